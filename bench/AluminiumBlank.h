@@ -23,8 +23,9 @@ struct AluminiumBlank {
     {
         wxInitialize();
         folder = UseConfigurationFolder(
-            prefix, {{"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"},
-                     {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"}});
+            prefix,
+            {{"Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMaxTiefe=30000\n"},
+             {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"}});
         auto* outline = static_cast<Halvorn::PWCore::Border*>(
             panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
         outline->Width = 200000;

@@ -64,8 +64,8 @@ void BM_ReadHpglIntoPens(benchmark::State& state)
         benchmark::DoNotOptimize(file.PenCount());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(plot.Size()));
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(plot.Size()) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(plot.Size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 } // namespace

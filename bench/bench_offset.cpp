@@ -43,8 +43,8 @@ void BM_IntersectionSweep(benchmark::State& state)
         benchmark::DoNotOptimize(found.data());
     }
     state.counters["records"] = static_cast<double>(records);
-    state.counters["segments/s"] = benchmark::Counter(static_cast<double>(segments) * state.iterations(),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["segments/s"] =
+        benchmark::Counter(static_cast<double>(segments) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_IntersectionSweep)->Unit(benchmark::kMillisecond);
 
@@ -61,8 +61,8 @@ void BM_LoopDetection(benchmark::State& state)
         benchmark::DoNotOptimize(kept.SegmentCount());
     }
     state.counters["loops"] = static_cast<double>(loops);
-    state.counters["segments/s"] = benchmark::Counter(static_cast<double>(segments) * state.iterations(),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["segments/s"] =
+        benchmark::Counter(static_cast<double>(segments) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LoopDetection)->Unit(benchmark::kMillisecond);
 

@@ -45,8 +45,10 @@ Path MixedPath()
             path.AppendEllipse(Path::SeqEllipse(0, -pi / 2, 0, 3, 2, e + Point<double, 0u>(0, 2)));
             break;
         default:
-            path.AppendNurbs(Path::SeqNurbs({{e, 1}, {e + Point<double, 0u>(2, 3), 0.7},
-                                             {e + Point<double, 0u>(4, -3), 1.3}, {e + Point<double, 0u>(6, 0), 1}},
+            path.AppendNurbs(Path::SeqNurbs({{e, 1},
+                                             {e + Point<double, 0u>(2, 3), 0.7},
+                                             {e + Point<double, 0u>(4, -3), 1.3},
+                                             {e + Point<double, 0u>(6, 0), 1}},
                                             {0, 0, 0, 0.5, 1, 1, 1}));
             break;
         }

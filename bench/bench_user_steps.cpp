@@ -377,9 +377,9 @@ void PrintTable()
         const double few = DesignerBench::Median(found->second[fewHoles]) * 1000;
         const double many = DesignerBench::Median(found->second[manyHoles]) * 1000;
         const std::vector<double>& large = found->second[largeHoles];
-        std::printf("%-12s %14.2f %14.2f %14.1f %16s\n", step, few, many, many / few,
-                    large.empty() ? "-"
-                                  : std::to_string(static_cast<int>(DesignerBench::Median(large) * 1000 + 0.5)).c_str());
+        std::printf(
+            "%-12s %14.2f %14.2f %14.1f %16s\n", step, few, many, many / few,
+            large.empty() ? "-" : std::to_string(static_cast<int>(DesignerBench::Median(large) * 1000 + 0.5)).c_str());
     }
 }
 

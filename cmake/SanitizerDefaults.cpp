@@ -16,5 +16,4 @@ const char* __lsan_default_options()
 {
     return "suppressions=" PW_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
-
 }

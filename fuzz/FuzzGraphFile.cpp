@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FuzzSupport::SetUpPanelLibrary();
     const bool image = (data[0] & 1) == 0;
-    const std::string path =
-        FuzzSupport::WriteInputFile("pw_fuzz_graph_", image ? ".png" : ".pdf", data + 1, size - 1);
+    const std::string path = FuzzSupport::WriteInputFile("pw_fuzz_graph_", image ? ".png" : ".pdf", data + 1, size - 1);
     if (path.empty())
         return 0;
     const long answer = data[0] >> 1;

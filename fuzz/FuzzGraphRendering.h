@@ -18,7 +18,8 @@ inline void RenderGraphic(const Halvorn::PdfDocument& document)
     Halvorn::OpenPdfDocument(instance, document, true);
     std::int32_t width = 0;
     std::int32_t height = 0;
-    const std::unique_ptr<std::uint8_t[]> rgb = Halvorn::RenderPdfPreview(instance, instance.PageCount(), width, height);
+    const std::unique_ptr<std::uint8_t[]> rgb =
+        Halvorn::RenderPdfPreview(instance, instance.PageCount(), width, height);
     if (rgb && (width <= 0 || height <= 0))
         __builtin_trap();
 }

@@ -5,8 +5,8 @@
 
 #include "Drawing/ArtistPdf.h"
 #include "Drawing/ArtistSvg.h"
-#include "DynaPdfWrapper/ImageRendering.h"
 #include "Drawing/RasterImage.h"
+#include "DynaPdfWrapper/ImageRendering.h"
 #include "Support/Goof.h"
 
 #include <cstdlib>
@@ -117,17 +117,15 @@ TEST_F(ImageRendering, RasterOfAPlacedPage)
     EXPECT_EQ(At(*black, black->width / 2, black->height / 2), (std::array<int, 4>{0, 0, 0, 255}));
 
     // Nothing for a transparent image or one without bytes.
-    EXPECT_FALSE(Renderer().RenderImage(Printable<PdfImage>({0, 0, 0}, 0.0, 0, 0, image.item),
+    EXPECT_FALSE(Renderer().RenderImage(Printable<PdfImage>({0, 0, 0}, 0.0, 0, 0, image.item), Placement(), {}, true));
+    EXPECT_FALSE(Renderer().RenderImage(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})),
                                         Placement(), {}, true));
-    EXPECT_FALSE(Renderer().RenderImage(
-        Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})), Placement(), {}, true));
 }
 
 TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
 {
     Drawing drawing;
-    drawing.Append(
-        Printable<PdfImage>(PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5)))));
+    drawing.Append(Printable<PdfImage>(PdfImage(document, 1, {}, Transformation(Point<double, 0u>(10, 5)))));
 
     Collecting svg;
     {
@@ -222,8 +220,8 @@ TEST_F(ImageRendering, PracticallyTransparentAndClippedPictures)
                           Case{"clip 0.4 wide does not clip", 1.0, Rect<double, 0u>({0, 0}, {0.4, 100}), true}}) {
         const Printable<PdfImage> image = At(page, 0, 0, c.opacity);
         const std::optional<RenderedImage> single = Renderer().RenderImage(image, Placement(), c.clip, true);
-        const std::optional<RenderedImage> group = Renderer().RenderImageGroup(
-            PrintableGroup<PdfImage>(image, {image.item}), Placement(), c.clip, true);
+        const std::optional<RenderedImage> group =
+            Renderer().RenderImageGroup(PrintableGroup<PdfImage>(image, {image.item}), Placement(), c.clip, true);
         EXPECT_EQ(single.has_value(), c.drawn) << c.name;
         EXPECT_EQ(group.has_value(), c.drawn) << c.name;
         if (single) {

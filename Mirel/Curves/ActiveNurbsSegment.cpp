@@ -60,8 +60,7 @@ WeightedSum Accumulate(const std::vector<WeightedPoint>& points, const double* b
 
 } // namespace
 
-ActiveNurbsSegment::ActiveNurbsSegment(double t, const Nurbs& curve)
-    : degree(static_cast<std::int32_t>(curve.Degree()))
+ActiveNurbsSegment::ActiveNurbsSegment(double t, const Nurbs& curve) : degree(static_cast<std::int32_t>(curve.Degree()))
 {
     const std::vector<double>& U = curve.Knots();
     const std::int64_t n = static_cast<std::int64_t>(U.size());
@@ -181,7 +180,7 @@ double ActiveNurbsSegment::LengthWithOptions(double limit) const
 }
 
 Rect<double, 0u> ActiveNurbsSegment::BoundingBoxWithOptions(const LinearizeOptions& options,
-                                                           LinearizeMethod method) const
+                                                            LinearizeMethod method) const
 {
     return AsCurve().BoundingBoxWithOptions(options, method);
 }

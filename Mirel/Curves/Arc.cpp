@@ -38,8 +38,8 @@ double AngleAround(const Point<double, 0u>& centre, const Point<double, 0u>& p)
 Point<double, 0u> ArcCenterFromChord(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
 {
     double h = 0.0;
-    if (std::fmax(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > shortChord
-        && std::fabs(std::fabs(sweep) - pi) > chordSweep) {
+    if (std::fmax(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > shortChord &&
+        std::fabs(std::fabs(sweep) - pi) > chordSweep) {
         const double t = std::tan(sweep / 2.0);
         if (t == 0.0)
             throw Error("Arc: Construction of center not possible");
@@ -151,8 +151,8 @@ CurveSamples Arc::LinearizeWithParameters(const ParameterRange& range, Linearize
     // whatever the tolerance.
     if (!HasNoSweep() && !IsFlat(request.options.tolerance)) {
         const Point<double, 0u> centre = Center();
-        ArcSamples(centre, centre.DistanceTo(end_), StartAngle(centre), sweep_, request.options, request.method,
-                   first, last, samples);
+        ArcSamples(centre, centre.DistanceTo(end_), StartAngle(centre), sweep_, request.options, request.method, first,
+                   last, samples);
     }
     samples.push_back({end_, last});
     return samples;
@@ -207,8 +207,10 @@ Point<double, 0u> Arc::DerivativeAt(double t) const
 
 std::ostream& operator<<(std::ostream& out, const Arc& arc)
 {
-    return out << "\nArc(\n" << " " << arc.Sweep() << ",\n" << " " << arc.StartPoint() << ",\n" << " "
-               << arc.EndPoint() << ")\n\n";
+    return out << "\nArc(\n"
+               << " " << arc.Sweep() << ",\n"
+               << " " << arc.StartPoint() << ",\n"
+               << " " << arc.EndPoint() << ")\n\n";
 }
 
 } // namespace Halvorn

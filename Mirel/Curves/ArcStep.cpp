@@ -44,9 +44,8 @@ ArcStep::ArcStep(LinearizeMethod method, const LinearizeOptions& options, double
     if (method == DerivationBasedMethod) {
         const double a = std::fabs(options.maxTurn) < 1.0 ? std::acos(1.0 - options.maxTurn) : 1.0;
         const double b = std::fabs(options.maxTurnShort) < 1.0 ? std::acos(1.0 - options.maxTurnShort) : 0.0;
-        const double l = 2.0 * radius > options.shortChord
-            ? 2.0 * std::fabs(std::asin(options.shortChord / (2.0 * radius)))
-            : 0.0;
+        const double l =
+            2.0 * radius > options.shortChord ? 2.0 * std::fabs(std::asin(options.shortChord / (2.0 * radius))) : 0.0;
         theta = Signed(std::fmax(a, std::fmin(b, l)), sweep);
         count = std::fabs(theta) > tinyStep ? CeilCount(sweep / theta) : CeilCount(std::fabs(sweep));
     } else if (options.tolerance > 0.0 && radius > options.tolerance) {
@@ -91,8 +90,8 @@ void ArcSamples(const Point<double, 0u>& centre, double radius, double startAngl
     samples.reserve(samples.size() + static_cast<std::size_t>(rule.count - 1));
     for (std::int32_t i = 1; i < rule.count; ++i) {
         const double angle = startAngle + i * rule.step;
-        samples.push_back({centre + radius * Point<double, 0u>(std::cos(angle), std::sin(angle)),
-                           first + i * rule.step * scale});
+        samples.push_back(
+            {centre + radius * Point<double, 0u>(std::cos(angle), std::sin(angle)), first + i * rule.step * scale});
     }
 }
 

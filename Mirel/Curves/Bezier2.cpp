@@ -105,7 +105,9 @@ double Bezier2::ControlPolygonLength() const
 
 std::ostream& operator<<(std::ostream& out, const Bezier2& curve)
 {
-    return out << "\nBezier2(\n" << " " << curve.StartPoint() << ",\n" << " " << curve.ControlPoints()[1] << ",\n"
+    return out << "\nBezier2(\n"
+               << " " << curve.StartPoint() << ",\n"
+               << " " << curve.ControlPoints()[1] << ",\n"
                << " " << curve.EndPoint() << ")\n";
 }
 

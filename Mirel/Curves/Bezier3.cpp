@@ -172,8 +172,11 @@ double Bezier3::ControlPolygonLength() const
 std::ostream& operator<<(std::ostream& out, const Bezier3& curve)
 {
     const auto& points = curve.ControlPoints();
-    return out << "\nBezier3(\n" << " " << curve.StartPoint() << ",\n" << " " << points[1] << ",\n" << " "
-               << points[2] << ",\n" << " " << curve.EndPoint() << ")\n";
+    return out << "\nBezier3(\n"
+               << " " << curve.StartPoint() << ",\n"
+               << " " << points[1] << ",\n"
+               << " " << points[2] << ",\n"
+               << " " << curve.EndPoint() << ")\n";
 }
 
 } // namespace Halvorn

@@ -17,7 +17,13 @@ inline void ExtendAxis(double& a, double& b, double v)
         (a > b ? a : b) = v;
 }
 
-inline void ExtendBoxX(Rect<double, 0u>& box, double x) { ExtendAxis(box.first.x, box.second.x, x); }
-inline void ExtendBoxY(Rect<double, 0u>& box, double y) { ExtendAxis(box.first.y, box.second.y, y); }
+inline void ExtendBoxX(Rect<double, 0u>& box, double x)
+{
+    ExtendAxis(box.first.x, box.second.x, x);
+}
+inline void ExtendBoxY(Rect<double, 0u>& box, double y)
+{
+    ExtendAxis(box.first.y, box.second.y, y);
+}
 
 } // namespace Halvorn

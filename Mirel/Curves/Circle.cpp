@@ -96,7 +96,9 @@ Point<double, 0u> Circle::DerivativeAt(double t) const
 
 std::ostream& operator<<(std::ostream& out, const Circle& circle)
 {
-    return out << "\nCircle(\n" << circle.Center() << ",\n" << circle.StartPoint() << ",\n"
+    return out << "\nCircle(\n"
+               << circle.Center() << ",\n"
+               << circle.StartPoint() << ",\n"
                << (circle.Orientation() == Direction::Positive ? " Direction::Positive " : " Direction::Negative ")
                << ")\n";
 }

@@ -84,8 +84,8 @@ double ClosestPointCurvePoint(const AbsCurveVar& curve, const Interval& range, d
     std::deque<DifferentiablePiece> pending;
     do {
         try {
-            current.localParameter = MinimaPointCurve(current.piece.Curve(), current.localRange,
-                                                      current.localParameter, point, tolerance);
+            current.localParameter =
+                MinimaPointCurve(current.piece.Curve(), current.localRange, current.localParameter, point, tolerance);
         } catch (const Error&) {
             // No minimum on this piece: it keeps its parameter and is still
             // compared and looked beyond.
@@ -137,9 +137,9 @@ std::pair<double, double> ClosestPointsCurveCurve(const AbsCurveVar& first, cons
         DifferentiablePiece& a = current.first;
         DifferentiablePiece& b = current.second;
         try {
-            const auto [onSecond, onFirst] = MinimaCurveCurve(a.piece.Curve(), a.localRange, a.localParameter,
-                                                              b.piece.Curve(), b.localRange, b.localParameter,
-                                                              tolerance);
+            const auto [onSecond, onFirst] =
+                MinimaCurveCurve(a.piece.Curve(), a.localRange, a.localParameter, b.piece.Curve(), b.localRange,
+                                 b.localParameter, tolerance);
             a.localParameter = onFirst;
             b.localParameter = onSecond;
         } catch (const Error&) {

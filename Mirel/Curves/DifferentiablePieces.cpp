@@ -54,12 +54,10 @@ DifferentiablePiece PieceOfNurbs(std::shared_ptr<const AbsCurveVar> owner, std::
                                  const Nurbs& curve, std::uint32_t k, double t)
 {
     // A number past the int32 range names no span.
-    const std::int32_t span = k > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
-                                  ? -1
-                                  : static_cast<std::int32_t>(k);
+    const std::int32_t span =
+        k > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()) ? -1 : static_cast<std::int32_t>(k);
     ActiveNurbsSegment segment = curve.SegmentAt(span);
-    const Interval local =
-        CutToRequested(Interval(segment.StartParameter(), segment.EndParameter()), *range);
+    const Interval local = CutToRequested(Interval(segment.StartParameter(), segment.EndParameter()), *range);
     return {std::move(owner), std::move(range), std::move(segment), k, local, t, 1.0, 0.0};
 }
 
@@ -79,9 +77,9 @@ DifferentiablePiece PieceOfWholeCurve(std::shared_ptr<const AbsCurveVar> owner, 
 std::optional<DifferentiablePiece> Neighbour(const DifferentiablePiece& piece, bool forward)
 {
     try {
-        DifferentiablePiece next = GetDifferentiable(piece.ownerCurve, piece.requestedRange,
-                                                     forward ? piece.pieceNumber + 1u : piece.pieceNumber - 1u,
-                                                     piece.GlobalParameter());
+        DifferentiablePiece next =
+            GetDifferentiable(piece.ownerCurve, piece.requestedRange,
+                              forward ? piece.pieceNumber + 1u : piece.pieceNumber - 1u, piece.GlobalParameter());
         next.localParameter = forward ? next.localRange.x : next.localRange.y;
         return next;
     } catch (const Error&) {
@@ -141,9 +139,8 @@ DifferentiablePiece GetDifferentiable(std::shared_ptr<const AbsCurveVar> ownerCu
                 return PieceOfPolyline(std::move(ownerCurve), std::move(requestedRange), curve, number, t);
             else if constexpr (std::is_same_v<C, Nurbs>)
                 return PieceOfNurbs(std::move(ownerCurve), std::move(requestedRange), curve, number, t);
-            else if constexpr (std::is_same_v<C, Circle> || std::is_same_v<C, Bezier2> ||
-                               std::is_same_v<C, Bezier3> || std::is_same_v<C, Arc> ||
-                               std::is_same_v<C, EllipticalArc>)
+            else if constexpr (std::is_same_v<C, Circle> || std::is_same_v<C, Bezier2> || std::is_same_v<C, Bezier3> ||
+                               std::is_same_v<C, Arc> || std::is_same_v<C, EllipticalArc>)
                 return PieceOfWholeCurve(std::move(ownerCurve), std::move(requestedRange), curve, number, t);
             else
                 throw Error(notImplemented);

@@ -229,7 +229,8 @@ std::vector<Point<double, 0u>> EllipticalArc::LinearizeRange(const EllipticalArc
         points.push_back(arc.EndPoint());
         return points;
     }
-    const std::unique_ptr<LinearizerBase> sampler = MakeSampler(arc, method, Interval(std::fmin(a, b), std::fmax(a, b)));
+    const std::unique_ptr<LinearizerBase> sampler =
+        MakeSampler(arc, method, Interval(std::fmin(a, b), std::fmax(a, b)));
     std::vector<Point<double, 0u>> points = Halvorn::Linearize(*sampler, options, false);
     if (b < a)
         std::reverse(points.begin(), points.end());
@@ -260,8 +261,10 @@ CurveSamples EllipticalArc::LinearizeRangeWithParameters(const EllipticalArc& ar
     // The sampler runs over the increasing interval; a clockwise arc's
     // samples are then reversed, so that they still run from lo to hi.
     const bool backwards = b < a;
-    const std::unique_ptr<LinearizerBase> sampler = MakeSampler(arc, method, Interval(std::fmin(a, b), std::fmax(a, b)));
-    CurveSamples samples = LinearizeToSamples(*sampler, options, false, backwards ? Interval(hi, lo) : Interval(lo, hi));
+    const std::unique_ptr<LinearizerBase> sampler =
+        MakeSampler(arc, method, Interval(std::fmin(a, b), std::fmax(a, b)));
+    CurveSamples samples =
+        LinearizeToSamples(*sampler, options, false, backwards ? Interval(hi, lo) : Interval(lo, hi));
     if (backwards)
         std::reverse(samples.begin(), samples.end());
     return samples;
@@ -270,8 +273,12 @@ CurveSamples EllipticalArc::LinearizeRangeWithParameters(const EllipticalArc& ar
 std::ostream& operator<<(std::ostream& out, const EllipticalArc& arc)
 {
     const Point<double, 0u> start = arc.PointAt(arc.StartParameter());
-    return out << "\nEllipticalArc(\n" << " " << "{ " << start.x << ", " << start.y << " }" << ",\n" << " "
-               << arc.Rotation() << ",\n" << " " << arc.StartParameter() << ", " << arc.EndParameter() << ",\n"
+    return out << "\nEllipticalArc(\n"
+               << " "
+               << "{ " << start.x << ", " << start.y << " }"
+               << ",\n"
+               << " " << arc.Rotation() << ",\n"
+               << " " << arc.StartParameter() << ", " << arc.EndParameter() << ",\n"
                << " " << arc.RadiusX() << ", " << arc.RadiusY() << " )\n";
 }
 

@@ -219,8 +219,7 @@ bool LinearizerBase::MergedSpanFits(const LinearizerSample& a, const LinearizerS
         const Point<double, 0u>& q1 = split.middle.auxPoint;
         const Point<double, 0u>& q3 = split.end.auxPoint;
         const Point<double, 0u> third = q3 - 3.0 * c + 3.0 * q1 - a.point;
-        if (!(CubicChordDeviation(b.point - a.point, c - 0.5 * (a.point + b.point), -32.0 / 3.0 * third) <
-              tolerance_))
+        if (!(CubicChordDeviation(b.point - a.point, c - 0.5 * (a.point + b.point), -32.0 / 3.0 * third) < tolerance_))
             return false;
         inside.push_back({q1, split.middle.auxParameter});
         inside.push_back({q3, split.end.auxParameter});

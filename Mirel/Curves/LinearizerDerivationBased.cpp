@@ -111,8 +111,7 @@ LinearizerMidpoint LinearizerDerivationBased::Midpoint(const LinearizerSample& a
 
     LinearizerMidpoint split;
     const double firstMiddle = (a.parameter + tm) / 2.0;
-    split.firstFlat =
-        IsHalfFlat(a.point, a.auxPoint, a.parameter, mp, md, tm, firstMiddle, a.point, mp, firstMiddle);
+    split.firstFlat = IsHalfFlat(a.point, a.auxPoint, a.parameter, mp, md, tm, firstMiddle, a.point, mp, firstMiddle);
     const double secondMiddle = (b.parameter + tm) / 2.0;
     split.secondFlat = IsHalfFlat(mp, md, tm, b.point, b.auxPoint, b.parameter, secondMiddle, b.point, mp,
                                   a.parameter + 0.75 * (b.parameter - a.parameter));

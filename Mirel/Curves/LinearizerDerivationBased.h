@@ -28,8 +28,7 @@ public:
     // The chord a-b is within the tolerance of the curve at the middle
     // parameter, as is the cubic through it with the slopes at a and b, and
     // the derivatives at a and b turn little (m is not used).
-    bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
-                      const LinearizerSample& m) const override;
+    bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b, const LinearizerSample& m) const override;
     // IsFineEnough does not look at the sample left out, so one answer
     // holds for every removed sample: true without removed samples, else
     // IsFineEnough (a, b, any of them).

@@ -23,8 +23,7 @@ public:
     // five points of the split.
     LinearizerMidpoint Midpoint(const LinearizerSample& a, const LinearizerSample& b) const override;
     // tolerance^2 > Point::SquaredDistanceToChord (a, b, m, limit).
-    bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b,
-                      const LinearizerSample& m) const override;
+    bool IsFineEnough(const LinearizerSample& a, const LinearizerSample& b, const LinearizerSample& m) const override;
     // The first point, then per further sample its middle point (unless
     // samplesOnly) and its point.
     std::vector<Point<double, 0u>> Result(bool samplesOnly) const override;

@@ -107,14 +107,16 @@ std::string NewtonFailureText(const NewtonSolver& solver, int precision)
     out.precision(precision);
     if (solver.StatusValue() == static_cast<int>(NewtonStatus::Success)) {
         out << "Newon method converged after " << solver.Iterations() << " iterations."
-            << " Process started at t = " << solver.StartParameter() << " and finished at t = "
-            << solver.LastParameter() << ".";
+            << " Process started at t = " << solver.StartParameter()
+            << " and finished at t = " << solver.LastParameter() << ".";
         return out.str();
     }
     out << "Newton method failed for t = " << solver.StartParameter() << " after " << solver.Iterations()
-        << " iterations." << " Failure reason: " << NewtonStatusName(solver.StatusValue()) << "."
-        << " Last value for t was " << solver.LastParameter() << "." << " Last valid t was "
-        << solver.LastValidParameter() << "." << " Parameter history: ";
+        << " iterations."
+        << " Failure reason: " << NewtonStatusName(solver.StatusValue()) << "."
+        << " Last value for t was " << solver.LastParameter() << "."
+        << " Last valid t was " << solver.LastValidParameter() << "."
+        << " Parameter history: ";
     for (double t : solver.History())
         out << t << " ";
     return out.str();

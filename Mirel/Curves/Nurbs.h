@@ -186,10 +186,7 @@ public:
     // The next span; past the last span the previous segment stays.
     NurbsSegmentIterator& operator++();
 
-    friend bool operator==(const NurbsSegmentIterator& a, const NurbsSegmentIterator& b)
-    {
-        return a.span_ == b.span_;
-    }
+    friend bool operator==(const NurbsSegmentIterator& a, const NurbsSegmentIterator& b) { return a.span_ == b.span_; }
 
 private:
     std::int32_t span_;

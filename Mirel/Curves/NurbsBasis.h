@@ -34,8 +34,8 @@ namespace Detail {
 // The in-place forms of the three functions above: each output holds p + 1
 // values. derivatives may be null in NurbsBasisInto.
 void NurbsBasisInto(const double* knots, std::int32_t degree, double t, double* values, double* derivatives);
-void NurbsBasisSecondInto(const double* knots, std::int32_t degree, double t, double* values,
-                          double* derivatives, double* second);
+void NurbsBasisSecondInto(const double* knots, std::int32_t degree, double t, double* values, double* derivatives,
+                          double* second);
 } // namespace Detail
 
 } // namespace Halvorn

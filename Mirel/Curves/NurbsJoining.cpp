@@ -59,8 +59,8 @@ Nurbs ConcatenateNurbs(const Nurbs& a, const Nurbs& b)
     // point, and b's weights are scaled so that the two weights agree (a
     // rational curve keeps its shape when all its weights are scaled).
     const double scale = joint.weight / dropped.weight;
-    if (ua.size() < 2 || !(joint.point.DistanceTo(dropped.point) <= joinDistance) || !std::isfinite(scale)
-        || scale == 0.0)
+    if (ua.size() < 2 || !(joint.point.DistanceTo(dropped.point) <= joinDistance) || !std::isfinite(scale) ||
+        scale == 0.0)
         throw Bug(incompatible, wxString());
 
     std::vector<WeightedPoint> points = a.ControlPoints();

@@ -4,7 +4,9 @@
 
 namespace Halvorn {
 
-NurbsMinDerivFunc::NurbsMinDerivFunc(const ActiveNurbsSegment* segment) : segment_(segment) {}
+NurbsMinDerivFunc::NurbsMinDerivFunc(const ActiveNurbsSegment* segment) : segment_(segment)
+{
+}
 
 Standard_Integer NurbsMinDerivFunc::NbVariables() const
 {

@@ -130,7 +130,8 @@ std::vector<Point<double, 0u>> SpanPoints(const NurbsSpanPolynomial& segment, do
 
 // A polynomial span: exactly its Bezier piece, or its chord where that piece
 // is flat within the tolerance.
-void AppendPolynomialSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, double t0, double t1, double tolerance)
+void AppendPolynomialSpan(NurbsPieceSink& path, const ActiveNurbsSegment& segment, double t0, double t1,
+                          double tolerance)
 {
     switch (segment.Degree()) {
     case 0:
@@ -280,8 +281,7 @@ CurveList NurbsToCurves(const Nurbs& curve, const LinearizeOptions& options, Lin
     return collector.Take();
 }
 
-Rect<double, 0u> NurbsBoundingBox(const Nurbs& curve, const LinearizeOptions& options,
-                                  LinearizeMethod linearizerChoice)
+Rect<double, 0u> NurbsBoundingBox(const Nurbs& curve, const LinearizeOptions& options, LinearizeMethod linearizerChoice)
 {
     const Point<double, 0u> start = curve.StartPoint();
     Rect<double, 0u> box(start, start);

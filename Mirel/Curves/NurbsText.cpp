@@ -6,11 +6,15 @@ namespace Halvorn {
 
 std::ostream& operator<<(std::ostream& out, const Nurbs& curve)
 {
-    out << "\nNurbs: \n" << "grade: " << curve.Degree() << "\n";
-    out << "Nurbs(\n" << " { ";
+    out << "\nNurbs: \n"
+        << "grade: " << curve.Degree() << "\n";
+    out << "Nurbs(\n"
+        << " { ";
     const std::vector<WeightedPoint>& points = curve.ControlPoints();
     for (std::size_t k = 0; k < points.size(); ++k) {
-        out << "{ " << "{ " << points[k].point.x << ", " << points[k].point.y << " }" << ", " << points[k].weight;
+        out << "{ "
+            << "{ " << points[k].point.x << ", " << points[k].point.y << " }"
+            << ", " << points[k].weight;
         out << (k + 1 < points.size() ? "},\n" : "}\n");
     }
     out << "},\n {";

@@ -84,7 +84,9 @@ Point<double, 0u> NurbsOffsetDistFuncBase::BasePointAt(double u)
 
 // ---- SimpleOffsetDist ----
 
-SimpleOffsetDist::SimpleOffsetDist(const Nurbs& base) : NurbsOffsetDistFuncBase(base) {}
+SimpleOffsetDist::SimpleOffsetDist(const Nurbs& base) : NurbsOffsetDistFuncBase(base)
+{
+}
 
 SimpleOffsetDist::~SimpleOffsetDist() = default;
 
@@ -137,12 +139,10 @@ NurbsOffsetDistFuncBase::DifferenceResult PerpendOffsetDist::Difference(double t
 double PerpendOffsetDist::FootParameter(double t)
 {
     const IntersectFunc function(offsetSpan, t, *baseCurve, baseSpan);
-    NewtonSolver solver([&function](double u) { return function(u); }, valueCriterion, newtonTolerance,
-                        iterationLimit);
+    NewtonSolver solver([&function](double u) { return function(u); }, valueCriterion, newtonTolerance, iterationLimit);
     if (solver.Solve(t))
         return solver.LastParameter();
-    throw Error(wxString("Distance calculation failed.\n") + wxString(NewtonFailureText(solver, 6)),
-                wxString());
+    throw Error(wxString("Distance calculation failed.\n") + wxString(NewtonFailureText(solver, 6)), wxString());
 }
 
 PerpendOffsetDist::IntersectFunc::IntersectFunc(const ActiveNurbsSegment& offsetSpan, double t, const Nurbs& base,

@@ -115,8 +115,7 @@ public:
         // n is the unit tangent of the offset span at t (left unnormalised
         // when both its components are at most 1e-12), c = -(n . O(t)).
         // The base span is updated as u moves; both pointers are not owned.
-        IntersectFunc(const ActiveNurbsSegment& offsetSpan, double t, const Nurbs& base,
-                      ActiveNurbsSegment& baseSpan);
+        IntersectFunc(const ActiveNurbsSegment& offsetSpan, double t, const Nurbs& base, ActiveNurbsSegment& baseSpan);
 
         // (n . B(u) + c, n . B'(u)). Throws Halvorn::IndexError "Nurbs curve
         // not defined at t = " and u ("%f") when u lies outside the base

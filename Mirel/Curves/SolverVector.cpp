@@ -4,7 +4,9 @@
 
 namespace Halvorn {
 
-hvnVector::hvnVector(int length) : math_Vector(1, length, 0.0) {}
+hvnVector::hvnVector(int length) : math_Vector(1, length, 0.0)
+{
+}
 
 hvnVector::hvnVector(std::initializer_list<double> values) : math_Vector(1, static_cast<int>(values.size()))
 {
@@ -19,7 +21,9 @@ hvnVector::hvnVector(const math_Vector& other) : math_Vector(1, other.Length())
         Value(1 + i) = other(other.Lower() + i);
 }
 
-hvnVector::hvnVector(const hvnVector& other) : hvnVector(static_cast<const math_Vector&>(other)) {}
+hvnVector::hvnVector(const hvnVector& other) : hvnVector(static_cast<const math_Vector&>(other))
+{
+}
 
 hvnVector& hvnVector::operator=(const math_Vector& other)
 {

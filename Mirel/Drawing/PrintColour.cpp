@@ -10,7 +10,8 @@ std::uint32_t ComposePrintColour(std::uint32_t colour, const std::array<std::uin
     ByteColour source{};
     for (int i = 0; i < 4; ++i)
         source[i] = static_cast<std::uint8_t>(colour >> (8 * i));
-    const ByteColour seen = BlendPrintColor(source, {background[0], background[1], background[2], 255}, alpha, dropWhite);
+    const ByteColour seen =
+        BlendPrintColor(source, {background[0], background[1], background[2], 255}, alpha, dropWhite);
     std::uint32_t result = 0;
     for (int i = 0; i < 4; ++i)
         result |= static_cast<std::uint32_t>(seen[i]) << (8 * i);

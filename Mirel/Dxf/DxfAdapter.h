@@ -108,7 +108,7 @@ private:
     };
     struct DxfBlock {
         std::string name;
-        std::vector<Path> paths; // relative to the base point
+        std::vector<Path> paths;         // relative to the base point
         std::vector<std::string> layers; // one per path
         std::vector<DxfInsert> inserts;
         Point<double, 0u> basePoint;

@@ -262,8 +262,8 @@ std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutA
 {
     AccessPPList* level0 = developer.levels.empty() ? nullptr : developer.levels[0].get();
     bool developed = false;
-    const std::int32_t result =
-        TryCutter(level0, developer2, developerFlags, diameter, cutAllowance, CountOuterAndHoles(resultList), developed);
+    const std::int32_t result = TryCutter(level0, developer2, developerFlags, diameter, cutAllowance,
+                                          CountOuterAndHoles(resultList), developed);
     if (developed)
         resultList2 = developer2.applContour;
     return result;

@@ -16,8 +16,8 @@
 // engines on different threads run side by side.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,8 +108,8 @@ std::int32_t CompareContours(AccessPPList& A, AccessPPList& B, std::int32_t a, s
 std::int32_t InsertNosePoints(MirelEngine& engine, AccessPPList& chains, std::vector<NoseCut>& cuts);
 
 struct SimulationResults {
-    std::int32_t count = 0;  // vertical moves
-    std::int32_t length = 0; // their summed length
+    std::int32_t count = 0;    // vertical moves
+    std::int32_t length = 0;   // their summed length
     std::int64_t moveTime = 0; // 1/10000 s of the vertical moves
     double moveLength = 0.0;
     FigurePoint first;
@@ -218,16 +218,14 @@ public:
     // negative radius. Tangents beyond a line by up to 20 units (2 for the
     // line whose flag bit, 1 first or 2 second, is set) are clamped. 0, -1
     // first line too short, -2 second line too short (nothing cut).
-    std::int32_t RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius,
-                             std::int32_t flags);
+    std::int32_t RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius, std::int32_t flags);
     // The same when the first, the second or both lines are placeholders,
     // rounded against the adjacent chord and dropping chords that are too
     // short. -1 for a placeholder without chords; After: -2 when its only
     // chord went; Before: -3 when its last chord went.
     std::int32_t RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius, double rightRadius);
     std::int32_t RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius, double rightRadius);
-    std::int32_t RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
-                                                double rightRadius);
+    std::int32_t RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius, double rightRadius);
     // A placeholder line i runs from its first chord's start to its last
     // chord's end (marks kept, length stored); nothing for another line,
     // an index beyond the end or a ChainArc without chords.
@@ -275,8 +273,7 @@ public:
     // Makes the lines beside every circular arc meet its offset circle and
     // re-cuts the arc's end chords to its middle chord's length; the
     // number of corrected transitions, -1 when an offset radius is 0.
-    std::int32_t FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
-                                   const std::string& passName);
+    std::int32_t FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs, const std::string& passName);
 
     // Development of the working figure (FigureDevelopment.cpp).
     // Refills lineList with the lines of figure on which the tool cannot
@@ -409,8 +406,8 @@ public:
     // built (3 when the figure leaves 299 or less beside the tool and no
     // finishing allowance without CurrentEngineContext().mode bit 1 asks for 1); 2 slot; -1
     // for an angle of 0, a figure below the tool or corners beyond 32 bits.
-    std::int32_t BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth,
-                                std::int32_t* outHeight, double rot, const PlacementTransform* transform,
+    std::int32_t BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth, std::int32_t* outHeight,
+                                double rot, const PlacementTransform* transform,
                                 const PlacementTransform* slotTransform);
     // A rectangular pocket (kind 0 round, 1) or slot of width d (kind 2)
     // from a fresh computation, turned by rotation degrees: without

@@ -351,10 +351,10 @@ public:
     const std::vector<FigurePoint>* ChainPoints(std::int32_t chain) const;
     const std::vector<SweepEvent>* ChainEvents(std::int32_t chain) const;
 
-    std::string name;                // used only in log texts
-    std::int32_t userIndex = -1;     // the callers'
-    bool userFlag = false;           // the callers'
-    std::int32_t offsetDistance = 0; // signed distance the chains were offset by
+    std::string name;                    // used only in log texts
+    std::int32_t userIndex = -1;         // the callers'
+    bool userFlag = false;               // the callers'
+    std::int32_t offsetDistance = 0;     // signed distance the chains were offset by
     std::int32_t levelDistance = 0;      // the offset distance of the level the list holds
     std::int32_t firstLevelDistance = 0; // the distance of chains marked 9999 on the first level
     std::uint32_t listFlags = 0;         // the flag word of the owner's engine

@@ -8,8 +8,8 @@ namespace Halvorn {
 
 DeformMatrix operator*(const DeformMatrix& a, const DeformMatrix& b)
 {
-    return {a.m00 * b.m00 + a.m01 * b.m10, a.m00 * b.m01 + a.m01 * b.m11,
-            a.m10 * b.m00 + a.m11 * b.m10, a.m10 * b.m01 + a.m11 * b.m11};
+    return {a.m00 * b.m00 + a.m01 * b.m10, a.m00 * b.m01 + a.m01 * b.m11, a.m10 * b.m00 + a.m11 * b.m10,
+            a.m10 * b.m01 + a.m11 * b.m11};
 }
 
 DeformMatrix InvertMatrix2x2(const DeformMatrix& matrix, double tolerance)

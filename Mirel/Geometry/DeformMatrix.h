@@ -17,10 +17,7 @@ struct DeformMatrix {
     double Determinant() const { return m00 * m11 - m01 * m10; }
 
     // The image of p.
-    Point<double, 0u> Apply(const Point<double, 0u>& p) const
-    {
-        return {m00 * p.x + m01 * p.y, m10 * p.x + m11 * p.y};
-    }
+    Point<double, 0u> Apply(const Point<double, 0u>& p) const { return {m00 * p.x + m01 * p.y, m10 * p.x + m11 * p.y}; }
 
     friend bool operator==(const DeformMatrix&, const DeformMatrix&) = default;
 };

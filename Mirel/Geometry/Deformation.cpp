@@ -41,8 +41,8 @@ bool Negligible(double value, double eps)
 bool DeformationInfo::IsIdentity() const
 {
     const double tol = Tolerance();
-    return std::fabs(angle_) < tol && std::fabs(scaleX_ - 1.0) < tol && std::fabs(scaleY_ - 1.0) < tol
-        && std::fabs(shear_) < tol;
+    return std::fabs(angle_) < tol && std::fabs(scaleX_ - 1.0) < tol && std::fabs(scaleY_ - 1.0) < tol &&
+           std::fabs(shear_) < tol;
 }
 
 bool DeformationInfo::IsRigid() const
@@ -98,8 +98,8 @@ bool CompositeDeformation::IsIdentity() const
 {
     const DeformMatrix& m = matrix_;
     const double eps = RelativeEpsilon(m, Tolerance());
-    return Negligible(m.m00 - 1.0, eps) && Negligible(m.m11 - 1.0, eps) && Negligible(m.m10, eps)
-        && Negligible(m.m01, eps);
+    return Negligible(m.m00 - 1.0, eps) && Negligible(m.m11 - 1.0, eps) && Negligible(m.m10, eps) &&
+           Negligible(m.m01, eps);
 }
 
 bool CompositeDeformation::IsRigid() const

@@ -15,8 +15,14 @@
 namespace Halvorn {
 
 namespace Detail {
-template <class T> struct CoordinateStorage { using type = T; };
-template <> struct CoordinateStorage<long> { using type = std::int32_t; };
+template <class T>
+struct CoordinateStorage {
+    using type = T;
+};
+template <>
+struct CoordinateStorage<long> {
+    using type = std::int32_t;
+};
 
 // 32-bit wrap-around without signed overflow.
 inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b)
@@ -117,8 +123,8 @@ template <class T, unsigned N>
 class Point : public PointBase<T, N> {
 public:
     using Base = PointBase<T, N>;
-    using typename Base::Coord;
     using Base::Base;
+    using typename Base::Coord;
     constexpr Point() = default;
     constexpr Point(const Base& b) : Base(b.x, b.y) {}
 };
@@ -154,11 +160,11 @@ public:
     // distance from the line; with clampToSegment the squared distance from a
     // (parameter < 0) or b (parameter > 1) instead; with clampParameter the
     // parameter is then clamped to [0, 1].
-    static ChordProjection ProjectOntoChord(const Point& a, const Point& b, const Point& p,
-                                            bool clampParameter, bool clampToSegment);
+    static ChordProjection ProjectOntoChord(const Point& a, const Point& b, const Point& p, bool clampParameter,
+                                            bool clampToSegment);
     // ProjectOntoChord under the name the path code uses for it.
-    static ChordProjection ProjectOntoSegment(const Point& a, const Point& b, const Point& p,
-                                              bool clampParameter, bool clampToSegment)
+    static ChordProjection ProjectOntoSegment(const Point& a, const Point& b, const Point& p, bool clampParameter,
+                                              bool clampToSegment)
     {
         return ProjectOntoChord(a, b, p, clampParameter, clampToSegment);
     }
@@ -217,18 +223,50 @@ public:
 using Vector = Point<double, 0u>;
 
 // Arithmetic on millimetre points and vectors.
-inline Point<double, 0u> operator+(Point<double, 0u> a, const Point<double, 0u>& b) { a += b; return a; }
-inline Point<double, 0u> operator-(Point<double, 0u> a, const Point<double, 0u>& b) { a -= b; return a; }
-inline Point<double, 0u> operator-(const Point<double, 0u>& a) { return {-a.x, -a.y}; }
-inline Point<double, 0u> operator*(const Point<double, 0u>& a, double f) { return {a.x * f, a.y * f}; }
-inline Point<double, 0u> operator*(double f, const Point<double, 0u>& a) { return {a.x * f, a.y * f}; }
-inline Point<double, 0u> operator/(const Point<double, 0u>& a, double f) { return {a.x / f, a.y / f}; }
+inline Point<double, 0u> operator+(Point<double, 0u> a, const Point<double, 0u>& b)
+{
+    a += b;
+    return a;
+}
+inline Point<double, 0u> operator-(Point<double, 0u> a, const Point<double, 0u>& b)
+{
+    a -= b;
+    return a;
+}
+inline Point<double, 0u> operator-(const Point<double, 0u>& a)
+{
+    return {-a.x, -a.y};
+}
+inline Point<double, 0u> operator*(const Point<double, 0u>& a, double f)
+{
+    return {a.x * f, a.y * f};
+}
+inline Point<double, 0u> operator*(double f, const Point<double, 0u>& a)
+{
+    return {a.x * f, a.y * f};
+}
+inline Point<double, 0u> operator/(const Point<double, 0u>& a, double f)
+{
+    return {a.x / f, a.y / f};
+}
 
 // Scalar product, the z component of the cross product, lengths.
-inline double Dot(const Point<double, 0u>& a, const Point<double, 0u>& b) { return a.x * b.x + a.y * b.y; }
-inline double Cross(const Point<double, 0u>& a, const Point<double, 0u>& b) { return a.x * b.y - a.y * b.x; }
-inline double SquaredLength(const Point<double, 0u>& a) { return a.x * a.x + a.y * a.y; }
-inline double Length(const Point<double, 0u>& a) { return std::hypot(a.x, a.y); }
+inline double Dot(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline double Cross(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+inline double SquaredLength(const Point<double, 0u>& a)
+{
+    return a.x * a.x + a.y * a.y;
+}
+inline double Length(const Point<double, 0u>& a)
+{
+    return std::hypot(a.x, a.y);
+}
 
 // |a.x - b.x| <= d, |a.y - b.y| <= d and the distance strictly below d: the
 // two points touch within the tolerance d.

@@ -239,9 +239,11 @@ bool Polyline::IsClockwise() const
 
 std::ostream& operator<<(std::ostream& out, const Polyline& polyline)
 {
-    out << "\nPolyline(\n" << " {" << polyline.Start();
+    out << "\nPolyline(\n"
+        << " {" << polyline.Start();
     for (const Point<double, 0u>& p : polyline.Points())
-        out << ",\n" << " " << p;
+        out << ",\n"
+            << " " << p;
     return out << "})\n";
 }
 

@@ -47,7 +47,8 @@ void Widen(ChordPiece& piece, double x, double y)
 struct Axis {
     double direction, c, s;
 };
-constexpr Axis axes[4] = {{0.0, 1.0, 0.0}, {pi / 2.0, 0.0, 1.0}, {2.0 * pi / 2.0, -1.0, 0.0}, {3.0 * pi / 2.0, 0.0, -1.0}};
+constexpr Axis axes[4] = {
+    {0.0, 1.0, 0.0}, {pi / 2.0, 0.0, 1.0}, {2.0 * pi / 2.0, -1.0, 0.0}, {3.0 * pi / 2.0, 0.0, -1.0}};
 
 // The box of an arc cut into chords: its ends and the points where it
 // passes an axis direction.
@@ -169,15 +170,15 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 // Each field written once, an arc's left at their defaults.
                 const double dx = p.x - current.x, dy = p.y - current.y;
                 const double margin = BoxMargin(current, p);
-                add(pieces_.emplace_back(ChordPiece{
-                    .start = current,
-                    .end = {p.x, p.y},
-                    .p0 = parameter,
-                    .p1 = first + per * static_cast<double>(k),
-                    .chordLength = std::sqrt(dx * dx + dy * dy),
-                    .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
-                    .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
-                    .empty = p.x == current.x && p.y == current.y}));
+                add(pieces_.emplace_back(
+                    ChordPiece{.start = current,
+                               .end = {p.x, p.y},
+                               .p0 = parameter,
+                               .p1 = first + per * static_cast<double>(k),
+                               .chordLength = std::sqrt(dx * dx + dy * dy),
+                               .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
+                               .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
+                               .empty = p.x == current.x && p.y == current.y}));
             }
         } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
             const Point<double, 0u> from = ToPoint(current);
@@ -227,8 +228,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 return refuse();
             }
             const double dx = to.x - current.x, dy = to.y - current.y;
-            piece.chordLength =
-                piece.Bent() ? 2.0 * piece.radius * std::fabs(half) : std::sqrt(dx * dx + dy * dy);
+            piece.chordLength = piece.Bent() ? 2.0 * piece.radius * std::fabs(half) : std::sqrt(dx * dx + dy * dy);
             Grow(piece);
             add(piece);
         } else {
@@ -353,8 +353,7 @@ private:
 
 thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::run_;
 
-bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b,
-                              const Point<double, 0u>* atB) const
+bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b, const Point<double, 0u>* atB) const
 {
     bool appended = false;
     for (std::size_t p = a.piece; p < pieces_.size(); ++p) {

@@ -46,10 +46,7 @@ public:
 
     // Removes the level at the place, which must be one of these levels;
     // removing the lowest (begin()) moves nothing.
-    void erase(const_iterator at)
-    {
-        levels_.erase(std::prev(at.base()));
-    }
+    void erase(const_iterator at) { levels_.erase(std::prev(at.base())); }
 
     // Drops every level.
     void clear() { levels_.clear(); }

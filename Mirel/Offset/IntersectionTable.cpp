@@ -169,8 +169,8 @@ template <class X>
 void IntersectionTable<X>::CollectHits(const std::vector<EdgeCrossing<X>>& hits, IntersectionRecords<X>& records)
 {
     for (const EdgeCrossing<X>& hit : hits)
-        records.push_back({HalfOf(*hit.inserted->edge, hit.insertedParameters),
-                           HalfOf(*hit.active->edge, hit.activeParameters)});
+        records.push_back(
+            {HalfOf(*hit.inserted->edge, hit.insertedParameters), HalfOf(*hit.active->edge, hit.activeParameters)});
 }
 
 template <class X>
@@ -204,8 +204,7 @@ template bool MeetEdges(const IntersectEdge<LoopDetection::TiePathLengthSum>&, d
 template class IntersectionTable<TiePath>;
 template class IntersectionTable<LoopDetection::TiePathLengthSum>;
 template IntersectionRecords<TiePath> FindIntersections(const std::vector<TiePath>&, const std::vector<TiePath>&);
-template IntersectionRecords<LoopDetection::TiePathLengthSum>
-FindIntersections(const std::vector<LoopDetection::TiePathLengthSum>&,
-                  const std::vector<LoopDetection::TiePathLengthSum>&);
+template IntersectionRecords<LoopDetection::TiePathLengthSum> FindIntersections(
+    const std::vector<LoopDetection::TiePathLengthSum>&, const std::vector<LoopDetection::TiePathLengthSum>&);
 
 } // namespace Halvorn

@@ -26,7 +26,8 @@ namespace Halvorn {
 
 // An edge of the intersection tables.
 template <class X>
-class IntersectEdge : public Edge<X, IntersectEdge<X>> {};
+class IntersectEdge : public Edge<X, IntersectEdge<X>> {
+};
 
 // One edge of the active list, with its x range and its x at the sweep
 // level once known.

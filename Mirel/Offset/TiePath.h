@@ -40,6 +40,9 @@ struct TiePath {
 };
 
 // The points that the intersection tables cut a tie path's edges from.
-inline const std::vector<Tie>& EdgePoints(const TiePath& curve) { return curve.ties; }
+inline const std::vector<Tie>& EdgePoints(const TiePath& curve)
+{
+    return curve.ties;
+}
 
 } // namespace Halvorn

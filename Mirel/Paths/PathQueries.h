@@ -14,8 +14,7 @@ CurveList ToCurveList(const Path& path);
 
 // The box of the first path with these options, widened by the boxes of the
 // others; both corners at the origin for an empty list.
-Rect<double, 0u> ListBoundingBox(std::span<const Path> paths, const LinearizeOptions& options,
-                                 LinearizeMethod method);
+Rect<double, 0u> ListBoundingBox(std::span<const Path> paths, const LinearizeOptions& options, LinearizeMethod method);
 // The same with each path's default box.
 Rect<double, 0u> ListBoundingBoxDefault(std::span<const Path> paths);
 

@@ -68,8 +68,8 @@ Path Path::Reversed() const
                     result.segments_.emplace_front(SeqBezier3(held.control2, held.control1, current));
                     current = held.end;
                 } else if constexpr (std::is_same_v<T, SeqEllipse>) {
-                    const EllipticalArc arc(held.rotation, held.startAngle, held.endAngle, held.radius1,
-                                            held.radius2, held.centre);
+                    const EllipticalArc arc(held.rotation, held.startAngle, held.endAngle, held.radius1, held.radius2,
+                                            held.centre);
                     const Point<double, 0u> end = arc.EndPoint();
                     BridgeGap(result.segments_, arc.PointAt(arc.StartParameter()), current);
                     result.segments_.emplace_front(SeqEllipse(held.rotation, held.endAngle, held.startAngle,

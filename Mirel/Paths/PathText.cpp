@@ -10,35 +10,47 @@ namespace Halvorn {
 
 std::ostream& operator<<(std::ostream& out, const Path::SeqPolyline& segment)
 {
-    out << "\nPath::SeqPolyline(\n" << " " << "{";
+    out << "\nPath::SeqPolyline(\n"
+        << " "
+        << "{";
     for (std::size_t i = 0; i < segment.points.size(); ++i) {
         if (i > 0)
-            out << ",\n" << " ";
+            out << ",\n"
+                << " ";
         out << segment.points[i];
     }
-    return out << "}" << ")\n";
+    return out << "}"
+               << ")\n";
 }
 
 std::ostream& operator<<(std::ostream& out, const Path::SeqArc& segment)
 {
-    return out << "\nPath::SeqArc(\n" << " " << segment.sweep << ",\n" << " " << segment.end << ")\n";
+    return out << "\nPath::SeqArc(\n"
+               << " " << segment.sweep << ",\n"
+               << " " << segment.end << ")\n";
 }
 
 std::ostream& operator<<(std::ostream& out, const Path::SeqCircle& segment)
 {
-    out << "\nPath::SeqCircle(\n" << " " << segment.centre << ",\n" << " " << segment.point << ",\n";
+    out << "\nPath::SeqCircle(\n"
+        << " " << segment.centre << ",\n"
+        << " " << segment.point << ",\n";
     out << (segment.direction == Direction::Positive ? " Direction::Positive " : " Direction::Negative ");
     return out << ")\n";
 }
 
 std::ostream& operator<<(std::ostream& out, const Path::SeqBezier2& segment)
 {
-    return out << "\nPath::SeqBezier2(\n" << " " << segment.control << ",\n " << " " << segment.end << ")\n";
+    return out << "\nPath::SeqBezier2(\n"
+               << " " << segment.control << ",\n "
+               << " " << segment.end << ")\n";
 }
 
 std::ostream& operator<<(std::ostream& out, const Path::SeqBezier3& segment)
 {
-    return out << "\nPath::SeqBezier3(\n" << " " << segment.control1 << ",\n" << " " << segment.control2 << ",\n"
+    return out << "\nPath::SeqBezier3(\n"
+               << " " << segment.control1 << ",\n"
+               << " " << segment.control2 << ",\n"
                << " " << segment.end << ")\n";
 }
 
@@ -80,7 +92,8 @@ std::ostream& operator<<(std::ostream& out, const Path::Segment& segment)
 
 std::ostream& operator<<(std::ostream& out, const Path& path)
 {
-    out << "Path debugPath(" << path.Start() << ");\n" << " debugPath\n";
+    out << "Path debugPath(" << path.Start() << ");\n"
+        << " debugPath\n";
     for (const Path::Segment& segment : path.Segments())
         out << "<< " << segment;
     return out << ";\n";

@@ -133,8 +133,8 @@ Path TransformArc(const MapParts& map, const Arc& arc)
         // A flat arc is parameterised by its chord; the ellipse needs the
         // angle of the start point around the centre.
         const double start = arc.ArcHeight() <= flatArcHeight ? AngleAround(c, a) : arc.StartParameter();
-        result.AppendSegment(Path::SeqEllipse(info.Angle(), start, start + s, info.ScaleX() * r,
-                                              info.ScaleY() * r, map(c)));
+        result.AppendSegment(
+            Path::SeqEllipse(info.Angle(), start, start + s, info.ScaleX() * r, info.ScaleY() * r, map(c)));
         return result;
     }
     const Nurbs mapped = TransformNurbs(map.map, ToCubicNurbs(arc, maxRadialError, minPartAngle));
@@ -152,9 +152,8 @@ bool EllipseOfComposedMap(const DeformMatrix& composed, double& theta, double& r
         return false;
     const DeformDecomposition split = c.ScaleShearPart();
     const DeformMatrix& u = split.upper;
-    const double eps = ellipseTolerance
-        * std::max({std::fabs(composed.m00), std::fabs(composed.m01), std::fabs(composed.m10),
-                    std::fabs(composed.m11)});
+    const double eps = ellipseTolerance * std::max({std::fabs(composed.m00), std::fabs(composed.m01),
+                                                    std::fabs(composed.m10), std::fabs(composed.m11)});
     // Exactly zero counts as below eps also when eps is 0.
     auto negligible = [eps](double v) { return std::fabs(v) < eps || v == 0.0; };
     theta = split.angle;
@@ -279,8 +278,8 @@ Path ElementTransformation(const Transformation& transformation, const AbsCurveV
 Path TransformPath(const Transformation& transformation, const Path& path)
 {
     const Point<double, 0u>& t = transformation.Translation();
-    if (transformation.GetDeformation().IsIdentity() && std::fabs(t.x) < negligibleTranslation
-        && std::fabs(t.y) < negligibleTranslation)
+    if (transformation.GetDeformation().IsIdentity() && std::fabs(t.x) < negligibleTranslation &&
+        std::fabs(t.y) < negligibleTranslation)
         return path;
 
     Path result(transformation.Apply(path.Start()));

@@ -8,8 +8,8 @@
 #include "Paths/PenPart.h"
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>

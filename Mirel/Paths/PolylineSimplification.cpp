@@ -70,8 +70,8 @@ std::vector<P> SimplifyPolyline(const Polyline& polyline, const LinearizeOptions
                 drop = !BesideChord(lastKept, next, removed[r], squaredTol);
         } else {
             const VectorTurn turn = P::TurnTo(previousDirection, next - current);
-            drop = turn.valid && (turn.turn < options.maxTurn ||
-                                  (current.DistanceTo(lastKept) < options.shortChord && turn.turn < options.maxTurnShort));
+            drop = turn.valid && (turn.turn < options.maxTurn || (current.DistanceTo(lastKept) < options.shortChord &&
+                                                                  turn.turn < options.maxTurnShort));
         }
 
         if (drop) {

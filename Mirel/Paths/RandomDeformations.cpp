@@ -43,8 +43,7 @@ CompositeDeformation RandomDeformationProduct(bool single)
     DeformMatrix product;
     for (int i = 0; i < factors; ++i) {
         const bool rotationShearScale = RandomBool();
-        const DeformMatrix factor =
-            rotationShearScale ? RandomDeformationInfo().GetLinearMatrix() : RandomMatrix();
+        const DeformMatrix factor = rotationShearScale ? RandomDeformationInfo().GetLinearMatrix() : RandomMatrix();
         product = factor * product;
     }
     return CompositeDeformation(DefaultDeformationTolerance, product);

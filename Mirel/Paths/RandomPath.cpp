@@ -11,7 +11,16 @@ namespace Halvorn {
 
 namespace {
 
-enum class RandomKind : int { Polyline, Bezier2, Cubic, Arc, EllipticalArc, Circle, Nurbs, Count };
+enum class RandomKind : int {
+    Polyline,
+    Bezier2,
+    Cubic,
+    Arc,
+    EllipticalArc,
+    Circle,
+    Nurbs,
+    Count
+};
 
 AbsCurveVar RandomCurveOfKind(RandomKind kind, const Point<double, 0u>& e)
 {

@@ -24,7 +24,8 @@ struct Frame {
 
 Frame FrameOf(const Rect<double, 0u>& rect)
 {
-    return {rect.Width() / 2.0, rect.Height() / 2.0,
+    return {rect.Width() / 2.0,
+            rect.Height() / 2.0,
             {(rect.Right() + rect.Left()) / 2.0, (rect.Top() + rect.Bottom()) / 2.0}};
 }
 
@@ -59,8 +60,8 @@ SideFit FitSide(double sideLength, double reach, double radius, double d)
     } else {
         // The two relief arcs of the side cross its middle.
         fit.overlap = -gap / 2.0;
-        fit.bulge = std::sqrt(radius * radius - (d - fit.overlap) * (d - fit.overlap)) -
-                    std::sqrt(radius * radius - d * d);
+        fit.bulge =
+            std::sqrt(radius * radius - (d - fit.overlap) * (d - fit.overlap)) - std::sqrt(radius * radius - d * d);
     }
     return fit;
 }

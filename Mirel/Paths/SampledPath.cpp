@@ -16,8 +16,7 @@ Rect<double, 0u> SampleListBoundingBox(CurveSamples::const_iterator first, Curve
     return box;
 }
 
-SampledPath::SampledPath(Path&& outline, const LinearizeOptions& options)
-    : path(outline.Start())
+SampledPath::SampledPath(Path&& outline, const LinearizeOptions& options) : path(outline.Start())
 {
     path.Segments() = std::move(outline.Segments());
     outline.Segments().clear();

@@ -64,14 +64,12 @@ bool BasicShape2D<T>::IsSameShape(const BasicShape2D& other,
 {
     // Some compilers (clang 14) instantiate a member for every explicit
     // instantiation below, its constraint unmet or not.
-    if constexpr (std::is_same_v<T, RoundedRect>)
-    {
+    if constexpr (std::is_same_v<T, RoundedRect>) {
         const Rect<double, 0u>& own = *this;
         const Rect<double, 0u>& others = other;
         return ShapeBoxesEqual(BoundingBox(), other.BoundingBox(), tolerance) &&
                ShapeValuesEqual(this->radius, other.radius, tolerance) && ShapeBoxesEqual(own, others, tolerance);
-    }
-    else
+    } else
         return false;
 }
 

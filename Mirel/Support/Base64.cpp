@@ -35,8 +35,7 @@ void EncodeInto(const unsigned char* bytes, std::size_t length, char* out)
 {
     for (std::size_t i = 0; i < length; i += 3) {
         const std::size_t rest = length - i;
-        const std::uint32_t group = std::uint32_t{bytes[i]} << 16 |
-                                    (rest > 1 ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+        const std::uint32_t group = std::uint32_t{bytes[i]} << 16 | (rest > 1 ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
                                     (rest > 2 ? std::uint32_t{bytes[i + 2]} : 0);
         *out++ = kAlphabet[group >> 18];
         *out++ = kAlphabet[(group >> 12) & 0x3F];
@@ -82,9 +81,9 @@ DecodeResult DecodeInto(const char* text, std::size_t length, unsigned char* out
         const char c = text[i];
         const int symbol = kSymbols[static_cast<unsigned char>(c)];
         if (symbol == kForeign) {
-            const bool stop = c != '\r' && c != '\n' &&
-                              (((flags & kBase64StopAtBlank) && IsBlank(c)) ||
-                               ((flags & kBase64StopAtForeign) && !IsWhiteSpace(c)));
+            const bool stop =
+                c != '\r' && c != '\n' &&
+                (((flags & kBase64StopAtBlank) && IsBlank(c)) || ((flags & kBase64StopAtForeign) && !IsWhiteSpace(c)));
             if (stop) {
                 result.error = kBase64InvalidData;
                 result.badPosition = i;
@@ -148,8 +147,8 @@ std::size_t Base64Encode(const void* data, std::size_t length, char* output, std
     return needed;
 }
 
-std::size_t Base64EncodeLines(const void* data, std::size_t length, char* output, std::size_t capacity,
-                              int mode, int lineLength, int* errorCode)
+std::size_t Base64EncodeLines(const void* data, std::size_t length, char* output, std::size_t capacity, int mode,
+                              int lineLength, int* errorCode)
 {
     std::size_t line = 0; // 0: no line breaks
     if (mode == kBase64LinesGiven)
@@ -199,9 +198,8 @@ std::size_t Base64Decode(const char* text, std::size_t length, unsigned char* ou
     return DecodeInto(text, length, output, 0).written;
 }
 
-std::size_t Base64DecodeChecked(const char* text, std::size_t length, unsigned char* output,
-                                std::size_t capacity, unsigned flags, std::size_t* badPosition,
-                                int* errorCode)
+std::size_t Base64DecodeChecked(const char* text, std::size_t length, unsigned char* output, std::size_t capacity,
+                                unsigned flags, std::size_t* badPosition, int* errorCode)
 {
     SetError(errorCode, kBase64Success);
     const std::size_t bound = DecodeBound(length);

@@ -32,8 +32,8 @@ std::size_t Base64Encode(const void* data, std::size_t length, char* output, std
 // Modes: kBase64LinesGiven (lineLength, 64 when not positive), kBase64NoLines,
 // kBase64Lines64, kBase64Lines76; any other mode writes no line breaks. A too
 // small capacity gives 0 and error code kBase64BufferTooSmall.
-std::size_t Base64EncodeLines(const void* data, std::size_t length, char* output, std::size_t capacity,
-                              int mode, int lineLength, int* errorCode);
+std::size_t Base64EncodeLines(const void* data, std::size_t length, char* output, std::size_t capacity, int mode,
+                              int lineLength, int* errorCode);
 
 // The bytes of Base64 text; characters outside the alphabet are skipped,
 // decoding ends with the first group of four that holds '=', and a trailing
@@ -47,9 +47,8 @@ std::size_t Base64Decode(const char* text, std::size_t length, unsigned char* ou
 // gives 0, error code kBase64InvalidData and the offending position; a lone
 // character after the last full group gives 0 and kBase64Incomplete; a too
 // small capacity gives 0 and kBase64BufferTooSmall.
-std::size_t Base64DecodeChecked(const char* text, std::size_t length, unsigned char* output,
-                                std::size_t capacity, unsigned flags, std::size_t* badPosition,
-                                int* errorCode);
+std::size_t Base64DecodeChecked(const char* text, std::size_t length, unsigned char* output, std::size_t capacity,
+                                unsigned flags, std::size_t* badPosition, int* errorCode);
 
 // The text of an error code: 0 "Operation was successful", 1 "The given
 // translation buffer was not of sufficient size", 2 "The input did not

@@ -22,8 +22,8 @@ constexpr std::size_t kMaxKeyLength = 56;
 constexpr std::size_t kFileChunk = 16384;
 
 // Bit i of a table index contributes the i-th basis value.
-constexpr std::array<std::uint32_t, 8> kChecksumBasis = {
-    0xC0C1, 0x1C181, 0x3C301, 0x7C601, 0xFCC01, 0x1FD801, 0x3FF001, 0x7FA001};
+constexpr std::array<std::uint32_t, 8> kChecksumBasis = {0xC0C1,  0x1C181,  0x3C301,  0x7C601,
+                                                         0xFCC01, 0x1FD801, 0x3FF001, 0x7FA001};
 
 std::mutex& FallbackMutex()
 {
@@ -79,8 +79,7 @@ bool BlowfishCipher::LoadFallbackKey(const wxString& configFolder)
     return true;
 }
 
-BlowfishCipher::BlowfishCipher()
-    : key_(FallbackKey())
+BlowfishCipher::BlowfishCipher() : key_(FallbackKey())
 {
     InitChecksumTable();
 }

@@ -129,9 +129,18 @@ double ParseNumber(const std::string& s)
     Fail("Error parsing floating point number");
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsLetterOrDigit(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 double Evaluate(std::string s, const Variables& variables, int depth)
 {

@@ -23,8 +23,7 @@ wxString TemporaryName(const wxFileName& target, unsigned attempt)
 {
     static std::atomic<unsigned> counter{0};
     wxFileName temp(target);
-    temp.SetFullName(wxString::Format(".%s.%lu-%u-%u.tmp", target.GetFullName(),
-                                      wxGetProcessId(), counter++, attempt));
+    temp.SetFullName(wxString::Format(".%s.%lu-%u-%u.tmp", target.GetFullName(), wxGetProcessId(), counter++, attempt));
     return temp.GetFullPath();
 }
 
@@ -70,8 +69,7 @@ protected:
         if (!failed_) {
             const char* bytes = static_cast<const char*>(buffer);
             while (written < size) {
-                const size_t count =
-                    wxFileOutputStream::OnSysWrite(bytes + written, size - written);
+                const size_t count = wxFileOutputStream::OnSysWrite(bytes + written, size - written);
                 if (count == 0)
                     break;
                 written += count;
@@ -93,8 +91,7 @@ void Discard(wxFile& file, const wxString& path)
     wxRemoveFile(path);
 }
 
-FileReplacement Replace(const wxString& target, const std::function<void(wxOutputStream&)>& write,
-                        int permissions)
+FileReplacement Replace(const wxString& target, const std::function<void(wxOutputStream&)>& write, int permissions)
 {
     if (target.empty())
         return FileReplacement::WriteFailed;
@@ -136,14 +133,13 @@ FileReplacement Replace(const wxString& target, const std::function<void(wxOutpu
 
 } // namespace
 
-FileReplacement ReplaceFileContents(const wxString& target,
-                                    const std::function<void(wxOutputStream&)>& write)
+FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write)
 {
     return Replace(target, write, -1);
 }
 
-FileReplacement ReplaceFileContents(const wxString& target,
-                                    const std::function<void(wxOutputStream&)>& write, int permissions)
+FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write,
+                                    int permissions)
 {
     return Replace(target, write, permissions);
 }

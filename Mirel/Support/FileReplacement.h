@@ -22,12 +22,11 @@ enum class FileReplacement {
 // when it exists), lets write fill it and renames it over the target. On
 // any failure, and when write throws (the exception passes on), the
 // temporary file is removed and the target is left unchanged.
-FileReplacement ReplaceFileContents(const wxString& target,
-                                    const std::function<void(wxOutputStream&)>& write);
+FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write);
 
 // The same, with the new file made with the given permissions (such as
 // 0600 for a file of private data) from the start, whatever the target had.
-FileReplacement ReplaceFileContents(const wxString& target,
-                                    const std::function<void(wxOutputStream&)>& write, int permissions);
+FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write,
+                                    int permissions);
 
 } // namespace Halvorn

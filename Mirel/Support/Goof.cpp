@@ -4,13 +4,11 @@
 
 namespace Halvorn {
 
-FormatError::FormatError(const wxString& message)
-    : Error(message)
+FormatError::FormatError(const wxString& message) : Error(message)
 {
 }
 
-FormatError::FormatError(const Location& location, const wxString& message,
-                         const wxString& customerMessage)
+FormatError::FormatError(const Location& location, const wxString& message, const wxString& customerMessage)
     : Error(std::list<wxString>{location.file + wxString::Format(":%d", location.line), message}, customerMessage),
       fileName_(location.file), lineNumber_(location.line)
 {

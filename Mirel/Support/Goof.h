@@ -48,23 +48,53 @@ public:
     }
 
 protected:
-    Error(std::list<wxString> messages, const wxString& customerMessage)
-        : Goof(std::move(messages), customerMessage)
-    {
-    }
+    Error(std::list<wxString> messages, const wxString& customerMessage) : Goof(std::move(messages), customerMessage) {}
 };
 
-class AbortError : public Error { public: using Error::Error; };
-class DomainError : public Error { public: using Error::Error; };
-class ErrorSizeZero : public Error { public: using Error::Error; };
-class IOError : public Error { public: using Error::Error; };
-class IndexError : public Error { public: using Error::Error; };
-class KeyError : public Error { public: using Error::Error; };
-class NotAvailableError : public Error { public: using Error::Error; };
-class RuntimeError : public Error { public: using Error::Error; };
-class TechError : public Error { public: using Error::Error; };
-class TypeError : public Error { public: using Error::Error; };
-class ValueError : public Error { public: using Error::Error; };
+class AbortError : public Error {
+public:
+    using Error::Error;
+};
+class DomainError : public Error {
+public:
+    using Error::Error;
+};
+class ErrorSizeZero : public Error {
+public:
+    using Error::Error;
+};
+class IOError : public Error {
+public:
+    using Error::Error;
+};
+class IndexError : public Error {
+public:
+    using Error::Error;
+};
+class KeyError : public Error {
+public:
+    using Error::Error;
+};
+class NotAvailableError : public Error {
+public:
+    using Error::Error;
+};
+class RuntimeError : public Error {
+public:
+    using Error::Error;
+};
+class TechError : public Error {
+public:
+    using Error::Error;
+};
+class TypeError : public Error {
+public:
+    using Error::Error;
+};
+class ValueError : public Error {
+public:
+    using Error::Error;
+};
 
 // A text that does not follow its format; may tell the file and line where
 // the text was found.
@@ -79,8 +109,7 @@ public:
     explicit FormatError(const wxString& message);
 
     // Appends "<file>:<line>" and then the message to the message list.
-    FormatError(const Location& location, const wxString& message,
-                const wxString& customerMessage = wxString());
+    FormatError(const Location& location, const wxString& message, const wxString& customerMessage = wxString());
 
     const wxString& FileName() const { return fileName_; }
     std::int32_t LineNumber() const { return lineNumber_; }
@@ -100,7 +129,10 @@ public:
 };
 
 // A state that the program's own logic rules out.
-class Bug : public Failure { public: using Failure::Failure; };
+class Bug : public Failure {
+public:
+    using Failure::Failure;
+};
 
 // A condition under which a later attempt may succeed.
 class Retry : public Goof {
@@ -111,7 +143,10 @@ public:
     }
 };
 
-class NotAvailableRetry : public Retry { public: using Retry::Retry; };
+class NotAvailableRetry : public Retry {
+public:
+    using Retry::Retry;
+};
 
 // The non-empty messages, newest first, with the separator between two of them.
 wxString JoinTexts(const Goof& goof, const wxString& separator);

@@ -19,13 +19,11 @@ bool IniFile::NameLess::operator()(const wxString& a, const wxString& b) const
     return IniText::CompareNoCase(a, b) < 0;
 }
 
-IniFile::Entry::Entry(const wxString& valueText)
-    : value(IniText::StripAsciiSpace(valueText))
+IniFile::Entry::Entry(const wxString& valueText) : value(IniText::StripAsciiSpace(valueText))
 {
 }
 
-IniFile::Section::Section(const wxString& name, bool translatable)
-    : name_(name), translatable_(translatable)
+IniFile::Section::Section(const wxString& name, bool translatable) : name_(name), translatable_(translatable)
 {
 }
 
@@ -63,9 +61,8 @@ IniFile::IniFile(const wxString& folder, const wxString& name, const wxMBConv& c
         wxDir::GetAllFiles(dropIn, &found, "*.ini", wxDIR_FILES | wxDIR_HIDDEN);
     }
     std::vector<wxString> files(found.begin(), found.end());
-    std::sort(files.begin(), files.end(), [](const wxString& a, const wxString& b) {
-        return IniText::CompareOrdinal(a, b) < 0;
-    });
+    std::sort(files.begin(), files.end(),
+              [](const wxString& a, const wxString& b) { return IniText::CompareOrdinal(a, b) < 0; });
     for (const wxString& file : files)
         Load(file, conv, false);
 }

@@ -184,20 +184,16 @@ public:
     const Section& FindSection(const wxString& key, const wxString& value) const;
 
     // The value text, or the default when the section or the key is missing.
-    wxString GetString(const wxString& section, const wxString& key,
-                       const wxString& defaultValue) const;
+    wxString GetString(const wxString& section, const wxString& key, const wxString& defaultValue) const;
 
     // The value text through the translation catalogue, or the default
     // (untranslated) when the section or the key is missing.
-    wxString GetTranslatedString(const wxString& section, const wxString& key,
-                                 const wxString& defaultValue) const;
+    wxString GetTranslatedString(const wxString& section, const wxString& key, const wxString& defaultValue) const;
 
     // The value through ParseInt, ParseUnsigned or ParseBool; the default
     // when the section or the key is missing or the value is no such number.
-    std::int32_t GetInt(const wxString& section, const wxString& key,
-                        std::int32_t defaultValue) const;
-    std::uint32_t GetUnsigned(const wxString& section, const wxString& key,
-                              std::uint32_t defaultValue) const;
+    std::int32_t GetInt(const wxString& section, const wxString& key, std::int32_t defaultValue) const;
+    std::uint32_t GetUnsigned(const wxString& section, const wxString& key, std::uint32_t defaultValue) const;
     bool GetBool(const wxString& section, const wxString& key, bool defaultValue) const;
 
     // The sections, ordered by the case-insensitive comparison.

@@ -74,8 +74,7 @@ void IniFile::GetSectionNames(wxArrayString& names, const char* pattern) const
         wxLogNull quiet;
         // A pattern the narrow conversion cannot take would come out empty
         // and match every name.
-        if ((widePattern.empty() && *pattern != '\0') ||
-            !regex.Compile(widePattern, wxRE_EXTENDED | wxRE_NOSUB))
+        if ((widePattern.empty() && *pattern != '\0') || !regex.Compile(widePattern, wxRE_EXTENDED | wxRE_NOSUB))
             throw FormatError("Regular expression syntax error");
     }
     names.Clear();
@@ -100,8 +99,7 @@ const IniFile::Section& IniFile::FindSection(const wxString& key, const wxString
     throw KeyError(SectionNotFound(fileName_, "<" + key + ":" + value + ">"));
 }
 
-wxString IniFile::GetString(const wxString& section, const wxString& key,
-                            const wxString& defaultValue) const
+wxString IniFile::GetString(const wxString& section, const wxString& key, const wxString& defaultValue) const
 {
     try {
         return GetSection(section).GetValue(key);
@@ -110,8 +108,7 @@ wxString IniFile::GetString(const wxString& section, const wxString& key,
     }
 }
 
-wxString IniFile::GetTranslatedString(const wxString& section, const wxString& key,
-                                      const wxString& defaultValue) const
+wxString IniFile::GetTranslatedString(const wxString& section, const wxString& key, const wxString& defaultValue) const
 {
     try {
         const wxString& value = GetSection(section).GetValue(key);
@@ -122,8 +119,7 @@ wxString IniFile::GetTranslatedString(const wxString& section, const wxString& k
     }
 }
 
-std::int32_t IniFile::GetInt(const wxString& section, const wxString& key,
-                             std::int32_t defaultValue) const
+std::int32_t IniFile::GetInt(const wxString& section, const wxString& key, std::int32_t defaultValue) const
 {
     try {
         return ParseInt(GetSection(section).GetValue(key));
@@ -132,8 +128,7 @@ std::int32_t IniFile::GetInt(const wxString& section, const wxString& key,
     }
 }
 
-std::uint32_t IniFile::GetUnsigned(const wxString& section, const wxString& key,
-                                   std::uint32_t defaultValue) const
+std::uint32_t IniFile::GetUnsigned(const wxString& section, const wxString& key, std::uint32_t defaultValue) const
 {
     try {
         return ParseUnsigned(GetSection(section).GetValue(key));

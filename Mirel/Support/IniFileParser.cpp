@@ -34,13 +34,11 @@ public:
     LinePatterns()
     {
         // 1 leading space, 2 space after "[", 3 name, 4 space before "]", 5 tail
-        Compile(header, "^" + LeadingSpace() +
-                            "\\[([[:space:]]*)([^]]+?)([[:space:]]*)\\](([[:space:]]*)([;#].*)?)$",
+        Compile(header, "^" + LeadingSpace() + "\\[([[:space:]]*)([^]]+?)([[:space:]]*)\\](([[:space:]]*)([;#].*)?)$",
                 kLazySyntax);
         // 1 leading space, 2 key, 3 space before "=", 4 space after "=",
         // 5 value, 6 space after the value
-        Compile(entry, "^" + LeadingSpace() +
-                           "([^=;]+?)([[:space:]]*)=([[:space:]]*)(.*?)([[:space:]]*)$",
+        Compile(entry, "^" + LeadingSpace() + "([^=;]+?)([[:space:]]*)=([[:space:]]*)(.*?)([[:space:]]*)$",
                 kLazySyntax);
         Compile(comment, "^" + LeadingSpace() + "([;#].*)?$", wxRE_EXTENDED);
         // 1 the text inside _("...")

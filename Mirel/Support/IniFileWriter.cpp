@@ -26,8 +26,7 @@ bool NeedsQuotes(const wxString& value)
         return false;
     const wxUniChar first = value[0];
     const wxUniChar last = value.Last();
-    return IniText::IsAsciiSpace(first) || IniText::IsAsciiSpace(last) ||
-           (first == '"' && last == '"');
+    return IniText::IsAsciiSpace(first) || IniText::IsAsciiSpace(last) || (first == '"' && last == '"');
 }
 
 wxString WrittenValue(const IniFile::Entry& entry)
@@ -43,13 +42,12 @@ wxString WrittenValue(const IniFile::Entry& entry)
 
 void IniFile::Section::Write(wxOutputStream& out, const wxMBConv& conv) const
 {
-    wxString text = layout_.prefix + "[" + layout_.spaceAfterOpen +
-                    (translatable_ ? Translatable(name_) : name_) + layout_.spaceBeforeClose +
-                    "]" + layout_.tail + "\n";
+    wxString text = layout_.prefix + "[" + layout_.spaceAfterOpen + (translatable_ ? Translatable(name_) : name_) +
+                    layout_.spaceBeforeClose + "]" + layout_.tail + "\n";
     for (const wxString& key : keyOrder_) {
         const Entry& entry = entries_.at(key);
-        text += entry.prefix + key + entry.spaceBeforeEquals + "=" + entry.spaceAfterEquals +
-                WrittenValue(entry) + entry.trailing + "\n";
+        text += entry.prefix + key + entry.spaceBeforeEquals + "=" + entry.spaceAfterEquals + WrittenValue(entry) +
+                entry.trailing + "\n";
     }
     // The text stream would silently drop a text the conversion cannot take.
     if (conv.FromWChar(nullptr, 0, text.wc_str(), text.length()) == wxCONV_FAILED)

@@ -51,8 +51,7 @@ std::int32_t ToInt32(const std::wstring& text, int base)
     wchar_t* end = nullptr;
     errno = 0;
     const long value = std::wcstol(text.c_str(), &end, base);
-    if (end == text.c_str() || errno == ERANGE ||
-        value < std::numeric_limits<std::int32_t>::min() ||
+    if (end == text.c_str() || errno == ERANGE || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
         return 0;
     return static_cast<std::int32_t>(value);

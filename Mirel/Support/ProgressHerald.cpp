@@ -76,8 +76,7 @@ bool ProgressHerald::Step()
     if (stepsInState_ > 0) {
         if (step_ > stepsInState_)
             stepsInState_ = step_;
-        text += wxString::Format(" %lld / %lld", static_cast<long long>(step_),
-                                 static_cast<long long>(stepsInState_));
+        text += wxString::Format(" %lld / %lld", static_cast<long long>(step_), static_cast<long long>(stepsInState_));
     } else {
         text += wxString::Format(" %lld", static_cast<long long>(step_));
     }

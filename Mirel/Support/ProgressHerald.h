@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include <boost/signals2/signal.hpp>
 #include <wx/string.h>
+#include <boost/signals2/signal.hpp>
 
 namespace Halvorn {
 

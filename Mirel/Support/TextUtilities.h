@@ -23,7 +23,10 @@ void TrimLeft(std::string& s);
 std::size_t Trim(std::string& s);
 
 // Trim under the name the curve and support code use for it.
-inline void TrimString(std::string& s) { Trim(s); }
+inline void TrimString(std::string& s)
+{
+    Trim(s);
+}
 
 // Removes the leading white space of a wide text (characters below 127 that
 // iswspace calls white space); gives the same text.

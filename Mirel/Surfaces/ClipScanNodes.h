@@ -30,8 +30,7 @@ auto KeyedInsertPlace(Items& items, double key)
 {
     if (items.empty() || !(key < items.back().first))
         return items.end();
-    return std::upper_bound(items.begin(), items.end(), key,
-                            [](double k, const auto& e) { return k < e.first; });
+    return std::upper_bound(items.begin(), items.end(), key, [](double k, const auto& e) { return k < e.first; });
 }
 
 // The first of the sorted items whose key is not below the key; the end

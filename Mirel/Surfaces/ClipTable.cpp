@@ -800,7 +800,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // (those whose bounds go on later this level hold no upward edge yet):
     // the span of all of them tells so at once. Both searches are inlined:
     // called, each call built a closure of every variable they share.
-    auto testRight = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
+    auto testRight = [&](typename ScanNodes::iterator node) __attribute__((always_inline))
+    {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {
@@ -822,7 +823,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         cont = go;
         return false;
     };
-    auto testLeft = [&](typename ScanNodes::iterator node) __attribute__((always_inline)) {
+    auto testLeft = [&](typename ScanNodes::iterator node) __attribute__((always_inline))
+    {
         bool go = cont;
         std::size_t place = static_cast<std::size_t>(node - scanNodes.begin());
         while (go) {

@@ -9,10 +9,10 @@
 #include "Price/PriceFrame.h"
 
 #include "Macro/ChosenMacro.h"
+#include "dlgOther/Panes/ElementErrorDlg.h"
 #include "dlgOther/Tools/AlignDistributeDlg.h"
 #include "dlgOther/Tools/ChangeSizeDlg.h"
 #include "dlgOther/Tools/EditKoordDlg.h"
-#include "dlgOther/Panes/ElementErrorDlg.h"
 #include "dlgOther/Tools/MirrorDlg.h"
 #include "dlgOther/Tools/SelectTypeDlg.h"
 

@@ -205,7 +205,8 @@ bool hvnCanvasPlatte::Export()
     }
     case ExportStep:
     case ExportGlb:
-        StartModelExport(TheCanvasHost() != nullptr ? TheCanvasHost()->HostWindow() : nullptr, GetPanel(), path, kind == ExportStep);
+        StartModelExport(TheCanvasHost() != nullptr ? TheCanvasHost()->HostWindow() : nullptr, GetPanel(), path,
+                         kind == ExportStep);
         return true;
     case ExportTiff: {
         if (!administrator)

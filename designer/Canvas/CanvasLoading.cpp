@@ -3,8 +3,8 @@
 // load errors' messages.
 #include "Canvas/CanvasPlatte.h"
 
-#include "Canvas/CanvasLoadHints.h"
 #include "Canvas/CanvasHost.h"
+#include "Canvas/CanvasLoadHints.h"
 
 #include "dlgOther/Panes/OrderDataPane.h"
 

@@ -7,8 +7,8 @@
 #include "Canvas/CanvasHost.h"
 #include "Canvas/StatusHint.h"
 
-#include "dlgOther/Tools/EditKoordDlg.h"
 #include "dlgOther/Common/SelectElementDlg.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "Display/GripList.h"
 #include "Other/LengthUnits.h"
@@ -18,8 +18,8 @@
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
@@ -363,9 +363,9 @@ void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)
                     aui.Update();
                 }
                 TheCanvasHost()->UpdateMeasureValues(measured_[0], measured_[1],
-                                                  CurrentCanvas != nullptr
-                                                      ? CurrentCanvas->GetPanel()->GetSettings().Units
-                                                      : view_->panel->GetSettings().Units);
+                                                     CurrentCanvas != nullptr
+                                                         ? CurrentCanvas->GetPanel()->GetSettings().Units
+                                                         : view_->panel->GetSettings().Units);
             }
             return;
         }

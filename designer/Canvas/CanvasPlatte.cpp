@@ -6,9 +6,9 @@
 #include "Canvas/CanvasHost.h"
 #include "Canvas/OpenCanvasList.h"
 
+#include "dlgOther/Common/SelectElementDlg.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
 #include "dlgOther/Panes/PanelProperty.h"
-#include "dlgOther/Common/SelectElementDlg.h"
 
 #include "Display/CacheRefreshEvent.h"
 #include "Display/Display2D.h"

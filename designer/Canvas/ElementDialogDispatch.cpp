@@ -6,8 +6,8 @@
 #include "Macro/EditMacroObjectDlg.h"
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Elements/EditElementDlg.h"
-#include "dlgOther/Options/EditHPGLFilesDlg.h"
 #include "dlgOther/Elements/ElementDialogTable.h"
+#include "dlgOther/Options/EditHPGLFilesDlg.h"
 
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"

@@ -9,11 +9,11 @@
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
+#include "dlgOther/Import/ImportLists.h"
+#include "dlgOther/Import/PathCanvas.h"
 #include "dlgOther/Panes/ElementTreeCtrl.h"
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
-#include "dlgOther/Import/ImportLists.h"
-#include "dlgOther/Import/PathCanvas.h"
 
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"

@@ -76,7 +76,8 @@ void DxfImportController::OnFinish()
     // document nor the dialog's outline.
     if (mode_ == OutlineOfDialog)
         return;
-    if (hvnCanvasPlatte* canvas = mainWindow_ != nullptr ? mainWindow_->SelectedDocument() : nullptr; canvas != nullptr && canvas->GetPanel()) {
+    if (hvnCanvasPlatte* canvas = mainWindow_ != nullptr ? mainWindow_->SelectedDocument() : nullptr;
+        canvas != nullptr && canvas->GetPanel()) {
         const std::shared_ptr<Platte> target = canvas->GetPanel();
         target->ClearSelection(0);
         if (place)

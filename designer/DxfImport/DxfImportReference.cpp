@@ -3,9 +3,9 @@
 #include "DxfImport/DxfImportController.h"
 
 #include "dlgOther/Import/DxfImportPages.h"
+#include "dlgOther/Import/PathCanvas.h"
 #include "dlgOther/Panes/ElementTreeCtrl.h"
 #include "dlgOther/Panes/ElementTreeDataModel.h"
-#include "dlgOther/Import/PathCanvas.h"
 
 #include "Display/Drafter2dNatural.h"
 #include "Panel/Model/Element.h"

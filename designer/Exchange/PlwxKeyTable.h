@@ -41,8 +41,8 @@ private:
     std::vector<wxString> list_; // the whole list the table was made from
     std::vector<wxString> keys_;
     std::vector<std::string> starts_;
-    std::vector<wxString> names_;         // the attribute names as written
-    std::vector<std::ptrdiff_t> answers_; // Find's answer for each written name
+    std::vector<wxString> names_;                        // the attribute names as written
+    std::vector<std::ptrdiff_t> answers_;                // Find's answer for each written name
     std::unordered_map<wxString, std::ptrdiff_t> exact_; // attribute names as written
     std::unordered_map<wxString, std::ptrdiff_t> upper_; // attribute names upper-cased
 
@@ -56,4 +56,3 @@ private:
     BytesMap exactBytes_;
     BytesMap upperBytes_;
 };
-

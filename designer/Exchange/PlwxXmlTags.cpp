@@ -5,14 +5,16 @@
 
 #include <expat.h>
 
-#include <wx/string.h>
 #include <wx/strconv.h>
+#include <wx/string.h>
 
 namespace {
 
 // Everything a tag does not hold: taking it here also keeps expat from
 // expanding general entities in content, as the file was always read.
-void Ignore(void*, const XML_Char*, int) {}
+void Ignore(void*, const XML_Char*, int)
+{
+}
 
 // A one-byte encoding by its name, through the toolkit's converter: each
 // byte the character it converts to, bytes that convert to none (or to

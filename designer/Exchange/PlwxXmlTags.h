@@ -43,7 +43,7 @@ public:
 
 private:
     struct Tag {
-        std::size_t name = 0;           // offset in text_
+        std::size_t name = 0; // offset in text_
         std::size_t nameLength = 0;
         std::size_t firstAttribute = 0; // position in attributes_
         std::size_t attributeCount = 0;
@@ -58,9 +58,9 @@ private:
     static void OnEnd(void* self, const char* name);
     std::size_t Keep(const char* text);
 
-    std::string text_;              // the names and values, one after another
+    std::string text_; // the names and values, one after another
     std::vector<Tag> tags_;
-    std::vector<Span> spans_;       // name, value of each attribute while reading
+    std::vector<Span> spans_; // name, value of each attribute while reading
     std::vector<Attribute> attributes_;
     std::vector<std::size_t> open_; // the tags whose end is not yet read
 };

@@ -6,9 +6,9 @@
 #include "Macro/TransGrid.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Common/SelectCategory.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 #include "dlgOther/Elements/RefPointBox.h"
-#include "dlgOther/Common/SelectCategory.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"

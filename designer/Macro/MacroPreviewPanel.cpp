@@ -20,8 +20,8 @@ wxBEGIN_EVENT_TABLE(hvnMacroPreviewPanel, wxPanel) EVT_SIZE(hvnMacroPreviewPanel
             EVT_ENTER_WINDOW(hvnMacroPreviewPanel::OnEnterWindow) EVT_LEAVE_WINDOW(hvnMacroPreviewPanel::OnLeaveWindow)
                 wxEND_EVENT_TABLE()
 
-                    hvnMacroPreviewPanel::hvnMacroPreviewPanel(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                               const wxSize& size, long style)
+hvnMacroPreviewPanel::hvnMacroPreviewPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                                           long style)
     : wxPanel(parent, id, position, size, style, "panel")
 {
     SetBackgroundColour(wxColour(255, 255, 255, 255));

@@ -41,42 +41,39 @@ wxBEGIN_EVENT_TABLE(hvnSdbMacros, wxSplitterWindow) EVT_MENU(Cmd::EditCategory, 
                                     EVT_TREE_ITEM_MENU(WinId::MacroTree, hvnSdbMacros::OnSbmTreCategoriesItemMenu)
                                         wxEND_EVENT_TABLE()
 
-                                            namespace
+namespace {
+
+// Records the expanded state of every category item below the item, depth
+// first; macro elements and items without data end their branch.
+void RecordExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item, std::map<std::int32_t, bool>& expanded)
 {
+    const hvnMacroItemData* data = MacroItemDataOf(tree, item);
+    if (data == nullptr || data->kind != MacroItemKindCategory)
+        return;
+    expanded[data->id] = tree.IsExpanded(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+        RecordExpanded(tree, child, expanded);
+}
 
-    // Records the expanded state of every category item below the item, depth
-    // first; macro elements and items without data end their branch.
-    void RecordExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item, std::map<std::int32_t, bool>& expanded)
-    {
-        const hvnMacroItemData* data = MacroItemDataOf(tree, item);
-        if (data == nullptr || data->kind != MacroItemKindCategory)
-            return;
-        expanded[data->id] = tree.IsExpanded(item);
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
-             child = tree.GetNextChild(item, cookie))
-            RecordExpanded(tree, child, expanded);
-    }
+void RestoreExpanded(wxTreeCtrl& tree, const wxTreeItemId& item, const std::map<std::int32_t, bool>& expanded)
+{
+    const hvnMacroItemData* data = MacroItemDataOf(tree, item);
+    if (data == nullptr)
+        return;
+    const auto found = expanded.find(data->id);
+    if (found == expanded.end() || !found->second)
+        return;
+    tree.Expand(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+        RestoreExpanded(tree, child, expanded);
+}
 
-    void RestoreExpanded(wxTreeCtrl & tree, const wxTreeItemId& item, const std::map<std::int32_t, bool>& expanded)
-    {
-        const hvnMacroItemData* data = MacroItemDataOf(tree, item);
-        if (data == nullptr)
-            return;
-        const auto found = expanded.find(data->id);
-        if (found == expanded.end() || !found->second)
-            return;
-        tree.Expand(item);
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
-             child = tree.GetNextChild(item, cookie))
-            RestoreExpanded(tree, child, expanded);
-    }
-
-    bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
-    {
-        return a.id == b.id && a.database == b.database && a.kind == b.kind;
-    }
+bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
+{
+    return a.id == b.id && a.database == b.database && a.kind == b.kind;
+}
 
 } // namespace
 

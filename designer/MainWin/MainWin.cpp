@@ -1,10 +1,10 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "MainWin/NotebookEvtHandler.h"
 #include "Canvas/OpenCanvasList.h"
-#include "MainWin/StatusBar.h"
 #include "Canvas/ToolCursors.h"
+#include "MainWin/NotebookEvtHandler.h"
+#include "MainWin/StatusBar.h"
 #include "MainWin/WebshopEvents.h"
 
 #include "Scripting/McpServer.h"

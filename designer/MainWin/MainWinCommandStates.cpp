@@ -10,8 +10,8 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MenuLabels.h"
 
-#include "IO/MaterialList.h"
 #include "Canvas/OpenCanvasList.h"
+#include "IO/MaterialList.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"

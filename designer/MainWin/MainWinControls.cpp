@@ -2,20 +2,20 @@
 // notebook, then the objects other parts reach through the main window.
 #include "MainWin/MainWin.h"
 
+#include "Canvas/ToolCursors.h"
 #include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/PdfLibraryCheck.h"
 #include "MainWin/StatusBar.h"
-#include "Canvas/ToolCursors.h"
 
 #include "Macro/MacroSideBar.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
-#include "dlgOther/Panes/ErrorListCtrl.h"
-#include "dlgOther/Options/OptionsElement.h"
-#include "dlgOther/Panes/OrderDataPane.h"
-#include "dlgOther/Panes/PanelProperty.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Common/SelectElementDlg.h"
+#include "dlgOther/Options/OptionsElement.h"
+#include "dlgOther/Panes/ErrorListCtrl.h"
+#include "dlgOther/Panes/OrderDataPane.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -4,8 +4,8 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "View3D/Display3DWin.h"
 #include "Scripting/ScriptingFrame.h"
+#include "View3D/Display3DWin.h"
 
 #include "dlgOther/Common/InfoDlg.h"
 #include "dlgOther/Common/QuickOpen.h"

@@ -4,8 +4,8 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "DxfImport/DxfImportController.h"
 #include "Canvas/OpenCanvasList.h"
+#include "DxfImport/DxfImportController.h"
 #include "MainWin/OpenRequest.h"
 
 #include "dlgOther/Panes/OrderDataPane.h"

@@ -4,9 +4,9 @@
 #include "MainWin/MainWin.h"
 
 #include "Scripting/ScriptPastePad.h"
-#include "dlgOther/Orders/Change2ShopView.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MessageSuppression.h"
+#include "dlgOther/Orders/Change2ShopView.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"

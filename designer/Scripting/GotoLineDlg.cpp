@@ -15,8 +15,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(GotoLineDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GotoLineDlg, wxDialog) wxEND_EVENT_TABLE()
 
-    GotoLineDlg::GotoLineDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
+GotoLineDlg::GotoLineDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");

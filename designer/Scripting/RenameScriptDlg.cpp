@@ -12,8 +12,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(RenameScriptDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(RenameScriptDlg, wxDialog) wxEND_EVENT_TABLE()
 
-    RenameScriptDlg::RenameScriptDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
+RenameScriptDlg::RenameScriptDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");

@@ -1,6 +1,6 @@
 #include "Canvas/CanvasEvents.h"
-#include "Display/CacheRefreshEvent.h"
 #include "Canvas/OpenCanvasList.h"
+#include "Display/CacheRefreshEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -56,8 +56,7 @@ bool IsPlainValue(Object* value, const Expr::Symbol* quote)
     if (value == nullptr)
         return false;
     if (Expr::IsCons(value))
-        return Expr::Car(value) == quote && Expr::IsCons(Expr::Cdr(value)) &&
-               Expr::Cdr(Expr::Cdr(value)) == Expr::NIL;
+        return Expr::Car(value) == quote && Expr::IsCons(Expr::Cdr(value)) && Expr::Cdr(Expr::Cdr(value)) == Expr::NIL;
     return Expr::Is(value, Expr::kStringType) || Expr::Is(value, Expr::kIntegerType) ||
            Expr::Is(value, Expr::kFloatType) || Expr::Is(value, Expr::kFixpointType) ||
            Expr::Is(value, Expr::kSymbolType);

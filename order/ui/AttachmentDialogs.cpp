@@ -45,8 +45,8 @@ wxBEGIN_EVENT_TABLE(PLWAttachmentQuery, wxDialog)
         EVT_BUTTON(PLWAttachmentQuery::ID_ATTACHMENT, PLWAttachmentQuery::OnButton)
             EVT_BUTTON(PLWAttachmentQuery::ID_ABORT, PLWAttachmentQuery::OnButton) wxEND_EVENT_TABLE()
 
-                PLWAttachmentQuery::PLWAttachmentQuery(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                                       const wxPoint& pos, const wxSize& size, long style)
+PLWAttachmentQuery::PLWAttachmentQuery(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -99,8 +99,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(PLWAttachmentEdit, wxDialog);
 wxBEGIN_EVENT_TABLE(PLWAttachmentEdit, wxDialog) EVT_BUTTON(wxID_OK, PLWAttachmentEdit::OnOk)
     EVT_BUTTON(wxID_CANCEL, PLWAttachmentEdit::OnCancel) wxEND_EVENT_TABLE()
 
-        PLWAttachmentEdit::PLWAttachmentEdit(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                             const wxPoint& pos, const wxSize& size, long style)
+PLWAttachmentEdit::PLWAttachmentEdit(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
 {
     Create(parent, id, caption, pos, size, style);
 }

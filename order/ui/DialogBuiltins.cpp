@@ -44,7 +44,8 @@ Object* SelectFiles(Context& context)
         else if (option == context.Intern(u"PROMPT"))
             prompt = true;
         else
-            throw EvalError(std::u16string(u"SELECT-FILES expects only the symbols OPEN, SAVE or MULTIPLE as rest arguments."));
+            throw EvalError(
+                std::u16string(u"SELECT-FILES expects only the symbols OPEN, SAVE or MULTIPLE as rest arguments."));
     }
     const long style =
         open ? (wxFD_OPEN | (multiple ? wxFD_MULTIPLE : 0)) : (wxFD_SAVE | (prompt ? wxFD_OVERWRITE_PROMPT : 0));

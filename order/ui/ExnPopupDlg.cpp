@@ -8,10 +8,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExnPopupDlg, wxDialog);
 
-wxBEGIN_EVENT_TABLE(ExnPopupDlg, wxDialog)
-    EVT_BUTTON(wxID_OK, ExnPopupDlg::OnCloseClick)
-    EVT_BUTTON(wxID_CANCEL, ExnPopupDlg::OnBreakClick)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ExnPopupDlg, wxDialog) EVT_BUTTON(wxID_OK, ExnPopupDlg::OnCloseClick)
+    EVT_BUTTON(wxID_CANCEL, ExnPopupDlg::OnBreakClick) wxEND_EVENT_TABLE()
 
 ExnPopupDlg::ExnPopupDlg() = default;
 

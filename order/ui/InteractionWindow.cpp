@@ -82,8 +82,8 @@ wxBEGIN_EVENT_TABLE(InteractionWindow, wxFrame) EVT_CLOSE(InteractionWindow::OnC
             EVT_BUTTON(InteractionWindow::ID_LOAD_SCRATCH, InteractionWindow::OnLoadScratch)
                 EVT_BUTTON(InteractionWindow::ID_CLOSE, InteractionWindow::OnCloseButton) wxEND_EVENT_TABLE()
 
-                    InteractionWindow::InteractionWindow(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                         const wxPoint& pos, const wxSize& size, long style)
+InteractionWindow::InteractionWindow(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                     const wxSize& size, long style)
 {
     Init();
     wxFrame::Create(parent, id, title, pos, size, style, "frame");

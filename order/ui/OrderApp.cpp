@@ -61,65 +61,64 @@ wxBEGIN_EVENT_TABLE(OrderApp, wxApp) EVT_MENU(kUploadDone, OrderApp::OnUploadDon
         EVT_MENU(kUploadNoConnection, OrderApp::OnUploadFailed) EVT_MENU(kUploadServerError, OrderApp::OnUploadFailed)
             EVT_TIMER(OrderApp::kBasketTimerId, OrderApp::OnBasketTimer) wxEND_EVENT_TABLE()
 
-                namespace
+namespace {
+
+wxString ExnText(const Expr::Exn& error)
 {
+    return Expr::ToWxString(error.Message());
+}
 
-    wxString ExnText(const Expr::Exn& error)
+// The host built-ins go into the process's table once.
+void EnterHostBuiltins()
+{
+    static const bool entered = [] {
+        RegisterOrderBuiltins(Expr::HostBuiltins());
+        return true;
+    }();
+    (void)entered;
+}
+
+void AddImageHandler(wxImageHandler* handler)
+{
+    if (wxImage::FindHandler(handler->GetName()) == nullptr)
+        wxImage::AddHandler(handler);
+    else
+        delete handler;
+}
+
+// Clears the flag when it goes, on every way out.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Notes whether an error was logged while it lives (the toolkit logs what
+// it cannot parse of a settings file); what is logged goes nowhere else.
+class ErrorWatch : public wxLog {
+public:
+    ErrorWatch() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~ErrorWatch() override { wxLog::SetActiveTarget(previous_); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+    bool Failed() const { return failed_; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
     {
-        return Expr::ToWxString(error.Message());
+        failed_ = failed_ || level <= wxLOG_Error;
     }
 
-    // The host built-ins go into the process's table once.
-    void EnterHostBuiltins()
-    {
-        static const bool entered = [] {
-            RegisterOrderBuiltins(Expr::HostBuiltins());
-            return true;
-        }();
-        (void)entered;
-    }
-
-    void AddImageHandler(wxImageHandler * handler)
-    {
-        if (wxImage::FindHandler(handler->GetName()) == nullptr)
-            wxImage::AddHandler(handler);
-        else
-            delete handler;
-    }
-
-    // Clears the flag when it goes, on every way out.
-    class BusyFlag {
-    public:
-        explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
-        ~BusyFlag() { flag_ = false; }
-        BusyFlag(const BusyFlag&) = delete;
-        BusyFlag& operator=(const BusyFlag&) = delete;
-
-    private:
-        bool& flag_;
-    };
-
-    // Notes whether an error was logged while it lives (the toolkit logs what
-    // it cannot parse of a settings file); what is logged goes nowhere else.
-    class ErrorWatch : public wxLog {
-    public:
-        ErrorWatch() : previous_(wxLog::SetActiveTarget(this)) {}
-        ~ErrorWatch() override { wxLog::SetActiveTarget(previous_); }
-        ErrorWatch(const ErrorWatch&) = delete;
-        ErrorWatch& operator=(const ErrorWatch&) = delete;
-
-        bool Failed() const { return failed_; }
-
-    protected:
-        void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-        {
-            failed_ = failed_ || level <= wxLOG_Error;
-        }
-
-    private:
-        wxLog* previous_;
-        bool failed_ = false;
-    };
+private:
+    wxLog* previous_;
+    bool failed_ = false;
+};
 
 } // namespace
 

@@ -8,8 +8,8 @@ wxIMPLEMENT_CLASS(ShowSource, wxFrame);
 
 wxBEGIN_EVENT_TABLE(ShowSource, wxFrame) EVT_BUTTON(ShowSource::ID_CLOSE, ShowSource::OnCloseClick) wxEND_EVENT_TABLE()
 
-    ShowSource::ShowSource(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
+ShowSource::ShowSource(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style)
     : wxFrame(parent, id, caption, pos, size, style, "frame")
 {
     CreateControls();

@@ -14,7 +14,7 @@ wxIMPLEMENT_CLASS(UploadDlg, wxProgressDialog);
 wxBEGIN_EVENT_TABLE(UploadDlg, wxProgressDialog) EVT_MENU(kUploadProgress, UploadDlg::OnProgress)
     EVT_TIMER(wxID_ANY, UploadDlg::OnTick) wxEND_EVENT_TABLE()
 
-    UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
+UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
     : wxProgressDialog(isOrder ? _("Bestellung hochladen") : _("Angebotsanforderung hochladen"),
                        isOrder ? wxGetTranslation(wxString::FromUTF8("Ihre Bestelldatei wird übertragen."))
                                : wxGetTranslation(wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen.")),

@@ -75,10 +75,9 @@ std::vector<EdgeState> EdgeStates(const IMeshData_Model& model)
 
 bool SameStates(const std::vector<EdgeState>& before, const std::vector<EdgeState>& after)
 {
-    return std::equal(before.begin(), before.end(), after.begin(), after.end(),
-                      [](const EdgeState& a, const EdgeState& b) {
-                          return a.deflection == b.deflection && a.points == b.points;
-                      });
+    return std::equal(
+        before.begin(), before.end(), after.begin(), after.end(),
+        [](const EdgeState& a, const EdgeState& b) { return a.deflection == b.deflection && a.points == b.points; });
 }
 
 // The end of a discretised pcurve: its first point (0) or its last (1).

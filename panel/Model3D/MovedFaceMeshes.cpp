@@ -280,18 +280,17 @@ bool CopyMovedMesh(const TopoDS_Face& model, const TopoDS_Face& face, const gp_V
     // The edges in the same order as the model's, as their forms are equal;
     // a seam gets its polygon on either side.
     TopExp_Explorer modelEdges(model, TopAbs_EDGE);
-    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More() && modelEdges.More();
-         edges.Next(), modelEdges.Next()) {
+    for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More() && modelEdges.More(); edges.Next(), modelEdges.Next()) {
         const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
         const TopoDS_Edge& modelEdge = TopoDS::Edge(modelEdges.Current());
         if (BRep_Tool::IsClosed(edge, face)) {
-            const auto& forward = BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(modelEdge.Oriented(TopAbs_FORWARD)),
-                                                                    source, location);
-            const auto& reversed = BRep_Tool::PolygonOnTriangulation(
-                TopoDS::Edge(modelEdge.Oriented(TopAbs_REVERSED)), source, location);
+            const auto& forward =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(modelEdge.Oriented(TopAbs_FORWARD)), source, location);
+            const auto& reversed =
+                BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(modelEdge.Oriented(TopAbs_REVERSED)), source, location);
             if (!forward.IsNull() && !reversed.IsNull())
-                builder.UpdateEdge(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), CopyOf(forward), CopyOf(reversed),
-                                   mesh, TopLoc_Location());
+                builder.UpdateEdge(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), CopyOf(forward), CopyOf(reversed), mesh,
+                                   TopLoc_Location());
         } else if (const auto& polygon = BRep_Tool::PolygonOnTriangulation(modelEdge, source, location);
                    !polygon.IsNull()) {
             builder.UpdateEdge(edge, CopyOf(polygon), mesh, TopLoc_Location());

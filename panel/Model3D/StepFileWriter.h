@@ -26,7 +26,7 @@ public:
     // progress indicator (none when null) reports a user break, and the
     // writer then writes no file.
     explicit StepFileWriter(const TopoDS_Shape& shape,
-                            const Handle(Message_ProgressIndicator)& progress = Handle(Message_ProgressIndicator)());
+                            const Handle(Message_ProgressIndicator) & progress = Handle(Message_ProgressIndicator)());
 
     // Writes the translated model to the file at path through OpenCASCADE's
     // default file system: true when the whole file is written; false when

@@ -41,9 +41,9 @@ wxSize NativeSpinSize(wxWindow* parent)
 wxBEGIN_EVENT_TABLE(wxSpinCtrlDblTextCtrl, wxTextCtrl) EVT_CHAR(wxSpinCtrlDblTextCtrl::OnChar)
     EVT_KILL_FOCUS(wxSpinCtrlDblTextCtrl::OnKillFocus) wxEND_EVENT_TABLE()
 
-        wxSpinCtrlDblTextCtrl::wxSpinCtrlDblTextCtrl(wxSpinCtrlDbl* owner, wxWindowID id, const wxString& value,
-                                                     const wxPoint& position, const wxSize& size, long style,
-                                                     const wxValidator& validator, const wxString& name)
+wxSpinCtrlDblTextCtrl::wxSpinCtrlDblTextCtrl(wxSpinCtrlDbl* owner, wxWindowID id, const wxString& value,
+                                             const wxPoint& position, const wxSize& size, long style,
+                                             const wxValidator& validator, const wxString& name)
     : wxTextCtrl(owner, id, value, position, size, style, validator, name), owner(owner)
 {
 }
@@ -70,7 +70,7 @@ wxBEGIN_EVENT_TABLE(wxSpinCtrlDbl, wxControl) EVT_SPIN_UP(wxID_ANY, wxSpinCtrlDb
     EVT_SPIN_DOWN(wxID_ANY, wxSpinCtrlDbl::OnSpinDown) EVT_TEXT_ENTER(wxID_ANY, wxSpinCtrlDbl::OnTextEnter)
         EVT_TEXT(wxID_ANY, wxSpinCtrlDbl::OnText) EVT_SET_FOCUS(wxSpinCtrlDbl::OnSetFocus) wxEND_EVENT_TABLE()
 
-            void wxSpinCtrlDbl::Init()
+void wxSpinCtrlDbl::Init()
 {
     spinButton_ = nullptr;
     text_ = nullptr;

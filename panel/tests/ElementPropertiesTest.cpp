@@ -284,9 +284,15 @@ TEST(IsKey, SameLengthAndLettersInAnyCase)
         const wchar_t* name;
         bool same;
     } cases[] = {
-        {"Diameter", L"diameter", true}, {"DIAMETER", L"Diameter", true}, {"Diam", L"Diameter", false},
-        {"Diameters", L"Diameter", false}, {"Diametex", L"Diameter", false}, {"", L"", true},
-        {"", L"X", false},                {"X", L"", false},                {"Pen1/Tool", L"pen1/tool", true},
+        {"Diameter", L"diameter", true},
+        {"DIAMETER", L"Diameter", true},
+        {"Diam", L"Diameter", false},
+        {"Diameters", L"Diameter", false},
+        {"Diametex", L"Diameter", false},
+        {"", L"", true},
+        {"", L"X", false},
+        {"X", L"", false},
+        {"Pen1/Tool", L"pen1/tool", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsKey(c.key, c.name), c.same) << c.key;

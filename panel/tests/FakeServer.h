@@ -194,13 +194,13 @@ private:
         arrived_.notify_all();
         response.status = reply.status;
         if (reply.cut) {
-            response.set_chunked_content_provider(
-                "text/plain", [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
-                    if (offset != 0)
-                        return false;
-                    sink.write(body.data(), body.size());
-                    return true;
-                });
+            response.set_chunked_content_provider("text/plain",
+                                                  [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset != 0)
+                                                          return false;
+                                                      sink.write(body.data(), body.size());
+                                                      return true;
+                                                  });
             return;
         }
         if (chunkSize_ == 0) {

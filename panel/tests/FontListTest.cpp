@@ -72,10 +72,9 @@ TEST(FontInfoList, ListsOwnGlyphFontsByTheirFileName)
     const wxString fonts = Folder(scratch, "fonts");
     const wxString config = Folder(scratch, "config");
     scratch.Write("fonts/t.shx", OneGlyphFont("TF"));
-    scratch.Write("fonts/Glyphs.PWF",
-                  TestSupport::GlyphFontFile(
-                      {{'A', 6000000, 0, TestSupport::LineDrawing({0, 0}, {{1000000, 0}})}})
-                      .Bytes());
+    scratch.Write(
+        "fonts/Glyphs.PWF",
+        TestSupport::GlyphFontFile({{'A', 6000000, 0, TestSupport::LineDrawing({0, 0}, {{1000000, 0}})}}).Bytes());
     scratch.Write("config/Schrift.ini", "[x]\nIDFontName=TF\n[g]\nIDFontName=Glyphs\nDefault=1\n");
     const FontInfoList list(fonts, config);
     ASSERT_EQ(list.Count(), 2);

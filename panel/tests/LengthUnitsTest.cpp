@@ -90,8 +90,7 @@ TEST(LengthUnits, FormatLength)
 // with a decimal comma.
 TEST(LengthUnits, FormatLengthGivesTheDigitsOfPrintf)
 {
-    const std::int32_t micrometres[] = {0,    5,    -5,   15,        125,        -1005,
-                                        2545, 6350, 3175, INT32_MAX, INT32_MIN, 987654};
+    const std::int32_t micrometres[] = {0, 5, -5, 15, 125, -1005, 2545, 6350, 3175, INT32_MAX, INT32_MIN, 987654};
     const struct {
         LengthUnit unit;
         int decimals;

@@ -133,9 +133,9 @@ TEST(PropertyInfo, ChoicePiecesAmongEmptyAndTrailingOnes)
         std::int32_t found;
     };
     const std::vector<Case> cases = {
-        {"a\n\nc\n", 0, "a", "", 1},   {"a\n\nc\n", 1, "", "c", 2},    {"a\n\nc\n", 2, "c", "a", 0},
-        {"a\n\nc\n", 3, "", "d", -1},  {"a\n\nc\n", -1, "", "c\n", -1}, {"", 0, "", "", -1},
-        {"\n", 0, "", "", 0},           {"x", 0, "x", "", -1},           {"x\ny", 1, "y", "y", 1},
+        {"a\n\nc\n", 0, "a", "", 1},  {"a\n\nc\n", 1, "", "c", 2},     {"a\n\nc\n", 2, "c", "a", 0},
+        {"a\n\nc\n", 3, "", "d", -1}, {"a\n\nc\n", -1, "", "c\n", -1}, {"", 0, "", "", -1},
+        {"\n", 0, "", "", 0},         {"x", 0, "x", "", -1},           {"x\ny", 1, "y", "y", 1},
         {"ab\na", 1, "a", "a", 1},
     };
     for (const Case& c : cases) {

@@ -48,20 +48,22 @@ const std::vector<double> clamped = {0, 0, 0, 0, 1, 2, 2, 2, 2};
 const std::vector<double> interiorTriple = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2};
 const std::vector<double> descending = {2, 2, 2, 2, 1, 0, 0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpanSearchTest, ::testing::Values(
-    SpanSearchCase{"inside_the_first_span", clamped, 0.5, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
-    SpanSearchCase{"at_the_start", clamped, 0, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
-    SpanSearchCase{"below_the_range", clamped, -1, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
-    SpanSearchCase{"at_an_interior_knot", clamped, 1, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
-    SpanSearchCase{"at_the_end", clamped, 2, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
-    SpanSearchCase{"beyond_the_end", clamped, 5, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
-    SpanSearchCase{"at_a_knot_of_multiplicity_p", interiorTriple, 1, 3, {0, 1, 1, 1, 2, 2, 2, 2}},
-    SpanSearchCase{"below_a_knot_of_multiplicity_p", interiorTriple, 0.99, 0, {0, 0, 0, 0, 1, 1, 1, 2}},
-    SpanSearchCase{"descending_above_the_start", descending, 3, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
-    SpanSearchCase{"descending_at_the_start", descending, 2, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
-    SpanSearchCase{"descending_inside_the_first_span", descending, 1.5, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
-    SpanSearchCase{"descending_inside_the_last_span", descending, 0.5, 1, {2, 2, 2, 1, 0, 0, 0, 0}},
-    SpanSearchCase{"descending_below_the_end", descending, -1, 1, {2, 2, 2, 1, 0, 0, 0, 0}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpanSearchTest,
+    ::testing::Values(SpanSearchCase{"inside_the_first_span", clamped, 0.5, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
+                      SpanSearchCase{"at_the_start", clamped, 0, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
+                      SpanSearchCase{"below_the_range", clamped, -1, 0, {0, 0, 0, 0, 1, 2, 2, 2}},
+                      SpanSearchCase{"at_an_interior_knot", clamped, 1, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
+                      SpanSearchCase{"at_the_end", clamped, 2, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
+                      SpanSearchCase{"beyond_the_end", clamped, 5, 1, {0, 0, 0, 1, 2, 2, 2, 2}},
+                      SpanSearchCase{"at_a_knot_of_multiplicity_p", interiorTriple, 1, 3, {0, 1, 1, 1, 2, 2, 2, 2}},
+                      SpanSearchCase{
+                          "below_a_knot_of_multiplicity_p", interiorTriple, 0.99, 0, {0, 0, 0, 0, 1, 1, 1, 2}},
+                      SpanSearchCase{"descending_above_the_start", descending, 3, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
+                      SpanSearchCase{"descending_at_the_start", descending, 2, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
+                      SpanSearchCase{"descending_inside_the_first_span", descending, 1.5, 0, {2, 2, 2, 2, 1, 0, 0, 0}},
+                      SpanSearchCase{"descending_inside_the_last_span", descending, 0.5, 1, {2, 2, 2, 1, 0, 0, 0, 0}},
+                      SpanSearchCase{"descending_below_the_end", descending, -1, 1, {2, 2, 2, 1, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ActiveNurbsSegmentTest, ExtrapolatesThePieceOutsideTheRange)
@@ -140,13 +142,13 @@ TEST_P(NurbsBasisTest, PartitionOfUnityAndDerivatives)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsBasisTest, ::testing::Values(
-    BasisCase{"linear", {0, 1, 2, 3}, 1},
-    BasisCase{"quadratic_clamped", {0, 0, 0, 1, 1, 1}, 2},
-    BasisCase{"cubic_uniform", {0, 1, 2, 3, 4, 5, 6, 7}, 3},
-    BasisCase{"cubic_clamped_start", {0, 0, 0, 0, 1, 2, 2, 2}, 3},
-    BasisCase{"cubic_double_knot", {0, 1, 1, 1.5, 3, 3, 4, 5}, 3},
-    BasisCase{"quintic_uneven", {0, 0.5, 0.6, 2, 2, 3, 3.5, 3.6, 5, 7, 7, 8}, 5}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsBasisTest,
+    ::testing::Values(BasisCase{"linear", {0, 1, 2, 3}, 1}, BasisCase{"quadratic_clamped", {0, 0, 0, 1, 1, 1}, 2},
+                      BasisCase{"cubic_uniform", {0, 1, 2, 3, 4, 5, 6, 7}, 3},
+                      BasisCase{"cubic_clamped_start", {0, 0, 0, 0, 1, 2, 2, 2}, 3},
+                      BasisCase{"cubic_double_knot", {0, 1, 1, 1.5, 3, 3, 4, 5}, 3},
+                      BasisCase{"quintic_uneven", {0, 0.5, 0.6, 2, 2, 3, 3.5, 3.6, 5, 7, 7, 8}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsBasisTest, DegreeZero)

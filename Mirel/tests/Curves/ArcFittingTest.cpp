@@ -54,14 +54,16 @@ TEST_P(FitArcRefusedTest, GivesNoValue)
     EXPECT_FALSE(FitArcToCurve(segment, segment.StartParameter(), segment.EndParameter(), 1e-7).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitArcRefusedTest, ::testing::Values(
-    NoArcCase{"zero_derivative_at_the_start", Nurbs(UnitWeights({{0, 0}, {0, 0}, {10, 10}}), {0, 0, 0, 1, 1, 1})},
-    NoArcCase{"zero_derivative_at_the_end", Nurbs(UnitWeights({{0, 0}, {10, 10}, {10, 10}}), {0, 0, 0, 1, 1, 1})},
-    NoArcCase{"parabola", Nurbs(UnitWeights({{0, 0}, {5, 5}, {10, 0}}), {0, 0, 0, 1, 1, 1})},
-    // No turn: the arc has no centre.
-    NoArcCase{"straight", Nurbs(UnitWeights({{0, 0}, {5, 0}, {10, 0}}), {0, 0, 0, 1, 1, 1})},
-    // Ends and middle on one circle, but the piece swings out between them.
-    NoArcCase{"wavy", Nurbs(UnitWeights({{10, 0}, {14, 6}, {3, 9}, {0, 10}}), {0, 0, 0, 0, 1, 1, 1, 1})}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitArcRefusedTest,
+    ::testing::Values(
+        NoArcCase{"zero_derivative_at_the_start", Nurbs(UnitWeights({{0, 0}, {0, 0}, {10, 10}}), {0, 0, 0, 1, 1, 1})},
+        NoArcCase{"zero_derivative_at_the_end", Nurbs(UnitWeights({{0, 0}, {10, 10}, {10, 10}}), {0, 0, 0, 1, 1, 1})},
+        NoArcCase{"parabola", Nurbs(UnitWeights({{0, 0}, {5, 5}, {10, 0}}), {0, 0, 0, 1, 1, 1})},
+        // No turn: the arc has no centre.
+        NoArcCase{"straight", Nurbs(UnitWeights({{0, 0}, {5, 0}, {10, 0}}), {0, 0, 0, 1, 1, 1})},
+        // Ends and middle on one circle, but the piece swings out between them.
+        NoArcCase{"wavy", Nurbs(UnitWeights({{10, 0}, {14, 6}, {3, 9}, {0, 10}}), {0, 0, 0, 0, 1, 1, 1, 1})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cubic Bezier approximation of a quarter circle: its middle point lies
@@ -99,11 +101,11 @@ TEST_P(ChordOffsetPointTest, MovesTheMidpointToTheArc)
     ExpectNear(ChordOffsetPoint(c.a, c.b, c.sweep), c.expected, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChordOffsetPointTest, ::testing::Values(
-    ChordOffsetCase{{0, 0}, {2, 0}, pi / 2, {1, -1}},
-    ChordOffsetCase{{0, 0}, {2, 0}, -pi / 2, {1, 1}},
-    ChordOffsetCase{{0, 0}, {2, 0}, 0, {1, 0}},
-    ChordOffsetCase{{0, 0}, {0, 2}, pi / 2, {1, 1}},
-    ChordOffsetCase{{3, 3}, {3, 3}, 1, {3, 3}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ChordOffsetPointTest,
+                         ::testing::Values(ChordOffsetCase{{0, 0}, {2, 0}, pi / 2, {1, -1}},
+                                           ChordOffsetCase{{0, 0}, {2, 0}, -pi / 2, {1, 1}},
+                                           ChordOffsetCase{{0, 0}, {2, 0}, 0, {1, 0}},
+                                           ChordOffsetCase{{0, 0}, {0, 2}, pi / 2, {1, 1}},
+                                           ChordOffsetCase{{3, 3}, {3, 3}, 1, {3, 3}}));
 
 } // namespace

@@ -39,8 +39,8 @@ double AngleBetween(const P& centre, const P& a, const P& b)
 // chords together turn by the sweep, and each chord's arc height stays
 // within the tolerance. Plain loops with one expectation each keep the
 // hundreds of thousands of points of huge circles fast.
-void CheckPolyline(const Polyline& line, const P& start, const P& end, const P& centre, double radius,
-                   double sweep, double tolerance, const std::string& what)
+void CheckPolyline(const Polyline& line, const P& start, const P& end, const P& centre, double radius, double sweep,
+                   double tolerance, const std::string& what)
 {
     SCOPED_TRACE(what);
     ASSERT_EQ(line.Start(), start);
@@ -76,8 +76,8 @@ void CheckPolyline(const Polyline& line, const P& start, const P& end, const P& 
 
 // The same for samples labelled with the curve's own parameters: the angle
 // between two samples is their parameter difference scaled to the sweep.
-void CheckSamples(const CurveSamples& samples, double first, double last, double sweep, double radius,
-                  double tolerance, const std::string& what)
+void CheckSamples(const CurveSamples& samples, double first, double last, double sweep, double radius, double tolerance,
+                  const std::string& what)
 {
     SCOPED_TRACE(what);
     ASSERT_GE(samples.size(), 2u);
@@ -118,8 +118,16 @@ LinearizeOptions OptionsFor(int kind, std::mt19937& random)
 double RandomSweep(std::mt19937& random, int i)
 {
     // Every tenth case is one of the awkward sweeps.
-    const double special[] = {pi, -pi, std::nextafter(2 * pi, 0.0), -std::nextafter(2 * pi, 0.0),
-                              2 * pi - 1e-6, 1e-9, -1e-12, pi / 2, 1e-5, -3 * pi / 2};
+    const double special[] = {pi,
+                              -pi,
+                              std::nextafter(2 * pi, 0.0),
+                              -std::nextafter(2 * pi, 0.0),
+                              2 * pi - 1e-6,
+                              1e-9,
+                              -1e-12,
+                              pi / 2,
+                              1e-5,
+                              -3 * pi / 2};
     if (i % 10 == 0)
         return special[(i / 10) % 10];
     return std::uniform_real_distribution<double>(-2 * pi, 2 * pi)(random);
@@ -143,8 +151,8 @@ TEST_P(ArcLinearizationProperty, ArcHeightOverEveryChordStaysWithinTheTolerance)
         const double sweep = huge ? shallow(random) : RandomSweep(random, i);
         std::ostringstream what;
         what.precision(17);
-        what << "case " << i << ": centre " << centre << " radius " << radius << " start " << a0 << " sweep "
-             << sweep << " tolerance " << options.tolerance;
+        what << "case " << i << ": centre " << centre << " radius " << radius << " start " << a0 << " sweep " << sweep
+             << " tolerance " << options.tolerance;
 
         const Arc arc(centre, radius, a0, a0 + sweep);
         // The arc's own centre and radius, as derived from its chord.
@@ -169,14 +177,14 @@ TEST_P(ArcLinearizationProperty, ArcHeightOverEveryChordStaysWithinTheTolerance)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcLinearizationProperty, ::testing::Values(
-    PropertyCase{"projection_standard", 0, 0, 11},
-    PropertyCase{"projection_random_tolerance", 0, 2, 12},
-    PropertyCase{"equal_angles_fine", 2, 1, 13},
-    PropertyCase{"equal_angles_random_tolerance", 2, 2, 14},
-    PropertyCase{"other_method_standard", 3, 0, 15},
-    PropertyCase{"other_method_random_tolerance", 7, 2, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArcLinearizationProperty,
+                         ::testing::Values(PropertyCase{"projection_standard", 0, 0, 11},
+                                           PropertyCase{"projection_random_tolerance", 0, 2, 12},
+                                           PropertyCase{"equal_angles_fine", 2, 1, 13},
+                                           PropertyCase{"equal_angles_random_tolerance", 2, 2, 14},
+                                           PropertyCase{"other_method_standard", 3, 0, 15},
+                                           PropertyCase{"other_method_random_tolerance", 7, 2, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DegenerateCase {
     const char* name;
@@ -205,12 +213,14 @@ TEST_P(DegenerateLinearizationTest, GivesItsEndsWithoutThrowing)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DegenerateLinearizationTest, ::testing::Values(
-    DegenerateCase{"zero_length_line", [] { return std::make_unique<SimpleLine>(P(3, 4), P(3, 4)); }, 1},
-    DegenerateCase{"zero_sweep_arc", [] { return std::make_unique<Arc>(0, P(0, 0), P(1, 0)); }, 1},
-    DegenerateCase{"arc_on_one_point", [] { return std::make_unique<Arc>(pi, P(2, 2), P(2, 2)); }, 1},
-    DegenerateCase{"zero_radius_circle",
-                   [] { return std::make_unique<Circle>(P(2, 2), P(2, 2), Direction::Negative); }, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateLinearizationTest,
+    ::testing::Values(
+        DegenerateCase{"zero_length_line", [] { return std::make_unique<SimpleLine>(P(3, 4), P(3, 4)); }, 1},
+        DegenerateCase{"zero_sweep_arc", [] { return std::make_unique<Arc>(0, P(0, 0), P(1, 0)); }, 1},
+        DegenerateCase{"arc_on_one_point", [] { return std::make_unique<Arc>(pi, P(2, 2), P(2, 2)); }, 1},
+        DegenerateCase{"zero_radius_circle",
+                       [] { return std::make_unique<Circle>(P(2, 2), P(2, 2), Direction::Negative); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArcLinearizationTest, ZeroToleranceGivesThreePiecesInsteadOfEndlessOnes)

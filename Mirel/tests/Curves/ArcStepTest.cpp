@@ -39,41 +39,43 @@ TEST_P(ArcStepTest, CutsTheArc)
 }
 
 const LinearizeOptions standard = StandardLinearizeOptions;
-const double standardTheta = std::acos(0.995);     // tolerance rule, r = 10
-const double turnTheta = std::acos(1 - 0.008);     // turn-angle rule, standard maxTurn
+const double standardTheta = std::acos(0.995); // tolerance rule, r = 10
+const double turnTheta = std::acos(1 - 0.008); // turn-angle rule, standard maxTurn
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcStepTest, ::testing::Values(
-    StepCase{"tolerance_rule", 0, standard, 10, pi, 32, pi / 32},
-    StepCase{"tolerance_rule_backwards", 0, standard, 10, -pi, 32, -pi / 32},
-    StepCase{"method_two_is_the_tolerance_rule", 2, standard, 10, pi, 32, pi / 32},
-    StepCase{"other_methods_too", 5, standard, 10, pi, 32, pi / 32},
-    StepCase{"one_section_keeps_the_rule_angle", 0, standard, 10, 0.05, 1, standardTheta},
-    StepCase{"radius_at_tolerance", 0, standard, 0.05, 1, 3, 1.0 / 3},
-    StepCase{"radius_below_tolerance_backwards", 0, standard, 0.01, -2, 3, -2.0 / 3},
-    StepCase{"tiny_radius", 0, standard, 1e-11, 1, 0, 1},
-    StepCase{"no_sweep", 0, standard, 10, 0, 0, standardTheta},
-    StepCase{"no_sweep_small_radius", 0, standard, 0.01, 0, 0, 0},
-    // The turn-angle rule: the normal angle wins over the short-chord angle,
-    // which is tiny for large radii.
-    StepCase{"turn_rule", 1, standard, 10, pi, 25, pi / 25},
-    StepCase{"turn_rule_backwards", 1, standard, 10, -pi, 25, -pi / 25},
-    StepCase{"turn_rule_small_circle", 1, standard, 0.04, pi, 25, pi / 25},
-    // Short chords may turn by up to arccos(1 - maxTurnShort).
-    StepCase{"turn_rule_short_chords", 1, With(standard, &LinearizeOptions::shortChord, 5), 10, pi, 10, pi / 10},
-    StepCase{"turn_rule_large_max_turn", 1, With(standard, &LinearizeOptions::maxTurn, 1.5), 10, pi, 4, pi / 4},
-    StepCase{"turn_rule_no_angle", 1,
-             With(With(standard, &LinearizeOptions::maxTurn, 0), &LinearizeOptions::maxTurnShort, 2), 10, pi, 4,
-             pi / 4},
-    StepCase{"turn_rule_one_section", 1, standard, 10, 0.1, 1, turnTheta},
-    // A tolerance of 0 or below cannot be met: three equal sections, as for a
-    // radius not above the tolerance.
-    StepCase{"zero_tolerance", 0, With(standard, &LinearizeOptions::tolerance, 0), 10, pi, 3, pi / 3},
-    StepCase{"negative_tolerance", 2, With(standard, &LinearizeOptions::tolerance, -1), 10, -pi, 3, -pi / 3},
-    StepCase{"nan_tolerance", 0, With(standard, &LinearizeOptions::tolerance, NAN), 10, pi, 3, pi / 3},
-    StepCase{"zero_tolerance_no_sweep", 0, With(standard, &LinearizeOptions::tolerance, 0), 10, 0, 0, 0},
-    // tol / r below the double resolution of 1: the step angle stays
-    // positive, so a flat section of a huge circle is one section.
-    StepCase{"huge_radius_flat_section", 0, standard, 1e17, 1e-12, 1, 2 * std::asin(std::sqrt(0.05 / 2e17))}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcStepTest,
+    ::testing::Values(
+        StepCase{"tolerance_rule", 0, standard, 10, pi, 32, pi / 32},
+        StepCase{"tolerance_rule_backwards", 0, standard, 10, -pi, 32, -pi / 32},
+        StepCase{"method_two_is_the_tolerance_rule", 2, standard, 10, pi, 32, pi / 32},
+        StepCase{"other_methods_too", 5, standard, 10, pi, 32, pi / 32},
+        StepCase{"one_section_keeps_the_rule_angle", 0, standard, 10, 0.05, 1, standardTheta},
+        StepCase{"radius_at_tolerance", 0, standard, 0.05, 1, 3, 1.0 / 3},
+        StepCase{"radius_below_tolerance_backwards", 0, standard, 0.01, -2, 3, -2.0 / 3},
+        StepCase{"tiny_radius", 0, standard, 1e-11, 1, 0, 1},
+        StepCase{"no_sweep", 0, standard, 10, 0, 0, standardTheta},
+        StepCase{"no_sweep_small_radius", 0, standard, 0.01, 0, 0, 0},
+        // The turn-angle rule: the normal angle wins over the short-chord angle,
+        // which is tiny for large radii.
+        StepCase{"turn_rule", 1, standard, 10, pi, 25, pi / 25},
+        StepCase{"turn_rule_backwards", 1, standard, 10, -pi, 25, -pi / 25},
+        StepCase{"turn_rule_small_circle", 1, standard, 0.04, pi, 25, pi / 25},
+        // Short chords may turn by up to arccos(1 - maxTurnShort).
+        StepCase{"turn_rule_short_chords", 1, With(standard, &LinearizeOptions::shortChord, 5), 10, pi, 10, pi / 10},
+        StepCase{"turn_rule_large_max_turn", 1, With(standard, &LinearizeOptions::maxTurn, 1.5), 10, pi, 4, pi / 4},
+        StepCase{"turn_rule_no_angle", 1,
+                 With(With(standard, &LinearizeOptions::maxTurn, 0), &LinearizeOptions::maxTurnShort, 2), 10, pi, 4,
+                 pi / 4},
+        StepCase{"turn_rule_one_section", 1, standard, 10, 0.1, 1, turnTheta},
+        // A tolerance of 0 or below cannot be met: three equal sections, as for a
+        // radius not above the tolerance.
+        StepCase{"zero_tolerance", 0, With(standard, &LinearizeOptions::tolerance, 0), 10, pi, 3, pi / 3},
+        StepCase{"negative_tolerance", 2, With(standard, &LinearizeOptions::tolerance, -1), 10, -pi, 3, -pi / 3},
+        StepCase{"nan_tolerance", 0, With(standard, &LinearizeOptions::tolerance, NAN), 10, pi, 3, pi / 3},
+        StepCase{"zero_tolerance_no_sweep", 0, With(standard, &LinearizeOptions::tolerance, 0), 10, 0, 0, 0},
+        // tol / r below the double resolution of 1: the step angle stays
+        // positive, so a flat section of a huge circle is one section.
+        StepCase{"huge_radius_flat_section", 0, standard, 1e17, 1e-12, 1, 2 * std::asin(std::sqrt(0.05 / 2e17))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArcStepTest, ToleranceRuleKeepsTheArcHeightOfAStepNearAQuarterTolerance)

@@ -55,14 +55,27 @@ TEST_P(ArcGeometryTest, DerivesCentreParametersLengthAndBox)
     EXPECT_EQ(box.second, standard.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcGeometryTest, ::testing::Values(
-    ArcCase{"quarter", pi / 2, {1, 0}, {0, 1}, {0, 0}, 1, 0, pi / 2, pi / 2, 0, 0, 1, 1},
-    ArcCase{"quarter_clockwise", -pi / 2, {0, 1}, {1, 0}, {0, 0}, 1, pi / 2, 0, pi / 2, 0, 0, 1, 1},
-    ArcCase{"three_quarters", 3 * pi / 2, {1, 0}, {0, 1}, {1, 1}, 1, 3 * pi / 2, 3 * pi, 3 * pi / 2, 0, 0, 2, 2},
-    ArcCase{"half_below", pi, {-1, 0}, {1, 0}, {0, 0}, 1, pi, 2 * pi, pi, -1, -1, 1, 0},
-    ArcCase{"half_above_clockwise", -pi, {-1, 0}, {1, 0}, {0, 0}, 1, pi, 0, pi, -1, 0, 1, 1},
-    ArcCase{"off_centre", pi / 3, {5 + 2, 3}, {5 + 1, 3 + std::sqrt(3.0)}, {5, 3}, 2, 0, pi / 3, 2 * pi / 3,
-            6, 3, 7, 3 + std::sqrt(3.0)}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcGeometryTest,
+    ::testing::Values(
+        ArcCase{"quarter", pi / 2, {1, 0}, {0, 1}, {0, 0}, 1, 0, pi / 2, pi / 2, 0, 0, 1, 1},
+        ArcCase{"quarter_clockwise", -pi / 2, {0, 1}, {1, 0}, {0, 0}, 1, pi / 2, 0, pi / 2, 0, 0, 1, 1},
+        ArcCase{"three_quarters", 3 * pi / 2, {1, 0}, {0, 1}, {1, 1}, 1, 3 * pi / 2, 3 * pi, 3 * pi / 2, 0, 0, 2, 2},
+        ArcCase{"half_below", pi, {-1, 0}, {1, 0}, {0, 0}, 1, pi, 2 * pi, pi, -1, -1, 1, 0},
+        ArcCase{"half_above_clockwise", -pi, {-1, 0}, {1, 0}, {0, 0}, 1, pi, 0, pi, -1, 0, 1, 1},
+        ArcCase{"off_centre",
+                pi / 3,
+                {5 + 2, 3},
+                {5 + 1, 3 + std::sqrt(3.0)},
+                {5, 3},
+                2,
+                0,
+                pi / 3,
+                2 * pi / 3,
+                6,
+                3,
+                7,
+                3 + std::sqrt(3.0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArcTest, BoxKeepsTheEndPointsAsCornersWhenNoFurtherAxisIsPassed)
@@ -198,17 +211,18 @@ TEST_P(ArcParameterOfPointTest, FindsTheParameter)
     EXPECT_NEAR(Arc(c.sweep, c.start, c.end).ParameterOfPoint(c.point), c.expected, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcParameterOfPointTest, ::testing::Values(
-    ParameterCase{"inside", pi / 2, {1, 0}, {0, 1}, {3, 3}, pi / 4},
-    ParameterCase{"beyond_the_start", pi / 2, {1, 0}, {0, 1}, {1, -0.5}, 0},
-    ParameterCase{"beyond_the_end", pi / 2, {1, 0}, {0, 1}, {-1, 0.1}, pi / 2},
-    ParameterCase{"clockwise", -pi / 2, {0, 1}, {1, 0}, {1, 1}, pi / 4},
-    ParameterCase{"across_zero", pi / 2, {0, -1}, {1, 0}, {1, -1}, 7 * pi / 4},
-    ParameterCase{"across_zero_past_the_end", pi / 2, {0, -1}, {1, 0}, {1, 1e-3}, 2 * pi},
-    ParameterCase{"flat", 0, {0, 0}, {10, 0}, {5, 3}, 0.5},
-    ParameterCase{"flat_clamped", 0, {0, 0}, {10, 0}, {-5, 0}, 0},
-    ParameterCase{"flat_clamped_end", 0, {0, 0}, {10, 0}, {20, 1}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArcParameterOfPointTest,
+                         ::testing::Values(ParameterCase{"inside", pi / 2, {1, 0}, {0, 1}, {3, 3}, pi / 4},
+                                           ParameterCase{"beyond_the_start", pi / 2, {1, 0}, {0, 1}, {1, -0.5}, 0},
+                                           ParameterCase{"beyond_the_end", pi / 2, {1, 0}, {0, 1}, {-1, 0.1}, pi / 2},
+                                           ParameterCase{"clockwise", -pi / 2, {0, 1}, {1, 0}, {1, 1}, pi / 4},
+                                           ParameterCase{"across_zero", pi / 2, {0, -1}, {1, 0}, {1, -1}, 7 * pi / 4},
+                                           ParameterCase{
+                                               "across_zero_past_the_end", pi / 2, {0, -1}, {1, 0}, {1, 1e-3}, 2 * pi},
+                                           ParameterCase{"flat", 0, {0, 0}, {10, 0}, {5, 3}, 0.5},
+                                           ParameterCase{"flat_clamped", 0, {0, 0}, {10, 0}, {-5, 0}, 0},
+                                           ParameterCase{"flat_clamped_end", 0, {0, 0}, {10, 0}, {20, 1}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArcTest, LinearizeRunsFromStartToEnd)
 {
@@ -217,7 +231,7 @@ TEST(ArcTest, LinearizeRunsFromStartToEnd)
     EXPECT_EQ(line.Start(), P(-10, 0));
     EXPECT_EQ(line.EndPoint(), P(10, 0));
     ASSERT_EQ(line.Points().size(), 32u);
-    ExpectNear(line.Points()[15], P(0, -10));  // counter-clockwise from the left: through the bottom
+    ExpectNear(line.Points()[15], P(0, -10)); // counter-clockwise from the left: through the bottom
 }
 
 TEST(ArcTest, LinearizeWithParametersMapsOntoTheRange)

@@ -48,27 +48,84 @@ TEST_P(BezierMeasureTest, BoxDeviationSpeedExtremaAndLength)
 
 // Lengths are those of the trapezoid rule with 50 intervals, computed apart
 // from the curve code.
-INSTANTIATE_TEST_SUITE_P(Cases, BezierMeasureTest, ::testing::Values(
-    BezierCase{"quadratic_straight", [] { return std::make_unique<Bezier2>(P(0, 0), P(1, 0), P(2, 0)); },
-               0, 0, 2, 0, 0, {}, 2, true},
-    BezierCase{"quadratic_arch", [] { return std::make_unique<Bezier2>(P(0, 0), P(1, 2), P(2, 0)); },
-               0, 0, 2, 1, 1, {0.5}, 2.9583627490279345, false},
-    // Turned and moved: the deviation is measured in the chord's own frame.
-    BezierCase{"quadratic_arch_turned", [] { return std::make_unique<Bezier2>(P(5, 5), P(3, 6), P(5, 7)); },
-               4, 5, 5, 7, 1, {0.5}, 2.9583627490279345, false},
-    // Past the end: the curve runs on to x = 8/3 and back, its speed 0 there.
-    BezierCase{"quadratic_overshoot", [] { return std::make_unique<Bezier2>(P(0, 0), P(4, 0), P(2, 0)); },
-               0, 0, 8.0 / 3.0, 0, 2.0 / 3.0, {2.0 / 3.0}, 3.3344000000000014, false},
-    BezierCase{"cubic_straight", [] { return std::make_unique<Bezier3>(P(0, 0), P(1, 0), P(2, 0), P(3, 0)); },
-               0, 0, 3, 0, 0, {}, 3, true},
-    // Symmetric arch: the speed is lowest at the top.
-    BezierCase{"cubic_arch", [] { return std::make_unique<Bezier3>(P(0, 0), P(0, 1), P(1, 1), P(1, 0)); },
-               0, 0, 1, 0.75, 0.75, {0.5}, 2.0004000000000013, false},
-    // Between its x extrema at 0.25 and 0.75 the loop runs back along the
-    // whole chord, from (1, 0.5625) to (0, 0.5625): deviation 1, more than
-    // the box's height.
-    BezierCase{"cubic_loop", [] { return std::make_unique<Bezier3>(P(0, 0), P(3, 1), P(-2, 1), P(1, 0)); },
-               0, 0, 1, 0.75, 1, {0.5 - std::sqrt(14.0) / 16, 0.5, 0.5 + std::sqrt(14.0) / 16}, 3.5096519823024828, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BezierMeasureTest,
+    ::testing::Values(BezierCase{"quadratic_straight",
+                                 [] { return std::make_unique<Bezier2>(P(0, 0), P(1, 0), P(2, 0)); },
+                                 0,
+                                 0,
+                                 2,
+                                 0,
+                                 0,
+                                 {},
+                                 2,
+                                 true},
+                      BezierCase{"quadratic_arch",
+                                 [] { return std::make_unique<Bezier2>(P(0, 0), P(1, 2), P(2, 0)); },
+                                 0,
+                                 0,
+                                 2,
+                                 1,
+                                 1,
+                                 {0.5},
+                                 2.9583627490279345,
+                                 false},
+                      // Turned and moved: the deviation is measured in the chord's own frame.
+                      BezierCase{"quadratic_arch_turned",
+                                 [] { return std::make_unique<Bezier2>(P(5, 5), P(3, 6), P(5, 7)); },
+                                 4,
+                                 5,
+                                 5,
+                                 7,
+                                 1,
+                                 {0.5},
+                                 2.9583627490279345,
+                                 false},
+                      // Past the end: the curve runs on to x = 8/3 and back, its speed 0 there.
+                      BezierCase{"quadratic_overshoot",
+                                 [] { return std::make_unique<Bezier2>(P(0, 0), P(4, 0), P(2, 0)); },
+                                 0,
+                                 0,
+                                 8.0 / 3.0,
+                                 0,
+                                 2.0 / 3.0,
+                                 {2.0 / 3.0},
+                                 3.3344000000000014,
+                                 false},
+                      BezierCase{"cubic_straight",
+                                 [] { return std::make_unique<Bezier3>(P(0, 0), P(1, 0), P(2, 0), P(3, 0)); },
+                                 0,
+                                 0,
+                                 3,
+                                 0,
+                                 0,
+                                 {},
+                                 3,
+                                 true},
+                      // Symmetric arch: the speed is lowest at the top.
+                      BezierCase{"cubic_arch",
+                                 [] { return std::make_unique<Bezier3>(P(0, 0), P(0, 1), P(1, 1), P(1, 0)); },
+                                 0,
+                                 0,
+                                 1,
+                                 0.75,
+                                 0.75,
+                                 {0.5},
+                                 2.0004000000000013,
+                                 false},
+                      // Between its x extrema at 0.25 and 0.75 the loop runs back along the
+                      // whole chord, from (1, 0.5625) to (0, 0.5625): deviation 1, more than
+                      // the box's height.
+                      BezierCase{"cubic_loop",
+                                 [] { return std::make_unique<Bezier3>(P(0, 0), P(3, 1), P(-2, 1), P(1, 0)); },
+                                 0,
+                                 0,
+                                 1,
+                                 0.75,
+                                 1,
+                                 {0.5 - std::sqrt(14.0) / 16, 0.5, 0.5 + std::sqrt(14.0) / 16},
+                                 3.5096519823024828,
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BezierTest, EvaluationAndDerivatives)
@@ -131,15 +188,16 @@ TEST_P(Bezier3FlatTest, IsFlat)
     EXPECT_EQ(Bezier3(c.p0, c.p1, c.p2, c.p3).IsFlat(c.tolerance), c.flat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Bezier3FlatTest, ::testing::Values(
-    FlatCase{"zero_handles", {0, 0}, {0, 0}, {1, 0}, {1, 0}, 0.5, true},
-    FlatCase{"inner_points_reversed_far_apart", {0, 0}, {2, 0.1}, {1, 0.1}, {3, 0}, 0.2, false},
-    FlatCase{"inner_points_reversed_close", {0, 0}, {1.1, 0.1}, {1, 0.1}, {3, 0}, 0.2, true},
-    FlatCase{"inner_points_in_order", {0, 0}, {1, 0.1}, {2, 0.1}, {3, 0}, 0.2, true},
-    FlatCase{"first_handle_too_far", {0, 0}, {1, 0.3}, {2, 0}, {3, 0}, 0.2, false},
-    FlatCase{"second_handle_too_far", {0, 0}, {1, 0}, {2, -0.3}, {3, 0}, 0.2, false},
-    // A control point beyond the chord's end counts by its distance from P3.
-    FlatCase{"control_point_past_the_end", {0, 0}, {1, 0}, {3.5, 0}, {3, 0}, 0.2, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Bezier3FlatTest,
+    ::testing::Values(FlatCase{"zero_handles", {0, 0}, {0, 0}, {1, 0}, {1, 0}, 0.5, true},
+                      FlatCase{"inner_points_reversed_far_apart", {0, 0}, {2, 0.1}, {1, 0.1}, {3, 0}, 0.2, false},
+                      FlatCase{"inner_points_reversed_close", {0, 0}, {1.1, 0.1}, {1, 0.1}, {3, 0}, 0.2, true},
+                      FlatCase{"inner_points_in_order", {0, 0}, {1, 0.1}, {2, 0.1}, {3, 0}, 0.2, true},
+                      FlatCase{"first_handle_too_far", {0, 0}, {1, 0.3}, {2, 0}, {3, 0}, 0.2, false},
+                      FlatCase{"second_handle_too_far", {0, 0}, {1, 0}, {2, -0.3}, {3, 0}, 0.2, false},
+                      // A control point beyond the chord's end counts by its distance from P3.
+                      FlatCase{"control_point_past_the_end", {0, 0}, {1, 0}, {3.5, 0}, {3, 0}, 0.2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BezierTest, QuadraticFlatnessIsTheControlPointsDistanceFromTheChord)

@@ -110,9 +110,8 @@ TEST(CircleTest, TextDump)
 {
     std::ostringstream out;
     out << Circle(P(1, 1.5), P(3, 1), Direction::Positive) << Circle(P(0, 0), P(-2, 0), Direction::Negative);
-    EXPECT_EQ(out.str(),
-              "\nCircle(\n{ 1, 1.5 },\n{ 3, 1 },\n Direction::Positive )\n"
-              "\nCircle(\n{ 0, 0 },\n{ -2, 0 },\n Direction::Negative )\n");
+    EXPECT_EQ(out.str(), "\nCircle(\n{ 1, 1.5 },\n{ 3, 1 },\n Direction::Positive )\n"
+                         "\nCircle(\n{ 0, 0 },\n{ -2, 0 },\n Direction::Negative )\n");
 }
 
 } // namespace

@@ -117,14 +117,29 @@ TEST(ClosestPointsTest, ClosestPointsOfTwoCurves)
         {"arc meeting a bezier", arc, {0, pi / 2}, 0.2, bezier, {0, 1}, 0.9, 0.5, pi / 4, 1e-6},
         {"bezier meeting an arc", bezier, {0, 1}, 0.9, arc, {0, pi / 2}, 0.2, pi / 4, 0.5, 1e-6},
         // From span 0 across the corner to the crossing in span 1, (3.5, 1.3125).
-        {"nurbs past its corner", CorneredNurbs(), {0, 2}, 0.2, Polyline(P(3.5, -1), {P(3.5, 3)}), {0, 1}, 0.1,
-         0.578125, 1.75, 1e-6},
+        {"nurbs past its corner",
+         CorneredNurbs(),
+         {0, 2},
+         0.2,
+         Polyline(P(3.5, -1), {P(3.5, 3)}),
+         {0, 1},
+         0.1,
+         0.578125,
+         1.75,
+         1e-6},
         // Both starts lie on the crossing (2, 1).
-        {"start is the closest", ThreeSegments(), {0, 3}, 1.5, Polyline(P(1, 1), {P(3, 1)}), {0, 1}, 0.5, 0.5, 1.5,
+        {"start is the closest",
+         ThreeSegments(),
+         {0, 3},
+         1.5,
+         Polyline(P(1, 1), {P(3, 1)}),
+         {0, 1},
+         0.5,
+         0.5,
+         1.5,
          0.0},
         {"polyline of one point", Polyline(P(3, 3), {}), {0, 0}, 0.0, arc, {0, pi / 2}, 0.1, pi / 4, 0.0, 1e-6},
-        {"to a polyline of one point", arc, {0, pi / 2}, 0.1, Polyline(P(3, 3), {}), {0, 0}, 0.0, 0.0, pi / 4,
-         1e-6},
+        {"to a polyline of one point", arc, {0, pi / 2}, 0.1, Polyline(P(3, 3), {}), {0, 0}, 0.0, 0.0, pi / 4, 1e-6},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,10 +168,20 @@ TEST(ClosestPointsTest, HoppingAcrossAJointEnds)
         Interval secondRange;
         double secondStart;
     } cases[] = {
-        {"crossing polylines", Polyline(P(-1, -1), {P(1, 1), P(1, -2), P(2, -2)}), {0, 3}, 3.0,
-         Polyline(P(-2, 0), {P(2, 2), P(0, 1), P(0, -2), P(2, -2)}), {4, 0}, 1.5},
-        {"range of one joint", Polyline(P(0, -1), {P(-1, -1), P(-2, 2), P(2, -2)}), {1, 1}, 1.0,
-         Polyline(P(-2, 1), {P(0, 2), P(-2, 0), P(0, -1)}), {3, 0}, 3.0},
+        {"crossing polylines",
+         Polyline(P(-1, -1), {P(1, 1), P(1, -2), P(2, -2)}),
+         {0, 3},
+         3.0,
+         Polyline(P(-2, 0), {P(2, 2), P(0, 1), P(0, -2), P(2, -2)}),
+         {4, 0},
+         1.5},
+        {"range of one joint",
+         Polyline(P(0, -1), {P(-1, -1), P(-2, 2), P(2, -2)}),
+         {1, 1},
+         1.0,
+         Polyline(P(-2, 1), {P(0, 2), P(-2, 0), P(0, -1)}),
+         {3, 0},
+         3.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,8 +27,7 @@ TEST(CurveAliasesTest, SecondNamesReachTheSameOperation)
     const LinearizeSettings settings{EqualAngleMethod, FineLinearizeOptions};
     EXPECT_EQ(settings.options.tolerance, 0.01);
 
-    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 1}, {{4, 0}, 1}, {{6, 1}, 1}},
-                      {0, 0, 0, 0, 1, 2, 2, 2, 2});
+    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 1}, {{4, 0}, 1}, {{6, 1}, 1}}, {0, 0, 0, 0, 1, 2, 2, 2, 2});
     EXPECT_EQ(Nurbs::SubCurve(cubic, 3, 4).ControlPoints(), SubNurbs(cubic, 3, 4).ControlPoints());
     const Nurbs left = SubNurbs(cubic, 3, 4), right = SubNurbs(cubic, 4, 5);
     EXPECT_EQ(Nurbs::Concatenate(left, right).Knots(), ConcatenateNurbs(left, right).Knots());

@@ -138,24 +138,20 @@ TEST_P(CurveLinearizationProperty, EveryChordStaysWithinTheTolerance)
     EXPECT_LE(worst, bound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurveLinearizationProperty, ::testing::Values(
-    PropertyCase{"quadratic_projection", 0, 0, 21},
-    PropertyCase{"quadratic_derivation", 0, 1, 22},
-    PropertyCase{"quadratic_equal_angles", 0, 2, 30},
-    PropertyCase{"cubic_projection", 1, 0, 23},
-    PropertyCase{"cubic_equal_angles", 1, 2, 24},
-    PropertyCase{"cubic_derivation", 1, 1, 25},
-    PropertyCase{"cubic_other_method", 1, 7, 26},
-    PropertyCase{"ellipse_projection", 2, 0, 27},
-    PropertyCase{"ellipse_equal_angles", 2, 2, 28},
-    PropertyCase{"ellipse_derivation", 2, 1, 29},
-    PropertyCase{"ellipse_other_method", 2, 4, 31},
-    PropertyCase{"quadratic_projection_samples_only", 0, 0, 32, true},
-    PropertyCase{"quadratic_derivation_samples_only", 0, 1, 33, true},
-    PropertyCase{"cubic_projection_samples_only", 1, 0, 34, true},
-    PropertyCase{"cubic_derivation_samples_only", 1, 1, 35, true},
-    PropertyCase{"ellipse_projection_samples_only", 2, 0, 36, true},
-    PropertyCase{"ellipse_derivation_samples_only", 2, 1, 37, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurveLinearizationProperty,
+    ::testing::Values(PropertyCase{"quadratic_projection", 0, 0, 21}, PropertyCase{"quadratic_derivation", 0, 1, 22},
+                      PropertyCase{"quadratic_equal_angles", 0, 2, 30}, PropertyCase{"cubic_projection", 1, 0, 23},
+                      PropertyCase{"cubic_equal_angles", 1, 2, 24}, PropertyCase{"cubic_derivation", 1, 1, 25},
+                      PropertyCase{"cubic_other_method", 1, 7, 26}, PropertyCase{"ellipse_projection", 2, 0, 27},
+                      PropertyCase{"ellipse_equal_angles", 2, 2, 28}, PropertyCase{"ellipse_derivation", 2, 1, 29},
+                      PropertyCase{"ellipse_other_method", 2, 4, 31},
+                      PropertyCase{"quadratic_projection_samples_only", 0, 0, 32, true},
+                      PropertyCase{"quadratic_derivation_samples_only", 0, 1, 33, true},
+                      PropertyCase{"cubic_projection_samples_only", 1, 0, 34, true},
+                      PropertyCase{"cubic_derivation_samples_only", 1, 1, 35, true},
+                      PropertyCase{"ellipse_projection_samples_only", 2, 0, 36, true},
+                      PropertyCase{"ellipse_derivation_samples_only", 2, 1, 37, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cubic with an inflection at which the samplers used to stray up to

@@ -62,15 +62,16 @@ TEST(DifferentiablePiecesTest, PieceIndexAtParameter)
         double t;
         int expected;
     } cases[] = {
-        {&polyline, 0.0, 0},   {&polyline, 0.5, 0},   {&polyline, 1.0, 1},   {&polyline, 2.4, 2},
-        {&polyline, 3.0, 2},   {&polyline, 3.4, 2},   {&polyline, 3.5, 3},   {&polyline, -0.5, -1},
-        {&polyline, 1e300, std::numeric_limits<int>::max()},                 {&point, 0.0, -1},
-        {&nurbs, -1.0, 0},     {&nurbs, 0.5, 0},      {&nurbs, 1.0, 1},      {&nurbs, 2.0, 1},
-        {&arc, 0.3, 0},        {&arc, 7.0, 0},        {&circle, 1.0, 0},
+        {&polyline, 0.0, 0}, {&polyline, 0.5, 0},   {&polyline, 1.0, 1},
+        {&polyline, 2.4, 2}, {&polyline, 3.0, 2},   {&polyline, 3.4, 2},
+        {&polyline, 3.5, 3}, {&polyline, -0.5, -1}, {&polyline, 1e300, std::numeric_limits<int>::max()},
+        {&point, 0.0, -1},   {&nurbs, -1.0, 0},     {&nurbs, 0.5, 0},
+        {&nurbs, 1.0, 1},    {&nurbs, 2.0, 1},      {&arc, 0.3, 0},
+        {&arc, 7.0, 0},      {&circle, 1.0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PieceIndexAt(*c.curve, c.t), c.expected) << "kind " << static_cast<int>(c.curve->Kind()) << " t "
-                                                           << c.t;
+        EXPECT_EQ(PieceIndexAt(*c.curve, c.t), c.expected)
+            << "kind " << static_cast<int>(c.curve->Kind()) << " t " << c.t;
     EXPECT_EQ(PieceIndexAt(polyline, std::nan("")), -1);
     try {
         PieceIndexAt(nurbs, 2.5);
@@ -123,11 +124,9 @@ TEST(DifferentiablePiecesTest, WholeCurvesAndNurbsSpansKeepTheGlobalParameter)
         double t;
         Interval local;
     } cases[] = {
-        {&anticlockwise, 0, {0, 10}, 0.7, {0, pi / 2}},
-        {&anticlockwise, 0, {0.5, 1.0}, 0.7, {0.5, 1.0}},
+        {&anticlockwise, 0, {0, 10}, 0.7, {0, pi / 2}}, {&anticlockwise, 0, {0.5, 1.0}, 0.7, {0.5, 1.0}},
         {&clockwise, 0, {0.5, 1.0}, 0.7, {1.0, 0.5}}, // descending like the arc
-        {&bezier, 0, {0.25, -1}, 0.1, {0, 0.25}},
-        {&nurbs, 0, {0, 2}, 0.4, {0, 1}},
+        {&bezier, 0, {0.25, -1}, 0.1, {0, 0.25}},       {&nurbs, 0, {0, 2}, 0.4, {0, 1}},
         {&nurbs, 1, {0.5, 1.5}, 1.2, {1, 1.5}},
     };
     for (const auto& c : cases) {

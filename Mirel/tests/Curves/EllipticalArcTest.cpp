@@ -56,14 +56,15 @@ TEST_P(EllipticalArcConstructionTest, NormalisesRadiiAndKeepsThePoints)
                Unnormalised(c.rho, c.rx, c.ry, centre, (c.a + c.b) / 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcConstructionTest, ::testing::Values(
-    ConstructionCase{"negative_first_radius", 0, 0, pi / 2, -2, 1, 0, pi, pi / 2, 2, 1},
-    ConstructionCase{"swapped_radii", 0, 0, pi / 2, 1, 3, -pi / 2, pi / 2, pi, 3, 1},
-    ConstructionCase{"both_negative", 0, 0, pi / 2, -2, -1, 0, pi, 3 * pi / 2, 2, 1},
-    ConstructionCase{"negative_second_radius", 0.5, 0, pi / 2, 2, -1, 0.5, 0, -pi / 2, 2, 1},
-    ConstructionCase{"negative_and_swapped", 0.5, 0.25, 1, -1, 3, 0.5 - pi / 2, pi - 0.25 + pi / 2,
-                     pi - 1 + pi / 2, 3, 1},
-    ConstructionCase{"equal_radii_stay", 0.3, 0, 1, 2, 2, 0.3, 0, 1, 2, 2}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EllipticalArcConstructionTest,
+    ::testing::Values(ConstructionCase{"negative_first_radius", 0, 0, pi / 2, -2, 1, 0, pi, pi / 2, 2, 1},
+                      ConstructionCase{"swapped_radii", 0, 0, pi / 2, 1, 3, -pi / 2, pi / 2, pi, 3, 1},
+                      ConstructionCase{"both_negative", 0, 0, pi / 2, -2, -1, 0, pi, 3 * pi / 2, 2, 1},
+                      ConstructionCase{"negative_second_radius", 0.5, 0, pi / 2, 2, -1, 0.5, 0, -pi / 2, 2, 1},
+                      ConstructionCase{"negative_and_swapped", 0.5, 0.25, 1, -1, 3, 0.5 - pi / 2, pi - 0.25 + pi / 2,
+                                       pi - 1 + pi / 2, 3, 1},
+                      ConstructionCase{"equal_radii_stay", 0.3, 0, 1, 2, 2, 0.3, 0, 1, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EllipticalArcTest, StartAndEndOfTheMirroredArc)
@@ -103,12 +104,12 @@ TEST_P(EllipticalArcLengthTest, TrapezoidRule)
     EXPECT_EQ(arc.LengthWithOptions(-1), arc.Length());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcLengthTest, ::testing::Values(
-    LengthCase{"half_circle", 0, pi, 1, 1, pi, 1e-12},
-    LengthCase{"half_circle_clockwise", pi, 0, 1, 1, pi, 1e-12},
-    LengthCase{"full_ellipse", 0, 2 * pi, 2, 1, 9.688448220547675, 1e-9},
-    LengthCase{"point_ellipse", 0, 2 * pi, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcLengthTest,
+                         ::testing::Values(LengthCase{"half_circle", 0, pi, 1, 1, pi, 1e-12},
+                                           LengthCase{"half_circle_clockwise", pi, 0, 1, 1, pi, 1e-12},
+                                           LengthCase{"full_ellipse", 0, 2 * pi, 2, 1, 9.688448220547675, 1e-9},
+                                           LengthCase{"point_ellipse", 0, 2 * pi, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EllipticalArcTest, LengthLimitBelowTheBoxDiagonalGivesTheDiagonal)
 {
@@ -146,14 +147,14 @@ TEST_P(EllipticalArcBoxTest, ExactBox)
 
 const double halfDiagonal = std::sqrt(2.5); // the half extent of (2, 1) turned by pi / 4
 
-INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcBoxTest, ::testing::Values(
-    BoxCase{"quarter", 0, 0, pi / 2, 2, 1, 1, 1, 3, 2},
-    BoxCase{"half_clockwise", 0, pi, 0, 2, 1, -1, 1, 3, 2},
-    BoxCase{"full_turned", pi / 4, 0, 2 * pi, 2, 1, 1 - halfDiagonal, 1 - halfDiagonal, 1 + halfDiagonal,
-            1 + halfDiagonal},
-    BoxCase{"upright", pi / 2, 0, 2 * pi, 2, 1, 0, -1, 2, 3},
-    BoxCase{"point", 0, 0, 2 * pi, 0, 0, 1, 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcBoxTest,
+                         ::testing::Values(BoxCase{"quarter", 0, 0, pi / 2, 2, 1, 1, 1, 3, 2},
+                                           BoxCase{"half_clockwise", 0, pi, 0, 2, 1, -1, 1, 3, 2},
+                                           BoxCase{"full_turned", pi / 4, 0, 2 * pi, 2, 1, 1 - halfDiagonal,
+                                                   1 - halfDiagonal, 1 + halfDiagonal, 1 + halfDiagonal},
+                                           BoxCase{"upright", pi / 2, 0, 2 * pi, 2, 1, 0, -1, 2, 3},
+                                           BoxCase{"point", 0, 0, 2 * pi, 0, 0, 1, 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DeviationCase {
     const char* name;
@@ -172,17 +173,18 @@ TEST_P(EllipticalArcDeviationTest, ChordDeviation)
     EXPECT_FALSE(arc.IsFlat(c.deviation - 1e-9));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcDeviationTest, ::testing::Values(
-    // |x / 2 + y - 1| / sqrt(1.25) is largest at t = pi / 4.
-    DeviationCase{"quarter", 0, 0, pi / 2, 2, 1, (std::sqrt(2.0) - 1) / std::sqrt(1.25)},
-    DeviationCase{"quarter_turned", 1.2, 0, pi / 2, 2, 1, (std::sqrt(2.0) - 1) / std::sqrt(1.25)},
-    // The half ellipse is 1 high over its chord, whichever way it runs.
-    DeviationCase{"half", 0, 0, pi, 2, 1, 1},
-    DeviationCase{"half_clockwise", 0.4, pi, 0, 2, 1, 1},
-    DeviationCase{"half_across_the_minor_axis", 0, -pi / 2, pi / 2, 2, 1, 2},
-    // A full ellipse has no chord: the axis extremes of the unturned map are
-    // measured from the start, here up to the far end of the major axis.
-    DeviationCase{"full", 0, 0, 2 * pi, 2, 1, 4}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EllipticalArcDeviationTest,
+    ::testing::Values(
+        // |x / 2 + y - 1| / sqrt(1.25) is largest at t = pi / 4.
+        DeviationCase{"quarter", 0, 0, pi / 2, 2, 1, (std::sqrt(2.0) - 1) / std::sqrt(1.25)},
+        DeviationCase{"quarter_turned", 1.2, 0, pi / 2, 2, 1, (std::sqrt(2.0) - 1) / std::sqrt(1.25)},
+        // The half ellipse is 1 high over its chord, whichever way it runs.
+        DeviationCase{"half", 0, 0, pi, 2, 1, 1}, DeviationCase{"half_clockwise", 0.4, pi, 0, 2, 1, 1},
+        DeviationCase{"half_across_the_minor_axis", 0, -pi / 2, pi / 2, 2, 1, 2},
+        // A full ellipse has no chord: the axis extremes of the unturned map are
+        // measured from the start, here up to the far end of the major axis.
+        DeviationCase{"full", 0, 0, 2 * pi, 2, 1, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EllipticalArcTest, AxisExtremeAnglesListXThenY)
@@ -247,7 +249,8 @@ TEST(EllipticalArcTest, NoSweepGivesTheTwoEnds)
 TEST(EllipticalArcTest, DegenerateRadiiLinearizeWithoutFailing)
 {
     // A point ellipse and a flat one (rx > 0, ry = 0).
-    for (const EllipticalArc& arc : {EllipticalArc(0, 0, pi, 0, 0, P(1, 1)), EllipticalArc(0.2, 0, 2 * pi, 3, 0, P(1, 1))})
+    for (const EllipticalArc& arc :
+         {EllipticalArc(0, 0, pi, 0, 0, P(1, 1)), EllipticalArc(0.2, 0, 2 * pi, 3, 0, P(1, 1))})
         for (LinearizeMethod method : {0u, 1u, 2u}) {
             const Polyline line = arc.Linearize(StandardLinearizeOptions, method);
             EXPECT_EQ(line.Start(), arc.PointAt(arc.StartParameter()));

@@ -53,7 +53,10 @@ FunctionCurve Parabola(double k)
     return FunctionCurve([k](double t) { return P(t, k * t * t); }, [k](double t) { return P(1, 2 * k * t); });
 }
 
-enum class Kind { Projection, Derivation };
+enum class Kind {
+    Projection,
+    Derivation
+};
 
 std::unique_ptr<LinearizerBase> MakeSampler(Kind kind, const SmoothCurve& curve, const Interval& range)
 {
@@ -157,22 +160,27 @@ LinearizeOptions OneSection(LinearizeOptions options, double tolerance)
 const LinearizeOptions standard = StandardLinearizeOptions;
 const LinearizeOptions fine = FineLinearizeOptions;
 
-INSTANTIATE_TEST_SUITE_P(Cases, SamplerToleranceTest, ::testing::Values(
-    ToleranceCase{"projection_arc_10", Kind::Projection, [] { return ArcOf(10); }, {0, 3}, standard},
-    ToleranceCase{"projection_arc_1000", Kind::Projection, [] { return ArcOf(1000); }, {0, 3}, standard},
-    ToleranceCase{"projection_arc_1000_fine", Kind::Projection, [] { return ArcOf(1000); }, {0, 3}, fine},
-    ToleranceCase{"projection_parabola", Kind::Projection, [] { return ParabolaOf(10); }, {-1, 1}, fine},
-    ToleranceCase{"projection_backwards", Kind::Projection, [] { return ParabolaOf(3); }, {1, -1}, standard},
-    ToleranceCase{"derivation_arc_100", Kind::Derivation, [] { return ArcOf(100); }, {0, 3}, standard},
-    ToleranceCase{"derivation_arc_1000", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, standard},
-    ToleranceCase{"derivation_arc_1000_fine", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, fine},
-    ToleranceCase{"derivation_parabola", Kind::Derivation, [] { return ParabolaOf(100); }, {-1, 1}, fine},
-    ToleranceCase{"derivation_backwards", Kind::Derivation, [] { return ArcOf(500); }, {3, 0}, standard},
-    ToleranceCase{"projection_inflection", Kind::Projection, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
-    ToleranceCase{"derivation_inflection", Kind::Derivation, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
-    ToleranceCase{"projection_needle_ellipse", Kind::Projection, NeedleEllipse, {4.508442, 9.553785},
-                  OneSection(fine, 0.0792812)},
-    ToleranceCase{"projection_sharp_cubic", Kind::Projection, SharpCubic, {0, 1}, OneSection(fine, 0.00410331)}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SamplerToleranceTest,
+    ::testing::Values(
+        ToleranceCase{"projection_arc_10", Kind::Projection, [] { return ArcOf(10); }, {0, 3}, standard},
+        ToleranceCase{"projection_arc_1000", Kind::Projection, [] { return ArcOf(1000); }, {0, 3}, standard},
+        ToleranceCase{"projection_arc_1000_fine", Kind::Projection, [] { return ArcOf(1000); }, {0, 3}, fine},
+        ToleranceCase{"projection_parabola", Kind::Projection, [] { return ParabolaOf(10); }, {-1, 1}, fine},
+        ToleranceCase{"projection_backwards", Kind::Projection, [] { return ParabolaOf(3); }, {1, -1}, standard},
+        ToleranceCase{"derivation_arc_100", Kind::Derivation, [] { return ArcOf(100); }, {0, 3}, standard},
+        ToleranceCase{"derivation_arc_1000", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, standard},
+        ToleranceCase{"derivation_arc_1000_fine", Kind::Derivation, [] { return ArcOf(1000); }, {0, 3}, fine},
+        ToleranceCase{"derivation_parabola", Kind::Derivation, [] { return ParabolaOf(100); }, {-1, 1}, fine},
+        ToleranceCase{"derivation_backwards", Kind::Derivation, [] { return ArcOf(500); }, {3, 0}, standard},
+        ToleranceCase{"projection_inflection", Kind::Projection, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
+        ToleranceCase{"derivation_inflection", Kind::Derivation, InflectionCurve, {0, 1}, OneSection(standard, 0.05)},
+        ToleranceCase{"projection_needle_ellipse",
+                      Kind::Projection,
+                      NeedleEllipse,
+                      {4.508442, 9.553785},
+                      OneSection(fine, 0.0792812)},
+        ToleranceCase{"projection_sharp_cubic", Kind::Projection, SharpCubic, {0, 1}, OneSection(fine, 0.00410331)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearizerTest, BeginComputesEachParameterFromTheFirst)
@@ -278,8 +286,7 @@ TEST(LinearizerTest, ThinDropsSamplesOnAStraightLine)
     // The projection window keeps a removed sample within the middle 80 % of
     // the chord over it, so the projection-based sampler stops at halves.
     LinearizerProjectionBased projection(line, {0, 1});
-    EXPECT_EQ(Linearize(projection, StandardLinearizeOptions, true),
-              (std::vector<P>{P(0, 0), P(5, 2.5), P(10, 5)}));
+    EXPECT_EQ(Linearize(projection, StandardLinearizeOptions, true), (std::vector<P>{P(0, 0), P(5, 2.5), P(10, 5)}));
 }
 
 TEST(LinearizerTest, SamplesOnlySplitsEveryPieceAtLeastOnce)
@@ -361,11 +368,11 @@ TEST_P(ProjectionLimitTest, MiddlePointMustProjectNearTheChordsMiddle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectionLimitTest, ::testing::Values(
-    LimitCase{0.4, false},    // outside the middle 80 %, although on the chord's line
-    LimitCase{0.5, true},
-    LimitCase{0.7, true},     // acts as 0.5
-    LimitCase{-0.5, true}));  // the magnitude counts
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectionLimitTest,
+                         ::testing::Values(LimitCase{0.4,
+                                                     false}, // outside the middle 80 %, although on the chord's line
+                                           LimitCase{0.5, true}, LimitCase{0.7, true}, // acts as 0.5
+                                           LimitCase{-0.5, true}));                    // the magnitude counts
 
 TEST(LinearizerTest, ProjectionIsFineEnoughUsesTheWindow)
 {
@@ -379,9 +386,9 @@ TEST(LinearizerTest, ProjectionIsFineEnoughUsesTheWindow)
     b.point = P(10, 0);
     m.point = P(9.5, 0.01);
     EXPECT_TRUE(sampler.IsFineEnough(a, b, m));
-    m.point = P(10.5, 0);  // beyond the chord: outside the window of 0.5
+    m.point = P(10.5, 0); // beyond the chord: outside the window of 0.5
     EXPECT_FALSE(sampler.IsFineEnough(a, b, m));
-    m.point = P(5, 0.06);  // beside the chord by more than the tolerance
+    m.point = P(5, 0.06); // beside the chord by more than the tolerance
     EXPECT_FALSE(sampler.IsFineEnough(a, b, m));
 }
 
@@ -452,10 +459,10 @@ TEST_P(HalfFlatnessTest, AnInflectionAtTheMiddleIsNotFlat)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HalfFlatnessTest, ::testing::Values(
-    HalfCase{"inflection", Inflection(), false},
-    HalfCase{"gentle_parabola", Parabola(0.1), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HalfFlatnessTest,
+                         ::testing::Values(HalfCase{"inflection", Inflection(), false},
+                                           HalfCase{"gentle_parabola", Parabola(0.1), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // CubicChordDeviation: the largest distance from the segment of
 // x + s chord + s (1 - s)(alpha + bend s) with p(1/2) = chord middle + middle.
@@ -484,21 +491,22 @@ TEST_P(CubicChordDeviationTest, IsTheLargestDistanceFromTheSegment)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CubicChordDeviationTest, ::testing::Values(
-    // Without bend the piece is a parabola, furthest off at its middle.
-    CubicCase{"parabola", P(2, 0), P(0, 0.3), P(0, 0), 0.3},
-    CubicCase{"parabola_slanted", P(3, 4), P(-0.8, 0.6), P(0, 0), 1.0},
-    // Middle on the chord, bent to both sides: s (1 - s)(s - 1/2) peaks at
-    // 1 / (12 sqrt 3).
-    CubicCase{"inflection", P(1, 0), P(0, 0), P(0, 1), 1 / (12 * std::sqrt(3.0))},
-    // Along the chord s + 20 s (1 - s)(s - 1/2): it runs 0.7649 beyond each
-    // end and back.
-    CubicCase{"beyond_the_ends", P(1, 0), P(0, 0), P(20, 0), 0.7649110640673511},
-    // Slightly bent: off most at s = 0.537.
-    CubicCase{"slight_bend", P(1, 0), P(0, 0.25), P(0, 0.3), 0.2513908171340091},
-    CubicCase{"degenerate_chord", P(1e-6, 0), P(0, 5), P(0, 5), 0.0},
-    CubicCase{"not_finite", P(1, 0), P(0, std::nan("")), P(0, 0), INFINITY}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CubicChordDeviationTest,
+                         ::testing::Values(
+                             // Without bend the piece is a parabola, furthest off at its middle.
+                             CubicCase{"parabola", P(2, 0), P(0, 0.3), P(0, 0), 0.3},
+                             CubicCase{"parabola_slanted", P(3, 4), P(-0.8, 0.6), P(0, 0), 1.0},
+                             // Middle on the chord, bent to both sides: s (1 - s)(s - 1/2) peaks at
+                             // 1 / (12 sqrt 3).
+                             CubicCase{"inflection", P(1, 0), P(0, 0), P(0, 1), 1 / (12 * std::sqrt(3.0))},
+                             // Along the chord s + 20 s (1 - s)(s - 1/2): it runs 0.7649 beyond each
+                             // end and back.
+                             CubicCase{"beyond_the_ends", P(1, 0), P(0, 0), P(20, 0), 0.7649110640673511},
+                             // Slightly bent: off most at s = 0.537.
+                             CubicCase{"slight_bend", P(1, 0), P(0, 0.25), P(0, 0.3), 0.2513908171340091},
+                             CubicCase{"degenerate_chord", P(1e-6, 0), P(0, 5), P(0, 5), 0.0},
+                             CubicCase{"not_finite", P(1, 0), P(0, std::nan("")), P(0, 0), INFINITY}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With samplesOnly a section is taken as one chord only after it was found
 // flat as a half. On the x axis with a bump of 0.1 over [0, 1/4], invisible at

@@ -106,8 +106,8 @@ TEST(MinimumDistanceTest, StartOutsideOneRangeOnlyIsPassedToTheMinimiser)
     MinimizeDistance(result, first, second, hvnVector{0, 0}, hvnVector{1, 1}, hvnVector{-0.5, 0.5}, 1e-12);
     EXPECT_GT(first.evaluations, 0);
     CountingLine below(P(0, 0), P(4, 0));
-    EXPECT_FALSE(MinimizeDistance(result, below, second, hvnVector{0, 0}, hvnVector{1, 1}, hvnVector{-0.5, -0.5},
-                                  1e-12));
+    EXPECT_FALSE(
+        MinimizeDistance(result, below, second, hvnVector{0, 0}, hvnVector{1, 1}, hvnVector{-0.5, -0.5}, 1e-12));
     EXPECT_EQ(below.evaluations, 0);
 }
 
@@ -128,12 +128,12 @@ TEST_P(MinimaPointCurveTest, ClosestParameterInTheRange)
     EXPECT_NEAR(MinimaPointCurve(line, c.range, c.start, c.point, 1e-12), c.parameter, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MinimaPointCurveTest, ::testing::Values(
-    PointCase{"inside", {0, 1}, 0.9, {1, 5}, 0.25},
-    PointCase{"held_at_the_bound", {0.5, 1}, 0.8, {0, 1}, 0.5},
-    PointCase{"reversed_range", {1, 0.5}, 0.8, {0, 1}, 0.5},
-    PointCase{"zero_width_range", {0.6, 0.6}, 0.6, {0, 1}, 0.6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MinimaPointCurveTest,
+                         ::testing::Values(PointCase{"inside", {0, 1}, 0.9, {1, 5}, 0.25},
+                                           PointCase{"held_at_the_bound", {0.5, 1}, 0.8, {0, 1}, 0.5},
+                                           PointCase{"reversed_range", {1, 0.5}, 0.8, {0, 1}, 0.5},
+                                           PointCase{"zero_width_range", {0.6, 0.6}, 0.6, {0, 1}, 0.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinimumDistanceTest, PointNearAnArc)
 {
@@ -158,8 +158,8 @@ TEST(BoundedBFGSTest, ResultIsInShiftedCoordinates)
     // The objective itself is not shifted here: the box and start move.
     TestFunction bowl = Bowl();
     hvnVector result(2);
-    EXPECT_TRUE(RunBoundedBFGS(result, bowl, hvnVector{-3, -3}, hvnVector{-1, -1}, hvnVector{-2, -2},
-                               hvnVector{3, 3}, 1e-10));
+    EXPECT_TRUE(
+        RunBoundedBFGS(result, bowl, hvnVector{-3, -3}, hvnVector{-1, -1}, hvnVector{-2, -2}, hvnVector{3, 3}, 1e-10));
     EXPECT_NEAR(result(1), 2, 1e-6);
     EXPECT_NEAR(result(2), 0, 1e-6);
 }
@@ -193,17 +193,17 @@ TEST_P(IsStartLocalMinimumTest, ProbesBothSides)
     EXPECT_EQ(IsStartLocalMinimum(hvnVector{c.lower}, hvnVector{c.upper}, hvnVector{c.start}, f), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IsStartLocalMinimumTest, ::testing::Values(
-    ProbeCase{"at_the_minimum", 0, 2, 0.995, true},
-    ProbeCase{"on_a_slope", 0, 2, 0.5, false},
-    // At the lower bound with the function rising into the box: the probe
-    // below is skipped.
-    ProbeCase{"start_on_the_bound", 1.2, 2, 1.2, true},
-    // The probe below is clamped onto the bound 1.195, where f is smaller.
-    ProbeCase{"probe_clamped_to_the_bound", 1.195, 2, 1.2, false},
-    // The probe above is clamped onto the upper bound 0.5, above the start.
-    ProbeCase{"probe_clamped_above", 0, 0.5, 0.499, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IsStartLocalMinimumTest,
+                         ::testing::Values(ProbeCase{"at_the_minimum", 0, 2, 0.995, true},
+                                           ProbeCase{"on_a_slope", 0, 2, 0.5, false},
+                                           // At the lower bound with the function rising into the box: the probe
+                                           // below is skipped.
+                                           ProbeCase{"start_on_the_bound", 1.2, 2, 1.2, true},
+                                           // The probe below is clamped onto the bound 1.195, where f is smaller.
+                                           ProbeCase{"probe_clamped_to_the_bound", 1.195, 2, 1.2, false},
+                                           // The probe above is clamped onto the upper bound 0.5, above the start.
+                                           ProbeCase{"probe_clamped_above", 0, 0.5, 0.499, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoundedBFGSTest, WithoutConvergenceTheStartIsTakenWhenItIsALocalMinimum)
 {

@@ -52,31 +52,91 @@ const auto root = [](double t) {
     return std::pair{t - 1, 0.25};
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewtonSolverTest, ::testing::Values(
-    NewtonCase{"limit_exceeded", identityWithSlope2, 0, 1e-3, 1, 1, false, NewtonStatus::MaxIterationsExcess, 2,
-               {1, 0.5}, 0.5},
-    NewtonCase{"limit_zero", identityWithSlope2, 0, 1e-3, 0, 1, false, NewtonStatus::MaxIterationsExcess, 1, {1}, 1},
-    NewtonCase{"exact_start", square, 0, 0, 10, 2, true, NewtonStatus::Success, 0, {2}, 2},
-    NewtonCase{"converges", square, 0, 1e-12, 20, 3, true, NewtonStatus::Success, 5,
-               {3, 13.0 / 6, 2.0064102564102564, 2.0000102400262145, 2.0000000000262146, 2}, 2},
-    // Criterion 1 stops when the step gets small: one evaluation after the answer.
-    NewtonCase{"step_criterion", identityWithSlope2, 1, 0.3, 10, 1, true, NewtonStatus::Success, 2,
-               {1, 0.5, 0.25}, 0.25},
-    // Criterion 2 stops at the first value that is no smaller than the one
-    // before: 1, then 0, then 0 again.
-    NewtonCase{"residual_criterion", [](double t) { return std::pair{std::fabs(t), 1.0}; }, 2, 0, 10, 1, true,
-               NewtonStatus::Success, 2, {1, 0, 0}, 0},
-    NewtonCase{"derivative_zero", flat, 0, 1e-6, 10, 5, false, NewtonStatus::DerivativeZero, 1, {5}, 5},
-    NewtonCase{"undefined_at_start", root, 0, 1e-6, 10, -1, false, NewtonStatus::FunctionNotDefined, 0, {-1},
-               std::numeric_limits<double>::max()},
-    // From 0.5 the step goes to -1, where the function is not defined.
-    NewtonCase{"undefined_later", [](double t) {
-                   if (t < 0)
-                       throw IndexError("outside");
-                   return std::pair{t + 1, 1.0};
-               }, 0, 1e-6, 10, 0.5, false, NewtonStatus::FunctionNotDefined, 1, {0.5, -1}, 0.5},
-    NewtonCase{"unknown_criterion", identityWithSlope2, 9, 1, 3, 1, false, NewtonStatus::MaxIterationsExcess, 4,
-               {1, 0.5, 0.25, 0.125}, 0.125}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewtonSolverTest,
+    ::testing::Values(
+        NewtonCase{"limit_exceeded",
+                   identityWithSlope2,
+                   0,
+                   1e-3,
+                   1,
+                   1,
+                   false,
+                   NewtonStatus::MaxIterationsExcess,
+                   2,
+                   {1, 0.5},
+                   0.5},
+        NewtonCase{
+            "limit_zero", identityWithSlope2, 0, 1e-3, 0, 1, false, NewtonStatus::MaxIterationsExcess, 1, {1}, 1},
+        NewtonCase{"exact_start", square, 0, 0, 10, 2, true, NewtonStatus::Success, 0, {2}, 2},
+        NewtonCase{"converges",
+                   square,
+                   0,
+                   1e-12,
+                   20,
+                   3,
+                   true,
+                   NewtonStatus::Success,
+                   5,
+                   {3, 13.0 / 6, 2.0064102564102564, 2.0000102400262145, 2.0000000000262146, 2},
+                   2},
+        // Criterion 1 stops when the step gets small: one evaluation after the answer.
+        NewtonCase{
+            "step_criterion", identityWithSlope2, 1, 0.3, 10, 1, true, NewtonStatus::Success, 2, {1, 0.5, 0.25}, 0.25},
+        // Criterion 2 stops at the first value that is no smaller than the one
+        // before: 1, then 0, then 0 again.
+        NewtonCase{"residual_criterion",
+                   [](double t) {
+                       return std::pair{std::fabs(t), 1.0};
+                   },
+                   2,
+                   0,
+                   10,
+                   1,
+                   true,
+                   NewtonStatus::Success,
+                   2,
+                   {1, 0, 0},
+                   0},
+        NewtonCase{"derivative_zero", flat, 0, 1e-6, 10, 5, false, NewtonStatus::DerivativeZero, 1, {5}, 5},
+        NewtonCase{"undefined_at_start",
+                   root,
+                   0,
+                   1e-6,
+                   10,
+                   -1,
+                   false,
+                   NewtonStatus::FunctionNotDefined,
+                   0,
+                   {-1},
+                   std::numeric_limits<double>::max()},
+        // From 0.5 the step goes to -1, where the function is not defined.
+        NewtonCase{"undefined_later",
+                   [](double t) {
+                       if (t < 0)
+                           throw IndexError("outside");
+                       return std::pair{t + 1, 1.0};
+                   },
+                   0,
+                   1e-6,
+                   10,
+                   0.5,
+                   false,
+                   NewtonStatus::FunctionNotDefined,
+                   1,
+                   {0.5, -1},
+                   0.5},
+        NewtonCase{"unknown_criterion",
+                   identityWithSlope2,
+                   9,
+                   1,
+                   3,
+                   1,
+                   false,
+                   NewtonStatus::MaxIterationsExcess,
+                   4,
+                   {1, 0.5, 0.25, 0.125},
+                   0.125}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewtonSolverTest, FailureTextWithTheParameterHistory)

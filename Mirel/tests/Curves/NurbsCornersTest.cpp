@@ -193,16 +193,18 @@ TEST_P(NurbsSplitAtCornersCases, SplitsAtTheCorners)
     EXPECT_EQ(piece->EndParameter(), c.curve.EndParameter());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsSplitAtCornersCases, ::testing::Values(
-    CornerCase{"smooth", ClampedCubic(), {}},
-    CornerCase{"no_knots", Nurbs(UnitWeights({{0, 0}, {1, 1}}), {}), {}},
-    CornerCase{"tangent_jump", Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}),
-                                     {0, 0, 0, 1, 1, 2, 2, 2}), {1}},
-    // The middle piece stands still: both its knots are corners.
-    CornerCase{"vanishing_derivative", Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 0}, {2, 0}}),
-                                             {0, 0, 1, 2, 3, 3}), {1, 2}},
-    CornerCase{"straight_polygon", Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 0}}), {0, 0, 1, 2, 2}), {}},
-    CornerCase{"bent_polygon", Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 1}, {2, 3}}), {0, 0, 1, 2, 3, 3}), {1, 2}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsSplitAtCornersCases,
+    ::testing::Values(
+        CornerCase{"smooth", ClampedCubic(), {}}, CornerCase{"no_knots", Nurbs(UnitWeights({{0, 0}, {1, 1}}), {}), {}},
+        CornerCase{"tangent_jump",
+                   Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}), {0, 0, 0, 1, 1, 2, 2, 2}),
+                   {1}},
+        // The middle piece stands still: both its knots are corners.
+        CornerCase{
+            "vanishing_derivative", Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 0}, {2, 0}}), {0, 0, 1, 2, 3, 3}), {1, 2}},
+        CornerCase{"straight_polygon", Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 0}}), {0, 0, 1, 2, 2}), {}},
+        CornerCase{"bent_polygon", Nurbs(UnitWeights({{0, 0}, {1, 0}, {2, 1}, {2, 3}}), {0, 0, 1, 2, 3, 3}), {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- every point of the curve stays on a piece ----

@@ -49,14 +49,15 @@ TEST_P(HasUnitWeightsTest, ChecksTheRange)
     EXPECT_EQ(HasUnitWeights(points, GetParam().first, GetParam().last), GetParam().unit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HasUnitWeightsTest, ::testing::Values(
-    UnitWeightCase{"all_one", {1, 1, 1}, 0, 2, true},
-    UnitWeightCase{"within_the_tolerance", {1, 1 + 0.5e-10, 1 - 0.5e-10}, 0, 2, true},
-    UnitWeightCase{"beyond_the_tolerance", {1, 1 + 2e-10, 1}, 0, 2, false},
-    UnitWeightCase{"other_weight_outside_the_range", {2, 1, 1, 3}, 1, 2, true},
-    UnitWeightCase{"last_clamped_to_the_end", {1, 1, 2}, 0, 99, false},
-    UnitWeightCase{"no_points", {}, 0, 5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HasUnitWeightsTest,
+                         ::testing::Values(UnitWeightCase{"all_one", {1, 1, 1}, 0, 2, true},
+                                           UnitWeightCase{
+                                               "within_the_tolerance", {1, 1 + 0.5e-10, 1 - 0.5e-10}, 0, 2, true},
+                                           UnitWeightCase{"beyond_the_tolerance", {1, 1 + 2e-10, 1}, 0, 2, false},
+                                           UnitWeightCase{"other_weight_outside_the_range", {2, 1, 1, 3}, 1, 2, true},
+                                           UnitWeightCase{"last_clamped_to_the_end", {1, 1, 2}, 0, 99, false},
+                                           UnitWeightCase{"no_points", {}, 0, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SubNurbsTest, CutsBetweenTwoKnotsAndClamps)
 {

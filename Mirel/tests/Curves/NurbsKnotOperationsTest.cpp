@@ -69,14 +69,15 @@ TEST_P(NurbsInsertKnotCases, InsertsOrLeavesTheCurve)
 
 const std::vector<double> unchanged = {0, 0, 0, 0, 1, 2, 2, 2, 2};
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsInsertKnotCases, ::testing::Values(
-    InsertCase{"at_an_existing_knot", 1, {0, 0, 0, 0, 1, 1, 2, 2, 2, 2}},
-    InsertCase{"at_the_end", 2, {0, 0, 0, 0, 1, 2, 2, 2, 2, 2}},
-    InsertCase{"at_the_first_knot", 0, {0, 0, 0, 0, 0, 1, 2, 2, 2, 2}},
-    InsertCase{"just_below_the_first_knot", -1e-11, {-1e-11, 0, 0, 0, 0, 1, 2, 2, 2, 2}},
-    InsertCase{"farther_below_the_first_knot", -1e-9, unchanged},
-    InsertCase{"above_the_last_knot", 2.5, unchanged},
-    InsertCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), unchanged}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsInsertKnotCases,
+    ::testing::Values(InsertCase{"at_an_existing_knot", 1, {0, 0, 0, 0, 1, 1, 2, 2, 2, 2}},
+                      InsertCase{"at_the_end", 2, {0, 0, 0, 0, 1, 2, 2, 2, 2, 2}},
+                      InsertCase{"at_the_first_knot", 0, {0, 0, 0, 0, 0, 1, 2, 2, 2, 2}},
+                      InsertCase{"just_below_the_first_knot", -1e-11, {-1e-11, 0, 0, 0, 0, 1, 2, 2, 2, 2}},
+                      InsertCase{"farther_below_the_first_knot", -1e-9, unchanged},
+                      InsertCase{"above_the_last_knot", 2.5, unchanged},
+                      InsertCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), unchanged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsInsertKnotTest, CurveWithoutControlPointsStaysAsItIs)
@@ -153,12 +154,12 @@ TEST_P(NurbsSplitEnds, OneSideIsEmpty)
     EXPECT_EQ(whole.ControlPoints(), curve.ControlPoints());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsSplitEnds, ::testing::Values(
-    SplitEndCase{"at_the_start", 0, true, {0, 0, 0, 0}},
-    SplitEndCase{"at_the_end", 2, false, {2, 2, 2, 2}},
-    SplitEndCase{"below_the_knots", -3, true, {0, 0, 0, 0}},
-    SplitEndCase{"above_the_knots", 3, false, {2, 2, 2, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NurbsSplitEnds,
+                         ::testing::Values(SplitEndCase{"at_the_start", 0, true, {0, 0, 0, 0}},
+                                           SplitEndCase{"at_the_end", 2, false, {2, 2, 2, 2}},
+                                           SplitEndCase{"below_the_knots", -3, true, {0, 0, 0, 0}},
+                                           SplitEndCase{"above_the_knots", 3, false, {2, 2, 2, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsReversedTest, RunsTheOtherWay)
 {

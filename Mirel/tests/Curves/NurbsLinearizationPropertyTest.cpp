@@ -53,8 +53,8 @@ protected:
 
     static LinearizeOptions RandomOptions(std::mt19937& random)
     {
-        LinearizeOptions options = std::uniform_int_distribution<int>(0, 1)(random) ? StandardLinearizeOptions
-                                                                                     : FineLinearizeOptions;
+        LinearizeOptions options =
+            std::uniform_int_distribution<int>(0, 1)(random) ? StandardLinearizeOptions : FineLinearizeOptions;
         options.tolerance = std::pow(10.0, std::uniform_real_distribution<double>(-2, 0.5)(random));
         return options;
     }
@@ -121,8 +121,8 @@ double DistanceToPolyline(const Polyline& line, const P& q)
     double best = line.Start().DistanceTo(q);
     P previous = line.Start();
     for (const P& p : line.Points()) {
-        if (q.x > std::fmin(previous.x, p.x) - best && q.x < std::fmax(previous.x, p.x) + best
-            && q.y > std::fmin(previous.y, p.y) - best && q.y < std::fmax(previous.y, p.y) + best)
+        if (q.x > std::fmin(previous.x, p.x) - best && q.x < std::fmax(previous.x, p.x) + best &&
+            q.y > std::fmin(previous.y, p.y) - best && q.y < std::fmax(previous.y, p.y) + best)
             best = std::fmin(best, DistanceToSegment(previous, p, q));
         previous = p;
     }
@@ -272,15 +272,15 @@ TEST(NurbsSpanLinearization, StaysWithinTheFineToleranceOfTheSpan)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsLinearizationProperty, ::testing::Values(
-    PropertyCase{"projection_based", 0, 21, false},
-    PropertyCase{"derivation_based", 1, 22, false},
-    PropertyCase{"equal_angles", 2, 23, false},
-    PropertyCase{"other_method", 5, 24, false},
-    PropertyCase{"projection_based_descending", 0, 25, true},
-    PropertyCase{"derivation_based_descending", 1, 26, true},
-    PropertyCase{"equal_angles_descending", 2, 27, true},
-    PropertyCase{"other_method_descending", 5, 28, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NurbsLinearizationProperty,
+                         ::testing::Values(PropertyCase{"projection_based", 0, 21, false},
+                                           PropertyCase{"derivation_based", 1, 22, false},
+                                           PropertyCase{"equal_angles", 2, 23, false},
+                                           PropertyCase{"other_method", 5, 24, false},
+                                           PropertyCase{"projection_based_descending", 0, 25, true},
+                                           PropertyCase{"derivation_based_descending", 1, 26, true},
+                                           PropertyCase{"equal_angles_descending", 2, 27, true},
+                                           PropertyCase{"other_method_descending", 5, 28, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -91,18 +91,26 @@ TEST_P(NurbsOffsetPolygonCases, OffsetsTheControlPolygon)
         EXPECT_EQ(offset.ControlPoints()[i].weight, c.base[i].weight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsOffsetPolygonCases, ::testing::Values(
-    PolygonCase{"left_of_travel", UnitWeights({{0, 0}, {10, 0}, {10, 10}}), -1, {{0, 1}, {9, 1}, {9, 10}}},
-    PolygonCase{"collinear_edges", UnitWeights({{0, 0}, {5, 0}, {10, 0}}), 2, {{0, -2}, {5, -2}, {10, -2}}},
-    PolygonCase{"turning_back", UnitWeights({{0, 0}, {5, 0}, {0, 0}}), 1, {{0, -1}, {5, -1}, {0, 1}}},
-    PolygonCase{"double_point_at_the_corner", UnitWeights({{0, 0}, {10, 0}, {10, 0}, {10, 10}}), 1,
-                {{0, -1}, {11, -1}, {11, -1}, {11, 10}}},
-    PolygonCase{"double_point_at_the_start", UnitWeights({{0, 0}, {1e-13, 0}, {10, 0}, {10, 10}}), 1,
-                {{0, -1}, {1e-13, -1}, {11, -1}, {11, 10}}},
-    PolygonCase{"double_point_at_the_end", UnitWeights({{0, 0}, {10, 0}, {10, 10}, {10, 10}}), 1,
-                {{0, -1}, {11, -1}, {11, 10}, {11, 10}}},
-    PolygonCase{"weights_are_kept", {{{0, 0}, 2}, {{10, 0}, 0.5}, {{10, 10}, 3}}, 1,
-                {{0, -1}, {11, -1}, {11, 10}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsOffsetPolygonCases,
+    ::testing::Values(
+        PolygonCase{"left_of_travel", UnitWeights({{0, 0}, {10, 0}, {10, 10}}), -1, {{0, 1}, {9, 1}, {9, 10}}},
+        PolygonCase{"collinear_edges", UnitWeights({{0, 0}, {5, 0}, {10, 0}}), 2, {{0, -2}, {5, -2}, {10, -2}}},
+        PolygonCase{"turning_back", UnitWeights({{0, 0}, {5, 0}, {0, 0}}), 1, {{0, -1}, {5, -1}, {0, 1}}},
+        PolygonCase{"double_point_at_the_corner",
+                    UnitWeights({{0, 0}, {10, 0}, {10, 0}, {10, 10}}),
+                    1,
+                    {{0, -1}, {11, -1}, {11, -1}, {11, 10}}},
+        PolygonCase{"double_point_at_the_start",
+                    UnitWeights({{0, 0}, {1e-13, 0}, {10, 0}, {10, 10}}),
+                    1,
+                    {{0, -1}, {1e-13, -1}, {11, -1}, {11, 10}}},
+        PolygonCase{"double_point_at_the_end",
+                    UnitWeights({{0, 0}, {10, 0}, {10, 10}, {10, 10}}),
+                    1,
+                    {{0, -1}, {11, -1}, {11, 10}, {11, 10}}},
+        PolygonCase{
+            "weights_are_kept", {{{0, 0}, 2}, {{10, 0}, 0.5}, {{10, 10}, 3}}, 1, {{0, -1}, {11, -1}, {11, 10}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsOffsetErrors, RefusesAPolygonThatIsASinglePoint)
@@ -159,10 +167,10 @@ TEST_P(NurbsOffsetLimit, StrictFitsThrowAtTheIterationLimit)
     EXPECT_EQ(lenient.Iterations(), std::max(GetParam().maxIterations, 1u) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, NurbsOffsetLimit, ::testing::Values(
-    LimitCase{0, "Unable to generate offset curve within 0 iterations."},
-    LimitCase{1, "Unable to generate offset curve within 1 iterations."},
-    LimitCase{3, "Unable to generate offset curve within 3 iterations."}));
+INSTANTIATE_TEST_SUITE_P(Limits, NurbsOffsetLimit,
+                         ::testing::Values(LimitCase{0, "Unable to generate offset curve within 0 iterations."},
+                                           LimitCase{1, "Unable to generate offset curve within 1 iterations."},
+                                           LimitCase{3, "Unable to generate offset curve within 3 iterations."}));
 
 struct DistFuncCase {
     std::uint32_t type;
@@ -233,11 +241,12 @@ TEST_P(NurbsOffsetRefine, InsertsTheKnotWhereTheSettingsSay)
     EXPECT_EQ(offset.Knots(), knots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsOffsetRefine, ::testing::Values(
-    RefineCase{"midpoint", 0, 6, {0, 0, 0.5, 1, 1.5, 2, 2}},
-    RefineCase{"worst_sample", 1, 6, {0, 0, 5.0 / 6, 1, 1, 2, 2}},
-    RefineCase{"single_sample_is_the_midpoint", 1, 1, {0, 0, 0.5, 1, 1.5, 2, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NurbsOffsetRefine,
+                         ::testing::Values(RefineCase{"midpoint", 0, 6, {0, 0, 0.5, 1, 1.5, 2, 2}},
+                                           RefineCase{"worst_sample", 1, 6, {0, 0, 5.0 / 6, 1, 1, 2, 2}},
+                                           RefineCase{
+                                               "single_sample_is_the_midpoint", 1, 1, {0, 0, 0.5, 1, 1.5, 2, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A tight turn offset inwards by more than its radius: part of the offset
 // runs against the base curve there.
@@ -284,9 +293,10 @@ TEST_P(NurbsOffsetReversalCases, ComparesWithTheBaseDerivativeAtTheSpanEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsOffsetReversalCases, ::testing::Values(
-    ReversalCase{"turn_of_135_degrees", UnitWeights({{0, 0}, {10, 0}, {0, 10}}), true},
-    ReversalCase{"turn_of_45_degrees", UnitWeights({{0, 0}, {10, 0}, {20, 10}}), false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsOffsetReversalCases,
+    ::testing::Values(ReversalCase{"turn_of_135_degrees", UnitWeights({{0, 0}, {10, 0}, {0, 10}}), true},
+                      ReversalCase{"turn_of_45_degrees", UnitWeights({{0, 0}, {10, 0}, {20, 10}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A straight base with a corner at its start: the first two spans fail

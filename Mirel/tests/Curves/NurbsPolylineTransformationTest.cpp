@@ -26,8 +26,7 @@ class NurbsTransformationTest : public ::testing::TestWithParam<MapCase> {};
 TEST_P(NurbsTransformationTest, MapsControlPointsAndKeepsWeightsAndKnots)
 {
     const Transformation& map = GetParam().map;
-    const Nurbs curve({{{0, 0}, 1}, {{1, 2}, 0.5}, {{3, 2}, 2}, {{4, 0}, 1}, {{6, 1}, 0.8}},
-                      {0, 0, 0, 1, 2, 2, 3, 3});
+    const Nurbs curve({{{0, 0}, 1}, {{1, 2}, 0.5}, {{3, 2}, 2}, {{4, 0}, 1}, {{6, 1}, 0.8}}, {0, 0, 0, 1, 2, 2, 3, 3});
     const Nurbs image = TransformNurbs(map, curve);
     ASSERT_EQ(image.ControlPoints().size(), curve.ControlPoints().size());
     for (std::size_t k = 0; k < curve.ControlPoints().size(); ++k) {
@@ -43,11 +42,12 @@ TEST_P(NurbsTransformationTest, MapsControlPointsAndKeepsWeightsAndKnots)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsTransformationTest, ::testing::Values(
-    MapCase{"identity", Transformation()},
-    MapCase{"translation", Transformation(P(-3, 7))},
-    MapCase{"turn_scale_shear", Transformation(DeformationInfo(1e-10, 0.7, 2, -0.5, 0.3), P(1, 2))},
-    MapCase{"general_matrix", Transformation(CompositeDeformation(1e-10, {1, 2, -3, 0.5}), P(0, -4))}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsTransformationTest,
+    ::testing::Values(MapCase{"identity", Transformation()}, MapCase{"translation", Transformation(P(-3, 7))},
+                      MapCase{"turn_scale_shear", Transformation(DeformationInfo(1e-10, 0.7, 2, -0.5, 0.3), P(1, 2))},
+                      MapCase{"general_matrix",
+                              Transformation(CompositeDeformation(1e-10, {1, 2, -3, 0.5}), P(0, -4))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PolylineTransformationTest, MapsTheStartAndEveryPoint)

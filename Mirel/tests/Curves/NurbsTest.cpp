@@ -119,21 +119,22 @@ TEST_P(NurbsValidityTest, FollowsTheRulesOfAWellFormedCurve)
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsValidityTest, ::testing::Values(
-    ValidityCase{"interior_run_of_degree_plus_one", 7, {0, 0, 0, 1, 1, 1, 2, 3, 3, 3}, false},
-    ValidityCase{"run_too_close_to_the_end_to_be_examined", 6, {0, 0, 0, 1, 1, 1, 2, 2, 2}, true},
-    ValidityCase{"zero_weight", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, 0.0},
-    ValidityCase{"negative_weight", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, -1.0},
-    ValidityCase{"weight_not_a_number", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, nan},
-    ValidityCase{"clamped_quadratic", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, true},
-    ValidityCase{"too_few_knots", 2, {0, 1, 2}, false},
-    ValidityCase{"one_control_point", 1, {0, 0, 1, 1}, false},
-    ValidityCase{"degree_not_below_points", 2, {0, 0, 0, 1, 1, 1}, false},
-    ValidityCase{"more_points_than_knots", 5, {0, 0, 1, 1}, false},
-    ValidityCase{"descending_knots", 5, {0, 0, 0, 0, 2, 1, 2, 2, 2}, false},
-    ValidityCase{"knot_not_a_number", 5, {0, 0, 0, 0, nan, 2, 2, 2, 2}, false},
-    ValidityCase{"start_run_too_long", 6, {0, 0, 0, 0, 0, 1, 2, 2, 2, 2}, false},
-    ValidityCase{"end_run_too_long", 6, {0, 0, 0, 0, 1, 2, 2, 2, 2, 2}, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsValidityTest,
+    ::testing::Values(ValidityCase{"interior_run_of_degree_plus_one", 7, {0, 0, 0, 1, 1, 1, 2, 3, 3, 3}, false},
+                      ValidityCase{"run_too_close_to_the_end_to_be_examined", 6, {0, 0, 0, 1, 1, 1, 2, 2, 2}, true},
+                      ValidityCase{"zero_weight", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, 0.0},
+                      ValidityCase{"negative_weight", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, -1.0},
+                      ValidityCase{"weight_not_a_number", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, false, nan},
+                      ValidityCase{"clamped_quadratic", 6, {0, 0, 0, 1, 1, 2, 3, 3, 3}, true},
+                      ValidityCase{"too_few_knots", 2, {0, 1, 2}, false},
+                      ValidityCase{"one_control_point", 1, {0, 0, 1, 1}, false},
+                      ValidityCase{"degree_not_below_points", 2, {0, 0, 0, 1, 1, 1}, false},
+                      ValidityCase{"more_points_than_knots", 5, {0, 0, 1, 1}, false},
+                      ValidityCase{"descending_knots", 5, {0, 0, 0, 0, 2, 1, 2, 2, 2}, false},
+                      ValidityCase{"knot_not_a_number", 5, {0, 0, 0, 0, nan, 2, 2, 2, 2}, false},
+                      ValidityCase{"start_run_too_long", 6, {0, 0, 0, 0, 0, 1, 2, 2, 2, 2}, false},
+                      ValidityCase{"end_run_too_long", 6, {0, 0, 0, 0, 1, 2, 2, 2, 2, 2}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsTest, MorePointsThanKnotsGivesDegreeZeroNotAWrappedDegree)
@@ -230,19 +231,22 @@ TEST_P(NurbsLengthTest, MeasuresTheCurve)
     EXPECT_EQ(GetParam().curve.Length(), GetParam().curve.LengthWithOptions(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsLengthTest, ::testing::Values(
-    LengthCase{"straight_cubic", Nurbs(UnitWeights({{0, 0}, {1, 0}, {3, 0}, {4, 0}, {10, 0}}),
-                                       {0, 0, 0, 0, 1, 2, 2, 2, 2}), 10, 1e-3},
-    LengthCase{"polyline_of_degree_one", Nurbs(UnitWeights({{0, 0}, {3, 4}, {3, 0}}), {0, 0, 1, 2, 2}), 9, 1e-12},
-    // A repeated interior knot of multiplicity p + 1 between pieces that
-    // do not meet: the jump counts as a straight segment.
-    LengthCase{"gap_between_pieces", Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2}), 3,
-               1e-12},
-    LengthCase{"degree_zero_is_its_control_polygon", Nurbs(UnitWeights({{0, 0}, {3, 4}, {3, 0}}), {0, 1, 2, 3}), 9,
-               0},
-    LengthCase{"quarter_circle", QuarterCircle(10), 5 * pi, 1e-3},
-    LengthCase{"quarter_circle_weights_scaled", QuarterCircle(10, 1e-3), 5 * pi, 1e-3},
-    LengthCase{"reversed_knots_length_is_positive", ClampedCubic().Reversed(), ClampedCubic().Length(), 1e-9}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsLengthTest,
+    ::testing::Values(
+        LengthCase{"straight_cubic",
+                   Nurbs(UnitWeights({{0, 0}, {1, 0}, {3, 0}, {4, 0}, {10, 0}}), {0, 0, 0, 0, 1, 2, 2, 2, 2}), 10,
+                   1e-3},
+        LengthCase{"polyline_of_degree_one", Nurbs(UnitWeights({{0, 0}, {3, 4}, {3, 0}}), {0, 0, 1, 2, 2}), 9, 1e-12},
+        // A repeated interior knot of multiplicity p + 1 between pieces that
+        // do not meet: the jump counts as a straight segment.
+        LengthCase{"gap_between_pieces", Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2}), 3,
+                   1e-12},
+        LengthCase{"degree_zero_is_its_control_polygon", Nurbs(UnitWeights({{0, 0}, {3, 4}, {3, 0}}), {0, 1, 2, 3}), 9,
+                   0},
+        LengthCase{"quarter_circle", QuarterCircle(10), 5 * pi, 1e-3},
+        LengthCase{"quarter_circle_weights_scaled", QuarterCircle(10, 1e-3), 5 * pi, 1e-3},
+        LengthCase{"reversed_knots_length_is_positive", ClampedCubic().Reversed(), ClampedCubic().Length(), 1e-9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NurbsTest, LengthWithALimitStopsAtTheFirstChordAboveIt)
@@ -351,11 +355,11 @@ TEST_P(NurbsSampleTest, MapsTheParametersLinearly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsSampleTest, ::testing::Values(
-    SampleRangeCase{"whole", {true, {7, 9}}, 0, 2},
-    SampleRangeCase{"onto_10_20", {false, {10, 20}}, 10, 20},
-    SampleRangeCase{"backwards", {false, {1, 0}}, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NurbsSampleTest,
+                         ::testing::Values(SampleRangeCase{"whole", {true, {7, 9}}, 0, 2},
+                                           SampleRangeCase{"onto_10_20", {false, {10, 20}}, 10, 20},
+                                           SampleRangeCase{"backwards", {false, {1, 0}}, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Above 1 mm the flatness of a span is judged with the tolerance itself,
 // not its square: a parabola 4 mm high is no chord at a tolerance of 3 mm.

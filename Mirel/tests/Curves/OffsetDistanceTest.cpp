@@ -145,17 +145,19 @@ TEST_P(OffsetDistanceMin, ChoosesTheSmallerResult)
     EXPECT_EQ(actual.second, expected.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OffsetDistanceMin, ::testing::Values(
-    // The foot on the normal is nearer than the point at the same parameter;
-    // its difference (0, 1) is not below (2, 1) in both coordinates.
-    MinCase{"perpend_nearer", {10, 0}, {2, 1}, {12, 1}, 0.3, true, false},
-    // A slanted offset: the foot on its normal is farther away.
-    MinCase{"perpend_farther", {10, 0}, {0, 1}, {10, 3}, 0.5, false, false},
-    // Along a diagonal base the foot's difference (1, -1) is below (2, 0).
-    MinCase{"perpend_smaller_in_both_coordinates", {10, 10}, {2, 0}, {12, 10}, 0.3, true, true},
-    // The foot would leave the base curve: the Newton iteration fails.
-    MinCase{"perpend_fails", {10, 0}, {2, 1}, {12, 1}, 0.9, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OffsetDistanceMin,
+                         ::testing::Values(
+                             // The foot on the normal is nearer than the point at the same parameter;
+                             // its difference (0, 1) is not below (2, 1) in both coordinates.
+                             MinCase{"perpend_nearer", {10, 0}, {2, 1}, {12, 1}, 0.3, true, false},
+                             // A slanted offset: the foot on its normal is farther away.
+                             MinCase{"perpend_farther", {10, 0}, {0, 1}, {10, 3}, 0.5, false, false},
+                             // Along a diagonal base the foot's difference (1, -1) is below (2, 0).
+                             MinCase{
+                                 "perpend_smaller_in_both_coordinates", {10, 10}, {2, 0}, {12, 10}, 0.3, true, true},
+                             // The foot would leave the base curve: the Newton iteration fails.
+                             MinCase{"perpend_fails", {10, 0}, {2, 1}, {12, 1}, 0.9, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A base of two spans: the cached base span follows the parameter.
 TEST(OffsetDistanceBaseSpan, FollowsTheParameterAcrossSpans)
@@ -177,8 +179,7 @@ TEST(OffsetDistanceBaseSpan, FollowsTheParameterAcrossSpans)
 TEST(OffsetDistanceIntersectFunc, UsesTheUnitTangentUnlessItVanishes)
 {
     ActiveNurbsSegment baseSpan(0, BaseLine());
-    const PerpendOffsetDist::IntersectFunc unit(ActiveNurbsSegment(0, Line({3, 1}, {3, 5})), 0.5, BaseLine(),
-                                                baseSpan);
+    const PerpendOffsetDist::IntersectFunc unit(ActiveNurbsSegment(0, Line({3, 1}, {3, 5})), 0.5, BaseLine(), baseSpan);
     ExpectNear(unit.Normal(), {0, 1}, 1e-15);
     EXPECT_NEAR(unit.Offset(), -3, 1e-15);
     const auto [f, df] = unit(0.5);
@@ -186,8 +187,8 @@ TEST(OffsetDistanceIntersectFunc, UsesTheUnitTangentUnlessItVanishes)
     EXPECT_NEAR(df, 0, 1e-12);
 
     // A tangent of 1e-13: used as it is.
-    const PerpendOffsetDist::IntersectFunc tiny(ActiveNurbsSegment(0, Line({0, 1}, {1e-13, 1})), 0.5,
-                                                BaseLine(), baseSpan);
+    const PerpendOffsetDist::IntersectFunc tiny(ActiveNurbsSegment(0, Line({0, 1}, {1e-13, 1})), 0.5, BaseLine(),
+                                                baseSpan);
     EXPECT_EQ(tiny.Normal().x, 1e-13);
     EXPECT_EQ(tiny.Normal().y, 0.0);
 }
@@ -195,15 +196,15 @@ TEST(OffsetDistanceIntersectFunc, UsesTheUnitTangentUnlessItVanishes)
 TEST(OffsetDistanceIntersectFunc, IsUndefinedOutsideTheBaseCurve)
 {
     ActiveNurbsSegment baseSpan(0, BaseLine());
-    const PerpendOffsetDist::IntersectFunc function(ActiveNurbsSegment(0, Line({0, 1}, {10, 1})), 0.5,
-                                                    BaseLine(), baseSpan);
+    const PerpendOffsetDist::IntersectFunc function(ActiveNurbsSegment(0, Line({0, 1}, {10, 1})), 0.5, BaseLine(),
+                                                    baseSpan);
     for (double u : {-0.25, 1.1}) {
         try {
             function(u);
             FAIL() << u;
         } catch (const IndexError& e) {
-            EXPECT_EQ(e.Message(), u < 0 ? "Nurbs curve not defined at t = -0.250000"
-                                         : "Nurbs curve not defined at t = 1.100000");
+            EXPECT_EQ(e.Message(),
+                      u < 0 ? "Nurbs curve not defined at t = -0.250000" : "Nurbs curve not defined at t = 1.100000");
         }
     }
 }

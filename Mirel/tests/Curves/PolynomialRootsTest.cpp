@@ -26,13 +26,13 @@ TEST_P(SolveMonicQuadraticTest, GivesTheRootsInOrder)
         EXPECT_NEAR(roots[i], c.roots[i], 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolveMonicQuadraticTest, ::testing::Values(
-    QuadraticCase{"two_roots", -3, 2, {1, 2}},
-    QuadraticCase{"no_real_roots_give_the_vertex", 0, 1, {0}},
-    QuadraticCase{"double_root", -2, 1, {1}},
-    // q = 0.5e-7 is below the threshold: the pair counts as one root.
-    QuadraticCase{"nearly_double_root", -2, 1 - 0.5e-7, {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SolveMonicQuadraticTest,
+                         ::testing::Values(QuadraticCase{"two_roots", -3, 2, {1, 2}},
+                                           QuadraticCase{"no_real_roots_give_the_vertex", 0, 1, {0}},
+                                           QuadraticCase{"double_root", -2, 1, {1}},
+                                           // q = 0.5e-7 is below the threshold: the pair counts as one root.
+                                           QuadraticCase{"nearly_double_root", -2, 1 - 0.5e-7, {1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CubicCase {
     const char* name;
@@ -51,16 +51,17 @@ TEST_P(SolveCubicTest, GivesTheRootsOfCardano)
         EXPECT_NEAR(roots[i], c.roots[i], 1e-9) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolveCubicTest, ::testing::Values(
-    // (t - 1)(t - 2)(t - 3), scaled by 2: three roots, k = 0 gives the largest.
-    CubicCase{"three_roots", 2, -12, 22, -12, {3, 1, 2}},
-    // t^3 - 1: one real root.
-    CubicCase{"one_root", 1, 0, 0, -1, {1}},
-    // (t - 1)^2 (t + 2): discriminant 0, the simple root first.
-    CubicCase{"double_root", 1, 0, -3, 2, {-2, 1}},
-    // t^3 + 8 = 0: the cube root of a negative number.
-    CubicCase{"negative_cube_root", 1, 0, 0, 8, {-2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SolveCubicTest,
+                         ::testing::Values(
+                             // (t - 1)(t - 2)(t - 3), scaled by 2: three roots, k = 0 gives the largest.
+                             CubicCase{"three_roots", 2, -12, 22, -12, {3, 1, 2}},
+                             // t^3 - 1: one real root.
+                             CubicCase{"one_root", 1, 0, 0, -1, {1}},
+                             // (t - 1)^2 (t + 2): discriminant 0, the simple root first.
+                             CubicCase{"double_root", 1, 0, -3, 2, {-2, 1}},
+                             // t^3 + 8 = 0: the cube root of a negative number.
+                             CubicCase{"negative_cube_root", 1, 0, 0, 8, {-2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveCubicTest, VanishingLeadingCoefficientGivesNoFiniteRootInsteadOfFailing)
 {

@@ -170,18 +170,16 @@ TEST(ArtistPdfTest, ImportedPagesWithCropAndCache)
         // square drawn above everything.
         const PdfBuffers::PdfDocument blue = document(right);
         Drawing second;
-        second.Append(Printable<PdfImage>(
-            PdfImage(blue, 1, Rect<double, 0u>({20, 0}, {40, 40}), Transformation(P(60, 0)))));
+        second.Append(
+            Printable<PdfImage>(PdfImage(blue, 1, Rect<double, 0u>({20, 0}, {40, 40}), Transformation(P(60, 0)))));
         second.Append(Square(45, 0, 5, 0xFF000000u));
         artist.Draw(second, {});
         // Missing bytes draw nothing.
-        artist.DrawImage(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})),
-                         Placement(), {});
+        artist.DrawImage(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, {})), Placement(), {});
         // Bytes that are no PDF, or a page that is not there, are refused.
         for (const auto& [bytes, page] : {std::pair<std::string, int>{"no pdf", 1}, {right, 2}})
             try {
-                artist.DrawImage(Printable<PdfImage>(PdfImage(document(bytes), page, {}, {})),
-                                 Placement(), {});
+                artist.DrawImage(Printable<PdfImage>(PdfImage(document(bytes), page, {}, {})), Placement(), {});
                 FAIL() << "page " << page << " was imported";
             } catch (const Error& error) {
                 EXPECT_EQ(error.Message(), "ArtistPdf: Can not open import buffer of requested pdf.");
@@ -284,8 +282,8 @@ TEST(ArtistPdfTest, WhatIsDrawnBeforeTheFirstImportedPageStays)
         artist.Draw(drawing, {});
         artist.Finish();
     }
-    const std::string pdf =
-        Checked(folder, "run-then-page.pdf", std::string(reinterpret_cast<const char*>(output.data.get()), output.size));
+    const std::string pdf = Checked(folder, "run-then-page.pdf",
+                                    std::string(reinterpret_cast<const char*>(output.data.get()), output.size));
     EXPECT_EQ(Pixel(folder, pdf, 57, 85), Red);
     EXPECT_EQ(Pixel(folder, pdf, 155, 130), Blue); // 55 mm, 4 mm up
 }

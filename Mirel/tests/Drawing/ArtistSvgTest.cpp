@@ -232,9 +232,8 @@ TEST(ArtistSvgTest, StreamFailuresAreReported)
     {
         ArtistSvg quiet(&out, "x", P(10, 10));
         const std::size_t before = out.text.size();
-        quiet.DrawImage(
-            Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())),
-            Placement(), {});
+        quiet.DrawImage(Printable<PdfImage>(PdfImage(PdfBuffers::PdfDocument(), 1, {}, Transformation())), Placement(),
+                        {});
         quiet.DrawLabel(GraphicalLabel(), Placement(), {});
         EXPECT_EQ(out.text.size(), before);
     }

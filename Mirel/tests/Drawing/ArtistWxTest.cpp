@@ -57,7 +57,9 @@ Path Square(double x0, double y0, double x1, double y1)
 FancyPath Styled(std::vector<Path> paths, std::int32_t lineStyle, std::int32_t fillStyle, double lineWidth,
                  std::uint32_t stroke = Black, std::uint32_t fill = Red)
 {
-    return FancyPath(std::move(paths), FancyPath::Style{static_cast<std::uint32_t>(lineStyle), static_cast<std::uint32_t>(fillStyle), stroke, fill, lineWidth},
+    return FancyPath(std::move(paths),
+                     FancyPath::Style{static_cast<std::uint32_t>(lineStyle), static_cast<std::uint32_t>(fillStyle),
+                                      stroke, fill, lineWidth},
                      Transformation());
 }
 

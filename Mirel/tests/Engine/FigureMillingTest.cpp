@@ -50,7 +50,6 @@ TEST(FollowContours, PathsFollowTheChains)
     EXPECT_EQ(open.back().y, 5000);
 }
 
-
 // This folder's tests install no chain joiner: milling a whole figure
 // fails cleanly and the mill shape is empty, with the cause logged.
 TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)

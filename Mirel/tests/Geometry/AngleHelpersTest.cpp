@@ -26,14 +26,13 @@ TEST_P(AnglesInRangeTest, ListsTheValuesBetweenTheBounds)
         EXPECT_DOUBLE_EQ(values[i], c.expected[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnglesInRangeTest, ::testing::Values(
-    AnglesCase{3.5, 0.2, 0, pi / 2, {pi / 2, pi}},                 // bounds in either order
-    AnglesCase{0, pi, 0, pi / 2, {0, pi / 2, pi}},                  // both bounds included
-    AnglesCase{-1, 1, 0.25, 1, {-0.75, 0.25}},                      // offset base
-    AnglesCase{0.1, 0.2, 0, 1, {}},
-    AnglesCase{1, 1, 0, 0.5, {1}},
-    AnglesCase{0, 1, 0, 0, {}},                                     // no positive step: nothing
-    AnglesCase{0, 1, 0, -1, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, AnglesInRangeTest,
+                         ::testing::Values(AnglesCase{3.5, 0.2, 0, pi / 2, {pi / 2, pi}}, // bounds in either order
+                                           AnglesCase{0, pi, 0, pi / 2, {0, pi / 2, pi}}, // both bounds included
+                                           AnglesCase{-1, 1, 0.25, 1, {-0.75, 0.25}},     // offset base
+                                           AnglesCase{0.1, 0.2, 0, 1, {}}, AnglesCase{1, 1, 0, 0.5, {1}},
+                                           AnglesCase{0, 1, 0, 0, {}}, // no positive step: nothing
+                                           AnglesCase{0, 1, 0, -1, {}}));
 
 TEST(AnglesInRangeTest, ValuesAreComputedFromTheIndex)
 {

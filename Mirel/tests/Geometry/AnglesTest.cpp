@@ -22,15 +22,12 @@ TEST_P(NormalizeAngleTest, BringsTheAngleIntoTwoTurns)
     EXPECT_NEAR(NormalizeAngle(GetParam().angle), GetParam().expected, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormalizeAngleTest, ::testing::Values(
-    NormalizeCase{1, 1},
-    NormalizeCase{2 * pi, 2 * pi},      // the bounds stay
-    NormalizeCase{-2 * pi, -2 * pi},
-    NormalizeCase{7, 7 - 2 * pi},
-    NormalizeCase{-7, -7 + 2 * pi},
-    NormalizeCase{5 * pi, pi},
-    NormalizeCase{-5 * pi, -pi},
-    NormalizeCase{1000 * pi + 1, 1}));  // reduced with fmod, then the loop
+INSTANTIATE_TEST_SUITE_P(Cases, NormalizeAngleTest,
+                         ::testing::Values(NormalizeCase{1, 1}, NormalizeCase{2 * pi, 2 * pi}, // the bounds stay
+                                           NormalizeCase{-2 * pi, -2 * pi}, NormalizeCase{7, 7 - 2 * pi},
+                                           NormalizeCase{-7, -7 + 2 * pi}, NormalizeCase{5 * pi, pi},
+                                           NormalizeCase{-5 * pi, -pi},
+                                           NormalizeCase{1000 * pi + 1, 1})); // reduced with fmod, then the loop
 
 TEST(NormalizeAngleTest, HugeAndNonFiniteAnglesEnd)
 {

@@ -22,12 +22,10 @@ TEST(BoxMatchingTest, ContainsWithAMarginOfTwo)
     };
     const Case cases[] = {
         {{{0, 0}, {10, 10}}, {{2, 2}, {8, 8}}, true}, // exactly the margin
-        {{{0, 0}, {10, 10}}, {{1, 2}, {8, 8}}, false},
-        {{{0, 0}, {10, 10}}, {{2, 2}, {8, 8.5}}, false},
+        {{{0, 0}, {10, 10}}, {{1, 2}, {8, 8}}, false},       {{{0, 0}, {10, 10}}, {{2, 2}, {8, 8.5}}, false},
         {{{10, 10}, {0, 0}}, {{8, 8}, {2, 2}}, true}, // corners in any order
         {{{0, 0}, {10, 10}}, {{5, 5}, {5, 5}}, true}, // a point
-        {{{0, 0}, {3, 3}}, {{1.5, 1.5}, {1.5, 1.5}}, false},
-        {{{2, 2}, {8, 8}}, {{0, 0}, {10, 10}}, false},
+        {{{0, 0}, {3, 3}}, {{1.5, 1.5}, {1.5, 1.5}}, false}, {{{2, 2}, {8, 8}}, {{0, 0}, {10, 10}}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoxContainsWithMargin(c.outer, c.inner), c.contains);
@@ -36,14 +34,12 @@ TEST(BoxMatchingTest, ContainsWithAMarginOfTwo)
 TEST(BoxMatchingTest, MatchesInnerBoxesToTheOuterBoxesThatHoldThem)
 {
     const std::vector<Box> outer = {
-        {{0, 0}, {100, 100}}, // holds the first two inner boxes
+        {{0, 0}, {100, 100}},  // holds the first two inner boxes
         {{200, 0}, {220, 20}}, // holds nothing
-        {{0, 0}, {50, 50}},   // nested in the first: holds the first inner box too
+        {{0, 0}, {50, 50}},    // nested in the first: holds the first inner box too
     };
     const std::vector<Box> inner = {
-        {{10, 10}, {20, 20}},
-        {{60, 60}, {70, 70}},
-        {{300, 300}, {310, 310}}, // in no box
+        {{10, 10}, {20, 20}}, {{60, 60}, {70, 70}}, {{300, 300}, {310, 310}}, // in no box
     };
     // The result lists are emptied first.
     std::vector<MatchedBoxes> matched(3);

@@ -41,10 +41,13 @@ TEST_P(OptionSetTest, HoldsTheLibraryValues)
     EXPECT_EQ(s.projectionLimit, e.projectionLimit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, OptionSetTest, ::testing::Values(
-    OptionSetCase{"standard", StandardLinearizeOptions, {0.05, 0.008, 1e-4, 0.05, 0.1, 0.01, 10, 0.4}},
-    OptionSetCase{"fine", FineLinearizeOptions, {0.01, 0.002, 1e-7, 0.05, 0.03, 0.001, 10, 0.4}},
-    OptionSetCase{"estimate", EstimateLinearizeOptions, {0.01, 0.003, 0.002, 0.1339745962155614, 0.04, 1e-5, 10, 0.4}}),
+INSTANTIATE_TEST_SUITE_P(
+    Sets, OptionSetTest,
+    ::testing::Values(
+        OptionSetCase{"standard", StandardLinearizeOptions, {0.05, 0.008, 1e-4, 0.05, 0.1, 0.01, 10, 0.4}},
+        OptionSetCase{"fine", FineLinearizeOptions, {0.01, 0.002, 1e-7, 0.05, 0.03, 0.001, 10, 0.4}},
+        OptionSetCase{
+            "estimate", EstimateLinearizeOptions, {0.01, 0.003, 0.002, 0.1339745962155614, 0.04, 1e-5, 10, 0.4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A curve that records what the shared defaults pass on.

@@ -50,16 +50,23 @@ TEST_P(DeformationInfoMatrixTest, RotationTimesShearTimesScale)
     // (u, v) goes to sx u (cos, sin) + sy v (s cos - sin, s sin + cos).
     const P image = d.GetLinearMatrix().Apply({2, 3});
     const double co = std::cos(c.angle), si = std::sin(c.angle);
-    ExpectNear(image, P(c.sx * 2 * co + c.sy * 3 * (c.shear * co - si), c.sx * 2 * si + c.sy * 3 * (c.shear * si + co)));
+    ExpectNear(image,
+               P(c.sx * 2 * co + c.sy * 3 * (c.shear * co - si), c.sx * 2 * si + c.sy * 3 * (c.shear * si + co)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeformationInfoMatrixTest, ::testing::Values(
-    MatrixCase{"identity", 0, 1, 1, 0, {1, 0, 0, 1}},
-    MatrixCase{"quarter_turn", pi / 2, 1, 1, 0, {std::cos(pi / 2), -1, 1, std::cos(pi / 2)}},
-    MatrixCase{"scales_and_mirror", 0, 2, -3, 0, {2, 0, 0, -3}},
-    MatrixCase{"shear", 0, 1, 1, 1, {1, 1, 0, 1}},
-    MatrixCase{"everything", pi / 2, 2, 3, 0.5, {2 * std::cos(pi / 2), (0.5 * std::cos(pi / 2) - 1) * 3, 2,
-                                                 (0.5 + std::cos(pi / 2)) * 3}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeformationInfoMatrixTest,
+    ::testing::Values(MatrixCase{"identity", 0, 1, 1, 0, {1, 0, 0, 1}},
+                      MatrixCase{"quarter_turn", pi / 2, 1, 1, 0, {std::cos(pi / 2), -1, 1, std::cos(pi / 2)}},
+                      MatrixCase{"scales_and_mirror", 0, 2, -3, 0, {2, 0, 0, -3}},
+                      MatrixCase{"shear", 0, 1, 1, 1, {1, 1, 0, 1}},
+                      MatrixCase{
+                          "everything",
+                          pi / 2,
+                          2,
+                          3,
+                          0.5,
+                          {2 * std::cos(pi / 2), (0.5 * std::cos(pi / 2) - 1) * 3, 2, (0.5 + std::cos(pi / 2)) * 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeformationTest, DefaultsAndAccessors)
@@ -106,14 +113,15 @@ TEST_P(InvertMatrixTest, InvertsOrThrows)
     EXPECT_EQ(CompositeDeformation(c.tolerance, c.matrix).InverseMatrix(), inverse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InvertMatrixTest, ::testing::Values(
-    InverseCase{"general", {1, 2, 3, 4}, 1e-10, false},
-    InverseCase{"rank_one", {1, 1, 1, 1}, 1e-10, true},
-    InverseCase{"zero", {0, 0, 0, 0}, 1e-10, true},
-    // The tolerance is compared with the determinant itself, strictly.
-    InverseCase{"determinant_equal_to_the_tolerance", {0.5, 0, 0, 0.5}, 0.25, false},
-    InverseCase{"determinant_below_the_tolerance", {0.5, 0, 0, 0.5}, 0.2500001, true},
-    InverseCase{"small_but_regular", {1e-6, 0, 0, 1e-6}, 1e-13, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvertMatrixTest,
+    ::testing::Values(InverseCase{"general", {1, 2, 3, 4}, 1e-10, false},
+                      InverseCase{"rank_one", {1, 1, 1, 1}, 1e-10, true},
+                      InverseCase{"zero", {0, 0, 0, 0}, 1e-10, true},
+                      // The tolerance is compared with the determinant itself, strictly.
+                      InverseCase{"determinant_equal_to_the_tolerance", {0.5, 0, 0, 0.5}, 0.25, false},
+                      InverseCase{"determinant_below_the_tolerance", {0.5, 0, 0, 0.5}, 0.2500001, true},
+                      InverseCase{"small_but_regular", {1e-6, 0, 0, 1e-6}, 1e-13, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeformationTest, InverseMatrixOfAParametricDeformation)
@@ -212,32 +220,36 @@ CompositeDeformation Composite(DeformMatrix m, double tolerance = 1e-10)
     return CompositeDeformation(tolerance, m);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeformationKindTest, ::testing::Values(
-    KindCase{"info_identity", Info(0, 1, 1, 0), true, true, true, true},
-    // The angle is compared as stored: a full turn is not the identity.
-    KindCase{"info_full_turn", Info(2 * pi, 1, 1, 0), false, true, true, true},
-    KindCase{"info_within_tolerance", Info(5e-11, 1 + 4e-11, 1 - 4e-11, -5e-11), true, true, true, true},
-    KindCase{"info_at_tolerance", Info(1e-10, 1, 1, 0), false, true, true, true},
-    KindCase{"info_mirror", Info(0.5, -1, 1, 0), false, true, true, true},
-    KindCase{"info_uniform_scale_mirrored", Info(0, 2, -2, 0), false, false, true, true},
-    KindCase{"info_axis_scales", Info(0.3, 2, 3, 0), false, false, false, true},
-    KindCase{"info_shear", Info(0, 1, 1, 1), false, false, false, false},
-    KindCase{"info_zero", Info(0, 0, 0, 0), false, false, true, true},
-    KindCase{"composite_identity", Composite({1, 0, 0, 1}), true, true, true, true},
-    KindCase{"composite_mirror", Composite({1, 0, 0, -1}), false, true, true, true},
-    KindCase{"composite_quarter_turn", Composite({0, 1, -1, 0}), false, true, true, true},
-    KindCase{"composite_turn_and_scale", Composite({3 * std::cos(0.3), -3 * std::sin(0.3), 3 * std::sin(0.3),
-                                                    3 * std::cos(0.3)}), false, false, true, true},
-    KindCase{"composite_axis_swap_scales", Composite({0, 2, 3, 0}), false, false, false, true},
-    KindCase{"composite_turned_axis_scales", Composite(Info(0.4, 2, 3, 0).GetLinearMatrix()), false, false, false, true},
-    KindCase{"composite_shear", Composite({1, 1, 0, 1}), false, false, false, false},
-    KindCase{"composite_rank_one", Composite({1, 1, 1, 1}), false, false, false, false},
-    // The tests scale with the largest coefficient.
-    KindCase{"composite_large_not_similar", Composite({1000, 0, 0, 1000.00001}), false, false, false, true},
-    KindCase{"composite_tiny_similar", Composite({1e-6, 0, 0, 1e-6 * (1 + 1e-11)}), false, false, true, true},
-    KindCase{"composite_large_uniform_scale", Composite({1000 * (1 + 1e-14), 0, 0, 1000 * (1 + 1e-14)}), false, false,
-             true, true},
-    KindCase{"composite_zero", Composite({0, 0, 0, 0}), false, false, true, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeformationKindTest,
+    ::testing::Values(
+        KindCase{"info_identity", Info(0, 1, 1, 0), true, true, true, true},
+        // The angle is compared as stored: a full turn is not the identity.
+        KindCase{"info_full_turn", Info(2 * pi, 1, 1, 0), false, true, true, true},
+        KindCase{"info_within_tolerance", Info(5e-11, 1 + 4e-11, 1 - 4e-11, -5e-11), true, true, true, true},
+        KindCase{"info_at_tolerance", Info(1e-10, 1, 1, 0), false, true, true, true},
+        KindCase{"info_mirror", Info(0.5, -1, 1, 0), false, true, true, true},
+        KindCase{"info_uniform_scale_mirrored", Info(0, 2, -2, 0), false, false, true, true},
+        KindCase{"info_axis_scales", Info(0.3, 2, 3, 0), false, false, false, true},
+        KindCase{"info_shear", Info(0, 1, 1, 1), false, false, false, false},
+        KindCase{"info_zero", Info(0, 0, 0, 0), false, false, true, true},
+        KindCase{"composite_identity", Composite({1, 0, 0, 1}), true, true, true, true},
+        KindCase{"composite_mirror", Composite({1, 0, 0, -1}), false, true, true, true},
+        KindCase{"composite_quarter_turn", Composite({0, 1, -1, 0}), false, true, true, true},
+        KindCase{"composite_turn_and_scale",
+                 Composite({3 * std::cos(0.3), -3 * std::sin(0.3), 3 * std::sin(0.3), 3 * std::cos(0.3)}), false, false,
+                 true, true},
+        KindCase{"composite_axis_swap_scales", Composite({0, 2, 3, 0}), false, false, false, true},
+        KindCase{"composite_turned_axis_scales", Composite(Info(0.4, 2, 3, 0).GetLinearMatrix()), false, false, false,
+                 true},
+        KindCase{"composite_shear", Composite({1, 1, 0, 1}), false, false, false, false},
+        KindCase{"composite_rank_one", Composite({1, 1, 1, 1}), false, false, false, false},
+        // The tests scale with the largest coefficient.
+        KindCase{"composite_large_not_similar", Composite({1000, 0, 0, 1000.00001}), false, false, false, true},
+        KindCase{"composite_tiny_similar", Composite({1e-6, 0, 0, 1e-6 * (1 + 1e-11)}), false, false, true, true},
+        KindCase{"composite_large_uniform_scale", Composite({1000 * (1 + 1e-14), 0, 0, 1000 * (1 + 1e-14)}), false,
+                 false, true, true},
+        KindCase{"composite_zero", Composite({0, 0, 0, 0}), false, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Decomposition and conversion ------------------------------------------
@@ -290,22 +302,37 @@ TEST_P(CompositeDecompositionTest, SplitsAndConverts)
 
 const double r2 = std::sqrt(2.0);
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompositeDecompositionTest, ::testing::Values(
-    DecompositionCase{"identity", {1, 0, 0, 1}, 0, {1, 0, 0, 1}, true, 0, 1, 1, 0},
-    DecompositionCase{"mirror", {1, 0, 0, -1}, pi, {-1, 0, 0, 1}, true, pi, -1, 1, 0},
-    DecompositionCase{"quarter_turn", {0, 1, -1, 0}, -pi / 2, {1, 0, 0, 1}, true, -pi / 2, 1, 1, 0},
-    DecompositionCase{"shear", {1, 1, 0, 1}, 0, {1, 1, 0, 1}, true, 0, 1, 1, 1},
-    DecompositionCase{"steep_first_column", {1, 0, 2, 3}, pi / 2 + std::atan(-0.5),
-                      {std::sqrt(5.0), 6 / std::sqrt(5.0), 0, 3 / std::sqrt(5.0)}, true, pi / 2 + std::atan(-0.5),
-                      std::sqrt(5.0), 3 / std::sqrt(5.0), 2},
-    DecompositionCase{"first_column_zero", {0, -2, 0, 0}, 0, {0, -2, 0, 0}, true, pi / 2, 0, 2, 0},
-    // The turn onto the second column is added to the angle and not reduced.
-    DecompositionCase{"first_column_zero_steep_second", {0, 1, 0, -3}, pi, {0, -1, 0, 3}, true, pi + std::atan(1.0 / 3),
-                      0, std::sqrt(10.0), 0},
-    DecompositionCase{"second_column_zero", {2, 0, 0, 0}, 0, {2, 0, 0, 0}, true, 0, 2, 0, 0},
-    DecompositionCase{"second_column_zero_mirrored", {-2, 0, 0, 0}, 0, {-2, 0, 0, 0}, true, pi, 2, 0, 0},
-    DecompositionCase{"zero", {0, 0, 0, 0}, 0, {0, 0, 0, 0}, true, 0, 0, 0, 0},
-    DecompositionCase{"parallel_columns", {1, 1, 1, 1}, pi / 4, {r2, r2, 0, 0}, false, 0, 0, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompositeDecompositionTest,
+    ::testing::Values(DecompositionCase{"identity", {1, 0, 0, 1}, 0, {1, 0, 0, 1}, true, 0, 1, 1, 0},
+                      DecompositionCase{"mirror", {1, 0, 0, -1}, pi, {-1, 0, 0, 1}, true, pi, -1, 1, 0},
+                      DecompositionCase{"quarter_turn", {0, 1, -1, 0}, -pi / 2, {1, 0, 0, 1}, true, -pi / 2, 1, 1, 0},
+                      DecompositionCase{"shear", {1, 1, 0, 1}, 0, {1, 1, 0, 1}, true, 0, 1, 1, 1},
+                      DecompositionCase{"steep_first_column",
+                                        {1, 0, 2, 3},
+                                        pi / 2 + std::atan(-0.5),
+                                        {std::sqrt(5.0), 6 / std::sqrt(5.0), 0, 3 / std::sqrt(5.0)},
+                                        true,
+                                        pi / 2 + std::atan(-0.5),
+                                        std::sqrt(5.0),
+                                        3 / std::sqrt(5.0),
+                                        2},
+                      DecompositionCase{"first_column_zero", {0, -2, 0, 0}, 0, {0, -2, 0, 0}, true, pi / 2, 0, 2, 0},
+                      // The turn onto the second column is added to the angle and not reduced.
+                      DecompositionCase{"first_column_zero_steep_second",
+                                        {0, 1, 0, -3},
+                                        pi,
+                                        {0, -1, 0, 3},
+                                        true,
+                                        pi + std::atan(1.0 / 3),
+                                        0,
+                                        std::sqrt(10.0),
+                                        0},
+                      DecompositionCase{"second_column_zero", {2, 0, 0, 0}, 0, {2, 0, 0, 0}, true, 0, 2, 0, 0},
+                      DecompositionCase{
+                          "second_column_zero_mirrored", {-2, 0, 0, 0}, 0, {-2, 0, 0, 0}, true, pi, 2, 0, 0},
+                      DecompositionCase{"zero", {0, 0, 0, 0}, 0, {0, 0, 0, 0}, true, 0, 0, 0, 0},
+                      DecompositionCase{"parallel_columns", {1, 1, 1, 1}, pi / 4, {r2, r2, 0, 0}, false, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeformationTest, ParametricDecompositionKeepsItsParameters)
@@ -364,7 +391,8 @@ TEST(DeformationTest, TextForms)
     };
     EXPECT_EQ(text(DeformationInfo()), "DeformationInfo( 0, 1, 1, 0)");
     EXPECT_EQ(text(DeformationInfo(1e-3, 0.5, -2, 3, 0.25)), "DeformationInfo( 0.5, -2, 3, 0.25)");
-    EXPECT_EQ(text(CompositeDeformation(1e-10, {1, 0, 0, 1})), "CompositeDeformation( DeformMatrix(1, 0, 0, 1), 1e-10 )");
+    EXPECT_EQ(text(CompositeDeformation(1e-10, {1, 0, 0, 1})),
+              "CompositeDeformation( DeformMatrix(1, 0, 0, 1), 1e-10 )");
     // The stream's number format is used.
     std::ostringstream out;
     out.precision(3);

@@ -28,12 +28,11 @@ TEST_P(ParameterSetTrimTest, IntersectsInTheDirectionOfTheFirst)
     EXPECT_FALSE(b.x > b.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParameterSetTrimTest, ::testing::Values(
-    TrimCase{{0, 10}, {5, 15}, {5, 10}},
-    TrimCase{{10, 0}, {15, 5}, {10, 5}},
-    TrimCase{{0, 1}, {1, 2}, {1, 1}},          // touching: one value
-    TrimCase{{0, 10}, {3, 4}, {3, 4}},
-    TrimCase{{0, 10}, {NAN, 5}, {0, 5}}));     // a NaN end is ignored
+INSTANTIATE_TEST_SUITE_P(Cases, ParameterSetTrimTest,
+                         ::testing::Values(TrimCase{{0, 10}, {5, 15}, {5, 10}}, TrimCase{{10, 0}, {15, 5}, {10, 5}},
+                                           TrimCase{{0, 1}, {1, 2}, {1, 1}}, // touching: one value
+                                           TrimCase{{0, 10}, {3, 4}, {3, 4}},
+                                           TrimCase{{0, 10}, {NAN, 5}, {0, 5}})); // a NaN end is ignored
 
 TEST(IntervalTest, TrimSortsTheSecondSetInPlace)
 {
@@ -71,12 +70,12 @@ TEST_P(FitSubParametersTest, FitsIntoTheRange)
     EXPECT_EQ(sub, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitSubParametersTest, ::testing::Values(
-    FitCase{{0, 1}, {0, 1}, 1e-10, {0, 1}},
-    FitCase{{0, 1}, {-1e-11, 1}, 1e-10, {0, 1}},
-    FitCase{{0, 1}, {1.5, 0}, 0.6, {1, 0}},
-    FitCase{{1, 0}, {0.2, 0.8}, 0.0, {0.2, 0.8}},     // a backward range holds its inner values
-    FitCase{{1, 0}, {1.05, -0.05}, 0.1, {1, 0}}));   // first bound tried first
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitSubParametersTest,
+    ::testing::Values(FitCase{{0, 1}, {0, 1}, 1e-10, {0, 1}}, FitCase{{0, 1}, {-1e-11, 1}, 1e-10, {0, 1}},
+                      FitCase{{0, 1}, {1.5, 0}, 0.6, {1, 0}},
+                      FitCase{{1, 0}, {0.2, 0.8}, 0.0, {0.2, 0.8}},  // a backward range holds its inner values
+                      FitCase{{1, 0}, {1.05, -0.05}, 0.1, {1, 0}})); // first bound tried first
 
 TEST(IntervalTest, FitSubParametersFarOutsideThrows)
 {

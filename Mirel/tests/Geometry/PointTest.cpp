@@ -107,18 +107,19 @@ TEST_P(RectIntersectionTest, Intersects)
     EXPECT_EQ(r.second, c.expected.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectIntersectionTest, ::testing::Values(
-    // overlapping
-    RectCase{{{0, 0}, {10, 10}}, {{5, 5}, {15, 15}}, {{5, 5}, {10, 10}}},
-    // corners in reverse order give the same, ordered result
-    RectCase{{{10, 10}, {0, 0}}, {{15, 15}, {5, 5}}, {{5, 5}, {10, 10}}},
-    // sharing an edge or a corner only: empty
-    RectCase{{{0, 0}, {10, 10}}, {{10, 0}, {20, 10}}, {}},
-    RectCase{{{0, 0}, {10, 10}}, {{10, 10}, {20, 20}}, {}},
-    // disjoint
-    RectCase{{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}, {}},
-    // zero width strictly inside: zero-width result
-    RectCase{{{0, 0}, {10, 10}}, {{4, -5}, {4, 5}}, {{4, 0}, {4, 5}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, RectIntersectionTest,
+                         ::testing::Values(
+                             // overlapping
+                             RectCase{{{0, 0}, {10, 10}}, {{5, 5}, {15, 15}}, {{5, 5}, {10, 10}}},
+                             // corners in reverse order give the same, ordered result
+                             RectCase{{{10, 10}, {0, 0}}, {{15, 15}, {5, 5}}, {{5, 5}, {10, 10}}},
+                             // sharing an edge or a corner only: empty
+                             RectCase{{{0, 0}, {10, 10}}, {{10, 0}, {20, 10}}, {}},
+                             RectCase{{{0, 0}, {10, 10}}, {{10, 10}, {20, 20}}, {}},
+                             // disjoint
+                             RectCase{{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}, {}},
+                             // zero width strictly inside: zero-width result
+                             RectCase{{{0, 0}, {10, 10}}, {{4, -5}, {4, 5}}, {{4, 0}, {4, 5}}}));
 
 // Pixel rectangles intersect in their own integer coordinates.
 TEST(RectTest, PixelIntersection)
@@ -147,10 +148,8 @@ TEST(RectTest, OverlapsIncludesTouching)
         Box a, b;
         bool overlaps;
     } cases[] = {
-        {{{0, 0}, {1, 1}}, {{1, 1}, {2, 2}}, true},
-        {{{0, 0}, {1, 1}}, {{1.001, 0}, {2, 1}}, false},
-        {{{1, 1}, {0, 0}}, {{0.5, 2}, {0.7, 0.2}}, true},
-        {{{0, 0}, {1, 1}}, {{0, 1.5}, {1, 2}}, false},
+        {{{0, 0}, {1, 1}}, {{1, 1}, {2, 2}}, true},       {{{0, 0}, {1, 1}}, {{1.001, 0}, {2, 1}}, false},
+        {{{1, 1}, {0, 0}}, {{0.5, 2}, {0.7, 0.2}}, true}, {{{0, 0}, {1, 1}}, {{0, 1.5}, {1, 2}}, false},
         {{{3, 3}, {3, 3}}, {{0, 0}, {5, 5}}, true},
     };
     for (const auto& c : cases) {
@@ -177,13 +176,14 @@ TEST_P(RectExtendTest, MovesTheCornerOnTheSideThePointLiesBeyond)
     EXPECT_EQ(r.second, c.expected.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectExtendTest, ::testing::Values(
-    ExtendCase{{{0, 0}, {10, 10}}, {5, 5}, {{0, 0}, {10, 10}}},       // inside: unchanged
-    ExtendCase{{{0, 0}, {10, 10}}, {-1, 12}, {{-1, 0}, {10, 12}}},
-    // Unordered corners: the corner that holds the smaller (larger) value moves.
-    ExtendCase{{{10, 0}, {0, 10}}, {-1, -2}, {{10, -2}, {-1, 10}}},
-    ExtendCase{{{10, 0}, {0, 10}}, {11, 12}, {{11, 0}, {0, 12}}},
-    // Equal coordinates: the first corner takes a smaller value, the second a larger.
-    ExtendCase{{{3, 3}, {3, 3}}, {1, 5}, {{1, 3}, {3, 5}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectExtendTest,
+    ::testing::Values(ExtendCase{{{0, 0}, {10, 10}}, {5, 5}, {{0, 0}, {10, 10}}}, // inside: unchanged
+                      ExtendCase{{{0, 0}, {10, 10}}, {-1, 12}, {{-1, 0}, {10, 12}}},
+                      // Unordered corners: the corner that holds the smaller (larger) value moves.
+                      ExtendCase{{{10, 0}, {0, 10}}, {-1, -2}, {{10, -2}, {-1, 10}}},
+                      ExtendCase{{{10, 0}, {0, 10}}, {11, 12}, {{11, 0}, {0, 12}}},
+                      // Equal coordinates: the first corner takes a smaller value, the second a larger.
+                      ExtendCase{{{3, 3}, {3, 3}}, {1, 5}, {{1, 3}, {3, 5}}}));
 
 } // namespace

@@ -31,15 +31,20 @@ TEST_P(PolylineEraseTest, RemovesThePointAndGivesItsSuccessor)
     EXPECT_EQ(result, c.resultPosition < 0 ? p.end() : std::next(p.begin(), c.resultPosition));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolylineEraseTest, ::testing::Values(
-    EraseCase{"start", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 0, Polyline(P(1, 0), {P(2, 0)}), 0},
-    EraseCase{"middle", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 1, Polyline(P(0, 0), {P(2, 0)}), 1},
-    EraseCase{"last", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 2, Polyline(P(0, 0), {P(1, 0)}), -1},
-    EraseCase{"start of two", Polyline(P(0, 0), {P(1, 0)}), 0, Polyline(P(1, 0), {}), 0},
-    // A polyline keeps its start point; neither of these removes anything.
-    EraseCase{"lone start", Polyline(P(3, 3), {}), 0, Polyline(P(3, 3), {}), -1},
-    EraseCase{"at end", Polyline(P(0, 0), {P(1, 0)}), 2, Polyline(P(0, 0), {P(1, 0)}), -1}),
-    [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), ' ', '_'); return n; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolylineEraseTest,
+    ::testing::Values(EraseCase{"start", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 0, Polyline(P(1, 0), {P(2, 0)}), 0},
+                      EraseCase{"middle", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 1, Polyline(P(0, 0), {P(2, 0)}), 1},
+                      EraseCase{"last", Polyline(P(0, 0), {P(1, 0), P(2, 0)}), 2, Polyline(P(0, 0), {P(1, 0)}), -1},
+                      EraseCase{"start of two", Polyline(P(0, 0), {P(1, 0)}), 0, Polyline(P(1, 0), {}), 0},
+                      // A polyline keeps its start point; neither of these removes anything.
+                      EraseCase{"lone start", Polyline(P(3, 3), {}), 0, Polyline(P(3, 3), {}), -1},
+                      EraseCase{"at end", Polyline(P(0, 0), {P(1, 0)}), 2, Polyline(P(0, 0), {P(1, 0)}), -1}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST(PolylineEraseTest, ErasingEveryPointFromTheStartEndsWithTheLastOne)
 {
@@ -67,17 +72,25 @@ TEST_P(PolylineRemoveDuplicatePointsTest, KeepsAtLeastTwoPoints)
     EXPECT_EQ(p, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolylineRemoveDuplicatePointsTest, ::testing::Values(
-    DuplicateCase{"inner pair", Polyline(P(0, 0), {P(1, 0), P(1, 0), P(2, 0)}), Polyline(P(0, 0), {P(1, 0), P(2, 0)})},
-    DuplicateCase{"two equal points", Polyline(P(0, 0), {P(0, 0)}), Polyline(P(0, 0), {P(0, 0)})},
-    DuplicateCase{"three equal points", Polyline(P(0, 0), {P(0, 0), P(0, 0)}), Polyline(P(0, 0), {P(0, 0)})},
-    DuplicateCase{"repeat of the start", Polyline(P(5, 5), {P(5, 5), P(6, 5)}), Polyline(P(5, 5), {P(6, 5)})},
-    // Each point is compared with the last one kept, not with the one dropped.
-    DuplicateCase{"creeping run", Polyline(P(0, 0), {P(0.6e-12, 0), P(1.2e-12, 0), P(1, 0)}),
-                  Polyline(P(0, 0), {P(1.2e-12, 0), P(1, 0)})},
-    DuplicateCase{"beyond the limit", Polyline(P(0, 0), {P(0, 3e-12), P(1, 0)}), Polyline(P(0, 0), {P(0, 3e-12), P(1, 0)})},
-    DuplicateCase{"closing repeat", Polyline(P(0, 0), {P(1, 0), P(1, 1), P(1, 1), P(0, 0)}),
-                  Polyline(P(0, 0), {P(1, 0), P(1, 1), P(0, 0)})}),
-    [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), ' ', '_'); return n; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolylineRemoveDuplicatePointsTest,
+    ::testing::Values(
+        DuplicateCase{"inner pair", Polyline(P(0, 0), {P(1, 0), P(1, 0), P(2, 0)}),
+                      Polyline(P(0, 0), {P(1, 0), P(2, 0)})},
+        DuplicateCase{"two equal points", Polyline(P(0, 0), {P(0, 0)}), Polyline(P(0, 0), {P(0, 0)})},
+        DuplicateCase{"three equal points", Polyline(P(0, 0), {P(0, 0), P(0, 0)}), Polyline(P(0, 0), {P(0, 0)})},
+        DuplicateCase{"repeat of the start", Polyline(P(5, 5), {P(5, 5), P(6, 5)}), Polyline(P(5, 5), {P(6, 5)})},
+        // Each point is compared with the last one kept, not with the one dropped.
+        DuplicateCase{"creeping run", Polyline(P(0, 0), {P(0.6e-12, 0), P(1.2e-12, 0), P(1, 0)}),
+                      Polyline(P(0, 0), {P(1.2e-12, 0), P(1, 0)})},
+        DuplicateCase{"beyond the limit", Polyline(P(0, 0), {P(0, 3e-12), P(1, 0)}),
+                      Polyline(P(0, 0), {P(0, 3e-12), P(1, 0)})},
+        DuplicateCase{"closing repeat", Polyline(P(0, 0), {P(1, 0), P(1, 1), P(1, 1), P(0, 0)}),
+                      Polyline(P(0, 0), {P(1, 0), P(1, 1), P(0, 0)})}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 } // namespace

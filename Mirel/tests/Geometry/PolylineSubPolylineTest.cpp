@@ -29,22 +29,27 @@ TEST_P(PolylineSubPolylineTest, RunsFromFirstToSecondParameter)
     EXPECT_EQ(corner.SubPolyline(c.parameters), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolylineSubPolylineTest, ::testing::Values(
-    SubCase{"across a corner", {0.5, 1.5}, Polyline(P(5, 0), {P(10, 0), P(10, 5)})},
-    SubCase{"backwards", {1.5, 0.5}, Polyline(P(10, 5), {P(10, 0), P(5, 0)})},
-    SubCase{"corner to corner", {1, 2}, Polyline(P(10, 0), {P(10, 10)})},
-    SubCase{"corner to corner backwards", {2, 1}, Polyline(P(10, 10), {P(10, 0)})},
-    SubCase{"whole", {0, 2}, corner},
-    SubCase{"whole backwards", {2, 0}, Polyline(P(10, 10), {P(10, 0), P(0, 0)})},
-    SubCase{"one segment", {0.2, 0.7}, Polyline(P(2, 0), {P(7, 0)})},
-    SubCase{"one segment backwards", {0.7, 0.2}, Polyline(P(7, 0), {P(2, 0)})},
-    SubCase{"ending on a corner", {0.5, 1}, Polyline(P(5, 0), {P(10, 0)})},
-    SubCase{"starting on a corner", {1, 1.5}, Polyline(P(10, 0), {P(10, 5)})},
-    SubCase{"a single parameter", {1.5, 1.5}, Polyline(P(10, 5), {P(10, 5)})},
-    // Outside [0, n] the ends extend the first and last segment.
-    SubCase{"beyond both ends", {-0.5, 3.5}, Polyline(P(-5, 0), {P(10, 0), P(10, 10), P(10, 25)})},
-    SubCase{"far beyond both ends", {4, -2}, Polyline(P(10, 30), {P(10, 10), P(10, 0), P(-20, 0)})}),
-    [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), ' ', '_'); return n; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolylineSubPolylineTest,
+    ::testing::Values(SubCase{"across a corner", {0.5, 1.5}, Polyline(P(5, 0), {P(10, 0), P(10, 5)})},
+                      SubCase{"backwards", {1.5, 0.5}, Polyline(P(10, 5), {P(10, 0), P(5, 0)})},
+                      SubCase{"corner to corner", {1, 2}, Polyline(P(10, 0), {P(10, 10)})},
+                      SubCase{"corner to corner backwards", {2, 1}, Polyline(P(10, 10), {P(10, 0)})},
+                      SubCase{"whole", {0, 2}, corner},
+                      SubCase{"whole backwards", {2, 0}, Polyline(P(10, 10), {P(10, 0), P(0, 0)})},
+                      SubCase{"one segment", {0.2, 0.7}, Polyline(P(2, 0), {P(7, 0)})},
+                      SubCase{"one segment backwards", {0.7, 0.2}, Polyline(P(7, 0), {P(2, 0)})},
+                      SubCase{"ending on a corner", {0.5, 1}, Polyline(P(5, 0), {P(10, 0)})},
+                      SubCase{"starting on a corner", {1, 1.5}, Polyline(P(10, 0), {P(10, 5)})},
+                      SubCase{"a single parameter", {1.5, 1.5}, Polyline(P(10, 5), {P(10, 5)})},
+                      // Outside [0, n] the ends extend the first and last segment.
+                      SubCase{"beyond both ends", {-0.5, 3.5}, Polyline(P(-5, 0), {P(10, 0), P(10, 10), P(10, 25)})},
+                      SubCase{"far beyond both ends", {4, -2}, Polyline(P(10, 30), {P(10, 10), P(10, 0), P(-20, 0)})}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST(PolylineSubPolylineTest, PolylinesOfFewPoints)
 {

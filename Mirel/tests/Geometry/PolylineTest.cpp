@@ -30,15 +30,12 @@ TEST_P(PolylinePointAtTest, InterpolatesAndExtrapolates)
     EXPECT_EQ(corner.PointAt(c.t), c.expected) << c.t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolylinePointAtTest, ::testing::Values(
-    PointAtCase{0, {0, 0}},
-    PointAtCase{0.25, {2.5, 0}},
-    PointAtCase{1, {10, 0}},
-    PointAtCase{1.5, {10, 5}},
-    PointAtCase{2, {10, 10}},
-    PointAtCase{-0.5, {-5, 0}},       // before the start along the first segment
-    PointAtCase{2.5, {10, 15}},       // beyond the end along the last segment
-    PointAtCase{1e300, {10, 1e301}}));
+INSTANTIATE_TEST_SUITE_P(Cases, PolylinePointAtTest,
+                         ::testing::Values(PointAtCase{0, {0, 0}}, PointAtCase{0.25, {2.5, 0}}, PointAtCase{1, {10, 0}},
+                                           PointAtCase{1.5, {10, 5}}, PointAtCase{2, {10, 10}},
+                                           PointAtCase{-0.5, {-5, 0}}, // before the start along the first segment
+                                           PointAtCase{2.5, {10, 15}}, // beyond the end along the last segment
+                                           PointAtCase{1e300, {10, 1e301}}));
 
 TEST(PolylineTest, ParametersAndEnds)
 {
@@ -114,17 +111,22 @@ TEST_P(PolylineChordDeviationTest, Measures)
     EXPECT_DOUBLE_EQ(c.polyline.ChordDeviation(100, {}, false), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolylineChordDeviationTest, ::testing::Values(
-    DeviationCase{"straight", Polyline(P(0, 0), {P(1, 0), P(2, 0), P(5, 0)}), 0},
-    DeviationCase{"two points", Polyline(P(0, 0), {P(5, 7)}), 0},
-    DeviationCase{"zigzag", Polyline(P(0, 0), {P(1, 2), P(2, 0)}), 2},
-    // Runs out to 8, back to 3, then on to 10: the backward run of 5 counts.
-    DeviationCase{"doubling back", Polyline(P(0, 0), {P(8, 0), P(3, 0), P(10, 0)}), 5},
-    // Beyond the chord's end the distance to that end counts.
-    DeviationCase{"overshoot", Polyline(P(0, 0), {P(13, 4), P(10, 0)}), 5},
-    // A closed polyline measures from the start point.
-    DeviationCase{"closed", Polyline(P(0, 0), {P(3, 4), P(6, 0), P(0, 0)}), 6}),
-    [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), ' ', '_'); return n; });
+INSTANTIATE_TEST_SUITE_P(Cases, PolylineChordDeviationTest,
+                         ::testing::Values(DeviationCase{"straight", Polyline(P(0, 0), {P(1, 0), P(2, 0), P(5, 0)}), 0},
+                                           DeviationCase{"two points", Polyline(P(0, 0), {P(5, 7)}), 0},
+                                           DeviationCase{"zigzag", Polyline(P(0, 0), {P(1, 2), P(2, 0)}), 2},
+                                           // Runs out to 8, back to 3, then on to 10: the backward run of 5 counts.
+                                           DeviationCase{"doubling back",
+                                                         Polyline(P(0, 0), {P(8, 0), P(3, 0), P(10, 0)}), 5},
+                                           // Beyond the chord's end the distance to that end counts.
+                                           DeviationCase{"overshoot", Polyline(P(0, 0), {P(13, 4), P(10, 0)}), 5},
+                                           // A closed polyline measures from the start point.
+                                           DeviationCase{"closed", Polyline(P(0, 0), {P(3, 4), P(6, 0), P(0, 0)}), 6}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
 
 TEST(PolylineTest, ChordDeviationStopsEarlyWithTheRunningValue)
 {

@@ -35,11 +35,10 @@ TEST(ContoursCrossTest, PairsOfContours)
         {"one inside the other", Square(0, 0, 10, 10), Square(2, 2, 4, 4), false},
         {"crossing", Square(0, 0, 10, 10), Square(5, 5, 15, 15), true},
         // A triangle whose tip touches the diamond's edge from outside.
-        {"touching at one point", Contour({{5, 0}, {10, 5}, {5, 10}, {0, 5}}),
-         Contour({{7.5, 2.5}, {12, 0}, {12, 4}}), true},
-        // A square sitting on the lower step of an L.
-        {"sharing a stretch", Contour({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 5}, {0, 5}}), Square(1, 5, 4, 8),
+        {"touching at one point", Contour({{5, 0}, {10, 5}, {5, 10}, {0, 5}}), Contour({{7.5, 2.5}, {12, 0}, {12, 4}}),
          true},
+        // A square sitting on the lower step of an L.
+        {"sharing a stretch", Contour({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 5}, {0, 5}}), Square(1, 5, 4, 8), true},
         // Boxes that only touch: the outlines share the side x = 10.
         {"side by side", Square(0, 0, 10, 10), Square(10, 2, 20, 8), true},
         {"boxes touching at a corner only", Square(0, 0, 10, 10), Contour({{10, 10}, {20, 12}, {12, 20}}), true},
@@ -103,8 +102,8 @@ TEST(ContoursCrossTest, SegmentAgainstRectangle)
         bool touches;
     };
     const Case cases[] = {
-        {{1, 1}, {5, 5}, true},   {{-1, -1}, {3, 3}, true},  {{-1, 5}, {3, 5}, false},
-        {{3, -1}, {4, 5}, false}, {{-3, 1}, {1, 6}, true},   {{2, 2}, {4, 4}, true},
+        {{1, 1}, {5, 5}, true},   {{-1, -1}, {3, 3}, true}, {{-1, 5}, {3, 5}, false},
+        {{3, -1}, {4, 5}, false}, {{-3, 1}, {1, 6}, true},  {{2, 2}, {4, 4}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SegmentTouchesRect(c.p, c.q, r), c.touches) << c.p << c.q;

@@ -69,28 +69,47 @@ TEST(IntersectionTableTest, MeetingsOfSmallFigures)
     const Case cases[] = {
         {"one distinct point", {Ties({{1, 1}, {1, 1}, {1, 1}})}, {}, 0, {}, {}},
         {"square, neighbours only meet at their vertices", {Ties({{0, 0}, {10, 0}, {10, 10}, {0, 10}})}, {}, 0, {}, {}},
-        {"closed square repeating its first point", {Ties({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})}, {}, 0, {}, {}},
-        {"repeated points are passed over", {Ties({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}})}, {}, 0,
-         {}, {}},
+        {"closed square repeating its first point",
+         {Ties({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})},
+         {},
+         0,
+         {},
+         {}},
+        {"repeated points are passed over",
+         {Ties({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}})},
+         {},
+         0,
+         {},
+         {}},
         // Up to (10,10) and back along the same line to (5,5): a stretch,
         // also between neighbours; the second edge runs top to bottom.
         {"running back over itself", {}, {Ties({{0, 0}, {10, 10}, {5, 5}})}, 1, {0, 1}, {0.5, 1}},
         // Two open edges that meet where both end: X = 1.
-        {"touching at the top of the common range", {}, {Ties({{0, 0}, {10, 10}}), Ties({{20, 0}, {10, 10}})}, 1,
-         {1, 1}, {1, 1}},
+        {"touching at the top of the common range",
+         {},
+         {Ties({{0, 0}, {10, 10}}), Ties({{20, 0}, {10, 10}})},
+         1,
+         {1, 1},
+         {1, 1}},
         // Both start at the origin and part above it: X = 0.
-        {"meeting at the sweep level", {}, {Ties({{0, 0}, {-5, 10}}), Ties({{0, 0}, {5, 10}})}, 1, {0, 0},
-         {0, 0}},
+        {"meeting at the sweep level", {}, {Ties({{0, 0}, {-5, 10}}), Ties({{0, 0}, {5, 10}})}, 1, {0, 0}, {0, 0}},
         // Horizontal edges start at their larger x: parameters from the right.
-        {"horizontal edges sharing an x range", {}, {Ties({{0, 0}, {10, 0}}), Ties({{5, 0}, {15, 0}})}, 1,
-         {0.5, 1}, {0, 0.5}},
+        {"horizontal edges sharing an x range",
+         {},
+         {Ties({{0, 0}, {10, 0}}), Ties({{5, 0}, {15, 0}})},
+         1,
+         {0.5, 1},
+         {0, 0.5}},
         {"horizontal neighbours end to end", {}, {Ties({{0, 0}, {10, 0}, {20, 0}})}, 0, {}, {}},
         // The nearly horizontal edge takes its parameter along x.
-        {"flat edge crossed by a steep one", {}, {Ties({{0, 0}, {100, 1}}), Ties({{50, -1}, {50, 3}})}, 1,
-         {0.5, 0.5}, {0.375, 0.375}},
+        {"flat edge crossed by a steep one",
+         {},
+         {Ties({{0, 0}, {100, 1}}), Ties({{50, -1}, {50, 3}})},
+         1,
+         {0.5, 0.5},
+         {0.375, 0.375}},
         // A horizontal edge crossed by a sloped one.
-        {"horizontal edge crossed", {}, {Ties({{0, 5}, {10, 5}}), Ties({{2, 0}, {6, 10}})}, 1, {0.6, 0.6},
-         {0.5, 0.5}},
+        {"horizontal edge crossed", {}, {Ties({{0, 5}, {10, 5}}), Ties({{2, 0}, {6, 10}})}, 1, {0.6, 0.6}, {0.5, 0.5}},
         {"boxes that do not overlap", {}, {Ties({{0, 0}, {1, 10}}), Ties({{2, 0}, {3, 10}})}, 0, {}, {}},
     };
     for (const Case& c : cases) {
@@ -235,8 +254,8 @@ TEST(IntersectionTableTest, FindsEveryCrossingOfRandomPolygons)
         for (const Record& r : records) {
             const P p = MeetingPoint(r.first);
             EXPECT_LT(p.DistanceTo(MeetingPoint(r.second)), 1e-9);
-            const bool listed = std::any_of(expected.begin(), expected.end(),
-                                            [&](const P& e) { return e.DistanceTo(p) < 1e-9; });
+            const bool listed =
+                std::any_of(expected.begin(), expected.end(), [&](const P& e) { return e.DistanceTo(p) < 1e-9; });
             EXPECT_TRUE(listed) << "round " << round << " at " << p;
         }
     }
@@ -266,9 +285,11 @@ TEST(IntersectionTableTest, GridPolygonsMeetConsistently)
                 EXPECT_LE(half->parameters.Upper(), 1 + 1e-12) << "round " << round;
             }
             EXPECT_LT(at(r.first, r.first.parameters.Lower()).DistanceTo(at(r.second, r.second.parameters.Lower())),
-                      1e-9) << "round " << round;
+                      1e-9)
+                << "round " << round;
             EXPECT_LT(at(r.first, r.first.parameters.Upper()).DistanceTo(at(r.second, r.second.parameters.Upper())),
-                      1e-9) << "round " << round;
+                      1e-9)
+                << "round " << round;
         }
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 2; j < n; ++j) {

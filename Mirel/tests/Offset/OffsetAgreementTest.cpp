@@ -123,9 +123,8 @@ std::vector<Result> OffsetSeries()
                 Path path = source;
                 return Offset(path, d, OffsetType::Contour, PathByDistanceTolerance);
             }));
-            series.push_back(Attempt(name + " kept", [&] {
-                return OffsetContourWithoutLoops(source, d, PathByDistanceTolerance);
-            }));
+            series.push_back(
+                Attempt(name + " kept", [&] { return OffsetContourWithoutLoops(source, d, PathByDistanceTolerance); }));
         }
     }
     // The sources of the property checks, drawn as those checks draw them.
@@ -179,9 +178,8 @@ std::vector<Result> OffsetSeries()
                 Path path = source;
                 return Offset(path, d, OffsetType::AsIs, PathByDistanceTolerance);
             }));
-            series.push_back(Attempt(name + " kept", [&] {
-                return OffsetContourWithoutLoops(source, d, PathByDistanceTolerance);
-            }));
+            series.push_back(
+                Attempt(name + " kept", [&] { return OffsetContourWithoutLoops(source, d, PathByDistanceTolerance); }));
         }
     }
     return series;

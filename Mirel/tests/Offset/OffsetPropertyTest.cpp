@@ -67,7 +67,8 @@ TEST(OffsetPropertyTest, ConvexSourceGrowsByExactlyTheDistance)
         Path source = random.ConvexPath();
         const double d = random.Uniform(0.2, 5);
         SCOPED_TRACE(::testing::Message() << "case " << i << ", d " << d << "\n" << source);
-        for (const Path& offset : {Offset(source, d, OffsetType::Contour, tolerance), OffsetPathByDistance(source, d)}) {
+        for (const Path& offset :
+             {Offset(source, d, OffsetType::Contour, tolerance), OffsetPathByDistance(source, d)}) {
             const auto [nearest, farthest] = DistanceRange(offset, source);
             EXPECT_GE(nearest, d - slack);
             EXPECT_LE(farthest, d + slack);

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <vector>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace OffsetTestSupport {
 

@@ -49,12 +49,13 @@ public:
                 path.AppendArc(Path::SeqArc(e, (Pick(2) ? 1 : -1) * Uniform(0.3, 2.8)));
                 break;
             case 2:
-                path.AppendSegment(Path::SeqBezier2(s + length * Uniform(0.3, 0.7) * Heading(heading + Uniform(-0.6, 0.6)), e));
+                path.AppendSegment(
+                    Path::SeqBezier2(s + length * Uniform(0.3, 0.7) * Heading(heading + Uniform(-0.6, 0.6)), e));
                 break;
             case 3:
-                path.AppendSegment(Path::SeqBezier3(s + length * Uniform(0.2, 0.4) * Heading(heading + Uniform(-0.6, 0.6)),
-                                                    e - length * Uniform(0.2, 0.4) * Heading(heading + Uniform(-0.6, 0.6)),
-                                                    e));
+                path.AppendSegment(
+                    Path::SeqBezier3(s + length * Uniform(0.2, 0.4) * Heading(heading + Uniform(-0.6, 0.6)),
+                                     e - length * Uniform(0.2, 0.4) * Heading(heading + Uniform(-0.6, 0.6)), e));
                 break;
             case 4: {
                 // An elliptical arc from s, circular now and then.
@@ -70,11 +71,9 @@ public:
                 break;
             }
             case 5:
-                path.AppendNurbs(Path::SeqNurbs({{s, 1},
-                                                 {s + length * 0.5 * Heading(heading + Uniform(-0.5, 0.5)),
-                                                  Uniform(0.5, 2)},
-                                                 {e, 1}},
-                                                {0, 0, 0, 1, 1, 1}));
+                path.AppendNurbs(Path::SeqNurbs(
+                    {{s, 1}, {s + length * 0.5 * Heading(heading + Uniform(-0.5, 0.5)), Uniform(0.5, 2)}, {e, 1}},
+                    {0, 0, 0, 1, 1, 1}));
                 break;
             default:
                 path.AppendAsIs(Path::SeqCircle(s + Uniform(2, 6) * Heading(heading), s,

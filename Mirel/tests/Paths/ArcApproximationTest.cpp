@@ -1,11 +1,11 @@
 // Paths reduced to lines and arcs, and NURBS reduced span by span.
 #include "Paths/CurveConversion.h"
 
+#include "ConversionTestSupport.h"
 #include "Curves/AbsCurveVar.h"
 #include "Curves/Circle.h"
-#include "ConversionTestSupport.h"
-#include "Paths/ConicNurbs.h"
 #include "PathTestSupport.h"
+#include "Paths/ConicNurbs.h"
 
 #include <gtest/gtest.h>
 
@@ -125,62 +125,112 @@ Path::SeqArc ArcOfHeight(double height)
     return Path::SeqArc({20, 0}, -4 * std::atan(2 * height / 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ApproximateByArcsTest, ::testing::Values(
-    ApproximationCase{"empty", [] { return Path(P(1, 2)); }, 0.01, {}},
-    // A square of 1 micrometre: its run lies within K of its (closed) chord;
-    // what remains is one straight piece to the end point.
-    ApproximationCase{"everything_collapses", [] {
-        Path path(P(3, 3));
-        path.AddPolyline({{3.001, 3}, {3.001, 3.001}, {3, 3.001}, {3, 3}});
-        return path;
-    }, 0.01, {Path::Kind::Polyline}, {{3, 3}}},
-    // Points within K = 0.005 of the chord are simplified away.
-    ApproximationCase{"straight_run_simplified", [] {
-        Path path(P(0, 0));
-        path.AddPolyline({{1, 0.001}, {2, 0}, {3, -0.004}, {4, 0}});
-        return path;
-    }, 0.01, {Path::Kind::Polyline}, {{4, 0}}},
-    // A circle is as far from its chord as its diameter.
-    ApproximationCase{"small_circle_becomes_a_line",
-                      [] { return Between(Path::SeqCircle({10, 0.002}, {10, 0}, Direction::Positive), {10, 0}, {20, 0}); },
-                      0.01, {Path::Kind::Polyline}, {{20, 0}}},
-    ApproximationCase{"circle_kept",
-                      [] { return Between(Path::SeqCircle({10, 0.003}, {10, 0}, Direction::Positive), {10, 0}, {20, 0}); },
-                      0.01, {Path::Kind::Polyline, Path::Kind::Circle, Path::Kind::Polyline}, {{10, 0}}},
-    ApproximationCase{"flat_arc_becomes_a_line", [] { return Between(ArcOfHeight(0.004), {10, 0}, {30, 0}); },
-                      0.01, {Path::Kind::Polyline}, {{30, 0}}},
-    ApproximationCase{"arc_kept", [] { return Between(ArcOfHeight(0.006), {10, 0}, {30, 0}); }, 0.01,
-                      {Path::Kind::Polyline, Path::Kind::Arc, Path::Kind::Polyline}, {{10, 0}}},
-    ApproximationCase{"flat_bezier_becomes_a_line",
-                      [] { return Between(Path::SeqBezier3({13, 0.004}, {17, -0.004}, {20, 0}), {10, 0}, {30, 0}); },
-                      0.01, {Path::Kind::Polyline}, {{30, 0}}},
-    ApproximationCase{"bezier_kept",
-                      [] { return Between(Path::SeqBezier3({13, 1}, {17, -1}, {20, 0}), {10, 0}, {30, 0}); },
-                      0.01, {Path::Kind::Polyline, Path::Kind::Bezier3, Path::Kind::Polyline}, {{10, 0}}},
-    ApproximationCase{"nurbs_circle_becomes_arcs", [] {
-        Path path(P(2, 0));
-        path.AppendSegment(AsSegment(ToNurbs(Circle({0, 0}, {2, 0}, Direction::Negative))));
-        return path;
-    }, 0.01, Kinds(4, Path::Kind::Arc)},
-    ApproximationCase{"nurbs_reduced_in_part", [] {
-        Path path(P(0, 0));
-        path.AppendSegment(AsSegment(MixedQuadratic()));
-        return path;
-    }, 0.02, {Path::Kind::Nurbs, Path::Kind::Bezier2, Path::Kind::Nurbs}},
-    // The cubic lies farther than K from its chord: its two spans become
-    // Bezier pieces.
-    ApproximationCase{"polynomial_nurbs_becomes_beziers", [] {
-        Path path(P(0, 0));
-        path.AppendSegment(AsSegment(ClampedCubic()));
-        return path;
-    }, 0.01, {Path::Kind::Bezier3, Path::Kind::Bezier3}},
-    ApproximationCase{"nurbs_without_a_span_contributes_nothing", [] {
-        Path path(P(0, 0));
-        path.LineTo({5, 0});
-        path.AppendAsIs(Path::SeqNurbs(UnitWeights({{7, 7}, {8, 8}}), {}));
-        path.LineTo({10, 0});
-        return path;
-    }, 0.01, {Path::Kind::Polyline}, {{10, 0}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApproximateByArcsTest,
+    ::testing::Values(
+        ApproximationCase{"empty", [] { return Path(P(1, 2)); }, 0.01, {}},
+        // A square of 1 micrometre: its run lies within K of its (closed) chord;
+        // what remains is one straight piece to the end point.
+        ApproximationCase{"everything_collapses",
+                          [] {
+                              Path path(P(3, 3));
+                              path.AddPolyline({{3.001, 3}, {3.001, 3.001}, {3, 3.001}, {3, 3}});
+                              return path;
+                          },
+                          0.01,
+                          {Path::Kind::Polyline},
+                          {{3, 3}}},
+        // Points within K = 0.005 of the chord are simplified away.
+        ApproximationCase{"straight_run_simplified",
+                          [] {
+                              Path path(P(0, 0));
+                              path.AddPolyline({{1, 0.001}, {2, 0}, {3, -0.004}, {4, 0}});
+                              return path;
+                          },
+                          0.01,
+                          {Path::Kind::Polyline},
+                          {{4, 0}}},
+        // A circle is as far from its chord as its diameter.
+        ApproximationCase{
+            "small_circle_becomes_a_line",
+            [] {
+                return Between(Path::SeqCircle({10, 0.002}, {10, 0}, Direction::Positive), {10, 0}, {20, 0});
+            },
+            0.01,
+            {Path::Kind::Polyline},
+            {{20, 0}}},
+        ApproximationCase{
+            "circle_kept",
+            [] {
+                return Between(Path::SeqCircle({10, 0.003}, {10, 0}, Direction::Positive), {10, 0}, {20, 0});
+            },
+            0.01,
+            {Path::Kind::Polyline, Path::Kind::Circle, Path::Kind::Polyline},
+            {{10, 0}}},
+        ApproximationCase{"flat_arc_becomes_a_line",
+                          [] {
+                              return Between(ArcOfHeight(0.004), {10, 0}, {30, 0});
+                          },
+                          0.01,
+                          {Path::Kind::Polyline},
+                          {{30, 0}}},
+        ApproximationCase{"arc_kept",
+                          [] {
+                              return Between(ArcOfHeight(0.006), {10, 0}, {30, 0});
+                          },
+                          0.01,
+                          {Path::Kind::Polyline, Path::Kind::Arc, Path::Kind::Polyline},
+                          {{10, 0}}},
+        ApproximationCase{"flat_bezier_becomes_a_line",
+                          [] {
+                              return Between(Path::SeqBezier3({13, 0.004}, {17, -0.004}, {20, 0}), {10, 0}, {30, 0});
+                          },
+                          0.01,
+                          {Path::Kind::Polyline},
+                          {{30, 0}}},
+        ApproximationCase{"bezier_kept",
+                          [] {
+                              return Between(Path::SeqBezier3({13, 1}, {17, -1}, {20, 0}), {10, 0}, {30, 0});
+                          },
+                          0.01,
+                          {Path::Kind::Polyline, Path::Kind::Bezier3, Path::Kind::Polyline},
+                          {{10, 0}}},
+        ApproximationCase{"nurbs_circle_becomes_arcs",
+                          [] {
+                              Path path(P(2, 0));
+                              path.AppendSegment(AsSegment(ToNurbs(Circle({0, 0}, {2, 0}, Direction::Negative))));
+                              return path;
+                          },
+                          0.01, Kinds(4, Path::Kind::Arc)},
+        ApproximationCase{"nurbs_reduced_in_part",
+                          [] {
+                              Path path(P(0, 0));
+                              path.AppendSegment(AsSegment(MixedQuadratic()));
+                              return path;
+                          },
+                          0.02,
+                          {Path::Kind::Nurbs, Path::Kind::Bezier2, Path::Kind::Nurbs}},
+        // The cubic lies farther than K from its chord: its two spans become
+        // Bezier pieces.
+        ApproximationCase{"polynomial_nurbs_becomes_beziers",
+                          [] {
+                              Path path(P(0, 0));
+                              path.AppendSegment(AsSegment(ClampedCubic()));
+                              return path;
+                          },
+                          0.01,
+                          {Path::Kind::Bezier3, Path::Kind::Bezier3}},
+        ApproximationCase{"nurbs_without_a_span_contributes_nothing",
+                          [] {
+                              Path path(P(0, 0));
+                              path.LineTo({5, 0});
+                              path.AppendAsIs(Path::SeqNurbs(UnitWeights({{7, 7}, {8, 8}}), {}));
+                              path.LineTo({10, 0});
+                              return path;
+                          },
+                          0.01,
+                          {Path::Kind::Polyline},
+                          {{10, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reduced pieces of a NURBS that begins away from the previous end keep
@@ -191,8 +241,8 @@ TEST(ApproximateByArcsTest, BridgesToANurbsThatBeginsElsewhere)
     path.AppendArc(Path::SeqArc({10, 0}, pi / 2));
     path.AppendAsIs(AsSegment(ClampedCubic()));
     const Path result = ApproximateByArcs(path, Settings(0.01));
-    ASSERT_EQ(KindsOf(result), (Kinds{Path::Kind::Arc, Path::Kind::Polyline, Path::Kind::Bezier3,
-                                      Path::Kind::Bezier3}));
+    ASSERT_EQ(KindsOf(result),
+              (Kinds{Path::Kind::Arc, Path::Kind::Polyline, Path::Kind::Bezier3, Path::Kind::Bezier3}));
     const AbsCurveVar first = result.SegmentCurve(std::next(result.Segments().begin(), 2));
     ExpectNear(first.Curve().PointAt(0.5), ClampedCubic().PointAt(0.5), 1e-12);
 }

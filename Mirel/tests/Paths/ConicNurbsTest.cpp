@@ -123,19 +123,26 @@ TEST_P(ArcToNurbsTest, QuarterTurnsThenTheRest)
 
 const double deg = pi / 180;
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToNurbsTest, ::testing::Values(
-    ArcCase{"quarter", pi / 2, {1, quarterWeight, 1}, {0, 0, 0, 1, 1, 1}},
-    ArcCase{"quarter_clockwise", -pi / 2, {1, quarterWeight, 1}, {0, 0, 0, 1, 1, 1}},
-    ArcCase{"small", 0.3, {1, std::cos(0.15), 1}, {0, 0, 0, 1, 1, 1}},
-    // One piece may reach 1.125 quarter turns.
-    ArcCase{"hundred_degrees", 100 * deg, {1, std::cos(50 * deg), 1}, {0, 0, 0, 1, 1, 1}},
-    ArcCase{"hundred_and_two_degrees", 102 * deg, {1, quarterWeight, 1, std::cos(6 * deg), 1},
-            {0, 0, 0, 1, 1, 2, 2, 2}},
-    ArcCase{"half_clockwise", -pi, {1, quarterWeight, 1, quarterWeight, 1}, {0, 0, 0, 1, 1, 2, 2, 2}},
-    ArcCase{"three_quarters", 1.5 * pi, {1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1},
-            {0, 0, 0, 1, 1, 2, 2, 3, 3, 3}},
-    ArcCase{"almost_full", 1.9 * pi, {1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1, std::cos(0.2 * pi), 1},
-            {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToNurbsTest,
+    ::testing::Values(ArcCase{"quarter", pi / 2, {1, quarterWeight, 1}, {0, 0, 0, 1, 1, 1}},
+                      ArcCase{"quarter_clockwise", -pi / 2, {1, quarterWeight, 1}, {0, 0, 0, 1, 1, 1}},
+                      ArcCase{"small", 0.3, {1, std::cos(0.15), 1}, {0, 0, 0, 1, 1, 1}},
+                      // One piece may reach 1.125 quarter turns.
+                      ArcCase{"hundred_degrees", 100 * deg, {1, std::cos(50 * deg), 1}, {0, 0, 0, 1, 1, 1}},
+                      ArcCase{"hundred_and_two_degrees",
+                              102 * deg,
+                              {1, quarterWeight, 1, std::cos(6 * deg), 1},
+                              {0, 0, 0, 1, 1, 2, 2, 2}},
+                      ArcCase{"half_clockwise", -pi, {1, quarterWeight, 1, quarterWeight, 1}, {0, 0, 0, 1, 1, 2, 2, 2}},
+                      ArcCase{"three_quarters",
+                              1.5 * pi,
+                              {1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1},
+                              {0, 0, 0, 1, 1, 2, 2, 3, 3, 3}},
+                      ArcCase{"almost_full",
+                              1.9 * pi,
+                              {1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1, std::cos(0.2 * pi), 1},
+                              {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConicNurbsTest, QuarterArcControlPointsInBothSenses)
@@ -190,8 +197,8 @@ TEST_P(CircleToNurbsTest, FourQuarterTurnsFromTheStartPoint)
     EXPECT_EQ(n.Degree(), 2u);
     ASSERT_EQ(n.ControlPoints().size(), 9u);
     EXPECT_EQ(n.Knots(), (std::vector<double>{0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4}));
-    EXPECT_EQ(Weights(n), (std::vector<double>{1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1,
-                                               quarterWeight, 1}));
+    EXPECT_EQ(Weights(n),
+              (std::vector<double>{1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1, quarterWeight, 1}));
     // Closed exactly; parameter 1 is a quarter turn in the circle's direction.
     EXPECT_EQ(n.ControlPoints().front().point, P(4, 2));
     EXPECT_EQ(n.ControlPoints().back().point, P(4, 2));
@@ -226,17 +233,17 @@ TEST_P(EllipticalArcToNurbsTest, LiesOnTheEllipse)
     ExpectTracesConic(n, OfEllipse(arc), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EllipticalArcToNurbsTest, ::testing::Values(
-    EllipseCase{"small", 0.3, 0.2, 0.7, 5, 2, 3},
-    EllipseCase{"clockwise", -1.0, 2.0, 0.0, 4, 1, 5},
-    // Up to 3 pi / 2 one arc, cut by the arc conversion into three quarters.
-    EllipseCase{"three_quarters", 0.5, 0, 3 * pi / 2, 6, 3, 7},
-    // Above: half turns first, each two quarter pieces.
-    EllipseCase{"full_turn", 0.5, 0.25, 0.25 + 2 * pi, 6, 3, 9},
-    EllipseCase{"more_than_three_quarters_clockwise", 0.1, 1.0, 1.0 - 1.6 * pi, 7, 2, 9},
-    EllipseCase{"more_than_a_turn", 2.0, 0, 2.5 * pi, 3, 2, 11},
-    // The constructor swaps the radii so that rx >= ry.
-    EllipseCase{"taller_than_wide", 0, 0.1, 2.0, 1, 4, 5}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EllipticalArcToNurbsTest,
+    ::testing::Values(EllipseCase{"small", 0.3, 0.2, 0.7, 5, 2, 3}, EllipseCase{"clockwise", -1.0, 2.0, 0.0, 4, 1, 5},
+                      // Up to 3 pi / 2 one arc, cut by the arc conversion into three quarters.
+                      EllipseCase{"three_quarters", 0.5, 0, 3 * pi / 2, 6, 3, 7},
+                      // Above: half turns first, each two quarter pieces.
+                      EllipseCase{"full_turn", 0.5, 0.25, 0.25 + 2 * pi, 6, 3, 9},
+                      EllipseCase{"more_than_three_quarters_clockwise", 0.1, 1.0, 1.0 - 1.6 * pi, 7, 2, 9},
+                      EllipseCase{"more_than_a_turn", 2.0, 0, 2.5 * pi, 3, 2, 11},
+                      // The constructor swaps the radii so that rx >= ry.
+                      EllipseCase{"taller_than_wide", 0, 0.1, 2.0, 1, 4, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConicNurbsTest, EllipticalArcWithoutSweepIsItsStartPoint)
@@ -314,18 +321,18 @@ TEST_P(CubicNurbsFromArcTest, PartsKnotsAndPoints)
         ExpectTracesConic(n, CircleArc(centre, c.radius, c.t0, c.t1), 1.5 * c.maxError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CubicNurbsFromArcTest, ::testing::Values(
-    CubicCase{"quarter", 0.3, 0.3 + pi / 2, 10, 0.01, 0.01, 1},
-    // Above a quarter turn the count starts at the rounded number of quarters.
-    CubicCase{"half", 0, pi, 10, 0.01, 0.01, 2},
-    CubicCase{"point_six_pi", 0, 0.6 * pi, 10, 0.01, 0.01, 1},
-    CubicCase{"full_turn_clockwise", 1.0, 1.0 - 2 * pi, 10, 0.01, 0.01, 4},
-    // A tight error refines until the part error is within it.
-    CubicCase{"refined", 0, pi / 2, 10, 1e-6, 0.01, 4},
-    // An error that cannot be met stops at the first part angle at or below
-    // the smallest one: pi / 2 / 16 = 0.098.
-    CubicCase{"stopped_by_the_part_angle", 0, pi / 2, 10, -1, 0.1, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CubicNurbsFromArcTest,
+                         ::testing::Values(CubicCase{"quarter", 0.3, 0.3 + pi / 2, 10, 0.01, 0.01, 1},
+                                           // Above a quarter turn the count starts at the rounded number of quarters.
+                                           CubicCase{"half", 0, pi, 10, 0.01, 0.01, 2},
+                                           CubicCase{"point_six_pi", 0, 0.6 * pi, 10, 0.01, 0.01, 1},
+                                           CubicCase{"full_turn_clockwise", 1.0, 1.0 - 2 * pi, 10, 0.01, 0.01, 4},
+                                           // A tight error refines until the part error is within it.
+                                           CubicCase{"refined", 0, pi / 2, 10, 1e-6, 0.01, 4},
+                                           // An error that cannot be met stops at the first part angle at or below
+                                           // the smallest one: pi / 2 / 16 = 0.098.
+                                           CubicCase{"stopped_by_the_part_angle", 0, pi / 2, 10, -1, 0.1, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConicNurbsTest, RefinementStopsAtTheFirstPartCountWithinTheError)
 {

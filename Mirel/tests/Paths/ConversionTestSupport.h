@@ -10,10 +10,10 @@
 
 namespace ConversionTestSupport {
 
-using PathTestSupport::P;
 using Halvorn::Nurbs;
 using Halvorn::Path;
 using Halvorn::WeightedPoint;
+using PathTestSupport::P;
 
 using Kinds = std::vector<Path::Kind>;
 

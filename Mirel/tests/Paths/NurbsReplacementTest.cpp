@@ -2,11 +2,11 @@
 // Bezier pieces.
 #include "Paths/CurveConversion.h"
 
+#include "ConversionTestSupport.h"
 #include "Curves/AbsCurveVar.h"
 #include "Curves/Circle.h"
-#include "ConversionTestSupport.h"
-#include "Paths/ConicNurbs.h"
 #include "PathTestSupport.h"
+#include "Paths/ConicNurbs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(NurbsReplacementTest, ReplacesEveryNurbsAndKeepsTheRest)
     const Path mixed = MixedPath();
     const Path replaced = ReplaceNurbs(mixed, FineLinearizeOptions, EqualAngleMethod);
     // The rational quadratic of the mixed path is sampled into a straight run.
-    const Kinds kinds{Path::Kind::Polyline, Path::Kind::Arc, Path::Kind::Bezier2, Path::Kind::Bezier3,
-                      Path::Kind::Ellipse, Path::Kind::Polyline, Path::Kind::Circle, Path::Kind::Polyline};
+    const Kinds kinds{Path::Kind::Polyline, Path::Kind::Arc,      Path::Kind::Bezier2, Path::Kind::Bezier3,
+                      Path::Kind::Ellipse,  Path::Kind::Polyline, Path::Kind::Circle,  Path::Kind::Polyline};
     EXPECT_EQ(KindsOf(mixed)[5], Path::Kind::Nurbs);
     EXPECT_EQ(KindsOf(replaced), kinds);
     EXPECT_EQ(replaced.Start(), mixed.Start());

@@ -52,40 +52,67 @@ TEST_P(NurbsToPathTest, ConvertsSpanBySpan)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NurbsToPathTest, ::testing::Values(
-    // Two control points for a quadratic: n - p - 1 = 2 spans would start
-    // at p = 2, so there is none.
-    ConversionCase{"no_span", [] { return Nurbs(UnitWeights({{1, 1}, {2, 2}}), {0, 0, 0, 1, 1}); }, {}},
-    ConversionCase{"degree_one", [] {
-        return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 2, 3, 3});
-    }, {Line}, {{1, 0}, {1, 1}, {2, 1}}},
-    // Weights play no part in degree 1.
-    ConversionCase{"rational_degree_one", [] {
-        return Nurbs({{{0, 0}, 1}, {{1, 0}, 3}, {{1, 1}, 0.5}}, {0, 0, 1, 2, 2});
-    }, {Line}, {{1, 0}, {1, 1}}},
-    // Full multiplicity at 1: the jump from (1,0) to (1,1) is bridged.
-    ConversionCase{"jump", [] {
-        return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2});
-    }, {Line}, {{1, 0}, {1, 1}, {2, 1}}},
-    // Degree 0: points, joined by the bridges between the spans.
-    ConversionCase{"degree_zero", [] {
-        return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}}), {0, 1, 2, 3});
-    }, {Line}, {{1, 0}, {1, 1}}},
-    ConversionCase{"cubic_pieces", ClampedCubic, {Cubic, Cubic}},
-    ConversionCase{"cubic_pieces_descending", [] { return WithNegatedKnots(ClampedCubic()); }, {Cubic, Cubic}},
-    // The middle control point 0.001 beside the chord: flat within 0.01.
-    ConversionCase{"flat_quadratic", [] {
-        return Nurbs(UnitWeights({{0, 0}, {5, 0.001}, {10, 0}}), {0, 0, 0, 1, 1, 1});
-    }, {Line}, {{10, 0}}},
-    ConversionCase{"quarter_circle", [] { return QuarterConic(std::sqrt(0.5)); }, {ArcKind}},
-    ConversionCase{"full_circle", [] { return ToNurbs(Circle({0, 0}, {5, 0}, Direction::Negative)); },
-                   {ArcKind, ArcKind, ArcKind, ArcKind}},
-    // A conic that leaves the circle: sampled, not an arc.
-    ConversionCase{"off_the_circle", [] { return QuarterConic(0.7); }, {Line}},
-    // Degree 4 is never a Bezier piece.
-    ConversionCase{"quartic", [] {
-        return Nurbs(UnitWeights({{0, 0}, {2, 4}, {4, -4}, {6, 4}, {8, 0}}), {0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
-    }, {Line}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NurbsToPathTest,
+    ::testing::Values(
+        // Two control points for a quadratic: n - p - 1 = 2 spans would start
+        // at p = 2, so there is none.
+        ConversionCase{"no_span",
+                       [] {
+                           return Nurbs(UnitWeights({{1, 1}, {2, 2}}), {0, 0, 0, 1, 1});
+                       },
+                       {}},
+        ConversionCase{"degree_one",
+                       [] {
+                           return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 2, 3, 3});
+                       },
+                       {Line},
+                       {{1, 0}, {1, 1}, {2, 1}}},
+        // Weights play no part in degree 1.
+        ConversionCase{"rational_degree_one",
+                       [] {
+                           return Nurbs({{{0, 0}, 1}, {{1, 0}, 3}, {{1, 1}, 0.5}}, {0, 0, 1, 2, 2});
+                       },
+                       {Line},
+                       {{1, 0}, {1, 1}}},
+        // Full multiplicity at 1: the jump from (1,0) to (1,1) is bridged.
+        ConversionCase{"jump",
+                       [] {
+                           return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2});
+                       },
+                       {Line},
+                       {{1, 0}, {1, 1}, {2, 1}}},
+        // Degree 0: points, joined by the bridges between the spans.
+        ConversionCase{"degree_zero",
+                       [] {
+                           return Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}}), {0, 1, 2, 3});
+                       },
+                       {Line},
+                       {{1, 0}, {1, 1}}},
+        ConversionCase{"cubic_pieces", ClampedCubic, {Cubic, Cubic}},
+        ConversionCase{"cubic_pieces_descending", [] { return WithNegatedKnots(ClampedCubic()); }, {Cubic, Cubic}},
+        // The middle control point 0.001 beside the chord: flat within 0.01.
+        ConversionCase{"flat_quadratic",
+                       [] {
+                           return Nurbs(UnitWeights({{0, 0}, {5, 0.001}, {10, 0}}), {0, 0, 0, 1, 1, 1});
+                       },
+                       {Line},
+                       {{10, 0}}},
+        ConversionCase{"quarter_circle", [] { return QuarterConic(std::sqrt(0.5)); }, {ArcKind}},
+        ConversionCase{"full_circle",
+                       [] {
+                           return ToNurbs(Circle({0, 0}, {5, 0}, Direction::Negative));
+                       },
+                       {ArcKind, ArcKind, ArcKind, ArcKind}},
+        // A conic that leaves the circle: sampled, not an arc.
+        ConversionCase{"off_the_circle", [] { return QuarterConic(0.7); }, {Line}},
+        // Degree 4 is never a Bezier piece.
+        ConversionCase{
+            "quartic",
+            [] {
+                return Nurbs(UnitWeights({{0, 0}, {2, 4}, {4, -4}, {6, 4}, {8, 0}}), {0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
+            },
+            {Line}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A NURBS is linearised and bounded through the pieces of its path: the same
@@ -99,8 +126,17 @@ TEST(NurbsToPathTest, LinearisationAndBoxAreThoseOfThePath)
         ToNurbs(Circle({0, 0}, {5, 0}, Direction::Negative)),
         Nurbs(UnitWeights({{0, 0}, {1, 0}, {1, 1}, {2, 1}}), {0, 0, 1, 1, 2, 2}),
         // Flat, curved, flat and curved cubic spans, then a rational one.
-        Nurbs({{{0, 0}, 1}, {{1, 0}, 1}, {{2, 0}, 1}, {{3, 0}, 1}, {{4, 3}, 1}, {{5, -3}, 1}, {{6, 0}, 1},
-               {{7, 0}, 1}, {{8, 0}, 1}, {{9, 2}, 2}, {{10, 0}, 1}},
+        Nurbs({{{0, 0}, 1},
+               {{1, 0}, 1},
+               {{2, 0}, 1},
+               {{3, 0}, 1},
+               {{4, 3}, 1},
+               {{5, -3}, 1},
+               {{6, 0}, 1},
+               {{7, 0}, 1},
+               {{8, 0}, 1},
+               {{9, 2}, 2},
+               {{10, 0}, 1}},
               {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8}),
     };
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -202,8 +238,8 @@ TEST(NurbsBoundingBoxTest, IsTheBoxOfTheConvertedPath)
     EXPECT_EQ(cubic.Left(), 0.0);
     EXPECT_EQ(cubic.Right(), 6.0);
     // A curve without a span: its start point.
-    const Rect<double, 0u> none = NurbsBoundingBox(Nurbs(UnitWeights({{1, 1}, {2, 2}}), {0, 0, 0, 1, 1}),
-                                                   FineLinearizeOptions, 2);
+    const Rect<double, 0u> none =
+        NurbsBoundingBox(Nurbs(UnitWeights({{1, 1}, {2, 2}}), {0, 0, 0, 1, 1}), FineLinearizeOptions, 2);
     EXPECT_EQ(none.Left(), none.Right());
     EXPECT_EQ(none.Bottom(), none.Top());
 }

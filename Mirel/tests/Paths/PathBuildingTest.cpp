@@ -139,9 +139,10 @@ TEST(PathBuildingTest, AppendNurbsBridgesOnlyRealGaps)
         std::size_t segments;
     };
     const Case cases[] = {
-        {1e-7, false, 1}, {-1e-7, false, 1}, // within 1e-7: no joining line
-        {1.5e-7, false, 2},                  // a new one-point run first
-        {1.5e-7, true, 2},                   // the joining point extends the run
+        {1e-7, false, 1},
+        {-1e-7, false, 1},  // within 1e-7: no joining line
+        {1.5e-7, false, 2}, // a new one-point run first
+        {1.5e-7, true, 2},  // the joining point extends the run
     };
     for (const Case& c : cases) {
         Path path;
@@ -185,12 +186,14 @@ TEST_P(ArcToRadiusTest, PutsTheCentreOnTheAskedSide)
 
 const double h = std::sqrt(3.0);
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToRadiusTest, ::testing::Values(
-    ArcToRadiusCase{2, {2, 0}, 0, Direction::Positive, {1, h}, pi / 3},           // short, counter-clockwise
-    ArcToRadiusCase{2, {2, 0}, 1, Direction::Positive, {1, -h}, 2 * pi - pi / 3}, // long, counter-clockwise
-    ArcToRadiusCase{2, {2, 0}, 0, Direction::Negative, {1, h}, pi / 3 - 2 * pi},  // long, clockwise
-    ArcToRadiusCase{2, {2, 0}, 1, Direction::Negative, {1, -h}, -pi / 3},         // short, clockwise
-    ArcToRadiusCase{10, {20.005, 0}, 0, Direction::Positive, {10.0025, 0}, pi}));  // a bit too long: half circle
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToRadiusTest,
+    ::testing::Values(
+        ArcToRadiusCase{2, {2, 0}, 0, Direction::Positive, {1, h}, pi / 3},           // short, counter-clockwise
+        ArcToRadiusCase{2, {2, 0}, 1, Direction::Positive, {1, -h}, 2 * pi - pi / 3}, // long, counter-clockwise
+        ArcToRadiusCase{2, {2, 0}, 0, Direction::Negative, {1, h}, pi / 3 - 2 * pi},  // long, clockwise
+        ArcToRadiusCase{2, {2, 0}, 1, Direction::Negative, {1, -h}, -pi / 3},         // short, clockwise
+        ArcToRadiusCase{10, {20.005, 0}, 0, Direction::Positive, {10.0025, 0}, pi})); // a bit too long: half circle
 
 TEST(PathBuildingTest, ArcToRadiusRefusesChordsLongerThanTheDiameter)
 {

@@ -31,9 +31,8 @@ TEST(PathQueriesTest, PointAtWalksTheSegments)
         P expected;
     };
     const Case cases[] = {
-        {0, {0, 0}},      {0.25, {2.5, 0}}, {1, {10, 0}},    // the start of the second segment
-        {1.5, {15, 5}},   {2, {10, 10}},    {2.5, {5, 10}},
-        {3, {0, 10}},                                        // N: the end of the last curve
+        {0, {0, 0}},    {0.25, {2.5, 0}}, {1, {10, 0}},                 // the start of the second segment
+        {1.5, {15, 5}}, {2, {10, 10}},    {2.5, {5, 10}}, {3, {0, 10}}, // N: the end of the last curve
     };
     for (const Case& c : cases)
         ExpectNear(path.PointAt(c.t), c.expected, 1e-12, std::to_string(c.t).c_str());
@@ -194,7 +193,7 @@ TEST(PathQueriesTest, CurveListsAndBack)
 {
     const Path path = MixedPath();
     const CurveList curves = ToCurveList(path);
-    const std::vector<CurveKind> kinds{CurveKind::Polyline, CurveKind::Arc,    CurveKind::Bezier2,
+    const std::vector<CurveKind> kinds{CurveKind::Polyline, CurveKind::Arc,           CurveKind::Bezier2,
                                        CurveKind::Bezier3,  CurveKind::EllipticalArc, CurveKind::Nurbs,
                                        CurveKind::Circle,   CurveKind::Polyline};
     ASSERT_EQ(curves.size(), kinds.size());
@@ -241,8 +240,7 @@ TEST(PathQueriesTest, CurvesCrossAxisParallel)
         bool crosses;
     };
     const Case cases[] = {
-        {SimpleLine({-1, 0}, {1, 0}), true},
-        {SimpleLine({1, 0.5}, {-1, 0.5}), true},
+        {SimpleLine({-1, 0}, {1, 0}), true},   {SimpleLine({1, 0.5}, {-1, 0.5}), true},
         {SimpleLine({0, 0}, {1, 0}), false},   // touching at an end
         {SimpleLine({-1, 1}, {1, 1}), false},  // at the vertical's end
         {SimpleLine({-1, -1}, {1, 1}), false}, // not axis-parallel
@@ -256,8 +254,8 @@ TEST(PathQueriesTest, CurvesCrossAxisParallel)
     }
     // Curves that are more than one straight piece never count.
     P crossing;
-    EXPECT_FALSE(CurvesCrossAxisParallel(Polyline({0, -1}, {{0, 0}, {0, 1}}), SimpleLine({-1, 0.5}, {1, 0.5}),
-                                         crossing));
+    EXPECT_FALSE(
+        CurvesCrossAxisParallel(Polyline({0, -1}, {{0, 0}, {0, 1}}), SimpleLine({-1, 0.5}, {1, 0.5}), crossing));
 }
 
 } // namespace

@@ -37,31 +37,28 @@ TEST_P(PathReversalTest, RunsTheOutlineBackwards)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathReversalTest, ::testing::Values(
-    ReversalCase{"polyline",
-                 Build({0, 0}, {Path::SeqPolyline({{1, 0}, {1, 1}})}),
-                 Build({1, 1}, {Path::SeqPolyline({{1, 0}, {0, 0}})})},
-    ReversalCase{"polylineAndArc",
-                 Build({0, 0}, {Path::SeqPolyline({{10, 0}}), Path::SeqArc({10, 10}, pi / 2)}),
-                 Build({10, 10}, {Path::SeqArc({10, 0}, -pi / 2), Path::SeqPolyline({{0, 0}})})},
-    ReversalCase{"beziers",
-                 Build({0, 0}, {Path::SeqBezier2({1, 1}, {2, 0}), Path::SeqBezier3({3, 1}, {4, 1}, {5, 0})}),
-                 Build({5, 0}, {Path::SeqBezier3({4, 1}, {3, 1}, {2, 0}), Path::SeqBezier2({1, 1}, {0, 0})})},
-    ReversalCase{"circle",
-                 Build({1, 0}, {Path::SeqCircle({0, 0}, {1, 0}, Direction::Positive)}),
-                 Build({1, 0}, {Path::SeqCircle({0, 0}, {1, 0}, Direction::Negative)})},
-    ReversalCase{"ellipse",
-                 Build({-2, 0}, {Path::SeqEllipse(0, pi, 0, 2, 1, {0, 0})}),
-                 Build({2, 0}, {Path::SeqEllipse(0, 0, pi, 2, 1, {0, 0})}), false},
-    ReversalCase{"nurbs",
-                 Build({0, 0}, {Path::SeqNurbs({{{0, 0}, 1}, {{1, 1}, 0.5}, {{2, 0}, 1}, {{3, 0}, 2}},
-                                               {0, 0, 0, 1, 3, 3, 3})}),
-                 Build({3, 0}, {Path::SeqNurbs({{{3, 0}, 2}, {{2, 0}, 1}, {{1, 1}, 0.5}, {{0, 0}, 1}},
-                                               {0, 0, 0, 2, 3, 3, 3})})},
-    ReversalCase{"emptyRun",
-                 Build({0, 0}, {Path::SeqPolyline({{1, 0}}), Path::SeqPolyline()}),
-                 Build({1, 0}, {Path::SeqPolyline(), Path::SeqPolyline({{0, 0}})})},
-    ReversalCase{"noSegments", Path(P(4, 2)), Path(P(4, 2))}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathReversalTest,
+    ::testing::Values(
+        ReversalCase{"polyline", Build({0, 0}, {Path::SeqPolyline({{1, 0}, {1, 1}})}),
+                     Build({1, 1}, {Path::SeqPolyline({{1, 0}, {0, 0}})})},
+        ReversalCase{"polylineAndArc", Build({0, 0}, {Path::SeqPolyline({{10, 0}}), Path::SeqArc({10, 10}, pi / 2)}),
+                     Build({10, 10}, {Path::SeqArc({10, 0}, -pi / 2), Path::SeqPolyline({{0, 0}})})},
+        ReversalCase{"beziers",
+                     Build({0, 0}, {Path::SeqBezier2({1, 1}, {2, 0}), Path::SeqBezier3({3, 1}, {4, 1}, {5, 0})}),
+                     Build({5, 0}, {Path::SeqBezier3({4, 1}, {3, 1}, {2, 0}), Path::SeqBezier2({1, 1}, {0, 0})})},
+        ReversalCase{"circle", Build({1, 0}, {Path::SeqCircle({0, 0}, {1, 0}, Direction::Positive)}),
+                     Build({1, 0}, {Path::SeqCircle({0, 0}, {1, 0}, Direction::Negative)})},
+        ReversalCase{"ellipse", Build({-2, 0}, {Path::SeqEllipse(0, pi, 0, 2, 1, {0, 0})}),
+                     Build({2, 0}, {Path::SeqEllipse(0, 0, pi, 2, 1, {0, 0})}), false},
+        ReversalCase{"nurbs",
+                     Build({0, 0}, {Path::SeqNurbs({{{0, 0}, 1}, {{1, 1}, 0.5}, {{2, 0}, 1}, {{3, 0}, 2}},
+                                                   {0, 0, 0, 1, 3, 3, 3})}),
+                     Build({3, 0}, {Path::SeqNurbs({{{3, 0}, 2}, {{2, 0}, 1}, {{1, 1}, 0.5}, {{0, 0}, 1}},
+                                                   {0, 0, 0, 2, 3, 3, 3})})},
+        ReversalCase{"emptyRun", Build({0, 0}, {Path::SeqPolyline({{1, 0}}), Path::SeqPolyline()}),
+                     Build({1, 0}, {Path::SeqPolyline(), Path::SeqPolyline({{0, 0}})})},
+        ReversalCase{"noSegments", Path(P(4, 2)), Path(P(4, 2))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PathReversalTest, KnotsRunFromZeroUp)
@@ -102,13 +99,13 @@ TEST(PathReversalTest, ReversedTwiceIsTheSamePathAndEveryPointIsMet)
 TEST(PathReversalTest, AGapBeforeACircleStaysAStraightJump)
 {
     // (0,0) -> (10,0), a gap to the circle at (20,0), then up to (20,5).
-    const Path path = Build({0, 0}, {Path::SeqPolyline({{10, 0}}),
-                                     Path::SeqCircle({19, 0}, {20, 0}, Direction::Positive),
-                                     Path::SeqPolyline({{20, 5}})});
+    const Path path =
+        Build({0, 0}, {Path::SeqPolyline({{10, 0}}), Path::SeqCircle({19, 0}, {20, 0}, Direction::Positive),
+                       Path::SeqPolyline({{20, 5}})});
     const Path reversed = path.Reversed();
-    EXPECT_EQ(reversed, Build({20, 5}, {Path::SeqPolyline({{20, 0}}),
-                                        Path::SeqCircle({19, 0}, {20, 0}, Direction::Negative),
-                                        Path::SeqPolyline({{10, 0}}), Path::SeqPolyline({{0, 0}})}));
+    EXPECT_EQ(reversed,
+              Build({20, 5}, {Path::SeqPolyline({{20, 0}}), Path::SeqCircle({19, 0}, {20, 0}, Direction::Negative),
+                              Path::SeqPolyline({{10, 0}}), Path::SeqPolyline({{0, 0}})}));
     EXPECT_NEAR(reversed.Length(), path.Length(), 1e-12);
 }
 

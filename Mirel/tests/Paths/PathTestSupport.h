@@ -34,8 +34,8 @@ inline Path MixedPath()
     path.AppendSegment(Path::SeqBezier3({-5, 5}, {-5, 0}, {0, -5}));
     // Around (-4, -5) from (0, -5) a quarter turn to (-4, -3).
     path.AppendEllipse(Path::SeqEllipse(0, 0, pi / 2, 4, 2, {-4, -5}));
-    path.AppendNurbs(Path::SeqNurbs({{{-4, -3}, 1}, {{-8, -3}, 0.7}, {{-8, -8}, 1}, {{-4, -10}, 1}},
-                                    {0, 0, 0, 0.5, 1, 1, 1}));
+    path.AppendNurbs(
+        Path::SeqNurbs({{{-4, -3}, 1}, {{-8, -3}, 0.7}, {{-8, -8}, 1}, {{-4, -10}, 1}}, {0, 0, 0, 0.5, 1, 1, 1}));
     path.AppendAsIs(Path::SeqCircle({-4, -12}, {-4, -10}, Direction::Negative));
     path.LineTo({0, -10});
     path.LineTo({0, -12});

@@ -106,8 +106,7 @@ Path::Segment ReadSegment(const std::string& chunk)
         return Path::SeqArc({v.at(1), v.at(2)}, v.at(0));
     if (kind == "SeqCircle")
         return Path::SeqCircle({v.at(0), v.at(1)}, {v.at(2), v.at(3)},
-                               body.find("Negative") != std::string::npos ? Direction::Negative
-                                                                         : Direction::Positive);
+                               body.find("Negative") != std::string::npos ? Direction::Negative : Direction::Positive);
     if (kind == "SeqBezier2")
         return Path::SeqBezier2({v.at(0), v.at(1)}, {v.at(2), v.at(3)});
     if (kind == "SeqBezier3")

@@ -76,19 +76,20 @@ TEST_P(CircleTransformationTest, FollowsTheImageIncludingItsSense)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CircleTransformationTest, ::testing::Values(
-    CircleCase{"rotation", Turn(pi / 2, P(1, 2)), Path::Kind::Circle, 1},
-    CircleCase{"uniform_scale", Matrix(3, 0, 0, 3), Path::Kind::Circle, 1},
-    CircleCase{"mirror_y", Matrix(1, 0, 0, -1), Path::Kind::Circle, -1},
-    CircleCase{"mirror_scaled", Matrix(-2, 0, 0, 2), Path::Kind::Circle, -1},
-    CircleCase{"mirror_info", Transformation(DeformationInfo(1e-10, 0.3, -1, 1, 0), P(0, 0)),
-               Path::Kind::Circle, -1},
-    CircleCase{"stretch", Matrix(2, 0, 0, 1), Path::Kind::Ellipse, 1},
-    CircleCase{"stretch_mirrored", Matrix(-2, 0, 0, 1), Path::Kind::Ellipse, -1},
-    CircleCase{"turned_stretch", Transformation(DeformationInfo(1e-10, 0.7, 1, 3, 0), P(-1, 0)),
-               Path::Kind::Ellipse, 1},
-    CircleCase{"shear", Matrix(1, 1, 0, 1), Path::Kind::Nurbs, 1},
-    CircleCase{"shear_mirrored", Matrix(-1, 1, 0, 1), Path::Kind::Nurbs, -1}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CircleTransformationTest,
+    ::testing::Values(CircleCase{"rotation", Turn(pi / 2, P(1, 2)), Path::Kind::Circle, 1},
+                      CircleCase{"uniform_scale", Matrix(3, 0, 0, 3), Path::Kind::Circle, 1},
+                      CircleCase{"mirror_y", Matrix(1, 0, 0, -1), Path::Kind::Circle, -1},
+                      CircleCase{"mirror_scaled", Matrix(-2, 0, 0, 2), Path::Kind::Circle, -1},
+                      CircleCase{"mirror_info", Transformation(DeformationInfo(1e-10, 0.3, -1, 1, 0), P(0, 0)),
+                                 Path::Kind::Circle, -1},
+                      CircleCase{"stretch", Matrix(2, 0, 0, 1), Path::Kind::Ellipse, 1},
+                      CircleCase{"stretch_mirrored", Matrix(-2, 0, 0, 1), Path::Kind::Ellipse, -1},
+                      CircleCase{"turned_stretch", Transformation(DeformationInfo(1e-10, 0.7, 1, 3, 0), P(-1, 0)),
+                                 Path::Kind::Ellipse, 1},
+                      CircleCase{"shear", Matrix(1, 1, 0, 1), Path::Kind::Nurbs, 1},
+                      CircleCase{"shear_mirrored", Matrix(-1, 1, 0, 1), Path::Kind::Nurbs, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CircleTransformationTest, MirrorExchangesTheDirectionBothWays)
@@ -164,16 +165,17 @@ TEST_P(ArcTransformationTest, GivesTheSegmentsOfTheMap)
 
 using K = Path::Kind;
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcTransformationTest, ::testing::Values(
-    ArcCase{"rotation_split", Turn(0.4), 1.6 * pi, {K::Arc, K::Arc}, {pi, 0.6 * pi}},
-    ArcCase{"rotation_kept", Turn(0.4), 1.4 * pi, {K::Arc}, {1.4 * pi}},
-    ArcCase{"rotation_clockwise_split", Turn(0.4), -1.6 * pi, {K::Arc, K::Arc}, {-pi, -0.6 * pi}},
-    ArcCase{"mirror_kept", Matrix(1, 0, 0, -1), 1.4 * pi, {K::Arc}, {-1.4 * pi}},
-    ArcCase{"mirror_split", Matrix(-3, 0, 0, 3), 1.6 * pi, {K::Arc, K::Arc}, {-pi, -0.6 * pi}},
-    ArcCase{"translation_never_split", Transformation(P(5, -2)), 1.9 * pi, {K::Arc}, {1.9 * pi}},
-    ArcCase{"stretch", Matrix(2, 0, 0, 1), 1.6 * pi, {K::Ellipse}, {}},
-    ArcCase{"stretch_mirrored", Matrix(1, 0, 0, -0.5), -0.7 * pi, {K::Ellipse}, {}},
-    ArcCase{"shear", Matrix(1, 1, 0, 1), 0.5 * pi, {K::Nurbs}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcTransformationTest,
+    ::testing::Values(ArcCase{"rotation_split", Turn(0.4), 1.6 * pi, {K::Arc, K::Arc}, {pi, 0.6 * pi}},
+                      ArcCase{"rotation_kept", Turn(0.4), 1.4 * pi, {K::Arc}, {1.4 * pi}},
+                      ArcCase{"rotation_clockwise_split", Turn(0.4), -1.6 * pi, {K::Arc, K::Arc}, {-pi, -0.6 * pi}},
+                      ArcCase{"mirror_kept", Matrix(1, 0, 0, -1), 1.4 * pi, {K::Arc}, {-1.4 * pi}},
+                      ArcCase{"mirror_split", Matrix(-3, 0, 0, 3), 1.6 * pi, {K::Arc, K::Arc}, {-pi, -0.6 * pi}},
+                      ArcCase{"translation_never_split", Transformation(P(5, -2)), 1.9 * pi, {K::Arc}, {1.9 * pi}},
+                      ArcCase{"stretch", Matrix(2, 0, 0, 1), 1.6 * pi, {K::Ellipse}, {}},
+                      ArcCase{"stretch_mirrored", Matrix(1, 0, 0, -0.5), -0.7 * pi, {K::Ellipse}, {}},
+                      ArcCase{"shear", Matrix(1, 1, 0, 1), 0.5 * pi, {K::Nurbs}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flat arc is parameterised by its chord; its elliptical image must still
@@ -302,8 +304,8 @@ TEST(PathTransformationTest, MirroredClosedOutlinesAllReverse)
 // The maps whose images keep every segment's kind and parameterisation.
 std::vector<Transformation> ExactMaps()
 {
-    std::vector<Transformation> maps = {Transformation(P(3, -1)), Turn(pi / 2), Matrix(1, 0, 0, -1),
-                                        Matrix(2, 0, 0, 1), Matrix(-2, 0, 0, 1), Matrix(0, -3, 3, 0, P(1, 1)),
+    std::vector<Transformation> maps = {Transformation(P(3, -1)), Turn(pi / 2),        Matrix(1, 0, 0, -1),
+                                        Matrix(2, 0, 0, 1),       Matrix(-2, 0, 0, 1), Matrix(0, -3, 3, 0, P(1, 1)),
                                         Matrix(0, 2, 0.5, 0)};
     std::mt19937 random(20240611);
     std::uniform_real_distribution<double> angle(-pi, pi);
@@ -361,7 +363,9 @@ TEST(TransformedRectTest, BoundsTheImageOfTheRectangle)
     const std::vector<Case> cases = {
         {{P(0, 0), P(10, 5)}, Turn(pi / 2), {P(-5, 0), P(0, 10)}},
         {{P(10, 5), P(0, 0)}, Turn(pi / 2), {P(-5, 0), P(0, 10)}},
-        {{P(0, 0), P(2, 2)}, Turn(pi / 4, P(1, 0)), {P(1 - std::sqrt(2.0), 0), P(1 + std::sqrt(2.0), 2 * std::sqrt(2.0))}},
+        {{P(0, 0), P(2, 2)},
+         Turn(pi / 4, P(1, 0)),
+         {P(1 - std::sqrt(2.0), 0), P(1 + std::sqrt(2.0), 2 * std::sqrt(2.0))}},
         {{P(-1, -1), P(1, 1)}, Matrix(1, 1, 0, 1), {P(-2, -1), P(2, 1)}},
     };
     for (const Case& c : cases) {
@@ -396,8 +400,8 @@ TEST(CurveSegmentsTest, HoldsTheCurveAsOneSegment)
 TEST(CurveSegmentsTest, LinesAndSpansAreRefused)
 {
     const Nurbs curve({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 0}, 1}}, {0, 0, 0, 1, 1, 1});
-    for (const AbsCurveVar& c : {AbsCurveVar(SimpleLine(P(0, 0), P(1, 1))),
-                                 AbsCurveVar(ActiveNurbsSegment(0.5, curve)), AbsCurveVar()}) {
+    for (const AbsCurveVar& c :
+         {AbsCurveVar(SimpleLine(P(0, 0), P(1, 1))), AbsCurveVar(ActiveNurbsSegment(0.5, curve)), AbsCurveVar()}) {
         try {
             CurveToSegments(c);
             ADD_FAILURE() << "no error";

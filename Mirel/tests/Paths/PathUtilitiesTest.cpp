@@ -34,12 +34,8 @@ TEST(MergedPolylinesTest, NoTwoStraightRunsInARow)
         bool merged;
     };
     const Case cases[] = {
-        {{}, true},
-        {{run}, true},
-        {{run, arc, run}, true},
-        {{arc, arc}, true},
-        {{run, run}, false},
-        {{arc, run, arc, run, run}, false},
+        {{}, true},         {{run}, true},       {{run, arc, run}, true},
+        {{arc, arc}, true}, {{run, run}, false}, {{arc, run, arc, run, run}, false},
     };
     for (const Case& c : cases) {
         Path path(P(0, 0));

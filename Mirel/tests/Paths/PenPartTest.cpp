@@ -22,9 +22,9 @@ constexpr double pi = std::numbers::pi;
 
 TEST(PenPartTest, ParameterCountsOfTheTypes)
 {
-    const std::vector<std::pair<std::int32_t, std::int32_t>> counts = {
-        {0, -1}, {1, 0}, {2, -1}, {9, -1}, {10, 1}, {11, 4}, {12, -1}, {20, 2},
-        {21, 4}, {29, -1}, {30, 0}, {31, -1}, {-1, -1}};
+    const std::vector<std::pair<std::int32_t, std::int32_t>> counts = {{0, -1}, {1, 0},   {2, -1}, {9, -1}, {10, 1},
+                                                                       {11, 4}, {12, -1}, {20, 2}, {21, 4}, {29, -1},
+                                                                       {30, 0}, {31, -1}, {-1, -1}};
     for (const auto& [type, count] : counts)
         EXPECT_EQ(PenPart::ParameterCount(type), count) << type;
 }
@@ -159,9 +159,8 @@ PenStroke Stroke(IP start, std::vector<PenPart> parts)
 
 TEST(PenConversionTest, LinesMergeAndArcsFollow)
 {
-    const Path path = ConvertPenParts(
-        Stroke(IP(0, 0), {PenPart(PenLine, IP(1000, 0)), PenPart(PenLine, IP(2000, 0)),
-                          PenPart(PenArcRadius, IP(4000, 0), {1000})}));
+    const Path path = ConvertPenParts(Stroke(IP(0, 0), {PenPart(PenLine, IP(1000, 0)), PenPart(PenLine, IP(2000, 0)),
+                                                        PenPart(PenArcRadius, IP(4000, 0), {1000})}));
     ASSERT_EQ(path.SegmentCount(), 2u);
     EXPECT_EQ(path.Start(), P(0, 0));
     EXPECT_EQ(std::get<Path::SeqPolyline>(path.Segments().front()).points, (std::vector<P>{{1, 0}, {2, 0}}));
@@ -197,9 +196,9 @@ TEST(PenConversionTest, ArcsTurnTheWayTheirSignsSay)
 
 TEST(PenConversionTest, BeziersAreAppendedUnchanged)
 {
-    const Path path = ConvertPenParts(Stroke(
-        IP(0, 0), {PenPart(PenBezier2, IP(2000, 0), {1000, 1000}), PenPart(PenBezier2, IP(4000, 0), {3000, -1000}),
-                   PenPart(PenBezier3, IP(7000, 0), {5000, 1000, 6000, -1500})}));
+    const Path path = ConvertPenParts(Stroke(IP(0, 0), {PenPart(PenBezier2, IP(2000, 0), {1000, 1000}),
+                                                        PenPart(PenBezier2, IP(4000, 0), {3000, -1000}),
+                                                        PenPart(PenBezier3, IP(7000, 0), {5000, 1000, 6000, -1500})}));
     ASSERT_EQ(path.SegmentCount(), 3u);
     auto it = path.Segments().begin();
     EXPECT_EQ(std::get<Path::SeqBezier2>(*it++), Path::SeqBezier2(P(1, 1), P(2, 0)));
@@ -239,7 +238,8 @@ TEST(PenConversionTest, UnknownPartsAreRefused)
 
 TEST(PenConversionTest, ListsGiveOnePathPerStroke)
 {
-    const std::vector<PenStroke> strokes = {Stroke(IP(0, 0), {PenPart(PenLine, IP(1000, 0))}), Stroke(IP(5000, 5000), {})};
+    const std::vector<PenStroke> strokes = {Stroke(IP(0, 0), {PenPart(PenLine, IP(1000, 0))}),
+                                            Stroke(IP(5000, 5000), {})};
     const std::vector<Path> paths = ConvertPenPartLists(strokes);
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(paths[0].EndPoint(), P(1, 0));

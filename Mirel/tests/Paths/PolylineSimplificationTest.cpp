@@ -45,34 +45,52 @@ const Polyline square(P(0, 0), {P(10, 0), P(10, 10), P(0, 10), P(0, 0)});
 const Polyline bump(P(0, 0), {P(5, 0.01), P(10, 0)});
 const Polyline collinear(P(0, 0), {P(1, 0), P(2.5, 0), P(4, 0), P(7, 0)});
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimplifyPolylineTest, ::testing::Values(
-    SimplifyCase{"no further points", Polyline(P(1, 1), {}), 0.05, 0, {P(1, 1)}},
-    SimplifyCase{"all at the start", Polyline(P(1, 1), {P(1, 1), P(1 + 1e-11, 1)}), 0.05, 0, {P(1, 1)}},
-    SimplifyCase{"one point after repeats", Polyline(P(1, 1), {P(1, 1), P(3, 1)}), 0.05, 0, {P(1, 1), P(3, 1)}},
-    SimplifyCase{"leading repeats skipped", Polyline(P(0, 0), {P(0, 0), P(1, 1), P(2, 0)}), 0.05, 0,
-                 {P(0, 0), P(1, 1), P(2, 0)}},
-    SimplifyCase{"collinear", collinear, 0.05, 0, {P(0, 0), P(7, 0)}},
-    SimplifyCase{"collinear by direction", collinear, 0.05, 1, {P(0, 0), P(7, 0)}},
-    SimplifyCase{"square", square, 0.05, 0, {P(0, 0), P(10, 0), P(10, 10), P(0, 10), P(0, 0)}},
-    SimplifyCase{"square by direction", square, 0.05, 1, {P(0, 0), P(10, 0), P(10, 10), P(0, 10), P(0, 0)}},
-    SimplifyCase{"bump within tolerance", bump, 0.05, 0, {P(0, 0), P(10, 0)}},
-    SimplifyCase{"bump within tolerance mode 2", bump, 0.05, 2, {P(0, 0), P(10, 0)}},
-    SimplifyCase{"bump beyond tolerance", bump, 0.005, 0, {P(0, 0), P(5, 0.01), P(10, 0)}},
-    // Without a usable tolerance only exactly collinear points and points at
-    // very short segments go.
-    SimplifyCase{"tiny tolerance", bump, 1e-16, 0, {P(0, 0), P(5, 0.01), P(10, 0)}},
-    SimplifyCase{"tiny tolerance collinear", collinear, 1e-16, 0, {P(0, 0), P(7, 0)}},
-    // The tip of a spike projects beyond the chord to its successor, less
-    // than half the tolerance away: it goes, and the point after it is kept
-    // without the short-segment test.
-    SimplifyCase{"short segment", Polyline(P(0, 0), {P(10, 0), P(9.99, 0.01), P(6, 5)}), 0.05, 0,
-                 {P(0, 0), P(9.99, 0.01), P(6, 5)}},
-    SimplifyCase{"short segment tiny tolerance", Polyline(P(0, 0), {P(10, 0), P(9.99, 0.01), P(6, 5)}), 1e-16, 0,
-                 {P(0, 0), P(10, 0), P(9.99, 0.01), P(6, 5)}},
-    // A last point within 1e-10 of the last kept one is not added again.
-    SimplifyCase{"last point repeats", Polyline(P(0, 0), {P(5, 5), P(10, 0), P(10, 1e-11)}), 1e-16, 0,
-                 {P(0, 0), P(5, 5), P(10, 0)}}),
-    [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), ' ', '_'); return n; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimplifyPolylineTest,
+    ::testing::Values(
+        SimplifyCase{"no further points", Polyline(P(1, 1), {}), 0.05, 0, {P(1, 1)}},
+        SimplifyCase{"all at the start", Polyline(P(1, 1), {P(1, 1), P(1 + 1e-11, 1)}), 0.05, 0, {P(1, 1)}},
+        SimplifyCase{"one point after repeats", Polyline(P(1, 1), {P(1, 1), P(3, 1)}), 0.05, 0, {P(1, 1), P(3, 1)}},
+        SimplifyCase{"leading repeats skipped",
+                     Polyline(P(0, 0), {P(0, 0), P(1, 1), P(2, 0)}),
+                     0.05,
+                     0,
+                     {P(0, 0), P(1, 1), P(2, 0)}},
+        SimplifyCase{"collinear", collinear, 0.05, 0, {P(0, 0), P(7, 0)}},
+        SimplifyCase{"collinear by direction", collinear, 0.05, 1, {P(0, 0), P(7, 0)}},
+        SimplifyCase{"square", square, 0.05, 0, {P(0, 0), P(10, 0), P(10, 10), P(0, 10), P(0, 0)}},
+        SimplifyCase{"square by direction", square, 0.05, 1, {P(0, 0), P(10, 0), P(10, 10), P(0, 10), P(0, 0)}},
+        SimplifyCase{"bump within tolerance", bump, 0.05, 0, {P(0, 0), P(10, 0)}},
+        SimplifyCase{"bump within tolerance mode 2", bump, 0.05, 2, {P(0, 0), P(10, 0)}},
+        SimplifyCase{"bump beyond tolerance", bump, 0.005, 0, {P(0, 0), P(5, 0.01), P(10, 0)}},
+        // Without a usable tolerance only exactly collinear points and points at
+        // very short segments go.
+        SimplifyCase{"tiny tolerance", bump, 1e-16, 0, {P(0, 0), P(5, 0.01), P(10, 0)}},
+        SimplifyCase{"tiny tolerance collinear", collinear, 1e-16, 0, {P(0, 0), P(7, 0)}},
+        // The tip of a spike projects beyond the chord to its successor, less
+        // than half the tolerance away: it goes, and the point after it is kept
+        // without the short-segment test.
+        SimplifyCase{"short segment",
+                     Polyline(P(0, 0), {P(10, 0), P(9.99, 0.01), P(6, 5)}),
+                     0.05,
+                     0,
+                     {P(0, 0), P(9.99, 0.01), P(6, 5)}},
+        SimplifyCase{"short segment tiny tolerance",
+                     Polyline(P(0, 0), {P(10, 0), P(9.99, 0.01), P(6, 5)}),
+                     1e-16,
+                     0,
+                     {P(0, 0), P(10, 0), P(9.99, 0.01), P(6, 5)}},
+        // A last point within 1e-10 of the last kept one is not added again.
+        SimplifyCase{"last point repeats",
+                     Polyline(P(0, 0), {P(5, 5), P(10, 0), P(10, 1e-11)}),
+                     1e-16,
+                     0,
+                     {P(0, 0), P(5, 5), P(10, 0)}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 // Every point dropped since the last kept one is checked again against each
 // new chord. Along a circle of radius 100 in steps of 0.1 rad with a

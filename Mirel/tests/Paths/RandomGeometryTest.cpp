@@ -134,9 +134,8 @@ TEST(RandomDeformationsTest, EntriesFromDrawsInDeclaredOrder)
     // One factor: its kind from the first draw, its values from the next four.
     SeedRandomGeometry(21);
     const CompositeDeformation product = RandomDeformationProduct(true);
-    const DeformMatrix expected =
-        Odd(r[0]) ? DeformationInfo(1e-10, c(3), c(1), c(2), c(4)).GetLinearMatrix()
-                  : DeformMatrix{c(1), c(2), c(3), c(4)};
+    const DeformMatrix expected = Odd(r[0]) ? DeformationInfo(1e-10, c(3), c(1), c(2), c(4)).GetLinearMatrix()
+                                            : DeformMatrix{c(1), c(2), c(3), c(4)};
     EXPECT_EQ(product.GetLinearMatrix(), expected);
 }
 

@@ -47,12 +47,12 @@ void ExpectOutline(const Path& path, const P& start, const std::vector<ExpectedS
 TEST(RoundedRectOutlineTest, QuarterArcsAndSidesCounterClockwiseFromTheLeftEdge)
 {
     const std::vector<ExpectedSegment> segments = {
-        {{2, 0}, P(2, 2)},  {{18, 0}, {}}, {{20, 2}, P(18, 2)},  {{20, 8}, {}},
-        {{18, 10}, P(18, 8)}, {{2, 10}, {}}, {{0, 8}, P(2, 8)}, {{0, 2}, {}},
+        {{2, 0}, P(2, 2)},    {{18, 0}, {}}, {{20, 2}, P(18, 2)}, {{20, 8}, {}},
+        {{18, 10}, P(18, 8)}, {{2, 10}, {}}, {{0, 8}, P(2, 8)},   {{0, 2}, {}},
     };
     // The corners in either order give the same outline.
-    for (const RoundedRect& rect : {RoundedRect({0, 0}, {20, 10}, 2), RoundedRect({20, 10}, {0, 0}, 2),
-                                    RoundedRect({0, 10}, {20, 0}, 2)}) {
+    for (const RoundedRect& rect :
+         {RoundedRect({0, 0}, {20, 10}, 2), RoundedRect({20, 10}, {0, 0}, 2), RoundedRect({0, 10}, {20, 0}, 2)}) {
         SCOPED_TRACE(testing::PrintToString(rect.first.x) + " " + testing::PrintToString(rect.first.y));
         const Path path = RoundedRectToPath(rect);
         ExpectOutline(path, {0, 2}, segments, 2);
@@ -100,8 +100,14 @@ TEST(RoundedRectOutlineTest, ReliefArcsThroughSharpCorners)
     const double a = 2.0 * k;
     const Path path = RoundedRectToPathWithRadius(RoundedRect({0, 0}, {20, 10}, 0), 3);
     const std::vector<ExpectedSegment> segments = {
-        {{a, 0}, P(k, k)},          {{20 - a, 0}, {}},  {{20, a}, P(20 - k, k)},       {{20, 10 - a}, {}},
-        {{20 - a, 10}, P(20 - k, 10 - k)}, {{a, 10}, {}}, {{0, 10 - a}, P(k, 10 - k)}, {{0, a}, {}},
+        {{a, 0}, P(k, k)},
+        {{20 - a, 0}, {}},
+        {{20, a}, P(20 - k, k)},
+        {{20, 10 - a}, {}},
+        {{20 - a, 10}, P(20 - k, 10 - k)},
+        {{a, 10}, {}},
+        {{0, 10 - a}, P(k, 10 - k)},
+        {{0, a}, {}},
     };
     ExpectOutline(path, {0, a}, segments, 3);
     for (auto it = path.Segments().begin(); it != path.Segments().end(); ++it) {
@@ -128,11 +134,11 @@ TEST(RoundedRectOutlineTest, ReliefArcsLieOnTheirCornerCirclesAndCloseTheOutline
         std::size_t segments;
     };
     const Case cases[] = {
-        {0, 0, 30, 20, 2, 5, 8},    // ordinary
-        {-10, 5, 10, -5, 1, 3, 8},  // corners reversed
-        {0, 0, 20, 6, 0, 3, 6},     // the vertical sides too short
-        {0, 0, 6, 20, 0.5, 3, 6},   // the horizontal sides too short
-        {0, 0, 5, 5, 0, 3, 4},      // both too short: four arcs only
+        {0, 0, 30, 20, 2, 5, 8},   // ordinary
+        {-10, 5, 10, -5, 1, 3, 8}, // corners reversed
+        {0, 0, 20, 6, 0, 3, 6},    // the vertical sides too short
+        {0, 0, 6, 20, 0.5, 3, 6},  // the horizontal sides too short
+        {0, 0, 5, 5, 0, 3, 4},     // both too short: four arcs only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << "x" << c.y1 << " r=" << c.r << " R=" << c.R);

@@ -18,8 +18,7 @@ namespace {
 // middle parameter: true for every kind whose parameter a cut keeps linear.
 TEST(SubCurveTest, PiecesFollowTheCurveInEitherDirection)
 {
-    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 0.5}, {{4, 0}, 1}, {{6, 1}, 1}},
-                      {0, 0, 0, 0, 1, 2, 2, 2, 2});
+    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 0.5}, {{4, 0}, 1}, {{6, 1}, 1}}, {0, 0, 0, 0, 1, 2, 2, 2, 2});
     struct Case {
         AbsCurveVar curve;
         double t0, t1;
@@ -126,8 +125,7 @@ TEST(SubCurveTest, SnapsStrayParametersAndRefusesOthers)
 // a span's ends.
 TEST(SubCurveTest, SubNurbsByParametersAndByKnotIndices)
 {
-    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 0.5}, {{4, 0}, 1}, {{6, 1}, 1}},
-                      {0, 0, 0, 0, 1, 2, 2, 2, 2});
+    const Nurbs cubic({{{0, 0}, 1}, {{1, 2}, 1}, {{3, 2}, 0.5}, {{4, 0}, 1}, {{6, 1}, 1}}, {0, 0, 0, 0, 1, 2, 2, 2, 2});
     const Nurbs byParameters = SubNurbsByParameters(cubic, 1, 2);
     const Nurbs byKnots = SubNurbs(cubic, 4, 5); // knots U(4) = 1 to U(5) = 2
     EXPECT_EQ(byParameters.StartParameter(), 1);

@@ -46,9 +46,9 @@ TEST(RegionAreaTest, AreasOfOutlines)
         // A figure eight: the lobe that runs the other way drops out.
         {"figure eight", Through({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}), 25, 1e-9},
         // An outline round a square hole, joined by a bridge walked there and back.
-        {"square with a hole", Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4},
-                                        {4, 4}, {0, 0}}),
-         96, 1e-9},
+        {"square with a hole",
+         Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}}), 96,
+         1e-9},
         {"no segments", Path(P(3, 3)), 0, 0},
     };
     for (const Case& c : cases)
@@ -83,8 +83,8 @@ TEST(RegionAreaTest, NurbsCutJustBesideAKnot)
 TEST(RegionAreaTest, SymmetricDifferenceAfterShrinking)
 {
     const Path unit = Square(0, 0, 1);
-    const Path holed = Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4},
-                                {0, 0}});
+    const Path holed =
+        Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}});
     struct Case {
         const char* name;
         Path a, b;

@@ -25,7 +25,6 @@ using EngineFixture::ErrorLog;
 
 namespace {
 
-
 Rect<double, 0u> BoxOf(const SurfaceVar& s)
 {
     return AsSurfaceBase(s).BoundingBox();

@@ -36,15 +36,11 @@ TEST_P(Base64PairTest, EncodesAndDecodesTheStandardForm)
     EXPECT_EQ(Decode(GetParam().text), GetParam().data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Base64PairTest, ::testing::Values(
-    PairCase{"", ""},
-    PairCase{"f", "Zg=="},
-    PairCase{"fo", "Zm8="},
-    PairCase{"foo", "Zm9v"},
-    PairCase{"foob", "Zm9vYg=="},
-    PairCase{"fooba", "Zm9vYmE="},
-    PairCase{"foobar", "Zm9vYmFy"},
-    PairCase{std::string("\0\xFF\xFE\x80", 4), "AP/+gA=="}));
+INSTANTIATE_TEST_SUITE_P(Cases, Base64PairTest,
+                         ::testing::Values(PairCase{"", ""}, PairCase{"f", "Zg=="}, PairCase{"fo", "Zm8="},
+                                           PairCase{"foo", "Zm9v"}, PairCase{"foob", "Zm9vYg=="},
+                                           PairCase{"fooba", "Zm9vYmE="}, PairCase{"foobar", "Zm9vYmFy"},
+                                           PairCase{std::string("\0\xFF\xFE\x80", 4), "AP/+gA=="}));
 
 TEST(Base64Test, EncodeNeedsRoomForTheWholeText)
 {
@@ -97,17 +93,12 @@ TEST_P(Base64LinesTest, BreaksLinesWithCrLfButNotAtTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Base64LinesTest, ::testing::Values(
-    LinesCase{6, 0, 4, {4, 4}},
-    LinesCase{7, 0, 5, {5, 5, 2}},
-    LinesCase{6, 0, 8, {8}},
-    LinesCase{60, 0, -1, {64, 16}},
-    LinesCase{60, 1, 4, {80}},
-    LinesCase{48, 2, 0, {64}},
-    LinesCase{49, 2, 0, {64, 4}},
-    LinesCase{57, 3, 0, {76}},
-    LinesCase{58, 3, 0, {76, 4}},
-    LinesCase{0, 2, 0, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, Base64LinesTest,
+                         ::testing::Values(LinesCase{6, 0, 4, {4, 4}}, LinesCase{7, 0, 5, {5, 5, 2}},
+                                           LinesCase{6, 0, 8, {8}}, LinesCase{60, 0, -1, {64, 16}},
+                                           LinesCase{60, 1, 4, {80}}, LinesCase{48, 2, 0, {64}},
+                                           LinesCase{49, 2, 0, {64, 4}}, LinesCase{57, 3, 0, {76}},
+                                           LinesCase{58, 3, 0, {76, 4}}, LinesCase{0, 2, 0, {}}));
 
 TEST(Base64Test, DecodeSkipsForeignCharactersAndStopsAfterPadding)
 {
@@ -151,16 +142,13 @@ TEST_P(Base64CheckedTest, StopsWhereTheFlagsSay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Base64CheckedTest, ::testing::Values(
-    CheckedCase{"Zm9v!YmFy", 0, 0, 0, "foobar"},
-    CheckedCase{"Zm9v!YmFy", 0x100, 3, 4, ""},
-    CheckedCase{"Zm9v \t\r\nYmFy", 0x100, 0, 0, "foobar"},
-    CheckedCase{"Zm9v YmFy", 0x200, 3, 4, ""},
-    CheckedCase{"Zm9v\tYmFy", 0x200, 3, 4, ""},
-    CheckedCase{"Zm9v\vYmFy", 0x200, 3, 4, ""},
-    CheckedCase{"Zm9v\r\nYmFy", 0x300, 0, 0, "foobar"},
-    CheckedCase{"Zm9v!YmFy", 0x200, 0, 0, "foobar"},
-    CheckedCase{"Zm9vY", 0, 2, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Base64CheckedTest,
+    ::testing::Values(CheckedCase{"Zm9v!YmFy", 0, 0, 0, "foobar"}, CheckedCase{"Zm9v!YmFy", 0x100, 3, 4, ""},
+                      CheckedCase{"Zm9v \t\r\nYmFy", 0x100, 0, 0, "foobar"}, CheckedCase{"Zm9v YmFy", 0x200, 3, 4, ""},
+                      CheckedCase{"Zm9v\tYmFy", 0x200, 3, 4, ""}, CheckedCase{"Zm9v\vYmFy", 0x200, 3, 4, ""},
+                      CheckedCase{"Zm9v\r\nYmFy", 0x300, 0, 0, "foobar"},
+                      CheckedCase{"Zm9v!YmFy", 0x200, 0, 0, "foobar"}, CheckedCase{"Zm9vY", 0, 2, 0, ""}));
 
 TEST(Base64Test, CheckedDecodeReportsTooSmallBuffers)
 {
@@ -184,12 +172,11 @@ TEST_P(Base64ErrorTextTest, GivesTextAndLength)
     EXPECT_EQ(Base64ErrorTextLength(GetParam().code), GetParam().length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Base64ErrorTextTest, ::testing::Values(
-    ErrorTextCase{0, "Operation was successful", 24},
-    ErrorTextCase{1, "The given translation buffer was not of sufficient size", 55},
-    ErrorTextCase{2, "The input did not represent a fully formed stream of octet couplings", 68},
-    ErrorTextCase{3, "Invalid data", 12},
-    ErrorTextCase{7, "", 0},
-    ErrorTextCase{-1, "", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Base64ErrorTextTest,
+    ::testing::Values(ErrorTextCase{0, "Operation was successful", 24},
+                      ErrorTextCase{1, "The given translation buffer was not of sufficient size", 55},
+                      ErrorTextCase{2, "The input did not represent a fully formed stream of octet couplings", 68},
+                      ErrorTextCase{3, "Invalid data", 12}, ErrorTextCase{7, "", 0}, ErrorTextCase{-1, "", 0}));
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using namespace Halvorn;
 
@@ -59,21 +59,23 @@ TEST_P(BlowfishVectorTest, BlocksMatchPublishedVectors)
     EXPECT_EQ(right, c.plainRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlowfishVectorTest, ::testing::Combine(
-    ::testing::ValuesIn(kTestLocales),
-    ::testing::Values(
-        VectorCase{KeyOfBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-                   0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
-        VectorCase{KeyOfBytes({0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}),
-                   0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
-        VectorCase{KeyOfBytes({0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}),
-                   0x01234567, 0x89ABCDEF, 0x7D0CC630, 0xAFDA1EC7},
-        VectorCase{KeyOfBytes({0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}),
-                   0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
-        VectorCase{"abcdefghijklmnopqrstuvwxyz", 0x424C4F57, 0x46495348, 0x324ED0FE, 0xF413A203},
-        VectorCase{wxString::FromUTF8("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"), 0, 0, 0xCA1F1ADA, 0x7F5BBA03},
-        VectorCase{"Front panels are milled from aluminium sheets, 2 - 6 mm!",
-                   0x46726F6E, 0x74706C61, 0x87443A1A, 0x0CAE05B3})));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlowfishVectorTest,
+    ::testing::Combine(::testing::ValuesIn(kTestLocales),
+                       ::testing::Values(VectorCase{KeyOfBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+                                                    0xFFFFFFFF, 0xFFFFFFFF, 0x51866FD5, 0xB85ECB8A},
+                                         VectorCase{KeyOfBytes({0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}),
+                                                    0x11111111, 0x11111111, 0x61F9C380, 0x2281B096},
+                                         VectorCase{KeyOfBytes({0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}),
+                                                    0x01234567, 0x89ABCDEF, 0x7D0CC630, 0xAFDA1EC7},
+                                         VectorCase{KeyOfBytes({0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}),
+                                                    0x01234567, 0x89ABCDEF, 0x0ACEAB0F, 0xC6A0A28D},
+                                         VectorCase{"abcdefghijklmnopqrstuvwxyz", 0x424C4F57, 0x46495348, 0x324ED0FE,
+                                                    0xF413A203},
+                                         VectorCase{wxString::FromUTF8("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"), 0, 0,
+                                                    0xCA1F1ADA, 0x7F5BBA03},
+                                         VectorCase{"Front panels are milled from aluminium sheets, 2 - 6 mm!",
+                                                    0x46726F6E, 0x74706C61, 0x87443A1A, 0x0CAE05B3})));
 
 TEST_F(BlowfishCipherTest, BuffersHoldLittleEndianWords)
 {
@@ -120,15 +122,13 @@ TEST_P(BlowfishKeyLengthTest, KeysOutside4To56FallBack)
     EXPECT_EQ(cipher.GetKey(), c.accepted ? c.key : wxString(kTestFallbackKey));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlowfishKeyLengthTest, ::testing::Values(
-    KeyCase{"abc", false},
-    KeyCase{"abcd", true},
-    KeyCase{wxString('k', 56), true},
-    KeyCase{wxString('k', 57), false},
-    KeyCase{"", false},
-    // Counted in UTF-16 units: a character outside the Basic Plane counts twice.
-    KeyCase{wxString("ab") + wxUniChar(0x1F600), true},
-    KeyCase{wxString('k', 55) + wxUniChar(0x1F600), false}));
+INSTANTIATE_TEST_SUITE_P(Cases, BlowfishKeyLengthTest,
+                         ::testing::Values(KeyCase{"abc", false}, KeyCase{"abcd", true},
+                                           KeyCase{wxString('k', 56), true}, KeyCase{wxString('k', 57), false},
+                                           KeyCase{"", false},
+                                           // Counted in UTF-16 units: a character outside the Basic Plane counts twice.
+                                           KeyCase{wxString("ab") + wxUniChar(0x1F600), true},
+                                           KeyCase{wxString('k', 55) + wxUniChar(0x1F600), false}));
 
 TEST_F(BlowfishCipherTest, FallbackKeyEnciphersLikeTheSameKeyGivenDirectly)
 {
@@ -164,7 +164,8 @@ TEST_F(BlowfishCipherTest, KeyWithoutIsoLatin1FormKeepsTheInitialTables)
     BlowfishCipher unkeyed;
     unkeyed.ResetTables();
     BlowfishCipher cipher;
-    ASSERT_TRUE(cipher.SetKey(wxString::FromUTF8("\xE2\x82\xAC" "uro-key")));
+    ASSERT_TRUE(cipher.SetKey(wxString::FromUTF8("\xE2\x82\xAC"
+                                                 "uro-key")));
     EXPECT_EQ(EncryptZero(cipher), EncryptZero(unkeyed));
     BlowfishCipher zeroFirst;
     zeroFirst.SetKey(wxString(wxUniChar(0)) + "abcd");
@@ -178,9 +179,12 @@ TEST_P(FallbackKeySettingTest, RefusesAnythingButTenPrintableAsciiCharacters)
     EXPECT_THROW(BlowfishCipher::SetFallbackKey(GetParam()), ValueError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FallbackKeySettingTest, ::testing::Values(
-    wxString("123456789"), wxString("12345678901"), wxString(), wxString("12345\t7890"),
-    wxString::FromUTF8("12345678\xC3\xA4" "0"), wxString("1234567890") + wxUniChar(0)));
+INSTANTIATE_TEST_SUITE_P(Cases, FallbackKeySettingTest,
+                         ::testing::Values(wxString("123456789"), wxString("12345678901"), wxString(),
+                                           wxString("12345\t7890"),
+                                           wxString::FromUTF8("12345678\xC3\xA4"
+                                                              "0"),
+                                           wxString("1234567890") + wxUniChar(0)));
 
 TEST(FallbackKeySettingTest, AcceptsTenPrintableAsciiCharacters)
 {
@@ -209,11 +213,11 @@ TEST_P(ChecksumTableTest, EntriesAreXorsOfTheBasisValues)
     EXPECT_EQ(BlowfishCipher().Checksum(0, &byte, 1), GetParam().entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChecksumTableTest, ::testing::Values(
-    TableCase{0, 0}, TableCase{1, 0xC0C1}, TableCase{2, 0x1C181}, TableCase{4, 0x3C301},
-    TableCase{8, 0x7C601}, TableCase{16, 0xFCC01}, TableCase{32, 0x1FD801},
-    TableCase{64, 0x3FF001}, TableCase{128, 0x7FA001}, TableCase{3, 0xC0C1 ^ 0x1C181},
-    TableCase{255, 0x554040}));
+INSTANTIATE_TEST_SUITE_P(Cases, ChecksumTableTest,
+                         ::testing::Values(TableCase{0, 0}, TableCase{1, 0xC0C1}, TableCase{2, 0x1C181},
+                                           TableCase{4, 0x3C301}, TableCase{8, 0x7C601}, TableCase{16, 0xFCC01},
+                                           TableCase{32, 0x1FD801}, TableCase{64, 0x3FF001}, TableCase{128, 0x7FA001},
+                                           TableCase{3, 0xC0C1 ^ 0x1C181}, TableCase{255, 0x554040}));
 
 TEST_F(BlowfishCipherTest, ChecksumIsWiderThanCrc16AndContinues)
 {

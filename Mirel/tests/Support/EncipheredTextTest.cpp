@@ -16,7 +16,10 @@ using namespace Halvorn;
 
 namespace {
 
-wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
+wxString Utf8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
 
 // The record bytes behind a stored text.
 std::vector<unsigned char> RecordOf(const wxString& stored)
@@ -48,13 +51,13 @@ const wxString kTexts[] = {
     "a",
     "max.mustermann@example.com",
     "12345678",
-    Utf8("Gr\xC3\xBC\xC3\x9F" "e, J\xC3\xBCrgen! \xC3\x84\xC3\x96\xC3\x9C \xC2\xA7 \xC3\xBF"),
+    Utf8("Gr\xC3\xBC\xC3\x9F"
+         "e, J\xC3\xBCrgen! \xC3\x84\xC3\x96\xC3\x9C \xC2\xA7 \xC3\xBF"),
     wxString('x', 63) + Utf8("\xC3\xA4"),
     wxString(wxUniChar(1)) + wxUniChar(0x7F) + wxUniChar(0x80) + wxUniChar(0xFF),
 };
 
-class EncipheredTextRoundTripTest
-    : public ::testing::TestWithParam<std::tuple<const char*, wxString, wxString>> {};
+class EncipheredTextRoundTripTest : public ::testing::TestWithParam<std::tuple<const char*, wxString, wxString>> {};
 
 TEST_P(EncipheredTextRoundTripTest, DeciphersToTheTextUnderEveryLocale)
 {
@@ -65,8 +68,9 @@ TEST_P(EncipheredTextRoundTripTest, DeciphersToTheTextUnderEveryLocale)
     EXPECT_LE(stored.length(), 100u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncipheredTextRoundTripTest, ::testing::Combine(
-    ::testing::ValuesIn(kTestLocales), ::testing::ValuesIn(kKeys), ::testing::ValuesIn(kTexts)));
+INSTANTIATE_TEST_SUITE_P(Cases, EncipheredTextRoundTripTest,
+                         ::testing::Combine(::testing::ValuesIn(kTestLocales), ::testing::ValuesIn(kKeys),
+                                            ::testing::ValuesIn(kTexts)));
 
 TEST(EncipheredTextTest, StoredTextsReadBackUnderAnotherLocale)
 {
@@ -102,12 +106,9 @@ TEST_P(EncipheredTextLayoutTest, RecordIsSaltLengthAndBlocks)
         EXPECT_NE(record[i], 0) << "salt byte " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncipheredTextLayoutTest, ::testing::Values(
-    LayoutCase{0, 0, 12},
-    LayoutCase{5, 8, 24},
-    LayoutCase{8, 8, 24},
-    LayoutCase{9, 16, 36},
-    LayoutCase{64, 64, 100}));
+INSTANTIATE_TEST_SUITE_P(Cases, EncipheredTextLayoutTest,
+                         ::testing::Values(LayoutCase{0, 0, 12}, LayoutCase{5, 8, 24}, LayoutCase{8, 8, 24},
+                                           LayoutCase{9, 16, 36}, LayoutCase{64, 64, 100}));
 
 TEST(EncipheredTextTest, EachEncipheringHasAFreshSalt)
 {
@@ -121,8 +122,7 @@ TEST(EncipheredTextTest, EachEncipheringHasAFreshSalt)
 TEST(EncipheredTextTest, ReadsARecordBuiltByHand)
 {
     // Salt "ABCDEFGH", N = 8, "Hallo" zero-padded, enciphered under key + salt.
-    std::vector<unsigned char> record = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 8,
-                                         'H', 'a', 'l', 'l', 'o', 0, 0, 0};
+    std::vector<unsigned char> record = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 8, 'H', 'a', 'l', 'l', 'o', 0, 0, 0};
     BlowfishCipher cipher;
     ASSERT_TRUE(cipher.SetKey("geheimABCDEFGH"));
     ASSERT_EQ(cipher.Encrypt(record.data() + 9, 8), 1);
@@ -147,12 +147,13 @@ TEST_P(EncipherBadInputTest, ThrowsValueError)
     EXPECT_THROW(EncipherText(GetParam().key, GetParam().text), ValueError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncipherBadInputTest, ::testing::Values(
-    BadInputCase{wxString('k', 49), "text"},
-    BadInputCase{wxString('k', 47) + wxUniChar(0x1F600), "text"}, // 49 UTF-16 units
-    BadInputCase{"key", wxString('t', 65)},
-    BadInputCase{"key", Utf8("5 \xE2\x82\xAC")},                   // no ISO 8859-1 form
-    BadInputCase{"key", wxString("smile ") + wxUniChar(0x1F600)}));
+INSTANTIATE_TEST_SUITE_P(Cases, EncipherBadInputTest,
+                         ::testing::Values(BadInputCase{wxString('k', 49), "text"},
+                                           BadInputCase{wxString('k', 47) + wxUniChar(0x1F600),
+                                                        "text"}, // 49 UTF-16 units
+                                           BadInputCase{"key", wxString('t', 65)},
+                                           BadInputCase{"key", Utf8("5 \xE2\x82\xAC")}, // no ISO 8859-1 form
+                                           BadInputCase{"key", wxString("smile ") + wxUniChar(0x1F600)}));
 
 std::vector<unsigned char> RecordWith(unsigned n, std::size_t blockBytes)
 {
@@ -180,16 +181,17 @@ TEST_P(DecipherBadInputTest, FailsCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecipherBadInputTest, ::testing::Values(
-    BadStoredCase{"long key", wxString('k', 49), "AAAAAAAAAAAA", true},
-    BadStoredCase{"empty", "key", "", true},
-    BadStoredCase{"too long", "key", wxString('A', 129), true},
-    BadStoredCase{"length byte 200", "key", StoredOf(RecordWith(200, 64)), false},
-    BadStoredCase{"N above 64", "key", StoredOf(RecordWith(72, 72)), false},
-    BadStoredCase{"N beyond the data", "key", StoredOf(RecordWith(16, 8)), false},
-    BadStoredCase{"N not whole blocks", "key", StoredOf(RecordWith(12, 12)), false},
-    BadStoredCase{"shorter than 9 bytes", "key", StoredOf({1, 2, 3, 4, 5, 6}), false},
-    BadStoredCase{"no Base64", "key", "!!!!", false},
-    BadStoredCase{"no ISO 8859-1 form", "key", Utf8("\xE2\x82\xAC\xE2\x82\xAC"), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecipherBadInputTest,
+    ::testing::Values(BadStoredCase{"long key", wxString('k', 49), "AAAAAAAAAAAA", true},
+                      BadStoredCase{"empty", "key", "", true},
+                      BadStoredCase{"too long", "key", wxString('A', 129), true},
+                      BadStoredCase{"length byte 200", "key", StoredOf(RecordWith(200, 64)), false},
+                      BadStoredCase{"N above 64", "key", StoredOf(RecordWith(72, 72)), false},
+                      BadStoredCase{"N beyond the data", "key", StoredOf(RecordWith(16, 8)), false},
+                      BadStoredCase{"N not whole blocks", "key", StoredOf(RecordWith(12, 12)), false},
+                      BadStoredCase{"shorter than 9 bytes", "key", StoredOf({1, 2, 3, 4, 5, 6}), false},
+                      BadStoredCase{"no Base64", "key", "!!!!", false},
+                      BadStoredCase{"no ISO 8859-1 form", "key", Utf8("\xE2\x82\xAC\xE2\x82\xAC"), false}));
 
 } // namespace

@@ -27,35 +27,21 @@ TEST_P(EvaluateValueTest, GivesTheValueUnderEveryLocale)
     EXPECT_DOUBLE_EQ(EvaluateExpression(wxString::FromUTF8(c.text), &variables), c.value) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EvaluateValueTest, ::testing::Combine(
-    ::testing::ValuesIn(kTestLocales),
-    ::testing::Values(
-        ValueCase{"7-2-1", 4},
-        ValueCase{"8/2/2", 2},
-        ValueCase{"2*3+4", 10},
-        ValueCase{"(1+2)*3", 9},
-        ValueCase{"1,5", 1.5},
-        ValueCase{"1.5", 1.5},
-        ValueCase{"1.5e3", 1500},
-        ValueCase{" 2.5E1 ", 25},
-        ValueCase{"", 0},
-        ValueCase{"   ", 0},
-        ValueCase{"()", 0},
-        ValueCase{"-3", -3},
-        ValueCase{"+4", 4},
-        ValueCase{"2*-3", -3},   // (2 * empty) - 3
-        ValueCase{"/4", 0.25},   // a leading '/' is a reciprocal
-        ValueCase{"*5", 5},
-        ValueCase{"12 34", 12},  // a blank ends the number
-        ValueCase{"SIN(30)", 0.5},
-        ValueCase{"cos(60)", 0.5},
-        ValueCase{"tan(45)", 1},
-        ValueCase{"sqr(3)", 9},
-        ValueCase{"sqrt(16)+exp(0)", 5},
-        ValueCase{"PH*PW/1000+PT", 7},
-        ValueCase{" PH ", 100},
-        ValueCase{"a b", 7},     // a variable name may hold any character
-        ValueCase{"2*(PW-(PT+3))", 90})));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluateValueTest,
+    ::testing::Combine(::testing::ValuesIn(kTestLocales),
+                       ::testing::Values(ValueCase{"7-2-1", 4}, ValueCase{"8/2/2", 2}, ValueCase{"2*3+4", 10},
+                                         ValueCase{"(1+2)*3", 9}, ValueCase{"1,5", 1.5}, ValueCase{"1.5", 1.5},
+                                         ValueCase{"1.5e3", 1500}, ValueCase{" 2.5E1 ", 25}, ValueCase{"", 0},
+                                         ValueCase{"   ", 0}, ValueCase{"()", 0}, ValueCase{"-3", -3},
+                                         ValueCase{"+4", 4}, ValueCase{"2*-3", -3},  // (2 * empty) - 3
+                                         ValueCase{"/4", 0.25},                      // a leading '/' is a reciprocal
+                                         ValueCase{"*5", 5}, ValueCase{"12 34", 12}, // a blank ends the number
+                                         ValueCase{"SIN(30)", 0.5}, ValueCase{"cos(60)", 0.5}, ValueCase{"tan(45)", 1},
+                                         ValueCase{"sqr(3)", 9}, ValueCase{"sqrt(16)+exp(0)", 5},
+                                         ValueCase{"PH*PW/1000+PT", 7}, ValueCase{" PH ", 100},
+                                         ValueCase{"a b", 7}, // a variable name may hold any character
+                                         ValueCase{"2*(PW-(PT+3))", 90})));
 
 TEST(EvaluateExpressionTest, DivisionByZeroIsNoError)
 {
@@ -82,22 +68,22 @@ TEST_P(EvaluateErrorTest, ThrowsFormatErrorWithTheMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EvaluateErrorTest, ::testing::Combine(
-    ::testing::ValuesIn(kTestLocales),
-    ::testing::Values(
-        ErrorCase{"1.2.3", "Error parsing floating point number"},
-        ErrorCase{"1,2.3", "Error parsing floating point number"},
-        ErrorCase{"1e999", "Error parsing floating point number"},
-        ErrorCase{"3x", "Error parsing floating point number"},
-        ErrorCase{"sin (30)", "Bad character in expression"},
-        ErrorCase{"x_1(2)", "Bad character in expression"},
-        ErrorCase{"width", "Unsubstituted variable or function"},
-        ErrorCase{"foo(1)", "Unknown (trigonometric?) function"},
-        ErrorCase{"(1)2", "Data past closing bracket"},
-        ErrorCase{"sin(30)2", "Data past closing bracket"},
-        ErrorCase{"(12", "Missing bracket at position 4 near (12"},
-        ErrorCase{"1+2)", "Missing bracket at position -1 near 1+2)"},
-        ErrorCase{"#1", "Bad character at beginning of expression"})));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluateErrorTest,
+    ::testing::Combine(::testing::ValuesIn(kTestLocales),
+                       ::testing::Values(ErrorCase{"1.2.3", "Error parsing floating point number"},
+                                         ErrorCase{"1,2.3", "Error parsing floating point number"},
+                                         ErrorCase{"1e999", "Error parsing floating point number"},
+                                         ErrorCase{"3x", "Error parsing floating point number"},
+                                         ErrorCase{"sin (30)", "Bad character in expression"},
+                                         ErrorCase{"x_1(2)", "Bad character in expression"},
+                                         ErrorCase{"width", "Unsubstituted variable or function"},
+                                         ErrorCase{"foo(1)", "Unknown (trigonometric?) function"},
+                                         ErrorCase{"(1)2", "Data past closing bracket"},
+                                         ErrorCase{"sin(30)2", "Data past closing bracket"},
+                                         ErrorCase{"(12", "Missing bracket at position 4 near (12"},
+                                         ErrorCase{"1+2)", "Missing bracket at position -1 near 1+2)"},
+                                         ErrorCase{"#1", "Bad character at beginning of expression"})));
 
 TEST(EvaluateExpressionTest, TextWithoutNarrowFormIsABadCharacter)
 {
@@ -139,14 +125,11 @@ std::string Repeat(const std::string& part, int n)
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeepExpressionTest, ::testing::Values(
-    Repeat("(", 5000) + "1" + Repeat(")", 5000),
-    Repeat("(", 5000) + "1",
-    "1" + Repeat("+1", 2000),
-    "1" + Repeat("*1", 2000),
-    Repeat("-", 2000) + "1",
-    Repeat("sqr(", 5000) + "1" + Repeat(")", 5000),
-    Repeat("(1+", 200) + "1" + Repeat(")*2", 200)));
+INSTANTIATE_TEST_SUITE_P(Cases, DeepExpressionTest,
+                         ::testing::Values(Repeat("(", 5000) + "1" + Repeat(")", 5000), Repeat("(", 5000) + "1",
+                                           "1" + Repeat("+1", 2000), "1" + Repeat("*1", 2000), Repeat("-", 2000) + "1",
+                                           Repeat("sqr(", 5000) + "1" + Repeat(")", 5000),
+                                           Repeat("(1+", 200) + "1" + Repeat(")*2", 200)));
 
 TEST(EvaluateExpressionTest, ModeratelyDeepTextsStillEvaluate)
 {
@@ -175,15 +158,11 @@ TEST_P(TryParseDecimalTest, ReadsTolerantly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TryParseDecimalTest, ::testing::Values(
-    DecimalCase{"12 abc", true, 12},
-    DecimalCase{"  -1,25", true, -1.25},
-    DecimalCase{"0.125", true, 0.125},
-    DecimalCase{"", true, 0},
-    DecimalCase{"+1", false, 0},
-    DecimalCase{"1.2.3", false, 0},
-    DecimalCase{"1e3", false, 0},
-    DecimalCase{"\t1", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, TryParseDecimalTest,
+                         ::testing::Values(DecimalCase{"12 abc", true, 12}, DecimalCase{"  -1,25", true, -1.25},
+                                           DecimalCase{"0.125", true, 0.125}, DecimalCase{"", true, 0},
+                                           DecimalCase{"+1", false, 0}, DecimalCase{"1.2.3", false, 0},
+                                           DecimalCase{"1e3", false, 0}, DecimalCase{"\t1", false, 0}));
 
 TEST(TryParseDecimalTest, LoneMinusIsNegativeZero)
 {

@@ -66,8 +66,7 @@ TEST_F(FileReplacementTest, MissingFolderOrNameFails)
 {
     bool called = false;
     const auto write = [&](wxOutputStream&) { called = true; };
-    EXPECT_EQ(ReplaceFileContents(IniTest::Path(folder_.path() / "no" / "x.ini"), write),
-              FileReplacement::WriteFailed);
+    EXPECT_EQ(ReplaceFileContents(IniTest::Path(folder_.path() / "no" / "x.ini"), write), FileReplacement::WriteFailed);
     EXPECT_EQ(ReplaceFileContents(wxString(), write), FileReplacement::WriteFailed);
     EXPECT_FALSE(called);
 }
@@ -89,7 +88,8 @@ TEST_F(FileReplacementTest, GivenPermissionsReplaceTheTargets)
                                  fs::perms::others_read | fs::perms::others_write);
     const auto fresh = folder_.path() / "fresh.ini";
     for (const fs::path& file : {target_, fresh}) {
-        EXPECT_EQ(ReplaceFileContents(IniTest::Path(file), [](wxOutputStream& out) { Put(out, "x"); }, 0600),
+        EXPECT_EQ(ReplaceFileContents(
+                      IniTest::Path(file), [](wxOutputStream& out) { Put(out, "x"); }, 0600),
                   FileReplacement::Replaced);
         EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
             << file;

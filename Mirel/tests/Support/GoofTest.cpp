@@ -25,12 +25,10 @@ TEST_P(JoinTextsTest, JoinsNewestFirstAndSkipsEmptyEntries)
     EXPECT_EQ(JoinTexts(e, c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoinTextsTest, ::testing::Values(
-    JoinCase{{"word"}, "|", "word"},
-    JoinCase{{"A", "", "B"}, "|", "B|A"},
-    JoinCase{{"", "B"}, "|", "B"},
-    JoinCase{{"", ""}, "|", ""},
-    JoinCase{{"A", "B", "C"}, "\n---", "C\n---B\n---A"}));
+INSTANTIATE_TEST_SUITE_P(Cases, JoinTextsTest,
+                         ::testing::Values(JoinCase{{"word"}, "|", "word"}, JoinCase{{"A", "", "B"}, "|", "B|A"},
+                                           JoinCase{{"", "B"}, "|", "B"}, JoinCase{{"", ""}, "|", ""},
+                                           JoinCase{{"A", "B", "C"}, "\n---", "C\n---B\n---A"}));
 
 TEST(GoofTest, ErrorCaughtAsGoofKeepsMessageAndEmptyCustomerMessage)
 {
@@ -84,7 +82,8 @@ TEST(GoofTest, StreamOutputIsUtf8WithoutLineEnd)
     e.Messages().push_back("neu");
     std::ostringstream out;
     out << e;
-    EXPECT_EQ(out.str(), "neu\nGr\xc3\xb6\xc3\x9f" "e");
+    EXPECT_EQ(out.str(), "neu\nGr\xc3\xb6\xc3\x9f"
+                         "e");
 }
 
 } // namespace

@@ -29,11 +29,9 @@ TEST_P(IdentifierTextTest, WritesDecimalAndReadsItBack)
     EXPECT_EQ(parsed, Id(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IdentifierTextTest, ::testing::Values(
-    TextCase{0, "0"},
-    TextCase{7, "7"},
-    TextCase{1000000, "1000000"},
-    TextCase{4294967295u, "4294967295"}));
+INSTANTIATE_TEST_SUITE_P(Cases, IdentifierTextTest,
+                         ::testing::Values(TextCase{0, "0"}, TextCase{7, "7"}, TextCase{1000000, "1000000"},
+                                           TextCase{4294967295u, "4294967295"}));
 
 TEST(IdentifierTest, RandomIdentifiersSurviveTheirTextForm)
 {
@@ -60,11 +58,9 @@ TEST_P(IdentifierParseTest, ReadsLikeAnInputStream)
     EXPECT_EQ(id.GetValue(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IdentifierParseTest, ::testing::Values(
-    ParseCase{" 42abc", 42},
-    ParseCase{"  42abc", 42},
-    ParseCase{"\t\n17 18", 17},
-    ParseCase{"007", 7}));
+INSTANTIATE_TEST_SUITE_P(Cases, IdentifierParseTest,
+                         ::testing::Values(ParseCase{" 42abc", 42}, ParseCase{"  42abc", 42},
+                                           ParseCase{"\t\n17 18", 17}, ParseCase{"007", 7}));
 
 class IdentifierParseErrorTest : public ::testing::TestWithParam<const char*> {};
 
@@ -75,14 +71,16 @@ TEST_P(IdentifierParseErrorTest, ThrowsFormatErrorQuotingTheText)
         Id::FromString(id, GetParam());
         FAIL() << "no exception";
     } catch (const FormatError& e) {
-        EXPECT_EQ(e.Message(), wxString::FromUTF8("Parse error for id from string: \"") +
-                                   wxString::FromUTF8(GetParam()) + "\"");
+        EXPECT_EQ(e.Message(),
+                  wxString::FromUTF8("Parse error for id from string: \"") + wxString::FromUTF8(GetParam()) + "\"");
     }
     EXPECT_EQ(id.GetValue(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IdentifierParseErrorTest, ::testing::Values(
-    "abc", "", "   ", "4294967296", "Gr\xC3\xB6\xC3\x9F" "e"));
+INSTANTIATE_TEST_SUITE_P(Cases, IdentifierParseErrorTest,
+                         ::testing::Values("abc", "", "   ", "4294967296",
+                                           "Gr\xC3\xB6\xC3\x9F"
+                                           "e"));
 
 TEST(RandomNumbersTest, FixedSeedGivesTheStandardEngineSequence)
 {

@@ -24,17 +24,16 @@ TEST_P(IniFolderLoadTest, ReadsMainFileThenDropInFolder)
     EXPECT_EQ(Dump(ini), GetParam().dump);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, IniFolderLoadTest,
-    ::testing::Values(
-        // Hidden files count, other extensions and sub-folders do not; the
-        // files are read in ascending order of their paths.
-        FolderCase{"NameWithoutExtension", "dropin", "Werkzeug",
-                   "[Tool]|A=9|B=2|[Hidden]|H=1|[Extra]|C=3"},
-        FolderCase{"NameWithExtension", "dropin", "Werkzeug.ini", "[Tool]|A=1|B=1|[Ext]|E=1"},
-        FolderCase{"OnlyDropInFolder", "dropin-only", "Nur", "[Only]|O=1"},
-        FolderCase{"NothingThere", "dropin", "Fehlt", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, IniFolderLoadTest,
+                         ::testing::Values(
+                             // Hidden files count, other extensions and sub-folders do not; the
+                             // files are read in ascending order of their paths.
+                             FolderCase{"NameWithoutExtension", "dropin", "Werkzeug",
+                                        "[Tool]|A=9|B=2|[Hidden]|H=1|[Extra]|C=3"},
+                             FolderCase{"NameWithExtension", "dropin", "Werkzeug.ini", "[Tool]|A=1|B=1|[Ext]|E=1"},
+                             FolderCase{"OnlyDropInFolder", "dropin-only", "Nur", "[Only]|O=1"},
+                             FolderCase{"NothingThere", "dropin", "Fehlt", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFileLoad, FileNameIsTheLastFileLoaded)
 {

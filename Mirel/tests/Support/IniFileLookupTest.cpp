@@ -19,10 +19,7 @@ std::string Joined(const wxArrayString& list)
 
 class IniLookupTest : public ::testing::Test {
 protected:
-    IniLookupTest()
-        : ini_(IniTest::Path(IniTest::DataDir() / "lookup.ini"))
-    {
-    }
+    IniLookupTest() : ini_(IniTest::Path(IniTest::DataDir() / "lookup.ini")) {}
 
     IniFile ini_;
 };
@@ -107,10 +104,10 @@ TEST_F(IniLookupTest, FindSectionMatchesValueExactlyInNameOrder)
 struct GetterCase {
     const char* section;
     const char* key;
-    std::int32_t intValue;     // GetInt with default -5
+    std::int32_t intValue;       // GetInt with default -5
     std::uint32_t unsignedValue; // GetUnsigned with default 5
-    bool boolValue;            // GetBool with default true
-    const char* stringValue;   // GetString with default "dflt"
+    bool boolValue;              // GetBool with default true
+    const char* stringValue;     // GetString with default "dflt"
 };
 
 std::ostream& operator<<(std::ostream& out, const GetterCase& c)
@@ -130,16 +127,15 @@ TEST_P(IniGetterTest, DefaultsForMissingOrBadValues)
     EXPECT_EQ(ini.GetString(c.section, c.key, " dflt "), c.stringValue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IniGetterTest,
-    ::testing::Values(GetterCase{"Global", "Zahl", 0x1F, 31u, true, "0x1F"},
-                      GetterCase{"global", "NEGATIV", -1, 4294967295u, true, "-1"},
-                      GetterCase{"Global", "Aus", -5, 5u, true, "nein"},
-                      GetterCase{"Global", "Falsch", -5, 5u, false, "false"},
-                      GetterCase{"Global", "Text", -5, 5u, true, "abc"},
-                      GetterCase{"Global", "Leer", -5, 5u, true, ""},
-                      GetterCase{"Global", "Nope", -5, 5u, true, " dflt "},
-                      GetterCase{"Nope", "Zahl", -5, 5u, true, " dflt "}));
+INSTANTIATE_TEST_SUITE_P(Values, IniGetterTest,
+                         ::testing::Values(GetterCase{"Global", "Zahl", 0x1F, 31u, true, "0x1F"},
+                                           GetterCase{"global", "NEGATIV", -1, 4294967295u, true, "-1"},
+                                           GetterCase{"Global", "Aus", -5, 5u, true, "nein"},
+                                           GetterCase{"Global", "Falsch", -5, 5u, false, "false"},
+                                           GetterCase{"Global", "Text", -5, 5u, true, "abc"},
+                                           GetterCase{"Global", "Leer", -5, 5u, true, ""},
+                                           GetterCase{"Global", "Nope", -5, 5u, true, " dflt "},
+                                           GetterCase{"Nope", "Zahl", -5, 5u, true, " dflt "}));
 
 TEST_F(IniLookupTest, TranslatedStringOfMissingValueIsTheDefault)
 {

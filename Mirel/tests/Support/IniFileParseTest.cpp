@@ -23,25 +23,24 @@ TEST_P(IniParseTest, BuildsTheModel)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IniParseTest,
-    ::testing::Values(
-        ParseCase{"OnlyCommentsAndBlanks", "; a\n\n# b\n   \n", ""},
-        ParseCase{"RepeatedSectionMerges", "[A]\nx=1\n[a]\nx=2\ny=3\n", "[A]|x=2|y=3"},
-        ParseCase{"FirstEqualsEndsTheKey", "[S]\nk=a=b\n", "[S]|k=a=b"},
-        ParseCase{"SpacingAroundKeyAndValue", "[S]\n  key  =  v w  \n", "[S]|key=v w"},
-        ParseCase{"EmptyValue", "[S]\nk=\n", "[S]|k="},
-        ParseCase{"QuotedValueKeepsInnerBlanks", "[S]\nk=\"  v  \"\n", "[S]|k=  v  "},
-        ParseCase{"SingleQuoteIsEmpty", "[S]\nk=\"\n", "[S]|k="},
-        ParseCase{"TranslatableValueUnescapesQuotes", "[S]\nk=_(\"Ab\\\"c\")\n", "[S]|k=Ab\"c*"},
-        ParseCase{"QuotedTranslatableValue", "[S]\nk=\"_(\"x\")\"\n", "[S]|k=x*"},
-        ParseCase{"TranslatableSectionName", "[_(\"Allgemein\")]\nk=v\n", "[Allgemein]*|k=v"},
-        ParseCase{"HashKeyIsAnEntry", "[S]\n#key=value\n", "[S]|#key=value"},
-        ParseCase{"SemicolonKeyIsAComment", "[S]\n;key=value\n", "[S]"},
-        ParseCase{"HeaderLookalikeKey", "[S]\n[a] b=c\n", "[S]|[a] b=c"},
-        ParseCase{"NoInlineComments", "[S]\nk=v ; note\n", "[S]|k=v ; note"},
-        ParseCase{"ByteOrderMarkIsLeadingSpace", "\xEF\xBB\xBF[A]\n\xEF\xBB\xBFk=1\n", "[A]|k=1"},
-        ParseCase{"CrLfAndCrLineEnds", "[A]\r\nx=1\ry=2\r\n", "[A]|x=1|y=2"},
-        ParseCase{"RepeatedKeyKeepsFirstPlace", "[S]\na=1\nb=2\nA=3\n", "[S]|a=3|b=2"},
-        ParseCase{"SectionsInFirstOrder", "[B]\n[A]\n[b]\nz=1\n", "[B]|z=1|[A]"}),
+    ::testing::Values(ParseCase{"OnlyCommentsAndBlanks", "; a\n\n# b\n   \n", ""},
+                      ParseCase{"RepeatedSectionMerges", "[A]\nx=1\n[a]\nx=2\ny=3\n", "[A]|x=2|y=3"},
+                      ParseCase{"FirstEqualsEndsTheKey", "[S]\nk=a=b\n", "[S]|k=a=b"},
+                      ParseCase{"SpacingAroundKeyAndValue", "[S]\n  key  =  v w  \n", "[S]|key=v w"},
+                      ParseCase{"EmptyValue", "[S]\nk=\n", "[S]|k="},
+                      ParseCase{"QuotedValueKeepsInnerBlanks", "[S]\nk=\"  v  \"\n", "[S]|k=  v  "},
+                      ParseCase{"SingleQuoteIsEmpty", "[S]\nk=\"\n", "[S]|k="},
+                      ParseCase{"TranslatableValueUnescapesQuotes", "[S]\nk=_(\"Ab\\\"c\")\n", "[S]|k=Ab\"c*"},
+                      ParseCase{"QuotedTranslatableValue", "[S]\nk=\"_(\"x\")\"\n", "[S]|k=x*"},
+                      ParseCase{"TranslatableSectionName", "[_(\"Allgemein\")]\nk=v\n", "[Allgemein]*|k=v"},
+                      ParseCase{"HashKeyIsAnEntry", "[S]\n#key=value\n", "[S]|#key=value"},
+                      ParseCase{"SemicolonKeyIsAComment", "[S]\n;key=value\n", "[S]"},
+                      ParseCase{"HeaderLookalikeKey", "[S]\n[a] b=c\n", "[S]|[a] b=c"},
+                      ParseCase{"NoInlineComments", "[S]\nk=v ; note\n", "[S]|k=v ; note"},
+                      ParseCase{"ByteOrderMarkIsLeadingSpace", "\xEF\xBB\xBF[A]\n\xEF\xBB\xBFk=1\n", "[A]|k=1"},
+                      ParseCase{"CrLfAndCrLineEnds", "[A]\r\nx=1\ry=2\r\n", "[A]|x=1|y=2"},
+                      ParseCase{"RepeatedKeyKeepsFirstPlace", "[S]\na=1\nb=2\nA=3\n", "[S]|a=3|b=2"},
+                      ParseCase{"SectionsInFirstOrder", "[B]\n[A]\n[b]\nz=1\n", "[B]|z=1|[A]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
@@ -68,14 +67,13 @@ TEST_P(IniParseFailureTest, ThrowsLocatedFormatErrorAndKeepsEarlierLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IniParseFailureTest,
-    ::testing::Values(
-        FailureCase{"EntryBeforeFirstSection", "x=1\n[A]\n", "Sectionless values not supported|:1", ""},
-        FailureCase{"TextAfterHeader", "[A]\nk=1\n[a]x\n", "Invalid line: [a]x|:3", "[A]|k=1"},
-        FailureCase{"SemicolonInKey", "[A]\na;b=1\n", "Invalid line: a;b=1|:2", "[A]"},
-        FailureCase{"UnclosedHeader", "[A\n", "Invalid line: [A|:1", ""},
-        FailureCase{"UndecodableLine", "[A]\nx=1\ny=\xFF\nz=2\n", "Line cannot be decoded|:3", "[A]|x=1"},
-        FailureCase{"LaterLineInvalidBeforeUndecodable", "[A]\nbad\ny=\xFF\n", "Invalid line: bad|:2",
-                    "[A]"}),
+    ::testing::Values(FailureCase{"EntryBeforeFirstSection", "x=1\n[A]\n", "Sectionless values not supported|:1", ""},
+                      FailureCase{"TextAfterHeader", "[A]\nk=1\n[a]x\n", "Invalid line: [a]x|:3", "[A]|k=1"},
+                      FailureCase{"SemicolonInKey", "[A]\na;b=1\n", "Invalid line: a;b=1|:2", "[A]"},
+                      FailureCase{"UnclosedHeader", "[A\n", "Invalid line: [A|:1", ""},
+                      FailureCase{"UndecodableLine", "[A]\nx=1\ny=\xFF\nz=2\n", "Line cannot be decoded|:3", "[A]|x=1"},
+                      FailureCase{"LaterLineInvalidBeforeUndecodable", "[A]\nbad\ny=\xFF\n", "Invalid line: bad|:2",
+                                  "[A]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFileParse, LocationNamesTheLoadedFile)

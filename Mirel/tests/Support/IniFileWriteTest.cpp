@@ -32,24 +32,23 @@ TEST_P(IniWriteTest, WritesTheModel)
     EXPECT_EQ(Written(Parse(GetParam().text)), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, IniWriteTest,
-    ::testing::Values(
-        WriteCase{"QuotesKeptForBlanks", "[S]\nk=\"  v  \"\n", "[S]\nk=\"  v  \"\n"},
-        WriteCase{"QuotesKeptForTab", "[S]\nk=\"v\t\"\n", "[S]\nk=\"v\t\"\n"},
-        WriteCase{"QuotesKeptForQuotedText", "[S]\nk=\"\"x\"\"\n", "[S]\nk=\"\"x\"\"\n"},
-        WriteCase{"QuotesKeptForSingleQuote", "[S]\nk=\"\"\"\n", "[S]\nk=\"\"\"\n"},
-        WriteCase{"NeedlessQuotesDropped", "[S]\nk=\"v\"\n", "[S]\nk=v\n"},
-        WriteCase{"QuoteAtOneEndOnly", "[S]\nk=\"v\n", "[S]\nk=\"v\n"},
-        WriteCase{"TranslatableForms", "[_(\"Allgemein\")]\nk = _(\"a\\\"b\") \n",
-                  "[_(\"Allgemein\")]\nk = _(\"a\"b\") \n"},
-        WriteCase{"HeaderSpacingAndComment", "[ S ]  ; note\n", "[ S ]  ; note\n"},
-        WriteCase{"RepeatedSectionsAndKeysMerged", "[A]\nx=1\n[B]\n[a]\nX=2\ny=3\n",
-                  "[A]\nx=2\ny=3\n[B]\n"},
-        WriteCase{"TrailingCommentsAfterBlankDropped", "[A]\nx=1\n; kept\n\n; dropped\n",
-                  "[A]\nx=1\n; kept\n"},
-        WriteCase{"CrLfBecomesLf", "[A]\r\nx=1\r\n; c\r\n", "[A]\nx=1\n; c\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, IniWriteTest,
+                         ::testing::Values(WriteCase{"QuotesKeptForBlanks", "[S]\nk=\"  v  \"\n", "[S]\nk=\"  v  \"\n"},
+                                           WriteCase{"QuotesKeptForTab", "[S]\nk=\"v\t\"\n", "[S]\nk=\"v\t\"\n"},
+                                           WriteCase{"QuotesKeptForQuotedText", "[S]\nk=\"\"x\"\"\n",
+                                                     "[S]\nk=\"\"x\"\"\n"},
+                                           WriteCase{"QuotesKeptForSingleQuote", "[S]\nk=\"\"\"\n", "[S]\nk=\"\"\"\n"},
+                                           WriteCase{"NeedlessQuotesDropped", "[S]\nk=\"v\"\n", "[S]\nk=v\n"},
+                                           WriteCase{"QuoteAtOneEndOnly", "[S]\nk=\"v\n", "[S]\nk=\"v\n"},
+                                           WriteCase{"TranslatableForms", "[_(\"Allgemein\")]\nk = _(\"a\\\"b\") \n",
+                                                     "[_(\"Allgemein\")]\nk = _(\"a\"b\") \n"},
+                                           WriteCase{"HeaderSpacingAndComment", "[ S ]  ; note\n", "[ S ]  ; note\n"},
+                                           WriteCase{"RepeatedSectionsAndKeysMerged", "[A]\nx=1\n[B]\n[a]\nX=2\ny=3\n",
+                                                     "[A]\nx=2\ny=3\n[B]\n"},
+                                           WriteCase{"TrailingCommentsAfterBlankDropped",
+                                                     "[A]\nx=1\n; kept\n\n; dropped\n", "[A]\nx=1\n; kept\n"},
+                                           WriteCase{"CrLfBecomesLf", "[A]\r\nx=1\r\n; c\r\n", "[A]\nx=1\n; c\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFileWrite, ProgrammaticValuesSurviveWriteAndReread)
 {

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <wx/mstream.h>
+#include <gtest/gtest.h>
 
 #include "Support/IniFile.h"
 
@@ -43,12 +43,11 @@ inline std::string Dump(const Halvorn::IniFile& ini)
     std::string dump;
     for (const wxString& name : ini.SectionOrder()) {
         const Halvorn::IniFile::Section& section = ini.Sections().at(name);
-        dump += (dump.empty() ? "[" : "|[") + section.Name().utf8_string() + "]" +
-                (section.IsTranslatable() ? "*" : "");
+        dump +=
+            (dump.empty() ? "[" : "|[") + section.Name().utf8_string() + "]" + (section.IsTranslatable() ? "*" : "");
         for (const wxString& key : section.KeyOrder()) {
             const Halvorn::IniFile::Entry& entry = section.Entries().at(key);
-            dump += "|" + key.utf8_string() + "=" + entry.value.utf8_string() +
-                    (entry.translatable ? "*" : "");
+            dump += "|" + key.utf8_string() + "=" + entry.value.utf8_string() + (entry.translatable ? "*" : "");
         }
     }
     return dump;
@@ -95,8 +94,8 @@ public:
     // The names of the files in the folder.
     std::size_t FileCount() const
     {
-        return static_cast<std::size_t>(std::distance(
-            std::filesystem::directory_iterator(path_), std::filesystem::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator(path_), std::filesystem::directory_iterator()));
     }
 
 private:

@@ -14,7 +14,7 @@ const char* const kBadNumber = "Keine g\xC3\xBCltige Zahl: \"";
 
 template <typename T>
 struct NumberCase {
-    const char* text; // UTF-8
+    const char* text;       // UTF-8
     std::optional<T> value; // none: the text is not a number
 };
 
@@ -62,18 +62,18 @@ TEST_P(ParseIntTest, ReadsLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseIntTest,
-    ::testing::Values(
-        IntCase{"0x1F", 31}, IntCase{"-0x10", -16}, IntCase{"+0x10", 16}, IntCase{"0X1F", 0},
-        IntCase{"12abc", 12}, IntCase{"4 2", 4}, IntCase{"007", 7}, IntCase{"-0", 0},
-        IntCase{" \t42\n", 42}, IntCase{"+5", 5}, IntCase{"2147483647", INT32_MAX},
-        IntCase{"-2147483648", INT32_MIN}, IntCase{"0x7FFFFFFF", INT32_MAX},
-        IntCase{"0xFFFFFFFF", 0}, IntCase{"0x", 0}, IntCase{"0abc", 0},
-        IntCase{"099999999999", 0}, IntCase{"1 0x5", 1},
-        IntCase{"abc", std::nullopt}, IntCase{"+", std::nullopt}, IntCase{"", std::nullopt},
-        IntCase{"   ", std::nullopt}, IntCase{"a0", std::nullopt},
-        IntCase{"99999999999", std::nullopt}, IntCase{"2147483648", std::nullopt},
-        IntCase{"-2147483649", std::nullopt}, IntCase{"- 5", std::nullopt},
-        IntCase{"\xE2\x80\x83" "5", std::nullopt}));
+    ::testing::Values(IntCase{"0x1F", 31}, IntCase{"-0x10", -16}, IntCase{"+0x10", 16}, IntCase{"0X1F", 0},
+                      IntCase{"12abc", 12}, IntCase{"4 2", 4}, IntCase{"007", 7}, IntCase{"-0", 0},
+                      IntCase{" \t42\n", 42}, IntCase{"+5", 5}, IntCase{"2147483647", INT32_MAX},
+                      IntCase{"-2147483648", INT32_MIN}, IntCase{"0x7FFFFFFF", INT32_MAX}, IntCase{"0xFFFFFFFF", 0},
+                      IntCase{"0x", 0}, IntCase{"0abc", 0}, IntCase{"099999999999", 0}, IntCase{"1 0x5", 1},
+                      IntCase{"abc", std::nullopt}, IntCase{"+", std::nullopt}, IntCase{"", std::nullopt},
+                      IntCase{"   ", std::nullopt}, IntCase{"a0", std::nullopt}, IntCase{"99999999999", std::nullopt},
+                      IntCase{"2147483648", std::nullopt}, IntCase{"-2147483649", std::nullopt},
+                      IntCase{"- 5", std::nullopt},
+                      IntCase{"\xE2\x80\x83"
+                              "5",
+                              std::nullopt}));
 
 using UnsignedCase = NumberCase<std::uint32_t>;
 class ParseUnsignedTest : public ::testing::TestWithParam<UnsignedCase> {};
@@ -83,14 +83,13 @@ TEST_P(ParseUnsignedTest, ReadsLeadingNumberModulo32Bits)
     ExpectParsed(GetParam(), ParseUnsigned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseUnsignedTest,
-    ::testing::Values(
-        UnsignedCase{"-1", 4294967295u}, UnsignedCase{"0xFFFFFFFF", 4294967295u},
-        UnsignedCase{"4294967295", 4294967295u}, UnsignedCase{"-4294967295", 1u},
-        UnsignedCase{"-0x10", 4294967280u}, UnsignedCase{"17 apples", 17u}, UnsignedCase{"0", 0u},
-        UnsignedCase{"0x100000000", 0u}, UnsignedCase{"4294967296", std::nullopt},
-        UnsignedCase{"-4294967296", std::nullopt}, UnsignedCase{"x", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseUnsignedTest,
+                         ::testing::Values(UnsignedCase{"-1", 4294967295u}, UnsignedCase{"0xFFFFFFFF", 4294967295u},
+                                           UnsignedCase{"4294967295", 4294967295u}, UnsignedCase{"-4294967295", 1u},
+                                           UnsignedCase{"-0x10", 4294967280u}, UnsignedCase{"17 apples", 17u},
+                                           UnsignedCase{"0", 0u}, UnsignedCase{"0x100000000", 0u},
+                                           UnsignedCase{"4294967296", std::nullopt},
+                                           UnsignedCase{"-4294967296", std::nullopt}, UnsignedCase{"x", std::nullopt}));
 
 struct BoolCase {
     const char* text;
@@ -119,13 +118,12 @@ TEST_P(ParseBoolTest, ReadsWordsAndNumbers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseBoolTest,
-    ::testing::Values(BoolCase{"YES", true}, BoolCase{"True", true}, BoolCase{"  false ", false},
-                      BoolCase{"nO", false}, BoolCase{"2", true}, BoolCase{"-1", true},
-                      BoolCase{"0x0", false}, BoolCase{"0", false}, BoolCase{"ja", std::nullopt},
-                      BoolCase{"", std::nullopt}, BoolCase{" ", std::nullopt},
-                      BoolCase{"yes!", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseBoolTest,
+                         ::testing::Values(BoolCase{"YES", true}, BoolCase{"True", true}, BoolCase{"  false ", false},
+                                           BoolCase{"nO", false}, BoolCase{"2", true}, BoolCase{"-1", true},
+                                           BoolCase{"0x0", false}, BoolCase{"0", false}, BoolCase{"ja", std::nullopt},
+                                           BoolCase{"", std::nullopt}, BoolCase{" ", std::nullopt},
+                                           BoolCase{"yes!", std::nullopt}));
 
 struct DoubleCase {
     const char* text;
@@ -165,17 +163,16 @@ TEST_P(ParseDoubleTest, IgnoresTheGermanLocale)
     ExpectDouble(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseDoubleTest,
-    ::testing::Values(
-        DoubleCase{"1.5", 1.5}, DoubleCase{"  -3.25 ", -3.25}, DoubleCase{"+2.5", 2.5},
-        DoubleCase{".5", 0.5}, DoubleCase{"5.", 5.0}, DoubleCase{"1e-3", 0.001},
-        DoubleCase{"2.5E+2", 250.0}, DoubleCase{"2.5e", 2.5}, DoubleCase{"1,5", 1.0},
-        DoubleCase{"0x10", 16.0}, DoubleCase{"1e999", 1.0}, DoubleCase{"-1e999", -1.0},
-        DoubleCase{"0.0", 0.0}, DoubleCase{"-0.0", 0.0}, DoubleCase{"0x1p3", 1.0},
-        DoubleCase{"abc", std::nullopt}, DoubleCase{"inf", std::nullopt},
-        DoubleCase{"-infinity", std::nullopt}, DoubleCase{"nan", std::nullopt},
-        DoubleCase{".", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseDoubleTest,
+                         ::testing::Values(DoubleCase{"1.5", 1.5}, DoubleCase{"  -3.25 ", -3.25},
+                                           DoubleCase{"+2.5", 2.5}, DoubleCase{".5", 0.5}, DoubleCase{"5.", 5.0},
+                                           DoubleCase{"1e-3", 0.001}, DoubleCase{"2.5E+2", 250.0},
+                                           DoubleCase{"2.5e", 2.5}, DoubleCase{"1,5", 1.0}, DoubleCase{"0x10", 16.0},
+                                           DoubleCase{"1e999", 1.0}, DoubleCase{"-1e999", -1.0}, DoubleCase{"0.0", 0.0},
+                                           DoubleCase{"-0.0", 0.0}, DoubleCase{"0x1p3", 1.0},
+                                           DoubleCase{"abc", std::nullopt}, DoubleCase{"inf", std::nullopt},
+                                           DoubleCase{"-infinity", std::nullopt}, DoubleCase{"nan", std::nullopt},
+                                           DoubleCase{".", std::nullopt}));
 
 TEST(ParseDouble, EmptyTextIsNoFloat)
 {

@@ -43,7 +43,8 @@ TEST(PartitionPointTest, SearchFromAHintFindsTheSameForEveryHint)
 {
     ForEverySplit([](const std::vector<int>& items, auto passes, std::ptrdiff_t expected, const std::string& name) {
         for (std::size_t hint = 0; hint <= items.size(); ++hint)
-            EXPECT_EQ(PartitionPointNear(items.begin(), items.end(), items.begin() + static_cast<std::ptrdiff_t>(hint), passes) -
+            EXPECT_EQ(PartitionPointNear(items.begin(), items.end(), items.begin() + static_cast<std::ptrdiff_t>(hint),
+                                         passes) -
                           items.begin(),
                       expected)
                 << name << ", hint " << hint;

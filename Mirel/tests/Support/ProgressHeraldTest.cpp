@@ -19,9 +19,8 @@ using Announcement = std::pair<wxString, int>;
 struct Listener {
     explicit Listener(ProgressHerald& herald)
     {
-        herald.ProgressSignal.connect([this](const wxString& text, int percent) {
-            announced.emplace_back(text, percent);
-        });
+        herald.ProgressSignal.connect(
+            [this](const wxString& text, int percent) { announced.emplace_back(text, percent); });
         herald.FinishedSignal.connect([this](const wxString& text) { finished.push_back(text); });
     }
     std::vector<Announcement> announced;
@@ -49,12 +48,11 @@ TEST_P(ProgressPercentTest, EachStateAnnouncesItsShare)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgressPercentTest, ::testing::Values(
-    PercentCase{3, {0, 33, 66}},
-    PercentCase{7, {0, 14, 28, 42, 56, 70, 84}},
-    PercentCase{1, {0}},
-    PercentCase{3, {0, 33, 66, 66, 66}}, // states past the last repeat its share
-    PercentCase{0, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressPercentTest,
+                         ::testing::Values(PercentCase{3, {0, 33, 66}}, PercentCase{7, {0, 14, 28, 42, 56, 70, 84}},
+                                           PercentCase{1, {0}},
+                                           PercentCase{3, {0, 33, 66, 66, 66}}, // states past the last repeat its share
+                                           PercentCase{0, {0, 0}}));
 
 TEST(ProgressHeraldTest, StatesPastTheTotalWarnOncePerState)
 {
@@ -104,12 +102,13 @@ TEST_P(ProgressStepTest, StepsAreCountedInTheLabel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgressStepTest, ::testing::Values(
-    StepCase{10, 3, {"Reading layers... 1 / 10", "Reading layers... 2 / 10", "Reading layers... 3 / 10"}},
-    StepCase{0, 2, {"Reading layers... 1", "Reading layers... 2"}},
-    StepCase{-5, 1, {"Reading layers... 1"}},
-    StepCase{2, 3, {"Reading layers... 1 / 2", "Reading layers... 2 / 2", "Reading layers... 3 / 3"}},
-    StepCase{5000000000LL, 1, {"Reading layers... 1 / 5000000000"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgressStepTest,
+    ::testing::Values(
+        StepCase{10, 3, {"Reading layers... 1 / 10", "Reading layers... 2 / 10", "Reading layers... 3 / 10"}},
+        StepCase{0, 2, {"Reading layers... 1", "Reading layers... 2"}}, StepCase{-5, 1, {"Reading layers... 1"}},
+        StepCase{2, 3, {"Reading layers... 1 / 2", "Reading layers... 2 / 2", "Reading layers... 3 / 3"}},
+        StepCase{5000000000LL, 1, {"Reading layers... 1 / 5000000000"}}));
 
 TEST(ProgressHeraldTest, AbortWithoutThrowingSilencesAnnouncementsUntilFinish)
 {
@@ -136,8 +135,7 @@ TEST(ProgressHeraldTest, AbortWithThrowingThrowsAbortError)
 {
     ProgressHerald herald(2, true);
     herald.RequestAbort();
-    for (auto announce : {+[](ProgressHerald& h) { h.Step(); },
-                          +[](ProgressHerald& h) { h.NextState("X", 1); },
+    for (auto announce : {+[](ProgressHerald& h) { h.Step(); }, +[](ProgressHerald& h) { h.NextState("X", 1); },
                           +[](ProgressHerald& h) { h.CheckAbort(true); }}) {
         try {
             announce(herald);

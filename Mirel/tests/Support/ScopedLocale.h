@@ -9,8 +9,7 @@
 
 class ScopedLocale {
 public:
-    explicit ScopedLocale(const char* name)
-        : previous_(std::setlocale(LC_ALL, nullptr))
+    explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
     {
         active_ = std::setlocale(LC_ALL, name) != nullptr;
     }
@@ -31,6 +30,6 @@ inline const char* const kTestLocales[] = {"C", "en_US.UTF-8", "de_DE.UTF-8"};
 
 // Starts a test body under a locale, failing when it is not installed
 // (scripts/setup generates them).
-#define PW_USE_LOCALE(name)                                         \
-    ScopedLocale scopedLocale_(name);                               \
+#define PW_USE_LOCALE(name)                                                                                            \
+    ScopedLocale scopedLocale_(name);                                                                                  \
     ASSERT_TRUE(scopedLocale_.Active()) << "locale missing: " << (name)

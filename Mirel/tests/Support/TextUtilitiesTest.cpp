@@ -35,13 +35,11 @@ TEST_P(TextTrimTest, RemovesWhiteSpaceAtTheEnds)
     EXPECT_EQ(left, c.leftTrimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextTrimTest, ::testing::Values(
-    TextTrimCase{"  a b  ", "a b", "a b  "},
-    TextTrimCase{"   ", "", ""},
-    TextTrimCase{"", "", ""},
-    TextTrimCase{"\t\n\v\f\rx\r\n", "x", "x\r\n"},
-    // Bytes of UTF-8 text are never white space, whatever their sign as char.
-    TextTrimCase{"\xC3\xA4 \xA0", "\xC3\xA4 \xA0", "\xC3\xA4 \xA0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextTrimTest,
+                         ::testing::Values(TextTrimCase{"  a b  ", "a b", "a b  "}, TextTrimCase{"   ", "", ""},
+                                           TextTrimCase{"", "", ""}, TextTrimCase{"\t\n\v\f\rx\r\n", "x", "x\r\n"},
+                                           // Bytes of UTF-8 text are never white space, whatever their sign as char.
+                                           TextTrimCase{"\xC3\xA4 \xA0", "\xC3\xA4 \xA0", "\xC3\xA4 \xA0"}));
 
 TEST(TrimWTest, TrimsAsciiWhiteSpaceOnly)
 {
@@ -72,11 +70,9 @@ TEST_P(SplitAtCharTest, SplitsAtTheFirstOccurrence)
     EXPECT_EQ(wide.second, wxString(c.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitAtCharTest, ::testing::Values(
-    SplitCase{"key=value", "key", "value"},
-    SplitCase{"key", "key", ""},
-    SplitCase{"=x", "", "x"},
-    SplitCase{"a=b=c", "a", "b=c"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SplitAtCharTest,
+                         ::testing::Values(SplitCase{"key=value", "key", "value"}, SplitCase{"key", "key", ""},
+                                           SplitCase{"=x", "", "x"}, SplitCase{"a=b=c", "a", "b=c"}));
 
 TEST(SplitAtCharWTest, FindsACharacterOutsideTheBasicPlaneAsOneCharacter)
 {
@@ -103,21 +99,16 @@ TEST_P(WildcardMatchTest, MatchesTheWholeText)
     EXPECT_EQ(WildcardMatch(c.pattern, c.text), c.matches) << c.pattern << " / " << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WildcardMatchTest, ::testing::Values(
-    WildcardCase{"a*c", "abc", true},
-    WildcardCase{"a*c", "abbbc", true},
-    WildcardCase{"a*c", "abd", false},
-    WildcardCase{"a*c", "ac", false}, // a star takes at least one character
-    WildcardCase{"a?c", "abc", true},
-    WildcardCase{"a?c", "ac", false},
-    WildcardCase{"a?c", "abbc", false},
-    WildcardCase{"*.dxf", "panel.dxf", true},
-    WildcardCase{"*.dxf", "panel.dxf.bak", false},
-    WildcardCase{"*b*", "abcbd", true},   // needs backtracking to the last star
-    WildcardCase{"*ab", "aab", true},
-    WildcardCase{"*", "", false},
-    WildcardCase{"", "", true},
-    WildcardCase{"A", "a", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, WildcardMatchTest,
+                         ::testing::Values(WildcardCase{"a*c", "abc", true}, WildcardCase{"a*c", "abbbc", true},
+                                           WildcardCase{"a*c", "abd", false},
+                                           WildcardCase{"a*c", "ac", false}, // a star takes at least one character
+                                           WildcardCase{"a?c", "abc", true}, WildcardCase{"a?c", "ac", false},
+                                           WildcardCase{"a?c", "abbc", false}, WildcardCase{"*.dxf", "panel.dxf", true},
+                                           WildcardCase{"*.dxf", "panel.dxf.bak", false},
+                                           WildcardCase{"*b*", "abcbd", true}, // needs backtracking to the last star
+                                           WildcardCase{"*ab", "aab", true}, WildcardCase{"*", "", false},
+                                           WildcardCase{"", "", true}, WildcardCase{"A", "a", false}));
 
 struct ListCase {
     std::string text;
@@ -131,13 +122,12 @@ TEST_P(SplitToListTest, GivesTheFieldsInOrder)
     EXPECT_EQ(SplitToList(GetParam().text, ';'), GetParam().fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitToListTest, ::testing::Values(
-    ListCase{"a;b;;c", {"a", "b", "", "c"}},
-    ListCase{"a;b;", {"a", "b"}},
-    ListCase{"", {}},
-    ListCase{";", {""}},
-    ListCase{"a;" + std::string(253, 'x') + ";b", {"a", std::string(253, 'x'), "b"}},
-    ListCase{"a;" + std::string(254, 'x') + ";b", {"a"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SplitToListTest,
+                         ::testing::Values(ListCase{"a;b;;c", {"a", "b", "", "c"}}, ListCase{"a;b;", {"a", "b"}},
+                                           ListCase{"", {}}, ListCase{";", {""}},
+                                           ListCase{"a;" + std::string(253, 'x') + ";b",
+                                                    {"a", std::string(253, 'x'), "b"}},
+                                           ListCase{"a;" + std::string(254, 'x') + ";b", {"a"}}));
 
 // Knows the ASCII characters only.
 class AsciiConv : public wxMBConv {
@@ -172,10 +162,15 @@ public:
 TEST(NarrowWithReplacementTest, ReplacesWhatTheConverterDoesNotKnow)
 {
     const AsciiConv ascii;
-    const wxString text = wxString::FromUTF8("a\xC3\xA4" "b");
+    const wxString text = wxString::FromUTF8("a\xC3\xA4"
+                                             "b");
     EXPECT_EQ(NarrowWithReplacement(text, ascii, 0, '?'), "a?b");
-    EXPECT_EQ(NarrowWithReplacement(text, wxConvUTF8, 0, '?'), "a\xC3\xA4" "b");
-    EXPECT_EQ(NarrowWithReplacement(wxString::FromUTF8("\xE2\x82\xAC" "1"), wxConvISO8859_1, 0, '_'), "_1");
+    EXPECT_EQ(NarrowWithReplacement(text, wxConvUTF8, 0, '?'), "a\xC3\xA4"
+                                                               "b");
+    EXPECT_EQ(NarrowWithReplacement(wxString::FromUTF8("\xE2\x82\xAC"
+                                                       "1"),
+                                    wxConvISO8859_1, 0, '_'),
+              "_1");
     EXPECT_EQ(NarrowWithReplacement(wxString(), ascii, 1, '?'), "");
 }
 
@@ -183,7 +178,9 @@ TEST(NarrowWithReplacementTest, ThrowsWithTheCharacterWhenAsked)
 {
     const AsciiConv ascii;
     try {
-        NarrowWithReplacement(wxString::FromUTF8("a\xC3\xA4" "b"), ascii, 1, '?');
+        NarrowWithReplacement(wxString::FromUTF8("a\xC3\xA4"
+                                                 "b"),
+                              ascii, 1, '?');
         FAIL() << "no exception";
     } catch (const ValueError& e) {
         EXPECT_EQ(e.Message(), wxString::FromUTF8("\xC3\xA4"));

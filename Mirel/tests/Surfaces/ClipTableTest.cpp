@@ -263,8 +263,11 @@ TEST(ClipTableTest, VerticesMustBeFinite)
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         for (const Polyline& path :
              {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}})})
-            ExpectThrowsWith<ValueError>([&] { Clip({SquarePoly(0, 0, 1), path}, {}, ClipUnion); },
-                                         "ClipTable: vertex not finite");
+            ExpectThrowsWith<ValueError>(
+                [&] {
+                    Clip({SquarePoly(0, 0, 1), path}, {}, ClipUnion);
+                },
+                "ClipTable: vertex not finite");
 }
 
 TEST(ClipTableTest, FillRules)

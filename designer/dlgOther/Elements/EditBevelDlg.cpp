@@ -2,8 +2,8 @@
 // profile preview.
 #include "dlgOther/Elements/EditBevelDlg.h"
 
-#include "dlgOther/Elements/BevelPreview.h"
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Elements/BevelPreview.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 
 #include "Other/SpinCtrlDbl.h"

@@ -5,8 +5,8 @@
 #include "dlgOther/Elements/EditElementDlg.h"
 
 #include "dlgOther/Common/DialogHost.h"
-#include "dlgOther/Elements/ElementDialogTable.h"
 #include "dlgOther/Common/SelectCategory.h"
+#include "dlgOther/Elements/ElementDialogTable.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"

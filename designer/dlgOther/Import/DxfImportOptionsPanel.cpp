@@ -32,7 +32,7 @@ wxBEGIN_EVENT_TABLE(DxfImportOptionsPanel, wxPanel) EVT_CHOICE(wxID_ANY, DxfImpo
                     EVT_CHECKBOX(DxfImportOptionsPanel::ToOriginId, DxfImportOptionsPanel::OnToOriginCheck)
                         wxEND_EVENT_TABLE()
 
-                            wxString DxfImportOptionsPanel::ToleranceText(double millimetres, LengthUnit unit)
+wxString DxfImportOptionsPanel::ToleranceText(double millimetres, LengthUnit unit)
 {
     if (GetUnitTable().count(unit) == 0)
         unit = UnitMillimeter;

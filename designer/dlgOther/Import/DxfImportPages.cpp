@@ -1,9 +1,9 @@
 #include "dlgOther/Import/DxfImportPages.h"
 
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
-#include "dlgOther/Panes/ElementTreePanel.h"
 #include "dlgOther/Import/ImportLists.h"
 #include "dlgOther/Import/PathCanvas.h"
+#include "dlgOther/Panes/ElementTreePanel.h"
 
 #include <wx/intl.h>
 #include <wx/radiobut.h>
@@ -43,7 +43,7 @@ PageTitlePanel::~PageTitlePanel() = default;
 wxBEGIN_EVENT_TABLE(ReferencePointPanel, wxPanel) EVT_RADIOBUTTON(wxID_ANY, ReferencePointPanel::OnRadio)
     wxEND_EVENT_TABLE()
 
-        ReferencePointPanel::ReferencePointPanel(wxWindow* parent)
+ReferencePointPanel::ReferencePointPanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
 {
     auto* main = new wxBoxSizer(wxVERTICAL);

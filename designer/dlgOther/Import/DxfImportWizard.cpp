@@ -18,7 +18,7 @@ wxBEGIN_EVENT_TABLE(DxfImportWizard, wxWizard) EVT_INIT_DIALOG(DxfImportWizard::
         EVT_WIZARD_FINISHED(wxID_ANY, DxfImportWizard::OnFinished) EVT_WIZARD_HELP(wxID_ANY, DxfImportWizard::OnHelp)
             wxEND_EVENT_TABLE()
 
-                wxSize DxfImportWizard::PageSizeFor(const wxSize& clientArea)
+wxSize DxfImportWizard::PageSizeFor(const wxSize& clientArea)
 {
     const int height = static_cast<int>(std::lround(clientArea.y * 0.8));
     const int width = std::min(static_cast<int>(std::lround(clientArea.x * 0.8)), static_cast<int>(height * 1.6));

@@ -5,10 +5,10 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Common/DialogHost.h"
-#include "dlgOther/View3D/DisplayOptions3D.h"
-#include "dlgOther/Options/EditHPGLFilesDlg.h"
 #include "dlgOther/Common/MessageSuppression.h"
+#include "dlgOther/Options/EditHPGLFilesDlg.h"
 #include "dlgOther/Options/OptionsElement.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Macro/MacroFileList.h"

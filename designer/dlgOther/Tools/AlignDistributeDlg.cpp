@@ -1,8 +1,8 @@
 // The align and distribute dialog: its controls, tables and the asking.
 #include "dlgOther/Tools/AlignDistributeDlg.h"
 
-#include "dlgOther/Tools/AlignElement.h"
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Tools/AlignElement.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>

@@ -2,8 +2,8 @@
 #include "dlgOther/Tools/ChangeSizeDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
-#include "dlgOther/Tools/KoordElement.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
+#include "dlgOther/Tools/KoordElement.h"
 
 #include "Other/SpinCtrlDbl.h"
 

@@ -4,8 +4,8 @@
 // (with the depth, digits and step) or "update" (message, OK, unit).
 #pragma once
 
-#include "dlgOther/Tools/HoleToPlaneDlg.h"
 #include "dlgOther/Common/TopicNotifier.h"
+#include "dlgOther/Tools/HoleToPlaneDlg.h"
 
 #include <optional>
 

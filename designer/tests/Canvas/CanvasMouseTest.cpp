@@ -7,8 +7,8 @@
 #include "ui/UiTestSupport.h"
 
 #include "Other/SpinCtrlDbl.h"
-#include "dlgOther/Tools/EditKoordDlg.h"
 #include "dlgOther/Common/SelectElementDlg.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "Panel/Model/ElementFlags.h"
 

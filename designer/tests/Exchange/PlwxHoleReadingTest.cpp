@@ -86,9 +86,9 @@ HoleState ReadHole(const std::string& attributes, std::int32_t panelUnit, bool s
             state.messages.push_back(wxString::Format("%lu %s", static_cast<unsigned long>(level), text));
     }
     hole.Update();
-    state.fields = {hole.GetPosition().x, hole.GetPosition().y, hole.Diameter,    hole.Pitch,     hole.HoleDia,
-                    hole.ConeDia,         hole.SinkDepth,       hole.ConeAngle,   hole.Depth,     hole.Countersunk,
-                    hole.Thread,          hole.FreeSunk,        hole.FreeThread,  hole.BlindHole, hole.GetFlags(),
+    state.fields = {hole.GetPosition().x, hole.GetPosition().y, hole.Diameter,       hole.Pitch,     hole.HoleDia,
+                    hole.ConeDia,         hole.SinkDepth,       hole.ConeAngle,      hole.Depth,     hole.Countersunk,
+                    hole.Thread,          hole.FreeSunk,        hole.FreeThread,     hole.BlindHole, hole.GetFlags(),
                     hole.ConeDepth,       hole.CoreDiameter,    hole.GetUnitSystem()};
     state.name = hole.GetName();
     WritePlwxElement(state.written, hole, 0);
@@ -102,7 +102,8 @@ std::string WrittenAttributes(const Hole& hole)
     WritePlwxElement(text, hole, 0);
     const std::size_t start = text.find(' ');
     const std::size_t end = text.rfind("/>");
-    return start == std::string::npos || end == std::string::npos ? std::string() : text.substr(start + 1, end - start - 1);
+    return start == std::string::npos || end == std::string::npos ? std::string()
+                                                                  : text.substr(start + 1, end - start - 1);
 }
 
 std::string Label(const wchar_t* list, std::int32_t position)
@@ -186,22 +187,27 @@ std::vector<Case> Cases()
     const std::string sunk = Label(L"SunkList", 1);
     const std::string thread = Label(L"ThreadList", 2);
     cases.push_back({"reverse side before the countersink", 0,
-                     "ReverseSide=\"true\" BlindHole=\"TRUE\" Countersunk=\"" + sunk + "\" reverseside=\"True\" "
-                     "COUNTERSUNK=\"" + Label(L"SunkList", 0) + "\""});
+                     "ReverseSide=\"true\" BlindHole=\"TRUE\" Countersunk=\"" + sunk +
+                         "\" reverseside=\"True\" "
+                         "COUNTERSUNK=\"" +
+                         Label(L"SunkList", 0) + "\""});
     cases.push_back({"keys in any case", 1,
                      "y=\"1.5\" X=\"2 mm\" DIAMETER=\"0.2 inch\" blindhole=\"fAlSe\" objectid=\"x\" Depth=\"3\""});
     cases.push_back({"bad values", 0,
                      "X=\"abc\" Y=\"\" Diameter=\"3 parsecs\" BlindHole=\"yes\" Depth=\"-\" ReverseSide=\"1\" "
                      "HelpElement=\"0\" MillAfterwards=\"maybe\" Countersunk=\"no such\" SunkSize=\"M99\" "
                      "FreeSunk=\"2\" ConeDia=\"x\" ConeAngle=\"?\""});
-    cases.push_back({"beyond ASCII", 0,
-                     "X=\"\xC3\x84\" BlindHole=\"TRU\xC3\x89\" ObjectID=\"\xE2\x82\xAC\" Thread=\"\xC3\xA4\""});
+    cases.push_back(
+        {"beyond ASCII", 0, "X=\"\xC3\x84\" BlindHole=\"TRU\xC3\x89\" ObjectID=\"\xE2\x82\xAC\" Thread=\"\xC3\xA4\""});
     cases.push_back({"thread snapped, then free", 0,
-                     "Diameter=\"3.3 mm\" Thread=\"" + thread + "\" ThreadSize=\"\" FreeThread=\"true\" "
-                     "diameter=\"3.4 mm\" Pitch=\"0.6 mm\" thread=\"" + Label(L"ThreadList", 0) + "\""});
+                     "Diameter=\"3.3 mm\" Thread=\"" + thread +
+                         "\" ThreadSize=\"\" FreeThread=\"true\" "
+                         "diameter=\"3.4 mm\" Pitch=\"0.6 mm\" thread=\"" +
+                         Label(L"ThreadList", 0) + "\""});
     cases.push_back({"free countersink by hand", 2,
-                     "Countersunk=\"" + sunk + "\" FreeSunk=\"true\" ConeDia=\"20\" HoleDia=\"10 pt\" "
-                     "SinkDepth=\"1.5 mm\" ConeAngle=\"82.5\" SunkSize=\"\" HelpElement=\"true\" ObjectID=\"\""});
+                     "Countersunk=\"" + sunk +
+                         "\" FreeSunk=\"true\" ConeDia=\"20\" HoleDia=\"10 pt\" "
+                         "SinkDepth=\"1.5 mm\" ConeAngle=\"82.5\" SunkSize=\"\" HelpElement=\"true\" ObjectID=\"\""});
     cases.push_back({"unknown attributes", 0, "Foo=\"1\" X=\"1\" Flags=\"3\" Y=\"2\" Bar=\"\""});
     for (const char* afterwards : {"true", "false", "later"})
         cases.push_back({"milled afterwards on a coated panel", 0,
@@ -220,8 +226,8 @@ TEST(PlwxHoleReading, SetsWhatTheDescriptorsSet)
             continue;
         for (const Case& c : cases) {
             const HoleState straight = ReadHole(c.attributes, c.panelUnit, true, c.coated);
-            EXPECT_EQ(straight, ReadHole(c.attributes, c.panelUnit, false, c.coated)) << locale << " " << c.name << ": "
-                                                                             << c.attributes;
+            EXPECT_EQ(straight, ReadHole(c.attributes, c.panelUnit, false, c.coated))
+                << locale << " " << c.name << ": " << c.attributes;
         }
     }
     std::setlocale(LC_NUMERIC, saved.c_str());

@@ -18,9 +18,8 @@ TEST(PlwxKeyTable, NamesAreMatchedInAnyCaseWhateverTheHint)
         std::ptrdiff_t found;
     };
     const std::vector<Case> cases = {
-        {"X", 0, 0},         {"x", 3, 0},          {"Pen1.Tool", 1, 1}, {"PEN1/TOOL", 0, 1},
-        {"Depth", 2, 2},     {"depth", 3, 2},      {"DEPTH", 9, 2},     {"depth", 0, 2},
-        {"After", 0, -1},    {"Flags", 0, -1},     {"Pen1", 1, -1},     {"", 0, -1},
+        {"X", 0, 0},     {"x", 3, 0},     {"Pen1.Tool", 1, 1}, {"PEN1/TOOL", 0, 1}, {"Depth", 2, 2}, {"depth", 3, 2},
+        {"DEPTH", 9, 2}, {"depth", 0, 2}, {"After", 0, -1},    {"Flags", 0, -1},    {"Pen1", 1, -1}, {"", 0, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(table.Find(c.name, c.hint), c.found) << c.name << " at " << c.hint;

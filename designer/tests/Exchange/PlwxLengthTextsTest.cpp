@@ -20,15 +20,24 @@ TEST(PlwxLengthTexts, KeptLengthsEqualTheDescriptorsOwnReading)
     // Each text twice or more, with other units and other values before,
     // so that a kept answer meets a descriptor it was not read for.
     const std::vector<Case> cases = {
-        {Kind::LengthValue, "0", 1111, "3.00 mm"},   {Kind::LengthValue, "1", 2222, "3.00 mm"},
-        {Kind::LengthValue, "0", 3333, "2.5"},       {Kind::LengthValue, "1", 4444, "2.5"},
-        {Kind::LengthValue, "0", 5555, "2.5"},       {Kind::LengthValue, "0", 6666, "1 inch"},
-        {Kind::LengthValue, "1", 7777, "1 inch"},    {Kind::LengthValue, "0", 8888, "abc"},
-        {Kind::LengthValue, "0", 9999, "abc"},       {Kind::LengthValue, "0", 1212, "7 furlong"},
-        {Kind::LengthValue, "0", 3434, "7 furlong"}, {Kind::LengthValue, "0", 5656, ""},
-        {Kind::LengthValue, "0", 7878, ""},          {Kind::LengthValue, "0", 9090, "2*1.5 mm"},
-        {Kind::LengthValue, "0", 1313, "-0.25 MM"},  {Kind::LengthValue, "0", 1414, "3.00 mm"},
-        {Kind::Thousandths, "\xC2\xB0", 1515, "3.00 mm"}, {Kind::IntegerValue, "", 1616, "2.5"},
+        {Kind::LengthValue, "0", 1111, "3.00 mm"},
+        {Kind::LengthValue, "1", 2222, "3.00 mm"},
+        {Kind::LengthValue, "0", 3333, "2.5"},
+        {Kind::LengthValue, "1", 4444, "2.5"},
+        {Kind::LengthValue, "0", 5555, "2.5"},
+        {Kind::LengthValue, "0", 6666, "1 inch"},
+        {Kind::LengthValue, "1", 7777, "1 inch"},
+        {Kind::LengthValue, "0", 8888, "abc"},
+        {Kind::LengthValue, "0", 9999, "abc"},
+        {Kind::LengthValue, "0", 1212, "7 furlong"},
+        {Kind::LengthValue, "0", 3434, "7 furlong"},
+        {Kind::LengthValue, "0", 5656, ""},
+        {Kind::LengthValue, "0", 7878, ""},
+        {Kind::LengthValue, "0", 9090, "2*1.5 mm"},
+        {Kind::LengthValue, "0", 1313, "-0.25 MM"},
+        {Kind::LengthValue, "0", 1414, "3.00 mm"},
+        {Kind::Thousandths, "\xC2\xB0", 1515, "3.00 mm"},
+        {Kind::IntegerValue, "", 1616, "2.5"},
     };
     PlwxLengthTexts kept;
     for (const Case& c : cases) {

@@ -2,10 +2,10 @@
 // refuses and how it reads the panel options.
 #include "ExchangeFiles.h"
 
+#include "Other/Hooks.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"
-#include "Other/Hooks.h"
 
 #include <vector>
 
@@ -150,7 +150,8 @@ TEST(PlwxReader, NamesBeyondAsciiAreUpperCasedAsTheToolkitDoes)
     }
     // An attribute name beyond ASCII matches its key the same way.
     const wxString name = wxString::FromUTF8("\xC4\xB1");
-    const ReadResult attribute = ReadText(InPanel("<DrillHole X=\"7.50 mm\" Ob\xC4\xB1" "ectID=\"q\"/>"));
+    const ReadResult attribute = ReadText(InPanel("<DrillHole X=\"7.50 mm\" Ob\xC4\xB1"
+                                                  "ectID=\"q\"/>"));
     ASSERT_TRUE(attribute.ok);
     const Halvorn::PWCore::Element* hole = attribute.panels[0]->GetFirstElement()->GetNext();
     ASSERT_NE(hole, nullptr);

@@ -17,15 +17,15 @@
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Elements/EditBorder.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
-#include "dlgOther/Elements/EditBorder.h"
+#include "dlgOther/Import/ImportLists.h"
+#include "dlgOther/Import/PathCanvas.h"
 #include "dlgOther/Panes/ElementTreeCtrl.h"
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
-#include "dlgOther/Import/ImportLists.h"
-#include "dlgOther/Import/PathCanvas.h"
 
 #include "Import/ElementTree.h"
 #include "Other/Hooks.h"

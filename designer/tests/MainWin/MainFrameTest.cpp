@@ -6,10 +6,10 @@
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
+#include "App/platewright.h"
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/PdfLibraryCheck.h"
 #include "View3D/StepExports.h"
-#include "App/platewright.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MessageSuppression.h"

@@ -6,12 +6,12 @@
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
+#include "App/platewright.h"
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/StatusHint.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/OpenRequest.h"
 #include "MainWin/StatusBar.h"
-#include "Canvas/StatusHint.h"
-#include "App/platewright.h"
 
 #include "IO/Orders/OrderInfo.h"
 #include "Messaging/InstanceIPC.h"

@@ -3,9 +3,9 @@
 // arguments to the first and ends without a window, a script engine that
 // cannot start because its start-up script is missing, the program itself
 // up to its shown main window.
+#include "App/platewright.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
-#include "App/platewright.h"
 
 #include "Messaging/InstanceIPC.h"
 #include "Scripting/Engine/ScriptEngine.h"
@@ -34,9 +34,9 @@
 #include <wx/accel.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 

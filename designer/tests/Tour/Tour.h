@@ -36,13 +36,13 @@ struct Road {
 void Picture(Road& road, int number, const std::string& step, void* window = nullptr);
 
 // The steps, in the road's order.
-void StartWithNewPanel(Road& road);        // 1: start, a new panel 160 x 100 mm, 2 mm aluminium
-void PlaceElements(Road& road);            // 2: holes, cut-out, pocket, "POWER", the hole too close to an edge
-void CheckPriceAndView(Road& road);        // 3: error pane empty, price shown, 3D view with its holes
-void SaveCloseAndReopen(Road& road);       // 4: "front.plw", closed, opened from the recent files
-void ExportAndReadBack(Road& road);        // 5: PDF, SVG, DXF, STEP, GLB read back by outside readers
-void ImportDxfDrawing(Road& road);         // 6: an outline with three holes through the import wizard
-void ScriptAndToolServer(Road& road);      // 7: a script from the script manager; a tool server client
-void OrderThePanel(Road& road);            // 8: to the ordering program, the order sent and received
+void StartWithNewPanel(Road& road);   // 1: start, a new panel 160 x 100 mm, 2 mm aluminium
+void PlaceElements(Road& road);       // 2: holes, cut-out, pocket, "POWER", the hole too close to an edge
+void CheckPriceAndView(Road& road);   // 3: error pane empty, price shown, 3D view with its holes
+void SaveCloseAndReopen(Road& road);  // 4: "front.plw", closed, opened from the recent files
+void ExportAndReadBack(Road& road);   // 5: PDF, SVG, DXF, STEP, GLB read back by outside readers
+void ImportDxfDrawing(Road& road);    // 6: an outline with three holes through the import wizard
+void ScriptAndToolServer(Road& road); // 7: a script from the script manager; a tool server client
+void OrderThePanel(Road& road);       // 8: to the ordering program, the order sent and received
 
 } // namespace Tour

@@ -5,10 +5,10 @@
 #include "Tour.h"
 #include "TourCommands.h"
 
-#include "View3D/Display3DWin.h"
 #include "MainWin/MainWin.h"
-#include "View3D/OCC3DFrame.h"
 #include "Price/PriceFrame.h"
+#include "View3D/Display3DWin.h"
+#include "View3D/OCC3DFrame.h"
 
 #include "Support/ElementDialogSteps.h"
 #include "dlgOther/Common/CommandIds.h"

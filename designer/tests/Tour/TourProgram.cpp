@@ -2,9 +2,9 @@
 
 #include "TourCommands.h"
 
+#include "App/platewright.h"
 #include "MainWin/MainWin.h"
 #include "Scripting/McpServer.h"
-#include "App/platewright.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -135,7 +135,8 @@ void StartProgram(Road& road)
     // A question that waits beside the main window is closed the same way.
     std::vector<wxDialog*> waiting;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsShown() && !dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(window);
+            dialog != nullptr && dialog->IsShown() && !dialog->IsModal())
             waiting.push_back(dialog);
     for (wxDialog* dialog : waiting) {
         questions.push_back(dialog->GetTitle());

@@ -1,19 +1,19 @@
 // The windows of the folder are registered under their class names, for
 // creation by name.
-#include "dlgOther/View3D/DisplayOptions3D.h"
-#include "dlgOther/View3D/DisplayOptions3DPanel.h"
+#include "dlgOther/Common/MessageDlg.h"
+#include "dlgOther/Common/ProgressDlg.h"
 #include "dlgOther/Elements/EditBoltDlg.h"
 #include "dlgOther/Elements/EditDHoleDlg.h"
 #include "dlgOther/Elements/EditHoleDlg.h"
+#include "dlgOther/Elements/PreviewPanel.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
-#include "dlgOther/Common/MessageDlg.h"
 #include "dlgOther/Panes/PlatteViewPanel.h"
-#include "dlgOther/Elements/PreviewPanel.h"
 #include "dlgOther/Printing/PrintDlg.h"
 #include "dlgOther/Printing/PrintPreviewPanel.h"
-#include "dlgOther/Common/ProgressDlg.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "dlgOther/Common/InfoDlg.h"
 #include "dlgOther/Common/PLWTestDlg.h"
-#include "dlgOther/Printing/PdfExportDlg.h"
 #include "dlgOther/Common/QuickOpen.h"
+#include "dlgOther/Printing/PdfExportDlg.h"
 
 #include "Other/GlobalSettings.h"
 

@@ -5,8 +5,8 @@
 // (picture dialog-outline.png in the screenshot folder).
 #include "Canvas/CanvasPlatte.h"
 
-#include "dlgOther/Import/DxfImportWizard.h"
 #include "dlgOther/Elements/EditBorder.h"
+#include "dlgOther/Import/DxfImportWizard.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"

@@ -4,13 +4,13 @@
 // element's set-up, the text controls' change rule, the preview fit, the
 // grid tables, the hole dialog's enabled and shown controls, and every
 // registered dialog's tables against its windows.
-#include "dlgOther/Tools/AlignDistributeDlg.h"
-#include "dlgOther/Tools/ChangeSizeDlg.h"
 #include "dlgOther/Elements/EditElementDlg.h"
 #include "dlgOther/Elements/EditHoleDlg.h"
-#include "dlgOther/Tools/EditKoordDlg.h"
 #include "dlgOther/Elements/ElementDialogTable.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Tools/AlignDistributeDlg.h"
+#include "dlgOther/Tools/ChangeSizeDlg.h"
+#include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/RectHole.h"

@@ -5,8 +5,8 @@
 #include "dlgOther/Options/EditOptionsDlg.h"
 
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/View3D/DisplayOptions3D.h"
 #include "dlgOther/Options/OptionsElement.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "LogRecorder.h"
@@ -15,9 +15,9 @@
 #include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
 
+#include <wx/combobox.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <wx/combobox.h>
 
 #include <filesystem>
 #include <stdexcept>

@@ -6,8 +6,8 @@
 #include "Canvas/CanvasPlatte.h"
 
 #include "Macro/EditMacroObjectDlg.h"
-#include "dlgOther/Options/EditHPGLFilesDlg.h"
 #include "dlgOther/Elements/EditHoleDlg.h"
+#include "dlgOther/Options/EditHPGLFilesDlg.h"
 
 #include "Panel/PanelDisplayManager.h"
 

@@ -46,10 +46,9 @@ struct Transfer {
     const char16_t* tooSmallMiddle; // ") for read of "
 };
 
-constexpr Transfer kRead{u"BUFFER-READ expects a stream as first argument.",
-                         u"BUFFER-READ expects a buffer as second argument.",
-                         u"BUFFER-READ expects an integer (>= 0) as third argument.",
-                         u"BUFFER-READ: Buffer too small (", u") for read of "};
+constexpr Transfer kRead{
+    u"BUFFER-READ expects a stream as first argument.", u"BUFFER-READ expects a buffer as second argument.",
+    u"BUFFER-READ expects an integer (>= 0) as third argument.", u"BUFFER-READ: Buffer too small (", u") for read of "};
 constexpr Transfer kWrite{u"BUFFER-WRITE expects a stream as first argument.",
                           u"BUFFER-WRITE expects a buffer as second argument.",
                           u"BUFFER-WRITE expects an integer (>= 0) as third argument.",

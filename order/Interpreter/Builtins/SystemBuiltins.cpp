@@ -173,8 +173,7 @@ Object* Basename(Context& context)
 
 Object* Dirname(Context& context)
 {
-    const std::u16string& p =
-        StringArgument(context.GetVar(u"P"), u"DIRNAME expects a string (pathname) as argument.");
+    const std::u16string& p = StringArgument(context.GetVar(u"P"), u"DIRNAME expects a string (pathname) as argument.");
     return NewString(ToUtf16(wxFileName(ToWxString(p)).GetPath(wxPATH_GET_VOLUME)));
 }
 

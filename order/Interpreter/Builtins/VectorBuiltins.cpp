@@ -184,8 +184,7 @@ private:
 Object* SortVector(Context& context)
 {
     Vector* v = VectorArgument(context.GetVar(u"V"), u"SORT-VECTOR expects a vector as first argument.");
-    Function* predicate =
-        FunctionArgument(context.GetVar(u"<"), u"SORT-VECTOR expects a function as second argument.");
+    Function* predicate = FunctionArgument(context.GetVar(u"<"), u"SORT-VECTOR expects a function as second argument.");
     if (v->length < 2)
         return v;
     std::vector<Object*> items = v->slots;

@@ -12,7 +12,12 @@ namespace Expr {
 
 struct Object;
 
-enum class ArithmeticOperation { kAdd, kSubtract, kMultiply, kDivide };
+enum class ArithmeticOperation {
+    kAdd,
+    kSubtract,
+    kMultiply,
+    kDivide
+};
 
 // The sum, difference, product or quotient of the numbers of the list, a
 // new number. One argument: + and * give a new number of the same kind and

@@ -2,8 +2,7 @@
 
 namespace Expr {
 
-void BuiltinTable::AddNative(std::u16string_view name, std::u16string_view lambdaList, NativeRoutine routine,
-                             int flag)
+void BuiltinTable::AddNative(std::u16string_view name, std::u16string_view lambdaList, NativeRoutine routine, int flag)
 {
     entries_.push_back(Entry{std::u16string(name), std::u16string(lambdaList), routine, nullptr, flag});
 }

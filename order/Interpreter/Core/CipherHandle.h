@@ -14,7 +14,10 @@ class Cipher;
 namespace Expr {
 
 struct CipherHandle : Object {
-    enum Algorithm : std::int32_t { kBlowfish = 0, kRsa = 1 };
+    enum Algorithm : std::int32_t {
+        kBlowfish = 0,
+        kRsa = 1
+    };
 
     std::int32_t algorithm = kBlowfish;
     // The shared slot; empty (or absent) once the cipher is destroyed.

@@ -111,8 +111,7 @@ void Stream::Format(std::u16string_view format, std::span<Object* const> argumen
         case u'C': {
             WriteLiteral(*this, run);
             if (k >= arguments.size())
-                throw EvalError(
-                    std::u16string(u"Number of arguments to FORMAT / PRINTF doesn't match format string."));
+                throw EvalError(std::u16string(u"Number of arguments to FORMAT / PRINTF doesn't match format string."));
             Object* argument = arguments[k];
             switch (d) {
             case u'S':

@@ -20,11 +20,19 @@ namespace {
 }
 
 const char16_t* const kTypeNames[] = {
-    nullptr,       nullptr,      nullptr,      nullptr,           nullptr,  nullptr,   u"FUNCTION", nullptr,
-    u"SYMBOL",     nullptr,      u"CONS",      nullptr,           u"INTEGER", nullptr, u"FLOAT",    nullptr,
-    u"FIXPOINT",   nullptr,      u"CHAR",      nullptr,           u"STRING", nullptr,  u"STREAM",   nullptr,
-    nullptr,       nullptr,      u"BUFFER",    nullptr,           u"ARTICLE", nullptr, u"ARTICLE-DB-MAP", nullptr,
-    u"ARTICLE-DB-SQLITE", nullptr, u"USER-PROFILE", nullptr,      u"CIPHER-HANDLE",
+    nullptr,           nullptr,         nullptr,
+    nullptr,           nullptr,         nullptr,
+    u"FUNCTION",       nullptr,         u"SYMBOL",
+    nullptr,           u"CONS",         nullptr,
+    u"INTEGER",        nullptr,         u"FLOAT",
+    nullptr,           u"FIXPOINT",     nullptr,
+    u"CHAR",           nullptr,         u"STRING",
+    nullptr,           u"STREAM",       nullptr,
+    nullptr,           nullptr,         u"BUFFER",
+    nullptr,           u"ARTICLE",      nullptr,
+    u"ARTICLE-DB-MAP", nullptr,         u"ARTICLE-DB-SQLITE",
+    nullptr,           u"USER-PROFILE", nullptr,
+    u"CIPHER-HANDLE",
 };
 
 } // namespace

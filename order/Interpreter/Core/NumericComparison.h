@@ -8,7 +8,14 @@ namespace Expr {
 class Context;
 struct Object;
 
-enum class Comparison { kLess, kGreater, kLessOrEqual, kGreaterOrEqual, kEqual, kNotEqual };
+enum class Comparison {
+    kLess,
+    kGreater,
+    kLessOrEqual,
+    kGreaterOrEqual,
+    kEqual,
+    kNotEqual
+};
 
 // T when every neighbouring pair of the list passes the comparison, NIL at
 // the first pair that fails (later elements are not looked at). Throws

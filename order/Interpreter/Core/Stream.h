@@ -27,8 +27,16 @@ class WxChannel;
 
 class Stream : public Object {
 public:
-    enum Kind : std::uint32_t { kWx = 1, kString = 2, kAdapter = 3 };
-    enum Mode : int { kInput = 1, kOutput = 2, kInputOutput = 3 };
+    enum Kind : std::uint32_t {
+        kWx = 1,
+        kString = 2,
+        kAdapter = 3
+    };
+    enum Mode : int {
+        kInput = 1,
+        kOutput = 2,
+        kInputOutput = 3
+    };
 
     // What other code of the program implements to supply an adapter stream.
     class Adapter {

@@ -3,16 +3,15 @@
 #include "Interpreter/Text/Text.h"
 
 #include <wx/ffile.h>
-#include <wx/stream.h>
 #include <wx/strconv.h>
+#include <wx/stream.h>
 #include <wx/txtstrm.h>
 
 namespace Expr {
 
 WxChannel::WxChannel(wxInputStream* in, wxOutputStream* out, wxFFile* file, bool ownsStreams, bool ownsFile,
                      const wxMBConv& conversion)
-    : in_(in), out_(out), file_(file), ownsStreams_(ownsStreams), ownsFile_(ownsFile),
-      conversion_(conversion.Clone())
+    : in_(in), out_(out), file_(file), ownsStreams_(ownsStreams), ownsFile_(ownsFile), conversion_(conversion.Clone())
 {
     if (out_ != nullptr)
         textOut_ = std::make_unique<wxTextOutputStream>(*out_, wxEOL_UNIX, *conversion_);

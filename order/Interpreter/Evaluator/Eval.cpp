@@ -112,8 +112,8 @@ Object* Context::ApplyFunction(Function* function, Object* arguments)
     CheckStackDepth();
     // A special operator has no lambda list: it works only on unevaluated forms.
     if (function->special != nullptr)
-        throw EvalError(FormatToString(u"Special operator %S can't be applied as a function.",
-                                       {FunctionName(function)}));
+        throw EvalError(
+            FormatToString(u"Special operator %S can't be applied as a function.", {FunctionName(function)}));
 
     callTrace_.push_back(CallFrame{function, arguments});
     std::size_t pushed = 0;
@@ -151,9 +151,9 @@ Object* Context::ApplyFunction(Function* function, Object* arguments)
         PopBindings(pushed);
         callTrace_.pop_back();
         if (malformedRest)
-            throw EvalError(FormatToString(
-                u"When calling function %S: &rest must be followed by exactly one symbol in list %s.",
-                {FunctionName(function), function->lambdaList}));
+            throw EvalError(
+                FormatToString(u"When calling function %S: &rest must be followed by exactly one symbol in list %s.",
+                               {FunctionName(function), function->lambdaList}));
         throw EvalError(FormatToString(u"Argument list mismatch in calling function %S.", {FunctionName(function)}));
     }
 

@@ -48,8 +48,8 @@ Object* Apply(Context& context)
     Function* function = context.ToFunction(context.GetVar(u"F"));
     Object* list = context.GetVar(u"L");
     if (list != NIL && !Is(list, kConsType))
-        throw EvalError(
-            FormatToString(u"APPLY expects a list as second argument for function %S.", {context.FunctionName(function)}));
+        throw EvalError(FormatToString(u"APPLY expects a list as second argument for function %S.",
+                                       {context.FunctionName(function)}));
     return context.ApplyFunction(function, list);
 }
 

@@ -140,8 +140,8 @@ Object* Progn(Context& context)
 Object* BindAndEvaluate(Context& context, Object* arguments, bool sequential)
 {
     const auto malformed = [&] {
-        return EvalError(FormatToString(sequential ? u"Malformed LET*-bindings: %S" : u"Malformed LET-bindings: %S",
-                                        {arguments}));
+        return EvalError(
+            FormatToString(sequential ? u"Malformed LET*-bindings: %S" : u"Malformed LET-bindings: %S", {arguments}));
     };
     Object* bindings = Car(arguments);
     if (bindings != NIL && !IsCons(bindings))
@@ -228,9 +228,7 @@ Object* Flet(Context& context, Object* arguments)
 
 Object* Defun(Context& context, Object* arguments)
 {
-    const auto invalid = [&] {
-        return EvalError(FormatToString(u"Invalid DEFUN form, arguments: %S", {arguments}));
-    };
+    const auto invalid = [&] { return EvalError(FormatToString(u"Invalid DEFUN form, arguments: %S", {arguments})); };
     if (!IsProperList(arguments))
         throw invalid();
     Object* name = Car(arguments);
@@ -251,9 +249,7 @@ Object* Defun(Context& context, Object* arguments)
 // DEFVAR and DEFCONST: the form is evaluated before the constant check.
 Object* DefineGlobal(Context& context, Object* arguments, bool constant)
 {
-    const auto invalid = [&] {
-        return EvalError(FormatToString(u"Invalid DEFVAR form, arguments: %S", {arguments}));
-    };
+    const auto invalid = [&] { return EvalError(FormatToString(u"Invalid DEFVAR form, arguments: %S", {arguments})); };
     if (!IsProperList(arguments))
         throw invalid();
     Object* name = Car(arguments);

@@ -13,8 +13,8 @@
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/stream.h>
 #include <wx/strconv.h>
+#include <wx/stream.h>
 
 namespace Expr {
 namespace {

@@ -193,9 +193,9 @@ Object* Reader::ReadDatum()
     RejectCloseParen();
 
     Object* result = nullptr;
-    if (ReadInteger(result) || ReadFloat(result) || ReadFixpoint(result) || ReadList(result) ||
-        ReadString(result) || ReadChar(result) || ReadQuote(result) || ReadSharpQuote(result) || ReadUnreadable() ||
-        ReadSymbol(result) || ReadEof(result))
+    if (ReadInteger(result) || ReadFloat(result) || ReadFixpoint(result) || ReadList(result) || ReadString(result) ||
+        ReadChar(result) || ReadQuote(result) || ReadSharpQuote(result) || ReadUnreadable() || ReadSymbol(result) ||
+        ReadEof(result))
         return result;
     return context_.EofObject();
 }
@@ -414,13 +414,26 @@ bool Reader::ReadString(Object*& result)
             if (!Fetch(c))
                 throw EvalError(std::u16string(u"Unterminated string."));
             switch (c) {
-            case u'a': c = 7; break;
-            case u'b': c = 8; break;
-            case u'f': c = 12; break;
-            case u'n': c = 10; break;
-            case u't': c = 9; break;
-            case u'v': c = 11; break;
-            default: break;
+            case u'a':
+                c = 7;
+                break;
+            case u'b':
+                c = 8;
+                break;
+            case u'f':
+                c = 12;
+                break;
+            case u'n':
+                c = 10;
+                break;
+            case u't':
+                c = 9;
+                break;
+            case u'v':
+                c = 11;
+                break;
+            default:
+                break;
             }
         }
         text.push_back(c);

@@ -26,10 +26,22 @@ void AppendCodePoint(std::u16string& text, char32_t codePoint);
 // The decimal digits of a number, with a "-" when it is negative.
 std::u16string DecimalText(long long n);
 std::u16string DecimalText(unsigned long long n);
-inline std::u16string DecimalText(int n) { return DecimalText(static_cast<long long>(n)); }
-inline std::u16string DecimalText(long n) { return DecimalText(static_cast<long long>(n)); }
-inline std::u16string DecimalText(unsigned n) { return DecimalText(static_cast<unsigned long long>(n)); }
-inline std::u16string DecimalText(unsigned long n) { return DecimalText(static_cast<unsigned long long>(n)); }
+inline std::u16string DecimalText(int n)
+{
+    return DecimalText(static_cast<long long>(n));
+}
+inline std::u16string DecimalText(long n)
+{
+    return DecimalText(static_cast<long long>(n));
+}
+inline std::u16string DecimalText(unsigned n)
+{
+    return DecimalText(static_cast<unsigned long long>(n));
+}
+inline std::u16string DecimalText(unsigned long n)
+{
+    return DecimalText(static_cast<unsigned long long>(n));
+}
 
 // The UTF-16 text of a wxString; characters above U+FFFF become surrogate pairs.
 std::u16string ToUtf16(const wxString& text);

@@ -9,8 +9,8 @@
 #include "Other/ServiceSettings.h"
 
 #include "FakeServer.h"
-#include "Support/Interpreter.h"
 #include "LogRecorder.h"
+#include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "Basket/Basket.h"
 #include "Basket/PanelLoading.h"
 
-#include "Support/BasketHost.h"
 #include "OldOrderFiles.h"
 #include "PanelFixtures.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 

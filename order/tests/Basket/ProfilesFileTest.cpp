@@ -17,8 +17,8 @@
 #include "Interpreter/Text/Text.h"
 #include "PWOrder/Crypto.h"
 
-#include "Support/BasketHost.h"
 #include "LogRecorder.h"
+#include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 

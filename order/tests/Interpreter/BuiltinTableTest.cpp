@@ -65,8 +65,7 @@ TEST(BuiltinTableTest, TheProcessWideHostTableIsUsedByDefault)
 {
     Expr::HostBuiltins().AddNative(u"HOST-ONLY", u"()", Old);
     std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput),
-        error(err, Expr::Stream::kOutput);
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
     {
         Expr::Context cx(&input, &output, &error);
         EXPECT_NE(cx.FindFunction(u"HOST-ONLY"), nullptr);
@@ -82,8 +81,7 @@ TEST(BuiltinTableTest, AFaultyRegistrationFailsTheConstruction)
     Expr::BuiltinTable host;
     host.AddNative(u"BROKEN", u"(a", Old);
     std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput),
-        error(err, Expr::Stream::kOutput);
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
     EXPECT_THROW(Expr::Context(&input, &output, &error, host), Expr::EvalError);
 }
 

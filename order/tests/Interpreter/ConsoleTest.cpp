@@ -38,21 +38,20 @@ TEST_P(ConsoleTest, ReadsEvaluatesAndPrints)
     EXPECT_EQ(lisp.TakeOutput(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConsoleTest, ::testing::Values(
-    ConsoleCase{"(+ 1 2)\n:q\n", "\n> 3\n> "},
-    ConsoleCase{"(quote 3)\n:q\n", "\n> 3\n> "},
-    ConsoleCase{"\"s\"\n", "\n> \"s\"\n> "},
-    ConsoleCase{"", "\n> "},
-    ConsoleCase{":Q (quote 3)\n", "\n> "},
-    // An error ends only its datum.
-    ConsoleCase{"x\n(quote 4)\n", "\n> X is unbound.\n\n> 4\n> "},
-    ConsoleCase{"(symbol-value 1) :q", "\n> SYMBOL-VALUE expects a symbol as argument.\n\n> "},
-    // PRINT without a stream writes to the console too.
-    ConsoleCase{"(print \"hi\")\n", "\n> hi\"hi\"\n> "},
-    ConsoleCase{"(write \"\xC3\xA4\")\n", "\n> \"\xC3\xA4\"\"\xC3\xA4\"\n> "},
-    // A loop inside the loop hands the console back when it ends.
-    ConsoleCase{"(repl)\n(quote 5)\n:q\n(quote 6)\n:q\n",
-                "\n> :q or EOF to exit the repl.\n\n> 5\n> NIL\n> 6\n> "}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleTest,
+    ::testing::Values(ConsoleCase{"(+ 1 2)\n:q\n", "\n> 3\n> "}, ConsoleCase{"(quote 3)\n:q\n", "\n> 3\n> "},
+                      ConsoleCase{"\"s\"\n", "\n> \"s\"\n> "}, ConsoleCase{"", "\n> "},
+                      ConsoleCase{":Q (quote 3)\n", "\n> "},
+                      // An error ends only its datum.
+                      ConsoleCase{"x\n(quote 4)\n", "\n> X is unbound.\n\n> 4\n> "},
+                      ConsoleCase{"(symbol-value 1) :q", "\n> SYMBOL-VALUE expects a symbol as argument.\n\n> "},
+                      // PRINT without a stream writes to the console too.
+                      ConsoleCase{"(print \"hi\")\n", "\n> hi\"hi\"\n> "},
+                      ConsoleCase{"(write \"\xC3\xA4\")\n", "\n> \"\xC3\xA4\"\"\xC3\xA4\"\n> "},
+                      // A loop inside the loop hands the console back when it ends.
+                      ConsoleCase{"(repl)\n(quote 5)\n:q\n(quote 6)\n:q\n",
+                                  "\n> :q or EOF to exit the repl.\n\n> 5\n> NIL\n> 6\n> "}));
 
 // The streams that the context had while a host built-in ran.
 Expr::Stream* seenInput = nullptr;

@@ -28,32 +28,36 @@ TEST_P(CopyTest, Evaluates)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CopyTest, ::testing::Values(
-    CopyCase{"(list (eq nil (copy nil)) (eq t (copy t)))", "(T T)"},
-    CopyCase{"(list (copy 'a) (eq 'a (copy 'a)))", "(A NIL)"},
-    CopyCase{"(defvar a 5) (defun a () 'fun) (defvar c (copy 'a))"
-             " (list (symbol-value c) (funcall (symbol-function c)))",
-             "(5 FUN)"},
-    CopyCase{"(defvar l (list 1 2 3)) (setcar (copy l) 9) l", "(1 2 3)"},
-    CopyCase{"(defvar l (list 1 2 3)) (setcar (cdr (copy l)) 9) l", "(1 9 3)"},
-    CopyCase{"(list (copy 7) (copy 1.5) (copy ##-2.5000) (copy #\\a) (copy \"s\"))", "(7 1.5 ##-2.5000 #\\a \"s\")"},
-    CopyCase{"(defvar n 7) (eq n (copy n))", "NIL"},
-    CopyCase{"(defvar s (string \"ab\")) (defvar c (copy s)) (string-append! c \"c\") (list s c)", "(\"ab\" \"abc\")"},
-    CopyCase{"(funcall (copy (function car)) '(1 2))", "1"},
-    CopyCase{"(eq (function car) (copy (function car)))", "NIL"},
-    CopyCase{"(defun f (x) \"doc\" (* x 2)) (funcall (copy (symbol-function 'f)) 4)", "8"},
-    CopyCase{"(defvar x (list 1)) (defvar v (vector x 2)) (defvar w (copy v)) (vector-set w 1 3)"
-             " (list (eq x (vector-ref w 0)) (vector-to-list v) (vector-length w))",
-             "(T ((1) 2) 2)"},
-    CopyCase{"(list (type-of (copy stdout)) (eq stdout (copy stdout)))", "(STREAM NIL)"},
-    CopyCase{"(copy (read stdin))", "error: Context::copy(): Unhandled type id 4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CopyTest,
+    ::testing::Values(CopyCase{"(list (eq nil (copy nil)) (eq t (copy t)))", "(T T)"},
+                      CopyCase{"(list (copy 'a) (eq 'a (copy 'a)))", "(A NIL)"},
+                      CopyCase{"(defvar a 5) (defun a () 'fun) (defvar c (copy 'a))"
+                               " (list (symbol-value c) (funcall (symbol-function c)))",
+                               "(5 FUN)"},
+                      CopyCase{"(defvar l (list 1 2 3)) (setcar (copy l) 9) l", "(1 2 3)"},
+                      CopyCase{"(defvar l (list 1 2 3)) (setcar (cdr (copy l)) 9) l", "(1 9 3)"},
+                      CopyCase{"(list (copy 7) (copy 1.5) (copy ##-2.5000) (copy #\\a) (copy \"s\"))",
+                               "(7 1.5 ##-2.5000 #\\a \"s\")"},
+                      CopyCase{"(defvar n 7) (eq n (copy n))", "NIL"},
+                      CopyCase{"(defvar s (string \"ab\")) (defvar c (copy s)) (string-append! c \"c\") (list s c)",
+                               "(\"ab\" \"abc\")"},
+                      CopyCase{"(funcall (copy (function car)) '(1 2))", "1"},
+                      CopyCase{"(eq (function car) (copy (function car)))", "NIL"},
+                      CopyCase{"(defun f (x) \"doc\" (* x 2)) (funcall (copy (symbol-function 'f)) 4)", "8"},
+                      CopyCase{"(defvar x (list 1)) (defvar v (vector x 2)) (defvar w (copy v)) (vector-set w 1 3)"
+                               " (list (eq x (vector-ref w 0)) (vector-to-list v) (vector-length w))",
+                               "(T ((1) 2) 2)"},
+                      CopyCase{"(list (type-of (copy stdout)) (eq stdout (copy stdout)))", "(STREAM NIL)"},
+                      CopyCase{"(copy (read stdin))", "error: Context::copy(): Unhandled type id 4"}));
 
-INSTANTIATE_TEST_SUITE_P(Memory, CopyTest, ::testing::Values(
-    CopyCase{"(list (gc) (force-gc) (suspend-gc) (resume-gc))", "(NIL NIL NIL NIL)"},
-    CopyCase{"(alloc-stats)", "\"Using libc++ allocator without GC, no statistics available.\""},
-    CopyCase{"(eq (alloc-stats) (alloc-stats))", "NIL"},
-    CopyCase{"(string-append! (alloc-stats) \"!\")",
-             "\"Using libc++ allocator without GC, no statistics available.!\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Memory, CopyTest,
+    ::testing::Values(CopyCase{"(list (gc) (force-gc) (suspend-gc) (resume-gc))", "(NIL NIL NIL NIL)"},
+                      CopyCase{"(alloc-stats)", "\"Using libc++ allocator without GC, no statistics available.\""},
+                      CopyCase{"(eq (alloc-stats) (alloc-stats))", "NIL"},
+                      CopyCase{"(string-append! (alloc-stats) \"!\")",
+                               "\"Using libc++ allocator without GC, no statistics available.!\""}));
 
 TEST(CopyMemoryTest, DumpGcprosSaysThereIsNoCollector)
 {

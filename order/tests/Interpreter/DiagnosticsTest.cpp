@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <sstream>
 
-using TestSupport::Interpreter;
 using ::testing::HasSubstr;
+using TestSupport::Interpreter;
 
 namespace {
 
@@ -38,12 +38,13 @@ TEST_P(DumpTest, WritesToTheOutputStream)
     EXPECT_EQ(lisp.TakeOutput(), GetParam().output) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DumpTest, ::testing::Values(
-    DumpCase{"(print-ftrace)", "Function call trace:\n-- PRINT-FTRACE NIL\n"},
-    DumpCase{"(g 1 \"s\")", "Function call trace:\n-- PRINT-FTRACE NIL\n-- G (1 \"s\")\n"},
-    DumpCase{"(print-vbinds)", "Variable bindings stack is empty.\n"},
-    DumpCase{"(f 5)", "Variable bindings:\n-- X: 5\n"},
-    DumpCase{"(print-fbinds)", "Function bindings stack is empty.\n"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DumpTest,
+                         ::testing::Values(DumpCase{"(print-ftrace)", "Function call trace:\n-- PRINT-FTRACE NIL\n"},
+                                           DumpCase{"(g 1 \"s\")",
+                                                    "Function call trace:\n-- PRINT-FTRACE NIL\n-- G (1 \"s\")\n"},
+                                           DumpCase{"(print-vbinds)", "Variable bindings stack is empty.\n"},
+                                           DumpCase{"(f 5)", "Variable bindings:\n-- X: 5\n"},
+                                           DumpCase{"(print-fbinds)", "Function bindings stack is empty.\n"}));
 
 TEST(DumpTest, BindingsNewestFirstWithAbsentValues)
 {
@@ -90,7 +91,8 @@ TEST(DumpSymbolsTest, ListsEveryCellAsItIs)
     EXPECT_THAT(output, HasSubstr("\nANSWER: value = yes, function = (unbound), redefinable\n"));
     EXPECT_THAT(output, HasSubstr("\nFIXED: value = 7, function = (unbound), constant\n"));
     EXPECT_THAT(output, HasSubstr("\nQUOTE: value = (unbound), function = #<Special operator>, redefinable\n"));
-    EXPECT_THAT(output, HasSubstr("\nDUMPSYMS: value = (unbound), function = #<Context (C++)-function>, redefinable\n"));
+    EXPECT_THAT(output,
+                HasSubstr("\nDUMPSYMS: value = (unbound), function = #<Context (C++)-function>, redefinable\n"));
 
     // One line per symbol between the two rules, then the count.
     const std::size_t first = output.find(rule) + rule.size();

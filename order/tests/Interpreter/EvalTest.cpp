@@ -35,50 +35,51 @@ TEST_P(EvalTest, Evaluates)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EvalTest, ::testing::Values(
-    // Self-evaluating kinds and variables.
-    EvalCase{"5", "5"}, EvalCase{"\"s\"", "\"s\""}, EvalCase{"#\\c", "#\\c"}, EvalCase{"##1.5", "##1.5000"},
-    EvalCase{"nil", "NIL"}, EvalCase{"t", "T"},
-    EvalCase{"unknown-variable", "error: UNKNOWN-VARIABLE is unbound."},
-    EvalCase{"two", "error: TWO is unbound."}, EvalCase{"(only-value)", "error: ONLY-VALUE is not bound to a function."},
-    EvalCase{"&rest", "error: &REST is unbound."}, EvalCase{"lambda", "error: LAMBDA is unbound."},
-    // QUOTE and FUNCTION.
-    EvalCase{"(quote)", "NIL"}, EvalCase{"(quote a)", "A"},
-    EvalCase{"(quote a b)", "error: QUOTE expects exactly one argument."},
-    EvalCase{"(function a b)", "error: FUNCTION expects exactly one argument."},
-    EvalCase{"(function)", "error: NIL is not bound to a function."},
-    EvalCase{"(funcall (function symbolp) 'z)", "T"},
-    // Lambda expressions.
-    EvalCase{"((lambda (x) x) 2)", "2"}, EvalCase{"((lambda))", "NIL"}, EvalCase{"((lambda (x)) 1)", "NIL"},
-    EvalCase{"((lambda (1) 1) 2)", "error: Can't coerce (LAMBDA (1) 1) to function."},
-    EvalCase{"((lambda x x) 2)", "error: Can't coerce (LAMBDA X X) to function."},
-    EvalCase{"((lambda . 5) 2)", "error: Can't coerce (LAMBDA . 5) to function."},
-    EvalCase{"((foo (x) x) 2)", "error: Can't coerce (FOO (X) X) to function."},
-    EvalCase{"(\"f\" 2)", "error: Can't coerce \"f\" to function."},
-    EvalCase{"(funcall (lambda (x) x) 3)", "3"},
-    // Calls and lambda lists.
-    EvalCase{"(two 1)", "error: Argument list mismatch in calling function TWO."},
-    EvalCase{"(two 1 2 3)", "error: Argument list mismatch in calling function TWO."},
-    EvalCase{"(two 1 2)", "TWO"},
-    EvalCase{"((lambda (a b) a) 1)", "error: Argument list mismatch in calling function <anonymous function>."},
-    EvalCase{"(rest 1)", "NIL"}, EvalCase{"(rest 1 2 3)", "(2 3)"},
-    EvalCase{"(rest)", "error: Argument list mismatch in calling function REST."},
-    EvalCase{"(ignored-rest 1 2)", "(2)"},
-    EvalCase{"(bad-rest 1)",
-             "error: When calling function BAD-REST: &rest must be followed by exactly one symbol in list (A &REST)."},
-    EvalCase{"(symbol-value 'a)", "NIL"},
-    // EVAL, APPLY and FUNCALL.
-    EvalCase{"(eval '(quote x))", "X"}, EvalCase{"(eval 'e)", "E"}, EvalCase{"(eval ''(1 2))", "(1 2)"},
-    EvalCase{"(funcall 'symbolp 'q)", "T"}, EvalCase{"(apply 'rest '(1 2 3))", "(2 3)"},
-    EvalCase{"(apply 'rest nil)", "error: Argument list mismatch in calling function REST."},
-    EvalCase{"(apply 'rest 5)", "error: APPLY expects a list as second argument for function REST."},
-    EvalCase{"(apply (lambda (x) x) 5)",
-             "error: APPLY expects a list as second argument for function <anonymous function>."},
-    EvalCase{"(apply 'no-function '(1))", "error: NO-FUNCTION is not bound to a function."},
-    EvalCase{"(funcall 'quote 1)", "error: Special operator QUOTE can't be applied as a function."},
-    EvalCase{"(eval 1 2)", "error: Argument list mismatch in calling function EVAL."},
-    // Built-ins see their own parameters as variables.
-    EvalCase{"(symbol-value 'y)", "Y"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvalTest,
+    ::testing::Values(
+        // Self-evaluating kinds and variables.
+        EvalCase{"5", "5"}, EvalCase{"\"s\"", "\"s\""}, EvalCase{"#\\c", "#\\c"}, EvalCase{"##1.5", "##1.5000"},
+        EvalCase{"nil", "NIL"}, EvalCase{"t", "T"}, EvalCase{"unknown-variable", "error: UNKNOWN-VARIABLE is unbound."},
+        EvalCase{"two", "error: TWO is unbound."},
+        EvalCase{"(only-value)", "error: ONLY-VALUE is not bound to a function."},
+        EvalCase{"&rest", "error: &REST is unbound."}, EvalCase{"lambda", "error: LAMBDA is unbound."},
+        // QUOTE and FUNCTION.
+        EvalCase{"(quote)", "NIL"}, EvalCase{"(quote a)", "A"},
+        EvalCase{"(quote a b)", "error: QUOTE expects exactly one argument."},
+        EvalCase{"(function a b)", "error: FUNCTION expects exactly one argument."},
+        EvalCase{"(function)", "error: NIL is not bound to a function."},
+        EvalCase{"(funcall (function symbolp) 'z)", "T"},
+        // Lambda expressions.
+        EvalCase{"((lambda (x) x) 2)", "2"}, EvalCase{"((lambda))", "NIL"}, EvalCase{"((lambda (x)) 1)", "NIL"},
+        EvalCase{"((lambda (1) 1) 2)", "error: Can't coerce (LAMBDA (1) 1) to function."},
+        EvalCase{"((lambda x x) 2)", "error: Can't coerce (LAMBDA X X) to function."},
+        EvalCase{"((lambda . 5) 2)", "error: Can't coerce (LAMBDA . 5) to function."},
+        EvalCase{"((foo (x) x) 2)", "error: Can't coerce (FOO (X) X) to function."},
+        EvalCase{"(\"f\" 2)", "error: Can't coerce \"f\" to function."}, EvalCase{"(funcall (lambda (x) x) 3)", "3"},
+        // Calls and lambda lists.
+        EvalCase{"(two 1)", "error: Argument list mismatch in calling function TWO."},
+        EvalCase{"(two 1 2 3)", "error: Argument list mismatch in calling function TWO."}, EvalCase{"(two 1 2)", "TWO"},
+        EvalCase{"((lambda (a b) a) 1)", "error: Argument list mismatch in calling function <anonymous function>."},
+        EvalCase{"(rest 1)", "NIL"}, EvalCase{"(rest 1 2 3)", "(2 3)"},
+        EvalCase{"(rest)", "error: Argument list mismatch in calling function REST."},
+        EvalCase{"(ignored-rest 1 2)", "(2)"},
+        EvalCase{
+            "(bad-rest 1)",
+            "error: When calling function BAD-REST: &rest must be followed by exactly one symbol in list (A &REST)."},
+        EvalCase{"(symbol-value 'a)", "NIL"},
+        // EVAL, APPLY and FUNCALL.
+        EvalCase{"(eval '(quote x))", "X"}, EvalCase{"(eval 'e)", "E"}, EvalCase{"(eval ''(1 2))", "(1 2)"},
+        EvalCase{"(funcall 'symbolp 'q)", "T"}, EvalCase{"(apply 'rest '(1 2 3))", "(2 3)"},
+        EvalCase{"(apply 'rest nil)", "error: Argument list mismatch in calling function REST."},
+        EvalCase{"(apply 'rest 5)", "error: APPLY expects a list as second argument for function REST."},
+        EvalCase{"(apply (lambda (x) x) 5)",
+                 "error: APPLY expects a list as second argument for function <anonymous function>."},
+        EvalCase{"(apply 'no-function '(1))", "error: NO-FUNCTION is not bound to a function."},
+        EvalCase{"(funcall 'quote 1)", "error: Special operator QUOTE can't be applied as a function."},
+        EvalCase{"(eval 1 2)", "error: Argument list mismatch in calling function EVAL."},
+        // Built-ins see their own parameters as variables.
+        EvalCase{"(symbol-value 'y)", "Y"}));
 
 TEST(EvalTest, SymbolsAndStreamsEvaluateAsExpected)
 {
@@ -244,10 +245,10 @@ TEST(EvalTest, HostEntryPointsCallAndBind)
     Expr::Context& cx = lisp.Context();
     Define(lisp, u"PAIR", u"(lambda (a b) (funcall 'rest-of a b))");
     Define(lisp, u"REST-OF", u"(lambda (&rest r) r)");
-    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(cx.CallSymbol(cx.Intern(u"PAIR"), {Expr::NewInteger(1),
-                                                                                  Expr::NewInteger(2)}))
-                               ->text),
-              "(1 2)");
+    EXPECT_EQ(
+        Expr::ToUtf8(
+            Expr::WriteToString(cx.CallSymbol(cx.Intern(u"PAIR"), {Expr::NewInteger(1), Expr::NewInteger(2)}))->text),
+        "(1 2)");
     EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(cx.ApplySymbol(cx.Intern(u"REST-OF"), Expr::NIL))->text), "NIL");
     try {
         cx.CallSymbol(cx.Intern(u"MISSING"), {});
@@ -258,8 +259,8 @@ TEST(EvalTest, HostEntryPointsCallAndBind)
 
     Expr::Symbol* value = cx.Intern(u"VALUE");
     Expr::Object* form = cx.ReadFromString(std::u16string_view(u"(rest-of value value)"));
-    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(cx.EvalWithBindings(form, {{value, Expr::NewInteger(1)},
-                                                                           {value, Expr::NewInteger(2)}}))
+    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(
+                               cx.EvalWithBindings(form, {{value, Expr::NewInteger(1)}, {value, Expr::NewInteger(2)}}))
                                ->text),
               "(2 2)");
     EXPECT_TRUE(cx.VariableBindings().empty());

@@ -27,30 +27,34 @@ TEST_P(FormatTest, Formats)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatTest, ::testing::Values(
-    FormatCase{"(format \"100%%\")", "\"100%\""}, FormatCase{"(format \"50%\")", "\"50%\""},
-    FormatCase{"(format \"ends in %*\")", "\"ends in *\""}, FormatCase{"(format \"%x %d\" 7)", "\"x 7\""},
-    FormatCase{"(format \"%s and %S\" \"q\" \"q\")", "\"q and \\\"q\\\"\""},
-    FormatCase{"(format \"%s %S\" #\\A #\\A)", "\"A #\\\\A\""},
-    FormatCase{"(format \"%d %d %d\" 2.5 -2.5 ##2.9999)", "\"3 -3 2\""},
-    FormatCase{"(format \"%c%c\" 65 65601)", "\"AA\""}, FormatCase{"(format \"%c\" #\\z)", "\"z\""},
-    FormatCase{"(format \"%_%s\" 1 2)", "\"2\""}, FormatCase{"(format \"a%_\")", "\"a\""},
-    FormatCase{"(format \"%d\" 1 2)", "\"1\""}, FormatCase{"(format \"\")", "\"\""},
-    FormatCase{"(format \"%N %N %N\" 3 1.03125 ##-0.05)", "\"##3.0000 ##1.0313 ##-0.0500\""},
-    FormatCase{"(format \"%f %F\" 1.5 1.5)", "\"1.5 1.5\""},
-    FormatCase{"(format \"%f %F\" 2 1.23456789)", "\"2 1.23456789\""},
-    FormatCase{"(format \"%*S %*x\" 'a)", "\"A x\""},
-    FormatCase{"(format \"%s\" '(1 \"a\"))", "\"(1 a)\""}, FormatCase{"(format \"%S\" '(1 \"a\"))", "\"(1 \\\"a\\\")\""},
-    FormatCase{"(format \"\xE2\x82\xAC\xF0\x9F\x98\x80%s\" 1)", "\"\xE2\x82\xAC\xF0\x9F\x98\x80" "1\""},
-    FormatCase{"(format \"%d\")", "error: Number of arguments to FORMAT / PRINTF doesn't match format string."},
-    FormatCase{"(format \"%s %s\" 1)", "error: Number of arguments to FORMAT / PRINTF doesn't match format string."},
-    FormatCase{"(format \"%d\" \"x\")", "error: Cannot convert a value of type STRING to Integer."},
-    FormatCase{"(format \"%f\" 'x)", "error: Cannot convert a value of type SYMBOL to Float."},
-    FormatCase{"(format \"%N\" #\\a)", "error: Cannot convert a value of type CHAR to Fixpoint."},
-    FormatCase{"(format \"%c\" \"a\")", "error: Cannot convert a value of type STRING to Char."},
-    FormatCase{"(format \"%C\" \"a\")", "error: FORMAT / PRINTF expects a number for directive 'C'."},
-    FormatCase{"(format 'f)", "error: First argument to FORMAT / PRINTF must be a string."},
-    FormatCase{"(format)", "error: Argument list mismatch in calling function FORMAT."}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatTest,
+    ::testing::Values(
+        FormatCase{"(format \"100%%\")", "\"100%\""}, FormatCase{"(format \"50%\")", "\"50%\""},
+        FormatCase{"(format \"ends in %*\")", "\"ends in *\""}, FormatCase{"(format \"%x %d\" 7)", "\"x 7\""},
+        FormatCase{"(format \"%s and %S\" \"q\" \"q\")", "\"q and \\\"q\\\"\""},
+        FormatCase{"(format \"%s %S\" #\\A #\\A)", "\"A #\\\\A\""},
+        FormatCase{"(format \"%d %d %d\" 2.5 -2.5 ##2.9999)", "\"3 -3 2\""},
+        FormatCase{"(format \"%c%c\" 65 65601)", "\"AA\""}, FormatCase{"(format \"%c\" #\\z)", "\"z\""},
+        FormatCase{"(format \"%_%s\" 1 2)", "\"2\""}, FormatCase{"(format \"a%_\")", "\"a\""},
+        FormatCase{"(format \"%d\" 1 2)", "\"1\""}, FormatCase{"(format \"\")", "\"\""},
+        FormatCase{"(format \"%N %N %N\" 3 1.03125 ##-0.05)", "\"##3.0000 ##1.0313 ##-0.0500\""},
+        FormatCase{"(format \"%f %F\" 1.5 1.5)", "\"1.5 1.5\""},
+        FormatCase{"(format \"%f %F\" 2 1.23456789)", "\"2 1.23456789\""},
+        FormatCase{"(format \"%*S %*x\" 'a)", "\"A x\""}, FormatCase{"(format \"%s\" '(1 \"a\"))", "\"(1 a)\""},
+        FormatCase{"(format \"%S\" '(1 \"a\"))", "\"(1 \\\"a\\\")\""},
+        FormatCase{"(format \"\xE2\x82\xAC\xF0\x9F\x98\x80%s\" 1)", "\"\xE2\x82\xAC\xF0\x9F\x98\x80"
+                                                                    "1\""},
+        FormatCase{"(format \"%d\")", "error: Number of arguments to FORMAT / PRINTF doesn't match format string."},
+        FormatCase{"(format \"%s %s\" 1)",
+                   "error: Number of arguments to FORMAT / PRINTF doesn't match format string."},
+        FormatCase{"(format \"%d\" \"x\")", "error: Cannot convert a value of type STRING to Integer."},
+        FormatCase{"(format \"%f\" 'x)", "error: Cannot convert a value of type SYMBOL to Float."},
+        FormatCase{"(format \"%N\" #\\a)", "error: Cannot convert a value of type CHAR to Fixpoint."},
+        FormatCase{"(format \"%c\" \"a\")", "error: Cannot convert a value of type STRING to Char."},
+        FormatCase{"(format \"%C\" \"a\")", "error: FORMAT / PRINTF expects a number for directive 'C'."},
+        FormatCase{"(format 'f)", "error: First argument to FORMAT / PRINTF must be a string."},
+        FormatCase{"(format)", "error: Argument list mismatch in calling function FORMAT."}));
 
 // The C locale of this process: "." and no thousands separator.
 struct CurrencyCase {
@@ -71,13 +75,16 @@ TEST_P(CurrencyTest, WritesMoneyWithTheCurrencyOfTheScripts)
     EXPECT_EQ(lisp.Run(script), std::string("\"") + GetParam().text + "\"") << script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyTest, ::testing::Values(
-    CurrencyCase{"US-DOLLAR", "%C", "1234.5", "$1234.50"}, CurrencyCase{"US-DOLLAR", "%C", "-3", "$-3.00"},
-    CurrencyCase{"EURO", "%C", "##1234.5", "1234.50 \xE2\x82\xAC"},
-    CurrencyCase{"EURO", "%*C", "1234.5", "1234.50&nbsp;\xE2\x82\xAC"},
-    CurrencyCase{"YEN", "%C", "1", "1.00 "}, CurrencyCase{nullptr, "%C", "0.125", "0.13 "},
-    CurrencyCase{nullptr, "%*C", "-0.125", "-0.13&nbsp;"}, CurrencyCase{nullptr, "%C", "-0.004", "0.00 "},
-    CurrencyCase{"US-DOLLAR", "price: %C.", "##19.9960", "price: $20.00."}));
+INSTANTIATE_TEST_SUITE_P(Cases, CurrencyTest,
+                         ::testing::Values(CurrencyCase{"US-DOLLAR", "%C", "1234.5", "$1234.50"},
+                                           CurrencyCase{"US-DOLLAR", "%C", "-3", "$-3.00"},
+                                           CurrencyCase{"EURO", "%C", "##1234.5", "1234.50 \xE2\x82\xAC"},
+                                           CurrencyCase{"EURO", "%*C", "1234.5", "1234.50&nbsp;\xE2\x82\xAC"},
+                                           CurrencyCase{"YEN", "%C", "1", "1.00 "},
+                                           CurrencyCase{nullptr, "%C", "0.125", "0.13 "},
+                                           CurrencyCase{nullptr, "%*C", "-0.125", "-0.13&nbsp;"},
+                                           CurrencyCase{nullptr, "%C", "-0.004", "0.00 "},
+                                           CurrencyCase{"US-DOLLAR", "price: %C.", "##19.9960", "price: $20.00."}));
 
 TEST(FormatTest, CurrencyIsReadInTheApplicationsContextWithoutInterningIt)
 {

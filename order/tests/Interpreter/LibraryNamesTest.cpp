@@ -31,30 +31,36 @@ TEST_P(LibraryNamesTest, IsRegistered)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strings, LibraryNamesTest, ::testing::Values(
-    NameCase{u"STRING-APPEND", "(&REST R)"}, NameCase{u"STRING-APPEND!", "(&REST R)"},
-    NameCase{u"STRING-SUBMATCH", "(X Y)"}, NameCase{u"STRING-SUBMATCH-NO-CASE", "(X Y)"},
-    NameCase{u"STRING", "(S)"}, NameCase{u"STRING<", "(S1 S2)"}, NameCase{u"STRING<-CASE", "(S1 S2)"},
-    NameCase{u"STRING=", "(S1 S2)"}, NameCase{u"STRING=-CASE", "(S1 S2)"},
-    NameCase{u"STRING-SUBST", "(S P U ALL)"}, NameCase{u"STRINGP", "(S)"},
-    NameCase{u"STRING-STARTS-WITH", "(PREFIX S)"}, NameCase{u"STRING-ENDS-WITH", "(SUFFIX S)"},
-    NameCase{u"STRING-UPCASE", "(S)"}, NameCase{u"STRING-DOWNCASE", "(S)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Strings, LibraryNamesTest,
+    ::testing::Values(NameCase{u"STRING-APPEND", "(&REST R)"}, NameCase{u"STRING-APPEND!", "(&REST R)"},
+                      NameCase{u"STRING-SUBMATCH", "(X Y)"}, NameCase{u"STRING-SUBMATCH-NO-CASE", "(X Y)"},
+                      NameCase{u"STRING", "(S)"}, NameCase{u"STRING<", "(S1 S2)"}, NameCase{u"STRING<-CASE", "(S1 S2)"},
+                      NameCase{u"STRING=", "(S1 S2)"}, NameCase{u"STRING=-CASE", "(S1 S2)"},
+                      NameCase{u"STRING-SUBST", "(S P U ALL)"}, NameCase{u"STRINGP", "(S)"},
+                      NameCase{u"STRING-STARTS-WITH", "(PREFIX S)"}, NameCase{u"STRING-ENDS-WITH", "(SUFFIX S)"},
+                      NameCase{u"STRING-UPCASE", "(S)"}, NameCase{u"STRING-DOWNCASE", "(S)"}));
 
-INSTANTIATE_TEST_SUITE_P(Vectors, LibraryNamesTest, ::testing::Values(
-    NameCase{u"MAKE-VECTOR", "(L IV)"}, NameCase{u"VECTOR", "(&REST R)"}, NameCase{u"VECTOR-REF", "(V N)"},
-    NameCase{u"VECTOR-SET", "(V N VAL)"}, NameCase{u"VECTOR-LENGTH", "(V)"},
-    NameCase{u"VECTOR-EXPAND", "(V NEW-LENGTH)"}, NameCase{u"VECTORP", "(V)"}, NameCase{u"SORT-VECTOR", "(V <)"},
-    NameCase{u"VECTOR-TO-LIST", "(V)"}, NameCase{u"VECTOR-MAP", "(F V)"}));
+INSTANTIATE_TEST_SUITE_P(Vectors, LibraryNamesTest,
+                         ::testing::Values(NameCase{u"MAKE-VECTOR", "(L IV)"}, NameCase{u"VECTOR", "(&REST R)"},
+                                           NameCase{u"VECTOR-REF", "(V N)"}, NameCase{u"VECTOR-SET", "(V N VAL)"},
+                                           NameCase{u"VECTOR-LENGTH", "(V)"},
+                                           NameCase{u"VECTOR-EXPAND", "(V NEW-LENGTH)"}, NameCase{u"VECTORP", "(V)"},
+                                           NameCase{u"SORT-VECTOR", "(V <)"}, NameCase{u"VECTOR-TO-LIST", "(V)"},
+                                           NameCase{u"VECTOR-MAP", "(F V)"}));
 
-INSTANTIATE_TEST_SUITE_P(BuffersAndFiles, LibraryNamesTest, ::testing::Values(
-    NameCase{u"MAKE-BUFFER", "(N)"}, NameCase{u"BUFFER-READ", "(S B N)"}, NameCase{u"BUFFER-WRITE", "(S B N)"},
-    NameCase{u"BUFFER-CLEAR", "(B)"}, NameCase{u"FOPEN", "(F &REST R)"}, NameCase{u"FCLOSE", "(S)"},
-    NameCase{u"FTELL", "(S)"}, NameCase{u"FSEEK", "(S POS WHENCE)"}, NameCase{u"FFLUSH", "(S)"}));
+INSTANTIATE_TEST_SUITE_P(BuffersAndFiles, LibraryNamesTest,
+                         ::testing::Values(NameCase{u"MAKE-BUFFER", "(N)"}, NameCase{u"BUFFER-READ", "(S B N)"},
+                                           NameCase{u"BUFFER-WRITE", "(S B N)"}, NameCase{u"BUFFER-CLEAR", "(B)"},
+                                           NameCase{u"FOPEN", "(F &REST R)"}, NameCase{u"FCLOSE", "(S)"},
+                                           NameCase{u"FTELL", "(S)"}, NameCase{u"FSEEK", "(S POS WHENCE)"},
+                                           NameCase{u"FFLUSH", "(S)"}));
 
-INSTANTIATE_TEST_SUITE_P(CopyAndMemory, LibraryNamesTest, ::testing::Values(
-    NameCase{u"GC", "NIL"}, NameCase{u"FORCE-GC", "NIL"}, NameCase{u"SUSPEND-GC", "NIL"},
-    NameCase{u"RESUME-GC", "NIL"}, NameCase{u"COPY", "(O)"}, NameCase{u"DUMP-GCPROS", "NIL"},
-    NameCase{u"ALLOC-STATS", "NIL"}));
+INSTANTIATE_TEST_SUITE_P(CopyAndMemory, LibraryNamesTest,
+                         ::testing::Values(NameCase{u"GC", "NIL"}, NameCase{u"FORCE-GC", "NIL"},
+                                           NameCase{u"SUSPEND-GC", "NIL"}, NameCase{u"RESUME-GC", "NIL"},
+                                           NameCase{u"COPY", "(O)"}, NameCase{u"DUMP-GCPROS", "NIL"},
+                                           NameCase{u"ALLOC-STATS", "NIL"}));
 
 INSTANTIATE_TEST_SUITE_P(System, LibraryNamesTest,
                          ::testing::Values(NameCase{u"TYPE-OF", "(O)"}, NameCase{u"IDENTITY", "(O)"},

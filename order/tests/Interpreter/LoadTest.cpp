@@ -222,8 +222,7 @@ TEST(AutoloadTest, PredicatesAndHostLookupsLoadToo)
     lisp.Run("(autoload-fun 'shipping-rule \"shipping.lisp\") (autoload-var 'shipping-rates \"rates.lisp\")");
     EXPECT_EQ(lisp.Run("(fboundp 'shipping-rule)"), "T");
     EXPECT_EQ(lisp.Run("(boundp 'shipping-rates)"), "T");
-    EXPECT_EQ(lisp.TakeOutput(),
-              "; Autoloading function SHIPPING-RULE.\n; Autoloading variable SHIPPING-RATES.\n");
+    EXPECT_EQ(lisp.TakeOutput(), "; Autoloading function SHIPPING-RULE.\n; Autoloading variable SHIPPING-RATES.\n");
 
     cx.SetAutoloadFunction(cx.Intern(u"RULE-ANSWER"), wxFileName(kData + "/lisp/rules.lisp"));
     EXPECT_NE(cx.FindFunction(u"RULE-ANSWER"), nullptr);

@@ -36,7 +36,8 @@ TEST_P(LocaleTest, ReadingAndTheReadableFormIgnoreTheLocale)
     Interpreter lisp;
     EXPECT_EQ(lisp.Run("1,5"), "1.5");
     EXPECT_EQ(lisp.Run("0.3"), "0.3");
-    EXPECT_EQ(lisp.Run("'(2.0 ##-0.05 -2147483648 \"\xC3\xA4\" #\\a)"), "(2.0 ##-0.0500 -2147483648 \"\xC3\xA4\" #\\a)");
+    EXPECT_EQ(lisp.Run("'(2.0 ##-0.05 -2147483648 \"\xC3\xA4\" #\\a)"),
+              "(2.0 ##-0.0500 -2147483648 \"\xC3\xA4\" #\\a)");
     EXPECT_EQ(lisp.Run("'\xC3\xA4pfel"), "\xC3\x84PFEL");
     EXPECT_EQ(lisp.Run("'i"), "I");
     EXPECT_EQ(lisp.Run("(format \"%F %N %d %S\" 0.5 1.5 2.5 1234.5)"), "\"0.5 ##1.5000 3 1234.5\"");

@@ -43,7 +43,8 @@ TEST(ObjectsTest, ObjectsKeepTheirAddressAndAlignment)
 TEST(ObjectsTest, StringsOfTheProgramAreWritable)
 {
     Interpreter lisp;
-    Expr::Object* formatted = lisp.Context().eval(lisp.Context().ReadFromString(std::u16string_view(u"(format \"x\")")));
+    Expr::Object* formatted =
+        lisp.Context().eval(lisp.Context().ReadFromString(std::u16string_view(u"(format \"x\")")));
     ASSERT_TRUE(Expr::Is(formatted, Expr::kStringType));
     EXPECT_EQ(static_cast<Expr::StringObject*>(formatted)->writable, 1);
 }

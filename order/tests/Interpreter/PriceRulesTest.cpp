@@ -28,12 +28,12 @@ TEST_F(PriceRulesTest, PositionsGetQuantityRebatesRoundedToCents)
         const char* total;
     };
     for (const Case& c : {
-             Case{"(\"FP-ALU-2\" 3)", "##56.7000"},  // 3 x 18.90, no rebate
-             Case{"(\"KN-10\" 12)", "##27.9300"},    // 29.40 - 5 % (1.47)
-             Case{"(\"SC-M3\" 110)", "##30.3900"},   // 35.75 - 15 % (5.3625, rounded 5.36)
-             Case{"(\"KN-10\" 30)", "##66.1500"},    // 73.50 - 10 % (7.35)
-             Case{"(\"LED-3\" 10)", "##6.7900"},     // 7.15 - 5 % (0.3575, rounded 0.36)
-             Case{"(\"SC-M3\" 3)", "##0.9800"},      // 0.975, rounded up
+             Case{"(\"FP-ALU-2\" 3)", "##56.7000"}, // 3 x 18.90, no rebate
+             Case{"(\"KN-10\" 12)", "##27.9300"},   // 29.40 - 5 % (1.47)
+             Case{"(\"SC-M3\" 110)", "##30.3900"},  // 35.75 - 15 % (5.3625, rounded 5.36)
+             Case{"(\"KN-10\" 30)", "##66.1500"},   // 73.50 - 10 % (7.35)
+             Case{"(\"LED-3\" 10)", "##6.7900"},    // 7.15 - 5 % (0.3575, rounded 0.36)
+             Case{"(\"SC-M3\" 3)", "##0.9800"},     // 0.975, rounded up
          }) {
         EXPECT_EQ(lisp_.Run(std::string("(position-total '") + c.position + ")"), c.total) << c.position;
     }

@@ -28,21 +28,23 @@ TEST_P(PrinterTest, WritesThePrintedForm)
     EXPECT_EQ(lisp.TakeOutput(), GetParam().output) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrinterTest, ::testing::Values(
-    PrintCase{"(print \"a\\\"b\")", "a\"b"}, PrintCase{"(write \"a\\\"b\")", "\"a\\\"b\""},
-    PrintCase{"(write \"\\\\\")", "\"\\\\\""}, PrintCase{"(write \"a\nb\")", "\"a\nb\""},
-    PrintCase{"(write #\\a)", "#\\a"}, PrintCase{"(print #\\a)", "a"}, PrintCase{"(write #\\ )", "#\\ "},
-    PrintCase{"(write '(1 . 2))", "(1 . 2)"}, PrintCase{"(write '(1 2 . 3))", "(1 2 . 3)"},
-    PrintCase{"(write '(a (b #\\c)))", "(A (B #\\c))"}, PrintCase{"(print '(a (b #\\c)))", "(A (B c))"},
-    PrintCase{"(write ''a)", "(QUOTE A)"}, PrintCase{"(write '())", "NIL"}, PrintCase{"(write nil)", "NIL"},
-    PrintCase{"(write 2.0)", "2.0"}, PrintCase{"(print 2.0)", "2"}, PrintCase{"(write 0.5)", "0.5"},
-    PrintCase{"(write 1.23456789)", "1.23456789"}, PrintCase{"(print 1.23456789)", "1.23457"},
-    PrintCase{"(write 100000000000000000000.0)", "100000000000000000000.0"},
-    PrintCase{"(print 100000000000000000000.0)", "1e+20"}, PrintCase{"(write 0.1)", "0.1"},
-    PrintCase{"(write ##12.5)", "##12.5000"}, PrintCase{"(write ##-0.05)", "##-0.0500"},
-    PrintCase{"(print ##0)", "##0.0000"}, PrintCase{"(write -2147483648)", "-2147483648"},
-    PrintCase{"(write 'a) (print 'b)", "AB"}, PrintCase{"(write \"\")", "\"\""},
-    PrintCase{"(print 1 stdout)", "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterTest,
+    ::testing::Values(PrintCase{"(print \"a\\\"b\")", "a\"b"}, PrintCase{"(write \"a\\\"b\")", "\"a\\\"b\""},
+                      PrintCase{"(write \"\\\\\")", "\"\\\\\""}, PrintCase{"(write \"a\nb\")", "\"a\nb\""},
+                      PrintCase{"(write #\\a)", "#\\a"}, PrintCase{"(print #\\a)", "a"},
+                      PrintCase{"(write #\\ )", "#\\ "}, PrintCase{"(write '(1 . 2))", "(1 . 2)"},
+                      PrintCase{"(write '(1 2 . 3))", "(1 2 . 3)"}, PrintCase{"(write '(a (b #\\c)))", "(A (B #\\c))"},
+                      PrintCase{"(print '(a (b #\\c)))", "(A (B c))"}, PrintCase{"(write ''a)", "(QUOTE A)"},
+                      PrintCase{"(write '())", "NIL"}, PrintCase{"(write nil)", "NIL"}, PrintCase{"(write 2.0)", "2.0"},
+                      PrintCase{"(print 2.0)", "2"}, PrintCase{"(write 0.5)", "0.5"},
+                      PrintCase{"(write 1.23456789)", "1.23456789"}, PrintCase{"(print 1.23456789)", "1.23457"},
+                      PrintCase{"(write 100000000000000000000.0)", "100000000000000000000.0"},
+                      PrintCase{"(print 100000000000000000000.0)", "1e+20"}, PrintCase{"(write 0.1)", "0.1"},
+                      PrintCase{"(write ##12.5)", "##12.5000"}, PrintCase{"(write ##-0.05)", "##-0.0500"},
+                      PrintCase{"(print ##0)", "##0.0000"}, PrintCase{"(write -2147483648)", "-2147483648"},
+                      PrintCase{"(write 'a) (print 'b)", "AB"}, PrintCase{"(write \"\")", "\"\""},
+                      PrintCase{"(print 1 stdout)", "1"}));
 
 TEST(PrinterTest, WriteAndPrintReturnTheirObject)
 {
@@ -147,8 +149,7 @@ TEST(PrinterTest, PrintingIntoATargetAppendsToItsText)
 
 TEST(PrinterTest, NotANumberAndInfinitiesKeepTheirText)
 {
-    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(Expr::NewFloat(std::numeric_limits<double>::infinity()))->text),
-              "inf");
+    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(Expr::NewFloat(std::numeric_limits<double>::infinity()))->text), "inf");
     EXPECT_EQ(Expr::ToUtf8(Expr::PrintToString(Expr::NewFloat(-std::numeric_limits<double>::infinity()))->text),
               "-inf");
     EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(Expr::NewFloat(std::nan("")))->text), "nan");

@@ -34,49 +34,49 @@ TEST_P(ReaderTest, ReadsTheDatum)
     EXPECT_EQ(ReadAndWrite(lisp, GetParam().text), GetParam().printed) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReaderTest, ::testing::Values(
-    // Integers, with 32-bit wrap-around.
-    ReadCase{"42", "42"}, ReadCase{"+42", "42"}, ReadCase{"-42", "-42"},
-    ReadCase{"2147483648", "-2147483648"}, ReadCase{"4294967297", "1"}, ReadCase{"-2147483648", "-2147483648"},
-    // Floats: "." and "," separate, converted correctly rounded.
-    ReadCase{"1.", "1.0"}, ReadCase{".5", "0.5"}, ReadCase{"-.5", "-0.5"}, ReadCase{"+.5", "0.5"},
-    ReadCase{"3.25", "3.25"}, ReadCase{"1,5", "1.5"}, ReadCase{"0.3", "0.3"}, ReadCase{"0.7", "0.7"},
-    ReadCase{"-0.0", "-0.0"}, ReadCase{"1.23456789", "1.23456789"},
-    ReadCase{"100000000000000000000.0", "100000000000000000000.0"},
-    // Fixpoint amounts, truncated to four decimals.
-    ReadCase{"##12.5", "##12.5000"}, ReadCase{"##-0.05", "##-0.0500"}, ReadCase{"##3", "##3.0000"},
-    ReadCase{"##1.23456", "##1.2345"}, ReadCase{"##", "##"}, ReadCase{"## ", "##0.0000"},
-    ReadCase{"##-", "##-"}, ReadCase{"##-922337203685477.5808", "##-922337203685477.5808"},
-    ReadCase{"##1.2.3", "##1.2.3"},
-    // Symbols: folded to upper case; anything but a terminator belongs to them.
-    ReadCase{"+", "+"}, ReadCase{"-", "-"}, ReadCase{"1+", "1+"}, ReadCase{"1e5", "1E5"},
-    ReadCase{"12abc", "12ABC"}, ReadCase{"--1", "--1"}, ReadCase{".", "."}, ReadCase{"a.b", "A.B"},
-    ReadCase{"nil", "NIL"}, ReadCase{"Nil", "NIL"}, ReadCase{"t", "T"}, ReadCase{"1(2", "1(2"},
-    ReadCase{"\xC3\xA4pfel", "\xC3\x84PFEL"},
-    ReadCase{"5\"x\"", "5"}, ReadCase{".x", ".X"}, ReadCase{"-,5", "-0.5"}, ReadCase{",", "0.0"},
-    // Lists and dotted lists.
-    ReadCase{"()", "NIL"}, ReadCase{"(1 2)", "(1 2)"}, ReadCase{"(a . b)", "(A . B)"},
-    ReadCase{"(a .b)", "(A .B)"}, ReadCase{"(1 (2 3) . 4)", "(1 (2 3) . 4)"},
-    ReadCase{"( a ; comment\n b )", "(A B)"}, ReadCase{"(1(2))", "(1(2)"},
-    ReadCase{"(a . b c)", "error: Invalid form of dotted list."},
-    ReadCase{"( . a)", "error: Dot is not allowed at the beginning of a list."},
-    ReadCase{"(a . )", "error: Superfluous )."}, ReadCase{"(a b", "error: Unterminated list."},
-    ReadCase{")", "error: Superfluous )."},
-    // Strings and characters.
-    ReadCase{"\"a\\tb\"", "\"a\tb\""}, ReadCase{"\"a\\qb\"", "\"aqb\""}, ReadCase{"\"a\\\"b\"", "\"a\\\"b\""},
-    ReadCase{"\"\\a\\b\\f\\n\\v\\r\"", "\"\a\b\f\n\vr\""}, ReadCase{"\"two\nlines\"", "\"two\nlines\""},
-    ReadCase{"\"open", "error: Unterminated string."}, ReadCase{"\"open\\", "error: Unterminated string."},
-    ReadCase{"#\\a", "#\\a"}, ReadCase{"#\\ ", "#\\ "}, ReadCase{"#\\)", "#\\)"}, ReadCase{"#\\", "#\\"},
-    // Quotes.
-    ReadCase{"'x", "(QUOTE X)"}, ReadCase{"' x", "(QUOTE X)"}, ReadCase{"#'car", "(FUNCTION CAR)"},
-    ReadCase{"'", "error: Singular quote."}, ReadCase{"#'", "error: Singular sharp-quote."},
-    ReadCase{"(')", "error: Superfluous )."},
-    // Printed forms without a readable form.
-    ReadCase{"#<Vector, length 3>", "error: Attempt to read unreadable object #<Vector, length 3>."},
-    ReadCase{"#<EOF", "error: Attempt to read unreadable object #<EOF>."},
-    // Nothing but white space and comments.
-    ReadCase{"", "#<EOF>"}, ReadCase{"  \t\n", "#<EOF>"}, ReadCase{"; only a comment", "#<EOF>"},
-    ReadCase{"; comment\n 7", "7"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderTest,
+    ::testing::Values(
+        // Integers, with 32-bit wrap-around.
+        ReadCase{"42", "42"}, ReadCase{"+42", "42"}, ReadCase{"-42", "-42"}, ReadCase{"2147483648", "-2147483648"},
+        ReadCase{"4294967297", "1"}, ReadCase{"-2147483648", "-2147483648"},
+        // Floats: "." and "," separate, converted correctly rounded.
+        ReadCase{"1.", "1.0"}, ReadCase{".5", "0.5"}, ReadCase{"-.5", "-0.5"}, ReadCase{"+.5", "0.5"},
+        ReadCase{"3.25", "3.25"}, ReadCase{"1,5", "1.5"}, ReadCase{"0.3", "0.3"}, ReadCase{"0.7", "0.7"},
+        ReadCase{"-0.0", "-0.0"}, ReadCase{"1.23456789", "1.23456789"},
+        ReadCase{"100000000000000000000.0", "100000000000000000000.0"},
+        // Fixpoint amounts, truncated to four decimals.
+        ReadCase{"##12.5", "##12.5000"}, ReadCase{"##-0.05", "##-0.0500"}, ReadCase{"##3", "##3.0000"},
+        ReadCase{"##1.23456", "##1.2345"}, ReadCase{"##", "##"}, ReadCase{"## ", "##0.0000"}, ReadCase{"##-", "##-"},
+        ReadCase{"##-922337203685477.5808", "##-922337203685477.5808"}, ReadCase{"##1.2.3", "##1.2.3"},
+        // Symbols: folded to upper case; anything but a terminator belongs to them.
+        ReadCase{"+", "+"}, ReadCase{"-", "-"}, ReadCase{"1+", "1+"}, ReadCase{"1e5", "1E5"},
+        ReadCase{"12abc", "12ABC"}, ReadCase{"--1", "--1"}, ReadCase{".", "."}, ReadCase{"a.b", "A.B"},
+        ReadCase{"nil", "NIL"}, ReadCase{"Nil", "NIL"}, ReadCase{"t", "T"}, ReadCase{"1(2", "1(2"},
+        ReadCase{"\xC3\xA4pfel", "\xC3\x84PFEL"}, ReadCase{"5\"x\"", "5"}, ReadCase{".x", ".X"},
+        ReadCase{"-,5", "-0.5"}, ReadCase{",", "0.0"},
+        // Lists and dotted lists.
+        ReadCase{"()", "NIL"}, ReadCase{"(1 2)", "(1 2)"}, ReadCase{"(a . b)", "(A . B)"}, ReadCase{"(a .b)", "(A .B)"},
+        ReadCase{"(1 (2 3) . 4)", "(1 (2 3) . 4)"}, ReadCase{"( a ; comment\n b )", "(A B)"},
+        ReadCase{"(1(2))", "(1(2)"}, ReadCase{"(a . b c)", "error: Invalid form of dotted list."},
+        ReadCase{"( . a)", "error: Dot is not allowed at the beginning of a list."},
+        ReadCase{"(a . )", "error: Superfluous )."}, ReadCase{"(a b", "error: Unterminated list."},
+        ReadCase{")", "error: Superfluous )."},
+        // Strings and characters.
+        ReadCase{"\"a\\tb\"", "\"a\tb\""}, ReadCase{"\"a\\qb\"", "\"aqb\""}, ReadCase{"\"a\\\"b\"", "\"a\\\"b\""},
+        ReadCase{"\"\\a\\b\\f\\n\\v\\r\"", "\"\a\b\f\n\vr\""}, ReadCase{"\"two\nlines\"", "\"two\nlines\""},
+        ReadCase{"\"open", "error: Unterminated string."}, ReadCase{"\"open\\", "error: Unterminated string."},
+        ReadCase{"#\\a", "#\\a"}, ReadCase{"#\\ ", "#\\ "}, ReadCase{"#\\)", "#\\)"}, ReadCase{"#\\", "#\\"},
+        // Quotes.
+        ReadCase{"'x", "(QUOTE X)"}, ReadCase{"' x", "(QUOTE X)"}, ReadCase{"#'car", "(FUNCTION CAR)"},
+        ReadCase{"'", "error: Singular quote."}, ReadCase{"#'", "error: Singular sharp-quote."},
+        ReadCase{"(')", "error: Superfluous )."},
+        // Printed forms without a readable form.
+        ReadCase{"#<Vector, length 3>", "error: Attempt to read unreadable object #<Vector, length 3>."},
+        ReadCase{"#<EOF", "error: Attempt to read unreadable object #<EOF>."},
+        // Nothing but white space and comments.
+        ReadCase{"", "#<EOF>"}, ReadCase{"  \t\n", "#<EOF>"}, ReadCase{"; only a comment", "#<EOF>"},
+        ReadCase{"; comment\n 7", "7"}));
 
 TEST(ReaderTest, ReadsNumbersOfTheRightKindAndValue)
 {
@@ -97,13 +97,12 @@ TEST(ReaderTest, ReadsNumbersOfTheRightKindAndValue)
     // The nearest double, not the digit-by-digit sum.
     EXPECT_EQ(static_cast<Expr::Float*>(cx.ReadFromString(std::u16string_view(u"0.3")))->value, 0.3);
     EXPECT_EQ(static_cast<Expr::Float*>(cx.ReadFromString(std::u16string_view(u"0.7")))->value, 0.7);
-    EXPECT_TRUE(std::isinf(static_cast<Expr::Float*>(cx.ReadFromString(std::u16string_view(
-                                                         std::u16string(400, u'9') + u".0")))
-                               ->value));
-    EXPECT_EQ(static_cast<Expr::Float*>(
-                  cx.ReadFromString(std::u16string_view(u"0." + std::u16string(400, u'0') + u"1")))
-                  ->value,
-              0.0);
+    EXPECT_TRUE(std::isinf(
+        static_cast<Expr::Float*>(cx.ReadFromString(std::u16string_view(std::u16string(400, u'9') + u".0")))->value));
+    EXPECT_EQ(
+        static_cast<Expr::Float*>(cx.ReadFromString(std::u16string_view(u"0." + std::u16string(400, u'0') + u"1")))
+            ->value,
+        0.0);
 
     EXPECT_EQ(cx.ReadFromString(std::u16string_view(u"12abc")), cx.Intern(u"12ABC"));
 }

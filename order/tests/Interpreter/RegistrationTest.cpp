@@ -29,32 +29,33 @@ TEST_P(RegistrationTest, Evaluates)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegistrationTest, ::testing::Values(
-    RegistrationCase{"(nullp nil)", "T"}, RegistrationCase{"(nullp ())", "T"}, RegistrationCase{"(nullp 0)", "NIL"},
-    RegistrationCase{"(consp '(1))", "T"}, RegistrationCase{"(consp nil)", "NIL"},
-    RegistrationCase{"(listp nil)", "T"}, RegistrationCase{"(listp '(1 2))", "T"}, RegistrationCase{"(listp 5)", "NIL"},
-    RegistrationCase{"(type-of nil)", "SYMBOL"}, RegistrationCase{"(type-of '(1))", "CONS"},
-    RegistrationCase{"(type-of ##1.0000)", "FIXPOINT"}, RegistrationCase{"(eq (type-of 1) 'integer)", "T"},
-    RegistrationCase{"(type-of (function car))", "FUNCTION"}, RegistrationCase{"(type-of stdout)", "STREAM"},
-    RegistrationCase{"(with-article-bindings (a b) c)", "((A B) C)"},
-    RegistrationCase{"(defun with-article-bindings () 1)",
-                     "error: Function WITH-ARTICLE-BINDINGS can't be redefined."},
-    RegistrationCase{"(defvar with-article-bindings 1)", "error: Can't redefine constant WITH-ARTICLE-BINDINGS."},
-    RegistrationCase{"(defconst with-article-bindings 1)",
-                     "error: Can't redefine constant WITH-ARTICLE-BINDINGS."},
-    RegistrationCase{"(defun car (o) 'mine) (car '(1))", "MINE"},
-    RegistrationCase{"(defconst car 1) (defun car (o) 'mine)", "error: Function CAR can't be redefined."},
-    RegistrationCase{"(defconst car 1) (car '(2))", "2"},
-    RegistrationCase{"(car 1 2)", "error: Argument list mismatch in calling function CAR."},
-    RegistrationCase{"(car)", "error: Argument list mismatch in calling function CAR."},
-    RegistrationCase{"(eq stdout (symbol-value 'stdout))", "T"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistrationTest,
+    ::testing::Values(
+        RegistrationCase{"(nullp nil)", "T"}, RegistrationCase{"(nullp ())", "T"}, RegistrationCase{"(nullp 0)", "NIL"},
+        RegistrationCase{"(consp '(1))", "T"}, RegistrationCase{"(consp nil)", "NIL"},
+        RegistrationCase{"(listp nil)", "T"}, RegistrationCase{"(listp '(1 2))", "T"},
+        RegistrationCase{"(listp 5)", "NIL"}, RegistrationCase{"(type-of nil)", "SYMBOL"},
+        RegistrationCase{"(type-of '(1))", "CONS"}, RegistrationCase{"(type-of ##1.0000)", "FIXPOINT"},
+        RegistrationCase{"(eq (type-of 1) 'integer)", "T"}, RegistrationCase{"(type-of (function car))", "FUNCTION"},
+        RegistrationCase{"(type-of stdout)", "STREAM"},
+        RegistrationCase{"(with-article-bindings (a b) c)", "((A B) C)"},
+        RegistrationCase{"(defun with-article-bindings () 1)",
+                         "error: Function WITH-ARTICLE-BINDINGS can't be redefined."},
+        RegistrationCase{"(defvar with-article-bindings 1)", "error: Can't redefine constant WITH-ARTICLE-BINDINGS."},
+        RegistrationCase{"(defconst with-article-bindings 1)", "error: Can't redefine constant WITH-ARTICLE-BINDINGS."},
+        RegistrationCase{"(defun car (o) 'mine) (car '(1))", "MINE"},
+        RegistrationCase{"(defconst car 1) (defun car (o) 'mine)", "error: Function CAR can't be redefined."},
+        RegistrationCase{"(defconst car 1) (car '(2))", "2"},
+        RegistrationCase{"(car 1 2)", "error: Argument list mismatch in calling function CAR."},
+        RegistrationCase{"(car)", "error: Argument list mismatch in calling function CAR."},
+        RegistrationCase{"(eq stdout (symbol-value 'stdout))", "T"}));
 
 TEST(RegistrationKindsTest, TheArticleCatalogueRegistersItsOperatorAsAConstantThroughTheHostTable)
 {
     Expr::HostBuiltins().AddSpecial(u"WITH-ARTICLE-BINDINGS", Unevaluated, 0);
     std::u16string in, out, err;
-    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput),
-        error(err, Expr::Stream::kOutput);
+    Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
     Expr::Context cx(&input, &output, &error);
     Expr::HostBuiltins().Clear();
     EXPECT_EQ(cx.Intern(u"WITH-ARTICLE-BINDINGS")->redefinable, 0);

@@ -28,17 +28,15 @@ std::string ReportOf(Interpreter& lisp, const char16_t* script)
     return std::string();
 }
 
-constexpr const char* kNoneBindings =
-    "\nVariable bindings:\n------------------\n  -none-\n"
-    "\nFunction bindings:\n------------------\n  -none-\n";
+constexpr const char* kNoneBindings = "\nVariable bindings:\n------------------\n  -none-\n"
+                                      "\nFunction bindings:\n------------------\n  -none-\n";
 
 TEST(ReportTest, ErrorAtTheTopLevelHasEmptySections)
 {
     Interpreter lisp;
-    EXPECT_EQ(ReportOf(lisp, u"x"),
-              std::string("Expr interpreter exception caught:\n\nX is unbound.\n\n"
-                          "Function call trace:\n--------------------\n  -none-\n") +
-                  kNoneBindings);
+    EXPECT_EQ(ReportOf(lisp, u"x"), std::string("Expr interpreter exception caught:\n\nX is unbound.\n\n"
+                                                "Function call trace:\n--------------------\n  -none-\n") +
+                                        kNoneBindings);
 }
 
 TEST(ReportTest, ErrorWithoutSnapshot)

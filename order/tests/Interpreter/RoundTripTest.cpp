@@ -57,8 +57,8 @@ private:
 
     std::u16string AnyText()
     {
-        static const std::u16string fragments[] = {u"a", u"Z", u"\"", u"\\", u"\n", u" ", u";", u"(", u")",
-                                                 u"\u00E4", u"\u20AC", u"\U0001F600", u"#<", u"'"};
+        static const std::u16string fragments[] = {u"a", u"Z", u"\"",     u"\\",     u"\n",         u" ",  u";",
+                                                   u"(", u")", u"\u00E4", u"\u20AC", u"\U0001F600", u"#<", u"'"};
         std::u16string text;
         for (unsigned n = Pick(8); n > 0; --n)
             text += fragments[Pick(std::size(fragments))];

@@ -242,14 +242,13 @@ TEST_P(WxDecodeTest, DecodesUtf8IntoUtf16Units)
     EXPECT_EQ(Units(s), GetParam().units);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WxDecodeTest, ::testing::Values(
-    DecodeCase{"abc", u"abc"},
-    DecodeCase{"a\xC3\xA4\xE2\x82\xAC", u"a\u00E4\u20AC"},
-    DecodeCase{"\xF0\x9F\x98\x80!", u"\U0001F600!"},
-    DecodeCase{"\xEF\xBB\xBFx", u"\uFEFFx"},
-    DecodeCase{std::string("ab\0cd", 5), u"ab"},
-    DecodeCase{"ok\xFFlost", u"ok"},
-    DecodeCase{"ok\xC3", u"ok"}));
+INSTANTIATE_TEST_SUITE_P(Cases, WxDecodeTest,
+                         ::testing::Values(DecodeCase{"abc", u"abc"},
+                                           DecodeCase{"a\xC3\xA4\xE2\x82\xAC", u"a\u00E4\u20AC"},
+                                           DecodeCase{"\xF0\x9F\x98\x80!", u"\U0001F600!"},
+                                           DecodeCase{"\xEF\xBB\xBFx", u"\uFEFFx"},
+                                           DecodeCase{std::string("ab\0cd", 5), u"ab"}, DecodeCase{"ok\xFFlost", u"ok"},
+                                           DecodeCase{"ok\xC3", u"ok"}));
 
 TEST(WxStreamTest, AZeroByteEndsTheInputButNotSuccessfully)
 {
@@ -281,9 +280,10 @@ TEST_P(WxBadInputTest, UndecodableInputIsAStreamErrorNotTheEnd)
     EXPECT_EQ(StreamErrorOf([&] { lisp.Context().Read(s); }), u"Stream error");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WxBadInputTest, ::testing::Values(
-    BadInputCase{"(a) \xFF (b)"}, BadInputCase{"(a)\xFF"}, BadInputCase{"(a) \xC3"}, BadInputCase{"(a) (b\xC3(c)"},
-    BadInputCase{"(a) \xED\xA0\x80"}));
+INSTANTIATE_TEST_SUITE_P(Cases, WxBadInputTest,
+                         ::testing::Values(BadInputCase{"(a) \xFF (b)"}, BadInputCase{"(a)\xFF"},
+                                           BadInputCase{"(a) \xC3"}, BadInputCase{"(a) (b\xC3(c)"},
+                                           BadInputCase{"(a) \xED\xA0\x80"}));
 
 TEST(WxStreamTest, ANonAsciiLookAheadGoesBackAfterAReaderError)
 {

@@ -3,8 +3,8 @@
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +12,9 @@
 
 #include <wx/intl.h>
 
+using ::testing::MatchesRegex;
 using TestSupport::Interpreter;
 using TestSupport::TempFolder;
-using ::testing::MatchesRegex;
 
 namespace {
 
@@ -31,22 +31,25 @@ TEST_P(SystemTest, Evaluates)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, SystemTest, ::testing::Values(
-    SystemCase{"(list (type-of 'a) (type-of \"s\") (type-of (make-buffer 1)) (type-of #\\a))",
-               "(SYMBOL STRING BUFFER CHAR)"},
-    SystemCase{"(eq (type-of (vector)) (type-of (make-vector 2 nil)))", "T"},
-    SystemCase{"(list (atomp nil) (atomp '(1)) (atomp 5) (atomp (vector)))", "(T NIL T T)"},
-    SystemCase{"(defvar x (list 1)) (eq x (identity x))", "T"}));
+INSTANTIATE_TEST_SUITE_P(
+    Objects, SystemTest,
+    ::testing::Values(SystemCase{"(list (type-of 'a) (type-of \"s\") (type-of (make-buffer 1)) (type-of #\\a))",
+                                 "(SYMBOL STRING BUFFER CHAR)"},
+                      SystemCase{"(eq (type-of (vector)) (type-of (make-vector 2 nil)))", "T"},
+                      SystemCase{"(list (atomp nil) (atomp '(1)) (atomp 5) (atomp (vector)))", "(T NIL T T)"},
+                      SystemCase{"(defvar x (list 1)) (eq x (identity x))", "T"}));
 
-INSTANTIATE_TEST_SUITE_P(Assignment, SystemTest, ::testing::Values(
-    SystemCase{"(defvar x 1) (list (let ((x 2)) (set x 5) x) x)", "(5 1)"},
-    SystemCase{"(defvar x 1) (list (let ((x 2)) (let ((x 3)) (set x 5)) x) x)", "(2 1)"},
-    SystemCase{"(set y (+ 1 2)) y", "3"}, SystemCase{"(defconst k 1) (set k 2) k", "2"},
-    SystemCase{"(set x)", "error: Malformed SET."}, SystemCase{"(set x 1 2)", "error: Malformed SET."},
-    SystemCase{"(set 5 1)", "error: Malformed SET."}, SystemCase{"(set)", "error: Malformed SET."},
-    SystemCase{"(set x . 1)", "error: Malformed SET."},
-    // A constant's global value is replaced too; T is given back its own.
-    SystemCase{"(list (set t 7) (symbol-value 't) (set t 't))", "(7 7 T)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Assignment, SystemTest,
+    ::testing::Values(SystemCase{"(defvar x 1) (list (let ((x 2)) (set x 5) x) x)", "(5 1)"},
+                      SystemCase{"(defvar x 1) (list (let ((x 2)) (let ((x 3)) (set x 5)) x) x)", "(2 1)"},
+                      SystemCase{"(set y (+ 1 2)) y", "3"}, SystemCase{"(defconst k 1) (set k 2) k", "2"},
+                      SystemCase{"(set x)", "error: Malformed SET."},
+                      SystemCase{"(set x 1 2)", "error: Malformed SET."},
+                      SystemCase{"(set 5 1)", "error: Malformed SET."}, SystemCase{"(set)", "error: Malformed SET."},
+                      SystemCase{"(set x . 1)", "error: Malformed SET."},
+                      // A constant's global value is replaced too; T is given back its own.
+                      SystemCase{"(list (set t 7) (symbol-value 't) (set t 't))", "(7 7 T)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, SystemTest,
@@ -63,28 +66,31 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{"(ngettext \"a\" 'b 1)", "error: NGETTEXT expects two strings as arguments, not \"a\" and B."},
         SystemCase{"(ngettext \"a\" \"b\" 1.5)", "error: NGETTEXT expects an integer as third argument, not 1.5."}));
 
-INSTANTIATE_TEST_SUITE_P(Paths, SystemTest, ::testing::Values(
-    SystemCase{"(list (basename \"/a/b/c.txt\") (dirname \"/a/b/c.txt\"))", "(\"c.txt\" \"/a/b\")"},
-    SystemCase{"(list (basename \"c\") (dirname \"c\"))", "(\"c\" \"\")"},
-    SystemCase{"(list (basename \"/a/b/\") (dirname \"/a/b/\"))", "(\"\" \"/a/b\")"},
-    SystemCase{"(list (basename \"a.tar.gz\") (basename \"x/.profile\") (dirname \"x/y\"))",
-               "(\"a.tar.gz\" \".profile\" \"x\")"},
-    SystemCase{"(string-append! (basename \"a\") \"b\")", "\"ab\""},
-    SystemCase{"(basename 'a)", "error: BASENAME expects a string (pathname) as argument."},
-    SystemCase{"(dirname nil)", "error: DIRNAME expects a string (pathname) as argument."},
-    SystemCase{"(file-length 1)", "error: FILE-LENGTH expects a string (pathname) as argument."},
-    SystemCase{"(file-length \"/no/such/file\")", "NIL"},
-    SystemCase{"(chdir 1)", "error: CHDIR expects a directory name (string) as argument."},
-    SystemCase{"(chdir \"/no/such/folder\")", "NIL"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SystemTest,
+    ::testing::Values(SystemCase{"(list (basename \"/a/b/c.txt\") (dirname \"/a/b/c.txt\"))", "(\"c.txt\" \"/a/b\")"},
+                      SystemCase{"(list (basename \"c\") (dirname \"c\"))", "(\"c\" \"\")"},
+                      SystemCase{"(list (basename \"/a/b/\") (dirname \"/a/b/\"))", "(\"\" \"/a/b\")"},
+                      SystemCase{"(list (basename \"a.tar.gz\") (basename \"x/.profile\") (dirname \"x/y\"))",
+                                 "(\"a.tar.gz\" \".profile\" \"x\")"},
+                      SystemCase{"(string-append! (basename \"a\") \"b\")", "\"ab\""},
+                      SystemCase{"(basename 'a)", "error: BASENAME expects a string (pathname) as argument."},
+                      SystemCase{"(dirname nil)", "error: DIRNAME expects a string (pathname) as argument."},
+                      SystemCase{"(file-length 1)", "error: FILE-LENGTH expects a string (pathname) as argument."},
+                      SystemCase{"(file-length \"/no/such/file\")", "NIL"},
+                      SystemCase{"(chdir 1)", "error: CHDIR expects a directory name (string) as argument."},
+                      SystemCase{"(chdir \"/no/such/folder\")", "NIL"}));
 
-INSTANTIATE_TEST_SUITE_P(Clock, SystemTest, ::testing::Values(
-    SystemCase{"(defvar x (time))"
-               " (list (type-of (car x)) (type-of (cdr x)) (< -1 (cdr x) 1000) (> (car x) 1600000000))",
-               "(INTEGER INTEGER T T)"},
-    SystemCase{"(defvar c (clock (+ 1 2))) (list (car c) (< -1 (nth 1 c) 1000) (nth 2 c) (length c))", "(0 T 3 3)"},
-    SystemCase{"(defvar c (clock)) (list (car c) (nth 2 c) (length c))", "(0 NIL 3)"},
-    SystemCase{"(nth 2 (clock 1 (error \"not evaluated\")))", "1"},
-    SystemCase{"(clock (error \"inside\"))", "error: inside"}));
+INSTANTIATE_TEST_SUITE_P(
+    Clock, SystemTest,
+    ::testing::Values(
+        SystemCase{"(defvar x (time))"
+                   " (list (type-of (car x)) (type-of (cdr x)) (< -1 (cdr x) 1000) (> (car x) 1600000000))",
+                   "(INTEGER INTEGER T T)"},
+        SystemCase{"(defvar c (clock (+ 1 2))) (list (car c) (< -1 (nth 1 c) 1000) (nth 2 c) (length c))", "(0 T 3 3)"},
+        SystemCase{"(defvar c (clock)) (list (car c) (nth 2 c) (length c))", "(0 NIL 3)"},
+        SystemCase{"(nth 2 (clock 1 (error \"not evaluated\")))", "1"},
+        SystemCase{"(clock (error \"inside\"))", "error: inside"}));
 
 TEST(SystemSetTest, EvaluatesTheFormBeforeItLooksAtTheCallsShape)
 {

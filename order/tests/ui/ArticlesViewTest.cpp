@@ -385,7 +385,8 @@ TEST(ArticlesViewTest, ABuiltPageHasItsControlsInPlaceBeforeItIsDrawn)
     TestSupport::Interpreter lisp;
     lisp.Run("(defun view-t-formatentry (id a n)"
              "  (format \"<p>%s <widget type='spinctrl' min-value='%d' max-value='90' initial-value-expr='%d'"
-             " action-expr='(set-count %d value)'> <widget type='textlabel' align='right' initial-value-expr='\\\"%d,50\\\"'>"
+             " action-expr='(set-count %d value)'> <widget type='textlabel' align='right' "
+             "initial-value-expr='\\\"%d,50\\\"'>"
              " <widget type='button' text='Weg %s' action-expr='(remove %d)'></p>\""
              "   a id n id (* n 3) a id))");
     std::string many = "(set basket '(20";

@@ -22,40 +22,38 @@ TEST_P(DialogBuiltinsTest, Answers)
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
-constexpr const char* kSelectStrings =
-    "error: SELECT-FILES expects strings as parameters for TITLE, DIR and WILDMASK.";
+constexpr const char* kSelectStrings = "error: SELECT-FILES expects strings as parameters for TITLE, DIR and WILDMASK.";
 constexpr const char* kSelectOptions =
     "error: SELECT-FILES expects only the symbols OPEN, SAVE or MULTIPLE as rest arguments.";
 constexpr const char* kBoxSymbol = "error: MESSAGE-BOX wants a symbol (ERROR, INFO, QUERY) as first argument.";
 constexpr const char* kBoxStrings = "error: MESSAGE-BOX wants strings for second and third arguments.";
 constexpr const char* kBoxType = "error: MESSAGE-BOX expects one of ERROR, INFO, QUERY as first argument.";
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogBuiltinsTest, ::testing::Values(
-    // SELECT-FILES checks its strings first, then every option.
-    ScriptCase{"(select-files \"t\" 'dir \"*\")", kSelectStrings},
-    ScriptCase{"(select-files 1 \"/\" \"*\")", kSelectStrings},
-    ScriptCase{"(select-files \"t\" \"/\" nil 'read)", kSelectStrings},
-    ScriptCase{"(select-files \"t\" \"/\" \"*\" 'read)", kSelectOptions},
-    ScriptCase{"(select-files \"t\" \"/\" \"*\" 'save 5)", kSelectOptions},
-    ScriptCase{"(select-files \"t\" \"/\" \"*\" \"open\")", kSelectOptions},
-    ScriptCase{"(select-files \"t\" \"/\")", "error: Argument list mismatch in calling function SELECT-FILES."},
-    // MESSAGE-BOX: a non-symbol type, then the strings, then the type's name.
-    ScriptCase{"(message-box \"info\" \"t\" \"m\")", kBoxSymbol},
-    ScriptCase{"(message-box 5 1 2)", kBoxSymbol},
-    ScriptCase{"(message-box 'warning \"t\" 5)", kBoxStrings},
-    ScriptCase{"(message-box 'info 't \"m\")", kBoxStrings},
-    ScriptCase{"(message-box 'warning \"t\" \"m\")", kBoxType},
-    ScriptCase{"(message-box nil \"t\" \"m\" 'cancel)", kBoxType},
-    // HTMLIFY-STRING: trailing white space goes, inner line feeds become <br>.
-    ScriptCase{"(htmlify-string \"a\nb\n  \")", "\"a<br>b\""},
-    ScriptCase{"(htmlify-string \"<\")", "\"&lt;\""},
-    ScriptCase{"(htmlify-string \"\")", "\"\""},
-    ScriptCase{"(htmlify-string \" \t\n\r\")", "\"\""},
-    ScriptCase{"(htmlify-string \"  x\n\ny \t\")", "\"  x<br><br>y\""},
-    ScriptCase{"(htmlify-string \"a\\\\nb\")", "\"a&#92;nb\""},
-    ScriptCase{"(htmlify-string \"Tom & Jerry's \\\"box\\\" > 2\")",
-               "\"Tom &amp; Jerry&apos;s &quot;box&quot; &gt; 2\""},
-    ScriptCase{"(htmlify-string 'a)", "error: HTMLIFY-STRING wants a string as argument."}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogBuiltinsTest,
+    ::testing::Values(
+        // SELECT-FILES checks its strings first, then every option.
+        ScriptCase{"(select-files \"t\" 'dir \"*\")", kSelectStrings},
+        ScriptCase{"(select-files 1 \"/\" \"*\")", kSelectStrings},
+        ScriptCase{"(select-files \"t\" \"/\" nil 'read)", kSelectStrings},
+        ScriptCase{"(select-files \"t\" \"/\" \"*\" 'read)", kSelectOptions},
+        ScriptCase{"(select-files \"t\" \"/\" \"*\" 'save 5)", kSelectOptions},
+        ScriptCase{"(select-files \"t\" \"/\" \"*\" \"open\")", kSelectOptions},
+        ScriptCase{"(select-files \"t\" \"/\")", "error: Argument list mismatch in calling function SELECT-FILES."},
+        // MESSAGE-BOX: a non-symbol type, then the strings, then the type's name.
+        ScriptCase{"(message-box \"info\" \"t\" \"m\")", kBoxSymbol}, ScriptCase{"(message-box 5 1 2)", kBoxSymbol},
+        ScriptCase{"(message-box 'warning \"t\" 5)", kBoxStrings},
+        ScriptCase{"(message-box 'info 't \"m\")", kBoxStrings},
+        ScriptCase{"(message-box 'warning \"t\" \"m\")", kBoxType},
+        ScriptCase{"(message-box nil \"t\" \"m\" 'cancel)", kBoxType},
+        // HTMLIFY-STRING: trailing white space goes, inner line feeds become <br>.
+        ScriptCase{"(htmlify-string \"a\nb\n  \")", "\"a<br>b\""}, ScriptCase{"(htmlify-string \"<\")", "\"&lt;\""},
+        ScriptCase{"(htmlify-string \"\")", "\"\""}, ScriptCase{"(htmlify-string \" \t\n\r\")", "\"\""},
+        ScriptCase{"(htmlify-string \"  x\n\ny \t\")", "\"  x<br><br>y\""},
+        ScriptCase{"(htmlify-string \"a\\\\nb\")", "\"a&#92;nb\""},
+        ScriptCase{"(htmlify-string \"Tom & Jerry's \\\"box\\\" > 2\")",
+                   "\"Tom &amp; Jerry&apos;s &quot;box&quot; &gt; 2\""},
+        ScriptCase{"(htmlify-string 'a)", "error: HTMLIFY-STRING wants a string as argument."}));
 
 TEST(HtmlifyStringTest, LeavesItsArgumentAndMakesAWritableString)
 {

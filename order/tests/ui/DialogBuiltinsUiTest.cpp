@@ -92,21 +92,23 @@ TEST_P(MessageBoxTest, AnswersWithTheButtonPressed)
     EXPECT_EQ(hasCancel, (GetParam().style & wxCANCEL) != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxTest, ::testing::Values(
-    BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_YES, "YES",
-            wxYES_NO | wxCANCEL | wxICON_QUESTION},
-    BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_NO, "NO",
-            wxYES_NO | wxCANCEL | wxICON_QUESTION},
-    BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_CANCEL, "CANCEL",
-            wxYES_NO | wxCANCEL | wxICON_QUESTION},
-    BoxCase{"(message-box 'query \"Title\" \"Message\")", GTK_RESPONSE_NO, "NO", wxYES_NO | wxICON_QUESTION},
-    BoxCase{"(message-box 'info \"Title\" \"Message\")", GTK_RESPONSE_OK, "OK", wxOK | wxICON_INFORMATION},
-    BoxCase{"(message-box 'info \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_CANCEL, "CANCEL",
-            wxOK | wxCANCEL | wxICON_INFORMATION},
-    BoxCase{"(message-box 'error \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_OK, "OK", wxOK | wxICON_ERROR},
-    // CANCEL counts only as the first rest argument.
-    BoxCase{"(message-box 'query \"Title\" \"Message\" 'other 'cancel)", GTK_RESPONSE_YES, "YES",
-            wxYES_NO | wxICON_QUESTION}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageBoxTest,
+    ::testing::Values(
+        BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_YES, "YES",
+                wxYES_NO | wxCANCEL | wxICON_QUESTION},
+        BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_NO, "NO",
+                wxYES_NO | wxCANCEL | wxICON_QUESTION},
+        BoxCase{"(message-box 'query \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_CANCEL, "CANCEL",
+                wxYES_NO | wxCANCEL | wxICON_QUESTION},
+        BoxCase{"(message-box 'query \"Title\" \"Message\")", GTK_RESPONSE_NO, "NO", wxYES_NO | wxICON_QUESTION},
+        BoxCase{"(message-box 'info \"Title\" \"Message\")", GTK_RESPONSE_OK, "OK", wxOK | wxICON_INFORMATION},
+        BoxCase{"(message-box 'info \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_CANCEL, "CANCEL",
+                wxOK | wxCANCEL | wxICON_INFORMATION},
+        BoxCase{"(message-box 'error \"Title\" \"Message\" 'cancel)", GTK_RESPONSE_OK, "OK", wxOK | wxICON_ERROR},
+        // CANCEL counts only as the first rest argument.
+        BoxCase{"(message-box 'query \"Title\" \"Message\" 'other 'cancel)", GTK_RESPONSE_YES, "YES",
+                wxYES_NO | wxICON_QUESTION}));
 
 // --- SELECT-FILES -----------------------------------------------------------------
 
@@ -175,7 +177,11 @@ struct SaveDialogSeen {
 TestSupport::PendingAnswer SaveAs(const std::string& folder, const std::string& name,
                                   std::shared_ptr<SaveDialogSeen> seen)
 {
-    enum class Step { Type, Save, Confirm };
+    enum class Step {
+        Type,
+        Save,
+        Confirm
+    };
     auto step = std::make_shared<Step>(Step::Type);
     return WhenGtkDialogShown([folder, name, seen, step](GtkDialog* dialog) {
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
@@ -229,8 +235,7 @@ TEST_F(SelectFilesTest, OpensSeveralFilesWithMultiple)
     DialogWatch watch;
     const auto answer = ChooseFiles({Path("a.txt"), Path("b.txt")});
     EXPECT_EQ(Run(lisp, " 'multiple 'prompt"), "(\"" + Path("a.txt") + "\" \"" + Path("b.txt") + "\")");
-    EXPECT_EQ(watch.style & (wxFD_OPEN | wxFD_SAVE | wxFD_MULTIPLE | wxFD_OVERWRITE_PROMPT),
-              wxFD_OPEN | wxFD_MULTIPLE);
+    EXPECT_EQ(watch.style & (wxFD_OPEN | wxFD_SAVE | wxFD_MULTIPLE | wxFD_OVERWRITE_PROMPT), wxFD_OPEN | wxFD_MULTIPLE);
 }
 
 TEST_F(SelectFilesTest, SavesOneFile)
@@ -269,7 +274,8 @@ TEST_F(SelectFilesTest, ALaterOpenOverridesSave)
 TEST_F(SelectFilesTest, CancelGivesNil)
 {
     Interpreter lisp;
-    const auto answer = WhenGtkDialogShown([](GtkDialog* dialog) { return ClickResponse(dialog, GTK_RESPONSE_CANCEL); });
+    const auto answer =
+        WhenGtkDialogShown([](GtkDialog* dialog) { return ClickResponse(dialog, GTK_RESPONSE_CANCEL); });
     EXPECT_EQ(Run(lisp, ""), "NIL");
 }
 

@@ -40,7 +40,12 @@ TEST(ExnPopupDlgTest, HasTheReportFieldAndTwoButtons)
 }
 
 // How the user ends the dialog, and the result that the dialog ends with.
-enum class Answer { CloseButton, BreakButton, EscapeKey, CloseBox };
+enum class Answer {
+    CloseButton,
+    BreakButton,
+    EscapeKey,
+    CloseBox
+};
 
 struct EndCase {
     Answer answer;
@@ -78,15 +83,16 @@ TEST_P(ExnPopupDlgEndTest, EndsWith)
     ExnPopupDlg dialog(nullptr, 10003, "Expr Error", wxDefaultPosition, wxSize(600, 400), kStyle);
     dialog.GetTextCtrl()->ChangeValue("line 1\nline 2");
     const Answer answer = GetParam().answer;
-    const auto pending =
-        WhenShown([&] { return &dialog; }, [answer](wxWindow* window) { Give(static_cast<ExnPopupDlg*>(window), answer); });
+    const auto pending = WhenShown([&] { return &dialog; },
+                                   [answer](wxWindow* window) { Give(static_cast<ExnPopupDlg*>(window), answer); });
     EXPECT_EQ(dialog.ShowModal(), GetParam().result);
     EXPECT_EQ(dialog.GetTextCtrl()->GetNumberOfLines(), 2);
 }
 
 // Only an explicit "&Break" breaks off; Escape and the close box close.
-INSTANTIATE_TEST_SUITE_P(Answers, ExnPopupDlgEndTest, ::testing::Values(
-    EndCase{Answer::CloseButton, wxID_OK}, EndCase{Answer::BreakButton, wxID_STOP},
-    EndCase{Answer::EscapeKey, wxID_OK}, EndCase{Answer::CloseBox, wxID_OK}));
+INSTANTIATE_TEST_SUITE_P(Answers, ExnPopupDlgEndTest,
+                         ::testing::Values(EndCase{Answer::CloseButton, wxID_OK},
+                                           EndCase{Answer::BreakButton, wxID_STOP}, EndCase{Answer::EscapeKey, wxID_OK},
+                                           EndCase{Answer::CloseBox, wxID_OK}));
 
 } // namespace

@@ -12,9 +12,9 @@
 #include "Panel/Objects/Contour.h"
 #include "Paths/Path.h"
 #include "Support/Goof.h"
+#include "Support/ImageHandlers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/SurfaceTransformation.h"
-#include "Support/ImageHandlers.h"
 
 #include <algorithm>
 #include <cmath>

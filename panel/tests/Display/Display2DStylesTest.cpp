@@ -6,8 +6,8 @@
 #include "Display/DisplayColours.h"
 #include "RecordingArea.h"
 
-#include "Surfaces/TrackSurface.h"
 #include "Support/ImageHandlers.h"
+#include "Surfaces/TrackSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -253,11 +253,11 @@ TEST_F(RecognitionFixture, RunGoesThroughItsStates)
             states.push_back(text);
     });
     model.Run();
-    EXPECT_EQ(states, (std::vector<wxString>{"Pfadvorverarbeitung...", "Suche geschlossene Konturen...",
-                                             wxString::FromUTF8("Prüfe auf Selbstüberschneidungen..."),
-                                             "Erkenne Formen...", "Sortiere Formen...", "Entferne Duplikate...",
-                                             "Erzeuge Frontplatte...", "Erzeuge PLW-Elemente...",
-                                             "Erzeuge Hilfselemente..."}));
+    EXPECT_EQ(states,
+              (std::vector<wxString>{"Pfadvorverarbeitung...", "Suche geschlossene Konturen...",
+                                     wxString::FromUTF8("Prüfe auf Selbstüberschneidungen..."), "Erkenne Formen...",
+                                     "Sortiere Formen...", "Entferne Duplikate...", "Erzeuge Frontplatte...",
+                                     "Erzeuge PLW-Elemente...", "Erzeuge Hilfselemente..."}));
 }
 
 TEST_F(RecognitionFixture, AbortStopsTheRun)

@@ -58,7 +58,8 @@ TEST(BoundaryHealerTest, MeshesEveryFaceAsOpenCascadesHealerDoes)
     // The front and the back, faces of many holes.
     ASSERT_GE(healedHere, 2);
 
-    for (const IMeshTools_MeshAlgoType algorithm : {IMeshTools_MeshAlgoType_Delabella, IMeshTools_MeshAlgoType_Watson}) {
+    for (const IMeshTools_MeshAlgoType algorithm :
+         {IMeshTools_MeshAlgoType_Delabella, IMeshTools_MeshAlgoType_Watson}) {
         const TopoDS_Shape theirs = BRepBuilderAPI_Copy(solid).Shape(), ours = BRepBuilderAPI_Copy(solid).Shape();
         MeshFaces(theirs, algorithm, false);
         MeshFaces(ours, algorithm, true);

@@ -66,7 +66,9 @@ TEST(CutterEqualityTest, EachFieldOfTheCutterTellsShapesApart)
          [](ElementShape& s) { s.surfaces = {Halvorn::BoundedSurface(Solids::RectPath(-6, -4, 6, 4))}; }},
         {"a second surface", [](ElementShape& s) { s.surfaces.push_back(s.surfaces.front()); }},
         {"circle direction",
-         [](ElementShape& s) { s.surfaces = {Halvorn::BoundedSurface(Solids::CirclePath({0, 0}, 2, true))}; }},
+         [](ElementShape& s) {
+             s.surfaces = {Halvorn::BoundedSurface(Solids::CirclePath({0, 0}, 2, true))};
+         }},
     };
     const ElementShape pocket = Pocket();
     EXPECT_TRUE(SameCutter(pocket, Pocket()));

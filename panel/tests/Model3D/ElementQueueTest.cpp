@@ -23,8 +23,8 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
-#include <TopTools_MapOfShape.hxx>
 #include <BRep_Tool.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -148,8 +148,8 @@ std::map<int, int> SurfaceKinds(const TopoDS_Shape& shape)
 
 MintingObject Turned(MintingObject element, double angle)
 {
-    element.drawInfo.deformation = Halvorn::Placement(Halvorn::DeformationInfo(1e-10, angle, 1, 1, 0),
-                                                      element.drawInfo.deformation.Translation());
+    element.drawInfo.deformation =
+        Halvorn::Placement(Halvorn::DeformationInfo(1e-10, angle, 1, 1, 0), element.drawInfo.deformation.Translation());
     return element;
 }
 

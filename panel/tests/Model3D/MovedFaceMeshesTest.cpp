@@ -186,8 +186,7 @@ TEST(MovedFaceMeshesTest, AFaceIsNotFoundMovedWhereANumberOrAPointDiffers)
              double& number = form.numbers[form.numbers.size() / 2];
              number = std::nextafter(number, 1e9);
          }},
-        {"a zero that is -0",
-         [](FaceForm& form) { *std::find(form.numbers.begin(), form.numbers.end(), 0.0) = -0.0; }},
+        {"a zero that is -0", [](FaceForm& form) { *std::find(form.numbers.begin(), form.numbers.end(), 0.0) = -0.0; }},
         {"a number more", [](FaceForm& form) { form.numbers.push_back(1); }},
         {"a point 1e-9 off", [](FaceForm& form) { form.points[2].SetY(form.points[2].Y() + 1e-9); }},
         {"a point fewer", [](FaceForm& form) { form.points.pop_back(); }},

@@ -3,8 +3,8 @@
 // file, the same face classes; holes that reach into the treatment are
 // left to it.
 #include "Model3D/EdgeTreatments.h"
-#include "Model3D/RimTreatment.h"
 #include "Model3D/PanelAssembly.h"
+#include "Model3D/RimTreatment.h"
 #include "Model3D/ShapeQueries.h"
 
 #include "PanelObjects.h"

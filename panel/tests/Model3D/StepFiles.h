@@ -88,8 +88,8 @@ inline std::string DifferenceBeyond(const std::string& a, const std::string& b, 
             const double y = std::strtod(b.c_str() + j, &endB);
             const std::string tokenA(a.c_str() + i, static_cast<std::size_t>(endA - (a.c_str() + i)));
             const std::string tokenB(b.c_str() + j, static_cast<std::size_t>(endB - (b.c_str() + j)));
-            const bool whole = tokenA.find_first_of(".Ee") == std::string::npos &&
-                               tokenB.find_first_of(".Ee") == std::string::npos;
+            const bool whole =
+                tokenA.find_first_of(".Ee") == std::string::npos && tokenB.find_first_of(".Ee") == std::string::npos;
             if (whole ? tokenA != tokenB : !(std::abs(x - y) <= tolerance))
                 return "at " + std::to_string(i) + ": " + tokenA + " against " + tokenB;
             i = static_cast<std::size_t>(endA - a.c_str());

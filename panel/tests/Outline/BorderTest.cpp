@@ -27,10 +27,10 @@
 #include "ProcessFolder.h"
 #include "RecordPart.h"
 #include "Support/Goof.h"
+#include "Support/ImageHandlers.h"
 #include "Surfaces/Surface.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceVar.h"
-#include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
 

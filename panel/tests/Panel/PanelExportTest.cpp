@@ -366,8 +366,7 @@ TEST_F(PanelExport, ArtistsCompleteTheirFilesOnTheStream)
     // ends; each artist that NewArtist replaces writes its own first.
     auto pdf = std::make_shared<std::string>();
     {
-        StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<SharedStream>(pdf),
-                                                            TestDrafter());
+        StreamExporter<Halvorn::ArtistPdfExporter> exporter(panel, std::make_unique<SharedStream>(pdf), TestDrafter());
         exporter.NewArtist(panel, Path("first.pdf"));
         exporter.NewArtist(panel, Path("second.pdf"));
         EXPECT_EQ(Count(*pdf, "%PDF-"), 1u);

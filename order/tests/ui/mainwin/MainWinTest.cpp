@@ -436,22 +436,23 @@ void ProtectedProfile()
         bool asked = false;
         const auto answer =
             // By its class: the address page's controls share the dialog's id.
-            TestSupport::WhenShown([]() -> wxWindow* {
-                for (wxWindow* shown : wxTopLevelWindows)
-                    if (dynamic_cast<ProfileDlg_QueryPasswd*>(shown) != nullptr)
-                        return shown;
-                return nullptr;
-            },
-                                   [&](wxWindow* shown) {
-                                       asked = true;
-                                       auto* dialog = static_cast<ProfileDlg_QueryPasswd*>(shown);
-                                       if (password == nullptr) {
-                                           dialog->EndModal(wxID_CANCEL);
-                                           return;
-                                       }
-                                       dialog->password->SetValue(password);
-                                       TestSupport::ClickButton(dialog, wxID_OK);
-                                   });
+            TestSupport::WhenShown(
+                []() -> wxWindow* {
+                    for (wxWindow* shown : wxTopLevelWindows)
+                        if (dynamic_cast<ProfileDlg_QueryPasswd*>(shown) != nullptr)
+                            return shown;
+                    return nullptr;
+                },
+                [&](wxWindow* shown) {
+                    asked = true;
+                    auto* dialog = static_cast<ProfileDlg_QueryPasswd*>(shown);
+                    if (password == nullptr) {
+                        dialog->EndModal(wxID_CANCEL);
+                        return;
+                    }
+                    dialog->password->SetValue(password);
+                    TestSupport::ClickButton(dialog, wxID_OK);
+                });
         const bool changed = window->ChangeToProfile(1, false);
         return std::string(asked ? "asked " : "not asked ") + (changed ? "true " : "false ") + current().utf8_string();
     };

@@ -224,8 +224,7 @@ void SendingWait()
         switch (step) {
         case 0:
             // The message changes as the dialog moves on to the waiting.
-            if (!dialog->IsShownOnScreen() || !dialog->IsAwaitingAnswer() ||
-                !dialog->GetMessage().Contains("erwartet"))
+            if (!dialog->IsShownOnScreen() || !dialog->IsAwaitingAnswer() || !dialog->GetMessage().Contains("erwartet"))
                 return false;
             Report("hang-dialog", dialog->GetTitle().utf8_string() + " | " + dialog->GetMessage().utf8_string() +
                                       " | " + Labels(dialog));
