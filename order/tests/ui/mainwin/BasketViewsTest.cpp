@@ -21,19 +21,9 @@ namespace {
 
 using MainWinTest::Installation;
 using MainWinTest::Positions;
+using MainWinTest::WidgetsOf;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-// The widgets of that class that the view's page holds, in page order.
-template <class T>
-std::vector<T*> WidgetsOf(ArticlesView* view)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : view->GetChildren())
-        if (auto* widget = dynamic_cast<T*>(child))
-            found.push_back(widget);
-    return found;
-}
 
 // Lets the queued actions of the views run.
 void Settle()

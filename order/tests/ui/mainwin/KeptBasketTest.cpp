@@ -93,10 +93,7 @@ void ConfirmedAndKill()
     TestSupport::DialogScript script;
     script.answer = wxYES;
     window->SetPrompts(script.prompts);
-    MainWinTest::FillCompleteProfile(window);
-    window->AddPLWFile(wxGetCwd() + "/a.plw");
-    window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::ReadyToSend(window, {"a.plw"});
     const bool killInBox = std::string(std::getenv("PW_ANSWER")) == "kill";
     bool answered = false;
     const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {

@@ -208,6 +208,19 @@ inline void Tick(wxCheckBox* box, bool ticked)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
+// Makes the order ready to send: the complete profile filled in, the named
+// panel files of the working folder in the basket, the overview shown and
+// its terms ticked.
+inline void ReadyToSend(MainWin* window, const std::vector<std::string>& files)
+{
+    FillCompleteProfile(window);
+    const wxString home = wxGetCwd() + "/";
+    for (const std::string& file : files)
+        window->AddPLWFile(home + wxString::FromUTF8(file));
+    window->GetNotebook()->ChangeSelection(5);
+    Tick(window->GetTermsBox(), true);
+}
+
 // Lets the toolkit work until the condition holds (at most a few seconds).
 inline bool WaitFor(const std::function<bool()>& condition)
 {
@@ -366,6 +379,18 @@ inline void InstallFakeBrowser(const Installation& installation)
 inline std::vector<std::string> BrowserEnvironment(const Installation& installation)
 {
     return {"PATH=" + installation.program.Path() + "bin:/usr/bin:/bin", "BROWSER=xdg-open"};
+}
+
+// The widgets of that class that a page holds as its children, in page order
+// (none when it holds no such widget).
+template <class T>
+std::vector<T*> WidgetsOf(wxWindow* page)
+{
+    std::vector<T*> found;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* widget = dynamic_cast<T*>(child))
+            found.push_back(widget);
+    return found;
 }
 
 } // namespace MainWinTest

@@ -21,6 +21,7 @@
 namespace {
 
 using MainWinTest::Installation;
+using MainWinTest::WidgetsOf;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
 
@@ -57,16 +58,6 @@ std::vector<Row> ManyRows(int basket)
     for (int i = 0; i < 52; ++i)
         rows.push_back(cycle[i % 4]);
     return rows;
-}
-
-template <class T>
-std::vector<T*> WidgetsOf(ArticlesView* view)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : view->GetChildren())
-        if (auto* widget = dynamic_cast<T*>(child))
-            found.push_back(widget);
-    return found;
 }
 
 // Types a count into the spin control: its value and its change event.

@@ -146,12 +146,8 @@ void SendingOnline()
     DialogScript script;
     script.answer = wxYES;
     window->SetPrompts(script.prompts);
-    MainWinTest::FillCompleteProfile(window);
+    MainWinTest::ReadyToSend(window, {"a.plw", "dirty.plw"});
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "a.plw");
-    window->AddPLWFile(home + "dirty.plw");
-    window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
     MainWinTest::SavePicture(window, "picture", "overview-ready");
     // The overview's sums, as the page shows them: its text without tags.
     wxString summary = window->GetOrderView()->ToText();
@@ -241,12 +237,7 @@ void FailedSend()
     DialogScript script;
     script.answer = wxYES;
     window->SetPrompts(script.prompts);
-    MainWinTest::FillCompleteProfile(window);
-    const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "a.plw");
-    window->AddPLWFile(home + "b.plw");
-    window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::ReadyToSend(window, {"a.plw", "b.plw"});
 
     std::string shown;
     {

@@ -203,12 +203,8 @@ void SendingWait()
     DialogScript script;
     script.answer = wxYES;
     window->SetPrompts(script.prompts);
-    MainWinTest::FillCompleteProfile(window);
+    MainWinTest::ReadyToSend(window, {"a.plw", "b.plw"});
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "a.plw");
-    window->AddPLWFile(home + "b.plw");
-    window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
     const wxString note = KeptBasketSendingPath(MainWinTest::AppContext());
 
     // The server hangs: the dialog stays with the time going by, the
