@@ -3,6 +3,7 @@
 // after an error, the bounded output pane, clearing, script files in their
 // character sets, and stopping a run.
 #include "Scripting/ScriptPastePad.h"
+#include "Support/EventLoopRun.h"
 
 #include "LogRecorder.h"
 #include "UiTestSupport.h"
@@ -67,17 +68,7 @@ protected:
     ScriptPastePad* pad_ = nullptr;
 };
 
-// Does the work inside a running event loop, where a script's run serves
-// the user interface.
-void InEventLoop(const std::function<void()>& work)
-{
-    wxGUIEventLoop loop;
-    wxTheApp->CallAfter([&] {
-        work();
-        loop.Exit();
-    });
-    loop.Run();
-}
+using TestSupport::InEventLoop;
 
 const wxColour Black(0, 0, 0);
 const wxColour Red(224, 32, 0);

@@ -3,6 +3,7 @@
 // a value typed into it changes that page only, whatever page was made or
 // selected before.
 #include "Support/Documents.h"
+#include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -37,17 +38,7 @@ namespace {
 using Halvorn::PWCore::Hole;
 using Halvorn::PWCore::Platte;
 
-// Does the work inside a running event loop, where a script's run serves
-// the user interface.
-void InEventLoop(const std::function<void()>& work)
-{
-    wxGUIEventLoop loop;
-    wxTheApp->CallAfter([&] {
-        work();
-        loop.Exit();
-    });
-    loop.Run();
-}
+using TestSupport::InEventLoop;
 
 // The panel's holes after the outline.
 std::vector<Hole*> Holes(const Platte& panel)

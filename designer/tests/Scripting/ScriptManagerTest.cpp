@@ -15,6 +15,7 @@
 #include "ScriptFolders.h"
 #include "Scripting/ScriptPanels.h"
 #include "Support/DialogAnswer.h"
+#include "Support/EventLoopRun.h"
 #include "UiTestSupport.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
@@ -48,17 +49,7 @@ using TestSupport::ScriptFolders;
 namespace fs = std::filesystem;
 namespace Id = ScriptManagerIds;
 
-// Does the work inside a running event loop, where a script's run serves
-// the user interface.
-void InEventLoop(const std::function<void()>& work)
-{
-    wxGUIEventLoop loop;
-    wxTheApp->CallAfter([&] {
-        work();
-        loop.Exit();
-    });
-    loop.Run();
-}
+using TestSupport::InEventLoop;
 
 // Answers the go-to-line dialog with the text in its field and OK.
 class GotoAnswer : public wxModalDialogHook {
