@@ -119,7 +119,9 @@ std::vector<UndoStep::Place> PlacesInTurn(const Platte& panel, const std::vector
             numbers[lists[i]][elements[i]] = 0;
     }
     std::unordered_map<const Element*, TakenPlaces> taken;
-    for (auto& [list, wanted] : numbers) {
+    for (auto& entry : numbers) {
+        const Element* list = entry.first;
+        auto& wanted = entry.second;
         std::size_t number = 0;
         const auto count = [&](const Element* e) {
             if (const auto found = wanted.find(e); found != wanted.end())
