@@ -59,11 +59,7 @@ void MainFrame::OnUpdateCheckResult(wxCommandEvent& event)
 void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
 {
     if (CurrentCanvas != nullptr) {
-        const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
-        const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
-        for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr;
-             element = element->GetNext())
-            element->Validate(tools, true, false);
+        CurrentCanvas->GetPanel()->RevalidateElements();
         UpdateErrorPane(CurrentCanvas);
     }
     event.Skip();

@@ -2,8 +2,6 @@
 
 #include "Scripting/ScriptHost.h"
 
-#include "IO/ToolTable.h"
-#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 
 void RefreshAllPanelViews()
@@ -23,10 +21,7 @@ void RefreshAllPanelViews()
         if (canvas == active && window.UpdateErrorPane) {
             // What the script placed or changed is checked as a hand's
             // work is, as "Warnungen aktualisieren" checks it.
-            const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::Platte::GetDefaultToolTable();
-            for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr;
-                 element = element->GetNext())
-                element->Validate(tools, true, false);
+            panel->RevalidateElements();
             window.UpdateErrorPane(canvas);
         }
     }

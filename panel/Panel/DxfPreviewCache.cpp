@@ -2,6 +2,7 @@
 
 #include "Panel/Platte.h"
 
+#include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Objects/Contour.h"
 
@@ -13,11 +14,12 @@ void ClearDxfPreviewCache(Platte& panel)
     for (std::int32_t index = 0; index < files.GetCount(); ++index)
         if (auto* file = dynamic_cast<hvnContour*>(files.GetFile(index)))
             file->ClearDerivedContours();
-    // The members first, then the top-level elements, whose groups take
-    // their members' new shapes.
+    // Every element but the groups first, then the top-level groups, which
+    // take their members' new shapes.
     panel.ForEachElement([](Element& element) { element.Update(); }, false);
     for (Element* element = panel.GetFirstElement(); element != nullptr; element = element->GetNext())
-        element->Update();
+        if (dynamic_cast<Group*>(element) != nullptr)
+            element->Update();
     panel.UpdateExtents(false, false, Halvorn::Box());
 }
 

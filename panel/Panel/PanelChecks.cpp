@@ -133,6 +133,13 @@ void Platte::RevalidateOutline()
     }
 }
 
+void Platte::RevalidateElements()
+{
+    const ToolTable& tools = GetDefaultToolTable();
+    for (Element* element = first_; element; element = element->GetNext())
+        element->Validate(tools, true, false);
+}
+
 void Platte::ClearContourCaches()
 {
     for (std::int32_t i = 0; i < contourFiles_.GetCount(); ++i)

@@ -32,9 +32,7 @@ void Platte::AfterHistoryMove()
         MarkModified();
     }
     UpdateExtents(false, false, Halvorn::Box());
-    const ToolTable& tools = GetDefaultToolTable();
-    for (Element* element = first_; element; element = element->GetNext())
-        element->Validate(tools, true, false);
+    RevalidateElements();
 }
 
 void Platte::Undo()

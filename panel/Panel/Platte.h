@@ -610,6 +610,9 @@ public:
     void AfterOutlineChange();
     // Validates the outline and commits its messages.
     void RevalidateOutline();
+    // Validates every top-level element against the default tool table and
+    // commits its messages, as "Warnungen aktualisieren" does.
+    void RevalidateElements();
     // Empties every contour file's cache and renews every element's edge
     // data.
     void ClearContourCaches();

@@ -147,9 +147,7 @@ unsigned ParseSeverityLevel(std::string_view word, unsigned fallback)
 
 rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level, Allocator& allocator)
 {
-    const Halvorn::PWCore::ToolTable& tools = panel.GetDefaultToolTable();
-    for (Element* e = panel.GetFirstElement(); e != nullptr; e = e->GetNext())
-        e->Validate(tools, true, false);
+    panel.RevalidateElements();
     const std::int32_t threshold = level < 4 ? static_cast<std::int32_t>(level) + 1 : 2;
     const Halvorn::PWCore::MessageList messages =
         Halvorn::PWCore::PanelMessages(panel, threshold, [](const Element& e) {
