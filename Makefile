@@ -70,9 +70,10 @@ bench: setup
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \
 	done
 
-# Optimised, with assertions kept, for speed under the sanitizers.
+# Optimised, with assertions kept, for speed under the sanitizers; line tables
+# only, which name the lines of a finding and keep the build small on disk.
 fuzz-build: setup
-	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
