@@ -4,6 +4,7 @@
 #include "Canvas/CanvasPlatte.h"
 
 #include "dlgOther/Common/FileTypeExtension.h"
+#include "dlgOther/Common/ReplaceQuestion.h"
 
 #include "Canvas/CanvasHost.h"
 #include "Exchange/PlwxFile.h"
@@ -143,29 +144,6 @@ std::vector<wxString> hvnCanvasPlatte::ExportWrittenFiles(const wxString& path, 
     return {path};
 }
 
-namespace {
-
-// Whether the user lets the export replace the files of the list that exist;
-// true when none exists.
-bool MayReplace(const std::vector<wxString>& files)
-{
-    wxArrayString existing;
-    for (const wxString& file : files)
-        if (wxFileName::Exists(file))
-            existing.Add(file);
-    if (existing.empty())
-        return true;
-    const wxString message =
-        existing.size() == 1
-            ? wxString::Format(_("Die Datei '%s' existiert bereits.\nSoll sie ersetzt werden?"), existing[0])
-            : wxString::Format(_("Die Dateien '%s' und '%s' existieren bereits.\nSollen sie ersetzt werden?"),
-                               existing[0], existing[1]);
-    wxMessageDialog question(nullptr, message, _("Export"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    return question.ShowModal() == wxID_YES;
-}
-
-} // namespace
-
 bool hvnCanvasPlatte::Export()
 {
     const bool administrator = IsAdminMode();
@@ -181,7 +159,7 @@ bool hvnCanvasPlatte::Export()
         return true;
     const int kind = ExportKindOfName(dialog.GetPath(), dialog.GetFilterIndex(), administrator);
     const wxString path = ExportFileName(dialog.GetPath(), kind);
-    if (!MayReplace(ExportWrittenFiles(path, kind)))
+    if (!MayReplaceFiles(ExportWrittenFiles(path, kind), _("Export")))
         return true;
     ExportChoices choices;
     switch (kind) {

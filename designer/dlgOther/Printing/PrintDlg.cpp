@@ -1,6 +1,7 @@
 #include "dlgOther/Printing/PrintDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/ReplaceQuestion.h"
 #include "dlgOther/Printing/PrintPreviewPanel.h"
 
 #include "Other/SpinCtrlDbl.h"
@@ -528,11 +529,7 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
         if (!chosen.HasExt())
             chosen.SetExt("pdf");
         answer = chosen.GetFullPath();
-        if (wxFileName::Exists(answer) &&
-            wxMessageBox(wxString::Format(
-                             wxGetTranslation("Die Datei '%s' existiert bereits.\nSoll sie ersetzt werden?"), answer),
-                         wxGetTranslation("Drucken in Datei..."), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
-                         this) != wxYES)
+        if (!MayReplaceFiles({answer}, wxGetTranslation("Drucken in Datei..."), this))
             return;
         data.SetFilename(answer);
     }
