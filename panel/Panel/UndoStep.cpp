@@ -305,16 +305,24 @@ void UndoStep::TakeOut()
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel)
         return;
+    for (std::unique_ptr<Element>& taken : UnlinkEntries(*panel))
+        taken.release(); // the entries name them
+}
+
+std::vector<std::unique_ptr<Element>> UndoStep::UnlinkEntries(Platte& panel)
+{
     const std::vector<Element*> elements = GetElements();
-    std::vector<Place> places = PlacesInTurn(*panel, elements);
+    std::vector<Place> places = PlacesInTurn(panel, elements);
     places_.assign(entries_.size(), Place());
-    panel->Deselect(elements);
+    panel.Deselect(elements);
+    std::vector<std::unique_ptr<Element>> taken(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Element* element = entries_[i].element;
-        places[i].previous = panel->GetPrevious(element);
-        if (panel->UnlinkElement(element).release())
+        places[i].previous = panel.GetPrevious(entries_[i].element);
+        taken[i] = panel.UnlinkElement(entries_[i].element);
+        if (taken[i])
             places_[i] = places[i];
     }
+    return taken;
 }
 
 void UndoStep::PutBackAtPlaces(bool skipHeld)
@@ -586,19 +594,10 @@ void UndoStep::Regroup(Element* parent, bool append, std::size_t place)
     const std::shared_ptr<Platte> panel = panel_.lock();
     if (!panel || !group_)
         return;
-    std::vector<std::unique_ptr<Element>> members;
-    const std::vector<Element*> elements = GetElements();
-    std::vector<Place> places = PlacesInTurn(*panel, elements);
-    places_.assign(entries_.size(), Place());
-    panel->Deselect(elements);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Element* element = entries_[i].element;
-        places[i].previous = panel->GetPrevious(element);
-        std::unique_ptr<Element> taken = panel->UnlinkElement(element);
-        if (taken)
-            places_[i] = places[i];
-        members.push_back(taken ? std::move(taken) : std::unique_ptr<Element>(element));
-    }
+    std::vector<std::unique_ptr<Element>> members = UnlinkEntries(*panel);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!members[i])
+            members[i].reset(entries_[i].element);
     group_->SetMembers(std::move(members));
     if (place != NoPlace)
         PlaceElementAt(*panel, group_, {parent, place});

@@ -187,6 +187,10 @@ private:
     void ExchangeSnapshot();
     // Takes every element out of the panel, keeping the place each had.
     void TakeOut();
+    // Takes the elements out of the panel in turn, the place each had kept
+    // (none for one the panel did not hold); what the panel gave up, in the
+    // entries' order, null for each it did not hold.
+    std::vector<std::unique_ptr<Element>> UnlinkEntries(Platte& panel);
     // Puts every element back where the step took it from, then selects
     // them.
     void PutBack();
