@@ -71,6 +71,31 @@ wxString TiffImageName(const wxString& rawPath)
     return file.GetFullPath();
 }
 
+// The export types in the order of the dialog's filter, whose index is the
+// kind: the extension each writes, whether it takes the place of another
+// extension of the chosen name (else it is only added to a name without
+// one), and whether only administrators have the type.
+struct ExportType {
+    int kind;
+    const char* extension;
+    bool replacesExtension;
+    bool administratorsOnly;
+};
+
+constexpr ExportType ExportTypes[] = {
+    {hvnCanvasPlatte::ExportDxf, "dxf", true, false},  {hvnCanvasPlatte::ExportSvg, "svg", true, false},
+    {hvnCanvasPlatte::ExportPdf, "pdf", true, false},  {hvnCanvasPlatte::ExportStep, "stp", false, false},
+    {hvnCanvasPlatte::ExportGlb, "glb", false, false}, {hvnCanvasPlatte::ExportTiff, "rawtiff", false, true},
+};
+
+const ExportType* ExportTypeOfKind(int kind)
+{
+    for (const ExportType& type : ExportTypes)
+        if (type.kind == kind)
+            return &type;
+    return nullptr;
+}
+
 void LogExportFailure(const wxString& path, const wxString& reason)
 {
     wxLogError(_("Die Datei '%s' konnte nicht exportiert werden: %s"), path, reason);
@@ -90,50 +115,28 @@ wxString hvnCanvasPlatte::ExportFilter(bool administrator)
 
 wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
 {
+    const ExportType* type = ExportTypeOfKind(kind);
+    if (type == nullptr)
+        return chosen;
     wxFileName file(chosen);
     // The type's own extension in other letters ("front.PDF") is kept as
     // typed: it names another file than the one in small letters.
-    const wxString extension = file.GetExt().Lower();
-    if ((kind == ExportDxf && extension == "dxf") || (kind == ExportSvg && extension == "svg") ||
-        (kind == ExportPdf && extension == "pdf"))
+    if (file.GetExt().Lower() == type->extension)
         return chosen;
-    switch (kind) {
-    case ExportDxf:
-        file.SetExt("dxf");
-        break;
-    case ExportSvg:
-        file.SetExt("svg");
-        break;
-    case ExportPdf:
-        file.SetExt("pdf");
-        break;
-    case ExportStep:
-    case ExportGlb:
-    case ExportTiff:
-        if (!file.HasExt())
-            return chosen + (kind == ExportStep ? ".stp" : kind == ExportGlb ? ".glb" : ".rawtiff");
-        return chosen;
-    default:
-        return chosen;
-    }
+    if (!type->replacesExtension)
+        return file.HasExt() ? chosen : chosen + "." + type->extension;
+    file.SetExt(type->extension);
     return file.GetFullPath();
 }
 
 int hvnCanvasPlatte::ExportKindOfName(const wxString& typed, int chosenKind, bool administrator)
 {
     const wxString extension = wxFileName(typed).GetExt().Lower();
-    if (extension == "dxf")
-        return ExportDxf;
-    if (extension == "svg")
-        return ExportSvg;
-    if (extension == "pdf")
-        return ExportPdf;
-    if (extension == "stp" || extension == "step")
+    if (extension == "step")
         return ExportStep;
-    if (extension == "glb")
-        return ExportGlb;
-    if (extension == "rawtiff" && administrator)
-        return ExportTiff;
+    for (const ExportType& type : ExportTypes)
+        if (extension == type.extension && (administrator || !type.administratorsOnly))
+            return type.kind;
     return chosenKind;
 }
 
@@ -154,7 +157,10 @@ bool hvnCanvasPlatte::Export()
     wxFileDialog dialog(nullptr, _("Export"), view_->fileName.GetPath(wxPATH_GET_VOLUME),
                         view_->fileName.GetName() + ".dxf", ExportFilter(administrator), wxFD_SAVE | wxFD_CHANGE_DIR,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
-    FollowFileTypeWithExtension(dialog, {"dxf", "svg", "pdf", "stp", "glb", "rawtiff"});
+    std::vector<wxString> extensions;
+    for (const ExportType& type : ExportTypes)
+        extensions.emplace_back(type.extension);
+    FollowFileTypeWithExtension(dialog, extensions);
     if (dialog.ShowModal() != wxID_OK)
         return true;
     const int kind = ExportKindOfName(dialog.GetPath(), dialog.GetFilterIndex(), administrator);
