@@ -9,7 +9,7 @@
 
 namespace Scripting::MCP {
 
-void AttachDiagnostics(CallResult& result)
+void AttachDiagnostics(CallResult& result, const Halvorn::PWCore::Platte* checkedPanel)
 {
     const ScriptHostWindow& window = GetScriptHostWindow();
     ScriptHost* canvas = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
@@ -18,7 +18,7 @@ void AttachDiagnostics(CallResult& result)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
     if (!panel)
         return;
-    AttachDiagnostics(result, *panel);
+    AttachDiagnostics(result, *panel, panel.get() == checkedPanel);
 }
 
 } // namespace Scripting::MCP

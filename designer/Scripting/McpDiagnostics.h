@@ -4,13 +4,18 @@
 
 #include "Scripting/Tools/ToolCallRecords.h"
 
+namespace Halvorn::PWCore {
+class Platte;
+}
+
 namespace Scripting::MCP {
 
 // Writes the diagnostics of the active canvas's panel into the result's
 // text (Scripting/Tools/Diagnostics.h), held for the step; without an active
 // canvas, or one without a panel, leaves the text and the previous keys as
 // they are. On the user-interface thread, after a run without a script
-// error.
-void AttachDiagnostics(CallResult& result);
+// error. The panel's elements are checked first unless it is checkedPanel,
+// which the caller has just checked.
+void AttachDiagnostics(CallResult& result, const Halvorn::PWCore::Platte* checkedPanel = nullptr);
 
 } // namespace Scripting::MCP

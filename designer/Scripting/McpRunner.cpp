@@ -284,10 +284,10 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         }
         ClearPrintOutput();
         ClearErrorOutput();
-        RefreshAllPanelViews();
+        const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
         FocusActiveCanvas();
         if (run.ran)
-            AttachDiagnostics(result);
+            AttachDiagnostics(result, checked);
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
         result.isError = true;

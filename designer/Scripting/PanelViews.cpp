@@ -4,11 +4,12 @@
 
 #include "Panel/Platte.h"
 
-void RefreshAllPanelViews()
+const Halvorn::PWCore::Platte* RefreshAllPanelViews()
 {
     const ScriptHostWindow& window = GetScriptHostWindow();
     if (!window.Canvases)
-        return;
+        return nullptr;
+    const Halvorn::PWCore::Platte* checked = nullptr;
     ScriptHost* active = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
     for (ScriptHost* canvas : window.Canvases()) {
         const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
@@ -22,7 +23,9 @@ void RefreshAllPanelViews()
             // What the script placed or changed is checked as a hand's
             // work is, as "Warnungen aktualisieren" checks it.
             panel->RevalidateElements();
+            checked = panel.get();
             window.UpdateErrorPane(canvas);
         }
     }
+    return checked;
 }

@@ -145,9 +145,10 @@ unsigned ParseSeverityLevel(std::string_view word, unsigned fallback)
     return fallback;
 }
 
-rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level, Allocator& allocator)
+rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level, Allocator& allocator, bool checked)
 {
-    panel.RevalidateElements();
+    if (!checked)
+        panel.RevalidateElements();
     const std::int32_t threshold = level < 4 ? static_cast<std::int32_t>(level) + 1 : 2;
     const Halvorn::PWCore::MessageList messages =
         Halvorn::PWCore::PanelMessages(panel, threshold, [](const Element& e) {
@@ -265,7 +266,7 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
     return delta;
 }
 
-void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
+void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool checked)
 {
     unsigned level = 1;
     bool full = false;
@@ -286,7 +287,7 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel)
             reply.RemoveMember(request);
         }
     }
-    rapidjson::Value diagnostics = CollectDiagnostics(panel, level, reply.GetAllocator());
+    rapidjson::Value diagnostics = CollectDiagnostics(panel, level, reply.GetAllocator(), checked);
     DiagnosticsDelta delta = DiffDiagnostics(PreviousDiagnosticKeys(), diagnostics);
     const std::size_t current = delta.current.size();
     const std::size_t previous = PreviousDiagnosticKeys().size();

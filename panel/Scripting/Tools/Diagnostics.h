@@ -53,9 +53,10 @@ unsigned ParseSeverityLevel(std::string_view word, unsigned fallback);
 // OutsidePanelText for the elements whose reference point lies outside the
 // outline's rectangle (the border counts as inside). An empty array for
 // none, made in the allocator; only the elements it lists have their ids
-// and names written out.
+// and names written out. The top-level elements are checked first, unless
+// checked says that the caller has just checked them.
 rapidjson::Value CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level,
-                                    rapidjson::Document::AllocatorType& allocator);
+                                    rapidjson::Document::AllocatorType& allocator, bool checked = false);
 
 // The same diagnostics written as compact JSON; "[]" for none.
 std::string CollectDiagnostics(Halvorn::PWCore::Platte& panel, unsigned level);
@@ -86,7 +87,8 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
 // set, else the added items), "diagnosticsSummary" and, when keys went,
 // "diagnosticsResolved" set, each replacing a member of its name. Any other
 // reply gets "\n\nDiagnostics: " and the array appended when there are
-// diagnostics. Only the text of the result changes.
-void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel);
+// diagnostics. Only the text of the result changes. With checked, the
+// panel's elements were just checked by the caller and are not again.
+void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool checked = false);
 
 } // namespace Scripting::MCP
