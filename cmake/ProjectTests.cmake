@@ -22,14 +22,11 @@ set(PW_TEST_RUNNER "${CMAKE_SOURCE_DIR}/scripts/run-test-group")
 set(PW_TEST_LISTER "${CMAKE_SOURCE_DIR}/scripts/list-test-groups")
 set(PW_SECOND_RUNS "${CMAKE_BINARY_DIR}/Testing/Temporary/SecondRuns.log")
 
-# pw_test_folder(<name> <folder> <libraries>... [CLIPBOARD <gtest filter>]
-# [ALONE <gtest filter>]): the program's tests, registered as one CTest test
-# per test suite. The tests that CLIPBOARD names use a display's clipboard:
-# their groups run one at a time (the resource lock "display_clipboard").
-# The tests that ALONE names are a CTest test each, in a process of their
-# own.
+# pw_test_folder(<name> <folder> <libraries>... [ALONE <gtest filter>]): the
+# program's tests, registered as one CTest test per test suite. The tests
+# that ALONE names are a CTest test each, in a process of their own.
 function(pw_test_folder name folder)
-  cmake_parse_arguments(PW "" "CLIPBOARD;ALONE" "" ${ARGN})
+  cmake_parse_arguments(PW "" "ALONE" "" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   get_property(_helpers GLOBAL PROPERTY PW_TEST_HELPER_SOURCES)
   if(_sources AND _helpers)
@@ -41,18 +38,17 @@ function(pw_test_folder name folder)
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     PW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   pw_precompile_at_end()
-  pw_test_groups(${name} CLIPBOARD "${PW_CLIPBOARD}" ALONE "${PW_ALONE}")
+  pw_test_groups(${name} ALONE "${PW_ALONE}")
 endfunction()
 
-# pw_test_groups(<program> [CLIPBOARD <gtest filter>] [ALONE <gtest
-# filter>]): registers the GoogleTest program's tests a group per test suite,
+# pw_test_groups(<program> [ALONE <gtest filter>]): registers the GoogleTest program's tests a group per test suite,
 # named "<program>/<suite>", small suites together with the next
 # ("<program>/<suite>+<suite>", PW_TEST_GROUP_LEAST), an ALONE test on its
 # own ("<program>/<suite>.<test>"). The
 # groups are listed when CTest starts, from the program itself
 # (scripts/list-test-groups), whenever the program is newer than the list.
 function(pw_test_groups program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CLIPBOARD;ALONE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ALONE" "")
   set(_list "${CMAKE_CURRENT_BINARY_DIR}/${program}_groups.cmake")
   set(_include "${CMAKE_CURRENT_BINARY_DIR}/${program}_include.cmake")
   file(GENERATE OUTPUT "${_include}" CONTENT "# The test groups of ${program} (cmake/ProjectTests.cmake).
@@ -70,7 +66,7 @@ if(NOT EXISTS \"\${_list}\" OR \"\${_program}\" IS_NEWER_THAN \"\${_list}\"
       --output \"\${_list}\" --runner [==[${PW_TEST_RUNNER}]==]
       --timeout ${PW_TEST_TIMEOUT} --second-runs [==[${PW_SECOND_RUNS}]==] --prefix [==[${program}/]==]
       --least ${PW_TEST_GROUP_LEAST}
-      [==[--clipboard=${arg_CLIPBOARD}]==] [==[--alone=${arg_ALONE}]==]
+      [==[--alone=${arg_ALONE}]==]
       --working-directory [==[${CMAKE_CURRENT_BINARY_DIR}]==]
     RESULT_VARIABLE _status)
   if(NOT _status EQUAL 0)

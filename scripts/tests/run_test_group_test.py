@@ -86,7 +86,7 @@ class ListTestGroupsTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             output = os.path.join(folder, "groups.cmake")
             subprocess.run([sys.executable, LISTER, "--program", PROGRAM, "--output", output, "--runner", RUNNER,
-                            "--prefix", "fixture/", "--least", "3", "--alone=Passing.Second", "--clipboard=Display.*"],
+                            "--prefix", "fixture/", "--least", "3", "--alone=Passing.Second"],
                            check=True, timeout=60)
             with open(output, encoding="utf-8") as listed:
                 lines = listed.read().splitlines()
@@ -94,20 +94,19 @@ class ListTestGroupsTest(unittest.TestCase):
         for line in lines:
             name = line.split("[=[", 1)[1].split("]=]", 1)[0]
             tests.setdefault(name, []).append(line)
-        # (CTest test, its GoogleTest filter, takes the clipboard's lock)
+        # (CTest test, its GoogleTest filter)
         expected = [
-            ("fixture/Passing+FailingOnce", "Passing.*:FailingOnce.*-Passing.Second", False),
-            ("fixture/FailingAlways+EndingOnce", "FailingAlways.*:EndingOnce.*", False),
-            ("fixture/HangingOnce+ExitFailingOnce+Display", "HangingOnce.*:ExitFailingOnce.*:Display.*", True),
-            ("fixture/Passing.Second", "Passing.Second", False),
+            ("fixture/Passing+FailingOnce", "Passing.*:FailingOnce.*-Passing.Second"),
+            ("fixture/FailingAlways+EndingOnce", "FailingAlways.*:EndingOnce.*"),
+            ("fixture/HangingOnce+ExitFailingOnce+Display", "HangingOnce.*:ExitFailingOnce.*:Display.*"),
+            ("fixture/Passing.Second", "Passing.Second"),
         ]
-        self.assertEqual(list(tests), [name for name, _, _ in expected])
-        for name, test_filter, locked in expected:
+        self.assertEqual(list(tests), [name for name, _ in expected])
+        for name, test_filter in expected:
             with self.subTest(name):
                 command, properties = tests[name]
                 self.assertTrue(command.endswith(f"[=[{test_filter}]=])"), command)
                 self.assertIn("--own-display", command)
-                self.assertEqual("RESOURCE_LOCK display_clipboard" in properties, locked, properties)
 
 
 if __name__ == "__main__":
