@@ -6,7 +6,7 @@ namespace Halvorn::Mirel {
 
 std::int32_t ContourDeveloper::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
 {
-    if (!CurrentEngineContext().arcAnalysis)
+    if (!context.arcAnalysis)
         return -1;
     return chains.FindArcs(records);
 }

@@ -2,9 +2,9 @@
 
 namespace Halvorn::Mirel {
 
-ContourDeveloper::ContourDeveloper()
+ContourDeveloper::ContourDeveloper(EngineContext& context)
     : lineListA(std::make_unique<AccessLineList>()), lineListB(std::make_unique<AccessLineList>()),
-      lineListC(std::make_unique<AccessLineList>()), lineListD(std::make_unique<AccessLineList>()),
+      lineListC(std::make_unique<AccessLineList>()), lineListD(std::make_unique<AccessLineList>()), context(context),
       ownContour_(std::make_unique<AccessPPList>())
 {
     applOutline.name = "applOutline";

@@ -29,6 +29,7 @@
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/CurveRecord.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntersectionInfo.h"
 
 namespace Halvorn::Mirel {
@@ -49,8 +50,12 @@ struct SearchNode;
 
 class ContourDeveloper {
 public:
-    // Every field at its start value; the named lists get their names.
-    ContourDeveloper();
+    // Every field at its start value; the named lists get their names. The
+    // developer reads the mode word, the arc analysis switch, the tight
+    // corners and the cutter table of context (not owned, outliving the
+    // developer): its engine's, or for a developer of its own the calling
+    // thread's current one.
+    explicit ContourDeveloper(EngineContext& context = CurrentEngineContext());
     ContourDeveloper(const ContourDeveloper&) = delete;
     ContourDeveloper& operator=(const ContourDeveloper&) = delete;
     ~ContourDeveloper();
@@ -88,7 +93,7 @@ public:
     void LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain, std::int32_t tolerance);
     // The arcs among the points of chains' selected chain, appended to
     // records (AccessPPList::FindArcs): their number; -1, nothing appended,
-    // while CurrentEngineContext().arcAnalysis is off.
+    // while the context's arcAnalysis is off.
     std::int32_t FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records);
 
     // Chain utilities (ChainUtilities.cpp).
@@ -230,7 +235,7 @@ public:
     // or its right while offsetInward is set.
     // Chain `chain` of `list` as a closed chain of offset lines in
     // lineListA: plain lines moved |distance| to the left (distance >= 0) or
-    // the right, sharp right turns rounded (unless CurrentEngineContext().mode has bit
+    // the right, sharp right turns rounded (unless the context's mode has bit
     // 0x1000), arc runs regenerated at the offset radius and Bezier,
     // ellipse and kind-6 runs offset line by line. Writes levelOffset,
     // offsetInward and the turn and direction of the chain's points; chains
@@ -447,13 +452,13 @@ public:
     // Cutter ratings (CutterTrial.cpp): trials of cutters on level 0 with a
     // scratch developer that trims and sorts as this one does and spends on
     // its account.
-    // Tries every cutter of CurrentEngineContext().cutterTable from minDiameter up to its largest
+    // Tries every cutter of the context's cutterTable from minDiameter up to its largest
     // entry (6100 for an empty table): maxCutterDiameter becomes the largest
     // that mills some contour, maxFullCutterDiameter the largest that mills
     // all (each -1 when none). 0; -1 when level 0 or the result list holds
     // no chain to mill.
     std::int32_t RateToolDiameter(std::int32_t minDiameter);
-    // Drops entries from the end of CurrentEngineContext().cutterTable until its last equals
+    // Drops entries from the end of the context's cutterTable until its last equals
     // maxFullCutterDiameter or one is left; then tries the cutter with the
     // allowances offsetAllowance, 7/8 of it, ... 0 (nine trials at most):
     // the first that mills every contour. -1 without levels or when no
@@ -521,7 +526,7 @@ public:
     // The passes of the levels into millList; with linkByPathSearch >= 1
     // first a corner line at every turn of 80 degrees or more of levels 2
     // on, cut at the contour of the level before: chains of more than 3
-    // corner lines become passes of their own when CurrentEngineContext().mode has bit 0x80,
+    // corner lines become passes of their own when the context's mode has bit 0x80,
     // the others excursions from their corners. 0.
     std::int32_t DevelopContours();
     // Whether a turn makes a corner line (|turn| >= 80 degrees).
@@ -597,6 +602,8 @@ public:
     // The line sort of the corner lines, given the same way; none: every
     // corner line a chain of its own.
     CornerLineSort* cornerLineSort = nullptr;
+    // The engine state the development reads and the cutter trials change.
+    EngineContext& context;
 
 private:
     // The option a level starts from: 0 when engineFlags is exactly 0x80,

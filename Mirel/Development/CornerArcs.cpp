@@ -61,7 +61,7 @@ std::int32_t CornerTangents(const CurveRecord& work, double S, double E, AccessL
 
 std::int32_t ContourDeveloper::RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k)
 {
-    if (!CurrentEngineContext().tightCornerPoints.empty() && levelCount == 0)
+    if (!context.tightCornerPoints.empty() && levelCount == 0)
         return -1;
     AccessPPList& list = *applContour;
     FigureLine in = list.GetLine(i);

@@ -56,14 +56,14 @@ void AppendRecords(std::vector<CurveRecord>& target, const std::vector<CurveReco
 
 void MirelEngine::ReportError(const char* text, std::int32_t code, std::int32_t severity)
 {
-    if (CurrentEngineContext().errorList == nullptr)
+    if (context.errorList == nullptr)
         return;
     EngineError error;
     error.text = text;
     error.code = code;
     error.severity = severity;
     error.index = 0;
-    CurrentEngineContext().errorList->push_back(error);
+    context.errorList->push_back(error);
 }
 
 void MirelEngine::AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking)
@@ -81,7 +81,7 @@ void MirelEngine::AppendPassChain(AccessPointVector& target, std::int32_t type, 
 
 void MirelEngine::CollectTightCorners(std::int32_t savedCornerRadius)
 {
-    CurrentEngineContext().tightCornerPoints.clear();
+    context.tightCornerPoints.clear();
     const std::int32_t half = toolDiameter / 2;
     const bool settingsTight = savedCornerRadius >= 0 && savedCornerRadius <= half - 1;
     for (std::int32_t c = 0; c < refinedInput.Count(); ++c) {
@@ -92,7 +92,7 @@ void MirelEngine::CollectTightCorners(std::int32_t savedCornerRadius)
             if (p.typ != 0 || p.var1 >= half)
                 continue;
             if (p.var1 >= 0 || (p.var1 == settingsCode && settingsTight))
-                CurrentEngineContext().tightCornerPoints.push_back(FigurePointAt(p));
+                context.tightCornerPoints.push_back(FigurePointAt(p));
         }
     }
     if (settingsTight)

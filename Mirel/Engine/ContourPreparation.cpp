@@ -43,10 +43,10 @@ void MirelEngine::SettingsToFigureBuilder()
 
 void MirelEngine::CorrectBuilderAllowance()
 {
-    if ((CurrentEngineContext().mode & 2) == 0 || toolDiameter >= offsetCorrection)
+    if ((context.mode & 2) == 0 || toolDiameter >= offsetCorrection)
         return;
     figureBuilder.allowance = finishAllowance + ((offsetCorrection - toolDiameter) >> 1);
-    CurrentEngineContext().arcFlags = 0;
+    context.arcFlags = 0;
 }
 
 void MirelEngine::TakeBuilderLists()
@@ -94,7 +94,7 @@ std::int32_t MirelEngine::PreparePlainWith(bool fullDevelopment)
     buildRefinedInput = false;
     ThinChains(workFigure, false);
     SettingsToFigureBuilder();
-    if ((CurrentEngineContext().mode & 8) == 0)
+    if ((context.mode & 8) == 0)
         CorrectBuilderAllowance();
     const std::int32_t result = fullDevelopment ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
     TakeBuilderLists();
@@ -121,8 +121,8 @@ std::int32_t MirelEngine::RefineInput(bool mergeArcs)
     workingFigure2 = figureBuilder.resultList2;
     if (workingFigure == nullptr)
         return 0;
-    RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
-    CurrentEngineContext().mode &= ~128;
+    RestoreOnExit<std::int32_t> keepMode(context.mode);
+    context.mode &= ~128;
     cornerLines.clear();
     AccessPPList& working = *workingFigure;
     const AccessPPList& builderInput = figureBuilder.chains;
@@ -177,8 +177,8 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
         lastError = "No refined InputData";
         return -1;
     }
-    ThinChains(refinedInput, CurrentEngineContext().mode == millingMode);
-    if (CurrentEngineContext().mode != millingMode)
+    ThinChains(refinedInput, context.mode == millingMode);
+    if (context.mode != millingMode)
         SubdivideLines(refinedInput, -1);
     if (reverse) {
         for (std::int32_t k = 0; k < refinedInput.Count(); ++k) {
@@ -194,7 +194,7 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
                 type -= 1;
         }
     }
-    const std::int32_t handed = HandRefinedToBuilder(CurrentEngineContext().mode != 8, false);
+    const std::int32_t handed = HandRefinedToBuilder(context.mode != 8, false);
     if (handed < 0)
         return handed;
     const std::int32_t result = withToolPaths ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
@@ -239,7 +239,7 @@ std::int32_t MirelEngine::PrepareClearCut(bool clearCut, bool builderSwitch)
     ThinChains(refinedInput, false);
     SubdivideLines(refinedInput, toolDiameter);
     refinedInput.Dump();
-    const std::int32_t handed = HandRefinedToBuilder((CurrentEngineContext().mode & 8) == 0, true);
+    const std::int32_t handed = HandRefinedToBuilder((context.mode & 8) == 0, true);
     if (handed < 0)
         return handed;
     figureBuilder.linkLevels = builderSwitch;

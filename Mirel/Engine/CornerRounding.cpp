@@ -315,7 +315,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
             x = c;
             a = c;
         }
-        const bool modeKeeps = (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 2) == 0;
+        const bool modeKeeps = (context.mode & 4) != 0 && (context.mode & 2) == 0;
         if (x <= h && !keepSmallRadii && !modeKeeps)
             x = 0.0;
         if (RoundCornerOf(lines, i, x, a) < 0) {

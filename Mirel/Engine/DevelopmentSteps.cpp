@@ -72,7 +72,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
 {
     PrepareClearing(value, allowance);
     std::int32_t result = 0;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         result = DevelopBestWithRetry(developer, bestOption);
         if (result == -3)
             return -3;
@@ -89,7 +89,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         if (!linkLevels)
             developer.ResetKeepResult();
     }
-    if (allowance <= 0 || (CurrentEngineContext().arcFlags & skipFinishing) != 0) {
+    if (allowance <= 0 || (context.arcFlags & skipFinishing) != 0) {
         developer2.Reset();
         return result;
     }
@@ -98,14 +98,12 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
     f.toolDiameter = toolDiameter;
     f.stepoverRatio = stepOver;
     f.BuildOuterContour(chains, 1);
-    f.maxLevels = (CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0 && (CurrentEngineContext().mode & 4) == 0
-                      ? 200
-                      : -1;
+    f.maxLevels = (context.arcFlags & skipFirstDeveloper) != 0 && (context.mode & 4) == 0 ? 200 : -1;
     f.passDistanceByStepOver = false;
     f.finishingDone = 0;
     if (f.DevelopBest(0, 0) < 2)
         return -3;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0) {
+    if ((context.arcFlags & skipFirstDeveloper) != 0) {
         linkLevels = false;
         f.LinkCycles();
         toolPaths = &f.millList;
@@ -124,7 +122,7 @@ std::int32_t FigureBuilder::DevelopOutline()
     developer.maxLevels = -1;
     const bool retry = toolDiameter > 0 && chains.chainCount > 0;
     std::int32_t result = 0;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2 && retry) {
             if (allowance == 0)
                 return -3;
@@ -187,7 +185,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
     }
     PrepareClearing(value, 0);
     developer.passDistanceByStepOver = false;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2) {
             developer.offsetAllowance = 0;
             if (developer.DevelopBest(0, 0) < 2) {
@@ -273,10 +271,10 @@ std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
 {
     maxCutterDiameter = startDiameter;
     maxFullCutterDiameter = startDiameter;
-    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
+    auto cutter = std::find_if(context.cutterTable.begin(), context.cutterTable.end(),
                                [this](std::int32_t d) { return d > toolDiameter; });
     std::int32_t result = 0;
-    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
+    for (; cutter != context.cutterTable.end(); ++cutter) {
         result = figureBuilder.TryDiameter(*cutter, 0);
         if (result <= 0)
             return result;

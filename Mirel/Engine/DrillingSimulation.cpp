@@ -299,11 +299,11 @@ std::int32_t MirelEngine::SimDrilling(std::int32_t hole, std::int32_t depth, boo
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
     ClearSimulation();
-    const bool pocketMode = (CurrentEngineContext().mode & 4) != 0;
+    const bool pocketMode = (context.mode & 4) != 0;
     if (pocketMode)
         ramp = false;
-    if (CurrentEngineContext().mode == 2)
-        CurrentEngineContext().arcFlags = 2;
+    if (context.mode == 2)
+        context.arcFlags = 2;
     const std::int32_t savedPercent = e.stepOverPercent;
     e.stepOverPercent = 70;
     stepOver = 0.7;
@@ -461,7 +461,7 @@ std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth,
     const std::int32_t allowance = finishAllowance;
     ResetResults();
     finishAllowance = allowance;
-    CurrentEngineContext().mode = 0;
+    context.mode = 0;
     if (depth >= e.depthLimit)
         depth += 1200;
     const std::int32_t drilled = SimDrilling(core, depth, false);
@@ -478,12 +478,12 @@ std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth,
 std::int32_t MirelEngine::SetToolDiameters(const std::vector<std::int32_t>* list)
 {
     if (list != nullptr) {
-        CurrentEngineContext().cutterTable = *list;
+        context.cutterTable = *list;
         return 1;
     }
-    if (!CurrentEngineContext().cutterTable.empty())
+    if (!context.cutterTable.empty())
         return 0;
-    CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
+    context.cutterTable = {1000, 1500, 2000, 2400, 3000};
     return 2;
 }
 

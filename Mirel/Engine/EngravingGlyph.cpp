@@ -33,6 +33,9 @@ std::int32_t EngravingGlyph::Setup(MirelEngine& engine, std::uint16_t glyphCode,
         drawing->Outline(engine, *this, nullptr, unused, false);
     } else {
         outline = std::make_unique<AccessPPList>();
+        // The glyph outlives the engine in the thread's glyph cache: its
+        // developer, which only holds the strokes, takes the thread's
+        // context rather than the engine's.
         developer = std::make_unique<ContourDeveloper>();
         if (kind == 2) {
             drawing->Strokes(engine, *this);

@@ -68,21 +68,23 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         lastError = "No chain joiner installed. Figure can't be milled.";
         return -1;
     }
+    // The engine log and the chain reports below see the engine's switches.
+    EngineContextScope current(context);
     // Whatever way the run ends, the mode, the corner-pass switch and the
     // diagnostic texts are as before.
-    RestoreOnExit<bool> keepLog(CurrentEngineContext().logSwitch);
-    RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
+    RestoreOnExit<bool> keepLog(context.logSwitch);
+    RestoreOnExit<std::int32_t> keepMode(context.mode);
     ClearOnExit clearCornerPass(cornerPass);
-    CurrentEngineContext().logSwitch = true;
-    if (wantOutline && CurrentEngineContext().cutterTable.empty())
-        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
+    context.logSwitch = true;
+    if (wantOutline && context.cutterTable.empty())
+        context.cutterTable = {1000, 1500, 2000, 2400, 3000};
 
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     const std::int32_t savedCorner = cornerRadius;
     const std::int32_t savedSecond = secondCornerRadius;
     const std::int32_t savedAllowance = finishAllowance;
     chosenAllowance = -1;
-    CurrentEngineContext().mode = millingMode;
+    context.mode = millingMode;
 
     const std::int32_t count = in.Count();
     std::vector<bool> done(static_cast<std::size_t>(count), false);
@@ -151,7 +153,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         }
     }
     cornerPass = false;
-    CurrentEngineContext().mode = keepMode.Saved();
+    context.mode = keepMode.Saved();
 
     if (!preview.linkPairs.empty() && preview.Count() > 0 && count > 0)
         LinkPreview(in);

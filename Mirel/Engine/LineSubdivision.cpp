@@ -25,8 +25,7 @@ ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 
 std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
 {
-    if (CurrentEngineContext().mode == millingMode || CurrentEngineContext().mode < 0 ||
-        (CurrentEngineContext().mode & keepCornersBit) != 0)
+    if (context.mode == millingMode || context.mode < 0 || (context.mode & keepCornersBit) != 0)
         return 0;
     const std::int32_t b = maxLength < 0 ? 4 * toolDiameter : maxLength;
     if (b == 0)

@@ -16,15 +16,10 @@ MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
     cornerPass = false;
     maxCutterDiameter = -1;
     maxFullCutterDiameter = -1;
-    CurrentEngineContext().errorList = nullptr;
-    CurrentEngineContext().cutterTable.clear();
-    CurrentEngineContext().arcFlags = 0;
-    CurrentEngineContext().mode = 0;
 }
 
 MirelEngine::~MirelEngine()
 {
-    CurrentEngineContext().cutterTable.clear();
     ResetResults();
 }
 
@@ -56,8 +51,8 @@ void MirelEngine::ResetResults()
     curveRecords.clear();
     chainLines.clear();
     cornerLines.clear();
-    CurrentEngineContext().arcAnalysis = false;
-    CurrentEngineContext().arcFlags = 0;
+    context.arcAnalysis = false;
+    context.arcFlags = 0;
     offsetCorrection = -1;
     developerOption = 0;
     TimeEstimator().resultTime = 0;

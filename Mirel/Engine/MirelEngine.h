@@ -11,9 +11,11 @@
 //
 // Operations return 0 or a count on success and a negative value on
 // failure, the failure's text then in lastError; nothing here throws but
-// allocation. The engines of one thread share that thread's engine context
-// (Figures/EngineContext.h), so their computations run one after the other;
-// engines on different threads run side by side.
+// allocation. Every engine owns its engine context (Figures/EngineContext.h)
+// and hands it to the figure builder and the developers it drives, so that
+// engines never see each other's state, on one thread or on several; while
+// it mills a figure the context is the thread's current one too, for the
+// engine log below.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +34,7 @@
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 #include "Figures/DLine.h"
+#include "Figures/EngineContext.h"
 #include "Figures/FigurePoint.h"
 #include "Geometry/Point.h"
 
@@ -119,13 +122,12 @@ struct SimulationResults {
 
 class MirelEngine {
 public:
-    // A new engine with the default settings. It empties the shared
-    // CurrentEngineContext().cutterTable, drops the shared error list and sets the shared mode and
-    // flag words to 0. An engine withFonts has its engraving text block.
+    // A new engine with the default settings and a fresh context: an empty
+    // cutter table, no error list, the mode and flag words 0. An engine
+    // withFonts has its engraving text block.
     explicit MirelEngine(bool withFonts = false);
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
-    // Empties the shared CurrentEngineContext().cutterTable.
     ~MirelEngine();
 
     // Empties every result of the previous computation and restores the
@@ -188,7 +190,7 @@ public:
     // Splits every line between two line points of figure that is longer
     // than maxLength (negative: four tool diameters) into equal pieces
     // (whole units, the new points var1 -3000); the number of points added,
-    // 0 while CurrentEngineContext().mode is 18, negative or has bit 0x1000.
+    // 0 while the context's mode is 18, negative or has bit 0x1000.
     std::int32_t SubdivideLines(AccessPointVector& figure, std::int32_t maxLength);
     // A full circle about centre as n arcs added to the chain under
     // construction of workFigure, each a rim point (var1 -3000) and the
@@ -201,7 +203,7 @@ public:
     // (Engine/PassLine.h names their fields); codes in cornerRadius.
     // Rounds every corner by the radius its code asks for (-1000 the tool
     // radius, -2000 the corner radius settings, 0 or more itself), radii up
-    // to the tool radius left sharp unless keepSmallRadii (or CurrentEngineContext().mode
+    // to the tool radius left sharp unless keepSmallRadii (or the context's mode
     // has bit 4 without bit 2). 0, or -3 at the first corner whose lines
     // are too short, the corner's position (or a nose beside it) in
     // lastError; the lines keep what the attempts changed.
@@ -281,7 +283,7 @@ public:
     // count, 0 (markerSeen cleared) when there are none.
     std::int32_t CollectTightLines(AccessPPList& figure, AccessLineList& lines);
     // maxCutterDiameter and maxFullCutterDiameter start at startDiameter
-    // and grow with every larger cutter of CurrentEngineContext().cutterTable that TryDiameter
+    // and grow with every larger cutter of the context's cutterTable that TryDiameter
     // finds usable (3: both, 1: the first) until one fails; the last
     // trial's result, 0 without a larger cutter.
     std::int32_t ProbeLargerTools(std::int32_t startDiameter);
@@ -297,7 +299,7 @@ public:
     std::int32_t DevelopWorkFigure();
 
     // Cutter probes and tool choice (ToolChoice.cpp). The probes try the
-    // cutters of CurrentEngineContext().cutterTable on the figure the builder has developed
+    // cutters of the context's cutterTable on the figure the builder has developed
     // (FigureBuilder::TryDiameter).
     // 200, 100 or 50 for the first of the allowances 210, 110, 60 with
     // which the cutter mills some contour; 0 when none does.
@@ -325,7 +327,7 @@ public:
     // (when nested) its parent and the parent's other holes before it, then
     // every outer chain left alone. A chain is never taken twice.
     static std::vector<std::vector<std::int32_t>> ChainGroups(AccessPointVector& figure);
-    // The largest cutter of CurrentEngineContext().cutterTable that mills figure (none:
+    // The largest cutter of the context's cutterTable that mills figure (none:
     // inputFigure), group by group: an empty table gets 1000, 1500, 2000,
     // 2400, 3000, 6000 and a negative minDiameter 400 and 200 in front;
     // types 2 and 3 become 0 and 1, finishAllowance is doubled, each group
@@ -401,10 +403,10 @@ public:
     // A trapezoid of top width a and height b with interior angles c (left)
     // and d (right) in degrees at the top corners; a triangle where the
     // sides meet above the bottom. A height or width of the tool diameter
-    // (unless CurrentEngineContext().mode is 3) is a slot: the line through the middle, its
+    // (unless the context's mode is 3) is a slot: the line through the middle, its
     // length in outWidth (outHeight 0) or outHeight (outWidth 0). 1 or 3
     // built (3 when the figure leaves 299 or less beside the tool and no
-    // finishing allowance without CurrentEngineContext().mode bit 1 asks for 1); 2 slot; -1
+    // finishing allowance without the context's mode bit 1 asks for 1); 2 slot; -1
     // for an angle of 0, a figure below the tool or corners beyond 32 bits.
     std::int32_t BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth, std::int32_t* outHeight,
                                 double rot, const PlacementTransform* transform,
@@ -424,7 +426,7 @@ public:
     // With withClearCut the clear-cut paths at the estimator's step-over
     // (also the engine's and the builder's stepOver), else the refined
     // contour alone; then the contour plunges and, with a finishing
-    // allowance, the finishing path: their sum. CurrentEngineContext().mode is 18 afterwards
+    // allowance, the finishing path: their sum. The context's mode is 18 afterwards
     // (its value at entry in the estimator's savedFlags); a skipped clear cut
     // leaves a warning in lastError unless those flags have bit 2. -1 when
     // nothing could be developed for the clear cut, when any part fails, or
@@ -481,13 +483,13 @@ public:
     std::int32_t AddSimLine(const DLine& line, std::int32_t z, bool thread);
     // The simulated path's time, the moves between chains included; 1/10000 s.
     std::int32_t SimPathTime();
-    // With list, CurrentEngineContext().cutterTable becomes it (1); without, an empty table gets
+    // With list, the context's cutterTable becomes it (1); without, an empty table gets
     // 1000, 1500, 2000, 2400, 3000 (2) and another is left alone (0).
     std::int32_t SetToolDiameters(const std::vector<std::int32_t>* list);
 
     // Machining times of standard element figures (TimeDrivers.cpp), in
     // 1/100 s: each sets up the engine and the estimator (results reset,
-    // corner radius, allowance, CurrentEngineContext().mode the flags, the depth passes of
+    // corner radius, allowance, the context's mode the flags, the depth passes of
     // depth planned), builds its figure and mills it for the estimate
     // (ClearCut), or times a slot line directly: (its move / 100 + 2 pass
     // times) per depth pass. The builders' negative results and failures
@@ -565,7 +567,7 @@ public:
     // from the estimator's millingDepth, chamferKind (1 angle given in
     // chamferAngle, 1/1000 degree, with the tool width chamferWidth; 2 one
     // pass; else 45 degrees with the step chamferAngle), the tool and the
-    // finishing allowance; CurrentEngineContext().mode bit 8 drops the holes, bit 16 the
+    // finishing allowance; the context's mode bit 8 drops the holes, bit 16 the
     // outer chains. The summed time of the passes (also the estimator's
     // resultTime), 1 without a finishing allowance; -1 with "#009 invalid
     // depth/width for fase" for a negative depth or width, no step or a
@@ -596,7 +598,7 @@ public:
     std::int32_t PrepareForContour(bool refined, bool reverse);
     // Develops the chains already in the figure builder (chains of
     // workFigure over 1000 points thinned first) with the allowance
-    // correction unless CurrentEngineContext().mode has bit 8: the result of the outline
+    // correction unless the context's mode has bit 8: the result of the outline
     // development (0, -1 only without allowance, -3 none).
     std::int32_t PreparePlain();
     // Builds the outline of the builder's chains and writes every chain of
@@ -604,11 +606,11 @@ public:
     // merged), as a new chain of refinedInput; a corner rounded to zero
     // keeps its code. 0, or the negative result of the outline or of
     // RoundCorners (the chains converted so far stay). buildRefinedInput
-    // and CurrentEngineContext().mode are as before on every return.
+    // and the context's mode are as before on every return.
     std::int32_t RefineInput(bool mergeArcs);
-    // RefineInput, refinedInput thinned (every chain while CurrentEngineContext().mode is
+    // RefineInput, refinedInput thinned (every chain while the context's mode is
     // 18) and subdivided (not while 18), reversed with reverse, handed to
-    // the builder with the allowance correction (unless CurrentEngineContext().mode is 8)
+    // the builder with the allowance correction (unless the context's mode is 8)
     // and developed: the development's result; -1 when refining failed or
     // gave nothing ("No refined InputData" in lastError).
     std::int32_t PrepareRefined(bool reverse);
@@ -619,7 +621,7 @@ public:
     // holding a copy of the builder's tool paths.
     std::int32_t PrepareRefinedWithToolPaths(bool reverse);
     // The preparation of a clear cut: refined input subdivided by the tool
-    // diameter, handed over with the correction unless CurrentEngineContext().mode has bit
+    // diameter, handed over with the correction unless the context's mode has bit
     // 8, the builder's linked levels set to builderSwitch, developed: the
     // development's result, -4 when no contour level was left, -1 or a
     // negative preparation result.
@@ -685,10 +687,10 @@ public:
     // Milling a figure (FigureMilling.cpp).
     // Mills every contour of input (none: inputFigure): each hole with its
     // parent and the parent's other holes, then the remaining outer
-    // contours alone, CurrentEngineContext().mode 18 meanwhile; the preview chains are then
+    // contours alone, the context's mode 18 meanwhile; the preview chains are then
     // linked to the input chains and to the contours around them. 0; -1 a
     // group failed (a hole group ends the run at once, before the links),
-    // or no chain joiner is installed; -2 a group asked to stop. CurrentEngineContext().mode,
+    // or no chain joiner is installed; -2 a group asked to stop. The context's mode,
     // cornerPass and the diagnostic texts are as before on every exit.
     std::int32_t MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing, bool forceCornerPass);
     // One tool path per chain of input (none: inputFigure) that follows it
@@ -889,6 +891,12 @@ public:
     // last two points (inserted, not marked).
     std::int32_t MarkNearStretches(std::int32_t chain, AccessPPList& other);
 
+    // The engine's own state that the code below it reads: the mode word,
+    // the cutter table, the error list, the tight corners, the arc switches
+    // and the log switches. A caller sets them here, before a run or between
+    // runs.
+    EngineContext context;
+
     // Settings.
     std::int32_t toolDiameter = 0;
     std::int32_t finishAllowance = 0;
@@ -917,7 +925,7 @@ public:
     // Working lists.
     AccessPointVector workFigure;
     AccessPointVector splineOutput;
-    FigureBuilder figureBuilder;
+    FigureBuilder figureBuilder{context};
     AccessPointVector markerPoints;
     AccessPointVector refinedInput;
     AccessPPList figure;
@@ -991,7 +999,7 @@ private:
     // The engine's developers, or the figure builder's while none is set.
     ContourDeveloper& FirstDeveloper();
     ContourDeveloper& SecondDeveloper();
-    // Preparation steps: the allowance correction (CurrentEngineContext().mode bit 2 and a
+    // Preparation steps: the allowance correction (the context's mode bit 2 and a
     // tool smaller than offsetCorrection), the builder's lists taken over,
     // refinedInput handed to the builder; the plain and refined forms.
     void CorrectBuilderAllowance();

@@ -86,8 +86,7 @@ std::int32_t MirelEngine::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
                                             const PlacementTransform* placing)
 {
     const std::int32_t D = toolDiameter;
-    const bool correctionMode =
-        (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 3) == 0 && offsetCorrection > D;
+    const bool correctionMode = (context.mode & 4) != 0 && (context.mode & 3) == 0 && offsetCorrection > D;
     bool adjusted = false;
 
     // 1. Room around an island in the middle.

@@ -374,7 +374,7 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
         }
         if (result < 0 && o != CornerCode::noRounding && o != CornerCode::toolRadius) {
             lastError = "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.";
-            if (CurrentEngineContext().errorList != nullptr) {
+            if (context.errorList != nullptr) {
                 EngineError error;
                 error.text = "Eckenradius zu gross für Linienlänge";
                 error.code = 24;
@@ -383,7 +383,7 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
                 error.position = Point<long, 3u>(static_cast<std::int32_t>(std::trunc(line.end.x)),
                                                  static_cast<std::int32_t>(std::trunc(line.end.y)));
                 error.position2 = error.position;
-                CurrentEngineContext().errorList->push_back(error);
+                context.errorList->push_back(error);
             }
         }
     }

@@ -23,7 +23,7 @@ void MirelEngine::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowanc
     ResetResults();
     this->cornerRadius = cornerRadius;
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     MachiningTimeEstimator& e = TimeEstimator();
     e.Reset();
     e.millingDepth = depth;
@@ -112,7 +112,7 @@ std::int32_t MirelEngine::OutlineTime(std::int32_t depth, std::int32_t allowance
     MachiningTimeEstimator& e = TimeEstimator();
     e.resultTime = 0;
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     e.Reset();
     e.millingDepth = depth;
     e.toolDiameter = toolDiameter;
@@ -154,10 +154,10 @@ std::int32_t MirelEngine::RectPocketTime(std::int32_t depth, std::int32_t corner
     ResetResults();
     this->cornerRadius = cornerRadius;
     finishAllowance = 0;
-    CurrentEngineContext().mode = 0;
+    context.mode = 0;
     const std::int32_t built = SetUpRectPocket(3 - shape, width, height, cornerRadius, step, size, withClearCut, 0.0);
     const auto clearWith = [&](bool clear) {
-        CurrentEngineContext().mode += clearCutSwitch;
+        context.mode += clearCutSwitch;
         if (clear) {
             e.stepOverPercent = savedPercent;
             return ClearCut(true);
@@ -196,7 +196,7 @@ std::int32_t MirelEngine::RectPocketTime(std::int32_t depth, std::int32_t corner
     if (built < 0)
         return built;
     if (workFigure.Count() > 1) {
-        CurrentEngineContext().mode += clearCutSwitch;
+        context.mode += clearCutSwitch;
         e.stepOverPercent = savedPercent;
         return ClearCut(withClearCut);
     }
@@ -208,7 +208,7 @@ std::int32_t MirelEngine::DrillingTime(std::int32_t allowance, std::int32_t hole
 {
     ResetResults();
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     MachiningTimeEstimator& e = TimeEstimator();
     e.resultTime = 0;
     return SimDrilling(hole, depth >= e.depthLimit ? depth + 1200 : depth, ramp);

@@ -1,5 +1,5 @@
 // The engine's cutter probes and tool choice: trials of the cutters of the
-// CurrentEngineContext().cutterTable on the developed figure, the largest cutter that mills a
+// engine's cutter table on the developed figure, the largest cutter that mills a
 // figure group by group and the finishing allowance that leaves room for a
 // finishing pass with it.
 #include <algorithm>
@@ -27,13 +27,13 @@ std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
 std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
 {
     std::int32_t b = maxFullCutterDiameter;
-    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
-                               [b](std::int32_t d) { return d > b; });
-    if (cutter == CurrentEngineContext().cutterTable.end())
+    auto cutter =
+        std::find_if(context.cutterTable.begin(), context.cutterTable.end(), [b](std::int32_t d) { return d > b; });
+    if (cutter == context.cutterTable.end())
         return 0;
     if (skipFirst)
         b = *cutter++;
-    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
+    for (; cutter != context.cutterTable.end(); ++cutter) {
         if (figureBuilder.TryDiameter(*cutter, 200) <= 0)
             break;
         b = *cutter;
@@ -47,8 +47,7 @@ std::int32_t MirelEngine::ProbeLargestTools()
 {
     std::int32_t partial = -1;
     std::int32_t full = -1;
-    for (auto cutter = CurrentEngineContext().cutterTable.rbegin(); cutter != CurrentEngineContext().cutterTable.rend();
-         ++cutter) {
+    for (auto cutter = context.cutterTable.rbegin(); cutter != context.cutterTable.rend(); ++cutter) {
         const std::int32_t r = figureBuilder.TryDiameter(*cutter, 200);
         if (r == usableCutter && partial < 0)
             partial = *cutter;
@@ -181,13 +180,13 @@ std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t val
 
 std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
 {
-    if (CurrentEngineContext().cutterTable.empty())
-        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
+    if (context.cutterTable.empty())
+        context.cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
     if (minDiameter < 0) {
-        if (CurrentEngineContext().cutterTable.front() > 400)
-            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 400);
-        if (CurrentEngineContext().cutterTable.front() > 200)
-            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 200);
+        if (context.cutterTable.front() > 400)
+            context.cutterTable.insert(context.cutterTable.begin(), 400);
+        if (context.cutterTable.front() > 200)
+            context.cutterTable.insert(context.cutterTable.begin(), 200);
     }
     maxFullCutterDiameter = -1;
     chosenAllowance = -1;

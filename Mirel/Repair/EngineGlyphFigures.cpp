@@ -77,7 +77,7 @@ void PrepareAndDevelop(MirelEngine& engine)
     engine.LoadWorkFigure(nullptr, -1);
     engine.figureBuilder.developerFlags = 0;
     engine.figureBuilder.BuildOutline();
-    CurrentEngineContext().arcAnalysis = false;
+    engine.context.arcAnalysis = false;
 }
 
 } // namespace

@@ -33,8 +33,10 @@ void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t*
 
 ContourRepair& MirelEngine::Repair()
 {
-    if (!repair)
+    if (!repair) {
         repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};
+        repair->joiner->tightCorners = &context.tightCornerPoints;
+    }
     return *repair;
 }
 
