@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -30,7 +30,7 @@ bool FitsInt(double v)
 
 } // namespace
 
-void MirelEngine::RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside)
+void EngineTiming::RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside)
 {
     for (std::size_t k = 0; k < types.size(); ++k) {
         const std::int32_t t = types[k];
@@ -45,7 +45,7 @@ void MirelEngine::RestoreChamferTypes(const std::vector<std::int32_t>& types, bo
     finishAllowance = 0;
 }
 
-std::int32_t MirelEngine::ChamferTime()
+std::int32_t EngineTiming::ChamferTime()
 {
     AttachDevelopmentHelpers();
     MachiningTimeEstimator& e = TimeEstimator();

@@ -1,8 +1,8 @@
 // The milling of a prepared figure for the time estimate: the clear cut of
 // a pocket with its contour plunges and finishing path, and a single
 // contour pass at a given offset radius.
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -23,7 +23,7 @@ void TakeTemplates(List& list, const ContourDeveloper* d)
 
 } // namespace
 
-std::int32_t MirelEngine::ClearCut(bool withClearCut)
+std::int32_t EngineTiming::ClearCut(bool withClearCut)
 {
     AttachDevelopmentHelpers();
     MachiningTimeEstimator& e = TimeEstimator();
@@ -69,8 +69,8 @@ std::int32_t MirelEngine::ClearCut(bool withClearCut)
     return clearing + plunges + finishing;
 }
 
-std::int32_t MirelEngine::ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
-                                          std::int32_t passKind)
+std::int32_t EngineTiming::ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
+                                           std::int32_t passKind)
 {
     if (finishAllowance > 0 && passKind == 2)
         return 1;

@@ -5,8 +5,8 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Development/CutterTrial.h"
+#include "Engine/EngineDevelopment.h"
 #include "Engine/FigureBuilder.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -267,7 +267,7 @@ std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutA
     return result;
 }
 
-std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
+std::int32_t EngineDevelopment::ProbeLargerTools(std::int32_t startDiameter)
 {
     maxCutterDiameter = startDiameter;
     maxFullCutterDiameter = startDiameter;
@@ -285,8 +285,8 @@ std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
     return result;
 }
 
-std::int32_t MirelEngine::DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption,
-                                          bool withOption)
+std::int32_t EngineDevelopment::DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption,
+                                                bool withOption)
 {
     if (refined)
         buildRefinedInput = true;
@@ -322,17 +322,17 @@ std::int32_t MirelEngine::DevelopPrepared(AccessPointVector& source, bool refine
     return result;
 }
 
-std::int32_t MirelEngine::DevelopRefinedInput(std::int32_t bestOption)
+std::int32_t EngineDevelopment::DevelopRefinedInput(std::int32_t bestOption)
 {
     return DevelopPrepared(refinedInput, true, bestOption, true);
 }
 
-std::int32_t MirelEngine::DevelopRefinedInputPlain()
+std::int32_t EngineDevelopment::DevelopRefinedInputPlain()
 {
     return DevelopPrepared(refinedInput, true, 0, false);
 }
 
-std::int32_t MirelEngine::DevelopWorkFigure()
+std::int32_t EngineDevelopment::DevelopWorkFigure()
 {
     return DevelopPrepared(workFigure, false, 0, false);
 }

@@ -2,7 +2,7 @@
 // group through the contouring, then the preview contours linked back to
 // the input chains and to the contours around them; and tool paths that
 // follow the chains of a figure exactly.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 
 #include <cmath>
 #include <limits>
@@ -49,7 +49,7 @@ double BoxCentreDistance(const ChainBounds& a, const ChainBounds& b)
 
 } // namespace
 
-bool MirelEngine::AttachDevelopmentHelpers()
+bool EngineState::AttachDevelopmentHelpers()
 {
     const DevelopmentHelpers& installed = InstalledDevelopmentHelpers();
     for (ContourDeveloper* d : {&figureBuilder.developer, &figureBuilder.developer2}) {
@@ -61,8 +61,8 @@ bool MirelEngine::AttachDevelopmentHelpers()
     return figureBuilder.developer.lineChainJoin != nullptr && figureBuilder.developer2.lineChainJoin != nullptr;
 }
 
-std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing,
-                                     bool forceCornerPass)
+std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing,
+                                          bool forceCornerPass)
 {
     if (!AttachDevelopmentHelpers()) {
         lastError = "No chain joiner installed. Figure can't be milled.";
@@ -162,7 +162,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
     return result;
 }
 
-void MirelEngine::LinkPreview(AccessPointVector& in)
+void EngineContouring::LinkPreview(AccessPointVector& in)
 {
     const std::int32_t count = in.Count();
     const std::int32_t n = preview.Count();
@@ -269,7 +269,7 @@ void MirelEngine::LinkPreview(AccessPointVector& in)
     }
 }
 
-std::int32_t MirelEngine::FollowContours(AccessPointVector* input, AccessMillPointList* paths)
+std::int32_t EngineContouring::FollowContours(AccessPointVector* input, AccessMillPointList* paths)
 {
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     for (std::int32_t c = 0; c < in.Count(); ++c) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -23,7 +23,7 @@ ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 }
 } // namespace
 
-std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
+std::int32_t EngineInput::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
 {
     if (context.mode == millingMode || context.mode < 0 || (context.mode & keepCornersBit) != 0)
         return 0;
@@ -66,7 +66,7 @@ std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t
     return added;
 }
 
-std::int32_t MirelEngine::AddCircleArcs(const FigurePoint& centre, double radius, double segment, double startAngle)
+std::int32_t EngineInput::AddCircleArcs(const FigurePoint& centre, double radius, double segment, double startAngle)
 {
     const double step = segment > 0.0 ? segment : defaultArcSegment;
     const std::int32_t n = std::max(4, static_cast<std::int32_t>(2.0 * radius * std::numbers::pi / step));

@@ -4,7 +4,7 @@
 // finishing pass with it.
 #include <algorithm>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineDevelopment.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -16,7 +16,7 @@ constexpr std::int32_t usableCutter = 1;
 
 } // namespace
 
-std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
+std::int32_t EngineDevelopment::ProbeAllowance(std::int32_t diameter)
 {
     for (const std::int32_t allowance : {200, 100, 50})
         if (figureBuilder.TryDiameter(diameter, allowance + 10) > 0)
@@ -24,7 +24,7 @@ std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
     return 0;
 }
 
-std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
+std::int32_t EngineDevelopment::ProbeNextTools(bool skipFirst)
 {
     std::int32_t b = maxFullCutterDiameter;
     auto cutter =
@@ -43,7 +43,7 @@ std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
     return 1;
 }
 
-std::int32_t MirelEngine::ProbeLargestTools()
+std::int32_t EngineDevelopment::ProbeLargestTools()
 {
     std::int32_t partial = -1;
     std::int32_t full = -1;
@@ -61,7 +61,7 @@ std::int32_t MirelEngine::ProbeLargestTools()
     return maxCutterDiameter;
 }
 
-void MirelEngine::LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure)
+void EngineDevelopment::LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure)
 {
     AttachDevelopmentHelpers();
     AccessPointVector& source = figure != nullptr ? *figure : inputFigure;
@@ -75,7 +75,7 @@ void MirelEngine::LoadGroupForRating(const std::vector<std::int32_t>& group, Acc
     PrepareForRating(false);
 }
 
-std::int32_t MirelEngine::TakeRating(std::int32_t rating)
+std::int32_t EngineDevelopment::TakeRating(std::int32_t rating)
 {
     const ContourDeveloper& d = figureBuilder.developer;
     maxCutterDiameter = d.maxCutterDiameter;
@@ -88,15 +88,15 @@ std::int32_t MirelEngine::TakeRating(std::int32_t rating)
     return maxFullCutterDiameter;
 }
 
-std::int32_t MirelEngine::RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                            std::int32_t minDiameter)
+std::int32_t EngineDevelopment::RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                  std::int32_t minDiameter)
 {
     LoadGroupForRating(group, figure);
     return TakeRating(figureBuilder.developer.RateToolDiameter(minDiameter));
 }
 
-std::int32_t MirelEngine::RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                             std::int32_t diameter)
+std::int32_t EngineDevelopment::RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                   std::int32_t diameter)
 {
     LoadGroupForRating(group, figure);
     const std::int32_t r = figureBuilder.developer.RateFinishing(diameter);
@@ -105,8 +105,8 @@ std::int32_t MirelEngine::RateGroupAllowance(const std::vector<std::int32_t>& gr
     return r;
 }
 
-std::int32_t MirelEngine::RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                           std::int32_t rating, std::int32_t mode)
+std::int32_t EngineDevelopment::RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                 std::int32_t rating, std::int32_t mode)
 {
     if (mode == 1 || mode == 2) {
         const std::int32_t r = RateGroupAllowance(group, figure, rating);
@@ -115,7 +115,7 @@ std::int32_t MirelEngine::RateToolForGroup(const std::vector<std::int32_t>& grou
     return RateGroupDiameter(group, figure, rating);
 }
 
-std::vector<std::vector<std::int32_t>> MirelEngine::ChainGroups(AccessPointVector& figure)
+std::vector<std::vector<std::int32_t>> EngineDevelopment::ChainGroups(AccessPointVector& figure)
 {
     const std::int32_t n = figure.Count();
     std::vector<bool> taken(static_cast<std::size_t>(n), false);
@@ -151,8 +151,8 @@ std::vector<std::vector<std::int32_t>> MirelEngine::ChainGroups(AccessPointVecto
     return groups;
 }
 
-std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance,
-                                     bool diameters)
+std::int32_t EngineDevelopment::RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance,
+                                           bool diameters)
 {
     const std::int32_t savedCorner = cornerRadius;
     const std::int32_t savedSecond = secondCornerRadius;
@@ -178,7 +178,7 @@ std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t val
     return 0;
 }
 
-std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
+std::int32_t EngineDevelopment::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
 {
     if (context.cutterTable.empty())
         context.cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
@@ -202,7 +202,7 @@ std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t min
     return RateGroups(source, minDiameter, allowance, true);
 }
 
-std::int32_t MirelEngine::FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance)
+std::int32_t EngineDevelopment::FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance)
 {
     chosenAllowance = -1;
     if (diameter + 2 * allowance <= maxFullCutterDiameter) {

@@ -31,7 +31,7 @@ void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t*
 
 } // namespace
 
-ContourRepair& MirelEngine::Repair()
+ContourRepair& EngineState::Repair()
 {
     if (!repair) {
         repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};

@@ -1,4 +1,4 @@
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineState.h"
 
 #include <numbers>
 
@@ -7,7 +7,7 @@
 
 namespace Halvorn::Mirel {
 
-MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
+EngineState::EngineState(bool withFonts) : withFonts(withFonts)
 {
     if (withFonts)
         textBlock = std::make_unique<EngravingTextBlock>();
@@ -18,12 +18,12 @@ MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
     maxFullCutterDiameter = -1;
 }
 
-MirelEngine::~MirelEngine()
+EngineState::~EngineState()
 {
     ResetResults();
 }
 
-void MirelEngine::ResetWorkState()
+void EngineState::ResetWorkState()
 {
     figureBuilder.Reset();
     developer = &figureBuilder.developer;
@@ -40,7 +40,7 @@ void MirelEngine::ResetWorkState()
     nosePerimeter = -1;
 }
 
-void MirelEngine::ResetResults()
+void EngineState::ResetResults()
 {
     workFigure.Reset();
     ResetWorkState();
@@ -59,7 +59,7 @@ void MirelEngine::ResetResults()
     ClearSimulation();
 }
 
-void MirelEngine::ClearWorkLists()
+void EngineState::ClearWorkLists()
 {
     outlineParts.Reset();
     millOutline.Reset();
@@ -72,14 +72,14 @@ void MirelEngine::ClearWorkLists()
     maxFullCutterDiameter = -1;
 }
 
-std::int32_t MirelEngine::SetWorkChainState(std::int32_t state)
+std::int32_t EngineState::SetWorkChainState(std::int32_t state)
 {
     const std::int32_t k = workFigure.Count();
     workFigure.type[static_cast<std::size_t>(k)] = state;
     return k;
 }
 
-std::int32_t MirelEngine::ResetForChain(std::int32_t state)
+std::int32_t EngineState::ResetForChain(std::int32_t state)
 {
     ResetResults();
     lastInputPoint = BlankInputPoint;
