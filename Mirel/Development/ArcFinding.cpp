@@ -1,10 +1,10 @@
 // The developer's arc search, switched by the engine.
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
+std::int32_t DeveloperChains::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
 {
     if (!context.arcAnalysis)
         return -1;

@@ -3,7 +3,7 @@
 // its template.
 #include <cstdlib>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
@@ -26,7 +26,7 @@ bool IsCollectedKind(std::int32_t kind)
 
 } // namespace
 
-void ContourDeveloper::OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
+void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
 {
     levelOffset = std::abs(distance);
     offsetInward = distance < 0;

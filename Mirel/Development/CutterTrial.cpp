@@ -72,7 +72,7 @@ std::int32_t TryCutter(AccessPPList* level0, ContourDeveloper& trial, std::int32
 namespace {
 
 // The developer's level 0 when it holds a chain.
-AccessPPList* DevelopedLevel(ContourDeveloper& d)
+AccessPPList* DevelopedLevel(DeveloperState& d)
 {
     if (d.levels.empty() || !d.levels[0] || d.levels[0]->chainCount == 0)
         return nullptr;
@@ -81,7 +81,7 @@ AccessPPList* DevelopedLevel(ContourDeveloper& d)
 
 // A scratch developer that trims and sorts as d does, and spends on d's
 // account: its trials are developments of d's contour.
-void ShareHelpers(const ContourDeveloper& d, ContourDeveloper& trial)
+void ShareHelpers(const DeveloperState& d, DeveloperState& trial)
 {
     trial.lineChainJoin = d.lineChainJoin;
     trial.cornerLineSort = d.cornerLineSort;
@@ -90,7 +90,7 @@ void ShareHelpers(const ContourDeveloper& d, ContourDeveloper& trial)
 
 } // namespace
 
-std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
+std::int32_t DeveloperBest::RateToolDiameter(std::int32_t minDiameter)
 {
     AccessPPList* level0 = DevelopedLevel(*this);
     const ChainTypeCounts before = CountOuterAndHoles(applContour);
@@ -115,7 +115,7 @@ std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
     return 0;
 }
 
-std::int32_t ContourDeveloper::RateFinishing(std::int32_t diameter)
+std::int32_t DeveloperBest::RateFinishing(std::int32_t diameter)
 {
     while (context.cutterTable.size() > 1 && context.cutterTable.back() != maxFullCutterDiameter)
         context.cutterTable.pop_back();

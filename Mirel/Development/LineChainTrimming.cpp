@@ -2,13 +2,13 @@
 // chain joiner.
 #include <string>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/LineChainJoin.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::TrimLineChain(std::int32_t i)
+std::int32_t DeveloperLevels::TrimLineChain(std::int32_t i)
 {
     EngineLog("Trimm2 " + std::to_string(i));
     AccessLineList& lines = *lineListA;
