@@ -70,6 +70,7 @@ public:
     // estimator and stepOver (percent / 100).
     void SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
                            std::int32_t percent);
+    // The text height alone, in the block too.
     void SetTextHeight(std::int32_t h);
     // Text added to the last line with the engine's settings and font:
     // fitted (EngravingTextBlock::AddText with keepFactor off), counted (its
@@ -77,10 +78,16 @@ public:
     std::int32_t AddEngravingText(const std::u16string& text);
     std::int32_t AddEngravingTextCounted(const std::u16string& text, bool keepFactor);
     std::int32_t AddEngravingTextUnfitted(const std::u16string& text);
+    // A new line below the others: the line count, -1 without a text block.
     std::int32_t NewTextLine();
+    // A gap of width on the last line: 0, -1 without a text block.
     std::int32_t AddTextGap(std::int32_t width);
+    // Glyph i of the last line set up again at the line's height; nothing
+    // without a text block.
     void RegenerateGlyph(std::int32_t i);
+    // No lines in the block, its boxes cleared. 0.
     std::int32_t ClearText();
+    // The number of lines of the block, 0 without one.
     std::int32_t TextLineCount() const;
     // Line i of the block; none outside 0 .. TextLineCount() - 1.
     const TextLineEntry* TextLineEntryAt(std::int32_t i) const;
