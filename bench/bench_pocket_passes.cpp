@@ -23,11 +23,11 @@ void BuildFigure(AccessPPList& figure)
 
 void BM_PocketPasses(benchmark::State& state)
 {
-    CurrentEngineContext().tightCornerPoints.clear();
+    EngineContext context;
     AccessPPList figure;
     BuildFigure(figure);
     JoinerLineChainJoin join;
-    ContourDeveloper d;
+    ContourDeveloper d(context);
     d.lineChainJoin = &join;
     std::int64_t passes = 0;
     for (auto _ : state) {

@@ -1,12 +1,12 @@
 // The developer's arc search, switched by the engine.
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
+std::int32_t DeveloperChains::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
 {
-    if (!CurrentEngineContext().arcAnalysis)
+    if (!context.arcAnalysis)
         return -1;
     return chains.FindArcs(records);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Development/ChainEntries.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperBest.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -47,12 +47,12 @@ ChildCensus CountChildren(const AccessPPList& parent, const AccessPPList& level)
 
 } // namespace
 
-std::int32_t ContourDeveloper::BaseOption() const
+std::int32_t DeveloperBest::BaseOption() const
 {
     return engineFlags == redevelopmentAllowed ? 0 : engineFlags;
 }
 
-void ContourDeveloper::ApplyBaseOption()
+void DeveloperBest::ApplyBaseOption()
 {
     if (engineFlags == redevelopmentAllowed)
         SetRedevelopmentState(0);
@@ -60,7 +60,7 @@ void ContourDeveloper::ApplyBaseOption()
         SetRedevelopmentState(static_cast<std::uint32_t>(engineFlags));
 }
 
-void ContourDeveloper::RemoveLastLevel()
+void DeveloperBest::RemoveLastLevel()
 {
     if (levels.empty())
         return;
@@ -75,7 +75,7 @@ void ContourDeveloper::RemoveLastLevel()
     levels.pop_back();
 }
 
-std::int32_t ContourDeveloper::DevelopBest(std::int32_t depth, std::int32_t finishDistance)
+std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishDistance)
 {
     applWork.Reset();
     const auto levelTotal = [this]() { return static_cast<std::int32_t>(levels.size()); };
@@ -176,7 +176,7 @@ std::int32_t ContourDeveloper::DevelopBest(std::int32_t depth, std::int32_t fini
     return FinishDevelopment(depth);
 }
 
-std::int32_t ContourDeveloper::DevelopFirstOffsetLevel(std::int32_t finishDistance)
+std::int32_t DeveloperBest::DevelopFirstOffsetLevel(std::int32_t finishDistance)
 {
     halfStep = false;
     ApplyBaseOption();
@@ -231,7 +231,7 @@ std::int32_t ContourDeveloper::DevelopFirstOffsetLevel(std::int32_t finishDistan
     return 0;
 }
 
-std::int32_t ContourDeveloper::FinishDevelopment(std::int32_t depth)
+std::int32_t DeveloperBest::FinishDevelopment(std::int32_t depth)
 {
     const auto levelTotal = [this]() { return static_cast<std::int32_t>(levels.size()); };
     if (depth > 0)

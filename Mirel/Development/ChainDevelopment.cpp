@@ -1,6 +1,6 @@
 // Developing one chain of a source list into its valid closed form in a
 // target list.
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 
 namespace Halvorn::Mirel {
 
@@ -21,14 +21,13 @@ std::int32_t CompactFrom(AccessPPList& T, std::int32_t first)
 }
 } // namespace
 
-std::int32_t ContourDeveloper::DevelopChain(std::int32_t i, AccessPPList& S, AccessPPList& T)
+std::int32_t DeveloperChains::DevelopChain(std::int32_t i, AccessPPList& S, AccessPPList& T)
 {
     std::int32_t firstNew = 0;
     return DevelopChainFrom(i, S, T, firstNew);
 }
 
-std::int32_t ContourDeveloper::DevelopChainFrom(std::int32_t i, AccessPPList& S, AccessPPList& T,
-                                                std::int32_t& firstNew)
+std::int32_t DeveloperChains::DevelopChainFrom(std::int32_t i, AccessPPList& S, AccessPPList& T, std::int32_t& firstNew)
 {
     firstNew = T.chainCount;
     if (S.SelectChain(i) < 0)

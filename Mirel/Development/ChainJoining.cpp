@@ -3,7 +3,7 @@
 // under construction.
 #include <algorithm>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -27,7 +27,7 @@ bool ValidIndex(std::int32_t i, std::size_t size)
 }
 } // namespace
 
-std::int32_t ContourDeveloper::PointInChain(const FigurePoint& p, AccessPPList& list, std::int32_t c)
+std::int32_t DeveloperChains::PointInChain(const FigurePoint& p, AccessPPList& list, std::int32_t c)
 {
     if (list.SelectChain(c) < 0)
         return 0;
@@ -56,7 +56,7 @@ std::int32_t ContourDeveloper::PointInChain(const FigurePoint& p, AccessPPList& 
     return crossings % 2;
 }
 
-std::int32_t ContourDeveloper::JoinChains(const std::vector<std::int32_t>& list, AccessPPList& S, AccessPPList& T)
+std::int32_t DeveloperChains::JoinChains(const std::vector<std::int32_t>& list, AccessPPList& S, AccessPPList& T)
 {
     const auto typeOf = [&](std::int32_t c) -> std::int32_t& { return S.chainType[static_cast<std::size_t>(c)]; };
     for (const std::int32_t c : list) {
@@ -101,7 +101,7 @@ std::int32_t ContourDeveloper::JoinChains(const std::vector<std::int32_t>& list,
     return 0;
 }
 
-std::int32_t ContourDeveloper::IntersectRingLists()
+std::int32_t DeveloperChains::IntersectRingLists()
 {
     intersections.clear();
     AccessPPList& level = *applContour;

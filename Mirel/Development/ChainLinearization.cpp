@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Development/ShiftedLine.h"
 #include "Development/SourcePointKinds.h"
 #include "Figures/BezierTemplate.h"
@@ -72,8 +72,8 @@ double NeighbourSweepInSense(double sweep, bool clockwise)
 }
 } // namespace
 
-void ContourDeveloper::LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain,
-                                      std::int32_t tolerance)
+void DeveloperChains::LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain,
+                                     std::int32_t tolerance)
 {
     levelOffset = static_cast<std::int32_t>(static_cast<float>(0.5 * toolDiameter) + 0.5 + offsetAllowance);
     // Every template starts as a copy of the one made before it in this call.

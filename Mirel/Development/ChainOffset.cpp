@@ -3,7 +3,7 @@
 // its template.
 #include <cstdlib>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
@@ -16,7 +16,7 @@ namespace {
 
 // Turns below this (right turns of more than 20 degrees) are rounded.
 constexpr std::int32_t sharpTurn = -2000;
-// CurrentEngineContext().mode bit that keeps sharp corners unrounded.
+// The engine mode bit that keeps sharp corners unrounded.
 constexpr std::int32_t keepSharpCorners = 0x1000;
 
 bool IsCollectedKind(std::int32_t kind)
@@ -26,7 +26,7 @@ bool IsCollectedKind(std::int32_t kind)
 
 } // namespace
 
-void ContourDeveloper::OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
+void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
 {
     levelOffset = std::abs(distance);
     offsetInward = distance < 0;
@@ -131,7 +131,7 @@ void ContourDeveloper::OffsetChain(std::int32_t distance, std::int32_t chain, Ac
         }
 
         bool rounded = false;
-        if (tS == 0 && P.turn < sharpTurn && (CurrentEngineContext().mode & keepSharpCorners) == 0)
+        if (tS == 0 && P.turn < sharpTurn && (context.mode & keepSharpCorners) == 0)
             rounded = RoundCorner(levelOffset, (index + n - 1) % n, index) == 0;
         if (tS == 0 && tE != 0) {
             const std::int32_t kind = record(tE).kind;

@@ -7,7 +7,7 @@
 
 #include "Development/ChainEntries.h"
 #include "Development/ChainLineIndex.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -66,8 +66,8 @@ std::int32_t PointsOf(const AccessPPList& list, std::int32_t c)
 }
 } // namespace
 
-std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j,
-                                              std::int32_t a)
+std::int32_t DeveloperChains::ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j,
+                                             std::int32_t a)
 {
     A.SelectChain(i);
     B.SelectChain(j);
@@ -105,7 +105,7 @@ std::int32_t ContourDeveloper::ChainsTooClose(AccessPPList& A, AccessPPList& B, 
     return 0;
 }
 
-bool ContourDeveloper::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r)
+bool DeveloperChains::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r)
 {
     const std::int32_t n = At(L.pointCount, c);
     const std::int32_t m = At(R.pointCount, r);
@@ -135,7 +135,7 @@ bool ContourDeveloper::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPP
     return false;
 }
 
-std::int32_t ContourDeveloper::FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe)
+std::int32_t DeveloperChains::FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe)
 {
     const std::int32_t n = PointsOf(L, c);
     std::unique_ptr<ChainLineIndex> own;
@@ -161,8 +161,8 @@ std::int32_t ContourDeveloper::FirstChainLineMeeting(AccessPPList& L, std::int32
     return -1;
 }
 
-const ChainLineIndex* ContourDeveloper::LineIndexOf(const AccessPPList& list, std::int32_t chain,
-                                                    std::unique_ptr<ChainLineIndex>& own)
+const ChainLineIndex* DeveloperChains::LineIndexOf(const AccessPPList& list, std::int32_t chain,
+                                                   std::unique_ptr<ChainLineIndex>& own)
 {
     const std::vector<FigurePoint>* points = chain >= 0 && chain < list.chainCount ? list.ChainPoints(chain) : nullptr;
     if (!points || points->size() < IndexedFrom)
@@ -178,24 +178,24 @@ const ChainLineIndex* ContourDeveloper::LineIndexOf(const AccessPPList& list, st
     return slot.get();
 }
 
-ContourDeveloper::FixedLines::FixedLines(ContourDeveloper& developer, const AccessPPList& lines)
+DeveloperChains::FixedLines::FixedLines(DeveloperChains& developer, const AccessPPList& lines)
     : developer_(developer), lines_(lines), outer_(developer.fixedLines_),
       chains_(static_cast<std::size_t>(std::max(lines.chainCount, 0)))
 {
     developer_.fixedLines_ = this;
 }
 
-ContourDeveloper::FixedLines::~FixedLines()
+DeveloperChains::FixedLines::~FixedLines()
 {
     developer_.fixedLines_ = outer_;
 }
 
-void ContourDeveloper::SpendProximityWork(std::uint64_t comparisons)
+void DeveloperChains::SpendProximityWork(std::uint64_t comparisons)
 {
     proximity->Spend(comparisons);
 }
 
-void ContourDeveloper::BuildGapProbes(AccessPPList& L, std::int32_t k)
+void DeveloperChains::BuildGapProbes(AccessPPList& L, std::int32_t k)
 {
     if (L.SelectChain(k) < 0 || L.currentPointCount == 0)
         return;

@@ -1,10 +1,10 @@
 // Copying a chain with its per-chain data, cutting it at its first repeated
 // point, recomputing turn angles and unpacking point links.
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::CopyChain(std::int32_t i, AccessPPList& S, AccessPPList& T)
+std::int32_t DeveloperChains::CopyChain(std::int32_t i, AccessPPList& S, AccessPPList& T)
 {
     if (S.SelectChain(i) < 0 || S.currentPointCount < 3)
         return -1;
@@ -31,7 +31,7 @@ std::int32_t ContourDeveloper::CopyChain(std::int32_t i, AccessPPList& S, Access
     return 0;
 }
 
-std::int32_t ContourDeveloper::CutAtFirstRepeat(AccessPPList& L)
+std::int32_t DeveloperChains::CutAtFirstRepeat(AccessPPList& L)
 {
     const std::int32_t n = L.currentPointCount;
     if (n < 2)
@@ -49,7 +49,7 @@ std::int32_t ContourDeveloper::CutAtFirstRepeat(AccessPPList& L)
     return 0;
 }
 
-void ContourDeveloper::RecomputeTurnAngles(AccessPPList& L, bool all)
+void DeveloperChains::RecomputeTurnAngles(AccessPPList& L, bool all)
 {
     for (std::int32_t c = 0; c < L.chainCount; ++c) {
         if (L.SelectChain(c) < 0)
@@ -63,7 +63,7 @@ void ContourDeveloper::RecomputeTurnAngles(AccessPPList& L, bool all)
     }
 }
 
-void ContourDeveloper::UnpackPointLink(std::int32_t link, std::int32_t& point, std::int32_t& chain)
+void DeveloperChains::UnpackPointLink(std::int32_t link, std::int32_t& point, std::int32_t& chain)
 {
     if (link < 0) {
         point = chain = -1;

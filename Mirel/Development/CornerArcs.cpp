@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Development/ArcSteps.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineContext.h"
@@ -59,9 +59,9 @@ std::int32_t CornerTangents(const CurveRecord& work, double S, double E, AccessL
 
 } // namespace
 
-std::int32_t ContourDeveloper::RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k)
+std::int32_t DeveloperLevels::RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k)
 {
-    if (!CurrentEngineContext().tightCornerPoints.empty() && levelCount == 0)
+    if (!context.tightCornerPoints.empty() && levelCount == 0)
         return -1;
     AccessPPList& list = *applContour;
     FigureLine in = list.GetLine(i);
@@ -114,8 +114,8 @@ std::int32_t ContourDeveloper::RoundCorner(std::int32_t a, std::int32_t i, std::
     return 0;
 }
 
-std::int32_t ContourDeveloper::CalcCornerArc(std::int32_t corner, std::int32_t b, FigurePoint& startPoint,
-                                             const FigurePoint& endPoint, AccessLineList& lines)
+std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b, FigurePoint& startPoint,
+                                            const FigurePoint& endPoint, AccessLineList& lines)
 {
     if (corner < 0 || corner >= static_cast<std::int32_t>(templateRecords.size()))
         return -1;

@@ -207,7 +207,7 @@ std::int32_t ContourDeveloper::DevelopContours()
 
     longCornerChains.Reset();
     cornerLines.Reset();
-    const bool longAsPasses = (CurrentEngineContext().mode & longChainsAsPasses) != 0;
+    const bool longAsPasses = (context.mode & longChainsAsPasses) != 0;
     for (std::vector<FigureLine>& chain : chains) {
         AccessLineList& target = chain.size() > longChainLines && longAsPasses ? longCornerChains : cornerLines;
         for (FigureLine& line : chain)

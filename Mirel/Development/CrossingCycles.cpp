@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/PieceNodes.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureSearches.h"
@@ -48,9 +48,9 @@ std::int32_t Inside(const AccessPPList& cycles, const FigurePoint& p, bool bound
 
 } // namespace
 
-std::int32_t ContourDeveloper::CrossingsAtLine(const FigurePoint& point, std::int32_t line,
-                                               const std::vector<IntersectionInfo>& crossings,
-                                               std::vector<IntersectionInfo>& result)
+std::int32_t DeveloperLevels::CrossingsAtLine(const FigurePoint& point, std::int32_t line,
+                                              const std::vector<IntersectionInfo>& crossings,
+                                              std::vector<IntersectionInfo>& result)
 {
     const std::int32_t c = point.var3;
     return SelectCrossings(point, line, crossings, result, [&](const IntersectionInfo& r) {
@@ -58,9 +58,9 @@ std::int32_t ContourDeveloper::CrossingsAtLine(const FigurePoint& point, std::in
     });
 }
 
-std::int32_t ContourDeveloper::CrossingsAtLineSide(const FigurePoint& point, std::int32_t line, bool sideA,
-                                                   const std::vector<IntersectionInfo>& crossings,
-                                                   std::vector<IntersectionInfo>& result)
+std::int32_t DeveloperLevels::CrossingsAtLineSide(const FigurePoint& point, std::int32_t line, bool sideA,
+                                                  const std::vector<IntersectionInfo>& crossings,
+                                                  std::vector<IntersectionInfo>& result)
 {
     const std::int32_t c = point.var3;
     return SelectCrossings(point, line, crossings, result, [&](const IntersectionInfo& r) {
@@ -68,8 +68,8 @@ std::int32_t ContourDeveloper::CrossingsAtLineSide(const FigurePoint& point, std
     });
 }
 
-void ContourDeveloper::AddCrossingCycle(AccessPPList& source, std::int32_t S, AccessPPList& cycles, std::int32_t mark,
-                                        std::int32_t side, std::int32_t type)
+void DeveloperLevels::AddCrossingCycle(AccessPPList& source, std::int32_t S, AccessPPList& cycles, std::int32_t mark,
+                                       std::int32_t side, std::int32_t type)
 {
     if (source.SelectChain(S) == -1)
         return;
@@ -127,8 +127,8 @@ void ContourDeveloper::AddCrossingCycle(AccessPPList& source, std::int32_t S, Ac
     }
 }
 
-std::int32_t ContourDeveloper::CutCyclesIntoPieces(AccessPPList& cycles, AccessPPList& pieces,
-                                                   std::vector<std::int32_t>& pieceCycle, bool anyCrossing)
+std::int32_t DeveloperLevels::CutCyclesIntoPieces(AccessPPList& cycles, AccessPPList& pieces,
+                                                  std::vector<std::int32_t>& pieceCycle, bool anyCrossing)
 {
     for (std::int32_t q = 0; q < cycles.chainCount; ++q) {
         cycles.SelectChain(q);
@@ -165,8 +165,8 @@ std::int32_t ContourDeveloper::CutCyclesIntoPieces(AccessPPList& cycles, AccessP
     return 0;
 }
 
-std::int32_t ContourDeveloper::JoinPieceNodes(AccessPPList& pieces, std::vector<SearchNode>& nodes,
-                                              AccessPPList& target, std::int32_t firstCriterion)
+std::int32_t DeveloperLevels::JoinPieceNodes(AccessPPList& pieces, std::vector<SearchNode>& nodes, AccessPPList& target,
+                                             std::int32_t firstCriterion)
 {
     if (LinkSuccessors(nodes) < 0)
         return -1;
@@ -195,7 +195,7 @@ std::int32_t ContourDeveloper::JoinPieceNodes(AccessPPList& pieces, std::vector<
     return 0;
 }
 
-std::int32_t ContourDeveloper::MergeCrossingCycles(AccessPPList& list, AccessPPList& target)
+std::int32_t DeveloperLevels::MergeCrossingCycles(AccessPPList& list, AccessPPList& target)
 {
     const std::int32_t before = target.chainCount;
     std::vector<std::int32_t> chains;
@@ -280,7 +280,7 @@ std::int32_t ContourDeveloper::MergeCrossingCycles(AccessPPList& list, AccessPPL
     return 0;
 }
 
-void ContourDeveloper::ResolveInnerCrossings(AccessPPList& list)
+void DeveloperLevels::ResolveInnerCrossings(AccessPPList& list)
 {
     applpc.Reset();
     while (list.chainCount > 0) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 
 namespace Halvorn::Mirel {
 
@@ -25,7 +25,7 @@ std::int32_t PointCountOf(const AccessPPList& list, std::int32_t chain)
 }
 } // namespace
 
-std::int32_t ContourDeveloper::DropLonelyCrossings()
+std::int32_t DeveloperChains::DropLonelyCrossings()
 {
     if (intersections.empty())
         return 0;
@@ -44,7 +44,7 @@ std::int32_t ContourDeveloper::DropLonelyCrossings()
     return static_cast<std::int32_t>(intersections.size());
 }
 
-std::int32_t ContourDeveloper::DropRepeatedCrossings(AccessPPList& A, AccessPPList& B)
+std::int32_t DeveloperChains::DropRepeatedCrossings(AccessPPList& A, AccessPPList& B)
 {
     std::int32_t valid = 0;
     for (std::size_t p = 0; p < intersections.size(); ++p) {

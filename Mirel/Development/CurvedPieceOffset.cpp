@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
@@ -54,8 +54,8 @@ std::vector<bool> ThinShortLines(const std::vector<FigureLine>& V, std::int32_t 
 
 } // namespace
 
-std::int32_t ContourDeveloper::CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d,
-                                          std::int32_t /*sum*/, bool right)
+std::int32_t DeveloperLevels::CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d,
+                                         std::int32_t /*sum*/, bool right)
 {
     if (offsetLines.empty())
         return -1;

@@ -72,7 +72,7 @@ std::int32_t TryCutter(AccessPPList* level0, ContourDeveloper& trial, std::int32
 namespace {
 
 // The developer's level 0 when it holds a chain.
-AccessPPList* DevelopedLevel(ContourDeveloper& d)
+AccessPPList* DevelopedLevel(DeveloperState& d)
 {
     if (d.levels.empty() || !d.levels[0] || d.levels[0]->chainCount == 0)
         return nullptr;
@@ -81,7 +81,7 @@ AccessPPList* DevelopedLevel(ContourDeveloper& d)
 
 // A scratch developer that trims and sorts as d does, and spends on d's
 // account: its trials are developments of d's contour.
-void ShareHelpers(const ContourDeveloper& d, ContourDeveloper& trial)
+void ShareHelpers(const DeveloperState& d, DeveloperState& trial)
 {
     trial.lineChainJoin = d.lineChainJoin;
     trial.cornerLineSort = d.cornerLineSort;
@@ -90,22 +90,20 @@ void ShareHelpers(const ContourDeveloper& d, ContourDeveloper& trial)
 
 } // namespace
 
-std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
+std::int32_t DeveloperBest::RateToolDiameter(std::int32_t minDiameter)
 {
     AccessPPList* level0 = DevelopedLevel(*this);
     const ChainTypeCounts before = CountOuterAndHoles(applContour);
     if (level0 == nullptr || before.outer + before.holes == 0)
         return -1;
     const std::int32_t upper =
-        CurrentEngineContext().cutterTable.empty()
-            ? 6100
-            : *std::max_element(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end());
-    ContourDeveloper trial;
+        context.cutterTable.empty() ? 6100 : *std::max_element(context.cutterTable.begin(), context.cutterTable.end());
+    ContourDeveloper trial(context);
     ShareHelpers(*this, trial);
     maxCutterDiameter = -1;
     maxFullCutterDiameter = -1;
     bool developed = false;
-    for (const std::int32_t d : CurrentEngineContext().cutterTable) {
+    for (const std::int32_t d : context.cutterTable) {
         if (d < minDiameter || d > upper)
             continue;
         const std::int32_t r = TryCutter(level0, trial, engineFlags, d, 0, before, developed);
@@ -117,11 +115,10 @@ std::int32_t ContourDeveloper::RateToolDiameter(std::int32_t minDiameter)
     return 0;
 }
 
-std::int32_t ContourDeveloper::RateFinishing(std::int32_t diameter)
+std::int32_t DeveloperBest::RateFinishing(std::int32_t diameter)
 {
-    while (CurrentEngineContext().cutterTable.size() > 1 &&
-           CurrentEngineContext().cutterTable.back() != maxFullCutterDiameter)
-        CurrentEngineContext().cutterTable.pop_back();
+    while (context.cutterTable.size() > 1 && context.cutterTable.back() != maxFullCutterDiameter)
+        context.cutterTable.pop_back();
     if (levels.empty() || !levels[0])
         return -1;
     AccessPPList* level0 = DevelopedLevel(*this);
@@ -130,7 +127,7 @@ std::int32_t ContourDeveloper::RateFinishing(std::int32_t diameter)
     const ChainTypeCounts before = CountOuterAndHoles(applContour);
     if (before.outer + before.holes == 0)
         return -1;
-    ContourDeveloper trial;
+    ContourDeveloper trial(context);
     ShareHelpers(*this, trial);
     const std::int32_t start = std::max(offsetAllowance, 0);
     const std::int32_t step = start / 8;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperBest.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/FigureIntersections.h"
@@ -33,7 +33,7 @@ void CloseWithOrigin(AccessLineList& lines, std::int32_t origin)
 }
 } // namespace
 
-void ContourDeveloper::SetRedevelopmentState(std::uint32_t state)
+void DeveloperBest::SetRedevelopmentState(std::uint32_t state)
 {
     EngineLog("DevState:" + std::to_string(state));
     if (state > 7)
@@ -47,7 +47,7 @@ void ContourDeveloper::SetRedevelopmentState(std::uint32_t state)
     apply((state & 4u) != 0, 0x08);
 }
 
-bool ContourDeveloper::CheckFailedDevelopment(std::int32_t levelIndex)
+bool DeveloperBest::CheckFailedDevelopment(std::int32_t levelIndex)
 {
     if (levelIndex < 0 || levelIndex >= static_cast<std::int32_t>(levels.size()))
         return false;
@@ -135,7 +135,7 @@ bool ContourDeveloper::CheckFailedDevelopment(std::int32_t levelIndex)
     return longest > 2;
 }
 
-std::int32_t ContourDeveloper::ProbeSelectedChain(AccessPPList& L)
+std::int32_t DeveloperBest::ProbeSelectedChain(AccessPPList& L)
 {
     const std::int32_t T = L.currentChain;
     for (std::int32_t i = 0; i < L.currentPointCount; ++i)
@@ -176,7 +176,7 @@ std::int32_t ContourDeveloper::ProbeSelectedChain(AccessPPList& L)
     return hits;
 }
 
-std::int32_t ContourDeveloper::LongestMarkedRun(AccessPPList& L, std::int32_t c)
+std::int32_t DeveloperBest::LongestMarkedRun(AccessPPList& L, std::int32_t c)
 {
     if (L.SelectChain(c) < 0)
         return 0;
@@ -204,7 +204,7 @@ std::int32_t ContourDeveloper::LongestMarkedRun(AccessPPList& L, std::int32_t c)
     return std::max(best, count);
 }
 
-std::int32_t ContourDeveloper::CheckMarkedPair(AccessPPList& L, std::int32_t c)
+std::int32_t DeveloperBest::CheckMarkedPair(AccessPPList& L, std::int32_t c)
 {
     if (L.SelectChain(c) < 0)
         return 2;

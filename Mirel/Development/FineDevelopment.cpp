@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Development/ChainEntries.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperBest.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -28,7 +28,7 @@ std::int32_t LinkOf(const AccessPPList& list, std::int32_t chain, std::int32_t p
 
 } // namespace
 
-std::int32_t ContourDeveloper::BuildFineFromLast()
+std::int32_t DeveloperBest::BuildFineFromLast()
 {
     if (!(stepoverRatio > 0.5))
         return 0;
@@ -103,8 +103,8 @@ std::int32_t ContourDeveloper::BuildFineFromLast()
     return 0;
 }
 
-void ContourDeveloper::MergeFineLevels(std::vector<std::unique_ptr<AccessPPList>>& fineLevels, std::int32_t s,
-                                       std::int32_t sourceIndex)
+void DeveloperBest::MergeFineLevels(std::vector<std::unique_ptr<AccessPPList>>& fineLevels, std::int32_t s,
+                                    std::int32_t sourceIndex)
 {
     // Two fine levels make one full step: fine level 2m + 1 joins level
     // s + m + 1 whole; of fine level 2m only the chains that end there join

@@ -1,12 +1,12 @@
 // The perimeter of a chain of the first offset level.
 #include <cmath>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::LevelChainLength(std::int32_t chain)
+std::int32_t DeveloperLevels::LevelChainLength(std::int32_t chain)
 {
     if (levels.empty() || !levels.front())
         return -2;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Development/ChainEntries.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -19,7 +19,7 @@ constexpr float extraLoopArea = 30.0f;
 
 } // namespace
 
-std::int32_t ContourDeveloper::BuildLevel(std::vector<std::unique_ptr<AccessPPList>>* list)
+std::int32_t DeveloperLevels::BuildLevel(std::vector<std::unique_ptr<AccessPPList>>* list)
 {
     std::vector<std::unique_ptr<AccessPPList>>& L = list != nullptr ? *list : levels;
     AccessPPList& previous = *applContour;
@@ -249,7 +249,7 @@ std::int32_t ContourDeveloper::BuildLevel(std::vector<std::unique_ptr<AccessPPLi
     return 0;
 }
 
-std::int32_t ContourDeveloper::CheckRingChain(AccessPPList& ringList, std::int32_t index, AccessPPList& previousLevel)
+std::int32_t DeveloperLevels::CheckRingChain(AccessPPList& ringList, std::int32_t index, AccessPPList& previousLevel)
 {
     if (index < 0 || index >= ringList.chainCount)
         return 0;

@@ -3,7 +3,7 @@
 // line chains, build the level).
 #include <string>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -18,12 +18,12 @@ std::int32_t StepOf(double value)
 
 } // namespace
 
-std::int32_t ContourDeveloper::NormalStep() const
+std::int32_t DeveloperLevels::NormalStep() const
 {
     return StepOf(static_cast<float>(toolDiameter * stepoverRatio));
 }
 
-std::int32_t ContourDeveloper::StepDistance() const
+std::int32_t DeveloperLevels::StepDistance() const
 {
     if (halfStep && toolDiameter > 100)
         return StepOf(toolDiameter / 6.0);
@@ -32,7 +32,7 @@ std::int32_t ContourDeveloper::StepDistance() const
     return NormalStep();
 }
 
-void ContourDeveloper::TrimOffsetLines()
+void DeveloperLevels::TrimOffsetLines()
 {
     AccessPPList& current = *applContour;
     if (lineListA->CountLines() > 0)
@@ -45,7 +45,7 @@ void ContourDeveloper::TrimOffsetLines()
     appl.firstLevelDistance = current.firstLevelDistance;
 }
 
-void ContourDeveloper::BuildNextLevel()
+void DeveloperLevels::BuildNextLevel()
 {
     AccessPPList& current = *applContour;
     if (stepoverRatio < 0.1 || stepoverRatio > 1.0)
@@ -80,7 +80,7 @@ void ContourDeveloper::BuildNextLevel()
     BuildLevel();
 }
 
-std::int32_t ContourDeveloper::BuildFirstLevel(std::int32_t finishDistance)
+std::int32_t DeveloperLevels::BuildFirstLevel(std::int32_t finishDistance)
 {
     AccessPPList& current = *applContour;
     if (current.chainCount > 0)
@@ -107,7 +107,7 @@ std::int32_t ContourDeveloper::BuildFirstLevel(std::int32_t finishDistance)
     return BuildLevel();
 }
 
-std::int32_t ContourDeveloper::BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list)
+std::int32_t DeveloperLevels::BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list)
 {
     AccessPPList& current = *applContour;
     if (stepoverRatio <= 0.1 || stepoverRatio > 1.0)

@@ -9,6 +9,7 @@
 #include "Figures/AccessPPList.h"
 #include "Figures/CurveRecord.h"
 #include "Figures/FigureLine.h"
+#include "Figures/FigurePoint.h"
 
 namespace Halvorn::Mirel {
 
@@ -20,10 +21,12 @@ public:
     // are formed. figure is the developer's current list, distance the join
     // distance, templates the developer's curve templates (arcs made by the
     // join are appended), chainType that of the line chain, sourceChain its
-    // index, simpleMode the preview flag of the development.
+    // index, simpleMode the preview flag of the development, tightCorners
+    // the input points of the developer's engine whose corner the tool
+    // cannot make.
     virtual void Join(AccessPPList& figure, std::int32_t distance, std::vector<CurveRecord>& templates,
                       const std::vector<FigureLine>& lines, std::uint32_t chainType, std::int32_t sourceChain,
-                      AccessPPList& target, bool simpleMode) = 0;
+                      AccessPPList& target, bool simpleMode, const std::vector<FigurePoint>& tightCorners) = 0;
 };
 
 } // namespace Halvorn::Mirel

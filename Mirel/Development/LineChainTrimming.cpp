@@ -2,13 +2,13 @@
 // chain joiner.
 #include <string>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/LineChainJoin.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::TrimLineChain(std::int32_t i)
+std::int32_t DeveloperLevels::TrimLineChain(std::int32_t i)
 {
     EngineLog("Trimm2 " + std::to_string(i));
     AccessLineList& lines = *lineListA;
@@ -26,7 +26,8 @@ std::int32_t ContourDeveloper::TrimLineChain(std::int32_t i)
     }
     const std::int32_t before = appl.chainCount;
     const auto k = static_cast<std::size_t>(i);
-    lineChainJoin->Join(*applContour, levelOffset, templateRecords, chain, lines.type[k], i, appl, simpleMode);
+    lineChainJoin->Join(*applContour, levelOffset, templateRecords, chain, lines.type[k], i, appl, simpleMode,
+                        context.tightCornerPoints);
     for (std::int32_t c = before; c < appl.chainCount; ++c) {
         const auto to = static_cast<std::size_t>(c);
         appl.sourceChain[to] = lines.chainRef1[k];

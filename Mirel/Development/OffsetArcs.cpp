@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Development/ArcSteps.h"
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/ShiftedLine.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureAngles.h"
@@ -13,8 +13,8 @@
 
 namespace Halvorn::Mirel {
 
-std::int32_t ContourDeveloper::CalcOffsetArc(const CurveRecord& arc, std::int32_t b, FigurePoint& startPoint,
-                                             const FigurePoint& endPoint, AccessLineList& lines, bool keepStoredAngles)
+std::int32_t DeveloperLevels::CalcOffsetArc(const CurveRecord& arc, std::int32_t b, FigurePoint& startPoint,
+                                            const FigurePoint& endPoint, AccessLineList& lines, bool keepStoredAngles)
 {
     CurveRecord work = arc;
     const FigurePoint C = work.centre;
@@ -56,8 +56,8 @@ std::int32_t ContourDeveloper::CalcOffsetArc(const CurveRecord& arc, std::int32_
                    templateRecords);
 }
 
-std::int32_t ContourDeveloper::OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,
-                                                   const FigurePoint& E, AccessLineList& lines, std::int32_t n)
+std::int32_t DeveloperLevels::OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,
+                                                  const FigurePoint& E, AccessLineList& lines, std::int32_t n)
 {
     if (std::abs(arc.sweep) >= 180.0)
         return 0;

@@ -1,7 +1,7 @@
 // Taking over the engine's figure as offset level 0: the outline, the
 // developed contour chains and the pairing of holes with their outer
 // chains; and taking over an already linearised figure as it is.
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -13,7 +13,7 @@ bool CarriedUnchanged(std::int32_t type)
 }
 } // namespace
 
-void ContourDeveloper::BuildOuterContour(AccessPPList& source, std::int32_t tolerance)
+void DeveloperChains::BuildOuterContour(AccessPPList& source, std::int32_t tolerance)
 {
     if (!levels.empty())
         return;
@@ -103,7 +103,7 @@ void ContourDeveloper::BuildOuterContour(AccessPPList& source, std::int32_t tole
     EngineLog("Punkte Aussencontour:", 2);
 }
 
-AccessPPList& ContourDeveloper::CollectChains(AccessPPList& figure)
+AccessPPList& DeveloperChains::CollectChains(AccessPPList& figure)
 {
     // Levels left from an earlier run go, but never the figure itself nor
     // the designated list, which the developer keeps.

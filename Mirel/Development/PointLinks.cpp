@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -61,7 +61,7 @@ std::int32_t DirectionGap(std::int32_t a, std::int32_t b)
 }
 } // namespace
 
-void ContourDeveloper::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
+void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
 {
     for (std::int32_t i = 0; i < N.chainCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -99,7 +99,7 @@ void ContourDeveloper::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool li
     }
 }
 
-void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
+void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 {
     // The links change no point's place: the box trees of S's chains stay
     // true meanwhile.
@@ -212,7 +212,7 @@ void ContourDeveloper::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
     }
 }
 
-std::int32_t ContourDeveloper::RelinkLevel(std::int32_t L)
+std::int32_t DeveloperLevels::RelinkLevel(std::int32_t L)
 {
     if (L < 0 || L >= static_cast<std::int32_t>(levels.size()))
         return -1;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperBest.h"
 #include "Figures/EngineLog.h"
 
 namespace Halvorn::Mirel {
@@ -22,7 +22,7 @@ bool Reproduced(const FigurePoint& p)
 }
 } // namespace
 
-std::int32_t ContourDeveloper::CheckReproduction(std::int32_t n)
+std::int32_t DeveloperBest::CheckReproduction(std::int32_t n)
 {
     if (n <= 0 || levels.empty())
         return 1;
@@ -39,7 +39,7 @@ std::int32_t ContourDeveloper::CheckReproduction(std::int32_t n)
     return 1;
 }
 
-std::int32_t ContourDeveloper::ReproductionPercentage(std::int32_t m)
+std::int32_t DeveloperBest::ReproductionPercentage(std::int32_t m)
 {
     if (m < 0 || m >= static_cast<std::int32_t>(levels.size()))
         return -1;

@@ -4,7 +4,7 @@
 // outer rings outside every crossing hole are joined into new outer rings.
 #include <algorithm>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Development/PieceNodes.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
@@ -42,7 +42,7 @@ std::int32_t PieceAnswer(const AccessPPList& cycles, AccessPPList& pieces, std::
 
 } // namespace
 
-std::int32_t ContourDeveloper::ResolveRingCrossings(AccessPPList& listA, AccessPPList& listB, AccessPPList& target)
+std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPPList& listB, AccessPPList& target)
 {
     const std::int32_t before = target.chainCount;
     std::vector<std::int32_t> chainsA;

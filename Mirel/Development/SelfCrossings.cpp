@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperChains.h"
 #include "Development/PathChoice.h"
 #include "Development/PieceNodes.h"
 #include "Figures/EngineLog.h"
@@ -84,9 +84,9 @@ std::int32_t RankSegmentCrossings(const FigurePoint& p, std::int32_t k, std::vec
 
 } // namespace
 
-std::int32_t ContourDeveloper::CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
-                                                       const std::vector<IntersectionInfo>& list,
-                                                       std::vector<IntersectionInfo>& out)
+std::int32_t DeveloperChains::CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
+                                                      const std::vector<IntersectionInfo>& list,
+                                                      std::vector<IntersectionInfo>& out)
 {
     out.clear();
     std::vector<IntersectionInfo> found;
@@ -99,7 +99,7 @@ std::int32_t ContourDeveloper::CollectSegmentCrossings(const FigurePoint& p, std
     return RankSegmentCrossings(p, k, found, out);
 }
 
-std::int32_t ContourDeveloper::ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L)
+std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L)
 {
     for (std::size_t r = 0; r < intersections.size(); ++r)
         intersections[r].marker = static_cast<std::int32_t>(r);

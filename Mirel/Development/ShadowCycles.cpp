@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperLevels.h"
 #include "Figures/EngineLog.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -36,7 +36,7 @@ bool LiesAlong(AccessPPList& list, std::int32_t i, const FigureLine& M)
 
 } // namespace
 
-std::int32_t ContourDeveloper::RemoveShadowCycles(AccessPPList& list)
+std::int32_t DeveloperLevels::RemoveShadowCycles(AccessPPList& list)
 {
     std::int32_t removed = 0;
     const auto at = [](auto& v, std::int32_t i) -> auto&
@@ -68,7 +68,7 @@ std::int32_t ContourDeveloper::RemoveShadowCycles(AccessPPList& list)
     return removed;
 }
 
-std::int32_t ContourDeveloper::LogFigureChains(AccessPPList& list)
+std::int32_t DeveloperLevels::LogFigureChains(AccessPPList& list)
 {
     const std::int32_t remembered = list.currentChain;
     for (std::int32_t i = 0; i < list.chainCount; ++i) {
@@ -83,7 +83,7 @@ std::int32_t ContourDeveloper::LogFigureChains(AccessPPList& list)
     return list.SelectChain(remembered);
 }
 
-void ContourDeveloper::LogLineChain(AccessLineList& lines)
+void DeveloperLevels::LogLineChain(AccessLineList& lines)
 {
     for (std::int32_t n = 0; n < lines.SelectedLineCount(); ++n)
         lines.GetLine(n);

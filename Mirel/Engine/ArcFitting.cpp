@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -46,7 +46,7 @@ std::vector<CurveRecord> ChainArcs(const std::vector<ChainPoint>& points)
 
 } // namespace
 
-std::int32_t MirelEngine::FitArcs(AccessPointVector& figure)
+std::int32_t EngineContouring::FitArcs(AccessPointVector& figure)
 {
     const std::int32_t chain = figure.CurrentIndex();
     const std::vector<ChainPoint>* source = figure.ChainPoints(chain);

@@ -3,7 +3,7 @@
 // the offset the lines are fitted to the offset arc.
 #include <cmath>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Engine/PassLine.h"
 #include "Figures/DPoint.h"
 #include "Figures/FigureAngles.h"
@@ -145,8 +145,8 @@ bool JoinsChord(DLine line, const DLine& chord, double& gap)
 
 } // namespace
 
-std::int32_t MirelEngine::MergeArcNeighbours(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
-                                             std::int32_t lenient)
+std::int32_t EnginePasses::MergeArcNeighbours(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
+                                              std::int32_t lenient)
 {
     if (lines.empty())
         return 0;
@@ -157,7 +157,7 @@ std::int32_t MirelEngine::MergeArcNeighbours(std::vector<DLine>& lines, std::vec
     return 0;
 }
 
-std::int32_t MirelEngine::MergeShortArcNeighbours(std::vector<DLine>& lines)
+std::int32_t EnginePasses::MergeShortArcNeighbours(std::vector<DLine>& lines)
 {
     std::int32_t sum = 0;
     bool taken = true;
@@ -205,8 +205,8 @@ std::int32_t MirelEngine::MergeShortArcNeighbours(std::vector<DLine>& lines)
     return 1;
 }
 
-std::int32_t MirelEngine::FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
-                                            const std::string& passName)
+std::int32_t EnginePasses::FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
+                                             const std::string& passName)
 {
     std::int32_t offset = toolDiameter / 2;
     if (finishAllowance > 0 && passName != "Schlicht")

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -30,7 +30,7 @@ bool FitsInt(double v)
 
 } // namespace
 
-void MirelEngine::RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside)
+void EngineTiming::RestoreChamferTypes(const std::vector<std::int32_t>& types, bool outside)
 {
     for (std::size_t k = 0; k < types.size(); ++k) {
         const std::int32_t t = types[k];
@@ -45,7 +45,7 @@ void MirelEngine::RestoreChamferTypes(const std::vector<std::int32_t>& types, bo
     finishAllowance = 0;
 }
 
-std::int32_t MirelEngine::ChamferTime()
+std::int32_t EngineTiming::ChamferTime()
 {
     AttachDevelopmentHelpers();
     MachiningTimeEstimator& e = TimeEstimator();
@@ -54,9 +54,9 @@ std::int32_t MirelEngine::ChamferTime()
     std::vector<std::int32_t> types;
     for (std::int32_t k = 0; k < workFigure.Count(); ++k) {
         std::int32_t& type = workFigure.type[static_cast<std::size_t>(k)];
-        if ((CurrentEngineContext().mode & 8) != 0 && (type == 1 || type == 3))
+        if ((context.mode & 8) != 0 && (type == 1 || type == 3))
             type = ChainType::dropped;
-        if ((CurrentEngineContext().mode & 16) != 0 && (type == 0 || type == 2))
+        if ((context.mode & 16) != 0 && (type == 0 || type == 2))
             type = ChainType::dropped;
         types.push_back(type);
     }
@@ -114,7 +114,7 @@ std::int32_t MirelEngine::ChamferTime()
             ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t plunge = workingFigure->RoughingTime(0, -1);
+        const std::int32_t plunge = workingFigure->RoughingTime(context, 0, -1);
         if (plunge < 0)
             return refuse(failedPass, -1);
         total += plunge;
@@ -135,7 +135,7 @@ std::int32_t MirelEngine::ChamferTime()
             ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t path = workingFigure->FinishingTime(0, -1);
+        const std::int32_t path = workingFigure->FinishingTime(context, 0, -1);
         if (path < 0)
             return refuse(failedPass, path);
         total += path;

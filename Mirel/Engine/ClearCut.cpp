@@ -1,8 +1,8 @@
 // The milling of a prepared figure for the time estimate: the clear cut of
 // a pocket with its contour plunges and finishing path, and a single
 // contour pass at a given offset radius.
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -23,13 +23,13 @@ void TakeTemplates(List& list, const ContourDeveloper* d)
 
 } // namespace
 
-std::int32_t MirelEngine::ClearCut(bool withClearCut)
+std::int32_t EngineTiming::ClearCut(bool withClearCut)
 {
     AttachDevelopmentHelpers();
     MachiningTimeEstimator& e = TimeEstimator();
     e.toolDiameter = toolDiameter;
-    e.savedFlags = CurrentEngineContext().mode;
-    CurrentEngineContext().mode = clearCutMode;
+    e.savedFlags = context.mode;
+    context.mode = clearCutMode;
 
     std::int32_t clearing = 0;
     if (withClearCut) {
@@ -55,13 +55,13 @@ std::int32_t MirelEngine::ClearCut(bool withClearCut)
     std::int32_t plunges = 0;
     if (workingFigure != nullptr) {
         TakeTemplates(*workingFigure, developer);
-        plunges = workingFigure->RoughingTime(0, -1);
+        plunges = workingFigure->RoughingTime(context, 0, -1);
     }
     std::int32_t finishing = 0;
     if (finishAllowance > 0 && workingFigure2 != nullptr) {
         e.allowance = finishAllowance;
         TakeTemplates(*workingFigure2, developer);
-        finishing = workingFigure2->FinishingTime(0, -1);
+        finishing = workingFigure2->FinishingTime(context, 0, -1);
     }
     // A part that failed is no time.
     if (clearing < 0 || plunges < 0 || finishing < 0)
@@ -69,8 +69,8 @@ std::int32_t MirelEngine::ClearCut(bool withClearCut)
     return clearing + plunges + finishing;
 }
 
-std::int32_t MirelEngine::ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
-                                          std::int32_t passKind)
+std::int32_t EngineTiming::ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
+                                           std::int32_t passKind)
 {
     if (finishAllowance > 0 && passKind == 2)
         return 1;
@@ -90,7 +90,8 @@ std::int32_t MirelEngine::ContourPassTime(std::int32_t r, std::int32_t depth, bo
         ResetResults();
         return -1;
     }
-    const std::int32_t time = pathTime ? workingFigure->FinishingTime(0, -1) : workingFigure->RoughingTime(0, -1);
+    const std::int32_t time =
+        pathTime ? workingFigure->FinishingTime(context, 0, -1) : workingFigure->RoughingTime(context, 0, -1);
     return time < 0 ? -1 : time;
 }
 

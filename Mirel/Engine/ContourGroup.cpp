@@ -3,7 +3,7 @@
 // first pass, the preview pass and the corner pass, with the index map that
 // links every preview chain to its input chain; and the plain offsets of
 // chains by a radius.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 #include "Engine/PassLine.h"
 
 #include "Figures/EngineContext.h"
@@ -54,19 +54,19 @@ void AppendRecords(std::vector<CurveRecord>& target, const std::vector<CurveReco
 
 } // namespace
 
-void MirelEngine::ReportError(const char* text, std::int32_t code, std::int32_t severity)
+void EngineContouring::ReportError(const char* text, std::int32_t code, std::int32_t severity)
 {
-    if (CurrentEngineContext().errorList == nullptr)
+    if (context.errorList == nullptr)
         return;
     EngineError error;
     error.text = text;
     error.code = code;
     error.severity = severity;
     error.index = 0;
-    CurrentEngineContext().errorList->push_back(error);
+    context.errorList->push_back(error);
 }
 
-void MirelEngine::AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking)
+void EngineContouring::AppendPassChain(AccessPointVector& target, std::int32_t type, PassMarking marking)
 {
     target.type[static_cast<std::size_t>(target.Count())] = type;
     PassLinesToPoints(chainLines, target);
@@ -79,9 +79,9 @@ void MirelEngine::AppendPassChain(AccessPointVector& target, std::int32_t type, 
     target.ReverseChain();
 }
 
-void MirelEngine::CollectTightCorners(std::int32_t savedCornerRadius)
+void EngineContouring::CollectTightCorners(std::int32_t savedCornerRadius)
 {
-    CurrentEngineContext().tightCornerPoints.clear();
+    context.tightCornerPoints.clear();
     const std::int32_t half = toolDiameter / 2;
     const bool settingsTight = savedCornerRadius >= 0 && savedCornerRadius <= half - 1;
     for (std::int32_t c = 0; c < refinedInput.Count(); ++c) {
@@ -92,14 +92,14 @@ void MirelEngine::CollectTightCorners(std::int32_t savedCornerRadius)
             if (p.typ != 0 || p.var1 >= half)
                 continue;
             if (p.var1 >= 0 || (p.var1 == settingsCode && settingsTight))
-                CurrentEngineContext().tightCornerPoints.push_back(FigurePointAt(p));
+                context.tightCornerPoints.push_back(FigurePointAt(p));
         }
     }
     if (settingsTight)
         CollectTightLines(figureBuilder.developer.applOutline, lineList);
 }
 
-void MirelEngine::CheckFirstContour(AccessPPList& developed, bool keepCopy)
+void EngineContouring::CheckFirstContour(AccessPPList& developed, bool keepCopy)
 {
     AccessPPList& first = figureBuilder.developer.applOutline;
     if (developed.CountChainsOfType(11) != first.CountChainsOfType(11))
@@ -110,7 +110,7 @@ void MirelEngine::CheckFirstContour(AccessPPList& developed, bool keepCopy)
         firstContour.CopyChainFrom(first, c, true);
 }
 
-void MirelEngine::SettingsPassLines(AccessPPList& developed, std::int32_t c, AccessPointVector* input)
+void EngineContouring::SettingsPassLines(AccessPPList& developed, std::int32_t c, AccessPointVector* input)
 {
     SetChainVar1(developed, c, settingsCode);
     developed.SelectChain(c);
@@ -122,7 +122,7 @@ void MirelEngine::SettingsPassLines(AccessPPList& developed, std::int32_t c, Acc
         CornerRadius(line) = settingsCode;
 }
 
-void MirelEngine::FirstPass(AccessPPList& developed, AccessPointVector& passes, const FirstPassForm& form)
+void EngineContouring::FirstPass(AccessPPList& developed, AccessPointVector& passes, const FirstPassForm& form)
 {
     curveRecords.clear();
     cornerPass = false;
@@ -142,7 +142,7 @@ void MirelEngine::FirstPass(AccessPPList& developed, AccessPointVector& passes, 
     }
 }
 
-std::int32_t MirelEngine::SecondPass(AccessPointVector& passes)
+std::int32_t EngineContouring::SecondPass(AccessPointVector& passes)
 {
     firstPassDone = true;
     ResetResults();
@@ -156,7 +156,7 @@ std::int32_t MirelEngine::SecondPass(AccessPointVector& passes)
     return result;
 }
 
-std::vector<std::int32_t> MirelEngine::PreviewPass(AccessPointVector& passes)
+std::vector<std::int32_t> EngineContouring::PreviewPass(AccessPointVector& passes)
 {
     std::vector<std::int32_t> origins;
     AccessPPList* developedPtr = figureBuilder.resultList;
@@ -179,7 +179,7 @@ std::vector<std::int32_t> MirelEngine::PreviewPass(AccessPointVector& passes)
     return origins;
 }
 
-void MirelEngine::CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords)
+void EngineContouring::CornerPass(AccessPointVector& passes, const std::vector<std::int32_t>& origins, bool withRecords)
 {
     ResetResults();
     curveRecords.clear();
@@ -218,8 +218,8 @@ void MirelEngine::CornerPass(AccessPointVector& passes, const std::vector<std::i
         AppendRecords(millOutline.curveRecords, figureBuilder.developer.templateRecords);
 }
 
-std::int32_t MirelEngine::ContourGroup(const std::vector<std::int32_t>& group, AccessPointVector* input,
-                                       bool wantOutline, bool withFinishing, bool forceCornerPass)
+std::int32_t EngineContouring::ContourGroup(const std::vector<std::int32_t>& group, AccessPointVector* input,
+                                            bool wantOutline, bool withFinishing, bool forceCornerPass)
 {
     firstPassDone = false;
     AttachDevelopmentHelpers();
@@ -342,14 +342,14 @@ std::int32_t MirelEngine::ContourGroup(const std::vector<std::int32_t>& group, A
     return 0;
 }
 
-std::int32_t MirelEngine::OffsetChains(AccessPointVector& figure, std::int32_t radius)
+std::int32_t EngineContouring::OffsetChains(AccessPointVector& figure, std::int32_t radius)
 {
     for (std::int32_t i = 0; i < figure.Count(); ++i)
         OffsetChain(&figure, i, radius);
     return 0;
 }
 
-std::int32_t MirelEngine::OffsetChain(AccessPointVector* figure, std::int32_t index, std::int32_t radius)
+std::int32_t EngineContouring::OffsetChain(AccessPointVector* figure, std::int32_t index, std::int32_t radius)
 {
     if (figure == nullptr || figure->Count() == 0 || index < 0 || index >= figure->Count())
         return -1;
@@ -400,7 +400,7 @@ std::int32_t MirelEngine::OffsetChain(AccessPointVector* figure, std::int32_t in
     return 0;
 }
 
-std::int32_t MirelEngine::ContourShrunk(std::int32_t reduction)
+std::int32_t EngineContouring::ContourShrunk(std::int32_t reduction)
 {
     RestoreOnExit<std::int32_t> keepCorner(cornerRadius);
     RestoreOnExit<std::int32_t> keepSecond(secondCornerRadius);
@@ -464,7 +464,7 @@ std::int32_t MirelEngine::ContourShrunk(std::int32_t reduction)
     return onlyHoles ? 0 : -1;
 }
 
-std::int32_t MirelEngine::ContourChain(std::int32_t index, AccessPointVector* input)
+std::int32_t EngineContouring::ContourChain(std::int32_t index, AccessPointVector* input)
 {
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     if (index < 0 || index >= in.Count())

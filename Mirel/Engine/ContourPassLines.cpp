@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Engine/PassLine.h"
 #include "Engine/PassLinePoints.h"
 #include "Figures/DPoint.h"
@@ -57,7 +57,7 @@ bool CornerArc(DLine& line, bool alwaysArc, ChainPoint& out)
 
 } // namespace
 
-std::int32_t MirelEngine::ChainToPassLines(AccessPPList& figure, std::vector<DLine>& lines, AccessPointVector* input)
+std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DLine>& lines, AccessPointVector* input)
 {
     lines.clear();
     AccessPointVector& in = input != nullptr ? *input : workFigure;
@@ -236,7 +236,7 @@ std::int32_t MirelEngine::ChainToPassLines(AccessPPList& figure, std::vector<DLi
     return 0;
 }
 
-std::int32_t MirelEngine::PassLinesToPoints(std::vector<DLine>& lines, AccessPointVector& target)
+std::int32_t EnginePasses::PassLinesToPoints(std::vector<DLine>& lines, AccessPointVector& target)
 {
     const std::int32_t half = toolDiameter / 2;
     const std::size_t n = lines.size();

@@ -2,7 +2,7 @@
 // once, its chains turned back into a refined input figure with rounded
 // corners, thinned and subdivided, and handed chain by chain to the figure
 // builder with the engine's settings for development.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineDevelopment.h"
 #include "Engine/PassLine.h"
 
 #include "Figures/EngineContext.h"
@@ -32,7 +32,7 @@ void ThinChains(AccessPointVector& figure, bool all)
 
 } // namespace
 
-void MirelEngine::SettingsToFigureBuilder()
+void EngineDevelopment::SettingsToFigureBuilder()
 {
     figureBuilder.allowance = finishAllowance;
     figureBuilder.developerFlags = developerFlags;
@@ -41,22 +41,22 @@ void MirelEngine::SettingsToFigureBuilder()
     figureBuilder.stepOver = stepOver;
 }
 
-void MirelEngine::CorrectBuilderAllowance()
+void EngineDevelopment::CorrectBuilderAllowance()
 {
-    if ((CurrentEngineContext().mode & 2) == 0 || toolDiameter >= offsetCorrection)
+    if ((context.mode & 2) == 0 || toolDiameter >= offsetCorrection)
         return;
     figureBuilder.allowance = finishAllowance + ((offsetCorrection - toolDiameter) >> 1);
-    CurrentEngineContext().arcFlags = 0;
+    context.arcFlags = 0;
 }
 
-void MirelEngine::TakeBuilderLists()
+void EngineDevelopment::TakeBuilderLists()
 {
     currentToolPaths = figureBuilder.toolPaths;
     workingFigure = figureBuilder.resultList;
     workingFigure2 = figureBuilder.resultList2;
 }
 
-std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline)
+std::int32_t EngineDevelopment::HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline)
 {
     figureBuilder.Reset();
     SettingsToFigureBuilder();
@@ -84,17 +84,17 @@ std::int32_t MirelEngine::HandRefinedToBuilder(bool correction, bool stopOnRefus
     return 0;
 }
 
-std::int32_t MirelEngine::PrepareForContour(bool refined, bool reverse)
+std::int32_t EngineDevelopment::PrepareForContour(bool refined, bool reverse)
 {
     return refined ? PrepareRefined(reverse) : PreparePlain();
 }
 
-std::int32_t MirelEngine::PreparePlainWith(bool fullDevelopment)
+std::int32_t EngineDevelopment::PreparePlainWith(bool fullDevelopment)
 {
     buildRefinedInput = false;
     ThinChains(workFigure, false);
     SettingsToFigureBuilder();
-    if ((CurrentEngineContext().mode & 8) == 0)
+    if ((context.mode & 8) == 0)
         CorrectBuilderAllowance();
     const std::int32_t result = fullDevelopment ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
     TakeBuilderLists();
@@ -103,12 +103,12 @@ std::int32_t MirelEngine::PreparePlainWith(bool fullDevelopment)
     return result;
 }
 
-std::int32_t MirelEngine::PreparePlain()
+std::int32_t EngineDevelopment::PreparePlain()
 {
     return PreparePlainWith(false);
 }
 
-std::int32_t MirelEngine::RefineInput(bool mergeArcs)
+std::int32_t EngineDevelopment::RefineInput(bool mergeArcs)
 {
     RestoreOnExit<bool> keepRefined(buildRefinedInput);
     buildRefinedInput = false;
@@ -121,8 +121,8 @@ std::int32_t MirelEngine::RefineInput(bool mergeArcs)
     workingFigure2 = figureBuilder.resultList2;
     if (workingFigure == nullptr)
         return 0;
-    RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
-    CurrentEngineContext().mode &= ~128;
+    RestoreOnExit<std::int32_t> keepMode(context.mode);
+    context.mode &= ~128;
     cornerLines.clear();
     AccessPPList& working = *workingFigure;
     const AccessPPList& builderInput = figureBuilder.chains;
@@ -165,7 +165,7 @@ std::int32_t MirelEngine::RefineInput(bool mergeArcs)
     return 0;
 }
 
-std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
+std::int32_t EngineDevelopment::PrepareRefinedWith(bool reverse, bool withToolPaths)
 {
     buildRefinedInput = false;
     SettingsToFigureBuilder();
@@ -177,8 +177,8 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
         lastError = "No refined InputData";
         return -1;
     }
-    ThinChains(refinedInput, CurrentEngineContext().mode == millingMode);
-    if (CurrentEngineContext().mode != millingMode)
+    ThinChains(refinedInput, context.mode == millingMode);
+    if (context.mode != millingMode)
         SubdivideLines(refinedInput, -1);
     if (reverse) {
         for (std::int32_t k = 0; k < refinedInput.Count(); ++k) {
@@ -194,7 +194,7 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
                 type -= 1;
         }
     }
-    const std::int32_t handed = HandRefinedToBuilder(CurrentEngineContext().mode != 8, false);
+    const std::int32_t handed = HandRefinedToBuilder(context.mode != 8, false);
     if (handed < 0)
         return handed;
     const std::int32_t result = withToolPaths ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
@@ -213,22 +213,22 @@ std::int32_t MirelEngine::PrepareRefinedWith(bool reverse, bool withToolPaths)
     return result;
 }
 
-std::int32_t MirelEngine::PrepareRefined(bool reverse)
+std::int32_t EngineDevelopment::PrepareRefined(bool reverse)
 {
     return PrepareRefinedWith(reverse, false);
 }
 
-std::int32_t MirelEngine::PrepareWithToolPaths(bool refined, bool reverse)
+std::int32_t EngineDevelopment::PrepareWithToolPaths(bool refined, bool reverse)
 {
     return refined ? PrepareRefinedWithToolPaths(reverse) : PreparePlainWith(true);
 }
 
-std::int32_t MirelEngine::PrepareRefinedWithToolPaths(bool reverse)
+std::int32_t EngineDevelopment::PrepareRefinedWithToolPaths(bool reverse)
 {
     return PrepareRefinedWith(reverse, true);
 }
 
-std::int32_t MirelEngine::PrepareClearCut(bool clearCut, bool builderSwitch)
+std::int32_t EngineDevelopment::PrepareClearCut(bool clearCut, bool builderSwitch)
 {
     buildRefinedInput = true;
     SettingsToFigureBuilder();
@@ -239,7 +239,7 @@ std::int32_t MirelEngine::PrepareClearCut(bool clearCut, bool builderSwitch)
     ThinChains(refinedInput, false);
     SubdivideLines(refinedInput, toolDiameter);
     refinedInput.Dump();
-    const std::int32_t handed = HandRefinedToBuilder((CurrentEngineContext().mode & 8) == 0, true);
+    const std::int32_t handed = HandRefinedToBuilder((context.mode & 8) == 0, true);
     if (handed < 0)
         return handed;
     figureBuilder.linkLevels = builderSwitch;
@@ -250,7 +250,7 @@ std::int32_t MirelEngine::PrepareClearCut(bool clearCut, bool builderSwitch)
     return result;
 }
 
-std::int32_t MirelEngine::DevelopWithSettings()
+std::int32_t EngineDevelopment::DevelopWithSettings()
 {
     SettingsToFigureBuilder();
     buildRefinedInput = true;
@@ -259,7 +259,7 @@ std::int32_t MirelEngine::DevelopWithSettings()
     return result;
 }
 
-std::int32_t MirelEngine::PrepareForRating(bool takeWorkFigure)
+std::int32_t EngineDevelopment::PrepareForRating(bool takeWorkFigure)
 {
     buildRefinedInput = false;
     SettingsToFigureBuilder();

@@ -1,6 +1,6 @@
 // The corner code each point of a working chain takes from the input point
 // it was made from.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineLog.h"
 #include "Figures/EngineText.h"
 #include "Figures/PointRef.h"
@@ -14,7 +14,7 @@ constexpr std::int32_t toolRadiusCode = -1000;
 constexpr std::int32_t unknownCode = -4000;
 } // namespace
 
-std::int32_t MirelEngine::FetchCorner2(AccessPointVector& input, AccessPPList& working)
+std::int32_t EngineInput::FetchCorner2(AccessPointVector& input, AccessPPList& working)
 {
     AccessPPList& source = figureBuilder.chains;
     const std::int32_t chain = working.currentChain;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "Engine/CornerRecords.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Engine/PassLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
@@ -46,8 +46,8 @@ std::string NosePositionText(DLine& line)
 
 } // namespace
 
-std::int32_t MirelEngine::RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius,
-                                      std::int32_t flags)
+std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftRadius, double rightRadius,
+                                       std::int32_t flags)
 {
     const double dirF = first.AngleDegrees(true);
     const double dirS = second.AngleDegrees(true);
@@ -189,8 +189,8 @@ std::int32_t MirelEngine::RoundCorner(DLine& first, DLine& second, double leftRa
     return 0;
 }
 
-std::int32_t MirelEngine::RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius,
-                                                      double rightRadius)
+std::int32_t EnginePasses::RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius,
+                                                       double rightRadius)
 {
     std::vector<DLine>& chords = curveRecords[ArcIndex(first)].chordLines;
     if (chords.empty())
@@ -219,8 +219,8 @@ std::int32_t MirelEngine::RoundCornerAfterPlaceholder(DLine& first, DLine& secon
     return result;
 }
 
-std::int32_t MirelEngine::RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius,
-                                                       double rightRadius)
+std::int32_t EnginePasses::RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius,
+                                                        double rightRadius)
 {
     std::vector<DLine>& chords = curveRecords[ArcIndex(second)].chordLines;
     if (chords.empty())
@@ -246,8 +246,8 @@ std::int32_t MirelEngine::RoundCornerBeforePlaceholder(DLine& first, DLine& seco
     return result;
 }
 
-std::int32_t MirelEngine::RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
-                                                         double rightRadius)
+std::int32_t EnginePasses::RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
+                                                          double rightRadius)
 {
     std::vector<DLine>& before = curveRecords[ArcIndex(first)].chordLines;
     std::vector<DLine>& after = curveRecords[ArcIndex(second)].chordLines;
@@ -281,7 +281,8 @@ std::int32_t MirelEngine::RoundCornerBetweenPlaceholders(DLine& first, DLine& se
     return result;
 }
 
-std::int32_t MirelEngine::RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius, double rightRadius)
+std::int32_t EnginePasses::RoundCornerOf(std::vector<DLine>& lines, std::size_t i, double leftRadius,
+                                         double rightRadius)
 {
     const std::size_t u = (i + 1) % lines.size();
     DLine& first = lines[i];
@@ -297,7 +298,7 @@ std::int32_t MirelEngine::RoundCornerOf(std::vector<DLine>& lines, std::size_t i
     return RoundCorner(first, second, leftRadius, rightRadius, 0);
 }
 
-std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii)
+std::int32_t EnginePasses::RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii)
 {
     const double h = toolDiameter / 2.0;
     const double toolRadius = h < 0.0 ? 0.0 : h;
@@ -315,7 +316,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
             x = c;
             a = c;
         }
-        const bool modeKeeps = (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 2) == 0;
+        const bool modeKeeps = (context.mode & 4) != 0 && (context.mode & 2) == 0;
         if (x <= h && !keepSmallRadii && !modeKeeps)
             x = 0.0;
         if (RoundCornerOf(lines, i, x, a) < 0) {
@@ -345,7 +346,7 @@ std::int32_t MirelEngine::RoundCorners(std::vector<DLine>& lines, bool keepSmall
     return 0;
 }
 
-std::int32_t MirelEngine::PrepareCorners(std::vector<DLine>& lines, double /*allowance*/)
+std::int32_t EnginePasses::PrepareCorners(std::vector<DLine>& lines, double /*allowance*/)
 {
     const double h = toolDiameter / 2.0;
     EngineLog("PrepareCorners start");
@@ -383,7 +384,7 @@ std::int32_t MirelEngine::PrepareCorners(std::vector<DLine>& lines, double /*all
     return 0;
 }
 
-void MirelEngine::ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i)
+void EnginePasses::ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i)
 {
     if (i >= lines.size() || !IsPlaceholder(lines[i]))
         return;
@@ -403,13 +404,13 @@ void MirelEngine::ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i)
     line.Length(true);
 }
 
-void MirelEngine::ResolvePlaceholders(std::vector<DLine>& lines)
+void EnginePasses::ResolvePlaceholders(std::vector<DLine>& lines)
 {
     for (std::size_t i = 0; i < lines.size(); ++i)
         ResolvePlaceholder(lines, i);
 }
 
-double MirelEngine::ChainArcLength(std::int32_t index, bool store)
+double EnginePasses::ChainArcLength(std::int32_t index, bool store)
 {
     if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
         return 0.0;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Engine/PassLine.h"
 #include "Engine/PassLinePoints.h"
 #include "Figures/DPoint.h"
@@ -108,18 +108,18 @@ void WriteCorner(DLine& line, DLine& chord, AccessPointVector& target)
 
 } // namespace
 
-ContourDeveloper& MirelEngine::FirstDeveloper()
+ContourDeveloper& EngineState::FirstDeveloper()
 {
     return developer != nullptr ? *developer : figureBuilder.developer;
 }
 
-ContourDeveloper& MirelEngine::SecondDeveloper()
+ContourDeveloper& EngineState::SecondDeveloper()
 {
     return developer2 != nullptr ? *developer2 : figureBuilder.developer2;
 }
 
-std::int32_t MirelEngine::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>& lines, double offset,
-                                      std::int32_t observe)
+std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>& lines, double offset,
+                                       std::int32_t observe)
 {
     const double t = std::max(offset, 0.0);
     const std::int32_t allowance = finishAllowance;
@@ -320,7 +320,7 @@ std::int32_t MirelEngine::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>& 
     return observe >= 0 ? g : 0;
 }
 
-std::int32_t MirelEngine::vecDL2iPointList(std::vector<DLine>& lines, AccessPointVector& target)
+std::int32_t EnginePasses::vecDL2iPointList(std::vector<DLine>& lines, AccessPointVector& target)
 {
     const std::int32_t half = toolDiameter / 2;
     auto arcOf = [this](const DLine& line) -> ChainArc* {

@@ -1,10 +1,10 @@
 // Every chain of a developed figure turned into chain points at once,
 // through its pass lines, into splineOutput.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 
 namespace Halvorn::Mirel {
 
-void MirelEngine::ClearChainArcs()
+void EngineContouring::ClearChainArcs()
 {
     chainLines.clear();
     for (ChainArc& arc : curveRecords)
@@ -12,7 +12,7 @@ void MirelEngine::ClearChainArcs()
     curveRecords.clear();
 }
 
-std::int32_t MirelEngine::DevelopedChainsToPoints()
+std::int32_t EngineContouring::DevelopedChainsToPoints()
 {
     ContourDeveloper& d = finishAllowance <= 0 ? FirstDeveloper() : SecondDeveloper();
     const std::int32_t first = d.DevelopFirstLevel();
@@ -37,7 +37,7 @@ std::int32_t MirelEngine::DevelopedChainsToPoints()
     return 0;
 }
 
-std::int32_t MirelEngine::RefineAndConvertDevelopment()
+std::int32_t EngineContouring::RefineAndConvertDevelopment()
 {
     AttachDevelopmentHelpers();
     PreparePlain();
@@ -45,7 +45,7 @@ std::int32_t MirelEngine::RefineAndConvertDevelopment()
     return DevelopedChainsToPoints();
 }
 
-std::int32_t MirelEngine::ConvertDevelopmentWithToolPaths()
+std::int32_t EngineContouring::ConvertDevelopmentWithToolPaths()
 {
     AttachDevelopmentHelpers();
     DevelopRefinedInputPlain();

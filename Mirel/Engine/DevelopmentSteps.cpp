@@ -5,8 +5,8 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Development/CutterTrial.h"
+#include "Engine/EngineDevelopment.h"
 #include "Engine/FigureBuilder.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -72,7 +72,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
 {
     PrepareClearing(value, allowance);
     std::int32_t result = 0;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         result = DevelopBestWithRetry(developer, bestOption);
         if (result == -3)
             return -3;
@@ -89,7 +89,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         if (!linkLevels)
             developer.ResetKeepResult();
     }
-    if (allowance <= 0 || (CurrentEngineContext().arcFlags & skipFinishing) != 0) {
+    if (allowance <= 0 || (context.arcFlags & skipFinishing) != 0) {
         developer2.Reset();
         return result;
     }
@@ -98,14 +98,12 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
     f.toolDiameter = toolDiameter;
     f.stepoverRatio = stepOver;
     f.BuildOuterContour(chains, 1);
-    f.maxLevels = (CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0 && (CurrentEngineContext().mode & 4) == 0
-                      ? 200
-                      : -1;
+    f.maxLevels = (context.arcFlags & skipFirstDeveloper) != 0 && (context.mode & 4) == 0 ? 200 : -1;
     f.passDistanceByStepOver = false;
     f.finishingDone = 0;
     if (f.DevelopBest(0, 0) < 2)
         return -3;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) != 0) {
+    if ((context.arcFlags & skipFirstDeveloper) != 0) {
         linkLevels = false;
         f.LinkCycles();
         toolPaths = &f.millList;
@@ -124,7 +122,7 @@ std::int32_t FigureBuilder::DevelopOutline()
     developer.maxLevels = -1;
     const bool retry = toolDiameter > 0 && chains.chainCount > 0;
     std::int32_t result = 0;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2 && retry) {
             if (allowance == 0)
                 return -3;
@@ -187,7 +185,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
     }
     PrepareClearing(value, 0);
     developer.passDistanceByStepOver = false;
-    if ((CurrentEngineContext().arcFlags & skipFirstDeveloper) == 0) {
+    if ((context.arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2) {
             developer.offsetAllowance = 0;
             if (developer.DevelopBest(0, 0) < 2) {
@@ -269,14 +267,14 @@ std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutA
     return result;
 }
 
-std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
+std::int32_t EngineDevelopment::ProbeLargerTools(std::int32_t startDiameter)
 {
     maxCutterDiameter = startDiameter;
     maxFullCutterDiameter = startDiameter;
-    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
+    auto cutter = std::find_if(context.cutterTable.begin(), context.cutterTable.end(),
                                [this](std::int32_t d) { return d > toolDiameter; });
     std::int32_t result = 0;
-    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
+    for (; cutter != context.cutterTable.end(); ++cutter) {
         result = figureBuilder.TryDiameter(*cutter, 0);
         if (result <= 0)
             return result;
@@ -287,8 +285,8 @@ std::int32_t MirelEngine::ProbeLargerTools(std::int32_t startDiameter)
     return result;
 }
 
-std::int32_t MirelEngine::DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption,
-                                          bool withOption)
+std::int32_t EngineDevelopment::DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption,
+                                                bool withOption)
 {
     if (refined)
         buildRefinedInput = true;
@@ -324,17 +322,17 @@ std::int32_t MirelEngine::DevelopPrepared(AccessPointVector& source, bool refine
     return result;
 }
 
-std::int32_t MirelEngine::DevelopRefinedInput(std::int32_t bestOption)
+std::int32_t EngineDevelopment::DevelopRefinedInput(std::int32_t bestOption)
 {
     return DevelopPrepared(refinedInput, true, bestOption, true);
 }
 
-std::int32_t MirelEngine::DevelopRefinedInputPlain()
+std::int32_t EngineDevelopment::DevelopRefinedInputPlain()
 {
     return DevelopPrepared(refinedInput, true, 0, false);
 }
 
-std::int32_t MirelEngine::DevelopWorkFigure()
+std::int32_t EngineDevelopment::DevelopWorkFigure()
 {
     return DevelopPrepared(workFigure, false, 0, false);
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -47,7 +47,7 @@ std::int32_t RingSegments(double r, double half, std::int32_t smallDivisor, std:
 
 } // namespace
 
-void MirelEngine::ClearSimulation()
+void EngineState::ClearSimulation()
 {
     simulationResults = SimulationResults{};
     millList.Clear();
@@ -55,7 +55,7 @@ void MirelEngine::ClearSimulation()
     simFeed = 0.0;
 }
 
-std::int32_t MirelEngine::AddVerticalMove(std::int32_t length)
+std::int32_t EngineTiming::AddVerticalMove(std::int32_t length)
 {
     MachiningTimeEstimator& e = TimeEstimator();
     const std::int32_t l = std::abs(length);
@@ -69,12 +69,12 @@ std::int32_t MirelEngine::AddVerticalMove(std::int32_t length)
     return time;
 }
 
-std::int32_t MirelEngine::AddVerticalMoveIfAny(std::int32_t length)
+std::int32_t EngineTiming::AddVerticalMoveIfAny(std::int32_t length)
 {
     return length == 0 ? 0 : AddVerticalMove(length);
 }
 
-std::int32_t MirelEngine::AddSimPoint(const DPoint& point, bool depthFeed, bool thread)
+std::int32_t EngineTiming::AddSimPoint(const DPoint& point, bool depthFeed, bool thread)
 {
     const MachiningTimeEstimator& e = TimeEstimator();
     const double feed = thread          ? threadFeed
@@ -91,7 +91,7 @@ std::int32_t MirelEngine::AddSimPoint(const DPoint& point, bool depthFeed, bool 
     return millList.AddPoint(p);
 }
 
-std::int32_t MirelEngine::AddSimLine(const DLine& line, std::int32_t z, bool thread)
+std::int32_t EngineTiming::AddSimLine(const DLine& line, std::int32_t z, bool thread)
 {
     if (line.start.mark == -99999) {
         const std::int32_t index = line.end.mark;
@@ -109,7 +109,7 @@ std::int32_t MirelEngine::AddSimLine(const DLine& line, std::int32_t z, bool thr
     return -z;
 }
 
-std::int32_t MirelEngine::SimPathTime()
+std::int32_t EngineTiming::SimPathTime()
 {
     MachiningTimeEstimator& e = TimeEstimator();
     if (millList.NewChain() >= 0)
@@ -141,17 +141,17 @@ std::int32_t MirelEngine::SimPathTime()
     return static_cast<std::int32_t>(simulationResults.moveTime + 100.0 * chains);
 }
 
-std::int32_t MirelEngine::SimBore(std::int32_t hole, bool retract)
+std::int32_t EngineTiming::SimBore(std::int32_t hole, bool retract)
 {
     return SimRings(hole, retract, false);
 }
 
-std::int32_t MirelEngine::SimBoreSpiral(std::int32_t hole, bool retract)
+std::int32_t EngineTiming::SimBoreSpiral(std::int32_t hole, bool retract)
 {
     return SimRings(hole, retract, true);
 }
 
-std::int32_t MirelEngine::SimRings(std::int32_t hole, bool retract, bool spiral)
+std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral)
 {
     const double d = toolDiameter;
     if (toolDiameter < 1 || hole < toolDiameter)
@@ -286,7 +286,7 @@ std::int32_t MirelEngine::SimRings(std::int32_t hole, bool retract, bool spiral)
     return SimPathTime();
 }
 
-std::int32_t MirelEngine::SimDrilling(std::int32_t hole, std::int32_t depth, bool ramp)
+std::int32_t EngineTiming::SimDrilling(std::int32_t hole, std::int32_t depth, bool ramp)
 {
     const std::int32_t allowance = finishAllowance;
     ResetResults();
@@ -299,11 +299,11 @@ std::int32_t MirelEngine::SimDrilling(std::int32_t hole, std::int32_t depth, boo
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
     ClearSimulation();
-    const bool pocketMode = (CurrentEngineContext().mode & 4) != 0;
+    const bool pocketMode = (context.mode & 4) != 0;
     if (pocketMode)
         ramp = false;
-    if (CurrentEngineContext().mode == 2)
-        CurrentEngineContext().arcFlags = 2;
+    if (context.mode == 2)
+        context.arcFlags = 2;
     const std::int32_t savedPercent = e.stepOverPercent;
     e.stepOverPercent = 70;
     stepOver = 0.7;
@@ -374,7 +374,7 @@ std::int32_t MirelEngine::SimDrilling(std::int32_t hole, std::int32_t depth, boo
     return done(ClearCut(ramp && pocket));
 }
 
-std::int32_t MirelEngine::SimThread(std::int32_t diameter, std::int32_t depth, std::int32_t pitch)
+std::int32_t EngineTiming::SimThread(std::int32_t diameter, std::int32_t depth, std::int32_t pitch)
 {
     finishingPass = false;
     ClearSimulation();
@@ -414,8 +414,8 @@ std::int32_t MirelEngine::SimThread(std::int32_t diameter, std::int32_t depth, s
     return time;
 }
 
-std::int32_t MirelEngine::SimThreadMilling(std::int32_t length, std::int32_t core, std::int32_t outer,
-                                           std::int32_t pitch)
+std::int32_t EngineTiming::SimThreadMilling(std::int32_t length, std::int32_t core, std::int32_t outer,
+                                            std::int32_t pitch)
 {
     if (length < 0)
         return -1;
@@ -452,16 +452,16 @@ std::int32_t MirelEngine::SimThreadMilling(std::int32_t length, std::int32_t cor
     return SimPathTime() / 100;
 }
 
-std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth, std::int32_t length,
-                                          double countersinkAngle, bool flag, std::int32_t outer, std::int32_t value1,
-                                          std::int32_t pitch, std::int32_t value2)
+std::int32_t EngineTiming::SimThreadedHole(std::int32_t core, std::int32_t depth, std::int32_t length,
+                                           double countersinkAngle, bool flag, std::int32_t outer, std::int32_t value1,
+                                           std::int32_t pitch, std::int32_t value2)
 {
     MachiningTimeEstimator& e = TimeEstimator();
     e.threadTime = 0;
     const std::int32_t allowance = finishAllowance;
     ResetResults();
     finishAllowance = allowance;
-    CurrentEngineContext().mode = 0;
+    context.mode = 0;
     if (depth >= e.depthLimit)
         depth += 1200;
     const std::int32_t drilled = SimDrilling(core, depth, false);
@@ -475,15 +475,15 @@ std::int32_t MirelEngine::SimThreadedHole(std::int32_t core, std::int32_t depth,
     return drilled + milled + (value1 != -1 ? 1 : 0) + (value2 == -1 ? 1 : 0) - (flag ? 0 : 1);
 }
 
-std::int32_t MirelEngine::SetToolDiameters(const std::vector<std::int32_t>* list)
+std::int32_t EngineTiming::SetToolDiameters(const std::vector<std::int32_t>* list)
 {
     if (list != nullptr) {
-        CurrentEngineContext().cutterTable = *list;
+        context.cutterTable = *list;
         return 1;
     }
-    if (!CurrentEngineContext().cutterTable.empty())
+    if (!context.cutterTable.empty())
         return 0;
-    CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
+    context.cutterTable = {1000, 1500, 2000, 2400, 3000};
     return 2;
 }
 

@@ -1,14 +1,15 @@
 // Setting engraving glyphs up with the engine's shape fonts.
 #include "Engine/EngravingGlyph.h"
 
+#include "Engine/EngineEngraving.h"
 #include "Engine/GlyphDrawing.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t EngravingGlyph::Setup(MirelEngine& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
-                                   std::int32_t glyphHeight, double glyphSlant, double glyphWidthFactor)
+std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphCode, std::int32_t number,
+                                   std::int32_t kind, std::int32_t glyphHeight, double glyphSlant,
+                                   double glyphWidthFactor)
 {
     code = glyphCode;
     fontNumber = number;
@@ -33,6 +34,9 @@ std::int32_t EngravingGlyph::Setup(MirelEngine& engine, std::uint16_t glyphCode,
         drawing->Outline(engine, *this, nullptr, unused, false);
     } else {
         outline = std::make_unique<AccessPPList>();
+        // The glyph outlives the engine in the thread's glyph cache: its
+        // developer, which only holds the strokes, takes the thread's
+        // context rather than the engine's.
         developer = std::make_unique<ContourDeveloper>();
         if (kind == 2) {
             drawing->Strokes(engine, *this);

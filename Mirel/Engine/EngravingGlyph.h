@@ -16,7 +16,7 @@
 
 namespace Halvorn::Mirel {
 
-class MirelEngine;
+class EngineEngraving;
 
 struct EngravingGlyph {
     std::uint16_t code = 0; // 32 the space
@@ -45,7 +45,7 @@ struct EngravingGlyph {
     // when the font lacks the glyph, for an own font (kind 3, whose glyph
     // data the engine does not draw), for any other kind, and while no
     // glyph drawing is installed (Engine/GlyphDrawing.h).
-    std::int32_t Setup(MirelEngine& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
+    std::int32_t Setup(EngineEngraving& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
                        std::int32_t glyphHeight, double glyphSlant, double glyphWidthFactor);
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Engine/EngineEngraving.h"
 #include "Engine/EngravingGlyph.h"
 #include "Engine/EngravingTextLine.h"
 #include "Engine/GlyphCache.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/DPoint.h"
 
 namespace Halvorn::Mirel {
@@ -15,7 +15,7 @@ namespace Halvorn::Mirel {
 namespace {
 
 // The engine's settings and font into the block.
-EngravingTextBlock& Loaded(MirelEngine& e)
+EngravingTextBlock& Loaded(EngineEngraving& e)
 {
     EngravingTextBlock& block = *e.textBlock;
     block.lineOption = e.developerFlags;
@@ -37,8 +37,8 @@ EngravingTextBlock& Loaded(MirelEngine& e)
 
 } // namespace
 
-void MirelEngine::SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
-                                    std::int32_t percent)
+void EngineEngraving::SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
+                                        std::int32_t percent)
 {
     textWidth = std::abs(width);
     textHeight = std::abs(height);
@@ -54,71 +54,71 @@ void MirelEngine::SetTextParameters(std::int32_t width, std::int32_t height, std
     }
 }
 
-void MirelEngine::SetTextHeight(std::int32_t h)
+void EngineEngraving::SetTextHeight(std::int32_t h)
 {
     textHeight = h;
     if (textBlock)
         textBlock->SetHeight(h);
 }
 
-std::int32_t MirelEngine::AddEngravingText(const std::u16string& text)
+std::int32_t EngineEngraving::AddEngravingText(const std::u16string& text)
 {
     return textBlock ? Loaded(*this).AddText(*this, text, false) : -1;
 }
 
-std::int32_t MirelEngine::AddEngravingTextCounted(const std::u16string& text, bool keepFactor)
+std::int32_t EngineEngraving::AddEngravingTextCounted(const std::u16string& text, bool keepFactor)
 {
     return textBlock ? Loaded(*this).AddTextCounted(*this, text, keepFactor) : -1;
 }
 
-std::int32_t MirelEngine::AddEngravingTextUnfitted(const std::u16string& text)
+std::int32_t EngineEngraving::AddEngravingTextUnfitted(const std::u16string& text)
 {
     return textBlock ? Loaded(*this).AddTextUnfitted(*this, text) : -1;
 }
 
-std::int32_t MirelEngine::NewTextLine()
+std::int32_t EngineEngraving::NewTextLine()
 {
     return textBlock ? textBlock->NewLine() : -1;
 }
 
-std::int32_t MirelEngine::AddTextGap(std::int32_t width)
+std::int32_t EngineEngraving::AddTextGap(std::int32_t width)
 {
     return textBlock ? textBlock->AddGap(width) : -1;
 }
 
-void MirelEngine::RegenerateGlyph(std::int32_t i)
+void EngineEngraving::RegenerateGlyph(std::int32_t i)
 {
     if (textBlock)
         textBlock->RegenerateGlyph(*this, i);
 }
 
-std::int32_t MirelEngine::ClearText()
+std::int32_t EngineEngraving::ClearText()
 {
     if (textBlock)
         textBlock->Clear();
     return 0;
 }
 
-std::int32_t MirelEngine::TextLineCount() const
+std::int32_t EngineEngraving::TextLineCount() const
 {
     return textBlock ? textBlock->LineCount() : 0;
 }
 
-const TextLineEntry* MirelEngine::TextLineEntryAt(std::int32_t i) const
+const TextLineEntry* EngineEngraving::TextLineEntryAt(std::int32_t i) const
 {
     if (!textBlock || i < 0 || i >= textBlock->LineCount())
         return nullptr;
     return &textBlock->lines[static_cast<std::size_t>(i)];
 }
 
-std::int32_t MirelEngine::CachedGlyphCount()
+std::int32_t EngineEngraving::CachedGlyphCount()
 {
     return GlyphCache::Get().Count();
 }
 
-std::int32_t MirelEngine::EngravingTextTime(std::int32_t width, std::int32_t height, std::int32_t slant,
-                                            std::int32_t flag, const std::u16string& text, std::int32_t depth,
-                                            std::int32_t percent, std::int32_t passes)
+std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t height, std::int32_t slant,
+                                                std::int32_t flag, const std::u16string& text, std::int32_t depth,
+                                                std::int32_t percent, std::int32_t passes)
 {
     if (!textBlock)
         return -1;

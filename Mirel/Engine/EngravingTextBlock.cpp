@@ -83,7 +83,7 @@ void EngravingTextBlock::Stack()
     UpdateLastLineBox();
 }
 
-std::int32_t EngravingTextBlock::AddTextUnfitted(MirelEngine& engine, const std::u16string& text)
+std::int32_t EngravingTextBlock::AddTextUnfitted(EngineEngraving& engine, const std::u16string& text)
 {
     EngravingTextLine& line = LastLine();
     if (line.AddText(engine, text) < 0)
@@ -92,7 +92,7 @@ std::int32_t EngravingTextBlock::AddTextUnfitted(MirelEngine& engine, const std:
     return 0;
 }
 
-std::int32_t EngravingTextBlock::AddFitted(MirelEngine& engine, const std::u16string& text, bool keepFactor,
+std::int32_t EngravingTextBlock::AddFitted(EngineEngraving& engine, const std::u16string& text, bool keepFactor,
                                            bool counted)
 {
     if (!keepFactor)
@@ -153,12 +153,12 @@ std::int32_t EngravingTextBlock::AddFitted(MirelEngine& engine, const std::u16st
     return 0;
 }
 
-std::int32_t EngravingTextBlock::AddText(MirelEngine& engine, const std::u16string& text, bool keepFactor)
+std::int32_t EngravingTextBlock::AddText(EngineEngraving& engine, const std::u16string& text, bool keepFactor)
 {
     return AddFitted(engine, text, keepFactor, false);
 }
 
-std::int32_t EngravingTextBlock::AddTextCounted(MirelEngine& engine, const std::u16string& text, bool keepFactor)
+std::int32_t EngravingTextBlock::AddTextCounted(EngineEngraving& engine, const std::u16string& text, bool keepFactor)
 {
     if (AddFitted(engine, text, keepFactor, true) < 0)
         return -1;
@@ -173,7 +173,7 @@ std::int32_t EngravingTextBlock::AddGap(std::int32_t width)
     return 0;
 }
 
-void EngravingTextBlock::RegenerateGlyph(MirelEngine& engine, std::int32_t i)
+void EngravingTextBlock::RegenerateGlyph(EngineEngraving& engine, std::int32_t i)
 {
     if (!lines.empty())
         lines.back().line->RegenerateGlyph(engine, i);

@@ -16,7 +16,7 @@
 
 namespace Halvorn::Mirel {
 
-class MirelEngine;
+class EngineEngraving;
 class EngravingTextLine;
 
 struct EngravingTextSettings {
@@ -61,17 +61,17 @@ public:
     // width becomes the natural width times the factor. 0; -1 when the text
     // cannot be placed, or a factor is to be computed for a text of no
     // width in an outline font (kind 1).
-    std::int32_t AddText(MirelEngine& engine, const std::u16string& text, bool keepFactor);
+    std::int32_t AddText(EngineEngraving& engine, const std::u16string& text, bool keepFactor);
     // The same, the factor computed whenever a target width is set (a text
     // of no width giving -1 whatever the font). The line's placement count,
     // or -1.
-    std::int32_t AddTextCounted(MirelEngine& engine, const std::u16string& text, bool keepFactor);
+    std::int32_t AddTextCounted(EngineEngraving& engine, const std::u16string& text, bool keepFactor);
     // Adds text without fitting. 0 or -1.
-    std::int32_t AddTextUnfitted(MirelEngine& engine, const std::u16string& text);
+    std::int32_t AddTextUnfitted(EngineEngraving& engine, const std::u16string& text);
     // A gap of width on the last line. 0.
     std::int32_t AddGap(std::int32_t width);
     // Glyph i of the last line set up again at the line's height.
-    void RegenerateGlyph(MirelEngine& engine, std::int32_t i);
+    void RegenerateGlyph(EngineEngraving& engine, std::int32_t i);
     // box and glyphBox from every line's boxes moved by its place.
     void UpdateExtents();
     // The last entry's box from its line's box.
@@ -93,7 +93,7 @@ private:
     EngravingTextLine& LastLine();
     // The fitted addition of AddText and AddTextCounted; counted picks the
     // rules of the latter.
-    std::int32_t AddFitted(MirelEngine& engine, const std::u16string& text, bool keepFactor, bool counted);
+    std::int32_t AddFitted(EngineEngraving& engine, const std::u16string& text, bool keepFactor, bool counted);
     // The last entry's y below the one before it, then the boxes.
     void Stack();
 };

@@ -17,7 +17,7 @@ void EngravingTextLine::Clear()
     height = 0;
 }
 
-EngravingGlyph* EngravingTextLine::GlyphOf(MirelEngine& engine, std::uint16_t code, std::int32_t glyphHeight)
+EngravingGlyph* EngravingTextLine::GlyphOf(EngineEngraving& engine, std::uint16_t code, std::int32_t glyphHeight)
 {
     GlyphCache& cache = GlyphCache::Get();
     const EngravingTextSettings& s = settings;
@@ -42,7 +42,7 @@ void EngravingTextLine::AddBoxes(const TextPlacement& p)
     }
 }
 
-std::int32_t EngravingTextLine::AddText(MirelEngine& engine, const std::u16string& added)
+std::int32_t EngravingTextLine::AddText(EngineEngraving& engine, const std::u16string& added)
 {
     for (const char16_t c : added) {
         const auto code = static_cast<std::uint16_t>(c);
@@ -74,7 +74,7 @@ std::int32_t EngravingTextLine::AddGap(std::int32_t width)
     return 0;
 }
 
-void EngravingTextLine::RegenerateGlyph(MirelEngine& engine, std::int32_t i)
+void EngravingTextLine::RegenerateGlyph(EngineEngraving& engine, std::int32_t i)
 {
     if (i < 0 || i >= static_cast<std::int32_t>(placements.size()))
         return;

@@ -13,7 +13,7 @@
 
 namespace Halvorn::Mirel {
 
-class MirelEngine;
+class EngineEngraving;
 struct EngravingGlyph;
 
 // One place on a line: a glyph, or a gap (type -93, no glyph).
@@ -39,12 +39,12 @@ public:
     // glyphs before it stay placed). height becomes the tallest glyph's,
     // box the union of the glyphs' outline boxes and glyphBox of their
     // cells (advance by height), each moved to its place.
-    std::int32_t AddText(MirelEngine& engine, const std::u16string& text);
+    std::int32_t AddText(EngineEngraving& engine, const std::u16string& text);
     // An empty placement of width at the line's height. 0.
     std::int32_t AddGap(std::int32_t width);
     // Placement i (when in range and holding a glyph) takes the glyph of
     // the line's height, set up with the line's step-over.
-    void RegenerateGlyph(MirelEngine& engine, std::int32_t i);
+    void RegenerateGlyph(EngineEngraving& engine, std::int32_t i);
     // Where the next placement starts.
     std::int32_t EndX() const { return placements.empty() ? 0 : placements.back().endX; }
 
@@ -64,7 +64,7 @@ public:
 private:
     // The cached glyph of code with the line's settings at glyphHeight; none
     // when it cannot be set up.
-    EngravingGlyph* GlyphOf(MirelEngine& engine, std::uint16_t code, std::int32_t glyphHeight);
+    EngravingGlyph* GlyphOf(EngineEngraving& engine, std::uint16_t code, std::int32_t glyphHeight);
     // Adds placement p's boxes.
     void AddBoxes(const TextPlacement& p);
 };

@@ -20,7 +20,7 @@ bool OpenOrClosed(std::int32_t state)
 }
 } // namespace
 
-FigureBuilder::FigureBuilder()
+FigureBuilder::FigureBuilder(EngineContext& context) : context(context), developer(context), developer2(context)
 {
     // Both developers work on the same contour.
     developer2.proximity = developer.proximity;

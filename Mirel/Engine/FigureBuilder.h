@@ -11,6 +11,7 @@
 #include "Development/ContourDeveloper.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
+#include "Figures/EngineContext.h"
 #include "Figures/FigurePoint.h"
 
 namespace Halvorn::Mirel {
@@ -32,8 +33,10 @@ inline constexpr std::int32_t tooShort = -555; // linearised to fewer than 3 poi
 class FigureBuilder {
 public:
     // Points unset, the found point and the pending insertion -1, both lists
-    // and developers empty.
-    FigureBuilder();
+    // and developers empty. The builder and its developers read and change
+    // context (not owned, outliving the builder): its engine's, or for a
+    // builder of its own the calling thread's current one.
+    explicit FigureBuilder(EngineContext& context = CurrentEngineContext());
     FigureBuilder(const FigureBuilder&) = delete;
     FigureBuilder& operator=(const FigureBuilder&) = delete;
 
@@ -108,10 +111,10 @@ public:
     // of chains linearised. Without one only pendingCount becomes 0: 0.
     std::int32_t InsertBezierPoint(std::int32_t x, std::int32_t y, std::int32_t kind);
 
-    // Develops chains with the first developer (unless CurrentEngineContext().arcFlags has
+    // Develops chains with the first developer (unless the context's arcFlags has
     // bit 2): best development (retried without allowance), contour tree
     // while linkLevels, passes into toolPaths, resultList; then, with an
-    // allowance and without CurrentEngineContext().arcFlags bit 1, the finishing contour of
+    // allowance and without the context's arcFlags bit 1, the finishing contour of
     // the second developer into resultList2 ("Schlicht"). value switches
     // pass distances by step-over. 0; -1 when only the development
     // without allowance succeeded; -3 when none did.
@@ -140,6 +143,9 @@ public:
     AccessMillPointList* toolPaths = nullptr;
     AccessPPList* resultList = nullptr;
     AccessPPList* resultList2 = nullptr;
+    // The engine state of the developments; before the developers, which
+    // are given it.
+    EngineContext& context;
     ContourDeveloper developer;
     ContourDeveloper developer2;
     FigurePoint firstPoint;

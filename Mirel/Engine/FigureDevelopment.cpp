@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/EngineDevelopment.h"
 #include "Engine/FigureBuilder.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -134,7 +134,7 @@ std::int32_t FigureBuilder::InsertBezierPoint(std::int32_t x, std::int32_t y, st
     return chains.chainCount;
 }
 
-std::int32_t MirelEngine::CollectTightLines(AccessPPList& figure, AccessLineList& lines)
+std::int32_t EngineDevelopment::CollectTightLines(AccessPPList& figure, AccessLineList& lines)
 {
     lines.Reset();
     const std::int32_t r = toolDiameter / 2;

@@ -2,7 +2,7 @@
 // group through the contouring, then the preview contours linked back to
 // the input chains and to the contours around them; and tool paths that
 // follow the chains of a figure exactly.
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 
 #include <cmath>
 #include <limits>
@@ -49,7 +49,7 @@ double BoxCentreDistance(const ChainBounds& a, const ChainBounds& b)
 
 } // namespace
 
-bool MirelEngine::AttachDevelopmentHelpers()
+bool EngineState::AttachDevelopmentHelpers()
 {
     const DevelopmentHelpers& installed = InstalledDevelopmentHelpers();
     for (ContourDeveloper* d : {&figureBuilder.developer, &figureBuilder.developer2}) {
@@ -61,28 +61,30 @@ bool MirelEngine::AttachDevelopmentHelpers()
     return figureBuilder.developer.lineChainJoin != nullptr && figureBuilder.developer2.lineChainJoin != nullptr;
 }
 
-std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing,
-                                     bool forceCornerPass)
+std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing,
+                                          bool forceCornerPass)
 {
     if (!AttachDevelopmentHelpers()) {
         lastError = "No chain joiner installed. Figure can't be milled.";
         return -1;
     }
+    // The engine log and the chain reports below see the engine's switches.
+    EngineContextScope current(context);
     // Whatever way the run ends, the mode, the corner-pass switch and the
     // diagnostic texts are as before.
-    RestoreOnExit<bool> keepLog(CurrentEngineContext().logSwitch);
-    RestoreOnExit<std::int32_t> keepMode(CurrentEngineContext().mode);
+    RestoreOnExit<bool> keepLog(context.logSwitch);
+    RestoreOnExit<std::int32_t> keepMode(context.mode);
     ClearOnExit clearCornerPass(cornerPass);
-    CurrentEngineContext().logSwitch = true;
-    if (wantOutline && CurrentEngineContext().cutterTable.empty())
-        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000};
+    context.logSwitch = true;
+    if (wantOutline && context.cutterTable.empty())
+        context.cutterTable = {1000, 1500, 2000, 2400, 3000};
 
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     const std::int32_t savedCorner = cornerRadius;
     const std::int32_t savedSecond = secondCornerRadius;
     const std::int32_t savedAllowance = finishAllowance;
     chosenAllowance = -1;
-    CurrentEngineContext().mode = millingMode;
+    context.mode = millingMode;
 
     const std::int32_t count = in.Count();
     std::vector<bool> done(static_cast<std::size_t>(count), false);
@@ -151,7 +153,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
         }
     }
     cornerPass = false;
-    CurrentEngineContext().mode = keepMode.Saved();
+    context.mode = keepMode.Saved();
 
     if (!preview.linkPairs.empty() && preview.Count() > 0 && count > 0)
         LinkPreview(in);
@@ -160,7 +162,7 @@ std::int32_t MirelEngine::MillFigure(AccessPointVector* input, bool wantOutline,
     return result;
 }
 
-void MirelEngine::LinkPreview(AccessPointVector& in)
+void EngineContouring::LinkPreview(AccessPointVector& in)
 {
     const std::int32_t count = in.Count();
     const std::int32_t n = preview.Count();
@@ -267,7 +269,7 @@ void MirelEngine::LinkPreview(AccessPointVector& in)
     }
 }
 
-std::int32_t MirelEngine::FollowContours(AccessPointVector* input, AccessMillPointList* paths)
+std::int32_t EngineContouring::FollowContours(AccessPointVector* input, AccessMillPointList* paths)
 {
     AccessPointVector& in = input != nullptr ? *input : inputFigure;
     for (std::int32_t c = 0; c < in.Count(); ++c) {

@@ -7,7 +7,7 @@
 #include "Development/ContourDeveloper.h"
 #include "Development/SourcePointKinds.h"
 #include "Engine/ChordArc.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineSpline.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -47,7 +47,7 @@ struct OpenSpline {
 };
 } // namespace
 
-std::int32_t MirelEngine::ArcCentreFromRadius(const ChainPoint& arcPoint, const ChainPoint& previous,
+std::int32_t EngineInput::ArcCentreFromRadius(const ChainPoint& arcPoint, const ChainPoint& previous,
                                               const ChainPoint& next, FigurePoint& out)
 {
     double r = arcPoint.var1;
@@ -89,7 +89,7 @@ std::int32_t MirelEngine::ArcCentreFromRadius(const ChainPoint& arcPoint, const 
     return 0;
 }
 
-std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* target)
+std::int32_t EngineInput::PrepareFigure(AccessPointVector& input, AccessPPList* target)
 {
     AccessPPList& list = target ? *target : figureBuilder.chains;
     const std::int32_t chain = input.CurrentIndex();
@@ -279,7 +279,7 @@ std::int32_t MirelEngine::PrepareFigure(AccessPointVector& input, AccessPPList* 
     }
 }
 
-bool MirelEngine::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& list)
+bool EngineInput::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& list)
 {
     const std::int32_t built = list.BuildPointCount();
     if (built != 1 && built != 2)
@@ -345,7 +345,7 @@ bool MirelEngine::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
     return true;
 }
 
-std::int32_t MirelEngine::FinishInputChain(std::int32_t* orientation)
+std::int32_t EngineInput::FinishInputChain(std::int32_t* orientation)
 {
     // An input chain without points (markers only) leaves nothing to finish.
     if (workFigure.CloseChain() < 0)
@@ -414,7 +414,7 @@ std::int32_t MirelEngine::FinishInputChain(std::int32_t* orientation)
     return found == state ? figureBuilder.AcceptClosedChain(kc) : figureBuilder.OrientClosedChain(kc);
 }
 
-void MirelEngine::CopyInputChain(AccessPointVector& input, std::int32_t j)
+void EngineInput::CopyInputChain(AccessPointVector& input, std::int32_t j)
 {
     if (input.SelectChain(j) < 0)
         return;
@@ -441,7 +441,7 @@ void MirelEngine::CopyInputChain(AccessPointVector& input, std::int32_t j)
     FinishInputChain();
 }
 
-std::int32_t MirelEngine::LoadWorkFigure(AccessPointVector* input, std::int32_t index)
+std::int32_t EngineInput::LoadWorkFigure(AccessPointVector* input, std::int32_t index)
 {
     if (!input || input == &workFigure)
         return PrepareWorkChains(true);
@@ -457,12 +457,12 @@ std::int32_t MirelEngine::LoadWorkFigure(AccessPointVector* input, std::int32_t 
     return -1;
 }
 
-void MirelEngine::PrepareWorkFigure()
+void EngineInput::PrepareWorkFigure()
 {
     PrepareWorkChains(false);
 }
 
-std::int32_t MirelEngine::PrepareWorkChains(bool stopOnFailure)
+std::int32_t EngineInput::PrepareWorkChains(bool stopOnFailure)
 {
     AccessPPList& chains = figureBuilder.chains;
     for (std::int32_t i = 0; i < workFigure.Count(); ++i) {

@@ -74,9 +74,9 @@ std::int32_t AccessPPList::ChainTime(double feed, bool finishing)
     return r;
 }
 
-std::int32_t AccessPPList::RoughingTime(std::int32_t first, std::int32_t end)
+std::int32_t AccessPPList::RoughingTime(const EngineContext& context, std::int32_t first, std::int32_t end)
 {
-    if (chainCount <= 0 || CurrentEngineContext().mode == 2 || first < 0 || first >= chainCount)
+    if (chainCount <= 0 || context.mode == 2 || first < 0 || first >= chainCount)
         return 0;
     MachiningTimeEstimator& e = TimeEstimator();
     e.PlanDepthPasses();
@@ -98,9 +98,9 @@ std::int32_t AccessPPList::RoughingTime(std::int32_t first, std::int32_t end)
     return sum;
 }
 
-std::int32_t AccessPPList::FinishingTime(std::int32_t first, std::int32_t end, bool force)
+std::int32_t AccessPPList::FinishingTime(const EngineContext& context, std::int32_t first, std::int32_t end, bool force)
 {
-    if (CurrentEngineContext().mode == 1)
+    if (context.mode == 1)
         return 0;
     MachiningTimeEstimator& e = TimeEstimator();
     std::int32_t rapid = 0;

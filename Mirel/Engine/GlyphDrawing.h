@@ -10,18 +10,18 @@ namespace Halvorn::Mirel {
 
 class AccessLineList;
 class AccessPPList;
-class MirelEngine;
+class EngineEngraving;
 struct EngravingGlyph;
 
 class GlyphDrawing {
 public:
     virtual ~GlyphDrawing() = default;
-    // MirelEngine::SelectFont with registration off.
-    virtual std::int32_t SelectFont(MirelEngine& engine, std::int32_t number, std::int32_t kind) = 0;
-    // MirelEngine::GetSHXStrokes.
-    virtual std::int32_t Strokes(MirelEngine& engine, EngravingGlyph& glyph) = 0;
-    // MirelEngine::GetSHXOutline.
-    virtual std::int32_t Outline(MirelEngine& engine, EngravingGlyph& glyph, AccessPPList* outline,
+    // EngineEngraving::SelectFont with registration off.
+    virtual std::int32_t SelectFont(EngineEngraving& engine, std::int32_t number, std::int32_t kind) = 0;
+    // EngineEngraving::GetSHXStrokes.
+    virtual std::int32_t Strokes(EngineEngraving& engine, EngravingGlyph& glyph) = 0;
+    // EngineEngraving::GetSHXOutline.
+    virtual std::int32_t Outline(EngineEngraving& engine, EngravingGlyph& glyph, AccessPPList* outline,
                                  AccessLineList& strokes, bool splitStrokes) = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -23,10 +23,9 @@ ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 }
 } // namespace
 
-std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
+std::int32_t EngineInput::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
 {
-    if (CurrentEngineContext().mode == millingMode || CurrentEngineContext().mode < 0 ||
-        (CurrentEngineContext().mode & keepCornersBit) != 0)
+    if (context.mode == millingMode || context.mode < 0 || (context.mode & keepCornersBit) != 0)
         return 0;
     const std::int32_t b = maxLength < 0 ? 4 * toolDiameter : maxLength;
     if (b == 0)
@@ -67,7 +66,7 @@ std::int32_t MirelEngine::SubdivideLines(AccessPointVector& figure, std::int32_t
     return added;
 }
 
-std::int32_t MirelEngine::AddCircleArcs(const FigurePoint& centre, double radius, double segment, double startAngle)
+std::int32_t EngineInput::AddCircleArcs(const FigurePoint& centre, double radius, double segment, double startAngle)
 {
     const double step = segment > 0.0 ? segment : defaultArcSegment;
     const std::int32_t n = std::max(4, static_cast<std::int32_t>(2.0 * radius * std::numbers::pi / step));

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 #include "Figures/FigurePerpendiculars.h"
 
 namespace Halvorn::Mirel {
@@ -58,7 +58,7 @@ void Rotate(std::vector<Record>& r)
 
 } // namespace
 
-std::int32_t MirelEngine::MarkNearStretches(std::int32_t chain, AccessPPList& other)
+std::int32_t EngineContouring::MarkNearStretches(std::int32_t chain, AccessPPList& other)
 {
     if (!workingFigure2 || chain < 0 || chain >= workingFigure2->chainCount)
         return 0;

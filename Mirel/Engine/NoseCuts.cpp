@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
+#include "Engine/NoseCuts.h"
 #include "Figures/IntegerGeometry.h"
 #include "Figures/IntersectionInfo.h"
 
@@ -41,13 +42,13 @@ bool HasSecondLevel(const ContourDeveloper& developer)
 
 } // namespace
 
-std::int32_t MirelEngine::NoseSearchRadius() const
+std::int32_t EngineContouring::NoseSearchRadius() const
 {
     const std::int32_t triple = 3 * toolDiameter;
     return triple <= 199 ? 200 : (triple >> 1) + 100;
 }
 
-std::int32_t MirelEngine::FindNoseCuts(AccessPPList& chains, AccessLineList& noses, std::vector<NoseCut>& cuts)
+std::int32_t EngineContouring::FindNoseCuts(AccessPPList& chains, AccessLineList& noses, std::vector<NoseCut>& cuts)
 {
     const std::int32_t c = chains.currentChain;
     if (c >= 0 && c < chains.chainCount && chains.chainType[static_cast<std::size_t>(c)] == ChainType::dropped)
@@ -101,7 +102,7 @@ std::int32_t MirelEngine::FindNoseCuts(AccessPPList& chains, AccessLineList& nos
     return sum;
 }
 
-std::int32_t InsertNosePoints(MirelEngine&, AccessPPList& chains, std::vector<NoseCut>& cuts)
+std::int32_t InsertNosePoints(EngineContouring&, AccessPPList& chains, std::vector<NoseCut>& cuts)
 {
     std::int32_t k = -1;
     std::int32_t sum = 0;
@@ -146,7 +147,8 @@ std::int32_t InsertNosePoints(MirelEngine&, AccessPPList& chains, std::vector<No
     return 0;
 }
 
-std::int32_t MirelEngine::InsertNosePointsIntoWorkingFigures(std::vector<NoseCut>& first, std::vector<NoseCut>& second)
+std::int32_t EngineContouring::InsertNosePointsIntoWorkingFigures(std::vector<NoseCut>& first,
+                                                                  std::vector<NoseCut>& second)
 {
     if (workingFigure != nullptr && workingFigure->SelectChain(0) >= 0)
         InsertNosePoints(*this, *workingFigure, first);
@@ -155,8 +157,8 @@ std::int32_t MirelEngine::InsertNosePointsIntoWorkingFigures(std::vector<NoseCut
     return 0;
 }
 
-std::int32_t MirelEngine::MaskNoseLines(std::vector<NosePosition>& positions, std::vector<std::int32_t>& a,
-                                        std::vector<std::int32_t>& b)
+std::int32_t EngineContouring::MaskNoseLines(std::vector<NosePosition>& positions, std::vector<std::int32_t>& a,
+                                             std::vector<std::int32_t>& b)
 {
     ContourDeveloper& first = FirstDeveloper();
     ContourDeveloper& second = SecondDeveloper();
@@ -172,7 +174,7 @@ std::int32_t MirelEngine::MaskNoseLines(std::vector<NosePosition>& positions, st
     return 0;
 }
 
-std::int32_t MirelEngine::DevelopedChainLength(std::int32_t chain)
+std::int32_t EngineContouring::DevelopedChainLength(std::int32_t chain)
 {
     return figureBuilder.FirstLevelChainLength(chain);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
@@ -71,19 +71,19 @@ void CloseAndSelect(AccessLineList& lines)
 
 } // namespace
 
-std::int32_t MirelEngine::NoseLength() const
+std::int32_t EngineContouring::NoseLength() const
 {
     const std::int32_t triple = 3 * toolDiameter;
     return triple > 19 ? triple >> 1 : 10;
 }
 
-std::int32_t MirelEngine::PositionNoseLength() const
+std::int32_t EngineContouring::PositionNoseLength() const
 {
     const std::int32_t k = NoseLength();
     return k < 100 ? 120 : k + 20;
 }
 
-std::int32_t MirelEngine::BuildNoseLines(AccessLineList& lines)
+std::int32_t EngineContouring::BuildNoseLines(AccessLineList& lines)
 {
     const bool haveMarkers = markerPoints.SelectChain(0) >= 0;
     const std::int32_t n = figure.currentPointCount;
@@ -156,8 +156,8 @@ std::int32_t MirelEngine::BuildNoseLines(AccessLineList& lines)
     return nosePerimeter;
 }
 
-std::int32_t MirelEngine::NoseLinesAt(std::vector<NosePosition>& positions, bool onFigure,
-                                      const std::vector<AccessLineList*>& targets)
+std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions, bool onFigure,
+                                           const std::vector<AccessLineList*>& targets)
 {
     AccessPPList* walked = &figure;
     if (!onFigure) {
@@ -241,7 +241,7 @@ std::int32_t MirelEngine::NoseLinesAt(std::vector<NosePosition>& positions, bool
     return nosePerimeter;
 }
 
-std::int32_t MirelEngine::BuildNoseLinesAtPositions(std::vector<NosePosition>& positions, bool onFigure)
+std::int32_t EngineContouring::BuildNoseLinesAtPositions(std::vector<NosePosition>& positions, bool onFigure)
 {
     ContourDeveloper& first = FirstDeveloper();
     ContourDeveloper& second = SecondDeveloper();
@@ -250,7 +250,8 @@ std::int32_t MirelEngine::BuildNoseLinesAtPositions(std::vector<NosePosition>& p
     return NoseLinesAt(positions, onFigure, {first.lineListA.get(), second.lineListA.get()});
 }
 
-std::int32_t MirelEngine::BuildNoseLinesInto(std::vector<NosePosition>& positions, bool onFigure, AccessLineList& lines)
+std::int32_t EngineContouring::BuildNoseLinesInto(std::vector<NosePosition>& positions, bool onFigure,
+                                                  AccessLineList& lines)
 {
     return NoseLinesAt(positions, onFigure, {&lines});
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/EnginePasses.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Engine/PassLine.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -138,7 +138,7 @@ std::int32_t MillPathTime(bool skip, double feed, AccessMillPointList& list)
     return static_cast<std::int32_t>(sum);
 }
 
-std::int32_t MirelEngine::HasNoWorkingChains(const AccessPPList* list) const
+std::int32_t EnginePasses::HasNoWorkingChains(const AccessPPList* list) const
 {
     const AccessPPList* l = list != nullptr ? list : workingFigure;
     return workingFigure2 != nullptr && (l == nullptr || l->chainCount == 0) ? -1 : 0;

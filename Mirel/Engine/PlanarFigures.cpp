@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Engine/PlacementTransform.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
@@ -51,7 +51,7 @@ double IntoCircle(double degrees)
 
 } // namespace
 
-std::int32_t MirelEngine::AddPlacedPoint(ChainPoint p, const PlacementTransform* transform)
+std::int32_t EngineInput::AddPlacedPoint(ChainPoint p, const PlacementTransform* transform)
 {
     PlaceChainPoint(p, transform);
     if (p.typ == markerTyp) {
@@ -68,26 +68,25 @@ std::int32_t MirelEngine::AddPlacedPoint(ChainPoint p, const PlacementTransform*
     return workFigure.AddPoint(p);
 }
 
-std::int32_t MirelEngine::AddPlacedArcCentre(ChainPoint p, const PlacementTransform* transform)
+std::int32_t EngineInput::AddPlacedArcCentre(ChainPoint p, const PlacementTransform* transform)
 {
     p.typ = PointKind::arcCentre;
     return AddPlacedPoint(p, transform);
 }
 
-std::int32_t MirelEngine::AddRepeatPoint(std::int32_t a, bool flag, const PlacementTransform* /*transform*/)
+std::int32_t EngineInput::AddRepeatPoint(std::int32_t a, bool flag, const PlacementTransform* /*transform*/)
 {
     // lastInputPoint is placed already: the repeat is not placed again.
     ChainPoint p{lastInputPoint.x, lastInputPoint.y, repeatTyp, a, flag ? 1000 : -1000, -99999, -99999, -1, -1};
     return AddPlacedPoint(p, nullptr);
 }
 
-std::int32_t MirelEngine::BuildPlanarFigure(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c,
+std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c,
                                             std::int32_t d, double e, double f, const PlacementTransform* adding,
                                             const PlacementTransform* placing)
 {
     const std::int32_t D = toolDiameter;
-    const bool correctionMode =
-        (CurrentEngineContext().mode & 4) != 0 && (CurrentEngineContext().mode & 3) == 0 && offsetCorrection > D;
+    const bool correctionMode = (context.mode & 4) != 0 && (context.mode & 3) == 0 && offsetCorrection > D;
     bool adjusted = false;
 
     // 1. Room around an island in the middle.
@@ -205,7 +204,7 @@ std::int32_t MirelEngine::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
     return adjusted ? 2 : std::min(A, B);
 }
 
-std::int32_t MirelEngine::BuildRingSector(double cx, double cy, double w, double r, double opening, double direction,
+std::int32_t EngineInput::BuildRingSector(double cx, double cy, double w, double r, double opening, double direction,
                                           const PlacementTransform* transform)
 {
     while (w - toolDiameter < 8)
@@ -231,7 +230,7 @@ std::int32_t MirelEngine::BuildRingSector(double cx, double cy, double w, double
     return 0;
 }
 
-std::int32_t MirelEngine::BuildEstimateOutline(std::int32_t shape, std::int32_t w, std::int32_t h, std::int32_t code1,
+std::int32_t EngineInput::BuildEstimateOutline(std::int32_t shape, std::int32_t w, std::int32_t h, std::int32_t code1,
                                                std::int32_t code2, std::int32_t code3, std::int32_t code4,
                                                const PlacementTransform* transform)
 {

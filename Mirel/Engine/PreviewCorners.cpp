@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "Engine/CornerRecords.h"
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Figures/EngineContext.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/FigureIntersections.h"
@@ -44,7 +44,7 @@ DPoint Rounded(const DPoint& p)
 
 } // namespace
 
-std::int32_t MirelEngine::RoundPreviewCorner(DLine& first, DLine& second, double r1, double r2, std::int32_t b)
+std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, double r1, double r2, std::int32_t b)
 {
     const double a1 = first.AngleDegrees(true);
     const double a2 = second.AngleDegrees(true);
@@ -201,7 +201,7 @@ std::int32_t MirelEngine::RoundPreviewCorner(DLine& first, DLine& second, double
     return 0;
 }
 
-std::vector<DLine>* MirelEngine::ChordsOf(const DLine& placeholder)
+std::vector<DLine>* EnginePasses::ChordsOf(const DLine& placeholder)
 {
     const std::int32_t index = ArcIndex(placeholder);
     if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
@@ -209,7 +209,7 @@ std::vector<DLine>* MirelEngine::ChordsOf(const DLine& placeholder)
     return &curveRecords[static_cast<std::size_t>(index)].chordLines;
 }
 
-std::int32_t MirelEngine::RoundPreviewCornerAfterPlaceholder(DLine& placeholder, DLine& next, double r1, double r2)
+std::int32_t EnginePasses::RoundPreviewCornerAfterPlaceholder(DLine& placeholder, DLine& next, double r1, double r2)
 {
     const std::int32_t index = ArcIndex(placeholder);
     const std::int32_t mark = ArcMark(placeholder);
@@ -235,8 +235,8 @@ std::int32_t MirelEngine::RoundPreviewCornerAfterPlaceholder(DLine& placeholder,
     return result;
 }
 
-std::int32_t MirelEngine::RoundPreviewCornerBeforePlaceholder(DLine& line, DLine& placeholder, double r1, double r2,
-                                                              std::int32_t b)
+std::int32_t EnginePasses::RoundPreviewCornerBeforePlaceholder(DLine& line, DLine& placeholder, double r1, double r2,
+                                                               std::int32_t b)
 {
     std::vector<DLine>* chords = ChordsOf(placeholder);
     if (chords == nullptr || chords->empty())
@@ -267,7 +267,7 @@ std::int32_t MirelEngine::RoundPreviewCornerBeforePlaceholder(DLine& line, DLine
     return result;
 }
 
-std::int32_t MirelEngine::RoundPreviewCornerBetweenPlaceholders(DLine& first, DLine& second, double r1, double r2)
+std::int32_t EnginePasses::RoundPreviewCornerBetweenPlaceholders(DLine& first, DLine& second, double r1, double r2)
 {
     std::vector<DLine>* before = ChordsOf(first);
     std::vector<DLine>* after = ChordsOf(second);
@@ -319,7 +319,7 @@ std::int32_t MirelEngine::RoundPreviewCornerBetweenPlaceholders(DLine& first, DL
     return result;
 }
 
-std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool copyMode)
+std::int32_t EnginePasses::RoundPreviewCorners(std::vector<DLine>& lines, bool copyMode)
 {
     if (lines.empty())
         return 0;
@@ -374,7 +374,7 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
         }
         if (result < 0 && o != CornerCode::noRounding && o != CornerCode::toolRadius) {
             lastError = "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.";
-            if (CurrentEngineContext().errorList != nullptr) {
+            if (context.errorList != nullptr) {
                 EngineError error;
                 error.text = "Eckenradius zu gross für Linienlänge";
                 error.code = 24;
@@ -383,7 +383,7 @@ std::int32_t MirelEngine::RoundPreviewCorners(std::vector<DLine>& lines, bool co
                 error.position = Point<long, 3u>(static_cast<std::int32_t>(std::trunc(line.end.x)),
                                                  static_cast<std::int32_t>(std::trunc(line.end.y)));
                 error.position2 = error.position;
-                CurrentEngineContext().errorList->push_back(error);
+                context.errorList->push_back(error);
             }
         }
     }

@@ -4,7 +4,8 @@
 // lines.
 #include <vector>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
+#include "Engine/ShapeCheck.h"
 #include "Figures/FigurePerpendiculars.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -104,7 +105,7 @@ std::int32_t CompareContours(AccessPPList& A, AccessPPList& B, std::int32_t a, s
     return mismatch ? -1 : 1;
 }
 
-std::int32_t MirelEngine::CheckRecognizedShape(AccessPointVector& figure)
+std::int32_t EngineContouring::CheckRecognizedShape(AccessPointVector& figure)
 {
     const std::int32_t chain = figure.CurrentIndex();
     const auto withdraw = [&] {

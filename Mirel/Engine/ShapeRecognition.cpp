@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineContouring.h"
 #include "Engine/TopList.h"
 #include "Figures/DLine.h"
 #include "Figures/FigureAngles.h"
@@ -85,7 +85,7 @@ std::int32_t RoundedRadius(std::int32_t r)
 
 } // namespace
 
-std::int32_t MirelEngine::RecognizeTrapezoid(AccessPointVector& figure, std::int32_t orientation)
+std::int32_t EngineContouring::RecognizeTrapezoid(AccessPointVector& figure, std::int32_t orientation)
 {
     const std::int32_t chain = figure.CurrentIndex();
     const std::vector<ChainPoint>* source = figure.ChainPoints(chain);

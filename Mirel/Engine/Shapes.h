@@ -43,8 +43,8 @@ struct MillShapeResult {
 // (error #450, the contour's developments over their common budget), which
 // is rethrown unlogged for the caller to show; any other exception is logged
 // and gives an empty list, result keeping what was written into it. Calls
-// on different threads run side by side: the engine's state is the
-// thread's.
+// run side by side on different threads and nest on one: each call's
+// engine has a state of its own.
 std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,
                                      std::int32_t cornerRadius, MillShapeResult* result);
 

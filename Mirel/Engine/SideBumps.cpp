@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EnginePasses.h"
 #include "Engine/PassLine.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -31,7 +31,7 @@ DPoint Along(const DPoint& a, const DPoint& b, double fraction)
 
 } // namespace
 
-std::int32_t MirelEngine::AddSideBumps(std::int32_t width)
+std::int32_t EnginePasses::AddSideBumps(std::int32_t width)
 {
     const std::size_t n = cornerLines.size();
     if (n != 4 && n != 8)

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <optional>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineContext.h"
 #include "Figures/FigureIntersections.h"
 #include "Figures/IntegerGeometry.h"
@@ -62,7 +62,7 @@ FigureLine SideLine(const ChainPoint& a, const ChainPoint& b)
 
 } // namespace
 
-std::int32_t MirelEngine::BuildDHole(double a, double b, double c, std::int32_t k, std::int32_t shifted, double phi,
+std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t k, std::int32_t shifted, double phi,
                                      const PlacementTransform* transform)
 {
     const double v = c / 2.0;
@@ -167,7 +167,7 @@ std::int32_t MirelEngine::BuildDHole(double a, double b, double c, std::int32_t 
     return 1;
 }
 
-std::int32_t MirelEngine::BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth,
+std::int32_t EngineInput::BuildTrapezoid(double a, double b, double c, double d, std::int32_t* outWidth,
                                          std::int32_t* outHeight, double rot, const PlacementTransform* transform,
                                          const PlacementTransform* slotTransform)
 {
@@ -210,7 +210,7 @@ std::int32_t MirelEngine::BuildTrapezoid(double a, double b, double c, double d,
         return RoundToInt(line.Length());
     };
     const double D = toolDiameter;
-    if (CurrentEngineContext().mode != 3) {
+    if (context.mode != 3) {
         if (std::abs(b - D) < 0.001) {
             const auto s = corners(a - D, b - D);
             const std::int32_t length = slotLine(s[0], s[3], s[1], s[2]);
@@ -267,10 +267,10 @@ std::int32_t MirelEngine::BuildTrapezoid(double a, double b, double c, double d,
     const std::int32_t wide = std::max(A, RoundToInt(A + m + o));
     if (std::min(B, wide) > 299)
         return 1;
-    return finishAllowance != 0 && (CurrentEngineContext().mode & 1) == 0 ? 1 : 3;
+    return finishAllowance != 0 && (context.mode & 1) == 0 ? 1 : 3;
 }
 
-std::int32_t MirelEngine::SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
+std::int32_t EngineInput::SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
                                           std::int32_t s, std::int32_t d, bool fromHeight, double rotation)
 {
     std::optional<PlacementTransform> placement;
@@ -280,7 +280,7 @@ std::int32_t MirelEngine::SetUpRectPocket(std::int32_t kind, std::int32_t a, std
     ResetResults();
     finishAllowance = 0;
     this->cornerRadius = cornerRadius;
-    CurrentEngineContext().mode = 0;
+    context.mode = 0;
     figureBuilder.Reset();
     // Without a cutter there is no path count.
     if (toolDiameter <= 0)

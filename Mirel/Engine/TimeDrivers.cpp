@@ -5,8 +5,8 @@
 // failures.
 #include <cmath>
 
+#include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
@@ -17,13 +17,13 @@ constexpr std::int32_t slotResult = 2;
 constexpr std::int32_t clearCutSwitch = 4096;
 } // namespace
 
-void MirelEngine::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags,
-                                std::int32_t depth, bool withTool)
+void EngineTiming::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags,
+                                 std::int32_t depth, bool withTool)
 {
     ResetResults();
     this->cornerRadius = cornerRadius;
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     MachiningTimeEstimator& e = TimeEstimator();
     e.Reset();
     e.millingDepth = depth;
@@ -33,7 +33,7 @@ void MirelEngine::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowanc
     e.PlanRemainingPasses();
 }
 
-std::int32_t MirelEngine::SlotLineTime()
+std::int32_t EngineTiming::SlotLineTime()
 {
     MachiningTimeEstimator& e = TimeEstimator();
     if (chainLines.empty())
@@ -46,8 +46,9 @@ std::int32_t MirelEngine::SlotLineTime()
     return e.resultTime;
 }
 
-std::int32_t MirelEngine::TrapezoidTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius, double a,
-                                        double b, double left, double right, std::int32_t flags, bool withClearCut)
+std::int32_t EngineTiming::TrapezoidTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                         double a, double b, double left, double right, std::int32_t flags,
+                                         bool withClearCut)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
     const std::int32_t built = BuildTrapezoid(a, b, left + 90.0, right + 90.0, nullptr, nullptr, 0.0, nullptr, nullptr);
@@ -56,20 +57,20 @@ std::int32_t MirelEngine::TrapezoidTime(std::int32_t allowance, std::int32_t dep
     return built == slotResult ? SlotLineTime() : ClearCut(withClearCut);
 }
 
-std::int32_t MirelEngine::RingSectorTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
-                                         double cx, double cy, double width, double innerRadius, double opening,
-                                         double direction, std::int32_t flags, bool withClearCut,
-                                         const PlacementTransform* transform)
+std::int32_t EngineTiming::RingSectorTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                          double cx, double cy, double width, double innerRadius, double opening,
+                                          double direction, std::int32_t flags, bool withClearCut,
+                                          const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
     BuildRingSector(cx, cy, width, innerRadius, opening, direction, transform);
     return ClearCut(width > 2.0 * toolDiameter && withClearCut);
 }
 
-std::int32_t MirelEngine::DHoleTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
-                                    double diameter, double width, double secondWidth, std::int32_t kind, double angle,
-                                    std::int32_t flags, bool withClearCut, std::int32_t shifted,
-                                    const PlacementTransform* transform)
+std::int32_t EngineTiming::DHoleTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                     double diameter, double width, double secondWidth, std::int32_t kind, double angle,
+                                     std::int32_t flags, bool withClearCut, std::int32_t shifted,
+                                     const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
     const std::int32_t built = BuildDHole(width, secondWidth, diameter, kind, shifted, angle, transform);
@@ -78,11 +79,11 @@ std::int32_t MirelEngine::DHoleTime(std::int32_t allowance, std::int32_t depth, 
     return built == slotResult ? SlotLineTime() : ClearCut(withClearCut);
 }
 
-std::int32_t MirelEngine::PlanarPocketTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
-                                           std::int32_t secondRadius, std::int32_t kind, std::int32_t width,
-                                           std::int32_t height, std::int32_t islandWidth, std::int32_t islandHeight,
-                                           std::int32_t islandX, std::int32_t islandY, std::int32_t flags,
-                                           const PlacementTransform* transform)
+std::int32_t EngineTiming::PlanarPocketTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
+                                            std::int32_t secondRadius, std::int32_t kind, std::int32_t width,
+                                            std::int32_t height, std::int32_t islandWidth, std::int32_t islandHeight,
+                                            std::int32_t islandX, std::int32_t islandY, std::int32_t flags,
+                                            const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, false);
     secondCornerRadius = secondRadius;
@@ -96,10 +97,10 @@ std::int32_t MirelEngine::PlanarPocketTime(std::int32_t allowance, std::int32_t 
     return ClearCut((flags & 2) == 0);
 }
 
-std::int32_t MirelEngine::OutlineTime(std::int32_t depth, std::int32_t allowance, std::int32_t shape,
-                                      std::int32_t width, std::int32_t height, std::int32_t code1, std::int32_t code2,
-                                      std::int32_t code3, std::int32_t code4, std::int32_t finishMultiplier,
-                                      std::int32_t flags)
+std::int32_t EngineTiming::OutlineTime(std::int32_t depth, std::int32_t allowance, std::int32_t shape,
+                                       std::int32_t width, std::int32_t height, std::int32_t code1, std::int32_t code2,
+                                       std::int32_t code3, std::int32_t code4, std::int32_t finishMultiplier,
+                                       std::int32_t flags)
 {
     markerPoints.Reset();
     workFigure.Reset();
@@ -112,7 +113,7 @@ std::int32_t MirelEngine::OutlineTime(std::int32_t depth, std::int32_t allowance
     MachiningTimeEstimator& e = TimeEstimator();
     e.resultTime = 0;
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     e.Reset();
     e.millingDepth = depth;
     e.toolDiameter = toolDiameter;
@@ -133,9 +134,9 @@ std::int32_t MirelEngine::OutlineTime(std::int32_t depth, std::int32_t allowance
     return cut + (e.remainingFinishCount + e.depthFinishCount) * e.finishPassTime * finishMultiplier;
 }
 
-std::int32_t MirelEngine::RectPocketTime(std::int32_t depth, std::int32_t cornerRadius, std::int32_t shape,
-                                         std::int32_t width, std::int32_t height, std::int32_t step, std::int32_t size,
-                                         bool withClearCut, std::int32_t h)
+std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t cornerRadius, std::int32_t shape,
+                                          std::int32_t width, std::int32_t height, std::int32_t step, std::int32_t size,
+                                          bool withClearCut, std::int32_t h)
 {
     if (shape < 1 || shape > 3)
         return -1;
@@ -154,10 +155,10 @@ std::int32_t MirelEngine::RectPocketTime(std::int32_t depth, std::int32_t corner
     ResetResults();
     this->cornerRadius = cornerRadius;
     finishAllowance = 0;
-    CurrentEngineContext().mode = 0;
+    context.mode = 0;
     const std::int32_t built = SetUpRectPocket(3 - shape, width, height, cornerRadius, step, size, withClearCut, 0.0);
     const auto clearWith = [&](bool clear) {
-        CurrentEngineContext().mode += clearCutSwitch;
+        context.mode += clearCutSwitch;
         if (clear) {
             e.stepOverPercent = savedPercent;
             return ClearCut(true);
@@ -196,19 +197,19 @@ std::int32_t MirelEngine::RectPocketTime(std::int32_t depth, std::int32_t corner
     if (built < 0)
         return built;
     if (workFigure.Count() > 1) {
-        CurrentEngineContext().mode += clearCutSwitch;
+        context.mode += clearCutSwitch;
         e.stepOverPercent = savedPercent;
         return ClearCut(withClearCut);
     }
     return clearWith(withClearCut);
 }
 
-std::int32_t MirelEngine::DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth,
-                                       std::int32_t flags, bool ramp)
+std::int32_t EngineTiming::DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth,
+                                        std::int32_t flags, bool ramp)
 {
     ResetResults();
     finishAllowance = allowance;
-    CurrentEngineContext().mode = flags;
+    context.mode = flags;
     MachiningTimeEstimator& e = TimeEstimator();
     e.resultTime = 0;
     return SimDrilling(hole, depth >= e.depthLimit ? depth + 1200 : depth, ramp);

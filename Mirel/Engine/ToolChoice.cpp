@@ -1,10 +1,10 @@
 // The engine's cutter probes and tool choice: trials of the cutters of the
-// CurrentEngineContext().cutterTable on the developed figure, the largest cutter that mills a
+// engine's cutter table on the developed figure, the largest cutter that mills a
 // figure group by group and the finishing allowance that leaves room for a
 // finishing pass with it.
 #include <algorithm>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineDevelopment.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -16,7 +16,7 @@ constexpr std::int32_t usableCutter = 1;
 
 } // namespace
 
-std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
+std::int32_t EngineDevelopment::ProbeAllowance(std::int32_t diameter)
 {
     for (const std::int32_t allowance : {200, 100, 50})
         if (figureBuilder.TryDiameter(diameter, allowance + 10) > 0)
@@ -24,16 +24,16 @@ std::int32_t MirelEngine::ProbeAllowance(std::int32_t diameter)
     return 0;
 }
 
-std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
+std::int32_t EngineDevelopment::ProbeNextTools(bool skipFirst)
 {
     std::int32_t b = maxFullCutterDiameter;
-    auto cutter = std::find_if(CurrentEngineContext().cutterTable.begin(), CurrentEngineContext().cutterTable.end(),
-                               [b](std::int32_t d) { return d > b; });
-    if (cutter == CurrentEngineContext().cutterTable.end())
+    auto cutter =
+        std::find_if(context.cutterTable.begin(), context.cutterTable.end(), [b](std::int32_t d) { return d > b; });
+    if (cutter == context.cutterTable.end())
         return 0;
     if (skipFirst)
         b = *cutter++;
-    for (; cutter != CurrentEngineContext().cutterTable.end(); ++cutter) {
+    for (; cutter != context.cutterTable.end(); ++cutter) {
         if (figureBuilder.TryDiameter(*cutter, 200) <= 0)
             break;
         b = *cutter;
@@ -43,12 +43,11 @@ std::int32_t MirelEngine::ProbeNextTools(bool skipFirst)
     return 1;
 }
 
-std::int32_t MirelEngine::ProbeLargestTools()
+std::int32_t EngineDevelopment::ProbeLargestTools()
 {
     std::int32_t partial = -1;
     std::int32_t full = -1;
-    for (auto cutter = CurrentEngineContext().cutterTable.rbegin(); cutter != CurrentEngineContext().cutterTable.rend();
-         ++cutter) {
+    for (auto cutter = context.cutterTable.rbegin(); cutter != context.cutterTable.rend(); ++cutter) {
         const std::int32_t r = figureBuilder.TryDiameter(*cutter, 200);
         if (r == usableCutter && partial < 0)
             partial = *cutter;
@@ -62,7 +61,7 @@ std::int32_t MirelEngine::ProbeLargestTools()
     return maxCutterDiameter;
 }
 
-void MirelEngine::LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure)
+void EngineDevelopment::LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure)
 {
     AttachDevelopmentHelpers();
     AccessPointVector& source = figure != nullptr ? *figure : inputFigure;
@@ -76,7 +75,7 @@ void MirelEngine::LoadGroupForRating(const std::vector<std::int32_t>& group, Acc
     PrepareForRating(false);
 }
 
-std::int32_t MirelEngine::TakeRating(std::int32_t rating)
+std::int32_t EngineDevelopment::TakeRating(std::int32_t rating)
 {
     const ContourDeveloper& d = figureBuilder.developer;
     maxCutterDiameter = d.maxCutterDiameter;
@@ -89,15 +88,15 @@ std::int32_t MirelEngine::TakeRating(std::int32_t rating)
     return maxFullCutterDiameter;
 }
 
-std::int32_t MirelEngine::RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                            std::int32_t minDiameter)
+std::int32_t EngineDevelopment::RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                  std::int32_t minDiameter)
 {
     LoadGroupForRating(group, figure);
     return TakeRating(figureBuilder.developer.RateToolDiameter(minDiameter));
 }
 
-std::int32_t MirelEngine::RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                             std::int32_t diameter)
+std::int32_t EngineDevelopment::RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                   std::int32_t diameter)
 {
     LoadGroupForRating(group, figure);
     const std::int32_t r = figureBuilder.developer.RateFinishing(diameter);
@@ -106,8 +105,8 @@ std::int32_t MirelEngine::RateGroupAllowance(const std::vector<std::int32_t>& gr
     return r;
 }
 
-std::int32_t MirelEngine::RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
-                                           std::int32_t rating, std::int32_t mode)
+std::int32_t EngineDevelopment::RateToolForGroup(const std::vector<std::int32_t>& group, AccessPointVector* figure,
+                                                 std::int32_t rating, std::int32_t mode)
 {
     if (mode == 1 || mode == 2) {
         const std::int32_t r = RateGroupAllowance(group, figure, rating);
@@ -116,7 +115,7 @@ std::int32_t MirelEngine::RateToolForGroup(const std::vector<std::int32_t>& grou
     return RateGroupDiameter(group, figure, rating);
 }
 
-std::vector<std::vector<std::int32_t>> MirelEngine::ChainGroups(AccessPointVector& figure)
+std::vector<std::vector<std::int32_t>> EngineDevelopment::ChainGroups(AccessPointVector& figure)
 {
     const std::int32_t n = figure.Count();
     std::vector<bool> taken(static_cast<std::size_t>(n), false);
@@ -152,8 +151,8 @@ std::vector<std::vector<std::int32_t>> MirelEngine::ChainGroups(AccessPointVecto
     return groups;
 }
 
-std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance,
-                                     bool diameters)
+std::int32_t EngineDevelopment::RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance,
+                                           bool diameters)
 {
     const std::int32_t savedCorner = cornerRadius;
     const std::int32_t savedSecond = secondCornerRadius;
@@ -179,15 +178,15 @@ std::int32_t MirelEngine::RateGroups(AccessPointVector& figure, std::int32_t val
     return 0;
 }
 
-std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
+std::int32_t EngineDevelopment::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
 {
-    if (CurrentEngineContext().cutterTable.empty())
-        CurrentEngineContext().cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
+    if (context.cutterTable.empty())
+        context.cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
     if (minDiameter < 0) {
-        if (CurrentEngineContext().cutterTable.front() > 400)
-            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 400);
-        if (CurrentEngineContext().cutterTable.front() > 200)
-            CurrentEngineContext().cutterTable.insert(CurrentEngineContext().cutterTable.begin(), 200);
+        if (context.cutterTable.front() > 400)
+            context.cutterTable.insert(context.cutterTable.begin(), 400);
+        if (context.cutterTable.front() > 200)
+            context.cutterTable.insert(context.cutterTable.begin(), 200);
     }
     maxFullCutterDiameter = -1;
     chosenAllowance = -1;
@@ -203,7 +202,7 @@ std::int32_t MirelEngine::SelectTool(AccessPointVector* figure, std::int32_t min
     return RateGroups(source, minDiameter, allowance, true);
 }
 
-std::int32_t MirelEngine::FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance)
+std::int32_t EngineDevelopment::FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance)
 {
     chosenAllowance = -1;
     if (diameter + 2 * allowance <= maxFullCutterDiameter) {

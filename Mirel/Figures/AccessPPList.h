@@ -27,6 +27,7 @@
 namespace Halvorn::Mirel {
 
 class AccessLineList;
+struct EngineContext;
 
 // Chain types of a working figure.
 namespace ChainType {
@@ -341,11 +342,13 @@ public:
     // The time of the current chain at feed (a closed chain with its
     // closing line), with the ramped entry unless finishing.
     std::int32_t ChainTime(double feed, bool finishing);
-    // The roughing time of chains first .. end - 1 (end -1: to the last).
-    std::int32_t RoughingTime(std::int32_t first, std::int32_t end = -1);
+    // The roughing time of chains first .. end - 1 (end -1: to the last);
+    // 0 while the mode of context (the engine's) is 2.
+    std::int32_t RoughingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1);
     // The finishing time of the same range; force counts it without a
-    // finishing allowance.
-    std::int32_t FinishingTime(std::int32_t first, std::int32_t end = -1, bool force = false);
+    // finishing allowance. 0 while the mode of context is 1.
+    std::int32_t FinishingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1,
+                               bool force = false);
 
     // The stored points and events of a chain (none for a slot without).
     const std::vector<FigurePoint>* ChainPoints(std::int32_t chain) const;

@@ -4,9 +4,12 @@
 // arc analysis switch, the cutter table, the list that receives the
 // engine's reports and the switches of the engine log.
 //
-// Every thread has a context of its own, so engine computations on two
-// threads never see each other's state; the engines of one thread share
-// their thread's context, one computation after the other.
+// Every milling engine owns its context and hands it to the figure builder
+// and the contour developers it drives, so that two engines never see each
+// other's state, on one thread or on two. The figure code below the engine
+// that is not handed a context (the engine log, the integer texts, the
+// chain joiner of a standalone developer) reads the calling thread's current
+// one: the context an EngineContextScope installed, else the thread's own.
 #pragma once
 
 #include <cstdint>
@@ -68,8 +71,24 @@ struct EngineContext {
     bool logFileOpen = false;
 };
 
-// The engine context of the calling thread, made fresh (as above) on its
-// first use by that thread.
+// The calling thread's current engine context: the one the innermost live
+// EngineContextScope of the thread installed, else the thread's own, made
+// fresh (as above) on its first use by that thread.
 EngineContext& CurrentEngineContext();
+
+// Installs a context as the calling thread's current one for the scope's
+// life; at its end the context current before comes back. Scopes nest and
+// must end in the reverse order of their start, on the thread that began
+// them.
+class EngineContextScope {
+public:
+    explicit EngineContextScope(EngineContext& context);
+    EngineContextScope(const EngineContextScope&) = delete;
+    EngineContextScope& operator=(const EngineContextScope&) = delete;
+    ~EngineContextScope();
+
+private:
+    EngineContext* previous_;
+};
 
 } // namespace Halvorn::Mirel

@@ -16,7 +16,8 @@ constexpr const char* streamError = "ERROR inttostr";
 
 bool IntegerTextsOn()
 {
-    return CurrentEngineContext().logLevel >= 0 || CurrentEngineContext().logSwitch;
+    const EngineContext& context = CurrentEngineContext();
+    return context.logLevel >= 0 || context.logSwitch;
 }
 
 template <class T>

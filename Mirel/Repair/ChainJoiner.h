@@ -19,6 +19,7 @@
 #include "Figures/AccessPPList.h"
 #include "Figures/CurveRecord.h"
 #include "Figures/FigureLine.h"
+#include "Figures/FigurePoint.h"
 #include "Repair/SuccessorTable.h"
 
 namespace Halvorn::Mirel {
@@ -201,6 +202,10 @@ public:
     bool previewMode = false;
     std::int32_t sourceChain = 0;
     AccessPPList* figure = nullptr;
+    // The input points whose corner the tool cannot make, which the first
+    // pass joins across (not owned); none: those of the calling thread's
+    // current engine context.
+    const std::vector<FigurePoint>* tightCorners = nullptr;
     bool singleSource = true;
     std::int32_t untaggedLines = 0;
     std::int32_t sourceChanges = 0;

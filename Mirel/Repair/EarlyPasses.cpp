@@ -270,6 +270,8 @@ std::int32_t ChainJoiner::Pass1(std::int32_t mode)
 {
     EngineLog("Pass1 begin, unconnected:" + IntToStr(openChains));
     const std::int32_t distance = lines.distance;
+    const std::vector<FigurePoint>& tight =
+        tightCorners != nullptr ? *tightCorners : CurrentEngineContext().tightCornerPoints;
     for (std::int32_t i = 0; i < ChainCount(); ++i) {
         if (successor[static_cast<std::size_t>(i)] != -1 || Cached(i) <= 0 || Lines(i).empty())
             continue;
@@ -320,14 +322,12 @@ std::int32_t ChainJoiner::Pass1(std::int32_t mode)
         const std::int32_t d2 = PointDistance(L2.start, X);
         std::int32_t limit = distance + distance / 2 + 10;
         if (mode == 1 || previewMode) {
-            const auto corner =
-                std::find_if(CurrentEngineContext().tightCornerPoints.begin(),
-                             CurrentEngineContext().tightCornerPoints.end(), [&](const FigurePoint& p) {
-                                 const std::int32_t dx = std::abs(p.x - X.x);
-                                 const std::int32_t dy = std::abs(p.y - X.y);
-                                 return dx <= 10 && dy <= 10 && dx + dy <= 10 && PointDistance(p, X) <= 10;
-                             });
-            if (corner != CurrentEngineContext().tightCornerPoints.end())
+            const auto corner = std::find_if(tight.begin(), tight.end(), [&](const FigurePoint& p) {
+                const std::int32_t dx = std::abs(p.x - X.x);
+                const std::int32_t dy = std::abs(p.y - X.y);
+                return dx <= 10 && dy <= 10 && dx + dy <= 10 && PointDistance(p, X) <= 10;
+            });
+            if (corner != tight.end())
                 limit = d1 + d2;
             else if (mode == 1)
                 continue;

@@ -71,8 +71,8 @@ void SetShape(AccessPointVector& figure, std::int32_t k, const ChainShape& shape
 
 // Lowers the smallest arc radii of every chain of figure by the arcs found
 // among the points of the same chain of nesting, when both hold as many
-// chains; nothing is found while the arc analysis is switched off.
-void LowerRadiiByFoundArcs(AccessPointVector& figure, AccessPPList& nesting)
+// chains; nothing is found while the arc analysis of context is off.
+void LowerRadiiByFoundArcs(AccessPointVector& figure, AccessPPList& nesting, EngineContext& context)
 {
     if (figure.Count() != nesting.chainCount)
         return;
@@ -81,7 +81,7 @@ void LowerRadiiByFoundArcs(AccessPointVector& figure, AccessPPList& nesting)
         if (slot >= figure.minRadiusA.size() || slot >= figure.minRadiusB.size() || nesting.SelectChain(i) < 0)
             continue;
         std::vector<CurveRecord> arcs;
-        ContourDeveloper developer;
+        ContourDeveloper developer(context);
         if (developer.FindArcs(nesting, arcs) <= 0)
             continue;
         std::int32_t cw = -1;
@@ -155,7 +155,7 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
     }
     figureBuilder.Reset();
     workFigure.ArcRadiusRanges();
-    LowerRadiiByFoundArcs(workFigure, *nesting);
+    LowerRadiiByFoundArcs(workFigure, *nesting, context);
 
     AccessPointVector& target = toInput ? inputFigure : spareFigure;
     const std::int32_t appendedFrom = target.Count();
@@ -199,7 +199,7 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
 
 std::int32_t MirelEngine::AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput)
 {
-    CurrentEngineContext().arcAnalysis = true;
+    context.arcAnalysis = true;
     if (!repair || i < 0 || i >= repair->chains->lines.top)
         return -1;
     ContourRepair& r = *repair;

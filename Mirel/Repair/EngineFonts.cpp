@@ -3,7 +3,7 @@
 // font or own font slot. Kept with the repair that shape fonts draw into.
 #include <string_view>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineEngraving.h"
 #include "Figures/EngineText.h"
 #include "Figures/FontNameTable.h"
 #include "Repair/ContourRepair.h"
@@ -35,7 +35,7 @@ std::string InFolder(const std::string& folder, const std::string& name)
 
 } // namespace
 
-std::int32_t MirelEngine::SelectFont(std::int32_t number, std::int32_t kind, bool registerFont)
+std::int32_t EngineEngraving::SelectFont(std::int32_t number, std::int32_t kind, bool registerFont)
 {
     const std::int32_t loaded = LoadFontFile(FontNameAt(number), kind, registerFont);
     if (loaded > 0 && loaded != ownFormat)
@@ -43,7 +43,7 @@ std::int32_t MirelEngine::SelectFont(std::int32_t number, std::int32_t kind, boo
     return loaded;
 }
 
-std::int32_t MirelEngine::LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont)
+std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont)
 {
     if (registerFont && !textBlock)
         return -1;

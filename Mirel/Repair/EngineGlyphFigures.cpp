@@ -4,8 +4,8 @@
 // sorted into outer contours and holes.
 #include <memory>
 
+#include "Engine/EngineEngraving.h"
 #include "Engine/EngravingGlyph.h"
-#include "Engine/MirelEngine.h"
 #include "Figures/DPoint.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
@@ -23,7 +23,7 @@ constexpr std::int32_t holeState = 3;
 // The glyph drawn into the engine's emptied repair and the builder's lists
 // and developers emptied; the first developer slanted for strokes. Whether
 // anything was drawn.
-bool DrawIntoRepair(MirelEngine& engine, EngravingGlyph& glyph, bool slanted)
+bool DrawIntoRepair(EngineEngraving& engine, EngravingGlyph& glyph, bool slanted)
 {
     ContourRepair& repair = engine.Repair();
     repair.Reset();
@@ -53,7 +53,7 @@ bool DrawIntoRepair(MirelEngine& engine, EngravingGlyph& glyph, bool slanted)
 
 // The joined chains of the repair into workFigure, typed by their nesting
 // depth (even outer, odd a hole) or, with types, as given there.
-void EmitJoinedChains(MirelEngine& engine, const AccessPPList& nesting, const std::vector<std::int32_t>* types)
+void EmitJoinedChains(EngineEngraving& engine, const AccessPPList& nesting, const std::vector<std::int32_t>* types)
 {
     ContourRepair& repair = engine.Repair();
     AccessPointVector& figure = engine.workFigure;
@@ -71,18 +71,18 @@ void EmitJoinedChains(MirelEngine& engine, const AccessPPList& nesting, const st
     }
 }
 
-void PrepareAndDevelop(MirelEngine& engine)
+void PrepareAndDevelop(EngineEngraving& engine)
 {
     engine.workFigure.SelectChain(0);
     engine.LoadWorkFigure(nullptr, -1);
     engine.figureBuilder.developerFlags = 0;
     engine.figureBuilder.BuildOutline();
-    CurrentEngineContext().arcAnalysis = false;
+    engine.context.arcAnalysis = false;
 }
 
 } // namespace
 
-std::int32_t MirelEngine::GetSHXStrokes(EngravingGlyph& glyph)
+std::int32_t EngineEngraving::GetSHXStrokes(EngravingGlyph& glyph)
 {
     glyph.toolPaths.Clear();
     if (DrawIntoRepair(*this, glyph, true)) {
@@ -116,8 +116,8 @@ std::int32_t MirelEngine::GetSHXStrokes(EngravingGlyph& glyph)
     return 0;
 }
 
-std::int32_t MirelEngine::FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
-                                                AccessMillPointList* paths)
+std::int32_t EngineEngraving::FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
+                                                    AccessMillPointList* paths)
 {
     AccessPointVector& in = input ? *input : inputFigure;
     AccessMillPointList* out = paths ? paths : currentToolPaths;
@@ -168,8 +168,8 @@ std::int32_t MirelEngine::FollowContoursSlanted(double widthFactor, double slant
     return 0;
 }
 
-std::int32_t MirelEngine::GetSHXOutline(EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
-                                        bool splitStrokes)
+std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
+                                            bool splitStrokes)
 {
     const bool drawn = DrawIntoRepair(*this, glyph, false);
     ChainBounds box;

@@ -31,10 +31,12 @@ void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t*
 
 } // namespace
 
-ContourRepair& MirelEngine::Repair()
+ContourRepair& EngineState::Repair()
 {
-    if (!repair)
+    if (!repair) {
         repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};
+        repair->joiner->tightCorners = &context.tightCornerPoints;
+    }
     return *repair;
 }
 

@@ -1,7 +1,7 @@
 #include "Repair/InstallGlyphDrawing.h"
 
+#include "Engine/EngineEngraving.h"
 #include "Engine/GlyphDrawing.h"
-#include "Engine/MirelEngine.h"
 
 namespace Halvorn::Mirel {
 
@@ -9,12 +9,15 @@ namespace {
 
 class EngineGlyphDrawing : public GlyphDrawing {
 public:
-    std::int32_t SelectFont(MirelEngine& engine, std::int32_t number, std::int32_t kind) override
+    std::int32_t SelectFont(EngineEngraving& engine, std::int32_t number, std::int32_t kind) override
     {
         return engine.SelectFont(number, kind, false);
     }
-    std::int32_t Strokes(MirelEngine& engine, EngravingGlyph& glyph) override { return engine.GetSHXStrokes(glyph); }
-    std::int32_t Outline(MirelEngine& engine, EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
+    std::int32_t Strokes(EngineEngraving& engine, EngravingGlyph& glyph) override
+    {
+        return engine.GetSHXStrokes(glyph);
+    }
+    std::int32_t Outline(EngineEngraving& engine, EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
                          bool splitStrokes) override
     {
         return engine.GetSHXOutline(glyph, outline, strokes, splitStrokes);

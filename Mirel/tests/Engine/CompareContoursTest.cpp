@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/MirelEngine.h"
+#include "Engine/ShapeCheck.h"
 
 using namespace Halvorn::Mirel;
 

@@ -29,12 +29,7 @@ namespace {
 class ContourBudgetTest : public ::testing::Test {
 protected:
     ContourBudgetTest() { InstallDevelopmentHelpers(); }
-    ~ContourBudgetTest() override
-    {
-        InstalledDevelopmentHelpers() = {};
-        CurrentEngineContext().tightCornerPoints.clear();
-        CurrentEngineContext().cutterTable.clear();
-    }
+    ~ContourBudgetTest() override { InstalledDevelopmentHelpers() = {}; }
 };
 
 // A comb outline in 1/1000 mm: 12 teeth 2.2 mm wide and 1.9 mm apart,
@@ -57,11 +52,11 @@ AccessPointVector Comb()
 }
 
 // What milling the comb with its cutter trials spent, from the same start
-// every time (the trials shorten the process's cutter table).
+// every time (the trials shorten the engine's cutter table).
 std::uint64_t Milled(MirelEngine& engine, std::uint64_t bound)
 {
-    CurrentEngineContext().cutterTable.clear();
-    CurrentEngineContext().tightCornerPoints.clear();
+    engine.context.cutterTable.clear();
+    engine.context.tightCornerPoints.clear();
     engine.toolDiameter = 1000;
     engine.figureBuilder.developer.proximity->bound = bound;
     AccessPointVector figure = Comb();
@@ -92,7 +87,7 @@ class RefusingJoin : public LineChainJoin {
 public:
     explicit RefusingJoin(bool overBudget) : overBudget_(overBudget) {}
     void Join(AccessPPList&, std::int32_t, std::vector<CurveRecord>&, const std::vector<FigureLine>&, std::uint32_t,
-              std::int32_t, AccessPPList&, bool) override
+              std::int32_t, AccessPPList&, bool, const std::vector<FigurePoint>&) override
     {
         if (overBudget_)
             throw OverBudget(50000000);

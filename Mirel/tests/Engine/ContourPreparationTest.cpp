@@ -9,15 +9,7 @@ using namespace EngineFixture;
 
 namespace {
 
-// The process-wide mode and arc flags put back after each test.
-class ContourPreparation : public ::testing::Test {
-protected:
-    ~ContourPreparation() override
-    {
-        CurrentEngineContext().mode = 0;
-        CurrentEngineContext().arcFlags = 0;
-    }
-};
+class ContourPreparation : public ::testing::Test {};
 
 // toolDiameter 3000 against offsetCorrection 4000: the builder's allowance
 // grows by half the difference when the mode asks for it.
@@ -41,14 +33,14 @@ TEST_F(ContourPreparation, AllowanceCorrection)
         engine.toolDiameter = 3000;
         engine.offsetCorrection = 4000;
         engine.finishAllowance = 100;
-        CurrentEngineContext().mode = c.mode;
-        CurrentEngineContext().arcFlags = 1;
+        engine.context.mode = c.mode;
+        engine.context.arcFlags = 1;
         if (c.refined)
             engine.PrepareRefined(false);
         else
             engine.PreparePlain();
         EXPECT_EQ(engine.figureBuilder.allowance, c.allowance) << c.mode << " " << c.refined;
-        EXPECT_EQ(CurrentEngineContext().arcFlags, c.arcFlags) << c.mode << " " << c.refined;
+        EXPECT_EQ(engine.context.arcFlags, c.arcFlags) << c.mode << " " << c.refined;
         EXPECT_FALSE(engine.buildRefinedInput);
     }
 }
@@ -71,7 +63,7 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
         AddInputChain(input, Lines({{0, 0}, {40000, 0}, {40000, 10000}, {0, 10000}}, -3000), 2);
         engine.LoadWorkFigure(&input, -1);
         engine.toolDiameter = 2000;
-        CurrentEngineContext().mode = mode;
+        engine.context.mode = mode;
         engine.PrepareRefined(false);
         ASSERT_EQ(engine.refinedInput.Count(), 1) << mode;
         const std::int32_t points = engine.refinedInput.pointCount[0];
@@ -79,7 +71,7 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
             EXPECT_EQ(points, 4);
         else
             EXPECT_GT(points, 4);
-        EXPECT_EQ(CurrentEngineContext().mode, mode);
+        EXPECT_EQ(engine.context.mode, mode);
     }
 }
 

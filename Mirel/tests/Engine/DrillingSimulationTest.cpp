@@ -104,9 +104,9 @@ TEST(ToolDiameters, SetToolDiameters)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 2);
-    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_EQ(engine.context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 0);
     const std::vector<std::int32_t> list = {500, 700};
     EXPECT_EQ(engine.SetToolDiameters(&list), 1);
-    EXPECT_EQ(CurrentEngineContext().cutterTable, list);
+    EXPECT_EQ(engine.context.cutterTable, list);
 }

@@ -58,11 +58,10 @@ TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
     engine.toolDiameter = 3000;
     AccessPointVector figure;
     AddInputChain(figure, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}), 0);
-    CurrentEngineContext().mode = 7;
+    engine.context.mode = 7;
     EXPECT_EQ(engine.MillFigure(&figure, false, false, false), -1);
     EXPECT_EQ(engine.lastError, "No chain joiner installed. Figure can't be milled.");
-    EXPECT_EQ(CurrentEngineContext().mode, 7);
-    CurrentEngineContext().mode = 0;
+    EXPECT_EQ(engine.context.mode, 7);
 
     ErrorLog log;
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({0, 0}, {20, 10})));

@@ -5,6 +5,7 @@
 #include "../Figures/FigureFixture.h"
 #include "EstimatorFixture.h"
 #include "Figures/AccessMillPointList.h"
+#include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
 
 using namespace Halvorn::Mirel;
@@ -64,10 +65,11 @@ TEST_F(FigureTimesTest, RampedEntryEvenWithATinyStep)
 
 TEST_F(FigureTimesTest, RoughingAndFinishingTimes)
 {
+    EngineContext context;
     AccessPPList list;
     AddChain(list, square, ChainType::counterClockwise);
     AddChain(list, {{20000, 0}, {21000, 0}, {21000, 1000}}, ChainType::counterClockwise);
-    const std::int32_t rough = list.RoughingTime(0);
+    const std::int32_t rough = list.RoughingTime(context, 0);
     EXPECT_EQ(e.depthPassCount, 2);
     list.SelectChain(0);
     const std::int32_t first = list.ChainTime(e.contourPercent, false);
@@ -77,19 +79,19 @@ TEST_F(FigureTimesTest, RoughingAndFinishingTimes)
         (e.MoveTime(PointDistance(FigurePointXY(1000, 1000), Point(1000, 1000)), e.rapidPercent, 0.0, 0.0) + 50) / 100;
     EXPECT_EQ(rough, 2 * (50 + first) + 2 * (50 + second) + rapid);
     EXPECT_EQ(e.totalTime, rough);
-    EXPECT_EQ(list.RoughingTime(1, 2), 2 * (50 + second));
+    EXPECT_EQ(list.RoughingTime(context, 1, 2), 2 * (50 + second));
 
     e.allowance = 0;
     const std::int32_t before = e.totalTime;
-    EXPECT_EQ(list.FinishingTime(0), 0);
+    EXPECT_EQ(list.FinishingTime(context, 0), 0);
     EXPECT_EQ(e.totalTime, before);
     e.allowance = 200;
-    EXPECT_GT(list.FinishingTime(0), 0);
+    EXPECT_GT(list.FinishingTime(context, 0), 0);
 
-    CurrentEngineContext().mode = 2;
-    EXPECT_EQ(list.RoughingTime(0), 0);
-    CurrentEngineContext().mode = 1;
-    EXPECT_EQ(list.FinishingTime(0), 0);
+    context.mode = 2;
+    EXPECT_EQ(list.RoughingTime(context, 0), 0);
+    context.mode = 1;
+    EXPECT_EQ(list.FinishingTime(context, 0), 0);
 }
 
 TEST_F(FigureTimesTest, ToolPathEstimateIsKeptUntilTheListChanges)

@@ -18,7 +18,6 @@ using Corner = std::pair<std::int32_t, std::int32_t>;
 
 class LineSubdivisionTest : public ::testing::Test {
 protected:
-    ~LineSubdivisionTest() override { CurrentEngineContext().mode = 0; }
     MirelEngine engine;
 };
 
@@ -49,7 +48,7 @@ TEST_F(LineSubdivisionTest, LongLinesGetEvenlySpacedPoints)
 TEST_F(LineSubdivisionTest, NothingIsSplitWhileTheModeForbidsIt)
 {
     for (const std::int32_t mode : {18, -1, 0x1000}) {
-        CurrentEngineContext().mode = mode;
+        engine.context.mode = mode;
         AccessPointVector figure;
         AddInputChain(figure, Lines({{0, 0}, {3500, 0}, {3500, 1999}, {0, 1999}}), 0);
         EXPECT_EQ(engine.SubdivideLines(figure, 1000), 0) << mode;

@@ -15,6 +15,7 @@ TEST(MirelEngineTest, NewEngineHasTheDefaultSettings)
     CurrentEngineContext().errorList = &errors;
     CurrentEngineContext().mode = 18;
     CurrentEngineContext().arcFlags = 2;
+    CurrentEngineContext().cutterTable = {1000, 2000};
     MirelEngine engine;
     EXPECT_EQ(engine.cornerRadius, -1000);
     EXPECT_EQ(engine.secondCornerRadius, -3000);
@@ -26,20 +27,37 @@ TEST(MirelEngineTest, NewEngineHasTheDefaultSettings)
     EXPECT_EQ(engine.lastInputPoint, BlankInputPoint);
     EXPECT_EQ(engine.developer, &engine.figureBuilder.developer);
     EXPECT_EQ(engine.currentToolPaths, &engine.figureBuilder.developer.millList);
-    EXPECT_EQ(CurrentEngineContext().errorList, nullptr);
-    EXPECT_EQ(CurrentEngineContext().mode, 0);
-    EXPECT_EQ(CurrentEngineContext().arcFlags, 0);
+    // The engine starts from a fresh context of its own and leaves the
+    // thread's as it was.
+    EXPECT_EQ(engine.context.errorList, nullptr);
+    EXPECT_EQ(engine.context.mode, 0);
+    EXPECT_EQ(engine.context.arcFlags, 0);
+    EXPECT_TRUE(engine.context.cutterTable.empty());
+    EXPECT_EQ(CurrentEngineContext().errorList, &errors);
+    EXPECT_EQ(CurrentEngineContext().mode, 18);
+    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{1000, 2000}));
+    CurrentEngineContext() = EngineContext{};
 }
 
-TEST(MirelEngineTest, EveryEngineConstructionAndDestructionEmptiesTheCutterTable)
+// The figure builder and both developers work on their engine's context; the
+// construction and destruction of another engine leave it alone.
+TEST(MirelEngineTest, EachEngineOwnsItsContext)
 {
     MirelEngine first;
-    CurrentEngineContext().cutterTable = {1000, 2000};
+    first.context.cutterTable = {1000, 2000};
+    first.context.mode = 4;
+    EXPECT_EQ(&first.figureBuilder.context, &first.context);
+    EXPECT_EQ(&first.figureBuilder.developer.context, &first.context);
+    EXPECT_EQ(&first.figureBuilder.developer2.context, &first.context);
     {
         MirelEngine second;
-        EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
-        CurrentEngineContext().cutterTable = {3000};
+        EXPECT_NE(&second.figureBuilder.developer.context, &first.context);
+        EXPECT_TRUE(second.context.cutterTable.empty());
+        EXPECT_EQ(second.context.mode, 0);
+        second.context.cutterTable = {3000};
     }
+    EXPECT_EQ(first.context.cutterTable, (std::vector<std::int32_t>{1000, 2000}));
+    EXPECT_EQ(first.context.mode, 4);
     EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
 }
 
@@ -53,7 +71,8 @@ TEST(MirelEngineTest, ResetResultsKeepsTheSettingsAndDropsTheAllowance)
     engine.offsetCorrection = 7;
     engine.workFigure.AddPoint(BlankInputPoint);
     engine.workFigure.CloseChain();
-    CurrentEngineContext().arcAnalysis = true;
+    engine.context.arcAnalysis = true;
+    engine.context.arcFlags = 2;
     engine.ResetResults();
     EXPECT_EQ(engine.toolDiameter, 3000);
     EXPECT_EQ(engine.cornerRadius, 500);
@@ -62,7 +81,8 @@ TEST(MirelEngineTest, ResetResultsKeepsTheSettingsAndDropsTheAllowance)
     EXPECT_EQ(engine.finishAllowance, 0);
     EXPECT_EQ(engine.offsetCorrection, -1);
     EXPECT_EQ(engine.workFigure.Count(), 0);
-    EXPECT_FALSE(CurrentEngineContext().arcAnalysis);
+    EXPECT_FALSE(engine.context.arcAnalysis);
+    EXPECT_EQ(engine.context.arcFlags, 0);
 }
 
 TEST(MirelEngineTest, ClearWorkListsEmptiesTheResultsAndTheDiameters)

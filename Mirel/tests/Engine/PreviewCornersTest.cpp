@@ -131,8 +131,6 @@ TEST(RoundPreviewCorner, OutOfRangeValuesStayFinite)
 
 class RoundPreviewCorners : public ::testing::Test {
 protected:
-    RoundPreviewCorners() { CurrentEngineContext().errorList = &errors; }
-    ~RoundPreviewCorners() override { CurrentEngineContext().errorList = nullptr; }
     std::vector<EngineError> errors;
 };
 
@@ -141,7 +139,7 @@ protected:
 TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 {
     MirelEngine engine;
-    CurrentEngineContext().errorList = &errors;
+    engine.context.errorList = &errors;
     engine.toolDiameter = 1000;
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, 2000);
     ASSERT_EQ(engine.RoundPreviewCorners(lines, false), 0);
@@ -167,7 +165,7 @@ TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 TEST_F(RoundPreviewCorners, QuietAndSkippedCodes)
 {
     MirelEngine engine;
-    CurrentEngineContext().errorList = &errors;
+    engine.context.errorList = &errors;
     engine.toolDiameter = 4000;
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, -1000);
     engine.lastError.clear();
@@ -196,7 +194,7 @@ TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
 {
     for (const bool copyMode : {false, true}) {
         MirelEngine engine;
-        CurrentEngineContext().errorList = &errors;
+        engine.context.errorList = &errors;
         errors.clear();
         engine.toolDiameter = 1000;
         std::vector<DLine> lines = Closed({{0, 0}, {10000, 0}, {10000, 3000}, {0, 3000}}, 2000);

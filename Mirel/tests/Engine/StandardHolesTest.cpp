@@ -26,11 +26,7 @@ std::vector<P> Points(AccessPointVector& figure, std::int32_t chain)
 }
 
 struct Holes : ::testing::Test {
-    Holes()
-    {
-        engine.toolDiameter = 3000;
-        CurrentEngineContext().mode = 0;
-    }
+    Holes() { engine.toolDiameter = 3000; }
     MirelEngine engine;
 };
 
@@ -166,11 +162,11 @@ TEST_F(Holes, TrapezoidsOfToolSize)
     EXPECT_EQ(h, 5000);
     EXPECT_EQ(engine.BuildTrapezoid(6000, 900, 90, 90, &w, &h, 0, nullptr, nullptr), -1);
     EXPECT_EQ(engine.workFigure.BuildCount(), 0);
-    // CurrentEngineContext().mode 3 builds the figure itself.
-    CurrentEngineContext().mode = 3;
+    // engine.context.mode 3 builds the figure itself.
+    engine.context.mode = 3;
     EXPECT_EQ(engine.BuildTrapezoid(6000, 1000, 90, 90, &w, &h, 0, nullptr, nullptr), 3);
     EXPECT_EQ(engine.workFigure.Count(), 1);
-    CurrentEngineContext().mode = 0;
+    engine.context.mode = 0;
 }
 
 TEST_F(Holes, RectPockets)

@@ -50,15 +50,14 @@ TEST(ToolChoice, SelectToolFillsAnEmptyTableAndRatesNothingWithoutChains)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(CurrentEngineContext().cutterTable,
-              (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
+    EXPECT_EQ(engine.context.cutterTable, (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
     EXPECT_EQ(engine.chosenAllowance, -1);
     EXPECT_EQ(engine.maxFullCutterDiameter, -1);
 
     // A table that starts small gets nothing in front.
-    CurrentEngineContext().cutterTable = {300, 1000};
+    engine.context.cutterTable = {300, 1000};
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
+    EXPECT_EQ(engine.context.cutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
 }
 
 TEST(ToolChoice, FitToolSkipsTheRatingWhenTheCutterLeavesRoom)

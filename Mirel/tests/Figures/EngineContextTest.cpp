@@ -44,3 +44,32 @@ TEST(EngineContext, EachThreadHasItsOwn)
     EXPECT_FALSE(mine.logSwitch);
     mine = EngineContext{};
 }
+
+// A scope makes its context the thread's current one while it lives; nested
+// scopes give back the one before each, and the thread's own context is left
+// as it was.
+TEST(EngineContext, ScopeInstallsAndRestores)
+{
+    EngineContext& own = CurrentEngineContext();
+    own.mode = 5;
+    EngineContext outer;
+    outer.mode = 18;
+    EngineContext inner;
+    inner.mode = 4;
+    {
+        EngineContextScope first(outer);
+        EXPECT_EQ(&CurrentEngineContext(), &outer);
+        {
+            EngineContextScope second(inner);
+            EXPECT_EQ(&CurrentEngineContext(), &inner);
+            CurrentEngineContext().cutterTable = {2400};
+        }
+        EXPECT_EQ(&CurrentEngineContext(), &outer);
+        EXPECT_EQ(CurrentEngineContext().mode, 18);
+    }
+    EXPECT_EQ(&CurrentEngineContext(), &own);
+    EXPECT_EQ(own.mode, 5);
+    EXPECT_TRUE(own.cutterTable.empty());
+    EXPECT_EQ(inner.cutterTable, (std::vector<std::int32_t>{2400}));
+    own = EngineContext{};
+}

@@ -58,14 +58,11 @@ double Area(const AccessPointVector& f, std::int32_t k)
 }
 
 struct Adoption : ::testing::Test {
-    Adoption() : savedMode(CurrentEngineContext().mode)
+    Adoption()
     {
         InstallDevelopmentHelpers();
-        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 1000;
     }
-    ~Adoption() override { CurrentEngineContext().mode = savedMode; }
-    std::int32_t savedMode;
     MirelEngine engine;
 };
 
@@ -130,16 +127,14 @@ TEST_F(Adoption, NothingToAdopt)
 
 TEST_F(Adoption, FoundArcsLowerTheSmallestRadiiWhileTheArcAnalysisIsOn)
 {
-    const bool saved = CurrentEngineContext().arcAnalysis;
     for (const bool on : {false, true}) {
         MirelEngine e;
         e.toolDiameter = 1000;
         // A circle drawn as 64 lines: no arc point gives its radius.
         Joined(e.Repair(), {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
         Joined(e.Repair(), Circle(30000, 25000, 5000));
-        CurrentEngineContext().arcAnalysis = on;
+        e.context.arcAnalysis = on;
         ASSERT_EQ(e.AdoptRepairedContours(0, true), 0);
-        CurrentEngineContext().arcAnalysis = saved;
         const AccessPointVector& in = e.inputFigure;
         ASSERT_EQ(in.Count(), 2);
         ASSERT_GE(in.minRadiusA.size(), 2u);

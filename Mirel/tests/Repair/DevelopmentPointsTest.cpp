@@ -13,8 +13,6 @@ struct DevelopmentPoints : ::testing::Test {
     DevelopmentPoints()
     {
         InstallDevelopmentHelpers();
-        CurrentEngineContext().tightCornerPoints.clear();
-        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 2000;
         engine.stepOver = 0.5;
     }

@@ -32,11 +32,7 @@ void Join(FigureBuilder& builder, JoinerLineChainJoin& join)
 // An engine whose figure builder holds the squares (outer chains) of the
 // given sizes side by side, tool diameter 1000.
 struct Developments : ::testing::Test {
-    Developments()
-    {
-        CurrentEngineContext().tightCornerPoints.clear();
-        Join(builder, join);
-    }
+    Developments() { Join(builder, join); }
     void Load(std::vector<std::int32_t> sizes)
     {
         std::int32_t x = 0;
@@ -109,16 +105,16 @@ TEST_F(Developments, ProbeLargerToolsTakesTheLargestUsableCutters)
     Load({10000});
     ASSERT_EQ(builder.DevelopOutline(), 0);
     engine.toolDiameter = 1000;
-    CurrentEngineContext().cutterTable.clear();
+    engine.context.cutterTable.clear();
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
     EXPECT_EQ(engine.maxCutterDiameter, 1000);
     EXPECT_EQ(engine.maxFullCutterDiameter, 1000);
 
-    CurrentEngineContext().cutterTable = {500, 2000, 4000, 30000};
+    engine.context.cutterTable = {500, 2000, 4000, 30000};
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
     EXPECT_EQ(engine.maxCutterDiameter, 4000);
     EXPECT_EQ(engine.maxFullCutterDiameter, 4000);
-    CurrentEngineContext().cutterTable.clear();
+    engine.context.cutterTable.clear();
 }
 
 TEST_F(Developments, AllowanceSearchStartsAt200AndRestoresTheAllowance)

@@ -40,13 +40,6 @@ protected:
         InstallDevelopmentHelpers();
         engine->toolDiameter = 3000;
     }
-    ~FigureMilling() override
-    {
-        CurrentEngineContext().errorList = nullptr;
-        CurrentEngineContext().mode = 0;
-        CurrentEngineContext().cutterTable.clear();
-        CurrentEngineContext().tightCornerPoints.clear();
-    }
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };
 
@@ -66,7 +59,7 @@ TEST_F(FigureMilling, ZeroRadiusShortcut)
     // for so small a tool.
     auto second = std::make_unique<MirelEngine>(false);
     second->toolDiameter = 2;
-    CurrentEngineContext().mode = 18;
+    engine->context.mode = 18;
     EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
     EXPECT_EQ(second->preview.Count(), 1);
 }
@@ -83,19 +76,19 @@ TEST_F(FigureMilling, ContourGroupKeepsTheCornerRadii)
     }
     engine->cornerRadius = 700;
     engine->secondCornerRadius = 800;
-    CurrentEngineContext().tightCornerPoints.assign(3, FigurePoint{});
-    CurrentEngineContext().mode = 18;
+    engine->context.tightCornerPoints.assign(3, FigurePoint{});
+    engine->context.mode = 18;
     ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 0);
     EXPECT_EQ(engine->cornerRadius, 700);
     EXPECT_EQ(engine->secondCornerRadius, 800);
     EXPECT_FALSE(engine->cornerPass);
     EXPECT_TRUE(engine->firstPassDone);
-    ASSERT_EQ(CurrentEngineContext().tightCornerPoints.size(), 1u);
-    EXPECT_EQ(CurrentEngineContext().tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
-    EXPECT_EQ(CurrentEngineContext().tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
+    ASSERT_EQ(engine->context.tightCornerPoints.size(), 1u);
+    EXPECT_EQ(engine->context.tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
+    EXPECT_EQ(engine->context.tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
     EXPECT_EQ(engine->firstContour.chainCount, 1);
     EXPECT_EQ(engine->millOutline.chainCount, 1);
-    CurrentEngineContext().tightCornerPoints.clear();
+    engine->context.tightCornerPoints.clear();
 }
 
 // The region and its islands are milled as one group: every preview chain
@@ -138,17 +131,17 @@ TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
 TEST_F(FigureMilling, CutterTableForTheOutline)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    CurrentEngineContext().cutterTable.clear();
+    engine->context.cutterTable.clear();
     engine->MillFigure(&figure, true, false, false);
-    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_EQ(engine->context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
     EXPECT_GE(engine->chosenAllowance, 0);
 
     auto second = std::make_unique<MirelEngine>(false);
     second->toolDiameter = 3000;
-    CurrentEngineContext().cutterTable = {4000};
+    engine->context.cutterTable = {4000};
     AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
     second->MillFigure(&again, true, false, false);
-    EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{4000}));
+    EXPECT_EQ(engine->context.cutterTable, (std::vector<std::int32_t>{4000}));
 }
 
 // The mode word is the caller's again after the run, also when a group
@@ -157,25 +150,25 @@ TEST_F(FigureMilling, CutterTableForTheOutline)
 TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    CurrentEngineContext().mode = 7;
+    engine->context.mode = 7;
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), 0);
-    EXPECT_EQ(CurrentEngineContext().mode, 7);
+    EXPECT_EQ(engine->context.mode, 7);
     EXPECT_FALSE(engine->cornerPass);
 
     // A flat island: three points on one line.
     auto second = std::make_unique<MirelEngine>(false);
     second->toolDiameter = 3000;
     std::vector<EngineError> errors;
-    CurrentEngineContext().errorList = &errors;
+    second->context.errorList = &errors;
     AccessPointVector flat;
     flat.type[0] = 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}, {10000, 0}})
         flat.AddPoint(BlankInputPointAt(x, y, 0, -3000));
     flat.CloseChain();
     flat.AppendChains(figure, 0, -1, false);
-    CurrentEngineContext().mode = 7;
+    second->context.mode = 7;
     EXPECT_EQ(second->MillFigure(&flat, false, false, false), -1);
-    EXPECT_EQ(CurrentEngineContext().mode, 7);
+    EXPECT_EQ(second->context.mode, 7);
     EXPECT_EQ(flat.type[0], ChainType::dropped);
     EXPECT_EQ(second->preview.Count(), 0);
     ASSERT_FALSE(errors.empty());
@@ -190,7 +183,7 @@ TEST_F(FigureMilling, RegionTooNarrowForTheTool)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     std::vector<EngineError> errors;
-    CurrentEngineContext().errorList = &errors;
+    engine->context.errorList = &errors;
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), -1);
     EXPECT_EQ(figure.type[0], ChainType::dropped);
     EXPECT_EQ(engine->preview.Count(), 0);
@@ -220,7 +213,7 @@ TEST_F(FigureMilling, SplitContourIsAWarning)
         dumbbell.LineTo({x, y});
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
     std::vector<EngineError> errors;
-    CurrentEngineContext().errorList = &errors;
+    engine->context.errorList = &errors;
     ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "Warning: First Contour splitted.");
@@ -247,7 +240,7 @@ TEST_F(FigureMilling, OffsetChains)
         offsetting->secondCornerRadius = 800;
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
         figure.type[0] = type;
-        CurrentEngineContext().mode = 18;
+        offsetting->context.mode = 18;
         EXPECT_EQ(offsetting->OffsetChains(figure, 1500), 0) << type;
         EXPECT_EQ(offsetting->toolDiameter, 3000);
         EXPECT_EQ(offsetting->cornerRadius, 700);
@@ -261,7 +254,7 @@ TEST_F(FigureMilling, OffsetChains)
     auto narrow = std::make_unique<MirelEngine>(false);
     narrow->cornerRadius = 700;
     std::vector<EngineError> errors;
-    CurrentEngineContext().errorList = &errors;
+    narrow->context.errorList = &errors;
     AccessPointVector strip = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     strip.type[0] = 1;
     EXPECT_EQ(narrow->OffsetChain(&strip, 0, 1500), -1);
@@ -276,7 +269,7 @@ TEST_F(FigureMilling, ContourChain)
 {
     AccessPointVector figure = RegionWithIslands();
     engine->cornerRadius = 700;
-    CurrentEngineContext().mode = 18;
+    engine->context.mode = 18;
     ASSERT_EQ(engine->ContourChain(0, &figure), 0);
     ASSERT_EQ(engine->preview.Count(), 1);
     EXPECT_EQ(engine->cornerRadius, 700);
@@ -292,7 +285,7 @@ TEST_F(FigureMilling, ContourChain)
 TEST_F(FigureMilling, ContourShrunk)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    CurrentEngineContext().mode = 18;
+    engine->context.mode = 18;
     engine->LoadWorkFigure(&figure, -1);
     engine->offsetCorrection = 3000;
     engine->finishAllowance = 100;

@@ -43,12 +43,6 @@ SurfaceVar Rectangle(double w, double h)
 class MillShapeTest : public ::testing::Test {
 protected:
     MillShapeTest() { InstallDevelopmentHelpers(); }
-    // The engine's process-wide lists as the other tests expect them.
-    ~MillShapeTest() override
-    {
-        CurrentEngineContext().tightCornerPoints.clear();
-        CurrentEngineContext().cutterTable.clear();
-    }
     ErrorLog log;
 };
 
@@ -137,11 +131,21 @@ TEST_F(MillShapeTest, ResultRecord)
     EXPECT_GE(result.chosenAllowance, 0);
 }
 
-// Without a result record the cutter table stays as it was.
-TEST_F(MillShapeTest, CutterTableOnlyWithAResult)
+// The computation's engine has a state of its own: the calling thread's
+// cutter table and mode stay as they were, with or without the cutter
+// search of a result record.
+TEST_F(MillShapeTest, TheCallersEngineStateStaysAsItWas)
 {
-    GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, -1, nullptr);
-    EXPECT_TRUE(CurrentEngineContext().cutterTable.empty());
+    MillShapeResult result;
+    for (MillShapeResult* record : {static_cast<MillShapeResult*>(nullptr), &result}) {
+        CurrentEngineContext().cutterTable = {2400, 7000};
+        CurrentEngineContext().mode = 5;
+        EXPECT_EQ(GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, -1, record).size(), 1u);
+        EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{2400, 7000}));
+        EXPECT_EQ(CurrentEngineContext().mode, 5);
+    }
+    EXPECT_GT(result.maxFullCutterDiameter, 0);
+    CurrentEngineContext() = EngineContext{};
 }
 
 // An outline with holes milled outside comes back as one surface with its

@@ -12,29 +12,22 @@ using namespace Halvorn::Mirel;
 namespace {
 
 // A fresh estimator with a machine model, the tool 3000, the old estimator
-// and mode put back afterwards.
+// put back afterwards.
 struct PocketTimes : ::testing::Test {
-    PocketTimes() : saved(TimeEstimator()), savedMode(CurrentEngineContext().mode)
+    PocketTimes() : saved(TimeEstimator())
     {
         InstallDevelopmentHelpers();
-        CurrentEngineContext().tightCornerPoints.clear();
         TimeEstimator() = MachiningTimeEstimator{};
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
-        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 3000;
     }
-    ~PocketTimes() override
-    {
-        TimeEstimator() = saved;
-        CurrentEngineContext().mode = savedMode;
-    }
+    ~PocketTimes() override { TimeEstimator() = saved; }
     // A 20 x 20 mm pocket in workFigure, prepared.
     void Pocket() { ASSERT_EQ(engine.BuildPlanarFigure(1, 20000, 20000, 0, 0, 0, 0, nullptr, nullptr), 17000); }
     MachiningTimeEstimator& e = TimeEstimator();
     MirelEngine engine;
     MachiningTimeEstimator saved;
-    std::int32_t savedMode;
 };
 
 } // namespace
@@ -45,14 +38,14 @@ TEST_F(PocketTimes, ClearCutTimesThePocket)
     Pocket();
     const std::int32_t cleared = engine.ClearCut(true);
     EXPECT_GT(cleared, 0);
-    EXPECT_EQ(CurrentEngineContext().mode, 18);
+    EXPECT_EQ(engine.context.mode, 18);
     EXPECT_EQ(e.savedFlags, 0);
     EXPECT_DOUBLE_EQ(engine.stepOver, 0.7);
     EXPECT_DOUBLE_EQ(engine.figureBuilder.stepOver, 0.7);
 
     // The contour alone takes less time than the pocket cleared.
     engine.ResetResults();
-    CurrentEngineContext().mode = 0;
+    engine.context.mode = 0;
     Pocket();
     const std::int32_t contour = engine.ClearCut(false);
     EXPECT_GT(contour, 0);
@@ -64,7 +57,7 @@ TEST_F(PocketTimes, AFinishingAllowanceAddsTheFinishingPath)
     Pocket();
     const std::int32_t rough = engine.ClearCut(false);
     engine.ResetResults();
-    CurrentEngineContext().mode = 0;
+    engine.context.mode = 0;
     Pocket();
     engine.finishAllowance = 200;
     const std::int32_t finished = engine.ClearCut(false);
@@ -162,7 +155,7 @@ TEST_F(PocketTimes, DrillingTime)
     EXPECT_EQ(atLimit, engine.SimDrilling(4000, 4200, false));
     // A large hole is cleared as a small pocket.
     EXPECT_GT(engine.DrillingTime(0, 20000, 2000, 0, false), 0);
-    EXPECT_EQ(CurrentEngineContext().mode, 18);
+    EXPECT_EQ(engine.context.mode, 18);
 }
 
 TEST_F(PocketTimes, ChamferTime)

@@ -13,13 +13,11 @@ namespace {
 // A counter-clockwise outline of the points as chain 0 of an input figure,
 // described as a 100 x 50 mm rectangle standing on its top side.
 struct ShapeCheck : ::testing::Test {
-    ShapeCheck() : savedMode(CurrentEngineContext().mode)
+    ShapeCheck()
     {
         InstallDevelopmentHelpers();
-        CurrentEngineContext().mode = 0;
         engine.toolDiameter = 1000;
     }
-    ~ShapeCheck() override { CurrentEngineContext().mode = savedMode; }
 
     void Outline(const std::vector<std::pair<std::int32_t, std::int32_t>>& points, std::int32_t width = 100000)
     {
@@ -41,7 +39,6 @@ struct ShapeCheck : ::testing::Test {
         figure.attributes[0].shape = s;
     }
 
-    std::int32_t savedMode;
     MirelEngine engine;
     AccessPointVector figure;
 };

@@ -23,7 +23,6 @@ struct ToolChoiceMilling : ::testing::Test {
     ToolChoiceMilling()
     {
         InstallDevelopmentHelpers();
-        CurrentEngineContext().tightCornerPoints.clear();
         engine.toolDiameter = 1000;
         engine.stepOver = 0.5;
     }
@@ -45,7 +44,7 @@ TEST_F(ToolChoiceMilling, SelectToolFindsTheLargestCutterOfEachSquare)
         std::int32_t full;
     };
     for (const Case c : {Case{10000, 6000}, Case{5000, 3000}, Case{1800, 1500}}) {
-        CurrentEngineContext().cutterTable.clear();
+        engine.context.cutterTable.clear();
         engine.inputFigure.Reset();
         AddSquare(engine.inputFigure, 0, c.size, 2);
         engine.finishAllowance = 100;
@@ -60,7 +59,7 @@ TEST_F(ToolChoiceMilling, SelectToolFindsTheLargestCutterOfEachSquare)
 
 TEST_F(ToolChoiceMilling, FitToolRatesTheAllowanceWhenTheCutterIsTight)
 {
-    CurrentEngineContext().cutterTable.clear();
+    engine.context.cutterTable.clear();
     AddSquare(engine.inputFigure, 0, 5000, 2);
     ASSERT_EQ(engine.SelectTool(nullptr, 1000), 0);
     ASSERT_EQ(engine.maxFullCutterDiameter, 3000);
@@ -73,7 +72,7 @@ TEST_F(ToolChoiceMilling, FitToolRatesTheAllowanceWhenTheCutterIsTight)
 
 TEST_F(ToolChoiceMilling, ARatingOfMinusOneDropsTheChainThatStartedTheGroup)
 {
-    CurrentEngineContext().cutterTable = {1000, 2000};
+    engine.context.cutterTable = {1000, 2000};
     // Too small for any cutter: the outline has no chain to rate.
     AddSquare(engine.inputFigure, 0, 400, 2);
     AddSquare(engine.inputFigure, 5000, 5000, 2);
@@ -86,7 +85,7 @@ TEST_F(ToolChoiceMilling, ARatingOfMinusOneDropsTheChainThatStartedTheGroup)
 
 TEST_F(ToolChoiceMilling, ProbesTryTheCuttersOnTheDevelopedFigure)
 {
-    CurrentEngineContext().cutterTable = {1000, 2000, 3000, 6000, 20000};
+    engine.context.cutterTable = {1000, 2000, 3000, 6000, 20000};
     Develop(10000);
     // 20000 never fits: three probes, 0.
     EXPECT_EQ(engine.ProbeAllowance(20000), 0);
@@ -105,7 +104,7 @@ TEST_F(ToolChoiceMilling, ProbesTryTheCuttersOnTheDevelopedFigure)
 
 TEST_F(ToolChoiceMilling, RateToolForGroupByMode)
 {
-    CurrentEngineContext().cutterTable = {1000, 2000, 3000, 6000};
+    engine.context.cutterTable = {1000, 2000, 3000, 6000};
     AddSquare(engine.inputFigure, 0, 10000, 0);
     EXPECT_EQ(engine.RateToolForGroup({0}, nullptr, 1000, 0), 6000);
     EXPECT_EQ(engine.maxFullCutterDiameter, 6000);

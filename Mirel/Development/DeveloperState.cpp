@@ -1,10 +1,10 @@
-#include "Development/ContourDeveloper.h"
+#include "Development/DeveloperState.h"
 
 namespace Halvorn::Mirel {
 
-ContourDeveloper::ContourDeveloper()
+DeveloperState::DeveloperState(EngineContext& context)
     : lineListA(std::make_unique<AccessLineList>()), lineListB(std::make_unique<AccessLineList>()),
-      lineListC(std::make_unique<AccessLineList>()), lineListD(std::make_unique<AccessLineList>()),
+      lineListC(std::make_unique<AccessLineList>()), lineListD(std::make_unique<AccessLineList>()), context(context),
       ownContour_(std::make_unique<AccessPPList>())
 {
     applOutline.name = "applOutline";
@@ -17,17 +17,17 @@ ContourDeveloper::ContourDeveloper()
     applContour = ownContour_.get();
 }
 
-ContourDeveloper::~ContourDeveloper()
+DeveloperState::~DeveloperState()
 {
     FreeContourTree();
 }
 
-void ContourDeveloper::FreeContourTree()
+void DeveloperState::FreeContourTree()
 {
     contourTree.clear();
 }
 
-void ContourDeveloper::ReleaseLevels(bool keepContour)
+void DeveloperState::ReleaseLevels(bool keepContour)
 {
     for (std::unique_ptr<AccessPPList>& level : levels)
         if (level.get() == applContour)
@@ -38,13 +38,13 @@ void ContourDeveloper::ReleaseLevels(bool keepContour)
         applContour->Reset();
 }
 
-void ContourDeveloper::InstallContourAsLevel()
+void DeveloperState::InstallContourAsLevel()
 {
     if (ownContour_.get() == applContour)
         levels.push_back(std::move(ownContour_));
 }
 
-void ContourDeveloper::ResetWork()
+void DeveloperState::ResetWork()
 {
     applBase.Reset();
     offsetLines.clear();
@@ -64,7 +64,7 @@ void ContourDeveloper::ResetWork()
     linkByPathSearch = -1;
 }
 
-void ContourDeveloper::Reset()
+void DeveloperState::Reset()
 {
     ReleaseLevels(false);
     pointTotal = 0;
@@ -76,13 +76,13 @@ void ContourDeveloper::Reset()
     ResetWork();
 }
 
-void ContourDeveloper::ResetKeepResult()
+void DeveloperState::ResetKeepResult()
 {
     ReleaseLevels(true);
     ResetWork();
 }
 
-std::int32_t ContourDeveloper::SelectSecondLevel()
+std::int32_t DeveloperState::SelectSecondLevel()
 {
     if (levels.size() < 2)
         return -1;
@@ -90,7 +90,7 @@ std::int32_t ContourDeveloper::SelectSecondLevel()
     return 0;
 }
 
-std::int32_t ContourDeveloper::DevelopFirstLevel()
+std::int32_t DeveloperState::DevelopFirstLevel()
 {
     if (levels.size() < 2 || !levels[0] || !levels[1])
         return -1;

@@ -1,4 +1,4 @@
-#include "Engine/MirelEngine.h"
+#include "Engine/EngineState.h"
 
 #include <numbers>
 
@@ -7,7 +7,7 @@
 
 namespace Halvorn::Mirel {
 
-MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
+EngineState::EngineState(bool withFonts) : withFonts(withFonts)
 {
     if (withFonts)
         textBlock = std::make_unique<EngravingTextBlock>();
@@ -16,19 +16,14 @@ MirelEngine::MirelEngine(bool withFonts) : withFonts(withFonts)
     cornerPass = false;
     maxCutterDiameter = -1;
     maxFullCutterDiameter = -1;
-    CurrentEngineContext().errorList = nullptr;
-    CurrentEngineContext().cutterTable.clear();
-    CurrentEngineContext().arcFlags = 0;
-    CurrentEngineContext().mode = 0;
 }
 
-MirelEngine::~MirelEngine()
+EngineState::~EngineState()
 {
-    CurrentEngineContext().cutterTable.clear();
     ResetResults();
 }
 
-void MirelEngine::ResetWorkState()
+void EngineState::ResetWorkState()
 {
     figureBuilder.Reset();
     developer = &figureBuilder.developer;
@@ -45,7 +40,7 @@ void MirelEngine::ResetWorkState()
     nosePerimeter = -1;
 }
 
-void MirelEngine::ResetResults()
+void EngineState::ResetResults()
 {
     workFigure.Reset();
     ResetWorkState();
@@ -56,15 +51,15 @@ void MirelEngine::ResetResults()
     curveRecords.clear();
     chainLines.clear();
     cornerLines.clear();
-    CurrentEngineContext().arcAnalysis = false;
-    CurrentEngineContext().arcFlags = 0;
+    context.arcAnalysis = false;
+    context.arcFlags = 0;
     offsetCorrection = -1;
     developerOption = 0;
     TimeEstimator().resultTime = 0;
     ClearSimulation();
 }
 
-void MirelEngine::ClearWorkLists()
+void EngineState::ClearWorkLists()
 {
     outlineParts.Reset();
     millOutline.Reset();
@@ -77,14 +72,14 @@ void MirelEngine::ClearWorkLists()
     maxFullCutterDiameter = -1;
 }
 
-std::int32_t MirelEngine::SetWorkChainState(std::int32_t state)
+std::int32_t EngineState::SetWorkChainState(std::int32_t state)
 {
     const std::int32_t k = workFigure.Count();
     workFigure.type[static_cast<std::size_t>(k)] = state;
     return k;
 }
 
-std::int32_t MirelEngine::ResetForChain(std::int32_t state)
+std::int32_t EngineState::ResetForChain(std::int32_t state)
 {
     ResetResults();
     lastInputPoint = BlankInputPoint;
