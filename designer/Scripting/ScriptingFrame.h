@@ -116,6 +116,9 @@ public:
     // (saved, discarded or unmodified), false on Cancel or when the save
     // failed (the text stays modified).
     bool AskSaveChanges();
+    // Asks as AskSaveChanges does, but "No" leaves the text marked modified,
+    // for a caller that has more to ask before it lets the text go.
+    bool AskSaveKeepingMark();
     // Saves modified text to the loaded script's file (a bundle's
     // "script.pwjs"); true when saved or nothing to save.
     bool SaveScript();
