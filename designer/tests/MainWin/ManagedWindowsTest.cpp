@@ -1,0 +1,106 @@
+// The main window and the script manager under a window manager, as a
+// person's desktop shows them: the script manager opened by its key,
+// closed by its title bar's close button and opened again.
+#include "Support/MainFrameHarness.h"
+#include "Support/WindowManager.h"
+
+#include "Scripting/ScriptingFrame.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
+
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::TestSettingsStore;
+using TestSupport::WindowManager;
+
+namespace {
+
+// The user's script folder of a test, emptied and put back at its end.
+class ScratchScriptFolder {
+public:
+    ScratchScriptFolder() : former_(GlobalSettings.UserScriptPath)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-managed-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            folder_ = pattern;
+        GlobalSettings.UserScriptPath = wxString::FromUTF8((folder_ / "Scripts").string() + "/");
+    }
+    ~ScratchScriptFolder()
+    {
+        GlobalSettings.UserScriptPath = former_;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchScriptFolder(const ScratchScriptFolder&) = delete;
+    ScratchScriptFolder& operator=(const ScratchScriptFolder&) = delete;
+
+private:
+    wxString former_;
+    std::filesystem::path folder_;
+};
+
+wxTopLevelWindow* ScriptManagerWindow()
+{
+    return dynamic_cast<wxTopLevelWindow*>(wxWindow::FindWindowById(10324));
+}
+
+// Strg+J typed into the main window, after a click on its empty document
+// area gave it the focus; the script manager it opened, framed, or null.
+wxTopLevelWindow* TypeScriptManagerKey(MainFrame& frame)
+{
+    WindowManager::ClickAt(frame.GetNotebook()->GetScreenRect().GetBottomRight() - wxPoint(40, 40));
+    wxUIActionSimulator keys;
+    keys.Char('J', wxMOD_CONTROL);
+    if (!WindowManager::WaitFor([] { return ScriptManagerWindow() != nullptr; }))
+        return nullptr;
+    wxTopLevelWindow* manager = ScriptManagerWindow();
+    if (!WindowManager::WaitForFrame(*manager))
+        return nullptr;
+    // The compact view's size arrives a moment after the window.
+    wxSize before;
+    WindowManager::WaitFor([&] {
+        const bool same = manager->GetSize() == before;
+        before = manager->GetSize();
+        wxMilliSleep(50);
+        return same;
+    });
+    return manager;
+}
+
+} // namespace
+
+TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ScratchScriptFolder scripts;
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
+    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const wxSize first = scripting->GetSize();
+    const wxRect firstFrame = WindowManager::FrameRect(*scripting);
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(firstFrame, PW_SCREENSHOT_DIR "/script-manager-opened.png"));
+    EXPECT_GE(first.x, 300);
+    EXPECT_GE(first.y, 600);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
+        ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
+        scripting = TypeScriptManagerKey(*frame.get());
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
+        EXPECT_EQ(scripting->GetSize(), first);
+        EXPECT_EQ(WindowManager::FrameRect(*scripting).GetSize(), firstFrame.GetSize());
+    }
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                 PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
+}
