@@ -1,10 +1,12 @@
 // The main window and the script manager under a window manager, as a
-// person's desktop shows them: the script manager opened by its key,
+// person's desktop shows them: the main window restored from its first
+// maximised start by the title bar, the script manager opened by its key,
 // closed by its title bar's close button and opened again.
 #include "Support/MainFrameHarness.h"
 #include "Support/WindowManager.h"
 
 #include "Scripting/ScriptingFrame.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -76,6 +78,33 @@ wxTopLevelWindow* TypeScriptManagerKey(MainFrame& frame)
 }
 
 } // namespace
+
+TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized(); }));
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_GT(frame->GetSize().x, screen.width - 20);
+
+    // A double click on the title bar, as a person restores a window.
+    WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 300), true);
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return !frame->IsMaximized(); })) << "not restored";
+    EXPECT_TRUE(WindowManager::WaitUntilStill(*frame.get()));
+    const wxRect restored = WindowManager::ClientRect(*frame.get());
+
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*frame.get()),
+                                                 PW_SCREENSHOT_DIR "/designer-main-window-restored.png"));
+    EXPECT_GE(restored.width, 1000);
+    EXPECT_GE(restored.height, 600);
+    EXPECT_TRUE(screen.Contains(WindowManager::FrameRect(*frame.get())));
+    // The document area takes most of the window beside the property pane.
+    EXPECT_GT(frame->GetNotebook()->GetSize().x, frame->GetPropertyPane()->GetSize().x);
+    EXPECT_GT(frame->GetNotebook()->GetSize().y, restored.height / 2);
+}
 
 TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
 {
