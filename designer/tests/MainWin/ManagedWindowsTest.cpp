@@ -1,8 +1,12 @@
 // The main window and the script manager under a window manager, as a
 // person's desktop shows them: the main window restored from its first
-// maximised start by the title bar, the script manager opened by its key,
-// closed by its title bar's close button and opened again.
+// maximised start by the title bar, its quit by the title bar's close button
+// with three modified pages, the script manager opened by its key, closed by
+// its title bar's close button and opened again.
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
+#include "Support/NativeBoxClicks.h"
 #include "Support/WindowManager.h"
 
 #include "Scripting/ScriptingFrame.h"
@@ -18,6 +22,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/uiaction.h>
 
+using TestSupport::AddPage;
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
 using TestSupport::TestSettingsStore;
@@ -132,4 +137,41 @@ TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
     }
     EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
                                                  PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
+}
+
+TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOpen)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    for (const char* name : {"first.plw", "second.plw", "third.plw"})
+        AddPage(*frame.get(), name, true);
+    TestSupport::Settle();
+    {
+        // "Nein" for the first page, "Abbrechen" for the second.
+        TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL});
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 12));
+        for (int i = 0; i < 200 && clicks.texts.size() < 2; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(50);
+        }
+        // Time for a third question, which must not come.
+        for (int i = 0; i < 10; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(50);
+        }
+        EXPECT_EQ(clicks.texts, (std::vector<std::string>{"Änderungen speichern in 'first.plw'?",
+                                                          "Änderungen speichern in 'second.plw'?"}));
+    }
+    ASSERT_TRUE(frame->IsShown());
+    std::vector<std::string> tabs;
+    for (std::size_t i = 0; i < frame->GetNotebook()->GetPageCount(); ++i)
+        tabs.push_back(frame->GetNotebook()->GetPageText(i).utf8_string());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"first.plw*", "second.plw*", "third.plw*"}));
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*frame.get()),
+                                                 PW_SCREENSHOT_DIR "/designer-quit-cancelled.png"));
+    const TestSupport::DialogAnswer no(wxID_NO);
+    EXPECT_TRUE(frame.Close());
 }
