@@ -260,8 +260,14 @@ TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
 ScriptingFrame* FramedManager()
 {
     auto* frame = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
-    if (frame == nullptr || !TestSupport::WindowManager::WaitForFrame(*frame))
+    if (frame == nullptr)
         return nullptr;
+    if (!TestSupport::WindowManager::WaitForFrame(*frame)) {
+        ADD_FAILURE() << "not framed: frame " << TestSupport::WindowManager::FrameRect(*frame).GetSize().y
+                      << " client " << TestSupport::WindowManager::ClientRect(*frame).GetSize().y << " shown "
+                      << frame->IsShownOnScreen();
+        return nullptr;
+    }
     SettleSize(frame);
     return frame;
 }

@@ -41,11 +41,30 @@ public:
             ADD_FAILURE() << "openbox did not start";
             return;
         }
+        // It owns the screen's manager selection first and names its check
+        // window on the root window once it has set itself up.
         Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
         const Atom selection = XInternAtom(display, "WM_S0", False);
-        for (int i = 0; i < 500 && XGetSelectionOwner(display, selection) == None; ++i)
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto ready = [&] {
+            if (XGetSelectionOwner(display, selection) == None)
+                return false;
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long left = 0;
+            unsigned char* data = nullptr;
+            const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                                  AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+                               count == 1;
+            if (data != nullptr)
+                XFree(data);
+            return named;
+        };
+        bool managed = false;
+        for (int i = 0; i < 500 && !(managed = ready()); ++i)
             wxMilliSleep(10);
-        if (XGetSelectionOwner(display, selection) == None)
+        if (!managed)
             ADD_FAILURE() << "openbox does not manage the screen";
         Settle();
     }
