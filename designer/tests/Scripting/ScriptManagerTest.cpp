@@ -263,8 +263,8 @@ ScriptingFrame* FramedManager()
     if (frame == nullptr)
         return nullptr;
     if (!TestSupport::WindowManager::WaitForFrame(*frame)) {
-        ADD_FAILURE() << "not framed: frame " << TestSupport::WindowManager::FrameRect(*frame).GetSize().y
-                      << " client " << TestSupport::WindowManager::ClientRect(*frame).GetSize().y << " shown "
+        ADD_FAILURE() << "not framed: frame " << TestSupport::WindowManager::FrameRect(*frame).GetSize().y << " client "
+                      << TestSupport::WindowManager::ClientRect(*frame).GetSize().y << " shown "
                       << frame->IsShownOnScreen();
         return nullptr;
     }
