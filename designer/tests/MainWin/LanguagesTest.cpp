@@ -517,6 +517,16 @@ TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
     EXPECT_TRUE(has("Warning: the hole lies outside the front panel.")) << ::testing::PrintToString(shown);
     EXPECT_TRUE(has("The manually selected tool (Unknown [2.5 mm]) cannot be used at this material thickness"))
         << ::testing::PrintToString(shown);
+    // Nor do the other columns, nor their headings.
+    wxListCtrl* pane = frame->GetErrorList();
+    for (int column = 0; column < pane->GetColumnCount(); ++column) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        pane->GetColumn(column, heading);
+        shown.push_back(heading.GetText().utf8_string());
+        for (long row = 0; row < pane->GetItemCount(); ++row)
+            shown.push_back(pane->GetItemText(row, column).utf8_string());
+    }
     for (const std::string& text : shown)
         EXPECT_FALSE(LooksGerman(wxString::FromUTF8(text))) << text;
 }
