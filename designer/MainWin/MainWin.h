@@ -203,11 +203,6 @@ public:
     // for closing (each modified one asks whether to save) and closes those
     // that agree; whether every page asked agreed.
     bool CloseAllDocuments(hvnCanvasPlatte* keep);
-    // Returns to the notebook, then asks every modified page whether to
-    // save it and closes all pages once every one has agreed; a cancelled
-    // question (or a save that fails) stops there with every page still
-    // open, those answered "No" still modified. Whether the pages closed.
-    bool CloseEveryDocumentOrNone();
     // The canvas of the page the notebook shows, or null.
     hvnCanvasPlatte* GetShownCanvas() const override;
     // The canvas of the notebook's selected page, or null.

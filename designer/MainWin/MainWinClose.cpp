@@ -1,6 +1,7 @@
 // Closing the main window.
 #include "MainWin/MainWin.h"
 
+#include "Canvas/CanvasPlatte.h"
 #include "View3D/StepExports.h"
 
 #include "Scripting/ScriptingFrame.h"
@@ -9,7 +10,10 @@
 
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
+#include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptEngine.h"
+
+#include <vector>
 
 #include <wx/aui/auibook.h>
 
@@ -20,17 +24,41 @@ void MainFrame::OnClose(wxCloseEvent& event)
             event.Veto();
     };
     // A running script resumes on the windows and documents it started
-    // with: nothing may close under it.
-    if (Scripting::IsScriptRunning()) {
+    // with, and a running export writes the panel it was given: nothing may
+    // close under either, and no question is asked before the refusal.
+    if (Scripting::IsScriptRunning() || !OpenExportDialogs.empty()) {
         refuse();
         return;
     }
-    // "Abbrechen" in any page's question stops the whole close, with every
-    // page still open.
-    CloseEveryDocumentOrNone();
-    const std::size_t pagesLeft = notebook_->GetPageCount();
+    // Every question comes before anything closes: "Abbrechen" in any of
+    // them (or a save that fails) stops the whole close with every page and
+    // the script manager as they were, those answered "Nein" still modified.
+    ApplyViewMode();
+    std::vector<hvnCanvasPlatte*> canvases;
+    for (std::size_t index = 0; index < notebook_->GetPageCount(); ++index)
+        if (auto* canvas = dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(index)))
+            canvases.push_back(canvas);
+    for (hvnCanvasPlatte* canvas : canvases) {
+        if (!canvas->AskSaveKeepingMark(hvnCanvasPlatte::ClosingFile)) {
+            UpdateCommandStates();
+            refuse();
+            return;
+        }
+    }
     auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager));
-    if ((manager != nullptr && !manager->AskSaveChanges()) || !OpenExportDialogs.empty() || pagesLeft > 0) {
+    if (manager != nullptr && !manager->AskSaveKeepingMark()) {
+        refuse();
+        return;
+    }
+    // Every answer given: the close goes ahead.
+    if (manager != nullptr)
+        manager->MarkUnmodified();
+    for (hvnCanvasPlatte* canvas : canvases) {
+        canvas->GetPanel()->ClearModified(false);
+        ClosePage(canvas);
+    }
+    UpdateCommandStates();
+    if (notebook_->GetPageCount() > 0) {
         refuse();
         return;
     }

@@ -10,8 +10,6 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
-#include <vector>
-
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
 
@@ -139,27 +137,6 @@ bool MainFrame::CloseAllDocuments(hvnCanvasPlatte* keep)
     }
     UpdateCommandStates();
     return allClosed;
-}
-
-bool MainFrame::CloseEveryDocumentOrNone()
-{
-    ApplyViewMode();
-    std::vector<hvnCanvasPlatte*> canvases;
-    for (std::size_t index = 0; index < notebook_->GetPageCount(); ++index)
-        if (auto* canvas = dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(index)))
-            canvases.push_back(canvas);
-    for (hvnCanvasPlatte* canvas : canvases) {
-        if (!canvas->AskSaveKeepingMark(hvnCanvasPlatte::ClosingFile)) {
-            UpdateCommandStates();
-            return false;
-        }
-    }
-    for (hvnCanvasPlatte* canvas : canvases) {
-        canvas->GetPanel()->ClearModified(false);
-        ClosePage(canvas);
-    }
-    UpdateCommandStates();
-    return notebook_->GetPageCount() == 0;
 }
 
 void MainFrame::OnCloseAll(wxCommandEvent& event)

@@ -67,6 +67,14 @@ struct StoredViewSizes {
 };
 StoredViewSizes storedSizes;
 
+// The size of the window last closed and whether it showed the full view:
+// the next window opens with it.
+struct ClosedWindowSize {
+    wxSize size;
+    bool full = false;
+};
+ClosedWindowSize closedSize;
+
 const char* const Keywords =
     "break export return case for switch comment function this continue if typeof default import var delete in "
     "void do label while else new with abstract implements protected boolean instanceOf public byte int short char "
@@ -160,6 +168,20 @@ void ScriptingFrame::Open(wxWindow* parent)
         wxYield();
     wxCommandEvent toggle(wxEVT_BUTTON, ScriptManagerIds::ViewButton);
     frame->OnButtonToggleEditorClick(toggle);
+    // The size the user left the last window at comes back (the height the
+    // two views share, the width of the view it showed), never below the
+    // least that shows the title and the controls.
+    if (closedSize.size.x > 0) {
+        const wxSize least = frame->CompactMinimum();
+        const int height = std::max(closedSize.size.y, least.y);
+        if (closedSize.full) {
+            storedSizes.frameWidth = std::max(closedSize.size.x, least.x);
+            storedSizes.frameHeight = height;
+            frame->SetSize(frame->GetSize().x, height);
+        } else {
+            frame->SetSize(std::max(closedSize.size.x, least.x), height);
+        }
+    }
 }
 
 bool ScriptingFrame::ShowToolTips()
@@ -469,6 +491,8 @@ void ScriptingFrame::OnCloseWindow(wxCloseEvent& event)
     }
     ReportScriptEditorFocus(true);
     if (AskSaveChanges()) {
+        if (!IsMaximized() && !IsIconized())
+            closedSize = {GetSize(), editorSplitter_->IsShown()};
         event.Skip();
         return;
     }

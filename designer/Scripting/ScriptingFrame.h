@@ -49,7 +49,8 @@ public:
     // The main window's command: raises the script manager when one exists;
     // otherwise makes one over the parent ("Platewright Scripting", 900 x
     // 700), shows it, lets pending events happen once and switches it to
-    // the compact view.
+    // the compact view, at the size the last window closed had (never below
+    // the least that shows its title and controls).
     static void Open(wxWindow* parent);
 
     // The frame (window name "frame"), its controls, the icon, centred over
@@ -116,6 +117,9 @@ public:
     // (saved, discarded or unmodified), false on Cancel or when the save
     // failed (the text stays modified).
     bool AskSaveChanges();
+    // Asks as AskSaveChanges does, but "No" leaves the text marked modified,
+    // for a caller that has more to ask before it lets the text go.
+    bool AskSaveKeepingMark();
     // Saves modified text to the loaded script's file (a bundle's
     // "script.pwjs"); true when saved or nothing to save.
     bool SaveScript();

@@ -129,18 +129,25 @@ bool ScriptingFrame::AskSaveChanges()
 {
     if (!editor_->GetModify())
         return true;
+    if (!AskSaveKeepingMark())
+        return false;
+    MarkUnmodified();
+    saveButton_->Enable(false);
+    UpdateTitle();
+    return true;
+}
+
+bool ScriptingFrame::AskSaveKeepingMark()
+{
+    if (!editor_->GetModify())
+        return true;
     const int answer =
         wxMessageBox(wxString::Format(ScriptUiText("%s geändert, speichern?"), ShownName(m_currentScript)),
                      ScriptUiText("Skript geändert"), wxYES_NO | wxCANCEL);
     if (answer == wxCANCEL)
         return false;
     // A save that failed keeps the text: the caller must not replace it.
-    if (answer == wxYES && !SaveScript())
-        return false;
-    MarkUnmodified();
-    saveButton_->Enable(false);
-    UpdateTitle();
-    return true;
+    return answer != wxYES || SaveScript();
 }
 
 bool ScriptingFrame::SaveScript()

@@ -3,6 +3,7 @@
 #include "Other/GlobalSettings.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -34,6 +35,40 @@ std::vector<wxRect> DisplayClientAreas()
     for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
         areas.push_back(wxDisplay(i).GetClientArea());
     return areas;
+}
+
+// A window maximised before it is first mapped has no normal size with the
+// window manager: restored, it shrinks to what its contents need (a main
+// window showing only its property pane). The first time it leaves the
+// maximised state smaller than the normal size it was given, it takes that
+// size back; later restores are the window manager's.
+void KeepNormalSizeForRestoring(wxTopLevelWindow* window, const wxRect& normal)
+{
+    struct Watch {
+        bool seenMaximized = false;
+        bool done = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    window->Bind(wxEVT_SIZE, [window, normal, watch](wxSizeEvent& event) {
+        event.Skip();
+        if (watch->done)
+            return;
+        // The maximised state can arrive after the size that comes with it.
+        window->CallAfter([window, normal, watch] {
+            if (watch->done || window->IsIconized())
+                return;
+            if (window->IsMaximized()) {
+                watch->seenMaximized = true;
+                return;
+            }
+            if (!watch->seenMaximized)
+                return;
+            watch->done = true;
+            const wxSize size = window->GetSize();
+            if (size.x < normal.width || size.y < normal.height)
+                window->SetSize(normal);
+        });
+    });
 }
 
 } // namespace
@@ -125,6 +160,8 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
         window->CentreOnScreen();
     bool maximized = defaultMaximized;
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
+    if (maximized)
+        KeepNormalSizeForRestoring(window, window->GetRect());
     window->Maximize(maximized);
 
     bool shown = defaultShown;

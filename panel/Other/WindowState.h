@@ -47,7 +47,9 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 // by "Width" and "Height" (the default size, 1200 x 800 unless given, when
 // one is missing) and fits it to the displays, then maximises it by
 // "Maximized" (else by the default), so that a maximised window keeps that
-// normal size to return to; shows it when "Visible" (else the default) says
+// normal size to return to (the first restore that leaves it smaller, as a
+// window manager does for a window maximised before it was mapped, gives
+// it that size back); shows it when "Visible" (else the default) says
 // so (a window already shown is never hidden); loads the stored layout into
 // the manager.
 void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,

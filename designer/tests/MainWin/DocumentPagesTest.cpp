@@ -1,16 +1,19 @@
 // The document pages: new documents and their numbers, panel files opened
 // once however often they are asked for, files that cannot be read, saving
-// with a backup, closing one page, all pages or all but one, and the titles.
+// with a backup, closing one page, all pages or all but one, the quit
+// that asks every question before it closes anything, and the titles.
 #include "Support/DialogAnswer.h"
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
+#include "Scripting/ScriptingFrame.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Support/Goof.h"
 
@@ -28,6 +31,7 @@
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stc/stc.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -249,6 +253,47 @@ TEST(DocumentPages, CancelInAnyPagesQuestionStopsTheQuitWithEveryPageOpen)
     const BoxAnswers answers({wxID_NO});
     EXPECT_TRUE(frame.Close());
     EXPECT_EQ(answers.messages.size(), 3u);
+}
+
+TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCloses)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder scripts;
+    const wxString formerScripts = GlobalSettings.UserScriptPath;
+    GlobalSettings.UserScriptPath = wxString::FromUTF8((scripts.path() / "Scripts").string() + "/");
+    ShownMainFrame frame;
+    AddPage(*frame.get(), "first.plw", true);
+    AddPage(*frame.get(), "second.plw", true);
+    auto* manager = new ScriptingFrame(frame.get(), 10324, "Platewright Scripting", wxDefaultPosition, wxSize(900, 700),
+                                       wxDEFAULT_FRAME_STYLE);
+    manager->Show();
+    std::filesystem::create_directories(scripts.path() / "Scripts");
+    const std::filesystem::path script = scripts.path() / "Scripts" / "drill.pwjs";
+    std::ofstream(script) << "var drilled = 7;\n";
+    ASSERT_TRUE(manager->LoadScript(wxString::FromUTF8(script.string())));
+    manager->GetEditor()->AppendText("drilled += 3;\n");
+    TestSupport::Settle();
+    {
+        // "Nein" for both pages, "Abbrechen" for the script.
+        const BoxAnswers answers({wxID_NO, wxID_NO, wxID_CANCEL});
+        EXPECT_FALSE(frame.Close());
+        ASSERT_EQ(answers.messages.size(), 3u);
+        EXPECT_EQ(answers.messages[2], "drill.pwjs geändert, speichern?");
+    }
+    EXPECT_EQ(TabTexts(*frame.get()), (std::vector<std::string>{"first.plw*", "second.plw*"}));
+    EXPECT_EQ(wxWindow::FindWindowById(10324), manager);
+    EXPECT_TRUE(manager->GetEditor()->GetModify());
+    {
+        // "Nein" everywhere: the window closes, and the script manager asks
+        // nothing more on its way.
+        const BoxAnswers answers({wxID_NO});
+        EXPECT_TRUE(frame.Close());
+        EXPECT_EQ(answers.messages.size(), 3u);
+    }
+    std::ifstream written(script);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "var drilled = 7;\n");
+    GlobalSettings.UserScriptPath = formerScripts;
 }
 
 TEST(DocumentPages, CloseAllFromACanvasKeepsThatCanvas)

@@ -3,7 +3,9 @@
 // catalogues), each with a picture; no text they show belongs to the other
 // language, as the English catalogues and the toolkit's German one tell the
 // two apart. (The import tree's category names keep the language of their
-// first use in a process: the English picture shows them in German.)
+// first use in a process: the English picture shows them in German.) In
+// English, every element check's text, the checks run into the error pane
+// and the shipped tools and colour warnings that fill them hold no German.
 #include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
 #include "Support/WindowLayout.h"
@@ -17,16 +19,22 @@
 
 #include "Support/Documents.h"
 
+#include "IO/MaterialList.h"
+#include "IO/ToolTable.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Elements/RectHole.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementProperties.h"
+#include "Panel/Model/MessageDef.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
@@ -393,6 +401,164 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
                 wrong.push_back(text);
         EXPECT_EQ(wrong, std::vector<std::string>{});
     }
+}
+
+// Whether the text holds a German letter or one of the words German
+// sentences cannot do without (and English ones do not use).
+bool LooksGerman(const wxString& text)
+{
+    static const std::set<std::string> words = {
+        "der",      "die",    "das",   "den",    "dem",     "des",         "und",      "ist",
+        "nicht",    "bitte",  "Sie",   "werden", "wird",    "kann",        "können",   "oder",
+        "mit",      "ein",    "eine",  "einer",  "zu",      "auf",         "für",      "bei",
+        "sich",     "sind",   "muss",  "Fehler", "Warnung", "Hinweis",     "Bohrung",  "Frontplatte",
+        "Werkzeug", "Gravur", "Tiefe", "Breite", "Höhe",    "Durchmesser", "Unbekannt"};
+    for (const wxUniChar c : text)
+        if (wxString::FromUTF8("äöüÄÖÜß").Find(c) != wxNOT_FOUND)
+            return true;
+    wxString word;
+    for (const wxUniChar c : text + " ") {
+        if (wxIsalpha(c)) {
+            word += c;
+            continue;
+        }
+        if (words.count(word.utf8_string()) != 0 || words.count(word.Lower().utf8_string()) != 0)
+            return true;
+        word.clear();
+    }
+    return false;
+}
+
+TEST(Languages, EveryElementCheckHasItsEnglishText)
+{
+    namespace Core = Halvorn::PWCore;
+    const struct {
+        const char* name;
+        const Core::MessageDefs& defs;
+    } tables[] = {
+        {"outline", Core::BorderMessageDefs()},
+        {"hole", Core::HoleMessageDefs()},
+        {"rectangular cut-out", Core::RectHoleMessageDefs()},
+        {"pocket", Core::PlaneMessageDefs()},
+        {"text engraving", Core::TextGravurMessageDefs()},
+        {"library element", Core::LibElementMessageDefs()},
+        {"HPGL engraving", Core::HPGLGravurMessageDefs()},
+        {"D-hole", Core::DHoleMessageDefs()},
+        {"engraved item", Core::GravurItemMessageDefs()},
+        {"curved slot", Core::SlotCircleMessageDefs()},
+        {"macro", Core::MacroObjectMessageDefs()},
+        {"DXF contour", Core::DXFContourMessageDefs()},
+        {"bolt", Core::BoltMessageDefs()},
+        {"printed graphic", Core::GraphItemMessageDefs()},
+        {"edge processing", Core::BevelMessageDefs()},
+        {"macro category", Core::CategoryObjectMessageDefs()},
+    };
+    const Language english(true);
+    for (const auto& table : tables) {
+        for (std::size_t number = 0; number < table.defs.size(); ++number) {
+            const Core::MessageDef& def = table.defs[number];
+            const wxString german(def.text);
+            // A text that is only a placeholder is filled with one that is
+            // translated where it is made.
+            wxString words = german;
+            for (const wxString& placeholder : Core::ConversionSpecifications(german))
+                words.Replace(placeholder, wxString());
+            if (std::none_of(words.begin(), words.end(), [](wxUniChar c) { return wxIsalpha(c); }))
+                continue;
+            // The format the check fills: the catalogue's, unless it lacks
+            // the text or its placeholders differ.
+            const wxString format = Core::MessageFormat(def);
+            EXPECT_NE(format, german) << table.name << " " << number << ": no English text for " << german;
+            EXPECT_FALSE(LooksGerman(format)) << table.name << " " << number << ": " << format;
+        }
+    }
+}
+
+TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
+{
+    namespace Core = Halvorn::PWCore;
+    const Language english(true);
+    const TestSupport::TestSettingsStore store;
+    const TestSupport::AdminLevel admin(0);
+    TestSupport::ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "Checks.plw", false);
+    const std::shared_ptr<Core::Platte> panel = canvas->GetPanel();
+    // On the 100 x 50 mm panel: a hole at its right edge, one beyond it and
+    // a cut-out milled by a tool the table does not have.
+    const struct {
+        long x, y;
+    } holes[] = {{99000, 27000}, {180000, 31000}};
+    for (const auto& at : holes) {
+        Core::Element* hole = panel->AppendElement(std::make_unique<Core::Hole>(panel));
+        hole->SetPosition(Halvorn::Point<long, 3u>{at.x, at.y});
+        hole->Update();
+        panel->MakeIdsUnique(*hole);
+    }
+    Core::Element* cutOut = panel->AppendElement(std::make_unique<Core::RectHole>(panel));
+    cutOut->SetPosition({40000, 22000});
+    cutOut->SetAutoTool(false);
+    cutOut->SetToolDiameter(2500);
+    cutOut->Update();
+    panel->MakeIdsUnique(*cutOut);
+    // As "Warnungen aktualisieren" checks them.
+    panel->RevalidateElements();
+    frame->UpdateErrorPane(canvas);
+    TestSupport::Settle();
+
+    std::vector<std::string> shown;
+    for (long row = 0; row < frame->GetErrorList()->GetItemCount(); ++row)
+        shown.push_back(frame->GetErrorList()->GetItemText(row, 3).utf8_string());
+    const auto has = [&shown](const std::string& start) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has("Warning: the hole lies too close to the edge of the front panel."))
+        << ::testing::PrintToString(shown);
+    EXPECT_TRUE(has("Warning: the hole lies outside the front panel.")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(has("The manually selected tool (Unknown [2.5 mm]) cannot be used at this material thickness"))
+        << ::testing::PrintToString(shown);
+    // Nor do the other columns, nor their headings.
+    wxListCtrl* pane = frame->GetErrorList();
+    for (int column = 0; column < pane->GetColumnCount(); ++column) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        pane->GetColumn(column, heading);
+        shown.push_back(heading.GetText().utf8_string());
+        for (long row = 0; row < pane->GetItemCount(); ++row)
+            shown.push_back(pane->GetItemText(row, column).utf8_string());
+    }
+    for (const std::string& text : shown)
+        EXPECT_FALSE(LooksGerman(wxString::FromUTF8(text))) << text;
+}
+
+TEST(Languages, TheShippedToolsAndColourWarningsHaveTheirEnglishTexts)
+{
+    namespace Core = Halvorn::PWCore;
+    const Language english(true);
+    const wxString shipped = wxString::FromUTF8(PW_SOURCE_DIR "/data/Config/");
+    const Core::ToolTable tools(shipped, "Werkzeug");
+    ASSERT_GT(tools.GetCount(), 10);
+    for (std::int32_t i = 0; i < tools.GetCount(); ++i) {
+        Halvorn::MultiLangString name = tools.GetTool(i).Name;
+        EXPECT_FALSE(LooksGerman(name.get())) << name.get();
+    }
+    const wxString formerFolder = GlobalSettings.IniPath;
+    GlobalSettings.IniPath = shipped;
+    int warnings = 0;
+    {
+        const Core::MaterialList materials;
+        for (const auto& material : materials.Materials()) {
+            for (const auto& colour : material->Colors) {
+                Halvorn::MultiLangString warning = colour->Warnung1;
+                if (warning.get().empty())
+                    continue;
+                ++warnings;
+                EXPECT_FALSE(LooksGerman(warning.get())) << warning.get();
+            }
+        }
+    }
+    GlobalSettings.IniPath = formerFolder;
+    EXPECT_GT(warnings, 0);
 }
 
 } // namespace

@@ -181,20 +181,26 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     std::filesystem::remove(target);
     Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);
     ASSERT_EQ(OpenExportDialogs.size(), 1u);
-    // A modified page is offered for saving first (and answered "no").
+    // The refusal comes before any question: the modified page is neither
+    // asked about nor closed.
     AddPage(*frame.get(), "a.plw", true);
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
-        EXPECT_EQ(no.messages.size(), 1u);
+        EXPECT_TRUE(no.messages.empty());
     }
-    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "a.plw*");
     EXPECT_EQ(Stored("/Paths/2"), "/drawings/");
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
     JoinStepExportWorkers();
     EXPECT_TRUE(OpenExportDialogs.empty());
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_TRUE(frame.Close());
+    {
+        const DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame.Close());
+        EXPECT_EQ(no.messages, std::vector<wxString>{wxString::FromUTF8("Änderungen speichern in 'a.plw'?")});
+    }
     EXPECT_EQ(Stored("/Paths/2"), "/changed/");
 }
 

@@ -2,8 +2,8 @@
 // in a temporary home with script folders of its own: opening and the two
 // views (with pictures), the tree, runs from the editor and the console
 // with stop, the console's keys, and loading, saving, creating and the
-// questions about changed files. Message boxes and dialogs are answered
-// through the toolkit's modal hook.
+// questions about changed files, and its size kept under a window manager.
+// Message boxes and dialogs are answered through the toolkit's modal hook.
 #include "Scripting/ScriptingFrame.h"
 
 #include "Scripting/ScriptCollection.h"
@@ -16,6 +16,7 @@
 #include "Scripting/ScriptPanels.h"
 #include "Support/DialogAnswer.h"
 #include "Support/EventLoopRun.h"
+#include "Support/WindowManager.h"
 #include "UiTestSupport.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
@@ -252,6 +253,58 @@ TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
     for (const wxSize& size : sizes) {
         EXPECT_EQ(size.y, 700);
         EXPECT_EQ(size.x, sizes[0].x);
+    }
+}
+
+// The shown script manager, framed by the window manager and laid out.
+ScriptingFrame* FramedManager()
+{
+    auto* frame = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+    if (frame == nullptr)
+        return nullptr;
+    if (!TestSupport::WindowManager::WaitForFrame(*frame)) {
+        ADD_FAILURE() << "not framed: frame " << TestSupport::WindowManager::FrameRect(*frame).GetSize().y << " client "
+                      << TestSupport::WindowManager::ClientRect(*frame).GetSize().y << " shown "
+                      << frame->IsShownOnScreen();
+        return nullptr;
+    }
+    SettleSize(frame);
+    return frame;
+}
+
+TEST_F(ScriptManager, ClosedByTheCloseButtonUnderAWindowManagerItReopensWithItsSize)
+{
+    using TestSupport::WindowManager;
+    fs::create_directories(folders_->User());
+    const WindowManager manager;
+    ScriptingFrame::Open(nullptr);
+    frame_ = FramedManager();
+    ASSERT_NE(frame_, nullptr);
+    const wxSize first = frame_->GetSize();
+    EXPECT_EQ(first.y, 700);
+    EXPECT_GE(first.x, TitleBarWidth(*frame_));
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(frame_, PW_SCREENSHOT_DIR "/script-manager-framed.png"));
+
+    // The user drags the frame's lower right corner 140 pixels right and
+    // 90 up.
+    const wxRect framed = WindowManager::FrameRect(*frame_);
+    WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(139, -91));
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return frame_->GetSize() != first; })) << "not resized";
+    SettleSize(frame_);
+    const wxSize dragged = frame_->GetSize();
+    EXPECT_NEAR(dragged.x, first.x + 140, 4);
+    EXPECT_NEAR(dragged.y, first.y - 90, 4);
+
+    for (const wxSize& kept : {dragged, dragged}) {
+        // The close button at the title bar's right end.
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame_, 12));
+        ASSERT_TRUE(WindowManager::WaitFor([] { return wxWindow::FindWindowById(10324) == nullptr; })) << "closed";
+        frame_ = nullptr;
+        ScriptingFrame::Open(nullptr);
+        frame_ = FramedManager();
+        ASSERT_NE(frame_, nullptr);
+        EXPECT_EQ(frame_->GetSize(), kept);
+        EXPECT_GT(WindowManager::ClientRect(*frame_).y, 0) << "below its title bar";
     }
 }
 

@@ -1,0 +1,177 @@
+// The main window and the script manager under a window manager, as a
+// person's desktop shows them: the main window restored from its first
+// maximised start by the title bar, its quit by the title bar's close button
+// with three modified pages, the script manager opened by its key, closed by
+// its title bar's close button and opened again.
+#include "Support/DialogAnswer.h"
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/NativeBoxClicks.h"
+#include "Support/WindowManager.h"
+
+#include "Scripting/ScriptingFrame.h"
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
+
+using TestSupport::AddPage;
+using TestSupport::AdminLevel;
+using TestSupport::ShownMainFrame;
+using TestSupport::TestSettingsStore;
+using TestSupport::WindowManager;
+
+namespace {
+
+// The user's script folder of a test, emptied and put back at its end.
+class ScratchScriptFolder {
+public:
+    ScratchScriptFolder() : former_(GlobalSettings.UserScriptPath)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-managed-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            folder_ = pattern;
+        GlobalSettings.UserScriptPath = wxString::FromUTF8((folder_ / "Scripts").string() + "/");
+    }
+    ~ScratchScriptFolder()
+    {
+        GlobalSettings.UserScriptPath = former_;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchScriptFolder(const ScratchScriptFolder&) = delete;
+    ScratchScriptFolder& operator=(const ScratchScriptFolder&) = delete;
+
+private:
+    wxString former_;
+    std::filesystem::path folder_;
+};
+
+wxTopLevelWindow* ScriptManagerWindow()
+{
+    return dynamic_cast<wxTopLevelWindow*>(wxWindow::FindWindowById(10324));
+}
+
+// Strg+J typed into the main window, after a click on its empty document
+// area gave it the focus; the script manager it opened, framed, or null.
+wxTopLevelWindow* TypeScriptManagerKey(MainFrame& frame)
+{
+    WindowManager::ClickAt(frame.GetNotebook()->GetScreenRect().GetBottomRight() - wxPoint(40, 40));
+    wxUIActionSimulator keys;
+    keys.Char('J', wxMOD_CONTROL);
+    if (!WindowManager::WaitFor([] { return ScriptManagerWindow() != nullptr; }))
+        return nullptr;
+    wxTopLevelWindow* manager = ScriptManagerWindow();
+    if (!WindowManager::WaitForFrame(*manager))
+        return nullptr;
+    // The compact view's size arrives a moment after the window.
+    wxSize before;
+    WindowManager::WaitFor([&] {
+        const bool same = manager->GetSize() == before;
+        before = manager->GetSize();
+        wxMilliSleep(50);
+        return same;
+    });
+    return manager;
+}
+
+} // namespace
+
+TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized(); }));
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_GT(frame->GetSize().x, screen.width - 20);
+
+    // A double click on the title bar, as a person restores a window.
+    WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 300), true);
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return !frame->IsMaximized(); })) << "not restored";
+    EXPECT_TRUE(WindowManager::WaitUntilStill(*frame.get()));
+    const wxRect restored = WindowManager::ClientRect(*frame.get());
+
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*frame.get()),
+                                                 PW_SCREENSHOT_DIR "/designer-main-window-restored.png"));
+    EXPECT_GE(restored.width, 1000);
+    EXPECT_GE(restored.height, 600);
+    EXPECT_TRUE(screen.Contains(WindowManager::FrameRect(*frame.get())));
+    // The document area takes most of the window beside the property pane.
+    EXPECT_GT(frame->GetNotebook()->GetSize().x, frame->GetPropertyPane()->GetSize().x);
+    EXPECT_GT(frame->GetNotebook()->GetSize().y, restored.height / 2);
+}
+
+TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ScratchScriptFolder scripts;
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
+    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const wxSize first = scripting->GetSize();
+    const wxRect firstFrame = WindowManager::FrameRect(*scripting);
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(firstFrame, PW_SCREENSHOT_DIR "/script-manager-opened.png"));
+    EXPECT_GE(first.x, 300);
+    EXPECT_GE(first.y, 600);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
+        ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
+        scripting = TypeScriptManagerKey(*frame.get());
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
+        EXPECT_EQ(scripting->GetSize(), first);
+        EXPECT_EQ(WindowManager::FrameRect(*scripting).GetSize(), firstFrame.GetSize());
+    }
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                 PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
+}
+
+TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOpen)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    for (const char* name : {"first.plw", "second.plw", "third.plw"})
+        AddPage(*frame.get(), name, true);
+    TestSupport::Settle();
+    {
+        // "Nein" for the first page, "Abbrechen" for the second.
+        TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_NO, GTK_RESPONSE_CANCEL});
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 12));
+        for (int i = 0; i < 200 && clicks.texts.size() < 2; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(50);
+        }
+        // Time for a third question, which must not come.
+        for (int i = 0; i < 10; ++i) {
+            TestSupport::Settle();
+            wxMilliSleep(50);
+        }
+        EXPECT_EQ(clicks.texts, (std::vector<std::string>{"Änderungen speichern in 'first.plw'?",
+                                                          "Änderungen speichern in 'second.plw'?"}));
+    }
+    ASSERT_TRUE(frame->IsShown());
+    std::vector<std::string> tabs;
+    for (std::size_t i = 0; i < frame->GetNotebook()->GetPageCount(); ++i)
+        tabs.push_back(frame->GetNotebook()->GetPageText(i).utf8_string());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"first.plw*", "second.plw*", "third.plw*"}));
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*frame.get()),
+                                                 PW_SCREENSHOT_DIR "/designer-quit-cancelled.png"));
+    const TestSupport::DialogAnswer no(wxID_NO);
+    EXPECT_TRUE(frame.Close());
+}
