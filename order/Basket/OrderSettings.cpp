@@ -52,6 +52,7 @@ bool LoadSettings(Expr::Context& context)
     OrderSettings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
     OrderSettings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
     OrderSettings.OrderLanguageIndex = GlobalSettings.Language;
+    OrderSettings.SessionLanguageIndex = GlobalSettings.Language;
     SetLanguageVariables(context);
     return true;
 }
@@ -89,7 +90,7 @@ void SetLanguageVariables(Expr::Context& context)
         {u"DEUTSCH", u"DEUTSCH"}, {u"ENGLISH", u"ENGLISH"},   {u"FRANCAIS", u"FRANCAIS"},
         {u"ENGLISH", u"ESPANOL"}, {u"ENGLISH", u"ESPANOLMX"},
     };
-    const std::int32_t index = OrderSettings.OrderLanguageIndex;
+    const std::int32_t index = OrderSettings.SessionLanguageIndex;
     Expr::Object* language = Expr::NIL;
     Expr::Object* user = Expr::NIL;
     if (index >= 0 && index < 5) {
