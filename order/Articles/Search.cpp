@@ -21,6 +21,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/wfstream.h>
@@ -263,7 +264,7 @@ bool SaveSavedSearches(const std::vector<Search>& list, Expr::Context& context, 
     const Halvorn::FileReplacement result =
         Halvorn::ReplaceFileContents(path, [&bytes](wxOutputStream& out) { out.Write(bytes.data(), bytes.size()); });
     if (result != Halvorn::FileReplacement::Replaced) {
-        wxLogError("Can't write the saved searches to \"%s\".", path);
+        wxLogError(wxGetTranslation(L"Die gespeicherten Suchen konnten nicht in \"%s\" geschrieben werden."), path);
         return false;
     }
     return true;

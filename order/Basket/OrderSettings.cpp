@@ -11,6 +11,7 @@
 #include <string>
 
 #include <wx/config.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 OrderSettingsRecord OrderSettings;
@@ -65,9 +66,10 @@ bool SaveSettings(Expr::Context& context)
     const bool protectedStored = StoreProtectedSecret(kProxyEntry, password, &message);
     // Without a password there is nothing that could be kept in the clear.
     if (!protectedStored && !password.empty()) {
-        wxLogWarning("The proxy password could not be put into the protected credential store (%s); it is kept "
-                     "for this session only.",
-                     wxString::FromUTF8(message));
+        // The store's own words follow as a detail.
+        wxLogWarning("%s", wxGetTranslation(L"Das Proxy-Passwort konnte nicht im geschützten Passwortspeicher "
+                                            L"abgelegt werden; es gilt nur für diese Sitzung.") +
+                               "\n\n" + wxGetTranslation(L"Einzelheiten:") + " " + wxString::FromUTF8(message));
     }
     if (SettingsStore == nullptr)
         return true;
