@@ -74,7 +74,10 @@ std::vector<wxString> FromDatabase(Expr::Context* context, const char* error, Op
 void ReportFailure(const Expr::Exn& error)
 {
     std::fprintf(stderr, "Exn: %s\n", Expr::ToUtf8(error.Message()).c_str());
-    wxLogError("MainWin::DoSearch(): Exception caught: %s", Expr::ToWxString(error.Message()));
+    // What the customer is told first; the script's own words follow.
+    wxLogError("%s", wxGetTranslation(L"Die Artikelsuche ist fehlgeschlagen.") + "\n\n" +
+                         wxGetTranslation(L"Einzelheiten:") +
+                         " MainWin::DoSearch(): Exception caught: " + Expr::ToWxString(error.Message()));
 }
 
 unsigned Position(const std::vector<wxString>& list, const wxString& field)
