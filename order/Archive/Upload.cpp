@@ -185,7 +185,7 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
     InitCurl();
     CURL* transfer = curl_easy_init();
     if (transfer == nullptr) {
-        wxLogError("Couldn't start upload thread");
+        wxLogError("%s", wxGetTranslation(L"Die Übertragung konnte nicht gestartet werden."));
         return nullptr;
     }
     curl_mime* form = curl_mime_init(transfer);
@@ -222,7 +222,7 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
                      Utf8OrEmpty(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text)).c_str());
     ApplyProxySettings(transfer, port);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
-        wxLogError("Couldn't start upload thread");
+        wxLogError("%s", wxGetTranslation(L"Die Übertragung konnte nicht gestartet werden."));
         delete thread; // frees the header list, the transfer and the form
         return nullptr;
     }

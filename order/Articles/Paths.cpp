@@ -171,12 +171,12 @@ bool EnsureUserFilesExist(Expr::Context& context)
             created = file.Create(profiles, false, wxS_IRUSR | wxS_IWUSR);
         }
         if (!created) {
-            wxLogError("Kann Datei \"%s\" nicht anlegen.", profiles);
+            wxLogError(_("Kann Datei \"%s\" nicht anlegen."), profiles);
             return false;
         }
     }
     if (!wxFile::Access(profiles, wxFile::read) || !wxFile::Access(profiles, wxFile::write)) {
-        wxLogError("Datei \"%s\" muss les- und schreibbar sein.", profiles);
+        wxLogError(_("Datei \"%s\" muss les- und schreibbar sein."), profiles);
         return false;
     }
     return true;

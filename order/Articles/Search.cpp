@@ -21,6 +21,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/wfstream.h>
@@ -73,7 +74,10 @@ std::vector<wxString> FromDatabase(Expr::Context* context, const char* error, Op
 void ReportFailure(const Expr::Exn& error)
 {
     std::fprintf(stderr, "Exn: %s\n", Expr::ToUtf8(error.Message()).c_str());
-    wxLogError("MainWin::DoSearch(): Exception caught: %s", Expr::ToWxString(error.Message()));
+    // What the customer is told first; the script's own words follow.
+    wxLogError("%s", wxGetTranslation(L"Die Artikelsuche ist fehlgeschlagen.") + "\n\n" +
+                         wxGetTranslation(L"Einzelheiten:") +
+                         " MainWin::DoSearch(): Exception caught: " + Expr::ToWxString(error.Message()));
 }
 
 unsigned Position(const std::vector<wxString>& list, const wxString& field)
@@ -263,7 +267,7 @@ bool SaveSavedSearches(const std::vector<Search>& list, Expr::Context& context, 
     const Halvorn::FileReplacement result =
         Halvorn::ReplaceFileContents(path, [&bytes](wxOutputStream& out) { out.Write(bytes.data(), bytes.size()); });
     if (result != Halvorn::FileReplacement::Replaced) {
-        wxLogError("Can't write the saved searches to \"%s\".", path);
+        wxLogError(wxGetTranslation(L"Die gespeicherten Suchen konnten nicht in \"%s\" geschrieben werden."), path);
         return false;
     }
     return true;

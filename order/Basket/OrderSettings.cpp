@@ -11,6 +11,7 @@
 #include <string>
 
 #include <wx/config.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 OrderSettingsRecord OrderSettings;
@@ -52,6 +53,7 @@ bool LoadSettings(Expr::Context& context)
     OrderSettings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
     OrderSettings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
     OrderSettings.OrderLanguageIndex = GlobalSettings.Language;
+    OrderSettings.SessionLanguageIndex = GlobalSettings.Language;
     SetLanguageVariables(context);
     return true;
 }
@@ -64,9 +66,10 @@ bool SaveSettings(Expr::Context& context)
     const bool protectedStored = StoreProtectedSecret(kProxyEntry, password, &message);
     // Without a password there is nothing that could be kept in the clear.
     if (!protectedStored && !password.empty()) {
-        wxLogWarning("The proxy password could not be put into the protected credential store (%s); it is kept "
-                     "for this session only.",
-                     wxString::FromUTF8(message));
+        // The store's own words follow as a detail.
+        wxLogWarning("%s", wxGetTranslation(L"Das Proxy-Passwort konnte nicht im geschützten Passwortspeicher "
+                                            L"abgelegt werden; es gilt nur für diese Sitzung.") +
+                               "\n\n" + wxGetTranslation(L"Einzelheiten:") + " " + wxString::FromUTF8(message));
     }
     if (SettingsStore == nullptr)
         return true;
@@ -89,7 +92,7 @@ void SetLanguageVariables(Expr::Context& context)
         {u"DEUTSCH", u"DEUTSCH"}, {u"ENGLISH", u"ENGLISH"},   {u"FRANCAIS", u"FRANCAIS"},
         {u"ENGLISH", u"ESPANOL"}, {u"ENGLISH", u"ESPANOLMX"},
     };
-    const std::int32_t index = OrderSettings.OrderLanguageIndex;
+    const std::int32_t index = OrderSettings.SessionLanguageIndex;
     Expr::Object* language = Expr::NIL;
     Expr::Object* user = Expr::NIL;
     if (index >= 0 && index < 5) {

@@ -21,6 +21,11 @@ struct OrderSettingsRecord {
     wxString HttpProxyUser;        // empty: no credentials
     wxString HttpProxyPassword;
     std::int32_t OrderLanguageIndex = -1; // 0 German, 1 English, 2 French, 3 Spanish, 4 Mexican Spanish
+    // The language of this run: the stored index as read at start. A new
+    // choice is stored and waits for the next start, as the window's texts
+    // do, so that the article names, the order and the shipping queries
+    // keep the language the window shows.
+    std::int32_t SessionLanguageIndex = -1;
     // The creditor that the SEPA direct-debit mandate names.
     wxString SepaCreditorId = "DE98ZZZ09999999999";
     wxString SepaCreditorName = "Halvorn AG";
@@ -46,7 +51,7 @@ bool LoadSettings(Expr::Context& context);
 // logged and the password stays in memory. Always true.
 bool SaveSettings(Expr::Context& context);
 
-// Sets the global values of LANGUAGE and LANGUAGEUSER from the language
-// index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3
+// Sets the global values of LANGUAGE and LANGUAGEUSER from the session's
+// language index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3
 // ENGLISH ESPANOL, 4 ENGLISH ESPANOLMX, any other NIL NIL.
 void SetLanguageVariables(Expr::Context& context);

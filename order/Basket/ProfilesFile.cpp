@@ -289,7 +289,9 @@ bool WriteProfilesFile(Expr::Context& context, const wxString& path)
     const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(
         file, [&bytes](wxOutputStream& out) { out.Write(bytes.data(), bytes.size()); }, kPrivate);
     if (result != Halvorn::FileReplacement::Replaced) {
-        wxLogError("Can't write the profiles file \"%s\"; it keeps its former contents.", file);
+        wxLogError(wxGetTranslation(L"Die Profildatei \"%s\" konnte nicht geschrieben werden; sie behält ihren "
+                                    L"bisherigen Inhalt."),
+                   file);
         return false;
     }
     return true;

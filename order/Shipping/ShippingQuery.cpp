@@ -172,7 +172,7 @@ std::vector<FormField> AddressFields(Expr::Context& context, const UserProfile& 
 wxString LanguageCode()
 {
     static const char* const codes[] = {"DE", "EN", "FR", "ES", "ES_MX"};
-    const std::int32_t index = OrderSettings.OrderLanguageIndex;
+    const std::int32_t index = OrderSettings.SessionLanguageIndex;
     if (index < 0 || index > 4) {
         wxLogError("OnlineQueryShipping(): Invalid language: %d", index);
         return "EN";

@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 WithActionData::WithActionData() : action_(Expr::NIL), receiver_(nullptr)
 {
@@ -32,6 +34,27 @@ Action_SpinCtrl::Action_SpinCtrl(wxWindow* parent, wxWindowID id, long style, do
     : resetValue_(initial)
 {
     Create(parent, id, wxString(), wxPoint(0, 0), wxDefaultSize, style, minimum, maximum, initial, 1.0, 0, name);
+    for (wxWindow* part : {static_cast<wxWindow*>(GetTextCtrl()), static_cast<wxWindow*>(GetSpinButton())})
+        if (part != nullptr)
+            part->Bind(wxEVT_CHAR, &Action_SpinCtrl::OnStepKey, this);
+}
+
+void Action_SpinCtrl::OnStepKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int step = key == '+' || key == WXK_NUMPAD_ADD ? 1 : key == '-' || key == WXK_NUMPAD_SUBTRACT ? -1 : 0;
+    if (step == 0 || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    // A count being typed counts from what it shows.
+    if (GetTextCtrl() != nullptr && GetTextCtrl()->IsModified())
+        ApplyTextValue(false, true);
+    const double next = GetValue() + step;
+    if (!IsInRange(next))
+        return;
+    SetValue(next);
+    SendChangeEvent();
 }
 
 void Action_SpinCtrl::Reset()

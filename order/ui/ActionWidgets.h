@@ -48,6 +48,8 @@ protected:
 };
 
 // A spin control for whole numbers: sends an INTEGER, the value rounded.
+// Besides the arrow keys, + and - (also the keypad's) step it by one, in its
+// field and on its -/+ buttons, which Tab reaches.
 class Action_SpinCtrl : public wxSpinCtrlDbl, public WithActionData, public Resettable {
 public:
     Action_SpinCtrl() = default;
@@ -64,6 +66,8 @@ public:
 
 private:
     void OnValueChanged(wxSpinEvent& event);
+    // + and - step the count; every other key goes on.
+    void OnStepKey(wxKeyEvent& event);
 
     std::int32_t resetValue_ = 0;
 

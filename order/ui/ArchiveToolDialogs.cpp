@@ -142,7 +142,8 @@ wxString DecryptArchive(const DialogPrompts& prompts)
         } catch (const CipherError& error) {
             failure = error.Message();
         }
-        prompts.messageBox(failure, TranslatedText("Error while extracting"), wxOK | wxICON_ERROR);
+        prompts.messageBox(WithDetail(TranslatedText("Die Bestellung konnte nicht entpackt werden."), failure),
+                           TranslatedText("Error while extracting"), wxOK | wxICON_ERROR);
     }
 }
 

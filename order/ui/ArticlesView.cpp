@@ -501,6 +501,12 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             if (s.foreground.IsOk())
                 label->SetForegroundColour(s.foreground);
         }
+        // At least as wide as the text it starts with, which the page's
+        // layout makes room for.
+        const int wanted = label->GetTextExtent(label->GetLabel()).GetWidth() + label->GetSize().GetWidth() -
+                           label->GetClientSize().GetWidth();
+        if (wanted > label->GetSize().GetWidth())
+            label->SetSize(wanted, label->GetSize().GetHeight());
         label->SetValueExpr(s.labelExpression);
         view->AddUpdatableLabel(label);
         return label;

@@ -41,3 +41,10 @@ wxString TranslatedText(const char* utf8)
 {
     return wxGetTranslation(wxString::FromUTF8(utf8));
 }
+
+wxString WithDetail(const wxString& sentence, const wxString& detail)
+{
+    if (detail.empty())
+        return sentence;
+    return sentence + "\n\n" + TranslatedText("Einzelheiten:") + " " + detail;
+}

@@ -34,3 +34,9 @@ struct DialogPrompts {
 
 // The text looked up in the message catalogue from its UTF-8 form.
 wxString TranslatedText(const char* utf8);
+
+// A box's message about a failure: the sentence in the user's language
+// that says what happened, then the words a library or a lower layer gave
+// (often English) as a detail after "Einzelheiten:"; the sentence alone
+// when the detail is empty.
+wxString WithDetail(const wxString& sentence, const wxString& detail);

@@ -1,5 +1,6 @@
 #include "ui/OrderApp.h"
 
+#include "ui/DialogPrompts.h"
 #include "ui/ExprErrorDialog.h"
 #include "ui/InteractionWindow.h"
 #include "ui/OrderBuiltins.h"
@@ -416,12 +417,16 @@ void Guarded(Dispatch dispatch)
     } catch (const Expr::Exn& error) {
         ShowExprErrorDialog(error);
     } catch (const CipherError& error) {
-        wxLogError("%s", error.Message());
+        wxLogError("%s", WithDetail(TranslatedText("Die Verschlüsselung ist fehlgeschlagen."), error.Message()));
     } catch (const Halvorn::Goof& error) {
-        wxLogError("%s", error.CustomerMessage().empty() ? error.Message()
-                                                         : error.Message() + "\n" + error.CustomerMessage());
+        // The developer's words follow the user's, when there are any.
+        const wxString sentence = error.CustomerMessage().empty()
+                                      ? TranslatedText("Ein unerwarteter Fehler ist aufgetreten.")
+                                      : error.CustomerMessage();
+        wxLogError("%s", WithDetail(sentence, error.Message()));
     } catch (const std::exception& error) {
-        wxLogError("%s", wxString::FromUTF8(error.what()));
+        wxLogError("%s", WithDetail(TranslatedText("Ein unerwarteter Fehler ist aufgetreten."),
+                                    wxString::FromUTF8(error.what())));
     }
 }
 

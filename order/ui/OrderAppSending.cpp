@@ -118,7 +118,8 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
         ShowExprErrorDialog(error);
         return false;
     } catch (const CipherError& error) {
-        wxLogError("%s", error.Message());
+        wxLogError("%s",
+                   WithDetail(TranslatedText("Die Bestelldatei konnte nicht verschlüsselt werden."), error.Message()));
         return false;
     }
     if (!written) {
@@ -303,10 +304,14 @@ void OrderApp::OnUploadFailed(wxCommandEvent& event)
     const bool isOrder = uploadIsOrder_;
     const int id = event.GetId();
     // The transfer's own words are English: a sentence of the program's
-    // language says what they are.
+    // language says what happened and what they are.
+    const wxString reason = id == kUploadHostUnknown    ? " " + TranslatedText("Der Server wurde nicht gefunden.")
+                            : id == kUploadNoConnection ? " " + TranslatedText("Der Server war nicht erreichbar.")
+                                                        : wxString();
     const wxString detail = event.GetString().empty()
-                                ? wxString(".")
-                                : ".\n\n" + wxGetTranslation(wxString::FromUTF8("Die Übertragung meldete:")) + "\n[" +
+                                ? "." + reason
+                                : "." + reason + "\n\n" +
+                                      wxGetTranslation(wxString::FromUTF8("Die Übertragung meldete:")) + "\n[" +
                                       event.GetString() + "]";
     if (id == kUploadServerError || event.GetInt() == kUploadRequestSent) {
         // The request had gone out whole: the order may have arrived, and

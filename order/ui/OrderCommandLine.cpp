@@ -1,5 +1,6 @@
 #include "ui/OrderCommandLine.h"
 
+#include "ui/DialogPrompts.h"
 #include "ui/OrderForm.h"
 
 #include "Interpreter/Core/Application.h"
@@ -29,7 +30,9 @@ void OrderCommandLine::ProcessCmdLine(const wxString& argument)
             if (form != nullptr && form != context->EofObject())
                 context->eval(form);
         } catch (const Expr::Exn& error) {
-            wxLogError("ProcessCmdLine: eval error: %s", Expr::ToWxString(error.Message()));
+            wxLogError("%s",
+                       WithDetail(TranslatedText("Ein Befehl an das Bestellprogramm konnte nicht ausgeführt werden."),
+                                  "ProcessCmdLine: eval error: " + Expr::ToWxString(error.Message())));
         }
         return;
     }

@@ -111,8 +111,8 @@ bool EditSettings(Expr::Context& context, const DialogPrompts& prompts)
     OrderSettings.HttpProxyPort = dialog.proxyPort->GetValue();
     OrderSettings.HttpProxyUser = dialog.proxyUser->GetValue();
     OrderSettings.HttpProxyPassword = dialog.proxyPassword->GetValue();
+    // Kept for the next start, which the dialog's note promises.
     OrderSettings.OrderLanguageIndex = dialog.language->GetSelection();
-    SetLanguageVariables(context);
     SaveSettings(context);
     return true;
 }

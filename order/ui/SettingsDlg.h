@@ -56,8 +56,9 @@ private:
 const wxArrayString& LanguageEntries();
 
 // The main window's settings command: shows the settings; on OK takes
-// them over as typed (nothing checked or trimmed), sets LANGUAGE and
-// LANGUAGEUSER from the language and saves the settings. True after OK,
+// them over as typed (nothing checked or trimmed) and saves the settings;
+// a new language is stored for the next start and leaves this run's
+// language (LANGUAGE, LANGUAGEUSER, the article names) as it is. True after OK,
 // when the window is to recompute the shipping costs and refresh its
 // payment controls; Cancel and the close box change nothing.
 bool EditSettings(Expr::Context& context, const DialogPrompts& prompts = DialogPrompts());

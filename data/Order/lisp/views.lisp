@@ -100,12 +100,21 @@
 (defun view-money (amount)
   (format "%C" (fixpoint amount)))
 
+; Whether the panel file of the article is still there (FILE-LENGTH knows
+; the size of every file there is, whether it can be read or not).
+(defun view-panel-file-present (a)
+  (let ((path (article-get-parameter-value a 'frontpanel-pathname)))
+    (and (stringp path) (file-length path))))
+
 ; What stands in place of the price of an article that is no longer valid:
-; a panel whose file can no longer be read, or an article that is gone from
-; the catalogue. Such a row has no price, and the order cannot be sent.
+; a panel whose file is gone, a panel whose file is there but cannot be read
+; as a panel, or an article that is gone from the catalogue. Such a row has
+; no price, and the order cannot be sent.
 (defun view-invalid-text (a)
   (if (article-get-parameter-value a 'frontpanel)
-      (gettext "Datei nicht lesbar")
+      (if (view-panel-file-present a)
+          (gettext "Datei nicht lesbar")
+          (gettext "Datei fehlt"))
       (gettext "Ungültig")))
 
 ; The price of n of the article as money text, or what is wrong with it.
@@ -130,8 +139,11 @@
 (defun view-widget-expr (form key)
   (string-append "(" form " " (format "%d" key) ")"))
 
+; A label showing the value of the expression, made with its first value,
+; so that the page leaves room for all of it.
 (defun view-label (expr)
-  (string-append "<widget type=\"textlabel\" align=\"right\" update-value-expr=\"" expr "\">"))
+  (string-append "<widget type=\"textlabel\" align=\"right\" initial-value-expr=\"" expr "\""
+                 " update-value-expr=\"" expr "\">"))
 
 (defun view-table-header (title)
   (string-append "<table width=\"100%\" cellspacing=\"2\" cellpadding=\"2\">"

@@ -93,10 +93,15 @@ TEST_F(SearchTest, FailuresAreCaughtLoggedAndLeaveTheResult)
         const char* lastQuery;
     } cases[] = {
         {"(defun construct-query (v c c2 c3 text) nil)",
-         "MainWin::DoSearch(): Exception caught: CONSTRUCT-QUERY failed, arguments: (NIL NIL NIL NIL knopf)", "NIL"},
+         "Die Artikelsuche ist fehlgeschlagen.\n\nEinzelheiten: MainWin::DoSearch(): Exception caught: CONSTRUCT-QUERY "
+         "failed, arguments: (NIL NIL NIL NIL knopf)",
+         "NIL"},
         {"(defun construct-query (v c c2 c3 text) (list 'q)) (defun exec-query (q db) 5)",
-         "MainWin::DoSearch(): Exception caught: EXEC-QUERY failed, returned: 5", "(Q)"},
-        {"(defun exec-query (q db) (error \"no catalogue\"))", "MainWin::DoSearch(): Exception caught: no catalogue",
+         "Die Artikelsuche ist fehlgeschlagen.\n\nEinzelheiten: MainWin::DoSearch(): Exception caught: EXEC-QUERY "
+         "failed, returned: 5",
+         "(Q)"},
+        {"(defun exec-query (q db) (error \"no catalogue\"))",
+         "Die Artikelsuche ist fehlgeschlagen.\n\nEinzelheiten: MainWin::DoSearch(): Exception caught: no catalogue",
          "(Q)"},
         {"(set last-search-expr nil) (defun construct-query (v c c2 c3 text) (list 'q2))"
          "(defun exec-query (q db) (fopen \"/nonexistent/x\" 'input))",
@@ -125,10 +130,12 @@ TEST_F(SearchTest, MissingFunctionsOrCatalogue)
     EXPECT_EQ(Value("last-search-expr"), "(QUERY NIL)");
     context.Intern(u"EXEC-QUERY")->function = nullptr;
     EXPECT_FALSE(search.DoSearch());
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "MainWin::DoSearch(): Exception caught: ARTICLE-DB is unbound.",
-                                "MainWin::DoSearch(): Exception caught: MainWin::DoSearch(): Couldn't obtain query "
-                                "functions."}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Die Artikelsuche ist fehlgeschlagen.\n\nEinzelheiten: MainWin::DoSearch(): "
+                                        "Exception caught: ARTICLE-DB is unbound.",
+                                        "Die Artikelsuche ist fehlgeschlagen.\n\nEinzelheiten: MainWin::DoSearch(): "
+                                        "Exception caught: MainWin::DoSearch(): Couldn't obtain query "
+                                        "functions."}));
 }
 
 TEST_F(SearchTest, InitializerLists)

@@ -76,7 +76,7 @@ protected:
         c.DefineVariable(u"CURRENT-PROFILE", profile, 1);
         OrderSettings = OrderSettingsRecord();
         OrderSettings.UseHttpProxy = false;
-        OrderSettings.OrderLanguageIndex = 0;
+        OrderSettings.SessionLanguageIndex = 0;
         SetShippingForm(&form);
     }
     ~ShippingFixture() override

@@ -70,7 +70,10 @@ TEST(DecrypterTest, ExtractsOnceTheKeysFolderIsRight)
     EXPECT_EQ(extracted, folder.File("out/order.zip"));
     ASSERT_EQ(script.messages.size(), 3u);
     EXPECT_EQ(script.messages[0], "Missing stuff: Please fill in all the text boxes.");
-    EXPECT_EQ(script.messages[1].rfind("Error while extracting: ", 0), 0u) << script.messages[1];
+    // What went wrong in the user's words, the cipher's own as a detail.
+    const std::string failed = "Error while extracting: Die Bestellung konnte nicht entpackt werden.\n\nEinzelheiten: ";
+    EXPECT_EQ(script.messages[1].rfind(failed, 0), 0u) << script.messages[1];
+    EXPECT_GT(script.messages[1].size(), failed.size()) << script.messages[1];
     EXPECT_EQ(script.messages[2], "Extraction successful: Extracted file:\n" + folder.File("out/order.zip"));
     EXPECT_TRUE(std::filesystem::exists(folder.File("out/order.zip")));
 
@@ -79,7 +82,7 @@ TEST(DecrypterTest, ExtractsOnceTheKeysFolderIsRight)
     script.steps = {Decrypt(" ", " ", " "), Decrypt(archive, folder.File("keys"), folder.File("out"), wxID_CANCEL)};
     EXPECT_EQ(DecryptArchive(script.prompts), "");
     ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].rfind("Error while extracting: ", 0), 0u) << script.messages[0];
+    EXPECT_EQ(script.messages[0].rfind(failed, 0), 0u) << script.messages[0];
 }
 
 TEST(ConvertAdbTest, CallsTheScriptsConversion)

@@ -1,6 +1,7 @@
 // Errors that escape an event handler of the ordering program are shown and
 // the program goes on: interpreter errors in their dialog, cipher errors,
-// library errors and standard exceptions in the log.
+// library errors and standard exceptions in the log, each with a sentence of
+// the program's language before the words of the code that threw.
 #include "ui/OrderApp.h"
 
 #include "Interpreter/Core/Error.h"
@@ -37,9 +38,15 @@ TEST(OrderAppEventsTest, ErrorsOfHandlersAreShownAndTheLoopGoesOn)
     const PanelTest::LogRecorder log;
     Throwing([] { throw CipherError("Cipher_BF: no key."); });
     Throwing([] { throw Halvorn::Error("Could not open a.plw", "Die Datei fehlt."); });
+    Throwing([] { throw Halvorn::Error("Bad tool table"); });
     Throwing([] { throw std::runtime_error("out of range"); });
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Cipher_BF: no key.", "Could not open a.plw\nDie Datei fehlt.",
-                                                      "out of range"}));
+    // A sentence in the user's language first, the thrower's own words as
+    // a detail after it.
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Die Verschlüsselung ist fehlgeschlagen.\n\nEinzelheiten: Cipher_BF: no key.",
+                                        "Die Datei fehlt.\n\nEinzelheiten: Could not open a.plw",
+                                        "Ein unerwarteter Fehler ist aufgetreten.\n\nEinzelheiten: Bad tool table",
+                                        "Ein unerwarteter Fehler ist aufgetreten.\n\nEinzelheiten: out of range"}));
 
     bool shown = false;
     const auto answer = TestSupport::WhenShown([] { return wxWindow::FindWindowById(10003); },

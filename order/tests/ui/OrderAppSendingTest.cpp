@@ -257,17 +257,19 @@ TEST_F(OrderAppSendingTest, TransferFailuresHintAtTheProxyOnlyWithoutAConnection
     const ChildOutput& out = Output();
     const std::string hint = "\\n\\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "
                              "diesen im Einstellungen-Dialog eintragen.";
-    // The transfer's own English words come after a sentence that says what
-    // they are; the box ends saying that the order was not placed.
-    const std::string start = "Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\nDie Übertragung meldete:\\n[";
+    // The transfer's own English words come after sentences that say what
+    // happened and what they are; the box ends saying that the order was not
+    // placed.
+    const std::string detail = "\\n\\nDie Übertragung meldete:\\n[";
+    const std::string start = "Die Übermittlung Ihres Auftrags ist fehlgeschlagen.";
     const std::string notPlaced = "\\n\\nIhr Auftrag wurde nicht aufgegeben. Sie können ihn als Bestelldatei "
                                   "speichern und uns zum Beispiel per E-Mail senden, oder den Warenkorb speichern und "
                                   "den Auftrag später noch einmal abschicken.";
     const std::string refused = out["refused-shown"];
-    EXPECT_TRUE(refused.starts_with(start)) << refused;
+    EXPECT_TRUE(refused.starts_with(start + " Der Server war nicht erreichbar." + detail)) << refused;
     EXPECT_TRUE(refused.ends_with("]" + hint + notPlaced)) << refused;
     const std::string untrusted = out["untrusted-shown"];
-    EXPECT_TRUE(untrusted.starts_with(start)) << untrusted;
+    EXPECT_TRUE(untrusted.starts_with(start + detail)) << untrusted;
     EXPECT_TRUE(untrusted.ends_with("]" + notPlaced)) << untrusted;
     EXPECT_EQ(out["refused-basket"], "2");
     EXPECT_EQ(out["untrusted-basket"], "2");

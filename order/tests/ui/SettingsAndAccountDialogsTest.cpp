@@ -76,11 +76,12 @@ TEST(SettingsDlgTest, TheCommandTakesTheFieldsAsTyped)
         EXPECT_EQ(out["enabled"], "0 0 0 0 1");
         EXPECT_EQ(out["result"], end);
         const std::string settings = program.Read(file);
+        // The run keeps its language; the new one is stored for the next
+        // start.
+        EXPECT_EQ(out["language"], "(ENGLISH ENGLISH)");
         if (std::string(end) == "cancel") {
-            EXPECT_EQ(out["language"], "(ENGLISH ENGLISH)");
             EXPECT_EQ(settings, stored);
         } else {
-            EXPECT_EQ(out["language"], "(ENGLISH ESPANOLMX)");
             for (const char* line : {"UseHttpProxy=NIL\n", "HttpProxy=\" cache.test \"\n", "HttpProxyPort=\n",
                                      "HttpProxyUser=anna\n", "Language=4\n"})
                 EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;

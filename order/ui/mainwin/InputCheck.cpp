@@ -103,12 +103,17 @@ wxString InvalidArticleNames(Expr::Context& context)
         Expr::Object* path = entry.article->GetParameterValue(context.Intern(u"FRONTPANEL-PATHNAME"));
         if (entry.article->GetParameterValue(context.Intern(u"FRONTPANEL")) != Expr::NIL &&
             Expr::Is(path, Expr::kStringType)) {
-            const wxString file =
-                wxFileName(Expr::ToWxString(static_cast<Expr::StringObject*>(path)->text)).GetFullName();
+            const wxFileName panel(Expr::ToWxString(static_cast<Expr::StringObject*>(path)->text));
+            const wxString file = panel.GetFullName();
+            // A file that is gone, or one that is there and cannot be used.
+            const bool present = panel.FileExists();
             if (file == name)
-                name = wxString::Format(TranslatedText("Datei %s nicht lesbar"), file);
+                name = wxString::Format(
+                    present ? TranslatedText("Datei %s nicht lesbar") : TranslatedText("Datei %s fehlt"), file);
             else if (!file.empty())
-                name = wxString::Format(TranslatedText("%s (Datei %s nicht lesbar)"), name, file);
+                name = wxString::Format(present ? TranslatedText("%s (Datei %s nicht lesbar)")
+                                                : TranslatedText("%s (Datei %s fehlt)"),
+                                        name, file);
         }
         names += (names.empty() ? "" : ", ") + wxString::Format(TranslatedText("Zeile %d: %s"), row, name);
     }

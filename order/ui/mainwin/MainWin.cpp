@@ -6,10 +6,12 @@
 
 #include "Basket/ExtendedMode.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
 
 #include <algorithm>
 
+#include <wx/config.h>
 #include <wx/display.h>
 #include <wx/icon.h>
 #include <wx/notebook.h>
@@ -51,6 +53,7 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CHECKBOX(MainWin::kTaxExemptBoxId, MainWin::OnTaxExemptCheckbox)
     EVT_BUTTON(MainWin::kTaxExemptExplainId, MainWin::OnTaxExemptExplain)
     EVT_ACTIVATE(MainWin::OnActivate)
+    EVT_MOVE(MainWin::OnMove)
     EVT_CHECKBOX(MainWin::kTermsBoxId, MainWin::OnTermsToggled)
     EVT_BUTTON(MainWin::kWhatIsMissingId, MainWin::OnWhatIsMissing)
     EVT_BUTTON(MainWin::kShowTermsId, MainWin::OnShowTerms)
@@ -107,7 +110,31 @@ bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     InitForm();
     RestoreWindowState(this, "Order-Main", nullptr, false, true);
     FitToDisplay();
+    // Only a place of the last run is held against a window manager.
+    const wxString group = WindowStateGroup("Order-Main");
+    placeSettled_ =
+        SettingsStore == nullptr || !SettingsStore->HasEntry(group + "/X") || !SettingsStore->HasEntry(group + "/Y");
     return true;
+}
+
+void MainWin::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    placing_ = true;
+    wxFrame::DoSetSize(x, y, width, height, sizeFlags);
+    placing_ = false;
+    placedAt_ = GetPosition();
+}
+
+void MainWin::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    // A window manager may ignore where a window asks to open and put it by
+    // its own rules; it follows a move asked for once the window is shown.
+    if (placing_ || placeSettled_ || !IsShown() || IsMaximized())
+        return;
+    placeSettled_ = true;
+    if (event.GetPosition() != placedAt_)
+        CallAfter([this, place = placedAt_] { Move(place); });
 }
 
 void MainWin::FitToDisplay()
@@ -121,7 +148,8 @@ void MainWin::FitToDisplay()
     rect.height = std::min(rect.height, area.height);
     rect.x = std::clamp(rect.x, area.x, area.GetRight() + 1 - rect.width);
     rect.y = std::clamp(rect.y, area.y, area.GetBottom() + 1 - rect.height);
-    SetSize(rect);
+    if (rect != GetRect())
+        SetSize(rect);
 }
 
 void MainWin::ChangePage(int page)

@@ -444,6 +444,11 @@ public:
     void OnPreviousPage(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // The first move of the shown window that does not take it where the
+    // program put it (a window manager placing a new window by its own
+    // rules) is answered by putting it there again, once; later moves are
+    // the user's.
+    void OnMove(wxMoveEvent& event);
     // After the profile question (a cancel vetoes), the basket is kept for
     // the next start (asking whether to close all the same when it cannot
     // be), the window state and the profiles file are stored.
@@ -510,6 +515,10 @@ public:
     wxStaticText* GetDeliveryLimitNote() const { return deliveryLimitNote_; }
     // The first calendar (0) and the second (1).
     wxGenericCalendarCtrl* GetCalendar(int index) const { return calendars_[index]; }
+
+protected:
+    // Notes where the program puts the window (see OnMove).
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
     // The labels, views and buttons of each page.
@@ -638,6 +647,12 @@ private:
     std::array<wxChoice*, 2> managementChoices_{};
     DialogPrompts prompts_;
     ValidationColours colours_;
+    // Where the program last put the window; whether the window's place is
+    // settled: it opened without a stored place, or a move of the shown
+    // window has come (see OnMove).
+    wxPoint placedAt_ = wxDefaultPosition;
+    bool placeSettled_ = true;
+    bool placing_ = false;
     CheckResult checkResult_;
     // The overview page's send buttons (online order, order file, quotation),
     // the terms box and its panel, "Was fehlt noch?".

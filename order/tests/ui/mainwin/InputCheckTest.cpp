@@ -7,12 +7,18 @@
 
 #include "Basket/BasketWatch.h"
 #include "Basket/PanelFacts.h"
+#include "Basket/PanelLoading.h"
 #include "Basket/UserProfile.h"
 #include "ui/ArticlesView.h"
 #include "ui/CheckReportDlg.h"
 #include "ui/UpdatableTextLabel.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -280,24 +286,56 @@ void ChangeFocusesTheField()
 }
 const bool kChangeFocusesTheField = TestSupport::RegisterChild("CheckChangeFocus", ChangeFocusesTheField);
 
-// What the basket page's price labels show, in page order.
+// What the basket page's price labels show, in page order; a text that does
+// not fit its label is marked "(cut)".
 std::string BasketPrices(MainWin* window)
 {
     std::string shown;
-    for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels())
-        shown += (shown.empty() ? "" : " | ") + label->GetLabel().utf8_string();
+    for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels()) {
+        const wxString text = label->GetLabel();
+        const bool fits = label->GetTextExtent(text).GetWidth() <= label->GetClientSize().GetWidth();
+        shown += (shown.empty() ? "" : " | ") + text.utf8_string() + (fits ? "" : " (cut)");
+    }
     return shown;
 }
 
-// Two panels in the basket, the second one's file gone from the disk: its
-// row says so where its price stood, and the check names that row.
+// The panel reader of the small panels, for which a file holding "defekt"
+// is a damaged panel file.
+PanelFacts SmallOrDamagedPanelFacts(const wxString& path)
+{
+    std::string first;
+    std::ifstream(path.utf8_string()) >> first;
+    if (first != "defekt")
+        return MainWinTest::SmallPanelFacts(path);
+    PanelFacts facts;
+    facts.loadError = 10;
+    return facts;
+}
+
+// Takes the messages of the panel loading instead of showing them.
+class NotedPanelReports : public PanelLoadReporter {
+public:
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        noted += (caption + ": " + message).utf8_string();
+    }
+    void ShowError(const Expr::Exn& error) override { noted += "error: " + Expr::ToUtf8(error.Message()); }
+
+    std::string noted;
+};
+
+// Two panels in the basket, then the second one's file gone from the disk
+// ("gone") or damaged ("damaged"): its row says so in full where its price
+// stood, the sums count it as nothing, and the check names that row.
 void BrokenPanelRow()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    PanelSource::Register(SmallOrDamagedPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
+    NotedPanelReports reports;
+    SetPanelLoadReporter(&reports);
     DialogScript script;
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
@@ -306,34 +344,74 @@ void BrokenPanelRow()
     window->AddPLWFile(home + "gehaeuse.plw");
     Report("before", BasketPrices(window));
     Report("checked-before", Outcome(window));
-    wxRemoveFile(home + "gehaeuse.plw");
-    CheckBasketModifs(AppContext(), false);
+    const std::string how = std::getenv("PW_CASE");
+    if (how == "gone") {
+        wxRemoveFile(home + "gehaeuse.plw");
+        CheckBasketModifs(AppContext(), false);
+    } else {
+        MainWinTest::ChangeOnDisk(home + "gehaeuse.plw", "defekt\n");
+        ReloadBasketModifs(AppContext(), false);
+    }
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
     Report("sum-after", window->GetSummaryLabels()[2]->GetLabel().utf8_string());
     Report("checked-after", Outcome(window));
+    Report("told", reports.noted);
     window->ChangePage(1);
-    MainWinTest::SavePicture(window, "picture", "broken-panel-row");
+    MainWinTest::SavePicture(window, "picture", "broken-panel-row-" + how);
+    SetPanelLoadReporter(nullptr);
 }
 const bool kBrokenPanelRow = TestSupport::RegisterChild("CheckBrokenPanelRow", BrokenPanelRow);
 
-TEST(InputCheckTest, APanelWhoseFileIsGoneSaysSoInItsRowAndIsNamedByTheCheck)
+struct BrokenRowCase {
+    const char* name;
+    const char* how; // "gone" or "damaged"
+    int language;    // 0 German, 1 English
+    const char* before;
+    const char* after;
+    const char* sum;
+    const char* report; // the check's report after the change
+};
+
+class BrokenPanelRowTest : public ::testing::TestWithParam<BrokenRowCase> {};
+
+TEST_P(BrokenPanelRowTest, TheRowSaysWhatIsWrongInFullAndTheCheckNamesIt)
 {
-    Installation installation;
+    const BrokenRowCase& c = GetParam();
+    Installation installation("DE01", c.language);
+    std::filesystem::copy(PW_LOCALES_DIR, installation.program.Folder() / "Locales",
+                          std::filesystem::copy_options::recursive);
     installation.program.Write("home/deckel.plw", "10\n");
     installation.program.Write("home/gehaeuse.plw", "20\n");
-    const ChildOutput out = installation.Run("CheckBrokenPanelRow");
-    ASSERT_EQ(out["before"], "10,00 \xE2\x82\xAC | 20,00 \xE2\x82\xAC") << out.raw;
-    const std::string header = "Bitte überprüfen Sie folgende Eingaben:\\n\\n";
-    EXPECT_EQ(out["checked-before"], "valid -1 -1 " + header);
-    EXPECT_EQ(out["after"], "10,00 \xE2\x82\xAC | Datei nicht lesbar");
+    const ChildOutput out = installation.Run("CheckBrokenPanelRow", {std::string("PW_CASE=") + c.how});
+    ASSERT_EQ(out["before"], c.before) << out.raw;
+    EXPECT_TRUE(out["checked-before"].starts_with("valid -1 -1 ")) << out["checked-before"];
+    EXPECT_EQ(out["after"], c.after);
     // The row that cannot be ordered counts nothing in the sums.
-    EXPECT_EQ(out["sum-after"], "10,00 \xE2\x82\xAC");
-    EXPECT_EQ(out["checked-after"],
-              "invalid 1 -1 " + header +
-                  "* Ungültige Artikel im Warenkorb: Zeile 2: Datei gehaeuse.plw nicht lesbar\\n");
+    EXPECT_EQ(out["sum-after"], c.sum);
+    EXPECT_EQ(out["checked-after"], c.report);
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenPanelRowTest,
+    ::testing::Values(BrokenRowCase{"GoneGerman", "gone", 0, "10,00 \xE2\x82\xAC | 20,00 \xE2\x82\xAC",
+                                    "10,00 \xE2\x82\xAC | Datei fehlt", "10,00 \xE2\x82\xAC",
+                                    "invalid 1 -1 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
+                                    "* Ungültige Artikel im Warenkorb: Zeile 2: Datei gehaeuse.plw fehlt\\n"},
+                      BrokenRowCase{"GoneEnglish", "gone", 1, "10.00 \xE2\x82\xAC | 20.00 \xE2\x82\xAC",
+                                    "10.00 \xE2\x82\xAC | File missing", "10.00 \xE2\x82\xAC",
+                                    "invalid 1 -1 Please check the following entries:\\n\\n"
+                                    "* Invalid items in the basket: row 2: file gehaeuse.plw is missing\\n"},
+                      BrokenRowCase{"DamagedGerman", "damaged", 0, "10,00 \xE2\x82\xAC | 20,00 \xE2\x82\xAC",
+                                    "10,00 \xE2\x82\xAC | Datei nicht lesbar", "10,00 \xE2\x82\xAC",
+                                    "invalid 1 -1 Bitte überprüfen Sie folgende Eingaben:\\n\\n"
+                                    "* Ungültige Artikel im Warenkorb: Zeile 2: Datei gehaeuse.plw nicht lesbar\\n"},
+                      BrokenRowCase{"DamagedEnglish", "damaged", 1, "10.00 \xE2\x82\xAC | 20.00 \xE2\x82\xAC",
+                                    "10.00 \xE2\x82\xAC | File cannot be read", "10.00 \xE2\x82\xAC",
+                                    "invalid 1 -1 Please check the following entries:\\n\\n"
+                                    "* Invalid items in the basket: row 2: file gehaeuse.plw cannot be read\\n"}),
+    [](const ::testing::TestParamInfo<BrokenRowCase>& info) { return std::string(info.param.name); });
 
 TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheckedOnce)
 {

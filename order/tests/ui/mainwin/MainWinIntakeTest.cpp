@@ -153,7 +153,8 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
         {"capital-prefix", "a:1 b:1 |  | NIL"},
         {"empty", "a:1 b:1 | "},
         {"prefix-only", "a:1 b:1 | "},
-        {"unterminated", "a:1 b:1 | ProcessCmdLine: eval error: Unterminated list."},
+        {"unterminated", "a:1 b:1 | Ein Befehl an das Bestellprogramm konnte nicht ausgeführt werden.\\n\\n"
+                         "Einzelheiten: ProcessCmdLine: eval error: Unterminated list."},
         {"first-form-only", "a:1 b:1 |  | 1"},
         {"no-extension", "a:1 b:1 | "},
         {"missing", "a:1 b:1 | Konnte Frontplatte nicht aus Datei '" + home + "missing.plw' laden."},

@@ -302,8 +302,8 @@ TEST(OverviewPageTest, AnOrderThatWasNotPlacedKeepsItsBasketAcrossARestart)
                                  "Warenkorb bleibt erhalten.\\n\\nErste Zeile der Antwort: <!DOCTYPE html> | a:1 b:1")
         << out.raw;
     const std::string failed = out["failed"];
-    EXPECT_TRUE(failed.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen.\\n\\nDie Übertragung "
-                                   "meldete:\\n["))
+    EXPECT_TRUE(failed.starts_with("Die Übermittlung Ihres Auftrags ist fehlgeschlagen. Der Server war nicht "
+                                   "erreichbar.\\n\\nDie Übertragung meldete:\\n["))
         << failed;
     EXPECT_NE(failed.find("]\\n\\nWenn Sie einen HTTP-Proxy"), std::string::npos) << failed;
     EXPECT_TRUE(failed.ends_with("Ihr Auftrag wurde nicht aufgegeben. Sie können ihn als Bestelldatei speichern und "

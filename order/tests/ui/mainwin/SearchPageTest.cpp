@@ -128,7 +128,8 @@ TEST(SearchPageTest, FiltersFillTheSearchAndListingRunsIt)
     EXPECT_EQ(out["query"], "(QUERY \"Elma\" \"Bedienelemente\" T T NIL) 2");
     EXPECT_EQ(out["view"], "KN-16 ");
     EXPECT_EQ(out["all-text"], "(QUERY \"Elma\" \"Bedienelemente\" T T \"*\")");
-    EXPECT_EQ(out["failed"], "MainWin::DoSearch(): Exception caught: EXEC-QUERY failed, returned: 5| kept");
+    EXPECT_EQ(out["failed"], "Die Artikelsuche ist fehlgeschlagen.\\n\\nEinzelheiten: MainWin::DoSearch(): Exception "
+                             "caught: EXEC-QUERY failed, returned: 5| kept");
     EXPECT_EQ(out["english"], "Controls Elma|Bedienelemente|*|*|knopf [(alle)],Knobs,Keys");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
 }

@@ -1,11 +1,22 @@
 // The order window's size: a stored size larger than the screen is fitted
 // to it; at 1000 x 650 every control of every page can be scrolled to; the
-// window reopens where it was closed.
+// window reopens where it was closed, on a bare X server and under a window
+// manager that frames it.
 #include "MainWinHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/display.h>
 #include <wx/scrolwin.h>
@@ -138,6 +149,113 @@ TEST(WindowSizeTest, TheWindowFitsTheScreenScrollsWhenSmallAndReopensWhereItWas)
     EXPECT_EQ(out["content"], "reachable");
     EXPECT_EQ(out["scrolls"], "scrolls");
     EXPECT_EQ(installation.Run("MainWinReopened")["reopened"], "60,40 1000x650");
+}
+
+// Where the window manager shows the window: the top-left of its frame on
+// the screen and the window's size.
+std::string FramePlace(MainWin* window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window->GetHandle());
+    if (gdk == nullptr)
+        return "unmapped";
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gdk, &frame);
+    return RectText(wxRect(frame.x, frame.y, window->GetSize().x, window->GetSize().y));
+}
+
+// Waits until the window manager has framed the shown window and its place
+// has stayed for half a second (at most ten seconds).
+void WaitForFrame(MainWin* window)
+{
+    MainWinTest::WaitFor([&] { return window->IsShownOnScreen(); });
+    std::string place;
+    int still = 0;
+    for (int i = 0; i < 200 && still < 10; ++i) {
+        for (int k = 0; k < 5; ++k)
+            wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string now = FramePlace(window);
+        still = now == place ? still + 1 : 0;
+        place = now;
+    }
+}
+
+// Waits (at most ten seconds) for a window manager on the display and
+// reports its name.
+void WaitForWindowManager()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    for (int i = 0; i < 200 && std::string(gdk_x11_screen_get_window_manager_name(screen)) == "unknown"; ++i) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Report("manager", gdk_x11_screen_get_window_manager_name(screen));
+}
+
+// The window put at a place of the screen, then closed with the exit
+// button, as a person leaves it.
+void PlacedAndClosed()
+{
+    WaitForWindowManager();
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    WaitForFrame(window);
+    window->SetSize(wxRect(230, 170, 980, 640));
+    WaitForFrame(window);
+    Report("left", FramePlace(window));
+    TestSupport::ClickButton(window, MainWin::kExitButtonId);
+}
+const bool kPlacedAndClosed = TestSupport::RegisterChild("MainWinPlacedAndClosed", PlacedAndClosed);
+
+void ReopenedFramed()
+{
+    WaitForWindowManager();
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    WaitForFrame(window);
+    Report("reopened", FramePlace(window));
+}
+const bool kReopenedFramed = TestSupport::RegisterChild("MainWinReopenedFramed", ReopenedFramed);
+
+// A window manager (openbox) on the display until the end.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display)
+    {
+        manager_ = fork();
+        if (manager_ == 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~WindowManager()
+    {
+        if (manager_ > 0) {
+            kill(manager_, SIGTERM);
+            waitpid(manager_, nullptr, 0);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t manager_ = -1;
+};
+
+TEST(WindowSizeTest, UnderAWindowManagerTheWindowReopensWhereItWasLeft)
+{
+    Installation installation;
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const ChildOutput left = installation.Run("MainWinPlacedAndClosed", {display.Environment()});
+    ASSERT_EQ(left["manager"], "Openbox") << left.raw;
+    ASSERT_NE(left["left"], "") << left.raw;
+    const ChildOutput out = installation.Run("MainWinReopenedFramed", {display.Environment()});
+    EXPECT_EQ(out["reopened"], left["left"]) << out.raw;
 }
 
 TEST(WindowSizeTest, TheGermanWindowFitsTenTwentyFourBySevenHundred)
