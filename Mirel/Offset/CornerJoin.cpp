@@ -59,13 +59,17 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
 // AngleTo are left to it as well.
 bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, bool convex, double angleTolerance)
 {
-    if ((u.x == 0.0 && u.y == 0.0) || (v.x == 0.0 && v.y == 0.0) ||
-        (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12) || !(angleTolerance < std::numbers::pi / 4.0))
+    // The turn's sense first: most joins that do not overlap turn the other
+    // way, and a vector without a direction gives no cross product.
+    const double cross = u.x * v.y - u.y * v.x;
+    if (!(convex ? cross < 0.0 : cross > 0.0))
         return false;
-    const double cross = u.x * v.y - u.y * v.x, dot = u.x * v.x + u.y * v.y;
+    if ((std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12) || !(angleTolerance < std::numbers::pi / 4.0))
+        return false;
     // The angle's magnitude at least about 1e-9, so that no rounding of it
     // to a whole turn makes it no turn.
-    return (convex ? cross < 0.0 : cross > 0.0) && dot > -std::fabs(cross) && std::fabs(cross) > 1e-9 * std::fabs(dot);
+    const double dot = u.x * v.x + u.y * v.y;
+    return dot > -std::fabs(cross) && std::fabs(cross) > 1e-9 * std::fabs(dot);
 }
 
 } // namespace
