@@ -49,6 +49,17 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
     return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
 }
 
+// Whether the arc of the sweep between the points is surely higher than the
+// tolerance over its chord, told without the tangent of its height: that
+// height, tan(sweep / 4) times half the chord, is at least sweep / 4 times
+// half the chord (the sweep stays below a whole turn), which passes the
+// tolerance here by more than the rounding of either.
+bool SurelyBent(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double tolerance)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    return std::fabs(sweep) / 4.0 * (std::sqrt(dx * dx + dy * dy) / 2.0) > tolerance * (1.0 + 1e-9);
+}
+
 // Whether the pieces surely overlap at the corner, told from the cross and
 // the dot product of the directions u and v from the corner to the end of
 // the piece before and to the start of the next, without their angle: the
@@ -90,8 +101,9 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<doub
             // The pieces separate on the offset side: round the corner. The
             // arc starts where the path ends now, which may differ slightly
             // from the previous piece's end.
-            if (SurelyFlat(sweep, current, nextStart, tolerance.lengthTolerance) ||
-                Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance))
+            if (!SurelyBent(sweep, current, nextStart, tolerance.lengthTolerance) &&
+                (SurelyFlat(sweep, current, nextStart, tolerance.lengthTolerance) ||
+                 Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance)))
                 path.LineTo(nextStart);
             else
                 path.AppendArc(Path::SeqArc(nextStart, sweep));
