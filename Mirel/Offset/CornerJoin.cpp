@@ -88,7 +88,13 @@ bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, b
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance)
 {
-    const Point<double, 0u> current = path.EndPoint();
+    JoinAtCorner(path, path.EndPoint(), prevEnd, nextStart, corner, convex, tolerance);
+}
+
+void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
+                  const Point<double, 0u>& nextStart, const Point<double, 0u>& corner, bool convex,
+                  const OffsetTolerance& tolerance)
+{
     // Ends this close need no joint: a piece shorter than a nanometre, or a
     // spike through the corner and back round a loop of that size, is left
     // out.
