@@ -855,9 +855,11 @@ private:
             meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
     }
 
-    // Tie k of the piece. The inner ties of an arc are all worked out at
-    // its first use (WorkOutTies), unless the tie lies a few turns from an
-    // end: then it alone is turned on from there, as WorkOutTies turns it.
+    // Tie k of the piece. The inner ties of an arc are worked out a block
+    // at a time, at the first use of a tie of the block (WorkOutBlock), so
+    // that the few chords round a crossing cost no more than their block;
+    // a tie a few turns from an end is turned on from there alone, as
+    // WorkOutBlock turns it.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
@@ -865,21 +867,20 @@ private:
         if (k >= piece.chords)
             return piece.end;
         // More than one chord: the piece is bent.
-        const auto i = static_cast<std::size_t>(&piece - pieces_.data());
-        if (!worked_[i]) {
+        const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
+        if (!worked_[g]) {
             const std::int32_t n = piece.chords, fromStart = NearStartTies(n);
             if (k < fromStart && k <= fewTurns)
                 return TurnedOn(piece.start, piece, k);
             if (k >= fromStart && k > n - turnsPerAngle && n - k <= fewTurns)
                 return TurnedBack(piece.end, piece, n - k);
-            WorkOutTies(piece);
-            worked_[i] = 1;
+            WorkOutBlock(piece, k);
         }
-        return ties_[piece.firstTie + static_cast<std::size_t>(k)];
+        return ties_[g];
     }
 
     // The ties 1 ... (this less 1) of a bent piece of n chords that
-    // WorkOutTies turns on from its start.
+    // WorkOutBlock turns on from its start.
     static std::int32_t NearStartTies(std::int32_t n)
     {
         // The first k from 1 on that reaches turnsPerAngle or passes n - k.
@@ -898,29 +899,40 @@ private:
         return point;
     }
 
-    // Works out the inner ties of the bent piece: a tie fewer than
-    // turnsPerAngle ties from an end (the start when both are) turned on
-    // from that end tie by tie, the others in blocks of the ties from a
-    // multiple of turnsPerAngle on, the first from its angle and the others
-    // each turned on from the one before. So the ties near the ends cost no
-    // angle, and the rounding of the turns cannot add up.
-    void WorkOutTies(const ChordPiece& piece)
+    // Works out the block of inner ties of the bent piece that holds tie k,
+    // and marks its ties worked out. A tie fewer than turnsPerAngle ties
+    // from an end (the start when both are) is turned on from that end tie
+    // by tie, with the others so near it; the others lie in blocks of the
+    // ties from a multiple of turnsPerAngle on, the first from its angle and
+    // the others each turned on from the one before. So the ties near the
+    // ends cost no angle, the rounding of the turns cannot add up, and each
+    // tie comes out the same whichever tie of its block is asked for first.
+    void WorkOutBlock(const ChordPiece& piece, std::int32_t k)
     {
         Spot* tie = ties_.data() + piece.firstTie;
-        const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle;
-        std::int32_t k = 1;
-        Spot point = piece.start;
-        for (; k < turnsPerAngle && k <= n - k; ++k)
-            tie[k] = point = piece.Turned(point);
-        point = piece.end;
-        for (std::int32_t h = n - 1; h >= k && h > lastMiddle; --h)
-            tie[h] = point = piece.TurnedBack(point);
-        // The middle ties, from turnsPerAngle (k here) to lastMiddle.
-        for (std::int32_t from = k; from <= lastMiddle; from += turnsPerAngle) {
+        unsigned char* worked = worked_.data() + piece.firstTie;
+        const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle, fromStart = NearStartTies(n);
+        if (k < fromStart) {
+            Spot point = piece.start;
+            for (std::int32_t h = 1; h < fromStart; ++h) {
+                tie[h] = point = piece.Turned(point);
+                worked[h] = 1;
+            }
+        } else if (k > lastMiddle) {
+            Spot point = piece.end;
+            for (std::int32_t h = n - 1; h >= fromStart && h > lastMiddle; --h) {
+                tie[h] = point = piece.TurnedBack(point);
+                worked[h] = 1;
+            }
+        } else {
+            // A middle block, from turnsPerAngle ties past fromStart on up
+            // to lastMiddle.
+            const std::int32_t from = fromStart + (k - fromStart) / turnsPerAngle * turnsPerAngle;
             const std::int32_t to = std::min(from + turnsPerAngle, lastMiddle + 1);
-            point = piece.PointAt(from);
+            Spot point = piece.PointAt(from);
             for (std::int32_t h = from;; ++h) {
                 tie[h] = point;
+                worked[h] = 1;
                 if (h + 1 == to)
                     break;
                 point = piece.Turned(point);
@@ -929,8 +941,7 @@ private:
     }
 
     const std::vector<ChordPiece>& pieces_;
-    // The points of the ties, by tie, and by piece whether its inner ties
-    // are worked out.
+    // The points of the ties, and by tie whether it is worked out.
     std::vector<Spot>& ties_;
     std::vector<unsigned char>& worked_;
     bool closed_;
@@ -953,13 +964,13 @@ ChordSearch SearchChordMeetings(const ChordedPath& path, bool closed, std::vecto
         if (!(first.start.x == last.end.x && first.start.y == last.end.y))
             return ChordSearch::untold;
     }
-    // The room of the ties' points, kept per thread; no piece's are worked
-    // out yet.
+    // The room of the ties' points, kept per thread; none is worked out
+    // yet.
     thread_local std::vector<Spot> ties;
     thread_local std::vector<unsigned char> worked;
     if (ties.size() < path.TieCount())
         ties.resize(path.TieCount());
-    worked.assign(path.Pieces().size(), 0);
+    worked.assign(path.TieCount(), 0);
     Finder finder(path, closed, meetings, ties, worked);
     if (!finder.Run())
         return ChordSearch::untold;

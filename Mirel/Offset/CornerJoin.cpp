@@ -49,29 +49,72 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
     return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
 }
 
+// Whether the arc of the sweep between the points is surely higher than the
+// tolerance over its chord, told without the tangent of its height: that
+// height, tan(sweep / 4) times half the chord, is at least sweep / 4 times
+// half the chord (the sweep stays below a whole turn), which passes the
+// tolerance here by more than the rounding of either.
+bool SurelyBent(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double tolerance)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    return std::fabs(sweep) / 4.0 * (std::sqrt(dx * dx + dy * dy) / 2.0) > tolerance * (1.0 + 1e-9);
+}
+
+// Whether the pieces surely overlap at the corner, told from the cross and
+// the dot product of the directions u and v from the corner to the end of
+// the piece before and to the start of the next, without their angle: the
+// turn is clearly one that overlaps (clockwise on the outside of a
+// positive distance, counter-clockwise on a negative one) and less than
+// three quarters of a half turn, where the half-turn case of
+// SignedTurnAngle cannot apply. The vectors SignedTurnAngle leaves to
+// AngleTo are left to it as well.
+bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, bool convex, double angleTolerance)
+{
+    // The turn's sense first: most joins that do not overlap turn the other
+    // way, and a vector without a direction gives no cross product.
+    const double cross = u.x * v.y - u.y * v.x;
+    if (!(convex ? cross < 0.0 : cross > 0.0))
+        return false;
+    if ((std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12) || !(angleTolerance < std::numbers::pi / 4.0))
+        return false;
+    // The angle's magnitude at least about 1e-9, so that no rounding of it
+    // to a whole turn makes it no turn.
+    const double dot = u.x * v.x + u.y * v.y;
+    return dot > -std::fabs(cross) && std::fabs(cross) > 1e-9 * std::fabs(dot);
+}
+
 } // namespace
 
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance)
 {
-    const Point<double, 0u> current = path.EndPoint();
+    JoinAtCorner(path, path.EndPoint(), prevEnd, nextStart, corner, convex, tolerance);
+}
+
+void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
+                  const Point<double, 0u>& nextStart, const Point<double, 0u>& corner, bool convex,
+                  const OffsetTolerance& tolerance)
+{
     // Ends this close need no joint: a piece shorter than a nanometre, or a
     // spike through the corner and back round a loop of that size, is left
     // out.
     const double gapX = current.x - nextStart.x, gapY = current.y - nextStart.y;
     if (gapX * gapX + gapY * gapY < droppedJoint * droppedJoint)
         return;
-    const double sweep = SignedTurnAngle(prevEnd, nextStart, corner, convex, tolerance.angleTolerance);
-    if ((convex && sweep >= 0.0) || (!convex && sweep <= 0.0)) {
-        // The pieces separate on the offset side: round the corner. The arc
-        // starts where the path ends now, which may differ slightly from
-        // the previous piece's end.
-        if (SurelyFlat(sweep, current, nextStart, tolerance.lengthTolerance) ||
-            Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance))
-            path.LineTo(nextStart);
-        else
-            path.AppendArc(Path::SeqArc(nextStart, sweep));
-        return;
+    if (!SurelyOverlapping(prevEnd - corner, nextStart - corner, convex, tolerance.angleTolerance)) {
+        const double sweep = SignedTurnAngle(prevEnd, nextStart, corner, convex, tolerance.angleTolerance);
+        if ((convex && sweep >= 0.0) || (!convex && sweep <= 0.0)) {
+            // The pieces separate on the offset side: round the corner. The
+            // arc starts where the path ends now, which may differ slightly
+            // from the previous piece's end.
+            if (!SurelyBent(sweep, current, nextStart, tolerance.lengthTolerance) &&
+                (SurelyFlat(sweep, current, nextStart, tolerance.lengthTolerance) ||
+                 Arc(sweep, current, nextStart).IsFlat(tolerance.lengthTolerance)))
+                path.LineTo(nextStart);
+            else
+                path.AppendArc(Path::SeqArc(nextStart, sweep));
+            return;
+        }
     }
     // The pieces overlap: run through the corner itself.
     path.LineTo(corner);

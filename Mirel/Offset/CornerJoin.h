@@ -34,5 +34,9 @@ inline constexpr double droppedJoint = 1e-9;
 // leaves is kept.
 void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance);
+// The same for a path whose end point the caller knows to be current.
+void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
+                  const Point<double, 0u>& nextStart, const Point<double, 0u>& corner, bool convex,
+                  const OffsetTolerance& tolerance);
 
 } // namespace Halvorn

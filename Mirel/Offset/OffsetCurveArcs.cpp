@@ -72,47 +72,44 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
 
 ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance)
 {
-    // The arc's centre, radius and angles are worked out once, and the
-    // offset's height from the same tangent of a quarter of the sweep: the
-    // same numbers as the arc's own queries give one by one.
+    // The arc's centre and radius are worked out once, and the offset's
+    // height from the same tangent of a quarter of the sweep as the arc's
+    // own queries give.
     const double sweep = arc.Sweep();
     const Point<double, 0u>& from = arc.StartPoint();
     const Point<double, 0u> to = arc.EndPoint();
     const double quarterTan = std::tan(sweep / 4.0);
     const double height = std::fabs(quarterTan * PlainDistance(from, to) / 2.0);
     const bool chordParameter = height <= chordParameterHeight;
-    // An arc parameterised like a line: from 0 to 1 along the chord, whose
-    // vector is the derivative at both ends.
-    Point<double, 0u> p0, p1, d0, d1;
+    const double sigma = sweep > 0.0 ? 1.0 : -1.0;
     // The radius, worked out where it is needed (a flat arc may have no
     // centre to tell it).
     double radius = 0.0;
     bool radiusKnown = false;
+    Point<double, 0u> s, e;
     if (chordParameter) {
-        p0 = from + (to - from) * 0.0;
-        p1 = from + (to - from) * 1.0;
-        d0 = d1 = to - from;
+        // An arc parameterised like a line: from 0 to 1 along the chord,
+        // whose vector is the derivative at both ends.
+        const Point<double, 0u> p0 = from + (to - from) * 0.0;
+        const Point<double, 0u> p1 = from + (to - from) * 1.0;
+        if (p0 == p1)
+            throw SizeZeroError();
+        s = MovedRight(p0, to - from, d);
+        e = MovedRight(p1, to - from, d);
     } else {
+        if (from == to)
+            throw SizeZeroError();
+        // Each end moves along its radius, to the right of travel: outwards
+        // by d on a counter-clockwise arc. No angle is needed for that.
         const Point<double, 0u> centre = arc.Center();
         radius = PlainDistance(centre, to);
         radiusKnown = true;
-        const double t0 = Point<double, 0u>::OppositeAngle(centre - from);
-        const double t1 = t0 + sweep;
-        const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
-        p0 = centre + radius * Point<double, 0u>(c0, s0);
-        p1 = centre + radius * Point<double, 0u>(c1, s1);
-        d0 = {-radius * s0, radius * c0};
-        d1 = {-radius * s1, radius * c1};
+        if (radius == 0.0)
+            throw SizeZeroError();
+        const double shift = sigma * d / radius;
+        s = from + (from - centre) * shift;
+        e = to + (to - centre) * shift;
     }
-    if (p0 == p1)
-        throw SizeZeroError();
-
-    // The derivative runs along the chord for an arc parameterised like a
-    // line, else counter-clockwise: turn it along the travel.
-    const double sigma = sweep > 0.0 ? 1.0 : -1.0;
-    const double along = chordParameter ? 1.0 : sigma;
-    const Point<double, 0u> s = MovedRight(p0, d0 * along, d);
-    const Point<double, 0u> e = MovedRight(p1, d1 * along, d);
 
     auto reachesCentre = [&] {
         if (!radiusKnown)

@@ -31,7 +31,7 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
         const Point<double, 0u> next = ChordNormalOffset(corner, *it, d);
         const Point<double, 0u> prevEnd = corner + normal;
         result.LineTo(prevEnd);
-        JoinAtCorner(result, prevEnd, corner + next, corner, d >= 0.0, tolerance);
+        JoinAtCorner(result, prevEnd, prevEnd, corner + next, corner, d >= 0.0, tolerance);
         corner = *it;
         normal = next;
     }

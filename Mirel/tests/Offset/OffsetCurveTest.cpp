@@ -81,6 +81,10 @@ struct ArcCase {
 
 TEST(OffsetArcTest, KeepsTheCentreOrBecomesAStraightLine)
 {
+    // A point at the angle on the circle of the radius round (3, -2).
+    const auto round = [](double radius, double angle) {
+        return P(3 + radius * std::cos(angle), -2 + radius * std::sin(angle));
+    };
     const ArcCase cases[] = {
         {"ccw quarter grows", pi / 2, {10, 0}, {0, 10}, 1, pi / 2, {11, 0}, {0, 11}},
         {"ccw quarter shrinks", pi / 2, {10, 0}, {0, 10}, -1, pi / 2, {9, 0}, {0, 9}},
@@ -91,6 +95,10 @@ TEST(OffsetArcTest, KeepsTheCentreOrBecomesAStraightLine)
         // Parameterised like a line: the chord gives the side, not the sweep's sign.
         {"tiny clockwise sweep", -1e-6, {0, 0}, {10, 0}, 1, std::nullopt, {0, -1}, {10, -1}},
         {"half turn grows", pi, {5, 0}, {-5, 0}, 2, pi, {7, 0}, {-7, 0}},
+        // Off the origin, the ends at unlike angles: each moves along its own radius.
+        {"ccw arc off the origin grows", 1.5, round(5, 0.4), round(5, 1.9), 0.7, 1.5, round(5.7, 0.4), round(5.7, 1.9)},
+        {"cw arc off the origin grows", -2.5, round(4, 2.1), round(4, -0.4), -0.3, -2.5, round(4.3, 2.1),
+         round(4.3, -0.4)},
     };
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +256,19 @@ TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
          {9, 0},
          true,
          Expected({10, -1}, {P(10, 0), P(9, 0)})},
+        // Overlapping by a turn of more than three quarters of a half turn.
+        {"convex overlap turning far: through the corner",
+         {10, -1},
+         {10, -1},
+         {9.4, 0.8},
+         true,
+         Expected({10, -1}, {P(10, 0), P(9.4, 0.8)})},
+        {"overlap turning far: through the corner",
+         {10, 1},
+         {10, 1},
+         {9.4, -0.8},
+         false,
+         Expected({10, 1}, {P(10, 0), P(9.4, -0.8)})},
         {"meeting exactly: no joint", {10, -1}, {10, -1}, {10, -1}, true, Expected({10, -1}, {})},
         // Ends half a nanometre apart, the next turned a little against the
         // offset side: no spike through the corner; two nanometres apart,
