@@ -1,7 +1,10 @@
 // Where a clip table makes its edges: blocks of edges made one after the
-// other, each edge's pointer sharing its block's count (an aliasing shared
-// pointer), so that a clip allocates once a block rather than once an edge
-// and an edge's memory lives as long as any pointer to it.
+// other, so that a clip allocates once a block rather than once an edge.
+// Shared blocks give each edge's pointer its block's count (an aliasing
+// shared pointer), so that an edge's memory lives as long as any pointer to
+// it; blocks bound to their table give pointers that hold no count, for a
+// table whose edges never leave it, and spare the count's atomic updates on
+// every copy and the walk over every edge when the table goes.
 #pragma once
 
 #include <algorithm>
@@ -11,12 +14,21 @@
 
 namespace Halvorn {
 
+// How long the edges made in blocks live.
+enum class ClipEdgeLifetime {
+    // As long as any pointer to them (kept past their table too).
+    Shared,
+    // As long as their blocks: no pointer to them may be used after that.
+    BoundToTable,
+};
+
 // E is the edge type: copyable, with a successor pointer (reset by
 // Release) and a blocks pointer to the blocks it was made in.
 template <class E>
 class ClipEdgeBlocks {
 public:
-    ClipEdgeBlocks() = default;
+    // Blocks whose edges live as the lifetime says.
+    explicit ClipEdgeBlocks(ClipEdgeLifetime edgeLifetime = ClipEdgeLifetime::Shared) : lifetime(edgeLifetime) {}
     ClipEdgeBlocks(const ClipEdgeBlocks&) = delete;
     ClipEdgeBlocks& operator=(const ClipEdgeBlocks&) = delete;
     ~ClipEdgeBlocks() { Release(); }
@@ -26,16 +38,20 @@ public:
     // A copy of the edge, marked as made here.
     std::shared_ptr<E> Copy(const E& edge) { return Place(edge); }
 
-    // Every edge made here lets go of its successor (edges of one block
-    // would otherwise keep their block alive through each other) and
-    // forgets these blocks, so that later copies of it go to the heap.
+    // Shared blocks: every edge made here lets go of its successor (edges of
+    // one block would otherwise keep their block alive through each other)
+    // and forgets these blocks, so that later copies of it go to the heap.
     // Block by block, so that a block nothing else holds goes while its
     // memory is still at hand; only the edges of a block that something
     // else still holds are written to forget them, the others go with it.
     // Most successors were handed on by the sweep: the empty ones are only
-    // read.
+    // read. Blocks bound to their table go at once with their edges.
     void Release()
     {
+        if (lifetime == ClipEdgeLifetime::BoundToTable) {
+            blocks_.clear();
+            return;
+        }
         for (auto& block : blocks_) {
             // The edges were made long ago and are cold: the lines of each,
             // which its destruction reads too, are asked for a few edges
@@ -98,9 +114,12 @@ private:
         // for now, so that the writes do not wait for it one by one.
         if (block.size() + writeAhead <= block.capacity())
             PrefetchForWriting(block.data() + block.size() + writeAhead - 1);
+        if (lifetime == ClipEdgeLifetime::BoundToTable)
+            return std::shared_ptr<E>(std::shared_ptr<void>(), &placed);
         return std::shared_ptr<E>(blocks_.back(), &placed);
     }
 
+    ClipEdgeLifetime lifetime;
     std::vector<std::shared_ptr<std::vector<E>>> blocks_;
 };
 
