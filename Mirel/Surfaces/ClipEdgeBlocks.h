@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Halvorn {
@@ -22,8 +23,56 @@ enum class ClipEdgeLifetime {
     BoundToTable,
 };
 
+// The storage of one block: room for a number of edges, made in order and
+// destroyed with the block, except those abandoned before.
+template <class E>
+class ClipEdgeBlock {
+public:
+    // Room for the given number of edges, none made yet.
+    explicit ClipEdgeBlock(std::size_t capacity)
+        : edges_(static_cast<E*>(::operator new (capacity * sizeof(E), std::align_val_t{alignof(E)}))),
+          capacity_(capacity)
+    {
+    }
+    ClipEdgeBlock(const ClipEdgeBlock&) = delete;
+    ClipEdgeBlock& operator=(const ClipEdgeBlock&) = delete;
+    ~ClipEdgeBlock()
+    {
+        std::destroy_n(edges_, size_);
+        ::operator delete (edges_, std::align_val_t{alignof(E)});
+    }
+
+    E* data() { return edges_; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    E* begin() { return edges_; }
+    E* end() { return edges_ + size_; }
+
+    // A new edge after the others, made from the arguments; the block must
+    // have room for it.
+    template <class... From>
+    E& emplace_back(const From&... from)
+    {
+        E* const made = ::new (static_cast<void*>(edges_ + size_)) E(from...);
+        ++size_;
+        return *made;
+    }
+
+    // The block's edges go with its memory without their destructors, which
+    // are to do nothing (or have been called already).
+    void Abandon() { size_ = 0; }
+
+private:
+    E* edges_;
+    std::size_t size_ = 0;
+    std::size_t capacity_;
+};
+
 // E is the edge type: copyable, with a successor pointer (reset by
-// Release) and a blocks pointer to the blocks it was made in.
+// Release), a blocks pointer to the blocks it was made in, and
+// HoldsHeapMemory(), true when its destruction has memory to free (an edge
+// that holds none comes to hold some only by a change its maker notes with
+// HeldHeapMemory).
 template <class E>
 class ClipEdgeBlocks {
 public:
@@ -38,6 +87,14 @@ public:
     // A copy of the edge, marked as made here.
     std::shared_ptr<E> Copy(const E& edge) { return Place(edge); }
 
+    // Notes an edge made here that has just come to hold memory of its own:
+    // blocks bound to their table destroy only such edges when they go.
+    void HeldHeapMemory(E* edge)
+    {
+        if (lifetime == ClipEdgeLifetime::BoundToTable)
+            heapHolders_.push_back(edge);
+    }
+
     // Shared blocks: every edge made here lets go of its successor (edges of
     // one block would otherwise keep their block alive through each other)
     // and forgets these blocks, so that later copies of it go to the heap.
@@ -45,10 +102,17 @@ public:
     // memory is still at hand; only the edges of a block that something
     // else still holds are written to forget them, the others go with it.
     // Most successors were handed on by the sweep: the empty ones are only
-    // read. Blocks bound to their table go at once with their edges.
+    // read. Blocks bound to their table go at once with their edges,
+    // without a walk over them: their successors hold no count, and only the
+    // edges noted to hold memory of their own are destroyed.
     void Release()
     {
         if (lifetime == ClipEdgeLifetime::BoundToTable) {
+            for (E* edge : heapHolders_)
+                std::destroy_at(edge);
+            heapHolders_.clear();
+            for (auto& block : blocks_)
+                block->Abandon();
             blocks_.clear();
             return;
         }
@@ -104,12 +168,13 @@ private:
         if (blocks_.empty() || blocks_.back()->size() == blocks_.back()->capacity()) {
             const std::size_t size =
                 blocks_.empty() ? firstBlock : std::min(2 * blocks_.back()->capacity(), largestBlock);
-            blocks_.push_back(std::make_shared<std::vector<E>>());
-            blocks_.back()->reserve(size);
+            blocks_.push_back(std::make_shared<ClipEdgeBlock<E>>(size));
         }
-        std::vector<E>& block = *blocks_.back();
+        ClipEdgeBlock<E>& block = *blocks_.back();
         E& placed = block.emplace_back(from...);
         placed.blocks = this;
+        if (placed.HoldsHeapMemory())
+            HeldHeapMemory(&placed);
         // The edges made next are written soon after: their memory is asked
         // for now, so that the writes do not wait for it one by one.
         if (block.size() + writeAhead <= block.capacity())
@@ -120,7 +185,9 @@ private:
     }
 
     ClipEdgeLifetime lifetime;
-    std::vector<std::shared_ptr<std::vector<E>>> blocks_;
+    std::vector<std::shared_ptr<ClipEdgeBlock<E>>> blocks_;
+    // The edges of blocks bound to their table that hold memory of their own.
+    std::vector<E*> heapHolders_;
 };
 
 } // namespace Halvorn

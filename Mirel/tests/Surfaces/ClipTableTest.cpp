@@ -378,11 +378,13 @@ TEST(ClipTableTest, WideGridsGiveTheContoursOfTheNodeByNodeSearch)
 
 // A table whose edges are bound to it sweeps as one whose edges are shared:
 // the same polygons point for point, over crossings, shared and horizontal
-// edges, and none of its edges is used after it has gone.
+// edges and edges of three inputs at once (whose inputs no longer fit in
+// place), and none of its edges is used after it has gone, none leaks.
 TEST(ClipTableTest, EdgesBoundToTheTableSweepAsSharedOnes)
 {
     const std::vector<Polyline> a = WideCircleGrid(-2.5, 1.75, 9, 4);
-    const std::vector<Polyline> b{SquarePoly(3, 2.5, 7), SquarePoly(10, 2.5, 4.5), Reversed(SquarePoly(20.5, 9.5, 3))};
+    const std::vector<Polyline> b{SquarePoly(3, 2.5, 7), SquarePoly(10, 2.5, 4.5), Reversed(SquarePoly(20.5, 9.5, 3)),
+                                  SquarePoly(3, 2.5, 7), SquarePoly(3, 2.5, 7)};
     auto sweep = [&](int operation, ClipEdgeLifetime lifetime) {
         Tree tree;
         {
