@@ -48,11 +48,11 @@ public:
     ClipEdge& operator=(const ClipEdge&) = default;
     ~ClipEdge() = default;
 
-    // True when the contributions lie on the heap: more than fit in place
-    // (they are only ever added to, so a list that once left its place has
-    // more than that). Whoever adds contributions past that count to an
-    // edge made in blocks tells its blocks (HeldHeapMemory).
-    bool HoldsHeapMemory() const { return contributions.size() > contributionsInPlace; }
+    // True when the contributions lie on the heap: their room has grown
+    // past what fits in place (and stays so however many are left).
+    // Whoever makes the room of an edge made in blocks grow so tells its
+    // blocks (HeldHeapMemory).
+    bool HoldsHeapMemory() const { return contributions.capacity() > contributionsInPlace; }
 
     // Recomputes the slope from the ends (EdgeSlope) and gives it.
     double UpdateSlope() { return this->slope = EdgeSlope(this->bottom, this->top); }
