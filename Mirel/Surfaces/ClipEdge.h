@@ -11,6 +11,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -35,8 +36,10 @@ public:
         std::int32_t winding = 0;
     };
 
-    // Most edges carry one input edge, a merged one two.
-    using Contributions = boost::container::small_vector<Contribution, 2>;
+    // Most edges carry one input edge, a merged one two; up to this many are
+    // kept in place, more on the heap.
+    static constexpr std::size_t contributionsInPlace = 2;
+    using Contributions = boost::container::small_vector<Contribution, contributionsInPlace>;
 
     // Every member has its initial value from its declaration; provided
     // here, so that an edge made in its block is not first cleared whole.
@@ -44,6 +47,12 @@ public:
     ClipEdge(const ClipEdge&) = default;
     ClipEdge& operator=(const ClipEdge&) = default;
     ~ClipEdge() = default;
+
+    // True when the contributions lie on the heap: their room has grown
+    // past what fits in place (and stays so however many are left).
+    // Whoever makes the room of an edge made in blocks grow so tells its
+    // blocks (HeldHeapMemory).
+    bool HoldsHeapMemory() const { return contributions.capacity() > contributionsInPlace; }
 
     // Recomputes the slope from the ends (EdgeSlope) and gives it.
     double UpdateSlope() { return this->slope = EdgeSlope(this->bottom, this->top); }

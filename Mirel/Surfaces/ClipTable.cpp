@@ -327,7 +327,10 @@ void ClipTable<X>::MergeOverlap(const EdgePtr& a, const EdgePtr& b, ScanNode& co
 {
     CutColumn(column);
     auto appendContributions = [&] {
+        const bool inPlace = !b->HoldsHeapMemory();
         b->contributions.insert(b->contributions.end(), a->contributions.begin(), a->contributions.end());
+        if (inPlace && b->HoldsHeapMemory() && b->blocks)
+            b->blocks->HeldHeapMemory(b.get());
     };
     if (b->top.y > a->top.y) {
         const Point<double, 0u> p(b->XAt(a->top.y), a->top.y);

@@ -68,14 +68,17 @@ public:
     using ClipColumn = ScanNode;
 
     // An empty table; the rules and the operation are the codes of
-    // ClipFillRule and ClipOperation.
-    ClipTable(int firstRule, int secondRule, int clipOperation)
-        : fillRules{firstRule, secondRule}, operation(clipOperation)
+    // ClipFillRule and ClipOperation. Its edges live as the lifetime says:
+    // shared, an edge kept past the table stays whole; bound to the table,
+    // no edge or pointer to one may be used once the table is gone.
+    ClipTable(int firstRule, int secondRule, int clipOperation,
+              ClipEdgeLifetime edgeLifetime = ClipEdgeLifetime::Shared)
+        : fillRules{firstRule, secondRule}, operation(clipOperation), blocks_(edgeLifetime)
     {
     }
     ClipTable(const ClipTable&) = delete;
     ClipTable& operator=(const ClipTable&) = delete;
-    // Lets every edge made here go of its successor.
+    // Lets go of every edge made here, as its lifetime says.
     ~ClipTable() override;
 
     // Cuts every path of the list into edges and bounds (y-monotone chains)
@@ -220,9 +223,9 @@ private:
     // (scanNodes.lower_bound), taken from the start hint when the node there
     // has exactly x.
     typename ScanNodes::iterator StartNode(double x);
-    // Every edge cut from the input and every piece of one, kept until the
-    // table goes, so that the predecessor links that tell neighbours apart
-    // never dangle.
+    // Every edge cut from the input and every piece of one, kept at least
+    // until the table goes, so that the predecessor links that tell
+    // neighbours apart never dangle.
     ClipEdgeBlocks<ClipEdge<X>> blocks_;
 };
 

@@ -283,7 +283,8 @@ void ClipTree<X>::Build(const std::vector<X>& first, int firstRule, const std::v
                         int operation, const ClipTreeOptions& clipOptions)
 {
     options = ClipTreeOptions{};
-    ClipTable<X> table(firstRule, secondRule, operation);
+    // The tree keeps points, never edges: the edges may go with the table.
+    ClipTable<X> table(firstRule, secondRule, operation, ClipEdgeLifetime::BoundToTable);
     table.AddPaths(first, true, 0);
     table.AddPaths(second, true, 1);
     options = clipOptions;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Halvorn;
@@ -372,6 +373,36 @@ TEST(ClipTableTest, WideGridsGiveTheContoursOfTheNodeByNodeSearch)
         std::uint64_t digest = 1469598103934665603ull;
         MixTree(tree.roots, digest);
         EXPECT_EQ(digest, c.digest) << c.operation << std::hex << " gave " << digest;
+    }
+}
+
+// A table whose edges are bound to it sweeps as one whose edges are shared:
+// the same polygons point for point, over crossings, shared and horizontal
+// edges and edges of three inputs at once (whose inputs no longer fit in
+// place), and none of its edges is used after it has gone, none leaks.
+TEST(ClipTableTest, EdgesBoundToTheTableSweepAsSharedOnes)
+{
+    const std::vector<Polyline> a = WideCircleGrid(-2.5, 1.75, 9, 4);
+    const std::vector<Polyline> b{SquarePoly(3, 2.5, 7), SquarePoly(10, 2.5, 4.5), Reversed(SquarePoly(20.5, 9.5, 3)),
+                                  SquarePoly(3, 2.5, 7), SquarePoly(3, 2.5, 7)};
+    auto sweep = [&](int operation, ClipEdgeLifetime lifetime) {
+        Tree tree;
+        {
+            ClipTable<Polyline> table(FillPositive, FillNonZero, operation, lifetime);
+            table.AddPaths(a, true, 0);
+            table.AddPaths(b, true, 1);
+            while (!table.scanbeams.empty())
+                table.Step(tree);
+        }
+        tree.JoinLinkedPolygons();
+        std::uint64_t digest = 1469598103934665603ull;
+        MixTree(tree.roots, digest);
+        return std::pair{digest, tree.roots.size()};
+    };
+    for (const int operation : {ClipUnion, ClipXor, ClipIntersection}) {
+        const auto shared = sweep(operation, ClipEdgeLifetime::Shared);
+        EXPECT_GT(shared.second, 0u) << operation;
+        EXPECT_EQ(sweep(operation, ClipEdgeLifetime::BoundToTable), shared) << operation;
     }
 }
 
