@@ -47,6 +47,7 @@ class wxFlexGridSizer;
 class wxListEvent;
 class wxMenu;
 class wxMenuItem;
+struct MenuEntry;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
@@ -110,9 +111,10 @@ public:
     // administrator-only ones, then removes the XML items without the
     // exchange bit 0x02.
     void SetupAdminMenuItems();
-    // Fills the plain-key list from the menu bar, depth first.
+    // Fills the plain-key list from the actions of the menu bar's layout,
+    // depth first, then of the administrator items; an item the menu bar
+    // does not hold is left out.
     void CollectPlainKeyShortcuts();
-    void CollectSubmenuShortcuts(wxMenu* menu);
     const std::vector<PlainKeyShortcut>& GetPlainKeyShortcuts() const { return plainKeys_; }
     // Labels the ordering command by web-shop mode.
     void UpdateOrderCommandLabel();
@@ -451,6 +453,8 @@ protected:
 
 private:
     void CreateMenuBar();
+    // The plain-key items of the rows, depth first.
+    void CollectPlainKeys(const std::vector<MenuEntry>& rows);
     void CreateToolbars();
     // The buttons of the scripts file "Skripte" in the configuration folder.
     void CreateScriptButtons();
