@@ -1,12 +1,12 @@
 // The design program's one main window: a docking frame with the menu bar,
 // three toolbars, the panes (macro side bar, order data, element
 // properties, measure values, messages), the notebook of document pages (or
-// the tiled view of them) and the status bar. Every command enters through
-// its event table and is carried out on the current canvas or by a window of
-// its own; everything that asks to open something ends in CmdOpenFile. It
-// owns the web-shop client, the update check, the remembered folders of the
-// file dialogs and the queued start-up scripts, and it keeps its layout in
-// the settings store between runs.
+// the tiled view of them) and the status bar. Every command is an action
+// (Actions.h), bound once, and is carried out on the current canvas, by the
+// window or by a window of its own; everything that asks to open something
+// ends in CmdOpenFile. It owns the web-shop client, the update check, the
+// remembered folders of the file dialogs and the queued start-up scripts,
+// and it keeps its layout in the settings store between runs.
 #pragma once
 
 #include "DxfImport/DxfImportHost.h"
@@ -325,48 +325,27 @@ public:
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnImportDxf(wxCommandEvent& event);
-    void OnCloseDocument(wxCommandEvent& event);
     void OnCloseAll(wxCommandEvent& event);
-    void OnSave(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnExport(wxCommandEvent& event);
-    void OnExportXml(wxCommandEvent& event);
     void OnOpenXml(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnPanelProperties(wxCommandEvent& event);
-    void OnCalculatePrice(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
     void OnQuickOpen(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
 
     // Editing.
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
-    void OnRepeat(wxCommandEvent& event);
     void OnCut(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);
-    void OnResizePanel(wxCommandEvent& event);
     void OnFileCollection(wxCommandEvent& event);
     void OnSpecialProcessings(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
     void OnScripting(wxCommandEvent& event);
 
     // The selection.
-    void OnSelectByType(wxCommandEvent& event);
-    void OnMoveSelection(wxCommandEvent& event);
-    void OnResizeSelection(wxCommandEvent& event);
-    void OnRotateSelection(wxCommandEvent& event);
-    void OnMirrorSelection(wxCommandEvent& event);
-    void OnAlignDistribute(wxCommandEvent& event);
-    void OnAlignSelectionToGrid(wxCommandEvent& event);
-    void OnGroup(wxCommandEvent& event);
-    void OnUngroup(wxCommandEvent& event);
-    void OnUngroupAll(wxCommandEvent& event);
-    void OnCreateMacroElement(wxCommandEvent& event);
     void OnCombineWithOutline(wxCommandEvent& event);
     void OnCombineToNewElement(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
     void OnEditSelection(wxCommandEvent& event);
     void OnCutoutToPocket(wxCommandEvent& event);
     void OnPocketToCutout(wxCommandEvent& event);
@@ -378,7 +357,6 @@ public:
 
     // The view.
     void OnZoomOverview(wxCommandEvent& event);
-    void OnZoomNaturalSize(wxCommandEvent& event);
     void OnShowReferencePoints(wxCommandEvent& event);
     void OnOutlineMode(wxCommandEvent& event);
     void OnShowHelpElements(wxCommandEvent& event);
@@ -403,11 +381,7 @@ public:
     // The element tools and the canvas tools: the element tool table puts
     // the current canvas into insertion of its element type.
     void OnToolSelect(wxCommandEvent& event);
-    void OnEngravingTool(wxCommandEvent& event);
     void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
-    void OnZoomTool(wxCommandEvent& event);
-    void OnMeasureTool(wxCommandEvent& event);
-    void OnOriginTool(wxCommandEvent& event);
     void OnCoordinateInputMode(wxCommandEvent& event);
     void InsertSystemHoles(wxCommandEvent& event);
     void OnInsertSystemHoles(wxCommandEvent& event);
@@ -452,6 +426,8 @@ protected:
                long style);
 
 private:
+    // Binds every action's operation to its command id.
+    void BindActions();
     void CreateMenuBar();
     // The plain-key items of the rows, depth first.
     void CollectPlainKeys(const std::vector<MenuEntry>& rows);
