@@ -18,6 +18,7 @@ std::vector<Action> ViewActions();
 std::vector<Action> InsertActions();
 std::vector<Action> OrderAndHelpActions();
 std::vector<Action> ToolbarActions();
+std::vector<Action> OtherWindowActions();
 
 // The operation that runs the frame's handler.
 inline ActionOperation Call(void (MainFrame::*handler)(wxCommandEvent&))

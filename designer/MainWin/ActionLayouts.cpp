@@ -148,6 +148,23 @@ const std::vector<MenuEntry>& EngravingShapeLayout()
     return rows;
 }
 
+const std::vector<MenuEntry>& PopupMenuLayout(PopupMenuKind kind)
+{
+    static const std::vector<MenuEntry> category{Item(Cmd::EditCategory), Item(Cmd::AddCategory),
+                                                 Item(Cmd::DeleteCategory), Separator, Item(Cmd::ImportOldMacroFile)};
+    static const std::vector<MenuEntry> macro{Item(Cmd::EditMacroElement), Item(Cmd::DeleteMacroElement)};
+    static const std::vector<MenuEntry> help3D{Item(Cmd::Help3D), Item(Cmd::Faq), Separator, Item(Cmd::ShortInfo3D)};
+    switch (kind) {
+    case PopupMenuKind::MacroCategory:
+        return category;
+    case PopupMenuKind::MacroElement:
+        return macro;
+    case PopupMenuKind::Help3D:
+        break;
+    }
+    return help3D;
+}
+
 const std::vector<int>& MainToolbarLayout()
 {
     static const std::vector<int> tools{Cmd::ToolNew,

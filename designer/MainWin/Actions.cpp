@@ -42,7 +42,7 @@ const std::vector<Action>& AllActions()
     static const std::vector<Action> actions = [] {
         std::vector<Action> all;
         for (auto group : {FileActions, EditActions, SelectionActions, ViewActions, InsertActions, OrderAndHelpActions,
-                           ToolbarActions})
+                           ToolbarActions, OtherWindowActions})
             for (Action& action : group())
                 all.push_back(std::move(action));
         return all;
@@ -93,6 +93,11 @@ wxMenu* BuildActionMenu(const std::vector<MenuEntry>& rows)
     auto* menu = new wxMenu;
     AppendActionRows(menu, rows);
     return menu;
+}
+
+wxMenu* BuildPopupMenu(PopupMenuKind kind)
+{
+    return BuildActionMenu(PopupMenuLayout(kind));
 }
 
 wxMenu* BuildIconMenu(const std::vector<MenuEntry>& rows)

@@ -2,12 +2,15 @@
 // menu label with accelerator, toolbar images, help text, its enabling and
 // check conditions on the current page and the operation it runs. The menu
 // bar, the element context menu, the units menu, the engraving tool's
-// drop-down, the toolbars, the plain-key list, the command states and the
+// drop-down, the popup menus of the macro side bar and the 3D window, the
+// toolbars, the plain-key list, the command states and the
 // main window's command binding are all built from these actions and the
 // layouts below.
 #pragma once
 
 #include "MainWin/PageState.h"
+
+#include "dlgOther/Common/ContextMenus.h"
 
 #include <functional>
 #include <optional>
@@ -89,6 +92,8 @@ const std::vector<MenuEntry>& ElementContextLayout();
 const std::vector<MenuEntry>& UnitsMenuLayout();
 // The engraving tool's drop-down of shapes.
 const std::vector<MenuEntry>& EngravingShapeLayout();
+// The popup menus of the macro side bar and the 3D window.
+const std::vector<MenuEntry>& PopupMenuLayout(PopupMenuKind kind);
 // The main toolbar and the coordinate-input toolbar: tool ids, separators
 // as wxID_SEPARATOR.
 const std::vector<int>& MainToolbarLayout();
@@ -104,6 +109,9 @@ wxMenu* BuildActionMenu(const std::vector<MenuEntry>& rows);
 void AppendActionRows(wxMenu* menu, const std::vector<MenuEntry>& rows);
 // A new menu of the rows' bare names and toolbar images; the caller owns it.
 wxMenu* BuildIconMenu(const std::vector<MenuEntry>& rows);
+// A new popup menu of the kind, for the windows that show them; the maker
+// the main window installs.
+wxMenu* BuildPopupMenu(PopupMenuKind kind);
 // Adds the tools of the layout to the toolbar, with their images, kinds and
 // translated short help.
 void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout);

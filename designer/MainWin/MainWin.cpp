@@ -128,6 +128,9 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
         return false;
 
     BindActions();
+    // The macro side bar among the controls and the 3D windows later make
+    // their menus from the actions too.
+    InstallPopupMenuMaker(&BuildPopupMenu);
     CreateControls();
     SetIcon(GetAppIcon("Platewright"));
 
