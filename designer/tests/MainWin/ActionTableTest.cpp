@@ -182,6 +182,18 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
     }
 }
 
+TEST(ActionTable, EachCommandIdHasOneAction)
+{
+    // A second action of an id would bind its command twice and be found
+    // by no lookup.
+    std::set<int> ids;
+    for (const Action& action : AllActions()) {
+        EXPECT_TRUE(ids.insert(action.id).second) << action.id;
+        EXPECT_EQ(FindAction(action.id), &action) << action.id;
+    }
+    EXPECT_EQ(FindAction(Cmd::RecentFileFirst), nullptr);
+}
+
 // --- The labels in the sources ------------------------------------------------
 
 // The text without its comments; string and character literals are kept
