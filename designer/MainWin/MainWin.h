@@ -307,7 +307,7 @@ public:
     // layout and the remembered folders.
     void OnClose(wxCloseEvent& event);
 
-    // --- The handlers of the event table -------------------------------------------
+    // --- The handlers the actions run and the event table's ------------------------
     // Window events.
     void OnDropFiles(wxDropFilesEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
@@ -378,8 +378,8 @@ public:
     // The notebook, or the tiled view when the notebook is shown.
     void OnToggleTiledView(wxCommandEvent& event);
 
-    // The element tools and the canvas tools: the element tool table puts
-    // the current canvas into insertion of its element type.
+    // The element tools and the coordinate-input modes: the element tool
+    // table puts the current canvas into insertion of its element type.
     void OnToolSelect(wxCommandEvent& event);
     void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
     void OnCoordinateInputMode(wxCommandEvent& event);
