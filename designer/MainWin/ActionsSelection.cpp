@@ -11,7 +11,7 @@ const ActionCondition WithSelection = When([](const PageState& s) { return s.sel
 // The check mark of a production flag the whole selection shares.
 ActionCondition SharesFlag(std::int32_t flag)
 {
-    return When([flag](const PageState& s) { return (s.productionFlags & flag) != 0; });
+    return When([flag](const PageState& s) { return (s.ProductionFlags() & flag) != 0; });
 }
 
 // The check mark of the selection's common priority; a priority that
@@ -19,7 +19,7 @@ ActionCondition SharesFlag(std::int32_t flag)
 ActionCondition HasPriority(int priority)
 {
     return [priority](const PageState& s) -> std::optional<bool> {
-        if (s.priority == priority)
+        if (s.Priority() == priority)
             return true;
         return std::nullopt;
     };

@@ -20,37 +20,41 @@
 
 namespace {
 
-// The action's states on its items of the menu bar and the element context
-// menu, and its label on the menu bar's; nothing when neither menu has it.
-void SetMenuStates(const Action& action, const PageState& state, wxMenuBar& bar, wxMenu* context)
+// The states of the menu's items, those of its submenus too, from their
+// actions' conditions; with labels also the state labels.
+void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
 {
-    wxMenuItem* const items[2] = {bar.FindItem(action.id), context != nullptr ? context->FindItem(action.id) : nullptr};
-    if (items[0] == nullptr && items[1] == nullptr)
-        return;
-    const std::optional<bool> enabled = action.enabled ? action.enabled(state) : std::nullopt;
-    const std::optional<bool> checked = action.checked ? action.checked(state) : std::nullopt;
-    for (wxMenuItem* item : items) {
-        if (item == nullptr)
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
             continue;
-        if (enabled)
-            item->Enable(*enabled);
-        if (checked && item->IsCheckable())
-            item->Check(*checked);
+        if (const Action* action = FindAction(item->GetId())) {
+            if (const std::optional<bool> enabled = action->enabled ? action->enabled(state) : std::nullopt)
+                item->Enable(*enabled);
+            if (item->IsCheckable())
+                if (const std::optional<bool> checked = action->checked ? action->checked(state) : std::nullopt)
+                    item->Check(*checked);
+            if (labels && action->stateLabel)
+                item->SetItemLabel(action->stateLabel(state));
+        }
+        if (wxMenu* submenu = item->GetSubMenu())
+            SetMenuStates(*submenu, state, labels);
     }
-    if (items[0] != nullptr && action.stateLabel)
-        items[0]->SetItemLabel(action.stateLabel(state));
 }
 
-// The enabling and pressed state of the action's tool of the toolbar;
-// nothing when the toolbar has none.
-void SetToolStates(const Action& action, const PageState& state, wxAuiToolBar& toolbar)
+// The enabling and pressed states of the toolbar's tools from their
+// actions' conditions.
+void SetToolStates(wxAuiToolBar& toolbar, const PageState& state)
 {
-    if (toolbar.FindTool(action.id) == nullptr)
-        return;
-    if (const std::optional<bool> enabled = action.enabled ? action.enabled(state) : std::nullopt)
-        toolbar.EnableTool(action.id, *enabled);
-    if (const std::optional<bool> checked = action.checked ? action.checked(state) : std::nullopt)
-        toolbar.ToggleTool(action.id, *checked);
+    for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
+        const wxAuiToolBarItem* tool = toolbar.FindToolByIndex(static_cast<int>(i));
+        const Action* action = tool != nullptr ? FindAction(tool->GetId()) : nullptr;
+        if (action == nullptr)
+            continue;
+        if (const std::optional<bool> enabled = action->enabled ? action->enabled(state) : std::nullopt)
+            toolbar.EnableTool(action->id, *enabled);
+        if (const std::optional<bool> checked = action->checked ? action->checked(state) : std::nullopt)
+            toolbar.ToggleTool(action->id, *checked);
+    }
 }
 
 } // namespace
@@ -71,15 +75,15 @@ void MainFrame::UpdateCommandStates()
                         : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selectedPage)));
     const PageState state = ReadPageState(CurrentCanvas);
 
-    // The menu items are the actions with a label, the tools those without.
-    wxMenuBar* bar = GetMenuBar();
-    for (const Action& action : AllActions()) {
-        if (action.label != nullptr && bar != nullptr)
-            SetMenuStates(action, state, *bar, ElementContextMenu);
-        else if (action.label == nullptr && mainToolbar_ != nullptr)
-            SetToolStates(action, state, *mainToolbar_);
+    // The labels that name the pending step are the menu bar's.
+    if (wxMenuBar* bar = GetMenuBar()) {
+        for (std::size_t i = 0; i < bar->GetMenuCount(); ++i)
+            SetMenuStates(*bar->GetMenu(i), state, true);
+        if (ElementContextMenu != nullptr)
+            SetMenuStates(*ElementContextMenu, state, false);
     }
     if (mainToolbar_ != nullptr) {
+        SetToolStates(*mainToolbar_, state);
         mainToolbar_->Refresh(false);
         // The shape of the canvas's engraving tool on tool 10152.
         const int shape = state.canvas != nullptr ? state.canvas->GetEngravingShape() : engravingShape_;

@@ -33,6 +33,27 @@ bool PageState::Inserts(std::uint32_t type) const
     return document && tool == hvnCanvasPlatte::InsertionTool && toolParameter == static_cast<int>(type);
 }
 
+const PageState::Production& PageState::ReadProduction() const
+{
+    if (!production_) {
+        Production read;
+        if (panel != nullptr)
+            read.flags = panel->GetSelectionPriority(&read.priority);
+        production_ = read;
+    }
+    return *production_;
+}
+
+std::int32_t PageState::ProductionFlags() const
+{
+    return ReadProduction().flags;
+}
+
+std::int32_t PageState::Priority() const
+{
+    return ReadProduction().priority;
+}
+
 PageState ReadPageState(hvnCanvasPlatte* canvas)
 {
     PageState state;
@@ -63,7 +84,6 @@ PageState ReadPageState(hvnCanvasPlatte* canvas)
     state.pockets = Halvorn::PWCore::ListHasElementType(flat, {Plane}, false);
     state.combineWithOutline = Halvorn::PWCore::CanCombine(flat, 1);
     state.combineToNew = Halvorn::PWCore::CanCombine(flat, 0);
-    state.productionFlags = panel.GetSelectionPriority(&state.priority);
     state.tool = canvas->GetTool();
     state.toolParameter = canvas->GetToolParameter();
     state.view = panel.GetSettings();

@@ -5,6 +5,7 @@
 #include "Panel/Model/PanelSettings.h"
 
 #include <cstdint>
+#include <optional>
 
 class hvnCanvasPlatte;
 
@@ -33,10 +34,6 @@ struct PageState {
     bool pockets = false;
     bool combineWithOutline = false;
     bool combineToNew = false;
-    // The production flags the whole selection shares, and its priority
-    // (0 without a document).
-    std::int32_t productionFlags = 0;
-    std::int32_t priority = 0;
     int tool = 0;
     int toolParameter = 0;
     Halvorn::PWCore::PanelSettings view{};
@@ -45,6 +42,20 @@ struct PageState {
 
     // Insertion of the element type with the canvas's insertion tool.
     bool Inserts(std::uint32_t type) const;
+    // The production flags the whole selection shares, and its common
+    // priority (0 to 3, -1 when the elements differ); both 0 without a
+    // document. Read at the first ask, which only the administrator's items
+    // make.
+    std::int32_t ProductionFlags() const;
+    std::int32_t Priority() const;
+
+private:
+    struct Production {
+        std::int32_t flags = 0;
+        std::int32_t priority = 0;
+    };
+    const Production& ReadProduction() const;
+    mutable std::optional<Production> production_;
 };
 
 // The state of the canvas's page; every count and flag 0 or false for null
