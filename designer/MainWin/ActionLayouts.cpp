@@ -141,6 +141,12 @@ const std::vector<MenuEntry>& UnitsMenuLayout()
     return rows;
 }
 
+const std::vector<MenuEntry>& GridMenuLayout()
+{
+    static const std::vector<MenuEntry> rows{Separator, Item(Cmd::GridUser), Item(Cmd::GridOff)};
+    return rows;
+}
+
 const std::vector<MenuEntry>& EngravingShapeLayout()
 {
     static const std::vector<MenuEntry> rows{Item(Cmd::InsertEngravedLine), Item(Cmd::InsertEngravedRect),

@@ -1,7 +1,7 @@
 // The design program's commands, each declared once as an action: its id,
 // menu label with accelerator, toolbar images, help text, its enabling and
 // check conditions on the current page and the operation it runs. The menu
-// bar, the element context menu, the units menu, the engraving tool's
+// bar, the element context menu, the grid and units menus, the engraving tool's
 // drop-down, the popup menus of the macro side bar and the 3D window, the
 // toolbars, the plain-key list, the command states and the
 // main window's command binding are all built from these actions and the
@@ -88,8 +88,10 @@ const std::vector<MenuBarMenu>& MenuBarLayout();
 const std::vector<MenuEntry>& AdminViewLayout();
 // The element context menu of the document canvases.
 const std::vector<MenuEntry>& ElementContextLayout();
-// The status bar's units menu.
+// The status bar's units menu, and its grid menu after the spacings (which
+// are no commands).
 const std::vector<MenuEntry>& UnitsMenuLayout();
+const std::vector<MenuEntry>& GridMenuLayout();
 // The engraving tool's drop-down of shapes.
 const std::vector<MenuEntry>& EngravingShapeLayout();
 // The popup menus of the macro side bar and the 3D window.

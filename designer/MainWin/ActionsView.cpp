@@ -1,5 +1,5 @@
 // The commands of the menu "&Ansicht" with its administrator items, and of
-// the status bar's units menu.
+// the status bar's grid and units menus.
 #include "MainWin/ActionGroups.h"
 
 #include "Other/GlobalSettings.h"
@@ -161,6 +161,10 @@ std::vector<Action> ViewActions()
          .kind = wxITEM_RADIO,
          .checked = HelperMode(1),
          .run = Call(&MainFrame::OnProductionHelperMode)},
+        // The status bar's grid menu after its spacings, which the status
+        // bar carries out.
+        {.id = Cmd::GridUser, .label = "Benutzer...", .kind = wxITEM_CHECK},
+        {.id = Cmd::GridOff, .label = "Aus", .kind = wxITEM_CHECK},
         // The status bar's units menu.
         {.id = Cmd::AdaptAllElements, .label = "Alle Elemente anpassen", .run = Call(&MainFrame::OnApplyUnitsToAll)},
         {.id = Cmd::UnitMillimetre, .label = "Millimeter", .kind = wxITEM_RADIO, .run = Call(&MainFrame::OnUnits)},

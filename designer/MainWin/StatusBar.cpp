@@ -110,9 +110,7 @@ void StatusBar::CreateGridMenu()
         gridMenu_->AppendCheckItem(
             GridPresetFirst + static_cast<int>(n),
             FormatLength(GridPresets[n].unit, static_cast<std::int32_t>(GridPresets[n].spacing), true), wxString());
-    gridMenu_->AppendSeparator();
-    gridMenu_->AppendCheckItem(GridUser, _("Benutzer..."), wxString());
-    gridMenu_->AppendCheckItem(GridOff, _("Aus"), wxString());
+    AppendActionRows(gridMenu_, GridMenuLayout());
     gridMenu_->Bind(wxEVT_MENU, &StatusBar::OnGridMenu, this, GridPresetFirst, GridOff);
 }
 

@@ -1,5 +1,5 @@
 // The action table as the one source of the commands: every item of the
-// menu bar, the element context menu, the units menu, the engraving shapes'
+// menu bar, the element context menu, the status bar's menus, the engraving shapes'
 // drop-down and the other windows' popup menus, every tool of the two
 // toolbars and every plain key is its action's, in its layout's order; and
 // no menu label is written anywhere but in the table.
@@ -35,9 +35,11 @@ using TestSupport::TestSettingsStore;
 
 namespace {
 
-bool IsRecentFile(int id)
+// The recent files and the grid spacings are data, no commands.
+bool IsDataItem(int id)
 {
-    return id >= Cmd::RecentFileFirst && id <= Cmd::RecentFileLast;
+    return (id >= Cmd::RecentFileFirst && id <= Cmd::RecentFileLast) ||
+           (id >= Cmd::GridPresetFirst && id < Cmd::GridUser);
 }
 
 // The item shows its action's label: the fixed one (with or without its
@@ -52,7 +54,7 @@ void ExpectLabelOf(const wxMenuItem& item, const Action& action, const PageState
 
 // The menu holds exactly the layout's rows that it has (the administrator
 // level removes some), in order, each with its action's kind and label; the
-// recent files are no commands and are passed over.
+// data items are passed over.
 void ExpectMenuOfRows(const wxMenu& menu, const std::vector<MenuEntry>& rows, const PageState& state)
 {
     std::vector<const MenuEntry*> expected;
@@ -61,7 +63,7 @@ void ExpectMenuOfRows(const wxMenu& menu, const std::vector<MenuEntry>& rows, co
             expected.push_back(&row);
     std::vector<const wxMenuItem*> built;
     for (const wxMenuItem* item : menu.GetMenuItems())
-        if (!IsRecentFile(item->GetId()))
+        if (!IsDataItem(item->GetId()))
             built.push_back(item);
     ASSERT_EQ(built.size(), expected.size()) << "an item that no row of the layout names";
     for (std::size_t i = 0; i < built.size(); ++i) {
@@ -133,8 +135,9 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
             ExpectMenuOfRows(*ElementContextMenu, ElementContextLayout(), state);
         }
         {
-            SCOPED_TRACE("units menu");
+            SCOPED_TRACE("status bar");
             ExpectMenuOfRows(*frame->GetStatusBarOfFrame()->GetUnitsMenu(), UnitsMenuLayout(), state);
+            ExpectMenuOfRows(*frame->GetStatusBarOfFrame()->GetGridMenu(), GridMenuLayout(), state);
         }
         {
             SCOPED_TRACE("macro side bar");
