@@ -1,5 +1,5 @@
 // The action table's parts, one per menu (and one for the toolbars' own
-// tools), and the small pieces their operations and conditions share.
+// tools), and the helpers their operations and conditions share.
 #pragma once
 
 #include "MainWin/Actions.h"
