@@ -148,8 +148,8 @@ void hvnSdbMacros::CreateControls()
     GetMacroFiles().AddDefaultUserMacros();
     FillWholeTree();
 
-    categoryMenu_ = CreateMacroCategoryMenu();
-    elementMenu_ = CreateMacroElementMenu();
+    categoryMenu_ = CreatePopupMenu(PopupMenuKind::MacroCategory);
+    elementMenu_ = CreatePopupMenu(PopupMenuKind::MacroElement);
 }
 
 void hvnSdbMacros::SetMainWindow(wxWindow* mainWindow)

@@ -194,8 +194,9 @@ void hvnSdbMacros::OnSbmTreCategoriesItemMenu(wxTreeEvent& event)
     const auto* data = MacroItemDataOf(*tree_, item);
     if (!CheckItemChangeable(data, true))
         return;
-    wxMenu* menu = data->kind == MacroItemKindCategory ? categoryMenu_ : elementMenu_;
-    tree_->PopupMenu(menu, event.GetPoint());
+    // Without the program's menus (no main window) there is none to show.
+    if (wxMenu* menu = data->kind == MacroItemKindCategory ? categoryMenu_ : elementMenu_)
+        tree_->PopupMenu(menu, event.GetPoint());
 }
 
 void hvnSdbMacros::OnKeyDown(wxKeyEvent& event)

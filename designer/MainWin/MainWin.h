@@ -1,12 +1,12 @@
 // The design program's one main window: a docking frame with the menu bar,
 // three toolbars, the panes (macro side bar, order data, element
 // properties, measure values, messages), the notebook of document pages (or
-// the tiled view of them) and the status bar. Every command enters through
-// its event table and is carried out on the current canvas or by a window of
-// its own; everything that asks to open something ends in CmdOpenFile. It
-// owns the web-shop client, the update check, the remembered folders of the
-// file dialogs and the queued start-up scripts, and it keeps its layout in
-// the settings store between runs.
+// the tiled view of them) and the status bar. Every command is an action
+// (Actions.h), bound once, and is carried out on the current canvas, by the
+// window or by a window of its own; everything that asks to open something
+// ends in CmdOpenFile. It owns the web-shop client, the update check, the
+// remembered folders of the file dialogs and the queued start-up scripts,
+// and it keeps its layout in the settings store between runs.
 #pragma once
 
 #include "DxfImport/DxfImportHost.h"
@@ -47,6 +47,7 @@ class wxFlexGridSizer;
 class wxListEvent;
 class wxMenu;
 class wxMenuItem;
+struct MenuEntry;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
@@ -110,9 +111,10 @@ public:
     // administrator-only ones, then removes the XML items without the
     // exchange bit 0x02.
     void SetupAdminMenuItems();
-    // Fills the plain-key list from the menu bar, depth first.
+    // Fills the plain-key list from the actions of the menu bar's layout,
+    // depth first, then of the administrator items; an item the menu bar
+    // does not hold is left out.
     void CollectPlainKeyShortcuts();
-    void CollectSubmenuShortcuts(wxMenu* menu);
     const std::vector<PlainKeyShortcut>& GetPlainKeyShortcuts() const { return plainKeys_; }
     // Labels the ordering command by web-shop mode.
     void UpdateOrderCommandLabel();
@@ -300,7 +302,7 @@ public:
     // layout and the remembered folders.
     void OnClose(wxCloseEvent& event);
 
-    // --- The handlers of the event table -------------------------------------------
+    // --- The handlers the actions run and the event table's ------------------------
     // Window events.
     void OnDropFiles(wxDropFilesEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
@@ -318,48 +320,27 @@ public:
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnImportDxf(wxCommandEvent& event);
-    void OnCloseDocument(wxCommandEvent& event);
     void OnCloseAll(wxCommandEvent& event);
-    void OnSave(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnExport(wxCommandEvent& event);
-    void OnExportXml(wxCommandEvent& event);
     void OnOpenXml(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnPanelProperties(wxCommandEvent& event);
-    void OnCalculatePrice(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
     void OnQuickOpen(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
 
     // Editing.
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
-    void OnRepeat(wxCommandEvent& event);
     void OnCut(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);
-    void OnResizePanel(wxCommandEvent& event);
     void OnFileCollection(wxCommandEvent& event);
     void OnSpecialProcessings(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
     void OnScripting(wxCommandEvent& event);
 
     // The selection.
-    void OnSelectByType(wxCommandEvent& event);
-    void OnMoveSelection(wxCommandEvent& event);
-    void OnResizeSelection(wxCommandEvent& event);
-    void OnRotateSelection(wxCommandEvent& event);
-    void OnMirrorSelection(wxCommandEvent& event);
-    void OnAlignDistribute(wxCommandEvent& event);
-    void OnAlignSelectionToGrid(wxCommandEvent& event);
-    void OnGroup(wxCommandEvent& event);
-    void OnUngroup(wxCommandEvent& event);
-    void OnUngroupAll(wxCommandEvent& event);
-    void OnCreateMacroElement(wxCommandEvent& event);
     void OnCombineWithOutline(wxCommandEvent& event);
     void OnCombineToNewElement(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
     void OnEditSelection(wxCommandEvent& event);
     void OnCutoutToPocket(wxCommandEvent& event);
     void OnPocketToCutout(wxCommandEvent& event);
@@ -371,7 +352,6 @@ public:
 
     // The view.
     void OnZoomOverview(wxCommandEvent& event);
-    void OnZoomNaturalSize(wxCommandEvent& event);
     void OnShowReferencePoints(wxCommandEvent& event);
     void OnOutlineMode(wxCommandEvent& event);
     void OnShowHelpElements(wxCommandEvent& event);
@@ -393,14 +373,10 @@ public:
     // The notebook, or the tiled view when the notebook is shown.
     void OnToggleTiledView(wxCommandEvent& event);
 
-    // The element tools and the canvas tools: the element tool table puts
-    // the current canvas into insertion of its element type.
+    // The element tools and the coordinate-input modes: the element tool
+    // table puts the current canvas into insertion of its element type.
     void OnToolSelect(wxCommandEvent& event);
-    void OnEngravingTool(wxCommandEvent& event);
     void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
-    void OnZoomTool(wxCommandEvent& event);
-    void OnMeasureTool(wxCommandEvent& event);
-    void OnOriginTool(wxCommandEvent& event);
     void OnCoordinateInputMode(wxCommandEvent& event);
     void InsertSystemHoles(wxCommandEvent& event);
     void OnInsertSystemHoles(wxCommandEvent& event);
@@ -445,7 +421,11 @@ protected:
                long style);
 
 private:
+    // Binds every action's operation to its command id.
+    void BindActions();
     void CreateMenuBar();
+    // The plain-key items of the rows, depth first.
+    void CollectPlainKeys(const std::vector<MenuEntry>& rows);
     void CreateToolbars();
     // The buttons of the scripts file "Skripte" in the configuration folder.
     void CreateScriptButtons();

@@ -3,13 +3,13 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/ToolCursors.h"
+#include "MainWin/Actions.h"
 #include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/PdfLibraryCheck.h"
 #include "MainWin/StatusBar.h"
 
 #include "Macro/MacroSideBar.h"
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Common/SelectElementDlg.h"
 #include "dlgOther/Options/OptionsElement.h"
@@ -87,8 +87,8 @@ void MainFrame::CreateControls()
     notebook_->Show();
 
     LoadToolCursors();
-    ElementContextMenu = CreateElementContextMenu();
-    engravingShapeMenu_ = CreateEngravingShapeMenu();
+    ElementContextMenu = BuildActionMenu(ElementContextLayout());
+    engravingShapeMenu_ = BuildIconMenu(EngravingShapeLayout());
 
     SetupAdminMenuItems();
     CollectPlainKeyShortcuts();

@@ -1,7 +1,6 @@
-// The element tools and the canvas tools: the element tool table puts the
-// current canvas into inserting its element type; the engraving tool keeps
-// the shape last used and offers the shapes in its drop-down; zoom,
-// measuring, origin and the coordinate-input modes.
+// The element tools and the coordinate-input modes: the element tool table
+// puts the current canvas into inserting its element type; the engraving
+// tool offers the shapes in its drop-down.
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -26,12 +25,6 @@ void MainFrame::OnToolSelect(wxCommandEvent& event)
     canvas->SetFocus();
 }
 
-void MainFrame::OnEngravingTool(wxCommandEvent&)
-{
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->SelectTool(static_cast<int>(Halvorn::PWCore::ElementTypeNumber::GravurItem), engravingShape_);
-}
-
 void MainFrame::OnEngravingToolDropDown(wxAuiToolBarEvent& event)
 {
     if (!event.IsDropDownClicked()) {
@@ -49,27 +42,6 @@ void MainFrame::OnEngravingToolDropDown(wxAuiToolBarEvent& event)
     if (CurrentCanvas != nullptr)
         CurrentCanvas->SetFocus();
     mainToolbar_->SetToolSticky(Cmd::ToolEngravingElement, false);
-}
-
-void MainFrame::OnZoomTool(wxCommandEvent&)
-{
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->StartZoomMode();
-}
-
-void MainFrame::OnMeasureTool(wxCommandEvent&)
-{
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->StartMeasureMode();
-}
-
-void MainFrame::OnOriginTool(wxCommandEvent&)
-{
-    if (CurrentCanvas == nullptr)
-        return;
-    hvnCanvasPlatte* canvas = CurrentCanvas;
-    canvas->StartOriginMode();
-    canvas->SetFocus();
 }
 
 void MainFrame::OnCoordinateInputMode(wxCommandEvent& event)

@@ -1,10 +1,10 @@
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/Actions.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Other/LengthUnits.h"
@@ -75,7 +75,7 @@ StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, w
     SetStatusWidths(5, widths);
     hintPosition_ = widths[0] + widths[1] + widths[2] + widths[3] + 45;
 
-    unitsMenu_ = CreateUnitsMenu();
+    unitsMenu_ = BuildActionMenu(UnitsMenuLayout());
 
     for (const int arrowId : {GridArrowId, UnitArrowId}) {
         auto* arrow = new wxStaticBitmap(this, arrowId, arrow_, wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
@@ -110,9 +110,7 @@ void StatusBar::CreateGridMenu()
         gridMenu_->AppendCheckItem(
             GridPresetFirst + static_cast<int>(n),
             FormatLength(GridPresets[n].unit, static_cast<std::int32_t>(GridPresets[n].spacing), true), wxString());
-    gridMenu_->AppendSeparator();
-    gridMenu_->AppendCheckItem(GridUser, _("Benutzer..."), wxString());
-    gridMenu_->AppendCheckItem(GridOff, _("Aus"), wxString());
+    AppendActionRows(gridMenu_, GridMenuLayout());
     gridMenu_->Bind(wxEVT_MENU, &StatusBar::OnGridMenu, this, GridPresetFirst, GridOff);
 }
 

@@ -228,7 +228,7 @@ void OCC3DFrame::CreateControls()
     statusBar_->SetFieldsCount(2);
     SetStatusBar(statusBar_);
     manager_->Update();
-    helpMenu_ = Create3DHelpMenu();
+    helpMenu_ = CreatePopupMenu(PopupMenuKind::Help3D);
 }
 
 void OCC3DFrame::SetViewContext(std::shared_ptr<ViewContext> context)

@@ -1,0 +1,38 @@
+// The commands of the menus "Be&stellen" and "&Hilfe".
+#include "MainWin/ActionGroups.h"
+
+#include "dlgOther/Common/MenuLabels.h"
+
+#include "Other/GlobalSettings.h"
+
+namespace {
+
+constexpr const char* StartOrderingLabel = "Bestellprogramm starten\tStrg+B";
+
+} // namespace
+
+std::vector<Action> OrderAndHelpActions()
+{
+    return {
+        // In web-shop mode the ordering command opens the shop.
+        {.id = Cmd::StartOrdering,
+         .label = StartOrderingLabel,
+         .stateLabel =
+             [](const PageState&) {
+                 return TranslatedMenuLabel(wxString::FromUTF8(
+                     GlobalSettings.UseWebshop ? "Webshop im Browser öffnen\tStrg+B" : StartOrderingLabel));
+             },
+         .run = Call(&MainFrame::OnStartOrdering)},
+        {.id = Cmd::OrderCurrentPanel,
+         .label = "Aktuelle Frontplatte bestellen\tStrg+Umschalt+B",
+         .enabled = WithDocument,
+         .run = Call(&MainFrame::OnOrderCurrentPanel)},
+        {.id = Cmd::OrderAllPanels,
+         .label = "Alle geöffneten Frontplatten bestellen\tUmschalt+B",
+         .enabled = When([](const PageState& s) { return s.openDocuments != 0; }),
+         .run = Call(&MainFrame::OnOrderAllPanels)},
+        {.id = Cmd::Help, .label = "Hilfe...\tF1", .run = Call(&MainFrame::OnHelp)},
+        {.id = Cmd::Faq, .label = "FAQ", .run = Call(&MainFrame::OnFaq)},
+        {.id = wxID_ABOUT, .label = "Info...", .run = Call(&MainFrame::OnAbout)},
+    };
+}

@@ -1,0 +1,181 @@
+// The commands of the menu "Aus&wahl" and those only the element context
+// menu has: the conversions.
+#include "MainWin/ActionGroups.h"
+
+#include "Panel/Model/ElementFlags.h"
+
+namespace {
+
+const ActionCondition WithSelection = When([](const PageState& s) { return s.selected > 0; });
+
+// The check mark of a production flag the whole selection shares.
+ActionCondition SharesFlag(std::int32_t flag)
+{
+    return When([flag](const PageState& s) { return (s.ProductionFlags() & flag) != 0; });
+}
+
+// The check mark of the selection's common priority; a priority that
+// differs leaves the marks as they are.
+ActionCondition HasPriority(int priority)
+{
+    return [priority](const PageState& s) -> std::optional<bool> {
+        if (s.Priority() == priority)
+            return true;
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
+std::vector<Action> SelectionActions()
+{
+    using namespace Halvorn::PWCore::ElementFlags;
+    return {
+        {.id = Cmd::SelectionMode,
+         .label = "Auswahl&modus\tLeer",
+         .enabled = WithDocument,
+         .run = Call(&MainFrame::OnToolSelect)},
+        {.id = Cmd::SelectByType,
+         .label = "Auswählen nach Element-Typ...",
+         .enabled = WithDocument,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.SelectByTypeDialog(); })},
+        {.id = Cmd::MoveSelection,
+         .label = "&Verschieben...\tStrg+M",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.MoveSelectionDialog(); })},
+        {.id = Cmd::ResizeSelection,
+         .label = "G&röße ändern...\tUmschalt+I",
+         .enabled = When([](const PageState& s) { return s.selected > 0 && s.allScalable; }),
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.ResizeSelectionDialog(); })},
+        {.id = Cmd::RotateSelection,
+         .label = "&Drehen...\tStrg+T",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.RotateSelectionDialog(); })},
+        {.id = Cmd::MirrorSelection,
+         .label = "&Spiegeln...\tUmschalt+S",
+         .enabled = When([](const PageState& s) { return s.canMirror; }),
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.MirrorSelectionDialog(); })},
+        {.id = Cmd::AlignDistribute,
+         .label = "&Ausrichten/Verteilen...\tUmschalt+A",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.AlignDistributeDialog(); })},
+        {.id = Cmd::AlignToGrid,
+         .label = "Am &Gitter ausrichten",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.AlignSelectionToGrid(); })},
+        {.id = Cmd::Group,
+         .label = "Gru&ppieren\tUmschalt+G",
+         .enabled = When([](const PageState& s) { return s.selected > 1 && !s.nested; }),
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.GroupSelection(); })},
+        {.id = Cmd::Ungroup,
+         .label = "Gr&uppe auflösen\tUmschalt+U",
+         .enabled = When([](const PageState& s) { return s.selected == 1 && !s.nested && s.groupSelected; }),
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.UngroupSelection(); })},
+        {.id = Cmd::UngroupAll,
+         .label = "Alle Gruppen au&flösen\tStrg+U",
+         .enabled = When([](const PageState& s) { return !s.nested && s.groupSelected; }),
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.UngroupAll(); })},
+        {.id = Cmd::CreateMacroElement,
+         .label = "&Makroelement erzeugen...\tUmschalt+M",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.CreateMacroElementDialog(); })},
+        // The conversions are set only with a document, and their items
+        // only while the selection holds something to convert.
+        {.id = Cmd::ConvertElement,
+         .label = "Element umwandeln",
+         .enabled = [](const PageState& s) -> std::optional<bool> {
+             if (!s.document)
+                 return std::nullopt;
+             return s.convertible;
+         }},
+        {.id = Cmd::CutoutsToPockets,
+         .label = "Durchbruch in Planfläche",
+         .enabled = [](const PageState& s) -> std::optional<bool> {
+             if (!s.document || !s.convertible)
+                 return std::nullopt;
+             return s.holesOrCutouts;
+         },
+         .run = Call(&MainFrame::OnCutoutToPocket)},
+        {.id = Cmd::PocketsToCutouts,
+         .label = "Planfläche in Durchbruch",
+         .enabled = [](const PageState& s) -> std::optional<bool> {
+             if (!s.document || !s.convertible)
+                 return std::nullopt;
+             return s.pockets;
+         },
+         .run = Call(&MainFrame::OnPocketToCutout)},
+        // Combining is off until a document's selection can be combined;
+        // without a document only "mit Plattenkontour" is switched off.
+        {.id = Cmd::Combine,
+         .label = "Kombinieren",
+         .startsDisabled = true,
+         .enabled = [](const PageState& s) -> std::optional<bool> {
+             if (!s.document)
+                 return std::nullopt;
+             return s.combineWithOutline || s.combineToNew;
+         }},
+        {.id = Cmd::CombineWithOutline,
+         .label = "mit Plattenkontour",
+         .startsDisabled = true,
+         .enabled = When([](const PageState& s) { return s.document && s.combineWithOutline; }),
+         .run = Call(&MainFrame::OnCombineWithOutline)},
+        {.id = Cmd::CombineToNewElement,
+         .label = "zu neuem Element",
+         .startsDisabled = true,
+         .enabled = [](const PageState& s) -> std::optional<bool> {
+             if (!s.document)
+                 return std::nullopt;
+             return s.combineToNew;
+         },
+         .run = Call(&MainFrame::OnCombineToNewElement)},
+        {.id = Cmd::DeleteSelection,
+         .label = "&Löschen\tEntf",
+         .enabled = WithSelection,
+         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.DeleteSelection(); })},
+        {.id = Cmd::ProductionFlags, .label = "Pr&oduktionsflags", .enabled = WithDocument},
+        {.id = Cmd::Priority0,
+         .label = "Priorität 0\tStrg+Alt+0",
+         .kind = wxITEM_RADIO,
+         .checked = HasPriority(0),
+         .run = Call(&MainFrame::OnProductionPriority)},
+        {.id = Cmd::Priority1,
+         .label = "Priorität 1\tStrg+Alt-1",
+         .kind = wxITEM_RADIO,
+         .checked = HasPriority(1),
+         .run = Call(&MainFrame::OnProductionPriority)},
+        {.id = Cmd::Priority2,
+         .label = "Priorität 2\tStrg+Alt-2",
+         .kind = wxITEM_RADIO,
+         .checked = HasPriority(2),
+         .run = Call(&MainFrame::OnProductionPriority)},
+        {.id = Cmd::Priority3,
+         .label = "Priorität 3\tStrg+Alt-3",
+         .kind = wxITEM_RADIO,
+         .checked = HasPriority(3),
+         .run = Call(&MainFrame::OnProductionPriority)},
+        {.id = Cmd::KeepGroup,
+         .label = "Gruppe erhalten\tStrg+Alt+K",
+         .kind = wxITEM_CHECK,
+         .checked = SharesFlag(KeepGroup),
+         .run = Call(&MainFrame::OnProductionFlag)},
+        {.id = Cmd::ReverseSide,
+         .label = "Auf Rückseite\tStrg+Alt+R",
+         .kind = wxITEM_CHECK,
+         .checked = SharesFlag(ReverseSide),
+         .run = Call(&MainFrame::OnProductionFlag)},
+        {.id = Cmd::NotReverseSide,
+         .label = "Nicht auf Rückseite\tStrg+Alt+N",
+         .kind = wxITEM_CHECK,
+         .checked = SharesFlag(NoRevSide),
+         .run = Call(&MainFrame::OnProductionFlag)},
+        {.id = Cmd::MillAfterwards,
+         .label = "Nachträglich fräsen\tStrg+Alt+A",
+         .kind = wxITEM_CHECK,
+         .checked = SharesFlag(MillAfterwards),
+         .run = Call(&MainFrame::OnProductionFlag)},
+        {.id = Cmd::EditSelection,
+         .label = "&Eigenschaften...\tAlt+Enter",
+         .enabled = WithDocument,
+         .run = Call(&MainFrame::OnEditSelection)},
+    };
+}

@@ -1,0 +1,91 @@
+#include "MainWin/PageState.h"
+
+#include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
+
+#include "IO/MaterialList.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Model/ElementNames.h"
+#include "Panel/Platte.h"
+
+namespace {
+
+using Halvorn::PWCore::Platte;
+
+// Printing: a panel without outline prints; customer material never; else
+// the material's printing flag.
+bool PrintingPossible(const Platte& panel)
+{
+    const Halvorn::PWCore::Border* outline = panel.GetBorder();
+    if (outline == nullptr)
+        return true;
+    if (panel.IsCustomerMaterial())
+        return false;
+    const Halvorn::PWCore::MaterialList& materials =
+        outline->Materials != nullptr ? *outline->Materials : Halvorn::PWCore::GetOutlineMaterialList();
+    return materials.IsMaterialPrintable(outline->Material);
+}
+
+} // namespace
+
+bool PageState::Inserts(std::uint32_t type) const
+{
+    return document && tool == hvnCanvasPlatte::InsertionTool && toolParameter == static_cast<int>(type);
+}
+
+const PageState::Production& PageState::ReadProduction() const
+{
+    if (!production_) {
+        Production read;
+        if (panel != nullptr)
+            read.flags = panel->GetSelectionPriority(&read.priority);
+        production_ = read;
+    }
+    return *production_;
+}
+
+std::int32_t PageState::ProductionFlags() const
+{
+    return ReadProduction().flags;
+}
+
+std::int32_t PageState::Priority() const
+{
+    return ReadProduction().priority;
+}
+
+PageState ReadPageState(hvnCanvasPlatte* canvas)
+{
+    PageState state;
+    state.openDocuments = static_cast<int>(OpenCanvases().Count());
+    if (canvas == nullptr)
+        return state;
+    Platte& panel = *canvas->GetPanel();
+    state.document = true;
+    state.canvas = canvas;
+    state.panel = &panel;
+    state.selected = panel.GetSelectionCount();
+    state.undoCount = panel.GetUndoCount();
+    state.undoKind = panel.GetUndoKind();
+    state.redoCount = panel.GetRedoCount();
+    state.redoKind = panel.GetRedoKind();
+    state.repeatKind = panel.GetLastAction().Kind;
+    state.allScalable = panel.IsSelectionScalable();
+    state.canMirror = panel.SelectionCanMirror();
+    state.nested = panel.SelectionHasNestedElements();
+    for (const Halvorn::PWCore::Element* element : panel.GetSelection())
+        state.groupSelected = state.groupSelected || element->GetType() == Halvorn::PWCore::ElementTypeNumber::Group;
+    state.canSave = canvas->CanSave();
+    state.printable = PrintingPossible(panel);
+    const std::vector<Halvorn::PWCore::Element*> flat = Halvorn::PWCore::CollectSelectedElements(panel.GetSelection());
+    using namespace Halvorn::PWCore::ElementTypeNumber;
+    state.convertible = Halvorn::PWCore::ListHasElementType(flat, {Hole, RectHole, Plane}, false);
+    state.holesOrCutouts = Halvorn::PWCore::ListHasElementType(flat, {Hole, RectHole}, false);
+    state.pockets = Halvorn::PWCore::ListHasElementType(flat, {Plane}, false);
+    state.combineWithOutline = Halvorn::PWCore::CanCombine(flat, 1);
+    state.combineToNew = Halvorn::PWCore::CanCombine(flat, 0);
+    state.tool = canvas->GetTool();
+    state.toolParameter = canvas->GetToolParameter();
+    state.view = panel.GetSettings();
+    return state;
+}
