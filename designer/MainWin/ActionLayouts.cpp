@@ -4,6 +4,51 @@
 
 #include "dlgOther/Common/CommandIds.h"
 
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// The rows one after the other.
+std::vector<MenuEntry> Joined(std::initializer_list<std::vector<MenuEntry>> parts)
+{
+    std::vector<MenuEntry> rows;
+    for (const std::vector<MenuEntry>& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+// What "Aus&wahl" and the element context menu both offer on the
+// selection: moving it to "&Makroelement erzeugen...", then, after what
+// comes between, from "Kombinieren" to the end.
+std::vector<MenuEntry> SelectionEditRows()
+{
+    return {Item(Cmd::MoveSelection),
+            Item(Cmd::ResizeSelection),
+            Item(Cmd::RotateSelection),
+            Item(Cmd::MirrorSelection),
+            Item(Cmd::AlignDistribute),
+            Item(Cmd::AlignToGrid),
+            Separator,
+            Item(Cmd::Group),
+            Item(Cmd::Ungroup),
+            Item(Cmd::UngroupAll),
+            Separator,
+            Item(Cmd::CreateMacroElement)};
+}
+
+std::vector<MenuEntry> SelectionEndRows()
+{
+    return {Sub(Cmd::Combine, {Item(Cmd::CombineWithOutline), Item(Cmd::CombineToNewElement)}),
+            Item(Cmd::DeleteSelection),
+            Sub(Cmd::ProductionFlags, {Item(Cmd::Priority0), Item(Cmd::Priority1), Item(Cmd::Priority2),
+                                       Item(Cmd::Priority3), Separator, Item(Cmd::KeepGroup), Item(Cmd::ReverseSide),
+                                       Item(Cmd::NotReverseSide), Separator, Item(Cmd::MillAfterwards)}),
+            Separator, Item(Cmd::EditSelection)};
+}
+
+} // namespace
+
 const std::vector<MenuBarMenu>& MenuBarLayout()
 {
     static const std::vector<MenuBarMenu> menus{
@@ -32,30 +77,9 @@ const std::vector<MenuBarMenu>& MenuBarLayout()
          {Item(wxID_UNDO), Item(wxID_REDO), Item(Cmd::RepeatAction), Separator, Item(wxID_CUT), Item(wxID_COPY),
           Item(wxID_PASTE), Separator, Item(Cmd::PanelSize), Separator, Item(Cmd::HpglFiles), Item(Cmd::DxfFiles),
           Item(Cmd::SpecialProcessings), Item(Cmd::Options), Item(Cmd::Scripts)}},
-        {"Aus&wahl",
-         {Item(Cmd::SelectionMode),
-          Separator,
-          Item(Cmd::SelectByType),
-          Separator,
-          Item(Cmd::MoveSelection),
-          Item(Cmd::ResizeSelection),
-          Item(Cmd::RotateSelection),
-          Item(Cmd::MirrorSelection),
-          Item(Cmd::AlignDistribute),
-          Item(Cmd::AlignToGrid),
-          Separator,
-          Item(Cmd::Group),
-          Item(Cmd::Ungroup),
-          Item(Cmd::UngroupAll),
-          Separator,
-          Item(Cmd::CreateMacroElement),
-          Sub(Cmd::Combine, {Item(Cmd::CombineWithOutline), Item(Cmd::CombineToNewElement)}),
-          Item(Cmd::DeleteSelection),
-          Sub(Cmd::ProductionFlags, {Item(Cmd::Priority0), Item(Cmd::Priority1), Item(Cmd::Priority2),
-                                     Item(Cmd::Priority3), Separator, Item(Cmd::KeepGroup), Item(Cmd::ReverseSide),
-                                     Item(Cmd::NotReverseSide), Separator, Item(Cmd::MillAfterwards)}),
-          Separator,
-          Item(Cmd::EditSelection)}},
+        {"Aus&wahl", Joined({{Item(Cmd::SelectionMode), Separator, Item(Cmd::SelectByType), Separator},
+                             SelectionEditRows(),
+                             SelectionEndRows()})},
         {"&Ansicht",
          {Item(Cmd::ZoomMode),
           Item(Cmd::Overview),
@@ -110,27 +134,10 @@ const std::vector<MenuEntry>& AdminViewLayout()
 // "&Makroelement erzeugen...".
 const std::vector<MenuEntry>& ElementContextLayout()
 {
-    static const std::vector<MenuEntry> rows{
-        Item(Cmd::MoveSelection),
-        Item(Cmd::ResizeSelection),
-        Item(Cmd::RotateSelection),
-        Item(Cmd::MirrorSelection),
-        Item(Cmd::AlignDistribute),
-        Item(Cmd::AlignToGrid),
-        Separator,
-        Item(Cmd::Group),
-        Item(Cmd::Ungroup),
-        Item(Cmd::UngroupAll),
-        Separator,
-        Item(Cmd::CreateMacroElement),
-        Sub(Cmd::ConvertElement, {Item(Cmd::CutoutsToPockets), Item(Cmd::PocketsToCutouts)}),
-        Sub(Cmd::Combine, {Item(Cmd::CombineWithOutline), Item(Cmd::CombineToNewElement)}),
-        Item(Cmd::DeleteSelection),
-        Sub(Cmd::ProductionFlags, {Item(Cmd::Priority0), Item(Cmd::Priority1), Item(Cmd::Priority2),
-                                   Item(Cmd::Priority3), Separator, Item(Cmd::KeepGroup), Item(Cmd::ReverseSide),
-                                   Item(Cmd::NotReverseSide), Separator, Item(Cmd::MillAfterwards)}),
-        Separator,
-        Item(Cmd::EditSelection)};
+    static const std::vector<MenuEntry> rows =
+        Joined({SelectionEditRows(),
+                {Sub(Cmd::ConvertElement, {Item(Cmd::CutoutsToPockets), Item(Cmd::PocketsToCutouts)})},
+                SelectionEndRows()});
     return rows;
 }
 
