@@ -1,8 +1,9 @@
 // The main window and the script manager under a window manager, as a
 // person's desktop shows them: the main window restored from its first
 // maximised start by the title bar, its quit by the title bar's close button
-// with three modified pages, the script manager opened by its key, closed by
-// its title bar's close button and opened again.
+// with three modified pages and its refusal while an export runs, the script
+// manager opened by its key, closed by its title bar's close button and
+// opened again.
 #include "Support/DialogAnswer.h"
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
@@ -10,16 +11,23 @@
 #include "Support/WindowManager.h"
 
 #include "Scripting/ScriptingFrame.h"
+#include "View3D/StepExports.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <wx/aui/auibook.h>
+#include <wx/translation.h>
 #include <wx/uiaction.h>
 
 using TestSupport::AddPage;
@@ -53,6 +61,43 @@ private:
     wxString former_;
     std::filesystem::path folder_;
 };
+
+// The design program's catalogue in English for the object's lifetime, or
+// none (German).
+class ProgramLanguage {
+public:
+    explicit ProgramLanguage(bool english)
+    {
+        auto* translations = new wxTranslations;
+        translations->SetLanguage(english ? wxLANGUAGE_ENGLISH_US : wxLANGUAGE_GERMAN);
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PW_LOCALES_DIR);
+        if (english)
+            translations->AddCatalog("Platewright", wxLANGUAGE_GERMAN);
+        wxTranslations::Set(translations);
+    }
+    ~ProgramLanguage() { wxTranslations::Set(nullptr); }
+    ProgramLanguage(const ProgramLanguage&) = delete;
+    ProgramLanguage& operator=(const ProgramLanguage&) = delete;
+};
+
+// A 100 x 50 mm panel with 60 holes: its 3D export computes for some
+// seconds.
+std::shared_ptr<Halvorn::PWCore::Platte> SlowExportPanel()
+{
+    namespace Core = Halvorn::PWCore;
+    auto panel = std::make_shared<Core::Platte>();
+    auto* outline = static_cast<Core::Border*>(panel->AppendElement(std::make_unique<Core::Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (int i = 0; i < 60; ++i) {
+        Core::Element* hole = panel->AppendElement(std::make_unique<Core::Hole>(panel));
+        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
+        hole->Update();
+    }
+    return panel;
+}
 
 wxTopLevelWindow* ScriptManagerWindow()
 {
@@ -174,4 +219,48 @@ TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOp
                                                  PW_SCREENSHOT_DIR "/designer-quit-cancelled.png"));
     const TestSupport::DialogAnswer no(wxID_NO);
     EXPECT_TRUE(frame.Close());
+}
+
+TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
+{
+    const struct {
+        bool english;
+        const char* text;
+    } cases[] = {
+        {false, "Platewright kann nicht beendet werden, solange ein 3D-Export läuft. Warten Sie, bis er fertig ist, "
+                "oder brechen Sie ihn ab."},
+        {true, "Platewright cannot quit while a 3D export is running. Wait until it has finished, or cancel it."},
+    };
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "German");
+        const ProgramLanguage language(c.english);
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        AddPage(*frame.get(), "panel.plw", true);
+        const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-managed-export.glb";
+        std::filesystem::remove(target);
+        Halvorn::PWCore::StepExportHelper::Launch(frame.get(), SlowExportPanel(), wxString::FromUTF8(target.string()),
+                                                  false);
+        ASSERT_EQ(OpenExportDialogs.size(), 1u);
+        {
+            TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+            WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 12));
+            for (int i = 0; i < 200 && clicks.texts.empty(); ++i) {
+                TestSupport::Settle();
+                wxMilliSleep(50);
+            }
+            EXPECT_EQ(clicks.texts, std::vector<std::string>{c.text});
+        }
+        // The refusal asked nothing about the modified page and closed nothing.
+        ASSERT_TRUE(frame->IsShown());
+        ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+        EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
+        JoinStepExportWorkers();
+        std::filesystem::remove(target);
+        const TestSupport::DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame.Close());
+    }
 }
