@@ -5,6 +5,7 @@
 #include "App/StartOptions.h"
 #include "App/StartSettings.h"
 #include "App/ToolkitEnvironment.h"
+#include "MainWin/CloseRequestsDuringRuns.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
@@ -150,6 +151,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame_->Show();
     mainFrame_->BecomeTheMainFrame();
     SetTopWindow(mainFrame_);
+    WatchCloseRequestsDuringRuns();
 
     ThePriceFrame =
         new hvnPriceFrame(mainFrame_, WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),

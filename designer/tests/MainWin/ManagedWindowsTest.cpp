@@ -1,15 +1,21 @@
 // The main window and the script manager under a window manager, as a
 // person's desktop shows them: the main window restored from its first
 // maximised start by the title bar, its quit by the title bar's close button
-// with three modified pages and its refusal while an export runs, the script
+// with three modified pages and its refusals while an export or a script
+// runs, the script
 // manager opened by its key, closed by its title bar's close button and
 // opened again.
 #include "Support/DialogAnswer.h"
 #include "Support/Documents.h"
+#include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/NativeBoxClicks.h"
 #include "Support/WindowManager.h"
 
+#include "MainWin/CloseRequestsDuringRuns.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptingFrame.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Panes/PanelProperty.h"
@@ -23,10 +29,12 @@
 
 #include <clocale>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <wx/aui/auibook.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/uiaction.h>
 
@@ -98,6 +106,31 @@ std::shared_ptr<Halvorn::PWCore::Platte> SlowExportPanel()
     }
     return panel;
 }
+
+// The program's script engine with its hooks and the shipped start-up
+// scripts, as the start-up makes it, for as long as it lives; the engine's
+// library ends with it (none starts again in the test program).
+class ScriptEngineRunning {
+public:
+    ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
+    {
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        InstallScriptHooks();
+        Scripting::InitScriptEngine();
+    }
+    ~ScriptEngineRunning()
+    {
+        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownEngineLibrary();
+        Scripting::Hooks = Scripting::ScriptHooks();
+        GlobalSettings.AppScriptPath = formerScripts_;
+    }
+    ScriptEngineRunning(const ScriptEngineRunning&) = delete;
+    ScriptEngineRunning& operator=(const ScriptEngineRunning&) = delete;
+
+private:
+    wxString formerScripts_;
+};
 
 wxTopLevelWindow* ScriptManagerWindow()
 {
@@ -263,4 +296,64 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
         const TestSupport::DialogAnswer no(wxID_NO);
         EXPECT_TRUE(frame.Close());
     }
+}
+
+TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ScratchScriptFolder scripts;
+    const WindowManager manager;
+    WatchCloseRequestsDuringRuns();
+    const ScriptEngineRunning engine;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    AddPage(*frame.get(), "panel.plw", true);
+    auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
+    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const std::filesystem::path loop = std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
+    {
+        std::ofstream out(loop);
+        out << "for(;;){}";
+    }
+    scripting->ReloadScriptList();
+    ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
+
+    // While the script runs: the close button of the main window, clicked
+    // through the window manager; once the box was answered (or after ten
+    // seconds) "Stop!".
+    TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+    const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
+    bool disabledDuringRun = false;
+    int ticks = 0;
+    wxTimer steps;
+    steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxUIActionSimulator mouse;
+        ++ticks;
+        if (ticks == 3) {
+            disabledDuringRun = !frame->IsEnabled();
+            mouse.MouseMove(closeButton);
+        } else if (ticks == 5) {
+            mouse.MouseClick();
+        } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
+            steps.Stop();
+            wxCommandEvent stop(wxEVT_BUTTON, 10335);
+            stop.SetEventObject(scripting->FindWindow(10335));
+            scripting->ProcessWindowEvent(stop);
+        }
+    });
+    steps.Start(100);
+    TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
+    steps.Stop();
+    TestSupport::Settle();
+
+    EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
+                                   << scripting->GetOutput()->GetValue().utf8_string();
+    EXPECT_EQ(clicks.texts, std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
+                                                     "Warten Sie, bis es fertig ist, oder halten Sie es an."});
+    ASSERT_TRUE(frame->IsShown());
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
+    const TestSupport::DialogAnswer no(wxID_NO);
+    EXPECT_TRUE(frame.Close());
 }
