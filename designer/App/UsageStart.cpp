@@ -1,9 +1,9 @@
 #include "App/UsageStart.h"
 
 #include "App/StartOptions.h"
+#include "App/StartSettings.h"
 
 #include "Other/GlobalSettings.h"
-#include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 
 #include <cstdio>
@@ -32,15 +32,7 @@ int RunUsageStart(int argc, char** argv)
     std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(wxString(argv[i]));
-    const StartOptions options = ScanStartOptions(arguments);
-    if (options.hasConfigFolder)
-        ConfigFolderOverride = options.configFolder;
-    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(0);
-    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
-    if (GlobalLocale != nullptr)
-        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright"})
-            GlobalLocale->AddCatalog(catalog);
+    LoadStartSettings(ScanStartOptions(arguments));
     const std::string usage = NarrowUsageText(IsAdminMode());
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
     delete SettingsStore;

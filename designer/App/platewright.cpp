@@ -3,7 +3,9 @@
 #include "App/FailureReports.h"
 #include "App/KeyFilter.h"
 #include "App/StartOptions.h"
+#include "App/StartSettings.h"
 #include "App/ToolkitEnvironment.h"
+#include "MainWin/CloseRequestsDuringRuns.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
@@ -32,8 +34,6 @@
 #include "Support/Goof.h"
 #include "UI/ConfigurationFailureBox.h"
 #include "UI/HelpController.h"
-
-#include <cstdio>
 
 #include <wx/config.h>
 #include <wx/datetime.h>
@@ -116,27 +116,10 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
-    if (options.hasConfigFolder)
-        ConfigFolderOverride = options.configFolder;
-
-    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(0);
+    LoadStartSettings(options);
     Halvorn::PWCore::LoadDisplayOptions3D();
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
-
-    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
-    if (GlobalLocale != nullptr)
-        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
-            GlobalLocale->AddCatalog(catalog);
     InitLocale();
-
-    if (IsHelpRequested(commandLine)) {
-        const std::string usage = NarrowUsageText(IsAdminMode());
-        std::fwrite(usage.data(), 1, usage.size(), stdout);
-        std::fflush(stdout);
-        ReleaseGlobals();
-        return false;
-    }
 
     SetAppName(_("Platewright"));
 
@@ -168,6 +151,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame_->Show();
     mainFrame_->BecomeTheMainFrame();
     SetTopWindow(mainFrame_);
+    WatchCloseRequestsDuringRuns();
 
     ThePriceFrame =
         new hvnPriceFrame(mainFrame_, WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),

@@ -44,9 +44,9 @@ public:
 
     // The start-up steps with the arguments (without the program name): true
     // when the program is to run; false when another instance took the
-    // arguments or the usage text was asked for (printed to the standard
-    // output). Everything the earlier steps made is freed before false is
-    // returned; errors pass on, and OnInit reports them.
+    // arguments. Everything the earlier steps made is freed before false is
+    // returned; errors pass on, and OnInit reports them. "--help" never
+    // comes here: the entry point prints the usage (UsageStart.h) instead.
     bool StartUp(const std::vector<wxString>& arguments);
 
     void OnActivateApp(wxActivateEvent& event);

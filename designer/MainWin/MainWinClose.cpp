@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/msgdlg.h>
 
 void MainFrame::OnClose(wxCloseEvent& event)
 {
@@ -25,8 +26,20 @@ void MainFrame::OnClose(wxCloseEvent& event)
     };
     // A running script resumes on the windows and documents it started
     // with, and a running export writes the panel it was given: nothing may
-    // close under either, and no question is asked before the refusal.
-    if (Scripting::IsScriptRunning() || !OpenExportDialogs.empty()) {
+    // close under either, and no question is asked before the refusal, which
+    // says why the program stays open.
+    const bool scriptRuns = Scripting::IsScriptRunning();
+    if (scriptRuns || !OpenExportDialogs.empty()) {
+        if (event.CanVeto()) {
+            const wxString reason =
+                scriptRuns ? wxGetTranslation(wxString::FromUTF8(
+                                 "Platewright kann nicht beendet werden, solange ein Skript läuft. Warten Sie, bis "
+                                 "es fertig ist, oder halten Sie es an."))
+                           : wxGetTranslation(wxString::FromUTF8(
+                                 "Platewright kann nicht beendet werden, solange ein 3D-Export läuft. Warten Sie, "
+                                 "bis er fertig ist, oder brechen Sie ihn ab."));
+            wxMessageBox(reason, wxGetTranslation("Achtung"), wxOK | wxICON_INFORMATION, this);
+        }
         refuse();
         return;
     }

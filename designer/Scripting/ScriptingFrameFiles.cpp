@@ -42,9 +42,12 @@ wxDateTime FileTime(const wxFileName& file)
 }
 
 // The name the messages give a script: a file's name and extension, a
-// bundle's folder name.
+// bundle's folder name; text without a file is "(Kein Skript)", as the title
+// line names it.
 wxString ShownName(const wxFileName& script)
 {
+    if (script.GetFullPath().empty())
+        return ScriptUiText("(Kein Skript)");
     return IsBundleEntry(script) ? BundleName(script) : script.GetFullName();
 }
 

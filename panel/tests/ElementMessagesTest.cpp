@@ -135,6 +135,31 @@ TEST(ElementMessages, ShippedCataloguesTranslateTheCommonAndEdgeMachiningMessage
                                               L"utilisé pour cette épaisseur de matériau (2.0 mm)."));
 }
 
+TEST(ElementMessages, ShippedCataloguesNameEveryShippedTool)
+{
+    const wxString shipped = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    std::vector<wxString> german;
+    {
+        wxTranslations::Set(nullptr);
+        const ToolTable tools(shipped, "Werkzeug");
+        for (std::int32_t i = 0; i < tools.GetCount(); ++i) {
+            Halvorn::MultiLangString name = tools.GetTool(i).Name;
+            german.push_back(name.get());
+        }
+    }
+    ASSERT_GT(german.size(), 10u);
+    for (const char* language : {"en_US", "fr"}) {
+        ASSERT_TRUE(TestSupport::UseCatalogue(PW_LOCALES_DIR, language, "PWLib")) << language;
+        const ToolTable tools(shipped, "Werkzeug");
+        ASSERT_EQ(static_cast<std::size_t>(tools.GetCount()), german.size());
+        for (std::int32_t i = 0; i < tools.GetCount(); ++i) {
+            Halvorn::MultiLangString name = tools.GetTool(i).Name;
+            EXPECT_NE(name.get(), german[static_cast<std::size_t>(i)]) << language;
+        }
+    }
+    wxTranslations::Set(nullptr);
+}
+
 TEST(ElementMessages, ToolCheckNamesATooShortToolAndSkipsElementsWithoutTool)
 {
     const auto panel = MakePanel();

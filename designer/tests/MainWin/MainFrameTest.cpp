@@ -181,13 +181,15 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     std::filesystem::remove(target);
     Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);
     ASSERT_EQ(OpenExportDialogs.size(), 1u);
-    // The refusal comes before any question: the modified page is neither
-    // asked about nor closed.
+    // The refusal comes before any question and says why: the modified page
+    // is neither asked about nor closed.
     AddPage(*frame.get(), "a.plw", true);
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
-        EXPECT_TRUE(no.messages.empty());
+        EXPECT_EQ(no.messages, std::vector<wxString>{wxString::FromUTF8(
+                                   "Platewright kann nicht beendet werden, solange ein 3D-Export läuft. Warten Sie, "
+                                   "bis er fertig ist, oder brechen Sie ihn ab.")});
     }
     ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "a.plw*");
@@ -214,7 +216,9 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
-        EXPECT_TRUE(no.messages.empty());
+        EXPECT_EQ(no.messages, std::vector<wxString>{wxString::FromUTF8(
+                                   "Platewright kann nicht beendet werden, solange ein Skript läuft. Warten Sie, bis "
+                                   "es fertig ist, oder halten Sie es an.")});
     }
     Scripting::SetScriptRunning(false);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);

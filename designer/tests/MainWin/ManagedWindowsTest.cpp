@@ -1,25 +1,41 @@
 // The main window and the script manager under a window manager, as a
 // person's desktop shows them: the main window restored from its first
 // maximised start by the title bar, its quit by the title bar's close button
-// with three modified pages, the script manager opened by its key, closed by
-// its title bar's close button and opened again.
+// with three modified pages and its refusals while an export or a script
+// runs, the script
+// manager opened by its key, closed by its title bar's close button and
+// opened again.
 #include "Support/DialogAnswer.h"
 #include "Support/Documents.h"
+#include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/NativeBoxClicks.h"
 #include "Support/WindowManager.h"
 
+#include "MainWin/CloseRequestsDuringRuns.h"
+#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptingFrame.h"
+#include "View3D/StepExports.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include <wx/aui/auibook.h>
+#include <wx/timer.h>
+#include <wx/translation.h>
 #include <wx/uiaction.h>
 
 using TestSupport::AddPage;
@@ -52,6 +68,68 @@ public:
 private:
     wxString former_;
     std::filesystem::path folder_;
+};
+
+// The design program's catalogue in English for the object's lifetime, or
+// none (German).
+class ProgramLanguage {
+public:
+    explicit ProgramLanguage(bool english)
+    {
+        auto* translations = new wxTranslations;
+        translations->SetLanguage(english ? wxLANGUAGE_ENGLISH_US : wxLANGUAGE_GERMAN);
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PW_LOCALES_DIR);
+        if (english)
+            translations->AddCatalog("Platewright", wxLANGUAGE_GERMAN);
+        wxTranslations::Set(translations);
+    }
+    ~ProgramLanguage() { wxTranslations::Set(nullptr); }
+    ProgramLanguage(const ProgramLanguage&) = delete;
+    ProgramLanguage& operator=(const ProgramLanguage&) = delete;
+};
+
+// A 100 x 50 mm panel with 60 holes: its 3D export computes for some
+// seconds.
+std::shared_ptr<Halvorn::PWCore::Platte> SlowExportPanel()
+{
+    namespace Core = Halvorn::PWCore;
+    auto panel = std::make_shared<Core::Platte>();
+    auto* outline = static_cast<Core::Border*>(panel->AppendElement(std::make_unique<Core::Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (int i = 0; i < 60; ++i) {
+        Core::Element* hole = panel->AppendElement(std::make_unique<Core::Hole>(panel));
+        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
+        hole->Update();
+    }
+    return panel;
+}
+
+// The program's script engine with its hooks and the shipped start-up
+// scripts, as the start-up makes it, for as long as it lives; the engine's
+// library ends with it (none starts again in the test program).
+class ScriptEngineRunning {
+public:
+    ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
+    {
+        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        InstallScriptHooks();
+        Scripting::InitScriptEngine();
+    }
+    ~ScriptEngineRunning()
+    {
+        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownEngineLibrary();
+        Scripting::Hooks = Scripting::ScriptHooks();
+        GlobalSettings.AppScriptPath = formerScripts_;
+    }
+    ScriptEngineRunning(const ScriptEngineRunning&) = delete;
+    ScriptEngineRunning& operator=(const ScriptEngineRunning&) = delete;
+
+private:
+    wxString formerScripts_;
 };
 
 wxTopLevelWindow* ScriptManagerWindow()
@@ -172,6 +250,110 @@ TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOp
     EXPECT_EQ(tabs, (std::vector<std::string>{"first.plw*", "second.plw*", "third.plw*"}));
     EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*frame.get()),
                                                  PW_SCREENSHOT_DIR "/designer-quit-cancelled.png"));
+    const TestSupport::DialogAnswer no(wxID_NO);
+    EXPECT_TRUE(frame.Close());
+}
+
+TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
+{
+    const struct {
+        bool english;
+        const char* text;
+    } cases[] = {
+        {false, "Platewright kann nicht beendet werden, solange ein 3D-Export läuft. Warten Sie, bis er fertig ist, "
+                "oder brechen Sie ihn ab."},
+        {true, "Platewright cannot quit while a 3D export is running. Wait until it has finished, or cancel it."},
+    };
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const WindowManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "German");
+        const ProgramLanguage language(c.english);
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        AddPage(*frame.get(), "panel.plw", true);
+        const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-managed-export.glb";
+        std::filesystem::remove(target);
+        Halvorn::PWCore::StepExportHelper::Launch(frame.get(), SlowExportPanel(), wxString::FromUTF8(target.string()),
+                                                  false);
+        ASSERT_EQ(OpenExportDialogs.size(), 1u);
+        {
+            TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+            WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 12));
+            for (int i = 0; i < 200 && clicks.texts.empty(); ++i) {
+                TestSupport::Settle();
+                wxMilliSleep(50);
+            }
+            EXPECT_EQ(clicks.texts, std::vector<std::string>{c.text});
+        }
+        // The refusal asked nothing about the modified page and closed nothing.
+        ASSERT_TRUE(frame->IsShown());
+        ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+        EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
+        JoinStepExportWorkers();
+        std::filesystem::remove(target);
+        const TestSupport::DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame.Close());
+    }
+}
+
+TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ScratchScriptFolder scripts;
+    const WindowManager manager;
+    WatchCloseRequestsDuringRuns();
+    const ScriptEngineRunning engine;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    AddPage(*frame.get(), "panel.plw", true);
+    auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
+    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const std::filesystem::path loop = std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
+    {
+        std::ofstream out(loop);
+        out << "for(;;){}";
+    }
+    scripting->ReloadScriptList();
+    ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
+
+    // While the script runs: the close button of the main window, clicked
+    // through the window manager; once the box was answered (or after ten
+    // seconds) "Stop!".
+    TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+    const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
+    bool disabledDuringRun = false;
+    int ticks = 0;
+    wxTimer steps;
+    steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxUIActionSimulator mouse;
+        ++ticks;
+        if (ticks == 3) {
+            disabledDuringRun = !frame->IsEnabled();
+            mouse.MouseMove(closeButton);
+        } else if (ticks == 5) {
+            mouse.MouseClick();
+        } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
+            steps.Stop();
+            wxCommandEvent stop(wxEVT_BUTTON, 10335);
+            stop.SetEventObject(scripting->FindWindow(10335));
+            scripting->ProcessWindowEvent(stop);
+        }
+    });
+    steps.Start(100);
+    TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
+    steps.Stop();
+    TestSupport::Settle();
+
+    EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
+                                   << scripting->GetOutput()->GetValue().utf8_string();
+    EXPECT_EQ(clicks.texts, std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
+                                                     "Warten Sie, bis es fertig ist, oder halten Sie es an."});
+    ASSERT_TRUE(frame->IsShown());
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
     const TestSupport::DialogAnswer no(wxID_NO);
     EXPECT_TRUE(frame.Close());
 }

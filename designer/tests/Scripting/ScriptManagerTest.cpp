@@ -629,6 +629,36 @@ TEST_F(ScriptManager, AFailedSaveKeepsTheChangedText)
     EXPECT_EQ(log.Errors()[0], "Konnte " + Path(folders_->User() / "a.pwjs") + " nicht speichern.");
 }
 
+TEST_F(ScriptManager, TheSaveQuestionNamesTheScriptTextWithoutAFileAsItsTitleDoes)
+{
+    ScriptFolders::Write(folders_->User() / "a.pwjs", "old");
+    ScriptFolders::Write(folders_->User() / "tool" / "script.pwjs", "1");
+    const struct {
+        const char* load; // nothing loaded: text without a file
+        const char* question;
+    } cases[] = {
+        {nullptr, "(Kein Skript) geändert, speichern?"},
+        {"a.pwjs", "a.pwjs geändert, speichern?"},
+        {"tool/", "tool geändert, speichern?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        Open();
+        if (c.load != nullptr) {
+            ASSERT_TRUE(Load(folders_->User() / c.load));
+        }
+        frame_->GetEditor()->SetReadOnly(false);
+        frame_->GetEditor()->AppendText("x");
+        // The question of a close, as the title bar's close button asks it.
+        TestSupport::DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame_->Close());
+        TestSupport::Settle();
+        frame_ = nullptr;
+        EXPECT_EQ(no.messages, std::vector<wxString>{wxString::FromUTF8(c.question)});
+        EXPECT_EQ(wxWindow::FindWindowById(10324), nullptr);
+    }
+}
+
 TEST_F(ScriptManager, AnOutsideChangeIsOfferedAtEachActivationUntilReloaded)
 {
     const fs::path file = ScriptFolders::Write(folders_->User() / "a.pwjs", "one");

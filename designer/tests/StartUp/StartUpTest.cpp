@@ -1,8 +1,8 @@
 // The start-up, each in a process of its own with a home of its own: the
-// usage text of the program itself, a second instance that hands its
-// arguments to the first and ends without a window, a script engine that
-// cannot start because its start-up script is missing, the program itself
-// up to its shown main window.
+// usage text of the program itself (with "-l" in the system's language), a
+// second instance that hands its arguments to the first and ends without a
+// window, a script engine that cannot start because its start-up script is
+// missing, the program itself up to its shown main window.
 #include "App/platewright.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
@@ -136,16 +136,6 @@ void SecondInstance()
 }
 const bool kSecond = TestSupport::RegisterChild("DesignSecondInstance", SecondInstance);
 
-// The usage text asked for among file names: nothing is made.
-void HelpAmongFiles()
-{
-    PlatewrightApp& app = wxGetApp();
-    Report("started", app.StartUp({"a.plw", "--help", "b.plw"}) ? "yes" : "no");
-    ReportWindows();
-    Report("messaging", app.GetMessaging() == nullptr ? "none" : "kept");
-}
-const bool kHelp = TestSupport::RegisterChild("DesignHelpAmongFiles", HelpAmongFiles);
-
 // The program's own start in an installation without its start-up script.
 void ScriptEngineFails()
 {
@@ -238,16 +228,6 @@ TEST(StartUp, ASecondInstanceHandsItsArgumentsToTheFirstAndEnds)
     EXPECT_EQ(first["errors"].find('|'), std::string::npos) << first["errors"];
 }
 
-TEST(StartUp, TheUsageTextEndsTheStartUpBeforeAnyWindow)
-{
-    const Installation installation;
-    const ChildOutput out = installation.program.RunAtHome("DesignHelpAmongFiles", false);
-    EXPECT_EQ(out["started"], "no") << out.raw;
-    EXPECT_EQ(out["windows"], "0");
-    EXPECT_EQ(out["messaging"], "none");
-    EXPECT_FALSE(fs::exists(installation.program.Folder() / "home/.Platewright/Platewright.ipc"));
-}
-
 TEST(StartUp, AScriptEngineThatCannotStartEndsTheStartUpWithItsMessage)
 {
     const std::string customer =
@@ -285,16 +265,16 @@ TEST(StartUp, AnEnglishStartShowsTheWindowInEnglish)
     EXPECT_EQ(out["modal"], "");
 }
 
-// The program itself in a German locale, with a home of its own.
-// Without a display when asked.
+// The program itself in the locale (German unless told), with a home of its
+// own. Without a display when asked.
 TestSupport::ChildResult RunProgram(const std::vector<std::string>& arguments, const std::string& admin,
-                                    bool display = true)
+                                    bool display = true, const std::string& locale = "de_DE.UTF-8")
 {
     const fs::path home = fs::temp_directory_path() / ("pw-help-home-" + std::to_string(getpid()));
     fs::create_directories(home);
     std::vector<std::string> environment = {"HOME=" + home.string(),
                                             "XDG_CONFIG_HOME=" + home.string() + "/config",
-                                            "LANG=de_DE.UTF-8",
+                                            "LANG=" + locale,
                                             "HVN_PLATEWRIGHT_ADMIN=" + admin,
                                             std::string("LSAN_OPTIONS=suppressions=") + PW_LSAN_SUPPRESSIONS,
                                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"};
@@ -334,6 +314,15 @@ TEST(StartUp, TheProgramPrintsItsUsageInTheLocalesCharactersAndEndsWithOrWithout
             EXPECT_NE(result.output.find(adminLine), std::string::npos) << result.output;
         }
     }
+}
+
+TEST(StartUp, TheUsageWithLIsInTheSystemsLanguage)
+{
+    const TestSupport::ChildResult result = RunProgram({"-l", "--help"}, "0", false, "en_US.UTF-8");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Options that only affect a newly started Platewright\n"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("Optionen"), std::string::npos) << result.output;
 }
 
 // The program itself, started as from the desktop with a fresh home, until

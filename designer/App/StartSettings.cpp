@@ -1,0 +1,21 @@
+#include "App/StartSettings.h"
+
+#include "App/StartOptions.h"
+
+#include "Other/GlobalSettings.h"
+#include "Other/InstallationFolders.h"
+#include "Other/Language.h"
+
+#include <wx/intl.h>
+
+void LoadStartSettings(const StartOptions& options)
+{
+    if (options.hasConfigFolder)
+        ConfigFolderOverride = options.configFolder;
+    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(0);
+    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
+    if (GlobalLocale != nullptr)
+        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
+            GlobalLocale->AddCatalog(catalog);
+}

@@ -1,0 +1,13 @@
+// The settings and the language of a start of the design program, loaded
+// the same way whether the start opens the main window or only prints the
+// usage text.
+#pragma once
+
+struct StartOptions;
+
+// Loads what a start takes from its options and the settings: the folder of
+// "-c" (its configuration then read from there), the program's folders, the
+// global options, the language (the system's with "-l", else the settings')
+// and the program's catalogues into the locale. Without a locale (German) no
+// catalogue is added.
+void LoadStartSettings(const StartOptions& options);

@@ -1,0 +1,12 @@
+// The main window's close button while a script runs. A run disables every
+// window but its own, and the toolkit drops the window manager's close
+// request for a disabled window without a word; the watch hands that request
+// to the main window's close, which refuses it and says why.
+#pragma once
+
+// Starts watching the close requests the window manager sends (once for the
+// program; later calls do nothing). A request for the disabled main window
+// while a script runs closes it as its close button would, which the close
+// refuses with its box; every other request goes on as the toolkit handles
+// it.
+void WatchCloseRequestsDuringRuns();
