@@ -2,6 +2,8 @@
 // bytes, and panels to write.
 #pragma once
 
+#include "Support/PanelWithHoles.h"
+
 #include "Exchange/PlwxFile.h"
 
 #include "Panel/Elements/Border.h"
@@ -54,15 +56,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 // A panel of 100 x 50 mm with only its outline.
 inline std::shared_ptr<Halvorn::PWCore::Platte> MakeOutlinedPanel()
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    auto* outline =
-        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Update();
-    panel->UpdateExtents(Halvorn::Box());
-    return panel;
+    return TestSupport::PanelWithHoles({});
 }
 
 } // namespace ExchangeTest

@@ -27,9 +27,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
@@ -165,18 +168,10 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     frame->RememberedFolders()[2] = "/changed/";
     // An export of a panel with many holes, still computing when the window
     // is asked to close (some seconds of work; more would only slow the test).
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    auto* outline =
-        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Update();
-    for (int i = 0; i < 60; ++i) {
-        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
-        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
-        hole->Update();
-    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
+    for (int i = 0; i < 60; ++i)
+        holes.emplace_back(20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000);
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(holes);
     const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-closing-export.glb";
     std::filesystem::remove(target);
     Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);

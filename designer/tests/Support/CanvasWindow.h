@@ -2,6 +2,8 @@
 // its paint read back from DrawPanel on a bitmap, and the pictures' pixels.
 #pragma once
 
+#include "Support/PanelWithHoles.h"
+
 #include "Canvas/CanvasPlatte.h"
 
 #include "Panel/Elements/Border.h"
@@ -25,22 +27,11 @@ namespace CanvasTest {
 
 using Pt = Halvorn::Point<long, 3u>;
 
-// A panel of 100 x 50 mm with the holes (micrometres).
-inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(std::initializer_list<Pt> holes)
+// A panel of 100 x 50 mm with the holes (micrometres), unmodified.
+inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(
+    std::initializer_list<std::pair<std::int32_t, std::int32_t>> holes)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    auto* outline =
-        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Update();
-    for (const Pt& p : holes) {
-        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
-        hole->SetPosition(p);
-        hole->Update();
-    }
-    panel->UpdateExtents(Halvorn::Box());
+    std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(holes);
     panel->ClearModified(true);
     return panel;
 }

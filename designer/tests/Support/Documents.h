@@ -3,6 +3,8 @@
 // pages made for panels the way the new-document command makes them.
 #pragma once
 
+#include "Support/PanelWithHoles.h"
+
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
 
@@ -19,27 +21,6 @@
 #include <string>
 
 namespace TestSupport {
-
-// A panel of 100 x 50 mm, 2 mm thick, with the holes at the positions
-// (micrometres).
-inline std::shared_ptr<Halvorn::PWCore::Platte> PanelWithHoles(
-    std::initializer_list<std::pair<std::int32_t, std::int32_t>> holes)
-{
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    auto* outline =
-        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Update();
-    for (const auto& [x, y] : holes) {
-        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
-        hole->SetPosition({x, y});
-        hole->Update();
-    }
-    panel->UpdateExtents(Halvorn::Box());
-    return panel;
-}
 
 // Writes the panel file; whether it was written.
 inline bool WritePanelFile(Halvorn::PWCore::Platte& panel, const std::filesystem::path& path)

@@ -1,0 +1,37 @@
+// The panel the design program's tests start from: an outline of
+// 100 x 50 mm, 2 mm thick, with round holes.
+#pragma once
+
+#include "Panel/Elements/Border.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Platte.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace TestSupport {
+
+// A panel of 100 x 50 mm, 2 mm thick, with holes at the positions
+// (micrometres), its extents up to date.
+inline std::shared_ptr<Halvorn::PWCore::Platte> PanelWithHoles(
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& holes)
+{
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto* outline =
+        static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
+    outline->Width = 100000;
+    outline->Height = 50000;
+    outline->Thickness = 2000;
+    outline->Update();
+    for (const auto& [x, y] : holes) {
+        Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
+        hole->SetPosition({x, y});
+        hole->Update();
+    }
+    panel->UpdateExtents(Halvorn::Box());
+    return panel;
+}
+
+} // namespace TestSupport
