@@ -203,9 +203,6 @@ private:
     bool basketWatchBusy_ = false;
     std::vector<wxString> arguments_;
     wxString title_;
-    // The start-time files that could not be read, each with the name it
-    // was set aside under (empty when it stays), until they are told.
-    std::vector<std::pair<wxString, wxString>> startNotices_;
 
     wxDECLARE_EVENT_TABLE();
 };
