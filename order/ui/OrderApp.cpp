@@ -392,12 +392,9 @@ int OrderApp::OnExit()
         basketTimer_->Stop();
     // An upload left running when the window went is told to stop; its
     // transfer ends at its next progress report, within about a second.
-    if (uploadThread_ != nullptr) {
+    if (IsSending())
         AbortUpload();
-        uploadThread_->Wait();
-        delete uploadThread_;
-        uploadThread_ = nullptr;
-    }
+    FinishUpload();
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();

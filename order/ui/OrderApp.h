@@ -128,6 +128,9 @@ public:
     // Ends the current upload and releases everything it held. Called once
     // the outcome came (or no upload started), it never waits for long.
     void FinishUpload();
+    // Whether an upload runs or its progress dialog is open; that dialog
+    // then comes to the front.
+    bool RaiseRunningUpload();
     // The server took the upload. A reference number completes an order:
     // it is noted with the kept basket, and the customer may save the basket
     // before it is emptied; a quotation request keeps the basket. Any other
