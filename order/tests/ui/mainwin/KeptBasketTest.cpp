@@ -61,13 +61,7 @@ void ChangeAndKill()
             counts.push_back(count);
     if (counts.size() != 2)
         return;
-    counts[1]->SetValue(7);
-    wxSpinEvent event(wxEVT_SPINCTRL, counts[1]->GetId());
-    event.SetEventObject(counts[1]);
-    event.SetInt(7);
-    counts[1]->GetEventHandler()->ProcessEvent(event);
-    for (int i = 0; i < 5; ++i)
-        wxYield();
+    MainWinTest::Spin(counts[1], 7);
     Report("before", MainWinTest::Positions());
     std::fflush(stdout);
     kill(getpid(), SIGKILL);

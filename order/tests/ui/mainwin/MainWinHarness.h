@@ -5,6 +5,7 @@
 // click with the toolkit's input simulator and save pictures.
 #pragma once
 
+#include "ui/ActionWidgets.h"
 #include "ui/OrderApp.h"
 #include "ui/mainwin/MainWin.h"
 
@@ -21,6 +22,7 @@
 #include "Interpreter/Text/Text.h"
 
 #include "ChildProcess.h"
+#include "DialogScript.h"
 #include "GuiTestSupport.h"
 
 #include <chrono>
@@ -42,6 +44,7 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -392,5 +395,44 @@ std::vector<T*> WidgetsOf(wxWindow* page)
             found.push_back(widget);
     return found;
 }
+
+// Lets the actions that the article views queued run.
+inline void RunQueuedActions()
+{
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+}
+
+// Types a count into the spin control of an article view: its value and
+// its change event, and then the actions it queued.
+inline void Spin(Action_SpinCtrl* control, int value)
+{
+    control->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+    RunQueuedActions();
+}
+
+// Presses the button of an article view, and then the actions it queued.
+inline void Press(Action_Button* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    RunQueuedActions();
+}
+
+// The names of the tests that drive the window in a child process and
+// answer its dialogs, brought in with one using-directive.
+namespace ChildWindowTest {
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using MainWinTest::Positions;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+} // namespace ChildWindowTest
 
 } // namespace MainWinTest

@@ -39,12 +39,7 @@
 
 namespace {
 
-using MainWinTest::Eval;
-using MainWinTest::Installation;
-using MainWinTest::Positions;
-using TestSupport::ChildOutput;
-using TestSupport::DialogScript;
-using TestSupport::Report;
+using namespace MainWinTest::ChildWindowTest;
 
 // What the fake server does with an order.
 enum class Answer {
