@@ -483,7 +483,7 @@ void OrderApp::CheckBasketFiles()
                  _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
     ReloadBasketModifs(*context_, false);
     if (mainWin_ != nullptr)
-        mainWin_->RefreshBasketViews();
+        mainWin_->BasketChanged();
 }
 
 void OrderApp::RestartBasketWatch()

@@ -217,13 +217,13 @@ void OrderApp::FinishUpload()
 
 void OrderApp::ClearBasket()
 {
-    if (context_ != nullptr) {
+    if (context_ != nullptr)
         ResetBasket(*context_);
-        // The sent basket is not kept for the next start.
-        KeepBasket(*context_);
-    }
+    // The sent basket is not kept for the next start.
     if (mainWin_ != nullptr)
-        mainWin_->RefreshBasketViews();
+        mainWin_->BasketChanged();
+    else if (context_ != nullptr)
+        KeepBasket(*context_);
 }
 
 bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)

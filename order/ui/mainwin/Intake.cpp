@@ -84,7 +84,7 @@ bool MainWin::AddPLWFile(const wxString& path)
     AddArticleEntry(*basket, panel, 1);
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     return true;
 }
 
@@ -136,7 +136,7 @@ bool MainWin::LoadBasketFile(const wxString& path)
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     return true;
 }
 
@@ -159,7 +159,7 @@ void MainWin::ReopenKeptBasket()
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     // Told once: the note goes, the basket stays.
     if (sending.state == KeptBasketSending::kMaybeSent)
         wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "
