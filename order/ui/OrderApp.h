@@ -126,7 +126,8 @@ public:
     // come, ends the upload without a message.
     void AbandonUpload();
     // Ends the current upload and releases everything it held. Called once
-    // the outcome came (or no upload started), it never waits for long.
+    // the outcome came, when no upload started, or at the program's end once
+    // the upload was told to stop; it never waits for long.
     void FinishUpload();
     // Whether an upload runs or its progress dialog is open; that dialog
     // then comes to the front.
