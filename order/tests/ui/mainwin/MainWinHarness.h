@@ -191,24 +191,29 @@ inline std::string ChoiceEntries(wxChoice* choice)
     return names;
 }
 
+// Sends the control the event that a user's change of its value sends:
+// of the type, from the control, with the value.
+template <typename Event, typename Control>
+void SendChange(Control* control, wxEventType type, int value)
+{
+    Event event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
 // Chooses the entry as the user would: the selection and its event.
 inline void Choose(wxChoice* choice, int entry)
 {
     choice->SetSelection(entry);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(event);
+    SendChange<wxCommandEvent>(choice, wxEVT_CHOICE, entry);
 }
 
 // Ticks or unticks the box as the user would: the value and its event.
 inline void Tick(wxCheckBox* box, bool ticked)
 {
     box->SetValue(ticked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(ticked ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(event);
+    SendChange<wxCommandEvent>(box, wxEVT_CHECKBOX, ticked ? 1 : 0);
 }
 
 // Makes the order ready to send: the complete profile filled in, the named
@@ -408,10 +413,7 @@ inline void RunQueuedActions()
 inline void Spin(Action_SpinCtrl* control, int value)
 {
     control->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
+    SendChange<wxSpinEvent>(control, wxEVT_SPINCTRL, value);
     RunQueuedActions();
 }
 
