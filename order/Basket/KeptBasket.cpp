@@ -3,14 +3,12 @@
 #include "Articles/Paths.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/GuardedBasketRead.h"
 
 #include "Interpreter/Core/Context.h"
-#include "Interpreter/Core/Error.h"
 
 #include "Support/FileReplacement.h"
-#include "Support/Goof.h"
 
-#include <exception>
 #include <optional>
 
 #include <wx/ffile.h>
@@ -66,19 +64,8 @@ bool HasKeptBasket(Expr::Context& context)
 
 bool RestoreKeptBasket(Expr::Context& context)
 {
-    if (!HasKeptBasket(context))
-        return false;
-    Expr::Object* before = context.FindValue(u"BASKET");
-    try {
-        if (LoadBasketFromFile(context, KeptBasketPath(context), 2))
-            return true;
-    } catch (const Expr::Exn&) {
-        // A file cut short ends inside a text or a list.
-    } catch (const Halvorn::Goof&) {
-    } catch (const std::exception&) {
-    }
-    context.SetGlobalValue(context.Intern(u"BASKET"), before != nullptr ? before : Expr::NIL);
-    return false;
+    return HasKeptBasket(context) &&
+           GuardedBasketRead(context, [&] { return LoadBasketFromFile(context, KeptBasketPath(context), 2); });
 }
 
 wxString KeptBasketSendingPath(Expr::Context& context)

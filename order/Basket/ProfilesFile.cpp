@@ -19,8 +19,10 @@
 #include "Support/FileReplacement.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <wx/filefn.h>
@@ -117,18 +119,14 @@ bool ReadPasswordTexts(UserProfile& profile, Object* rest)
     return true;
 }
 
-// Sets the unreadable file aside as "profiles.broken", for the user alone:
-// a copy, then the file itself goes, so that the next start does not meet
-// it again.
-void KeepBrokenCopy(Expr::Context& context)
+// Copies the file to its new name, private, and then removes it.
+void CopyThenRemove(const wxString& from, const wxString& to)
 {
-    wxLogNull quiet;
-    const wxString path = UserFilePath(context, "profiles");
-    wxFFileInputStream in(path);
+    wxFFileInputStream in(from);
     if (!in.IsOk())
         return;
     const Halvorn::FileReplacement copied = Halvorn::ReplaceFileContents(
-        UserFilePath(context, "profiles.broken"),
+        to,
         [&in](wxOutputStream& out) {
             char chunk[1024];
             while (!in.Eof()) {
@@ -141,7 +139,27 @@ void KeepBrokenCopy(Expr::Context& context)
         },
         kPrivate);
     if (copied == Halvorn::FileReplacement::Replaced)
-        wxRemoveFile(path);
+        wxRemoveFile(from);
+}
+
+// Sets the unreadable file aside as "profiles.broken", for the user alone,
+// so that the next start does not meet it again. The file is renamed in one
+// step; only where the two names lie on different file systems is it
+// copied and then removed.
+void SetBrokenFileAside(Expr::Context& context)
+{
+    wxLogNull quiet;
+    const wxString from = UserFilePath(context, "profiles");
+    const wxString to = UserFilePath(context, "profiles.broken");
+    const std::filesystem::path fromPath(from.fn_str().data());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fromPath, error))
+        return;
+    std::filesystem::permissions(fromPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 error);
+    std::filesystem::rename(fromPath, std::filesystem::path(to.fn_str().data()), error);
+    if (error == std::errc::cross_device_link)
+        CopyThenRemove(from, to);
 }
 
 void ReportLoadFailure(const wxString& message)
@@ -251,7 +269,7 @@ void LoadProfiles(Expr::Context& context)
         list = ReadProfilesFile(context, current, UserFilePath(context, "profiles"));
     } catch (const Expr::Exn& error) {
         ReportLoadFailure(Expr::ToWxString(error.Message()));
-        KeepBrokenCopy(context);
+        SetBrokenFileAside(context);
         list = Expr::NIL;
         current = 0;
     }

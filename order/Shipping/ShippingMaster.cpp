@@ -1,7 +1,7 @@
 #include "Shipping/ShippingMaster.h"
 
 #include "Shipping/OrderValues.h"
-#include "Shipping/PostcodeForm.h"
+#include "Shipping/PostcodePlace.h"
 #include "Shipping/ShippingQuery.h"
 
 #include "Articles/Article.h"
@@ -195,9 +195,7 @@ void ShippingMaster::UpdateIfChanged(bool force)
 bool ShippingMaster::Update()
 {
     UserProfile* profile = CurrentProfile(context_);
-    // A postcode without its country's form places no parcel.
-    const wxString& country = address_[kCountry];
-    tables_->SetDestination(country, IsValidPostcode(country, address_[kPostcode]) ? address_[kPostcode] : wxString());
+    tables_->SetDestination(address_[kCountry], DestinationPostcode(address_[kCountry], address_[kPostcode]));
     tables_->ListServiceNames(&serviceNames_, customerAccount_);
     tables_->ListServiceTitles(&serviceTitles_, customerAccount_);
     tables_->FindService(service_);

@@ -173,6 +173,9 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     if (!InitUpload())
         return "OrderApp::OnInit(): couldn't setup upload layer.";
 
+    // The start-time files that could not be read, each with the name it
+    // was set aside under (empty when it stays), until they are told.
+    std::vector<std::pair<wxString, wxString>> startNotices;
     try {
         console_ = nullptr;
         stdinAdapter_ = std::make_unique<StdStreamAdapter>(&console_);
@@ -199,7 +202,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
             const wxString settings = UserDataFolderOf("Platewright") + "/Platewright.conf";
             const wxString aside = SetUnreadableFileAside(settings);
             LoadGlobalOptions();
-            startNotices_.push_back(std::make_pair(settings, aside));
+            startNotices.push_back(std::make_pair(settings, aside));
         }
 
         std::int32_t language = GlobalSettings.Language;
@@ -268,13 +271,12 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         // It is not the user's file, so it stays where it is.
         context.DefineVariable(u"ARTICLE-DB",
                                Expr::New<ArticleDB_Map>(&context, wxString("/dev/null"), ArticleDB_Map::kInput), 1);
-        startNotices_.push_back(std::make_pair(database, wxString()));
+        startNotices.push_back(std::make_pair(database, wxString()));
     }
     // What could not be read is told once the messages speak the user's
     // language.
-    for (const auto& [path, aside] : startNotices_)
+    for (const auto& [path, aside] : startNotices)
         wxLogWarning("%s", UnreadableFileMessage(path, aside));
-    startNotices_.clear();
 
     SetShippingErrorReporter([](const Expr::Exn& error) { ShowExprErrorDialog(error); });
     UsePanelLoadDialogs();
@@ -390,12 +392,9 @@ int OrderApp::OnExit()
         basketTimer_->Stop();
     // An upload left running when the window went is told to stop; its
     // transfer ends at its next progress report, within about a second.
-    if (uploadThread_ != nullptr) {
+    if (IsSending())
         AbortUpload();
-        uploadThread_->Wait();
-        delete uploadThread_;
-        uploadThread_ = nullptr;
-    }
+    FinishUpload();
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();
@@ -484,7 +483,7 @@ void OrderApp::CheckBasketFiles()
                  _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
     ReloadBasketModifs(*context_, false);
     if (mainWin_ != nullptr)
-        mainWin_->RefreshBasketViews();
+        mainWin_->BasketChanged();
 }
 
 void OrderApp::RestartBasketWatch()

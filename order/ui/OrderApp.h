@@ -126,8 +126,12 @@ public:
     // come, ends the upload without a message.
     void AbandonUpload();
     // Ends the current upload and releases everything it held. Called once
-    // the outcome came (or no upload started), it never waits for long.
+    // the outcome came, when no upload started, or at the program's end once
+    // the upload was told to stop; it never waits for long.
     void FinishUpload();
+    // Whether an upload runs or its progress dialog is open; that dialog
+    // then comes to the front.
+    bool RaiseRunningUpload();
     // The server took the upload. A reference number completes an order:
     // it is noted with the kept basket, and the customer may save the basket
     // before it is emptied; a quotation request keeps the basket. Any other
@@ -203,9 +207,6 @@ private:
     bool basketWatchBusy_ = false;
     std::vector<wxString> arguments_;
     wxString title_;
-    // The start-time files that could not be read, each with the name it
-    // was set aside under (empty when it stays), until they are told.
-    std::vector<std::pair<wxString, wxString>> startNotices_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -129,15 +129,19 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
     return true;
 }
 
+bool OrderApp::RaiseRunningUpload()
+{
+    // One upload at a time: a second one of the same basket could place the
+    // order twice.
+    if (uploadDialog_ != nullptr)
+        uploadDialog_->Raise();
+    return IsSending() || uploadDialog_ != nullptr;
+}
+
 void OrderApp::UploadOrder(bool isOrder)
 {
-    if (IsSending() || uploadDialog_ != nullptr) {
-        // One upload at a time: a second one of the same basket could place
-        // the order twice.
-        if (uploadDialog_ != nullptr)
-            uploadDialog_->Raise();
+    if (RaiseRunningUpload())
         return;
-    }
     uploadFile_ =
         wxFileName::CreateTempFileName(wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + "PLW_Order");
     if (uploadFile_.empty()) {
@@ -161,11 +165,8 @@ void OrderApp::UploadOrder(bool isOrder)
 
 void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder)
 {
-    if (IsSending() || uploadDialog_ != nullptr) {
-        if (uploadDialog_ != nullptr)
-            uploadDialog_->Raise();
+    if (RaiseRunningUpload())
         return;
-    }
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
     uploadAbandoned_ = false;
@@ -216,13 +217,13 @@ void OrderApp::FinishUpload()
 
 void OrderApp::ClearBasket()
 {
-    if (context_ != nullptr) {
+    if (context_ != nullptr)
         ResetBasket(*context_);
-        // The sent basket is not kept for the next start.
-        KeepBasket(*context_);
-    }
+    // The sent basket is not kept for the next start.
     if (mainWin_ != nullptr)
-        mainWin_->RefreshBasketViews();
+        mainWin_->BasketChanged();
+    else if (context_ != nullptr)
+        KeepBasket(*context_);
 }
 
 bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)

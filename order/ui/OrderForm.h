@@ -38,8 +38,9 @@ public:
     // Puts back the basket kept when the program last closed with positions
     // in it, before the command line adds to it (nothing by default).
     virtual void ReopenKeptBasket() {}
-    // Refreshes the basket, search-result and order views and the summaries.
-    virtual void RefreshBasketViews() = 0;
+    // The basket changed: keeps it for the next start and refreshes the
+    // basket, search-result and order views and the summaries.
+    virtual void BasketChanged() = 0;
     // Updates the shipping-method choices for the current profile and site.
     virtual void UpdateShippingTypes() = 0;
     // Fills the form after construction; may raise interpreter errors.

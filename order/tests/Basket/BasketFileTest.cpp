@@ -5,6 +5,7 @@
 #include "Articles/Article.h"
 #include "Articles/ArticleDbMap.h"
 #include "Basket/Basket.h"
+#include "Basket/GuardedBasketRead.h"
 #include "Basket/PanelLoading.h"
 
 #include "OldOrderFiles.h"
@@ -13,9 +14,14 @@
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
 
+#include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
 
+#include "Support/Goof.h"
+
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include <wx/stream.h>
 
@@ -98,6 +104,36 @@ TEST_F(BasketFileTest, EmptyBasketFileAndWhatIsNotWritten)
     ResetBasket(in.Context());
     FullAfter full(8);
     EXPECT_FALSE(WriteBasketFile(in.Context(), full));
+}
+
+TEST_F(BasketFileTest, AGuardedReadThatFailsLeavesTheBasketAsItWas)
+{
+    Add(Expr::New<Article>(&in.Context(), wxString("(\"KEPT\" NAME-DE \"Alt\")")), 3);
+    const std::string before = in.Run("basket");
+    folder.Write("noise.pwb", "\x01\x02((\"x");
+    folder.Write("cut.pwb", std::string(kMagic) + "(2 (1 (\"K-1\" NAME-DE \"Kn");
+    const auto load = [&](const char* name) {
+        return [this, name] { return LoadBasketFromFile(in.Context(), Path(name), 2); };
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+    } cases[] = {
+        {"noise", load("noise.pwb")},
+        {"cut short", load("cut.pwb")},
+        {"missing", load("missing.pwb")},
+        {"script error", []() -> bool { throw Expr::EvalError(u"broken"); }},
+        {"library error", []() -> bool { throw Halvorn::Error("broken"); }},
+        {"other error", []() -> bool { throw std::runtime_error("broken"); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(GuardedBasketRead(in.Context(), c.read)) << c.what;
+        EXPECT_EQ(in.Run("basket"), before) << c.what;
+    }
+
+    folder.Write("good.pwb", std::string(kMagic) + "(0)");
+    EXPECT_TRUE(GuardedBasketRead(in.Context(), load("good.pwb")));
+    EXPECT_EQ(in.Run("basket"), "(0)");
 }
 
 TEST_F(BasketFileTest, CatalogueArticlesComeBackWithTheUsersValuesAndTheNewPrice)

@@ -34,6 +34,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -646,6 +648,10 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     SetProfileLoadReporter([&](const wxString& title, const wxString& text) { reports.emplace_back(title, text); });
     const std::string damaged = kHeader + "(\"a\" \"\" \"\" \"x\" t)(\"b\")";
     folder.Write("profiles", damaged);
+    // An earlier damaged file set aside gives way to this one.
+    folder.Write("profiles.broken", "older");
+    struct stat before {};
+    ASSERT_EQ(stat(Profiles().c_str(), &before), 0);
     LoadProfiles(context);
     SetProfileLoadReporter(nullptr);
     ASSERT_EQ(reports.size(), 1u);
@@ -654,6 +660,10 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     EXPECT_EQ(Read(folder.File("profiles.broken")), damaged);
     EXPECT_EQ(fs::status(folder.File("profiles.broken")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+    // It is the same file under its new name, not a copy.
+    struct stat after {};
+    ASSERT_EQ(stat(folder.File("profiles.broken").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_FALSE(fs::exists(Profiles()));
     EXPECT_EQ(in.Run("(list stored-profiles current-profile)"), "(NIL #<User-profile \"\", no key, key decrypted>)");
     EXPECT_EQ(StartupProfileIndex, 0);

@@ -33,7 +33,7 @@ public:
         calls.push_back("save basket");
         return basketSaved;
     }
-    void RefreshBasketViews() override { calls.push_back("refresh"); }
+    void BasketChanged() override { calls.push_back("refresh"); }
     void UpdateShippingTypes() override { calls.push_back("shipping types"); }
     void InitForm() override
     {

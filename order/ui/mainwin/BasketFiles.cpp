@@ -79,7 +79,7 @@ bool MainWin::CheckBasketFiles()
                                            "wird jetzt aktualisiert."),
                             TranslatedText("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
         ReloadBasketModifs(context, true);
-        UpdateBasketViews();
+        BasketChanged();
         return true;
     case kBasketModifUnsaved:
         prompts_.messageBox(TranslatedText("Frontplatten-Dateien im Warenkorb wurden im Platewright geändert, die "

@@ -106,10 +106,7 @@ void MainWin::OnClearBasket(wxCommandEvent&)
         return;
     ResetBasket(*GetExprContext());
     UpdatePromotion(false);
-    smallBasketView_->UpdateView();
-    basketView_->UpdateView();
-    orderView_->UpdateView();
-    UpdateValues();
+    BasketChanged();
 }
 
 void MainWin::OnManufacturingSpeed(wxCommandEvent&)

@@ -5,7 +5,7 @@
 #include "ui/mainwin/MainWin.h"
 
 #include "Shipping/OrderValues.h"
-#include "Shipping/PostcodeForm.h"
+#include "Shipping/PostcodePlace.h"
 
 #include "ui/CheckReportDlg.h"
 #include "ui/DialogPrompts.h"
@@ -197,8 +197,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     const auto placed = [&](const ProfileAddress& address) {
         const wxString postcode = Expr::ToWxString(UnescapeXml(Expr::ToUtf16(address.postcode)));
         return address.postcode.empty() ||
-               (IsValidPostcode(address.country, postcode) &&
-                (master == nullptr || master->Tables().PlacesPostcode(address.country, postcode)));
+               PlacesParcel(master != nullptr ? &master->Tables() : nullptr, address.country, postcode);
     };
     rows.Check(!placed(b), "Postleitzahl der Rechnungsadresse gibt es im gewählten Land nicht",
                atBilling(billing.texts[kPostcode]));

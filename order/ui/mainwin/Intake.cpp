@@ -8,6 +8,7 @@
 #include "Articles/UnreadableFile.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/GuardedBasketRead.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PanelLoading.h"
 
@@ -19,9 +20,6 @@
 
 #include "ui/DialogPrompts.h"
 
-#include "Support/Goof.h"
-
-#include <exception>
 #include <optional>
 
 #include <wx/dnd.h>
@@ -86,7 +84,7 @@ bool MainWin::AddPLWFile(const wxString& path)
     AddArticleEntry(*basket, panel, 1);
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     return true;
 }
 
@@ -105,16 +103,11 @@ bool MainWin::LoadBasketFile(const wxString& path)
     // An old project file is imported; one that does not import is tried as
     // a basket file. A damaged file (cut short, noise) is told as any file
     // that does not read.
-    bool loaded = false;
-    try {
-        loaded = exists && ((FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path)) ||
-                            LoadBasketFromFile(context, path, 2));
-    } catch (const Expr::Exn&) {
-    } catch (const Halvorn::Goof&) {
-    } catch (const std::exception&) {
-    }
+    const bool loaded = exists && GuardedBasketRead(context, [&] {
+                            return (FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path)) ||
+                                   LoadBasketFromFile(context, path, 2);
+                        });
     if (!loaded) {
-        restore();
         wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
                              TranslatedText("Der Warenkorb bleibt, wie er war."));
         UpdateBasketViews();
@@ -143,7 +136,7 @@ bool MainWin::LoadBasketFile(const wxString& path)
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     return true;
 }
 
@@ -166,7 +159,7 @@ void MainWin::ReopenKeptBasket()
     }
     UpdatePromotion(true);
     UpdateShippingTypes();
-    UpdateBasketViews();
+    BasketChanged();
     // Told once: the note goes, the basket stays.
     if (sending.state == KeptBasketSending::kMaybeSent)
         wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "

@@ -99,9 +99,11 @@ public:
     // and ends the refresh; the caller goes on.
     void UpdateValues(int views = kAllViews);
     // Regenerates the small-basket, basket and order views, then
-    // UpdateValues of all views, and keeps the basket on disk. The search
-    // results stay.
+    // UpdateValues of all views. The search results stay.
     void UpdateBasketViews();
+    // The basket changed: it is kept on disk, once (KeepBasketOnDisk), and
+    // the basket views show it (UpdateBasketViews).
+    void BasketChanged() override;
     // Keeps the basket on disk for the next start, as it is after a change
     // (once the kept basket of the last run has been reopened: before, an
     // empty basket would remove it). A basket that cannot be kept is logged.
@@ -426,7 +428,6 @@ public:
     void OnAddPanels(wxCommandEvent& event);
     void OnLoadBasket(wxCommandEvent& event);
     void OnSaveBasket(wxCommandEvent& event);
-    void RefreshBasketViews() override { UpdateBasketViews(); }
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
     bool HasBasketAnchor(const wxString& name) const override;
     void LayoutBasket() override;

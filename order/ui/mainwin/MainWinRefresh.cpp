@@ -1,6 +1,6 @@
 // Filling and refreshing the order window: the first fill, the summary
 // labels and the article views, and keeping the basket on disk after each
-// change.
+// change (the refresh alone writes nothing).
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"
@@ -85,7 +85,12 @@ void MainWin::UpdateBasketViews()
     basketView_->UpdateView();
     orderView_->UpdateView();
     UpdateValues();
+}
+
+void MainWin::BasketChanged()
+{
     KeepBasketOnDisk();
+    UpdateBasketViews();
 }
 
 void MainWin::KeepBasketOnDisk()

@@ -142,7 +142,7 @@ void MainWin::OnSaveOrderFile(wxCommandEvent&)
         TranslatedText("Speichern erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION);
     if (answer == wxNO || (answer == wxYES && SaveCurrentBasket())) {
         ResetBasket(*GetExprContext());
-        UpdateBasketViews();
+        BasketChanged();
     }
     SelectPage(1);
 }

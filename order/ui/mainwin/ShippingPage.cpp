@@ -14,7 +14,7 @@
 
 #include "Basket/UserProfile.h"
 #include "Shipping/OrderValues.h"
-#include "Shipping/PostcodeForm.h"
+#include "Shipping/PostcodePlace.h"
 #include "Shipping/ShippingMaster.h"
 
 #include "Interpreter/Core/Application.h"
@@ -178,8 +178,7 @@ void MainWin::UpdateShippingTypes()
     // A method the tables leave out for the address says why.
     const ProfileAddress& destination = profile->shippingUseBillingAddr ? profile->billingAddr : profile->shippingAddr;
     const wxString postcode = Expr::ToWxString(UnescapeXml(Expr::ToUtf16(destination.postcode)));
-    const bool refused = !postcode.empty() && (!IsValidPostcode(destination.country, postcode) ||
-                                               !shipping->Tables().PlacesPostcode(destination.country, postcode));
+    const bool refused = !postcode.empty() && !PlacesParcel(&shipping->Tables(), destination.country, postcode);
     shippingNote_->SetLabel(
         refused ? wxString::Format(TranslatedText("Paketversand wird nicht angeboten: die Postleitzahl \"%s\" der "
                                                   "Lieferadresse gibt es im gewählten Land nicht."),

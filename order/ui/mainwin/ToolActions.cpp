@@ -38,9 +38,9 @@ void MainWin::OnArticleAction(ArticleActionEvent& event)
     if (context == nullptr || event.GetAction() == nullptr)
         return;
     Expr::Object* value = event.GetValue() != nullptr ? event.GetValue() : Expr::NIL;
+    // An action that changes the basket keeps it through the window
+    // function it calls (UPDATE-BASKET-VIEWS, UPDATE-VALUES).
     context->EvalWithBindings(event.GetAction(), {{context->Intern(u"VALUE"), value}});
-    // A count typed or a position removed changes the basket.
-    KeepBasketOnDisk();
 }
 
 void MainWin::OnLogoClick(wxMouseEvent& event)

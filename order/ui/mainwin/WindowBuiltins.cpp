@@ -42,17 +42,23 @@ Object* UpdateMainWin(Context&)
     return Expr::NIL;
 }
 
+// A script calls it once it changed the basket's positions: the basket is
+// kept on disk and its views regenerated.
 Object* UpdateBasketViews(Context&)
 {
     if (MainWin* window = Window())
-        window->UpdateBasketViews();
+        window->BasketChanged();
     return Expr::NIL;
 }
 
+// A script calls it once it changed a count in place: the basket is kept
+// on disk and the shown values follow.
 Object* UpdateValues(Context&)
 {
-    if (MainWin* window = Window())
+    if (MainWin* window = Window()) {
+        window->KeepBasketOnDisk();
         window->UpdateValues(MainWin::kAllViews);
+    }
     return Expr::NIL;
 }
 

@@ -21,35 +21,12 @@ namespace {
 
 using MainWinTest::Installation;
 using MainWinTest::Positions;
+using MainWinTest::Press;
+using MainWinTest::RunQueuedActions;
+using MainWinTest::Spin;
 using MainWinTest::WidgetsOf;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
-
-// Lets the queued actions of the views run.
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        wxYield();
-}
-
-// Types a count into the spin control: its value and its change event.
-void Spin(Action_SpinCtrl* control, int value)
-{
-    control->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
-    Settle();
-}
-
-void Press(Action_Button* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-    Settle();
-}
 
 // The place of the article among the search results; -1 when it is not
 // there.
@@ -128,7 +105,7 @@ void BasketViews()
     Report("removed", Positions() + " | " + BasketPage(window));
     ArticleActionEvent stale(wxEVT_ARTICLE_ACTION, -1, staleAction, nullptr);
     window->GetEventHandler()->AddPendingEvent(stale);
-    Settle();
+    RunQueuedActions();
     Report("stale", Positions() + " " + std::to_string(WidgetsOf<Action_Button>(window->GetBasketView()).size()));
 
     window->GetNotebook()->ChangeSelection(1);

@@ -45,8 +45,8 @@ void Open(MainWin*& window)
     }
 }
 
-// Two panels, the second one's count typed in on the basket page, then the
-// process is killed.
+// Two panels, then the change PW_CHANGE names, as the customer or the
+// design program makes it; then the process is killed.
 void ChangeAndKill()
 {
     MainWin* window = nullptr;
@@ -55,19 +55,29 @@ void ChangeAndKill()
         return;
     window->AddPLWFile(wxGetCwd() + "/a.plw");
     window->AddPLWFile(wxGetCwd() + "/b.plw");
-    std::vector<Action_SpinCtrl*> counts;
-    for (wxWindow* child : window->GetBasketView()->GetChildren())
-        if (auto* count = dynamic_cast<Action_SpinCtrl*>(child))
-            counts.push_back(count);
-    if (counts.size() != 2)
-        return;
-    counts[1]->SetValue(7);
-    wxSpinEvent event(wxEVT_SPINCTRL, counts[1]->GetId());
-    event.SetEventObject(counts[1]);
-    event.SetInt(7);
-    counts[1]->GetEventHandler()->ProcessEvent(event);
-    for (int i = 0; i < 5; ++i)
-        wxYield();
+    const std::string change = std::getenv("PW_CHANGE");
+    // The question before a removal or the clearing is answered yes.
+    const auto confirming = [] {
+        return TestSupport::WhenGtkDialogShown(
+            [](GtkDialog* dialog) { return TestSupport::ClickResponse(dialog, GTK_RESPONSE_YES); });
+    };
+    if (change == "count") {
+        const std::vector<Action_SpinCtrl*> counts = MainWinTest::WidgetsOf<Action_SpinCtrl>(window->GetBasketView());
+        if (counts.size() != 2)
+            return;
+        MainWinTest::Spin(counts[1], 7);
+    } else if (change == "remove") {
+        const auto confirm = confirming();
+        MainWinTest::Press(MainWinTest::WidgetsOf<Action_Button>(window->GetBasketView())[0]);
+        MainWinTest::WaitFor([] { return MainWinTest::Positions() == "b:1"; });
+    } else if (change == "script") {
+        // What the design program sends for a panel it hands over.
+        MainWinTest::Eval("(let ((art (load-frontpanel \"" + wxGetCwd().utf8_string() +
+                          "/a.plw\"))) (if art (progn (articles-add basket art 3) (update-basket-views))))");
+    } else if (change == "clear") {
+        const auto confirm = confirming();
+        TestSupport::ClickButton(window, MainWin::kClearBasketButtonId);
+    }
     Report("before", MainWinTest::Positions());
     std::fflush(stdout);
     kill(getpid(), SIGKILL);
@@ -146,13 +156,24 @@ void WritePanels(const Installation& installation)
 
 TEST(KeptBasketTest, AKillAfterAChangeLosesNothing)
 {
-    const Installation installation;
-    WritePanels(installation);
-    const ChildOutput killed = installation.Run("ChangeAndKill");
-    ASSERT_EQ(killed["before"], "a:1 b:7") << killed.raw;
-    const ChildOutput out = installation.Run("KeptBasketRestarted");
-    EXPECT_EQ(out["positions"], "a:1 b:7") << out.raw;
-    EXPECT_EQ(out["told"], "");
+    const struct {
+        const char* change;
+        const char* positions;
+    } cases[] = {
+        {"count", "a:1 b:7"},
+        {"remove", "b:1"},
+        {"script", "a:1 b:1 a:3"},
+        {"clear", ""},
+    };
+    for (const auto& c : cases) {
+        const Installation installation;
+        WritePanels(installation);
+        const ChildOutput killed = installation.Run("ChangeAndKill", {std::string("PW_CHANGE=") + c.change});
+        ASSERT_EQ(killed["before"], c.positions) << c.change << "\n" << killed.raw;
+        const ChildOutput out = installation.Run("KeptBasketRestarted");
+        EXPECT_EQ(out["positions"], c.positions) << c.change << "\n" << out.raw;
+        EXPECT_EQ(out["told"], "") << c.change;
+    }
 }
 
 TEST(KeptBasketTest, AConfirmedOrderComesBackShownAsSentOrNotAtAll)

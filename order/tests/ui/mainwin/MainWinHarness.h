@@ -5,6 +5,7 @@
 // click with the toolkit's input simulator and save pictures.
 #pragma once
 
+#include "ui/ActionWidgets.h"
 #include "ui/OrderApp.h"
 #include "ui/mainwin/MainWin.h"
 
@@ -21,6 +22,7 @@
 #include "Interpreter/Text/Text.h"
 
 #include "ChildProcess.h"
+#include "DialogScript.h"
 #include "GuiTestSupport.h"
 
 #include <chrono>
@@ -42,6 +44,7 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -188,24 +191,29 @@ inline std::string ChoiceEntries(wxChoice* choice)
     return names;
 }
 
+// Sends the control the event that a user's change of its value sends:
+// of the type, from the control, with the value.
+template <typename Event, typename Control>
+void SendChange(Control* control, wxEventType type, int value)
+{
+    Event event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
 // Chooses the entry as the user would: the selection and its event.
 inline void Choose(wxChoice* choice, int entry)
 {
     choice->SetSelection(entry);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(event);
+    SendChange<wxCommandEvent>(choice, wxEVT_CHOICE, entry);
 }
 
 // Ticks or unticks the box as the user would: the value and its event.
 inline void Tick(wxCheckBox* box, bool ticked)
 {
     box->SetValue(ticked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(ticked ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(event);
+    SendChange<wxCommandEvent>(box, wxEVT_CHECKBOX, ticked ? 1 : 0);
 }
 
 // Makes the order ready to send: the complete profile filled in, the named
@@ -392,5 +400,41 @@ std::vector<T*> WidgetsOf(wxWindow* page)
             found.push_back(widget);
     return found;
 }
+
+// Lets the actions that the article views queued run.
+inline void RunQueuedActions()
+{
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+}
+
+// Types a count into the spin control of an article view: its value and
+// its change event, and then the actions it queued.
+inline void Spin(Action_SpinCtrl* control, int value)
+{
+    control->SetValue(value);
+    SendChange<wxSpinEvent>(control, wxEVT_SPINCTRL, value);
+    RunQueuedActions();
+}
+
+// Presses the button of an article view, and then the actions it queued.
+inline void Press(Action_Button* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    RunQueuedActions();
+}
+
+// The names of the tests that drive the window in a child process and
+// answer its dialogs, brought in with one using-directive.
+namespace ChildWindowTest {
+using MainWinTest::Eval;
+using MainWinTest::Installation;
+using MainWinTest::Positions;
+using TestSupport::ChildOutput;
+using TestSupport::DialogScript;
+using TestSupport::Report;
+} // namespace ChildWindowTest
 
 } // namespace MainWinTest

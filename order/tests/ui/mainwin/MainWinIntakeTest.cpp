@@ -27,12 +27,7 @@
 
 namespace {
 
-using MainWinTest::Eval;
-using MainWinTest::Installation;
-using MainWinTest::Positions;
-using TestSupport::ChildOutput;
-using TestSupport::DialogScript;
-using TestSupport::Report;
+using namespace MainWinTest::ChildWindowTest;
 
 std::string Joined(const std::vector<std::string>& texts)
 {

@@ -21,6 +21,7 @@
 namespace {
 
 using MainWinTest::Installation;
+using MainWinTest::Spin;
 using MainWinTest::WidgetsOf;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
@@ -58,18 +59,6 @@ std::vector<Row> ManyRows(int basket)
     for (int i = 0; i < 52; ++i)
         rows.push_back(cycle[i % 4]);
     return rows;
-}
-
-// Types a count into the spin control: its value and its change event.
-void Spin(Action_SpinCtrl* control, int value)
-{
-    control->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
-    for (int i = 0; i < 5; ++i)
-        wxYield();
 }
 
 // What the basket page shows: the rows' prices, then goods, VAT and total.

@@ -33,12 +33,7 @@
 
 namespace {
 
-using MainWinTest::Eval;
-using MainWinTest::Installation;
-using MainWinTest::Positions;
-using TestSupport::ChildOutput;
-using TestSupport::DialogScript;
-using TestSupport::Report;
+using namespace MainWinTest::ChildWindowTest;
 
 // The titles of the windows shown on the display, the toolkit's and GTK's
 // own, and what of an upload is still there.

@@ -39,12 +39,7 @@
 
 namespace {
 
-using MainWinTest::Eval;
-using MainWinTest::Installation;
-using MainWinTest::Positions;
-using TestSupport::ChildOutput;
-using TestSupport::DialogScript;
-using TestSupport::Report;
+using namespace MainWinTest::ChildWindowTest;
 
 // What the fake server does with an order.
 enum class Answer {
@@ -233,6 +228,15 @@ void SendingWait()
             script.messages.clear();
             TestSupport::ClickButton(window, MainWin::kSendOrderId);
             Report("hang-second", script.messages.empty() ? "nothing asked" : script.messages.front());
+            // An archive handed to the upload as well: the running upload
+            // stays the only one, its dialog in front.
+            {
+                UploadThread* const thread = app.GetUploadThread();
+                app.StartUploadWithProgress(home + "a.plw", true);
+                Report("hang-archive", app.GetUploadThread() == thread && app.GetUploadDialog() == dialog
+                                           ? "the same upload"
+                                           : "another upload");
+            }
             clock = std::chrono::steady_clock::now();
             step = 1;
             return false;
@@ -360,6 +364,7 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
     EXPECT_EQ(out["hang-window"], "disabled");
     EXPECT_EQ(out["hang-note"], "sending\\n");
     EXPECT_EQ(out["hang-second"], "nothing asked");
+    EXPECT_EQ(out["hang-archive"], "the same upload");
     const std::string elapsed = out["hang-elapsed"];
     ASSERT_EQ(elapsed.size(), 15u) << elapsed;
     EXPECT_NE(elapsed.substr(0, 7), elapsed.substr(8)) << elapsed;
