@@ -183,6 +183,71 @@ TEST(ClipTableTest, PathsAreCutIntoEdgesAndBounds)
     EXPECT_EQ(falling->successor->predecessor, rising->successor.get());
 }
 
+// The tree as text: each polygon's points with every digit, children in
+// brackets.
+std::string Outline(const Tree::NodeList& nodes)
+{
+    std::string text;
+    for (const auto& node : nodes) {
+        text += "[";
+        for (const ClipPoint<Polyline>& p : node.Value().geometry.points) {
+            char point[64];
+            std::snprintf(point, sizeof point, " %.17g,%.17g", p.point.x, p.point.y);
+            text += point;
+        }
+        if (!node.children.empty())
+            text += " (" + Outline(node.children) + ")";
+        text += "]";
+    }
+    return text;
+}
+
+// Paths of many bounds, with repeated vertices, coincident and touching
+// edges and holes: the output point for point.
+TEST(ClipTableTest, OutlinesOfPathsOfManyBounds)
+{
+    const Polyline zigzag = Poly({{0, 0}, {9, 1}, {8, 6}, {6, 2.5}, {5, 7}, {3, 3}, {2, 8}, {1, 2.5}, {0, 0}});
+    const Polyline triangle = Poly({{1, 1}, {7, 2}, {3, 6}, {1, 1}});
+    struct Case {
+        const char* name;
+        std::vector<Polyline> first, second;
+        int operation;
+        std::string outline;
+    };
+    const std::vector<Case> cases{
+        {"zigzag crossed by a square",
+         {zigzag},
+         {SquarePoly(1.5, 4, 6)},
+         ClipUnion,
+         "[ 1.5,10 1.5,5.25 1,2.5 0,0 9,1 8,6 7.5,5.125 7.5,10 ([ 6.8571428571428568,4 6,2.5 5.666666666666667,4][ "
+         "3.5,4 3,3 2.7999999999999998,4])]"},
+        {"zigzag less a square",
+         {zigzag},
+         {SquarePoly(1.5, 4, 6)},
+         ClipDifference,
+         "[ 1,2.5 0,0 9,1 8,6 7.5,5.125 7.5,4 6.8571428571428568,4 6,2.5 5.666666666666667,4 3.5,4 3,3 "
+         "2.7999999999999998,4 1.5,4 1.5,5.25]"},
+        {"coincident triangles", {triangle}, {triangle}, ClipUnion, "[ 1,1 7,2 3,6]"},
+        {"triangle touching a square along part of a side",
+         {SquarePoly(0, 0, 4)},
+         {Poly({{4, 1}, {8, 2}, {4, 3}, {4, 1}})},
+         ClipUnion,
+         "[ 0,4 0,0 4,0 4,1 8,2 4,3 4,4]"},
+        {"square with a hole less a square across it",
+         {SquarePoly(0, 0, 10), Reversed(SquarePoly(3, 2, 4))},
+         {SquarePoly(5, 4, 7)},
+         ClipDifference,
+         "[ 0,10 0,0 10,0 10,4 7,4 7,2 3,2 3,6 5,6 5,10]"},
+        {"repeated vertices xor a square",
+         {Poly({{0, 0}, {0, 0}, {5, 0}, {5, 0}, {5, 3}, {2, 5}, {2, 5}, {0, 0}})},
+         {SquarePoly(1, 1, 2.5)},
+         ClipXor,
+         "[ 1,3.5 1,2.5 1.3999999999999999,3.5][ 1.3999999999999999,3.5 3.5,3.5 3.5,1 1,1 1,2.5 0,0 5,0 5,3 2,5]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Outline(Clip(c.first, c.second, c.operation).roots), c.outline) << c.name;
+}
+
 TEST(ClipTableTest, EdgesCloseToANodeSnapOntoIt)
 {
     // The second square starts 5e-7 mm left or right of the first one's
