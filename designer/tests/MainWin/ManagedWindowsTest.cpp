@@ -10,7 +10,7 @@
 #include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/NativeBoxClicks.h"
-#include "Support/WindowManager.h"
+#include "WindowManager.h"
 
 #include "MainWin/CloseRequestsDuringRuns.h"
 #include "Scripting/Engine/ScriptEngine.h"

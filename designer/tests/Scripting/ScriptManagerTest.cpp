@@ -16,8 +16,8 @@
 #include "Scripting/ScriptPanels.h"
 #include "Support/DialogAnswer.h"
 #include "Support/EventLoopRun.h"
-#include "Support/WindowManager.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 

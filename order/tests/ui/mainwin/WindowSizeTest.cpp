@@ -3,6 +3,7 @@
 // window reopens where it was closed, on a bare X server and under a window
 // manager that frames it.
 #include "MainWinHarness.h"
+#include "WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -219,38 +220,12 @@ void ReopenedFramed()
 }
 const bool kReopenedFramed = TestSupport::RegisterChild("MainWinReopenedFramed", ReopenedFramed);
 
-// A window manager (openbox) on the display until the end.
-class WindowManager {
-public:
-    explicit WindowManager(const std::string& display)
-    {
-        manager_ = fork();
-        if (manager_ == 0) {
-            setenv("DISPLAY", display.c_str(), 1);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~WindowManager()
-    {
-        if (manager_ > 0) {
-            kill(manager_, SIGTERM);
-            waitpid(manager_, nullptr, 0);
-        }
-    }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-
-private:
-    pid_t manager_ = -1;
-};
-
 TEST(WindowSizeTest, UnderAWindowManagerTheWindowReopensWhereItWasLeft)
 {
     Installation installation;
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
     const ChildOutput left = installation.Run("MainWinPlacedAndClosed", {display.Environment()});
     ASSERT_EQ(left["manager"], "Openbox") << left.raw;
     ASSERT_NE(left["left"], "") << left.raw;

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -29,45 +30,29 @@ namespace TestSupport {
 
 class WindowManager {
 public:
-    // Starts openbox on the display and waits (at most five seconds) until
-    // it manages the screen; a failure to start fails the test.
+    // Starts openbox on the process's display and waits (at most five
+    // seconds) until it manages the screen; a failure to start fails the
+    // test.
     WindowManager()
     {
-        char program[] = "openbox";
-        char noSession[] = "--sm-disable";
-        char* arguments[] = {program, noSession, nullptr};
-        if (posix_spawnp(&pid_, program, nullptr, nullptr, arguments, environ) != 0) {
-            pid_ = 0;
-            ADD_FAILURE() << "openbox did not start";
-            return;
-        }
-        // It owns the screen's manager selection first and names its check
-        // window on the root window once it has set itself up.
-        Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-        const Atom selection = XInternAtom(display, "WM_S0", False);
-        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-        const auto ready = [&] {
-            if (XGetSelectionOwner(display, selection) == None)
-                return false;
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0;
-            unsigned long left = 0;
-            unsigned char* data = nullptr;
-            const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                                  AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
-                               count == 1;
-            if (data != nullptr)
-                XFree(data);
-            return named;
-        };
-        bool managed = false;
-        for (int i = 0; i < 500 && !(managed = ready()); ++i)
-            wxMilliSleep(10);
-        if (!managed)
-            ADD_FAILURE() << "openbox does not manage the screen";
+        Start(nullptr, GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
         Settle();
     }
+
+    // The same on the X server of the display name (":5"), for a process
+    // that runs no toolkit of its own and starts the programs that show
+    // their windows there.
+    explicit WindowManager(const std::string& displayName)
+    {
+        Display* display = XOpenDisplay(displayName.c_str());
+        if (display == nullptr) {
+            ADD_FAILURE() << "no X server at " << displayName;
+            return;
+        }
+        Start(displayName.c_str(), display);
+        XCloseDisplay(display);
+    }
+
     ~WindowManager()
     {
         if (pid_ != 0) {
@@ -210,6 +195,54 @@ public:
     }
 
 private:
+    // Starts openbox on the display name (none: the process's own) and
+    // waits until it manages the screen of the connection: it owns the
+    // screen's manager selection first and names its check window on the
+    // root window once it has set itself up.
+    void Start(const char* displayName, Display* display)
+    {
+        char program[] = "openbox";
+        char noSession[] = "--sm-disable";
+        char* arguments[] = {program, noSession, nullptr};
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (displayName == nullptr || std::string(*variable).rfind("DISPLAY=", 0) != 0)
+                variables.emplace_back(*variable);
+        if (displayName != nullptr)
+            variables.push_back(std::string("DISPLAY=") + displayName);
+        std::vector<char*> environment;
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+        if (posix_spawnp(&pid_, program, nullptr, nullptr, arguments, environment.data()) != 0) {
+            pid_ = 0;
+            ADD_FAILURE() << "openbox did not start";
+            return;
+        }
+        const Atom selection = XInternAtom(display, "WM_S0", False);
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto ready = [&] {
+            if (XGetSelectionOwner(display, selection) == None)
+                return false;
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long left = 0;
+            unsigned char* data = nullptr;
+            const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                                  AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+                               count == 1;
+            if (data != nullptr)
+                XFree(data);
+            return named;
+        };
+        bool managed = false;
+        for (int i = 0; i < 500 && !(managed = ready()); ++i)
+            wxMilliSleep(10);
+        if (!managed)
+            ADD_FAILURE() << "openbox does not manage the screen";
+    }
+
     pid_t pid_ = 0;
 };
 
