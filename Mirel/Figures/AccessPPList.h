@@ -28,6 +28,7 @@ namespace Halvorn::Mirel {
 
 class AccessLineList;
 struct EngineContext;
+struct MachiningTimeEstimator;
 
 // Chain types of a working figure.
 namespace ChainType {
@@ -337,18 +338,20 @@ public:
     // Appends chain j of other reversed; 0, or -1 for fewer than 3 points.
     std::int32_t CopyChainReversed(AccessPPList& other, std::int32_t j);
 
-    // Machining time with the thread's estimator, in 1/100 s; defined with
-    // the estimator in Engine/FigureTimes.cpp.
+    // Machining time with an engine's estimator (which keeps the feed
+    // selected, the passes planned and the times summed), in 1/100 s;
+    // defined with the estimator in Engine/FigureTimes.cpp.
     // The time of the current chain at feed (a closed chain with its
     // closing line), with the ramped entry unless finishing.
-    std::int32_t ChainTime(double feed, bool finishing);
+    std::int32_t ChainTime(MachiningTimeEstimator& estimator, double feed, bool finishing);
     // The roughing time of chains first .. end - 1 (end -1: to the last);
     // 0 while the mode of context (the engine's) is 2.
-    std::int32_t RoughingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1);
+    std::int32_t RoughingTime(const EngineContext& context, MachiningTimeEstimator& estimator, std::int32_t first,
+                              std::int32_t end = -1);
     // The finishing time of the same range; force counts it without a
     // finishing allowance. 0 while the mode of context is 1.
-    std::int32_t FinishingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1,
-                               bool force = false);
+    std::int32_t FinishingTime(const EngineContext& context, MachiningTimeEstimator& estimator, std::int32_t first,
+                               std::int32_t end = -1, bool force = false);
 
     // The stored points and events of a chain (none for a slot without).
     const std::vector<FigurePoint>* ChainPoints(std::int32_t chain) const;
