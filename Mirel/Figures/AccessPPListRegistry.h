@@ -47,6 +47,9 @@ public:
     std::int32_t LiveCount() const { return liveCount_; }
 
 private:
+    // DeleteAll, the caller holding the registry's lock.
+    std::int32_t DetachAll();
+
     std::vector<AccessPPList*> lists_;
     std::vector<std::uint32_t> freeIds_;
     std::int32_t liveCount_ = 0;
