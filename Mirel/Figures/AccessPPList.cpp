@@ -17,13 +17,6 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t defaultChainSlots = 50;
 
-// The previous point of AddPointMerged, shared by every list of the thread.
-FigurePoint& MergePrevious()
-{
-    thread_local FigurePoint previous = UnsetFigurePoint;
-    return previous;
-}
-
 // var1 of a repeated point merged into the stored one: negative markers win
 // over non-negative values, among negative ones the one nearer zero, among
 // non-negative ones the larger.
@@ -114,6 +107,7 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
     pairedChain = std::move(other.pairedChain);
     inputState = other.inputState;
     lastAddedPoint = other.lastAddedPoint;
+    mergePrevious_ = other.mergePrevious_;
     eventLists_ = std::move(other.eventLists_);
     pointLists_ = std::move(other.pointLists_);
     currentPoints_ = std::exchange(other.currentPoints_, nullptr);
@@ -266,7 +260,7 @@ std::int32_t AccessPPList::AddPoint(FigurePoint p)
 
 std::int32_t AccessPPList::AddPointMerged(FigurePoint p)
 {
-    FigurePoint& previous = MergePrevious();
+    FigurePoint& previous = mergePrevious_;
     PointList& points = BuildPoints();
     const auto k = static_cast<std::int32_t>(points.size());
     buildPointCount = k;

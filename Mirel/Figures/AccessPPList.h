@@ -73,8 +73,8 @@ public:
     // Appends p unless it repeats the previous merged point (within 1 unit,
     // same aux1); a repeat merges its var1 into the last stored point
     // (negative markers win, among them the one nearer zero; among
-    // non-negative values the larger). The previous point is shared by every
-    // list of the calling thread. Returns the point count of the chain.
+    // non-negative values the larger). The previous point is the list's own,
+    // forgotten when a chain begins. Returns the point count of the chain.
     std::int32_t AddPointMerged(FigurePoint p);
     // Finishes the chain under construction: drops a last point that
     // coincides with the first (rounded distance 0, at least 2 points) unless
@@ -396,6 +396,8 @@ public:
     FigurePoint lastAddedPoint;
 
 private:
+    // The point AddPointMerged was last given.
+    FigurePoint mergePrevious_ = UnsetFigurePoint;
     friend class AccessPPListRegistry;
     // The event list of chain i, or none.
     std::vector<SweepEvent>* EventsOf(std::int32_t i);
