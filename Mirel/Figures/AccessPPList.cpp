@@ -55,7 +55,7 @@ AccessPPList::AccessPPList()
     lastAddedPoint = UnsetFigurePoint;
     Reset();
     keepUncontained = 0;
-    id_ = AccessPPListRegistry::EnsureInstance().Register(this);
+    AccessPPListRegistry::Enroll(*this);
 }
 
 AccessPPList::AccessPPList(AccessPPList&& other) noexcept
@@ -67,12 +67,7 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    AccessPPListRegistry* registry = AccessPPListRegistry::Instance();
-    if (id_ != noId && registry)
-        registry->Unregister(id_);
-    id_ = std::exchange(other.id_, noId);
-    if (id_ != noId && registry)
-        registry->Replace(id_, this);
+    AccessPPListRegistry::Transfer(other, *this);
     name = std::move(other.name);
     userIndex = other.userIndex;
     userFlag = other.userFlag;
@@ -134,10 +129,7 @@ AccessPPList::~AccessPPList()
 {
     eventLists_.clear();
     pointLists_.clear();
-    if (id_ == noId)
-        return;
-    if (AccessPPListRegistry* registry = AccessPPListRegistry::Instance())
-        registry->Unregister(id_);
+    AccessPPListRegistry::Release(*this);
 }
 
 void AccessPPList::Reset()

@@ -12,6 +12,7 @@
 // Every list is kept in the process's registry under its id while it lives.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,7 +59,7 @@ public:
     ~AccessPPList();
 
     // The registry id; noId in a moved-from or detached list.
-    std::uint32_t Id() const { return id_; }
+    std::uint32_t Id() const { return id_.load(); }
 
     // Back to one empty chain under construction (index 0, also current);
     // every per-chain array 50 default entries. The id, name, offset
@@ -426,7 +427,8 @@ private:
     std::int32_t CursorCount() const;
     void SetCountOf(std::int32_t chain, std::int32_t count);
 
-    std::uint32_t id_ = noId;
+    // Written by the registry under its lock; read by Id() from any thread.
+    std::atomic<std::uint32_t> id_{noId};
     std::vector<std::unique_ptr<EventList>> eventLists_;
     std::vector<std::unique_ptr<PointList>> pointLists_;
     PointList* currentPoints_ = nullptr;

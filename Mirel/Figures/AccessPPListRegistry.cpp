@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "Figures/AccessPPList.h"
 
@@ -64,9 +65,42 @@ void AccessPPListRegistry::DestroyInstance()
     }
 }
 
+void AccessPPListRegistry::Enroll(AccessPPList& list)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    auto& registry = TheRegistry();
+    if (!registry)
+        registry = std::make_unique<AccessPPListRegistry>();
+    list.id_ = registry->RegisterHeld(&list);
+}
+
+void AccessPPListRegistry::Release(AccessPPList& list)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    if (list.id_ != AccessPPList::noId && TheRegistry())
+        TheRegistry()->UnregisterHeld(list.id_);
+    list.id_ = AccessPPList::noId;
+}
+
+void AccessPPListRegistry::Transfer(AccessPPList& from, AccessPPList& to)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    AccessPPListRegistry* registry = TheRegistry().get();
+    if (to.id_ != AccessPPList::noId && registry)
+        registry->UnregisterHeld(to.id_);
+    to.id_ = from.id_.exchange(AccessPPList::noId);
+    if (to.id_ != AccessPPList::noId && registry)
+        registry->ReplaceHeld(to.id_, &to);
+}
+
 std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 {
     const std::lock_guard<std::mutex> hold(RegistryLock());
+    return RegisterHeld(list);
+}
+
+std::uint32_t AccessPPListRegistry::RegisterHeld(AccessPPList* list)
+{
     ++liveCount_;
     if (freeIds_.empty()) {
         lists_.push_back(list);
@@ -81,6 +115,11 @@ std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 {
     const std::lock_guard<std::mutex> hold(RegistryLock());
+    return UnregisterHeld(id);
+}
+
+std::int32_t AccessPPListRegistry::UnregisterHeld(std::uint32_t id)
+{
     if (id >= lists_.size() || !lists_[id])
         return -1;
     lists_[id] = nullptr;
@@ -91,6 +130,11 @@ std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 void AccessPPListRegistry::Replace(std::uint32_t id, AccessPPList* list)
 {
     const std::lock_guard<std::mutex> hold(RegistryLock());
+    ReplaceHeld(id, list);
+}
+
+void AccessPPListRegistry::ReplaceHeld(std::uint32_t id, AccessPPList* list)
+{
     if (id < lists_.size() && lists_[id])
         lists_[id] = list;
 }

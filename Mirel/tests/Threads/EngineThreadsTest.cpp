@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
@@ -21,6 +22,7 @@
 #include "Engine/MirelEngine.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
+#include "Figures/AccessPPListRegistry.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
@@ -261,6 +263,34 @@ TEST(EngineLogThreads, SinksAreCalledOneThreadAtATimeAndNotOnceReplaced)
         total += c->texts.size();
     }
     EXPECT_EQ(total, 2u * perThread);
+}
+
+// Working figures made, moved and ended on two threads while a third ends
+// the registry again and again: every figure is registered or detached,
+// never left with an id of an ended registry.
+TEST(FigureRegistryThreads, FiguresMeetNoEndedRegistry)
+{
+    std::latch start(3);
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> detached(2);
+    for (std::size_t t = 0; t < 2; ++t)
+        threads.emplace_back([&start, &detached, t] {
+            start.arrive_and_wait();
+            for (int i = 0; i < 300; ++i) {
+                AccessPPList made;
+                AccessPPList moved = std::move(made);
+                if (moved.Id() == AccessPPList::noId)
+                    ++detached[t];
+            }
+        });
+    start.arrive_and_wait();
+    for (int i = 0; i < 300; ++i)
+        AccessPPListRegistry::DestroyInstance();
+    for (std::thread& t : threads)
+        t.join();
+    AccessPPList after;
+    EXPECT_NE(after.Id(), AccessPPList::noId);
+    EXPECT_EQ(AccessPPListRegistry::Instance()->Get(after.Id()), &after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
