@@ -7,11 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include "Figures/FigurePoint.h"
+#include "Figures/LineBoxTree.h"
 
 namespace Halvorn::Mirel {
 
@@ -34,11 +31,7 @@ public:
                       std::vector<std::int32_t>& lines) const;
 
 private:
-    using Corner = boost::geometry::model::point<std::int64_t, 2, boost::geometry::cs::cartesian>;
-    using Box = boost::geometry::model::box<Corner>;
-    using Entry = std::pair<Box, std::int32_t>;
-
-    boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> tree_;
+    LineBoxTree tree_;
     std::int64_t reach_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "Development/ChainLineIndex.h"
 #include "Development/DeveloperChains.h"
 #include "Figures/IntegerGeometry.h"
+#include "Figures/LineBoxTree.h"
 
 namespace Halvorn::Mirel {
 
@@ -16,10 +17,15 @@ namespace {
 // Chains of fewer lines are walked line by line: a box tree would cost
 // more than it saves.
 constexpr std::size_t IndexedFrom = 32;
-// Beyond this reach of the coordinates the probes' integer arithmetic may
-// wrap, which the box search cannot foresee: such chains are walked line by
-// line, as the tests were written.
-constexpr std::int64_t IndexedReach = std::int64_t{1} << 29;
+// Whether the lines of index may be searched through their boxes against
+// lines whose reach otherReach() gives (asked only then): with an index, and
+// neither reaching so far that the tests' integer arithmetic may wrap.
+// Others are walked line by line, as the tests were written.
+template <class OtherReach>
+bool Searchable(const ChainLineIndex* index, OtherReach otherReach)
+{
+    return index && WithinBoxSearchReach(index->Reach()) && WithinBoxSearchReach(otherReach());
+}
 
 // Whether q lies strictly within t of p in x, in y and in distance.
 bool NearVertex(const FigurePoint& q, const FigurePoint& p, std::int64_t t)
@@ -83,7 +89,7 @@ std::int32_t DeveloperChains::ChainsTooClose(AccessPPList& A, AccessPPList& B, s
     const std::vector<FigurePoint>& points = *A.ChainPoints(i);
     std::unique_ptr<ChainLineIndex> own;
     const ChainLineIndex* indexed = t >= 0 ? LineIndexOf(B, j, own) : nullptr;
-    if (!indexed || indexed->Reach() >= IndexedReach || Reach(points) >= IndexedReach) {
+    if (!Searchable(indexed, [&points] { return Reach(points); })) {
         SpendProximityWork(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(m));
         for (std::int32_t k = 0; k < n; ++k)
             for (std::int32_t l = 0; l < m; ++l)
@@ -111,27 +117,14 @@ bool DeveloperChains::ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPL
     const std::int32_t m = At(R.pointCount, r);
     std::unique_ptr<ChainLineIndex> own;
     const ChainLineIndex* indexed = n == PointsOf(L, c) ? LineIndexOf(L, c, own) : nullptr;
-    if (!indexed || indexed->Reach() >= IndexedReach || Reach(*R.ChainPoints(r)) >= IndexedReach) {
+    if (!Searchable(indexed, [&] { return Reach(*R.ChainPoints(r)); })) {
+        indexed = nullptr;
         SpendProximityWork(static_cast<std::uint64_t>(std::max(n, 0)) * static_cast<std::uint64_t>(std::max(m, 0)));
-        for (std::int32_t j = 0; j < n; ++j) {
-            const FigureLine line = L.GetChainLine(j, c);
-            for (std::int32_t q = 0; q < m; ++q)
-                if (SegmentsCross(line, R.GetChainLine(q, r)))
-                    return true;
-        }
-        return false;
     }
-    // Lines that have a point in common have boxes that meet.
     std::vector<std::int32_t> near;
-    for (std::int32_t q = 0; q < m; ++q) {
-        const FigureLine line = R.GetChainLine(q, r);
-        indexed->LinesMeeting(std::min(line.start.x, line.end.x), std::min(line.start.y, line.end.y),
-                              std::max(line.start.x, line.end.x), std::max(line.start.y, line.end.y), near);
-        SpendProximityWork(1 + near.size());
-        for (const std::int32_t j : near)
-            if (SegmentsCross(L.GetChainLine(j, c), line))
-                return true;
-    }
+    for (std::int32_t q = 0; q < m; ++q)
+        if (FirstLineMeeting(L, c, n, indexed, R.GetChainLine(q, r), near) >= 0)
+            return true;
     return false;
 }
 
@@ -140,10 +133,23 @@ std::int32_t DeveloperChains::FirstChainLineMeeting(AccessPPList& L, std::int32_
     const std::int32_t n = PointsOf(L, c);
     std::unique_ptr<ChainLineIndex> own;
     const ChainLineIndex* indexed = LineIndexOf(L, c, own);
-    const std::int64_t probeReach = std::max(
-        {std::llabs(probe.start.x), std::llabs(probe.start.y), std::llabs(probe.end.x), std::llabs(probe.end.y)});
-    if (!indexed || indexed->Reach() >= IndexedReach || probeReach >= IndexedReach) {
+    const auto probeReach = [&probe] {
+        return std::max(
+            {std::llabs(probe.start.x), std::llabs(probe.start.y), std::llabs(probe.end.x), std::llabs(probe.end.y)});
+    };
+    if (!Searchable(indexed, probeReach)) {
+        indexed = nullptr;
         SpendProximityWork(static_cast<std::uint64_t>(n));
+    }
+    std::vector<std::int32_t> near;
+    return FirstLineMeeting(L, c, n, indexed, probe, near);
+}
+
+std::int32_t DeveloperChains::FirstLineMeeting(const AccessPPList& L, std::int32_t c, std::int32_t n,
+                                               const ChainLineIndex* indexed, const FigureLine& probe,
+                                               std::vector<std::int32_t>& near)
+{
+    if (!indexed) {
         for (std::int32_t k = 0; k < n; ++k)
             if (SegmentsCross(L.GetChainLine(k, c), probe))
                 return k;
@@ -151,7 +157,6 @@ std::int32_t DeveloperChains::FirstChainLineMeeting(AccessPPList& L, std::int32_
     }
     // Lines that have a point in common have boxes that meet; the lines
     // come in ascending order.
-    std::vector<std::int32_t> near;
     indexed->LinesMeeting(std::min(probe.start.x, probe.end.x), std::min(probe.start.y, probe.end.y),
                           std::max(probe.start.x, probe.end.x), std::max(probe.start.y, probe.end.y), near);
     SpendProximityWork(1 + near.size());

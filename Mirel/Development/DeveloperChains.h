@@ -179,6 +179,13 @@ private:
     // chain's line count on the budget for a tree it makes.
     const ChainLineIndex* LineIndexOf(const AccessPPList& list, std::int32_t chain,
                                       std::unique_ptr<ChainLineIndex>& own);
+    // The first of the n lines of chain c of L that has a point in common
+    // with probe (SegmentsCross), -1 for none: with indexed, among the lines
+    // whose boxes meet the probe's, in ascending order, spending them on the
+    // budget; without, all n in order, spending nothing (the caller spends
+    // what the walk compares). near is room for the lines found.
+    std::int32_t FirstLineMeeting(const AccessPPList& L, std::int32_t c, std::int32_t n, const ChainLineIndex* indexed,
+                                  const FigureLine& probe, std::vector<std::int32_t>& near);
     // The innermost FixedLines alive (none: null).
     FixedLines* fixedLines_ = nullptr;
 };

@@ -48,7 +48,7 @@ void EngineTiming::RestoreChamferTypes(const std::vector<std::int32_t>& types, b
 std::int32_t EngineTiming::ChamferTime()
 {
     AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     const std::int32_t a = e.millingDepth;
     e.savedDepth = a;
     std::vector<std::int32_t> types;
@@ -114,7 +114,7 @@ std::int32_t EngineTiming::ChamferTime()
             ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t plunge = workingFigure->RoughingTime(context, 0, -1);
+        const std::int32_t plunge = workingFigure->RoughingTime(context, timeEstimator, 0, -1);
         if (plunge < 0)
             return refuse(failedPass, -1);
         total += plunge;
@@ -135,7 +135,7 @@ std::int32_t EngineTiming::ChamferTime()
             ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t path = workingFigure->FinishingTime(context, 0, -1);
+        const std::int32_t path = workingFigure->FinishingTime(context, timeEstimator, 0, -1);
         if (path < 0)
             return refuse(failedPass, path);
         total += path;

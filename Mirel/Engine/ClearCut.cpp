@@ -26,7 +26,7 @@ void TakeTemplates(List& list, const ContourDeveloper* d)
 std::int32_t EngineTiming::ClearCut(bool withClearCut)
 {
     AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.toolDiameter = toolDiameter;
     e.savedFlags = context.mode;
     context.mode = clearCutMode;
@@ -44,7 +44,7 @@ std::int32_t EngineTiming::ClearCut(bool withClearCut)
             if (workingFigure != nullptr)
                 currentToolPaths->MarkLiftMoves(*workingFigure, toolDiameter);
             TakeTemplates(*currentToolPaths, developer);
-            clearing = currentToolPaths->EstimateMachiningTime(false);
+            clearing = currentToolPaths->EstimateMachiningTime(timeEstimator, false);
         }
     } else if (PrepareRefined(false) < 0) {
         lastError = "Polygon without inner Contours (reduce Schlicht if possible)";
@@ -55,13 +55,13 @@ std::int32_t EngineTiming::ClearCut(bool withClearCut)
     std::int32_t plunges = 0;
     if (workingFigure != nullptr) {
         TakeTemplates(*workingFigure, developer);
-        plunges = workingFigure->RoughingTime(context, 0, -1);
+        plunges = workingFigure->RoughingTime(context, timeEstimator, 0, -1);
     }
     std::int32_t finishing = 0;
     if (finishAllowance > 0 && workingFigure2 != nullptr) {
         e.allowance = finishAllowance;
         TakeTemplates(*workingFigure2, developer);
-        finishing = workingFigure2->FinishingTime(context, 0, -1);
+        finishing = workingFigure2->FinishingTime(context, timeEstimator, 0, -1);
     }
     // A part that failed is no time.
     if (clearing < 0 || plunges < 0 || finishing < 0)
@@ -75,7 +75,7 @@ std::int32_t EngineTiming::ContourPassTime(std::int32_t r, std::int32_t depth, b
     if (finishAllowance > 0 && passKind == 2)
         return 1;
     AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.millingDepth = depth;
     e.PlanRemainingPasses();
     e.PlanDepthPasses();
@@ -90,8 +90,8 @@ std::int32_t EngineTiming::ContourPassTime(std::int32_t r, std::int32_t depth, b
         ResetResults();
         return -1;
     }
-    const std::int32_t time =
-        pathTime ? workingFigure->FinishingTime(context, 0, -1) : workingFigure->RoughingTime(context, 0, -1);
+    const std::int32_t time = pathTime ? workingFigure->FinishingTime(context, timeEstimator, 0, -1)
+                                       : workingFigure->RoughingTime(context, timeEstimator, 0, -1);
     return time < 0 ? -1 : time;
 }
 

@@ -57,7 +57,7 @@ void EngineState::ClearSimulation()
 
 std::int32_t EngineTiming::AddVerticalMove(std::int32_t length)
 {
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     const std::int32_t l = std::abs(length);
     const std::int32_t time = e.MoveTime(l, length >= 0 ? e.contourPercent : e.rapidPercent, 0.0, 0.0);
     ++simulationResults.count;
@@ -76,7 +76,7 @@ std::int32_t EngineTiming::AddVerticalMoveIfAny(std::int32_t length)
 
 std::int32_t EngineTiming::AddSimPoint(const DPoint& point, bool depthFeed, bool thread)
 {
-    const MachiningTimeEstimator& e = TimeEstimator();
+    const MachiningTimeEstimator& e = timeEstimator;
     const double feed = thread          ? threadFeed
                         : depthFeed     ? DepthFeed(e)
                         : finishingPass ? e.clearPercent
@@ -111,7 +111,7 @@ std::int32_t EngineTiming::AddSimLine(const DLine& line, std::int32_t z, bool th
 
 std::int32_t EngineTiming::SimPathTime()
 {
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     if (millList.NewChain() >= 0)
         simulationPoints.push_back(simFeed);
     double chains = 0.0;
@@ -156,7 +156,7 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
     const double d = toolDiameter;
     if (toolDiameter < 1 || hole < toolDiameter)
         return -1;
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     const double half = d / 2.0;
     std::int32_t a = finishAllowance;
     double K = (hole - d - 2.0 * a) / 2.0;
@@ -294,7 +294,7 @@ std::int32_t EngineTiming::SimDrilling(std::int32_t hole, std::int32_t depth, bo
     finishingPass = false;
     cornerRadius = -1000;
     secondCornerRadius = -3000;
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.millingDepth = depth;
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
@@ -410,7 +410,7 @@ std::int32_t EngineTiming::SimThread(std::int32_t diameter, std::int32_t depth, 
     }
     AddVerticalMove(-1000);
     const std::int32_t time = SimPathTime() / 100;
-    TimeEstimator().threadTime = time;
+    timeEstimator.threadTime = time;
     return time;
 }
 
@@ -456,7 +456,7 @@ std::int32_t EngineTiming::SimThreadedHole(std::int32_t core, std::int32_t depth
                                            double countersinkAngle, bool flag, std::int32_t outer, std::int32_t value1,
                                            std::int32_t pitch, std::int32_t value2)
 {
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.threadTime = 0;
     const std::int32_t allowance = finishAllowance;
     ResetResults();

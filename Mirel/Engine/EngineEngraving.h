@@ -66,7 +66,7 @@ public:
     // with fonts; without one the operations do nothing (-1, or 0 lines).
     // The text settings: width and height by their size (the signs into
     // textMirror bits 0 and 1), slant, flag (one byte), the tool diameter;
-    // with percent > 0 also the step-over percent of the thread's time
+    // with percent > 0 also the step-over percent of the engine's time
     // estimator and stepOver (percent / 100).
     void SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
                            std::int32_t percent);

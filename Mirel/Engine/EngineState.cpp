@@ -55,7 +55,7 @@ void EngineState::ResetResults()
     context.arcFlags = 0;
     offsetCorrection = -1;
     developerOption = 0;
-    TimeEstimator().resultTime = 0;
+    timeEstimator.resultTime = 0;
     ClearSimulation();
 }
 

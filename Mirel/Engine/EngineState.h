@@ -1,9 +1,9 @@
 // The state every part of the milling engine works on: the machining
 // settings of the current computation (tool diameter, finishing allowance,
 // corner radii, angle tolerance), the engine context it owns, every working
-// figure, line list and result list its operations fill, the text of its
-// last failure, and the resets between computations. The engine is built
-// up from parts, each on the one before:
+// figure, line list and result list its operations fill, its machining time
+// estimator, the text of its last failure, and the resets between
+// computations. The engine is built up from parts, each on the one before:
 //
 //   EngineState < EngineInput < EnginePasses < EngineDevelopment
 //     < EngineContouring < EngineTiming < EngineEngraving < MirelEngine
@@ -32,6 +32,7 @@
 #include "Engine/EngravingTextBlock.h"
 #include "Engine/FigureBuilder.h"
 #include "Engine/InputPoints.h"
+#include "Engine/MachiningTimeEstimator.h"
 #include "Engine/ShxFont.h"
 #include "Engine/SimulationResults.h"
 #include "Figures/AccessLineList.h"
@@ -82,6 +83,11 @@ public:
     // and the log switches. A caller sets them here, before a run or between
     // runs.
     EngineContext context;
+    // The engine's own machining time estimator: its machine model, feeds,
+    // steps and the times of its last estimates. A caller sets the machine
+    // model and the steps here; the timing operations hand it to the figure
+    // lists they time.
+    MachiningTimeEstimator timeEstimator;
 
     // Settings.
     std::int32_t toolDiameter = 0;

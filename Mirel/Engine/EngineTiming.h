@@ -1,7 +1,7 @@
 // The timing part of the milling engine: the machining times of prepared
 // figures (clear cut, contour passes, chamfers), the drilling and thread
 // simulations and the time drivers of standard element figures, timed with
-// the thread's estimator (Engine/MachiningTimeEstimator.h).
+// the engine's own estimator (timeEstimator, Engine/MachiningTimeEstimator.h).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
                                  std::int32_t passKind);
 
     // Drilling and thread simulation (DrillingSimulation.cpp): the tool's
-    // moves into millList, timed with the thread's estimator; times in
+    // moves into millList, timed with the engine's estimator; times in
     // 1/100 s unless said otherwise, negative values failures.
     // A round hole at depth with the current tool: plunged when the tool
     // has its size, milled in rings when a little larger (a failed ring

@@ -50,7 +50,7 @@ void EngineEngraving::SetTextParameters(std::int32_t width, std::int32_t height,
         textBlock->SetHeight(textHeight);
     if (percent > 0) {
         stepOver = percent / 100.0;
-        TimeEstimator().stepOverPercent = percent;
+        timeEstimator.stepOverPercent = percent;
     }
 }
 
@@ -123,7 +123,7 @@ std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t
     if (!textBlock)
         return -1;
     textBlock->Clear();
-    MachiningTimeEstimator& estimator = TimeEstimator();
+    MachiningTimeEstimator& estimator = timeEstimator;
     if (percent > 0) {
         estimator.stepOverPercent = percent;
         stepOver = percent / 100.0;
@@ -161,7 +161,7 @@ std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t
             const double dx = first.x - previous.x;
             const double dy = first.y - previous.y;
             moveTime += estimator.MoveTime(std::sqrt(dx * dx + dy * dy), estimator.rapidPercent, 0.0, 0.0);
-            pathTime += paths.EstimateMachiningTime(true);
+            pathTime += paths.EstimateMachiningTime(timeEstimator, true);
             currentToolPaths = &paths;
             // Glyph coordinates start at each glyph: the end seen from the
             // next one lies an advance further left.

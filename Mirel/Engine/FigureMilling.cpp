@@ -90,7 +90,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
     std::vector<bool> done(static_cast<std::size_t>(count), false);
     std::vector<std::int32_t> order;
     if (withFinishing)
-        stepOver = TimeEstimator().stepOverPercent / 100.0;
+        stepOver = timeEstimator.stepOverPercent / 100.0;
     auto startGroup = [&] {
         ResetResults();
         finishAllowance = savedAllowance;

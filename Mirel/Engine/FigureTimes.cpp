@@ -1,6 +1,6 @@
 // The working figure's share of the machining time: the time of a chain
 // with its ramped entry, and the roughing and finishing times of a range
-// of chains, with the thread's estimator.
+// of chains, with an engine's estimator.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,9 +35,8 @@ void SelectTimedChain(AccessPPList& list, std::int32_t c)
 }
 } // namespace
 
-std::int32_t AccessPPList::ChainTime(double feed, bool finishing)
+std::int32_t AccessPPList::ChainTime(MachiningTimeEstimator& e, double feed, bool finishing)
 {
-    MachiningTimeEstimator& e = TimeEstimator();
     if (feed != e.currentPercent)
         e.SelectFeed(feed);
     ComputeTurnAngles();
@@ -74,11 +73,11 @@ std::int32_t AccessPPList::ChainTime(double feed, bool finishing)
     return r;
 }
 
-std::int32_t AccessPPList::RoughingTime(const EngineContext& context, std::int32_t first, std::int32_t end)
+std::int32_t AccessPPList::RoughingTime(const EngineContext& context, MachiningTimeEstimator& e, std::int32_t first,
+                                        std::int32_t end)
 {
     if (chainCount <= 0 || context.mode == 2 || first < 0 || first >= chainCount)
         return 0;
-    MachiningTimeEstimator& e = TimeEstimator();
     e.PlanDepthPasses();
     SelectChain(first);
     const std::int32_t rapid = RapidToStart(*this, e, first);
@@ -89,7 +88,7 @@ std::int32_t AccessPPList::RoughingTime(const EngineContext& context, std::int32
     for (std::int32_t c = first; c < RangeEnd(*this, end); ++c) {
         SelectTimedChain(*this, c);
         e.chainRoughingTime = 0;
-        ChainTime(e.contourPercent, false);
+        ChainTime(e, e.contourPercent, false);
         e.passOverhead = passes * e.passExtraTime;
         sum += passes * (e.passExtraTime + e.chainRoughingTime);
     }
@@ -98,11 +97,11 @@ std::int32_t AccessPPList::RoughingTime(const EngineContext& context, std::int32
     return sum;
 }
 
-std::int32_t AccessPPList::FinishingTime(const EngineContext& context, std::int32_t first, std::int32_t end, bool force)
+std::int32_t AccessPPList::FinishingTime(const EngineContext& context, MachiningTimeEstimator& e, std::int32_t first,
+                                         std::int32_t end, bool force)
 {
     if (context.mode == 1)
         return 0;
-    MachiningTimeEstimator& e = TimeEstimator();
     std::int32_t rapid = 0;
     if (SelectChain(first) >= 0 && e.savedFlags != 0)
         rapid = RapidToStart(*this, e, first);
@@ -114,7 +113,7 @@ std::int32_t AccessPPList::FinishingTime(const EngineContext& context, std::int3
     for (std::int32_t c = std::max(first, 0); c < RangeEnd(*this, end); ++c) {
         SelectTimedChain(*this, c);
         e.chainFinishingTime = 0;
-        ChainTime(e.clearPercent, true);
+        ChainTime(e, e.clearPercent, true);
         e.passOverhead = passes * e.passExtraTime;
         sum += passes * (e.passExtraTime + e.chainFinishingTime);
     }

@@ -29,12 +29,6 @@ std::int32_t BottomPassCount(const std::array<std::int32_t, 101>& passes, std::i
 }
 } // namespace
 
-MachiningTimeEstimator& TimeEstimator()
-{
-    thread_local MachiningTimeEstimator estimator;
-    return estimator;
-}
-
 void MachiningTimeEstimator::Reset()
 {
     resultTime = 0;

@@ -6,8 +6,9 @@
 //
 // Lengths are engine units (1/1000 mm), speeds mm/s, accelerations mm/s²,
 // feeds percentages of the feed at 100 %. Times are seconds unless a
-// function says otherwise. Each thread has an estimator of its own
-// (TimeEstimator), so time estimates on two threads never meet.
+// function says otherwise. Each milling engine has an estimator of its own
+// (timeEstimator) and hands it to what it times, so the time estimates of
+// two engines never meet, on one thread or on two.
 #pragma once
 
 #include <array>
@@ -141,9 +142,5 @@ private:
     // CornerPercent at speed v and acceleration a.
     double CornerPercentAt(double turn, double length, double v, double a) const;
 };
-
-// The calling thread's estimator, made fresh on its first use by that
-// thread (its engine computations share it, one after the other).
-MachiningTimeEstimator& TimeEstimator();
 
 } // namespace Halvorn::Mirel

@@ -92,11 +92,10 @@ double PassLineArcLength(const std::vector<ChainArc>& arcs, const DLine& line)
     return sum;
 }
 
-std::int32_t FigurePathTime(bool skip, double feed, AccessPPList& list)
+std::int32_t FigurePathTime(MachiningTimeEstimator& e, bool skip, double feed, AccessPPList& list)
 {
     if (skip)
         return 0;
-    MachiningTimeEstimator& e = TimeEstimator();
     if (feed != e.currentPercent)
         e.SelectFeed(feed);
     std::int64_t sum = 0;
@@ -115,11 +114,10 @@ std::int32_t FigurePathTime(bool skip, double feed, AccessPPList& list)
     return static_cast<std::int32_t>(sum);
 }
 
-std::int32_t MillPathTime(bool skip, double feed, AccessMillPointList& list)
+std::int32_t MillPathTime(MachiningTimeEstimator& e, bool skip, double feed, AccessMillPointList& list)
 {
     if (skip)
         return 0;
-    MachiningTimeEstimator& e = TimeEstimator();
     if (feed != e.currentPercent)
         e.SelectFeed(feed);
     double sum = 0.0;

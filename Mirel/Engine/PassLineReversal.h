@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/ChainArc.h"
+#include "Engine/MachiningTimeEstimator.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/DLine.h"
@@ -32,11 +33,11 @@ double PassLineArcLength(const std::vector<ChainArc>& arcs, const DLine& line);
 
 // The time of every chain of list at feed, 1/10000 s: each point's
 // outgoing line (its stored aux2, computed and stored when negative) with
-// the point's turn as corner on both sides. 0 with skip.
-std::int32_t FigurePathTime(bool skip, double feed, AccessPPList& list);
+// the point's turn as corner on both sides, timed by estimator. 0 with skip.
+std::int32_t FigurePathTime(MachiningTimeEstimator& estimator, bool skip, double feed, AccessPPList& list);
 
 // The time of every path of list at feed, 1/10000 s, each from its first
-// point entered at a 90-degree corner. 0 with skip.
-std::int32_t MillPathTime(bool skip, double feed, AccessMillPointList& list);
+// point entered at a 90-degree corner, timed by estimator. 0 with skip.
+std::int32_t MillPathTime(MachiningTimeEstimator& estimator, bool skip, double feed, AccessMillPointList& list);
 
 } // namespace Halvorn::Mirel

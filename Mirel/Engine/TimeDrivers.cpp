@@ -24,7 +24,7 @@ void EngineTiming::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowan
     this->cornerRadius = cornerRadius;
     finishAllowance = allowance;
     context.mode = flags;
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.Reset();
     e.millingDepth = depth;
     if (withTool)
@@ -35,7 +35,7 @@ void EngineTiming::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowan
 
 std::int32_t EngineTiming::SlotLineTime()
 {
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     if (chainLines.empty())
         return -1;
     const std::int32_t move =
@@ -92,7 +92,7 @@ std::int32_t EngineTiming::PlanarPocketTime(std::int32_t allowance, std::int32_t
     if (built < 0)
         return built;
     const std::int32_t percent = kind < 3 ? 70 : kind == 18 ? 50 : 40;
-    TimeEstimator().stepOverPercent = percent;
+    timeEstimator.stepOverPercent = percent;
     stepOver = percent / 100.0;
     return ClearCut((flags & 2) == 0);
 }
@@ -110,7 +110,7 @@ std::int32_t EngineTiming::OutlineTime(std::int32_t depth, std::int32_t allowanc
     if (toolPaths)
         toolPaths->Clear();
     ClearSimulation();
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.resultTime = 0;
     finishAllowance = allowance;
     context.mode = flags;
@@ -140,7 +140,7 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
 {
     if (shape < 1 || shape > 3)
         return -1;
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.Reset();
     e.allowance = 0;
     e.millingDepth = depth;
@@ -190,7 +190,7 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
         }
         if (developer != nullptr && developer->millList.chainCount == 1) {
             currentToolPaths = &developer->millList;
-            currentToolPaths->EstimateMachiningTime(false);
+            currentToolPaths->EstimateMachiningTime(timeEstimator, false);
         }
         return clearWith(withClearCut);
     }
@@ -210,7 +210,7 @@ std::int32_t EngineTiming::DrillingTime(std::int32_t allowance, std::int32_t hol
     ResetResults();
     finishAllowance = allowance;
     context.mode = flags;
-    MachiningTimeEstimator& e = TimeEstimator();
+    MachiningTimeEstimator& e = timeEstimator;
     e.resultTime = 0;
     return SimDrilling(hole, depth >= e.depthLimit ? depth + 1200 : depth, ramp);
 }

@@ -1,13 +1,12 @@
-// The machining time of tool paths with the thread's estimator.
+// The machining time of tool paths with an engine's estimator.
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {
 
-std::int32_t AccessMillPointList::ChainTime(double feed)
+std::int32_t AccessMillPointList::ChainTime(MachiningTimeEstimator& e, double feed)
 {
-    MachiningTimeEstimator& e = TimeEstimator();
     if (feed != e.currentPercent)
         e.SelectFeed(feed);
     ComputeTurnAngles();
@@ -18,11 +17,10 @@ std::int32_t AccessMillPointList::ChainTime(double feed)
     return static_cast<std::int32_t>(100.0 * m);
 }
 
-std::int32_t AccessMillPointList::EstimateMachiningTime(bool engraving)
+std::int32_t AccessMillPointList::EstimateMachiningTime(MachiningTimeEstimator& e, bool engraving)
 {
     if (chainCount <= 0)
         return 0;
-    MachiningTimeEstimator& e = TimeEstimator();
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
     const std::int32_t rememberedPassTime = e.passExtraTime;

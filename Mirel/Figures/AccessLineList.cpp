@@ -13,19 +13,6 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t secondGroupSlots = 50;
 
-// The thread's reading position of NextLine: the line within the
-// current chain and the last index over all chains.
-struct LineCursor {
-    std::int32_t position = 0;
-    std::int32_t index = 0;
-};
-
-LineCursor& Cursor()
-{
-    thread_local LineCursor cursor;
-    return cursor;
-}
-
 // Set by the repair's event sort, handed back by the second-event sort (of
 // the same thread).
 thread_local bool repairFlag = false;
@@ -310,7 +297,7 @@ FigureLine AccessLineList::GetChainLine(std::int32_t n, std::int32_t k) const
 
 FigureLine AccessLineList::NextLine(std::int32_t n)
 {
-    LineCursor& cursor = Cursor();
+    LineCursor& cursor = cursor_;
     ++cursor.position;
     ++cursor.index;
     if (n == cursor.index) {

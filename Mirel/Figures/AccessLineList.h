@@ -7,8 +7,9 @@
 // line or point (with a numbered "Zugriff falsch" log text), writes -1 (bad
 // line) or -2 (bad chain).
 //
-// NextLine's cursor, the sweep-axis flag and the repair flag belong to the
-// calling thread: every list of a thread shares them.
+// Each list has NextLine's cursor of its own; the sweep-axis flag and the
+// repair flag belong to the calling thread: every list of a thread shares
+// them.
 #pragma once
 
 #include <cstdint>
@@ -196,7 +197,15 @@ private:
     void SwapChains(std::size_t a, std::size_t b);
     static SweepEvent LineEvent(const FigurePoint& p, std::int32_t line, std::int32_t chain, bool start);
 
+    // The reading position of NextLine: the line within the current chain
+    // and the last index over all chains.
+    struct LineCursor {
+        std::int32_t position = 0;
+        std::int32_t index = 0;
+    };
+
     std::vector<std::unique_ptr<Slot>> slots_;
+    LineCursor cursor_;
     std::int32_t currentIndex_ = 0;
     std::int32_t selectedLines_ = 0;
     std::int32_t selectedFirstEvents_ = 0;

@@ -21,6 +21,7 @@
 namespace Halvorn::Mirel {
 
 class AccessPPList;
+struct MachiningTimeEstimator;
 
 class AccessMillPointList {
 public:
@@ -101,13 +102,14 @@ public:
     // negative a.
     std::int32_t MarkLiftMovesReverse(AccessPPList& figure, std::int32_t a);
 
-    // Time with the thread's estimator, 1/100 s; defined with the
-    // estimator in Engine/ToolPathTimes.cpp.
+    // Time with an engine's estimator (which keeps the feed selected and
+    // the chain's time), 1/100 s; defined with the estimator in
+    // Engine/ToolPathTimes.cpp.
     // The current chain at feed.
-    std::int32_t ChainTime(double feed);
+    std::int32_t ChainTime(MachiningTimeEstimator& estimator, double feed);
     // The whole list, every depth pass; kept until the list changes (each
     // call adds it to the estimator's total again).
-    std::int32_t EstimateMachiningTime(bool engraving);
+    std::int32_t EstimateMachiningTime(MachiningTimeEstimator& estimator, bool engraving);
 
     std::int32_t chainCount = 0;
     std::int32_t currentChain = 0;

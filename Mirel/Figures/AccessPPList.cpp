@@ -17,13 +17,6 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t defaultChainSlots = 50;
 
-// The previous point of AddPointMerged, shared by every list of the thread.
-FigurePoint& MergePrevious()
-{
-    thread_local FigurePoint previous = UnsetFigurePoint;
-    return previous;
-}
-
 // var1 of a repeated point merged into the stored one: negative markers win
 // over non-negative values, among negative ones the one nearer zero, among
 // non-negative ones the larger.
@@ -62,7 +55,7 @@ AccessPPList::AccessPPList()
     lastAddedPoint = UnsetFigurePoint;
     Reset();
     keepUncontained = 0;
-    id_ = AccessPPListRegistry::EnsureInstance().Register(this);
+    AccessPPListRegistry::Enroll(*this);
 }
 
 AccessPPList::AccessPPList(AccessPPList&& other) noexcept
@@ -74,12 +67,7 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    AccessPPListRegistry* registry = AccessPPListRegistry::Instance();
-    if (id_ != noId && registry)
-        registry->Unregister(id_);
-    id_ = std::exchange(other.id_, noId);
-    if (id_ != noId && registry)
-        registry->Replace(id_, this);
+    AccessPPListRegistry::Transfer(other, *this);
     name = std::move(other.name);
     userIndex = other.userIndex;
     userFlag = other.userFlag;
@@ -114,6 +102,7 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
     pairedChain = std::move(other.pairedChain);
     inputState = other.inputState;
     lastAddedPoint = other.lastAddedPoint;
+    mergePrevious_ = other.mergePrevious_;
     eventLists_ = std::move(other.eventLists_);
     pointLists_ = std::move(other.pointLists_);
     currentPoints_ = std::exchange(other.currentPoints_, nullptr);
@@ -140,10 +129,7 @@ AccessPPList::~AccessPPList()
 {
     eventLists_.clear();
     pointLists_.clear();
-    if (id_ == noId)
-        return;
-    if (AccessPPListRegistry* registry = AccessPPListRegistry::Instance())
-        registry->Unregister(id_);
+    AccessPPListRegistry::Release(*this);
 }
 
 void AccessPPList::Reset()
@@ -266,7 +252,7 @@ std::int32_t AccessPPList::AddPoint(FigurePoint p)
 
 std::int32_t AccessPPList::AddPointMerged(FigurePoint p)
 {
-    FigurePoint& previous = MergePrevious();
+    FigurePoint& previous = mergePrevious_;
     PointList& points = BuildPoints();
     const auto k = static_cast<std::int32_t>(points.size());
     buildPointCount = k;

@@ -12,6 +12,7 @@
 // Every list is kept in the process's registry under its id while it lives.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ namespace Halvorn::Mirel {
 
 class AccessLineList;
 struct EngineContext;
+struct MachiningTimeEstimator;
 
 // Chain types of a working figure.
 namespace ChainType {
@@ -57,7 +59,7 @@ public:
     ~AccessPPList();
 
     // The registry id; noId in a moved-from or detached list.
-    std::uint32_t Id() const { return id_; }
+    std::uint32_t Id() const { return id_.load(); }
 
     // Back to one empty chain under construction (index 0, also current);
     // every per-chain array 50 default entries. The id, name, offset
@@ -72,8 +74,8 @@ public:
     // Appends p unless it repeats the previous merged point (within 1 unit,
     // same aux1); a repeat merges its var1 into the last stored point
     // (negative markers win, among them the one nearer zero; among
-    // non-negative values the larger). The previous point is shared by every
-    // list of the calling thread. Returns the point count of the chain.
+    // non-negative values the larger). The previous point is the list's own,
+    // forgotten when a chain begins. Returns the point count of the chain.
     std::int32_t AddPointMerged(FigurePoint p);
     // Finishes the chain under construction: drops a last point that
     // coincides with the first (rounded distance 0, at least 2 points) unless
@@ -337,18 +339,20 @@ public:
     // Appends chain j of other reversed; 0, or -1 for fewer than 3 points.
     std::int32_t CopyChainReversed(AccessPPList& other, std::int32_t j);
 
-    // Machining time with the thread's estimator, in 1/100 s; defined with
-    // the estimator in Engine/FigureTimes.cpp.
+    // Machining time with an engine's estimator (which keeps the feed
+    // selected, the passes planned and the times summed), in 1/100 s;
+    // defined with the estimator in Engine/FigureTimes.cpp.
     // The time of the current chain at feed (a closed chain with its
     // closing line), with the ramped entry unless finishing.
-    std::int32_t ChainTime(double feed, bool finishing);
+    std::int32_t ChainTime(MachiningTimeEstimator& estimator, double feed, bool finishing);
     // The roughing time of chains first .. end - 1 (end -1: to the last);
     // 0 while the mode of context (the engine's) is 2.
-    std::int32_t RoughingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1);
+    std::int32_t RoughingTime(const EngineContext& context, MachiningTimeEstimator& estimator, std::int32_t first,
+                              std::int32_t end = -1);
     // The finishing time of the same range; force counts it without a
     // finishing allowance. 0 while the mode of context is 1.
-    std::int32_t FinishingTime(const EngineContext& context, std::int32_t first, std::int32_t end = -1,
-                               bool force = false);
+    std::int32_t FinishingTime(const EngineContext& context, MachiningTimeEstimator& estimator, std::int32_t first,
+                               std::int32_t end = -1, bool force = false);
 
     // The stored points and events of a chain (none for a slot without).
     const std::vector<FigurePoint>* ChainPoints(std::int32_t chain) const;
@@ -393,6 +397,8 @@ public:
     FigurePoint lastAddedPoint;
 
 private:
+    // The point AddPointMerged was last given.
+    FigurePoint mergePrevious_ = UnsetFigurePoint;
     friend class AccessPPListRegistry;
     // The event list of chain i, or none.
     std::vector<SweepEvent>* EventsOf(std::int32_t i);
@@ -421,7 +427,8 @@ private:
     std::int32_t CursorCount() const;
     void SetCountOf(std::int32_t chain, std::int32_t count);
 
-    std::uint32_t id_ = noId;
+    // Written by the registry under its lock; read by Id() from any thread.
+    std::atomic<std::uint32_t> id_{noId};
     std::vector<std::unique_ptr<EventList>> eventLists_;
     std::vector<std::unique_ptr<PointList>> pointLists_;
     PointList* currentPoints_ = nullptr;

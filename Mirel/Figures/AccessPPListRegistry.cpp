@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "Figures/AccessPPList.h"
 
@@ -15,10 +16,11 @@ std::unique_ptr<AccessPPListRegistry>& TheRegistry()
 }
 
 // Held by every use of the registry: lists are made and ended on any
-// thread. Recursive, as ending the registry detaches its lists.
-std::recursive_mutex& RegistryLock()
+// thread. Nothing done under it calls out; a registry's end takes it again
+// (its lists are detached before, under it).
+std::mutex& RegistryLock()
 {
-    static std::recursive_mutex lock;
+    static std::mutex lock;
     return lock;
 }
 } // namespace
@@ -38,13 +40,13 @@ AccessPPListRegistry::~AccessPPListRegistry()
 
 AccessPPListRegistry* AccessPPListRegistry::Instance()
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
     return TheRegistry().get();
 }
 
 AccessPPListRegistry& AccessPPListRegistry::EnsureInstance()
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
     auto& registry = TheRegistry();
     if (!registry)
         registry = std::make_unique<AccessPPListRegistry>();
@@ -53,13 +55,52 @@ AccessPPListRegistry& AccessPPListRegistry::EnsureInstance()
 
 void AccessPPListRegistry::DestroyInstance()
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
-    TheRegistry().reset();
+    std::unique_ptr<AccessPPListRegistry> ended;
+    {
+        const std::lock_guard<std::mutex> hold(RegistryLock());
+        // Its lists are detached while no list can end meanwhile.
+        if (TheRegistry())
+            TheRegistry()->DetachAll();
+        ended = std::move(TheRegistry());
+    }
+}
+
+void AccessPPListRegistry::Enroll(AccessPPList& list)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    auto& registry = TheRegistry();
+    if (!registry)
+        registry = std::make_unique<AccessPPListRegistry>();
+    list.id_ = registry->RegisterHeld(&list);
+}
+
+void AccessPPListRegistry::Release(AccessPPList& list)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    if (list.id_ != AccessPPList::noId && TheRegistry())
+        TheRegistry()->UnregisterHeld(list.id_);
+    list.id_ = AccessPPList::noId;
+}
+
+void AccessPPListRegistry::Transfer(AccessPPList& from, AccessPPList& to)
+{
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    AccessPPListRegistry* registry = TheRegistry().get();
+    if (to.id_ != AccessPPList::noId && registry)
+        registry->UnregisterHeld(to.id_);
+    to.id_ = from.id_.exchange(AccessPPList::noId);
+    if (to.id_ != AccessPPList::noId && registry)
+        registry->ReplaceHeld(to.id_, &to);
 }
 
 std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    return RegisterHeld(list);
+}
+
+std::uint32_t AccessPPListRegistry::RegisterHeld(AccessPPList* list)
+{
     ++liveCount_;
     if (freeIds_.empty()) {
         lists_.push_back(list);
@@ -73,7 +114,12 @@ std::uint32_t AccessPPListRegistry::Register(AccessPPList* list)
 
 std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    return UnregisterHeld(id);
+}
+
+std::int32_t AccessPPListRegistry::UnregisterHeld(std::uint32_t id)
+{
     if (id >= lists_.size() || !lists_[id])
         return -1;
     lists_[id] = nullptr;
@@ -83,20 +129,30 @@ std::int32_t AccessPPListRegistry::Unregister(std::uint32_t id)
 
 void AccessPPListRegistry::Replace(std::uint32_t id, AccessPPList* list)
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    ReplaceHeld(id, list);
+}
+
+void AccessPPListRegistry::ReplaceHeld(std::uint32_t id, AccessPPList* list)
+{
     if (id < lists_.size() && lists_[id])
         lists_[id] = list;
 }
 
 AccessPPList* AccessPPListRegistry::Get(std::uint32_t id) const
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
     return id < lists_.size() ? lists_[id] : nullptr;
 }
 
 std::int32_t AccessPPListRegistry::DeleteAll()
 {
-    const std::lock_guard<std::recursive_mutex> hold(RegistryLock());
+    const std::lock_guard<std::mutex> hold(RegistryLock());
+    return DetachAll();
+}
+
+std::int32_t AccessPPListRegistry::DetachAll()
+{
     std::int32_t detached = 0;
     for (AccessPPList*& list : lists_) {
         if (!list)

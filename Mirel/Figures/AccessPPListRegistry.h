@@ -30,6 +30,19 @@ public:
     // creates a new one.
     static void DestroyInstance();
 
+    // What a list does with the process's registry, each in one hold of the
+    // registry's lock, so that a list made, moved or ended on one thread
+    // never meets a registry ended meanwhile on another.
+    // Registers the list with the process's registry, created when there is
+    // none, and gives it its id.
+    static void Enroll(AccessPPList& list);
+    // Gives the list's id back to the process's registry (none: nothing to
+    // give back); the list is then detached.
+    static void Release(AccessPPList& list);
+    // Gives to's id back, then moves from's id to to, whose slot then names
+    // to; from is then detached.
+    static void Transfer(AccessPPList& from, AccessPPList& to);
+
     // Registers the list: the id on top of the free ids when there is one,
     // else the next new index (no upper limit).
     std::uint32_t Register(AccessPPList* list);
@@ -47,6 +60,13 @@ public:
     std::int32_t LiveCount() const { return liveCount_; }
 
 private:
+    // DeleteAll, Unregister and Replace, the caller holding the registry's
+    // lock.
+    std::int32_t DetachAll();
+    std::uint32_t RegisterHeld(AccessPPList* list);
+    std::int32_t UnregisterHeld(std::uint32_t id);
+    void ReplaceHeld(std::uint32_t id, AccessPPList* list);
+
     std::vector<AccessPPList*> lists_;
     std::vector<std::uint32_t> freeIds_;
     std::int32_t liveCount_ = 0;

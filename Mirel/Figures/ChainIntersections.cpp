@@ -7,6 +7,7 @@
 #include "Figures/FigureIntersections.h"
 #include "Figures/FigureSearches.h"
 #include "Figures/IntegerGeometry.h"
+#include "Figures/LineBoxTree.h"
 #include "Figures/NearEventSweep.h"
 
 namespace Halvorn::Mirel {
@@ -30,10 +31,8 @@ bool JoinEndToEnd(const FigureLine& a, const FigureLine& b)
 }
 
 // Shorter lists are swept event by event: a box tree would cost more than
-// it saves. Beyond the reach the coordinates' differences may wrap, which
-// the spans cannot foresee.
+// it saves.
 constexpr std::size_t NearSweepFrom = 64;
-constexpr std::int64_t NearSweepReach = std::int64_t{1} << 29;
 
 // SweepEventList by the events' keys, the events met found through the x
 // spans of their lines (lineOf(e), as meet takes them) where that is
@@ -56,7 +55,7 @@ void SweepCrossings(std::vector<SweepEvent>& events, LineOfEvent lineOf, Meet me
                                      std::int64_t{line.end.y}})
             reach = std::max<std::int64_t>(reach, std::llabs(v));
     }
-    if (reach >= NearSweepReach) {
+    if (!WithinBoxSearchReach(reach)) {
         SweepEventList(events, EventKey, meet);
         return;
     }

@@ -1,6 +1,7 @@
 #include "Figures/EngineLog.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -13,32 +14,61 @@ std::ofstream logStream;
 std::string logFilePath;
 
 namespace {
-EngineLogSink& Sink()
+// The sink in force; replaced whole, so that a call keeps the one it began
+// with.
+std::shared_ptr<const EngineLogSink>& Sink()
 {
-    static EngineLogSink sink;
+    static std::shared_ptr<const EngineLogSink> sink;
     return sink;
 }
 
-// Serialises the sink's calls and the writes to the stream and the file; a
-// sink may log again from inside.
-std::recursive_mutex& LogLock()
+// Guards the sink in force, the stream and the file; held by no call that
+// runs code from outside.
+std::mutex& LogLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Held across each call of a sink, so that a sink is called by one thread
+// at a time and is not replaced while it runs. Recursive: a sink may log
+// again, or install another sink, from inside.
+std::recursive_mutex& SinkCallLock()
 {
     static std::recursive_mutex lock;
     return lock;
+}
+
+// A share of the sink in force; none without one.
+std::shared_ptr<const EngineLogSink> CurrentSink()
+{
+    const std::lock_guard<std::mutex> hold(LogLock());
+    return Sink();
 }
 } // namespace
 
 EngineLogSink SetEngineLogSink(EngineLogSink sink)
 {
-    const std::lock_guard<std::recursive_mutex> hold(LogLock());
-    return std::exchange(Sink(), std::move(sink));
+    auto next = sink ? std::make_shared<const EngineLogSink>(std::move(sink)) : nullptr;
+    const std::lock_guard<std::recursive_mutex> calls(SinkCallLock());
+    std::shared_ptr<const EngineLogSink> previous;
+    {
+        const std::lock_guard<std::mutex> hold(LogLock());
+        previous = std::exchange(Sink(), std::move(next));
+    }
+    return previous ? *previous : EngineLogSink{};
 }
 
 void EngineLog(std::string_view text, std::int32_t level)
 {
-    const std::lock_guard<std::recursive_mutex> hold(LogLock());
-    if (const EngineLogSink& sink = Sink())
-        sink(text, level);
+    // Without a sink no text waits for another thread's.
+    if (!CurrentSink())
+        return;
+    const std::lock_guard<std::recursive_mutex> calls(SinkCallLock());
+    // The sink in force now: one replaced meanwhile is not called once its
+    // replacement has returned.
+    if (const std::shared_ptr<const EngineLogSink> sink = CurrentSink())
+        (*sink)(text, level);
 }
 
 void LogConcat(std::string_view first, std::string_view second, std::int32_t level)
@@ -51,7 +81,7 @@ void LogToStream(std::string_view text)
 {
     if (!CurrentEngineContext().logSwitch)
         return;
-    const std::lock_guard<std::recursive_mutex> hold(LogLock());
+    const std::lock_guard<std::mutex> hold(LogLock());
     if (!logStream.is_open())
         return;
     logStream.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -61,7 +91,7 @@ void LogToStream(std::string_view text)
 
 std::int32_t AppendToLogFile(std::string_view text)
 {
-    const std::lock_guard<std::recursive_mutex> hold(LogLock());
+    const std::lock_guard<std::mutex> hold(LogLock());
     std::FILE* file = logFilePath.empty() ? nullptr : std::fopen(logFilePath.c_str(), "ab");
     if (!file) {
         CurrentEngineContext().logFileOpen = false;

@@ -25,7 +25,9 @@ extern std::string logFilePath;
 // Receives every EngineLog text with its level (0 .. 3).
 using EngineLogSink = std::function<void(std::string_view text, std::int32_t level)>;
 // Routes EngineLog to sink; an empty sink discards again. Returns the
-// previous sink. The sink is called by one thread at a time.
+// previous sink, which is not called again once this returns (a call of it
+// under way on another thread is waited for). The sink is called by one
+// thread at a time and may log again, or install another sink, from inside.
 EngineLogSink SetEngineLogSink(EngineLogSink sink);
 
 // The entry point of every engine diagnostic: hands the text to the sink,

@@ -11,12 +11,18 @@
 
 namespace Halvorn::Mirel {
 
+// Whether two events are of one line: line, chain and kind agree.
+inline bool SameEventLine(const SweepEvent& a, const SweepEvent& b)
+{
+    return a.line == b.line && a.chain == b.chain && a.kind == b.kind;
+}
+
 // Opens each live event's line in list order and scans the later live events
 // until the line's other event has closed it and the events at that closing
 // key are done. Both events of a line are consumed (state -1) when it
 // closes; every other live event met is handed to meet(opening, other).
-// Events are of one line when line, chain and kind agree; keyOf gives the
-// key an event is swept by.
+// Events are of one line by SameEventLine; keyOf gives the key an event is
+// swept by.
 template <class KeyOf, class Meet>
 void SweepEventList(std::vector<SweepEvent>& events, KeyOf keyOf, Meet meet)
 {
@@ -32,7 +38,7 @@ void SweepEventList(std::vector<SweepEvent>& events, KeyOf keyOf, Meet meet)
                 continue;
             if (closed && keyOf(other) != closingKey)
                 break;
-            if (other.line == opening.line && other.chain == opening.chain && other.kind == opening.kind) {
+            if (SameEventLine(other, opening)) {
                 if (!closed) {
                     closingKey = keyOf(other);
                     closed = true;

@@ -177,6 +177,73 @@ INSTANTIATE_TEST_SUITE_P(
                       LongChainCase{"cornerFar", {{40319, 30319}, {46000, 36000}, {46000, 34000}}, 0}),
     [](const ::testing::TestParamInfo<LongChainCase>& info) { return std::string(info.param.name); });
 
+// The rectangle (0, 0) to (40000, 30000) of 200 lines, 50 to a side, its
+// vertices 800 apart along x and 600 along y: long enough for a box tree.
+XY LongOutline()
+{
+    XY outline;
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(800 * k, 0);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(40000, 600 * k);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(40000 - 800 * k, 30000);
+    for (int k = 0; k < 50; ++k)
+        outline.emplace_back(0, 30000 - 600 * k);
+    return outline;
+}
+
+// The searches for lines of the outline that another line meets: the first
+// one met (in line order, the closing line included) and whether a chain's
+// lines meet any, each with what it spends. A line within reach is looked
+// for among the lines whose boxes meet its own (the tree's 200 lines, then
+// 1 plus the lines found); a line reaching 2^29 or further is compared
+// with every line (200 more), as is each line of a chain that does; the
+// search of a chain's lines ends at the first that meets one.
+struct MeetingCase {
+    const char* name;
+    XY probe; // its first two points the line, all of them the chain
+    std::int32_t first;
+    std::uint64_t firstSpent;
+    bool cross;
+    std::uint64_t crossSpent;
+};
+
+class ChainLineMeetingTest : public ::testing::TestWithParam<MeetingCase> {};
+
+TEST_P(ChainLineMeetingTest, TheLinesMetAreFoundWithWhatTheSearchSpends)
+{
+    const MeetingCase& c = GetParam();
+    AccessPPList outline;
+    AddChain(outline, LongOutline());
+    AccessPPList probes;
+    AddChain(probes, c.probe);
+    ContourDeveloper d;
+    const FigureLine probe(Pt(c.probe[0].first, c.probe[0].second), Pt(c.probe[1].first, c.probe[1].second));
+    EXPECT_EQ(d.FirstChainLineMeeting(outline, 0, probe), c.first);
+    EXPECT_EQ(d.proximity->spent, c.firstSpent);
+    d.Reset();
+    EXPECT_EQ(d.ChainLinesCross(outline, 0, probes, 0), c.cross);
+    EXPECT_EQ(d.proximity->spent, c.crossSpent);
+}
+
+// A vertical line at x 10000 crosses bottom line 12 (9600 to 10400) and top
+// line 137; one at y 15300 right line 75 (15000 to 15600); the closing line
+// 199 runs from (0, 600) to (0, 0); lines 11 and 12 meet at (9600, 0).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainLineMeetingTest,
+    ::testing::Values(
+        MeetingCase{"bottom", {{10000, -500}, {10000, 500}, {10700, -300}}, 12, 202, true, 202},
+        MeetingCase{"right", {{39500, 15300}, {40500, 15300}, {39000, 14100}}, 75, 202, true, 202},
+        MeetingCase{"acrossFirstOfTwo", {{10000, -500}, {10000, 30500}, {11000, 30500}}, 12, 203, true, 203},
+        MeetingCase{"closingLine", {{-500, 300}, {500, 300}, {300, 900}}, 199, 202, true, 202},
+        MeetingCase{"atAVertex", {{9600, -500}, {9600, 0}, {9100, -900}}, 11, 203, true, 203},
+        MeetingCase{"inside", {{10000, 1000}, {12000, 2000}, {11000, 4000}}, -1, 201, false, 203},
+        MeetingCase{"outside", {{-9000, -9000}, {-7000, -8000}, {-8000, -5000}}, -1, 201, false, 203},
+        MeetingCase{"farReaching", {{10000, -600000000}, {10000, 500}, {10700, -300}}, 12, 400, true, 800},
+        MeetingCase{"farApart", {{-600000000, -9000}, {-7000, -8000}, {-8000, -5000}}, -1, 400, false, 800}),
+    [](const ::testing::TestParamInfo<MeetingCase>& info) { return std::string(info.param.name); });
+
 // The checks spend the run's budget, point count times line count: the
 // check that would pass it is refused with error #450 and spends nothing;
 // a Reset gives the budget back, unless a contour is open, whose

@@ -10,9 +10,15 @@ using namespace Halvorn::Mirel;
 
 namespace {
 
-struct Drilling : EstimatorTest {
-    Drilling() { engine.toolDiameter = 3000; }
+// An engine with the tool 3000 and a machine model in its estimator.
+struct Drilling : ::testing::Test {
+    Drilling()
+    {
+        GiveMachineModel(e);
+        engine.toolDiameter = 3000;
+    }
     MirelEngine engine;
+    MachiningTimeEstimator& e = engine.timeEstimator;
 };
 
 } // namespace

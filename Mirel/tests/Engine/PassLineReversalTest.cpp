@@ -132,8 +132,8 @@ TEST_F(PathTimes, FigureAndMillPathTimes)
         list.AddPoint(p);
     }
     list.CloseChain(true);
-    EXPECT_EQ(FigurePathTime(true, 50.0, list), 0);
-    const std::int32_t t = FigurePathTime(false, 50.0, list);
+    EXPECT_EQ(FigurePathTime(e, true, 50.0, list), 0);
+    const std::int32_t t = FigurePathTime(e, false, 50.0, list);
     EXPECT_EQ(t, 4 * e.CornerMoveTime(10000, 50.0, 90.0, 90.0));
     // The lengths were stored.
     EXPECT_EQ(list.GetChainPoint(0, 0).aux2, 10000);
@@ -142,15 +142,15 @@ TEST_F(PathTimes, FigureAndMillPathTimes)
     FigurePoint single = FigurePointXY(0, 0);
     paths.AddPoint(single);
     paths.NewChain();
-    EXPECT_EQ(MillPathTime(false, 50.0, paths), 0);
+    EXPECT_EQ(MillPathTime(e, false, 50.0, paths), 0);
     for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}}) {
         FigurePoint p = FigurePointXY(x, y);
         p.turn = 0;
         paths.AddPoint(p);
     }
     paths.NewChain();
-    EXPECT_EQ(MillPathTime(false, 50.0, paths), e.CornerMoveTime(5000, 50.0, 90.0, 0.0));
-    EXPECT_EQ(MillPathTime(true, 50.0, paths), 0);
+    EXPECT_EQ(MillPathTime(e, false, 50.0, paths), e.CornerMoveTime(5000, 50.0, 90.0, 0.0));
+    EXPECT_EQ(MillPathTime(e, true, 50.0, paths), 0);
 }
 
 TEST(WorkingChains, HasNoWorkingChains)

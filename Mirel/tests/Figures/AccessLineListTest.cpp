@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FigureFixture.h"
@@ -99,6 +100,40 @@ TEST_F(AccessLineListTest, NextLineWalksEveryChainAndWrapsAround)
     EXPECT_EQ(list.NextLine(5).start.x, 500); // a jump
     EXPECT_TRUE(log.texts.empty());
     EXPECT_EQ(list.NextLine(40).start, UnsetFigurePoint); // past the end: the current chain's remainder
+}
+
+// Two lists of other chain lengths read in turn, line by line: each reads
+// what it reads alone.
+TEST_F(AccessLineListTest, ListsReadInTurnKeepTheirOwnPlace)
+{
+    AccessLineList other;
+    for (const auto& [x, lines] : {std::pair{7000, 3}, std::pair{9000, 1}, std::pair{4000, 2}}) {
+        for (int k = 0; k < lines; ++k) {
+            FigureLine line = Line(x + 10 * k, 300 + k, x + 10 * k + 10, 300 + k + 1);
+            other.AddLine(line);
+        }
+        other.CloseChain(false);
+    }
+    const auto read = [](AccessLineList& from, int n) {
+        const FigureLine line = from.NextLine(n);
+        return std::pair{line.start.x, line.start.y};
+    };
+    std::vector<std::pair<int, int>> listAlone;
+    std::vector<std::pair<int, int>> otherAlone;
+    for (int n = 0; n < 6; ++n)
+        listAlone.push_back(read(list, n));
+    for (int n = 0; n < 6; ++n)
+        otherAlone.push_back(read(other, n));
+    ASSERT_NE(listAlone, otherAlone);
+
+    std::vector<std::pair<int, int>> listInTurn;
+    std::vector<std::pair<int, int>> otherInTurn;
+    for (int n = 0; n < 6; ++n) {
+        listInTurn.push_back(read(list, n));
+        otherInTurn.push_back(read(other, n));
+    }
+    EXPECT_EQ(listInTurn, listAlone);
+    EXPECT_EQ(otherInTurn, otherAlone);
 }
 
 struct EraseCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FigureFixture.h"
@@ -205,6 +206,21 @@ TEST(AccessPPListMergeTest, RepeatsWithinOneUnitAndTheSameCurveMerge)
     EXPECT_EQ(list.AddPointMerged(point(3, 1, 2)), 3); // another curve: kept
     EXPECT_EQ(list.ChainEvents(-1)->size(), 5u);
     EXPECT_EQ(list.GetLastAddedPoint().aux1, 2);
+}
+
+// Two lists built in turn: each merges a repeat of its own previous point,
+// whatever the other was given meanwhile; a moved list keeps its previous.
+TEST(AccessPPListMergeTest, EachListMergesWithItsOwnPreviousPoint)
+{
+    AccessPPList first;
+    AccessPPList second;
+    EXPECT_EQ(first.AddPointMerged(Point(100, 200)), 1);
+    EXPECT_EQ(second.AddPointMerged(Point(5000, 7000)), 1);
+    EXPECT_EQ(first.AddPointMerged(Point(101, 201)), 1);    // a repeat of (100, 200)
+    EXPECT_EQ(second.AddPointMerged(Point(5001, 6999)), 1); // a repeat of (5000, 7000)
+    EXPECT_EQ(first.AddPointMerged(Point(5000, 7000)), 2);
+    AccessPPList moved = std::move(second);
+    EXPECT_EQ(moved.AddPointMerged(Point(5002, 6998)), 1); // a repeat of (5001, 6999)
 }
 
 struct MergeCase {

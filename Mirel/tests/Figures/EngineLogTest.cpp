@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "../Support/ScopedLocale.h"
 #include "FigureRecordBuilders.h"
@@ -56,6 +58,27 @@ TEST_F(EngineLogTest, DiscardsUnlessASinkListens)
     CurrentEngineContext().logLevel = -1; // as the milling engine sets it
     LogConcat("c", "d", 0);
     EXPECT_EQ(capture.texts, (std::vector<std::string>{"######5 Zugriff falsch", "ab"}));
+}
+
+// A sink that logs again and installs another sink from inside: both run at
+// once on the same thread, and the one it installed gets what follows.
+TEST_F(EngineLogTest, ASinkMayLogAndReplaceItselfFromInside)
+{
+    std::vector<std::string> outer;
+    std::vector<std::string> inner;
+    EngineLogSink before = SetEngineLogSink([&](std::string_view text, std::int32_t level) {
+        outer.emplace_back(std::string(text) + "/" + std::to_string(level));
+        if (text == "first") {
+            EngineLog("nested", 2);
+            SetEngineLogSink([&](std::string_view t, std::int32_t) { inner.emplace_back(t); });
+            EngineLog("after", 3);
+        }
+    });
+    EngineLog("first", 1);
+    EngineLog("second", 0);
+    SetEngineLogSink(std::move(before));
+    EXPECT_EQ(outer, (std::vector<std::string>{"first/1", "nested/2"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"after", "second"}));
 }
 
 TEST_F(EngineLogTest, LogFileNeedsAPath)

@@ -21,19 +21,14 @@ namespace {
 // A single-line font (above 10): 'E' a stroke 4 units right, 'I' one 10
 // units up with an advance of 4; the space 8 units.
 struct EngravingText : FontFolder {
-    EngravingText() : saved(TimeEstimator())
+    EngravingText()
     {
         InstallGlyphDrawing();
         GlyphCache::Get().Clear();
-        TimeEstimator() = MachiningTimeEstimator{};
-        TimeEstimator().rapidAcceleration = TimeEstimator().normalAcceleration = 680;
-        TimeEstimator().rapidFeed = TimeEstimator().normalFeed = 55.0;
+        engine.timeEstimator.rapidAcceleration = engine.timeEstimator.normalAcceleration = 680;
+        engine.timeEstimator.rapidFeed = engine.timeEstimator.normalFeed = 55.0;
     }
-    ~EngravingText() override
-    {
-        GlyphCache::Get().Clear();
-        TimeEstimator() = saved;
-    }
+    ~EngravingText() override { GlyphCache::Get().Clear(); }
     void SetUp() override
     {
         FontFolder::SetUp();
@@ -57,7 +52,6 @@ struct EngravingText : FontFolder {
         return out;
     }
 
-    MachiningTimeEstimator saved;
     MirelEngine engine{true};
 };
 
@@ -194,7 +188,7 @@ TEST(GlyphCacheKeys, EverySettingMakesAGlyphOfItsOwn)
 TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 {
     engine.stepOver = 0.0;
-    TimeEstimator().stepOverPercent = 0;
+    engine.timeEstimator.stepOverPercent = 0;
     const std::int32_t one = engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 0, 1);
     EXPECT_EQ(engine.stepOver, 0.3);
     EXPECT_GT(one, 0);
@@ -205,7 +199,7 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
     EXPECT_EQ(engine.EngravingTextTime(0, 10000, 0, 0, u"", 200, 0, 1), 0);
 
     engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 40, 1);
-    EXPECT_EQ(TimeEstimator().stepOverPercent, 40);
+    EXPECT_EQ(engine.timeEstimator.stepOverPercent, 40);
     EXPECT_DOUBLE_EQ(engine.stepOver, 0.4);
 }
 

@@ -11,23 +11,19 @@ using namespace Halvorn::Mirel;
 
 namespace {
 
-// A fresh estimator with a machine model, the tool 3000, the old estimator
-// put back afterwards.
+// An engine with the tool 3000 and a machine model in its estimator.
 struct PocketTimes : ::testing::Test {
-    PocketTimes() : saved(TimeEstimator())
+    PocketTimes()
     {
         InstallDevelopmentHelpers();
-        TimeEstimator() = MachiningTimeEstimator{};
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
         engine.toolDiameter = 3000;
     }
-    ~PocketTimes() override { TimeEstimator() = saved; }
     // A 20 x 20 mm pocket in workFigure, prepared.
     void Pocket() { ASSERT_EQ(engine.BuildPlanarFigure(1, 20000, 20000, 0, 0, 0, 0, nullptr, nullptr), 17000); }
-    MachiningTimeEstimator& e = TimeEstimator();
     MirelEngine engine;
-    MachiningTimeEstimator saved;
+    MachiningTimeEstimator& e = engine.timeEstimator;
 };
 
 } // namespace

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
@@ -20,7 +22,9 @@
 #include "Engine/MirelEngine.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
+#include "Figures/AccessPPListRegistry.h"
 #include "Figures/EngineContext.h"
+#include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
 #include "FontFiles.h"
 #include "Paths/Path.h"
@@ -213,6 +217,80 @@ TEST_P(EngineThreads, SideBySideGiveWhatTheyGiveAlone)
         for (std::size_t i = 0; i < computations.size(); ++i)
             EXPECT_EQ(together[i], alone[i]) << "computation " << i << ", round " << round;
     }
+}
+
+// Threads log while the sink is replaced: each sink is called by one thread
+// at a time (its list takes no lock of its own) and never once it has been
+// replaced, and every text reaches one of them.
+TEST(EngineLogThreads, SinksAreCalledOneThreadAtATimeAndNotOnceReplaced)
+{
+    constexpr int perThread = 400;
+    struct Capture {
+        std::vector<std::string> texts;
+        bool replaced = false;
+        bool calledAfterReplacement = false;
+    };
+    std::vector<std::unique_ptr<Capture>> captures;
+    auto install = [&] {
+        captures.push_back(std::make_unique<Capture>());
+        Capture* c = captures.back().get();
+        SetEngineLogSink([c](std::string_view text, std::int32_t) {
+            c->calledAfterReplacement = c->calledAfterReplacement || c->replaced;
+            c->texts.emplace_back(text);
+        });
+    };
+    install();
+    std::latch start(3);
+    std::vector<std::thread> threads;
+    for (const char* name : {"left ", "right "})
+        threads.emplace_back([&start, name] {
+            start.arrive_and_wait();
+            for (int i = 0; i < perThread; ++i)
+                EngineLog(name + std::to_string(i), 1);
+        });
+    start.arrive_and_wait();
+    for (int swap = 0; swap < 20; ++swap) {
+        Capture* old = captures.back().get();
+        install();
+        old->replaced = true; // after the replacement returned: no call of it may follow
+    }
+    for (std::thread& t : threads)
+        t.join();
+    SetEngineLogSink({});
+    std::size_t total = 0;
+    for (const auto& c : captures) {
+        EXPECT_FALSE(c->calledAfterReplacement);
+        total += c->texts.size();
+    }
+    EXPECT_EQ(total, 2u * perThread);
+}
+
+// Working figures made, moved and ended on two threads while a third ends
+// the registry again and again: every figure is registered or detached,
+// never left with an id of an ended registry.
+TEST(FigureRegistryThreads, FiguresMeetNoEndedRegistry)
+{
+    std::latch start(3);
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> detached(2);
+    for (std::size_t t = 0; t < 2; ++t)
+        threads.emplace_back([&start, &detached, t] {
+            start.arrive_and_wait();
+            for (int i = 0; i < 300; ++i) {
+                AccessPPList made;
+                AccessPPList moved = std::move(made);
+                if (moved.Id() == AccessPPList::noId)
+                    ++detached[t];
+            }
+        });
+    start.arrive_and_wait();
+    for (int i = 0; i < 300; ++i)
+        AccessPPListRegistry::DestroyInstance();
+    for (std::thread& t : threads)
+        t.join();
+    AccessPPList after;
+    EXPECT_NE(after.Id(), AccessPPList::noId);
+    EXPECT_EQ(AccessPPListRegistry::Instance()->Get(after.Id()), &after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
