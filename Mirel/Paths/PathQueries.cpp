@@ -127,7 +127,16 @@ Point<double, 0u> Path::PointAt(double t) const
 
 Point<double, 0u> Path::EndPoint() const
 {
-    return segments_.empty() ? start_ : EndPointOf(segments_.back());
+    if (segments_.empty())
+        return start_;
+    // The kinds an offset ends in most, read without a call through the
+    // segment's curve.
+    const Segment& last = segments_.back();
+    if (const auto* arc = std::get_if<SeqArc>(&last))
+        return arc->end;
+    if (const auto* run = std::get_if<SeqPolyline>(&last); run && !run->points.empty())
+        return run->points.back();
+    return EndPointOf(last);
 }
 
 double Path::StartParameter() const

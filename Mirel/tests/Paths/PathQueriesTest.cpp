@@ -58,6 +58,27 @@ TEST(PathQueriesTest, PointAtMapsOntoTheCurvesOwnRange)
     EXPECT_EQ(path.EndParameter(), 1.0);
 }
 
+TEST(PathQueriesTest, EndPointIsTheLastSegmentsEnd)
+{
+    // The path ends in each kind after other segments; a run without points
+    // ends at the origin, as its segment does.
+    const Path::Segment lasts[] = {
+        Path::SeqArc({6.5, -2.25}, 1.3),
+        Path::SeqPolyline({{7.25, 3.5}, {-1.5, 8.75}}),
+        Path::SeqPolyline(),
+        Path::SeqCircle({2.5, 4.5}, {3.75, 1.25}, Direction::Negative),
+    };
+    for (const Path::Segment& last : lasts) {
+        Path path(P(0.75, -4.5));
+        path.LineTo({3.25, 5.5});
+        path.AppendArc(Path::SeqArc({-2.5, 1.75}, -0.7));
+        path.AppendAsIs(last);
+        EXPECT_EQ(path.EndPoint(), Path::EndPointOf(last)) << last.index();
+    }
+    EXPECT_EQ(Path::EndPointOf(lasts[2]), P(0, 0));
+    EXPECT_EQ(Path(P(-3.5, 2.25)).EndPoint(), P(-3.5, 2.25));
+}
+
 TEST(PathQueriesTest, LengthCountsTheGapBeforeSelfContainedSegments)
 {
     Path path;
