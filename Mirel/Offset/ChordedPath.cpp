@@ -37,6 +37,15 @@ Point<double, 0u> ToPoint(const Spot& s)
     return {s.x, s.y};
 }
 
+// The distance from the root of its square: hypot guards against an
+// overflow no coordinate in millimetres comes near, and costs several times
+// more.
+double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 void Widen(ChordPiece& piece, double x, double y)
 {
     piece.lower = {std::min(piece.lower.x, x), std::min(piece.lower.y, y)};
@@ -201,7 +210,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 if (!(std::fabs(piece.sweep) <= noSweep) &&
                     (ClearlyBent(piece.sweep, current, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
                     const Point<double, 0u> centre = arc.Center();
-                    const double radius = centre.DistanceTo(to);
+                    const double radius = PlainDistance(centre, to);
                     if (!(std::fabs(radius) < tinyRadius)) {
                         const ArcStep rule(ProjectionBasedMethod, options, radius, piece.sweep);
                         if (rule.count >= 2) {

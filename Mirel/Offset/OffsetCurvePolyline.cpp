@@ -4,6 +4,7 @@
 #include "Offset/OffsetCurve.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Halvorn {
@@ -25,12 +26,18 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
     Point<double, 0u> corner = further.front();
     Point<double, 0u> normal = ChordNormalOffset(start, corner, d);
     Path result(start + normal);
+    // A corner that is not rounded adds up to three points to the run (the
+    // end of the line before, the corner, the start of the next): the first
+    // run has room for a short polyline's, so that it is not moved as it
+    // grows; a longer one grows as usual.
+    constexpr std::size_t firstRunRoom = 64;
+    const std::size_t room = std::min(3 * further.size() + 1, firstRunRoom);
     for (auto it = further.begin() + 1; it != further.end(); ++it) {
         if (*it == corner)
             continue;
         const Point<double, 0u> next = ChordNormalOffset(corner, *it, d);
         const Point<double, 0u> prevEnd = corner + normal;
-        result.LineTo(prevEnd);
+        result.LineTo(prevEnd, room);
         JoinAtCorner(result, prevEnd, prevEnd, corner + next, corner, d >= 0.0, tolerance);
         corner = *it;
         normal = next;

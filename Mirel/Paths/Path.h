@@ -267,6 +267,9 @@ public:
     // A straight piece to p: pushed onto a trailing straight run, else a new
     // run of the one point. No point is dropped, not even the current end.
     void LineTo(const Point<double, 0u>& p);
+    // The same, a new run made with room for at least that many points (a
+    // builder that knows how long its run will grow saves the run's moves).
+    void LineTo(const Point<double, 0u>& p, std::size_t room);
     // The points of the run: nothing for a run without points; onto a
     // trailing straight run, else as a new segment.
     void AppendPolyline(const SeqPolyline& polyline);

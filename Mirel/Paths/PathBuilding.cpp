@@ -32,6 +32,21 @@ constexpr double flatArcHeight = 1e-4;
 // The points a new straight run has room for.
 constexpr std::size_t newRunRoom = 4;
 
+// The point pushed onto the trailing straight run, else a new run of it
+// with room for the points.
+inline void AppendToRun(Path::SegmentList& segments, const Point<double, 0u>& p, std::size_t room)
+{
+    if (!segments.empty()) {
+        if (auto* run = std::get_if<Path::SeqPolyline>(&segments.back())) {
+            run->points.push_back(p);
+            return;
+        }
+    }
+    auto& run = std::get<Path::SeqPolyline>(segments.emplace_back(std::in_place_type<Path::SeqPolyline>));
+    run.points.reserve(room);
+    run.points.push_back(p);
+}
+
 Point<double, 0u> Rotated(const Point<double, 0u>& v, double angle)
 {
     const double c = std::cos(angle);
@@ -105,17 +120,14 @@ Path::Path(const AbsCurveVar& curve)
 
 void Path::LineTo(const Point<double, 0u>& p)
 {
-    if (!segments_.empty()) {
-        if (auto* run = std::get_if<SeqPolyline>(&segments_.back())) {
-            run->points.push_back(p);
-            return;
-        }
-    }
     // A new run has room for a few points: most runs of an offset take
     // another point or two from the joins at its ends.
-    auto& run = std::get<SeqPolyline>(segments_.emplace_back(std::in_place_type<SeqPolyline>));
-    run.points.reserve(newRunRoom);
-    run.points.push_back(p);
+    AppendToRun(segments_, p, newRunRoom);
+}
+
+void Path::LineTo(const Point<double, 0u>& p, std::size_t room)
+{
+    AppendToRun(segments_, p, std::max(room, std::size_t{1}));
 }
 
 void Path::AppendPolyline(const SeqPolyline& polyline)

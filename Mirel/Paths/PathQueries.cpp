@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 namespace Halvorn {
 
@@ -35,6 +36,35 @@ bool IsSelfContained(const Path::Segment& segment)
 double GapBefore(const Path::Segment& segment, const Curve2D& curve, const Point<double, 0u>& current)
 {
     return IsSelfContained(segment) ? current.DistanceTo(curve.PointAt(curve.StartParameter())) : 0.0;
+}
+
+// The length of the straight piece from a to b.
+double ChordLength(const Point<double, 0u>& a, const Point<double, 0u>& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The length of the arc of the sweep from start to end, as Arc gives it (the
+// same cases: an arc of almost no sweep is its chord, an arc whose ends
+// coincide has the chord as its radius, and one of a tiny chord or almost a
+// half turn has half the chord), from the chord and one sine instead of the
+// centre.
+double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
+{
+    constexpr double chordSweep = 1e-7, coincidence = 1e-12, shortChord = 1e-7;
+    const double chord = ChordLength(start, end);
+    const double turn = std::fabs(sweep);
+    if (turn >= 2.0 * std::numbers::pi)
+        return Arc(sweep, start, end).Length(); // which refuses it
+    if (!(turn > chordSweep))
+        return chord;
+    const double dx = std::fabs(end.x - start.x), dy = std::fabs(end.y - start.y);
+    if (dx <= coincidence && dy <= coincidence)
+        return turn * chord;
+    if (std::fmax(dx, dy) > shortChord && std::fabs(turn - std::numbers::pi) > chordSweep)
+        return turn * chord / (2.0 * std::sin(turn / 2.0));
+    return turn * chord / 2.0;
 }
 
 void ExtendByBox(Rect<double, 0u>& box, const Rect<double, 0u>& part)
@@ -97,7 +127,16 @@ Point<double, 0u> Path::PointAt(double t) const
 
 Point<double, 0u> Path::EndPoint() const
 {
-    return segments_.empty() ? start_ : EndPointOf(segments_.back());
+    if (segments_.empty())
+        return start_;
+    // The kinds an offset ends in most, read without a call through the
+    // segment's curve.
+    const Segment& last = segments_.back();
+    if (const auto* arc = std::get_if<SeqArc>(&last))
+        return arc->end;
+    if (const auto* run = std::get_if<SeqPolyline>(&last); run && !run->points.empty())
+        return run->points.back();
+    return EndPointOf(last);
 }
 
 double Path::StartParameter() const
@@ -183,7 +222,7 @@ double Path::LengthWithOptions(double limit) const
     for (const Segment& segment : segments_) {
         if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
             for (const Point<double, 0u>& p : run->points) {
-                sum += current.DistanceTo(p);
+                sum += ChordLength(current, p);
                 current = p;
                 if (limited && sum > limit)
                     return sum;
@@ -193,7 +232,7 @@ double Path::LengthWithOptions(double limit) const
         if (const auto* arc = std::get_if<SeqArc>(&segment)) {
             // An arc begins where the path ends, and its length knows no
             // limit.
-            sum += Arc(arc->sweep, current, arc->end).Length();
+            sum += ArcLength(current, arc->end, arc->sweep);
             if (limited && sum > limit)
                 return sum;
             current = arc->end;

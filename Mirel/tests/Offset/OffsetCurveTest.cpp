@@ -198,6 +198,24 @@ TEST(OffsetPolylineTest, OffsetsLineByLineAndJoinsTheCorners)
     }
 }
 
+TEST(OffsetPolylineTest, ChordNormalIsTheDistanceToTheRight)
+{
+    // Slanted chords of both senses, each offset by a distance of either sign.
+    struct Case {
+        P a, b;
+        double d;
+        P expected;
+    };
+    const Case cases[] = {
+        {{1.5, -2.0}, {4.5, 2.0}, 2.5, {2.0, -1.5}},   // chord (3, 4), right is (4, -3) / 5
+        {{1.5, -2.0}, {4.5, 2.0}, -0.5, {-0.4, 0.3}},  // the left side
+        {{7.0, 3.25}, {2.0, -8.75}, 6.5, {-6.0, 2.5}}, // chord (-5, -12), right is (-12, 5) / 13
+        {{-3.0, 9.5}, {-3.0 + 1e-7, 9.5}, 0.75, {0.0, -0.75}},
+    };
+    for (const Case& c : cases)
+        ExpectNear(ChordNormalOffset(c.a, c.b, c.d), c.expected, 1e-12);
+}
+
 TEST(OffsetPolylineTest, PolylineWithoutAFirstLineIsDegenerate)
 {
     for (const Polyline& degenerate : {Polyline({1, 1}, {}), Polyline({1, 1}, {{1, 1}, {5, 5}})})

@@ -118,6 +118,41 @@ TEST(PathBuildingTest, LineToAndPolylinesMergeIntoATrailingRun)
     EXPECT_EQ(empty.SegmentCount(), 0u);
 }
 
+TEST(PathBuildingTest, LineToWithRoomBuildsTheSamePathAndKeepsItsRunInPlace)
+{
+    // Runs after the start and after an arc, of more points than the usual
+    // room of a new run.
+    const std::vector<P> first{{1.5, -0.5}, {4.25, 2.0}, {3.0, 6.75}, {-2.5, 5.5}, {-4.0, 1.25}, {-1.75, -3.5}};
+    const std::vector<P> second{{7.5, 9.0}, {8.25, 4.5}, {6.0, 3.25}, {9.75, 1.0}, {11.5, 2.75}, {10.0, 7.25}};
+    auto build = [&](auto lineTo) {
+        Path path(P(0.5, -1.25));
+        for (const P& p : first)
+            lineTo(path, p);
+        path.AppendArc(Path::SeqArc({5.5, 8.5}, -1.1));
+        for (const P& p : second)
+            lineTo(path, p);
+        return path;
+    };
+    const Path plain = build([](Path& path, const P& p) { path.LineTo(p); });
+    for (std::size_t room : {0u, 1u, 6u, 64u}) {
+        std::vector<const P*> places;
+        const Path roomy = build([&](Path& path, const P& p) {
+            path.LineTo(p, room);
+            places.push_back(Path::EndPointOf(path.Segments().back()) == p
+                                 ? std::get<Path::SeqPolyline>(path.Segments().back()).points.data()
+                                 : nullptr);
+        });
+        EXPECT_EQ(roomy, plain) << room;
+        if (room >= first.size()) {
+            // Each run stays where it was made while it takes its points.
+            for (std::size_t i = 1; i < first.size(); ++i)
+                EXPECT_EQ(places[i], places[0]) << room << " " << i;
+            for (std::size_t i = first.size() + 1; i < places.size(); ++i)
+                EXPECT_EQ(places[i], places[first.size()]) << room << " " << i;
+        }
+    }
+}
+
 TEST(PathBuildingTest, AppendSegmentCopiesOtherKindsUnmerged)
 {
     Path path;

@@ -1,5 +1,6 @@
 #include "PathTestSupport.h"
 
+#include "Curves/Arc.h"
 #include "Paths/PathQueries.h"
 #include "Support/Goof.h"
 
@@ -57,6 +58,27 @@ TEST(PathQueriesTest, PointAtMapsOntoTheCurvesOwnRange)
     EXPECT_EQ(path.EndParameter(), 1.0);
 }
 
+TEST(PathQueriesTest, EndPointIsTheLastSegmentsEnd)
+{
+    // The path ends in each kind after other segments; a run without points
+    // ends at the origin, as its segment does.
+    const Path::Segment lasts[] = {
+        Path::SeqArc({6.5, -2.25}, 1.3),
+        Path::SeqPolyline({{7.25, 3.5}, {-1.5, 8.75}}),
+        Path::SeqPolyline(),
+        Path::SeqCircle({2.5, 4.5}, {3.75, 1.25}, Direction::Negative),
+    };
+    for (const Path::Segment& last : lasts) {
+        Path path(P(0.75, -4.5));
+        path.LineTo({3.25, 5.5});
+        path.AppendArc(Path::SeqArc({-2.5, 1.75}, -0.7));
+        path.AppendAsIs(last);
+        EXPECT_EQ(path.EndPoint(), Path::EndPointOf(last)) << last.index();
+    }
+    EXPECT_EQ(Path::EndPointOf(lasts[2]), P(0, 0));
+    EXPECT_EQ(Path(P(-3.5, 2.25)).EndPoint(), P(-3.5, 2.25));
+}
+
 TEST(PathQueriesTest, LengthCountsTheGapBeforeSelfContainedSegments)
 {
     Path path;
@@ -67,6 +89,34 @@ TEST(PathQueriesTest, LengthCountsTheGapBeforeSelfContainedSegments)
 
     // Chained segments have no gap: line 10, half circle of radius 5, line 10.
     EXPECT_NEAR(LineArcLine().Length(), 20 + 5 * pi, 1e-12);
+}
+
+TEST(PathQueriesTest, LengthOfAnArcIsTheArcsOwn)
+{
+    // Every case the arc tells apart: a plain sweep either way, almost a
+    // whole turn, almost a half turn, a sweep measured by its chord, a tiny
+    // chord, ends that coincide.
+    struct Case {
+        P start, end;
+        double sweep;
+    };
+    const Case cases[] = {
+        {{1.5, -2.25}, {7.75, 3.5}, 1.2},        {{1.5, -2.25}, {7.75, 3.5}, -2.6},
+        {{-4.5, 6.25}, {-4.25, 6.0}, 6.28},      {{3.5, 1.25}, {-6.5, 2.75}, pi - 5e-8},
+        {{3.5, 1.25}, {-6.5, 2.75}, -4e-8},      {{2.5, 7.5}, {2.5 + 6e-8, 7.5 - 3e-8}, 2.2},
+        {{5.5, -1.5}, {5.5 + 4e-13, -1.5}, 3.9},
+    };
+    for (const Case& c : cases) {
+        Path path(c.start);
+        path.AppendArc(Path::SeqArc(c.end, c.sweep));
+        const double expected = Arc(c.sweep, c.start, c.end).Length();
+        EXPECT_NEAR(path.Length(), expected, 1e-12 * (1e-3 + expected)) << c.sweep;
+        EXPECT_GT(path.Length(), 0.0) << c.sweep;
+    }
+
+    Path whole(P(1.5, 2.5));
+    whole.AppendArc(Path::SeqArc({3.5, 4.5}, 2.0 * pi));
+    EXPECT_THROW(whole.Length(), Error);
 }
 
 TEST(PathQueriesTest, LengthUpToStopsOnceTheLimitIsExceeded)
