@@ -132,12 +132,10 @@ struct LongChainCase {
     std::int32_t expected;
 };
 
-class LongChainProximityTest : public ::testing::TestWithParam<LongChainCase> {};
-
-TEST_P(LongChainProximityTest, LinesNearThePointAreFound)
+// The rectangle (0, 0) to (40000, 30000) of 200 lines, 50 to a side, its
+// vertices 800 apart along x and 600 along y: long enough for a box tree.
+XY LongOutline()
 {
-    // The rectangle (0, 0) to (40000, 30000), 50 lines to a side: its
-    // vertices lie 800 apart along x and 600 along y.
     XY outline;
     for (int k = 0; k < 50; ++k)
         outline.emplace_back(800 * k, 0);
@@ -147,6 +145,14 @@ TEST_P(LongChainProximityTest, LinesNearThePointAreFound)
         outline.emplace_back(40000 - 800 * k, 30000);
     for (int k = 0; k < 50; ++k)
         outline.emplace_back(0, 30000 - 600 * k);
+    return outline;
+}
+
+class LongChainProximityTest : public ::testing::TestWithParam<LongChainCase> {};
+
+TEST_P(LongChainProximityTest, LinesNearThePointAreFound)
+{
+    const XY outline = LongOutline();
     for (const bool reversed : {false, true}) {
         ContourDeveloper d;
         d.levelOffset = 500;
@@ -176,22 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LongChainCase{"corner", {{40318, 30318}, {46000, 36000}, {46000, 34000}}, 1},
                       LongChainCase{"cornerFar", {{40319, 30319}, {46000, 36000}, {46000, 34000}}, 0}),
     [](const ::testing::TestParamInfo<LongChainCase>& info) { return std::string(info.param.name); });
-
-// The rectangle (0, 0) to (40000, 30000) of 200 lines, 50 to a side, its
-// vertices 800 apart along x and 600 along y: long enough for a box tree.
-XY LongOutline()
-{
-    XY outline;
-    for (int k = 0; k < 50; ++k)
-        outline.emplace_back(800 * k, 0);
-    for (int k = 0; k < 50; ++k)
-        outline.emplace_back(40000, 600 * k);
-    for (int k = 0; k < 50; ++k)
-        outline.emplace_back(40000 - 800 * k, 30000);
-    for (int k = 0; k < 50; ++k)
-        outline.emplace_back(0, 30000 - 600 * k);
-    return outline;
-}
 
 // The searches for lines of the outline that another line meets: the first
 // one met (in line order, the closing line included) and whether a chain's
