@@ -53,9 +53,17 @@ private:
         }
         g_list_free(windows);
         // The box answered last goes first: only then is the next one new.
-        if (answeredShown)
+        // A click that missed it (the window manager may still have been
+        // placing it) is given again after a second.
+        if (answeredShown) {
+            if (++answeredFor_ >= 20) {
+                answeredFor_ = 0;
+                Click(GTK_DIALOG(answered_), answeredWith_);
+            }
             return G_SOURCE_CONTINUE;
+        }
         answered_ = nullptr;
+        answeredFor_ = 0;
         if (box == nullptr) {
             seenSince_ = 0;
             return G_SOURCE_CONTINUE;
@@ -65,14 +73,25 @@ private:
             return G_SOURCE_CONTINUE;
         seenSince_ = 0;
         const GtkResponseType answer = answers_[std::min(texts.size(), answers_.size() - 1)];
-        GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), answer);
-        if (button == nullptr)
+        if (gtk_dialog_get_widget_for_response(GTK_DIALOG(box), answer) == nullptr)
             return G_SOURCE_CONTINUE;
         gchar* text = nullptr;
         g_object_get(box, "text", &text, nullptr);
         texts.emplace_back(text != nullptr ? text : "");
         g_free(text);
         answered_ = box;
+        answeredWith_ = answer;
+        Click(GTK_DIALOG(box), answer);
+        return G_SOURCE_CONTINUE;
+    }
+
+    // A click with the X server's mouse on the middle of the box's button
+    // of the answer, where the screen shows it now.
+    void Click(GtkDialog* box, GtkResponseType answer)
+    {
+        GtkWidget* button = gtk_dialog_get_widget_for_response(box, answer);
+        if (button == nullptr || gtk_widget_get_window(button) == nullptr)
+            return;
         GtkAllocation place;
         gtk_widget_get_allocation(button, &place);
         int x = 0;
@@ -83,11 +102,12 @@ private:
         mouse.MouseMove(wxPoint(x + place.x + place.width / 2, y + place.y + place.height / 2));
         mouse.MouseClick();
         busy_ = false;
-        return G_SOURCE_CONTINUE;
     }
 
     std::vector<GtkResponseType> answers_;
     GtkWidget* answered_ = nullptr; // while it is still on the screen
+    GtkResponseType answeredWith_ = GTK_RESPONSE_NONE;
+    int answeredFor_ = 0; // looks since it was answered
     guint timer_ = 0;
     int seenSince_ = 0;
     bool busy_ = false;
