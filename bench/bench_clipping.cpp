@@ -3,7 +3,10 @@
 // and, in BM_OwnOverClipperUnion, in turn within each iteration, which gives
 // their ratio under the same load as a counter. After the runs the ratio of
 // the own sweep's processor time to Clipper's is printed: of the medians when
-// the runs are repeated.
+// the runs are repeated. BM_OwnOverClipperUnionBySize gives the same ratio
+// for smaller grids, whose edges all stay in the cache: where the ratio
+// grows as the grid shrinks, the gap lies in the work per edge rather than
+// in the memory the edges take.
 #include "Geometry/Polyline.h"
 #include "Surfaces/ClipTree.h"
 
@@ -25,14 +28,15 @@ using namespace Halvorn;
 
 namespace {
 
-constexpr int columns = 40;
-constexpr int rows = 25;
+constexpr int allColumns = 40;
+constexpr int allRows = 25;
 constexpr int edgesPerCircle = 64;
 constexpr double radius = 5.0;
 constexpr double spacing = 6.0;
 
-// Counter-clockwise circles on a grid, each overlapping its neighbours.
-std::vector<Polyline> Circles()
+// Counter-clockwise circles on a grid of the given columns and rows, each
+// overlapping its neighbours.
+std::vector<Polyline> Circles(int columns = allColumns, int rows = allRows)
 {
     std::vector<Polyline> circles;
     for (int row = 0; row < rows; ++row) {
@@ -58,10 +62,10 @@ std::size_t OwnUnion(const std::vector<Polyline>& circles)
 }
 
 // The circles in Clipper's integer coordinates (micrometres).
-ClipperLib::Paths ClipperCircles()
+ClipperLib::Paths ClipperCircles(const std::vector<Polyline>& circles = Circles())
 {
     ClipperLib::Paths paths;
-    for (const Polyline& circle : Circles()) {
+    for (const Polyline& circle : circles) {
         ClipperLib::Path path;
         for (const Point<double, 0u>& p : circle)
             path.push_back({std::llround(p.x * 1000), std::llround(p.y * 1000)});
@@ -113,13 +117,12 @@ double ThreadMilliseconds()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Both unions in turn in every iteration: the time is that of the pair, the
-// counters the processor milliseconds of each and their ratio (own /
-// Clipper).
-void BM_OwnOverClipperUnion(benchmark::State& state)
+// Both unions of the circles in turn in every iteration: the time is that of
+// the pair, the counters the processor milliseconds of each and their ratio
+// (own / Clipper).
+void PairedUnions(benchmark::State& state, const std::vector<Polyline>& circles)
 {
-    const std::vector<Polyline> circles = Circles();
-    const ClipperLib::Paths paths = ClipperCircles();
+    const ClipperLib::Paths paths = ClipperCircles(circles);
     double own = 0.0, clipper = 0.0;
     for (auto _ : state) {
         const double start = ThreadMilliseconds();
@@ -135,7 +138,25 @@ void BM_OwnOverClipperUnion(benchmark::State& state)
     state.counters["clipper_ms"] = ms(clipper);
     state.counters["ratio"] = ms(own) / ms(clipper);
 }
+
+// The paired unions of all the circles.
+void BM_OwnOverClipperUnion(benchmark::State& state)
+{
+    PairedUnions(state, Circles());
+}
 BENCHMARK(BM_OwnOverClipperUnion)->Unit(benchmark::kMillisecond);
+
+// As BM_OwnOverClipperUnion on a grid of the arguments' columns and rows.
+void BM_OwnOverClipperUnionBySize(benchmark::State& state)
+{
+    PairedUnions(state, Circles(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_OwnOverClipperUnionBySize)
+    ->ArgNames({"columns", "rows"})
+    ->Args({5, 4})
+    ->Args({10, 8})
+    ->Args({20, 16})
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, keeping each benchmark's processor times for the
 // ratio: the time of every repetition, and the median where the report gives
