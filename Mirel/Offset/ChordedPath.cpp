@@ -2,6 +2,7 @@
 
 #include "Curves/Arc.h"
 #include "Curves/ArcStep.h"
+#include "Offset/ArcBend.h"
 #include "Offset/TieSubPath.h"
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
@@ -94,17 +95,6 @@ void Grow(ChordPiece& piece)
     const double margin = boxMargin * (1.0 + BoxReach(piece.lower, piece.upper));
     piece.lower = {piece.lower.x - margin, piece.lower.y - margin};
     piece.upper = {piece.upper.x + margin, piece.upper.y + margin};
-}
-
-// Whether the arc of the sweep between the points is clearly higher than
-// the tolerance over its chord, so that Arc::IsFlat is false: its height,
-// tan(sweep / 4) times half the chord, is at least sweep / 4 times half
-// the chord (the sweep stays below a whole turn), which passes the
-// tolerance here by more than the rounding of either.
-bool ClearlyBent(double sweep, const Spot& from, const Point<double, 0u>& to, double tolerance)
-{
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    return std::fabs(sweep) / 4.0 * (std::sqrt(dx * dx + dy * dy) / 2.0) > tolerance * (1.0 + 1e-9);
 }
 
 } // namespace
@@ -208,7 +198,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             try {
                 const Arc arc(piece.sweep, from, to);
                 if (!(std::fabs(piece.sweep) <= noSweep) &&
-                    (ClearlyBent(piece.sweep, current, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
+                    (SurelyBent(piece.sweep, current, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
                     const Point<double, 0u> centre = arc.Center();
                     const double radius = PlainDistance(centre, to);
                     if (!(std::fabs(radius) < tinyRadius)) {

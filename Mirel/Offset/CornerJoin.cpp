@@ -1,5 +1,7 @@
 #include "Offset/CornerJoin.h"
 
+#include "Offset/ArcBend.h"
+
 #include "Curves/Arc.h"
 #include "Paths/Path.h"
 
@@ -47,17 +49,6 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
     constexpr double mostSweep = 3.15, heightPerDistance = 0.75;
     const double distance = std::fmax(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
     return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
-}
-
-// Whether the arc of the sweep between the points is surely higher than the
-// tolerance over its chord, told without the tangent of its height: that
-// height, tan(sweep / 4) times half the chord, is at least sweep / 4 times
-// half the chord (the sweep stays below a whole turn), which passes the
-// tolerance here by more than the rounding of either.
-bool SurelyBent(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double tolerance)
-{
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    return std::fabs(sweep) / 4.0 * (std::sqrt(dx * dx + dy * dy) / 2.0) > tolerance * (1.0 + 1e-9);
 }
 
 // Whether the pieces surely overlap at the corner, told from the cross and

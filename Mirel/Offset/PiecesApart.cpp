@@ -1,5 +1,7 @@
 #include "Offset/PiecesApart.h"
 
+#include "Offset/ArcBend.h"
+
 #include "Curves/Arc.h"
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
@@ -370,10 +372,7 @@ OutlineTurn TurnOfOutline(const Path& path, double tolerance)
         const double chordLength = std::sqrt(dx * dx + dy * dy);
         if (!(chordLength >= shortestPiece))
             return false;
-        // The arc's height over its chord, half the chord times the tangent
-        // of a quarter of the sweep, is at least half the chord times that
-        // quarter.
-        found.bent = found.bent || (arc && std::fabs(sweep) / 4.0 * (chordLength / 2.0) > 2.0 * tolerance);
+        found.bent = found.bent || (arc && ArcHeightBound(sweep, chordLength) > 2.0 * tolerance);
         const double chord = std::atan2(dy, dx);
         const double from = chord - 0.5 * sweep, to = chord + 0.5 * sweep;
         if (pieces == 0) {

@@ -15,12 +15,22 @@
 #include <wx/init.h>
 #include <wx/intl.h>
 
-bool IsUsageStart(int argc, char** argv)
+namespace {
+
+// The arguments after the program's name.
+std::vector<wxString> ArgumentsOf(int argc, char** argv)
 {
     std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(wxString(argv[i]));
-    return IsHelpRequested(arguments);
+    return arguments;
+}
+
+} // namespace
+
+bool IsUsageStart(int argc, char** argv)
+{
+    return IsHelpRequested(ArgumentsOf(argc, argv));
 }
 
 int RunUsageStart(int argc, char** argv)
@@ -29,10 +39,7 @@ int RunUsageStart(int argc, char** argv)
     // window system is asked for.
     wxApp::SetInstance(new wxAppConsole);
     const wxInitializer toolkit(argc, argv);
-    std::vector<wxString> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(wxString(argv[i]));
-    LoadStartSettings(ScanStartOptions(arguments));
+    LoadStartSettings(ScanStartOptions(ArgumentsOf(argc, argv)));
     const std::string usage = NarrowUsageText(IsAdminMode());
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
     delete SettingsStore;

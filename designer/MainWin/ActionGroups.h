@@ -9,6 +9,7 @@
 
 #include "dlgOther/Common/CommandIds.h"
 
+#include <functional>
 #include <utility>
 
 std::vector<Action> FileActions();
@@ -32,8 +33,16 @@ ActionOperation OnCanvas(Operation operation)
 {
     return [operation](MainFrame&, wxCommandEvent&) {
         if (CurrentCanvas != nullptr)
-            operation(*CurrentCanvas);
+            std::invoke(operation, *CurrentCanvas);
     };
+}
+
+// The origin tool started on the canvas, which takes the keys for it (the
+// menu's command and the toolbar's tool).
+inline void StartOriginMode(hvnCanvasPlatte& canvas)
+{
+    canvas.StartOriginMode();
+    canvas.SetFocus();
 }
 
 // The condition of a plain test of the page's state.

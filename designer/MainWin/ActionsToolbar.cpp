@@ -82,7 +82,7 @@ std::vector<Action> ToolbarActions()
          .help = "Messen",
          .enabled = WithDocument,
          .checked = UsesTool(hvnCanvasPlatte::MeasureTool),
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.StartMeasureMode(); })},
+         .run = OnCanvas(&hvnCanvasPlatte::StartMeasureMode)},
         {.id = Cmd::ToolZoom,
          .kind = wxITEM_CHECK,
          .icon = "ToolZoom.png",
@@ -90,7 +90,7 @@ std::vector<Action> ToolbarActions()
          .help = "Vergrößern/Verkleinern",
          .enabled = WithDocument,
          .checked = UsesTool(hvnCanvasPlatte::ZoomTool),
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.StartZoomMode(); })},
+         .run = OnCanvas(&hvnCanvasPlatte::StartZoomMode)},
         {.id = Cmd::ToolOrigin,
          .kind = wxITEM_CHECK,
          .icon = "ToolOrigin.png",
@@ -98,10 +98,7 @@ std::vector<Action> ToolbarActions()
          .help = "Nullpunkt festlegen",
          .enabled = WithDocument,
          .checked = UsesTool(hvnCanvasPlatte::OriginTool),
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) {
-             canvas.StartOriginMode();
-             canvas.SetFocus();
-         })},
+         .run = OnCanvas(StartOriginMode)},
         ElementTool(Cmd::ToolHole, "ToolDrilling.png", "ToolDrilling_D.png", "Bohrung einfügen", Hole),
         ElementTool(Cmd::ToolRectHole, "ToolRectHole.png", "ToolRectHole_D.png", "Rechteckigen Durchbruch einfügen",
                     RectHole),

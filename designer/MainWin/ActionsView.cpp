@@ -24,12 +24,6 @@ ActionCondition HelperMode(int mode)
     };
 }
 
-void StartOriginMode(hvnCanvasPlatte& canvas)
-{
-    canvas.StartOriginMode();
-    canvas.SetFocus();
-}
-
 } // namespace
 
 std::vector<Action> ViewActions()
@@ -39,7 +33,7 @@ std::vector<Action> ViewActions()
         {.id = Cmd::ZoomMode,
          .label = "&Vergrößern / Verkleinern\tZ",
          .enabled = WithDocument,
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.StartZoomMode(); })},
+         .run = OnCanvas(&hvnCanvasPlatte::StartZoomMode)},
         {.id = Cmd::Overview,
          .label = "&Übersicht\tStrg+A",
          .enabled = WithDocument,
@@ -139,9 +133,7 @@ std::vector<Action> ViewActions()
          .kind = wxITEM_CHECK,
          .checked = When([](const PageState&) { return GlobalSettings.StandardView; }),
          .run = Call(&MainFrame::OnForceStandardView)},
-        {.id = Cmd::Measure, .label = "Messen\tA", .run = OnCanvas([](hvnCanvasPlatte& canvas) {
-                                                       canvas.StartMeasureMode();
-                                                   })},
+        {.id = Cmd::Measure, .label = "Messen\tA", .run = OnCanvas(&hvnCanvasPlatte::StartMeasureMode)},
         {.id = Cmd::View3D, .label = "3D-Ansicht\tStrg+3", .enabled = WithDocument, .run = Call(&MainFrame::OnView3D)},
         // Administrator items.
         {.id = Cmd::ToggleOrderData,

@@ -20,6 +20,12 @@
 
 namespace {
 
+// What the condition says of the page; nothing without a condition.
+std::optional<bool> Evaluate(const ActionCondition& condition, const PageState& state)
+{
+    return condition ? condition(state) : std::nullopt;
+}
+
 // The states of the menu's items, those of its submenus too, from their
 // actions' conditions; with labels also the state labels.
 void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
@@ -28,10 +34,10 @@ void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
         if (item->IsSeparator())
             continue;
         if (const Action* action = FindAction(item->GetId())) {
-            if (const std::optional<bool> enabled = action->enabled ? action->enabled(state) : std::nullopt)
+            if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
                 item->Enable(*enabled);
             if (item->IsCheckable())
-                if (const std::optional<bool> checked = action->checked ? action->checked(state) : std::nullopt)
+                if (const std::optional<bool> checked = Evaluate(action->checked, state))
                     item->Check(*checked);
             if (labels && action->stateLabel)
                 item->SetItemLabel(action->stateLabel(state));
@@ -50,9 +56,9 @@ void SetToolStates(wxAuiToolBar& toolbar, const PageState& state)
         const Action* action = tool != nullptr ? FindAction(tool->GetId()) : nullptr;
         if (action == nullptr)
             continue;
-        if (const std::optional<bool> enabled = action->enabled ? action->enabled(state) : std::nullopt)
+        if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
             toolbar.EnableTool(action->id, *enabled);
-        if (const std::optional<bool> checked = action->checked ? action->checked(state) : std::nullopt)
+        if (const std::optional<bool> checked = Evaluate(action->checked, state))
             toolbar.ToggleTool(action->id, *checked);
     }
 }

@@ -267,20 +267,19 @@ TEST(EngineLogThreads, SinksAreCalledOneThreadAtATimeAndNotOnceReplaced)
 
 // Working figures made, moved and ended on two threads while a third ends
 // the registry again and again: every figure is registered or detached,
-// never left with an id of an ended registry.
+// never left with an id of an ended registry. ThreadSanitizer and the
+// address checks are what see a figure touch an ended registry; the end
+// checks that a registry serves again afterwards.
 TEST(FigureRegistryThreads, FiguresMeetNoEndedRegistry)
 {
     std::latch start(3);
     std::vector<std::thread> threads;
-    std::vector<std::size_t> detached(2);
     for (std::size_t t = 0; t < 2; ++t)
-        threads.emplace_back([&start, &detached, t] {
+        threads.emplace_back([&start] {
             start.arrive_and_wait();
             for (int i = 0; i < 300; ++i) {
                 AccessPPList made;
                 AccessPPList moved = std::move(made);
-                if (moved.Id() == AccessPPList::noId)
-                    ++detached[t];
             }
         });
     start.arrive_and_wait();

@@ -18,7 +18,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 #include <wx/sizer.h>

@@ -168,10 +168,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     frame->RememberedFolders()[2] = "/changed/";
     // An export of a panel with many holes, still computing when the window
     // is asked to close (some seconds of work; more would only slow the test).
-    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
-    for (int i = 0; i < 60; ++i)
-        holes.emplace_back(20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000);
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(holes);
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(TestSupport::HoleRows(60));
     const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-closing-export.glb";
     std::filesystem::remove(target);
     Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);

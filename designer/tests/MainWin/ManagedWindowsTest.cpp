@@ -10,6 +10,7 @@
 #include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/NativeBoxClicks.h"
+#include "Support/PanelWithHoles.h"
 #include "WindowManager.h"
 
 #include "MainWin/CloseRequestsDuringRuns.h"
@@ -17,7 +18,9 @@
 #include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptingFrame.h"
+#include "Scripting/ScriptingFrameIds.h"
 #include "View3D/StepExports.h"
+#include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
@@ -88,25 +91,6 @@ public:
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 };
 
-// A 100 x 50 mm panel with 60 holes: its 3D export computes for some
-// seconds.
-std::shared_ptr<Halvorn::PWCore::Platte> SlowExportPanel()
-{
-    namespace Core = Halvorn::PWCore;
-    auto panel = std::make_shared<Core::Platte>();
-    auto* outline = static_cast<Core::Border*>(panel->AppendElement(std::make_unique<Core::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Update();
-    for (int i = 0; i < 60; ++i) {
-        Core::Element* hole = panel->AppendElement(std::make_unique<Core::Hole>(panel));
-        hole->SetPosition(Halvorn::Point<long, 3u>{20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000});
-        hole->Update();
-    }
-    return panel;
-}
-
 // The program's script engine with its hooks and the shipped start-up
 // scripts, as the start-up makes it, for as long as it lives; the engine's
 // library ends with it (none starts again in the test program).
@@ -134,7 +118,7 @@ private:
 
 wxTopLevelWindow* ScriptManagerWindow()
 {
-    return dynamic_cast<wxTopLevelWindow*>(wxWindow::FindWindowById(10324));
+    return dynamic_cast<wxTopLevelWindow*>(wxWindow::FindWindowById(WinId::ScriptManager));
 }
 
 // Strg+J typed into the main window, after a click on its empty document
@@ -169,7 +153,8 @@ TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
     const WindowManager manager;
     ShownMainFrame frame;
     ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
-    ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized(); }));
+    // The maximised state comes a moment before the maximised size.
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; }));
     const wxRect screen = wxGetClientDisplayRect();
     EXPECT_GT(frame->GetSize().x, screen.width - 20);
 
@@ -199,11 +184,19 @@ TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
     ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
     wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
     ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const wxSize opened = scripting->GetSize();
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                 PW_SCREENSHOT_DIR "/script-manager-opened.png"));
+    EXPECT_GE(opened.x, 300);
+    EXPECT_GE(opened.y, 600);
+    // Made larger by its lower right corner first, so that the size it
+    // keeps is not the one it opens at.
+    const wxRect framed = WindowManager::FrameRect(*scripting);
+    WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(99, 39));
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return scripting->GetSize() != opened; })) << "not resized";
+    EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
     const wxSize first = scripting->GetSize();
     const wxRect firstFrame = WindowManager::FrameRect(*scripting);
-    EXPECT_TRUE(WindowManager::SaveScreenPicture(firstFrame, PW_SCREENSHOT_DIR "/script-manager-opened.png"));
-    EXPECT_GE(first.x, 300);
-    EXPECT_GE(first.y, 600);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
@@ -275,8 +268,8 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
         AddPage(*frame.get(), "panel.plw", true);
         const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-managed-export.glb";
         std::filesystem::remove(target);
-        Halvorn::PWCore::StepExportHelper::Launch(frame.get(), SlowExportPanel(), wxString::FromUTF8(target.string()),
-                                                  false);
+        Halvorn::PWCore::StepExportHelper::Launch(frame.get(), TestSupport::PanelWithHoles(TestSupport::HoleRows(60)),
+                                                  wxString::FromUTF8(target.string()), false);
         ASSERT_EQ(OpenExportDialogs.size(), 1u);
         {
             TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
@@ -337,8 +330,8 @@ TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
             mouse.MouseClick();
         } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
             steps.Stop();
-            wxCommandEvent stop(wxEVT_BUTTON, 10335);
-            stop.SetEventObject(scripting->FindWindow(10335));
+            wxCommandEvent stop(wxEVT_BUTTON, ScriptManagerIds::Start);
+            stop.SetEventObject(scripting->FindWindow(ScriptManagerIds::Start));
             scripting->ProcessWindowEvent(stop);
         }
     });

@@ -34,4 +34,14 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> PanelWithHoles(
     return panel;
 }
 
+// The positions of count holes in rows of 30, 2 mm apart, from (20, 15) mm:
+// a panel that keeps a 3D export computing for some seconds at 60.
+inline std::vector<std::pair<std::int32_t, std::int32_t>> HoleRows(int count)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
+    for (int i = 0; i < count; ++i)
+        holes.emplace_back(20000 + (i % 30) * 2000, 15000 + (i / 30) * 2000);
+    return holes;
+}
+
 } // namespace TestSupport

@@ -105,8 +105,10 @@ wxString InvalidArticleNames(Expr::Context& context)
             Expr::Is(path, Expr::kStringType)) {
             const wxFileName panel(Expr::ToWxString(static_cast<Expr::StringObject*>(path)->text));
             const wxString file = panel.GetFullName();
-            // A file that is gone, or one that is there and cannot be used.
-            const bool present = panel.FileExists();
+            // A file that is gone, or one that is there and cannot be used,
+            // told apart as the row's own text tells them.
+            const bool present =
+                context.CallSymbol(context.Intern(u"VIEW-PANEL-FILE-PRESENT"), {entry.article}) != Expr::NIL;
             if (file == name)
                 name = wxString::Format(
                     present ? TranslatedText("Datei %s nicht lesbar") : TranslatedText("Datei %s fehlt"), file);
