@@ -5,6 +5,7 @@
 #include "Support/DialogAnswer.h"
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
+#include "Support/ScratchScriptFolder.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
@@ -36,6 +37,7 @@
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
 using TestSupport::DialogAnswer;
+using TestSupport::ScratchScriptFolder;
 using TestSupport::ShownMainFrame;
 using TestSupport::TemporaryFolder;
 using TestSupport::TestSettingsStore;
@@ -259,17 +261,15 @@ TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCl
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const TemporaryFolder scripts;
-    const wxString formerScripts = GlobalSettings.UserScriptPath;
-    GlobalSettings.UserScriptPath = wxString::FromUTF8((scripts.path() / "Scripts").string() + "/");
+    const ScratchScriptFolder scripts;
     ShownMainFrame frame;
     AddPage(*frame.get(), "first.plw", true);
     AddPage(*frame.get(), "second.plw", true);
     auto* manager = new ScriptingFrame(frame.get(), 10324, "Platewright Scripting", wxDefaultPosition, wxSize(900, 700),
                                        wxDEFAULT_FRAME_STYLE);
     manager->Show();
-    std::filesystem::create_directories(scripts.path() / "Scripts");
-    const std::filesystem::path script = scripts.path() / "Scripts" / "drill.pwjs";
+    std::filesystem::create_directories(scripts.scripts());
+    const std::filesystem::path script = scripts.scripts() / "drill.pwjs";
     std::ofstream(script) << "var drilled = 7;\n";
     ASSERT_TRUE(manager->LoadScript(wxString::FromUTF8(script.string())));
     manager->GetEditor()->AppendText("drilled += 3;\n");
@@ -293,7 +293,6 @@ TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCl
     }
     std::ifstream written(script);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "var drilled = 7;\n");
-    GlobalSettings.UserScriptPath = formerScripts;
 }
 
 TEST(DocumentPages, CloseAllFromACanvasKeepsThatCanvas)

@@ -8,6 +8,7 @@
 // and the shipped tools and colour warnings that fill them hold no German.
 #include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
+#include "Support/ProgramLanguage.h"
 #include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -25,7 +26,6 @@
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
-#include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/MessageDef.h"
@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -60,7 +59,6 @@
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/translation.h>
 #include <wx/utils.h>
 
 namespace {
@@ -206,39 +204,6 @@ void CollectMenuTexts(wxMenu& menu, std::set<std::string>& texts)
     }
 }
 
-// The program's catalogues (and the toolkit's) in the language for the
-// object's lifetime; German uses none.
-class Language {
-public:
-    explicit Language(bool english)
-    {
-        auto* translations = new wxTranslations;
-        translations->SetLanguage(english ? wxLANGUAGE_ENGLISH_US : wxLANGUAGE_GERMAN);
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PW_LOCALES_DIR);
-        translations->AddStdCatalog();
-        if (english)
-            for (const char* domain : {"HalvornLib", "MirelEngine", "PWLib", "Platewright"})
-                translations->AddCatalog(domain, wxLANGUAGE_GERMAN);
-        // The test program has no translations of its own to keep.
-        wxTranslations::Set(translations);
-        // The C library's locale as the program's start sets it: GTK's own
-        // buttons follow it, and the texts kept once per language are kept
-        // by it; the edge shapes' labels built again.
-        std::setlocale(LC_ALL, english ? "en_US.UTF-8" : "de_DE.UTF-8");
-        wxSetEnv("LANGUAGE", english ? "en_US" : "de_DE");
-        Halvorn::PWCore::Bevel::ResetShapeChoiceLabels();
-    }
-    ~Language()
-    {
-        wxTranslations::Set(nullptr);
-        std::setlocale(LC_ALL, "C");
-        wxUnsetEnv("LANGUAGE");
-        Halvorn::PWCore::Bevel::ResetShapeChoiceLabels();
-    }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-};
-
 // The wizard's button pressed as the toolkit reports a click on it.
 void Press(wxWindow& window, wxWindowID id)
 {
@@ -279,7 +244,7 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
             if ((inEnglish ? english : german).count(other) == 0)
                 foreign.insert(other);
         }
-        const Language language(inEnglish);
+        const TestSupport::ProgramLanguage language(inEnglish);
         const TestSupport::TestSettingsStore store;
         const TestSupport::AdminLevel admin(0);
         TestSupport::ShownMainFrame frame;
@@ -453,7 +418,7 @@ TEST(Languages, EveryElementCheckHasItsEnglishText)
         {"edge processing", Core::BevelMessageDefs()},
         {"macro category", Core::CategoryObjectMessageDefs()},
     };
-    const Language english(true);
+    const TestSupport::ProgramLanguage english(true);
     for (const auto& table : tables) {
         for (std::size_t number = 0; number < table.defs.size(); ++number) {
             const Core::MessageDef& def = table.defs[number];
@@ -477,7 +442,7 @@ TEST(Languages, EveryElementCheckHasItsEnglishText)
 TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
 {
     namespace Core = Halvorn::PWCore;
-    const Language english(true);
+    const TestSupport::ProgramLanguage english(true);
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
     TestSupport::ShownMainFrame frame;
@@ -534,7 +499,7 @@ TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
 TEST(Languages, TheShippedToolsAndColourWarningsHaveTheirEnglishTexts)
 {
     namespace Core = Halvorn::PWCore;
-    const Language english(true);
+    const TestSupport::ProgramLanguage english(true);
     const wxString shipped = wxString::FromUTF8(PW_SOURCE_DIR "/data/Config/");
     const Core::ToolTable tools(shipped, "Werkzeug");
     ASSERT_GT(tools.GetCount(), 10);

@@ -11,6 +11,8 @@
 #include "Support/MainFrameHarness.h"
 #include "Support/NativeBoxClicks.h"
 #include "Support/PanelWithHoles.h"
+#include "Support/ProgramLanguage.h"
+#include "Support/ScratchScriptFolder.h"
 #include "WindowManager.h"
 
 #include "MainWin/CloseRequestsDuringRuns.h"
@@ -30,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,58 +39,17 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/timer.h>
-#include <wx/translation.h>
 #include <wx/uiaction.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
+using TestSupport::ProgramLanguage;
+using TestSupport::ScratchScriptFolder;
 using TestSupport::ShownMainFrame;
 using TestSupport::TestSettingsStore;
 using TestSupport::WindowManager;
 
 namespace {
-
-// The user's script folder of a test, emptied and put back at its end.
-class ScratchScriptFolder {
-public:
-    ScratchScriptFolder() : former_(GlobalSettings.UserScriptPath)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pw-managed-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            folder_ = pattern;
-        GlobalSettings.UserScriptPath = wxString::FromUTF8((folder_ / "Scripts").string() + "/");
-    }
-    ~ScratchScriptFolder()
-    {
-        GlobalSettings.UserScriptPath = former_;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchScriptFolder(const ScratchScriptFolder&) = delete;
-    ScratchScriptFolder& operator=(const ScratchScriptFolder&) = delete;
-
-private:
-    wxString former_;
-    std::filesystem::path folder_;
-};
-
-// The design program's catalogue in English for the object's lifetime, or
-// none (German).
-class ProgramLanguage {
-public:
-    explicit ProgramLanguage(bool english)
-    {
-        auto* translations = new wxTranslations;
-        translations->SetLanguage(english ? wxLANGUAGE_ENGLISH_US : wxLANGUAGE_GERMAN);
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PW_LOCALES_DIR);
-        if (english)
-            translations->AddCatalog("Platewright", wxLANGUAGE_GERMAN);
-        wxTranslations::Set(translations);
-    }
-    ~ProgramLanguage() { wxTranslations::Set(nullptr); }
-    ProgramLanguage(const ProgramLanguage&) = delete;
-    ProgramLanguage& operator=(const ProgramLanguage&) = delete;
-};
 
 // The program's script engine with its hooks and the shipped start-up
 // scripts, as the start-up makes it, for as long as it lives; the engine's
