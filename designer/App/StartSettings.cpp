@@ -6,6 +6,7 @@
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 
+#include <wx/config.h>
 #include <wx/intl.h>
 
 void LoadStartSettings(const StartOptions& options)
@@ -18,4 +19,12 @@ void LoadStartSettings(const StartOptions& options)
     if (GlobalLocale != nullptr)
         for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
             GlobalLocale->AddCatalog(catalog);
+}
+
+void ReleaseStartSettings()
+{
+    delete SettingsStore;
+    SettingsStore = nullptr;
+    delete GlobalLocale;
+    GlobalLocale = nullptr;
 }

@@ -11,3 +11,7 @@ struct StartOptions;
 // and the program's catalogues into the locale. Without a locale (German) no
 // catalogue is added.
 void LoadStartSettings(const StartOptions& options);
+
+// Lets go of the settings store and the locale LoadStartSettings made (none
+// when they are gone already).
+void ReleaseStartSettings();

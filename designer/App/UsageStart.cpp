@@ -4,16 +4,13 @@
 #include "App/StartSettings.h"
 
 #include "Other/GlobalSettings.h"
-#include "Other/Language.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/config.h>
 #include <wx/init.h>
-#include <wx/intl.h>
 
 namespace {
 
@@ -42,9 +39,6 @@ int RunUsageStart(int argc, char** argv)
     LoadStartSettings(ScanStartOptions(ArgumentsOf(argc, argv)));
     const std::string usage = NarrowUsageText(IsAdminMode());
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
-    delete SettingsStore;
-    SettingsStore = nullptr;
-    delete GlobalLocale;
-    GlobalLocale = nullptr;
+    ReleaseStartSettings();
     return written ? 0 : 1;
 }

@@ -217,10 +217,7 @@ void PlatewrightApp::ReleaseGlobals()
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();
-    delete SettingsStore;
-    SettingsStore = nullptr;
-    delete GlobalLocale;
-    GlobalLocale = nullptr;
+    ReleaseStartSettings();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
     Scripting::ShutdownScriptEngine();
