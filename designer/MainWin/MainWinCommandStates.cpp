@@ -39,8 +39,10 @@ void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
             if (item->IsCheckable())
                 if (const std::optional<bool> checked = Evaluate(action->checked, state))
                     item->Check(*checked);
+            // A label is given to the toolkit only when it changes.
             if (labels && action->stateLabel)
-                item->SetItemLabel(action->stateLabel(state));
+                if (const wxString label = action->stateLabel(state); label != item->GetItemLabel())
+                    item->SetItemLabel(label);
         }
         if (wxMenu* submenu = item->GetSubMenu())
             SetMenuStates(*submenu, state, labels);
