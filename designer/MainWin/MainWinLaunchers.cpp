@@ -72,7 +72,6 @@ void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
         CurrentCanvas->RecalcAndRefresh();
         UpdateErrorPane(CurrentCanvas);
     }
-    Refresh();
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)
