@@ -8,6 +8,29 @@ namespace {
 
 const ActionCondition WithSelection = When([](const PageState& s) { return s.selected > 0; });
 
+// The condition of a test asked only while the precondition holds; without
+// it the item keeps its state.
+template <class Precondition, class Test>
+ActionCondition Provided(Precondition precondition, Test test)
+{
+    return [precondition, test](const PageState& s) -> std::optional<bool> {
+        if (!precondition(s))
+            return std::nullopt;
+        return test(s);
+    };
+}
+
+// The precondition of a command with a document, and of a conversion of a
+// selection that holds something to convert.
+bool HasDocument(const PageState& s)
+{
+    return s.document;
+}
+bool CanConvert(const PageState& s)
+{
+    return s.document && s.convertible;
+}
+
 // The check mark of a production flag the whole selection shares.
 ActionCondition SharesFlag(std::int32_t flag)
 {
@@ -83,37 +106,21 @@ std::vector<Action> SelectionActions()
         // only while the selection holds something to convert.
         {.id = Cmd::ConvertElement,
          .label = "Element umwandeln",
-         .enabled = [](const PageState& s) -> std::optional<bool> {
-             if (!s.document)
-                 return std::nullopt;
-             return s.convertible;
-         }},
+         .enabled = Provided(HasDocument, [](const PageState& s) { return s.convertible; })},
         {.id = Cmd::CutoutsToPockets,
          .label = "Durchbruch in Planfläche",
-         .enabled = [](const PageState& s) -> std::optional<bool> {
-             if (!s.document || !s.convertible)
-                 return std::nullopt;
-             return s.holesOrCutouts;
-         },
+         .enabled = Provided(CanConvert, [](const PageState& s) { return s.holesOrCutouts; }),
          .run = Call(&MainFrame::OnCutoutToPocket)},
         {.id = Cmd::PocketsToCutouts,
          .label = "Planfläche in Durchbruch",
-         .enabled = [](const PageState& s) -> std::optional<bool> {
-             if (!s.document || !s.convertible)
-                 return std::nullopt;
-             return s.pockets;
-         },
+         .enabled = Provided(CanConvert, [](const PageState& s) { return s.pockets; }),
          .run = Call(&MainFrame::OnPocketToCutout)},
         // Combining is off until a document's selection can be combined;
         // without a document only "mit Plattenkontour" is switched off.
         {.id = Cmd::Combine,
          .label = "Kombinieren",
          .startsDisabled = true,
-         .enabled = [](const PageState& s) -> std::optional<bool> {
-             if (!s.document)
-                 return std::nullopt;
-             return s.combineWithOutline || s.combineToNew;
-         }},
+         .enabled = Provided(HasDocument, [](const PageState& s) { return s.combineWithOutline || s.combineToNew; })},
         {.id = Cmd::CombineWithOutline,
          .label = "mit Plattenkontour",
          .startsDisabled = true,
@@ -122,11 +129,7 @@ std::vector<Action> SelectionActions()
         {.id = Cmd::CombineToNewElement,
          .label = "zu neuem Element",
          .startsDisabled = true,
-         .enabled = [](const PageState& s) -> std::optional<bool> {
-             if (!s.document)
-                 return std::nullopt;
-             return s.combineToNew;
-         },
+         .enabled = Provided(HasDocument, [](const PageState& s) { return s.combineToNew; }),
          .run = Call(&MainFrame::OnCombineToNewElement)},
         {.id = Cmd::DeleteSelection,
          .label = "&Löschen\tEntf",
