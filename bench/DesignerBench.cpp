@@ -93,6 +93,14 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     Scripting::MCP::SetMcpServerOptions(noServer);
     const std::filesystem::path settings =
         std::filesystem::temp_directory_path() / (std::string("pw-") + name + "-" + std::to_string(getpid()) + ".conf");
+    // The user's data (the macro library a main window opens) in a folder of
+    // the run's own, not in the folder the run started in.
+    std::string userData = (std::filesystem::temp_directory_path() / (std::string("pw-") + name + "-XXXXXX")).string();
+    if (mkdtemp(userData.data()) == nullptr) {
+        std::fprintf(stderr, "%s: no folder for the user's data\n", name);
+        return 1;
+    }
+    GlobalSettings.UserDataPath = wxString::FromUTF8(userData + "/");
     if (ownSettings)
         SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()), wxString(),
                                          wxCONFIG_USE_LOCAL_FILE);
@@ -105,6 +113,8 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(userData, ignored);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 // The edits a person makes to everything on a big panel at once, on panels of
 // 500 and 5,000 drill holes with every element selected: a step to the right
 // with the arrow key, grouping, a step of the group, a quarter turn of it,
-// copying and pasting it, ungrouping, deleting every hole, and the undo of
-// each, each as its command runs it on the main window's canvas. The holes
+// copying and pasting it, ungrouping, deleting every hole, copying and
+// pasting the loose holes, and the undo of each, each as its command runs it
+// on the main window's canvas. The holes
 // (3 mm, as the drill-hole tool places them) lie on a grid of 100 columns
 // whose steps differ in x and y. The median of the runs of each step is printed at the
 // end with the ratio 5,000 / 500 (10 where a step grows with the panel,
@@ -40,9 +41,10 @@ constexpr int fewHoles = 500;
 constexpr int manyHoles = 5000;
 
 // The steps in the order they run and are listed.
-const char* const stepNames[] = {"nudge all",  "undo nudge",   "group",      "nudge group", "undo nudge group",
-                                 "turn group", "undo turn",    "copy",       "paste",       "undo paste",
-                                 "ungroup",    "undo ungroup", "undo group", "delete",      "undo delete"};
+const char* const stepNames[] = {
+    "nudge all",  "undo nudge", "group",       "nudge group", "undo nudge group", "turn group",
+    "undo turn",  "copy",       "paste",       "undo paste",  "ungroup",          "undo ungroup",
+    "undo group", "delete",     "undo delete", "copy loose",  "paste loose",      "undo paste loose"};
 
 // The seconds of every run, by step and hole count.
 std::map<std::string, std::map<int, std::vector<double>>> samples;
@@ -112,6 +114,10 @@ void BM_GroupEdits(benchmark::State& state)
         panel->SelectAll(false);
         time("delete", [&] { canvas->DeleteSelection(); });
         time("undo delete", [&] { canvas->Undo(); });
+        panel->SelectAll(false);
+        time("copy loose", [&] { canvas->ClipboardCopy(); });
+        time("paste loose", [&] { canvas->ClipboardPaste(); });
+        time("undo paste loose", [&] { canvas->Undo(); });
         finalCount = static_cast<std::size_t>(panel->GetUndoCount());
     }
     state.counters["steps kept"] = static_cast<double>(finalCount);

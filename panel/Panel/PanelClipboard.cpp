@@ -12,7 +12,9 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Halvorn::PWCore {
@@ -23,6 +25,53 @@ namespace {
 constexpr std::int32_t EqualTolerance = 10;
 // A paste onto an equal element moves by this much on both axes.
 constexpr long PasteOffset = 10000;
+
+// The panel's elements by the cell of their position, the cells one more
+// than the tolerance wide: an element within the tolerance of a point lies
+// in the point's cell or one of its eight neighbours. Equal elements are
+// within the tolerance of each other's position.
+class ElementsByCell {
+public:
+    // The top-level elements from first on.
+    explicit ElementsByCell(const Element* first)
+    {
+        for (const Element* e = first; e; e = e->GetNext()) {
+            const Element::Position p = e->GetPosition();
+            cells_[Key(Cell(p.x), Cell(p.y))].push_back(e);
+        }
+    }
+    // Whether some element is equal to the element within the tolerance.
+    bool HoldsEqualOf(const Element& element) const
+    {
+        const Element::Position p = element.GetPosition();
+        const long cx = Cell(p.x), cy = Cell(p.y);
+        for (long x = cx - 1; x <= cx + 1; ++x)
+            for (long y = cy - 1; y <= cy + 1; ++y) {
+                const auto found = cells_.find(Key(x, y));
+                if (found == cells_.end())
+                    continue;
+                for (const Element* e : found->second)
+                    if (element.IsEqual(*e, EqualTolerance))
+                        return true;
+            }
+        return false;
+    }
+
+private:
+    static long Cell(long coordinate)
+    {
+        constexpr long width = EqualTolerance + 1;
+        // Rounded down, also below zero.
+        return coordinate >= 0 ? coordinate / width : -((-coordinate + width - 1) / width);
+    }
+    // Two cells may share a key: the test of equality tells their elements
+    // apart.
+    static std::uint64_t Key(long x, long y)
+    {
+        return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15u ^ static_cast<std::uint64_t>(y);
+    }
+    std::unordered_map<std::uint64_t, std::vector<const Element*>> cells_;
+};
 
 } // namespace
 
@@ -71,11 +120,9 @@ void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelIn
 
     // Away from equal elements: every kept element moves while the current
     // one meets an equal element, which is then looked for anew.
+    const ElementsByCell onPanel(first_);
     for (std::size_t i = 0; i < kept.size();) {
-        bool equal = false;
-        for (const Element* e = first_; e && !equal; e = e->GetNext())
-            equal = kept[i]->IsEqual(*e, EqualTolerance);
-        if (!equal) {
+        if (!onPanel.HoldsEqualOf(*kept[i])) {
             ++i;
             continue;
         }

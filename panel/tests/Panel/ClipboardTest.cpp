@@ -67,6 +67,32 @@ TEST_F(Clipboard, PastesLandTenMillimetresFromTheirEquals)
     EXPECT_EQ(TopLevel().size(), count - 2);
 }
 
+TEST_F(Clipboard, APasteMeetsAnEqualWithinTheToleranceWhereverItLies)
+{
+    // The hole copied at base is pasted after the hole on the panel moved
+    // away from base by minus offset: a copy within 10 micrometres of it is
+    // equal and moves on by 10 mm, one farther stays where it was copied.
+    // The places lie on both sides of zero and of each other in x and y.
+    const struct {
+        long baseX, baseY, dx, dy;
+        bool equal;
+    } cases[] = {
+        {-1, 5, 10, 0, true},    {-1, 5, 11, 0, false},    {21, -12, 7, 7, true},     {21, -12, 8, 7, false},
+        {-22, -33, -6, 8, true}, {-22, -33, 0, -10, true}, {-22, -33, 0, -11, false}, {5003, 7011, -9, -4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.baseX << ", " << c.baseY << " + " << c.dx << ", " << c.dy);
+        first->SetPosition(Point(c.baseX, c.baseY));
+        const Image image = Copy({first});
+        first->SetPosition(Point(c.baseX - c.dx, c.baseY - c.dy));
+        Paste(image);
+        Element* pasted = TopLevel().back();
+        const long away = c.equal ? 10000 : 0;
+        EXPECT_EQ(pasted->GetPosition(), Point(c.baseX + away, c.baseY + away));
+        panel->Undo();
+    }
+}
+
 TEST_F(Clipboard, AWholePanelPastesAllButTheOutlineAndHelpElementsAreTold)
 {
     first->SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
