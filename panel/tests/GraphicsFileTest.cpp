@@ -394,7 +394,11 @@ TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
 // masks and thirty pattern fills whose stream draws a chain of 8,191 forms,
 // a page of 2,000,010 content objects, more than a walk reads, and one of
 // 748 bytes whose content unpacks into 80 MiB, more than a walk decodes,
-// are counted (with a cap far above them) and refused with the message.
+// are counted (with a cap far above them) and refused with the message. A
+// page's content of four streams is read as one, a line between each two
+// ("/F" at the end of one, "Do" at the start of the next: two drawings of
+// the form, one without the lines); an array of content streams holding a
+// number is damage, which another reader may mend otherwise.
 TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
 {
     const char* const refused =
@@ -411,6 +415,8 @@ TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
         {"pattern-fills-245760-draws.pdf", 30 * (1 + 8191), refused},
         {"content-objects-2000010.pdf", cap, refused},
         {"content-unpacking-80-mib.pdf", cap, refused},
+        {"contents-joined-2-draws.pdf", 2, nullptr},
+        {"contents-non-stream.pdf", cap, refused},
     };
     for (const auto& c : cases) {
         const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
