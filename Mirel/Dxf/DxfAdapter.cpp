@@ -215,6 +215,8 @@ void CadFile::DxfAdapter::addPolyline(const DXFLib::DL_PolylineData& data)
     vertexCount_ = data.number;
     vertices_.clear();
     allStraight_ = true;
+    frame_.clear();
+    frameStraight_ = true;
     const bool threeD = !data.lightweight && (data.flags & 8) != 0;
     const bool mesh = !data.lightweight && (data.flags & (16 | 64)) != 0;
     skipEntity_ = !TakeEntity(!threeD && !mesh);
@@ -230,9 +232,12 @@ void CadFile::DxfAdapter::addVertex(const DXFLib::DL_VertexData& data)
     NoteGeometry();
     if (skipEntity_ || (data.flags & (128 | 64)) == 128)
         return;
-    vertices_.push_back({data.x, data.y, data.z, data.bulge});
+    // A spline frame's control point (16) is no point of the curve the
+    // fitted vertices (8) draw.
+    const bool frame = (data.flags & 16) != 0;
+    (frame ? frame_ : vertices_).push_back({data.x, data.y, data.z, data.bulge});
     if (std::fabs(data.bulge) > 1e-6)
-        allStraight_ = false;
+        (frame ? frameStraight_ : allStraight_) = false;
 }
 
 void CadFile::DxfAdapter::endEntity()
@@ -247,6 +252,11 @@ void CadFile::DxfAdapter::FinishPolyline()
 {
     NoteGeometry();
     mirrored_ = polylineMirrored_;
+    // A frame without its fitted vertices is all the drawing holds.
+    if (vertices_.empty()) {
+        vertices_.swap(frame_);
+        allStraight_ = frameStraight_;
+    }
     if (skipEntity_ || vertices_.empty())
         return;
     if ((polylineFlags_ & 1) != 0) {

@@ -164,6 +164,10 @@ private:
     std::vector<DxfBlock> blocks_;
     std::vector<Vertex> vertices_;
     bool allStraight_ = true;
+    // The spline frame's control points of a spline-fitted polyline, which
+    // are drawn only where the polyline has no other vertex.
+    std::vector<Vertex> frame_;
+    bool frameStraight_ = true;
     std::int32_t polylineFlags_ = 0;
     std::uint32_t vertexCount_ = 0;
     std::vector<double> knots_;

@@ -274,7 +274,11 @@ TEST(CadFile, InsertScalesEachAxisThenTurnsAndDrawsOneCopy)
 //  - paper space is left out, the frame, the line and the insert of the
 //    title block (its text was never taken): the panel (10, 20)-(110, 80)
 //    with its hole of radius 5, 320 + 10 pi; the paper space's own block
-//    is never inserted.
+//    is never inserted;
+//  - a spline-fitted polyline draws its fitted vertices (1, 2), (4, 5),
+//    (7, 5), (10, 2), not its frame's control points up to y 9: 3 + 6
+//    sqrt 2; a frame without fitted vertices is drawn: (2, 1), (5, 4),
+//    (9, 1), 3 sqrt 2 + 5.
 TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
 {
     const std::string down = Lines({"210", "0", "220", "0", "230", "-1"});
@@ -338,6 +342,25 @@ TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
          5,
          {}},
         {"paper_space_title_block.dxf", "", 3, "(10,20)(110,80)", 320 + 10 * std::numbers::pi, {3, 0, 0}},
+        {"",
+         Entities({"0",  "POLYLINE", "70", "4",  "0",  "VERTEX", "10", "1",  "20", "2",      "70", "8",
+                   "0",  "VERTEX",   "10", "4",  "20", "5",      "70", "8",  "0",  "VERTEX", "10", "7",
+                   "20", "5",        "70", "8",  "0",  "VERTEX", "10", "10", "20", "2",      "70", "8",
+                   "0",  "VERTEX",   "10", "1",  "20", "2",      "70", "16", "0",  "VERTEX", "10", "3",
+                   "20", "9",        "70", "16", "0",  "VERTEX", "10", "8",  "20", "9",      "70", "16",
+                   "0",  "VERTEX",   "10", "10", "20", "2",      "70", "16", "0",  "SEQEND"}),
+         1,
+         "(1,2)(10,5)",
+         3 + 6 * std::numbers::sqrt2,
+         {}},
+        {"",
+         Entities({"0",  "POLYLINE", "70", "4",      "0",  "VERTEX", "10", "2",  "20", "1",
+                   "70", "16",       "0",  "VERTEX", "10", "5",      "20", "4",  "70", "16",
+                   "0",  "VERTEX",   "10", "9",      "20", "1",      "70", "16", "0",  "SEQEND"}),
+         1,
+         "(2,1)(9,4)",
+         3 * std::numbers::sqrt2 + 5,
+         {}},
     };
     for (const Case& c : cases) {
         const std::string name = c.file.empty() ? c.drawing.substr(0, 40) : c.file;
