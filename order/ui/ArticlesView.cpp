@@ -206,8 +206,20 @@ void ArticlesView::AddFooter()
 
 void ArticlesView::UpdateLabels(Expr::Context& context)
 {
-    for (Updatable_TextLabel* label : labels_)
+    bool cut = false;
+    for (Updatable_TextLabel* label : labels_) {
         label->UpdateValue(context);
+        cut = cut || !label->ShowsWholeText();
+    }
+    // The page's layout gives each label the room of the text it starts
+    // with, which is the text its expression gives now.
+    if (cut && !rebuildAsked_) {
+        rebuildAsked_ = true;
+        CallAfter([this] {
+            rebuildAsked_ = false;
+            UpdateView();
+        });
+    }
 }
 
 void ArticlesView::ResetValue(std::size_t index)

@@ -43,7 +43,9 @@ public:
     // error is shown in the error dialog and leaves the page without labels
     // and reset slots.
     void UpdateView();
-    // Lets every label of the page show its expression's value anew.
+    // Lets every label of the page show its expression's value anew; a text
+    // grown too wide for its label has the page built again once the event
+    // loop is back, which makes room for it.
     void UpdateLabels(Expr::Context& context);
     // Sets the control registered under the index back to its start value;
     // nothing for an index without one.
@@ -117,6 +119,8 @@ private:
     Expr::Symbol* lifebelt_;
     Expr::Context* context_;
     std::vector<Updatable_TextLabel*> labels_;
+    // A rebuild for a label's grown text is on its way.
+    bool rebuildAsked_ = false;
     wxString pageText_;
     std::vector<wxWindow*> madeWidgets_;
     bool sourceViewEnabled_ = false;

@@ -26,3 +26,8 @@ void Updatable_TextLabel::UpdateValue(Expr::Context& context)
     wxLogger(wxLOG_Error, "updatable-widget", 0, "UpdateValue", wxLOG_COMPONENT)
         .Log("Updatable_TextLabel::UpdateValue(): eval'ing updatable_value_expr didn't yield a string.");
 }
+
+bool Updatable_TextLabel::ShowsWholeText() const
+{
+    return GetTextExtent(GetLabel()).GetWidth() <= GetClientSize().GetWidth();
+}

@@ -23,6 +23,8 @@ public:
     // logged as an error and leaves the text. Nothing for NIL. Interpreter
     // errors pass on.
     void UpdateValue(Expr::Context& context);
+    // Whether the label is wide enough for all of its text.
+    bool ShowsWholeText() const;
 
 private:
     Expr::Object* expression_;

@@ -291,11 +291,8 @@ const bool kChangeFocusesTheField = TestSupport::RegisterChild("CheckChangeFocus
 std::string BasketPrices(MainWin* window)
 {
     std::string shown;
-    for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels()) {
-        const wxString text = label->GetLabel();
-        const bool fits = label->GetTextExtent(text).GetWidth() <= label->GetClientSize().GetWidth();
-        shown += (shown.empty() ? "" : " | ") + text.utf8_string() + (fits ? "" : " (cut)");
-    }
+    for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels())
+        shown += (shown.empty() ? "" : " | ") + MainWinTest::ShownText(*label);
     return shown;
 }
 

@@ -45,6 +45,7 @@
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -399,6 +400,15 @@ std::vector<T*> WidgetsOf(wxWindow* page)
         if (auto* widget = dynamic_cast<T*>(child))
             found.push_back(widget);
     return found;
+}
+
+// A label's text as the page shows it, marked " (cut)" where the label is
+// too narrow for all of it.
+inline std::string ShownText(const wxStaticText& label)
+{
+    const wxString text = label.GetLabel();
+    const bool fits = label.GetTextExtent(text).GetWidth() <= label.GetClientSize().GetWidth();
+    return text.utf8_string() + (fits ? "" : " (cut)");
 }
 
 // Lets the actions that the article views queued run.

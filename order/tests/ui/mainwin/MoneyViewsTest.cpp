@@ -1,8 +1,9 @@
 // Panel prices through the basket page as the customer sees it: every row
 // price, the goods, the VAT and the total are what one works out by hand
 // from the unit prices, for prices whose doubles lie just below or just
-// above a cent, for the quantities a customer types and for baskets of more
-// than fifty rows.
+// above a cent, for the quantities a customer types (each price shown whole
+// however much wider than the first its label was made for) and for baskets
+// of more than fifty rows.
 #include "MainWinHarness.h"
 
 #include "ui/ActionWidgets.h"
@@ -40,10 +41,11 @@ std::string PanelFile(int basket, std::size_t row)
 }
 
 // Single rows: 17.20 and 8.20 are doubles just below their cents, 0.07 and
-// 1.10 just above; 0.29, 1.15, 4.35 and 0.57 below.
-const Row kRows[] = {{"17.2", 1},    {"17.2", 3},   {"17.2", 64},   {"17.2", 99},  {"17.2", 100},
-                     {"17.2", 1000}, {"0.29", 100}, {"1.15", 1000}, {"0.07", 99},  {"4.35", 64},
-                     {"1.1", 100},   {"0.57", 3},   {"8.2", 1000},  {"0.07", 1000}};
+// 1.10 just above; 0.29, 1.15, 4.35 and 0.57 below; the most a row may
+// count of a dear panel gives a price far wider than its first.
+const Row kRows[] = {{"17.2", 1},    {"17.2", 3},   {"17.2", 64},   {"17.2", 99},   {"17.2", 100},
+                     {"17.2", 1000}, {"0.29", 100}, {"1.15", 1000}, {"0.07", 99},   {"4.35", 64},
+                     {"1.1", 100},   {"0.57", 3},   {"8.2", 1000},  {"0.07", 1000}, {"172.5", 9999}};
 
 // The baskets of many rows: 56 rows of 17.20 each once, and 52 rows of four
 // prices and quantities in turn.
@@ -61,12 +63,13 @@ std::vector<Row> ManyRows(int basket)
     return rows;
 }
 
-// What the basket page shows: the rows' prices, then goods, VAT and total.
+// What the basket page shows: the rows' prices (a price cut by its label
+// marked so), then goods, VAT and total.
 std::string BasketPage(MainWin* window)
 {
     std::string text;
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
-        text += price->GetLabel().utf8_string() + " ";
+        text += MainWinTest::ShownText(*price) + " ";
     const auto& labels = window->GetSummaryLabels();
     text += "| " + labels[2]->GetLabel().utf8_string() + " + " + labels[5]->GetLabel().utf8_string() + " = " +
             labels[6]->GetLabel().utf8_string();
