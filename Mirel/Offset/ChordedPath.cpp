@@ -47,6 +47,15 @@ double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The polar angle of the point round the centre, in [0, 2 pi): one arc
+// tangent, where the angle from the arc cosine of the normalised x needs a
+// root and an arc cosine.
+double StartAngleAround(const Point<double, 0u>& centre, const Point<double, 0u>& point)
+{
+    const double angle = std::atan2(point.y - centre.y, point.x - centre.x);
+    return angle < 0.0 ? angle + 2.0 * pi : angle;
+}
+
 void Widen(ChordPiece& piece, double x, double y)
 {
     piece.lower = {std::min(piece.lower.x, x), std::min(piece.lower.y, y)};
@@ -184,15 +193,17 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const Point<double, 0u>& to = arcSegment->end;
             if (to == from)
                 return refuse();
-            ChordPiece& piece = pieces_.emplace_back();
-            piece.start = current;
-            piece.end = {to.x, to.y};
-            piece.p0 = parameter;
-            piece.p1 = last;
-            piece.arc = true;
-            piece.sweep = arcSegment->sweep;
-            piece.lower = piece.upper = current;
-            Widen(piece, to.x, to.y);
+            // The fields known at once written once, the others left at
+            // their defaults.
+            ChordPiece& piece =
+                pieces_.emplace_back(ChordPiece{.start = current,
+                                                .end = {to.x, to.y},
+                                                .p0 = parameter,
+                                                .p1 = last,
+                                                .sweep = arcSegment->sweep,
+                                                .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
+                                                .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
+                                                .arc = true});
             // The sine of half the step of a bent piece.
             double half = 0.0;
             try {
@@ -206,17 +217,18 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                         if (rule.count >= 2) {
                             piece.centre = {centre.x, centre.y};
                             piece.radius = radius;
-                            piece.angle0 = Point<double, 0u>::OppositeAngle(centre - from);
+                            piece.angle0 = StartAngleAround(centre, from);
                             piece.step = rule.step;
                             piece.perRadian = 1.0 / std::fabs(rule.step);
                             piece.chords = rule.count;
                             piece.base = first;
                             piece.scale = (last - first) / piece.sweep;
+                            // The sine and cosine of a quarter step give its
+                            // height, the sine of its half and the turn by it.
                             const double quarter = std::sin(rule.step / 4.0);
+                            const double quarterCos = std::cos(rule.step / 4.0);
                             piece.sag = 2.0 * radius * quarter * quarter;
-                            // The turn by the step from the sines of its half
-                            // and its quarter, which are needed anyway.
-                            half = std::sin(rule.step / 2.0);
+                            half = 2.0 * quarter * quarterCos;
                             piece.stepCos = 1.0 - 2.0 * half * half;
                             piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                             ArcBox(piece);
