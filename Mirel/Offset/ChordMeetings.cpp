@@ -712,7 +712,9 @@ private:
             const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
             if (!(mx * mx + my * my > 0.25 * scale * scale))
                 return false;
-            w.half = 0.5 * FastAngle(std::fabs(fx * ty - fy * tx), fx * tx + fy * ty) + fastAngleError;
+            // The chord of an arc leaves its end at half the sweep from the
+            // tangent there: the wedge is half as wide each way.
+            w.half = 0.25 * std::fabs(piece.sweep) + fastAngleError;
             w.x = mx;
             w.y = my;
             return true;
