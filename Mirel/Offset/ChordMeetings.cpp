@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -28,6 +29,8 @@ constexpr double angleMargin = 1e-7;
 constexpr double fastAngleError = 1e-5;
 // The largest error of FastArcCos, with room to spare.
 constexpr double fastArcCosError = 1e-7;
+// Up to this many pieces are paired without sorting them by their boxes.
+constexpr std::size_t fewPieces = 32;
 // More chord pairs than this for two pieces: the pieces cannot tell.
 constexpr std::size_t pairLimit = 4096;
 // The ties of an arc worked out from their angle are this many apart; the
@@ -530,11 +533,13 @@ public:
 
     bool Run()
     {
+        const std::size_t n = pieces_.size();
+        if (n <= fewPieces)
+            return RunOverAllPairs();
         // The pieces by the left side of their boxes, each with that side
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
-        const std::size_t n = pieces_.size();
         if (order.size() < n) {
             order.resize(n);
             open.resize(n);
@@ -574,6 +579,38 @@ public:
     }
 
 private:
+    // Run for a few pieces: every two whose boxes meet, in the order of the
+    // pieces, which costs less than sorting them. The boxes are read from a
+    // list of their own, that of an empty piece turned inside out so that it
+    // meets none.
+    bool RunOverAllPairs()
+    {
+        struct Box {
+            double left, bottom, right, top;
+        };
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        const std::size_t n = pieces_.size();
+        Box boxes[fewPieces];
+        for (std::size_t i = 0; i < n; ++i) {
+            const ChordPiece& piece = pieces_[i];
+            boxes[i] = piece.empty ? Box{infinity, infinity, -infinity, -infinity}
+                                   : Box{piece.lower.x, piece.lower.y, piece.upper.x, piece.upper.y};
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const Box a = boxes[i];
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const Box& b = boxes[j];
+                if (b.right < a.left || a.right < b.left || b.top < a.bottom || a.top < b.bottom)
+                    continue;
+                if (!Pair(i, j))
+                    return false;
+                if (alongCircles_ && !meetings_.empty())
+                    return true;
+            }
+        }
+        return true;
+    }
+
     // The chords of the pieces p (earlier) and q near each other, tested
     // against each other.
     bool Pair(std::size_t pi, std::size_t qi)
