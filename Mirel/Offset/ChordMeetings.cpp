@@ -91,14 +91,32 @@ Window AllChords(const ChordPiece& piece)
     return window;
 }
 
+// The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
+[[gnu::always_inline]] inline double FastAngle(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
+    if (hi == 0.0)
+        return 0.0;
+    const double t = lo / hi, t2 = t * t;
+    double a = t * (0.99997726 +
+                    t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
+    a = ay > ax ? pi / 2.0 - a : a;
+    a = x < 0.0 ? pi - a : a;
+    return y < 0.0 ? -a : a;
+}
+
 // Adds to the window the chords of the bent piece that reach the polar
-// angles around its centre in [alpha, beta] (beta - alpha below 2 pi).
+// angles around its centre in [alpha, beta] (beta - alpha below 2 pi). The
+// angle of the piece's start is known within fastAngleError, by which the
+// range is widened.
 void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& window)
 {
-    alpha -= angleMargin;
-    beta += angleMargin;
+    alpha -= angleMargin + fastAngleError;
+    beta += angleMargin + fastAngleError;
     const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
-    double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
+    const double angle0 = FastAngle(piece.start.y - piece.centre.y, piece.start.x - piece.centre.x);
+    double u = piece.sweep > 0.0 ? alpha - angle0 : angle0 - beta;
     const double width = beta - alpha;
     u = RemainderOf(u, 2.0 * pi);
     if (u < 0.0)
@@ -117,21 +135,6 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
     add(u, u + width);
     if (u + width > 2.0 * pi)
         add(u - 2.0 * pi, u + width - 2.0 * pi);
-}
-
-// The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
-[[gnu::always_inline]] inline double FastAngle(double y, double x)
-{
-    const double ax = std::fabs(x), ay = std::fabs(y);
-    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
-    if (hi == 0.0)
-        return 0.0;
-    const double t = lo / hi, t2 = t * t;
-    double a = t * (0.99997726 +
-                    t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
-    a = ay > ax ? pi / 2.0 - a : a;
-    a = x < 0.0 ? pi - a : a;
-    return y < 0.0 ? -a : a;
 }
 
 // The arc cosine of x in [-1, 1], within fastArcCosError of acos.
@@ -281,8 +284,11 @@ bool AddSweptAngles(const ChordPiece& p, const ChordPiece& q, double margin, Win
     const double nearest = q.radius - q.sag;
     if (!(nearest > 4.0 * margin))
         return false;
-    const double slack = 2.0 * margin / nearest + fastAngleError;
-    const double from = q.sweep > 0.0 ? q.angle0 : q.angle0 + q.sweep;
+    // q's start angle known within fastAngleError, p's as AddAngles takes
+    // it.
+    const double slack = 2.0 * margin / nearest + 3.0 * fastAngleError;
+    const double angle0 = FastAngle(q.start.y - q.centre.y, q.start.x - q.centre.x);
+    const double from = q.sweep > 0.0 ? angle0 : angle0 + q.sweep;
     if (!(std::fabs(q.sweep) + 2.0 * slack < 2.0 * pi - 4.0 * angleMargin))
         return false;
     AddAngles(p, from - slack, from + std::fabs(q.sweep) + slack, window);

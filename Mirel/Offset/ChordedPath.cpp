@@ -47,42 +47,35 @@ double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The polar angle of the point round the centre, in [0, 2 pi): one arc
-// tangent, where the angle from the arc cosine of the normalised x needs a
-// root and an arc cosine.
-double StartAngleAround(const Point<double, 0u>& centre, const Point<double, 0u>& point)
-{
-    const double angle = std::atan2(point.y - centre.y, point.x - centre.x);
-    return angle < 0.0 ? angle + 2.0 * pi : angle;
-}
-
 void Widen(ChordPiece& piece, double x, double y)
 {
     piece.lower = {std::min(piece.lower.x, x), std::min(piece.lower.y, y)};
     piece.upper = {std::max(piece.upper.x, x), std::max(piece.upper.y, y)};
 }
 
-// The axis directions, each with the point of the unit circle there.
-struct Axis {
-    double direction, c, s;
-};
-constexpr Axis axes[4] = {
-    {0.0, 1.0, 0.0}, {pi / 2.0, 0.0, 1.0}, {2.0 * pi / 2.0, -1.0, 0.0}, {3.0 * pi / 2.0, 0.0, -1.0}};
-
 // The box of an arc cut into chords: its ends and the points where it
-// passes an axis direction.
+// passes an axis direction. Taken counter-clockwise (from its end where it
+// runs clockwise), an arc of at most a half turn passes the directions
+// that lie on the left of its first radius and on the right of its last;
+// a longer one those that lie on one of the two sides. The sides of an
+// axis direction are the signs of the radii's coordinates across it.
 void ArcBox(ChordPiece& piece)
 {
-    const double turn = std::fabs(piece.sweep);
     const bool counter = piece.sweep > 0.0;
-    for (const Axis& axis : axes) {
-        double local = counter ? axis.direction - piece.angle0 : piece.angle0 - axis.direction;
-        local = RemainderOf(local, 2.0 * pi);
-        if (local < 0.0)
-            local += 2.0 * pi;
-        if (!(local > turn))
-            Widen(piece, piece.centre.x + piece.radius * axis.c, piece.centre.y + piece.radius * axis.s);
-    }
+    const Spot& first = counter ? piece.start : piece.end;
+    const Spot& last = counter ? piece.end : piece.start;
+    const double fx = first.x - piece.centre.x, fy = first.y - piece.centre.y;
+    const double lx = last.x - piece.centre.x, ly = last.y - piece.centre.y;
+    const bool large = std::fabs(piece.sweep) > pi;
+    const double r = piece.radius;
+    auto pass = [&](bool afterFirst, bool beforeLast, double x, double y) {
+        if (large ? afterFirst || beforeLast : afterFirst && beforeLast)
+            Widen(piece, x, y);
+    };
+    pass(fy <= 0.0, ly >= 0.0, piece.centre.x + r, piece.centre.y);
+    pass(fx >= 0.0, lx <= 0.0, piece.centre.x, piece.centre.y + r);
+    pass(fy >= 0.0, ly <= 0.0, piece.centre.x - r, piece.centre.y);
+    pass(fx <= 0.0, lx >= 0.0, piece.centre.x, piece.centre.y - r);
 }
 
 // The largest magnitude of a coordinate of the box from lower to upper.
@@ -114,8 +107,10 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
         return start;
     if (k >= chords)
         return end;
-    const double angle = angle0 + k * step;
-    return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+    const double angle = k * step;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double x = start.x - centre.x, y = start.y - centre.y;
+    return {centre.x + x * c - y * s, centre.y + x * s + y * c};
 }
 
 void ChordedPath::LeaveRoom()
@@ -217,18 +212,16 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                         if (rule.count >= 2) {
                             piece.centre = {centre.x, centre.y};
                             piece.radius = radius;
-                            piece.angle0 = StartAngleAround(centre, from);
                             piece.step = rule.step;
                             piece.perRadian = 1.0 / std::fabs(rule.step);
                             piece.chords = rule.count;
                             piece.base = first;
                             piece.scale = (last - first) / piece.sweep;
-                            // The sine and cosine of a quarter step give its
-                            // height, the sine of its half and the turn by it.
                             const double quarter = std::sin(rule.step / 4.0);
-                            const double quarterCos = std::cos(rule.step / 4.0);
                             piece.sag = 2.0 * radius * quarter * quarter;
-                            half = 2.0 * quarter * quarterCos;
+                            // The turn by the step from the sines of its half
+                            // and its quarter, which are needed anyway.
+                            half = std::sin(rule.step / 2.0);
                             piece.stepCos = 1.0 - 2.0 * half * half;
                             piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                             ArcBox(piece);

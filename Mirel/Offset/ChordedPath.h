@@ -32,11 +32,11 @@ struct ChordPiece {
     Spot start, end;
     // The parameters of the tie at the start and of the tie at the end.
     double p0 = 0.0, p1 = 0.0;
-    // For an arc cut into several chords: its centre, radius, start angle
-    // and signed step angle, and the parameter of its segment's start with
-    // the parameter per radian of sweep.
+    // For an arc cut into several chords: its centre, radius and signed
+    // step angle, and the parameter of its segment's start with the
+    // parameter per radian of sweep.
     Spot centre;
-    double radius = 0.0, angle0 = 0.0, step = 0.0, base = 0.0, scale = 0.0;
+    double radius = 0.0, step = 0.0, base = 0.0, scale = 0.0;
     // The chords per radian of an arc cut into several (1 over the step's
     // magnitude), 0 for the others.
     double perRadian = 0.0;
@@ -64,7 +64,8 @@ struct ChordPiece {
 
     // Whether the piece is an arc cut into several chords.
     bool Bent() const { return step != 0.0; }
-    // Tie k of the piece (0 the start, chords the end).
+    // Tie k of the piece (0 the start, chords the end): an inner tie of an
+    // arc is its start turned about the centre by k steps.
     Spot PointAt(std::int32_t k) const;
     // Tie k + 1 of an arc turned on from tie k (given as the point): the
     // same as PointAt(k + 1) up to the rounding of the turn.
