@@ -255,7 +255,7 @@ CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
     CircleCrossing result;
     const double r = p.radius;
     const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
-    const double length = std::sqrt(ex * ex + ey * ey);
+    const double length = q.span;
     const double mx = ex / length, my = ey / length;
     const double nx = -my, ny = mx;
     const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
@@ -345,7 +345,7 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
     } else {
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
-        const double length = std::sqrt(ex * ex + ey * ey);
+        const double length = q.span;
         const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
         AddCosineBand(p, FastAngle(ny, nx), (-band - h) / r, (band - h) / r, fastAngleError, window);
@@ -513,7 +513,7 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     const double ex = piece.end.x - piece.start.x, ey = piece.end.y - piece.start.y;
     const double length2 = ex * ex + ey * ey;
     const double along = (point.x - piece.start.x) * ex + (point.y - piece.start.y) * ey;
-    const double reach = (2.0 * band / sine + margin) * std::sqrt(length2);
+    const double reach = (2.0 * band / sine + margin) * piece.span;
     return along < -reach || along > length2 + reach;
 }
 
@@ -751,7 +751,7 @@ private:
             const double tx = -ry * turn, ty = rx * turn;
             // The middle: the directions of the far end and of the tangent
             // added, each times the other's length.
-            const double length = std::sqrt(squared), scale = length * piece.radius;
+            const double length = piece.span, scale = length * piece.radius;
             const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
             if (!(mx * mx + my * my > 0.25 * scale * scale))
                 return false;
@@ -797,9 +797,8 @@ private:
         const ChordPiece& arc = a.Bent() ? a : b;
         if (!(std::fabs(arc.sweep) <= pi))
             return false;
-        const Spot& far = a.Bent() ? b.end : a.start;
-        const double fx = far.x - joint.x, fy = far.y - joint.y;
-        const double length = std::sqrt(fx * fx + fy * fy);
+        // The straight piece's length.
+        const double length = (a.Bent() ? b : a).span;
         const double clear = arc.chordLength * std::sin(std::fabs(arc.step));
         return length + 4.0 * margin_ < 0.25 * clear;
     }

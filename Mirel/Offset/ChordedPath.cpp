@@ -168,6 +168,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                .p0 = parameter,
                                .p1 = first + per * static_cast<double>(k),
                                .chordLength = std::sqrt(dx * dx + dy * dy),
+                               .span = std::sqrt(dx * dx + dy * dy),
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
                                .empty = p.x == current.x && p.y == current.y});
@@ -207,9 +208,13 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 if (!piece.arc)
                     continue;
                 const Point<double, 0u> from = ToPoint(piece.start), to = ToPoint(piece.end);
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                piece.span = std::sqrt(dx * dx + dy * dy);
                 const Arc arc(piece.sweep, from, to);
+                // Surely bent as SurelyBent tells it, from the span.
                 if (!(std::fabs(piece.sweep) <= noSweep) &&
-                    (SurelyBent(piece.sweep, from, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
+                    (ArcHeightBound(piece.sweep, piece.span) > options.tolerance * (1.0 + 1e-9) ||
+                     !arc.IsFlat(options.tolerance))) {
                     const Point<double, 0u> centre = arc.Center();
                     piece.centre = {centre.x, centre.y};
                     piece.radius = PlainDistance(centre, to);
@@ -253,8 +258,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.chordLength = 2.0 * piece.radius * std::fabs(half);
                 ArcBox(piece);
             } else {
-                const double dx = piece.end.x - piece.start.x, dy = piece.end.y - piece.start.y;
-                piece.chordLength = std::sqrt(dx * dx + dy * dy);
+                piece.chordLength = piece.span;
             }
             Grow(piece);
         }

@@ -52,9 +52,11 @@ struct ChordPiece {
     // list, which leaves out a point that repeats the one before.
     std::size_t firstTie = 0, firstEntry = 0;
     // The chord length along the path up to the start tie, the length of
-    // each chord (they are equal along an arc), and the height of each chord
-    // over the arc (0 for a straight piece).
-    double length0 = 0.0, chordLength = 0.0, sag = 0.0;
+    // each chord (they are equal along an arc; that of a piece of one chord
+    // is the root of the squared difference of its ends), the height of
+    // each chord over the arc (0 for a straight piece), and the distance
+    // between the piece's ends, taken the same way.
+    double length0 = 0.0, chordLength = 0.0, sag = 0.0, span = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
     // Set for a piece of an arc segment, and for a straight piece of no
