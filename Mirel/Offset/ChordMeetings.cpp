@@ -803,15 +803,15 @@ private:
         return length + 4.0 * margin_ < 0.25 * clear;
     }
 
-    // The chords of the pieces p (earlier) and q, at least one of them
-    // bent, tested only near the crossings of their curves, found in closed
-    // form: true, with the meetings added, where the curves cross at angles
-    // that tell where all the chords' meetings lie; else false and nothing
-    // added.
-    bool Crossings(std::size_t pi, std::size_t qi)
+    // The chords of the pieces p (earlier, at pk) and q (at qk), at least
+    // one of them bent, tested only near the crossings of their curves,
+    // found in closed form: true, with the meetings added, where the curves
+    // cross at angles that tell where all the chords' meetings lie; else
+    // false and nothing added.
+    bool Crossings(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         const double band = p.sag + q.sag + margin_;
         const ChordPiece& arc = p.Bent() ? p : q;
         const ChordPiece& other = p.Bent() ? q : p;
@@ -880,8 +880,8 @@ private:
                 const Spot a0 = Point(p, kp), a1 = Point(p, kp + 1);
                 const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
                 for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq)
-                    Test(a0, a1, ep, pi, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
-                         qi);
+                    Test(a0, a1, ep, pk, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
+                         qk);
             }
         }
         return true;
