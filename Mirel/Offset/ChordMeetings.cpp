@@ -619,35 +619,35 @@ private:
 
     // The chords of the pieces p (earlier) and q near each other, tested
     // against each other.
-    bool Pair(std::size_t pi, std::size_t qi)
+    bool Pair(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         if (!p.Bent() && !q.Bent()) {
-            Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
+            Test(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
-        return BentPair(pi, qi);
+        return BentPair(pk, qk);
     }
 
     // Pair for pieces of which at least one is bent.
-    bool BentPair(std::size_t pi, std::size_t qi)
+    bool BentPair(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
-        const bool follows = qi == pi + 1, wraps = closed_ && pi == 0 && qi + 1 == pieces_.size();
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
+        const bool follows = qk == pk + 1, wraps = closed_ && pk == 0 && qk + 1 == pieces_.size();
         const bool neighbours = follows || wraps;
-        if (!neighbours && Crossings(pi, qi))
+        if (!neighbours && Crossings(pk, qk))
             return true;
         if (follows != wraps &&
             (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
             // Only the two chords at the joint can meet.
             if (follows)
-                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pi, q.start,
-                     Point(q, 1), q.firstEntry, qi);
+                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
+                     Point(q, 1), q.firstEntry, qk);
             else
-                Test(p.start, Point(p, 1), p.firstEntry, pi, Point(q, q.chords - 1), q.end,
-                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qi);
+                Test(p.start, Point(p, 1), p.firstEntry, pk, Point(q, q.chords - 1), q.end,
+                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qk);
             return true;
         }
         Window onP, onQ;
@@ -703,8 +703,8 @@ private:
                 for (std::size_t wq = 0; wq < onQ.count; ++wq) {
                     const ChordRange& rq = onQ.ranges[wq];
                     for (std::int32_t kq = rq.k0; kq <= rq.k1; ++kq, ++at)
-                        Test(a0, a1, ep, pi, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
-                             qi);
+                        Test(a0, a1, ep, pk, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
+                             qk);
                     ++at;
                 }
                 a0 = a1;
@@ -887,16 +887,16 @@ private:
         return true;
     }
 
-    // Tests the chord ep of the piece pi against the chord eq of the later
-    // piece qi (so ep < eq), each from its first point to its second in path
+    // Tests the chord ep of the piece pk against the chord eq of the later
+    // piece qk (so ep < eq), each from its first point to its second in path
     // order.
-    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
-              std::size_t eq, std::size_t qi)
+    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pk, const Spot& q0, const Spot& q1,
+              std::size_t eq, std::size_t qk)
     {
         const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
         const Contact meet = MeetChords(p0, p1, q0, q1, neighbours, margin_);
         if (meet.met)
-            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
+            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pk, qk, p0, p1, q0, q1});
     }
 
     // Tie k of the piece. The inner ties of an arc are worked out a block
