@@ -161,14 +161,15 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 const Point<double, 0u>& p = run->points[k - 1];
                 // Each field written once, an arc's left at their defaults.
                 const double dx = p.x - current.x, dy = p.y - current.y;
+                const double length = std::sqrt(dx * dx + dy * dy);
                 const double margin = BoxMargin(current, p);
                 const ChordPiece& piece = pieces_.emplace_back(
                     ChordPiece{.start = current,
                                .end = {p.x, p.y},
                                .p0 = parameter,
                                .p1 = first + per * static_cast<double>(k),
-                               .chordLength = std::sqrt(dx * dx + dy * dy),
-                               .span = std::sqrt(dx * dx + dy * dy),
+                               .chordLength = length,
+                               .span = length,
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
                                .empty = p.x == current.x && p.y == current.y});
@@ -250,9 +251,11 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             if (piece.Bent()) {
                 const double quarter = std::sin(piece.step / 4.0);
                 piece.sag = 2.0 * piece.radius * quarter * quarter;
-                // The turn by the step from the sines of its half and its
-                // quarter, which are needed anyway.
-                const double half = std::sin(piece.step / 2.0);
+                // The sine of the half step from the sine and cosine of the
+                // quarter step (a small angle, whose cosine the root of one
+                // less the squared sine gives), and the turn by the step
+                // from the sines of its half and its quarter.
+                const double half = 2.0 * quarter * std::sqrt(1.0 - quarter * quarter);
                 piece.stepCos = 1.0 - 2.0 * half * half;
                 piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                 piece.chordLength = 2.0 * piece.radius * std::fabs(half);
