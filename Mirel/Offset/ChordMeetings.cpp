@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -28,6 +29,8 @@ constexpr double angleMargin = 1e-7;
 constexpr double fastAngleError = 1e-5;
 // The largest error of FastArcCos, with room to spare.
 constexpr double fastArcCosError = 1e-7;
+// Up to this many pieces are paired without sorting them by their boxes.
+constexpr std::size_t fewPieces = 32;
 // More chord pairs than this for two pieces: the pieces cannot tell.
 constexpr std::size_t pairLimit = 4096;
 // The ties of an arc worked out from their angle are this many apart; the
@@ -88,14 +91,32 @@ Window AllChords(const ChordPiece& piece)
     return window;
 }
 
+// The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
+[[gnu::always_inline]] inline double FastAngle(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
+    if (hi == 0.0)
+        return 0.0;
+    const double t = lo / hi, t2 = t * t;
+    double a = t * (0.99997726 +
+                    t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
+    a = ay > ax ? pi / 2.0 - a : a;
+    a = x < 0.0 ? pi - a : a;
+    return y < 0.0 ? -a : a;
+}
+
 // Adds to the window the chords of the bent piece that reach the polar
-// angles around its centre in [alpha, beta] (beta - alpha below 2 pi).
+// angles around its centre in [alpha, beta] (beta - alpha below 2 pi). The
+// angle of the piece's start is known within fastAngleError, by which the
+// range is widened.
 void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& window)
 {
-    alpha -= angleMargin;
-    beta += angleMargin;
+    alpha -= angleMargin + fastAngleError;
+    beta += angleMargin + fastAngleError;
     const double turn = std::fabs(piece.sweep), perRadian = piece.perRadian;
-    double u = piece.sweep > 0.0 ? alpha - piece.angle0 : piece.angle0 - beta;
+    const double angle0 = FastAngle(piece.start.y - piece.centre.y, piece.start.x - piece.centre.x);
+    double u = piece.sweep > 0.0 ? alpha - angle0 : angle0 - beta;
     const double width = beta - alpha;
     u = RemainderOf(u, 2.0 * pi);
     if (u < 0.0)
@@ -114,21 +135,6 @@ void AddAngles(const ChordPiece& piece, double alpha, double beta, Window& windo
     add(u, u + width);
     if (u + width > 2.0 * pi)
         add(u - 2.0 * pi, u + width - 2.0 * pi);
-}
-
-// The polar angle of (x, y) in [-pi, pi], within fastAngleError of atan2.
-[[gnu::always_inline]] inline double FastAngle(double y, double x)
-{
-    const double ax = std::fabs(x), ay = std::fabs(y);
-    const double lo = std::min(ax, ay), hi = std::max(ax, ay);
-    if (hi == 0.0)
-        return 0.0;
-    const double t = lo / hi, t2 = t * t;
-    double a = t * (0.99997726 +
-                    t2 * (-0.33262347 + t2 * (0.19354346 + t2 * (-0.11643287 + t2 * (0.05265332 + t2 * -0.01172120)))));
-    a = ay > ax ? pi / 2.0 - a : a;
-    a = x < 0.0 ? pi - a : a;
-    return y < 0.0 ? -a : a;
 }
 
 // The arc cosine of x in [-1, 1], within fastArcCosError of acos.
@@ -249,7 +255,7 @@ CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
     CircleCrossing result;
     const double r = p.radius;
     const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
-    const double length = std::sqrt(ex * ex + ey * ey);
+    const double length = q.span;
     const double mx = ex / length, my = ey / length;
     const double nx = -my, ny = mx;
     const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
@@ -278,8 +284,11 @@ bool AddSweptAngles(const ChordPiece& p, const ChordPiece& q, double margin, Win
     const double nearest = q.radius - q.sag;
     if (!(nearest > 4.0 * margin))
         return false;
-    const double slack = 2.0 * margin / nearest + fastAngleError;
-    const double from = q.sweep > 0.0 ? q.angle0 : q.angle0 + q.sweep;
+    // q's start angle known within fastAngleError, p's as AddAngles takes
+    // it.
+    const double slack = 2.0 * margin / nearest + 3.0 * fastAngleError;
+    const double angle0 = FastAngle(q.start.y - q.centre.y, q.start.x - q.centre.x);
+    const double from = q.sweep > 0.0 ? angle0 : angle0 + q.sweep;
     if (!(std::fabs(q.sweep) + 2.0 * slack < 2.0 * pi - 4.0 * angleMargin))
         return false;
     AddAngles(p, from - slack, from + std::fabs(q.sweep) + slack, window);
@@ -336,7 +345,7 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
     } else {
         // p's points Y whose distance from q's line is at most the band.
         const double ex = q.end.x - q.start.x, ey = q.end.y - q.start.y;
-        const double length = std::sqrt(ex * ex + ey * ey);
+        const double length = q.span;
         const double nx = -ey / length, ny = ex / length;
         const double h = nx * (p.centre.x - q.start.x) + ny * (p.centre.y - q.start.y);
         AddCosineBand(p, FastAngle(ny, nx), (-band - h) / r, (band - h) / r, fastAngleError, window);
@@ -504,7 +513,7 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double
     const double ex = piece.end.x - piece.start.x, ey = piece.end.y - piece.start.y;
     const double length2 = ex * ex + ey * ey;
     const double along = (point.x - piece.start.x) * ex + (point.y - piece.start.y) * ey;
-    const double reach = (2.0 * band / sine + margin) * std::sqrt(length2);
+    const double reach = (2.0 * band / sine + margin) * piece.span;
     return along < -reach || along > length2 + reach;
 }
 
@@ -530,11 +539,13 @@ public:
 
     bool Run()
     {
+        const std::size_t n = pieces_.size();
+        if (n <= fewPieces)
+            return RunOverAllPairs();
         // The pieces by the left side of their boxes, each with that side
         // beside it, so that the sort reads no piece.
         thread_local std::vector<LeftSide> order;
         thread_local std::vector<std::size_t> open;
-        const std::size_t n = pieces_.size();
         if (order.size() < n) {
             order.resize(n);
             open.resize(n);
@@ -574,37 +585,69 @@ public:
     }
 
 private:
+    // Run for a few pieces: every two whose boxes meet, in the order of the
+    // pieces, which costs less than sorting them. The boxes are read from a
+    // list of their own, that of an empty piece turned inside out so that it
+    // meets none.
+    bool RunOverAllPairs()
+    {
+        struct Box {
+            double left, bottom, right, top;
+        };
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        const std::size_t n = pieces_.size();
+        Box boxes[fewPieces];
+        for (std::size_t i = 0; i < n; ++i) {
+            const ChordPiece& piece = pieces_[i];
+            boxes[i] = piece.empty ? Box{infinity, infinity, -infinity, -infinity}
+                                   : Box{piece.lower.x, piece.lower.y, piece.upper.x, piece.upper.y};
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const Box a = boxes[i];
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const Box& b = boxes[j];
+                if (b.right < a.left || a.right < b.left || b.top < a.bottom || a.top < b.bottom)
+                    continue;
+                if (!Pair(i, j))
+                    return false;
+                if (alongCircles_ && !meetings_.empty())
+                    return true;
+            }
+        }
+        return true;
+    }
+
     // The chords of the pieces p (earlier) and q near each other, tested
     // against each other.
-    bool Pair(std::size_t pi, std::size_t qi)
+    bool Pair(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         if (!p.Bent() && !q.Bent()) {
-            Test(p.start, p.end, p.firstEntry, pi, q.start, q.end, q.firstEntry, qi);
+            Test(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
-        return BentPair(pi, qi);
+        return BentPair(pk, qk);
     }
 
     // Pair for pieces of which at least one is bent.
-    bool BentPair(std::size_t pi, std::size_t qi)
+    bool BentPair(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
-        const bool follows = qi == pi + 1, wraps = closed_ && pi == 0 && qi + 1 == pieces_.size();
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
+        const bool follows = qk == pk + 1, wraps = closed_ && pk == 0 && qk + 1 == pieces_.size();
         const bool neighbours = follows || wraps;
-        if (!neighbours && Crossings(pi, qi))
+        if (!neighbours && Crossings(pk, qk))
             return true;
         if (follows != wraps &&
             (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
             // Only the two chords at the joint can meet.
             if (follows)
-                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pi, q.start,
-                     Point(q, 1), q.firstEntry, qi);
+                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
+                     Point(q, 1), q.firstEntry, qk);
             else
-                Test(p.start, Point(p, 1), p.firstEntry, pi, Point(q, q.chords - 1), q.end,
-                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qi);
+                Test(p.start, Point(p, 1), p.firstEntry, pk, Point(q, q.chords - 1), q.end,
+                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qk);
             return true;
         }
         Window onP, onQ;
@@ -660,8 +703,8 @@ private:
                 for (std::size_t wq = 0; wq < onQ.count; ++wq) {
                     const ChordRange& rq = onQ.ranges[wq];
                     for (std::int32_t kq = rq.k0; kq <= rq.k1; ++kq, ++at)
-                        Test(a0, a1, ep, pi, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
-                             qi);
+                        Test(a0, a1, ep, pk, qPoints[at], qPoints[at + 1], q.firstEntry + static_cast<std::size_t>(kq),
+                             qk);
                     ++at;
                 }
                 a0 = a1;
@@ -708,11 +751,13 @@ private:
             const double tx = -ry * turn, ty = rx * turn;
             // The middle: the directions of the far end and of the tangent
             // added, each times the other's length.
-            const double length = std::sqrt(squared), scale = length * piece.radius;
+            const double length = piece.span, scale = length * piece.radius;
             const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
             if (!(mx * mx + my * my > 0.25 * scale * scale))
                 return false;
-            w.half = 0.5 * FastAngle(std::fabs(fx * ty - fy * tx), fx * tx + fy * ty) + fastAngleError;
+            // The chord of an arc leaves its end at half the sweep from the
+            // tangent there: the wedge is half as wide each way.
+            w.half = 0.25 * std::fabs(piece.sweep) + fastAngleError;
             w.x = mx;
             w.y = my;
             return true;
@@ -752,22 +797,21 @@ private:
         const ChordPiece& arc = a.Bent() ? a : b;
         if (!(std::fabs(arc.sweep) <= pi))
             return false;
-        const Spot& far = a.Bent() ? b.end : a.start;
-        const double fx = far.x - joint.x, fy = far.y - joint.y;
-        const double length = std::sqrt(fx * fx + fy * fy);
+        // The straight piece's length.
+        const double length = (a.Bent() ? b : a).span;
         const double clear = arc.chordLength * std::sin(std::fabs(arc.step));
         return length + 4.0 * margin_ < 0.25 * clear;
     }
 
-    // The chords of the pieces p (earlier) and q, at least one of them
-    // bent, tested only near the crossings of their curves, found in closed
-    // form: true, with the meetings added, where the curves cross at angles
-    // that tell where all the chords' meetings lie; else false and nothing
-    // added.
-    bool Crossings(std::size_t pi, std::size_t qi)
+    // The chords of the pieces p (earlier, at pk) and q (at qk), at least
+    // one of them bent, tested only near the crossings of their curves,
+    // found in closed form: true, with the meetings added, where the curves
+    // cross at angles that tell where all the chords' meetings lie; else
+    // false and nothing added.
+    bool Crossings(std::size_t pk, std::size_t qk)
     {
-        const ChordPiece& p = pieces_[pi];
-        const ChordPiece& q = pieces_[qi];
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         const double band = p.sag + q.sag + margin_;
         const ChordPiece& arc = p.Bent() ? p : q;
         const ChordPiece& other = p.Bent() ? q : p;
@@ -836,23 +880,23 @@ private:
                 const Spot a0 = Point(p, kp), a1 = Point(p, kp + 1);
                 const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
                 for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq)
-                    Test(a0, a1, ep, pi, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
-                         qi);
+                    Test(a0, a1, ep, pk, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
+                         qk);
             }
         }
         return true;
     }
 
-    // Tests the chord ep of the piece pi against the chord eq of the later
-    // piece qi (so ep < eq), each from its first point to its second in path
+    // Tests the chord ep of the piece pk against the chord eq of the later
+    // piece qk (so ep < eq), each from its first point to its second in path
     // order.
-    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pi, const Spot& q0, const Spot& q1,
-              std::size_t eq, std::size_t qi)
+    void Test(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pk, const Spot& q0, const Spot& q1,
+              std::size_t eq, std::size_t qk)
     {
         const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
         const Contact meet = MeetChords(p0, p1, q0, q1, neighbours, margin_);
         if (meet.met)
-            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pi, qi, p0, p1, q0, q1});
+            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pk, qk, p0, p1, q0, q1});
     }
 
     // Tie k of the piece. The inner ties of an arc are worked out a block

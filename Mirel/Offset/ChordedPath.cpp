@@ -53,27 +53,29 @@ void Widen(ChordPiece& piece, double x, double y)
     piece.upper = {std::max(piece.upper.x, x), std::max(piece.upper.y, y)};
 }
 
-// The axis directions, each with the point of the unit circle there.
-struct Axis {
-    double direction, c, s;
-};
-constexpr Axis axes[4] = {
-    {0.0, 1.0, 0.0}, {pi / 2.0, 0.0, 1.0}, {2.0 * pi / 2.0, -1.0, 0.0}, {3.0 * pi / 2.0, 0.0, -1.0}};
-
 // The box of an arc cut into chords: its ends and the points where it
-// passes an axis direction.
+// passes an axis direction. Taken counter-clockwise (from its end where it
+// runs clockwise), an arc of at most a half turn passes the directions
+// that lie on the left of its first radius and on the right of its last;
+// a longer one those that lie on one of the two sides. The sides of an
+// axis direction are the signs of the radii's coordinates across it.
 void ArcBox(ChordPiece& piece)
 {
-    const double turn = std::fabs(piece.sweep);
     const bool counter = piece.sweep > 0.0;
-    for (const Axis& axis : axes) {
-        double local = counter ? axis.direction - piece.angle0 : piece.angle0 - axis.direction;
-        local = RemainderOf(local, 2.0 * pi);
-        if (local < 0.0)
-            local += 2.0 * pi;
-        if (!(local > turn))
-            Widen(piece, piece.centre.x + piece.radius * axis.c, piece.centre.y + piece.radius * axis.s);
-    }
+    const Spot& first = counter ? piece.start : piece.end;
+    const Spot& last = counter ? piece.end : piece.start;
+    const double fx = first.x - piece.centre.x, fy = first.y - piece.centre.y;
+    const double lx = last.x - piece.centre.x, ly = last.y - piece.centre.y;
+    const bool large = std::fabs(piece.sweep) > pi;
+    const double r = piece.radius;
+    auto pass = [&](bool afterFirst, bool beforeLast, double x, double y) {
+        if (large ? afterFirst || beforeLast : afterFirst && beforeLast)
+            Widen(piece, x, y);
+    };
+    pass(fy <= 0.0, ly >= 0.0, piece.centre.x + r, piece.centre.y);
+    pass(fx >= 0.0, lx <= 0.0, piece.centre.x, piece.centre.y + r);
+    pass(fy >= 0.0, ly <= 0.0, piece.centre.x - r, piece.centre.y);
+    pass(fx <= 0.0, lx >= 0.0, piece.centre.x, piece.centre.y - r);
 }
 
 // The largest magnitude of a coordinate of the box from lower to upper.
@@ -105,8 +107,10 @@ ChordPiece::Spot ChordPiece::PointAt(std::int32_t k) const
         return start;
     if (k >= chords)
         return end;
-    const double angle = angle0 + k * step;
-    return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+    const double angle = k * step;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double x = start.x - centre.x, y = start.y - centre.y;
+    return {centre.x + x * c - y * s, centre.y + x * s + y * c};
 }
 
 void ChordedPath::LeaveRoom()
@@ -134,27 +138,16 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     const double n = static_cast<double>(segmentCount);
     const double w = n / n;
     Spot current = startPoint_;
-    double parameter = 0.0, length = 0.0;
-    std::size_t tie = 0, entry = 0, index = 0;
-    auto add = [&](ChordPiece& piece) {
-        piece.firstTie = tie;
-        piece.firstEntry = entry;
-        piece.length0 = length;
-        tie += static_cast<std::size_t>(piece.chords);
-        if (!piece.empty) {
-            entry += static_cast<std::size_t>(piece.chords);
-            length += piece.chords * piece.chordLength;
-        }
-        parameter = piece.p1;
-        current = piece.end;
-        reach_ = std::max(reach_, BoxReach(piece.lower, piece.upper));
-    };
+    double parameter = 0.0;
+    std::size_t index = 0, arcs = 0;
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {
         const auto* run = std::get_if<Path::SeqPolyline>(&segment);
         count += run ? run->points.size() : 1;
     }
     pieces_.reserve(count);
+    // The pieces in order: the straight ones whole, the arcs with their
+    // ends, parameters, sweep and the box of their ends.
     for (const Path::Segment& segment : path.Segments()) {
         const double i = static_cast<double>(index);
         const double first = i * w, last = (i + 1.0) * w;
@@ -168,72 +161,125 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 const Point<double, 0u>& p = run->points[k - 1];
                 // Each field written once, an arc's left at their defaults.
                 const double dx = p.x - current.x, dy = p.y - current.y;
+                const double length = std::sqrt(dx * dx + dy * dy);
                 const double margin = BoxMargin(current, p);
-                add(pieces_.emplace_back(
+                const ChordPiece& piece = pieces_.emplace_back(
                     ChordPiece{.start = current,
                                .end = {p.x, p.y},
                                .p0 = parameter,
                                .p1 = first + per * static_cast<double>(k),
-                               .chordLength = std::sqrt(dx * dx + dy * dy),
+                               .chordLength = length,
+                               .span = length,
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
-                               .empty = p.x == current.x && p.y == current.y}));
+                               .empty = p.x == current.x && p.y == current.y});
+                parameter = piece.p1;
+                current = piece.end;
             }
         } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
-            const Point<double, 0u> from = ToPoint(current);
             const Point<double, 0u>& to = arcSegment->end;
-            if (to == from)
+            if (to == ToPoint(current))
                 return refuse();
-            ChordPiece& piece = pieces_.emplace_back();
-            piece.start = current;
-            piece.end = {to.x, to.y};
-            piece.p0 = parameter;
-            piece.p1 = last;
-            piece.arc = true;
-            piece.sweep = arcSegment->sweep;
-            piece.lower = piece.upper = current;
-            Widen(piece, to.x, to.y);
-            // The sine of half the step of a bent piece.
-            double half = 0.0;
-            try {
-                const Arc arc(piece.sweep, from, to);
-                if (!(std::fabs(piece.sweep) <= noSweep) &&
-                    (SurelyBent(piece.sweep, current, to, options.tolerance) || !arc.IsFlat(options.tolerance))) {
-                    const Point<double, 0u> centre = arc.Center();
-                    const double radius = PlainDistance(centre, to);
-                    if (!(std::fabs(radius) < tinyRadius)) {
-                        const ArcStep rule(ProjectionBasedMethod, options, radius, piece.sweep);
-                        if (rule.count >= 2) {
-                            piece.centre = {centre.x, centre.y};
-                            piece.radius = radius;
-                            piece.angle0 = Point<double, 0u>::OppositeAngle(centre - from);
-                            piece.step = rule.step;
-                            piece.perRadian = 1.0 / std::fabs(rule.step);
-                            piece.chords = rule.count;
-                            piece.base = first;
-                            piece.scale = (last - first) / piece.sweep;
-                            const double quarter = std::sin(rule.step / 4.0);
-                            piece.sag = 2.0 * radius * quarter * quarter;
-                            // The turn by the step from the sines of its half
-                            // and its quarter, which are needed anyway.
-                            half = std::sin(rule.step / 2.0);
-                            piece.stepCos = 1.0 - 2.0 * half * half;
-                            piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
-                            ArcBox(piece);
-                        }
-                    }
-                }
-            } catch (const Error&) {
-                return refuse();
-            }
-            const double dx = to.x - current.x, dy = to.y - current.y;
-            piece.chordLength = piece.Bent() ? 2.0 * piece.radius * std::fabs(half) : std::sqrt(dx * dx + dy * dy);
-            Grow(piece);
-            add(piece);
+            // The parameter of the segment's start kept as the base until
+            // the arc is known to be bent.
+            pieces_.emplace_back(ChordPiece{.start = current,
+                                            .end = {to.x, to.y},
+                                            .p0 = parameter,
+                                            .p1 = last,
+                                            .base = first,
+                                            .sweep = arcSegment->sweep,
+                                            .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
+                                            .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
+                                            .arc = true});
+            ++arcs;
+            parameter = last;
+            current = {to.x, to.y};
         } else {
             return refuse();
         }
         ++index;
+    }
+    // The arcs worked out one step over all of them at a time: the roots
+    // and arc functions of one arc need not wait for those of the arc
+    // before. First the centre and radius of each arc higher than the
+    // tolerance over its chord.
+    if (arcs != 0) {
+        try {
+            for (ChordPiece& piece : pieces_) {
+                if (!piece.arc)
+                    continue;
+                const Point<double, 0u> from = ToPoint(piece.start), to = ToPoint(piece.end);
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                piece.span = std::sqrt(dx * dx + dy * dy);
+                const Arc arc(piece.sweep, from, to);
+                // Surely bent as SurelyBent tells it, from the span.
+                if (!(std::fabs(piece.sweep) <= noSweep) &&
+                    (ArcHeightBound(piece.sweep, piece.span) > options.tolerance * (1.0 + 1e-9) ||
+                     !arc.IsFlat(options.tolerance))) {
+                    const Point<double, 0u> centre = arc.Center();
+                    piece.centre = {centre.x, centre.y};
+                    piece.radius = PlainDistance(centre, to);
+                }
+            }
+        } catch (const Error&) {
+            return refuse();
+        }
+        // The chords of each: an arc of a radius too small, or of fewer
+        // than two chords, is taken as its chord.
+        for (ChordPiece& piece : pieces_) {
+            if (!piece.arc)
+                continue;
+            const double radius = piece.radius;
+            const ArcStep rule = radius != 0.0 && !(std::fabs(radius) < tinyRadius)
+                                     ? ArcStep(ProjectionBasedMethod, options, radius, piece.sweep)
+                                     : ArcStep();
+            if (rule.count >= 2) {
+                piece.step = rule.step;
+                piece.perRadian = 1.0 / std::fabs(rule.step);
+                piece.chords = rule.count;
+                piece.scale = (piece.p1 - piece.base) / piece.sweep;
+            } else {
+                piece.centre = {};
+                piece.radius = 0.0;
+                piece.base = 0.0;
+            }
+        }
+        // The heights, turns, chords and boxes.
+        for (ChordPiece& piece : pieces_) {
+            if (!piece.arc)
+                continue;
+            if (piece.Bent()) {
+                const double quarter = std::sin(piece.step / 4.0);
+                piece.sag = 2.0 * piece.radius * quarter * quarter;
+                // The sine of the half step from the sine and cosine of the
+                // quarter step (a small angle, whose cosine the root of one
+                // less the squared sine gives), and the turn by the step
+                // from the sines of its half and its quarter.
+                const double half = 2.0 * quarter * std::sqrt(1.0 - quarter * quarter);
+                piece.stepCos = 1.0 - 2.0 * half * half;
+                piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
+                piece.chordLength = 2.0 * piece.radius * std::fabs(half);
+                ArcBox(piece);
+            } else {
+                piece.chordLength = piece.span;
+            }
+            Grow(piece);
+        }
+    }
+    // The positions in the tie and length lists and the lengths up to
+    // each piece.
+    double length = 0.0;
+    std::size_t tie = 0, entry = 0;
+    for (ChordPiece& piece : pieces_) {
+        piece.firstTie = tie;
+        piece.firstEntry = entry;
+        piece.length0 = length;
+        tie += static_cast<std::size_t>(piece.chords);
+        if (!piece.empty) {
+            entry += static_cast<std::size_t>(piece.chords);
+            length += piece.chords * piece.chordLength;
+        }
+        reach_ = std::max(reach_, BoxReach(piece.lower, piece.upper));
     }
     tieCount_ = tie + 1;
     entryCount_ = entry + 1;

@@ -32,11 +32,11 @@ struct ChordPiece {
     Spot start, end;
     // The parameters of the tie at the start and of the tie at the end.
     double p0 = 0.0, p1 = 0.0;
-    // For an arc cut into several chords: its centre, radius, start angle
-    // and signed step angle, and the parameter of its segment's start with
-    // the parameter per radian of sweep.
+    // For an arc cut into several chords: its centre, radius and signed
+    // step angle, and the parameter of its segment's start with the
+    // parameter per radian of sweep.
     Spot centre;
-    double radius = 0.0, angle0 = 0.0, step = 0.0, base = 0.0, scale = 0.0;
+    double radius = 0.0, step = 0.0, base = 0.0, scale = 0.0;
     // The chords per radian of an arc cut into several (1 over the step's
     // magnitude), 0 for the others.
     double perRadian = 0.0;
@@ -52,9 +52,11 @@ struct ChordPiece {
     // list, which leaves out a point that repeats the one before.
     std::size_t firstTie = 0, firstEntry = 0;
     // The chord length along the path up to the start tie, the length of
-    // each chord (they are equal along an arc), and the height of each chord
-    // over the arc (0 for a straight piece).
-    double length0 = 0.0, chordLength = 0.0, sag = 0.0;
+    // each chord (they are equal along an arc; that of a piece of one chord
+    // is the root of the squared difference of its ends), the height of
+    // each chord over the arc (0 for a straight piece), and the distance
+    // between the piece's ends, taken the same way.
+    double length0 = 0.0, chordLength = 0.0, sag = 0.0, span = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
     // Set for a piece of an arc segment, and for a straight piece of no
@@ -64,7 +66,8 @@ struct ChordPiece {
 
     // Whether the piece is an arc cut into several chords.
     bool Bent() const { return step != 0.0; }
-    // Tie k of the piece (0 the start, chords the end).
+    // Tie k of the piece (0 the start, chords the end): an inner tie of an
+    // arc is its start turned about the centre by k steps.
     Spot PointAt(std::int32_t k) const;
     // Tie k + 1 of an arc turned on from tie k (given as the point): the
     // same as PointAt(k + 1) up to the rounding of the turn.

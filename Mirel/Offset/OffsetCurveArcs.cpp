@@ -4,6 +4,7 @@
 #include "Support/Goof.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Halvorn {
 
@@ -26,6 +27,24 @@ double PlainLength(double x, double y)
 double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
 {
     return PlainLength(b.x - a.x, b.y - a.y);
+}
+
+// The centre of the arc of the sweep between the points, as Arc::Center
+// gives it, from the tangent of a quarter of the sweep (not 0) instead of
+// the tangent of its half: a centre at the start for ends that coincide,
+// the middle of the chord for a tiny chord or almost a half turn, else the
+// middle moved across the chord by half its length over tan(sweep / 2).
+Point<double, 0u> CentreOfArc(const Point<double, 0u>& from, const Point<double, 0u>& to, double sweep,
+                              double quarterTan)
+{
+    constexpr double coincidence = 1e-12, shortChord = 1e-7, chordSweep = 1e-7;
+    const double dx = std::fabs(to.x - from.x), dy = std::fabs(to.y - from.y);
+    if (dx <= coincidence && dy <= coincidence)
+        return from;
+    double h = 0.0;
+    if (std::fmax(dx, dy) > shortChord && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
+        h = (1.0 - quarterTan * quarterTan) / (4.0 * quarterTan);
+    return (from + to) / 2.0 + h * Point<double, 0u>(from.y - to.y, to.x - from.x);
 }
 
 // p moved by d to the right of the direction of travel t. A zero tangent
@@ -101,7 +120,7 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
             throw SizeZeroError();
         // Each end moves along its radius, to the right of travel: outwards
         // by d on a counter-clockwise arc. No angle is needed for that.
-        const Point<double, 0u> centre = arc.Center();
+        const Point<double, 0u> centre = CentreOfArc(from, to, sweep, quarterTan);
         radius = PlainDistance(centre, to);
         radiusKnown = true;
         if (radius == 0.0)

@@ -17,6 +17,23 @@ Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& t
 Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further, double d,
                     const OffsetTolerance& tolerance)
 {
+    Path result(OffsetPolylineStart(start, further, d));
+    AppendOffsetPolyline(result, start, further, d, tolerance);
+    return result;
+}
+
+Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further,
+                                      double d)
+{
+    if (further.empty() || further.front() == start)
+        throw SizeZeroError();
+    return start + ChordNormalOffset(start, further.front(), d);
+}
+
+Point<double, 0u> AppendOffsetPolyline(Path& path, const Point<double, 0u>& start,
+                                       const std::vector<Point<double, 0u>>& further, double d,
+                                       const OffsetTolerance& tolerance)
+{
     if (further.empty() || further.front() == start)
         throw SizeZeroError();
 
@@ -25,11 +42,10 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
     // out when the line's end is reached.
     Point<double, 0u> corner = further.front();
     Point<double, 0u> normal = ChordNormalOffset(start, corner, d);
-    Path result(start + normal);
     // A corner that is not rounded adds up to three points to the run (the
-    // end of the line before, the corner, the start of the next): the first
-    // run has room for a short polyline's, so that it is not moved as it
-    // grows; a longer one grows as usual.
+    // end of the line before, the corner, the start of the next): a new
+    // first run has room for a short polyline's, so that it is not moved as
+    // it grows; a longer one grows as usual.
     constexpr std::size_t firstRunRoom = 64;
     const std::size_t room = std::min(3 * further.size() + 1, firstRunRoom);
     for (auto it = further.begin() + 1; it != further.end(); ++it) {
@@ -37,13 +53,14 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
             continue;
         const Point<double, 0u> next = ChordNormalOffset(corner, *it, d);
         const Point<double, 0u> prevEnd = corner + normal;
-        result.LineTo(prevEnd, room);
-        JoinAtCorner(result, prevEnd, prevEnd, corner + next, corner, d >= 0.0, tolerance);
+        path.LineTo(prevEnd, room);
+        JoinAtCorner(path, prevEnd, prevEnd, corner + next, corner, d >= 0.0, tolerance);
         corner = *it;
         normal = next;
     }
-    result.LineTo(corner + normal);
-    return result;
+    const Point<double, 0u> end = corner + normal;
+    path.LineTo(end);
+    return end;
 }
 
 } // namespace Halvorn

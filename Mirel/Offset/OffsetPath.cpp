@@ -4,6 +4,7 @@
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
 #include "Offset/OffsetCurveArcs.h"
+#include "Offset/OffsetCurvePolyline.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -137,17 +138,35 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
             if (const auto* run = std::get_if<Path::SeqPolyline>(&segment)) {
                 const Point<double, 0u> from = start;
                 start = run->points.empty() ? start : run->points.back();
-                add(OffsetPolyline(from, run->points, d, tolerance), start);
+                // Joined and put on the result directly, as add puts the
+                // run's offset there.
+                const Point<double, 0u> first = OffsetPolylineStart(from, run->points, d);
+                if (!started) {
+                    result = Path(first);
+                    started = true;
+                } else {
+                    JoinAtCorner(result, previousEnd, first, previousSource, d >= 0.0, tolerance);
+                }
+                previousEnd = AppendOffsetPolyline(result, from, run->points, d, tolerance);
+                previousSource = start;
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
                 const Arc curve(arc->sweep, start, arc->end);
                 start = arc->end;
                 const ArcOffset offset = OffsetArcEnds(curve, d, tolerance);
-                Path piece(offset.start);
+                // Joined and put on the result directly, as add puts a piece
+                // of the one segment there.
+                if (!started) {
+                    result = Path(offset.start);
+                    started = true;
+                } else {
+                    JoinAtCorner(result, previousEnd, offset.start, previousSource, d >= 0.0, tolerance);
+                }
                 if (offset.straight)
-                    piece.LineTo(offset.end);
+                    result.LineTo(offset.end);
                 else
-                    piece.AppendArc(Path::SeqArc(offset.end, arc->sweep));
-                add(std::move(piece), start);
+                    result.AppendArc(Path::SeqArc(offset.end, arc->sweep));
+                previousEnd = offset.end;
+                previousSource = start;
             } else if (const auto* circle = std::get_if<Path::SeqCircle>(&segment)) {
                 // A whole circle stays one, round the same centre, unless it
                 // collapses.

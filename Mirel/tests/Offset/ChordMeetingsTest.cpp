@@ -3,11 +3,13 @@
 // chords lie: near its start, in each of its middle stretches, near its
 // end, and along an arc of a few chords. A half circle is crossed by a
 // straight piece from its centre through each of its chords in turn; every
-// meeting's chord ends must be the ties of its entries.
+// meeting's chord ends must be the ties of its entries. A crossing near
+// the gap of an arc of almost a whole turn meets the arc's last chords.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordMeetings.h"
 #include "Offset/ChordedPath.h"
+#include "Offset/LoopDetection.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,55 @@ TEST(ChordMeetingsTest, MeetingsCarryTheTiesOfTheirChordsAlongAnArc)
                 ExpectTie(pieces, m.second + 1, m.second1, where + ": second chord's end");
             }
             EXPECT_TRUE(crossed) << where;
+        }
+    }
+}
+
+// A straight piece crosses an arc of almost a whole turn at a small angle
+// just before the arc's end, where the chords near the crossing lie at the
+// arc's end and not at its start, which is as near round the centre: the
+// pieces give the loops the whole linearisation gives, with the crossing
+// piece first on the path and after several others.
+TEST(ChordMeetingsTest, ACrossingNearTheGapOfAnAlmostWholeTurnMeetsTheArcsLastChords)
+{
+    const P centre(3, -2);
+    const double radius = 10, startAngle = 0.3, gap = 0.004;
+    const P arcStart = centre + radius * P(std::cos(startAngle), std::sin(startAngle));
+    const P arcEnd = centre + radius * P(std::cos(startAngle - gap), std::sin(startAngle - gap));
+    for (const double before : {0.002, 0.004}) {
+        // The crossing point on the arc, the piece through it at an angle
+        // of sine 0.05 to the arc, going in towards the arc's last chords
+        // and ending before it would leave the circle again.
+        const double at = startAngle - gap - before;
+        const P cross = centre + radius * P(std::cos(at), std::sin(at));
+        const P tangent(-std::sin(at), std::cos(at)), outward(std::cos(at), std::sin(at));
+        const double sine = 0.05;
+        const P along = -tangent * std::sqrt(1 - sine * sine) - outward * sine;
+        const P outside = cross - along * 2.0, inside = cross + along * 0.5;
+        for (const int leadIn : {0, 5}) {
+            const std::string where =
+                "before " + std::to_string(before) + ", " + std::to_string(leadIn) + " pieces first";
+            // Straight pieces away from the circle up to the crossing piece,
+            // then in to the arc's start, the arc, and back.
+            std::vector<P> lead;
+            for (int k = 0; k < leadIn; ++k)
+                lead.emplace_back(outside.x + 1.5 * (leadIn - k), outside.y + 4.0 + 0.25 * (leadIn - k) * k);
+            Path closed(lead.empty() ? outside : lead.front());
+            for (std::size_t k = 1; k < lead.size(); ++k)
+                closed.LineTo(lead[k]);
+            if (!lead.empty())
+                closed.LineTo(outside);
+            closed.LineTo(inside);
+            closed.LineTo(arcStart);
+            closed.AppendArc(Path::SeqArc(arcEnd, 2 * pi - gap));
+            const LoopDetection whole(closed, true, FineLinearizeOptions, true);
+            const LoopDetection pieces(closed, true, FineLinearizeOptions);
+            ASSERT_FALSE(whole.Loops().empty()) << where;
+            ASSERT_EQ(pieces.Loops().size(), whole.Loops().size()) << where;
+            for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+                EXPECT_NEAR(pieces.Loops()[i].size, whole.Loops()[i].size, 1e-6) << where << " loop " << i;
+                ExpectNear(pieces.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, where);
+            }
         }
     }
 }

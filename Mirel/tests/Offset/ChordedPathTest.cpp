@@ -1,0 +1,87 @@
+// The pieces of a chorded path: the box of an arc piece holds the arc and
+// every tie, and reaches no further than the arc's own extremes (by a
+// nanometre's margin), for arcs off the origin of either sense, shorter and
+// longer than a half turn, with ends on an axis direction or between; its
+// inner ties lie on the arc, a step apart from the start.
+#include "OffsetTestSupport.h"
+
+#include "Offset/ChordedPath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace Halvorn;
+using namespace OffsetTestSupport;
+
+namespace {
+
+struct ArcCase {
+    const char* name;
+    double startAngle; // of the start round the centre
+    double sweep;
+};
+
+const ArcCase arcCases[] = {
+    {"quarter from an axis", 0.0, pi / 2},
+    {"quarter back from an axis", pi / 2, -pi / 2},
+    {"short across the x axis", -0.3, 0.7},
+    {"short clockwise across the y axis", 1.9, -0.6},
+    {"within a quadrant", 0.2, 1.1},
+    {"half turn from below", -pi / 2, pi},
+    {"three quarters across three axes", 0.4, 1.5 * pi},
+    {"long clockwise", 2.5, -1.7 * pi},
+    {"almost a whole turn", 1.0, 1.95 * pi},
+};
+
+} // namespace
+
+TEST(ChordedPathTest, ArcPiecesHoldTheirArcWithinTheirBoxes)
+{
+    const P centre(7.5, -3.25);
+    const double radius = 4.75;
+    for (const ArcCase& c : arcCases) {
+        const P from = centre + radius * P(std::cos(c.startAngle), std::sin(c.startAngle));
+        const double end = c.startAngle + c.sweep;
+        const P to = centre + radius * P(std::cos(end), std::sin(end));
+        Path path(from);
+        path.AppendArc(Path::SeqArc(to, c.sweep));
+        ChordedPath chorded;
+        ASSERT_TRUE(chorded.Build(path, FineLinearizeOptions)) << c.name;
+        ASSERT_EQ(chorded.Pieces().size(), 1u) << c.name;
+        const ChordPiece& piece = chorded.Pieces().front();
+        ASSERT_TRUE(piece.Bent()) << c.name;
+
+        // The arc's own box, from many points along it.
+        double left = from.x, right = from.x, bottom = from.y, top = from.y;
+        for (int k = 1; k <= 20000; ++k) {
+            const double a = c.startAngle + c.sweep * k / 20000;
+            const P q = centre + radius * P(std::cos(a), std::sin(a));
+            left = std::min(left, q.x);
+            right = std::max(right, q.x);
+            bottom = std::min(bottom, q.y);
+            top = std::max(top, q.y);
+        }
+        const double slack = 1e-6;
+        EXPECT_LE(piece.lower.x, left) << c.name;
+        EXPECT_LE(piece.lower.y, bottom) << c.name;
+        EXPECT_GE(piece.upper.x, right) << c.name;
+        EXPECT_GE(piece.upper.y, top) << c.name;
+        EXPECT_GT(piece.lower.x, left - slack) << c.name;
+        EXPECT_GT(piece.lower.y, bottom - slack) << c.name;
+        EXPECT_LT(piece.upper.x, right + slack) << c.name;
+        EXPECT_LT(piece.upper.y, top + slack) << c.name;
+
+        for (std::int32_t k = 0; k <= piece.chords; ++k) {
+            const ChordPiece::Spot tie = piece.PointAt(k);
+            const std::string where = std::string(c.name) + ", tie " + std::to_string(k);
+            EXPECT_TRUE(tie.x >= piece.lower.x && tie.x <= piece.upper.x && tie.y >= piece.lower.y &&
+                        tie.y <= piece.upper.y)
+                << where;
+            const double a = c.startAngle + piece.step * std::min(k, piece.chords);
+            ExpectNear(P(tie.x, tie.y), centre + radius * P(std::cos(a), std::sin(a)), 1e-9, where);
+        }
+    }
+}
