@@ -145,14 +145,14 @@ public:
 
     // Inserts the edge after every entry whose key is not above the key,
     // with its reach now; gives its place.
-    iterator emplace(double key, P edge)
+    [[gnu::always_inline]] iterator emplace(double key, P edge)
     {
         const EdgeReach reach = ReachOf(*edge);
         return emplace(key, std::move(edge), reach);
     }
 
     // As emplace, with the reach the edge is known to have.
-    iterator emplace(double key, P edge, const EdgeReach& reach)
+    [[gnu::always_inline]] iterator emplace(double key, P edge, const EdgeReach& reach)
     {
         span_ = Joined(span_, reach);
         // Mostly the edges come in order of their keys: the short way is kept

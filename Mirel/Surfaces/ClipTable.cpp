@@ -723,14 +723,22 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     if (const ClipEdge<X>* next = edge->successor.get())
         PrefetchWhole(next);
     auto start = StartNode(edge->bottom.x);
-    bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
-    // A node just left of the start is as close as one just right of it.
-    if (start != scanNodes.begin()) {
-        const auto left = std::prev(start);
-        const double gap = edge->bottom.x - left->first;
-        if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
-            start = left;
-            snapped = true;
+    // Mostly a bound goes on from the node its last edge ended at, which
+    // holds no upward edge yet: the edge starts exactly there, no other
+    // node is nearer, and the node holds no edge to test.
+    const bool ontoEmptyNode =
+        start != scanNodes.end() && start->first == edge->bottom.x && start->second.upward.empty();
+    bool snapped = ontoEmptyNode;
+    if (!ontoEmptyNode) {
+        snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
+        // A node just left of the start is as close as one just right of it.
+        if (start != scanNodes.begin()) {
+            const auto left = std::prev(start);
+            const double gap = edge->bottom.x - left->first;
+            if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
+                start = left;
+                snapped = true;
+            }
         }
     }
     bool cont = true;
@@ -852,15 +860,18 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         edge->bottom.x = n.x;
         edge->UpdateSlope();
         readEdge();
-        const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
-        cont = true;
-        if (testForward(n, p))
-            return nullptr;
-        const bool rightOpen = cont;
-        cont = true;
-        if (testBackward(n, p))
-            return nullptr;
-        const bool leftOpen = cont;
+        bool rightOpen = true, leftOpen = true;
+        if (!ontoEmptyNode) {
+            const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
+            cont = true;
+            if (testForward(n, p))
+                return nullptr;
+            rightOpen = cont;
+            cont = true;
+            if (testBackward(n, p))
+                return nullptr;
+            leftOpen = cont;
+        }
         cont = true;
         if (rightOpen && testRight(std::next(start)))
             return nullptr;
