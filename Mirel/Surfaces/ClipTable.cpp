@@ -1077,8 +1077,18 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     for (const Continuing& c : continuing_) {
         startPlace_ = c.place;
         startMoves_ = scanNodes.Moves();
-        if (InsertBound(std::move(c.edge->successor)))
+        // Mostly the bound goes on with an edge that is not horizontal: it
+        // enters at once, as InsertBound would enter it.
+        if (!c.edge->successor->IsHorizontal()) {
+            if (ScanNode* node = InsertActive(std::move(c.edge->successor))) {
+                touched_.push_back(node->x);
+                touchedPlaces_.push_back(activePlace_);
+            } else {
+                changed = true;
+            }
+        } else if (InsertBound(std::move(c.edge->successor))) {
             changed = true;
+        }
     }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
