@@ -382,7 +382,7 @@ public:
     // span whenever it holds for one holding it, so that a run passed over
     // by its span is passed over node by node too.
     template <class Passes>
-    std::size_t NextNotPassed(std::size_t from, const Passes& passes) const
+    [[gnu::always_inline]] std::size_t NextNotPassed(std::size_t from, const Passes& passes) const
     {
         std::size_t i = from;
         for (const std::size_t near = std::min(from + nearNodes, count_); i < near; ++i)

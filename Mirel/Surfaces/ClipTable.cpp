@@ -754,7 +754,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // whose x range misses the new edge's is passed over by its kept reach
     // as CheckIntersection would give up on it, without the call or reading
     // the edge. go is the continue flag; true when the two were merged.
-    auto test = [&](ScanNode& node, std::size_t place, bool& go) {
+    auto test = [&](ScanNode & node, std::size_t place, bool& go) __attribute__((always_inline))
+    {
         const EdgeReach& b = node.upward.Reach(place);
         if (aMax < b.minX || aMin > b.maxX) {
             go = aTop > b.topY;
