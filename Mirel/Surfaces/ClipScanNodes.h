@@ -461,7 +461,7 @@ public:
             Widen(begin() + static_cast<std::ptrdiff_t>(place));
     }
     // Widen for the node at the place.
-    void Widen(iterator node)
+    [[gnu::always_inline]] void Widen(iterator node)
     {
         const auto place = static_cast<std::size_t>(node - begin());
         const std::size_t run = place / runLength;
