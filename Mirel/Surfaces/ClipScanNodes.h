@@ -43,8 +43,15 @@ auto KeyedLowerBound(Items& items, double key)
 
 } // namespace Detail
 
+template <class P>
+class ReachedList;
+
 template <class V>
 class KeyedList {
+    // A reached list hands its entries over in their storage.
+    template <class P>
+    friend class ReachedList;
+
 public:
     using value_type = std::pair<double, V>;
     using iterator = typename std::vector<value_type>::iterator;
@@ -197,6 +204,17 @@ public:
     void clear()
     {
         items_.clear();
+        reaches_.clear();
+        span_ = EdgeSpan{};
+    }
+
+    // Moves the one entry of this list, under the key, into the list, which
+    // must be empty: the two exchange their entries' storage, and this list
+    // is left empty.
+    void MoveSoleEntryTo(KeyedList<P>& target, double key)
+    {
+        target.items_.swap(items_);
+        target.items_.front().first = key;
         reaches_.clear();
         span_ = EdgeSpan{};
     }

@@ -568,11 +568,8 @@ bool ClipTable<X>::MoveColumnsInPlace()
         node.x = e;
         const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
-            const double key = -reach.slope;
-            EdgePtr edge = std::move(node.upward.begin()->second);
-            ClipEdge<X>* const ending = edge.get();
-            node.upward.clear();
-            node.ending.emplace(key, std::move(edge));
+            ClipEdge<X>* const ending = node.upward.begin()->second.get();
+            node.upward.MoveSoleEntryTo(node.ending, -reach.slope);
             if (ending->successor)
                 continuing_.push_back({ending, place});
         } else {

@@ -197,6 +197,30 @@ TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
     ExpectReach(list.Span(), -8.0, 8.5, 20.0);
 }
 
+TEST(ClipScanNodesTest, SoleEntryMovesToAnEmptyKeyedListUnderItsNewKey)
+{
+    ReachStub a = Stub(3.5, -1.25, -2.0, 6.0), b = Stub(-4.0, 2.5, 7.5, 9.0);
+    ReachedList<ReachStub*> upward;
+    KeyedList<ReachStub*> ending;
+    // Storage that held entries before, as the sweep's lists do.
+    ending.emplace(1.0, &b);
+    ending.clear();
+    upward.emplace(-0.75, &a);
+    upward.MoveSoleEntryTo(ending, 2.25);
+    ASSERT_EQ(ending.size(), 1u);
+    EXPECT_EQ(ending.begin()->first, 2.25);
+    EXPECT_EQ(ending.begin()->second, &a);
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(upward.empty());
+    ExpectReach(upward.Span(), infinity, -infinity, -infinity);
+    // The emptied list takes entries again, with their reaches.
+    upward.emplace(0.5, &b);
+    ASSERT_EQ(upward.size(), 1u);
+    EXPECT_EQ(upward.begin()->second, &b);
+    ExpectReachOf(upward.Reach(0), b);
+    ExpectReach(upward.Span(), -4.0, 7.5, 9.0);
+}
+
 namespace {
 
 // A node that is only its span.
