@@ -1094,10 +1094,20 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         if (InsertBound(std::move(edge)))
             changed = true;
     }
+    // Where a bound went on through a vertex, the upward edge takes the
+    // side of the edge that ended; the classification gives every upward
+    // edge its side anew should anything else have changed.
+    boundaryGoingOn_.clear();
     for (std::size_t i = 0; i < touched_.size() && !changed; ++i) {
-        const ScanNode& node = TouchedNode(i);
-        if (node.upward.size() != 1 || node.ending.size() != 1)
+        ScanNode& node = TouchedNode(i);
+        if (node.upward.size() != 1 || node.ending.size() != 1) {
             changed = true;
+            break;
+        }
+        ClipEdge<X>& up = *node.upward.begin()->second;
+        up.side = node.ending.begin()->second->side;
+        if (up.side == 1 || up.side == 2)
+            boundaryGoingOn_.push_back(i);
     }
     if (changed) {
         ClassifyAndPair(tree);
@@ -1106,17 +1116,14 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (std::size_t i = 0; i < touched_.size(); ++i) {
+    for (const std::size_t i : boundaryGoingOn_) {
         ScanNode& node = TouchedNode(i);
         ClipEdge<X>& up = *node.upward.begin()->second;
         const ClipEdge<X>& down = *node.ending.begin()->second;
-        up.side = down.side;
-        if (up.side == 1 || up.side == 2) {
-            if (!down.polygon)
-                throw Error("edge without output polygon found");
-            ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
-            up.polygon = down.polygon;
-        }
+        if (!down.polygon)
+            throw Error("edge without output polygon found");
+        ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
+        up.polygon = down.polygon;
     }
     for (auto& [x, node] : scanNodes) {
         if (!node.upward.empty())

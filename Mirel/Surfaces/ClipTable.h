@@ -187,6 +187,8 @@ private:
     std::vector<double> touched_;
     std::vector<std::size_t> touchedPlaces_;
     std::size_t touchedMoves_ = 0;
+    // Which of them hold a boundary that goes on, while the step pairs them.
+    std::vector<std::size_t> boundaryGoingOn_;
     // The place of the node InsertActive last gave.
     std::size_t activePlace_ = 0;
     // The node where a bound went on through a vertex, by its place when
