@@ -36,15 +36,16 @@ void Prefetch(const void* p)
 #endif
 }
 
-// Asks for every cache line that holds a part of the object.
+// Asks for every cache line that holds a part of the object: points a line
+// apart and the last byte, so that the count is known at compile time.
 template <class T>
 void PrefetchWhole(const T* object)
 {
-    constexpr std::uintptr_t line = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(line - 1);
-    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
-    for (std::uintptr_t at = first; at <= last; at += line)
-        Prefetch(reinterpret_cast<const void*>(at));
+    constexpr std::size_t line = 64;
+    const char* const bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += line)
+        Prefetch(bytes + offset);
+    Prefetch(bytes + sizeof(T) - 1);
 }
 
 bool InUnitRange(double t)
