@@ -356,6 +356,20 @@ public:
         suffixFrom_ = noSuffix;
         ++moves_;
     }
+    // As Reposition where every entry of xs is a number: every node stays,
+    // at its place.
+    template <class Visit>
+    void RepositionAll(const std::vector<double>& xs, const Visit& visit)
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            visit(entries_[i].second, xs[i]);
+            entries_[i].first = xs[i];
+            xs_[i] = xs[i];
+        }
+        keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
+        ++moves_;
+    }
 
     void swap(ScanNodeList& other)
     {

@@ -540,10 +540,12 @@ bool ClipTable<X>::MoveColumnsInPlace()
     xs.resize(scanNodes.size());
     double* x = xs.data();
     double lastX = -std::numeric_limits<double>::infinity();
+    bool someLeave = false;
     for (auto& [oldX, node] : scanNodes) {
         const std::size_t count = node.upward.size();
         if (count == 0) {
             *x++ = std::numeric_limits<double>::quiet_NaN();
+            someLeave = true;
             continue;
         }
         if (count != 1)
@@ -563,7 +565,7 @@ bool ClipTable<X>::MoveColumnsInPlace()
     // is walked, at its place in the moved list.
     continuing_.clear();
     std::size_t place = 0;
-    scanNodes.Reposition(xs, [this, y, &place](ScanNode& node, double e) {
+    const auto move = [this, y, &place](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
@@ -578,7 +580,11 @@ bool ClipTable<X>::MoveColumnsInPlace()
             node.upward.SetKey(0, reach.slope);
         }
         ++place;
-    });
+    };
+    if (someLeave)
+        scanNodes.Reposition(xs, move);
+    else
+        scanNodes.RepositionAll(xs, move);
     continuingListed_ = true;
     return true;
 }
