@@ -170,12 +170,10 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
-    std::vector<std::pair<std::size_t, std::size_t>>& pairs = pairs_;
-    pairs.clear();
-    for (std::size_t k = 0; k + 1 < walk.size(); ++k)
-        pairs.emplace_back(walk[k], walk[k + 1]);
-    if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
-        pairs.emplace_back(walk.back(), walk.front());
+    // The edges run between consecutive vertices of the walk; a closed path
+    // whose ends differ gets the edge back to its first vertex too.
+    const std::size_t edgeCount =
+        walk.size() - 1 + (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())) ? 1 : 0);
 
     // Each edge's pointer goes to the one place that holds it (its
     // predecessor in the bound, or the bound's start); the rest of the walk
@@ -187,7 +185,8 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     ClipEdge<X>* first = nullptr;
     // The edge made before.
     ClipEdge<X>* previous = nullptr;
-    for (const auto& [from, to] : pairs) {
+    for (std::size_t k = 0; k < edgeCount; ++k) {
+        const std::size_t from = walk[k], to = k + 1 < walk.size() ? walk[k + 1] : walk.front();
         EdgePtr made = blocks_.Make();
         ClipEdge<X>* const edge = made.get();
         // The ends and their positions are chosen first and written once.

@@ -177,10 +177,9 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
-    // The storage of AddPath's walk over a path's distinct vertices and of
-    // the edges' vertex pairs, kept from path to path.
+    // The storage of AddPath's walk over a path's distinct vertices, kept
+    // from path to path.
     std::vector<std::size_t> walk_;
-    std::vector<std::pair<std::size_t, std::size_t>> pairs_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays
     // at touchedMoves_.
