@@ -43,8 +43,15 @@ auto KeyedLowerBound(Items& items, double key)
 
 } // namespace Detail
 
+template <class P>
+class ReachedList;
+
 template <class V>
 class KeyedList {
+    // A reached list hands its entries over in their storage.
+    template <class P>
+    friend class ReachedList;
+
 public:
     using value_type = std::pair<double, V>;
     using iterator = typename std::vector<value_type>::iterator;
@@ -145,14 +152,14 @@ public:
 
     // Inserts the edge after every entry whose key is not above the key,
     // with its reach now; gives its place.
-    iterator emplace(double key, P edge)
+    [[gnu::always_inline]] iterator emplace(double key, P edge)
     {
         const EdgeReach reach = ReachOf(*edge);
         return emplace(key, std::move(edge), reach);
     }
 
     // As emplace, with the reach the edge is known to have.
-    iterator emplace(double key, P edge, const EdgeReach& reach)
+    [[gnu::always_inline]] iterator emplace(double key, P edge, const EdgeReach& reach)
     {
         span_ = Joined(span_, reach);
         // Mostly the edges come in order of their keys: the short way is kept
@@ -197,6 +204,17 @@ public:
     void clear()
     {
         items_.clear();
+        reaches_.clear();
+        span_ = EdgeSpan{};
+    }
+
+    // Moves the one entry of this list, under the key, into the list, which
+    // must be empty: the two exchange their entries' storage, and this list
+    // is left empty.
+    void MoveSoleEntryTo(KeyedList<P>& target, double key)
+    {
+        target.items_.swap(items_);
+        target.items_.front().first = key;
         reaches_.clear();
         span_ = EdgeSpan{};
     }
@@ -338,6 +356,20 @@ public:
         suffixFrom_ = noSuffix;
         ++moves_;
     }
+    // As Reposition where every entry of xs is a number: every node stays,
+    // at its place.
+    template <class Visit>
+    void RepositionAll(const std::vector<double>& xs, const Visit& visit)
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            visit(entries_[i].second, xs[i]);
+            entries_[i].first = xs[i];
+            xs_[i] = xs[i];
+        }
+        keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
+        ++moves_;
+    }
 
     void swap(ScanNodeList& other)
     {
@@ -382,7 +414,7 @@ public:
     // span whenever it holds for one holding it, so that a run passed over
     // by its span is passed over node by node too.
     template <class Passes>
-    std::size_t NextNotPassed(std::size_t from, const Passes& passes) const
+    [[gnu::always_inline]] std::size_t NextNotPassed(std::size_t from, const Passes& passes) const
     {
         std::size_t i = from;
         for (const std::size_t near = std::min(from + nearNodes, count_); i < near; ++i)
@@ -461,7 +493,7 @@ public:
             Widen(begin() + static_cast<std::ptrdiff_t>(place));
     }
     // Widen for the node at the place.
-    void Widen(iterator node)
+    [[gnu::always_inline]] void Widen(iterator node)
     {
         const auto place = static_cast<std::size_t>(node - begin());
         const std::size_t run = place / runLength;

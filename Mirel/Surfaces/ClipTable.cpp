@@ -36,15 +36,16 @@ void Prefetch(const void* p)
 #endif
 }
 
-// Asks for every cache line that holds a part of the object.
+// Asks for every cache line that holds a part of the object: points a line
+// apart and the last byte, so that the count is known at compile time.
 template <class T>
 void PrefetchWhole(const T* object)
 {
-    constexpr std::uintptr_t line = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(line - 1);
-    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
-    for (std::uintptr_t at = first; at <= last; at += line)
-        Prefetch(reinterpret_cast<const void*>(at));
+    constexpr std::size_t line = 64;
+    const char* const bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += line)
+        Prefetch(bytes + offset);
+    Prefetch(bytes + sizeof(T) - 1);
 }
 
 bool InUnitRange(double t)
@@ -169,12 +170,10 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     if (walk.size() < 2)
         return;
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
-    std::vector<std::pair<std::size_t, std::size_t>>& pairs = pairs_;
-    pairs.clear();
-    for (std::size_t k = 0; k + 1 < walk.size(); ++k)
-        pairs.emplace_back(walk[k], walk[k + 1]);
-    if (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())))
-        pairs.emplace_back(walk.back(), walk.front());
+    // The edges run between consecutive vertices of the walk; a closed path
+    // whose ends differ gets the edge back to its first vertex too.
+    const std::size_t edgeCount =
+        walk.size() - 1 + (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())) ? 1 : 0);
 
     // Each edge's pointer goes to the one place that holds it (its
     // predecessor in the bound, or the bound's start); the rest of the walk
@@ -186,7 +185,8 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     ClipEdge<X>* first = nullptr;
     // The edge made before.
     ClipEdge<X>* previous = nullptr;
-    for (const auto& [from, to] : pairs) {
+    for (std::size_t k = 0; k < edgeCount; ++k) {
+        const std::size_t from = walk[k], to = k + 1 < walk.size() ? walk[k + 1] : walk.front();
         EdgePtr made = blocks_.Make();
         ClipEdge<X>* const edge = made.get();
         // The ends and their positions are chosen first and written once.
@@ -539,10 +539,12 @@ bool ClipTable<X>::MoveColumnsInPlace()
     xs.resize(scanNodes.size());
     double* x = xs.data();
     double lastX = -std::numeric_limits<double>::infinity();
+    bool someLeave = false;
     for (auto& [oldX, node] : scanNodes) {
         const std::size_t count = node.upward.size();
         if (count == 0) {
             *x++ = std::numeric_limits<double>::quiet_NaN();
+            someLeave = true;
             continue;
         }
         if (count != 1)
@@ -562,17 +564,14 @@ bool ClipTable<X>::MoveColumnsInPlace()
     // is walked, at its place in the moved list.
     continuing_.clear();
     std::size_t place = 0;
-    scanNodes.Reposition(xs, [this, y, &place](ScanNode& node, double e) {
+    const auto move = [this, y, &place](ScanNode& node, double e) {
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
         const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
-            const double key = -reach.slope;
-            EdgePtr edge = std::move(node.upward.begin()->second);
-            ClipEdge<X>* const ending = edge.get();
-            node.upward.clear();
-            node.ending.emplace(key, std::move(edge));
+            ClipEdge<X>* const ending = node.upward.begin()->second.get();
+            node.upward.MoveSoleEntryTo(node.ending, -reach.slope);
             if (ending->successor)
                 continuing_.push_back({ending, place});
         } else {
@@ -580,7 +579,11 @@ bool ClipTable<X>::MoveColumnsInPlace()
             node.upward.SetKey(0, reach.slope);
         }
         ++place;
-    });
+    };
+    if (someLeave)
+        scanNodes.Reposition(xs, move);
+    else
+        scanNodes.RepositionAll(xs, move);
     continuingListed_ = true;
     return true;
 }
@@ -723,14 +726,22 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     if (const ClipEdge<X>* next = edge->successor.get())
         PrefetchWhole(next);
     auto start = StartNode(edge->bottom.x);
-    bool snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
-    // A node just left of the start is as close as one just right of it.
-    if (start != scanNodes.begin()) {
-        const auto left = std::prev(start);
-        const double gap = edge->bottom.x - left->first;
-        if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
-            start = left;
-            snapped = true;
+    // Mostly a bound goes on from the node its last edge ended at, which
+    // holds no upward edge yet: the edge starts exactly there, no other
+    // node is nearer, and the node holds no edge to test.
+    const bool ontoEmptyNode =
+        start != scanNodes.end() && start->first == edge->bottom.x && start->second.upward.empty();
+    bool snapped = ontoEmptyNode;
+    if (!ontoEmptyNode) {
+        snapped = start != scanNodes.end() && std::fabs(edge->bottom.x - start->first) < snapDistance;
+        // A node just left of the start is as close as one just right of it.
+        if (start != scanNodes.begin()) {
+            const auto left = std::prev(start);
+            const double gap = edge->bottom.x - left->first;
+            if (gap < snapDistance && (!snapped || gap < start->first - edge->bottom.x)) {
+                start = left;
+                snapped = true;
+            }
         }
     }
     bool cont = true;
@@ -746,7 +757,8 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     // whose x range misses the new edge's is passed over by its kept reach
     // as CheckIntersection would give up on it, without the call or reading
     // the edge. go is the continue flag; true when the two were merged.
-    auto test = [&](ScanNode& node, std::size_t place, bool& go) {
+    auto test = [&](ScanNode & node, std::size_t place, bool& go) __attribute__((always_inline))
+    {
         const EdgeReach& b = node.upward.Reach(place);
         if (aMax < b.minX || aMin > b.maxX) {
             go = aTop > b.topY;
@@ -852,15 +864,18 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         edge->bottom.x = n.x;
         edge->UpdateSlope();
         readEdge();
-        const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
-        cont = true;
-        if (testForward(n, p))
-            return nullptr;
-        const bool rightOpen = cont;
-        cont = true;
-        if (testBackward(n, p))
-            return nullptr;
-        const bool leftOpen = cont;
+        bool rightOpen = true, leftOpen = true;
+        if (!ontoEmptyNode) {
+            const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
+            cont = true;
+            if (testForward(n, p))
+                return nullptr;
+            rightOpen = cont;
+            cont = true;
+            if (testBackward(n, p))
+                return nullptr;
+            leftOpen = cont;
+        }
         cont = true;
         if (rightOpen && testRight(std::next(start)))
             return nullptr;
@@ -1066,8 +1081,18 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     for (const Continuing& c : continuing_) {
         startPlace_ = c.place;
         startMoves_ = scanNodes.Moves();
-        if (InsertBound(std::move(c.edge->successor)))
+        // Mostly the bound goes on with an edge that is not horizontal: it
+        // enters at once, as InsertBound would enter it.
+        if (!c.edge->successor->IsHorizontal()) {
+            if (ScanNode* node = InsertActive(std::move(c.edge->successor))) {
+                touched_.push_back(node->x);
+                touchedPlaces_.push_back(activePlace_);
+            } else {
+                changed = true;
+            }
+        } else if (InsertBound(std::move(c.edge->successor))) {
             changed = true;
+        }
     }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);
@@ -1075,10 +1100,20 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         if (InsertBound(std::move(edge)))
             changed = true;
     }
+    // Where a bound went on through a vertex, the upward edge takes the
+    // side of the edge that ended; the classification gives every upward
+    // edge its side anew should anything else have changed.
+    boundaryGoingOn_.clear();
     for (std::size_t i = 0; i < touched_.size() && !changed; ++i) {
-        const ScanNode& node = TouchedNode(i);
-        if (node.upward.size() != 1 || node.ending.size() != 1)
+        ScanNode& node = TouchedNode(i);
+        if (node.upward.size() != 1 || node.ending.size() != 1) {
             changed = true;
+            break;
+        }
+        ClipEdge<X>& up = *node.upward.begin()->second;
+        up.side = node.ending.begin()->second->side;
+        if (up.side == 1 || up.side == 2)
+            boundaryGoingOn_.push_back(i);
     }
     if (changed) {
         ClassifyAndPair(tree);
@@ -1087,17 +1122,14 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
 
     // Nothing changed order or neighbours: boundaries continue through
     // vertices, and boundaries that end pair up.
-    for (std::size_t i = 0; i < touched_.size(); ++i) {
+    for (const std::size_t i : boundaryGoingOn_) {
         ScanNode& node = TouchedNode(i);
         ClipEdge<X>& up = *node.upward.begin()->second;
         const ClipEdge<X>& down = *node.ending.begin()->second;
-        up.side = down.side;
-        if (up.side == 1 || up.side == 2) {
-            if (!down.polygon)
-                throw Error("edge without output polygon found");
-            ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
-            up.polygon = down.polygon;
-        }
+        if (!down.polygon)
+            throw Error("edge without output polygon found");
+        ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
+        up.polygon = down.polygon;
     }
     for (auto& [x, node] : scanNodes) {
         if (!node.upward.empty())

@@ -177,16 +177,17 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
-    // The storage of AddPath's walk over a path's distinct vertices and of
-    // the edges' vertex pairs, kept from path to path.
+    // The storage of AddPath's walk over a path's distinct vertices, kept
+    // from path to path.
     std::vector<std::size_t> walk_;
-    std::vector<std::pair<std::size_t, std::size_t>> pairs_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays
     // at touchedMoves_.
     std::vector<double> touched_;
     std::vector<std::size_t> touchedPlaces_;
     std::size_t touchedMoves_ = 0;
+    // Which of them hold a boundary that goes on, while the step pairs them.
+    std::vector<std::size_t> boundaryGoingOn_;
     // The place of the node InsertActive last gave.
     std::size_t activePlace_ = 0;
     // The node where a bound went on through a vertex, by its place when

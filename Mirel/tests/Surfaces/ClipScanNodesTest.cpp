@@ -197,6 +197,30 @@ TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
     ExpectReach(list.Span(), -8.0, 8.5, 20.0);
 }
 
+TEST(ClipScanNodesTest, SoleEntryMovesToAnEmptyKeyedListUnderItsNewKey)
+{
+    ReachStub a = Stub(3.5, -1.25, -2.0, 6.0), b = Stub(-4.0, 2.5, 7.5, 9.0);
+    ReachedList<ReachStub*> upward;
+    KeyedList<ReachStub*> ending;
+    // Storage that held entries before, as the sweep's lists do.
+    ending.emplace(1.0, &b);
+    ending.clear();
+    upward.emplace(-0.75, &a);
+    upward.MoveSoleEntryTo(ending, 2.25);
+    ASSERT_EQ(ending.size(), 1u);
+    EXPECT_EQ(ending.begin()->first, 2.25);
+    EXPECT_EQ(ending.begin()->second, &a);
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(upward.empty());
+    ExpectReach(upward.Span(), infinity, -infinity, -infinity);
+    // The emptied list takes entries again, with their reaches.
+    upward.emplace(0.5, &b);
+    ASSERT_EQ(upward.size(), 1u);
+    EXPECT_EQ(upward.begin()->second, &b);
+    ExpectReachOf(upward.Reach(0), b);
+    ExpectReach(upward.Span(), -4.0, 7.5, 9.0);
+}
+
 namespace {
 
 // A node that is only its span.
@@ -474,6 +498,41 @@ TEST(ClipScanNodesTest, RepositionedNodesActAsTheMapOfTheirNewXs)
 // A place found stays the node's while the move count stays: making nodes
 // at the right end or meeting existing ones moves none, a node made left of
 // others, a clear and a swap do.
+TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
+{
+    ScanNodeList<Node> list;
+    const double xs[] = {-4.5, -1.25, 0.5, 2.0, 3.75};
+    for (int i = 0; i < 5; ++i)
+        list.try_emplace(xs[i]).first->second.values = {i, 10 * i + 7};
+    // Each node is visited once, in order, with its new x.
+    const std::vector<double> moved = {-6.0, -0.75, 1.0, 2.5, 9.25};
+    std::vector<std::pair<int, double>> visits;
+    const std::size_t moves = list.Moves();
+    list.RepositionAll(moved, [&](Node& node, double x) { visits.emplace_back(node.values.front(), x); });
+    EXPECT_NE(list.Moves(), moves);
+    EXPECT_EQ(visits, (std::vector<std::pair<int, double>>{{0, -6.0}, {1, -0.75}, {2, 1.0}, {3, 2.5}, {4, 9.25}}));
+    std::map<double, std::vector<int>> expected;
+    for (int i = 0; i < 5; ++i)
+        expected[moved[i]] = {i, 10 * i + 7};
+    EXPECT_EQ(Contents(list), Contents(expected));
+    EXPECT_EQ(list.lower_bound(0.0)->first, 1.0);
+    EXPECT_EQ(list.lower_bound(2.0)->first, 2.5);
+    EXPECT_EQ(list.lower_bound(9.5), list.end());
+
+    // Spans kept before are read anew.
+    ScanNodeList<SpanNode> spans;
+    std::vector<double> shifted;
+    for (int i = 0; i < 40; ++i) {
+        spans.try_emplace(i * 1.5).first->second.span = {i - 3.0, i + 2.5, 40.0 - i};
+        shifted.push_back(i * 1.5 + 0.25);
+    }
+    ASSERT_EQ(spans.RunSpan(1).minX, 13.0);
+    std::next(spans.begin(), 20)->second.span = {-9.0, 30.5, 60.0};
+    spans.RepositionAll(shifted, [](SpanNode&, double) {});
+    ExpectRunsHoldTheirNodes(spans, true, 0);
+    EXPECT_EQ(spans.RunSpan(1).minX, -9.0);
+}
+
 TEST(ClipScanNodesTest, MoveCountTellsWhenPlacesMayHaveChanged)
 {
     ScanNodeList<Node> list, spare;
