@@ -495,9 +495,6 @@ TEST(ClipScanNodesTest, RepositionedNodesActAsTheMapOfTheirNewXs)
     EXPECT_EQ(std::next(spans.begin())->second.span.minX, -1.0);
 }
 
-// A place found stays the node's while the move count stays: making nodes
-// at the right end or meeting existing ones moves none, a node made left of
-// others, a clear and a swap do.
 TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
 {
     ScanNodeList<Node> list;
@@ -533,6 +530,9 @@ TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
     EXPECT_EQ(spans.RunSpan(1).minX, -9.0);
 }
 
+// A place found stays the node's while the move count stays: making nodes
+// at the right end or meeting existing ones moves none, a node made left of
+// others, a clear and a swap do.
 TEST(ClipScanNodesTest, MoveCountTellsWhenPlacesMayHaveChanged)
 {
     ScanNodeList<Node> list, spare;
