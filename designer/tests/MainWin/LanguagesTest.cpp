@@ -187,8 +187,8 @@ void CollectTexts(wxWindow* window, std::set<std::string>& texts)
         for (std::size_t i = 0; i < book->GetPageCount(); ++i)
             add(book->GetPageText(i));
     if (auto* bar = dynamic_cast<wxAuiToolBar*>(window))
-        for (int i = 0; i < bar->GetToolCount(); ++i)
-            add(bar->FindToolByIndex(i)->GetShortHelp());
+        for (std::size_t i = 0; i < bar->GetToolCount(); ++i)
+            add(bar->FindToolByIndex(static_cast<int>(i))->GetShortHelp());
     for (wxWindow* child : window->GetChildren())
         CollectTexts(child, texts);
 }
@@ -455,7 +455,7 @@ TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
     } holes[] = {{99000, 27000}, {180000, 31000}};
     for (const auto& at : holes) {
         Core::Element* hole = panel->AppendElement(std::make_unique<Core::Hole>(panel));
-        hole->SetPosition(Halvorn::Point<long, 3u>{at.x, at.y});
+        hole->SetPosition(Halvorn::Point<long, 3u>(at.x, at.y));
         hole->Update();
         panel->MakeIdsUnique(*hole);
     }
