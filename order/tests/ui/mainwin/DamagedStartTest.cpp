@@ -233,23 +233,26 @@ TEST(DamagedStartTest, AStartTimeFileThatCannotBeReadIsSetAsideAndTheProgramStar
         const ChildOutput first = installation.Run("DamagedStart");
         EXPECT_EQ(first["window"], "shown") << name << ": " << first.raw;
         const std::string told = first["told"];
-        if (o.told)
+        if (o.told) {
             EXPECT_NE(told.find(std::string(o.file).starts_with("home/.Platewright/Order/profiles")
                                     ? std::string("Konnte Profildaten nicht laden")
                                     : "Die Datei \"" + path + "\" konnte nicht gelesen werden"),
                       std::string::npos)
                 << name << ": " << told;
-        else
+        } else {
             EXPECT_EQ(told, "") << name;
+        }
         if (*o.aside != '\0') {
             EXPECT_TRUE(fs::exists(path + o.aside)) << name;
             EXPECT_FALSE(fs::exists(path)) << name;
-            if (std::string(o.aside) == ".unreadable")
+            if (std::string(o.aside) == ".unreadable") {
                 EXPECT_NE(told.find("Sie wurde als \"" + path + ".unreadable\" beiseitegelegt"), std::string::npos)
                     << name << ": " << told;
+            }
         }
-        if (std::string(o.file) == kBasket)
+        if (std::string(o.file) == kBasket) {
             EXPECT_EQ(first["positions"], "") << name;
+        }
         // A file that was read needs no second look.
         if (!o.told)
             continue;

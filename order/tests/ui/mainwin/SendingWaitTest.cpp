@@ -163,16 +163,6 @@ std::string Send(MainWin* window, ServerSide& server, int response, const std::f
     return shown;
 }
 
-// Runs the loop for the time.
-void RunFor(std::chrono::milliseconds time)
-{
-    const auto end = std::chrono::steady_clock::now() + time;
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 std::string FileText(const wxString& path)
 {
     std::ifstream in(path.utf8_string(), std::ios::binary);
