@@ -1055,8 +1055,11 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
     // Without a loop to cut out the path is the part between its first and
     // its last tie point, which are its ends: the work path itself.
-    if (CutsNothing(size))
-        return route_ == Route::whole ? pieces_.front().path : Work();
+    if (CutsNothing(size)) {
+        if (route_ == Route::whole)
+            return pieces_.front().path;
+        return workHeld_ ? work_ : chorded_.Whole();
+    }
     // The parameters and start of the work path, read from its pieces when
     // it was analysed on them.
     const bool onPieces = route_ == Route::pieces;

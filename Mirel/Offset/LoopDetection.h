@@ -173,7 +173,8 @@ private:
     // it is held, else of the path, which is then already closed; the path
     // is kept in work_ where the analysis needs it.
     void Analyse(const Path& path, const LinearizeOptions& options, bool wholeLinearisation);
-    // The work path, rebuilt from its pieces when it is not held.
+    // The work path, rebuilt from its pieces and held from then on when it
+    // is not held.
     const Path& Work() const;
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
     // Gives the loops' room to the thread's when it is larger.
