@@ -126,6 +126,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     tieCount_ = entryCount_ = 0;
     reach_ = 0.0;
     const std::size_t segmentCount = path.SegmentCount();
+    segmentCount_ = segmentCount;
     startPoint_ = {path.Start().x, path.Start().y};
     auto refuse = [this] {
         pieces_.clear();
@@ -172,7 +173,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                .span = length,
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
-                               .empty = p.x == current.x && p.y == current.y});
+                               .empty = p.x == current.x && p.y == current.y,
+                               .runStart = k == 1});
                 parameter = piece.p1;
                 current = piece.end;
             }
@@ -284,6 +286,32 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     tieCount_ = tie + 1;
     entryCount_ = entry + 1;
     return true;
+}
+
+Path ChordedPath::Whole() const
+{
+    if (pieces_.empty())
+        return Path();
+    Path path(ToPoint(startPoint_));
+    Path::SegmentList& segments = path.Segments();
+    for (auto it = pieces_.begin(); it != pieces_.end();) {
+        if (it->arc) {
+            segments.emplace_back(std::in_place_type<Path::SeqArc>, ToPoint(it->end), it->sweep);
+            ++it;
+            continue;
+        }
+        // A run: its first piece and those that follow it until the next
+        // run or arc.
+        auto end = std::next(it);
+        while (end != pieces_.end() && !end->arc && !end->runStart)
+            ++end;
+        std::vector<Point<double, 0u>> points;
+        points.reserve(static_cast<std::size_t>(end - it));
+        for (; it != end; ++it)
+            points.push_back(ToPoint(it->end));
+        segments.emplace_back(std::in_place_type<Path::SeqPolyline>, std::move(points));
+    }
+    return path;
 }
 
 std::size_t ChordedPath::PieceOfTie(std::size_t g) const

@@ -63,6 +63,8 @@ struct ChordPiece {
     // length (a repeated point).
     bool arc = false;
     bool empty = false;
+    // Set for the first straight piece of a run.
+    bool runStart = false;
 
     // Whether the piece is an arc cut into several chords.
     bool Bent() const { return step != 0.0; }
@@ -114,6 +116,14 @@ public:
     bool Build(const Path& path, const LinearizeOptions& options);
 
     const std::vector<ChordPiece>& Pieces() const { return pieces_; }
+    // The start of the path cut.
+    Point<double, 0u> Start() const { return {startPoint_.x, startPoint_.y}; }
+    // The number of segments of the path cut (0 without pieces).
+    std::size_t SegmentCount() const { return pieces_.empty() ? 0 : segmentCount_; }
+    // The path cut into the pieces, as it was: its start, its straight runs
+    // point by point and its arcs by their ends and sweeps; an empty path
+    // at the origin without pieces.
+    Path Whole() const;
     // The number of ties, and of entries in the length list.
     std::size_t TieCount() const { return tieCount_; }
     std::size_t EntryCount() const { return entryCount_; }
@@ -181,7 +191,7 @@ private:
     void LeaveRoom();
 
     std::vector<ChordPiece> pieces_;
-    std::size_t tieCount_ = 0, entryCount_ = 0;
+    std::size_t tieCount_ = 0, entryCount_ = 0, segmentCount_ = 0;
     double reach_ = 0.0;
     ChordPiece::Spot startPoint_;
 };

@@ -877,15 +877,22 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
 }
 
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
-    : work_(path), closed_(closed)
+    : closed_(closed)
 {
-    Analyse(options, wholeLinearisation);
+    // A path that has to be closed is copied at once; another only where
+    // the analysis keeps it.
+    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
+    if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
+        work_ = path;
+    else
+        workHeld_ = false;
+    Analyse(path, options, wholeLinearisation);
 }
 
 LoopDetection::LoopDetection(Path&& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
     : work_(std::move(path)), closed_(closed)
 {
-    Analyse(options, wholeLinearisation);
+    Analyse(work_, options, wholeLinearisation);
 }
 
 void LoopDetection::LeaveRoom()
@@ -894,12 +901,22 @@ void LoopDetection::LeaveRoom()
     ThreadRoom<LoopRecord>::Leave(loops_);
 }
 
-void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisation)
+void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options, bool wholeLinearisation)
 {
     const bool closed = closed_;
-    const Point<double, 0u> start = work_.Start(), end = work_.EndPoint();
-    if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
-        work_.LineTo(start);
+    if (workHeld_) {
+        const Point<double, 0u> start = work_.Start(), end = work_.EndPoint();
+        if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
+            work_.LineTo(start);
+    }
+    const Path& path = workHeld_ ? work_ : source;
+    // The path kept where the route needs it.
+    auto hold = [&] {
+        if (!workHeld_) {
+            work_ = path;
+            workHeld_ = true;
+        }
+    };
     options_ = options;
     // The meetings found from the pieces where they can tell, else from the
     // sweep over the whole linearisation. When the pieces lie apart
@@ -912,22 +929,24 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     thread_local std::vector<ChordMeeting> chordMeetings;
     bool onPieces = false;
     if (!wholeLinearisation) {
-        if (closed && LinearisedOutlineConvex(work_, options.tolerance)) {
+        if (closed && LinearisedOutlineConvex(path, options.tolerance)) {
             route_ = Route::apart;
+            hold();
             return;
         }
         ChordSearch search = ChordSearch::untold;
         auto searchPieces = [&] {
-            search = chorded_.Build(work_, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
+            search = chorded_.Build(path, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
                                                     : ChordSearch::untold;
             return search == ChordSearch::told;
         };
-        const bool searchFirst = FewPieces(work_);
+        const bool searchFirst = FewPieces(path);
         if (searchFirst)
             onPieces = searchPieces();
-        if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(work_, closed)) {
+        if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(path, closed)) {
             chorded_ = ChordedPath();
             route_ = Route::apart;
+            hold();
             return;
         }
         if (!searchFirst)
@@ -953,7 +972,7 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     thread_local FoundLoops found;
     found.keys.clear();
     found.rest.clear();
-    const double from = work_.StartParameter(), to = work_.EndParameter();
+    const double from = path.StartParameter(), to = path.EndParameter();
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
@@ -973,13 +992,14 @@ void LoopDetection::Analyse(const LinearizeOptions& options, bool wholeLinearisa
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;
-        pieces_.emplace_back(TiePath(std::move(work_), {EqualAngleMethod, options}));
+        pieces_.emplace_back(TiePath(workHeld_ ? std::move(work_) : Path(path), {EqualAngleMethod, options}));
         work_ = Path();
+        workHeld_ = true;
         const TiedPiece& piece = pieces_.front();
         for (const PieceMeeting& meeting : FindSelfMeetings(piece, closed))
             take(CandidatesOf(piece, meeting));
     }
-    const Path& analysed = route_ == Route::pieces ? work_ : pieces_.front().path;
+    const Path& analysed = route_ == Route::pieces ? path : pieces_.front().path;
     const Interval whole(analysed.StartParameter(), analysed.EndParameter());
     const double left = LengthLeft(from, to, cuts);
     const double range = whole.Upper() - whole.Lower();
@@ -1001,8 +1021,17 @@ LoopRecord LoopDetection::ChooseLoop(const LoopCandidates& candidates) const
 const LoopDetection::TiePathLengthSum& LoopDetection::Piece() const
 {
     if (pieces_.empty())
-        pieces_.emplace_back(TiePath(work_, {EqualAngleMethod, options_}));
+        pieces_.emplace_back(TiePath(Work(), {EqualAngleMethod, options_}));
     return pieces_.front();
+}
+
+const Path& LoopDetection::Work() const
+{
+    if (!workHeld_) {
+        work_ = chorded_.Whole();
+        workHeld_ = true;
+    }
+    return work_;
 }
 
 bool LoopDetection::CutsNothing(double size) const
@@ -1012,8 +1041,13 @@ bool LoopDetection::CutsNothing(double size) const
 
 Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) &&
 {
-    if (CutsNothing(size))
-        return std::move(route_ == Route::whole ? pieces_.front().path : work_);
+    if (CutsNothing(size)) {
+        if (route_ == Route::whole)
+            return std::move(pieces_.front().path);
+        if (!workHeld_)
+            return chorded_.Whole();
+        return std::move(work_);
+    }
     return static_cast<const LoopDetection&>(*this).RemoveLoops(size, removed);
 }
 
@@ -1021,9 +1055,17 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
 {
     // Without a loop to cut out the path is the part between its first and
     // its last tie point, which are its ends: the work path itself.
-    if (CutsNothing(size))
-        return route_ == Route::whole ? pieces_.front().path : work_;
-    const Path& work = route_ == Route::pieces ? work_ : Piece().path;
+    if (CutsNothing(size)) {
+        if (route_ == Route::whole)
+            return pieces_.front().path;
+        return workHeld_ ? work_ : chorded_.Whole();
+    }
+    // The parameters and start of the work path, read from its pieces when
+    // it was analysed on them.
+    const bool onPieces = route_ == Route::pieces;
+    const double first = 0.0;
+    const double last = onPieces ? static_cast<double>(chorded_.SegmentCount()) : Piece().path.EndParameter();
+    const Point<double, 0u> startPoint = onPieces ? chorded_.Start() : Piece().path.Start();
     auto part = [&](const ParameterRangeSet& intervals) {
         return route_ == Route::pieces ? chorded_.JoinSubPaths(intervals, subPathTolerance)
                                        : JoinTieSubPaths(Piece(), intervals, subPathTolerance);
@@ -1032,11 +1074,11 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     // nothing once the room is large enough.
     thread_local ParameterRangeSet room;
     ParameterRangeSet set = std::move(room);
-    set.assign(1, Interval(work.StartParameter(), work.EndParameter()));
+    set.assign(1, Interval(first, last));
     // Most loops have their lower end (the upper one when they wrap) in a
     // part cut out before: the marked cells tell them at once. A few loops
     // go without cells.
-    CutCells cutOut(work.StartParameter(), work.EndParameter(),
+    CutCells cutOut(first, last,
                     loops_.size() >= fewLoops ? cellsPerLoop * loops_.size() : 0);
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
@@ -1063,7 +1105,7 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
         }
         DropParameterRangeIn(set, loop.interval);
     }
-    Path result = set.empty() ? Path(work.Start()) : part(set);
+    Path result = set.empty() ? Path(startPoint) : part(set);
     room = std::move(set);
     return result;
 }

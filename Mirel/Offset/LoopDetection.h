@@ -169,8 +169,13 @@ private:
     // Whether RemoveLoops (size) leaves the path as it is: no loop of at
     // most the size.
     bool CutsNothing(double size) const;
-    // The analysis of work_ (closed_ set) behind both constructors.
-    void Analyse(const LinearizeOptions& options, bool wholeLinearisation);
+    // The analysis behind both constructors (closed_ set): of work_ when
+    // it is held, else of the path, which is then already closed; the path
+    // is kept in work_ where the analysis needs it.
+    void Analyse(const Path& path, const LinearizeOptions& options, bool wholeLinearisation);
+    // The work path, rebuilt from its pieces and held from then on when it
+    // is not held.
+    const Path& Work() const;
     LoopRecord ChooseLoop(const LoopCandidates& candidates) const;
     // Gives the loops' room to the thread's when it is larger.
     void LeaveRoom();
@@ -180,8 +185,11 @@ private:
     // swept.
     mutable std::vector<TiePathLengthSum> pieces_;
     // Unless the whole linearisation was swept: the work path, and the
-    // options the piece is built with when asked for.
-    Path work_;
+    // options the piece is built with when asked for. A path analysed on
+    // its pieces, or found clear on them, is not held until it is asked
+    // for: its pieces rebuild it (workHeld_ clear).
+    mutable Path work_;
+    mutable bool workHeld_ = true;
     LinearizeOptions options_{};
     // The pieces of the work path when it was analysed on them, or found
     // clear.

@@ -524,3 +524,55 @@ TEST(LoopDetectionTest, RemovingLoopsLeavesNoCrossing)
 }
 
 } // namespace
+
+// A path analysed on its pieces is not kept beside them: where it is asked
+// for (nothing to cut, its tie path, a copy of the analysis), it comes back
+// segment for segment as given, also with runs that follow each other and
+// runs between arcs; a path that had to be closed comes back closed.
+TEST(LoopDetectionTest, PathAnalysedOnItsPiecesComesBackAsGiven)
+{
+    // A figure eight whose right lobe is an arc: a run of three points, the
+    // arc, two runs one after the other (the second back to the start).
+    Path eight(P(0.5, -0.25));
+    eight.LineTo(P(20.25, 10.5));
+    eight.LineTo(P(21.5, 8.75));
+    eight.LineTo(P(20.75, 6.25));
+    eight.AppendArc(Path::SeqArc(P(19.5, 2.125), -1.25));
+    eight.AppendAsIs(Path::SeqPolyline({P(9.75, 6.5), P(0.25, 10.75)}));
+    eight.AppendAsIs(Path::SeqPolyline({P(-1.5, 4.5), P(0.5, -0.25)}));
+    Path open = eight;
+    open.Segments().pop_back();
+    Path openClosed = open;
+    openClosed.LineTo(open.Start());
+
+    struct Case {
+        const char* name;
+        Path path, expected;
+        bool loops;
+    };
+    Path ring = ScallopedRing(14, 9.5);
+    const Path scallops = Offset(ring, -0.4, OffsetType::Contour, PathByDistanceTolerance);
+    const Case cases[] = {
+        {"a figure eight of runs and an arc", eight, eight, true},
+        {"the same without its closing runs, closed by a line", open, openClosed, true},
+        {"a rounded rectangle grown: its pieces lie apart", RoundedRectToPath(RoundedRect({1, 2}, {61, 33}, 4.5)),
+         RoundedRectToPath(RoundedRect({1, 2}, {61, 33}, 4.5)), false},
+        {"the inward offset of a scalloped ring", scallops, scallops, true},
+    };
+    for (const Case& c : cases) {
+        const LoopDetection analysis(c.path, true, FineLinearizeOptions);
+        ASSERT_EQ(!analysis.Loops().empty(), c.loops) << c.name;
+        const LoopDetection copy = analysis;
+        EXPECT_TRUE(analysis.RemoveLoops(0.0) == c.expected) << c.name;
+        EXPECT_TRUE(analysis.Piece().path == c.expected) << c.name;
+        EXPECT_TRUE(copy.RemoveLoops(0.0) == c.expected) << c.name;
+        EXPECT_TRUE(LoopDetection(c.path, true, FineLinearizeOptions).RemoveLoops(0.0) == c.expected) << c.name;
+        // The pieces rebuild the path the loops are cut from as well.
+        if (c.loops) {
+            const double all = c.expected.Length();
+            EXPECT_TRUE(LoopDetection(c.path, true, FineLinearizeOptions).RemoveLoops(all) ==
+                        LoopDetection(Path(c.path), true, FineLinearizeOptions).RemoveLoops(all))
+                << c.name;
+        }
+    }
+}
