@@ -181,7 +181,6 @@ std::int32_t EngineInput::BuildTrapezoid(double a, double b, double c, double d,
         o = 0.0;
     // Near 180 degrees the sides run off to infinity: nothing fits.
     const double ha = RoundToInt(a / 2.0);
-    const double hb = RoundToInt(b / 2.0);
     if (!FitsInt(m) || !FitsInt(o) || !FitsInt(ha - o) || !FitsInt(m - ha) || !FitsInt(a) || !FitsInt(b))
         return -1;
     const auto l = static_cast<std::int32_t>(m);

@@ -91,7 +91,7 @@ std::pair<int, int> ClosestEnds(const IMeshData::IPCurveHandle& a, const IMeshDa
 {
     std::pair<int, int> best{1, 0};
     double bestDistance = std::numeric_limits<double>::max();
-    for (const std::pair<int, int> ends : std::array<std::pair<int, int>, 4>{{{1, 0}, {1, 1}, {0, 0}, {0, 1}}}) {
+    for (const std::pair<int, int>& ends : std::array<std::pair<int, int>, 4>{{{1, 0}, {1, 1}, {0, 0}, {0, 1}}}) {
         const double distance = EndOf(a, ends.first).SquareDistance(EndOf(b, ends.second));
         if (distance < bestDistance) {
             bestDistance = distance;

@@ -295,7 +295,8 @@ TEST_F(HelpTest, OpensPagesInTheBrowser)
             expected += ch == '\n' ? std::string("\\n") : std::string(1, ch);
         EXPECT_EQ(out["browser"], expected) << c.call << " " << c.argument;
         EXPECT_EQ(out["controller"], "none");
-        if (std::string(c.call) == "address")
+        if (std::string(c.call) == "address") {
             EXPECT_EQ(out["started"], "yes");
+        }
     }
 }

@@ -229,8 +229,9 @@ TEST(SystemInformation, DescribesTheComputer)
     const SystemDescription& description = GetOsDescription();
     EXPECT_EQ(description.os, "Linux");
     EXPECT_FALSE(description.osVersion.empty());
-    if (sizeof(void*) == 8)
+    if (sizeof(void*) == 8) {
         EXPECT_EQ(description.osPlattform, "amd64");
+    }
     EXPECT_EQ(description.cpuCore, wxString::Format("%ld", sysconf(_SC_NPROCESSORS_ONLN)));
     // No application object: no screen fields.
     EXPECT_EQ(description.graResX, "");

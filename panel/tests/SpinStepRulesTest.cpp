@@ -121,7 +121,8 @@ TEST(WindowFitTest, KeepsWindowsOnTheDisplays)
     for (const Case& c : cases) {
         const WindowFit fit = FitWindowToDisplays(c.window, c.areas);
         EXPECT_EQ(fit.kind, c.kind) << c.what;
-        if (c.kind == WindowFit::Moved)
+        if (c.kind == WindowFit::Moved) {
             EXPECT_EQ(fit.position, c.position) << c.what;
+        }
     }
 }

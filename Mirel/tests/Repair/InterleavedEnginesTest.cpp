@@ -194,9 +194,11 @@ TEST_F(InterleavedEngines, EachEngineKeepsItsOwnTimes)
     // Every figure differs between the two but the step-over (4) and the
     // feed percentage left selected (6), which the kinds of figure fix; the
     // times are real ones.
-    for (std::size_t i = 0; i < firstAlone.size(); ++i)
-        if (i != 4 && i != 6)
+    for (std::size_t i = 0; i < firstAlone.size(); ++i) {
+        if (i != 4 && i != 6) {
             EXPECT_NE(firstAlone[i], secondAlone[i]) << i;
+        }
+    }
     ASSERT_GT(firstAlone[0], 0);
     ASSERT_GT(secondAlone[0], 0);
 

@@ -208,9 +208,11 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
         const AccessPPList& before = *d.levels[L - 1];
         for (std::int32_t c = 0; c < level.chainCount; ++c) {
             EXPECT_LT(level.sourceChain[static_cast<std::size_t>(c)], before.chainCount) << L;
-            for (const FigurePoint& p : *level.ChainPoints(c))
-                if (p.var2 >= 0)
+            for (const FigurePoint& p : *level.ChainPoints(c)) {
+                if (p.var2 >= 0) {
                     EXPECT_LT(p.var2 / 1048576, before.chainCount) << "level " << L << " chain " << c;
+                }
+            }
         }
     }
     EXPECT_GE(d.LinkOffsetLevels(), 0);

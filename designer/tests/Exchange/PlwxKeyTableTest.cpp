@@ -26,7 +26,7 @@ TEST(PlwxKeyTable, NamesAreMatchedInAnyCaseWhateverTheHint)
         EXPECT_EQ(table.FindUtf8(c.name, c.hint), c.found) << c.name << " at " << c.hint;
     }
     // Names beyond ASCII go through the toolkit's case mapping.
-    for (const char* name : {"D\xC3\xA9pth", "\xC4\xB1d", "Pen1.Too\xC5\xBF", "X\xCC\x81"})
+    for (const char* name : {"D\xC3\xA9pth", "\xC4\xB1\x64", "Pen1.Too\xC5\xBF", "X\xCC\x81"})
         EXPECT_EQ(table.FindUtf8(name, 1), table.Find(wxString::FromUTF8(name), 1)) << name;
 }
 

@@ -75,7 +75,7 @@ protected:
     {
         auto hole = std::make_unique<Hole>(panel);
         hole->SetUnitSystem(0);
-        hole->SetPosition({x, y});
+        hole->SetPosition(Element::Position(x, y));
         hole->Update();
         return hole;
     }

@@ -103,7 +103,7 @@ TEST(Toolbars, TheMainToolbarHoldsItsToolsInOrder)
     };
     wxAuiToolBar* toolbar = frame->GetMainToolbar();
     ASSERT_EQ(toolbar->GetToolCount(), static_cast<int>(std::size(expected)));
-    for (int i = 0; i < toolbar->GetToolCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(toolbar->GetToolCount()); ++i) {
         const wxAuiToolBarItem* tool = toolbar->FindToolByIndex(i);
         EXPECT_EQ(tool->GetKind(), expected[i].kind) << i;
         if (expected[i].kind != wxITEM_SEPARATOR) {
@@ -225,7 +225,7 @@ TEST(ElementTools, AnElementToolPressesItsToolAlone)
     AddPage(*frame.get(), "a.plw", false);
     SendCommand(*frame.get(), Cmd::InsertDHole);
     wxAuiToolBar* toolbar = frame->GetMainToolbar();
-    for (int i = 0; i < toolbar->GetToolCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(toolbar->GetToolCount()); ++i) {
         const wxAuiToolBarItem* tool = toolbar->FindToolByIndex(i);
         if (tool->GetKind() == wxITEM_CHECK) {
             EXPECT_EQ(toolbar->GetToolToggled(tool->GetId()), tool->GetId() == Cmd::ToolDHole) << tool->GetId();

@@ -313,8 +313,9 @@ TEST(McpRunnerTest, ACallWaitsForAModalDialogAndForARunningScript)
         EXPECT_FALSE(answeredDuringHold) << modal;
         EXPECT_TRUE(answered) << modal;
         EXPECT_NE(reply.find("\"text\":\"A\""), std::string::npos) << reply;
-        if (!modal)
+        if (!modal) {
             EXPECT_EQ(padOutput, "pad");
+        }
     }
 }
 

@@ -356,8 +356,9 @@ TEST(McpServerLifeTest, ATakenPortGivesTheFallbackInThePortFile)
     const TestServer server({}, Scripting::MCP::ServerPort);
     const std::string text = ReadText(server.PortFile());
     EXPECT_TRUE(std::regex_match(text, std::regex("[1-9][0-9]*\n"))) << text;
-    if (held)
+    if (held) {
         EXPECT_NE(server.Port(), Scripting::MCP::ServerPort);
+    }
     Client client(server.Port());
     EXPECT_TRUE(client.Ask(ListRequest));
     close(holder);

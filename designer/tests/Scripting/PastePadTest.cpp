@@ -155,8 +155,9 @@ TEST_F(PastePad, ScriptFilesAreReadInTheirCharacterSetLineByLine)
         pad_->GetOutput()->Clear();
         pad_->EvalFile(File(c.name, c.bytes));
         EXPECT_EQ(Editor(), c.pane) << c.name;
-        if (std::string(c.pane).find("Print") != std::string::npos)
+        if (std::string(c.pane).find("Print") != std::string::npos) {
             EXPECT_EQ(Output().rfind("Größe", 0), 0u) << c.name << ": " << Output();
+        }
     }
 }
 

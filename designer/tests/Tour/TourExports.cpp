@@ -140,10 +140,11 @@ void CheckDxf(const std::filesystem::path& dxf, const Tour::PanelMeasures& measu
         EXPECT_EQ(count("CIRCLE", "contour", radius), static_cast<long>(radii.count(radius)))
             << "circles of " << radius << " mm";
     for (const double radius : std::set<double>(measures.cornerRadii.begin(), measures.cornerRadii.end()))
-        if (radius > 0)
+        if (radius > 0) {
             EXPECT_EQ(count("ARC", "contour", radius),
                       4 * std::count(measures.cornerRadii.begin(), measures.cornerRadii.end(), radius))
                 << "corner arcs of " << radius << " mm";
+        }
     if (measures.engravings > 0) {
         EXPECT_GE(count("LWPOLYLINE", "engraving") + count("LINE", "engraving"), measures.engravings)
             << "the engravings";

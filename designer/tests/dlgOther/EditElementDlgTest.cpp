@@ -218,9 +218,9 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
         dialog.UpdatePreviewExtents();
         const Halvorn::Box extents = dialog.GetPreviewPanel()->GetExtents();
         const auto lowerLeft = dialog.GetPreviewPanel()->ToScreen(
-            {std::lround(extents.Left() * 1000), std::lround(extents.Bottom() * 1000)});
+            Element::Position(std::lround(extents.Left() * 1000), std::lround(extents.Bottom() * 1000)));
         const auto upperRight = dialog.GetPreviewPanel()->ToScreen(
-            {std::lround(extents.Right() * 1000), std::lround(extents.Top() * 1000)});
+            Element::Position(std::lround(extents.Right() * 1000), std::lround(extents.Top() * 1000)));
         EXPECT_EQ(upperRight.y, c.vertical) << c.margin.y;
         EXPECT_EQ(lowerLeft.y, 130 - c.vertical) << c.margin.y;
         // Centred across.
@@ -379,15 +379,18 @@ void ExpectTablesNameWindows(hvnEditElementDlg& dialog, const wxString& name, bo
     if (const DependencyRow* table = dialog.GetDependencyTable())
         for (const DependencyRow* r = table; r->ids[0] != -1; ++r)
             for (int i = 0; i < 21 && r->ids[i] != -1; ++i)
-                if (r->ids[i] != Id::AllControls)
+                if (r->ids[i] != Id::AllControls) {
                     EXPECT_TRUE(present(r->ids[i])) << name << ": " << r->ids[i];
-    if (const VisibilityRow* table = dialog.GetVisibilityTable())
+                }
+    if (const VisibilityRow* table = dialog.GetVisibilityTable()) {
         for (const VisibilityRow* r = table; r->ids[0] != -1; ++r)
             for (int i = 0; i < 11 && r->ids[i] != -1; ++i)
                 EXPECT_TRUE(present(r->ids[i])) << name << ": " << r->ids[i];
-    if (const GridDescriptor* grids = dialog.DoGetGridTables())
+    }
+    if (const GridDescriptor* grids = dialog.DoGetGridTables()) {
         for (const GridDescriptor* g = grids; g->gridId != -1; ++g)
             EXPECT_TRUE(present(g->gridId)) << name << ": " << g->gridId;
+    }
 }
 
 TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)

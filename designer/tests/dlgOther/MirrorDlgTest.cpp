@@ -61,7 +61,7 @@ TEST(MirrorDialog, EachAxisChoiceGivesItsPositionFromTheOrigin)
         {20000, Md::Vertical, Md::PanelCentre, 25, 25000},
     };
     for (const auto& c : cases) {
-        dialog.SetOrigin({c.originX, 0});
+        dialog.SetOrigin(Halvorn::Point<long, 3u>(c.originX, 0));
         Pick(dialog, c.direction);
         Pick(dialog, c.axis);
         EXPECT_NEAR(Shown(dialog), c.shown, 0.0051) << c.axis;

@@ -521,8 +521,9 @@ TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
         dialog.ShowModal();
         EXPECT_EQ(run.filter, "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*");
         EXPECT_EQ(run.boxes.size(), c.exists ? 1u : 0u);
-        if (c.exists && !run.boxes.empty())
+        if (c.exists && !run.boxes.empty()) {
             EXPECT_TRUE(run.boxes.front().Contains(wxString::FromUTF8(written.string()))) << run.boxes.front();
+        }
         const bool replaced = !c.exists || c.answer == wxID_YES;
         EXPECT_EQ(Shell("head -c 5 '" + written.string() + "'"), replaced ? "%PDF-" : "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);

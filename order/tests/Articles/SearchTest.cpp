@@ -114,8 +114,9 @@ TEST_F(SearchTest, FailuresAreCaughtLoggedAndLeaveTheResult)
         PanelTest::LogRecorder log;
         EXPECT_FALSE(search.DoSearch()) << c.setup;
         ASSERT_EQ(log.Errors().size(), 1u) << c.setup;
-        if (c.logged != nullptr)
+        if (c.logged != nullptr) {
             EXPECT_EQ(log.Errors()[0], c.logged);
+        }
         EXPECT_EQ(Value("last-search-expr"), c.lastQuery) << c.setup;
         EXPECT_EQ(Value("searchresult"), "(1 (0 OLD 1))");
     }

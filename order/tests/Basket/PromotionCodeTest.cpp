@@ -51,8 +51,9 @@ TEST(PromotionCodeTest, KindsAndTheirDiscounts)
         EXPECT_EQ(result.discount, c.discount) << c.what;
         EXPECT_EQ(result.freeShipping, c.freeShipping) << c.what;
         EXPECT_EQ(result.expiry, wxDateTime(1, wxDateTime::Apr, 2031)) << c.what;
-        if (c.description != nullptr)
+        if (c.description != nullptr) {
             EXPECT_EQ(result.description.utf8_string(), c.description) << c.what;
+        }
     }
     const PromotionResult percent = DecodePromotionCode(Encode({0, 2, 10}), 0, 0, 5, 0);
     EXPECT_TRUE(percent.description.StartsWith("15% Rabatt bis 1")) << percent.description;

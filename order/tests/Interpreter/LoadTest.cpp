@@ -158,7 +158,7 @@ TEST(LoadTest, BytesThatAreNotUtf8StopTheLoadWithAStreamError)
     {
         std::FILE* file = std::fopen(script.c_str(), "wb");
         ASSERT_NE(file, nullptr);
-        std::fputs("(defvar before-bad-bytes 1)\n(defvar label \"Gr\xF6\xDFe\")\n", file);
+        std::fputs("(defvar before-bad-bytes 1)\n(defvar label \"Gr\xF6\xDF\x65\")\n", file);
         std::fclose(file);
     }
     Interpreter lisp;

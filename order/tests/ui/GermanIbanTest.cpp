@@ -44,8 +44,9 @@ TEST(GermanIbanTest, BuildsTheIbanOrNothing)
     for (const auto& c : cases) {
         const std::u16string iban = MakeGermanIban(c.account, c.bank);
         EXPECT_EQ(iban, c.iban) << std::string(c.account, c.account + std::char_traits<char16_t>::length(c.account));
-        if (!iban.empty())
+        if (!iban.empty()) {
             EXPECT_EQ(Mod97(iban), 1);
+        }
     }
 }
 

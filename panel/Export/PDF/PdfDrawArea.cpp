@@ -37,9 +37,6 @@ using Color = TDrawArea::Color;
 // Micrometres per point and millimetres per point.
 constexpr double MicrometresPerPoint = 352.77777777;
 constexpr double MillimetresPerPoint = 0.35277777777;
-constexpr double DegreesPerRadian = 57.29577951308232;
-// The page shift of the margin, 0.5 mm in points.
-constexpr double MarginShift = 1.4173228346769173;
 
 constexpr Color NoColour{255, 255, 255, 0};
 constexpr Color LightGrey{224, 224, 224, 255};

@@ -25,7 +25,6 @@ constexpr std::int32_t ShapeChoices[] = {0, 1, 3};
 
 constexpr std::int32_t DefaultTool = 3000;
 constexpr std::int32_t HalfTurn = 180000;
-constexpr std::int32_t QuarterTurn = 90000;
 constexpr std::int32_t FullTurn = 360000;
 // Above this narrowest measure the largest automatic cutter is searched
 // whatever the flats leave of the circle.

@@ -125,7 +125,7 @@ DerivedContour* hvnContour::FindCachedContour(bool create, std::int32_t toolDiam
         return nullptr;
     // The entry is in place while the engine runs, as every reader of the
     // cache expects, and goes again when the milling fails.
-    derived_.push_back(DerivedContour{key, false, {}});
+    derived_.emplace_back().Key = key;
     try {
         derived_.back().Surfaces = MillDerived(key, out);
     } catch (...) {
@@ -205,8 +205,10 @@ std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourK
 DerivedContour& hvnContour::SetDerivedContour(const DerivedContourKey& key, std::vector<Halvorn::SurfaceUnion> surfaces)
 {
     DerivedContour* entry = FindCachedContour(false, key.ToolDiameter, key.Mode, key.Scale, key.CornerRadius);
-    if (!entry)
-        entry = &derived_.emplace_back(DerivedContour{key, false, {}});
+    if (!entry) {
+        entry = &derived_.emplace_back();
+        entry->Key = key;
+    }
     entry->Surfaces = std::move(surfaces);
     entry->BlankOfOutline.reset();
     return *entry;

@@ -198,8 +198,9 @@ TEST_F(ColorDatabasesTest, LookupsFollowTheFileAsItChanges)
             const bool ok = findColorByNumber(paths, number, found);
             const std::optional<SpecialColor> expected = ScanReadAnew(paths, number);
             ASSERT_EQ(ok, expected.has_value()) << step.step << " " << number;
-            if (ok)
+            if (ok) {
                 EXPECT_EQ(Describe(found), Describe(*expected)) << step.step;
+            }
         }
     }
     SpecialColor found;

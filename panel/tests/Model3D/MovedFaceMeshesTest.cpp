@@ -72,8 +72,9 @@ void ExpectSameMesh(const TopoDS_Face& actualFace, const TopoDS_Face& expectedFa
     ASSERT_EQ(actual->HasUVNodes(), expected->HasUVNodes()) << name;
     for (int node = 1; node <= actual->NbNodes(); ++node) {
         EXPECT_LT(actual->Node(node).Distance(expected->Node(node)), 1e-9) << name << " node " << node;
-        if (actual->HasUVNodes())
+        if (actual->HasUVNodes()) {
             EXPECT_LT(actual->UVNode(node).Distance(expected->UVNode(node)), 1e-12) << name << " node " << node;
+        }
     }
     for (int triangle = 1; triangle <= actual->NbTriangles(); ++triangle) {
         int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
@@ -97,9 +98,10 @@ void ExpectSameMesh(const TopoDS_Face& actualFace, const TopoDS_Face& expectedFa
         ASSERT_EQ(onActual->HasParameters(), onExpected->HasParameters()) << name;
         for (int node = 1; node <= onActual->NbNodes(); ++node) {
             EXPECT_EQ(onActual->Node(node), onExpected->Node(node)) << name << " edge node " << node;
-            if (onActual->HasParameters())
+            if (onActual->HasParameters()) {
                 EXPECT_DOUBLE_EQ(onActual->Parameter(node), onExpected->Parameter(node))
                     << name << " edge node " << node;
+            }
         }
         EXPECT_DOUBLE_EQ(onActual->Deflection(), onExpected->Deflection()) << name;
     }

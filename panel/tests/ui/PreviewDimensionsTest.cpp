@@ -105,8 +105,9 @@ TEST(PreviewDimensions, VerticalLeavesAGapForTheTextWhereItFits)
         // Extension lines to 3 pixels beyond the column.
         EXPECT_TRUE(Dark(image, 72, c.top)) << c.name;
         EXPECT_FALSE(Dark(image, 75, c.top)) << c.name;
-        if (c.bottom - c.top > text.y)
+        if (c.bottom - c.top > text.y) {
             EXPECT_TRUE(Dark(image, 70, c.top + 1)) << c.name;
+        }
         const long middle = (c.top + c.bottom) / 2;
         EXPECT_EQ(Dark(image, 70, middle), !c.gap) << c.name;
     }
