@@ -437,7 +437,7 @@ public:
     // node passes does not pass over; nothingLeft when it passes over each.
     static constexpr std::size_t nothingLeft = std::numeric_limits<std::size_t>::max();
     template <class Passes>
-    std::size_t PreviousNotPassed(std::size_t before, const Passes& passes) const
+    [[gnu::always_inline]] std::size_t PreviousNotPassed(std::size_t before, const Passes& passes) const
     {
         std::size_t i = before;
         for (const std::size_t near = before > nearNodes ? before - nearNodes : 0; i > near;)
