@@ -78,8 +78,11 @@ private:
     // rising with ties in order of entry, then turned highest first.
     void Sort() const
     {
-        if (unsorted_ == 0)
+        // One entry is in its place already.
+        if (unsorted_ < 2) {
+            unsorted_ = 0;
             return;
+        }
         // The keys with their places sort faster than the entries; the
         // places tell ties apart in order of entry.
         std::vector<std::pair<double, std::size_t>> order(items_.size());
