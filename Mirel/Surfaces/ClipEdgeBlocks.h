@@ -83,7 +83,7 @@ public:
     ~ClipEdgeBlocks() { Release(); }
 
     // A new default edge, marked as made here.
-    std::shared_ptr<E> Make() { return Place(); }
+    [[gnu::always_inline]] std::shared_ptr<E> Make() { return Place(); }
     // A copy of the edge, marked as made here.
     std::shared_ptr<E> Copy(const E& edge) { return Place(edge); }
 
@@ -163,7 +163,7 @@ private:
     }
 
     template <class... From>
-    std::shared_ptr<E> Place(const From&... from)
+    [[gnu::always_inline]] std::shared_ptr<E> Place(const From&... from)
     {
         if (blocks_.empty() || blocks_.back()->size() == blocks_.back()->capacity()) {
             const std::size_t size =

@@ -166,7 +166,10 @@ public:
         // apart, so that callers take it in place.
         if (!items_.empty() && key < items_.back().first)
             return EmplaceInside(key, std::move(edge), reach);
-        reaches_.push_back(reach);
+        const std::size_t place = items_.size();
+        if (place == reaches_.size())
+            GrowReaches();
+        reaches_[place] = reach;
         items_.emplace_back(key, std::move(edge));
         return std::prev(items_.end());
     }
@@ -204,7 +207,6 @@ public:
     void clear()
     {
         items_.clear();
-        reaches_.clear();
         span_ = EdgeSpan{};
     }
 
@@ -215,7 +217,6 @@ public:
     {
         target.items_.swap(items_);
         target.items_.front().first = key;
-        reaches_.clear();
         span_ = EdgeSpan{};
     }
 
@@ -233,9 +234,18 @@ private:
     [[gnu::noinline]] iterator EmplaceInside(double key, P edge, const EdgeReach& reach)
     {
         const auto at = Detail::KeyedInsertPlace(items_, key);
-        reaches_.insert(reaches_.begin() + (at - items_.begin()), reach);
+        const std::size_t count = items_.size();
+        if (count == reaches_.size())
+            GrowReaches();
+        const auto place = reaches_.begin() + (at - items_.begin());
+        std::move_backward(place, reaches_.begin() + static_cast<std::ptrdiff_t>(count),
+                           reaches_.begin() + static_cast<std::ptrdiff_t>(count + 1));
+        *place = reach;
         return items_.emplace(at, key, std::move(edge));
     }
+
+    // More room for the reaches: the list's storage grows, not its entries.
+    [[gnu::noinline]] void GrowReaches() { reaches_.resize(std::max<std::size_t>(2 * reaches_.size(), 4)); }
 
     template <class E>
     static EdgeReach ReachOf(const E& edge)
@@ -252,14 +262,16 @@ private:
     void Respan()
     {
         span_ = EdgeSpan{};
-        for (const EdgeReach& reach : reaches_)
-            span_ = Joined(span_, reach);
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            span_ = Joined(span_, reaches_[i]);
     }
 
     // The span first, the one field a search passing over the list reads.
     EdgeSpan span_;
     std::vector<value_type> items_;
-    // The reach of each entry, at the same place.
+    // The reach of each entry, at the same place; the places from size() on
+    // are room for more, so that an entry's reach is written without a
+    // call.
     std::vector<EdgeReach> reaches_;
 };
 
@@ -437,7 +449,7 @@ public:
     // node passes does not pass over; nothingLeft when it passes over each.
     static constexpr std::size_t nothingLeft = std::numeric_limits<std::size_t>::max();
     template <class Passes>
-    std::size_t PreviousNotPassed(std::size_t before, const Passes& passes) const
+    [[gnu::always_inline]] std::size_t PreviousNotPassed(std::size_t before, const Passes& passes) const
     {
         std::size_t i = before;
         for (const std::size_t near = before > nearNodes ? before - nearNodes : 0; i > near;)

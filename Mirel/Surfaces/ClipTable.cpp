@@ -1131,6 +1131,11 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         ClipTree<X>::AddPoint(up.BottomPoint(), up.side, *down.polygon);
         up.polygon = down.polygon;
     }
+    // Where the nodes moved in place, a node without an upward edge holds
+    // the one edge that ended there, which has no partner in it to pair
+    // with: only the nodes of a rebuild are walked.
+    if (continuingListed_)
+        return;
     for (auto& [x, node] : scanNodes) {
         if (!node.upward.empty())
             continue;

@@ -171,12 +171,11 @@ void ClipTree<X>::JoinLinkedPolygons()
             if (p == &joined)
                 continue;
             (p->depth % 2 == expected ? sameParity : otherParity).push_back(p);
+            // The points move over in their list nodes, without copies.
             std::list<ClipPoint<X>>& own = p->Value().geometry.points;
             if (reverse)
-                points.insert(points.end(), own.rbegin(), own.rend());
-            else
-                points.insert(points.end(), own.begin(), own.end());
-            own.clear();
+                own.reverse();
+            points.splice(points.end(), own);
             replacements[p] = &joined;
         }
         const auto& [firstReverse, firstPolygon] = ring.front();

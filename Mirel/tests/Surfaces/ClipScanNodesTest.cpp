@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace Halvorn;
@@ -195,6 +196,41 @@ TEST(ClipScanNodesTest, ReachedListKeepsEachEdgesReachAtItsPlace)
     ExpectReach(list.Reach(0), -8.0, 8.5, 20.0);
     ExpectReachOf(list.Reach(1), c);
     ExpectReach(list.Span(), -8.0, 8.5, 20.0);
+}
+
+TEST(ClipScanNodesTest, ReachedListKeepsReachesInPlaceAsItGrowsAndIsReused)
+{
+    // More entries than the first room holds, most entered left of others,
+    // then fewer after a clear: every reach stays with its edge, and the
+    // span holds only the entries there.
+    std::vector<ReachStub> stubs;
+    for (int i = 0; i < 7; ++i)
+        stubs.push_back(Stub(0.5 * i - 1.0, -1.5 - i, 2.25 * i + 0.5, 3.0 + i));
+    const double keys[] = {3.0, 1.0, 5.0, -2.0, 4.0, 0.5, 2.0};
+    ReachedList<ReachStub*> list;
+    for (int round = 0; round < 2; ++round) {
+        list.clear();
+        const int count = round == 0 ? 7 : 2;
+        std::vector<std::pair<double, ReachStub*>> expected;
+        for (int i = 0; i < count; ++i) {
+            list.emplace(keys[i], &stubs[i]);
+            expected.emplace_back(keys[i], &stubs[i]);
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_EQ(list.size(), expected.size());
+        EdgeSpan span;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", place " + std::to_string(i));
+            EXPECT_EQ(std::next(list.begin(), static_cast<std::ptrdiff_t>(i))->second, expected[i].second);
+            ExpectReachOf(list.Reach(i), *expected[i].second);
+            const ReachStub& e = *expected[i].second;
+            span = {std::min(span.minX, e.MinX()), std::max(span.maxX, e.MaxX()), std::max(span.topY, e.top.y)};
+        }
+        ExpectReach(list.Span(), span.minX, span.maxX, span.topY);
+        list.RefreshAll();
+        ExpectReach(list.Span(), span.minX, span.maxX, span.topY);
+    }
 }
 
 TEST(ClipScanNodesTest, SoleEntryMovesToAnEmptyKeyedListUnderItsNewKey)
