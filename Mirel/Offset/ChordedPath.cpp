@@ -29,6 +29,9 @@ constexpr double pi = std::numbers::pi;
 constexpr double noSweep = 1e-10;
 // Below this radius an arc has no interior samples.
 constexpr double tinyRadius = 1e-10;
+// Ends closer than this in x and y make an arc's centre its start, as Arc
+// takes it.
+constexpr double coincidence = 1e-12;
 // The boxes are widened by this share of the coordinates' size, so that the
 // rounding of the chord points cannot take one outside.
 constexpr double boxMargin = 1e-9;
@@ -213,12 +216,17 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 const Point<double, 0u> from = ToPoint(piece.start), to = ToPoint(piece.end);
                 const double dx = to.x - from.x, dy = to.y - from.y;
                 piece.span = std::sqrt(dx * dx + dy * dy);
-                const Arc arc(piece.sweep, from, to);
-                // Surely bent as SurelyBent tells it, from the span.
+                // Refused as Arc refuses it.
+                if (std::fabs(piece.sweep) >= 2.0 * pi)
+                    return refuse();
+                // Surely bent as SurelyBent tells it, from the span; the
+                // centre by the rule of Arc::Center, without an Arc.
                 if (!(std::fabs(piece.sweep) <= noSweep) &&
                     (ArcHeightBound(piece.sweep, piece.span) > options.tolerance * (1.0 + 1e-9) ||
-                     !arc.IsFlat(options.tolerance))) {
-                    const Point<double, 0u> centre = arc.Center();
+                     !Arc(piece.sweep, from, to).IsFlat(options.tolerance))) {
+                    const Point<double, 0u> centre = std::fabs(dx) <= coincidence && std::fabs(dy) <= coincidence
+                                                         ? from
+                                                         : ArcCenterFromChord(from, to, piece.sweep);
                     piece.centre = {centre.x, centre.y};
                     piece.radius = PlainDistance(centre, to);
                 }

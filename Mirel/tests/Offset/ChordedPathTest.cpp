@@ -85,3 +85,39 @@ TEST(ChordedPathTest, ArcPiecesHoldTheirArcWithinTheirBoxes)
         }
     }
 }
+
+// A path Build cannot cut gives no pieces: an arc of a whole turn or more
+// either way, an arc whose ends are one point, a run without points, also
+// after a run it has cut already.
+TEST(ChordedPathTest, PathsItCannotCutGiveNoPieces)
+{
+    struct Refused {
+        const char* name;
+        Path path;
+    };
+    auto afterRun = [](Path::Segment segment) {
+        Path path(P(-2.5, 1.75));
+        path.LineTo(P(3.25, 4.5));
+        path.Segments().push_back(std::move(segment));
+        return path;
+    };
+    Path empty(P(1.5, -0.5));
+    Path wholeTurn(P(1.5, -0.5));
+    wholeTurn.AppendArc(Path::SeqArc(P(6.25, 2.75), 2.0 * pi));
+    Path beyondClockwise(P(1.5, -0.5));
+    beyondClockwise.AppendArc(Path::SeqArc(P(6.25, 2.75), -2.3 * pi));
+    const Refused cases[] = {
+        {"no segment", empty},
+        {"a whole turn", wholeTurn},
+        {"more than a whole turn clockwise", beyondClockwise},
+        {"a whole turn after a run", afterRun(Path::SeqArc(P(-1.0, 7.5), 2.1 * pi))},
+        {"an arc back to its start after a run", afterRun(Path::SeqArc(P(3.25, 4.5), 0.8))},
+        {"a run without points after a run", afterRun(Path::SeqPolyline(std::vector<P>{}))},
+    };
+    for (const Refused& c : cases) {
+        ChordedPath chorded;
+        EXPECT_FALSE(chorded.Build(c.path, FineLinearizeOptions)) << c.name;
+        EXPECT_TRUE(chorded.Pieces().empty()) << c.name;
+        EXPECT_EQ(chorded.SegmentCount(), 0u) << c.name;
+    }
+}
