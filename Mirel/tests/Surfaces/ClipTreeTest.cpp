@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace Halvorn;
@@ -19,7 +20,7 @@ const Polyline source;
 
 Point At(double x, double y, std::size_t position)
 {
-    return Point(P(x, y), ClipVertex<Polyline>{{&source, 0, 0}, position});
+    return Point(P(x, y), ClipVertex<Polyline>{{&source, 0, 0}, static_cast<std::uint32_t>(position)});
 }
 
 OutputPolygon<Polyline> Ring(std::initializer_list<P> points)
