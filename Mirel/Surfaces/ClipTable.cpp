@@ -156,10 +156,11 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const Point<double, 0u>* last = &VertexAt(path, 0);
     if (!finite(*last))
         throw ValueError("ClipTable: vertex not finite");
-    // The room for every position is made first, so that each is written
-    // without a check of the room left.
-    if (walk_.size() < count)
-        walk_.resize(count);
+    // The room for every position, and for the first one again after the
+    // last, is made first, so that each is written without a check of the
+    // room left.
+    if (walk_.size() <= count)
+        walk_.resize(count + 1);
     std::size_t* const walk = walk_.data();
     std::size_t walkSize = 1;
     walk[0] = 0;
@@ -174,6 +175,9 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     }
     if (walkSize < 2)
         return;
+    // The closing edge of a closed path runs from the last position to the
+    // first, which follows it.
+    walk[walkSize] = 0;
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
     // The edges run between consecutive vertices of the walk; a closed path
     // whose ends differ gets the edge back to its first vertex too.
@@ -191,7 +195,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     // The edge made before.
     ClipEdge<X>* previous = nullptr;
     for (std::size_t k = 0; k < edgeCount; ++k) {
-        const std::size_t from = walk[k], to = k + 1 < walkSize ? walk[k + 1] : walk[0];
+        const std::size_t from = walk[k], to = walk[k + 1];
         EdgePtr made = blocks_.Make();
         ClipEdge<X>* const edge = made.get();
         // The ends and their positions are chosen first and written once.
