@@ -156,24 +156,33 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const Point<double, 0u>* last = &VertexAt(path, 0);
     if (!finite(*last))
         throw ValueError("ClipTable: vertex not finite");
-    std::vector<std::size_t>& walk = walk_;
-    walk.assign(1, 0);
+    // The room for every position, and for the first one again after the
+    // last, is made first, so that each is written without a check of the
+    // room left.
+    if (walk_.size() <= count)
+        walk_.resize(count + 1);
+    std::size_t* const walk = walk_.data();
+    std::size_t walkSize = 1;
+    walk[0] = 0;
     for (std::size_t j = 1; j < count; ++j) {
         const Point<double, 0u>& vertex = VertexAt(path, j);
         if (!finite(vertex))
             throw ValueError("ClipTable: vertex not finite");
         if (!(vertex == *last)) {
-            walk.push_back(j);
+            walk[walkSize++] = j;
             last = &vertex;
         }
     }
-    if (walk.size() < 2)
+    if (walkSize < 2)
         return;
+    // The closing edge of a closed path runs from the last position to the
+    // first, which follows it.
+    walk[walkSize] = 0;
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
     // The edges run between consecutive vertices of the walk; a closed path
     // whose ends differ gets the edge back to its first vertex too.
     const std::size_t edgeCount =
-        walk.size() - 1 + (closed && !(VertexAt(path, walk.back()) == VertexAt(path, walk.front())) ? 1 : 0);
+        walkSize - 1 + (closed && !(VertexAt(path, walk[walkSize - 1]) == VertexAt(path, walk[0])) ? 1 : 0);
 
     // Each edge's pointer goes to the one place that holds it (its
     // predecessor in the bound, or the bound's start); the rest of the walk
@@ -186,7 +195,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     // The edge made before.
     ClipEdge<X>* previous = nullptr;
     for (std::size_t k = 0; k < edgeCount; ++k) {
-        const std::size_t from = walk[k], to = k + 1 < walk.size() ? walk[k + 1] : walk.front();
+        const std::size_t from = walk[k], to = walk[k + 1];
         EdgePtr made = blocks_.Make();
         ClipEdge<X>* const edge = made.get();
         // The ends and their positions are chosen first and written once.

@@ -178,7 +178,8 @@ private:
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
     // The storage of AddPath's walk over a path's distinct vertices, kept
-    // from path to path.
+    // from path to path; as long as the longest path seen, its size is not
+    // that of the walk.
     std::vector<std::size_t> walk_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays

@@ -243,6 +243,14 @@ TEST(ClipTableTest, OutlinesOfPathsOfManyBounds)
          {SquarePoly(1, 1, 2.5)},
          ClipXor,
          "[ 1,3.5 1,2.5 1.3999999999999999,3.5][ 1.3999999999999999,3.5 3.5,3.5 3.5,1 1,1 1,2.5 0,0 5,0 5,3 2,5]"},
+        // The triangle follows a path of more vertices and is not closed by
+        // a repeat of its first vertex: its closing edge still runs back to
+        // that vertex.
+        {"a triangle without its closing vertex after a longer path",
+         {zigzag, Poly({{12, 1}, {12, 1}, {17, 2}, {14, 6}})},
+         {},
+         ClipUnion,
+         "[ 12,1 17,2 14,6][ 3,3 2,8 1,2.5 0,0 9,1 8,6 6,2.5 5,7]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Outline(Clip(c.first, c.second, c.operation).roots), c.outline) << c.name;
