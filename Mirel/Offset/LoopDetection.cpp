@@ -937,7 +937,7 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
         ChordSearch search = ChordSearch::untold;
         auto searchPieces = [&] {
             search = chorded_.Build(path, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
-                                                    : ChordSearch::untold;
+                                                   : ChordSearch::untold;
             return search == ChordSearch::told;
         };
         const bool searchFirst = FewPieces(path);
@@ -1078,8 +1078,7 @@ Path LoopDetection::RemoveLoops(double size, std::vector<Path>* removed) const&
     // Most loops have their lower end (the upper one when they wrap) in a
     // part cut out before: the marked cells tell them at once. A few loops
     // go without cells.
-    CutCells cutOut(first, last,
-                    loops_.size() >= fewLoops ? cellsPerLoop * loops_.size() : 0);
+    CutCells cutOut(first, last, loops_.size() >= fewLoops ? cellsPerLoop * loops_.size() : 0);
     for (const LoopRecord& loop : loops_) {
         if (loop.size > size)
             break;
