@@ -111,7 +111,7 @@ ArtistDxf::ArtistDxf(wxOutputStream* out, const wxString& name, const Point<doub
         throw IOError("Null pointer output stream in ArtistDxf constructor.");
     if (!out->IsOk())
         throw IOError("Invalid output stream in ArtistDxf constructor.");
-    AddLayer("0", "CONTINUOUS", 7, -3.0);
+    AddLayer("0", "CONTINUOUS", defaultColourIndex_, -3.0);
 }
 
 ArtistDxf::~ArtistDxf()

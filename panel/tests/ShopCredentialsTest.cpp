@@ -142,7 +142,7 @@ TEST_F(ShopCredentialsTest, AnUnreachableStoreStoresNothing)
 
 TEST_F(ShopCredentialsTest, AnE_MailTheWebShopRefusesIsNotStored)
 {
-    for (const std::string email : {std::string(49, 'a'), std::string("a@b\nc")}) {
+    for (const std::string& email : {std::string(49, 'a'), std::string("a@b\nc")}) {
         const ChildOutput out = Run(false, {"PW_STORE_EMAIL=" + email, "PW_STORE_PASSWORD=pw"});
         EXPECT_EQ(out["store"], "ValueError");
         EXPECT_EQ(out["record.user"], "");

@@ -19,8 +19,9 @@ std::vector<Entry> EnteredAndTaken(const std::vector<Entry>& entries, std::size_
 {
     LocalMinimaList<std::string> list;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i == before && !list.empty())
+        if (i == before && !list.empty()) {
             EXPECT_LE(list.begin()->first, entries[0].first);
+        }
         list.emplace(entries[i].first, entries[i].second);
     }
     EXPECT_EQ(list.size(), entries.size());

@@ -55,8 +55,8 @@ TEST_F(DialogValueControls, EachMethodAppendsItsRecordOrRefusesTheValue)
         const char* script;
         const char* outcome; // "true": the method returned d
         std::int32_t kind;   // -1: nothing appended
-        double num1, num2, num3, num4;
-        const char* text;
+        double num1 = 0, num2 = 0, num3 = 0, num4 = 0;
+        const char* text = "";
     } cases[] = {
         {"d.CheckBox(P(3), 'Rand')", "true", 12, 3, 0, 0, 0, "Rand"},
         {"d.CheckBox(P(true), 'Rand')", "Dialog.CheckBox(): Parameter 'value' muss eine Zahl sein.", -1},
