@@ -698,19 +698,24 @@ bool ClipTable<X>::InsertBound(EdgePtr edge)
 {
     bool report = false;
     while (edge) {
-        if (!edge->IsHorizontal()) {
-            if (ScanNode* node = InsertActive(std::move(edge))) {
-                touched_.push_back(node->x);
-                touchedPlaces_.push_back(activePlace_);
-                return report;
-            }
-            return true;
-        }
+        if (!edge->IsHorizontal())
+            return EnterActive(std::move(edge)) || report;
         report = true;
         if (!PrepareHorizontal(edge))
             edge = edge->successor;
     }
     return report;
+}
+
+template <class X>
+[[gnu::always_inline]] inline bool ClipTable<X>::EnterActive(EdgePtr edge)
+{
+    if (ScanNode* node = InsertActive(std::move(edge))) {
+        touched_.push_back(node->x);
+        touchedPlaces_.push_back(activePlace_);
+        return false;
+    }
+    return true;
 }
 
 template <class X>
@@ -1092,16 +1097,9 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
         startMoves_ = scanNodes.Moves();
         // Mostly the bound goes on with an edge that is not horizontal: it
         // enters at once, as InsertBound would enter it.
-        if (!c.edge->successor->IsHorizontal()) {
-            if (ScanNode* node = InsertActive(std::move(c.edge->successor))) {
-                touched_.push_back(node->x);
-                touchedPlaces_.push_back(activePlace_);
-            } else {
-                changed = true;
-            }
-        } else if (InsertBound(std::move(c.edge->successor))) {
+        EdgePtr& next = c.edge->successor;
+        if (!next->IsHorizontal() ? EnterActive(std::move(next)) : InsertBound(std::move(next)))
             changed = true;
-        }
     }
     while (!this->localMinima.empty() && this->localMinima.begin()->first <= this->currentY) {
         EdgePtr edge = std::move(this->localMinima.begin()->second);

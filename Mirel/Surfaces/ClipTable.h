@@ -109,6 +109,9 @@ public:
     // Enters a non-horizontal edge into the scan nodes, testing it against
     // its neighbours; the node when it plainly continues a boundary there.
     ScanNode* InsertActive(EdgePtr edge);
+    // InsertActive, with the node noted as touched where the edge plainly
+    // continues a boundary; true when the topology changed instead.
+    bool EnterActive(EdgePtr edge);
     // Tests the edge being inserted (x its start x) against an active edge of
     // the node (xB the node's x): splits both at a crossing above the sweep
     // line, snaps the new edge onto the active one where it starts on it, or
