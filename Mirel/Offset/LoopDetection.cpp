@@ -876,13 +876,24 @@ LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<Tied
                                 ReferencedEntry(piece, record.second.top), record.second.parameters});
 }
 
+namespace {
+
+// Whether the path ends elsewhere than it starts: a closed one then needs
+// the line back.
+bool EndsApart(const Path& path)
+{
+    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
+    return std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0;
+}
+
+} // namespace
+
 LoopDetection::LoopDetection(const Path& path, bool closed, const LinearizeOptions& options, bool wholeLinearisation)
     : closed_(closed)
 {
     // A path that has to be closed is copied at once; another only where
     // the analysis keeps it.
-    const Point<double, 0u> start = path.Start(), end = path.EndPoint();
-    if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
+    if (closed && EndsApart(path))
         work_ = path;
     else
         workHeld_ = false;
@@ -904,11 +915,8 @@ void LoopDetection::LeaveRoom()
 void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options, bool wholeLinearisation)
 {
     const bool closed = closed_;
-    if (workHeld_) {
-        const Point<double, 0u> start = work_.Start(), end = work_.EndPoint();
-        if (closed && std::max(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > 0.0)
-            work_.LineTo(start);
-    }
+    if (workHeld_ && closed && EndsApart(work_))
+        work_.LineTo(work_.Start());
     const Path& path = workHeld_ ? work_ : source;
     // The path kept where the route needs it.
     auto hold = [&] {
