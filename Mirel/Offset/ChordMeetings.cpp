@@ -914,10 +914,14 @@ private:
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
         if (!worked_[g]) {
             const std::int32_t n = piece.chords, fromStart = NearStartTies(n);
-            if (k < fromStart && k <= fewTurns)
-                return TurnedOn(piece.start, piece, k);
-            if (k >= fromStart && k > n - turnsPerAngle && n - k <= fewTurns)
-                return TurnedBack(piece.end, piece, n - k);
+            if (k < fromStart && k <= fewTurns) {
+                worked_[g] = 1;
+                return ties_[g] = TurnedOn(piece.start, piece, k);
+            }
+            if (k >= fromStart && k > n - turnsPerAngle && n - k <= fewTurns) {
+                worked_[g] = 1;
+                return ties_[g] = TurnedBack(piece.end, piece, n - k);
+            }
             WorkOutBlock(piece, k);
         }
         return ties_[g];

@@ -6,6 +6,7 @@
 #include "Paths/Path.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace Halvorn {
@@ -36,6 +37,9 @@ double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& t
 }
 
 namespace {
+
+// The points a straight run begun at a corner has room for.
+constexpr std::size_t cornerRunRoom = 8;
 
 // Whether the arc of the sweep between the points is surely no higher than
 // the tolerance over its chord, told without its height: its sweep is at
@@ -107,8 +111,10 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<doub
             return;
         }
     }
-    // The pieces overlap: run through the corner itself.
-    path.LineTo(corner);
+    // The pieces overlap: run through the corner itself. A run begun here
+    // goes on with the straight piece after the corner and the join at its
+    // end: it has room for them.
+    path.LineTo(corner, cornerRunRoom);
     path.LineTo(nextStart);
 }
 
