@@ -903,7 +903,7 @@ private:
     // at a time, at the first use of a tie of the block (WorkOutBlock), so
     // that the few chords round a crossing cost no more than their block;
     // a tie a few turns from an end is turned on from there alone, as
-    // WorkOutBlock turns it.
+    // WorkOutBlock turns it, and kept.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)

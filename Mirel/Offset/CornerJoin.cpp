@@ -4,6 +4,7 @@
 
 #include "Curves/Arc.h"
 #include "Paths/Path.h"
+#include "Support/FloatMinMax.h"
 
 #include <cmath>
 #include <cstddef>
@@ -51,7 +52,7 @@ constexpr std::size_t cornerRunRoom = 8;
 bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double tolerance)
 {
     constexpr double mostSweep = 3.15, heightPerDistance = 0.75;
-    const double distance = std::fmax(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
+    const double distance = GreaterOf(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
     return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
 }
 

@@ -1,6 +1,7 @@
 #include "Offset/OffsetCurveArcs.h"
 
 #include "Offset/OffsetCurve.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ Point<double, 0u> CentreOfArc(const Point<double, 0u>& from, const Point<double,
     if (dx <= coincidence && dy <= coincidence)
         return from;
     double h = 0.0;
-    if (std::fmax(dx, dy) > shortChord && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
+    if (GreaterOf(dx, dy) > shortChord && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
         h = (1.0 - quarterTan * quarterTan) / (4.0 * quarterTan);
     return (from + to) / 2.0 + h * Point<double, 0u>(from.y - to.y, to.x - from.x);
 }

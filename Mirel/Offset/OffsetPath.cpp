@@ -5,6 +5,7 @@
 #include "Offset/OffsetCurve.h"
 #include "Offset/OffsetCurveArcs.h"
 #include "Offset/OffsetCurvePolyline.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ bool FirstPieceClearlyLonger(const Path& path, double length)
     if (!end)
         return false;
     const Point<double, 0u>& start = path.Start();
-    return std::fmax(std::fabs(end->x - start.x), std::fabs(end->y - start.y)) > 2.0 * length;
+    return GreaterOf(std::fabs(end->x - start.x), std::fabs(end->y - start.y)) > 2.0 * length;
 }
 
 Path OffsetOutline(const Path& path, double d, const OffsetTolerance& tolerance)

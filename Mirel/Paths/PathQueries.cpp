@@ -5,6 +5,7 @@
 
 #include "Curves/Arc.h"
 #include "Geometry/ChordDistance.h"
+#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, d
     const double dx = std::fabs(end.x - start.x), dy = std::fabs(end.y - start.y);
     if (dx <= coincidence && dy <= coincidence)
         return turn * chord;
-    if (std::fmax(dx, dy) > shortChord && std::fabs(turn - std::numbers::pi) > chordSweep)
+    if (GreaterOf(dx, dy) > shortChord && std::fabs(turn - std::numbers::pi) > chordSweep)
         return turn * chord / (2.0 * std::sin(turn / 2.0));
     return turn * chord / 2.0;
 }
