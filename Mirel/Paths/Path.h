@@ -62,7 +62,7 @@ public:
 
     // A circular arc from the previous end to end, of a signed sweep
     // (counter-clockwise positive, magnitude below 2 pi).
-    class SeqArc : public SeqCurve {
+    class SeqArc final : public SeqCurve {
     public:
         SeqArc(const Point<double, 0u>& endPoint, double sweepAngle) : end(endPoint), sweep(sweepAngle) {}
         // The Arc (sweep, start, end).
@@ -76,7 +76,7 @@ public:
     };
 
     // A full circle around centre that starts and ends at point.
-    class SeqCircle : public SeqCurve {
+    class SeqCircle final : public SeqCurve {
     public:
         SeqCircle(const Point<double, 0u>& circleCentre, const Point<double, 0u>& circlePoint, Direction orientation)
             : centre(circleCentre), point(circlePoint), direction(orientation)
@@ -95,7 +95,7 @@ public:
     };
 
     // A quadratic Bezier from the previous end over control to end.
-    class SeqBezier2 : public SeqCurve {
+    class SeqBezier2 final : public SeqCurve {
     public:
         SeqBezier2(const Point<double, 0u>& controlPoint, const Point<double, 0u>& endPoint)
             : control(controlPoint), end(endPoint)
@@ -112,7 +112,7 @@ public:
     };
 
     // A cubic Bezier from the previous end over two controls to end.
-    class SeqBezier3 : public SeqCurve {
+    class SeqBezier3 final : public SeqCurve {
     public:
         SeqBezier3(const Point<double, 0u>& firstControl, const Point<double, 0u>& secondControl,
                    const Point<double, 0u>& endPoint)
@@ -133,7 +133,7 @@ public:
     // The arc of the unit circle from startAngle to endAngle, scaled by
     // radius1 along x and radius2 along y, turned by rotation and moved to
     // centre (the EllipticalArc of these values).
-    class SeqEllipse : public SeqCurve {
+    class SeqEllipse final : public SeqCurve {
     public:
         SeqEllipse(double rotationAngle, double start, double endAngleValue, double firstRadius, double secondRadius,
                    const Point<double, 0u>& ellipseCentre)
@@ -158,7 +158,7 @@ public:
 
     // A NURBS curve: all control points (the first included) with their
     // weights, and the knots; the degree follows from the two counts.
-    class SeqNurbs : public SeqCurve {
+    class SeqNurbs final : public SeqCurve {
     public:
         SeqNurbs(std::vector<WeightedPoint> points, std::vector<double> knotVector)
             : controlPoints(std::move(points)), knots(std::move(knotVector))
@@ -175,7 +175,7 @@ public:
     };
 
     // Straight pieces from the previous end through each point in turn.
-    class SeqPolyline : public SeqCurve {
+    class SeqPolyline final : public SeqCurve {
     public:
         SeqPolyline() = default;
         explicit SeqPolyline(std::vector<Point<double, 0u>> pointList) : points(std::move(pointList)) {}
