@@ -312,7 +312,37 @@ void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, doubl
 }
 
 template <class X>
+std::size_t ClipTable<X>::PlaceOf(double x)
+{
+    const auto at = scanNodes.lower_bound(x);
+    return at != scanNodes.end() && at->first == x ? static_cast<std::size_t>(at - scanNodes.begin()) : noPlace;
+}
+
+template <class X>
+void ClipTable<X>::WidenAt(std::size_t place)
+{
+    if (place != noPlace)
+        scanNodes.Widen(std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place)));
+}
+
+template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
+{
+    CutEdgesOf(column);
+    // The upper pieces start at the node's x, which may lie a little outside
+    // their edge's former reach.
+    scanNodes.Widen(column.x);
+}
+
+template <class X>
+void ClipTable<X>::CutColumnAt(ScanNode& column, std::size_t place)
+{
+    CutEdgesOf(column);
+    WidenAt(place);
+}
+
+template <class X>
+void ClipTable<X>::CutEdgesOf(ScanNode& column)
 {
     const double y = this->currentY;
     KeyedEdges& upward = column.upward;
@@ -326,9 +356,6 @@ void ClipTable<X>::CutColumn(ScanNode& column)
         lower->successor.reset();
         column.ending.emplace(-slope, std::move(lower));
     }
-    // The upper pieces start at the node's x, which may lie a little outside
-    // their edge's former reach.
-    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -378,20 +405,28 @@ template <class X>
 bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
                                      ScanNode& column)
 {
+    return CheckIntersectionAt(aPtr, xA, bPtr, xB, cont, column, PlaceOf(column.x));
+}
+
+template <class X>
+bool ClipTable<X>::CheckIntersectionAt(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
+                                       ScanNode& column, std::size_t columnPlace)
+{
     ClipEdge<X>& a = *aPtr;
     ClipEdge<X>& b = *bPtr;
     const double y = this->currentY;
     // B, an edge of the node, may be cut below: the node's reaches are read
     // anew however the test ends.
     struct RefreshReaches {
-        ScanNodes& nodes;
+        ClipTable& table;
         ScanNode& column;
+        std::size_t place;
         ~RefreshReaches()
         {
             column.upward.RefreshAll();
-            nodes.Widen(column.x);
+            table.WidenAt(place);
         }
-    } refreshReaches{scanNodes, column};
+    } refreshReaches{*this, column, columnPlace};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -473,7 +508,7 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
 
     if (yI == y && tMeet == tNow) {
         // They meet at the sweep line: the new edge starts on the active one.
-        CutColumn(column);
+        CutColumnAt(column, columnPlace);
         if (xA != xB) {
             EdgePtr stub = ClipEdge<X>::SplitOffLower(aPtr, {xB, y});
             if (b.bottom.y == y) {
@@ -633,7 +668,9 @@ bool ClipTable<X>::ResortColumns()
             }
             if ((e < lastX || (e == lastX && endsHere)) && !rebuilt.empty()) {
                 ScanNode& last = std::prev(rebuilt.end())->second;
-                CutColumn(last);
+                // Only the cuts: CutColumn would widen a run of the old
+                // nodes, which are dropped after the rebuild.
+                CutEdgesOf(last);
                 lastKey = last.ending.empty() ? k : std::prev(last.ending.end())->first;
                 result = false;
                 outOfOrder = true;
@@ -767,11 +804,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         aMax = edge->MaxX();
         aTop = edge->top.y;
     };
-    // Tests the edge against the active edge of the node at the place: one
-    // whose x range misses the new edge's is passed over by its kept reach
-    // as CheckIntersection would give up on it, without the call or reading
-    // the edge. go is the continue flag; true when the two were merged.
-    auto test = [&](ScanNode & node, std::size_t place, bool& go) __attribute__((always_inline))
+    // Tests the edge against the active edge at the place of the node at
+    // nodePlace: one whose x range misses the new edge's is passed over by
+    // its kept reach as CheckIntersection would give up on it, without the
+    // call or reading the edge. go is the continue flag; true when the two
+    // were merged.
+    auto test = [&](ScanNode & node, std::size_t nodePlace, std::size_t place, bool& go) __attribute__((always_inline))
     {
         const EdgeReach& b = node.upward.Reach(place);
         if (aMax < b.minX || aMin > b.maxX) {
@@ -780,7 +818,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         }
         cont = go;
         const EdgePtr& active = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
-        const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+        const bool merged = CheckIntersectionAt(edge, edge->bottom.x, active, node.x, cont, node, nodePlace);
         go = cont;
         readEdge();
         return merged;
@@ -805,18 +843,18 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     auto missesInX = [&](const EdgeSpan& span) { return aMax < span.minX || aMin > span.maxX; };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
-    auto testForward = [&](ScanNode& node, std::size_t place) {
+    auto testForward = [&](ScanNode& node, std::size_t nodePlace, std::size_t place) {
         bool go = cont;
         for (const std::size_t last = node.upward.size(); place != last && go; ++place)
-            if (test(node, place, go))
+            if (test(node, nodePlace, place, go))
                 return true;
         cont = go;
         return false;
     };
-    auto testBackward = [&](ScanNode& node, std::size_t place) {
+    auto testBackward = [&](ScanNode& node, std::size_t nodePlace, std::size_t place) {
         bool go = cont;
         while (place != 0 && go)
-            if (test(node, --place, go))
+            if (test(node, nodePlace, --place, go))
                 return true;
         cont = go;
         return false;
@@ -845,7 +883,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
                 break;
             }
             for (std::size_t e = 0; e != held.upward.size() && go; ++e)
-                if (test(held, e, go))
+                if (test(held, place, e, go))
                     return true;
             ++place;
         }
@@ -866,7 +904,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
                 break;
             }
             for (std::size_t e = held.upward.size(); e != 0 && go;)
-                if (test(held, --e, go))
+                if (test(held, place, --e, go))
                     return true;
         }
         cont = go;
@@ -882,11 +920,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         if (!ontoEmptyNode) {
             const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
             cont = true;
-            if (testForward(n, p))
+            const auto startPlace = static_cast<std::size_t>(start - scanNodes.begin());
+            if (testForward(n, startPlace, p))
                 return nullptr;
             rightOpen = cont;
             cont = true;
-            if (testBackward(n, p))
+            if (testBackward(n, startPlace, p))
                 return nullptr;
             leftOpen = cont;
         }

@@ -175,6 +175,20 @@ private:
     static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
     // The node at exactly x, which must exist.
     ScanNode& NodeAt(double x);
+    // The place of the node at exactly x; noPlace when there is none.
+    static constexpr std::size_t noPlace = static_cast<std::size_t>(-1);
+    std::size_t PlaceOf(double x);
+    // scanNodes.Widen for the node at the place, known to the caller;
+    // nothing for noPlace.
+    void WidenAt(std::size_t place);
+    // CheckIntersection and CutColumn for a node at the place (noPlace when
+    // the node is none of scanNodes), which the caller knows: the node's run
+    // widens without a search for it.
+    bool CheckIntersectionAt(const EdgePtr& a, double xA, const EdgePtr& b, double xB, bool& cont, ScanNode& column,
+                             std::size_t columnPlace);
+    void CutColumnAt(ScanNode& column, std::size_t place);
+    // CutColumn's cuts, without widening the node's run.
+    void CutEdgesOf(ScanNode& column);
     // The levels entered during one AddPaths call, by a hash of their bits
     // (many paths share their levels); empty outside the call.
     static constexpr int enteredLevelBits = 10;
