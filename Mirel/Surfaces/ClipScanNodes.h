@@ -323,6 +323,24 @@ public:
         return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
     }
 
+    // A new last node at x, which must lie right of every node, that takes
+    // over the contents of the node given by exchanging them with the
+    // storage of an emptied one: the node given is left empty. Gives the new
+    // node. No node moves.
+    iterator AppendTaken(double x, N& node)
+    {
+        if (count_ == entries_.size())
+            Grow();
+        using std::swap;
+        swap(entries_[count_].second, node);
+        entries_[count_].first = x;
+        xs_.push_back(x);
+        keptRuns_ = std::min(keptRuns_, count_ / runLength);
+        // The kept spans from each place on miss the new node's.
+        suffixFrom_ = noSuffix;
+        return begin() + static_cast<std::ptrdiff_t>(count_++);
+    }
+
     // Empties every node, keeping them for later use.
     void clear()
     {

@@ -633,6 +633,26 @@ bool ClipTable<X>::MoveColumnsInPlace()
 }
 
 template <class X>
+void ClipTable<X>::TakeOver(ScanNodes& rebuilt, ScanNode& node, double x)
+{
+    // The edges that ended at the node last level are let go.
+    if (!node.ending.empty())
+        node.ending.clear();
+    ScanNode& taken = rebuilt.AppendTaken(x, node)->second;
+    taken.x = x;
+    const EdgeReach& reach = taken.upward.Reach(0);
+    if (reach.topY == this->currentY) {
+        // The step reads the successor of every edge that ends here right
+        // after the rebuild; the edge has not been read since it entered.
+        Prefetch(&taken.upward.begin()->second->successor);
+        taken.upward.MoveSoleEntryTo(taken.ending, -reach.slope);
+    } else {
+        // The edge keeps its reach, and the node's span is that reach.
+        taken.upward.SetKey(0, reach.slope);
+    }
+}
+
+template <class X>
 bool ClipTable<X>::ResortColumns()
 {
     continuingListed_ = false;
@@ -646,6 +666,20 @@ bool ClipTable<X>::ResortColumns()
     double lastX = HorizontalSlope, lastKey = HorizontalSlope;
     bool result = true;
     for (auto& [x, node] : scanNodes) {
+        // Mostly a node holds one upward edge that reaches the level right
+        // of the nodes made so far: the node goes over whole, as the edge
+        // would enter a new node below.
+        if (node.upward.size() == 1) {
+            const EdgeReach& reach = node.upward.Reach(0);
+            const double e = reach.XAt(y);
+            if (reach.topY >= y && e > lastX) {
+                if (reach.topY == y)
+                    lastKey = -reach.slope;
+                lastX = e;
+                TakeOver(rebuilt, node, e);
+                continue;
+            }
+        }
         // The edges' kept reaches tell where they go without reading them
         // (an edge is unchanged until it is cut here).
         for (std::size_t place = 0; place < node.upward.size(); ++place) {

@@ -222,6 +222,11 @@ private:
     // continuing_ on the way, as the step would list them. False, with
     // nothing changed, for any other level.
     bool MoveColumnsInPlace();
+    // The rebuild's step for a node whose one upward edge reaches the level
+    // at x, right of every node rebuilt so far: the node's lists go over
+    // whole into a new node at x, with the edge among the ending edges when
+    // it ends at the level: the node the edge would make entering alone.
+    void TakeOver(ScanNodes& rebuilt, ScanNode& node, double x);
     // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
     std::vector<double> levelXs_;
     // The ending edges of a level whose bounds go on, with the places of
