@@ -401,6 +401,44 @@ public:
         ++moves_;
     }
 
+    // As Reposition, with the new x of each node given by place(node,
+    // newPlace) as the node is walked: a number, the node's new x (the
+    // numbers rise strictly), not a number for a node that leaves, or
+    // +infinity to stop the walk at that node, which place must not have
+    // changed. Gives the number of nodes moved; when the walk stopped, the
+    // nodes from the stop on follow them at their old xs, and the list is in
+    // order only within each of the two parts until it is rebuilt.
+    template <class Place>
+    std::size_t RepositionUntil(const Place& place)
+    {
+        std::size_t kept = 0, i = 0;
+        for (; i < count_; ++i) {
+            const double x = place(entries_[i].second, kept);
+            if (x == std::numeric_limits<double>::infinity())
+                break;
+            if (std::isnan(x)) {
+                entries_[i].second.Clear();
+                continue;
+            }
+            if (kept != i)
+                std::swap(entries_[kept], entries_[i]);
+            entries_[kept].first = x;
+            xs_[kept] = x;
+            ++kept;
+        }
+        // The nodes from the stop on close up behind the ones moved.
+        if (kept != i) {
+            for (std::size_t j = i; j < count_; ++j)
+                std::swap(entries_[kept + (j - i)], entries_[j]);
+            xs_.erase(xs_.begin() + static_cast<std::ptrdiff_t>(kept), xs_.begin() + static_cast<std::ptrdiff_t>(i));
+            count_ -= i - kept;
+        }
+        keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
+        ++moves_;
+        return kept;
+    }
+
     void swap(ScanNodeList& other)
     {
         entries_.swap(other.entries_);

@@ -576,60 +576,47 @@ bool ClipTable<X>::CheckIntersectionAt(const EdgePtr& aPtr, double xA, const Edg
 }
 
 template <class X>
-bool ClipTable<X>::MoveColumnsInPlace()
+std::size_t ClipTable<X>::MoveColumnsInPlace(double& lastX, double& lastKey)
 {
     const double y = this->currentY;
-    std::vector<double>& xs = levelXs_;
-    xs.resize(scanNodes.size());
-    double* x = xs.data();
-    double lastX = -std::numeric_limits<double>::infinity();
-    bool someLeave = false;
-    for (auto& [oldX, node] : scanNodes) {
+    constexpr double stop = std::numeric_limits<double>::infinity();
+    // (The rebuild takes any x for the first edge; an edge at minus infinity
+    // is left to it.)
+    double last = -std::numeric_limits<double>::infinity();
+    lastKey = HorizontalSlope;
+    continuing_.clear();
+    const auto place = [&](ScanNode& node, std::size_t at) {
         const std::size_t count = node.upward.size();
-        if (count == 0) {
-            *x++ = std::numeric_limits<double>::quiet_NaN();
-            someLeave = true;
-            continue;
-        }
+        if (count == 0)
+            return std::numeric_limits<double>::quiet_NaN();
         if (count != 1)
-            return false;
+            return stop;
         const EdgeReach& reach = node.upward.Reach(0);
         if (!(reach.topY >= y))
-            return false;
+            return stop;
         const double e = reach.XAt(y);
-        // (The rebuild takes any x for the first edge; an edge at minus
-        // infinity is left to it.)
-        if (!(e > lastX))
-            return false;
-        lastX = e;
-        *x++ = e;
-    }
-    // The nodes without an upward edge leave; each other one is moved as it
-    // is walked, at its place in the moved list.
-    continuing_.clear();
-    std::size_t place = 0;
-    const auto move = [this, y, &place](ScanNode& node, double e) {
+        if (!(e > last))
+            return stop;
+        last = e;
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
-        const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
             ClipEdge<X>* const ending = node.upward.begin()->second.get();
-            node.upward.MoveSoleEntryTo(node.ending, -reach.slope);
+            lastKey = -reach.slope;
+            node.upward.MoveSoleEntryTo(node.ending, lastKey);
             if (ending->successor)
-                continuing_.push_back({ending, place});
+                continuing_.push_back({ending, at});
         } else {
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
-        ++place;
+        return e;
     };
-    if (someLeave)
-        scanNodes.Reposition(xs, move);
-    else
-        scanNodes.RepositionAll(xs, move);
-    continuingListed_ = true;
-    return true;
+    const std::size_t moved = scanNodes.RepositionUntil(place);
+    lastX = moved == 0 ? HorizontalSlope : last;
+    continuingListed_ = moved == scanNodes.size();
+    return moved;
 }
 
 template <class X>
@@ -658,14 +645,19 @@ bool ClipTable<X>::ResortColumns()
     continuingListed_ = false;
     if (scanNodes.empty())
         return true;
-    if (MoveColumnsInPlace())
+    double lastX = HorizontalSlope, lastKey = HorizontalSlope;
+    const std::size_t moved = MoveColumnsInPlace(lastX, lastKey);
+    if (continuingListed_)
         return true;
     const double y = this->currentY;
     ScanNodes& rebuilt = rebuilt_;
     rebuilt.clear();
-    double lastX = HorizontalSlope, lastKey = HorizontalSlope;
+    // The nodes moved already go over whole; the rebuild goes on from there.
+    for (auto at = scanNodes.begin(); at != scanNodes.begin() + static_cast<std::ptrdiff_t>(moved); ++at)
+        rebuilt.AppendTaken(at->first, at->second);
     bool result = true;
-    for (auto& [x, node] : scanNodes) {
+    for (auto at = scanNodes.begin() + static_cast<std::ptrdiff_t>(moved); at != scanNodes.end(); ++at) {
+        ScanNode& node = at->second;
         // Mostly a node holds one upward edge that reaches the level right
         // of the nodes made so far: the node goes over whole, as the edge
         // would enter a new node below.

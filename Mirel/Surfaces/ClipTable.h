@@ -213,22 +213,23 @@ private:
     ScanNode& TouchedNode(std::size_t i);
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
-    // ResortColumns for a level where the rebuild would only move nodes:
-    // every node holds at most one upward edge, each reaches the level, and
-    // their xs there rise strictly. The nodes keep their places (those
+    // ResortColumns from the left, as far as the rebuild would only move
+    // nodes: while each node holds at most one upward edge, which reaches
+    // the level right of the edge before, the nodes keep their order (those
     // without an upward edge leave), each edge its reach, and an edge that
     // ends at the level moves to its node's ending edges: the nodes the
-    // rebuild would make. The ending edges whose bounds go on are listed in
-    // continuing_ on the way, as the step would list them. False, with
-    // nothing changed, for any other level.
-    bool MoveColumnsInPlace();
+    // rebuild would make. Gives the number of nodes moved, with the last
+    // one's x and the key of the last ending edge among them as the rebuild
+    // would keep them. Where every node moved, continuingListed_ is set and
+    // the ending edges whose bounds go on are listed in continuing_, as the
+    // step would list them; else the rebuild goes on from the first node
+    // not moved.
+    std::size_t MoveColumnsInPlace(double& lastX, double& lastKey);
     // The rebuild's step for a node whose one upward edge reaches the level
     // at x, right of every node rebuilt so far: the node's lists go over
     // whole into a new node at x, with the edge among the ending edges when
     // it ends at the level: the node the edge would make entering alone.
     void TakeOver(ScanNodes& rebuilt, ScanNode& node, double x);
-    // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
-    std::vector<double> levelXs_;
     // The ending edges of a level whose bounds go on, with the places of
     // their nodes, kept for reuse.
     struct Continuing {
