@@ -367,24 +367,13 @@ public:
     template <class Visit>
     void Reposition(const std::vector<double>& xs, const Visit& visit)
     {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (std::isnan(xs[i])) {
-                entries_[i].second.Clear();
-                continue;
-            }
-            visit(entries_[i].second, xs[i]);
-            if (kept != i)
-                std::swap(entries_[kept], entries_[i]);
-            entries_[kept].first = xs[i];
-            xs_[kept] = xs[i];
-            ++kept;
-        }
-        count_ = kept;
-        xs_.resize(kept);
-        keptRuns_ = 0;
-        suffixFrom_ = noSuffix;
-        ++moves_;
+        std::size_t i = 0;
+        RepositionUntil([&](N& node, std::size_t) {
+            const double x = xs[i++];
+            if (!std::isnan(x))
+                visit(node, x);
+            return x;
+        });
     }
     // As Reposition where every entry of xs is a number: every node stays,
     // at its place.
