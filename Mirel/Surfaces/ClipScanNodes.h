@@ -323,6 +323,24 @@ public:
         return {begin() + static_cast<std::ptrdiff_t>(count_++), true};
     }
 
+    // A new last node at x, which must lie right of every node, that takes
+    // over the contents of the node given by exchanging them with the
+    // storage of an emptied one: the node given is left empty. Gives the new
+    // node. No node moves.
+    iterator AppendTaken(double x, N& node)
+    {
+        if (count_ == entries_.size())
+            Grow();
+        using std::swap;
+        swap(entries_[count_].second, node);
+        entries_[count_].first = x;
+        xs_.push_back(x);
+        keptRuns_ = std::min(keptRuns_, count_ / runLength);
+        // The kept spans from each place on miss the new node's.
+        suffixFrom_ = noSuffix;
+        return begin() + static_cast<std::ptrdiff_t>(count_++);
+    }
+
     // Empties every node, keeping them for later use.
     void clear()
     {
@@ -349,24 +367,13 @@ public:
     template <class Visit>
     void Reposition(const std::vector<double>& xs, const Visit& visit)
     {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (std::isnan(xs[i])) {
-                entries_[i].second.Clear();
-                continue;
-            }
-            visit(entries_[i].second, xs[i]);
-            if (kept != i)
-                std::swap(entries_[kept], entries_[i]);
-            entries_[kept].first = xs[i];
-            xs_[kept] = xs[i];
-            ++kept;
-        }
-        count_ = kept;
-        xs_.resize(kept);
-        keptRuns_ = 0;
-        suffixFrom_ = noSuffix;
-        ++moves_;
+        std::size_t i = 0;
+        RepositionUntil([&](N& node, std::size_t) {
+            const double x = xs[i++];
+            if (!std::isnan(x))
+                visit(node, x);
+            return x;
+        });
     }
     // As Reposition where every entry of xs is a number: every node stays,
     // at its place.
@@ -381,6 +388,44 @@ public:
         keptRuns_ = 0;
         suffixFrom_ = noSuffix;
         ++moves_;
+    }
+
+    // As Reposition, with the new x of each node given by place(node,
+    // newPlace) as the node is walked: a number, the node's new x (the
+    // numbers rise strictly), not a number for a node that leaves, or
+    // +infinity to stop the walk at that node, which place must not have
+    // changed. Gives the number of nodes moved; when the walk stopped, the
+    // nodes from the stop on follow them at their old xs, and the list is in
+    // order only within each of the two parts until it is rebuilt.
+    template <class Place>
+    std::size_t RepositionUntil(const Place& place)
+    {
+        std::size_t kept = 0, i = 0;
+        for (; i < count_; ++i) {
+            const double x = place(entries_[i].second, kept);
+            if (x == std::numeric_limits<double>::infinity())
+                break;
+            if (std::isnan(x)) {
+                entries_[i].second.Clear();
+                continue;
+            }
+            if (kept != i)
+                std::swap(entries_[kept], entries_[i]);
+            entries_[kept].first = x;
+            xs_[kept] = x;
+            ++kept;
+        }
+        // The nodes from the stop on close up behind the ones moved.
+        if (kept != i) {
+            for (std::size_t j = i; j < count_; ++j)
+                std::swap(entries_[kept + (j - i)], entries_[j]);
+            xs_.erase(xs_.begin() + static_cast<std::ptrdiff_t>(kept), xs_.begin() + static_cast<std::ptrdiff_t>(i));
+            count_ -= i - kept;
+        }
+        keptRuns_ = 0;
+        suffixFrom_ = noSuffix;
+        ++moves_;
+        return kept;
     }
 
     void swap(ScanNodeList& other)

@@ -312,7 +312,37 @@ void ClipTable<X>::AddEndingEdge(ScanNodes& nodes, EdgePtr edge, double x, doubl
 }
 
 template <class X>
+std::size_t ClipTable<X>::PlaceOf(double x)
+{
+    const auto at = scanNodes.lower_bound(x);
+    return at != scanNodes.end() && at->first == x ? static_cast<std::size_t>(at - scanNodes.begin()) : noPlace;
+}
+
+template <class X>
+void ClipTable<X>::WidenAt(std::size_t place)
+{
+    if (place != noPlace)
+        scanNodes.Widen(std::next(scanNodes.begin(), static_cast<std::ptrdiff_t>(place)));
+}
+
+template <class X>
 void ClipTable<X>::CutColumn(ScanNode& column)
+{
+    CutEdgesOf(column);
+    // The upper pieces start at the node's x, which may lie a little outside
+    // their edge's former reach.
+    scanNodes.Widen(column.x);
+}
+
+template <class X>
+void ClipTable<X>::CutColumnAt(ScanNode& column, std::size_t place)
+{
+    CutEdgesOf(column);
+    WidenAt(place);
+}
+
+template <class X>
+void ClipTable<X>::CutEdgesOf(ScanNode& column)
 {
     const double y = this->currentY;
     KeyedEdges& upward = column.upward;
@@ -326,9 +356,6 @@ void ClipTable<X>::CutColumn(ScanNode& column)
         lower->successor.reset();
         column.ending.emplace(-slope, std::move(lower));
     }
-    // The upper pieces start at the node's x, which may lie a little outside
-    // their edge's former reach.
-    scanNodes.Widen(column.x);
 }
 
 template <class X>
@@ -378,20 +405,28 @@ template <class X>
 bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
                                      ScanNode& column)
 {
+    return CheckIntersectionAt(aPtr, xA, bPtr, xB, cont, column, PlaceOf(column.x));
+}
+
+template <class X>
+bool ClipTable<X>::CheckIntersectionAt(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
+                                       ScanNode& column, std::size_t columnPlace)
+{
     ClipEdge<X>& a = *aPtr;
     ClipEdge<X>& b = *bPtr;
     const double y = this->currentY;
     // B, an edge of the node, may be cut below: the node's reaches are read
     // anew however the test ends.
     struct RefreshReaches {
-        ScanNodes& nodes;
+        ClipTable& table;
         ScanNode& column;
+        std::size_t place;
         ~RefreshReaches()
         {
             column.upward.RefreshAll();
-            nodes.Widen(column.x);
+            table.WidenAt(place);
         }
-    } refreshReaches{scanNodes, column};
+    } refreshReaches{*this, column, columnPlace};
     auto giveUp = [&] {
         cont = a.top.y > b.top.y;
         return false;
@@ -473,7 +508,7 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
 
     if (yI == y && tMeet == tNow) {
         // They meet at the sweep line: the new edge starts on the active one.
-        CutColumn(column);
+        CutColumnAt(column, columnPlace);
         if (xA != xB) {
             EdgePtr stub = ClipEdge<X>::SplitOffLower(aPtr, {xB, y});
             if (b.bottom.y == y) {
@@ -541,60 +576,67 @@ bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgeP
 }
 
 template <class X>
-bool ClipTable<X>::MoveColumnsInPlace()
+std::size_t ClipTable<X>::MoveColumnsInPlace(double& lastX, double& lastKey)
 {
     const double y = this->currentY;
-    std::vector<double>& xs = levelXs_;
-    xs.resize(scanNodes.size());
-    double* x = xs.data();
-    double lastX = -std::numeric_limits<double>::infinity();
-    bool someLeave = false;
-    for (auto& [oldX, node] : scanNodes) {
+    constexpr double stop = std::numeric_limits<double>::infinity();
+    // (The rebuild takes any x for the first edge; an edge at minus infinity
+    // is left to it.)
+    double last = -std::numeric_limits<double>::infinity();
+    lastKey = HorizontalSlope;
+    continuing_.clear();
+    const auto place = [&](ScanNode& node, std::size_t at) {
         const std::size_t count = node.upward.size();
-        if (count == 0) {
-            *x++ = std::numeric_limits<double>::quiet_NaN();
-            someLeave = true;
-            continue;
-        }
+        if (count == 0)
+            return std::numeric_limits<double>::quiet_NaN();
         if (count != 1)
-            return false;
+            return stop;
         const EdgeReach& reach = node.upward.Reach(0);
         if (!(reach.topY >= y))
-            return false;
+            return stop;
         const double e = reach.XAt(y);
-        // (The rebuild takes any x for the first edge; an edge at minus
-        // infinity is left to it.)
-        if (!(e > lastX))
-            return false;
-        lastX = e;
-        *x++ = e;
-    }
-    // The nodes without an upward edge leave; each other one is moved as it
-    // is walked, at its place in the moved list.
-    continuing_.clear();
-    std::size_t place = 0;
-    const auto move = [this, y, &place](ScanNode& node, double e) {
+        if (!(e > last))
+            return stop;
+        last = e;
         if (!node.ending.empty())
             node.ending.clear();
         node.x = e;
-        const EdgeReach& reach = node.upward.Reach(0);
         if (reach.topY == y) {
             ClipEdge<X>* const ending = node.upward.begin()->second.get();
-            node.upward.MoveSoleEntryTo(node.ending, -reach.slope);
+            lastKey = -reach.slope;
+            node.upward.MoveSoleEntryTo(node.ending, lastKey);
             if (ending->successor)
-                continuing_.push_back({ending, place});
+                continuing_.push_back({ending, at});
         } else {
             // The edge keeps its reach, and the node's span is that reach.
             node.upward.SetKey(0, reach.slope);
         }
-        ++place;
+        return e;
     };
-    if (someLeave)
-        scanNodes.Reposition(xs, move);
-    else
-        scanNodes.RepositionAll(xs, move);
-    continuingListed_ = true;
-    return true;
+    const std::size_t moved = scanNodes.RepositionUntil(place);
+    lastX = moved == 0 ? HorizontalSlope : last;
+    continuingListed_ = moved == scanNodes.size();
+    return moved;
+}
+
+template <class X>
+void ClipTable<X>::TakeOver(ScanNodes& rebuilt, ScanNode& node, double x)
+{
+    // The edges that ended at the node last level are let go.
+    if (!node.ending.empty())
+        node.ending.clear();
+    ScanNode& taken = rebuilt.AppendTaken(x, node)->second;
+    taken.x = x;
+    const EdgeReach& reach = taken.upward.Reach(0);
+    if (reach.topY == this->currentY) {
+        // The step reads the successor of every edge that ends here right
+        // after the rebuild; the edge has not been read since it entered.
+        Prefetch(&taken.upward.begin()->second->successor);
+        taken.upward.MoveSoleEntryTo(taken.ending, -reach.slope);
+    } else {
+        // The edge keeps its reach, and the node's span is that reach.
+        taken.upward.SetKey(0, reach.slope);
+    }
 }
 
 template <class X>
@@ -603,14 +645,33 @@ bool ClipTable<X>::ResortColumns()
     continuingListed_ = false;
     if (scanNodes.empty())
         return true;
-    if (MoveColumnsInPlace())
+    double lastX = HorizontalSlope, lastKey = HorizontalSlope;
+    const std::size_t moved = MoveColumnsInPlace(lastX, lastKey);
+    if (continuingListed_)
         return true;
     const double y = this->currentY;
     ScanNodes& rebuilt = rebuilt_;
     rebuilt.clear();
-    double lastX = HorizontalSlope, lastKey = HorizontalSlope;
+    // The nodes moved already go over whole; the rebuild goes on from there.
+    for (auto at = scanNodes.begin(); at != scanNodes.begin() + static_cast<std::ptrdiff_t>(moved); ++at)
+        rebuilt.AppendTaken(at->first, at->second);
     bool result = true;
-    for (auto& [x, node] : scanNodes) {
+    for (auto at = scanNodes.begin() + static_cast<std::ptrdiff_t>(moved); at != scanNodes.end(); ++at) {
+        ScanNode& node = at->second;
+        // Mostly a node holds one upward edge that reaches the level right
+        // of the nodes made so far: the node goes over whole, as the edge
+        // would enter a new node below.
+        if (node.upward.size() == 1) {
+            const EdgeReach& reach = node.upward.Reach(0);
+            const double e = reach.XAt(y);
+            if (reach.topY >= y && e > lastX) {
+                if (reach.topY == y)
+                    lastKey = -reach.slope;
+                lastX = e;
+                TakeOver(rebuilt, node, e);
+                continue;
+            }
+        }
         // The edges' kept reaches tell where they go without reading them
         // (an edge is unchanged until it is cut here).
         for (std::size_t place = 0; place < node.upward.size(); ++place) {
@@ -633,7 +694,9 @@ bool ClipTable<X>::ResortColumns()
             }
             if ((e < lastX || (e == lastX && endsHere)) && !rebuilt.empty()) {
                 ScanNode& last = std::prev(rebuilt.end())->second;
-                CutColumn(last);
+                // Only the cuts: CutColumn would widen a run of the old
+                // nodes, which are dropped after the rebuild.
+                CutEdgesOf(last);
                 lastKey = last.ending.empty() ? k : std::prev(last.ending.end())->first;
                 result = false;
                 outOfOrder = true;
@@ -767,11 +830,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         aMax = edge->MaxX();
         aTop = edge->top.y;
     };
-    // Tests the edge against the active edge of the node at the place: one
-    // whose x range misses the new edge's is passed over by its kept reach
-    // as CheckIntersection would give up on it, without the call or reading
-    // the edge. go is the continue flag; true when the two were merged.
-    auto test = [&](ScanNode & node, std::size_t place, bool& go) __attribute__((always_inline))
+    // Tests the edge against the active edge at the place of the node at
+    // nodePlace: one whose x range misses the new edge's is passed over by
+    // its kept reach as CheckIntersection would give up on it, without the
+    // call or reading the edge. go is the continue flag; true when the two
+    // were merged.
+    auto test = [&](ScanNode & node, std::size_t nodePlace, std::size_t place, bool& go) __attribute__((always_inline))
     {
         const EdgeReach& b = node.upward.Reach(place);
         if (aMax < b.minX || aMin > b.maxX) {
@@ -780,7 +844,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         }
         cont = go;
         const EdgePtr& active = std::next(node.upward.begin(), static_cast<std::ptrdiff_t>(place))->second;
-        const bool merged = CheckIntersection(edge, edge->bottom.x, active, node.x, cont, node);
+        const bool merged = CheckIntersectionAt(edge, edge->bottom.x, active, node.x, cont, node, nodePlace);
         go = cont;
         readEdge();
         return merged;
@@ -805,18 +869,18 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
     auto missesInX = [&](const EdgeSpan& span) { return aMax < span.minX || aMin > span.maxX; };
     // The upward edges from it rightwards, or left of it leftwards, while
     // the continue flag stays set.
-    auto testForward = [&](ScanNode& node, std::size_t place) {
+    auto testForward = [&](ScanNode& node, std::size_t nodePlace, std::size_t place) {
         bool go = cont;
         for (const std::size_t last = node.upward.size(); place != last && go; ++place)
-            if (test(node, place, go))
+            if (test(node, nodePlace, place, go))
                 return true;
         cont = go;
         return false;
     };
-    auto testBackward = [&](ScanNode& node, std::size_t place) {
+    auto testBackward = [&](ScanNode& node, std::size_t nodePlace, std::size_t place) {
         bool go = cont;
         while (place != 0 && go)
-            if (test(node, --place, go))
+            if (test(node, nodePlace, --place, go))
                 return true;
         cont = go;
         return false;
@@ -845,7 +909,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
                 break;
             }
             for (std::size_t e = 0; e != held.upward.size() && go; ++e)
-                if (test(held, e, go))
+                if (test(held, place, e, go))
                     return true;
             ++place;
         }
@@ -866,7 +930,7 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
                 break;
             }
             for (std::size_t e = held.upward.size(); e != 0 && go;)
-                if (test(held, --e, go))
+                if (test(held, place, --e, go))
                     return true;
         }
         cont = go;
@@ -882,11 +946,12 @@ typename ClipTable<X>::ScanNode* ClipTable<X>::InsertActive(EdgePtr edge)
         if (!ontoEmptyNode) {
             const auto p = static_cast<std::size_t>(n.upward.lower_bound(edge->slope) - n.upward.begin());
             cont = true;
-            if (testForward(n, p))
+            const auto startPlace = static_cast<std::size_t>(start - scanNodes.begin());
+            if (testForward(n, startPlace, p))
                 return nullptr;
             rightOpen = cont;
             cont = true;
-            if (testBackward(n, p))
+            if (testBackward(n, startPlace, p))
                 return nullptr;
             leftOpen = cont;
         }

@@ -175,6 +175,20 @@ private:
     static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
     // The node at exactly x, which must exist.
     ScanNode& NodeAt(double x);
+    // The place of the node at exactly x; noPlace when there is none.
+    static constexpr std::size_t noPlace = static_cast<std::size_t>(-1);
+    std::size_t PlaceOf(double x);
+    // scanNodes.Widen for the node at the place, known to the caller;
+    // nothing for noPlace.
+    void WidenAt(std::size_t place);
+    // CheckIntersection and CutColumn for a node at the place (noPlace when
+    // the node is none of scanNodes), which the caller knows: the node's run
+    // widens without a search for it.
+    bool CheckIntersectionAt(const EdgePtr& a, double xA, const EdgePtr& b, double xB, bool& cont, ScanNode& column,
+                             std::size_t columnPlace);
+    void CutColumnAt(ScanNode& column, std::size_t place);
+    // CutColumn's cuts, without widening the node's run.
+    void CutEdgesOf(ScanNode& column);
     // The levels entered during one AddPaths call, by a hash of their bits
     // (many paths share their levels); empty outside the call.
     static constexpr int enteredLevelBits = 10;
@@ -199,17 +213,23 @@ private:
     ScanNode& TouchedNode(std::size_t i);
     // The storage of the next rebuild of the scan nodes.
     ScanNodes rebuilt_;
-    // ResortColumns for a level where the rebuild would only move nodes:
-    // every node holds at most one upward edge, each reaches the level, and
-    // their xs there rise strictly. The nodes keep their places (those
+    // ResortColumns from the left, as far as the rebuild would only move
+    // nodes: while each node holds at most one upward edge, which reaches
+    // the level right of the edge before, the nodes keep their order (those
     // without an upward edge leave), each edge its reach, and an edge that
     // ends at the level moves to its node's ending edges: the nodes the
-    // rebuild would make. The ending edges whose bounds go on are listed in
-    // continuing_ on the way, as the step would list them. False, with
-    // nothing changed, for any other level.
-    bool MoveColumnsInPlace();
-    // The xs of the nodes at the new level, as MoveColumnsInPlace gives them.
-    std::vector<double> levelXs_;
+    // rebuild would make. Gives the number of nodes moved, with the last
+    // one's x and the key of the last ending edge among them as the rebuild
+    // would keep them. Where every node moved, continuingListed_ is set and
+    // the ending edges whose bounds go on are listed in continuing_, as the
+    // step would list them; else the rebuild goes on from the first node
+    // not moved.
+    std::size_t MoveColumnsInPlace(double& lastX, double& lastKey);
+    // The rebuild's step for a node whose one upward edge reaches the level
+    // at x, right of every node rebuilt so far: the node's lists go over
+    // whole into a new node at x, with the edge among the ending edges when
+    // it ends at the level: the node the edge would make entering alone.
+    void TakeOver(ScanNodes& rebuilt, ScanNode& node, double x);
     // The ending edges of a level whose bounds go on, with the places of
     // their nodes, kept for reuse.
     struct Continuing {

@@ -566,6 +566,108 @@ TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
     EXPECT_EQ(spans.RunSpan(1).minX, -9.0);
 }
 
+// A walk that moves nodes until it meets one it cannot place: the nodes
+// before the stop are moved as Reposition moves them (those given not a
+// number leave), the rest follow at their old xs, untouched.
+TEST(ClipScanNodesTest, RepositioningStopsAtTheFirstNodeNotPlaced)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), stop = std::numeric_limits<double>::infinity();
+    const double xs[] = {-4.5, -1.25, 0.5, 2.0, 3.75, 8.0, 9.5};
+    struct Case {
+        const char* name;
+        std::vector<double> moved;
+        std::vector<std::pair<double, std::vector<int>>> expected;
+        std::size_t count;
+        std::vector<std::size_t> places;
+    };
+    const Case cases[] = {
+        {"every node placed",
+         {-6.0, nan, -0.75, 1.5, nan, 8.25, 12.0},
+         {{-6.0, {0, 3}}, {-0.75, {2, 23}}, {1.5, {3, 33}}, {8.25, {5, 53}}, {12.0, {6, 63}}},
+         5,
+         {0, 1, 1, 2, 3, 3, 4}},
+        {"a stop after nodes that left",
+         {nan, -1.0, nan, stop, 0.0, 0.0, 0.0},
+         {{-1.0, {1, 13}}, {2.0, {3, 33}}, {3.75, {4, 43}}, {8.0, {5, 53}}, {9.5, {6, 63}}},
+         1,
+         {0, 0, 1, 1}},
+        {"a stop at the first node",
+         {stop},
+         {{-4.5, {0, 3}},
+          {-1.25, {1, 13}},
+          {0.5, {2, 23}},
+          {2.0, {3, 33}},
+          {3.75, {4, 43}},
+          {8.0, {5, 53}},
+          {9.5, {6, 63}}},
+         0,
+         {0}},
+    };
+    for (const Case& c : cases) {
+        ScanNodeList<Node> list;
+        for (int i = 0; i < 7; ++i)
+            list.try_emplace(xs[i]).first->second.values = {i, 10 * i + 3};
+        const std::size_t moves = list.Moves();
+        std::vector<std::size_t> places;
+        std::size_t walked = 0;
+        const std::size_t count = list.RepositionUntil([&](Node&, std::size_t place) {
+            places.push_back(place);
+            return c.moved[walked++];
+        });
+        EXPECT_EQ(count, c.count) << c.name;
+        EXPECT_EQ(places, c.places) << c.name;
+        EXPECT_NE(list.Moves(), moves) << c.name;
+        EXPECT_EQ(Contents(list), c.expected) << c.name;
+        // Each part finds its own nodes.
+        EXPECT_EQ(list.lower_bound(c.expected.back().first)->first, c.expected.back().first) << c.name;
+        // The nodes that left are empty storage for the next ones made.
+        const auto [at, made] = list.try_emplace(20.0);
+        EXPECT_TRUE(made && at->second.values.empty()) << c.name;
+    }
+}
+
+TEST(ClipScanNodesTest, AppendedNodesTakeOverTheContentsOfOthers)
+{
+    ScanNodeList<Node> source, list;
+    const double xs[] = {-3.5, 0.75, 2.25};
+    for (int i = 0; i < 3; ++i)
+        source.try_emplace(xs[i]).first->second.values = {i, 10 * i + 4};
+    list.try_emplace(-9.0).first->second.values = {99};
+    // Each node goes over at its new x, right of the others, and the node it
+    // came from is left empty.
+    const double moved[] = {-2.0, 4.5, 6.25};
+    for (int i = 0; i < 3; ++i) {
+        const auto at = list.AppendTaken(moved[i], std::next(source.begin(), i)->second);
+        EXPECT_EQ(at->first, moved[i]);
+        EXPECT_EQ(at->second.values, (std::vector<int>{i, 10 * i + 4}));
+    }
+    for (const auto& [x, node] : source)
+        EXPECT_TRUE(node.values.empty()) << x;
+    const std::map<double, std::vector<int>> expected = {{-9.0, {99}}, {-2.0, {0, 4}}, {4.5, {1, 14}}, {6.25, {2, 24}}};
+    EXPECT_EQ(Contents(list), Contents(expected));
+    EXPECT_EQ(list.lower_bound(5.0)->first, 6.25);
+    EXPECT_EQ(list.lower_bound(-5.0)->first, -2.0);
+
+    // The spans of runs and from a place on, kept before, take in the nodes
+    // appended.
+    ScanNodeList<SpanNode> spans, from;
+    for (int i = 0; i < 20; ++i) {
+        spans.try_emplace(i * 1.5).first->second.span = {i - 3.0, i + 2.5, 40.0 - i};
+        from.try_emplace(i).first->second.span = {-7.0 - i, 50.0 + i, 60.0 + 2 * i};
+    }
+    ASSERT_EQ(spans.RunSpan(1).minX, 13.0);
+    ASSERT_NE(spans.SpanFrom(0), nullptr);
+    for (int i = 0; i < 20; ++i)
+        spans.AppendTaken(30.0 + i, std::next(from.begin(), i)->second);
+    EXPECT_EQ(from.begin()->second.span.minX, std::numeric_limits<double>::infinity());
+    ExpectRunsHoldTheirNodes(spans, true, 0);
+    const EdgeSpan* all = spans.SpanFrom(0);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->minX, -26.0);
+    EXPECT_EQ(all->maxX, 69.0);
+    EXPECT_EQ(all->topY, 98.0);
+}
+
 // A place found stays the node's while the move count stays: making nodes
 // at the right end or meeting existing ones moves none, a node made left of
 // others, a clear and a swap do.
