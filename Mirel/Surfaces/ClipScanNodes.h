@@ -375,20 +375,6 @@ public:
             return x;
         });
     }
-    // As Reposition where every entry of xs is a number: every node stays,
-    // at its place.
-    template <class Visit>
-    void RepositionAll(const std::vector<double>& xs, const Visit& visit)
-    {
-        for (std::size_t i = 0; i < count_; ++i) {
-            visit(entries_[i].second, xs[i]);
-            entries_[i].first = xs[i];
-            xs_[i] = xs[i];
-        }
-        keptRuns_ = 0;
-        suffixFrom_ = noSuffix;
-        ++moves_;
-    }
 
     // As Reposition, with the new x of each node given by place(node,
     // newPlace) as the node is walked: a number, the node's new x (the

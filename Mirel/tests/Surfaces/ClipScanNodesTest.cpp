@@ -541,7 +541,7 @@ TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
     const std::vector<double> moved = {-6.0, -0.75, 1.0, 2.5, 9.25};
     std::vector<std::pair<int, double>> visits;
     const std::size_t moves = list.Moves();
-    list.RepositionAll(moved, [&](Node& node, double x) { visits.emplace_back(node.values.front(), x); });
+    list.Reposition(moved, [&](Node& node, double x) { visits.emplace_back(node.values.front(), x); });
     EXPECT_NE(list.Moves(), moves);
     EXPECT_EQ(visits, (std::vector<std::pair<int, double>>{{0, -6.0}, {1, -0.75}, {2, 1.0}, {3, 2.5}, {4, 9.25}}));
     std::map<double, std::vector<int>> expected;
@@ -561,7 +561,7 @@ TEST(ClipScanNodesTest, NodesRepositionedAllKeepTheirPlacesAtTheirNewXs)
     }
     ASSERT_EQ(spans.RunSpan(1).minX, 13.0);
     std::next(spans.begin(), 20)->second.span = {-9.0, 30.5, 60.0};
-    spans.RepositionAll(shifted, [](SpanNode&, double) {});
+    spans.Reposition(shifted, [](SpanNode&, double) {});
     ExpectRunsHoldTheirNodes(spans, true, 0);
     EXPECT_EQ(spans.RunSpan(1).minX, -9.0);
 }
