@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -276,13 +278,27 @@ private:
 };
 
 // N is the node type; it needs Clear(), which empties it for reuse, and for
-// the spans of runs of nodes Span(), the span of its edges.
+// the spans of runs of nodes Span(), the span of its edges. The nodes stay
+// where they were made, in blocks that the list keeps for its life: the
+// list orders small entries, an x and the node's address, so that a node
+// made left of others and a node that leaves shift only those. A cleared
+// list hands its nodes out again in the order of their storage, so that a
+// list refilled from left to right walks its nodes in the order they lie
+// in memory.
 template <class N>
 class ScanNodeList {
+    // A node in use, or kept for reuse past the nodes in use.
+    struct Entry {
+        double x;
+        N* node;
+    };
+
+    template <bool Const>
+    class Iterator;
+
 public:
-    using value_type = std::pair<double, N>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
 
     ScanNodeList() = default;
     ScanNodeList(const ScanNodeList&) = delete;
@@ -290,10 +306,10 @@ public:
     ScanNodeList(ScanNodeList&&) = default;
     ScanNodeList& operator=(ScanNodeList&&) = default;
 
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.begin() + static_cast<std::ptrdiff_t>(count_); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.begin() + static_cast<std::ptrdiff_t>(count_); }
+    iterator begin() { return iterator(entries_.data()); }
+    iterator end() { return iterator(entries_.data() + count_); }
+    const_iterator begin() const { return const_iterator(entries_.data()); }
+    const_iterator end() const { return const_iterator(entries_.data() + count_); }
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
 
@@ -301,20 +317,20 @@ public:
     iterator lower_bound(double x) { return begin() + static_cast<std::ptrdiff_t>(Place(x)); }
 
     // The node at exactly x and false when there is one; else a new empty
-    // node there and true. Places (and references) of the nodes right of it
-    // change then.
+    // node there and true. Places of the nodes right of it change then; the
+    // nodes stay where they are.
     std::pair<iterator, bool> try_emplace(double x)
     {
         // Mostly the nodes come from left to right: the short way is kept
         // apart, so that callers take it in place.
-        if (count_ != 0 && !(entries_[count_ - 1].first < x)) {
-            if (entries_[count_ - 1].first == x)
+        if (count_ != 0 && !(entries_[count_ - 1].x < x)) {
+            if (entries_[count_ - 1].x == x)
                 return {end() - 1, false};
             return EmplaceInside(x);
         }
         if (count_ == entries_.size())
             Grow();
-        entries_[count_].first = x;
+        entries_[count_].x = x;
         xs_.push_back(x);
         keptRuns_ = std::min(keptRuns_, count_ / runLength);
         // The kept spans from each place on hold the new empty node too.
@@ -332,8 +348,8 @@ public:
         if (count_ == entries_.size())
             Grow();
         using std::swap;
-        swap(entries_[count_].second, node);
-        entries_[count_].first = x;
+        swap(*entries_[count_].node, node);
+        entries_[count_].x = x;
         xs_.push_back(x);
         keptRuns_ = std::min(keptRuns_, count_ / runLength);
         // The kept spans from each place on miss the new node's.
@@ -341,11 +357,17 @@ public:
         return begin() + static_cast<std::ptrdiff_t>(count_++);
     }
 
-    // Empties every node, keeping them for later use.
+    // Empties every node, keeping them for later use in the order of their
+    // storage.
     void clear()
     {
         for (std::size_t i = 0; i < count_; ++i)
-            entries_[i].second.Clear();
+            entries_[i].node->Clear();
+        if (!inStorageOrder_) {
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                entries_[i].node = &blocks_[i / blockLength][i % blockLength];
+            inStorageOrder_ = true;
+        }
         count_ = 0;
         xs_.clear();
         keptRuns_ = 0;
@@ -362,8 +384,7 @@ public:
         Reposition(xs, [](N&, double) {});
     }
     // As Reposition, calling visit(node, x) on each node that stays, with
-    // its new x, before it moves to its place, so that the nodes are walked
-    // once.
+    // its new x, so that the nodes are walked once.
     template <class Visit>
     void Reposition(const std::vector<double>& xs, const Visit& visit)
     {
@@ -388,21 +409,24 @@ public:
     {
         std::size_t kept = 0, i = 0;
         for (; i < count_; ++i) {
-            const double x = place(entries_[i].second, kept);
+            const double x = place(*entries_[i].node, kept);
             if (x == std::numeric_limits<double>::infinity())
                 break;
             if (std::isnan(x)) {
-                entries_[i].second.Clear();
+                entries_[i].node->Clear();
                 continue;
             }
-            if (kept != i)
-                std::swap(entries_[kept], entries_[i]);
-            entries_[kept].first = x;
+            if (kept != i) {
+                std::swap(entries_[kept].node, entries_[i].node);
+                inStorageOrder_ = false;
+            }
+            entries_[kept].x = x;
             xs_[kept] = x;
             ++kept;
         }
         // The nodes from the stop on close up behind the ones moved.
         if (kept != i) {
+            inStorageOrder_ = false;
             for (std::size_t j = i; j < count_; ++j)
                 std::swap(entries_[kept + (j - i)], entries_[j]);
             xs_.erase(xs_.begin() + static_cast<std::ptrdiff_t>(kept), xs_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -416,9 +440,11 @@ public:
 
     void swap(ScanNodeList& other)
     {
+        blocks_.swap(other.blocks_);
         entries_.swap(other.entries_);
         xs_.swap(other.xs_);
         std::swap(count_, other.count_);
+        std::swap(inStorageOrder_, other.inStorageOrder_);
         runs_.swap(other.runs_);
         std::swap(keptRuns_, other.keptRuns_);
         suffixFrom_ = other.suffixFrom_ = noSuffix;
@@ -461,7 +487,7 @@ public:
     {
         std::size_t i = from;
         for (const std::size_t near = std::min(from + nearNodes, count_); i < near; ++i)
-            if (!passes(entries_[i].second.Span()))
+            if (!passes(entries_[i].node->Span()))
                 return i;
         while (i < count_) {
             const std::size_t run = i / runLength, runEnd = std::min((run + 1) * runLength, count_);
@@ -470,7 +496,7 @@ public:
                 continue;
             }
             for (; i < runEnd; ++i)
-                if (!passes(entries_[i].second.Span()))
+                if (!passes(entries_[i].node->Span()))
                     return i;
         }
         return count_;
@@ -484,7 +510,7 @@ public:
     {
         std::size_t i = before;
         for (const std::size_t near = before > nearNodes ? before - nearNodes : 0; i > near;)
-            if (!passes(entries_[--i].second.Span()))
+            if (!passes(entries_[--i].node->Span()))
                 return i;
         while (i > 0) {
             const std::size_t run = (i - 1) / runLength, runStart = run * runLength;
@@ -493,7 +519,7 @@ public:
                 continue;
             }
             while (i > runStart)
-                if (!passes(entries_[--i].second.Span()))
+                if (!passes(entries_[--i].node->Span()))
                     return i;
         }
         return nothingLeft;
@@ -532,7 +558,7 @@ public:
         if (keptRuns_ == 0 && suffixFrom_ == noSuffix)
             return;
         const std::size_t place = Place(x);
-        if (place != count_ && entries_[place].first == x)
+        if (place != count_ && entries_[place].x == x)
             Widen(begin() + static_cast<std::ptrdiff_t>(place));
     }
     // Widen for the node at the place.
@@ -541,13 +567,89 @@ public:
         const auto place = static_cast<std::size_t>(node - begin());
         const std::size_t run = place / runLength;
         if (run < keptRuns_)
-            runs_[run] = JoinedSpans(runs_[run], node->second.Span());
+            runs_[run] = JoinedSpans(runs_[run], node.entry_->node->Span());
         // The kept spans from places up to the node's may miss its growth.
         if (suffixFrom_ <= place)
             suffixFrom_ = place + 1;
     }
 
 private:
+    // Walks the entries in use; gives each entry's x and its node as a pair
+    // of references, as a map's iterator gives its entries.
+    template <bool Const>
+    class Iterator {
+        using Node = std::conditional_t<Const, const N, N>;
+
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::pair<const double&, Node&>;
+        using value_type = reference;
+        // What -> reaches through: the pair, held for the expression.
+        struct pointer {
+            reference entry;
+            reference* operator->() { return &entry; }
+        };
+
+        Iterator() = default;
+        // A constant iterator from a mutable one.
+        template <bool C = Const, class = std::enable_if_t<C>>
+        Iterator(const Iterator<false>& other) : entry_(other.entry_)
+        {
+        }
+
+        reference operator*() const { return {entry_->x, *entry_->node}; }
+        pointer operator->() const { return {**this}; }
+        reference operator[](difference_type n) const { return *(*this + n); }
+
+        Iterator& operator++()
+        {
+            ++entry_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++entry_;
+            return before;
+        }
+        Iterator& operator--()
+        {
+            --entry_;
+            return *this;
+        }
+        Iterator operator--(int)
+        {
+            Iterator before = *this;
+            --entry_;
+            return before;
+        }
+        Iterator& operator+=(difference_type n)
+        {
+            entry_ += n;
+            return *this;
+        }
+        Iterator& operator-=(difference_type n)
+        {
+            entry_ -= n;
+            return *this;
+        }
+        friend Iterator operator+(Iterator at, difference_type n) { return at += n; }
+        friend Iterator operator+(difference_type n, Iterator at) { return at += n; }
+        friend Iterator operator-(Iterator at, difference_type n) { return at -= n; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b) { return a.entry_ - b.entry_; }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.entry_ == b.entry_; }
+        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.entry_ <=> b.entry_; }
+
+    private:
+        friend class ScanNodeList;
+        template <bool>
+        friend class Iterator;
+        using Place = std::conditional_t<Const, const Entry, Entry>;
+        explicit Iterator(Place* entry) : entry_(entry) {}
+        Place* entry_ = nullptr;
+    };
+
     // RunSpan for a run whose span is not kept: reads the spans of the runs
     // from the first not kept up to it.
     [[gnu::noinline]] const EdgeSpan& ReadRunSpans(std::size_t run) const
@@ -558,7 +660,7 @@ private:
             EdgeSpan span;
             const std::size_t from = keptRuns_ * runLength, to = std::min(from + runLength, count_);
             for (std::size_t i = from; i < to; ++i)
-                span = JoinedSpans(span, entries_[i].second.Span());
+                span = JoinedSpans(span, entries_[i].node->Span());
             runs_[keptRuns_] = span;
         }
         return runs_[run];
@@ -578,46 +680,50 @@ private:
             return nullptr;
         }
         for (; i > from; --i)
-            suffix_[i - 1] = JoinedSpans(entries_[i - 1].second.Span(), suffix_[i]);
+            suffix_[i - 1] = JoinedSpans(entries_[i - 1].node->Span(), suffix_[i]);
         suffixFrom_ = from;
         return &suffix_[from];
     }
 
     // One more node kept for use.
-    [[gnu::noinline]] void Grow() { entries_.emplace_back(0.0, N{}); }
+    [[gnu::noinline]] void Grow()
+    {
+        const std::size_t made = entries_.size();
+        if (made == blocks_.size() * blockLength)
+            blocks_.push_back(std::make_unique<N[]>(blockLength));
+        entries_.push_back({0.0, &blocks_[made / blockLength][made % blockLength]});
+    }
 
     // try_emplace for an x left of the last node's.
     [[gnu::noinline]] std::pair<iterator, bool> EmplaceInside(double x)
     {
-        iterator at = lower_bound(x);
-        if (at != end() && at->first == x)
-            return {at, false};
-        const std::ptrdiff_t place = at - begin();
-        if (count_ < entries_.size())
-            entries_[count_].first = x;
-        else
-            entries_.emplace_back(x, N{});
-        xs_.insert(xs_.begin() + place, x);
+        const std::size_t place = Place(x);
+        if (place != count_ && entries_[place].x == x)
+            return {begin() + static_cast<std::ptrdiff_t>(place), false};
+        if (count_ == entries_.size())
+            Grow();
+        xs_.insert(xs_.begin() + static_cast<std::ptrdiff_t>(place), x);
+        // The kept node past the last goes to the place, the entries there
+        // one right.
+        const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(place);
+        const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(count_);
+        N* const made = last->node;
+        std::move_backward(at, last, last + 1);
+        *at = {x, made};
         ++count_;
+        inStorageOrder_ = false;
         // The runs from this node's on hold other nodes now.
-        keptRuns_ = std::min(keptRuns_, static_cast<std::size_t>(place) / runLength);
+        keptRuns_ = std::min(keptRuns_, place / runLength);
         // The span from the new empty node on is the one from the node that
         // was at its place; those right of it move with their nodes.
         if (suffixFrom_ != noSuffix) {
-            const auto at = static_cast<std::size_t>(place);
-            const EdgeSpan fromHere = suffix_[at];
-            suffix_.insert(suffix_.begin() + place, fromHere);
-            if (suffixFrom_ > at)
+            const EdgeSpan fromHere = suffix_[place];
+            suffix_.insert(suffix_.begin() + static_cast<std::ptrdiff_t>(place), fromHere);
+            if (suffixFrom_ > place)
                 ++suffixFrom_;
         }
         ++moves_;
-        at = begin() + place;
-        // The new last entry moves to the place, the ones there one right:
-        // one move each, where a rotation would swap them.
-        value_type made = std::move(*(end() - 1));
-        std::move_backward(at, end() - 1, end());
-        *at = std::move(made);
-        return {at, true};
+        return {begin() + static_cast<std::ptrdiff_t>(place), true};
     }
 
     // The number of nodes whose x is below x: found a few steps right of
@@ -651,8 +757,14 @@ private:
         return static_cast<std::size_t>(base - xs_.data()) + (*base < x ? 1 : 0);
     }
 
-    // The nodes in order of x, then cleared ones kept for reuse.
-    std::vector<value_type> entries_;
+    // The storage of the nodes, blockLength nodes to a block, which never
+    // moves; the entries hold each node once.
+    static constexpr std::size_t blockLength = 64;
+    std::vector<std::unique_ptr<N[]>> blocks_;
+    // The nodes in order of x, then emptied ones kept for reuse.
+    std::vector<Entry> entries_;
+    // True while entry i holds the node stored i-th.
+    bool inStorageOrder_ = true;
     // The x of the nodes in use, for the searches.
     std::vector<double> xs_;
     // The place the last search found.

@@ -1008,7 +1008,7 @@ void ClipTable<X>::ClassifyAndPair(ClipTree<X>& tree)
     // Classification: the windings of both operands from left to right.
     int winding[2] = {0, 0};
     int state = 0;
-    for (auto& [x, node] : scanNodes) {
+    for (auto&& [x, node] : scanNodes) {
         for (auto& upward : node.upward) {
             // A variable of its own: clang 14 cannot capture a structured binding.
             auto& edge = upward.second;
@@ -1150,7 +1150,7 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     if (!continuingListed_) {
         continuing_.clear();
         std::size_t place = 0;
-        for (auto& [x, node] : scanNodes) {
+        for (auto&& [x, node] : scanNodes) {
             for (auto& [key, edge] : node.ending)
                 if (edge->successor)
                     continuing_.push_back({edge.get(), place});
@@ -1208,7 +1208,7 @@ void ClipTable<X>::Step(ClipTree<X>& tree)
     // with: only the nodes of a rebuild are walked.
     if (continuingListed_)
         return;
-    for (auto& [x, node] : scanNodes) {
+    for (auto&& [x, node] : scanNodes) {
         if (!node.upward.empty())
             continue;
         ClipEdge<X>* open = nullptr;

@@ -55,7 +55,7 @@ public:
         }
 
         // Exchanges two nodes with their lists' storage, as the node list
-        // does when nodes leave it.
+        // does when a node takes over the contents of another.
         friend void swap(ScanNode& a, ScanNode& b) noexcept
         {
             std::swap(a.x, b.x);

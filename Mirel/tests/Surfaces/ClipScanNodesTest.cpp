@@ -695,3 +695,43 @@ TEST(ClipScanNodesTest, MoveCountTellsWhenPlacesMayHaveChanged)
     list.clear();
     expectMoved(true, "cleared");
 }
+
+// A node stays where it was made while nodes are made left of it (past the
+// first block of storage), nodes left of it leave and the rest move to new
+// xs: a reference to it stays good, with its contents.
+TEST(ClipScanNodesTest, NodesStayWhereTheyWereMade)
+{
+    ScanNodeList<Node> list;
+    std::map<double, const Node*> made;
+    // From right to left, so that every node is made left of the others.
+    for (int i = 150; i > 0; --i) {
+        const double x = i * 0.5 - 20.25;
+        Node& node = list.try_emplace(x).first->second;
+        node.values = {i, 3 * i + 1};
+        made[x] = &node;
+    }
+    for (const auto& [x, node] : made)
+        EXPECT_EQ(&list.lower_bound(x)->second, node) << x;
+
+    // Every third node leaves; the others move right by 0.125 and keep
+    // their order.
+    std::size_t walked = 0;
+    std::map<double, std::pair<double, const Node*>> moved;
+    list.RepositionUntil([&](Node& node, std::size_t) {
+        const auto at = std::next(made.begin(), static_cast<std::ptrdiff_t>(walked++));
+        EXPECT_EQ(&node, at->second) << at->first;
+        if (walked % 3 == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        moved[at->first + 0.125] = {at->first, at->second};
+        return at->first + 0.125;
+    });
+    ASSERT_EQ(list.size(), moved.size());
+    for (const auto& [x, was] : moved) {
+        const auto at = list.lower_bound(x);
+        ASSERT_NE(at, list.end()) << x;
+        EXPECT_EQ(at->first, x);
+        EXPECT_EQ(&at->second, was.second) << x;
+        const int i = static_cast<int>(std::lround((was.first + 20.25) * 2.0));
+        EXPECT_EQ(at->second.values, (std::vector<int>{i, 3 * i + 1})) << x;
+    }
+}
