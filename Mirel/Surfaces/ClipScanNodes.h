@@ -332,7 +332,6 @@ public:
         if (count_ == entries_.size())
             Grow();
         entries_[count_].x = x;
-        xs_.push_back(x);
         keptRuns_ = std::min(keptRuns_, count_ / runLength);
         // The kept spans from each place on hold the new empty node too.
         if (suffixFrom_ != noSuffix)
@@ -351,7 +350,6 @@ public:
         using std::swap;
         swap(*entries_[count_].node, node);
         entries_[count_].x = x;
-        xs_.push_back(x);
         keptRuns_ = std::min(keptRuns_, count_ / runLength);
         // The kept spans from each place on miss the new node's.
         suffixFrom_ = noSuffix;
@@ -370,7 +368,6 @@ public:
             inStorageOrder_ = true;
         }
         count_ = 0;
-        xs_.clear();
         keptRuns_ = 0;
         suffixFrom_ = noSuffix;
         ++moves_;
@@ -422,7 +419,6 @@ public:
                 inStorageOrder_ = false;
             }
             entries_[kept].x = x;
-            xs_[kept] = x;
             ++kept;
         }
         // The nodes from the stop on close up behind the ones moved.
@@ -430,7 +426,6 @@ public:
             inStorageOrder_ = false;
             for (std::size_t j = i; j < count_; ++j)
                 std::swap(entries_[kept + (j - i)], entries_[j]);
-            xs_.erase(xs_.begin() + static_cast<std::ptrdiff_t>(kept), xs_.begin() + static_cast<std::ptrdiff_t>(i));
             count_ -= i - kept;
         }
         keptRuns_ = 0;
@@ -443,7 +438,6 @@ public:
     {
         blocks_.swap(other.blocks_);
         entries_.swap(other.entries_);
-        xs_.swap(other.xs_);
         std::swap(count_, other.count_);
         std::swap(inStorageOrder_, other.inStorageOrder_);
         runs_.swap(other.runs_);
@@ -703,7 +697,6 @@ private:
             return {begin() + static_cast<std::ptrdiff_t>(place), false};
         if (count_ == entries_.size())
             Grow();
-        xs_.insert(xs_.begin() + static_cast<std::ptrdiff_t>(place), x);
         // The kept node past the last goes to the place, the entries there
         // one right.
         const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(place);
@@ -732,12 +725,12 @@ private:
     // by a binary search without branches on the comparisons.
     std::size_t Place(double x) const
     {
-        const std::size_t n0 = xs_.size();
+        const std::size_t n0 = count_;
         std::size_t h = finger_;
-        if (h <= n0 && (h == 0 || xs_[h - 1] < x)) {
-            for (std::size_t steps = 0; steps < 4 && h < n0 && xs_[h] < x; ++steps)
+        if (h <= n0 && (h == 0 || entries_[h - 1].x < x)) {
+            for (std::size_t steps = 0; steps < 4 && h < n0 && entries_[h].x < x; ++steps)
                 ++h;
-            if (h == n0 || !(xs_[h] < x))
+            if (h == n0 || !(entries_[h].x < x))
                 return finger_ = h;
         }
         finger_ = Search(x);
@@ -746,16 +739,16 @@ private:
 
     std::size_t Search(double x) const
     {
-        const double* base = xs_.data();
-        std::size_t n = xs_.size();
+        const Entry* base = entries_.data();
+        std::size_t n = count_;
         if (n == 0)
             return 0;
         while (n > 1) {
             const std::size_t half = n / 2;
-            base = base[half - 1] < x ? base + half : base;
+            base = base[half - 1].x < x ? base + half : base;
             n -= half;
         }
-        return static_cast<std::size_t>(base - xs_.data()) + (*base < x ? 1 : 0);
+        return static_cast<std::size_t>(base - entries_.data()) + (base->x < x ? 1 : 0);
     }
 
     // The storage of the nodes, blockLength nodes to a block, which never
@@ -766,8 +759,6 @@ private:
     std::vector<Entry> entries_;
     // True while entry i holds the node stored i-th.
     bool inStorageOrder_ = true;
-    // The x of the nodes in use, for the searches.
-    std::vector<double> xs_;
     // The place the last search found.
     mutable std::size_t finger_ = 0;
     std::size_t count_ = 0;
