@@ -136,12 +136,18 @@ void ClipTable<X>::EnterLevel(double y)
 }
 
 template <class X>
-void ClipTable<X>::EnterBound(const EdgePtr& lowest)
+void ClipTable<X>::EnterBound(ClipEdge<X>* edges, std::size_t start, std::size_t end, bool reversed)
 {
-    this->localMinima.emplace(lowest->bottom.y, lowest);
+    ClipEdge<X>* const lowest = edges + (reversed ? end - 1 : start);
+    this->localMinima.emplace(lowest->bottom.y, blocks_.PointerTo(lowest));
     EnterLevel(lowest->bottom.y);
-    for (const ClipEdge<X>* edge = lowest.get(); edge; edge = edge->successor.get())
-        EnterLevel(edge->top.y);
+    if (!reversed) {
+        for (std::size_t k = start; k < end; ++k)
+            EnterLevel(edges[k].top.y);
+    } else {
+        for (std::size_t k = end; k-- > start;)
+            EnterLevel(edges[k].top.y);
+    }
 }
 
 template <class X>
@@ -184,21 +190,11 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t edgeCount =
         walkSize - 1 + (closed && !(VertexAt(path, walk[walkSize - 1]) == VertexAt(path, walk[0])) ? 1 : 0);
 
-    // Each edge's pointer goes to the one place that holds it (its
-    // predecessor in the bound, or the bound's start); the rest of the walk
-    // keeps addresses, so that no pointer is copied.
-    EdgePtr boundFirst;
-    ClipEdge<X>* boundLast = nullptr;
-    // The direction of the edges of the bound being built.
-    bool boundReversed = false;
-    ClipEdge<X>* first = nullptr;
-    // The edge made before.
-    ClipEdge<X>* previous = nullptr;
+    // The path's edges are made one after the other in one room, each
+    // whole at once; their bounds are linked afterwards.
+    ClipEdge<X>* const edges = blocks_.Room(edgeCount);
     for (std::size_t k = 0; k < edgeCount; ++k) {
         const std::size_t from = walk[k], to = walk[k + 1];
-        EdgePtr made = blocks_.Make();
-        ClipEdge<X>* const edge = made.get();
-        // The ends and their positions are chosen first and written once.
         const Point<double, 0u>* lower = &VertexAt(path, from);
         const Point<double, 0u>* upper = &VertexAt(path, to);
         std::size_t lowerPosition = from, upperPosition = to;
@@ -216,38 +212,30 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
             reversed = !reversed;
             slope = EdgeSlope(*lower, *upper);
         }
-        edge->bottom = *lower;
-        edge->top = *upper;
-        edge->bottomInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)});
-        edge->topInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)});
-        edge->slope = slope;
-        edge->reversed = reversed;
-        edge->contributions.push_back({static_cast<std::int16_t>(operand), reversed, 0});
-        edge->predecessor = previous;
-        if (!first)
-            first = edge;
-
-        if (boundFirst && boundReversed == reversed) {
-            if (!reversed) {
-                boundLast->successor = std::move(made);
-                boundLast = edge;
-            } else {
-                edge->successor = std::move(boundFirst);
-                boundFirst = std::move(made);
-            }
-        } else {
-            if (boundFirst)
-                EnterBound(boundFirst);
-            boundFirst = std::move(made);
-            boundLast = edge;
-            boundReversed = reversed;
-        }
-        previous = edge;
+        ::new (static_cast<void*>(edges + k))
+            ClipEdge<X>(*lower, *upper, slope, ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)},
+                        ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)},
+                        {static_cast<std::int16_t>(operand), reversed, 0}, k == 0 ? nullptr : edges + k - 1, &blocks_);
     }
-    if (boundFirst)
-        EnterBound(boundFirst);
-    if (closed && first)
-        first->predecessor = previous;
+    blocks_.Made(edgeCount);
+    if (closed)
+        edges[0].predecessor = edges + edgeCount - 1;
+    // Each run of edges of one direction is a bound: linked upward, the edges
+    // along the path when they run up it, else against it.
+    for (std::size_t start = 0; start < edgeCount;) {
+        const bool reversed = edges[start].reversed;
+        std::size_t end = start + 1;
+        while (end < edgeCount && edges[end].reversed == reversed)
+            ++end;
+        for (std::size_t k = start + 1; k < end; ++k) {
+            if (!reversed)
+                edges[k - 1].successor = blocks_.PointerTo(edges + k);
+            else
+                edges[k].successor = blocks_.PointerTo(edges + k - 1);
+        }
+        EnterBound(edges, start, end, reversed);
+        start = end;
+    }
 }
 
 template <class X>

@@ -166,10 +166,12 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
-    // As EdgesTable::AddBound: the bound into the local minima, its levels
-    // into the scanbeams; a level this AddPaths call already entered (and
-    // still remembers) is not looked up again.
-    void EnterBound(const EdgePtr& lowest);
+    // As EdgesTable::AddBound for the bound of the edges from start to end
+    // (linked upward along them, or against them when reversed), all in the
+    // last block: the bound into the local minima, its levels into the
+    // scanbeams; a level this AddPaths call already entered (and still
+    // remembers) is not looked up again.
+    void EnterBound(ClipEdge<X>* edges, std::size_t start, std::size_t end, bool reversed);
     void EnterLevel(double y);
     // AddToScanNode for an upward edge whose reach is known.
     static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);

@@ -479,6 +479,68 @@ TEST(ClipTableTest, EdgesBoundToTheTableSweepAsSharedOnes)
     }
 }
 
+// A table makes each path's edges one after the other in one block: paths
+// longer than any block, and paths that no longer fit the rest of the last
+// block, keep every edge. Apart from each other, each polygon comes out
+// whole, every point with its own vertex, as shared and as bound edges.
+TEST(ClipTableTest, PathsOfAnyLengthKeepTheirEdgesInTheBlocks)
+{
+    const std::size_t sizes[] = {17, 600, 40, 250, 9, 300, 255};
+    std::vector<Polyline> polygons;
+    std::vector<double> areas;
+    double x = 0.0;
+    for (const std::size_t n : sizes) {
+        const double radius = 2.0 + static_cast<double>(n) / 100.0;
+        x += radius + 1.5;
+        std::vector<P> points;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = 0.1 + 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n);
+            points.emplace_back(x + radius * std::cos(a), 0.7 * static_cast<double>(n % 5) + radius * std::sin(a));
+        }
+        x += radius;
+        const P start = points.front();
+        points.erase(points.begin());
+        polygons.emplace_back(start, std::move(points));
+        areas.push_back(static_cast<double>(n) / 2 * radius * radius * std::sin(2 * std::numbers::pi / n));
+    }
+    for (const ClipEdgeLifetime lifetime : {ClipEdgeLifetime::Shared, ClipEdgeLifetime::BoundToTable}) {
+        SCOPED_TRACE(lifetime == ClipEdgeLifetime::Shared ? "shared" : "bound to the table");
+        Tree tree;
+        {
+            ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion, lifetime);
+            table.AddPaths(polygons, true, 0);
+            while (!table.scanbeams.empty())
+                table.Step(tree);
+        }
+        tree.JoinLinkedPolygons();
+        // The point where each polygon closes comes twice until simplified.
+        tree.SimplifyContours(tree.roots);
+        ASSERT_EQ(tree.roots.size(), polygons.size());
+        std::vector<bool> seen(polygons.size(), false);
+        for (const auto& root : tree.roots) {
+            const auto& points = root.Value().geometry.points;
+            ASSERT_FALSE(points.empty());
+            ASSERT_EQ(points.front().sources.size(), 1u);
+            const std::uint32_t index = points.front().sources.begin()->first.index;
+            ASSERT_LT(index, polygons.size());
+            EXPECT_FALSE(seen[index]);
+            seen[index] = true;
+            EXPECT_EQ(points.size(), sizes[index]);
+            for (const ClipPoint<Polyline>& p : points) {
+                ASSERT_EQ(p.sources.size(), 1u);
+                const auto& [source, positions] = *p.sources.begin();
+                EXPECT_EQ(source.index, index);
+                EXPECT_EQ(source.path, &polygons[index]);
+                // The closing point keeps its vertex from both ends.
+                ASSERT_FALSE(positions.empty());
+                for (const std::size_t position : positions)
+                    EXPECT_EQ(VertexAt(polygons[index], position), p.point);
+            }
+            EXPECT_NEAR(std::fabs(SignedPolygonArea(root.Value().geometry)), areas[index], 1e-9 * areas[index]);
+        }
+    }
+}
+
 // After every step of a sweep, each run of scan nodes has a span holding
 // the span of each of its nodes: the neighbour search may pass over a run
 // by it.
