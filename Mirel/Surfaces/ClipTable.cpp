@@ -156,48 +156,42 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t count = VertexCount(path);
     if (count == 0)
         return;
-    // Not-a-number would break the ordered sets of the sweep: every vertex
-    // is checked before the path gives any edge.
-    auto finite = [](const Point<double, 0u>& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    const Point<double, 0u>* last = &VertexAt(path, 0);
-    if (!finite(*last))
-        throw ValueError("ClipTable: vertex not finite");
-    // The room for every position, and for the first one again after the
-    // last, is made first, so that each is written without a check of the
-    // room left.
-    if (walk_.size() <= count)
-        walk_.resize(count + 1);
-    std::size_t* const walk = walk_.data();
-    std::size_t walkSize = 1;
-    walk[0] = 0;
-    for (std::size_t j = 1; j < count; ++j) {
-        const Point<double, 0u>& vertex = VertexAt(path, j);
-        if (!finite(vertex))
-            throw ValueError("ClipTable: vertex not finite");
-        if (!(vertex == *last)) {
-            walk[walkSize++] = j;
-            last = &vertex;
-        }
-    }
-    if (walkSize < 2)
-        return;
-    // The closing edge of a closed path runs from the last position to the
-    // first, which follows it.
-    walk[walkSize] = 0;
+    const Point<double, 0u>& firstVertex = VertexAt(path, 0);
+    // Each vertex after the first starts at most one edge, and the closing
+    // edge comes only where the last vertex is not the first: room for that
+    // many edges one after the other.
+    const std::size_t most = closed && !(VertexAt(path, count - 1) == firstVertex) ? count : count - 1;
+    ClipEdge<X>* const edges = most ? blocks_.Room(most) : nullptr;
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
-    // The edges run between consecutive vertices of the walk; a closed path
-    // whose ends differ gets the edge back to its first vertex too.
-    const std::size_t edgeCount =
-        walkSize - 1 + (closed && !(VertexAt(path, walk[walkSize - 1]) == VertexAt(path, walk[0])) ? 1 : 0);
-
-    // The path's edges are made one after the other in one room, each
-    // whole at once; their bounds are linked afterwards.
-    ClipEdge<X>* const edges = blocks_.Room(edgeCount);
-    for (std::size_t k = 0; k < edgeCount; ++k) {
-        const std::size_t from = walk[k], to = walk[k + 1];
-        const Point<double, 0u>* lower = &VertexAt(path, from);
-        const Point<double, 0u>* upper = &VertexAt(path, to);
-        std::size_t lowerPosition = from, upperPosition = to;
+    const std::int16_t operandCode = static_cast<std::int16_t>(operand);
+    // The edges are made whole as the walk over the distinct vertices meets
+    // them; one that goes on in the direction of the one before continues
+    // its bound at once, the others start a bound.
+    std::size_t made = 0;
+    // Room for every start, so that no edge is made before a failure to
+    // get it.
+    boundStarts_.clear();
+    boundStarts_.reserve(most + 1);
+    // Not-a-number would break the ordered sets of the sweep: a coordinate
+    // minus itself is zero unless it is infinite or not a number, and the
+    // sum of them all tells before the path gives any edge.
+    double unfinite = (firstVertex.x - firstVertex.x) + (firstVertex.y - firstVertex.y);
+    const Point<double, 0u>* last = &firstVertex;
+    std::size_t lastPosition = 0;
+    // A closed path's walk ends at its first vertex again, which gives the
+    // closing edge from the last distinct vertex where that is another.
+    const std::size_t stop = closed ? count + 1 : count;
+    for (std::size_t j = 1; j < stop; ++j) {
+        const std::size_t position = j < count ? j : 0;
+        const Point<double, 0u>& vertex = j < count ? VertexAt(path, j) : firstVertex;
+        unfinite += (vertex.x - vertex.x) + (vertex.y - vertex.y);
+        if (vertex == *last)
+            continue;
+        const Point<double, 0u>* lower = last;
+        const Point<double, 0u>* upper = &vertex;
+        std::size_t lowerPosition = lastPosition, upperPosition = position;
+        last = &vertex;
+        lastPosition = position;
         bool reversed = false;
         if (lower->y > upper->y) {
             std::swap(lower, upper);
@@ -212,30 +206,32 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
             reversed = !reversed;
             slope = EdgeSlope(*lower, *upper);
         }
-        ::new (static_cast<void*>(edges + k))
+        ClipEdge<X>* const edge = edges + made;
+        ClipEdge<X>* const before = made ? edge - 1 : nullptr;
+        ::new (static_cast<void*>(edge))
             ClipEdge<X>(*lower, *upper, slope, ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)},
-                        ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)},
-                        {static_cast<std::int16_t>(operand), reversed, 0}, k == 0 ? nullptr : edges + k - 1, &blocks_);
+                        ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)}, {operandCode, reversed, 0},
+                        before, &blocks_);
+        ++made;
+        if (!before || before->reversed != reversed)
+            boundStarts_.push_back(made - 1);
+        else if (!reversed)
+            before->successor = blocks_.PointerTo(edge);
+        else
+            edge->successor = blocks_.PointerTo(before);
     }
-    blocks_.Made(edgeCount);
+    if (unfinite != 0.0) {
+        std::destroy_n(edges, made);
+        throw ValueError("ClipTable: vertex not finite");
+    }
+    if (made == 0)
+        return;
+    blocks_.Made(made);
     if (closed)
-        edges[0].predecessor = edges + edgeCount - 1;
-    // Each run of edges of one direction is a bound: linked upward, the edges
-    // along the path when they run up it, else against it.
-    for (std::size_t start = 0; start < edgeCount;) {
-        const bool reversed = edges[start].reversed;
-        std::size_t end = start + 1;
-        while (end < edgeCount && edges[end].reversed == reversed)
-            ++end;
-        for (std::size_t k = start + 1; k < end; ++k) {
-            if (!reversed)
-                edges[k - 1].successor = blocks_.PointerTo(edges + k);
-            else
-                edges[k].successor = blocks_.PointerTo(edges + k - 1);
-        }
-        EnterBound(edges, start, end, reversed);
-        start = end;
-    }
+        edges[0].predecessor = edges + made - 1;
+    boundStarts_.push_back(made);
+    for (std::size_t b = 0; b + 1 < boundStarts_.size(); ++b)
+        EnterBound(edges, boundStarts_[b], boundStarts_[b + 1], edges[boundStarts_[b]].reversed);
 }
 
 template <class X>

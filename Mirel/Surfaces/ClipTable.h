@@ -182,10 +182,9 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
-    // The storage of AddPath's walk over a path's distinct vertices, kept
-    // from path to path; as long as the longest path seen, its size is not
-    // that of the walk.
-    std::vector<std::size_t> walk_;
+    // Where each bound of the path AddPath cuts starts among its edges, kept
+    // from path to path.
+    std::vector<std::size_t> boundStarts_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays
     // at touchedMoves_.

@@ -333,15 +333,33 @@ TEST(ClipTableTest, UnknownFillRule)
 
 TEST(ClipTableTest, VerticesMustBeFinite)
 {
-    // The bad coordinate at the start point, inside and at the last vertex.
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    // The bad coordinate at the start point, inside, at the last vertex and
+    // at a repeated vertex; the paths before the bad one stay added, none of
+    // the bad one's edges is left, shared or bound to the table.
+    const std::vector<Polyline> before{SquarePoly(0, 0, 1), SquarePoly(3, 0.5, 2)};
+    const double bads[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+    for (const double bad : bads) {
         for (const Polyline& path :
-             {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}})})
+             {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}}),
+              Poly({{0, 0}, {bad, bad}, {bad, bad}, {1, 1}})}) {
             ExpectThrowsWith<ValueError>(
                 [&] {
                     Clip({SquarePoly(0, 0, 1), path}, {}, ClipUnion);
                 },
                 "ClipTable: vertex not finite");
+            for (const ClipEdgeLifetime lifetime : {ClipEdgeLifetime::Shared, ClipEdgeLifetime::BoundToTable}) {
+                ClipTable<Polyline> good(FillPositive, FillPositive, ClipUnion, lifetime);
+                good.AddPaths(before, true, 0);
+                ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion, lifetime);
+                std::vector<Polyline> paths = before;
+                paths.push_back(path);
+                EXPECT_THROW(table.AddPaths(paths, true, 0), ValueError);
+                EXPECT_EQ(table.localMinima.size(), good.localMinima.size());
+                EXPECT_EQ(table.scanbeams.size(), good.scanbeams.size());
+            }
+        }
+    }
 }
 
 TEST(ClipTableTest, FillRules)
