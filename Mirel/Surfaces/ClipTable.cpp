@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -118,8 +119,33 @@ template <class X>
 void ClipTable<X>::AddPaths(const std::vector<X>& paths, bool closed, int operand)
 {
     enteredLevels_.assign(enteredLevelSlots, std::numeric_limits<double>::quiet_NaN());
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        AddPath(paths[i], closed, operand, i);
+    newLevelCount_ = 0;
+    try {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            AddPath(paths[i], closed, operand, i);
+    } catch (...) {
+        InsertNewLevels();
+        throw;
+    }
+    InsertNewLevels();
+}
+
+template <class X>
+void ClipTable<X>::InsertNewLevels()
+{
+    // The only equal levels of other bits are the two zeros: the one
+    // entered first goes in first, so that it is the one kept, as when each
+    // level went in at once.
+    if (zeroEntered_)
+        this->scanbeams.insert(firstZero_);
+    // Highest first, as the scanbeams keep them, so that most go in at
+    // their end.
+    const auto end = newLevels_.begin() + static_cast<std::ptrdiff_t>(newLevelCount_);
+    std::sort(newLevels_.begin(), end, std::greater<double>());
+    for (auto y = newLevels_.begin(); y != end; ++y)
+        this->scanbeams.insert(*y);
+    newLevelCount_ = 0;
+    zeroEntered_ = false;
     enteredLevels_.clear();
 }
 
@@ -131,8 +157,12 @@ void ClipTable<X>::EnterLevel(double y)
     // A slot not yet filled holds not-a-number, which equals no level.
     if (slot == y)
         return;
-    this->scanbeams.insert(y);
+    newLevels_[newLevelCount_++] = y;
     slot = y;
+    if (y == 0.0 && !zeroEntered_) {
+        firstZero_ = y;
+        zeroEntered_ = true;
+    }
 }
 
 template <class X>
@@ -162,16 +192,21 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     // many edges one after the other.
     const std::size_t most = closed && !(VertexAt(path, count - 1) == firstVertex) ? count : count - 1;
     ClipEdge<X>* const edges = most ? blocks_.Room(most) : nullptr;
+    // Each edge enters at most its top level and each bound its bottom one.
+    if (newLevels_.size() < newLevelCount_ + 2 * most)
+        newLevels_.resize(std::max(newLevelCount_ + 2 * most, 2 * newLevels_.size()));
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
     const std::int16_t operandCode = static_cast<std::int16_t>(operand);
     // The edges are made whole as the walk over the distinct vertices meets
     // them; one that goes on in the direction of the one before continues
     // its bound at once, the others start a bound.
     std::size_t made = 0;
-    // Room for every start, so that no edge is made before a failure to
-    // get it.
-    boundStarts_.clear();
-    boundStarts_.reserve(most + 1);
+    // Room for every start and the end after the last bound, made before
+    // any edge, so that each is written without a check of the room left.
+    if (boundStarts_.size() < most + 1)
+        boundStarts_.resize(most + 1);
+    std::size_t* const boundStarts = boundStarts_.data();
+    std::size_t bounds = 0;
     // Not-a-number would break the ordered sets of the sweep: a coordinate
     // minus itself is zero unless it is infinite or not a number, and the
     // sum of them all tells before the path gives any edge.
@@ -214,7 +249,7 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
                         before, &blocks_);
         ++made;
         if (!before || before->reversed != reversed)
-            boundStarts_.push_back(made - 1);
+            boundStarts[bounds++] = made - 1;
         else if (!reversed)
             before->successor = blocks_.PointerTo(edge);
         else
@@ -229,9 +264,9 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     blocks_.Made(made);
     if (closed)
         edges[0].predecessor = edges + made - 1;
-    boundStarts_.push_back(made);
-    for (std::size_t b = 0; b + 1 < boundStarts_.size(); ++b)
-        EnterBound(edges, boundStarts_[b], boundStarts_[b + 1], edges[boundStarts_[b]].reversed);
+    boundStarts[bounds] = made;
+    for (std::size_t b = 0; b < bounds; ++b)
+        EnterBound(edges, boundStarts[b], boundStarts[b + 1], edges[boundStarts[b]].reversed);
 }
 
 template <class X>

@@ -182,8 +182,20 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
+    // The levels entered during one AddPaths call, in order of entry, which
+    // go into the scanbeams together at its end (also when it fails): the
+    // first newLevelCount_ of the room, which AddPath makes before each path.
+    std::vector<double> newLevels_;
+    std::size_t newLevelCount_ = 0;
+    // The first zero level among them (0 or -0), when there is one.
+    double firstZero_ = 0.0;
+    bool zeroEntered_ = false;
+    // Puts the new levels into the scanbeams, each once, and forgets them and
+    // the entered ones.
+    void InsertNewLevels();
     // Where each bound of the path AddPath cuts starts among its edges, kept
-    // from path to path.
+    // from path to path; as long as the longest path seen needed, its size
+    // is not the number of bounds.
     std::vector<std::size_t> boundStarts_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -329,6 +330,38 @@ TEST(ClipTableTest, UnknownFillRule)
     ExpectThrowsWith<Error>([] { Clip({SquarePoly(0, 0, 1)}, {}, ClipUnion, 4); }, "unknowm Filltype");
     for (int rule : {-1, 4})
         EXPECT_THROW(FillRuleEnters(1, rule), Error);
+}
+
+// The levels of the sweep are those of every vertex, each once, lowest
+// first; of the two zeros the one the paths reach first is kept, also past
+// many other levels and over a second operand.
+TEST(ClipTableTest, LevelsOfThePathsKeepTheZeroReachedFirst)
+{
+    const double zeros[] = {0.0, -0.0};
+    for (const double first : zeros) {
+        SCOPED_TRACE(std::signbit(first) ? "-0 first" : "0 first");
+        const double second = -first;
+        std::vector<Polyline> paths;
+        for (int i = 0; i < 40; ++i)
+            paths.push_back(
+                Poly({{i * 3.0, i % 2 ? second : first}, {i * 3.0 + 2, 1.5 + i * 0.25}, {i * 3.0 + 1, -2.0 - i}}));
+        paths.insert(paths.begin(), Poly({{-5, first}, {-4, 7.25}, {-6, 3}}));
+        ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion);
+        table.AddPaths(paths, true, 0);
+        table.AddPaths({Poly({{-9, second}, {-8, 0.5}, {-9.5, 0.25}})}, true, 1);
+        std::vector<double> expected{first, 7.25, 3, 0.5, 0.25};
+        for (int i = 0; i < 40; ++i) {
+            expected.push_back(1.5 + i * 0.25);
+            expected.push_back(-2.0 - i);
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        const std::vector<double> levels(table.scanbeams.begin(), table.scanbeams.end());
+        EXPECT_EQ(levels, expected);
+        const auto zero = std::find(levels.begin(), levels.end(), 0.0);
+        ASSERT_NE(zero, levels.end());
+        EXPECT_EQ(std::signbit(*zero), std::signbit(first));
+    }
 }
 
 TEST(ClipTableTest, VerticesMustBeFinite)
