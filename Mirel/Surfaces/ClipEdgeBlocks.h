@@ -170,9 +170,10 @@ private:
     // The first block holds this many edges, each further one twice as
     // many as the last, up to the largest; small enough that a block still
     // lies in the cache when Release has let go of its edges and the block
-    // destroys them.
+    // destroys them, and that the allocator keeps it in its heap rather than
+    // mapping pages for it, large enough that few blocks are made.
     static constexpr std::size_t firstBlock = 16;
-    static constexpr std::size_t largestBlock = 256;
+    static constexpr std::size_t largestBlock = 512;
 
     // How many edges ahead of the one made the memory is asked for.
     static constexpr std::size_t writeAhead = 4;
