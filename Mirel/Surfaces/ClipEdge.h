@@ -44,6 +44,24 @@ public:
     // Every member has its initial value from its declaration; provided
     // here, so that an edge made in its block is not first cleared whole.
     ClipEdge() noexcept {}
+    // An input edge from its bottom to its top end with the vertices there,
+    // its slope and direction, the one input edge on it, the edge made
+    // before it from the same path (none for the first) and the blocks it
+    // is made in; no successor yet, side 0, no polygon.
+    ClipEdge(const Point<double, 0u>& bottomEnd, const Point<double, 0u>& topEnd, double edgeSlope,
+             const ClipVertex<X>& bottomVertex, const ClipVertex<X>& topVertex, Contribution contribution,
+             const ClipEdge* madeBefore, ClipEdgeBlocks<ClipEdge>* madeIn) noexcept
+        : blocks(madeIn)
+    {
+        this->bottom = bottomEnd;
+        this->top = topEnd;
+        this->slope = edgeSlope;
+        this->predecessor = madeBefore;
+        this->topInfo.emplace(topVertex);
+        this->bottomInfo.emplace(bottomVertex);
+        this->reversed = contribution.reversed;
+        contributions.push_back(contribution);
+    }
     ClipEdge(const ClipEdge&) = default;
     ClipEdge& operator=(const ClipEdge&) = default;
     ~ClipEdge() = default;

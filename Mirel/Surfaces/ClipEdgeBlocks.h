@@ -58,6 +58,12 @@ public:
         return *made;
     }
 
+    // The room left after the edges made.
+    E* Rest() { return edges_ + size_; }
+    // Counts the next edges as made: the caller has made them in the room
+    // after the others, which must have held them.
+    void Made(std::size_t count) { size_ += count; }
+
     // The block's edges go with its memory without their destructors, which
     // are to do nothing (or have been called already).
     void Abandon() { size_ = 0; }
@@ -82,10 +88,34 @@ public:
     ClipEdgeBlocks& operator=(const ClipEdgeBlocks&) = delete;
     ~ClipEdgeBlocks() { Release(); }
 
-    // A new default edge, marked as made here.
-    [[gnu::always_inline]] std::shared_ptr<E> Make() { return Place(); }
     // A copy of the edge, marked as made here.
     std::shared_ptr<E> Copy(const E& edge) { return Place(edge); }
+
+    // Room for the given number of edges one after the other, in the last
+    // block (a new one when the last has too little room left; one that
+    // holds them all when they are more than a block holds): the first
+    // place. The caller makes exactly that many edges there, each marked as
+    // made here and holding no memory of its own, without anything that may
+    // throw in between, and then tells Made.
+    E* Room(std::size_t count)
+    {
+        if (blocks_.empty() || blocks_.back()->capacity() - blocks_.back()->size() < count) {
+            const std::size_t size =
+                blocks_.empty() ? firstBlock : std::min(2 * blocks_.back()->capacity(), largestBlock);
+            blocks_.push_back(std::make_shared<ClipEdgeBlock<E>>(std::max(size, count)));
+        }
+        return blocks_.back()->Rest();
+    }
+    // Counts the edges made in the room Room gave as made here.
+    void Made(std::size_t count) { blocks_.back()->Made(count); }
+    // The pointer to an edge of the last block: one that holds the block's
+    // count, or none for blocks bound to their table.
+    std::shared_ptr<E> PointerTo(E* edge) const
+    {
+        if (lifetime == ClipEdgeLifetime::BoundToTable)
+            return std::shared_ptr<E>(std::shared_ptr<void>(), edge);
+        return std::shared_ptr<E>(blocks_.back(), edge);
+    }
 
     // Notes an edge made here that has just come to hold memory of its own:
     // blocks bound to their table destroy only such edges when they go.
@@ -140,9 +170,10 @@ private:
     // The first block holds this many edges, each further one twice as
     // many as the last, up to the largest; small enough that a block still
     // lies in the cache when Release has let go of its edges and the block
-    // destroys them.
+    // destroys them, and that the allocator keeps it in its heap rather than
+    // mapping pages for it, large enough that few blocks are made.
     static constexpr std::size_t firstBlock = 16;
-    static constexpr std::size_t largestBlock = 256;
+    static constexpr std::size_t largestBlock = 512;
 
     // How many edges ahead of the one made the memory is asked for.
     static constexpr std::size_t writeAhead = 4;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -118,8 +119,33 @@ template <class X>
 void ClipTable<X>::AddPaths(const std::vector<X>& paths, bool closed, int operand)
 {
     enteredLevels_.assign(enteredLevelSlots, std::numeric_limits<double>::quiet_NaN());
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        AddPath(paths[i], closed, operand, i);
+    newLevelCount_ = 0;
+    try {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            AddPath(paths[i], closed, operand, i);
+    } catch (...) {
+        InsertNewLevels();
+        throw;
+    }
+    InsertNewLevels();
+}
+
+template <class X>
+void ClipTable<X>::InsertNewLevels()
+{
+    // The only equal levels of other bits are the two zeros: the one
+    // entered first goes in first, so that it is the one kept, as when each
+    // level went in at once.
+    if (zeroEntered_)
+        this->scanbeams.insert(firstZero_);
+    // Highest first, as the scanbeams keep them, so that most go in at
+    // their end.
+    const auto end = newLevels_.begin() + static_cast<std::ptrdiff_t>(newLevelCount_);
+    std::sort(newLevels_.begin(), end, std::greater<double>());
+    for (auto y = newLevels_.begin(); y != end; ++y)
+        this->scanbeams.insert(*y);
+    newLevelCount_ = 0;
+    zeroEntered_ = false;
     enteredLevels_.clear();
 }
 
@@ -131,17 +157,27 @@ void ClipTable<X>::EnterLevel(double y)
     // A slot not yet filled holds not-a-number, which equals no level.
     if (slot == y)
         return;
-    this->scanbeams.insert(y);
+    newLevels_[newLevelCount_++] = y;
     slot = y;
+    if (y == 0.0 && !zeroEntered_) {
+        firstZero_ = y;
+        zeroEntered_ = true;
+    }
 }
 
 template <class X>
-void ClipTable<X>::EnterBound(const EdgePtr& lowest)
+void ClipTable<X>::EnterBound(ClipEdge<X>* edges, std::size_t start, std::size_t end, bool reversed)
 {
-    this->localMinima.emplace(lowest->bottom.y, lowest);
+    ClipEdge<X>* const lowest = edges + (reversed ? end - 1 : start);
+    this->localMinima.emplace(lowest->bottom.y, blocks_.PointerTo(lowest));
     EnterLevel(lowest->bottom.y);
-    for (const ClipEdge<X>* edge = lowest.get(); edge; edge = edge->successor.get())
-        EnterLevel(edge->top.y);
+    if (!reversed) {
+        for (std::size_t k = start; k < end; ++k)
+            EnterLevel(edges[k].top.y);
+    } else {
+        for (std::size_t k = end; k-- > start;)
+            EnterLevel(edges[k].top.y);
+    }
 }
 
 template <class X>
@@ -150,58 +186,47 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
     const std::size_t count = VertexCount(path);
     if (count == 0)
         return;
-    // Not-a-number would break the ordered sets of the sweep: every vertex
-    // is checked before the path gives any edge.
-    auto finite = [](const Point<double, 0u>& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    const Point<double, 0u>* last = &VertexAt(path, 0);
-    if (!finite(*last))
-        throw ValueError("ClipTable: vertex not finite");
-    // The room for every position, and for the first one again after the
-    // last, is made first, so that each is written without a check of the
-    // room left.
-    if (walk_.size() <= count)
-        walk_.resize(count + 1);
-    std::size_t* const walk = walk_.data();
-    std::size_t walkSize = 1;
-    walk[0] = 0;
-    for (std::size_t j = 1; j < count; ++j) {
-        const Point<double, 0u>& vertex = VertexAt(path, j);
-        if (!finite(vertex))
-            throw ValueError("ClipTable: vertex not finite");
-        if (!(vertex == *last)) {
-            walk[walkSize++] = j;
-            last = &vertex;
-        }
-    }
-    if (walkSize < 2)
-        return;
-    // The closing edge of a closed path runs from the last position to the
-    // first, which follows it.
-    walk[walkSize] = 0;
+    const Point<double, 0u>& firstVertex = VertexAt(path, 0);
+    // Each vertex after the first starts at most one edge, and the closing
+    // edge comes only where the last vertex is not the first: room for that
+    // many edges one after the other.
+    const std::size_t most = closed && !(VertexAt(path, count - 1) == firstVertex) ? count : count - 1;
+    ClipEdge<X>* const edges = most ? blocks_.Room(most) : nullptr;
+    // Each edge enters at most its top level and each bound its bottom one.
+    if (newLevels_.size() < newLevelCount_ + 2 * most)
+        newLevels_.resize(std::max(newLevelCount_ + 2 * most, 2 * newLevels_.size()));
     const ClipSource<X> source{&path, static_cast<std::int32_t>(operand), static_cast<std::uint32_t>(index)};
-    // The edges run between consecutive vertices of the walk; a closed path
-    // whose ends differ gets the edge back to its first vertex too.
-    const std::size_t edgeCount =
-        walkSize - 1 + (closed && !(VertexAt(path, walk[walkSize - 1]) == VertexAt(path, walk[0])) ? 1 : 0);
-
-    // Each edge's pointer goes to the one place that holds it (its
-    // predecessor in the bound, or the bound's start); the rest of the walk
-    // keeps addresses, so that no pointer is copied.
-    EdgePtr boundFirst;
-    ClipEdge<X>* boundLast = nullptr;
-    // The direction of the edges of the bound being built.
-    bool boundReversed = false;
-    ClipEdge<X>* first = nullptr;
-    // The edge made before.
-    ClipEdge<X>* previous = nullptr;
-    for (std::size_t k = 0; k < edgeCount; ++k) {
-        const std::size_t from = walk[k], to = walk[k + 1];
-        EdgePtr made = blocks_.Make();
-        ClipEdge<X>* const edge = made.get();
-        // The ends and their positions are chosen first and written once.
-        const Point<double, 0u>* lower = &VertexAt(path, from);
-        const Point<double, 0u>* upper = &VertexAt(path, to);
-        std::size_t lowerPosition = from, upperPosition = to;
+    const std::int16_t operandCode = static_cast<std::int16_t>(operand);
+    // The edges are made whole as the walk over the distinct vertices meets
+    // them; one that goes on in the direction of the one before continues
+    // its bound at once, the others start a bound.
+    std::size_t made = 0;
+    // Room for every start and the end after the last bound, made before
+    // any edge, so that each is written without a check of the room left.
+    if (boundStarts_.size() < most + 1)
+        boundStarts_.resize(most + 1);
+    std::size_t* const boundStarts = boundStarts_.data();
+    std::size_t bounds = 0;
+    // Not-a-number would break the ordered sets of the sweep: a coordinate
+    // minus itself is zero unless it is infinite or not a number, and the
+    // sum of them all tells before the path gives any edge.
+    double unfinite = (firstVertex.x - firstVertex.x) + (firstVertex.y - firstVertex.y);
+    const Point<double, 0u>* last = &firstVertex;
+    std::size_t lastPosition = 0;
+    // A closed path's walk ends at its first vertex again, which gives the
+    // closing edge from the last distinct vertex where that is another.
+    const std::size_t stop = closed ? count + 1 : count;
+    for (std::size_t j = 1; j < stop; ++j) {
+        const std::size_t position = j < count ? j : 0;
+        const Point<double, 0u>& vertex = j < count ? VertexAt(path, j) : firstVertex;
+        unfinite += (vertex.x - vertex.x) + (vertex.y - vertex.y);
+        if (vertex == *last)
+            continue;
+        const Point<double, 0u>* lower = last;
+        const Point<double, 0u>* upper = &vertex;
+        std::size_t lowerPosition = lastPosition, upperPosition = position;
+        last = &vertex;
+        lastPosition = position;
         bool reversed = false;
         if (lower->y > upper->y) {
             std::swap(lower, upper);
@@ -216,38 +241,32 @@ void ClipTable<X>::AddPath(const X& path, bool closed, int operand, std::size_t 
             reversed = !reversed;
             slope = EdgeSlope(*lower, *upper);
         }
-        edge->bottom = *lower;
-        edge->top = *upper;
-        edge->bottomInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)});
-        edge->topInfo.emplace(ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)});
-        edge->slope = slope;
-        edge->reversed = reversed;
-        edge->contributions.push_back({static_cast<std::int16_t>(operand), reversed, 0});
-        edge->predecessor = previous;
-        if (!first)
-            first = edge;
-
-        if (boundFirst && boundReversed == reversed) {
-            if (!reversed) {
-                boundLast->successor = std::move(made);
-                boundLast = edge;
-            } else {
-                edge->successor = std::move(boundFirst);
-                boundFirst = std::move(made);
-            }
-        } else {
-            if (boundFirst)
-                EnterBound(boundFirst);
-            boundFirst = std::move(made);
-            boundLast = edge;
-            boundReversed = reversed;
-        }
-        previous = edge;
+        ClipEdge<X>* const edge = edges + made;
+        ClipEdge<X>* const before = made ? edge - 1 : nullptr;
+        ::new (static_cast<void*>(edge))
+            ClipEdge<X>(*lower, *upper, slope, ClipVertex<X>{source, static_cast<std::uint32_t>(lowerPosition)},
+                        ClipVertex<X>{source, static_cast<std::uint32_t>(upperPosition)}, {operandCode, reversed, 0},
+                        before, &blocks_);
+        ++made;
+        if (!before || before->reversed != reversed)
+            boundStarts[bounds++] = made - 1;
+        else if (!reversed)
+            before->successor = blocks_.PointerTo(edge);
+        else
+            edge->successor = blocks_.PointerTo(before);
     }
-    if (boundFirst)
-        EnterBound(boundFirst);
-    if (closed && first)
-        first->predecessor = previous;
+    if (unfinite != 0.0) {
+        std::destroy_n(edges, made);
+        throw ValueError("ClipTable: vertex not finite");
+    }
+    if (made == 0)
+        return;
+    blocks_.Made(made);
+    if (closed)
+        edges[0].predecessor = edges + made - 1;
+    boundStarts[bounds] = made;
+    for (std::size_t b = 0; b < bounds; ++b)
+        EnterBound(edges, boundStarts[b], boundStarts[b + 1], edges[boundStarts[b]].reversed);
 }
 
 template <class X>

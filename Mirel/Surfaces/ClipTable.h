@@ -166,10 +166,12 @@ public:
 
 private:
     void AddPath(const X& path, bool closed, int operand, std::size_t index);
-    // As EdgesTable::AddBound: the bound into the local minima, its levels
-    // into the scanbeams; a level this AddPaths call already entered (and
-    // still remembers) is not looked up again.
-    void EnterBound(const EdgePtr& lowest);
+    // As EdgesTable::AddBound for the bound of the edges from start to end
+    // (linked upward along them, or against them when reversed), all in the
+    // last block: the bound into the local minima, its levels into the
+    // scanbeams; a level this AddPaths call already entered (and still
+    // remembers) is not looked up again.
+    void EnterBound(ClipEdge<X>* edges, std::size_t start, std::size_t end, bool reversed);
     void EnterLevel(double y);
     // AddToScanNode for an upward edge whose reach is known.
     static void AddUpward(ScanNodes& nodes, EdgePtr edge, double x, double key, const EdgeReach& reach);
@@ -194,10 +196,21 @@ private:
     static constexpr int enteredLevelBits = 10;
     static constexpr std::size_t enteredLevelSlots = std::size_t{1} << enteredLevelBits;
     std::vector<double> enteredLevels_;
-    // The storage of AddPath's walk over a path's distinct vertices, kept
-    // from path to path; as long as the longest path seen, its size is not
-    // that of the walk.
-    std::vector<std::size_t> walk_;
+    // The levels entered during one AddPaths call, in order of entry, which
+    // go into the scanbeams together at its end (also when it fails): the
+    // first newLevelCount_ of the room, which AddPath makes before each path.
+    std::vector<double> newLevels_;
+    std::size_t newLevelCount_ = 0;
+    // The first zero level among them (0 or -0), when there is one.
+    double firstZero_ = 0.0;
+    bool zeroEntered_ = false;
+    // Puts the new levels into the scanbeams, each once, and forgets them and
+    // the entered ones.
+    void InsertNewLevels();
+    // Where each bound of the path AddPath cuts starts among its edges, kept
+    // from path to path; as long as the longest path seen needed, its size
+    // is not the number of bounds.
+    std::vector<std::size_t> boundStarts_;
     // The x of the nodes where a bound went on through a vertex this level,
     // and their places then; the places hold while the nodes' Moves() stays
     // at touchedMoves_.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -331,17 +332,67 @@ TEST(ClipTableTest, UnknownFillRule)
         EXPECT_THROW(FillRuleEnters(1, rule), Error);
 }
 
+// The levels of the sweep are those of every vertex, each once, lowest
+// first; of the two zeros the one the paths reach first is kept, also past
+// many other levels and over a second operand.
+TEST(ClipTableTest, LevelsOfThePathsKeepTheZeroReachedFirst)
+{
+    const double zeros[] = {0.0, -0.0};
+    for (const double first : zeros) {
+        SCOPED_TRACE(std::signbit(first) ? "-0 first" : "0 first");
+        const double second = -first;
+        std::vector<Polyline> paths;
+        for (int i = 0; i < 40; ++i)
+            paths.push_back(
+                Poly({{i * 3.0, i % 2 ? second : first}, {i * 3.0 + 2, 1.5 + i * 0.25}, {i * 3.0 + 1, -2.0 - i}}));
+        paths.insert(paths.begin(), Poly({{-5, first}, {-4, 7.25}, {-6, 3}}));
+        ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion);
+        table.AddPaths(paths, true, 0);
+        table.AddPaths({Poly({{-9, second}, {-8, 0.5}, {-9.5, 0.25}})}, true, 1);
+        std::vector<double> expected{first, 7.25, 3, 0.5, 0.25};
+        for (int i = 0; i < 40; ++i) {
+            expected.push_back(1.5 + i * 0.25);
+            expected.push_back(-2.0 - i);
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        const std::vector<double> levels(table.scanbeams.begin(), table.scanbeams.end());
+        EXPECT_EQ(levels, expected);
+        const auto zero = std::find(levels.begin(), levels.end(), 0.0);
+        ASSERT_NE(zero, levels.end());
+        EXPECT_EQ(std::signbit(*zero), std::signbit(first));
+    }
+}
+
 TEST(ClipTableTest, VerticesMustBeFinite)
 {
-    // The bad coordinate at the start point, inside and at the last vertex.
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    // The bad coordinate at the start point, inside, at the last vertex and
+    // at a repeated vertex; the paths before the bad one stay added, none of
+    // the bad one's edges is left, shared or bound to the table.
+    const std::vector<Polyline> before{SquarePoly(0, 0, 1), SquarePoly(3, 0.5, 2)};
+    const double bads[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+    for (const double bad : bads) {
         for (const Polyline& path :
-             {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}})})
+             {Poly({{bad, 2}, {0, 0}, {1, 1}}), Poly({{0, 0}, {bad, 1}, {1, 1}}), Poly({{0, 0}, {3, 1}, {2, bad}}),
+              Poly({{0, 0}, {bad, bad}, {bad, bad}, {1, 1}})}) {
             ExpectThrowsWith<ValueError>(
                 [&] {
                     Clip({SquarePoly(0, 0, 1), path}, {}, ClipUnion);
                 },
                 "ClipTable: vertex not finite");
+            for (const ClipEdgeLifetime lifetime : {ClipEdgeLifetime::Shared, ClipEdgeLifetime::BoundToTable}) {
+                ClipTable<Polyline> good(FillPositive, FillPositive, ClipUnion, lifetime);
+                good.AddPaths(before, true, 0);
+                ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion, lifetime);
+                std::vector<Polyline> paths = before;
+                paths.push_back(path);
+                EXPECT_THROW(table.AddPaths(paths, true, 0), ValueError);
+                EXPECT_EQ(table.localMinima.size(), good.localMinima.size());
+                EXPECT_EQ(table.scanbeams.size(), good.scanbeams.size());
+            }
+        }
+    }
 }
 
 TEST(ClipTableTest, FillRules)
@@ -476,6 +527,68 @@ TEST(ClipTableTest, EdgesBoundToTheTableSweepAsSharedOnes)
         const auto shared = sweep(operation, ClipEdgeLifetime::Shared);
         EXPECT_GT(shared.second, 0u) << operation;
         EXPECT_EQ(sweep(operation, ClipEdgeLifetime::BoundToTable), shared) << operation;
+    }
+}
+
+// A table makes each path's edges one after the other in one block: paths
+// longer than any block, and paths that no longer fit the rest of the last
+// block, keep every edge. Apart from each other, each polygon comes out
+// whole, every point with its own vertex, as shared and as bound edges.
+TEST(ClipTableTest, PathsOfAnyLengthKeepTheirEdgesInTheBlocks)
+{
+    const std::size_t sizes[] = {17, 600, 40, 250, 9, 300, 255};
+    std::vector<Polyline> polygons;
+    std::vector<double> areas;
+    double x = 0.0;
+    for (const std::size_t n : sizes) {
+        const double radius = 2.0 + static_cast<double>(n) / 100.0;
+        x += radius + 1.5;
+        std::vector<P> points;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = 0.1 + 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n);
+            points.emplace_back(x + radius * std::cos(a), 0.7 * static_cast<double>(n % 5) + radius * std::sin(a));
+        }
+        x += radius;
+        const P start = points.front();
+        points.erase(points.begin());
+        polygons.emplace_back(start, std::move(points));
+        areas.push_back(static_cast<double>(n) / 2 * radius * radius * std::sin(2 * std::numbers::pi / n));
+    }
+    for (const ClipEdgeLifetime lifetime : {ClipEdgeLifetime::Shared, ClipEdgeLifetime::BoundToTable}) {
+        SCOPED_TRACE(lifetime == ClipEdgeLifetime::Shared ? "shared" : "bound to the table");
+        Tree tree;
+        {
+            ClipTable<Polyline> table(FillPositive, FillPositive, ClipUnion, lifetime);
+            table.AddPaths(polygons, true, 0);
+            while (!table.scanbeams.empty())
+                table.Step(tree);
+        }
+        tree.JoinLinkedPolygons();
+        // The point where each polygon closes comes twice until simplified.
+        tree.SimplifyContours(tree.roots);
+        ASSERT_EQ(tree.roots.size(), polygons.size());
+        std::vector<bool> seen(polygons.size(), false);
+        for (const auto& root : tree.roots) {
+            const auto& points = root.Value().geometry.points;
+            ASSERT_FALSE(points.empty());
+            ASSERT_EQ(points.front().sources.size(), 1u);
+            const std::uint32_t index = points.front().sources.begin()->first.index;
+            ASSERT_LT(index, polygons.size());
+            EXPECT_FALSE(seen[index]);
+            seen[index] = true;
+            EXPECT_EQ(points.size(), sizes[index]);
+            for (const ClipPoint<Polyline>& p : points) {
+                ASSERT_EQ(p.sources.size(), 1u);
+                const auto& [source, positions] = *p.sources.begin();
+                EXPECT_EQ(source.index, index);
+                EXPECT_EQ(source.path, &polygons[index]);
+                // The closing point keeps its vertex from both ends.
+                ASSERT_FALSE(positions.empty());
+                for (const std::size_t position : positions)
+                    EXPECT_EQ(VertexAt(polygons[index], position), p.point);
+            }
+            EXPECT_NEAR(std::fabs(SignedPolygonArea(root.Value().geometry)), areas[index], 1e-9 * areas[index]);
+        }
     }
 }
 
