@@ -85,6 +85,16 @@ template <class X, class E, class VertexInfo = EdgeVertex<X>>
 class Edge {
 public:
     Edge() = default;
+    // An edge from bottomEnd to topEnd of the slope, made after madeBefore
+    // from the same curve, with the ends from bottomVertex and topVertex and
+    // the flag of its direction; no successor yet. Each member is written
+    // once, so that an edge of a large kind costs one pass over its room.
+    Edge(const Point<double, 0u>& bottomEnd, const Point<double, 0u>& topEnd, double edgeSlope, const E* madeBefore,
+         const VertexInfo& bottomVertex, const VertexInfo& topVertex, bool isReversed) noexcept
+        : bottom(bottomEnd), top(topEnd), slope(edgeSlope), predecessor(madeBefore), topInfo(topVertex),
+          bottomInfo(bottomVertex), reversed(isReversed)
+    {
+    }
     Edge(const Edge&) = default;
     Edge& operator=(const Edge&) = default;
     ~Edge() = default;

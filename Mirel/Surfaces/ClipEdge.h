@@ -51,15 +51,10 @@ public:
     ClipEdge(const Point<double, 0u>& bottomEnd, const Point<double, 0u>& topEnd, double edgeSlope,
              const ClipVertex<X>& bottomVertex, const ClipVertex<X>& topVertex, Contribution contribution,
              const ClipEdge* madeBefore, ClipEdgeBlocks<ClipEdge>* madeIn) noexcept
-        : blocks(madeIn)
+        : Edge<X, ClipEdge<X>, ClipVertex<X>>(bottomEnd, topEnd, edgeSlope, madeBefore, bottomVertex, topVertex,
+                                              contribution.reversed),
+          blocks(madeIn)
     {
-        this->bottom = bottomEnd;
-        this->top = topEnd;
-        this->slope = edgeSlope;
-        this->predecessor = madeBefore;
-        this->topInfo.emplace(topVertex);
-        this->bottomInfo.emplace(bottomVertex);
-        this->reversed = contribution.reversed;
         contributions.push_back(contribution);
     }
     ClipEdge(const ClipEdge&) = default;

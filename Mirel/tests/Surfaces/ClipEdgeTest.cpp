@@ -50,6 +50,32 @@ TEST(ClipEdgeTest, Slopes)
         EXPECT_DOUBLE_EQ(MakeEdge(c.bottom, c.top)->slope, c.slope) << c.bottom << " " << c.top;
 }
 
+TEST(ClipEdgeTest, FullConstructorPutsEveryFieldInPlace)
+{
+    const Polyline other;
+    const Edge before;
+    ClipEdgeBlocks<Edge> blocks;
+    const Edge edge({1.5, -2.25}, {3.75, 6.5}, 0.27, ClipVertex<Polyline>{{&source, 1, 2}, 7},
+                    ClipVertex<Polyline>{{&other, 0, 5}, 11}, Edge::Contribution{1, true, 0}, &before, &blocks);
+    EXPECT_EQ(edge.bottom, P(1.5, -2.25));
+    EXPECT_EQ(edge.top, P(3.75, 6.5));
+    EXPECT_EQ(edge.slope, 0.27);
+    EXPECT_EQ(edge.predecessor, &before);
+    ASSERT_TRUE(edge.bottomInfo && edge.topInfo);
+    EXPECT_EQ(edge.bottomInfo->source.path, &source);
+    EXPECT_EQ(edge.bottomInfo->position, 7u);
+    EXPECT_EQ(edge.topInfo->source.path, &other);
+    EXPECT_EQ(edge.topInfo->position, 11u);
+    EXPECT_TRUE(edge.reversed);
+    EXPECT_FALSE(edge.successor);
+    EXPECT_EQ(edge.side, 0);
+    EXPECT_EQ(edge.polygon, nullptr);
+    EXPECT_EQ(edge.blocks, &blocks);
+    ASSERT_EQ(edge.contributions.size(), 1u);
+    EXPECT_EQ(edge.contributions[0].operand, 1);
+    EXPECT_TRUE(edge.contributions[0].reversed);
+}
+
 TEST(ClipEdgeTest, SplitOutsideTheEdgeChangesNothing)
 {
     const EdgePtr edge = MakeEdge({0, 0}, {2, 4});
