@@ -435,18 +435,22 @@ bool ClipTable<X>::CheckIntersectionAt(const EdgePtr& aPtr, double xA, const Edg
     ClipEdge<X>& b = *bPtr;
     const double y = this->currentY;
     // B, an edge of the node, may be cut below: the node's reaches are read
-    // anew however the test ends.
+    // anew however the test ends, unless it gives up, which changes no edge.
     struct RefreshReaches {
         ClipTable& table;
         ScanNode& column;
         std::size_t place;
+        bool due = true;
         ~RefreshReaches()
         {
+            if (!due)
+                return;
             column.upward.RefreshAll();
             table.WidenAt(place);
         }
     } refreshReaches{*this, column, columnPlace};
     auto giveUp = [&] {
+        refreshReaches.due = false;
         cont = a.top.y > b.top.y;
         return false;
     };
