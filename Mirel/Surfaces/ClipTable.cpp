@@ -424,6 +424,12 @@ template <class X>
 bool ClipTable<X>::CheckIntersection(const EdgePtr& aPtr, double xA, const EdgePtr& bPtr, double xB, bool& cont,
                                      ScanNode& column)
 {
+    const ClipEdge<X>& a = *aPtr;
+    const ClipEdge<X>& b = *bPtr;
+    if (a.MaxX() < b.MinX() || a.MinX() > b.MaxX()) {
+        cont = a.top.y > b.top.y;
+        return false;
+    }
     return CheckIntersectionAt(aPtr, xA, bPtr, xB, cont, column, PlaceOf(column.x));
 }
 
@@ -454,8 +460,6 @@ bool ClipTable<X>::CheckIntersectionAt(const EdgePtr& aPtr, double xA, const Edg
         cont = a.top.y > b.top.y;
         return false;
     };
-    if (a.MaxX() < b.MinX() || a.MinX() > b.MaxX())
-        return giveUp();
     const bool adjacent = a.IsAdjacentTo(b);
 
     // The comparison level: the lower of the two tops.

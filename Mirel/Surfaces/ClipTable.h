@@ -185,7 +185,8 @@ private:
     void WidenAt(std::size_t place);
     // CheckIntersection and CutColumn for a node at the place (noPlace when
     // the node is none of scanNodes), which the caller knows: the node's run
-    // widens without a search for it.
+    // widens without a search for it. CheckIntersectionAt is for edges
+    // whose x ranges meet (the caller has seen so by b's reach).
     bool CheckIntersectionAt(const EdgePtr& a, double xA, const EdgePtr& b, double xB, bool& cont, ScanNode& column,
                              std::size_t columnPlace);
     void CutColumnAt(ScanNode& column, std::size_t place);
