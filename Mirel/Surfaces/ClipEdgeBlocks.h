@@ -196,11 +196,7 @@ private:
     template <class... From>
     [[gnu::always_inline]] std::shared_ptr<E> Place(const From&... from)
     {
-        if (blocks_.empty() || blocks_.back()->size() == blocks_.back()->capacity()) {
-            const std::size_t size =
-                blocks_.empty() ? firstBlock : std::min(2 * blocks_.back()->capacity(), largestBlock);
-            blocks_.push_back(std::make_shared<ClipEdgeBlock<E>>(size));
-        }
+        Room(1);
         ClipEdgeBlock<E>& block = *blocks_.back();
         E& placed = block.emplace_back(from...);
         placed.blocks = this;
@@ -210,9 +206,7 @@ private:
         // for now, so that the writes do not wait for it one by one.
         if (block.size() + writeAhead <= block.capacity())
             PrefetchForWriting(block.data() + block.size() + writeAhead - 1);
-        if (lifetime == ClipEdgeLifetime::BoundToTable)
-            return std::shared_ptr<E>(std::shared_ptr<void>(), &placed);
-        return std::shared_ptr<E>(blocks_.back(), &placed);
+        return PointerTo(&placed);
     }
 
     ClipEdgeLifetime lifetime;
