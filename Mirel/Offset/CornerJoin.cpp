@@ -12,11 +12,14 @@
 
 namespace Halvorn {
 
-double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& to, const Point<double, 0u>& corner,
-                       bool preferPositive, double angleTolerance)
+namespace {
+
+// SignedTurnAngle of the directions u and v from the corner, given their
+// cross and dot product.
+double TurnAngleOf(const Point<double, 0u>& u, const Point<double, 0u>& v, double cross, double dot,
+                   bool preferPositive, double angleTolerance)
 {
     constexpr double pi = std::numbers::pi;
-    const Point<double, 0u> u = from - corner, v = to - corner;
     // The angle from one arc tangent of the cross and the dot product of the
     // two directions, where AngleTo takes the difference of two; a vector
     // without a direction is left to AngleTo.
@@ -25,7 +28,7 @@ double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& t
         (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12)) {
         theta = Point<double, 0u>::AngleTo(u, v);
     } else {
-        theta = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+        theta = std::atan2(cross, dot);
         if (theta < 0.0)
             theta += 2.0 * pi;
     }
@@ -35,6 +38,15 @@ double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& t
     if (theta > pi)
         return theta - 2.0 * pi;
     return theta;
+}
+
+} // namespace
+
+double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& to, const Point<double, 0u>& corner,
+                       bool preferPositive, double angleTolerance)
+{
+    const Point<double, 0u> u = from - corner, v = to - corner;
+    return TurnAngleOf(u, v, Cross(u, v), Dot(u, v), preferPositive, angleTolerance);
 }
 
 namespace {
@@ -57,37 +69,37 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
 }
 
 // Whether the pieces surely overlap at the corner, told from the cross and
-// the dot product of the directions u and v from the corner to the end of
-// the piece before and to the start of the next, without their angle: the
+// the dot product (given) of the directions u and v from the corner to the
+// end of the piece before and to the start of the next, without their
+// angle: the
 // turn is clearly one that overlaps (clockwise on the outside of a
 // positive distance, counter-clockwise on a negative one) and less than
 // three quarters of a half turn, where the half-turn case of
 // SignedTurnAngle cannot apply. The vectors SignedTurnAngle leaves to
 // AngleTo are left to it as well.
-bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, bool convex, double angleTolerance)
+bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, double cross, double dot, bool convex,
+                       double angleTolerance)
 {
     // The turn's sense first: most joins that do not overlap turn the other
     // way, and a vector without a direction gives no cross product.
-    const double cross = u.x * v.y - u.y * v.x;
     if (!(convex ? cross < 0.0 : cross > 0.0))
         return false;
     if ((std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12) || !(angleTolerance < std::numbers::pi / 4.0))
         return false;
     // The angle's magnitude at least about 1e-9, so that no rounding of it
     // to a whole turn makes it no turn.
-    const double dot = u.x * v.x + u.y * v.y;
     return dot > -std::fabs(cross) && std::fabs(cross) > 1e-9 * std::fabs(dot);
 }
 
 } // namespace
 
-void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
+bool JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance)
 {
-    JoinAtCorner(path, path.EndPoint(), prevEnd, nextStart, corner, convex, tolerance);
+    return JoinAtCorner(path, path.EndPoint(), prevEnd, nextStart, corner, convex, tolerance);
 }
 
-void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
+bool JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
                   const Point<double, 0u>& nextStart, const Point<double, 0u>& corner, bool convex,
                   const OffsetTolerance& tolerance)
 {
@@ -96,9 +108,13 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<doub
     // out.
     const double gapX = current.x - nextStart.x, gapY = current.y - nextStart.y;
     if (gapX * gapX + gapY * gapY < droppedJoint * droppedJoint)
-        return;
-    if (!SurelyOverlapping(prevEnd - corner, nextStart - corner, convex, tolerance.angleTolerance)) {
-        const double sweep = SignedTurnAngle(prevEnd, nextStart, corner, convex, tolerance.angleTolerance);
+        return false;
+    // The directions from the corner, whose cross and dot product serve both
+    // the overlap test and the turn angle.
+    const Point<double, 0u> u = prevEnd - corner, v = nextStart - corner;
+    const double cross = Cross(u, v), dot = Dot(u, v);
+    if (!SurelyOverlapping(u, v, cross, dot, convex, tolerance.angleTolerance)) {
+        const double sweep = TurnAngleOf(u, v, cross, dot, convex, tolerance.angleTolerance);
         if ((convex && sweep >= 0.0) || (!convex && sweep <= 0.0)) {
             // The pieces separate on the offset side: round the corner. The
             // arc starts where the path ends now, which may differ slightly
@@ -109,7 +125,7 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<doub
                 path.LineTo(nextStart);
             else
                 path.AppendArc(Path::SeqArc(nextStart, sweep));
-            return;
+            return true;
         }
     }
     // The pieces overlap: run through the corner itself. A run begun here
@@ -117,6 +133,7 @@ void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<doub
     // end: it has room for them.
     path.LineTo(corner, cornerRunRoom);
     path.LineTo(nextStart);
+    return true;
 }
 
 } // namespace Halvorn

@@ -31,11 +31,11 @@ inline constexpr double droppedJoint = 1e-9;
 // sweep s from the current end to nextStart, or a straight line when that
 // arc is no higher than lengthTolerance over its chord; where they overlap,
 // a line to the corner and a line to nextStart. The loop that overlap
-// leaves is kept.
-void JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
+// leaves is kept. Gives whether anything was appended.
+bool JoinAtCorner(Path& path, const Point<double, 0u>& prevEnd, const Point<double, 0u>& nextStart,
                   const Point<double, 0u>& corner, bool convex, const OffsetTolerance& tolerance);
 // The same for a path whose end point the caller knows to be current.
-void JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
+bool JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<double, 0u>& prevEnd,
                   const Point<double, 0u>& nextStart, const Point<double, 0u>& corner, bool convex,
                   const OffsetTolerance& tolerance);
 

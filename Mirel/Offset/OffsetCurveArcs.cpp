@@ -92,12 +92,17 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
 
 ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance)
 {
+    return OffsetArcEnds(arc.Sweep(), arc.StartPoint(), arc.EndPoint(), d, tolerance);
+}
+
+ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
+                        const OffsetTolerance& tolerance)
+{
+    if (std::fabs(sweep) >= 2.0 * std::numbers::pi)
+        static_cast<void>(Arc(sweep, from, to)); // which refuses it
     // The arc's centre and radius are worked out once, and the offset's
     // height from the same tangent of a quarter of the sweep as the arc's
     // own queries give.
-    const double sweep = arc.Sweep();
-    const Point<double, 0u>& from = arc.StartPoint();
-    const Point<double, 0u> to = arc.EndPoint();
     const double quarterTan = std::tan(sweep / 4.0);
     const double height = std::fabs(quarterTan * PlainDistance(from, to) / 2.0);
     const bool chordParameter = height <= chordParameterHeight;
@@ -133,7 +138,7 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
 
     auto reachesCentre = [&] {
         if (!radiusKnown)
-            radius = arc.Radius();
+            radius = Arc(sweep, from, to).Radius();
         return radius <= std::fabs(d) && sigma * d < 0.0;
     };
     if (straightArc >= height || reachesCentre())

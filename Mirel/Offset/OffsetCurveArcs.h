@@ -31,6 +31,10 @@ struct ArcOffset {
     bool straight = false;
 };
 ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance);
+// The same for the arc of the sweep from one point to the other; throws as
+// the Arc of them would besides (for a whole turn or more).
+ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
+                        const OffsetTolerance& tolerance);
 
 // The elliptical arc of equal radii offset like an arc: the same centre,
 // rotation and angles with both radii changed by d (grown for a

@@ -17,31 +17,28 @@ Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& t
 Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further, double d,
                     const OffsetTolerance& tolerance)
 {
-    Path result(OffsetPolylineStart(start, further, d));
-    AppendOffsetPolyline(result, start, further, d, tolerance);
+    const Point<double, 0u> normal = OffsetPolylineFirstNormal(start, further, d);
+    Path result(start + normal);
+    AppendOffsetPolyline(result, further, normal, d, tolerance);
     return result;
 }
 
-Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further,
-                                      double d)
+Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start,
+                                            const std::vector<Point<double, 0u>>& further, double d)
 {
     if (further.empty() || further.front() == start)
         throw SizeZeroError();
-    return start + ChordNormalOffset(start, further.front(), d);
+    return ChordNormalOffset(start, further.front(), d);
 }
 
-Point<double, 0u> AppendOffsetPolyline(Path& path, const Point<double, 0u>& start,
-                                       const std::vector<Point<double, 0u>>& further, double d,
-                                       const OffsetTolerance& tolerance)
+Point<double, 0u> AppendOffsetPolyline(Path& path, const std::vector<Point<double, 0u>>& further,
+                                       const Point<double, 0u>& firstNormal, double d, const OffsetTolerance& tolerance)
 {
-    if (further.empty() || further.front() == start)
-        throw SizeZeroError();
-
     // The corners P0, P1, ... without repeated points: a line of zero
     // length has no direction to offset along. Each line's normal is worked
     // out when the line's end is reached.
     Point<double, 0u> corner = further.front();
-    Point<double, 0u> normal = ChordNormalOffset(start, corner, d);
+    Point<double, 0u> normal = firstNormal;
     // A corner that is not rounded adds up to three points to the run (the
     // end of the line before, the corner, the start of the next): a new
     // first run has room for a short polyline's, so that it is not moved as

@@ -19,16 +19,17 @@ Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& t
 Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further, double d,
                     const OffsetTolerance& tolerance);
 
-// Where that offset starts, P0 + N1; throws ErrorSizeZero as OffsetPolyline
-// does.
-Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further,
-                                      double d);
+// N1, the offset of the polyline's first line, so that its offset starts at
+// P0 + N1; throws ErrorSizeZero as OffsetPolyline does.
+Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start,
+                                            const std::vector<Point<double, 0u>>& further, double d);
 // Appends the lines and joins of that offset after its start to the path
 // (which ends at the offset's start, or where a join left out near it
 // ends), as OffsetPolyline has them after its start, and gives the
-// offset's end. Throws as OffsetPolyline does, before the path is changed.
-Point<double, 0u> AppendOffsetPolyline(Path& path, const Point<double, 0u>& start,
-                                       const std::vector<Point<double, 0u>>& further, double d,
+// offset's end. firstNormal is the polyline's OffsetPolylineFirstNormal:
+// the polyline is one that call accepts.
+Point<double, 0u> AppendOffsetPolyline(Path& path, const std::vector<Point<double, 0u>>& further,
+                                       const Point<double, 0u>& firstNormal, double d,
                                        const OffsetTolerance& tolerance);
 
 } // namespace Halvorn

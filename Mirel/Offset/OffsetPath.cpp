@@ -1,6 +1,5 @@
 #include "Offset/OffsetPath.h"
 
-#include "Curves/Arc.h"
 #include "Offset/CornerJoin.h"
 #include "Offset/OffsetCurve.h"
 #include "Offset/OffsetCurveArcs.h"
@@ -75,9 +74,11 @@ Path OffsetContour(Path& path, double d, const OffsetTolerance& tolerance)
     if (path.EndPoint().DistanceTo(start) > closedContourGap)
         path.LineTo(start);
     Path result = OffsetPathOf(path, d, tolerance);
-    JoinAtCorner(result, result.EndPoint(), result.Start(), start, d >= 0.0, tolerance);
-    // Where the join was left out, the contour starts where it ends.
-    result.SetStart(result.EndPoint());
+    // Where the join was left out, the contour starts where it ends; else
+    // the join ends at its start.
+    const Point<double, 0u> end = result.EndPoint();
+    if (!JoinAtCorner(result, end, end, result.Start(), start, d >= 0.0, tolerance))
+        result.SetStart(end);
     return result;
 }
 
@@ -119,17 +120,27 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
     Path result(path.Start());
     bool started = false;
     Point<double, 0u> previousEnd, previousSource;
+    // Whether the result ends at previousEnd, as it does after a straight run
+    // or an arc, so that the join need not look it up.
+    bool endsAtPrevious = false;
+    auto join = [&](const Point<double, 0u>& nextStart) {
+        if (endsAtPrevious)
+            JoinAtCorner(result, previousEnd, previousEnd, nextStart, previousSource, d >= 0.0, tolerance);
+        else
+            JoinAtCorner(result, previousEnd, nextStart, previousSource, d >= 0.0, tolerance);
+    };
     auto add = [&](Path&& piece, const Point<double, 0u>& sourceEnd) {
         const Point<double, 0u> end = piece.EndPoint();
         if (!started) {
             result = std::move(piece);
             started = true;
         } else {
-            JoinAtCorner(result, previousEnd, piece.Start(), previousSource, d >= 0.0, tolerance);
+            join(piece.Start());
             result.AppendSegmentsOf(std::move(piece));
         }
         previousEnd = end;
         previousSource = sourceEnd;
+        endsAtPrevious = false;
     };
     Point<double, 0u> start = path.Start();
     for (const Path::Segment& segment : path.Segments()) {
@@ -141,26 +152,28 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 start = run->points.empty() ? start : run->points.back();
                 // Joined and put on the result directly, as add puts the
                 // run's offset there.
-                const Point<double, 0u> first = OffsetPolylineStart(from, run->points, d);
+                const Point<double, 0u> normal = OffsetPolylineFirstNormal(from, run->points, d);
+                const Point<double, 0u> first = from + normal;
                 if (!started) {
                     result = Path(first);
                     started = true;
                 } else {
-                    JoinAtCorner(result, previousEnd, first, previousSource, d >= 0.0, tolerance);
+                    join(first);
                 }
-                previousEnd = AppendOffsetPolyline(result, from, run->points, d, tolerance);
+                previousEnd = AppendOffsetPolyline(result, run->points, normal, d, tolerance);
                 previousSource = start;
+                endsAtPrevious = true;
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
-                const Arc curve(arc->sweep, start, arc->end);
+                const Point<double, 0u> from = start;
                 start = arc->end;
-                const ArcOffset offset = OffsetArcEnds(curve, d, tolerance);
+                const ArcOffset offset = OffsetArcEnds(arc->sweep, from, arc->end, d, tolerance);
                 // Joined and put on the result directly, as add puts a piece
                 // of the one segment there.
                 if (!started) {
                     result = Path(offset.start);
                     started = true;
                 } else {
-                    JoinAtCorner(result, previousEnd, offset.start, previousSource, d >= 0.0, tolerance);
+                    join(offset.start);
                 }
                 if (offset.straight)
                     result.LineTo(offset.end);
@@ -168,6 +181,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                     result.AppendArc(Path::SeqArc(offset.end, arc->sweep));
                 previousEnd = offset.end;
                 previousSource = start;
+                endsAtPrevious = true;
             } else if (const auto* circle = std::get_if<Path::SeqCircle>(&segment)) {
                 // A whole circle stays one, round the same centre, unless it
                 // collapses.

@@ -321,7 +321,9 @@ TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Path path(c.currentEnd);
-        JoinAtCorner(path, c.prevEnd, c.nextStart, corner, c.convex, tolerance);
+        // It tells whether it appended anything.
+        EXPECT_EQ(JoinAtCorner(path, c.prevEnd, c.nextStart, corner, c.convex, tolerance),
+                  c.expected.SegmentCount() > 0);
         ExpectPathNear(path, c.expected);
     }
 }

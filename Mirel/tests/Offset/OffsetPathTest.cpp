@@ -88,6 +88,33 @@ TEST(OffsetTypesTest, ContourClosesTheCallersPathInPlace)
     EXPECT_EQ(unchanged, nearlyClosed);
 }
 
+// A contour whose last piece ends within a nanometre of where the first
+// begins leaves the closing join out and starts where it ends, exactly.
+TEST(OffsetTypesTest, ContourWithoutAClosingJoinStartsWhereItEnds)
+{
+    Path source = Polygon({5, 0}, {{12, 0}, {12, 8}, {0, 8}, {0, 0}, {5, 3e-10}});
+    const Path result = Offset(source, 1.5, OffsetType::Contour, tolerance);
+    EXPECT_EQ(result.Start(), result.EndPoint());
+    ExpectNear(result.Start(), {5, -1.5}, 1e-9);
+    EXPECT_NE(result.Start(), P(5, -1.5));
+    // The corners are rounded, the start is no corner.
+    int arcs = 0;
+    for (const Path::Segment& segment : result.Segments())
+        arcs += Path::KindOf(segment) == Path::Kind::Arc ? 1 : 0;
+    EXPECT_EQ(arcs, 4);
+}
+
+// An arc of a whole turn is no arc: the offset refuses it as Arc does.
+TEST(OffsetTypesTest, RefusesAnArcOfAWholeTurn)
+{
+    for (const double sweep : {2.0 * pi, -2.5 * pi}) {
+        Path source = Polygon({0, 0}, {{10, 0}});
+        source.AppendArc(Path::SeqArc({10, 4}, sweep));
+        ExpectThrowsWith<Error>([&] { Offset(source, 1, OffsetType::AsIs, tolerance); },
+                                "Arc: Angle >= 2 Pi. Creating circle is not possible.");
+    }
+}
+
 TEST(OffsetTypesTest, PathShorterThanTheToleranceBecomesACircle)
 {
     struct Case {
