@@ -98,12 +98,17 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
 ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
                         const OffsetTolerance& tolerance)
 {
+    return OffsetArcEnds(sweep, std::tan(sweep / 4.0), from, to, d, tolerance);
+}
+
+ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>& from, const Point<double, 0u>& to,
+                        double d, const OffsetTolerance& tolerance)
+{
     if (std::fabs(sweep) >= 2.0 * std::numbers::pi)
         static_cast<void>(Arc(sweep, from, to)); // which refuses it
     // The arc's centre and radius are worked out once, and the offset's
     // height from the same tangent of a quarter of the sweep as the arc's
     // own queries give.
-    const double quarterTan = std::tan(sweep / 4.0);
     const double height = std::fabs(quarterTan * PlainDistance(from, to) / 2.0);
     const bool chordParameter = height <= chordParameterHeight;
     const double sigma = sweep > 0.0 ? 1.0 : -1.0;

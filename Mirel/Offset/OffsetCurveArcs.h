@@ -35,6 +35,9 @@ ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& toleran
 // the Arc of them would besides (for a whole turn or more).
 ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
                         const OffsetTolerance& tolerance);
+// The same given quarterTan, tan(sweep / 4).
+ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>& from, const Point<double, 0u>& to,
+                        double d, const OffsetTolerance& tolerance);
 
 // The elliptical arc of equal radii offset like an arc: the same centre,
 // rotation and angles with both radii changed by d (grown for a

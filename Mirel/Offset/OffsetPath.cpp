@@ -8,6 +8,7 @@
 #include "Support/Goof.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <variant>
@@ -18,6 +19,32 @@ namespace {
 
 // OffsetPathCore on the path itself, which it only reads.
 Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance);
+
+// The tangents of a quarter of the sweeps of the last two arcs offset: the
+// arcs of a path often turn alike (a panel's rounded corners, arcs of one
+// bulge), and the tangent is much of what an arc's offset costs.
+class QuarterTangents {
+public:
+    // tan(sweep / 4), told again for either of the last two sweeps.
+    double Of(double sweep)
+    {
+        if (sweep == lastSweep_)
+            return lastTan_;
+        if (sweep == earlierSweep_)
+            return earlierTan_;
+        earlierSweep_ = lastSweep_;
+        earlierTan_ = lastTan_;
+        lastSweep_ = sweep;
+        lastTan_ = std::tan(sweep / 4.0);
+        return lastTan_;
+    }
+
+private:
+    // No sweep equals these before the first.
+    double lastSweep_ = std::numeric_limits<double>::quiet_NaN();
+    double earlierSweep_ = std::numeric_limits<double>::quiet_NaN();
+    double lastTan_ = 0.0, earlierTan_ = 0.0;
+};
 
 // An end farther than this from the start is closed by a line (Contour).
 constexpr double closedContourGap = 1e-8;
@@ -142,6 +169,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
         previousSource = sourceEnd;
         endsAtPrevious = false;
     };
+    QuarterTangents quarterTangents;
     Point<double, 0u> start = path.Start();
     for (const Path::Segment& segment : path.Segments()) {
         // Straight runs and arcs are offset from the segment itself, the
@@ -166,7 +194,8 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
                 const Point<double, 0u> from = start;
                 start = arc->end;
-                const ArcOffset offset = OffsetArcEnds(arc->sweep, from, arc->end, d, tolerance);
+                const ArcOffset offset =
+                    OffsetArcEnds(arc->sweep, quarterTangents.Of(arc->sweep), from, arc->end, d, tolerance);
                 // Joined and put on the result directly, as add puts a piece
                 // of the one segment there.
                 if (!started) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 namespace Halvorn {
@@ -46,12 +47,39 @@ double ChordLength(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The sines of half the turns of the last two arcs of a path that needed
+// one: the arcs of a path often turn alike (a panel's rounded corners and
+// the joins between its sides, the offsets of arcs of one bulge), and the
+// sine is most of what an arc's length costs.
+class HalfTurnSines {
+public:
+    // sin(turn / 2), told again for either of the last two turns.
+    double Of(double turn)
+    {
+        if (turn == lastTurn_)
+            return lastSine_;
+        if (turn == earlierTurn_)
+            return earlierSine_;
+        earlierTurn_ = lastTurn_;
+        earlierSine_ = lastSine_;
+        lastTurn_ = turn;
+        lastSine_ = std::sin(turn / 2.0);
+        return lastSine_;
+    }
+
+private:
+    // No turn equals these before the first.
+    double lastTurn_ = std::numeric_limits<double>::quiet_NaN();
+    double earlierTurn_ = std::numeric_limits<double>::quiet_NaN();
+    double lastSine_ = 0.0, earlierSine_ = 0.0;
+};
+
 // The length of the arc of the sweep from start to end, as Arc gives it (the
 // same cases: an arc of almost no sweep is its chord, an arc whose ends
 // coincide has the chord as its radius, and one of a tiny chord or almost a
 // half turn has half the chord), from the chord and one sine instead of the
 // centre.
-double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
+double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep, HalfTurnSines& sines)
 {
     constexpr double chordSweep = 1e-7, coincidence = 1e-12, shortChord = 1e-7;
     const double chord = ChordLength(start, end);
@@ -64,7 +92,7 @@ double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, d
     if (dx <= coincidence && dy <= coincidence)
         return turn * chord;
     if (GreaterOf(dx, dy) > shortChord && std::fabs(turn - std::numbers::pi) > chordSweep)
-        return turn * chord / (2.0 * std::sin(turn / 2.0));
+        return turn * chord / (2.0 * sines.Of(turn));
     return turn * chord / 2.0;
 }
 
@@ -220,6 +248,7 @@ double Path::LengthWithOptions(double limit) const
     const bool limited = limit > 0.0;
     double sum = 0.0;
     Point<double, 0u> current = start_;
+    HalfTurnSines sines;
     for (const Segment& segment : segments_) {
         if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
             for (const Point<double, 0u>& p : run->points) {
@@ -233,7 +262,7 @@ double Path::LengthWithOptions(double limit) const
         if (const auto* arc = std::get_if<SeqArc>(&segment)) {
             // An arc begins where the path ends, and its length knows no
             // limit.
-            sum += ArcLength(current, arc->end, arc->sweep);
+            sum += ArcLength(current, arc->end, arc->sweep, sines);
             if (limited && sum > limit)
                 return sum;
             current = arc->end;

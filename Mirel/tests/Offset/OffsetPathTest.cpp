@@ -3,6 +3,9 @@
 // offset with its connecting arcs.
 #include "Offset/OffsetPath.h"
 
+#include "Curves/Arc.h"
+#include "Offset/OffsetCurveArcs.h"
+
 #include "OffsetTestSupport.h"
 
 using namespace Halvorn;
@@ -200,6 +203,47 @@ Path WithDegenerateArc()
     path.AppendArc(Path::SeqArc({10, 0}, 1.0));
     path.AppendAsIs(Path::SeqPolyline({{10, 10}}));
     return path;
+}
+
+// Arcs that turn alike, once and twice back and either way, each offset as
+// the arc alone is, to the last bit: a chain of arcs of different radii,
+// each going on in the direction the one before ends in, so that no join
+// comes between their offsets.
+TEST(OffsetPathCoreTest, ArcsThatTurnAlikeAreEachOffsetAsAlone)
+{
+    struct Bend {
+        double radius, sweep;
+    };
+    const Bend bends[] = {{3.0, 0.7}, {5.0, -1.2}, {2.5, 0.7}, {4.0, -0.7}, {1.5, 2.1}, {6.0, -1.2}, {3.5, 0.7}};
+    Path chain(P(1.25, -0.5));
+    std::vector<Arc> arcs;
+    P at = chain.Start();
+    double heading = 0.3;
+    for (const Bend& bend : bends) {
+        const double side = bend.sweep > 0.0 ? 1.0 : -1.0;
+        const P centre = at + side * bend.radius * P(-std::sin(heading), std::cos(heading));
+        const double angle = std::atan2(at.y - centre.y, at.x - centre.x) + bend.sweep;
+        const P end = centre + bend.radius * P(std::cos(angle), std::sin(angle));
+        chain.AppendArc(Path::SeqArc(end, bend.sweep));
+        arcs.emplace_back(bend.sweep, at, end);
+        at = end;
+        heading += bend.sweep;
+    }
+    const double d = 0.4;
+    const Path offset = OffsetPathCore(chain, d, tolerance);
+    ASSERT_EQ(offset.SegmentCount(), arcs.size());
+    auto segment = offset.Segments().begin();
+    for (std::size_t i = 0; i < arcs.size(); ++i, ++segment) {
+        SCOPED_TRACE(i);
+        const ArcOffset alone = OffsetArcEnds(arcs[i], d, tolerance);
+        ASSERT_FALSE(alone.straight);
+        if (i == 0)
+            EXPECT_EQ(offset.Start(), alone.start);
+        const auto* arc = std::get_if<Path::SeqArc>(&*segment);
+        ASSERT_NE(arc, nullptr);
+        EXPECT_EQ(arc->end, alone.end);
+        EXPECT_EQ(arc->sweep, arcs[i].Sweep());
+    }
 }
 
 TEST(OffsetPathCoreTest, DropsDegenerateSegmentsAndJoinsTheirNeighbours)

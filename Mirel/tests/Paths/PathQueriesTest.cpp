@@ -119,6 +119,39 @@ TEST(PathQueriesTest, LengthOfAnArcIsTheArcsOwn)
     EXPECT_THROW(whole.Length(), Error);
 }
 
+// An arc's length is the same to the last bit whatever arcs come before it:
+// turns that repeat, once and twice back, either way, and between runs,
+// over chords that all differ.
+TEST(PathQueriesTest, LengthOfArcsThatTurnAlikeIsEachArcsOwn)
+{
+    struct Piece {
+        P end;
+        double sweep; // 0 for a line
+    };
+    const Piece pieces[] = {
+        {{4.5, 1.25}, 0.7}, {{6.0, 5.5}, -1.3}, {{3.25, 8.0}, 0.7},    {{-1.5, 7.75}, -0.7},
+        {{-2.0, 4.5}, 0.0}, {{-4.0, 1.5}, 2.2}, {{-1.75, -2.5}, -1.3}, {{1.0, -3.0}, 0.7},
+        {{2.5, -1.0}, 2.2}, {{3.0, 0.5}, 0.0},  {{0.5, 0.25}, -0.7},
+    };
+    Path path(P(0.5, -0.75));
+    double expected = 0.0;
+    P from = path.Start();
+    for (const Piece& piece : pieces) {
+        Path alone(from);
+        if (piece.sweep == 0.0) {
+            path.LineTo(piece.end);
+            alone.LineTo(piece.end);
+        } else {
+            path.AppendArc(Path::SeqArc(piece.end, piece.sweep));
+            alone.AppendArc(Path::SeqArc(piece.end, piece.sweep));
+        }
+        expected += alone.Length();
+        from = piece.end;
+    }
+    EXPECT_EQ(path.Length(), expected);
+    EXPECT_EQ(path.LengthUpTo(1e6), expected);
+}
+
 TEST(PathQueriesTest, LengthUpToStopsOnceTheLimitIsExceeded)
 {
     Path threes;
