@@ -68,15 +68,22 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
     return std::fabs(sweep) <= mostSweep && heightPerDistance * distance < tolerance;
 }
 
+// The widest angle tolerance for which a turn that overlaps is told as far
+// as sharpTurnRatio allows, and that ratio of the cross product's
+// magnitude to the negative dot product: above it, the turn falls short of
+// a half turn by more than atan(0.0201) > 0.02009 radians, beyond that
+// tolerance with room for the rounding of the angle.
+constexpr double sharpTurnTolerance = 0.02, sharpTurnRatio = 0.0201;
+
 // Whether the pieces surely overlap at the corner, told from the cross and
 // the dot product (given) of the directions u and v from the corner to the
 // end of the piece before and to the start of the next, without their
-// angle: the
-// turn is clearly one that overlaps (clockwise on the outside of a
-// positive distance, counter-clockwise on a negative one) and less than
-// three quarters of a half turn, where the half-turn case of
-// SignedTurnAngle cannot apply. The vectors SignedTurnAngle leaves to
-// AngleTo are left to it as well.
+// angle: the turn is clearly one that overlaps (clockwise on the outside of
+// a positive distance, counter-clockwise on a negative one) and less than
+// three quarters of a half turn, or, for an angle tolerance up to
+// sharpTurnTolerance, short of a half turn by more than that, so that the
+// half-turn case of SignedTurnAngle cannot apply. The vectors
+// SignedTurnAngle leaves to AngleTo are left to it as well.
 bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, double cross, double dot, bool convex,
                        double angleTolerance)
 {
@@ -88,7 +95,10 @@ bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, d
         return false;
     // The angle's magnitude at least about 1e-9, so that no rounding of it
     // to a whole turn makes it no turn.
-    return dot > -std::fabs(cross) && std::fabs(cross) > 1e-9 * std::fabs(dot);
+    const double magnitude = std::fabs(cross);
+    if (dot > -magnitude)
+        return magnitude > 1e-9 * std::fabs(dot);
+    return angleTolerance <= sharpTurnTolerance && magnitude > sharpTurnRatio * -dot;
 }
 
 } // namespace

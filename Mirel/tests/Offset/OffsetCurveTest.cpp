@@ -287,6 +287,33 @@ TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
          {9.4, -0.8},
          false,
          Expected({10, 1}, {P(10, 0), P(9.4, -0.8)})},
+        // Short of a half turn by about 3 degrees, by 0.015 and by 0.004
+        // radians against the angle tolerance of 0.01: the last is the
+        // half-turn arc round the tip.
+        {"convex overlap turning sharply: through the corner",
+         {10, -1},
+         {10, -1},
+         {9.95, 1},
+         true,
+         Expected({10, -1}, {P(10, 0), P(9.95, 1)})},
+        {"overlap turning sharply: through the corner",
+         {10, 1},
+         {10, 1},
+         {9.95, -1},
+         false,
+         Expected({10, 1}, {P(10, 0), P(9.95, -1)})},
+        {"convex overlap just short of the half turn's tolerance: through the corner",
+         {10, -1},
+         {10, -1},
+         {9.985, 1},
+         true,
+         Expected({10, -1}, {P(10, 0), P(9.985, 1)})},
+        {"convex overlap within the half turn's tolerance: the half-turn arc",
+         {10, -1},
+         {10, -1},
+         {9.996, 1},
+         true,
+         Expected({10, -1}, {Path::SeqArc({9.996, 1}, pi + std::atan(0.004))})},
         {"meeting exactly: no joint", {10, -1}, {10, -1}, {10, -1}, true, Expected({10, -1}, {})},
         // Ends half a nanometre apart, the next turned a little against the
         // offset side: no spike through the corner; two nanometres apart,
@@ -326,6 +353,12 @@ TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
                   c.expected.SegmentCount() > 0);
         ExpectPathNear(path, c.expected);
     }
+
+    // With an angle tolerance of 0.05 a turn 0.03 short of a half turn is
+    // the half-turn arc.
+    Path path(P(10, -1));
+    JoinAtCorner(path, {10, -1}, {9.97, 1}, corner, true, OffsetTolerance{0.001, 0.05});
+    ExpectPathNear(path, Expected({10, -1}, {Path::SeqArc({9.97, 1}, pi + std::atan(0.03))}));
 }
 
 // ---- Dispatch by kind
