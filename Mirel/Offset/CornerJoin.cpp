@@ -14,21 +14,30 @@ namespace Halvorn {
 
 namespace {
 
-// SignedTurnAngle of the directions u and v from the corner, given their
-// cross and dot product.
-double TurnAngleOf(const Point<double, 0u>& u, const Point<double, 0u>& v, double cross, double dot,
-                   bool preferPositive, double angleTolerance)
+// The directions u and v from a corner to the end of the piece before it
+// and to the start of the next, with their cross and dot product.
+struct CornerDirections {
+    CornerDirections(const Point<double, 0u>& from, const Point<double, 0u>& to, const Point<double, 0u>& corner)
+        : ux(from.x - corner.x), uy(from.y - corner.y), vx(to.x - corner.x), vy(to.y - corner.y),
+          cross(ux * vy - uy * vx), dot(ux * vx + uy * vy)
+    {
+    }
+    double ux, uy, vx, vy, cross, dot;
+};
+
+// SignedTurnAngle of the directions.
+double TurnAngleOf(const CornerDirections& w, bool preferPositive, double angleTolerance)
 {
     constexpr double pi = std::numbers::pi;
     // The angle from one arc tangent of the cross and the dot product of the
     // two directions, where AngleTo takes the difference of two; a vector
     // without a direction is left to AngleTo.
     double theta = 0.0;
-    if ((u.x == 0.0 && u.y == 0.0) || (v.x == 0.0 && v.y == 0.0) ||
-        (std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12)) {
-        theta = Point<double, 0u>::AngleTo(u, v);
+    if ((w.ux == 0.0 && w.uy == 0.0) || (w.vx == 0.0 && w.vy == 0.0) ||
+        (std::fabs(w.vx - w.ux) <= 1e-12 && std::fabs(w.vy - w.uy) <= 1e-12)) {
+        theta = Point<double, 0u>::AngleTo(Point<double, 0u>(w.ux, w.uy), Point<double, 0u>(w.vx, w.vy));
     } else {
-        theta = std::atan2(cross, dot);
+        theta = std::atan2(w.cross, w.dot);
         if (theta < 0.0)
             theta += 2.0 * pi;
     }
@@ -45,8 +54,7 @@ double TurnAngleOf(const Point<double, 0u>& u, const Point<double, 0u>& v, doubl
 double SignedTurnAngle(const Point<double, 0u>& from, const Point<double, 0u>& to, const Point<double, 0u>& corner,
                        bool preferPositive, double angleTolerance)
 {
-    const Point<double, 0u> u = from - corner, v = to - corner;
-    return TurnAngleOf(u, v, Cross(u, v), Dot(u, v), preferPositive, angleTolerance);
+    return TurnAngleOf(CornerDirections(from, to, corner), preferPositive, angleTolerance);
 }
 
 namespace {
@@ -76,29 +84,28 @@ bool SurelyFlat(double sweep, const Point<double, 0u>& from, const Point<double,
 constexpr double sharpTurnTolerance = 0.02, sharpTurnRatio = 0.0201;
 
 // Whether the pieces surely overlap at the corner, told from the cross and
-// the dot product (given) of the directions u and v from the corner to the
-// end of the piece before and to the start of the next, without their
-// angle: the turn is clearly one that overlaps (clockwise on the outside of
-// a positive distance, counter-clockwise on a negative one) and less than
-// three quarters of a half turn, or, for an angle tolerance up to
+// the dot product of the directions without their angle: the turn is
+// clearly one that overlaps (clockwise on the outside of a positive
+// distance, counter-clockwise on a negative one) and less than three
+// quarters of a half turn, or, for an angle tolerance up to
 // sharpTurnTolerance, short of a half turn by more than that, so that the
 // half-turn case of SignedTurnAngle cannot apply. The vectors
 // SignedTurnAngle leaves to AngleTo are left to it as well.
-bool SurelyOverlapping(const Point<double, 0u>& u, const Point<double, 0u>& v, double cross, double dot, bool convex,
-                       double angleTolerance)
+bool SurelyOverlapping(const CornerDirections& w, bool convex, double angleTolerance)
 {
     // The turn's sense first: most joins that do not overlap turn the other
     // way, and a vector without a direction gives no cross product.
-    if (!(convex ? cross < 0.0 : cross > 0.0))
+    if (!(convex ? w.cross < 0.0 : w.cross > 0.0))
         return false;
-    if ((std::fabs(v.x - u.x) <= 1e-12 && std::fabs(v.y - u.y) <= 1e-12) || !(angleTolerance < std::numbers::pi / 4.0))
+    if ((std::fabs(w.vx - w.ux) <= 1e-12 && std::fabs(w.vy - w.uy) <= 1e-12) ||
+        !(angleTolerance < std::numbers::pi / 4.0))
         return false;
     // The angle's magnitude at least about 1e-9, so that no rounding of it
     // to a whole turn makes it no turn.
-    const double magnitude = std::fabs(cross);
-    if (dot > -magnitude)
-        return magnitude > 1e-9 * std::fabs(dot);
-    return angleTolerance <= sharpTurnTolerance && magnitude > sharpTurnRatio * -dot;
+    const double magnitude = std::fabs(w.cross);
+    if (w.dot > -magnitude)
+        return magnitude > 1e-9 * std::fabs(w.dot);
+    return angleTolerance <= sharpTurnTolerance && magnitude > sharpTurnRatio * -w.dot;
 }
 
 } // namespace
@@ -121,10 +128,9 @@ bool JoinAtCorner(Path& path, const Point<double, 0u>& current, const Point<doub
         return false;
     // The directions from the corner, whose cross and dot product serve both
     // the overlap test and the turn angle.
-    const Point<double, 0u> u = prevEnd - corner, v = nextStart - corner;
-    const double cross = Cross(u, v), dot = Dot(u, v);
-    if (!SurelyOverlapping(u, v, cross, dot, convex, tolerance.angleTolerance)) {
-        const double sweep = TurnAngleOf(u, v, cross, dot, convex, tolerance.angleTolerance);
+    const CornerDirections directions(prevEnd, nextStart, corner);
+    if (!SurelyOverlapping(directions, convex, tolerance.angleTolerance)) {
+        const double sweep = TurnAngleOf(directions, convex, tolerance.angleTolerance);
         if ((convex && sweep >= 0.0) || (!convex && sweep <= 0.0)) {
             // The pieces separate on the offset side: round the corner. The
             // arc starts where the path ends now, which may differ slightly

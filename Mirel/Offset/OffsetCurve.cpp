@@ -45,16 +45,6 @@ void AppendNurbsRoute(OffsetPieces& pieces, const Nurbs& curve, double d, const 
 
 } // namespace
 
-Point<double, 0u> ChordNormalOffset(const Point<double, 0u>& a, const Point<double, 0u>& b, double d)
-{
-    // The length from the root of its square: hypot guards against an
-    // overflow no coordinate in millimetres comes near, and costs several
-    // times more.
-    const double tx = b.x - a.x, ty = b.y - a.y;
-    const double scale = d / std::sqrt(tx * tx + ty * ty);
-    return Point<double, 0u>(ty * scale, -tx * scale);
-}
-
 OffsetPieces OffsetCurveList(const AbsCurveVar& curve, double d, const OffsetTolerance& tolerance)
 {
     OffsetPieces pieces;

@@ -12,11 +12,22 @@
 #include "Offset/OffsetCurvePolyline.h"
 #include "Offset/OffsetTypes.h"
 
+#include <cmath>
+
 namespace Halvorn {
 
 // The offset vector of the chord a-b at distance d: (b.y - a.y, -(b.x - a.x))
-// d / |b - a|. The points must differ.
-Point<double, 0u> ChordNormalOffset(const Point<double, 0u>& a, const Point<double, 0u>& b, double d);
+// d / |b - a|. The points must differ. Inline: every line of an offset
+// polyline takes one.
+inline Point<double, 0u> ChordNormalOffset(const Point<double, 0u>& a, const Point<double, 0u>& b, double d)
+{
+    // The length from the root of its square: hypot guards against an
+    // overflow no coordinate in millimetres comes near, and costs several
+    // times more.
+    const double tx = b.x - a.x, ty = b.y - a.y;
+    const double scale = d / std::sqrt(tx * tx + ty * ty);
+    return Point<double, 0u>(ty * scale, -tx * scale);
+}
 
 // The offset pieces of one curve, in order:
 //   Polyline                          OffsetPolyline, one piece;

@@ -35,17 +35,21 @@ double PlainDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
 // the tangent of its half: a centre at the start for ends that coincide,
 // the middle of the chord for a tiny chord or almost a half turn, else the
 // middle moved across the chord by half its length over tan(sweep / 2).
-Point<double, 0u> CentreOfArc(const Point<double, 0u>& from, const Point<double, 0u>& to, double sweep,
-                              double quarterTan)
+// Its coordinates are worked out one by one, as the points' arithmetic
+// would, without points between.
+struct ArcCentre {
+    double x, y;
+};
+ArcCentre CentreOfArc(const Point<double, 0u>& from, const Point<double, 0u>& to, double sweep, double quarterTan)
 {
     constexpr double coincidence = 1e-12, shortChord = 1e-7, chordSweep = 1e-7;
     const double dx = std::fabs(to.x - from.x), dy = std::fabs(to.y - from.y);
     if (dx <= coincidence && dy <= coincidence)
-        return from;
+        return {from.x, from.y};
     double h = 0.0;
     if (GreaterOf(dx, dy) > shortChord && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
         h = (1.0 - quarterTan * quarterTan) / (4.0 * quarterTan);
-    return (from + to) / 2.0 + h * Point<double, 0u>(from.y - to.y, to.x - from.x);
+    return {(from.x + to.x) / 2.0 + (from.y - to.y) * h, (from.y + to.y) / 2.0 + (to.x - from.x) * h};
 }
 
 // p moved by d to the right of the direction of travel t. A zero tangent
@@ -131,14 +135,14 @@ ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>
             throw SizeZeroError();
         // Each end moves along its radius, to the right of travel: outwards
         // by d on a counter-clockwise arc. No angle is needed for that.
-        const Point<double, 0u> centre = CentreOfArc(from, to, sweep, quarterTan);
-        radius = PlainDistance(centre, to);
+        const ArcCentre centre = CentreOfArc(from, to, sweep, quarterTan);
+        radius = PlainLength(to.x - centre.x, to.y - centre.y);
         radiusKnown = true;
         if (radius == 0.0)
             throw SizeZeroError();
         const double shift = sigma * d / radius;
-        s = from + (from - centre) * shift;
-        e = to + (to - centre) * shift;
+        s = {from.x + (from.x - centre.x) * shift, from.y + (from.y - centre.y) * shift};
+        e = {to.x + (to.x - centre.x) * shift, to.y + (to.y - centre.y) * shift};
     }
 
     auto reachesCentre = [&] {

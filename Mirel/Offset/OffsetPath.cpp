@@ -98,7 +98,9 @@ Path OffsetOutline(const Path& path, double d, const OffsetTolerance& tolerance)
 Path OffsetContour(Path& path, double d, const OffsetTolerance& tolerance)
 {
     const Point<double, 0u> start = path.Start();
-    if (path.EndPoint().DistanceTo(start) > closedContourGap)
+    // Most contours end where they start.
+    const Point<double, 0u> pathEnd = path.EndPoint();
+    if (!(pathEnd == start) && pathEnd.DistanceTo(start) > closedContourGap)
         path.LineTo(start);
     Path result = OffsetPathOf(path, d, tolerance);
     // Where the join was left out, the contour starts where it ends; else
@@ -183,7 +185,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 const Point<double, 0u> normal = OffsetPolylineFirstNormal(from, run->points, d);
                 const Point<double, 0u> first = from + normal;
                 if (!started) {
-                    result = Path(first);
+                    result.SetStart(first);
                     started = true;
                 } else {
                     join(first);
@@ -199,7 +201,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 // Joined and put on the result directly, as add puts a piece
                 // of the one segment there.
                 if (!started) {
-                    result = Path(offset.start);
+                    result.SetStart(offset.start);
                     started = true;
                 } else {
                     join(offset.start);
