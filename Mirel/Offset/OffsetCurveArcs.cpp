@@ -1,7 +1,6 @@
 #include "Offset/OffsetCurveArcs.h"
 
 #include "Offset/OffsetCurve.h"
-#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <cmath>
@@ -47,7 +46,8 @@ ArcCentre CentreOfArc(const Point<double, 0u>& from, const Point<double, 0u>& to
     if (dx <= coincidence && dy <= coincidence)
         return {from.x, from.y};
     double h = 0.0;
-    if (GreaterOf(dx, dy) > shortChord && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
+    // Either distance above shortChord, as the greater of them would be.
+    if ((dx > shortChord || dy > shortChord) && std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep)
         h = (1.0 - quarterTan * quarterTan) / (4.0 * quarterTan);
     return {(from.x + to.x) / 2.0 + (from.y - to.y) * h, (from.y + to.y) / 2.0 + (to.x - from.x) * h};
 }

@@ -5,7 +5,6 @@
 
 #include "Curves/Arc.h"
 #include "Geometry/ChordDistance.h"
-#include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -91,7 +90,8 @@ double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, d
     const double dx = std::fabs(end.x - start.x), dy = std::fabs(end.y - start.y);
     if (dx <= coincidence && dy <= coincidence)
         return turn * chord;
-    if (GreaterOf(dx, dy) > shortChord && std::fabs(turn - std::numbers::pi) > chordSweep)
+    // Either distance above shortChord, as the greater of them would be.
+    if ((dx > shortChord || dy > shortChord) && std::fabs(turn - std::numbers::pi) > chordSweep)
         return turn * chord / (2.0 * sines.Of(turn));
     return turn * chord / 2.0;
 }
