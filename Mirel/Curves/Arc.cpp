@@ -38,14 +38,16 @@ double AngleAround(const Point<double, 0u>& centre, const Point<double, 0u>& p)
 Point<double, 0u> ArcCenterFromChord(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
 {
     double h = 0.0;
-    if (std::fmax(std::fabs(end.x - start.x), std::fabs(end.y - start.y)) > shortChord &&
+    // Either distance above shortChord, as the greater of them would be.
+    if ((std::fabs(end.x - start.x) > shortChord || std::fabs(end.y - start.y) > shortChord) &&
         std::fabs(std::fabs(sweep) - pi) > chordSweep) {
         const double t = std::tan(sweep / 2.0);
         if (t == 0.0)
             throw Error("Arc: Construction of center not possible");
         h = 1.0 / (2.0 * t);
     }
-    return (start + end) / 2.0 + h * Point<double, 0u>(start.y - end.y, end.x - start.x);
+    // The chord's middle moved along its normal, coordinate by coordinate.
+    return {(start.x + end.x) / 2.0 + h * (start.y - end.y), (start.y + end.y) / 2.0 + h * (end.x - start.x)};
 }
 
 Arc::Arc(double sweep, const Point<double, 0u>& start, const Point<double, 0u>& end)
