@@ -607,7 +607,17 @@ private:
         }
         for (std::size_t i = 0; i < n; ++i) {
             const Box a = boxes[i];
-            for (std::size_t j = i + 1; j < n; ++j) {
+            std::size_t j = i + 1;
+            // The boxes of two pieces that follow each other hold their
+            // joint: they meet unless one is empty.
+            if (j < n && n > 2 && !pieces_[i].empty && !pieces_[j].empty) {
+                if (!FollowingPair(i))
+                    return false;
+                if (alongCircles_ && !meetings_.empty())
+                    return true;
+                ++j;
+            }
+            for (; j < n; ++j) {
                 const Box& b = boxes[j];
                 if (b.right < a.left || a.right < b.left || b.top < a.bottom || a.top < b.bottom)
                     continue;
@@ -653,6 +663,35 @@ private:
                               q.firstEntry + static_cast<std::size_t>(q.chords - 1), qk);
             return true;
         }
+        return WindowPair(pk, qk);
+    }
+
+    // Pair for the piece pk and the one that follows it, neither the last
+    // piece nor the first of a path of two.
+    bool FollowingPair(std::size_t pk)
+    {
+        const std::size_t qk = pk + 1;
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
+        if (!p.Bent() && !q.Bent()) {
+            TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
+            return true;
+        }
+        if (JointOnly(p, q) || ShortStraightAtJoint(p, q)) {
+            TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
+                          AfterStart(q), q.firstEntry, qk);
+            return true;
+        }
+        return WindowPair(pk, qk);
+    }
+
+    // The chords of the pieces p (earlier) and q (at least one of them
+    // bent) in windows round where each can come near the other, tested
+    // against each other.
+    bool WindowPair(std::size_t pk, std::size_t qk)
+    {
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         Window onP, onQ;
         bool sweptP = false, sweptQ = false;
         if (p.Bent())
