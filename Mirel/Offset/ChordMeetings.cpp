@@ -609,8 +609,8 @@ private:
             const Box a = boxes[i];
             std::size_t j = i + 1;
             // The boxes of two pieces that follow each other hold their
-            // joint: they meet unless one is empty.
-            if (j < n && n > 2 && !pieces_[i].empty && !pieces_[j].empty) {
+            // joint: they meet unless one is empty (turned inside out).
+            if (j < n && n > 2 && a.left <= a.right && boxes[j].left <= boxes[j].right) {
                 if (!FollowingPair(i))
                     return false;
                 if (alongCircles_ && !meetings_.empty())
@@ -774,9 +774,10 @@ private:
         // The wedge of a piece from the joint: towards its far end, and for
         // an arc from its tangent at the joint (pointing into the piece) on.
         auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
+            // The far end apart from the joint: the distance between the
+            // piece's ends, taken from the same differences, is not 0.
             const double fx = far.x - joint.x, fy = far.y - joint.y;
-            const double squared = fx * fx + fy * fy;
-            if (!(squared > 0.0))
+            if (!(piece.span > 0.0))
                 return false;
             if (!piece.Bent()) {
                 w.x = fx;

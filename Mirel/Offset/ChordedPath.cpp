@@ -256,10 +256,13 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.base = 0.0;
             }
         }
-        // The heights, turns, chords and boxes.
-        for (ChordPiece& piece : pieces_) {
-            if (!piece.arc)
-                continue;
+    }
+    // The heights, turns, chords and boxes of the arcs, with the positions
+    // of every piece in the tie and length lists and the lengths up to it.
+    double length = 0.0;
+    std::size_t tie = 0, entry = 0;
+    for (ChordPiece& piece : pieces_) {
+        if (piece.arc) {
             if (piece.Bent()) {
                 const double quarter = std::sin(piece.step / 4.0);
                 piece.sag = 2.0 * piece.radius * quarter * quarter;
@@ -277,12 +280,6 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             }
             Grow(piece);
         }
-    }
-    // The positions in the tie and length lists and the lengths up to
-    // each piece.
-    double length = 0.0;
-    std::size_t tie = 0, entry = 0;
-    for (ChordPiece& piece : pieces_) {
         piece.firstTie = tie;
         piece.firstEntry = entry;
         piece.length0 = length;
