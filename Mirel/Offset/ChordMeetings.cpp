@@ -772,41 +772,30 @@ private:
             double x = 0.0, y = 0.0, half = 0.0;
         };
         // The wedge of a piece from the joint: towards its far end, and for
-        // an arc from its tangent at the joint (pointing into the piece) on.
-        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
+        // an arc from its tangent at the joint (pointing into the piece) on,
+        // as the chorded path holds it.
+        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, bool atEnd, Wedge& w) {
             // The far end apart from the joint: the distance between the
             // piece's ends, taken from the same differences, is not 0.
-            const double fx = far.x - joint.x, fy = far.y - joint.y;
             if (!(piece.span > 0.0))
                 return false;
             if (!piece.Bent()) {
-                w.x = fx;
-                w.y = fy;
+                w.x = far.x - joint.x;
+                w.y = far.y - joint.y;
                 return true;
             }
-            if (!(std::fabs(piece.sweep) < 1.5 * pi) || !(piece.radius > 0.0))
-                return false;
-            // The tangent into the piece, as long as the radius: the radius
-            // turned by a right angle in the sense of the sweep, for the
-            // later piece, the other way for the earlier one.
-            const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
-            const double turn = piece.sweep > 0.0 ? sense : -sense;
-            const double tx = -ry * turn, ty = rx * turn;
-            // The middle: the directions of the far end and of the tangent
-            // added, each times the other's length.
-            const double length = piece.span, scale = length * piece.radius;
-            const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
-            if (!(mx * mx + my * my > 0.25 * scale * scale))
+            if (!(atEnd ? piece.endWedgeClear : piece.startWedgeClear))
                 return false;
             // The chord of an arc leaves its end at half the sweep from the
             // tangent there: the wedge is half as wide each way.
+            const Spot& middle = atEnd ? piece.endWedge : piece.startWedge;
             w.half = 0.25 * std::fabs(piece.sweep) + fastAngleError;
-            w.x = mx;
-            w.y = my;
+            w.x = middle.x;
+            w.y = middle.y;
             return true;
         };
         Wedge wa, wb;
-        if (!wedge(a, a.start, -1.0, wa) || !wedge(b, b.end, 1.0, wb))
+        if (!wedge(a, a.start, true, wa) || !wedge(b, b.end, false, wb))
             return false;
         // The wedges' gap, wide enough that the chords away from the joint
         // lie clearly apart from the other piece's chords.

@@ -81,6 +81,29 @@ void ArcBox(ChordPiece& piece)
     pass(fx <= 0.0, lx >= 0.0, piece.centre.x, piece.centre.y - r);
 }
 
+// The wedges of the chords at the ends of a bent arc of less than three
+// quarters of a turn. The tangent into the arc at an end, as long as the
+// radius, is the radius there turned by a right angle in the sense of the
+// sweep at the start, the other way at the end; the direction of the far
+// end is the difference of the ends, which from the end is the one from
+// the start turned round.
+void ArcWedges(ChordPiece& piece)
+{
+    const double r = piece.radius, length = piece.span;
+    if (!(std::fabs(piece.sweep) < 1.5 * pi) || !(r > 0.0) || !(length > 0.0))
+        return;
+    const double fx = (piece.end.x - piece.start.x) * r, fy = (piece.end.y - piece.start.y) * r;
+    const double sx = piece.start.x - piece.centre.x, sy = piece.start.y - piece.centre.y;
+    const double ex = piece.end.x - piece.centre.x, ey = piece.end.y - piece.centre.y;
+    const bool counter = piece.sweep > 0.0;
+    const double scale = length * r, least = 0.25 * scale * scale;
+    piece.startWedge = {(counter ? -sy : sy) * length + fx, (counter ? sx : -sx) * length + fy};
+    piece.endWedge = {(counter ? ey : -ey) * length - fx, (counter ? -ex : ex) * length - fy};
+    auto clear = [least](const Spot& m) { return m.x * m.x + m.y * m.y > least; };
+    piece.startWedgeClear = clear(piece.startWedge);
+    piece.endWedgeClear = clear(piece.endWedge);
+}
+
 // The largest magnitude of a coordinate of the box from lower to upper.
 double BoxReach(const Spot& lower, const Spot& upper)
 {
@@ -177,6 +200,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                .span = length,
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
+                               .startWedge = {},
+                               .endWedge = {},
                                .empty = p.x == current.x && p.y == current.y,
                                .runStart = k == 1});
                 parameter = piece.p1;
@@ -197,6 +222,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                             .sweep = arcSegment->sweep,
                                             .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
                                             .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
+                                            .startWedge = {},
+                                            .endWedge = {},
                                             .arc = true});
             ++arcs;
             parameter = last;
@@ -275,6 +302,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                 piece.chordLength = 2.0 * piece.radius * std::fabs(half);
                 ArcBox(piece);
+                ArcWedges(piece);
             } else {
                 piece.chordLength = piece.span;
             }

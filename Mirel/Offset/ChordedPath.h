@@ -59,6 +59,15 @@ struct ChordPiece {
     double length0 = 0.0, chordLength = 0.0, sag = 0.0, span = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
+    // For an arc cut into several chords, of less than three quarters of a
+    // turn: the middles of the wedges from its start and from its end in
+    // which its chords lie, between the tangent there (into the arc) and
+    // the direction of the far end, as vectors of any length (that
+    // direction times the radius and the tangent times the distance between
+    // the ends, added), each with whether it is long enough to tell its
+    // direction (more than half as long as those two lengths' product).
+    Spot startWedge, endWedge;
+    bool startWedgeClear = false, endWedgeClear = false;
     // Set for a piece of an arc segment, and for a straight piece of no
     // length (a repeated point).
     bool arc = false;

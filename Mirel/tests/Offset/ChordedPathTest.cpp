@@ -2,7 +2,9 @@
 // every tie, and reaches no further than the arc's own extremes (by a
 // nanometre's margin), for arcs off the origin of either sense, shorter and
 // longer than a half turn, with ends on an axis direction or between; its
-// inner ties lie on the arc, a step apart from the start.
+// inner ties lie on the arc, a step apart from the start. Every tie lies in
+// the wedge an arc of less than three quarters of a turn holds from either
+// end, a quarter of its sweep either way round the wedge's middle.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordedPath.h"
@@ -82,6 +84,26 @@ TEST(ChordedPathTest, ArcPiecesHoldTheirArcWithinTheirBoxes)
                 << where;
             const double a = c.startAngle + piece.step * std::min(k, piece.chords);
             ExpectNear(P(tie.x, tie.y), centre + radius * P(std::cos(a), std::sin(a)), 1e-9, where);
+        }
+
+        const bool wedges = std::fabs(c.sweep) < 1.5 * pi;
+        EXPECT_EQ(piece.startWedgeClear, wedges) << c.name;
+        EXPECT_EQ(piece.endWedgeClear, wedges) << c.name;
+        if (!wedges)
+            continue;
+        // The angle between the middle and the direction from the end to
+        // each other tie.
+        auto angleTo = [](const ChordPiece::Spot& middle, const ChordPiece::Spot& from, const ChordPiece::Spot& to) {
+            const double x = to.x - from.x, y = to.y - from.y;
+            return std::atan2(std::fabs(middle.x * y - middle.y * x), middle.x * x + middle.y * y);
+        };
+        for (std::int32_t k = 1; k <= piece.chords; ++k) {
+            const std::string where = std::string(c.name) + ", tie " + std::to_string(k);
+            EXPECT_LE(angleTo(piece.startWedge, piece.start, piece.PointAt(k)), std::fabs(c.sweep) / 4 + 1e-9)
+                << where << " from the start";
+            EXPECT_LE(angleTo(piece.endWedge, piece.end, piece.PointAt(piece.chords - k)),
+                      std::fabs(c.sweep) / 4 + 1e-9)
+                << where << " from the end";
         }
     }
 }
