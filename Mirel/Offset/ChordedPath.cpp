@@ -390,7 +390,7 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, bool laterExact) c
 }
 
 template <class Passes>
-ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) const
+ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::size_t from) const
 {
     // The ties sought one after the other along the path lie close to each
     // other: the search starts at the piece from.
@@ -403,17 +403,21 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) co
     if (passes(piece.p0))
         return {piece.firstTie, p, p};
     // The smallest k in [1, chords] whose tie passes; the end tie does. The
-    // end tie of a piece that is not the last starts the next one.
-    std::int32_t lo = 1, hi = piece.chords;
-    while (lo < hi) {
-        const std::int32_t mid = lo + (hi - lo) / 2;
-        if (passes(piece.ParameterAt(mid)))
-            hi = mid;
-        else
-            lo = mid + 1;
+    // parameters of the ties ascend at an even step: the search walks from
+    // the tie where the value would lie to the first that passes after one
+    // that does not. The end tie of a piece that is not the last starts the
+    // next one.
+    std::int32_t k = 1;
+    if (piece.chords > 1) {
+        const double at = std::ceil((value - piece.base) / (piece.step * piece.scale));
+        k = at >= static_cast<double>(piece.chords) ? piece.chords : at > 1.0 ? static_cast<std::int32_t>(at) : 1;
+        while (k > 1 && passes(piece.ParameterAt(k - 1)))
+            --k;
+        while (k < piece.chords && !passes(piece.ParameterAt(k)))
+            ++k;
     }
-    const bool next = lo == piece.chords && p + 1 < pieces_.size();
-    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p, p};
+    const bool next = k == piece.chords && p + 1 < pieces_.size();
+    return {piece.firstTie + static_cast<std::size_t>(k), next ? p + 1 : p, p};
 }
 
 // The straight runs go to a buffer kept per thread, each into the path as
@@ -501,7 +505,7 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
 {
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
-    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; });
+    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; }, parameters.Lower());
     const PartStart start = StartOfPart(first, parameters.Lower());
     PartBuilder part(start.point);
     AppendPart(part, first, start, parameters, tolerance);
@@ -514,7 +518,7 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
     const double hi = parameters.Upper();
     // No piece before the one found for the lower end reaches past hi.
     const std::size_t from = parameters.Lower() <= hi ? first.found : 0;
-    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, from);
+    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, hi, from);
     if (last.tie == 0)
         return;
     // Where the part ends so far: its start until something is appended.
@@ -556,7 +560,7 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // on with the run the result ends with.
     // No piece before the one found for a lower end reaches a later one.
     auto firstOf = [this](const Interval& interval, std::size_t from) {
-        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, from);
+        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, interval.Lower(), from);
     };
     PlacedTie first = firstOf(intervals.front(), 0);
     PartStart start = StartOfPart(first, intervals.front().Lower());

@@ -169,9 +169,11 @@ private:
     // The piece that holds tie g (the later one at a joint).
     std::size_t PieceOfTie(std::size_t g) const;
     // The first tie of the pieces from the first whose end tie passes the
-    // test on its parameter, when no piece before the piece from passes it.
+    // test on its parameter, when no piece before the piece from passes it;
+    // the test is one of the parameter against the value (those from a
+    // value on, or after it, pass).
     template <class Passes>
-    PlacedTie FirstTie(Passes passes, std::size_t from = 0) const;
+    PlacedTie FirstTie(Passes passes, double value, std::size_t from = 0) const;
     // Ties g - 1 and g (0 < g < the tie count). The point of tie g, with
     // laterExact set, or of tie g - 1, without, is computed from its angle;
     // the other is turned on from it by the step when it lies inside the
