@@ -619,7 +619,9 @@ private:
             }
             for (; j < n; ++j) {
                 const Box& b = boxes[j];
-                if (b.right < a.left || a.right < b.left || b.top < a.bottom || a.top < b.bottom)
+                // All four sides compared, with one branch on the outcome,
+                // which follows no pattern the processor could foretell.
+                if ((b.right < a.left) | (a.right < b.left) | (b.top < a.bottom) | (a.top < b.bottom))
                     continue;
                 if (!Pair(i, j))
                     return false;
