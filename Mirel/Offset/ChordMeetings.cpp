@@ -37,9 +37,6 @@ constexpr std::size_t pairLimit = 4096;
 // ties between are turned on from the one before, so few that the rounding
 // of the turns cannot add up.
 constexpr std::int32_t turnsPerAngle = 16;
-// A tie up to this many turns from an end of an arc whose ties are not yet
-// worked out is turned on from that end alone.
-constexpr std::int32_t fewTurns = 2;
 
 // A range of chords of one piece, k0 to k1.
 struct ChordRange {
@@ -432,6 +429,16 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
             margin * (std::fabs(dx) + std::fabs(dy))};
 }
 
+// Whether the chords a and b that follow each other clearly turn at their
+// joint: then they do not meet.
+[[gnu::always_inline]] inline bool ClearlyTurning(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
+                                                  double margin)
+{
+    const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
+    const double turn = d1x * d2y - d1y * d2x;
+    return std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y));
+}
+
 // How the sweep of the intersection tables finds the chords a (earlier on
 // the path) and b to meet: the one whose bottom lies higher enters the
 // sweep at its bottom level and is tested against the other, which is
@@ -445,12 +452,8 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
     // Neighbours meet only along a stretch: not when they clearly turn. Told
     // first, as nothing below finds them to meet otherwise: they share an
     // end, which lies on both lines, so neither crosses the other clearly.
-    if (neighbours) {
-        const double d1x = a1.x - a0.x, d1y = a1.y - a0.y, d2x = b1.x - b0.x, d2y = b1.y - b0.y;
-        const double turn = d1x * d2y - d1y * d2x;
-        if (std::fabs(turn) > margin * (std::fabs(d1x) + std::fabs(d1y) + std::fabs(d2x) + std::fabs(d2y)))
-            return contact;
-    }
+    if (neighbours && ClearlyTurning(a0, a1, b0, b1, margin))
+        return contact;
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
         return contact;
@@ -604,9 +607,21 @@ private:
         }
         for (std::size_t i = 0; i < n; ++i) {
             const Box a = boxes[i];
-            for (std::size_t j = i + 1; j < n; ++j) {
+            std::size_t j = i + 1;
+            // The boxes of two pieces that follow each other hold their
+            // joint: they meet unless one is empty (turned inside out).
+            if (j < n && n > 2 && a.left <= a.right && boxes[j].left <= boxes[j].right) {
+                if (!FollowingPair(i))
+                    return false;
+                if (alongCircles_ && !meetings_.empty())
+                    return true;
+                ++j;
+            }
+            for (; j < n; ++j) {
                 const Box& b = boxes[j];
-                if (b.right < a.left || a.right < b.left || b.top < a.bottom || a.top < b.bottom)
+                // All four sides compared, with one branch on the outcome,
+                // which follows no pattern the processor could foretell.
+                if ((b.right < a.left) | (a.right < b.left) | (b.top < a.bottom) | (a.top < b.bottom))
                     continue;
                 if (!Pair(i, j))
                     return false;
@@ -624,7 +639,7 @@ private:
         const ChordPiece& p = pieces_[pk];
         const ChordPiece& q = pieces_[qk];
         if (!p.Bent() && !q.Bent()) {
-            Test(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
+            TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
         return BentPair(pk, qk);
@@ -643,13 +658,42 @@ private:
             (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
             // Only the two chords at the joint can meet.
             if (follows)
-                Test(Point(p, p.chords - 1), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
-                     Point(q, 1), q.firstEntry, qk);
+                TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
+                              AfterStart(q), q.firstEntry, qk);
             else
-                Test(p.start, Point(p, 1), p.firstEntry, pk, Point(q, q.chords - 1), q.end,
-                     q.firstEntry + static_cast<std::size_t>(q.chords - 1), qk);
+                TestFollowing(p.start, AfterStart(p), p.firstEntry, pk, BeforeEnd(q), q.end,
+                              q.firstEntry + static_cast<std::size_t>(q.chords - 1), qk);
             return true;
         }
+        return WindowPair(pk, qk);
+    }
+
+    // Pair for the piece pk and the one that follows it, neither the last
+    // piece nor the first of a path of two.
+    bool FollowingPair(std::size_t pk)
+    {
+        const std::size_t qk = pk + 1;
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
+        if (!p.Bent() && !q.Bent()) {
+            TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
+            return true;
+        }
+        if (JointOnly(p, q) || ShortStraightAtJoint(p, q)) {
+            TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
+                          AfterStart(q), q.firstEntry, qk);
+            return true;
+        }
+        return WindowPair(pk, qk);
+    }
+
+    // The chords of the pieces p (earlier) and q (at least one of them
+    // bent) in windows round where each can come near the other, tested
+    // against each other.
+    bool WindowPair(std::size_t pk, std::size_t qk)
+    {
+        const ChordPiece& p = pieces_[pk];
+        const ChordPiece& q = pieces_[qk];
         Window onP, onQ;
         bool sweptP = false, sweptQ = false;
         if (p.Bent())
@@ -730,40 +774,30 @@ private:
             double x = 0.0, y = 0.0, half = 0.0;
         };
         // The wedge of a piece from the joint: towards its far end, and for
-        // an arc from its tangent at the joint (pointing into the piece) on.
-        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, double sense, Wedge& w) {
-            const double fx = far.x - joint.x, fy = far.y - joint.y;
-            const double squared = fx * fx + fy * fy;
-            if (!(squared > 0.0))
+        // an arc from its tangent at the joint (pointing into the piece) on,
+        // as the chorded path holds it.
+        auto wedge = [&joint](const ChordPiece& piece, const Spot& far, bool atEnd, Wedge& w) {
+            // The far end apart from the joint: the distance between the
+            // piece's ends, taken from the same differences, is not 0.
+            if (!(piece.span > 0.0))
                 return false;
             if (!piece.Bent()) {
-                w.x = fx;
-                w.y = fy;
+                w.x = far.x - joint.x;
+                w.y = far.y - joint.y;
                 return true;
             }
-            if (!(std::fabs(piece.sweep) < 1.5 * pi) || !(piece.radius > 0.0))
-                return false;
-            // The tangent into the piece, as long as the radius: the radius
-            // turned by a right angle in the sense of the sweep, for the
-            // later piece, the other way for the earlier one.
-            const double rx = joint.x - piece.centre.x, ry = joint.y - piece.centre.y;
-            const double turn = piece.sweep > 0.0 ? sense : -sense;
-            const double tx = -ry * turn, ty = rx * turn;
-            // The middle: the directions of the far end and of the tangent
-            // added, each times the other's length.
-            const double length = piece.span, scale = length * piece.radius;
-            const double mx = fx * piece.radius + tx * length, my = fy * piece.radius + ty * length;
-            if (!(mx * mx + my * my > 0.25 * scale * scale))
+            if (!(atEnd ? piece.endWedgeClear : piece.startWedgeClear))
                 return false;
             // The chord of an arc leaves its end at half the sweep from the
             // tangent there: the wedge is half as wide each way.
+            const Spot& middle = atEnd ? piece.endWedge : piece.startWedge;
             w.half = 0.25 * std::fabs(piece.sweep) + fastAngleError;
-            w.x = mx;
-            w.y = my;
+            w.x = middle.x;
+            w.y = middle.y;
             return true;
         };
         Wedge wa, wb;
-        if (!wedge(a, a.start, -1.0, wa) || !wedge(b, b.end, 1.0, wb))
+        if (!wedge(a, a.start, true, wa) || !wedge(b, b.end, false, wb))
             return false;
         // The wedges' gap, wide enough that the chords away from the joint
         // lie clearly apart from the other piece's chords.
@@ -899,11 +933,21 @@ private:
             meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pk, qk, p0, p1, q0, q1});
     }
 
-    // Tie k of the piece. The inner ties of an arc are worked out a block
-    // at a time, at the first use of a tie of the block (WorkOutBlock), so
-    // that the few chords round a crossing cost no more than their block;
-    // a tie a few turns from an end is turned on from there alone, as
-    // WorkOutBlock turns it, and kept.
+    // Test for chords that mostly follow each other: those that clearly turn
+    // are told without a call.
+    [[gnu::always_inline]] void TestFollowing(const Spot& p0, const Spot& p1, std::size_t ep, std::size_t pk,
+                                              const Spot& q0, const Spot& q1, std::size_t eq, std::size_t qk)
+    {
+        const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
+        if (neighbours && ClearlyTurning(p0, p1, q0, q1, margin_))
+            return;
+        Test(p0, p1, ep, pk, q0, q1, eq, qk);
+    }
+
+    // Tie k of the piece. The inner ties of an arc are worked out at their
+    // first use, with those between it and the nearest tie known before it
+    // (WorkOutTies), so that the few chords round a crossing cost no more
+    // than the turns to them, and kept.
     Spot Point(const ChordPiece& piece, std::int32_t k)
     {
         if (k <= 0)
@@ -912,79 +956,78 @@ private:
             return piece.end;
         // More than one chord: the piece is bent.
         const std::size_t g = piece.firstTie + static_cast<std::size_t>(k);
-        if (!worked_[g]) {
-            const std::int32_t n = piece.chords, fromStart = NearStartTies(n);
-            if (k < fromStart && k <= fewTurns) {
-                worked_[g] = 1;
-                return ties_[g] = TurnedOn(piece.start, piece, k);
-            }
-            if (k >= fromStart && k > n - turnsPerAngle && n - k <= fewTurns) {
-                worked_[g] = 1;
-                return ties_[g] = TurnedBack(piece.end, piece, n - k);
-            }
-            WorkOutBlock(piece, k);
-        }
+        if (!worked_[g])
+            WorkOutTies(piece, k);
         return ties_[g];
     }
 
-    // The ties 1 ... (this less 1) of a bent piece of n chords that
-    // WorkOutBlock turns on from its start.
+    // Tie 1 and the tie before the end of the piece, as Point gives them,
+    // without looking them up: the start turned on once, the end turned
+    // back once (for two chords, the start turned on once).
+    static Spot AfterStart(const ChordPiece& piece)
+    {
+        return piece.chords <= 1 ? piece.end : piece.Turned(piece.start);
+    }
+    static Spot BeforeEnd(const ChordPiece& piece)
+    {
+        if (piece.chords <= 1)
+            return piece.start;
+        return piece.chords == 2 ? piece.Turned(piece.start) : piece.TurnedBack(piece.end);
+    }
+
+    // The ties 1 ... (this less 1) of a bent piece of n chords that are
+    // turned on from its start.
     static std::int32_t NearStartTies(std::int32_t n)
     {
         // The first k from 1 on that reaches turnsPerAngle or passes n - k.
         return std::min(turnsPerAngle, std::max(n, std::int32_t{0}) / 2 + 1);
     }
-    static Spot TurnedOn(Spot point, const ChordPiece& piece, std::int32_t turns)
-    {
-        for (std::int32_t t = 0; t < turns; ++t)
-            point = piece.Turned(point);
-        return point;
-    }
-    static Spot TurnedBack(Spot point, const ChordPiece& piece, std::int32_t turns)
-    {
-        for (std::int32_t t = 0; t < turns; ++t)
-            point = piece.TurnedBack(point);
-        return point;
-    }
 
-    // Works out the block of inner ties of the bent piece that holds tie k,
-    // and marks its ties worked out. A tie fewer than turnsPerAngle ties
-    // from an end (the start when both are) is turned on from that end tie
-    // by tie, with the others so near it; the others lie in blocks of the
-    // ties from a multiple of turnsPerAngle on, the first from its angle and
-    // the others each turned on from the one before. So the ties near the
-    // ends cost no angle, the rounding of the turns cannot add up, and each
-    // tie comes out the same whichever tie of its block is asked for first.
-    void WorkOutBlock(const ChordPiece& piece, std::int32_t k)
+    // Works out tie k of the bent piece, and the ties between it and the
+    // nearest one worked out before it in its block, and marks them worked
+    // out. A tie fewer than turnsPerAngle ties from an end (the start when
+    // both are) is that end turned on tie by tie; the others lie in blocks
+    // of the ties from a multiple of turnsPerAngle on, the first from its
+    // angle and the others each turned on from the one before. So the ties
+    // near the ends cost no angle, the rounding of the turns cannot add up,
+    // and each tie comes out the same whichever tie is asked for first: a
+    // tie is always the same turns of the same point.
+    void WorkOutTies(const ChordPiece& piece, std::int32_t k)
     {
         Spot* tie = ties_.data() + piece.firstTie;
         unsigned char* worked = worked_.data() + piece.firstTie;
         const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle, fromStart = NearStartTies(n);
-        if (k < fromStart) {
-            Spot point = piece.start;
-            for (std::int32_t h = 1; h < fromStart; ++h) {
-                tie[h] = point = piece.Turned(point);
-                worked[h] = 1;
-            }
-        } else if (k > lastMiddle) {
-            Spot point = piece.end;
-            for (std::int32_t h = n - 1; h >= fromStart && h > lastMiddle; --h) {
+        if (k > lastMiddle && k >= fromStart) {
+            // Turned back from the end, from the nearest tie after k known.
+            std::int32_t h = k;
+            while (h + 1 < n && !worked[h + 1])
+                ++h;
+            Spot point = h + 1 == n ? piece.end : tie[h + 1];
+            for (; h >= k; --h) {
                 tie[h] = point = piece.TurnedBack(point);
                 worked[h] = 1;
             }
+            return;
+        }
+        // Turned on from the start, or from the first tie of a middle block
+        // (from turnsPerAngle ties past fromStart on up to lastMiddle), from
+        // the nearest tie before k known.
+        const std::int32_t from = k < fromStart ? 1 : fromStart + (k - fromStart) / turnsPerAngle * turnsPerAngle;
+        std::int32_t h = k;
+        while (h > from && !worked[h - 1])
+            --h;
+        Spot point;
+        if (h > from) {
+            point = piece.Turned(tie[h - 1]);
         } else {
-            // A middle block, from turnsPerAngle ties past fromStart on up
-            // to lastMiddle.
-            const std::int32_t from = fromStart + (k - fromStart) / turnsPerAngle * turnsPerAngle;
-            const std::int32_t to = std::min(from + turnsPerAngle, lastMiddle + 1);
-            Spot point = piece.PointAt(from);
-            for (std::int32_t h = from;; ++h) {
-                tie[h] = point;
-                worked[h] = 1;
-                if (h + 1 == to)
-                    break;
-                point = piece.Turned(point);
-            }
+            point = k < fromStart ? piece.Turned(piece.start) : piece.PointAt(from);
+        }
+        for (;; ++h) {
+            tie[h] = point;
+            worked[h] = 1;
+            if (h == k)
+                break;
+            point = piece.Turned(point);
         }
     }
 

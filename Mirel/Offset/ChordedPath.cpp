@@ -81,6 +81,29 @@ void ArcBox(ChordPiece& piece)
     pass(fx <= 0.0, lx >= 0.0, piece.centre.x, piece.centre.y - r);
 }
 
+// The wedges of the chords at the ends of a bent arc of less than three
+// quarters of a turn. The tangent into the arc at an end, as long as the
+// radius, is the radius there turned by a right angle in the sense of the
+// sweep at the start, the other way at the end; the direction of the far
+// end is the difference of the ends, which from the end is the one from
+// the start turned round.
+void ArcWedges(ChordPiece& piece)
+{
+    const double r = piece.radius, length = piece.span;
+    if (!(std::fabs(piece.sweep) < 1.5 * pi) || !(r > 0.0) || !(length > 0.0))
+        return;
+    const double fx = (piece.end.x - piece.start.x) * r, fy = (piece.end.y - piece.start.y) * r;
+    const double sx = piece.start.x - piece.centre.x, sy = piece.start.y - piece.centre.y;
+    const double ex = piece.end.x - piece.centre.x, ey = piece.end.y - piece.centre.y;
+    const bool counter = piece.sweep > 0.0;
+    const double scale = length * r, least = 0.25 * scale * scale;
+    piece.startWedge = {(counter ? -sy : sy) * length + fx, (counter ? sx : -sx) * length + fy};
+    piece.endWedge = {(counter ? ey : -ey) * length - fx, (counter ? -ex : ex) * length - fy};
+    auto clear = [least](const Spot& m) { return m.x * m.x + m.y * m.y > least; };
+    piece.startWedgeClear = clear(piece.startWedge);
+    piece.endWedgeClear = clear(piece.endWedge);
+}
+
 // The largest magnitude of a coordinate of the box from lower to upper.
 double BoxReach(const Spot& lower, const Spot& upper)
 {
@@ -177,6 +200,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                .span = length,
                                .lower = {std::min(current.x, p.x) - margin, std::min(current.y, p.y) - margin},
                                .upper = {std::max(current.x, p.x) + margin, std::max(current.y, p.y) + margin},
+                               .startWedge = {},
+                               .endWedge = {},
                                .empty = p.x == current.x && p.y == current.y,
                                .runStart = k == 1});
                 parameter = piece.p1;
@@ -197,6 +222,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                             .sweep = arcSegment->sweep,
                                             .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
                                             .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
+                                            .startWedge = {},
+                                            .endWedge = {},
                                             .arc = true});
             ++arcs;
             parameter = last;
@@ -256,10 +283,13 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.base = 0.0;
             }
         }
-        // The heights, turns, chords and boxes.
-        for (ChordPiece& piece : pieces_) {
-            if (!piece.arc)
-                continue;
+    }
+    // The heights, turns, chords and boxes of the arcs, with the positions
+    // of every piece in the tie and length lists and the lengths up to it.
+    double length = 0.0;
+    std::size_t tie = 0, entry = 0;
+    for (ChordPiece& piece : pieces_) {
+        if (piece.arc) {
             if (piece.Bent()) {
                 const double quarter = std::sin(piece.step / 4.0);
                 piece.sag = 2.0 * piece.radius * quarter * quarter;
@@ -272,17 +302,12 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.stepSin = 2.0 * half * (1.0 - 2.0 * quarter * quarter);
                 piece.chordLength = 2.0 * piece.radius * std::fabs(half);
                 ArcBox(piece);
+                ArcWedges(piece);
             } else {
                 piece.chordLength = piece.span;
             }
             Grow(piece);
         }
-    }
-    // The positions in the tie and length lists and the lengths up to
-    // each piece.
-    double length = 0.0;
-    std::size_t tie = 0, entry = 0;
-    for (ChordPiece& piece : pieces_) {
         piece.firstTie = tie;
         piece.firstEntry = entry;
         piece.length0 = length;
@@ -365,7 +390,7 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, bool laterExact) c
 }
 
 template <class Passes>
-ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) const
+ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::size_t from) const
 {
     // The ties sought one after the other along the path lie close to each
     // other: the search starts at the piece from.
@@ -378,17 +403,21 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, std::size_t from) co
     if (passes(piece.p0))
         return {piece.firstTie, p, p};
     // The smallest k in [1, chords] whose tie passes; the end tie does. The
-    // end tie of a piece that is not the last starts the next one.
-    std::int32_t lo = 1, hi = piece.chords;
-    while (lo < hi) {
-        const std::int32_t mid = lo + (hi - lo) / 2;
-        if (passes(piece.ParameterAt(mid)))
-            hi = mid;
-        else
-            lo = mid + 1;
+    // parameters of the ties ascend at an even step: the search walks from
+    // the tie where the value would lie to the first that passes after one
+    // that does not. The end tie of a piece that is not the last starts the
+    // next one.
+    std::int32_t k = 1;
+    if (piece.chords > 1) {
+        const double at = std::ceil((value - piece.base) / (piece.step * piece.scale));
+        k = at >= static_cast<double>(piece.chords) ? piece.chords : at > 1.0 ? static_cast<std::int32_t>(at) : 1;
+        while (k > 1 && passes(piece.ParameterAt(k - 1)))
+            --k;
+        while (k < piece.chords && !passes(piece.ParameterAt(k)))
+            ++k;
     }
-    const bool next = lo == piece.chords && p + 1 < pieces_.size();
-    return {piece.firstTie + static_cast<std::size_t>(lo), next ? p + 1 : p, p};
+    const bool next = k == piece.chords && p + 1 < pieces_.size();
+    return {piece.firstTie + static_cast<std::size_t>(k), next ? p + 1 : p, p};
 }
 
 // The straight runs go to a buffer kept per thread, each into the path as
@@ -476,7 +505,7 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
 {
     if (pieces_.empty())
         return Path(ToPoint(startPoint_));
-    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; });
+    const PlacedTie first = FirstTie([lo = parameters.Lower()](double p) { return p >= lo; }, parameters.Lower());
     const PartStart start = StartOfPart(first, parameters.Lower());
     PartBuilder part(start.point);
     AppendPart(part, first, start, parameters, tolerance);
@@ -489,7 +518,7 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
     const double hi = parameters.Upper();
     // No piece before the one found for the lower end reaches past hi.
     const std::size_t from = parameters.Lower() <= hi ? first.found : 0;
-    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, from);
+    const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, hi, from);
     if (last.tie == 0)
         return;
     // Where the part ends so far: its start until something is appended.
@@ -531,7 +560,7 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     // on with the run the result ends with.
     // No piece before the one found for a lower end reaches a later one.
     auto firstOf = [this](const Interval& interval, std::size_t from) {
-        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, from);
+        return FirstTie([lo = interval.Lower()](double p) { return p >= lo; }, interval.Lower(), from);
     };
     PlacedTie first = firstOf(intervals.front(), 0);
     PartStart start = StartOfPart(first, intervals.front().Lower());

@@ -59,6 +59,15 @@ struct ChordPiece {
     double length0 = 0.0, chordLength = 0.0, sag = 0.0, span = 0.0;
     // A box holding the piece and its chords.
     Spot lower, upper;
+    // For an arc cut into several chords, of less than three quarters of a
+    // turn: the middles of the wedges from its start and from its end in
+    // which its chords lie, between the tangent there (into the arc) and
+    // the direction of the far end, as vectors of any length (that
+    // direction times the radius and the tangent times the distance between
+    // the ends, added), each with whether it is long enough to tell its
+    // direction (more than half as long as those two lengths' product).
+    Spot startWedge, endWedge;
+    bool startWedgeClear = false, endWedgeClear = false;
     // Set for a piece of an arc segment, and for a straight piece of no
     // length (a repeated point).
     bool arc = false;
@@ -160,9 +169,11 @@ private:
     // The piece that holds tie g (the later one at a joint).
     std::size_t PieceOfTie(std::size_t g) const;
     // The first tie of the pieces from the first whose end tie passes the
-    // test on its parameter, when no piece before the piece from passes it.
+    // test on its parameter, when no piece before the piece from passes it;
+    // the test is one of the parameter against the value (those from a
+    // value on, or after it, pass).
     template <class Passes>
-    PlacedTie FirstTie(Passes passes, std::size_t from = 0) const;
+    PlacedTie FirstTie(Passes passes, double value, std::size_t from = 0) const;
     // Ties g - 1 and g (0 < g < the tie count). The point of tie g, with
     // laterExact set, or of tie g - 1, without, is computed from its angle;
     // the other is turned on from it by the step when it lies inside the

@@ -339,7 +339,8 @@ OutlineTurn TurnOfOutline(const Path& path, double tolerance)
     if (path.Segments().empty() || std::holds_alternative<Path::SeqCircle>(path.Segments().front()))
         return found;
     const Point<double, 0u> start = path.Start();
-    if (!(path.EndPoint() == start) || StraightRunsTurnTooFar(path) || ArcsTurnBothWays(path, leastSweep))
+    // The arcs' senses first: they cost least to read.
+    if (!(path.EndPoint() == start) || ArcsTurnBothWays(path, leastSweep) || StraightRunsTurnTooFar(path))
         return found;
     Point<double, 0u> current = start;
     double total = 0.0, firstHeading = 0.0, lastHeading = 0.0;

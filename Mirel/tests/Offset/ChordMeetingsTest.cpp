@@ -3,7 +3,9 @@
 // chords lie: near its start, in each of its middle stretches, near its
 // end, and along an arc of a few chords. A half circle is crossed by a
 // straight piece from its centre through each of its chords in turn; every
-// meeting's chord ends must be the ties of its entries. A crossing near
+// meeting's chord ends must be the ties of its entries. Crossed at several
+// chords of one stretch in a mixed order, its ties come out as crossed one
+// at a time. A crossing near
 // the gap of an arc of almost a whole turn meets the arc's last chords.
 #include "OffsetTestSupport.h"
 
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,6 +35,36 @@ Path CrossedHalfCircle(double radius, double angle)
     path.AppendArc(Path::SeqArc(centre + P(-radius, 0), pi));
     path.LineTo(centre);
     path.LineTo(centre + P(std::cos(angle), std::sin(angle)) * (1.25 * radius));
+    path.LineTo(centre + P(1.5 * radius, 0));
+    path.LineTo(centre + P(radius, 0));
+    return path;
+}
+
+// The half circle of the radius round (3, -2), then a zigzag in and out
+// through it at the angles in turn: in to 0.8 times the radius and out to
+// 1.2 times along each angle's radius, hopping between angles at the side
+// it is on in steps short enough to stay there; then to the centre, on to
+// 1.5 times the radius on the x axis and back to the arc's start.
+Path ZigzagHalfCircle(double radius, const std::vector<double>& angles)
+{
+    const P centre(3, -2);
+    auto at = [&](double angle, double share) {
+        return centre + P(std::cos(angle), std::sin(angle)) * (share * radius);
+    };
+    Path path(centre + P(radius, 0));
+    path.AppendArc(Path::SeqArc(centre + P(-radius, 0), pi));
+    double angle = pi;
+    bool inside = true;
+    for (const double next : angles) {
+        const double share = inside ? 0.8 : 1.2;
+        const int hops = static_cast<int>(std::ceil(std::fabs(next - angle) / 0.3));
+        for (int h = 1; h <= hops; ++h)
+            path.LineTo(at(angle + (next - angle) * h / hops, share));
+        angle = next;
+        path.LineTo(at(angle, inside ? 1.2 : 0.8));
+        inside = !inside;
+    }
+    path.LineTo(centre);
     path.LineTo(centre + P(1.5 * radius, 0));
     path.LineTo(centre + P(radius, 0));
     return path;
@@ -71,6 +104,47 @@ TEST(ChordMeetingsTest, MeetingsCarryTheTiesOfTheirChordsAlongAnArc)
             }
             EXPECT_TRUE(crossed) << where;
         }
+    }
+}
+
+TEST(ChordMeetingsTest, ChordsCrossedInAMixedOrderCarryTheTiesTheyCarryAlone)
+{
+    const double radius = 40;
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(CrossedHalfCircle(radius, 1.0), FineLinearizeOptions));
+    const std::int32_t n = alone.Pieces().front().chords;
+    ASSERT_GT(n, 80);
+    // Chords near the start, in a middle stretch and near the end, each
+    // stretch crossed later chord first, then an earlier one, then one
+    // between.
+    const std::vector<std::int32_t> chords{9, 3, 6, 13, 41, 34, 37, n - 3, n - 9, n - 6, n - 12};
+    std::vector<double> angles;
+    for (const std::int32_t k : chords)
+        angles.push_back((k + 0.37) * pi / n);
+    ChordedPath pieces;
+    ASSERT_TRUE(pieces.Build(ZigzagHalfCircle(radius, angles), FineLinearizeOptions));
+    ASSERT_EQ(pieces.Pieces().front().chords, n);
+    std::vector<ChordMeeting> meetings;
+    ASSERT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told);
+    for (const std::int32_t k : chords) {
+        const std::string where = "chord " + std::to_string(k);
+        const auto entry = static_cast<std::size_t>(k);
+        const auto crossing = [entry](const ChordMeeting& m) { return m.firstPiece == 0 && m.first == entry; };
+        const auto mixed = std::find_if(meetings.begin(), meetings.end(), crossing);
+        ASSERT_NE(mixed, meetings.end()) << where;
+        ExpectTie(pieces, entry, mixed->first0, where + ": start");
+        ExpectTie(pieces, entry + 1, mixed->first1, where + ": end");
+        // The same chord crossed alone: the same ties to the bit.
+        ChordedPath single;
+        ASSERT_TRUE(single.Build(CrossedHalfCircle(radius, (k + 0.37) * pi / n), FineLinearizeOptions)) << where;
+        std::vector<ChordMeeting> own;
+        ASSERT_EQ(SearchChordMeetings(single, true, own), ChordSearch::told) << where;
+        const auto one = std::find_if(own.begin(), own.end(), crossing);
+        ASSERT_NE(one, own.end()) << where;
+        EXPECT_EQ(mixed->first0.x, one->first0.x) << where;
+        EXPECT_EQ(mixed->first0.y, one->first0.y) << where;
+        EXPECT_EQ(mixed->first1.x, one->first1.x) << where;
+        EXPECT_EQ(mixed->first1.y, one->first1.y) << where;
     }
 }
 

@@ -2,16 +2,25 @@
 // every tie, and reaches no further than the arc's own extremes (by a
 // nanometre's margin), for arcs off the origin of either sense, shorter and
 // longer than a half turn, with ends on an axis direction or between; its
-// inner ties lie on the arc, a step apart from the start.
+// inner ties lie on the arc, a step apart from the start. Every tie lies in
+// the wedge an arc of less than three quarters of a turn holds from either
+// end, a quarter of its sweep either way round the wedge's middle. The
+// parts of a path of runs and arcs of both senses between parameters on
+// its ties, just either side of them and between them are those of its
+// tie path, alone and joined.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordedPath.h"
+#include "Offset/TiePath.h"
+#include "Offset/TieSubPath.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 using namespace Halvorn;
 using namespace OffsetTestSupport;
@@ -83,7 +92,67 @@ TEST(ChordedPathTest, ArcPiecesHoldTheirArcWithinTheirBoxes)
             const double a = c.startAngle + piece.step * std::min(k, piece.chords);
             ExpectNear(P(tie.x, tie.y), centre + radius * P(std::cos(a), std::sin(a)), 1e-9, where);
         }
+
+        const bool wedges = std::fabs(c.sweep) < 1.5 * pi;
+        EXPECT_EQ(piece.startWedgeClear, wedges) << c.name;
+        EXPECT_EQ(piece.endWedgeClear, wedges) << c.name;
+        if (!wedges)
+            continue;
+        // The angle between the middle and the direction from the end to
+        // each other tie.
+        auto angleTo = [](const ChordPiece::Spot& middle, const ChordPiece::Spot& from, const ChordPiece::Spot& to) {
+            const double x = to.x - from.x, y = to.y - from.y;
+            return std::atan2(std::fabs(middle.x * y - middle.y * x), middle.x * x + middle.y * y);
+        };
+        for (std::int32_t k = 1; k <= piece.chords; ++k) {
+            const std::string where = std::string(c.name) + ", tie " + std::to_string(k);
+            EXPECT_LE(angleTo(piece.startWedge, piece.start, piece.PointAt(k)), std::fabs(c.sweep) / 4 + 1e-9)
+                << where << " from the start";
+            EXPECT_LE(angleTo(piece.endWedge, piece.end, piece.PointAt(piece.chords - k)),
+                      std::fabs(c.sweep) / 4 + 1e-9)
+                << where << " from the end";
+        }
     }
+}
+
+TEST(ChordedPathTest, PartsAreThoseOfTheTiePath)
+{
+    Path path(P(1.5, -0.75));
+    path.LineTo(P(6.25, -0.75));
+    path.AppendArc(Path::SeqArc(P(6.25, 3.5), 2.4));
+    path.AppendArc(Path::SeqArc(P(2.0, 3.5), -1.1));
+    path.LineTo(P(1.5, 1.25));
+    path.LineTo(P(1.5, -0.75));
+    ChordedPath chorded;
+    ASSERT_TRUE(chorded.Build(path, FineLinearizeOptions));
+    const TiePath tied(path, {EqualAngleMethod, FineLinearizeOptions});
+    ASSERT_EQ(tied.ties.size(), chorded.TieCount());
+    // Ties at and near the arcs' ends and inside them, a joint of two
+    // runs' pieces and the path's ends; each value also just before and
+    // after the tie and halfway to the next.
+    const std::size_t first = chorded.Pieces()[1].firstTie, second = chorded.Pieces()[2].firstTie;
+    const std::size_t last = chorded.TieCount() - 1;
+    std::vector<double> values;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const std::size_t g : {std::size_t{0}, std::size_t{1}, first, first + 1, first + 7, second - 1, second,
+                                second + 2, last - 2, last}) {
+        const double t = tied.ties[g].parameter;
+        values.insert(values.end(), {t, std::nextafter(t, -infinity), std::nextafter(t, infinity)});
+        if (g < last)
+            values.push_back(0.5 * (t + tied.ties[g + 1].parameter));
+    }
+    for (const double lo : values) {
+        for (const double hi : values) {
+            if (!(lo < hi) || lo < 0.0 || hi > path.EndParameter())
+                continue;
+            SCOPED_TRACE("from " + std::to_string(lo) + " to " + std::to_string(hi));
+            const Interval part(lo, hi);
+            ExpectPathNear(chorded.SubPath(part, 1e-10), TieSubPath(tied, part, 1e-10));
+        }
+    }
+    const std::vector<Interval> parts{Interval(values[3], values[9]), Interval(values[14], values[22]),
+                                      Interval(values[27], values[33])};
+    ExpectPathNear(chorded.JoinSubPaths(parts, 1e-10), JoinTieSubPaths(tied, parts, 1e-10));
 }
 
 // A path Build cannot cut gives no pieces: an arc of a whole turn or more
