@@ -22,7 +22,7 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
     return result;
 }
 
-Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further,
+Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, std::span<const Point<double, 0u>> further,
                                       double d)
 {
     if (further.empty() || further.front() == start)
@@ -31,7 +31,7 @@ Point<double, 0u> OffsetPolylineStart(const Point<double, 0u>& start, const std:
 }
 
 Point<double, 0u> AppendOffsetPolyline(Path& path, const Point<double, 0u>& start,
-                                       const std::vector<Point<double, 0u>>& further, double d,
+                                       std::span<const Point<double, 0u>> further, double d,
                                        const OffsetTolerance& tolerance)
 {
     if (further.empty() || further.front() == start)

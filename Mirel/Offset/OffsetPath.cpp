@@ -141,14 +141,14 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 start = run->points.empty() ? start : run->points.back();
                 // Joined and put on the result directly, as add puts the
                 // run's offset there.
-                const Point<double, 0u> first = OffsetPolylineStart(from, run->points, d);
+                const Point<double, 0u> first = OffsetPolylineStart(from, run->PointSpan(), d);
                 if (!started) {
                     result = Path(first);
                     started = true;
                 } else {
                     JoinAtCorner(result, previousEnd, first, previousSource, d >= 0.0, tolerance);
                 }
-                previousEnd = AppendOffsetPolyline(result, from, run->points, d, tolerance);
+                previousEnd = AppendOffsetPolyline(result, from, run->PointSpan(), d, tolerance);
                 previousSource = start;
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
                 const Arc curve(arc->sweep, start, arc->end);
