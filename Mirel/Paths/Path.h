@@ -36,6 +36,13 @@
 #include <variant>
 #include <vector>
 
+// A point's destructor does nothing beyond its virtual dispatch, so a run
+// that moves its points to a larger room need not destroy the ones it left.
+template <>
+struct boost::has_trivial_destructor_after_move<Halvorn::Point<double, 0u>> {
+    static const bool value = true;
+};
+
 namespace Halvorn {
 
 class AbsCurveVar;

@@ -30,20 +30,37 @@ constexpr double shortestSweep = 1e-7;
 constexpr double chordSlack = 0.01;
 // Below this height over its chord an arc moved by MoveEndTo becomes a line.
 constexpr double flatArcHeight = 1e-4;
+
+// The point pushed onto a full run, whose room grows; out of line, as is a
+// new run, so that a point pushed onto a run with room costs only the push.
+[[gnu::noinline]] void PushGrowing(Path::RunPoints& points, const Point<double, 0u>& p)
+{
+    points.push_back(p);
+}
+
+// A new run of the point with room for the points (a room the run keeps
+// inside its segment takes no heap block).
+[[gnu::noinline]] void NewRun(Path::SegmentList& segments, const Point<double, 0u>& p, std::size_t room)
+{
+    auto& run = std::get<Path::SeqPolyline>(segments.emplace_back(std::in_place_type<Path::SeqPolyline>));
+    run.points.reserve(room);
+    run.points.push_back(p);
+}
+
 // The point pushed onto the trailing straight run, else a new run of it
-// with room for the points (a room the run keeps inside its segment takes
-// no heap block).
+// with room for the points.
 inline void AppendToRun(Path::SegmentList& segments, const Point<double, 0u>& p, std::size_t room)
 {
     if (!segments.empty()) {
         if (auto* run = std::get_if<Path::SeqPolyline>(&segments.back())) {
-            run->points.push_back(p);
+            if (run->points.size() < run->points.capacity())
+                run->points.push_back(p);
+            else
+                PushGrowing(run->points, p);
             return;
         }
     }
-    auto& run = std::get<Path::SeqPolyline>(segments.emplace_back(std::in_place_type<Path::SeqPolyline>));
-    run.points.reserve(room);
-    run.points.push_back(p);
+    NewRun(segments, p, room);
 }
 
 // The points pushed onto the trailing straight run, else a new run of
