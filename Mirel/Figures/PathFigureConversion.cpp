@@ -187,7 +187,7 @@ private:
 
     void Add(const Path::SeqPolyline& segment, bool writeEnd)
     {
-        AppendPolylinePoints(segment.points, current_, vector_, scale_, writeEnd);
+        AppendPolylinePoints(segment.PointSpan(), current_, vector_, scale_, writeEnd);
     }
 
     AccessPointVector& vector_;
@@ -207,7 +207,7 @@ ChainPoint ChainPointFromPoint(const Point<double, 0u>& point, std::int32_t typ,
     return Scaled(point, 1.0, typ, var1);
 }
 
-void AppendPolylinePoints(const std::vector<Point<double, 0u>>& points, Point<double, 0u>& current,
+void AppendPolylinePoints(std::span<const Point<double, 0u>> points, Point<double, 0u>& current,
                           AccessPointVector& vector, double scale, bool writeLast)
 {
     if (points.empty())

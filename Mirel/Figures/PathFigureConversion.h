@@ -17,6 +17,7 @@
 #include "Surfaces/SurfaceVar.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Halvorn::Mirel {
@@ -32,7 +33,7 @@ ChainPoint ChainPointFromPoint(const Point<double, 0u>& point, std::int32_t typ,
 // when writeLast is set. The current point becomes the last point (mm). No
 // change for an empty list.
 // Throws Halvorn::ValueError for a value outside the engine range.
-void AppendPolylinePoints(const std::vector<Point<double, 0u>>& points, Point<double, 0u>& current,
+void AppendPolylinePoints(std::span<const Point<double, 0u>> points, Point<double, 0u>& current,
                           AccessPointVector& vector, double scale, bool writeLast);
 
 // Writes the path as one chain of the vector and closes it: open (chain type

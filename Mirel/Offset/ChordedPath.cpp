@@ -340,7 +340,7 @@ Path ChordedPath::Whole() const
         auto end = std::next(it);
         while (end != pieces_.end() && !end->arc && !end->runStart)
             ++end;
-        std::vector<Point<double, 0u>> points;
+        Path::RunPoints points;
         points.reserve(static_cast<std::size_t>(end - it));
         for (; it != end; ++it)
             points.push_back(ToPoint(it->end));
@@ -422,7 +422,7 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::s
 
 // The straight runs go to a buffer kept per thread, each into the path as
 // one segment when an arc follows or the part is done: what LineTo and
-// AppendArc build, with one allocation per run.
+// AppendArc build, with at most one allocation per run.
 class ChordedPath::PartBuilder {
 public:
     explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start) { run_.clear(); }
@@ -454,7 +454,8 @@ private:
     {
         if (run_.empty())
             return;
-        result_.Segments().emplace_back(Path::SeqPolyline(std::vector<Point<double, 0u>>(run_.begin(), run_.end())));
+        auto& run = std::get<Path::SeqPolyline>(result_.Segments().emplace_back(std::in_place_type<Path::SeqPolyline>));
+        run.points.assign(run_.begin(), run_.end());
         run_.clear();
     }
 

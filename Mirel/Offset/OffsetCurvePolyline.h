@@ -6,6 +6,8 @@
 #include "Offset/OffsetTypes.h"
 #include "Paths/Path.h"
 
+#include <span>
+
 namespace Halvorn {
 
 // The polyline offset line by line: from P0 + N1 a line to each Pi + Ni, the
@@ -21,14 +23,14 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
 
 // N1, the offset of the polyline's first line, so that its offset starts at
 // P0 + N1; throws ErrorSizeZero as OffsetPolyline does.
-Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start,
-                                            const std::vector<Point<double, 0u>>& further, double d);
+Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start, std::span<const Point<double, 0u>> further,
+                                            double d);
 // Appends the lines and joins of that offset after its start to the path
 // (which ends at the offset's start, or where a join left out near it
 // ends), as OffsetPolyline has them after its start, and gives the
 // offset's end. firstNormal is the polyline's OffsetPolylineFirstNormal:
 // the polyline is one that call accepts.
-Point<double, 0u> AppendOffsetPolyline(Path& path, const std::vector<Point<double, 0u>>& further,
+Point<double, 0u> AppendOffsetPolyline(Path& path, std::span<const Point<double, 0u>> further,
                                        const Point<double, 0u>& firstNormal, double d,
                                        const OffsetTolerance& tolerance);
 

@@ -182,7 +182,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 start = run->points.empty() ? start : run->points.back();
                 // Joined and put on the result directly, as add puts the
                 // run's offset there.
-                const Point<double, 0u> normal = OffsetPolylineFirstNormal(from, run->points, d);
+                const Point<double, 0u> normal = OffsetPolylineFirstNormal(from, run->PointSpan(), d);
                 const Point<double, 0u> first = from + normal;
                 if (!started) {
                     result.SetStart(first);
@@ -190,7 +190,7 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
                 } else {
                     join(first);
                 }
-                previousEnd = AppendOffsetPolyline(result, run->points, normal, d, tolerance);
+                previousEnd = AppendOffsetPolyline(result, run->PointSpan(), normal, d, tolerance);
                 previousSource = start;
                 endsAtPrevious = true;
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {

@@ -24,12 +24,24 @@
 #include "Geometry/Point.h"
 #include "Paths/SegmentAllocator.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iosfwd>
 #include <list>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
+
+// A point's destructor does nothing beyond its virtual dispatch, so a run
+// that moves its points to a larger room need not destroy the ones it left.
+template <>
+struct boost::has_trivial_destructor_after_move<Halvorn::Point<double, 0u>> {
+    static const bool value = true;
+};
 
 namespace Halvorn {
 
@@ -43,6 +55,13 @@ using CurveList = std::vector<AbsCurveVar>;
 
 class Path : public Curve2D {
 public:
+    // The points of a straight run: up to two are kept inside the segment
+    // (most runs of an offset hold one or two), more in a heap block of
+    // their own whose room doubles as the run grows.
+    using RunPoints = boost::container::small_vector<
+        Point<double, 0u>, 2, void,
+        boost::container::small_vector_options_t<boost::container::growth_factor<boost::container::growth_factor_100>>>;
+
     // The base of the seven segment kinds.
     class SeqCurve {
     public:
@@ -178,14 +197,22 @@ public:
     class SeqPolyline final : public SeqCurve {
     public:
         SeqPolyline() = default;
-        explicit SeqPolyline(std::vector<Point<double, 0u>> pointList) : points(std::move(pointList)) {}
+        explicit SeqPolyline(RunPoints pointList) : points(std::move(pointList)) {}
+        explicit SeqPolyline(std::initializer_list<Point<double, 0u>> pointList) : points(pointList) {}
+        // A copy of the points of a plain vector.
+        explicit SeqPolyline(const std::vector<Point<double, 0u>>& pointList)
+            : points(pointList.begin(), pointList.end())
+        {
+        }
         // The Polyline of start and a copy of the points.
         AbsCurveVar ToCurve(const Point<double, 0u>& start) const override;
         // The last point; the origin when there are none.
         Point<double, 0u> EndPoint() const override;
+        // The points, for readers that take points however they are stored.
+        std::span<const Point<double, 0u>> PointSpan() const { return {points.data(), points.size()}; }
         bool operator==(const SeqPolyline&) const = default;
 
-        std::vector<Point<double, 0u>> points;
+        RunPoints points;
     };
 
     // One segment. Its index is its kind number (Kind); index 0, the empty
@@ -198,6 +225,8 @@ public:
     using SegmentList = std::list<Segment, SegmentAllocator<Segment>>;
     static_assert(sizeof(Segment) + 2 * sizeof(void*) <= SegmentBlocks::blockSize,
                   "a segment's list node fits a block of the segment allocator");
+    static_assert(sizeof(SeqPolyline) <= sizeof(SeqBezier3),
+                  "the points a straight run holds itself make no segment larger");
 
     // The kind numbers of the segments, in their fixed order.
     enum class Kind : int {
@@ -401,6 +430,12 @@ private:
     SegmentList segments_;
     Point<double, 0u> start_;
 };
+
+// Whether the run holds the points of the vector, in the same order.
+inline bool operator==(const Path::RunPoints& run, const std::vector<Point<double, 0u>>& points)
+{
+    return std::equal(run.begin(), run.end(), points.begin(), points.end());
+}
 
 // The text forms, in the shape of code that rebuilds the path: numbers in the
 // stream's current format, points as "{ x, y }". A path is written as

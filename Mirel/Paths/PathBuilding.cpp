@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <span>
 #include <type_traits>
 
 namespace Halvorn {
@@ -29,8 +30,22 @@ constexpr double shortestSweep = 1e-7;
 constexpr double chordSlack = 0.01;
 // Below this height over its chord an arc moved by MoveEndTo becomes a line.
 constexpr double flatArcHeight = 1e-4;
-// The points a new straight run has room for.
-constexpr std::size_t newRunRoom = 4;
+
+// The point pushed onto a full run, whose room grows; out of line, as is a
+// new run, so that a point pushed onto a run with room costs only the push.
+[[gnu::noinline]] void PushGrowing(Path::RunPoints& points, const Point<double, 0u>& p)
+{
+    points.push_back(p);
+}
+
+// A new run of the point with room for the points (a room the run keeps
+// inside its segment takes no heap block).
+[[gnu::noinline]] void NewRun(Path::SegmentList& segments, const Point<double, 0u>& p, std::size_t room)
+{
+    auto& run = std::get<Path::SeqPolyline>(segments.emplace_back(std::in_place_type<Path::SeqPolyline>));
+    run.points.reserve(room);
+    run.points.push_back(p);
+}
 
 // The point pushed onto the trailing straight run, else a new run of it
 // with room for the points.
@@ -38,13 +53,29 @@ inline void AppendToRun(Path::SegmentList& segments, const Point<double, 0u>& p,
 {
     if (!segments.empty()) {
         if (auto* run = std::get_if<Path::SeqPolyline>(&segments.back())) {
-            run->points.push_back(p);
+            if (run->points.size() < run->points.capacity())
+                run->points.push_back(p);
+            else
+                PushGrowing(run->points, p);
             return;
         }
     }
-    auto& run = std::get<Path::SeqPolyline>(segments.emplace_back(std::in_place_type<Path::SeqPolyline>));
-    run.points.reserve(room);
-    run.points.push_back(p);
+    NewRun(segments, p, room);
+}
+
+// The points pushed onto the trailing straight run, else a new run of
+// them; nothing for no points.
+void AppendToRun(Path::SegmentList& segments, std::span<const Point<double, 0u>> points)
+{
+    if (points.empty())
+        return;
+    if (!segments.empty()) {
+        if (auto* run = std::get_if<Path::SeqPolyline>(&segments.back())) {
+            run->points.insert(run->points.end(), points.begin(), points.end());
+            return;
+        }
+    }
+    segments.emplace_back(std::in_place_type<Path::SeqPolyline>, Path::RunPoints(points.begin(), points.end()));
 }
 
 Point<double, 0u> Rotated(const Point<double, 0u>& v, double angle)
@@ -120,9 +151,9 @@ Path::Path(const AbsCurveVar& curve)
 
 void Path::LineTo(const Point<double, 0u>& p)
 {
-    // A new run has room for a few points: most runs of an offset take
-    // another point or two from the joins at its ends.
-    AppendToRun(segments_, p, newRunRoom);
+    // A new run begins in the room inside its segment: most runs of an
+    // offset stay within it, and a longer one doubles its room as it grows.
+    AppendToRun(segments_, p, 1);
 }
 
 void Path::LineTo(const Point<double, 0u>& p, std::size_t room)
@@ -132,20 +163,12 @@ void Path::LineTo(const Point<double, 0u>& p, std::size_t room)
 
 void Path::AppendPolyline(const SeqPolyline& polyline)
 {
-    AddPolyline(polyline.points);
+    AppendToRun(segments_, polyline.PointSpan());
 }
 
 void Path::AddPolyline(const std::vector<Point<double, 0u>>& points)
 {
-    if (points.empty())
-        return;
-    if (!segments_.empty()) {
-        if (auto* run = std::get_if<SeqPolyline>(&segments_.back())) {
-            run->points.insert(run->points.end(), points.begin(), points.end());
-            return;
-        }
-    }
-    segments_.emplace_back(SeqPolyline(points));
+    AppendToRun(segments_, points);
 }
 
 void Path::AppendSegment(const Segment& segment)

@@ -48,7 +48,9 @@ Path Path::Reversed() const
                         return;
                     }
                     // Pn-1 ... P1, then where the run began.
-                    std::vector<Point<double, 0u>> points(std::next(held.points.rbegin()), held.points.rend());
+                    RunPoints points;
+                    points.reserve(held.points.size());
+                    points.assign(std::next(held.points.rbegin()), held.points.rend());
                     points.push_back(current);
                     result.segments_.emplace_front(SeqPolyline(std::move(points)));
                     current = held.points.back();

@@ -69,7 +69,7 @@ Point<double, 0u> Path::SeqNurbs::EndPoint() const
 
 AbsCurveVar Path::SeqPolyline::ToCurve(const Point<double, 0u>& start) const
 {
-    return Polyline(start, points);
+    return Polyline(start, std::vector<Point<double, 0u>>(points.begin(), points.end()));
 }
 
 Point<double, 0u> Path::SeqPolyline::EndPoint() const

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -558,7 +559,7 @@ wxGraphicsPath TDrawAreaCTX::GraphicsPathFromShape(const Halvorn::Path& shape,
     LineRun run(out, strokeOnly_);
     run.MoveTo(pixel(path.Start()));
     Point<double, 0u> at = path.Start();
-    const auto lines = [&](const std::vector<Point<double, 0u>>& points) {
+    const auto lines = [&](std::span<const Point<double, 0u>> points) {
         for (const Point<double, 0u>& p : points) {
             if (std::fabs(p.x - at.x) > 1e-12 || std::fabs(p.y - at.y) > 1e-12)
                 run.LineTo(pixel(p));
@@ -568,13 +569,13 @@ wxGraphicsPath TDrawAreaCTX::GraphicsPathFromShape(const Halvorn::Path& shape,
     for (const Path::Segment& segment : path.Segments()) {
         switch (Path::KindOf(segment)) {
         case Path::Kind::Polyline:
-            lines(std::get<Path::SeqPolyline>(segment).points);
+            lines(std::get<Path::SeqPolyline>(segment).PointSpan());
             break;
         case Path::Kind::Arc: {
             const auto& seq = std::get<Path::SeqArc>(segment);
             const Halvorn::Arc arc(seq.sweep, at, seq.end);
             if (arc.IsFlat(1e-4)) {
-                lines({seq.end});
+                lines({&seq.end, 1});
                 break;
             }
             const wxPoint2DDouble c = pixel(arc.Center());

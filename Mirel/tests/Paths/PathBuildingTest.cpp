@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Halvorn;
 using namespace PathTestSupport;
@@ -150,6 +152,53 @@ TEST(PathBuildingTest, LineToWithRoomBuildsTheSamePathAndKeepsItsRunInPlace)
             for (std::size_t i = first.size() + 1; i < places.size(); ++i)
                 EXPECT_EQ(places[i], places[first.size()]) << room << " " << i;
         }
+    }
+}
+
+TEST(PathBuildingTest, RunsOfAnyLengthStayValuesThroughCopiesSwapsAndGrowth)
+{
+    // Runs on either side of the two points a segment holds itself and of
+    // the first room a longer run takes.
+    const std::vector<P> points{{1.5, -0.5}, {4.25, 2.0}, {3.0, 6.75}, {-2.5, 5.5}, {-4.0, 1.25}, {-1.75, -3.5}};
+    const auto runOf = [&](std::size_t n) { return std::vector<P>(points.begin(), points.begin() + n); };
+    const auto pathOf = [&](std::size_t n) {
+        Path path(P(0.5, -1.25));
+        for (std::size_t i = 0; i < n; ++i)
+            path.LineTo(points[i]);
+        return path;
+    };
+    const auto runIn = [](Path& path) -> Path::RunPoints& {
+        return std::get<Path::SeqPolyline>(path.Segments().front()).points;
+    };
+    for (std::size_t n : {1u, 2u, 3u, 5u}) {
+        Path path = pathOf(n);
+        ASSERT_EQ(path.SegmentCount(), 1u) << n;
+        EXPECT_EQ(runIn(path), runOf(n)) << n;
+
+        // A copy grown by a point leaves the original as it was.
+        Path copy = path;
+        copy.LineTo({7.5, -8.25});
+        EXPECT_EQ(runIn(path), runOf(n)) << n;
+        std::vector<P> grown = runOf(n);
+        grown.push_back({7.5, -8.25});
+        EXPECT_EQ(runIn(copy), grown) << n;
+
+        // Runs of other lengths swapped segment by segment trade their points.
+        for (std::size_t m : {1u, 2u, 4u, 6u}) {
+            Path a = pathOf(n);
+            Path b = pathOf(m);
+            std::swap(a.Segments().front(), b.Segments().front());
+            EXPECT_EQ(runIn(a), runOf(m)) << n << " " << m;
+            EXPECT_EQ(runIn(b), runOf(n)) << n << " " << m;
+        }
+
+        // A run appended onto a run merges the two, in order.
+        Path merged = pathOf(n);
+        merged.AppendPolyline(Path::SeqPolyline(runOf(2)));
+        std::vector<P> both = runOf(n);
+        both.insert(both.end(), points.begin(), points.begin() + 2);
+        EXPECT_EQ(runIn(merged), both) << n;
+        EXPECT_EQ(merged.Segments().front(), Path::Segment(Path::SeqPolyline(both))) << n;
     }
 }
 

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReversalCase{"polyline", Build({0, 0}, {Path::SeqPolyline({{1, 0}, {1, 1}})}),
                      Build({1, 1}, {Path::SeqPolyline({{1, 0}, {0, 0}})})},
+        ReversalCase{"longRun", Build({0.5, -1}, {Path::SeqPolyline({{3, -1}, {3, 2.5}, {-1.5, 2.5}})}),
+                     Build({-1.5, 2.5}, {Path::SeqPolyline({{3, 2.5}, {3, -1}, {0.5, -1}})})},
         ReversalCase{"polylineAndArc", Build({0, 0}, {Path::SeqPolyline({{10, 0}}), Path::SeqArc({10, 10}, pi / 2)}),
                      Build({10, 10}, {Path::SeqArc({10, 0}, -pi / 2), Path::SeqPolyline({{0, 0}})})},
         ReversalCase{"beziers",
