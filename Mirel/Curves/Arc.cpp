@@ -21,7 +21,6 @@ constexpr double noSweep = 1e-10;
 // Below this sweep an arc is measured by its chord.
 constexpr double chordSweep = 1e-7;
 constexpr double coincidence = 1e-12;
-constexpr double shortChord = 1e-7;
 
 bool Coincide(const Point<double, 0u>& a, const Point<double, 0u>& b)
 {
@@ -35,19 +34,14 @@ double AngleAround(const Point<double, 0u>& centre, const Point<double, 0u>& p)
 }
 } // namespace
 
+void ThrowNoArcCenter()
+{
+    throw Error("Arc: Construction of center not possible");
+}
+
 Point<double, 0u> ArcCenterFromChord(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep)
 {
-    double h = 0.0;
-    // Either distance above shortChord, as the greater of them would be.
-    if ((std::fabs(end.x - start.x) > shortChord || std::fabs(end.y - start.y) > shortChord) &&
-        std::fabs(std::fabs(sweep) - pi) > chordSweep) {
-        const double t = std::tan(sweep / 2.0);
-        if (t == 0.0)
-            throw Error("Arc: Construction of center not possible");
-        h = 1.0 / (2.0 * t);
-    }
-    // The chord's middle moved along its normal, coordinate by coordinate.
-    return {(start.x + end.x) / 2.0 + h * (start.y - end.y), (start.y + end.y) / 2.0 + h * (end.x - start.x)};
+    return ArcCenterFromChord(start, end, sweep, [](double s) { return std::tan(s / 2.0); });
 }
 
 Arc::Arc(double sweep, const Point<double, 0u>& start, const Point<double, 0u>& end)

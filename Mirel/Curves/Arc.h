@@ -8,7 +8,9 @@
 
 #include "Geometry/Curve2D.h"
 
+#include <cmath>
 #include <iosfwd>
+#include <numbers>
 
 namespace Halvorn {
 
@@ -90,6 +92,32 @@ private:
 // Throws Halvorn::Error "Arc: Construction of center not possible" for a
 // sweep of exactly 0 between points that differ by more than 1e-7.
 Point<double, 0u> ArcCenterFromChord(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep);
+
+// Throws Halvorn::Error "Arc: Construction of center not possible".
+[[noreturn]] void ThrowNoArcCenter();
+
+// ArcCenterFromChord with tan(sweep / 2) from halfTangent(sweep), which is
+// asked only where the rule needs it: a chord above 1e-7 in x or y and a
+// sweep not within 1e-7 of a half turn. The same doubles as
+// ArcCenterFromChord when halfTangent gives std::tan(sweep / 2); throws as
+// it does for a tangent of 0.
+template <class HalfTangent>
+Point<double, 0u> ArcCenterFromChord(const Point<double, 0u>& start, const Point<double, 0u>& end, double sweep,
+                                     HalfTangent&& halfTangent)
+{
+    constexpr double shortChord = 1e-7, chordSweep = 1e-7;
+    double h = 0.0;
+    // Either distance above shortChord, as the greater of them would be.
+    if ((std::fabs(end.x - start.x) > shortChord || std::fabs(end.y - start.y) > shortChord) &&
+        std::fabs(std::fabs(sweep) - std::numbers::pi) > chordSweep) {
+        const double t = halfTangent(sweep);
+        if (t == 0.0)
+            ThrowNoArcCenter();
+        h = 1.0 / (2.0 * t);
+    }
+    // The chord's middle moved along its normal, coordinate by coordinate.
+    return {(start.x + end.x) / 2.0 + h * (start.y - end.y), (start.y + end.y) / 2.0 + h * (end.x - start.x)};
+}
 
 // "\nArc(\n sweep,\n { sx, sy },\n { ex, ey })\n\n", numbers in the stream's
 // format.

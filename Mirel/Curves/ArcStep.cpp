@@ -10,15 +10,19 @@ constexpr double tinyRadius = 1e-10;
 constexpr double tinyStep = 1e-7;
 
 // ceil of a section count that is positive by construction; 0 for 0 or NaN,
-// held at the 32-bit maximum beyond it.
+// held at the 32-bit maximum beyond it. Below the maximum the whole part
+// raised by one where a fraction is left, which is the ceiling and costs
+// less than rounding it as a double.
 std::int32_t CeilCount(double quotient)
 {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     if (!(quotient > 0.0))
         return 0;
-    const double count = std::ceil(quotient);
-    if (count >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(count);
+    // The ceiling reaches the maximum exactly above the whole number below it.
+    if (quotient > static_cast<double>(most) - 1.0)
+        return most;
+    const auto whole = static_cast<std::int32_t>(quotient);
+    return whole + (static_cast<double>(whole) < quotient ? 1 : 0);
 }
 
 double Signed(double angle, double sweep)

@@ -41,6 +41,7 @@ TEST_P(ArcStepTest, CutsTheArc)
 const LinearizeOptions standard = StandardLinearizeOptions;
 const double standardTheta = std::acos(0.995); // tolerance rule, r = 10
 const double turnTheta = std::acos(1 - 0.008); // turn-angle rule, standard maxTurn
+const LinearizeOptions noTurn = With(With(standard, &LinearizeOptions::maxTurn, 0), &LinearizeOptions::maxTurnShort, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcStepTest,
@@ -73,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"negative_tolerance", 2, With(standard, &LinearizeOptions::tolerance, -1), 10, -pi, 3, -pi / 3},
         StepCase{"nan_tolerance", 0, With(standard, &LinearizeOptions::tolerance, NAN), 10, pi, 3, pi / 3},
         StepCase{"zero_tolerance_no_sweep", 0, With(standard, &LinearizeOptions::tolerance, 0), 10, 0, 0, 0},
+        // No turn allowed at all: a section per radian begun, so the count
+        // is the ceiling of the sweep itself, at whole numbers, just either
+        // side of them and just below the 32-bit maximum.
+        StepCase{"no_turn_whole_sweep", 1, noTurn, 10, 3, 3, 1},
+        StepCase{"no_turn_just_above_whole", 1, noTurn, 10, 3.0000001, 4, 3.0000001 / 4},
+        StepCase{"no_turn_just_below_whole_backwards", 1, noTurn, 10, -2.9999999, 3, -2.9999999 / 3},
+        StepCase{"no_turn_below_the_maximum", 1, noTurn, 10, 2147483645.5, 2147483646, 2147483645.5 / 2147483646.0},
+        StepCase{"no_turn_at_the_maximum", 1, noTurn, 10, 2147483646.5, 2147483647, 2147483646.5 / 2147483647.0},
         // tol / r below the double resolution of 1: the step angle stays
         // positive, so a flat section of a huge circle is one section.
         StepCase{"huge_radius_flat_section", 0, standard, 1e17, 1e-12, 1, 2 * std::asin(std::sqrt(0.05 / 2e17))}),

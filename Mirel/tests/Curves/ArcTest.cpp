@@ -280,6 +280,39 @@ TEST(ArcTest, CenterFromChord)
     EXPECT_THROW(ArcCenterFromChord(P(0, 0), P(1, 0), 0), Error);
 }
 
+// The centre from a tangent the caller gives is the one from the sweep, to
+// the bit, and the tangent is asked only where the rule needs it.
+TEST(ArcTest, CenterFromChordWithAGivenTangent)
+{
+    struct Case {
+        const char* name;
+        P start, end;
+        double sweep;
+        int asked;
+    };
+    const Case cases[] = {
+        {"short counter-clockwise", P(1.25, -0.5), P(3.75, 2.0), 0.9, 1},
+        {"long clockwise", P(-2.5, 4.25), P(0.75, 1.5), -4.1, 1},
+        {"half turn", P(1.25, -0.5), P(3.75, 2.0), pi, 0},
+        {"half turn clockwise", P(-2.5, 4.25), P(0.75, 1.5), -pi, 0},
+        {"tiny chord", P(2.0, 3.0), P(2.0 + 4e-8, 3.0 - 6e-8), 1.7, 0},
+        {"tiny in x only", P(2.0, 3.0), P(2.0 + 4e-8, 5.5), 1.7, 1},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        const P centre = ArcCenterFromChord(c.start, c.end, c.sweep, [&](double sweep) {
+            ++asked;
+            EXPECT_EQ(sweep, c.sweep) << c.name;
+            return std::tan(sweep / 2.0);
+        });
+        const P expected = ArcCenterFromChord(c.start, c.end, c.sweep);
+        EXPECT_EQ(centre.x, expected.x) << c.name;
+        EXPECT_EQ(centre.y, expected.y) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+    }
+    EXPECT_THROW(ArcCenterFromChord(P(0, 0), P(1, 0), 0.5, [](double) { return 0.0; }), Error);
+}
+
 TEST(ArcTest, TextDump)
 {
     std::ostringstream out;

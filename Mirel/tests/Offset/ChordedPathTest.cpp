@@ -7,9 +7,11 @@
 // end, a quarter of its sweep either way round the wedge's middle. The
 // parts of a path of runs and arcs of both senses between parameters on
 // its ties, just either side of them and between them are those of its
-// tie path, alone and joined.
+// tie path, alone and joined. Arcs of one sweep either way have the
+// centres and radii they have alone.
 #include "OffsetTestSupport.h"
 
+#include "Curves/Arc.h"
 #include "Offset/ChordedPath.h"
 #include "Offset/TiePath.h"
 #include "Offset/TieSubPath.h"
@@ -153,6 +155,40 @@ TEST(ChordedPathTest, PartsAreThoseOfTheTiePath)
     const std::vector<Interval> parts{Interval(values[3], values[9]), Interval(values[14], values[22]),
                                       Interval(values[27], values[33])};
     ExpectPathNear(chorded.JoinSubPaths(parts, 1e-10), JoinTieSubPaths(tied, parts, 1e-10));
+}
+
+// The arcs of a path turning alike one way and the other, with a straight
+// piece and arcs of other sweeps between, have the centre and radius each
+// arc has alone.
+TEST(ChordedPathTest, ArcsOfEqualSweepsHaveTheirOwnCentres)
+{
+    struct Turn {
+        P to;
+        double sweep;
+    };
+    const Turn turns[] = {
+        {P(9.5, -0.25), 1.3},  {P(11.75, 4.5), -1.3}, {P(8.25, 7.75), 0.45},
+        {P(4.0, 9.5), 1.3},    {P(1.25, 6.0), -0.45}, {P(-2.5, 6.5), 2.7},
+        {P(-4.25, 1.0), -1.3}, {P(-3.0, -2.75), 1.3}, {P(-0.5, -4.25), -2.7},
+    };
+    Path path(P(1.5, -0.75));
+    path.LineTo(P(6.25, -1.5));
+    P from(6.25, -1.5);
+    for (const Turn& t : turns)
+        path.AppendArc(Path::SeqArc(t.to, t.sweep));
+    ChordedPath chorded;
+    ASSERT_TRUE(chorded.Build(path, FineLinearizeOptions));
+    ASSERT_EQ(chorded.Pieces().size(), std::size(turns) + 1);
+    for (std::size_t k = 0; k < std::size(turns); ++k) {
+        SCOPED_TRACE(k);
+        const ChordPiece& piece = chorded.Pieces()[k + 1];
+        ASSERT_TRUE(piece.Bent());
+        const P centre = ArcCenterFromChord(from, turns[k].to, turns[k].sweep);
+        EXPECT_EQ(piece.centre.x, centre.x);
+        EXPECT_EQ(piece.centre.y, centre.y);
+        EXPECT_NEAR(piece.radius, Arc(turns[k].sweep, from, turns[k].to).Radius(), 1e-12);
+        from = turns[k].to;
+    }
 }
 
 // A path Build cannot cut gives no pieces: an arc of a whole turn or more
