@@ -7,13 +7,13 @@
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
 #include "Support/PartitionPoint.h"
+#include "Support/RecentResults.h"
 #include "Support/ThreadRoom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <list>
 #include <numbers>
 #include <utility>
@@ -37,37 +37,13 @@ constexpr double coincidence = 1e-12;
 // rounding of the chord points cannot take one outside.
 constexpr double boxMargin = 1e-9;
 
-// The tangents of half the sweeps of the last two arcs whose centre needed
-// one, told by the sweep's size: the arcs of a path often turn alike, one
-// way or the other (a panel's rounded corners, the offsets of arcs of one
-// bulge), and the tangent is much of what a centre costs. The tangent is
-// odd, and libm rounds it alike on either side of 0, so the one of a
-// sweep's opposite is its negation to the bit.
-class HalfTangents {
-public:
-    // tan(sweep / 2), told again for a sweep as large as either of the
-    // last two.
-    double Of(double sweep)
-    {
-        const double size = std::fabs(sweep);
-        const double t = size == lastSize_ ? lastTan_ : size == earlierSize_ ? earlierTan_ : Tell(size);
-        return sweep < 0.0 ? -t : t;
-    }
-
-private:
-    double Tell(double size)
-    {
-        earlierSize_ = lastSize_;
-        earlierTan_ = lastTan_;
-        lastSize_ = size;
-        lastTan_ = std::tan(size / 2.0);
-        return lastTan_;
-    }
-
-    // No size equals these before the first.
-    double lastSize_ = std::numeric_limits<double>::quiet_NaN();
-    double earlierSize_ = std::numeric_limits<double>::quiet_NaN();
-    double lastTan_ = 0.0, earlierTan_ = 0.0;
+// The tangent of half a sweep's size, which an arc's centre takes its
+// distance from the chord from. The tangent is odd, and libm rounds it
+// alike on either side of 0, so that of a sweep's opposite is its negation
+// to the bit: the arcs of a path that turn alike one way or the other share
+// it.
+struct HalfTangent {
+    double operator()(double size) const { return std::tan(size / 2.0); }
 };
 
 Point<double, 0u> ToPoint(const Spot& s)
@@ -273,7 +249,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     // tolerance over its chord.
     if (arcs != 0) {
         try {
-            HalfTangents halfTangents;
+            RecentResults<HalfTangent> halfTangents;
             for (ChordPiece& piece : pieces_) {
                 if (!piece.arc)
                     continue;
@@ -291,7 +267,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                     const Point<double, 0u> centre = std::fabs(dx) <= coincidence && std::fabs(dy) <= coincidence
                                                          ? from
                                                          : ArcCenterFromChord(from, to, piece.sweep, [&](double sweep) {
-                                                               return halfTangents.Of(sweep);
+                                                               const double t = halfTangents.Of(std::fabs(sweep));
+                                                               return sweep < 0.0 ? -t : t;
                                                            });
                     piece.centre = {centre.x, centre.y};
                     piece.radius = PlainDistance(centre, to);

@@ -6,9 +6,9 @@
 #include "Offset/OffsetCurvePolyline.h"
 #include "Support/FloatMinMax.h"
 #include "Support/Goof.h"
+#include "Support/RecentResults.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <utility>
 #include <variant>
@@ -20,30 +20,10 @@ namespace {
 // OffsetPathCore on the path itself, which it only reads.
 Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance);
 
-// The tangents of a quarter of the sweeps of the last two arcs offset: the
-// arcs of a path often turn alike (a panel's rounded corners, arcs of one
-// bulge), and the tangent is much of what an arc's offset costs.
-class QuarterTangents {
-public:
-    // tan(sweep / 4), told again for either of the last two sweeps.
-    double Of(double sweep)
-    {
-        if (sweep == lastSweep_)
-            return lastTan_;
-        if (sweep == earlierSweep_)
-            return earlierTan_;
-        earlierSweep_ = lastSweep_;
-        earlierTan_ = lastTan_;
-        lastSweep_ = sweep;
-        lastTan_ = std::tan(sweep / 4.0);
-        return lastTan_;
-    }
-
-private:
-    // No sweep equals these before the first.
-    double lastSweep_ = std::numeric_limits<double>::quiet_NaN();
-    double earlierSweep_ = std::numeric_limits<double>::quiet_NaN();
-    double lastTan_ = 0.0, earlierTan_ = 0.0;
+// The tangent of a quarter of a sweep, which an arc's offset takes its
+// centre from.
+struct QuarterTangent {
+    double operator()(double sweep) const { return std::tan(sweep / 4.0); }
 };
 
 // An end farther than this from the start is closed by a line (Contour).
@@ -171,7 +151,8 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
         previousSource = sourceEnd;
         endsAtPrevious = false;
     };
-    QuarterTangents quarterTangents;
+    // The arcs of a path often turn alike.
+    RecentResults<QuarterTangent> quarterTangents;
     Point<double, 0u> start = path.Start();
     for (const Path::Segment& segment : path.Segments()) {
         // Straight runs and arcs are offset from the segment itself, the

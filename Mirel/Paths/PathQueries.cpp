@@ -6,11 +6,11 @@
 #include "Curves/Arc.h"
 #include "Geometry/ChordDistance.h"
 #include "Support/Goof.h"
+#include "Support/RecentResults.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <numbers>
 
 namespace Halvorn {
@@ -46,32 +46,11 @@ double ChordLength(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The sines of half the turns of the last two arcs of a path that needed
-// one: the arcs of a path often turn alike (a panel's rounded corners and
-// the joins between its sides, the offsets of arcs of one bulge), and the
-// sine is most of what an arc's length costs.
-class HalfTurnSines {
-public:
-    // sin(turn / 2), told again for either of the last two turns.
-    double Of(double turn)
-    {
-        if (turn == lastTurn_)
-            return lastSine_;
-        if (turn == earlierTurn_)
-            return earlierSine_;
-        earlierTurn_ = lastTurn_;
-        earlierSine_ = lastSine_;
-        lastTurn_ = turn;
-        lastSine_ = std::sin(turn / 2.0);
-        return lastSine_;
-    }
-
-private:
-    // No turn equals these before the first.
-    double lastTurn_ = std::numeric_limits<double>::quiet_NaN();
-    double earlierTurn_ = std::numeric_limits<double>::quiet_NaN();
-    double lastSine_ = 0.0, earlierSine_ = 0.0;
+// The sine of half a turn, which an arc's length takes its radius from.
+struct HalfTurnSine {
+    double operator()(double turn) const { return std::sin(turn / 2.0); }
 };
+using HalfTurnSines = RecentResults<HalfTurnSine>;
 
 // The length of the arc of the sweep from start to end, as Arc gives it (the
 // same cases: an arc of almost no sweep is its chord, an arc whose ends

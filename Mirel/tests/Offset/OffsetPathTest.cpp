@@ -237,8 +237,9 @@ TEST(OffsetPathCoreTest, ArcsThatTurnAlikeAreEachOffsetAsAlone)
         SCOPED_TRACE(i);
         const ArcOffset alone = OffsetArcEnds(arcs[i], d, tolerance);
         ASSERT_FALSE(alone.straight);
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(offset.Start(), alone.start);
+        }
         const auto* arc = std::get_if<Path::SeqArc>(&*segment);
         ASSERT_NE(arc, nullptr);
         EXPECT_EQ(arc->end, alone.end);
