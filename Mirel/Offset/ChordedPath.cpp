@@ -403,6 +403,16 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, bool laterExact) c
     return {{ToPoint(previous.PointAt(kb)), previous.ParameterAt(kb)}, at};
 }
 
+std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, const Tie& before) const
+{
+    const ChordPiece& piece = pieces_[g.piece];
+    const auto k = static_cast<std::int32_t>(g.tie - piece.firstTie);
+    // Inside the arc tie g is turned on from tie g - 1, as without it.
+    if (k > 1 && k < piece.chords)
+        return {before, {ToPoint(piece.Turned({before.point.x, before.point.y})), piece.ParameterAt(k)}};
+    return {before, {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)}};
+}
+
 template <class Passes>
 ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::size_t from) const
 {
@@ -451,7 +461,7 @@ public:
     void ArcTo(const Point<double, 0u>& to, double sweep)
     {
         Flush();
-        result_.AppendArc(Path::SeqArc(to, sweep));
+        result_.Segments().emplace_back(std::in_place_type<Path::SeqArc>, to, sweep);
         end_ = to;
     }
     // Where the path ends so far.
@@ -527,15 +537,15 @@ Path ChordedPath::SubPath(const Interval& parameters, double tolerance) const
     return std::move(part).Finish();
 }
 
-void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
-                             const Interval& parameters, double tolerance) const
+std::size_t ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
+                                    const Interval& parameters, double tolerance) const
 {
     const double hi = parameters.Upper();
     // No piece before the one found for the lower end reaches past hi.
     const std::size_t from = parameters.Lower() <= hi ? first.found : 0;
     const PlacedTie last = FirstTie([hi](double p) { return p > hi; }, hi, from);
     if (last.tie == 0)
-        return;
+        return last.found;
     // Where the part ends so far: its start until something is appended.
     // Each point is compared with it, as on the part built alone.
     Point<double, 0u> end = start.point;
@@ -549,7 +559,11 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
     // The ties about the part's end: the one before it is a point of the
     // part, the one after only places the end.
     const bool inside = last.tie != tieCount_;
-    const std::pair<Tie, Tie> ties = inside ? TiesUpTo(last, false) : std::pair<Tie, Tie>{};
+    // With one tie inside, the tie before the end is the part's first,
+    // whose point the start has worked out already.
+    const std::pair<Tie, Tie> ties = !inside               ? std::pair<Tie, Tie>{}
+                                     : before == first.tie ? TiesUpTo(last, start.first)
+                                                           : TiesUpTo(last, false);
     if (first.tie != last.tie) {
         // The exact path between the tie points inside the part; with one
         // tie inside, that point is passed, so that the part does not cut
@@ -564,6 +578,7 @@ void ChordedPath::AppendPart(PartBuilder& part, const PlacedTie& first, const Pa
         lineTo(before == first.tie ? start.first.point : TieAt(before).point);
     else
         lineTo(PointBetweenTies(ties.first, ties.second, hi));
+    return last.found;
 }
 
 Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double tolerance) const
@@ -580,13 +595,17 @@ Path ChordedPath::JoinSubPaths(const std::vector<Interval>& intervals, double to
     PlacedTie first = firstOf(intervals.front(), 0);
     PartStart start = StartOfPart(first, intervals.front().Lower());
     PartBuilder part(start.point);
+    // No piece before the one found for an upper end reaches a lower end
+    // past it.
+    std::size_t endFound = 0;
     for (auto it = intervals.begin(); it != intervals.end(); ++it) {
         if (it != intervals.begin()) {
-            const bool later = it->Lower() >= std::prev(it)->Lower();
-            first = firstOf(*it, later ? first.found : 0);
+            const Interval& previous = *std::prev(it);
+            const bool later = it->Lower() >= previous.Lower();
+            first = firstOf(*it, it->Lower() > previous.Upper() ? endFound : later ? first.found : 0);
             start = StartOfPart(first, it->Lower());
         }
-        AppendPart(part, first, start, *it, tolerance);
+        endFound = AppendPart(part, first, start, *it, tolerance);
     }
     return std::move(part).Finish();
 }

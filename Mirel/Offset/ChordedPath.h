@@ -180,6 +180,9 @@ private:
     // same arc, which costs no sine and cosine and differs only by the
     // rounding of the turn.
     std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g, bool laterExact) const;
+    // Ties g - 1 and g as TiesUpTo(g, false) gives them, tie g - 1 being
+    // given (with the point TiesUpTo would work out for it).
+    std::pair<Tie, Tie> TiesUpTo(const PlacedTie& g, const Tie& before) const;
     // Appends the exact path between the ties a < b to the part; false
     // when that appends nothing. The point of tie b is taken from atB when
     // given.
@@ -194,9 +197,10 @@ private:
     // at or after it.
     PartStart StartOfPart(const PlacedTie& first, double lo) const;
     // Appends the part between the parameters, as the segments of SubPath
-    // for them would follow its start.
-    void AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start, const Interval& parameters,
-                    double tolerance) const;
+    // for them would follow its start. Gives the first piece whose end tie
+    // lies after the upper parameter (the piece count for none).
+    std::size_t AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
+                           const Interval& parameters, double tolerance) const;
 
     // Gives the pieces' room to the thread's when it is larger.
     void LeaveRoom();

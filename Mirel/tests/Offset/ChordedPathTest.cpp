@@ -152,9 +152,23 @@ TEST(ChordedPathTest, PartsAreThoseOfTheTiePath)
             ExpectPathNear(chorded.SubPath(part, 1e-10), TieSubPath(tied, part, 1e-10));
         }
     }
-    const std::vector<Interval> parts{Interval(values[3], values[9]), Interval(values[14], values[22]),
-                                      Interval(values[27], values[33])};
-    ExpectPathNear(chorded.JoinSubPaths(parts, 1e-10), JoinTieSubPaths(tied, parts, 1e-10));
+    // values[4 * i + j] for the i-th tie above: j = 0 its parameter, 1 just
+    // before, 2 just after, 3 halfway to the next.
+    auto after = [](double t) { return std::nextafter(t, infinity); };
+    const std::vector<std::vector<Interval>> joins{
+        {Interval(values[3], values[9]), Interval(values[14], values[22]), Interval(values[27], values[33])},
+        // One tie inside (at an arc's start, inside it, before and at a
+        // joint), each next part from where the one before ended or from
+        // inside the chord it ended in.
+        {Interval(values[13], values[15]), Interval(values[17], values[19]), Interval(after(values[19]), values[21]),
+         Interval(values[21], values[23]), Interval(values[25], values[27])},
+        // A part lower than the one before.
+        {Interval(values[24], values[30]), Interval(values[5], values[13])},
+    };
+    for (const std::vector<Interval>& parts : joins) {
+        SCOPED_TRACE("joined from " + std::to_string(parts.front().Lower()));
+        ExpectPathNear(chorded.JoinSubPaths(parts, 1e-10), JoinTieSubPaths(tied, parts, 1e-10));
+    }
 }
 
 // The arcs of a path turning alike one way and the other, with a straight
