@@ -449,7 +449,7 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::s
 // AppendArc build, with at most one allocation per run.
 class ChordedPath::PartBuilder {
 public:
-    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start) { run_.clear(); }
+    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start), run_(runs_) { run_.clear(); }
 
     // A straight piece to p.
     void LineTo(const Point<double, 0u>& p)
@@ -485,31 +485,38 @@ private:
 
     Path result_;
     Point<double, 0u> end_;
-    static thread_local std::vector<Point<double, 0u>> run_;
+    // The thread's buffer, looked up once.
+    std::vector<Point<double, 0u>>& run_;
+    static thread_local std::vector<Point<double, 0u>> runs_;
 };
 
-thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::run_;
+thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::runs_;
 
 bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b, const Point<double, 0u>* atB) const
 {
-    bool appended = false;
-    for (std::size_t p = a.piece; p < pieces_.size(); ++p) {
+    // The pieces before the one that reaches tie b go in to their ends,
+    // the first from tie a; b < the tie count, so the last piece reaches it.
+    std::size_t p = a.piece;
+    auto ka = static_cast<std::int32_t>(a.tie - pieces_[p].firstTie);
+    for (bool appended = false;; ++p, ka = 0, appended = true) {
         const ChordPiece& piece = pieces_[p];
-        const std::int32_t ka = a.tie > piece.firstTie ? static_cast<std::int32_t>(a.tie - piece.firstTie) : 0;
-        const std::int32_t kb = static_cast<std::int32_t>(std::min<std::size_t>(b - piece.firstTie, piece.chords));
-        if (kb <= ka)
-            break;
+        if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b) {
+            const auto kb = static_cast<std::int32_t>(b - piece.firstTie);
+            if (kb <= ka)
+                return appended;
+            if (!piece.arc)
+                part.LineTo(ToPoint(piece.end));
+            else if (ka == 0 && kb == piece.chords)
+                part.ArcTo(ToPoint(piece.end), piece.sweep);
+            else
+                part.ArcTo(atB && kb < piece.chords ? *atB : ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
+            return true;
+        }
         if (!piece.arc)
             part.LineTo(ToPoint(piece.end));
-        else if (ka == 0 && kb == piece.chords)
-            part.ArcTo(ToPoint(piece.end), piece.sweep);
         else
-            part.ArcTo(atB && kb < piece.chords ? *atB : ToPoint(piece.PointAt(kb)), (kb - ka) * piece.step);
-        appended = true;
-        if (piece.firstTie + static_cast<std::size_t>(piece.chords) >= b)
-            break;
+            part.ArcTo(ToPoint(piece.end), ka == 0 ? piece.sweep : (piece.chords - ka) * piece.step);
     }
-    return appended;
 }
 
 ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double lo) const
