@@ -433,8 +433,15 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::s
     // next one.
     std::int32_t k = 1;
     if (piece.chords > 1) {
-        const double at = std::ceil((value - piece.base) / (piece.step * piece.scale));
-        k = at >= static_cast<double>(piece.chords) ? piece.chords : at > 1.0 ? static_cast<std::int32_t>(at) : 1;
+        // The tie at or after the value's place: its place rounded up,
+        // which lies within the chords' count when it is below it.
+        const double at = (value - piece.base) / (piece.step * piece.scale);
+        if (at >= static_cast<double>(piece.chords)) {
+            k = piece.chords;
+        } else if (at > 1.0) {
+            k = static_cast<std::int32_t>(at);
+            k += static_cast<double>(k) < at ? 1 : 0;
+        }
         while (k > 1 && passes(piece.ParameterAt(k - 1)))
             --k;
         while (k < piece.chords && !passes(piece.ParameterAt(k)))
