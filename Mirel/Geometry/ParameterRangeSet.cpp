@@ -16,7 +16,10 @@ void Cut(ParameterRangeSet& set, double lo, double hi)
     auto e = PartitionPointOf(set.begin(), set.end(), [lo](const Interval& i) { return !(i.Upper() > lo); });
     if (e == set.end())
         return;
-    auto f = PartitionPointOf(e, set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
+    // Most ranges end inside the interval they start in.
+    auto f = e->Upper() > hi
+                 ? e
+                 : PartitionPointOf(std::next(e), set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
     if (e->Lower() < lo) {
         if (f == e) {
             // The range lies inside one interval, which splits in two.

@@ -24,6 +24,8 @@ TEST(ParameterRangeSetTest, CutBetweenTwoValues)
         {{{0, 2}, {5, 8}}, 2, 5, {{0, 2}, {5, 8}}},
         {{{0, 2}}, 3, 5, {{0, 2}}},
         {{{4, 6}}, 2, 8, {}},
+        {{{0, 1}, {3, 9}}, 4, 6.5, {{0, 1}, {3, 4}, {6.5, 9}}},
+        {{{0, 5}, {7, 9}}, 2, 5, {{0, 2}, {7, 9}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CutParameterRange(c.set, c.lo, c.hi), c.expected) << c.lo << " " << c.hi;
