@@ -890,13 +890,21 @@ private:
         auto off = [&](const ChordPiece& piece, const Spot& at, double half) {
             return piece.Bent() && BeyondBox(piece, at, half + 2.0 * fastAngleError + angleMargin);
         };
+        // A straight piece's test is the cheaper: it goes first.
+        const bool straightFirst = !q.Bent();
         ChordRange onP[2], onQ[2];
         for (int c = 0; c < 2; ++c) {
             if (off(p, crossing.at[c], halfP) || off(q, crossing.at[c], halfQ))
                 continue;
-            onP[c] = around(p, crossing.at[c], halfP);
-            if (onP[c].k0 <= onP[c].k1)
+            if (straightFirst) {
                 onQ[c] = around(q, crossing.at[c], halfQ);
+                if (onQ[c].k0 <= onQ[c].k1)
+                    onP[c] = around(p, crossing.at[c], halfP);
+            } else {
+                onP[c] = around(p, crossing.at[c], halfP);
+                if (onP[c].k0 <= onP[c].k1)
+                    onQ[c] = around(q, crossing.at[c], halfQ);
+            }
         }
         // Windows of the two crossings that touch on a piece would let a
         // chord near one meet a chord near the other: the windows tell.
