@@ -247,7 +247,7 @@ struct CircleCrossing {
 
 // The crossings of p's circle with q's line: from the foot of the centre
 // w along the line either way.
-CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
+[[gnu::always_inline]] inline CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
 {
     CircleCrossing result;
     const double r = p.radius;
