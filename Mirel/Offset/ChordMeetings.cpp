@@ -247,7 +247,7 @@ struct CircleCrossing {
 
 // The crossings of p's circle with q's line: from the foot of the centre
 // w along the line either way.
-CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
+[[gnu::always_inline]] inline CircleCrossing CrossLine(const ChordPiece& p, const ChordPiece& q, double band)
 {
     CircleCrossing result;
     const double r = p.radius;
@@ -883,20 +883,31 @@ private:
                 return ChordsAround(piece, at, half);
             return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
         };
-        // A crossing off either piece's box by more than the reach of its
+        // A crossing off a bent piece's box by more than the reach of its
         // window has no chords near it: that is settled before the angles
-        // round the centres are. One with no chords of p near it needs none
-        // of q's.
+        // round the centre are. One with no chords near it on one piece
+        // needs none of the other's.
         auto off = [&](const ChordPiece& piece, const Spot& at, double half) {
             return piece.Bent() && BeyondBox(piece, at, half + 2.0 * fastAngleError + angleMargin);
         };
+        // A straight piece's test is the cheapest: it goes first, before
+        // the arc's box.
         ChordRange onP[2], onQ[2];
         for (int c = 0; c < 2; ++c) {
-            if (off(p, crossing.at[c], halfP) || off(q, crossing.at[c], halfQ))
-                continue;
-            onP[c] = around(p, crossing.at[c], halfP);
-            if (onP[c].k0 <= onP[c].k1)
-                onQ[c] = around(q, crossing.at[c], halfQ);
+            const Spot& at = crossing.at[c];
+            if (!q.Bent()) {
+                onQ[c] = around(q, at, halfQ);
+                if (onQ[c].k0 <= onQ[c].k1 && !off(p, at, halfP))
+                    onP[c] = around(p, at, halfP);
+            } else if (!p.Bent()) {
+                onP[c] = around(p, at, halfP);
+                if (onP[c].k0 <= onP[c].k1 && !off(q, at, halfQ))
+                    onQ[c] = around(q, at, halfQ);
+            } else if (!off(p, at, halfP) && !off(q, at, halfQ)) {
+                onP[c] = around(p, at, halfP);
+                if (onP[c].k0 <= onP[c].k1)
+                    onQ[c] = around(q, at, halfQ);
+            }
         }
         // Windows of the two crossings that touch on a piece would let a
         // chord near one meet a chord near the other: the windows tell.

@@ -20,10 +20,12 @@ namespace {
 // OffsetPathCore on the path itself, which it only reads.
 Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance);
 
-// The tangent of a quarter of a sweep, which an arc's offset takes its
-// centre from.
+// The tangent of a quarter of a sweep's size, which an arc's offset takes
+// its centre from. The tangent is odd, and libm rounds it alike on either
+// side of 0, so that of a sweep's opposite is its negation to the bit: the
+// arcs of a path that turn alike one way or the other share it.
 struct QuarterTangent {
-    double operator()(double sweep) const { return std::tan(sweep / 4.0); }
+    double operator()(double size) const { return std::tan(size / 4.0); }
 };
 
 // An end farther than this from the start is closed by a line (Contour).
@@ -177,8 +179,9 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
             } else if (const auto* arc = std::get_if<Path::SeqArc>(&segment)) {
                 const Point<double, 0u> from = start;
                 start = arc->end;
-                const ArcOffset offset =
-                    OffsetArcEnds(arc->sweep, quarterTangents.Of(arc->sweep), from, arc->end, d, tolerance);
+                const double tangent = quarterTangents.Of(std::fabs(arc->sweep));
+                const ArcOffset offset = OffsetArcEnds(arc->sweep, std::signbit(arc->sweep) ? -tangent : tangent, from,
+                                                       arc->end, d, tolerance);
                 // Joined and put on the result directly, as add puts a piece
                 // of the one segment there.
                 if (!started) {
