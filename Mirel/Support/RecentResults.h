@@ -16,8 +16,8 @@ class RecentResults {
 public:
     // Function{}(x): the result kept for x when x equals (as a double) one
     // of the last two arguments whose result was worked out, else worked
-    // out now and kept in place of the older of the two. A NaN is never
-    // kept: no argument equals it.
+    // out now and kept in place of the one of the two worked out first
+    // (told since or not). A NaN is never kept: no argument equals it.
     double Of(double x)
     {
         if (x == last_)

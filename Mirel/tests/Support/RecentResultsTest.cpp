@@ -38,7 +38,7 @@ TEST(RecentResultsTest, TellsTheLastTwoArgumentsAgain)
     const std::vector<Case> cases{
         {"one argument again and again", {1.5, 1.5, 1.5}, 1},
         {"two taking turns", {1.5, -2.25, 1.5, -2.25, 1.5}, 2},
-        {"the older of two after a third", {1.5, -2.25, 1.5, 3.0, 1.5, -2.25}, 4},
+        {"a third drops the one worked out first, though told since", {1.5, -2.25, 1.5, 3.0, 1.5, -2.25}, 5},
         {"a third drops the older", {1.5, -2.25, 3.0, 1.5}, 4},
         {"zero and its opposite are equal", {0.0, -0.0}, 1},
         {"a NaN is never kept", {nan, nan, 0.5}, 3},
