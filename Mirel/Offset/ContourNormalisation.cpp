@@ -251,8 +251,7 @@ Path ShapeMatching::SimplifyStraightRuns(const Path& contour) const
             continue;
         }
         const bool closed = run->points.back().DistanceTo(current) < closingTolerance;
-        const Polyline simplified = DropCollinearPoints(
-            Polyline(current, std::vector<Point<double, 0u>>(run->points.begin(), run->points.end())), closed);
+        const Polyline simplified = DropCollinearPoints(run->ToPolyline(current), closed);
         if (closed)
             result.SetStart(simplified.Start());
         result.AppendAsIs(Path::SeqPolyline(simplified.Points()));

@@ -96,13 +96,7 @@ AbsCurveVar OffsetCircle(const Circle& circle, double d, const OffsetTolerance& 
 
 ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance)
 {
-    return OffsetArcEnds(arc.Sweep(), arc.StartPoint(), arc.EndPoint(), d, tolerance);
-}
-
-ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
-                        const OffsetTolerance& tolerance)
-{
-    return OffsetArcEnds(sweep, std::tan(sweep / 4.0), from, to, d, tolerance);
+    return OffsetArcEnds(arc.Sweep(), std::tan(arc.Sweep() / 4.0), arc.StartPoint(), arc.EndPoint(), d, tolerance);
 }
 
 ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>& from, const Point<double, 0u>& to,

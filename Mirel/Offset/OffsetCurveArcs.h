@@ -31,11 +31,9 @@ struct ArcOffset {
     bool straight = false;
 };
 ArcOffset OffsetArcEnds(const Arc& arc, double d, const OffsetTolerance& tolerance);
-// The same for the arc of the sweep from one point to the other; throws as
-// the Arc of them would besides (for a whole turn or more).
-ArcOffset OffsetArcEnds(double sweep, const Point<double, 0u>& from, const Point<double, 0u>& to, double d,
-                        const OffsetTolerance& tolerance);
-// The same given quarterTan, tan(sweep / 4).
+// The same for the arc of the sweep from one point to the other, given
+// quarterTan, tan(sweep / 4); throws as the Arc of them would besides (for
+// a whole turn or more).
 ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>& from, const Point<double, 0u>& to,
                         double d, const OffsetTolerance& tolerance);
 

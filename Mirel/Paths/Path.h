@@ -206,6 +206,8 @@ public:
         }
         // The Polyline of start and a copy of the points.
         AbsCurveVar ToCurve(const Point<double, 0u>& start) const override;
+        // The same as a Polyline (include Geometry/Polyline.h to call it).
+        Polyline ToPolyline(const Point<double, 0u>& start) const;
         // The last point; the origin when there are none.
         Point<double, 0u> EndPoint() const override;
         // The points, for readers that take points however they are stored.

@@ -69,6 +69,11 @@ Point<double, 0u> Path::SeqNurbs::EndPoint() const
 
 AbsCurveVar Path::SeqPolyline::ToCurve(const Point<double, 0u>& start) const
 {
+    return ToPolyline(start);
+}
+
+Polyline Path::SeqPolyline::ToPolyline(const Point<double, 0u>& start) const
+{
     return Polyline(start, std::vector<Point<double, 0u>>(points.begin(), points.end()));
 }
 

@@ -164,9 +164,8 @@ TopoDS_Shape MkWire(const Halvorn::Path::SeqNurbs& segment, Pt& current)
 
 TopoDS_Shape MkWire(const Halvorn::Path::SeqPolyline& segment, Pt& current)
 {
-    const std::vector<Pt> kept = Halvorn::SimplifyPolyline(
-        Halvorn::Polyline(current, std::vector<Pt>(segment.points.begin(), segment.points.end())),
-        Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+    const std::vector<Pt> kept = Halvorn::SimplifyPolyline(segment.ToPolyline(current), Halvorn::FineLinearizeOptions,
+                                                           Halvorn::EqualAngleMethod);
     BRepBuilderAPI_MakeWire wire;
     bool made = false;
     Pt previous = current;
