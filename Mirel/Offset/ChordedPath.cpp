@@ -236,6 +236,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                             .p1 = last,
                                             .centre = {},
                                             .base = first,
+                                            .scale = (last - first) / arcSegment->sweep,
                                             .sweep = arcSegment->sweep,
                                             .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
                                             .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
@@ -293,13 +294,12 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                      : ArcStep();
             if (rule.count >= 2) {
                 piece.step = rule.step;
-                piece.perRadian = 1.0 / std::fabs(rule.step);
+                piece.perRadian = rule.count / std::fabs(piece.sweep);
                 piece.chords = rule.count;
-                piece.scale = (piece.p1 - piece.base) / piece.sweep;
             } else {
                 piece.centre = {};
                 piece.radius = 0.0;
-                piece.base = 0.0;
+                piece.base = piece.scale = 0.0;
             }
         }
         // The heights, turns, chords and boxes of the arcs.
