@@ -25,6 +25,39 @@ std::int32_t CeilCount(double quotient)
     return whole + (static_cast<double>(whole) < quotient ? 1 : 0);
 }
 
+// The tolerance rule's count from a series, without the arc sine: where
+// t = tolerance / (2 r) is small, half the step angle is asin(sqrt(t)), and
+// sweep / step = |sweep| sqrt(1 / t) / 2 * sqrt(t) / asin(sqrt(t)), the
+// last factor a series in t whose terms from t^8 on add less than 2e-12 of
+// it for t up to 1/16. That quotient lies within 1e-11 of its own of the
+// one from the arc sine, so where it lies farther than 1e-9 of its own from
+// a whole number both round up to the same count. False (count unset)
+// elsewhere: t above 1/16, a quotient near a whole number, below 1 or above
+// 1e9, or not a number.
+constexpr double seriesBound = 1.0 / 16.0;
+constexpr double clearance = 1e-9;
+bool CountFromSeries(double tolerance, double radius, double sweep, std::int32_t& count)
+{
+    const double t = tolerance / (2.0 * radius);
+    if (!(t <= seriesBound))
+        return false;
+    // sqrt(t) / asin(sqrt(t)) = sum of b_k t^k: b_0 = 1, b_1 = -1/6, ...
+    constexpr double b0 = 1.0, b1 = -1.0 / 6.0, b2 = -17.0 / 360.0, b3 = -367.0 / 15120.0, b4 = -27859.0 / 1814400.0,
+                     b5 = -1295803.0 / 119750400.0, b6 = -5329242827.0 / 653837184000.0,
+                     b7 = -25198857127.0 / 3923023104000.0;
+    const double t2 = t * t, t4 = t2 * t2;
+    const double series = (b0 + b1 * t) + t2 * (b2 + b3 * t) + t4 * ((b4 + b5 * t) + t2 * (b6 + b7 * t));
+    const double quotient = 0.5 * std::fabs(sweep) * std::sqrt(2.0 * radius / tolerance) * series;
+    if (!(quotient >= 1.0 && quotient <= 1e9))
+        return false;
+    const auto whole = static_cast<std::int32_t>(quotient);
+    const double fraction = quotient - static_cast<double>(whole), margin = clearance * quotient;
+    if (!(fraction > margin && fraction < 1.0 - margin))
+        return false;
+    count = whole + 1;
+    return true;
+}
+
 double Signed(double angle, double sweep)
 {
     return sweep < 0.0 ? -angle : angle;
@@ -53,6 +86,10 @@ ArcStep::ArcStep(LinearizeMethod method, const LinearizeOptions& options, double
         theta = Signed(std::fmax(a, std::fmin(b, l)), sweep);
         count = std::fabs(theta) > tinyStep ? CeilCount(sweep / theta) : CeilCount(std::fabs(sweep));
     } else if (options.tolerance > 0.0 && radius > options.tolerance) {
+        if (CountFromSeries(options.tolerance, radius, sweep, count)) {
+            step = sweep / count;
+            return;
+        }
         // arccos((r - tol) / r), written as 2 arcsin(sqrt(tol / 2r)) so that
         // it does not round to 0 where tol is tiny against r.
         theta = Signed(2.0 * std::asin(std::sqrt(options.tolerance / (2.0 * radius))), sweep);

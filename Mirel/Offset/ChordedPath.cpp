@@ -176,15 +176,20 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     const double w = n / n;
     Spot current = startPoint_;
     double parameter = 0.0;
-    std::size_t index = 0, arcs = 0;
+    std::size_t index = 0;
     std::size_t count = 0;
     for (const Path::Segment& segment : path.Segments()) {
         const auto* run = std::get_if<Path::SeqPolyline>(&segment);
         count += run ? run->points.size() : 1;
     }
     pieces_.reserve(count);
-    // The pieces in order: the straight ones whole, the arcs with their
-    // ends, parameters, sweep and the box of their ends.
+    // The positions of the arcs among the pieces, so that the passes over
+    // the arcs read no straight piece.
+    thread_local std::vector<std::size_t> arcsAt;
+    arcsAt.clear();
+    double reach = 0.0;
+    // The pieces in order: the straight ones whole, with their reach, the
+    // arcs with their ends, parameters, sweep and the box of their ends.
     for (const Path::Segment& segment : path.Segments()) {
         const double i = static_cast<double>(index);
         const double first = i * w, last = (i + 1.0) * w;
@@ -214,6 +219,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                                .endWedge = {},
                                .empty = p.x == current.x && p.y == current.y,
                                .runStart = k == 1});
+                reach = std::max(reach, BoxReach(piece.lower, piece.upper));
                 parameter = piece.p1;
                 current = piece.end;
             }
@@ -223,19 +229,20 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 return refuse();
             // The parameter of the segment's start kept as the base until
             // the arc is known to be bent.
+            arcsAt.push_back(pieces_.size());
             pieces_.emplace_back(ChordPiece{.start = current,
                                             .end = {to.x, to.y},
                                             .p0 = parameter,
                                             .p1 = last,
                                             .centre = {},
                                             .base = first,
+                                            .scale = (last - first) / arcSegment->sweep,
                                             .sweep = arcSegment->sweep,
                                             .lower = {std::min(current.x, to.x), std::min(current.y, to.y)},
                                             .upper = {std::max(current.x, to.x), std::max(current.y, to.y)},
                                             .startWedge = {},
                                             .endWedge = {},
                                             .arc = true});
-            ++arcs;
             parameter = last;
             current = {to.x, to.y};
         } else {
@@ -247,12 +254,12 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     // and arc functions of one arc need not wait for those of the arc
     // before. First the centre and radius of each arc higher than the
     // tolerance over its chord.
-    if (arcs != 0) {
+    if (!arcsAt.empty()) {
+        ChordPiece* const pieces = pieces_.data();
         try {
             RecentResults<HalfTangent> halfTangents;
-            for (ChordPiece& piece : pieces_) {
-                if (!piece.arc)
-                    continue;
+            for (const std::size_t at : arcsAt) {
+                ChordPiece& piece = pieces[at];
                 const Point<double, 0u> from = ToPoint(piece.start), to = ToPoint(piece.end);
                 const double dx = to.x - from.x, dy = to.y - from.y;
                 piece.span = std::sqrt(dx * dx + dy * dy);
@@ -279,31 +286,25 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
         }
         // The chords of each: an arc of a radius too small, or of fewer
         // than two chords, is taken as its chord.
-        for (ChordPiece& piece : pieces_) {
-            if (!piece.arc)
-                continue;
+        for (const std::size_t at : arcsAt) {
+            ChordPiece& piece = pieces[at];
             const double radius = piece.radius;
             const ArcStep rule = radius != 0.0 && !(std::fabs(radius) < tinyRadius)
                                      ? ArcStep(ProjectionBasedMethod, options, radius, piece.sweep)
                                      : ArcStep();
             if (rule.count >= 2) {
                 piece.step = rule.step;
-                piece.perRadian = 1.0 / std::fabs(rule.step);
+                piece.perRadian = rule.count / std::fabs(piece.sweep);
                 piece.chords = rule.count;
-                piece.scale = (piece.p1 - piece.base) / piece.sweep;
             } else {
                 piece.centre = {};
                 piece.radius = 0.0;
-                piece.base = 0.0;
+                piece.base = piece.scale = 0.0;
             }
         }
-    }
-    // The heights, turns, chords and boxes of the arcs, with the positions
-    // of every piece in the tie and length lists and the lengths up to it.
-    double length = 0.0;
-    std::size_t tie = 0, entry = 0;
-    for (ChordPiece& piece : pieces_) {
-        if (piece.arc) {
+        // The heights, turns, chords and boxes of the arcs.
+        for (const std::size_t at : arcsAt) {
+            ChordPiece& piece = pieces[at];
             if (piece.Bent()) {
                 const double quarter = std::sin(piece.step / 4.0);
                 piece.sag = 2.0 * piece.radius * quarter * quarter;
@@ -321,16 +322,22 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
                 piece.chordLength = piece.span;
             }
             Grow(piece);
+            reach = std::max(reach, BoxReach(piece.lower, piece.upper));
         }
+    }
+    reach_ = reach;
+    // The positions of every piece in the tie and length lists and the
+    // lengths up to it; a piece of no length has no entry.
+    double length = 0.0;
+    std::size_t tie = 0, entry = 0;
+    for (ChordPiece& piece : pieces_) {
         piece.firstTie = tie;
         piece.firstEntry = entry;
         piece.length0 = length;
-        tie += static_cast<std::size_t>(piece.chords);
-        if (!piece.empty) {
-            entry += static_cast<std::size_t>(piece.chords);
-            length += piece.chords * piece.chordLength;
-        }
-        reach_ = std::max(reach_, BoxReach(piece.lower, piece.upper));
+        const auto chords = static_cast<std::size_t>(piece.chords);
+        tie += chords;
+        entry += piece.empty ? 0 : chords;
+        length += piece.empty ? 0.0 : piece.chords * piece.chordLength;
     }
     tieCount_ = tie + 1;
     entryCount_ = entry + 1;

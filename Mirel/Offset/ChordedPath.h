@@ -37,8 +37,9 @@ struct ChordPiece {
     // parameter per radian of sweep.
     Spot centre;
     double radius = 0.0, step = 0.0, base = 0.0, scale = 0.0;
-    // The chords per radian of an arc cut into several (1 over the step's
-    // magnitude), 0 for the others.
+    // The chords per radian of an arc cut into several (the chords over
+    // the sweep's magnitude, which 1 over the step's magnitude is up to its
+    // rounding), 0 for the others.
     double perRadian = 0.0;
     // The cosine and sine of the step angle, which turn one tie of an arc
     // into the next about its centre.

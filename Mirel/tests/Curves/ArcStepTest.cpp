@@ -98,6 +98,36 @@ TEST(ArcStepTest, ToleranceRuleKeepsTheArcHeightOfAStepNearAQuarterTolerance)
     }
 }
 
+// Sweeps of whole numbers of tolerance steps, a hair and a little to either
+// side, for radii where the count is told without the arc sine and one
+// where it is not: the count is the ceiling of the sweep over the step
+// angle 2 asin(sqrt(tol / 2r)) from the arc sine, the step the sweep over
+// it.
+TEST(ArcStepTest, ToleranceCountIsTheCeilingOfTheQuotientNearWholeNumbers)
+{
+    const LinearizeOptions options = FineLinearizeOptions;
+    for (double r : {0.0185, 0.0825, 0.75, 3.7, 2.5e4}) {
+        const double theta = 2 * std::asin(std::sqrt(options.tolerance / (2 * r)));
+        for (int whole : {1, 2, 7, 40, 313}) {
+            for (double by : {0.0, 1e-15, -1e-15, 1e-10, -1e-10, 1e-6, -1e-6, 0.3, -0.3}) {
+                for (double sense : {1.0, -1.0}) {
+                    const double sweep = sense * whole * theta * (1 + by);
+                    if (std::fabs(sweep) >= 2 * pi)
+                        continue;
+                    const double quotient = sweep / (sense * theta);
+                    const auto expected = static_cast<std::int32_t>(std::ceil(quotient));
+                    const ArcStep s(0, options, r, sweep);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "r " << r << " whole " << whole << " by " << by << " sense " << sense);
+                    EXPECT_EQ(s.count, expected);
+                    if (expected >= 2)
+                        EXPECT_EQ(s.step, sweep / expected);
+                }
+            }
+        }
+    }
+}
+
 TEST(ArcStepTest, CountBeyondThirtyTwoBitsIsHeld)
 {
     const ArcStep s(0, StandardLinearizeOptions, 1e30, pi);

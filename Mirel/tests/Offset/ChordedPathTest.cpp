@@ -8,11 +8,13 @@
 // parts of a path of runs and arcs of both senses between parameters on
 // its ties, just either side of them and between them are those of its
 // tie path, alone and joined. Arcs of one sweep either way have the
-// centres and radii they have alone.
+// centres and radii they have alone. The pieces sit in the tie and length
+// lists where the tie path has them, a repeated point with one entry.
 #include "OffsetTestSupport.h"
 
 #include "Curves/Arc.h"
 #include "Offset/ChordedPath.h"
+#include "Offset/LoopDetection.h"
 #include "Offset/TiePath.h"
 #include "Offset/TieSubPath.h"
 
@@ -203,6 +205,41 @@ TEST(ChordedPathTest, ArcsOfEqualSweepsHaveTheirOwnCentres)
         EXPECT_NEAR(piece.radius, Arc(turns[k].sweep, from, turns[k].to).Radius(), 1e-12);
         from = turns[k].to;
     }
+}
+
+// The pieces of a path of runs with a repeated point, bent arcs either way
+// and a flat one sit in the tie list and the length list where the tie
+// path has them: each piece's start is its first tie and the entry its
+// length position names, whose length is the one up to the piece, and the
+// repeated point has one entry. The reach is that of the pieces' boxes.
+TEST(ChordedPathTest, PiecesSitInTheTieAndLengthLists)
+{
+    Path path(P(0.5, -1.25));
+    path.LineTo(P(4.75, -1.5));
+    path.Segments().push_back(Path::SeqPolyline(std::vector<P>{P(4.75, -1.5), P(5.25, -0.75)}));
+    path.AppendArc(Path::SeqArc(P(4.5, 2.5), 2.1));
+    path.AppendArc(Path::SeqArc(P(4.0, 2.75), 1e-3));
+    path.AppendArc(Path::SeqArc(P(1.0, 3.25), -0.8));
+    path.LineTo(P(0.5, -1.25));
+    ChordedPath chorded;
+    ASSERT_TRUE(chorded.Build(path, FineLinearizeOptions));
+    const LoopDetection::TiePathLengthSum sum(TiePath(path, {EqualAngleMethod, FineLinearizeOptions}));
+    ASSERT_EQ(chorded.TieCount(), sum.ties.size());
+    ASSERT_EQ(chorded.EntryCount(), sum.lengths.size());
+    EXPECT_EQ(chorded.EntryCount(), chorded.TieCount() - 1);
+    double reach = 0.0;
+    for (const ChordPiece& piece : chorded.Pieces()) {
+        SCOPED_TRACE(piece.firstTie);
+        const P start(piece.start.x, piece.start.y);
+        EXPECT_TRUE(sum.ties[piece.firstTie].point == start);
+        const LoopDetection::LengthEntry& entry = sum.lengths[piece.firstEntry];
+        EXPECT_TRUE(entry.point == start);
+        EXPECT_NEAR(entry.length, piece.length0, 1e-12);
+        reach = std::max({reach, std::fabs(piece.lower.x), std::fabs(piece.lower.y), std::fabs(piece.upper.x),
+                          std::fabs(piece.upper.y)});
+    }
+    EXPECT_NEAR(chorded.TotalLength(), sum.TotalLength(), 1e-12);
+    EXPECT_EQ(chorded.Reach(), reach);
 }
 
 // A path Build cannot cut gives no pieces: an arc of a whole turn or more
