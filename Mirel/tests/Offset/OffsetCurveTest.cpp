@@ -254,6 +254,39 @@ TEST(OffsetSignedTurnAngleTest, FoldsTheRotationAndLetsTheFlagDecideHalfTurns)
             << c.from << " " << c.to << " " << c.preferPositive;
 }
 
+// Directions at a right angle turn to the bit as far as the arc tangent of
+// their cross and dot product gives, folded: along the axes and across
+// them, either way, with either flag.
+TEST(OffsetSignedTurnAngleTest, RightAnglesTurnAsTheArcTangentGives)
+{
+    struct Case {
+        P from;
+        P to;
+    };
+    const Case cases[] = {
+        {{2.5, 0}, {0, 1.75}},  {{2.5, 0}, {0, -1.75}}, {{0, -0.5}, {-3.25, 0}},
+        {{0, -0.5}, {3.25, 0}}, {{3, 4}, {-8, 6}},      {{3, 4}, {8, -6}},
+    };
+    const P corner(3.5, -1.25);
+    for (const Case& c : cases) {
+        for (const bool preferPositive : {true, false}) {
+            const P from = corner + c.from, to = corner + c.to;
+            const P u = from - corner, v = to - corner;
+            // Through a volatile, so that the compiler does not work it out.
+            volatile double cross = u.x * v.y - u.y * v.x;
+            const double dot = u.x * v.x + u.y * v.y;
+            ASSERT_EQ(dot, 0.0);
+            double expected = std::atan2(cross, dot);
+            if (expected < 0.0)
+                expected += 2.0 * pi;
+            if (expected > pi)
+                expected -= 2.0 * pi;
+            EXPECT_EQ(SignedTurnAngle(from, to, corner, preferPositive, 0.01), expected)
+                << c.from << " " << c.to << " " << preferPositive;
+        }
+    }
+}
+
 TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)
 {
     struct Case {
