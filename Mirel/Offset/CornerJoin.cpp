@@ -37,7 +37,12 @@ double TurnAngleOf(const CornerDirections& w, bool preferPositive, double angleT
         (std::fabs(w.vx - w.ux) <= 1e-12 && std::fabs(w.vy - w.uy) <= 1e-12)) {
         theta = Point<double, 0u>::AngleTo(Point<double, 0u>(w.ux, w.uy), Point<double, 0u>(w.vx, w.vy));
     } else {
-        theta = std::atan2(w.cross, w.dot);
+        // Directions at a right angle, as at the corners of rectangles, turn
+        // a quarter turn either way: the arc tangent over a dot product of
+        // 0, which the library gives as the rounded quarter turn, is told
+        // without it.
+        const bool rightAngle = w.dot == 0.0 && (w.cross > 0.0 || w.cross < 0.0);
+        theta = rightAngle ? std::copysign(pi / 2.0, w.cross) : std::atan2(w.cross, w.dot);
         if (theta < 0.0)
             theta += 2.0 * pi;
     }

@@ -52,6 +52,27 @@ ArcCentre CentreOfArc(const Point<double, 0u>& from, const Point<double, 0u>& to
     return {(from.x + to.x) / 2.0 + (from.y - to.y) * h, (from.y + to.y) / 2.0 + (to.x - from.x) * h};
 }
 
+// Whether the arc of the quarter-sweep tangent between the points is no
+// higher than the tolerance over its chord: tolerance >= |quarterTan *
+// chord / 2|. Where the squares of the two sides differ by more than their
+// rounding could (a part in 1e-12, far beyond it), they tell without the
+// chord's root; closer, and for a tolerance whose square is not a normal
+// double, the root tells.
+bool NoHigherThan(double quarterTan, const Point<double, 0u>& s, const Point<double, 0u>& e, double tolerance)
+{
+    constexpr double margin = 1e-12, smallestTolerance = 1e-100, largestTolerance = 1e100;
+    const double dx = e.x - s.x, dy = e.y - s.y;
+    if (tolerance > smallestTolerance && tolerance < largestTolerance) {
+        const double height2 = quarterTan * quarterTan * (dx * dx + dy * dy) / 4.0;
+        const double tolerance2 = tolerance * tolerance;
+        if (height2 < tolerance2 * (1.0 - margin))
+            return true;
+        if (height2 > tolerance2 * (1.0 + margin))
+            return false;
+    }
+    return tolerance >= std::fabs(quarterTan * PlainLength(dx, dy) / 2.0);
+}
+
 // p moved by d to the right of the direction of travel t. A zero tangent
 // gives no direction: the curve is degenerate.
 Point<double, 0u> MovedRight(const Point<double, 0u>& p, const Point<double, 0u>& t, double d)
@@ -147,7 +168,7 @@ ArcOffset OffsetArcEnds(double sweep, double quarterTan, const Point<double, 0u>
     if (straightArc >= height || reachesCentre())
         return {s, e, true};
     // The offset keeps the sweep: its height over its chord.
-    return {s, e, tolerance.lengthTolerance >= std::fabs(quarterTan * PlainDistance(s, e) / 2.0)};
+    return {s, e, NoHigherThan(quarterTan, s, e, tolerance.lengthTolerance)};
 }
 
 AbsCurveVar OffsetArc(const Arc& arc, double d, const OffsetTolerance& tolerance)

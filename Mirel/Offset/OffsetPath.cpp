@@ -24,8 +24,27 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance);
 // its centre from. The tangent is odd, and libm rounds it alike on either
 // side of 0, so that of a sweep's opposite is its negation to the bit: the
 // arcs of a path that turn alike one way or the other share it.
+// Those of a half and a quarter turn, which slots, rounded ends and the
+// corners of rectangles turn, are worked out once, by the library at run
+// time as every other (through a volatile, not by the compiler).
+double TangentAtRunTime(double angle)
+{
+    volatile double argument = angle;
+    return std::tan(argument);
+}
 struct QuarterTangent {
-    double operator()(double size) const { return std::tan(size / 4.0); }
+    double operator()(double size) const
+    {
+        if (size == std::numbers::pi) {
+            static const double halfTurn = TangentAtRunTime(std::numbers::pi / 4.0);
+            return halfTurn;
+        }
+        if (size == std::numbers::pi / 2.0) {
+            static const double quarterTurn = TangentAtRunTime(std::numbers::pi / 2.0 / 4.0);
+            return quarterTurn;
+        }
+        return std::tan(size / 4.0);
+    }
 };
 
 // An end farther than this from the start is closed by a line (Contour).

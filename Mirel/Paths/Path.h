@@ -22,6 +22,7 @@
 #include "Geometry/Curve2D.h"
 #include "Geometry/Direction.h"
 #include "Geometry/Point.h"
+#include "Paths/RunPointAllocator.h"
 #include "Paths/SegmentAllocator.h"
 
 #include <boost/container/small_vector.hpp>
@@ -57,9 +58,10 @@ class Path : public Curve2D {
 public:
     // The points of a straight run: up to two are kept inside the segment
     // (most runs of an offset hold one or two), more in a heap block of
-    // their own whose room doubles as the run grows.
+    // their own whose room doubles as the run grows. A run drops its points
+    // without destroying them (RunPointAllocator).
     using RunPoints = boost::container::small_vector<
-        Point<double, 0u>, 2, void,
+        Point<double, 0u>, 2, RunPointAllocator<Point<double, 0u>>,
         boost::container::small_vector_options_t<boost::container::growth_factor<boost::container::growth_factor_100>>>;
 
     // The base of the seven segment kinds.

@@ -47,8 +47,23 @@ double ChordLength(const Point<double, 0u>& a, const Point<double, 0u>& b)
 }
 
 // The sine of half a turn, which an arc's length takes its radius from.
+// That of a quarter turn, which the corners of rectangles turn, is worked
+// out once, by the library at run time as every other (through a volatile,
+// not by the compiler). A half turn's length takes no sine.
+double SineAtRunTime(double angle)
+{
+    volatile double argument = angle;
+    return std::sin(argument);
+}
 struct HalfTurnSine {
-    double operator()(double turn) const { return std::sin(turn / 2.0); }
+    double operator()(double turn) const
+    {
+        if (turn == std::numbers::pi / 2.0) {
+            static const double quarterTurn = SineAtRunTime(std::numbers::pi / 2.0 / 2.0);
+            return quarterTurn;
+        }
+        return std::sin(turn / 2.0);
+    }
 };
 using HalfTurnSines = RecentResults<HalfTurnSine>;
 

@@ -118,6 +118,38 @@ TEST(OffsetArcTest, KeepsTheCentreOrBecomesAStraightLine)
     }
 }
 
+// The offset of an arc is straight exactly where its height over its chord,
+// tan(sweep / 4) times half the chord, is no more than the length
+// tolerance: far below and above it, within a part in 1e-12 and a last bit
+// either way.
+TEST(OffsetArcTest, IsStraightWhereItsHeightIsNoMoreThanTheTolerance)
+{
+    struct Case {
+        double sweep;
+        P start, end;
+        double d;
+    };
+    const Case cases[] = {
+        {pi / 2, {10, 0}, {0, 10}, -9.25},
+        {-1.25, {2.5, -1.5}, {4.75, 3.25}, 0.375},
+        {2.75, {-3.5, 0.25}, {1.5, -2.0}, 1.125},
+    };
+    for (const Case& c : cases) {
+        const Arc arc(c.sweep, c.start, c.end);
+        const ArcOffset offset = OffsetArcEnds(arc, c.d, tolerance);
+        const double dx = offset.end.x - offset.start.x, dy = offset.end.y - offset.start.y;
+        const double height = std::fabs(std::tan(c.sweep / 4.0) * std::sqrt(dx * dx + dy * dy) / 2.0);
+        for (const double lengthTolerance : {height * 1e-3, height * (1.0 - 1e-12), std::nextafter(height, 0.0), height,
+                                             std::nextafter(height, 1.0), height * (1.0 + 1e-12), height * 1e3}) {
+            const OffsetTolerance near{lengthTolerance, tolerance.angleTolerance};
+            const ArcOffset told = OffsetArcEnds(arc, c.d, near);
+            EXPECT_EQ(told.straight, lengthTolerance >= height) << c.sweep << " " << lengthTolerance / height - 1.0;
+            EXPECT_EQ(told.start, offset.start);
+            EXPECT_EQ(told.end, offset.end);
+        }
+    }
+}
+
 TEST(OffsetArcTest, ArcWithCoincidingEndsIsDegenerate)
 {
     ExpectThrowsWith<ErrorSizeZero>([] { OffsetArc(Arc(1.0, {3, 3}, {3, 3}), 1, tolerance); }, "Path is of size Zero!");
@@ -252,6 +284,39 @@ TEST(OffsetSignedTurnAngleTest, FoldsTheRotationAndLetsTheFlagDecideHalfTurns)
     for (const Case& c : cases)
         EXPECT_NEAR(SignedTurnAngle(corner + c.from, corner + c.to, corner, c.preferPositive, 0.01), c.expected, 1e-12)
             << c.from << " " << c.to << " " << c.preferPositive;
+}
+
+// Directions at a right angle turn to the bit as far as the arc tangent of
+// their cross and dot product gives, folded: along the axes and across
+// them, either way, with either flag.
+TEST(OffsetSignedTurnAngleTest, RightAnglesTurnAsTheArcTangentGives)
+{
+    struct Case {
+        P from;
+        P to;
+    };
+    const Case cases[] = {
+        {{2.5, 0}, {0, 1.75}},  {{2.5, 0}, {0, -1.75}}, {{0, -0.5}, {-3.25, 0}},
+        {{0, -0.5}, {3.25, 0}}, {{3, 4}, {-8, 6}},      {{3, 4}, {8, -6}},
+    };
+    const P corner(3.5, -1.25);
+    for (const Case& c : cases) {
+        for (const bool preferPositive : {true, false}) {
+            const P from = corner + c.from, to = corner + c.to;
+            const P u = from - corner, v = to - corner;
+            // Through a volatile, so that the compiler does not work it out.
+            volatile double cross = u.x * v.y - u.y * v.x;
+            const double dot = u.x * v.x + u.y * v.y;
+            ASSERT_EQ(dot, 0.0);
+            double expected = std::atan2(cross, dot);
+            if (expected < 0.0)
+                expected += 2.0 * pi;
+            if (expected > pi)
+                expected -= 2.0 * pi;
+            EXPECT_EQ(SignedTurnAngle(from, to, corner, preferPositive, 0.01), expected)
+                << c.from << " " << c.to << " " << preferPositive;
+        }
+    }
 }
 
 TEST(OffsetCornerJoinTest, ArcsWhereThePiecesSeparateLinesWhereTheyOverlap)

@@ -209,14 +209,17 @@ Path WithDegenerateArc()
 // the arc alone is, to the last bit: a chain of arcs of different radii,
 // each going on in the direction the one before ends in, so that no join
 // comes between their offsets. The last four turn a half turn and then one
-// way, back and again that way, as a rounded profile's arcs do.
+// way, back and again that way, as a rounded profile's arcs do; the half
+// and quarter turns either way, whose tangents are worked out once, are
+// offset with the library's tangent of their own sweep, as the others.
 TEST(OffsetPathCoreTest, ArcsThatTurnAlikeAreEachOffsetAsAlone)
 {
     struct Bend {
         double radius, sweep;
     };
-    const Bend bends[] = {{3.0, 0.7}, {5.0, -1.2}, {2.5, 0.7},  {4.0, -0.7}, {1.5, 2.1}, {6.0, -1.2},
-                          {3.5, 0.7}, {2.0, pi},   {4.5, -0.9}, {2.2, 0.9},  {3.2, -0.9}};
+    const Bend bends[] = {{3.0, 0.7},  {5.0, -1.2},   {2.5, 0.7},     {4.0, -0.7}, {1.5, 2.1},
+                          {6.0, -1.2}, {3.5, 0.7},    {2.0, pi},      {4.5, -0.9}, {2.2, 0.9},
+                          {3.2, -0.9}, {2.8, pi / 2}, {3.7, -pi / 2}, {1.8, -pi},  {2.6, pi / 2}};
     Path chain(P(1.25, -0.5));
     std::vector<Arc> arcs;
     P at = chain.Start();

@@ -125,6 +125,27 @@ TEST(PathQueriesTest, LengthOfAnArcIsTheArcsOwn)
     EXPECT_THROW(whole.Length(), Error);
 }
 
+// The sine of half a quarter turn is worked out once: an arc of a quarter
+// turn either way is as long as the library's sine of its own half turn
+// gives, to the last bit, over chords that differ.
+TEST(PathQueriesTest, LengthOfAQuarterTurnTakesTheLibrarysSine)
+{
+    const P ends[] = {{3.5, 1.25}, {-2.75, 4.5}, {0.5, -6.25}};
+    for (const double sweep : {pi / 2, -pi / 2}) {
+        for (const P& end : ends) {
+            const P start(0.75, -0.5);
+            Path path(start);
+            path.AppendArc(Path::SeqArc(end, sweep));
+            // Through a volatile, so that the compiler does not work the sine out.
+            volatile double half = std::fabs(sweep) / 2.0;
+            const double sine = std::sin(half);
+            const double chord =
+                std::sqrt((end.x - start.x) * (end.x - start.x) + (end.y - start.y) * (end.y - start.y));
+            EXPECT_EQ(path.Length(), std::fabs(sweep) * chord / (2.0 * sine)) << sweep << " " << end;
+        }
+    }
+}
+
 // An arc's length is the same to the last bit whatever arcs come before it:
 // turns that repeat, once and twice back, either way, and between runs,
 // over chords that all differ.

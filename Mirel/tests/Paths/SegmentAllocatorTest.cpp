@@ -35,7 +35,7 @@ Path Zigzag(int n)
 
 std::uint32_t Kept()
 {
-    return SegmentBlocks::kept.count;
+    return SegmentBlocks::KeptCount();
 }
 
 // Runs the check on a thread of its own, which keeps no blocks yet.
