@@ -844,8 +844,16 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
         if (!loops.empty() && RelativelyEqual(loops.back().interval.Lower(), key.lower, loopTolerance) &&
             RelativelyEqual(loops.back().interval.Upper(), loop.upper, loopTolerance))
             continue;
-        loops.push_back(
-            {Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
+        // Made in place: a record holds points, which are not copied as
+        // plain memory.
+        LoopRecord& record = loops.emplace_back();
+        record.interval.x = key.lower;
+        record.interval.y = loop.upper;
+        record.crossing.x = loop.x;
+        record.crossing.y = loop.y;
+        record.first = loop.first;
+        record.last = loop.last;
+        record.size = key.size;
     }
 }
 
