@@ -484,13 +484,24 @@ struct FoundLoops {
     std::vector<LoopSortKey> keys;
     std::vector<FoundLoop> rest;
 
-    void Add(double size, double lower, const FoundLoop& loop)
+    // The fields are written where they go, so that nothing made beside
+    // is read back at once in wider pieces than it was written in.
+    void Add(double size, double lower, double upper, double x, double y, std::size_t first, std::size_t last)
     {
         // The reach of a size is (|size| + 1) times the tolerance: the
         // reach of the larger of two sizes is the larger reach, so
         // RelativelyEqual is the difference against the larger reach.
-        keys.push_back({size, (std::fabs(size) + 1.0) * loopTolerance, lower, static_cast<std::uint32_t>(rest.size())});
-        rest.push_back(loop);
+        LoopSortKey& key = keys.emplace_back();
+        key.size = size;
+        key.reach = (std::fabs(size) + 1.0) * loopTolerance;
+        key.lower = lower;
+        key.index = static_cast<std::uint32_t>(rest.size());
+        FoundLoop& loop = rest.emplace_back();
+        loop.upper = upper;
+        loop.x = x;
+        loop.y = y;
+        loop.first = first;
+        loop.last = last;
     }
 };
 
@@ -567,9 +578,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     if (!(size > 0.0))
         return;
     if (takeForward)
-        loops.Add(size, F, {H, K.x, K.y, meeting.first + 1, meeting.second});
+        loops.Add(size, F, H, K.x, K.y, meeting.first + 1, meeting.second);
     else
-        loops.Add(size, G, {E, U.x, U.y, meeting.second + 1, meeting.first});
+        loops.Add(size, G, E, U.x, U.y, meeting.second + 1, meeting.first);
 }
 
 // Moves items[i] back past the items before it that it goes before (by
@@ -997,8 +1008,8 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
-            found.Add(chosen.size, chosen.interval.Lower(),
-                      {chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y, chosen.first, chosen.last});
+            found.Add(chosen.size, chosen.interval.Lower(), chosen.interval.Upper(), chosen.crossing.x,
+                      chosen.crossing.y, chosen.first, chosen.last);
         if (!candidates.sameDirection) {
             for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered})
                 AddCut(cuts, covered->Lower(), covered->Upper());
