@@ -22,9 +22,15 @@ void Cut(ParameterRangeSet& set, double lo, double hi)
                  : PartitionPointOf(std::next(e), set.end(), [hi](const Interval& i) { return !(i.Upper() > hi); });
     if (e->Lower() < lo) {
         if (f == e) {
-            // The range lies inside one interval, which splits in two.
-            e = std::next(set.insert(e, Interval(e->Lower(), lo)));
-            e->x = lo <= hi ? hi : lo;
+            // The range lies inside one interval, which splits in two: the
+            // intervals from it on move up by one, the copy left in its
+            // place ending at lo, the one moved starting at hi.
+            const auto at = e - set.begin();
+            set.push_back(set.back());
+            e = set.begin() + at;
+            std::move_backward(e, set.end() - 2, set.end() - 1);
+            e->y = lo;
+            std::next(e)->x = lo <= hi ? hi : lo;
             return;
         }
         // The interval reaching into the range from below ends at lo; those

@@ -420,8 +420,11 @@ std::pair<Tie, Tie> ChordedPath::TiesUpTo(const PlacedTie& g, const Tie& before)
     return {before, {ToPoint(piece.PointAt(k)), piece.ParameterAt(k)}};
 }
 
+// Kept inline, as StartOfPart is: what they give stays in registers
+// instead of being read back from memory at once after it was stored.
 template <class Passes>
-ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::size_t from) const
+[[gnu::always_inline]] inline ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value,
+                                                                           std::size_t from) const
 {
     // The ties sought one after the other along the path lie close to each
     // other: the search starts at the piece from.
@@ -458,53 +461,40 @@ ChordedPath::PlacedTie ChordedPath::FirstTie(Passes passes, double value, std::s
     return {piece.firstTie + static_cast<std::size_t>(k), next ? p + 1 : p, p};
 }
 
-// The straight runs go to a buffer kept per thread, each into the path as
-// one segment when an arc follows or the part is done: what LineTo and
-// AppendArc build, with at most one allocation per run.
+// The points of a straight run go straight into the run that ends the
+// part, which a first point after an arc or the start begins: what LineTo
+// and AppendArc build, without a buffer to copy from.
 class ChordedPath::PartBuilder {
 public:
-    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start), run_(runs_) { run_.clear(); }
+    explicit PartBuilder(const Point<double, 0u>& start) : result_(start), end_(start) {}
 
     // A straight piece to p.
     void LineTo(const Point<double, 0u>& p)
     {
-        run_.push_back(p);
+        if (!run_)
+            run_ = &std::get<Path::SeqPolyline>(result_.Segments().emplace_back(std::in_place_type<Path::SeqPolyline>))
+                        .points;
+        run_->push_back(p);
         end_ = p;
     }
     // An arc of the sweep to the point.
     void ArcTo(const Point<double, 0u>& to, double sweep)
     {
-        Flush();
+        run_ = nullptr;
         result_.Segments().emplace_back(std::in_place_type<Path::SeqArc>, to, sweep);
         end_ = to;
     }
     // Where the path ends so far.
     const Point<double, 0u>& End() const { return end_; }
     // The path built.
-    Path Finish() &&
-    {
-        Flush();
-        return std::move(result_);
-    }
+    Path Finish() && { return std::move(result_); }
 
 private:
-    void Flush()
-    {
-        if (run_.empty())
-            return;
-        auto& run = std::get<Path::SeqPolyline>(result_.Segments().emplace_back(std::in_place_type<Path::SeqPolyline>));
-        run.points.assign(run_.begin(), run_.end());
-        run_.clear();
-    }
-
     Path result_;
     Point<double, 0u> end_;
-    // The thread's buffer, looked up once.
-    std::vector<Point<double, 0u>>& run_;
-    static thread_local std::vector<Point<double, 0u>> runs_;
+    // The points of the run that ends the part, none after an arc.
+    Path::RunPoints* run_ = nullptr;
 };
-
-thread_local std::vector<Point<double, 0u>> ChordedPath::PartBuilder::runs_;
 
 bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t b, const Point<double, 0u>* atB) const
 {
@@ -533,7 +523,7 @@ bool ChordedPath::AppendExact(PartBuilder& part, const PlacedTie& a, std::size_t
     }
 }
 
-ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double lo) const
+[[gnu::always_inline]] inline ChordedPath::PartStart ChordedPath::StartOfPart(const PlacedTie& first, double lo) const
 {
     if (first.tie == tieCount_)
         return {TieAt(tieCount_ - 1).point, {}};

@@ -164,8 +164,8 @@ private:
     struct PlacedTie {
         std::size_t tie = 0, piece = 0, found = 0;
     };
-    // Builds a part, its straight runs gathered first and put in as one
-    // segment each.
+    // Builds a part, each straight run going on in the path's last segment
+    // until an arc follows.
     class PartBuilder;
     // The piece that holds tie g (the later one at a joint).
     std::size_t PieceOfTie(std::size_t g) const;

@@ -155,20 +155,43 @@ SetWindow WindowOf(const ParameterRangeSet& set, double a, double b)
     return WindowFrom(set, FirstAfter(set, a), a, b);
 }
 
-// False when the window [a, b] of the set, from its first interval, cannot
-// begin within the reach of a once a narrow first interval is dropped: then
-// the window is empty or its lower end lies too far from a, whatever its
-// upper end. True when the whole window has to tell.
-bool LowerEndMayReach(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
+// Whether the window [a, b] of the set, from its first interval (as
+// FirstAfter finds it for a), still reaches both a and b once a narrow
+// first and last interval are dropped (DropDegenerateEnds): its first value
+// within the reach of a, its last within the reach of b. False for a window
+// with nothing left. Most windows that fail begin too far from a, which the
+// first interval tells before the window's end is looked for.
+bool WindowReaches(const ParameterRangeSet& set, ParameterRangeSet::const_iterator first, double a, double b)
 {
-    if (first == set.end() || !(first->Lower() < b))
+    const auto inside = [b](const Interval& i) { return i.Lower() < b; };
+    const auto narrow = [a, b](const Interval& i) {
+        return LesserOf(i.Upper(), b) - GreaterOf(i.Lower(), a) < degenerateWidth;
+    };
+    if (first == set.end() || !inside(*first))
         return false;
-    if (LesserOf(first->Upper(), b) - GreaterOf(first->Lower(), a) < degenerateWidth) {
+    const bool droppedFirst = narrow(*first);
+    if (droppedFirst) {
         ++first;
-        if (first == set.end() || !(first->Lower() < b))
+        if (first == set.end() || !inside(*first))
             return false;
     }
-    return GreaterOf(first->Lower(), a) < a + reachTolerance;
+    if (!(GreaterOf(first->Lower(), a) < a + reachTolerance))
+        return false;
+    // The last interval of the window: most windows hold a few intervals,
+    // which are walked, the rest found by halving. A narrow one is dropped,
+    // which leaves nothing where it is the one left after the first was
+    // dropped (a first one kept is not narrow).
+    auto last = first;
+    for (int k = 0; k < 8 && std::next(last) != set.end() && inside(*std::next(last)); ++k)
+        ++last;
+    if (std::next(last) != set.end() && inside(*std::next(last)))
+        last = std::prev(PartitionPointOf(std::next(last), set.end(), inside));
+    if ((last != first || droppedFirst) && narrow(*last)) {
+        if (last == first)
+            return false;
+        --last;
+    }
+    return LesserOf(last->Upper(), b) > b - reachTolerance;
 }
 
 // The first and the last value of the windows' intervals taken in order,
@@ -196,13 +219,6 @@ WindowEnds TrimmedEnds(std::size_t first, std::size_t last, Item item)
 
 WindowEnds EndsOf(const ParameterRangeSet& set, std::initializer_list<SetWindow> windows)
 {
-    if (windows.size() == 1) {
-        // One window: its intervals read in place.
-        const SetWindow& w = *windows.begin();
-        return TrimmedEnds(w.begin, w.end, [&](std::size_t k) {
-            return Interval(GreaterOf(set[k].Lower(), w.a), LesserOf(set[k].Upper(), w.b));
-        });
-    }
     std::size_t count = 0;
     for (const SetWindow& w : windows)
         count += w.end - w.begin;
@@ -225,24 +241,13 @@ bool SetReachesLoop(const ParameterRangeSet& set, const Interval& interval)
 {
     const double lo = interval.Lower(), hi = interval.Upper();
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    // Most loops that can no longer be cut have their lower end in a part
-    // cut out before: that end alone tells, before the window is walked.
-    if (lo < hi) {
-        const auto first = FirstAfter(set, lo);
-        if (!LowerEndMayReach(set, first, lo, hi))
-            return false;
-        const WindowEnds inside = EndsOf(set, {WindowFrom(set, first, lo, hi)});
-        return !inside.empty && inside.lower < lo + reachTolerance && inside.upper > hi - reachTolerance;
-    }
+    if (lo < hi)
+        return WindowReaches(set, FirstAfter(set, lo), lo, hi);
     if (hi - lo == 0.0)
         return false;
-    const auto first = FirstAfter(set, hi);
-    if (!LowerEndMayReach(set, first, hi, lo))
+    if (!WindowReaches(set, FirstAfter(set, hi), hi, lo))
         return false;
-    const WindowEnds outside = EndsOf(set, {WindowFrom(set, first, hi, lo)});
-    const WindowEnds inside = EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)});
-    return !outside.empty && outside.lower < hi + reachTolerance && outside.upper > lo - reachTolerance &&
-           !inside.empty;
+    return !EndsOf(set, {WindowOf(set, -infinity, hi), WindowOf(set, lo, infinity)}).empty;
 }
 
 // The stretches of the parameter that lie clearly inside parts cut out of a
@@ -479,13 +484,24 @@ struct FoundLoops {
     std::vector<LoopSortKey> keys;
     std::vector<FoundLoop> rest;
 
-    void Add(double size, double lower, const FoundLoop& loop)
+    // The fields are written where they go, so that nothing made beside
+    // is read back at once in wider pieces than it was written in.
+    void Add(double size, double lower, double upper, double x, double y, std::size_t first, std::size_t last)
     {
         // The reach of a size is (|size| + 1) times the tolerance: the
         // reach of the larger of two sizes is the larger reach, so
         // RelativelyEqual is the difference against the larger reach.
-        keys.push_back({size, (std::fabs(size) + 1.0) * loopTolerance, lower, static_cast<std::uint32_t>(rest.size())});
-        rest.push_back(loop);
+        LoopSortKey& key = keys.emplace_back();
+        key.size = size;
+        key.reach = (std::fabs(size) + 1.0) * loopTolerance;
+        key.lower = lower;
+        key.index = static_cast<std::uint32_t>(rest.size());
+        FoundLoop& loop = rest.emplace_back();
+        loop.upper = upper;
+        loop.x = x;
+        loop.y = y;
+        loop.first = first;
+        loop.last = last;
     }
 };
 
@@ -562,9 +578,9 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     if (!(size > 0.0))
         return;
     if (takeForward)
-        loops.Add(size, F, {H, K.x, K.y, meeting.first + 1, meeting.second});
+        loops.Add(size, F, H, K.x, K.y, meeting.first + 1, meeting.second);
     else
-        loops.Add(size, G, {E, U.x, U.y, meeting.second + 1, meeting.first});
+        loops.Add(size, G, E, U.x, U.y, meeting.second + 1, meeting.first);
 }
 
 // Moves items[i] back past the items before it that it goes before (by
@@ -844,8 +860,16 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
         if (!loops.empty() && RelativelyEqual(loops.back().interval.Lower(), key.lower, loopTolerance) &&
             RelativelyEqual(loops.back().interval.Upper(), loop.upper, loopTolerance))
             continue;
-        loops.push_back(
-            {Interval(key.lower, loop.upper), Point<double, 0u>(loop.x, loop.y), loop.first, loop.last, key.size});
+        // Made in place: a record holds points, which are not copied as
+        // plain memory.
+        LoopRecord& record = loops.emplace_back();
+        record.interval.x = key.lower;
+        record.interval.y = loop.upper;
+        record.crossing.x = loop.x;
+        record.crossing.y = loop.y;
+        record.first = loop.first;
+        record.last = loop.last;
+        record.size = key.size;
     }
 }
 
@@ -984,8 +1008,8 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
     auto take = [&](const LoopCandidates& candidates) {
         const LoopRecord chosen = ChooseLoop(candidates);
         if (chosen.size > 0.0)
-            found.Add(chosen.size, chosen.interval.Lower(),
-                      {chosen.interval.Upper(), chosen.crossing.x, chosen.crossing.y, chosen.first, chosen.last});
+            found.Add(chosen.size, chosen.interval.Lower(), chosen.interval.Upper(), chosen.crossing.x,
+                      chosen.crossing.y, chosen.first, chosen.last);
         if (!candidates.sameDirection) {
             for (const Interval* covered : {&candidates.firstCovered, &candidates.secondCovered})
                 AddCut(cuts, covered->Lower(), covered->Upper());

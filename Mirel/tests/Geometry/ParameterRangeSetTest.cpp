@@ -26,6 +26,9 @@ TEST(ParameterRangeSetTest, CutBetweenTwoValues)
         {{{4, 6}}, 2, 8, {}},
         {{{0, 1}, {3, 9}}, 4, 6.5, {{0, 1}, {3, 4}, {6.5, 9}}},
         {{{0, 5}, {7, 9}}, 2, 5, {{0, 2}, {7, 9}}},
+        // A split ahead of later intervals, which move up by one.
+        {{{0, 5}, {7, 9}, {11, 12}}, 1, 2.5, {{0, 1}, {2.5, 5}, {7, 9}, {11, 12}}},
+        {{{0, 1}, {3, 9}, {11, 12}}, 4, 6.5, {{0, 1}, {3, 4}, {6.5, 9}, {11, 12}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CutParameterRange(c.set, c.lo, c.hi), c.expected) << c.lo << " " << c.hi;
