@@ -351,13 +351,13 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
     return window;
 }
 
-// Where two chords meet, as MeetEdges gives it: the parameters along each
-// edge, and whether each edge runs against the path (its parameters then
-// run from its later end).
+// Where two chords meet, as MeetEdges gives it: the ends of the stretch along
+// each chord as parameters, and whether each chord runs against the path (its
+// parameters then run from its later end). Plain numbers, written only for a
+// meeting, so that a test of two chords that do not meet writes nothing.
 struct Contact {
-    bool met = false;
-    Interval onA, onB;
-    bool reversedA = false, reversedB = false;
+    double a0, a1, b0, b1;
+    bool reversedA, reversedB;
 };
 
 // A chord as the intersection tables cut it: bottom end first, a
@@ -391,26 +391,24 @@ Cut CutOf(const Spot& from, const Spot& to)
 // MeetEdgeEnds on the chords as the sweep takes them. Out of line, so that
 // the test of every pair of chords does not carry the room of the few that
 // come here.
-[[gnu::noinline]] Contact MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent)
+[[gnu::noinline]] bool MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent,
+                                    Contact& contact)
 {
-    Contact contact;
     const Cut ca = CutOf(a0, a1), cb = CutOf(b0, b1);
     const bool bEnters = cb.bottom.y >= ca.bottom.y;
     const Cut& entering = bEnters ? cb : ca;
     const Cut& active = bEnters ? ca : cb;
     const double t = entering.bottom.y;
     if (t > active.top.y)
-        return contact;
+        return false;
     double y = 0.0;
     Interval onActive, onEntering;
     if (!MeetEdgeEnds(entering, entering.bottom.x, active, active.XAt(t), t, adjacent, y, onActive, onEntering))
-        return contact;
-    contact.met = true;
-    contact.onA = bEnters ? onActive : onEntering;
-    contact.onB = bEnters ? onEntering : onActive;
-    contact.reversedA = ca.reversed;
-    contact.reversedB = cb.reversed;
-    return contact;
+        return false;
+    const Interval& onA = bEnters ? onActive : onEntering;
+    const Interval& onB = bEnters ? onEntering : onActive;
+    contact = {onA.Lower(), onA.Upper(), onB.Lower(), onB.Upper(), ca.reversed, cb.reversed};
+    return true;
 }
 
 // The sides of the ends of the chord b0-b1 of the line through a0-a1 (the
@@ -444,33 +442,34 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
 // sweep at its bottom level and is tested against the other, which is
 // active there, by MeetEdges. neighbours tells that one follows the other
 // on the path. Built into the test of each pair of chords, which runs for
-// every pair whose pieces' boxes meet.
-[[gnu::always_inline]] inline Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
-                                                 bool neighbours, double margin)
+// every pair whose pieces' boxes meet. True, with the contact, where they
+// meet; false, and the contact untouched, where not.
+[[gnu::always_inline]] inline bool MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
+                                              bool neighbours, double margin, Contact& contact)
 {
-    Contact contact;
     // Neighbours meet only along a stretch: not when they clearly turn. Told
     // first, as nothing below finds them to meet otherwise: they share an
     // end, which lies on both lines, so neither crosses the other clearly.
     if (neighbours && ClearlyTurning(a0, a1, b0, b1, margin))
-        return contact;
+        return false;
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
-        return contact;
+        return false;
     // Clearly apart: then the sweep's arithmetic cannot find them to meet.
     const Sides ofB = SidesOf(a0, a1, b0, b1, margin);
     if (ofB.OneSide())
-        return contact;
+        return false;
     const Sides ofA = SidesOf(b0, b1, a0, a1, margin);
     if (ofA.OneSide())
-        return contact;
+        return false;
     // Clearly crossing: the sweep finds them to cross at this point, up to
     // rounding; the fractions are along each chord in path order.
     if (ofB.BothSides() && ofA.BothSides()) {
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
-        return {true, Interval(s, s), Interval(t, t), false, false};
+        contact = {s, s, t, t, false, false};
+        return true;
     }
-    return MeetTouching(a0, a1, b0, b1, neighbours);
+    return MeetTouching(a0, a1, b0, b1, neighbours, contact);
 }
 
 // The chords of the bent piece within the half width of the polar angle of
@@ -939,9 +938,10 @@ private:
               std::size_t eq, std::size_t qk)
     {
         const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
-        const Contact meet = MeetChords(p0, p1, q0, q1, neighbours, margin_);
-        if (meet.met)
-            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pk, qk, p0, p1, q0, q1});
+        Contact meet;
+        if (MeetChords(p0, p1, q0, q1, neighbours, margin_, meet))
+            meetings_.emplace_back(ep, Interval(meet.a0, meet.a1), meet.reversedA, eq, Interval(meet.b0, meet.b1),
+                                   meet.reversedB, pk, qk, p0, p1, q0, q1);
     }
 
     // Test for chords that mostly follow each other: those that clearly turn
