@@ -207,13 +207,13 @@ bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double ba
 struct CircleCrossing {
     // Set when the two come nowhere within the band of each other.
     bool apart = false;
-    // Set when they cross at two points, given for a line with the sine of
-    // the angle between them there, for two circles with the distance of
-    // their centres times half the distance of the crossings (the sine
-    // times both radii).
+    // Set when they cross at two points, given with the sine of the angle
+    // between them there times the radius for a line (half the distance of
+    // the crossings) and times both radii for two circles (the distance of
+    // their centres times half the distance of the crossings).
     bool crosses = false;
     Spot at[2];
-    double sine = 0.0, spread = 0.0;
+    double spread = 0.0;
 };
 
 // The circles' crossings: along the line of centres a from p's centre, h
@@ -265,7 +265,7 @@ struct CircleCrossing {
     result.crosses = true;
     result.at[0] = {fx + w * mx, fy + w * my};
     result.at[1] = {fx - w * mx, fy - w * my};
-    result.sine = w / r;
+    result.spread = w;
     return result;
 }
 
@@ -310,7 +310,7 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
         return window;
     if (crossing.crosses) {
         const double bending = q.Bent() ? r * (1.0 + r / q.radius) : r;
-        const double sine = q.Bent() ? crossing.spread / (r * q.radius) : crossing.sine;
+        const double sine = crossing.spread / (q.Bent() ? r * q.radius : r);
         Window crossings;
         if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, sine, band, bending, crossings) &&
             AddCrossing(p, crossing.at[1].x, crossing.at[1].y, sine, band, bending, crossings)) {
@@ -507,15 +507,15 @@ bool BeyondBox(const ChordPiece& piece, const Spot& point, double angle)
            (point.y > piece.upper.y + reach);
 }
 
-// Whether the point, where a curve crosses the line of the straight piece
-// at an angle of the given sine, lies off the piece by more than the
-// band's reach along the line.
-bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double band, double margin)
+// Whether the point, where a curve crosses the line of the straight piece,
+// lies off the piece by more than the reach along the line of the band round
+// the crossing (the band over the sine of the angle they cross at, twice).
+bool OffStraight(const ChordPiece& piece, const Spot& point, double bandReach, double margin)
 {
     const double ex = piece.end.x - piece.start.x, ey = piece.end.y - piece.start.y;
     const double length2 = ex * ex + ey * ey;
     const double along = (point.x - piece.start.x) * ex + (point.y - piece.start.y) * ey;
-    const double reach = (2.0 * band / sine + margin) * piece.span;
+    const double reach = (bandReach + margin) * piece.span;
     return along < -reach || along > length2 + reach;
 }
 
@@ -853,21 +853,23 @@ private:
             return true;
         if (!crossing.crosses)
             return false;
-        const double sine = crossing.sine;
+        // CrossingHalfWidth with one division: the half widths are
+        // 2 band / (r sine), which is t for the arc that crosses a line and t
+        // times the other radius for two circles, whose tests of bending
+        // come to one.
+        if (!(crossing.spread > 0.0))
+            return false;
+        const double t = 2.0 * band / crossing.spread;
         double halfP = 0.0, halfQ = 0.0;
         if (other.Bent()) {
-            // CrossingHalfWidth for both circles with one division: the half
-            // widths are 2 band / (r sine) = t times the other radius, and
-            // the tests of their bending come to one.
-            if (!(crossing.spread > 0.0))
-                return false;
-            const double t = 2.0 * band / crossing.spread;
             halfP = t * q.radius;
             halfQ = t * p.radius;
             if (t * t * p.radius * q.radius * (p.radius + q.radius) > band || halfP > 0.5 || halfQ > 0.5)
                 return false;
-        } else if (!CrossingHalfWidth(arc, sine, band, arc.radius, p.Bent() ? halfP : halfQ)) {
-            return false;
+        } else {
+            if (t * t * arc.radius > band || t > 0.5)
+                return false;
+            (p.Bent() ? halfP : halfQ) = t;
         }
         // A window round the end of a piece that nearly closes its circle
         // would hold chords at both its ends.
@@ -880,7 +882,7 @@ private:
         auto around = [&](const ChordPiece& piece, const Spot& at, double half) {
             if (piece.Bent())
                 return ChordsAround(piece, at, half);
-            return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
+            return OffStraight(piece, at, t * arc.radius, margin_) ? ChordRange{} : ChordRange{0, 0};
         };
         // A crossing off a bent piece's box by more than the reach of its
         // window has no chords near it: that is settled before the angles
