@@ -653,8 +653,9 @@ private:
         const bool neighbours = follows || wraps;
         if (!neighbours && Crossings(pk, qk))
             return true;
-        if (follows != wraps &&
-            (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
+        if (follows != wraps && JointOnly(follows ? p : q, follows ? q : p))
+            return true;
+        if (follows != wraps && ShortStraightAtJoint(follows ? p : q, follows ? q : p)) {
             // Only the two chords at the joint can meet.
             if (follows)
                 TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
@@ -678,7 +679,9 @@ private:
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
-        if (JointOnly(p, q) || ShortStraightAtJoint(p, q)) {
+        if (JointOnly(p, q))
+            return true;
+        if (ShortStraightAtJoint(p, q)) {
             TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
                           AfterStart(q), q.firstEntry, qk);
             return true;
@@ -758,9 +761,12 @@ private:
 
     // Whether the chords of the piece a and of the piece b that follows it
     // (at least one of them bent) lie in two wedges from their joint so far
-    // apart that only the two chords at the joint can meet: the chords of an
-    // arc lie in the wedge from the joint between its tangent there and the
-    // direction of its far end, as wide as half its sweep.
+    // apart that they come together only at the joint: the chords of an arc
+    // lie in the wedge from the joint between its tangent there and the
+    // direction of its far end, as wide as half its sweep. Then none meet:
+    // the two chords at the joint leave it at least the wedges' gap apart,
+    // so they share the joint alone, and neighbours meet only along a
+    // stretch.
     bool JointOnly(const ChordPiece& a, const ChordPiece& b) const
     {
         const Spot& joint = a.end;
