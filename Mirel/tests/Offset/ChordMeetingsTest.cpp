@@ -6,7 +6,9 @@
 // meeting's chord ends must be the ties of its entries. Crossed at several
 // chords of one stretch in a mixed order, its ties come out as crossed one
 // at a time. A crossing near
-// the gap of an arc of almost a whole turn meets the arc's last chords.
+// the gap of an arc of almost a whole turn meets the arc's last chords. A
+// straight piece leaving an arc's end meets it only where it folds back
+// along the arc's last chord.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordMeetings.h"
@@ -194,5 +196,65 @@ TEST(ChordMeetingsTest, ACrossingNearTheGapOfAnAlmostWholeTurnMeetsTheArcsLastCh
                 ExpectNear(pieces.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, where);
             }
         }
+    }
+}
+
+// An arc of a quarter turn round (3, -2) and a straight piece from its end,
+// turned from the arc's end tangent by the angle, then one more straight
+// piece away from the centre: pieces that leave their joint apart meet
+// nowhere, also turned nearly back; folded back along the arc's last chord,
+// the two meet along a stretch of it.
+TEST(ChordMeetingsTest, AStraightPieceFromAnArcsEndMeetsItOnlyFoldedBackAlongItsLastChord)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    const P start = centre + radius * P(std::cos(from), std::sin(from));
+    const P end = centre + radius * P(std::cos(from + sweep), std::sin(from + sweep));
+    Path arcAlone(start);
+    arcAlone.AppendArc(Path::SeqArc(end, sweep));
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(arcAlone, FineLinearizeOptions));
+    const ChordPiece& arc = alone.Pieces().front();
+    ASSERT_GT(arc.chords, 4);
+    const P beforeEnd = alone.TieAt(static_cast<std::size_t>(arc.chords - 1)).point;
+    const P tangent(-std::sin(from + sweep), std::cos(from + sweep));
+    auto turned = [&tangent](double angle) {
+        return P(tangent.x * std::cos(angle) - tangent.y * std::sin(angle),
+                 tangent.x * std::sin(angle) + tangent.y * std::cos(angle));
+    };
+    struct Case {
+        const char* name;
+        P direction;
+        double length;
+        bool meet;
+    };
+    const P back = (beforeEnd - end) * (1.0 / end.DistanceTo(beforeEnd));
+    const std::vector<Case> cases{
+        {"along the tangent", turned(0.0), 2.5, false},
+        {"turned outwards", turned(-0.7), 1.5, false},
+        {"turned inwards", turned(1.3), 3.5, false},
+        {"turned nearly back outwards", turned(-2.9), 2.0, false},
+        {"folded back along the last chord", back, 0.5 * arc.chordLength, true},
+    };
+    for (const Case& c : cases) {
+        Path path(start);
+        path.AppendArc(Path::SeqArc(end, sweep));
+        const P corner = end + c.direction * c.length;
+        path.LineTo(corner);
+        path.LineTo(corner + (corner - centre) * (4.0 / corner.DistanceTo(centre)));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        ASSERT_EQ(pieces.Pieces().size(), 3u) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, false, meetings), ChordSearch::told) << c.name;
+        // Folded back, the straight piece's start also lies on the last
+        // chord, where the piece after it leaves.
+        const bool alongStretch = std::any_of(meetings.begin(), meetings.end(), [](const ChordMeeting& m) {
+            return m.firstPiece == 0 && m.secondPiece == 1 && m.first + 1 == m.second &&
+                   m.along1.Lower() != m.along1.Upper();
+        });
+        EXPECT_EQ(alongStretch, c.meet) << c.name;
+        if (!c.meet)
+            EXPECT_TRUE(meetings.empty()) << c.name;
     }
 }
