@@ -519,6 +519,22 @@ bool OffStraight(const ChordPiece& piece, const Spot& point, double bandReach, d
     return along < -reach || along > length2 + reach;
 }
 
+// Whether the box of the piece lies inside the circle of the bent piece
+// lowered by the band, or outside it by more than the band: then none of
+// its chords meets a chord of the bent piece, which lies between its circle
+// and the circle lowered by the chords' height.
+bool BoxClearOfCircle(const ChordPiece& bent, const ChordPiece& piece, double band)
+{
+    const double cx = bent.centre.x, cy = bent.centre.y;
+    // The box's corner farthest from the centre, and its point nearest.
+    const double fx = std::max(std::fabs(piece.lower.x - cx), std::fabs(piece.upper.x - cx));
+    const double fy = std::max(std::fabs(piece.lower.y - cy), std::fabs(piece.upper.y - cy));
+    const double nx = std::max(std::max(piece.lower.x - cx, cx - piece.upper.x), 0.0);
+    const double ny = std::max(std::max(piece.lower.y - cy, cy - piece.upper.y), 0.0);
+    const double inner = bent.radius - band, outer = bent.radius + band;
+    return (inner > 0.0 && fx * fx + fy * fy < inner * inner) || nx * nx + ny * ny > outer * outer;
+}
+
 // A piece by the left side of its box.
 struct LeftSide {
     double x;
@@ -854,6 +870,10 @@ private:
         const double band = p.sag + q.sag + margin_;
         const ChordPiece& arc = p.Bent() ? p : q;
         const ChordPiece& other = p.Bent() ? q : p;
+        // A straight piece clear of the arc's circle is told before their
+        // crossings are worked out.
+        if (!other.Bent() && BoxClearOfCircle(arc, other, band))
+            return true;
         const CircleCrossing crossing = other.Bent() ? CrossCircles(p, q, band, margin_) : CrossLine(arc, other, band);
         if (crossing.apart)
             return true;
