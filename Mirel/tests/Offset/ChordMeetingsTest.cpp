@@ -8,7 +8,9 @@
 // at a time. A crossing near
 // the gap of an arc of almost a whole turn meets the arc's last chords. A
 // straight piece leaving an arc's end meets it only where it folds back
-// along the arc's last chord.
+// along the arc's last chord. Straight pieces well inside or outside an
+// arc's circle meet none of its chords, and one inside the circle but out
+// beyond a chord meets the chords as the whole linearisation's do.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordMeetings.h"
@@ -256,5 +258,62 @@ TEST(ChordMeetingsTest, AStraightPieceFromAnArcsEndMeetsItOnlyFoldedBackAlongIts
         EXPECT_EQ(alongStretch, c.meet) << c.name;
         if (!c.meet)
             EXPECT_TRUE(meetings.empty()) << c.name;
+    }
+}
+
+// A quarter turn of radius 6 round (3, -2), then in towards the centre, a
+// straight piece across the arc's middle tie from one of its angles to
+// another at one of its distances from the centre, and back to the arc's
+// start. Well inside or outside the circle, the arc's chords and that
+// straight piece meet nowhere; across the circle, or inside it but out in
+// the slivers between the arc and the chords round the middle tie, they
+// meet; either way the loops are those of the whole linearisation.
+TEST(ChordMeetingsTest, StraightPiecesInsideOrOutsideAnArcsCircleMeetItsChordsAsTheWholeLinearisation)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    auto on = [&](double angle, double distance) { return centre + P(std::cos(angle), std::sin(angle)) * distance; };
+    Path arcAlone(on(from, radius));
+    arcAlone.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(arcAlone, FineLinearizeOptions));
+    const ChordPiece& arc = alone.Pieces().front();
+    ASSERT_GT(arc.chords, 8);
+    const std::int32_t k = arc.chords / 2;
+    const double tie = from + k * std::fabs(arc.step), step = std::fabs(arc.step);
+    struct Case {
+        const char* name;
+        double from, to, distance, toDistance;
+        bool meet;
+    };
+    const std::vector<Case> cases{
+        {"well inside", tie - 0.1, tie + 0.1, 0.6 * radius, 0.6 * radius, false},
+        {"well outside", tie - 0.1, tie + 0.1, 1.4 * radius, 1.4 * radius, false},
+        {"across the circle", tie - 0.05, tie + 0.07, 0.9 * radius, 1.1 * radius, true},
+        {"in the slivers beside the tie", tie - step / 2, tie + step / 2, radius - arc.sag / 4, radius - arc.sag / 4,
+         true},
+    };
+    for (const Case& c : cases) {
+        Path path(on(from, radius));
+        path.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+        path.LineTo(on(c.from, 0.3 * radius));
+        path.LineTo(on(c.from, c.distance));
+        path.LineTo(on(c.to, c.toDistance));
+        path.LineTo(on(c.to, 0.3 * radius));
+        path.LineTo(on(from, radius));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told) << c.name;
+        const bool arcMet = std::any_of(meetings.begin(), meetings.end(),
+                                        [](const ChordMeeting& m) { return m.firstPiece == 0 && m.secondPiece == 3; });
+        EXPECT_EQ(arcMet, c.meet) << c.name;
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection found(path, true, FineLinearizeOptions);
+        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
+            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
+        }
     }
 }
