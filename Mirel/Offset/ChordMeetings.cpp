@@ -702,6 +702,12 @@ private:
                           AfterStart(q), q.firstEntry, qk);
             return true;
         }
+        // An arc and a straight piece turning sharply at their joint are
+        // tested near the crossings of the circle and the line, one of them
+        // the joint, as pieces apart are, and in windows where those cannot
+        // tell.
+        if (p.Bent() != q.Bent() && Crossings(pk, qk))
+            return true;
         return WindowPair(pk, qk);
     }
 

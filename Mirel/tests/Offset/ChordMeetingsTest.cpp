@@ -8,7 +8,9 @@
 // at a time. A crossing near
 // the gap of an arc of almost a whole turn meets the arc's last chords. A
 // straight piece leaving an arc's end meets it only where it folds back
-// along the arc's last chord. Straight pieces well inside or outside an
+// along the arc's last chord; one that turns sharply back into the arc's
+// circle meets it where it leaves the circle across the arc, and nowhere
+// where it leaves beyond the arc. Straight pieces well inside or outside an
 // arc's circle meet none of its chords, and one inside the circle but out
 // beyond a chord meets the chords as the whole linearisation's do.
 #include "OffsetTestSupport.h"
@@ -308,6 +310,54 @@ TEST(ChordMeetingsTest, StraightPiecesInsideOrOutsideAnArcsCircleMeetItsChordsAs
         const bool arcMet = std::any_of(meetings.begin(), meetings.end(),
                                         [](const ChordMeeting& m) { return m.firstPiece == 0 && m.secondPiece == 3; });
         EXPECT_EQ(arcMet, c.meet) << c.name;
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection found(path, true, FineLinearizeOptions);
+        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
+            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
+        }
+    }
+}
+
+// A quarter turn of radius 6 round (3, -2), then a straight piece from its
+// end sharply back into the circle and out of it at an angle round the
+// centre, on out and round outside the circle back to the arc's start.
+// Leaving the circle across the arc, the straight piece meets one of the
+// arc's chords there; leaving it beyond the arc's start, none; either way
+// the loops are those of the whole linearisation.
+TEST(ChordMeetingsTest, AStraightPieceTurningSharplyBackFromAnArcsEndMeetsItWhereItLeavesTheCircleAcrossIt)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    auto on = [&](double angle, double distance) { return centre + P(std::cos(angle), std::sin(angle)) * distance; };
+    struct Case {
+        const char* name;
+        double out;
+        bool meet;
+    };
+    const std::vector<Case> cases{
+        {"across the arc's middle", from + 0.47 * sweep, true},
+        {"across the arc near its start", from + 0.13 * sweep, true},
+        {"beyond the arc's start", from - 0.3, false},
+    };
+    for (const Case& c : cases) {
+        Path path(on(from, radius));
+        path.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+        path.LineTo(on(c.out, 1.15 * radius));
+        path.LineTo(on(c.out, 2 * radius));
+        path.LineTo(on(from - 0.6, 2 * radius));
+        path.LineTo(on(from, radius));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told) << c.name;
+        const std::int32_t chords = pieces.Pieces().front().chords;
+        const bool across = std::any_of(meetings.begin(), meetings.end(), [chords](const ChordMeeting& m) {
+            return m.firstPiece == 0 && m.secondPiece == 1 && m.first + 2 < static_cast<std::size_t>(chords) &&
+                   m.along1.Lower() == m.along1.Upper();
+        });
+        EXPECT_EQ(across, c.meet) << c.name;
         const LoopDetection whole(path, true, FineLinearizeOptions, true);
         const LoopDetection found(path, true, FineLinearizeOptions);
         ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
