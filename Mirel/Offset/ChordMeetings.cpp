@@ -207,13 +207,13 @@ bool AddCrossing(const ChordPiece& p, double x, double y, double sine, double ba
 struct CircleCrossing {
     // Set when the two come nowhere within the band of each other.
     bool apart = false;
-    // Set when they cross at two points, given for a line with the sine of
-    // the angle between them there, for two circles with the distance of
-    // their centres times half the distance of the crossings (the sine
-    // times both radii).
+    // Set when they cross at two points, given with the sine of the angle
+    // between them there times the radius for a line (half the distance of
+    // the crossings) and times both radii for two circles (the distance of
+    // their centres times half the distance of the crossings).
     bool crosses = false;
     Spot at[2];
-    double sine = 0.0, spread = 0.0;
+    double spread = 0.0;
 };
 
 // The circles' crossings: along the line of centres a from p's centre, h
@@ -265,7 +265,7 @@ struct CircleCrossing {
     result.crosses = true;
     result.at[0] = {fx + w * mx, fy + w * my};
     result.at[1] = {fx - w * mx, fy - w * my};
-    result.sine = w / r;
+    result.spread = w;
     return result;
 }
 
@@ -310,7 +310,7 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
         return window;
     if (crossing.crosses) {
         const double bending = q.Bent() ? r * (1.0 + r / q.radius) : r;
-        const double sine = q.Bent() ? crossing.spread / (r * q.radius) : crossing.sine;
+        const double sine = crossing.spread / (q.Bent() ? r * q.radius : r);
         Window crossings;
         if (AddCrossing(p, crossing.at[0].x, crossing.at[0].y, sine, band, bending, crossings) &&
             AddCrossing(p, crossing.at[1].x, crossing.at[1].y, sine, band, bending, crossings)) {
@@ -351,13 +351,13 @@ Window WindowOn(const ChordPiece& p, const ChordPiece& q, double margin, bool& s
     return window;
 }
 
-// Where two chords meet, as MeetEdges gives it: the parameters along each
-// edge, and whether each edge runs against the path (its parameters then
-// run from its later end).
+// Where two chords meet, as MeetEdges gives it: the ends of the stretch along
+// each chord as parameters, and whether each chord runs against the path (its
+// parameters then run from its later end). Plain numbers, written only for a
+// meeting, so that a test of two chords that do not meet writes nothing.
 struct Contact {
-    bool met = false;
-    Interval onA, onB;
-    bool reversedA = false, reversedB = false;
+    double a0, a1, b0, b1;
+    bool reversedA, reversedB;
 };
 
 // A chord as the intersection tables cut it: bottom end first, a
@@ -391,26 +391,24 @@ Cut CutOf(const Spot& from, const Spot& to)
 // MeetEdgeEnds on the chords as the sweep takes them. Out of line, so that
 // the test of every pair of chords does not carry the room of the few that
 // come here.
-[[gnu::noinline]] Contact MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent)
+[[gnu::noinline]] bool MeetTouching(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, bool adjacent,
+                                    Contact& contact)
 {
-    Contact contact;
     const Cut ca = CutOf(a0, a1), cb = CutOf(b0, b1);
     const bool bEnters = cb.bottom.y >= ca.bottom.y;
     const Cut& entering = bEnters ? cb : ca;
     const Cut& active = bEnters ? ca : cb;
     const double t = entering.bottom.y;
     if (t > active.top.y)
-        return contact;
+        return false;
     double y = 0.0;
     Interval onActive, onEntering;
     if (!MeetEdgeEnds(entering, entering.bottom.x, active, active.XAt(t), t, adjacent, y, onActive, onEntering))
-        return contact;
-    contact.met = true;
-    contact.onA = bEnters ? onActive : onEntering;
-    contact.onB = bEnters ? onEntering : onActive;
-    contact.reversedA = ca.reversed;
-    contact.reversedB = cb.reversed;
-    return contact;
+        return false;
+    const Interval& onA = bEnters ? onActive : onEntering;
+    const Interval& onB = bEnters ? onEntering : onActive;
+    contact = {onA.Lower(), onA.Upper(), onB.Lower(), onB.Upper(), ca.reversed, cb.reversed};
+    return true;
 }
 
 // The sides of the ends of the chord b0-b1 of the line through a0-a1 (the
@@ -444,33 +442,34 @@ Sides SidesOf(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1, do
 // sweep at its bottom level and is tested against the other, which is
 // active there, by MeetEdges. neighbours tells that one follows the other
 // on the path. Built into the test of each pair of chords, which runs for
-// every pair whose pieces' boxes meet.
-[[gnu::always_inline]] inline Contact MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
-                                                 bool neighbours, double margin)
+// every pair whose pieces' boxes meet. True, with the contact, where they
+// meet; false, and the contact untouched, where not.
+[[gnu::always_inline]] inline bool MeetChords(const Spot& a0, const Spot& a1, const Spot& b0, const Spot& b1,
+                                              bool neighbours, double margin, Contact& contact)
 {
-    Contact contact;
     // Neighbours meet only along a stretch: not when they clearly turn. Told
     // first, as nothing below finds them to meet otherwise: they share an
     // end, which lies on both lines, so neither crosses the other clearly.
     if (neighbours && ClearlyTurning(a0, a1, b0, b1, margin))
-        return contact;
+        return false;
     if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
         std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
-        return contact;
+        return false;
     // Clearly apart: then the sweep's arithmetic cannot find them to meet.
     const Sides ofB = SidesOf(a0, a1, b0, b1, margin);
     if (ofB.OneSide())
-        return contact;
+        return false;
     const Sides ofA = SidesOf(b0, b1, a0, a1, margin);
     if (ofA.OneSide())
-        return contact;
+        return false;
     // Clearly crossing: the sweep finds them to cross at this point, up to
     // rounding; the fractions are along each chord in path order.
     if (ofB.BothSides() && ofA.BothSides()) {
         const double s = ofA.first / (ofA.first - ofA.second), t = ofB.first / (ofB.first - ofB.second);
-        return {true, Interval(s, s), Interval(t, t), false, false};
+        contact = {s, s, t, t, false, false};
+        return true;
     }
-    return MeetTouching(a0, a1, b0, b1, neighbours);
+    return MeetTouching(a0, a1, b0, b1, neighbours, contact);
 }
 
 // The chords of the bent piece within the half width of the polar angle of
@@ -508,16 +507,32 @@ bool BeyondBox(const ChordPiece& piece, const Spot& point, double angle)
            (point.y > piece.upper.y + reach);
 }
 
-// Whether the point, where a curve crosses the line of the straight piece
-// at an angle of the given sine, lies off the piece by more than the
-// band's reach along the line.
-bool OffStraight(const ChordPiece& piece, const Spot& point, double sine, double band, double margin)
+// Whether the point, where a curve crosses the line of the straight piece,
+// lies off the piece by more than the reach along the line of the band round
+// the crossing (the band over the sine of the angle they cross at, twice).
+bool OffStraight(const ChordPiece& piece, const Spot& point, double bandReach, double margin)
 {
     const double ex = piece.end.x - piece.start.x, ey = piece.end.y - piece.start.y;
     const double length2 = ex * ex + ey * ey;
     const double along = (point.x - piece.start.x) * ex + (point.y - piece.start.y) * ey;
-    const double reach = (2.0 * band / sine + margin) * piece.span;
+    const double reach = (bandReach + margin) * piece.span;
     return along < -reach || along > length2 + reach;
+}
+
+// Whether the box of the piece lies inside the circle of the bent piece
+// lowered by the band, or outside it by more than the band: then none of
+// its chords meets a chord of the bent piece, which lies between its circle
+// and the circle lowered by the chords' height.
+bool BoxClearOfCircle(const ChordPiece& bent, const ChordPiece& piece, double band)
+{
+    const double cx = bent.centre.x, cy = bent.centre.y;
+    // The box's corner farthest from the centre, and its point nearest.
+    const double fx = std::max(std::fabs(piece.lower.x - cx), std::fabs(piece.upper.x - cx));
+    const double fy = std::max(std::fabs(piece.lower.y - cy), std::fabs(piece.upper.y - cy));
+    const double nx = std::max(std::max(piece.lower.x - cx, cx - piece.upper.x), 0.0);
+    const double ny = std::max(std::max(piece.lower.y - cy, cy - piece.upper.y), 0.0);
+    const double inner = bent.radius - band, outer = bent.radius + band;
+    return (inner > 0.0 && fx * fx + fy * fy < inner * inner) || nx * nx + ny * ny > outer * outer;
 }
 
 // A piece by the left side of its box.
@@ -654,8 +669,9 @@ private:
         const bool neighbours = follows || wraps;
         if (!neighbours && Crossings(pk, qk))
             return true;
-        if (follows != wraps &&
-            (JointOnly(follows ? p : q, follows ? q : p) || ShortStraightAtJoint(follows ? p : q, follows ? q : p))) {
+        if (follows != wraps && JointOnly(follows ? p : q, follows ? q : p))
+            return true;
+        if (follows != wraps && ShortStraightAtJoint(follows ? p : q, follows ? q : p)) {
             // Only the two chords at the joint can meet.
             if (follows)
                 TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
@@ -679,11 +695,19 @@ private:
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
-        if (JointOnly(p, q) || ShortStraightAtJoint(p, q)) {
+        if (JointOnly(p, q))
+            return true;
+        if (ShortStraightAtJoint(p, q)) {
             TestFollowing(BeforeEnd(p), p.end, p.firstEntry + static_cast<std::size_t>(p.chords - 1), pk, q.start,
                           AfterStart(q), q.firstEntry, qk);
             return true;
         }
+        // An arc and a straight piece turning sharply at their joint are
+        // tested near the crossings of the circle and the line, one of them
+        // the joint, as pieces apart are, and in windows where those cannot
+        // tell.
+        if (p.Bent() != q.Bent() && Crossings(pk, qk))
+            return true;
         return WindowPair(pk, qk);
     }
 
@@ -759,9 +783,12 @@ private:
 
     // Whether the chords of the piece a and of the piece b that follows it
     // (at least one of them bent) lie in two wedges from their joint so far
-    // apart that only the two chords at the joint can meet: the chords of an
-    // arc lie in the wedge from the joint between its tangent there and the
-    // direction of its far end, as wide as half its sweep.
+    // apart that they come together only at the joint: the chords of an arc
+    // lie in the wedge from the joint between its tangent there and the
+    // direction of its far end, as wide as half its sweep. Then none meet:
+    // the two chords at the joint leave it at least the wedges' gap apart,
+    // so they share the joint alone, and neighbours meet only along a
+    // stretch.
     bool JointOnly(const ChordPiece& a, const ChordPiece& b) const
     {
         const Spot& joint = a.end;
@@ -849,26 +876,32 @@ private:
         const double band = p.sag + q.sag + margin_;
         const ChordPiece& arc = p.Bent() ? p : q;
         const ChordPiece& other = p.Bent() ? q : p;
+        // A straight piece clear of the arc's circle is told before their
+        // crossings are worked out.
+        if (!other.Bent() && BoxClearOfCircle(arc, other, band))
+            return true;
         const CircleCrossing crossing = other.Bent() ? CrossCircles(p, q, band, margin_) : CrossLine(arc, other, band);
         if (crossing.apart)
             return true;
         if (!crossing.crosses)
             return false;
-        const double sine = crossing.sine;
+        // CrossingHalfWidth with one division: the half widths are
+        // 2 band / (r sine), which is t for the arc that crosses a line and t
+        // times the other radius for two circles, whose tests of bending
+        // come to one.
+        if (!(crossing.spread > 0.0))
+            return false;
+        const double t = 2.0 * band / crossing.spread;
         double halfP = 0.0, halfQ = 0.0;
         if (other.Bent()) {
-            // CrossingHalfWidth for both circles with one division: the half
-            // widths are 2 band / (r sine) = t times the other radius, and
-            // the tests of their bending come to one.
-            if (!(crossing.spread > 0.0))
-                return false;
-            const double t = 2.0 * band / crossing.spread;
             halfP = t * q.radius;
             halfQ = t * p.radius;
             if (t * t * p.radius * q.radius * (p.radius + q.radius) > band || halfP > 0.5 || halfQ > 0.5)
                 return false;
-        } else if (!CrossingHalfWidth(arc, sine, band, arc.radius, p.Bent() ? halfP : halfQ)) {
-            return false;
+        } else {
+            if (t * t * arc.radius > band || t > 0.5)
+                return false;
+            (p.Bent() ? halfP : halfQ) = t;
         }
         // A window round the end of a piece that nearly closes its circle
         // would hold chords at both its ends.
@@ -881,7 +914,7 @@ private:
         auto around = [&](const ChordPiece& piece, const Spot& at, double half) {
             if (piece.Bent())
                 return ChordsAround(piece, at, half);
-            return OffStraight(piece, at, sine, band, margin_) ? ChordRange{} : ChordRange{0, 0};
+            return OffStraight(piece, at, t * arc.radius, margin_) ? ChordRange{} : ChordRange{0, 0};
         };
         // A crossing off a bent piece's box by more than the reach of its
         // window has no chords near it: that is settled before the angles
@@ -939,9 +972,10 @@ private:
               std::size_t eq, std::size_t qk)
     {
         const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
-        const Contact meet = MeetChords(p0, p1, q0, q1, neighbours, margin_);
-        if (meet.met)
-            meetings_.push_back({ep, meet.onA, meet.reversedA, eq, meet.onB, meet.reversedB, pk, qk, p0, p1, q0, q1});
+        Contact meet;
+        if (MeetChords(p0, p1, q0, q1, neighbours, margin_, meet))
+            meetings_.emplace_back(ep, Interval(meet.a0, meet.a1), meet.reversedA, eq, Interval(meet.b0, meet.b1),
+                                   meet.reversedB, pk, qk, p0, p1, q0, q1);
     }
 
     // Test for chords that mostly follow each other: those that clearly turn

@@ -6,7 +6,13 @@
 // meeting's chord ends must be the ties of its entries. Crossed at several
 // chords of one stretch in a mixed order, its ties come out as crossed one
 // at a time. A crossing near
-// the gap of an arc of almost a whole turn meets the arc's last chords.
+// the gap of an arc of almost a whole turn meets the arc's last chords. A
+// straight piece leaving an arc's end meets it only where it folds back
+// along the arc's last chord; one that turns sharply back into the arc's
+// circle meets it where it leaves the circle across the arc, and nowhere
+// where it leaves beyond the arc. Straight pieces well inside or outside an
+// arc's circle meet none of its chords, and one inside the circle but out
+// beyond a chord meets the chords as the whole linearisation's do.
 #include "OffsetTestSupport.h"
 
 #include "Offset/ChordMeetings.h"
@@ -193,6 +199,171 @@ TEST(ChordMeetingsTest, ACrossingNearTheGapOfAnAlmostWholeTurnMeetsTheArcsLastCh
                 EXPECT_NEAR(pieces.Loops()[i].size, whole.Loops()[i].size, 1e-6) << where << " loop " << i;
                 ExpectNear(pieces.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, where);
             }
+        }
+    }
+}
+
+// An arc of a quarter turn round (3, -2) and a straight piece from its end,
+// turned from the arc's end tangent by the angle, then one more straight
+// piece away from the centre: pieces that leave their joint apart meet
+// nowhere, also turned nearly back; folded back along the arc's last chord,
+// the two meet along a stretch of it.
+TEST(ChordMeetingsTest, AStraightPieceFromAnArcsEndMeetsItOnlyFoldedBackAlongItsLastChord)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    const P start = centre + radius * P(std::cos(from), std::sin(from));
+    const P end = centre + radius * P(std::cos(from + sweep), std::sin(from + sweep));
+    Path arcAlone(start);
+    arcAlone.AppendArc(Path::SeqArc(end, sweep));
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(arcAlone, FineLinearizeOptions));
+    const ChordPiece& arc = alone.Pieces().front();
+    ASSERT_GT(arc.chords, 4);
+    const P beforeEnd = alone.TieAt(static_cast<std::size_t>(arc.chords - 1)).point;
+    const P tangent(-std::sin(from + sweep), std::cos(from + sweep));
+    auto turned = [&tangent](double angle) {
+        return P(tangent.x * std::cos(angle) - tangent.y * std::sin(angle),
+                 tangent.x * std::sin(angle) + tangent.y * std::cos(angle));
+    };
+    struct Case {
+        const char* name;
+        P direction;
+        double length;
+        bool meet;
+    };
+    const P back = (beforeEnd - end) * (1.0 / end.DistanceTo(beforeEnd));
+    const std::vector<Case> cases{
+        {"along the tangent", turned(0.0), 2.5, false},
+        {"turned outwards", turned(-0.7), 1.5, false},
+        {"turned inwards", turned(1.3), 3.5, false},
+        {"turned nearly back outwards", turned(-2.9), 2.0, false},
+        {"folded back along the last chord", back, 0.5 * arc.chordLength, true},
+    };
+    for (const Case& c : cases) {
+        Path path(start);
+        path.AppendArc(Path::SeqArc(end, sweep));
+        const P corner = end + c.direction * c.length;
+        path.LineTo(corner);
+        path.LineTo(corner + (corner - centre) * (4.0 / corner.DistanceTo(centre)));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        ASSERT_EQ(pieces.Pieces().size(), 3u) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, false, meetings), ChordSearch::told) << c.name;
+        // Folded back, the straight piece's start also lies on the last
+        // chord, where the piece after it leaves.
+        const bool alongStretch = std::any_of(meetings.begin(), meetings.end(), [](const ChordMeeting& m) {
+            return m.firstPiece == 0 && m.secondPiece == 1 && m.first + 1 == m.second &&
+                   m.along1.Lower() != m.along1.Upper();
+        });
+        EXPECT_EQ(alongStretch, c.meet) << c.name;
+        if (!c.meet)
+            EXPECT_TRUE(meetings.empty()) << c.name;
+    }
+}
+
+// A quarter turn of radius 6 round (3, -2), then in towards the centre, a
+// straight piece across the arc's middle tie from one of its angles to
+// another at one of its distances from the centre, and back to the arc's
+// start. Well inside or outside the circle, the arc's chords and that
+// straight piece meet nowhere; across the circle, or inside it but out in
+// the slivers between the arc and the chords round the middle tie, they
+// meet; either way the loops are those of the whole linearisation.
+TEST(ChordMeetingsTest, StraightPiecesInsideOrOutsideAnArcsCircleMeetItsChordsAsTheWholeLinearisation)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    auto on = [&](double angle, double distance) { return centre + P(std::cos(angle), std::sin(angle)) * distance; };
+    Path arcAlone(on(from, radius));
+    arcAlone.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+    ChordedPath alone;
+    ASSERT_TRUE(alone.Build(arcAlone, FineLinearizeOptions));
+    const ChordPiece& arc = alone.Pieces().front();
+    ASSERT_GT(arc.chords, 8);
+    const std::int32_t k = arc.chords / 2;
+    const double tie = from + k * std::fabs(arc.step), step = std::fabs(arc.step);
+    struct Case {
+        const char* name;
+        double from, to, distance, toDistance;
+        bool meet;
+    };
+    const std::vector<Case> cases{
+        {"well inside", tie - 0.1, tie + 0.1, 0.6 * radius, 0.6 * radius, false},
+        {"well outside", tie - 0.1, tie + 0.1, 1.4 * radius, 1.4 * radius, false},
+        {"across the circle", tie - 0.05, tie + 0.07, 0.9 * radius, 1.1 * radius, true},
+        {"in the slivers beside the tie", tie - step / 2, tie + step / 2, radius - arc.sag / 4, radius - arc.sag / 4,
+         true},
+    };
+    for (const Case& c : cases) {
+        Path path(on(from, radius));
+        path.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+        path.LineTo(on(c.from, 0.3 * radius));
+        path.LineTo(on(c.from, c.distance));
+        path.LineTo(on(c.to, c.toDistance));
+        path.LineTo(on(c.to, 0.3 * radius));
+        path.LineTo(on(from, radius));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told) << c.name;
+        const bool arcMet = std::any_of(meetings.begin(), meetings.end(),
+                                        [](const ChordMeeting& m) { return m.firstPiece == 0 && m.secondPiece == 3; });
+        EXPECT_EQ(arcMet, c.meet) << c.name;
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection found(path, true, FineLinearizeOptions);
+        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
+            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
+        }
+    }
+}
+
+// A quarter turn of radius 6 round (3, -2), then a straight piece from its
+// end sharply back into the circle and out of it at an angle round the
+// centre, on out and round outside the circle back to the arc's start.
+// Leaving the circle across the arc, the straight piece meets one of the
+// arc's chords there; leaving it beyond the arc's start, none; either way
+// the loops are those of the whole linearisation.
+TEST(ChordMeetingsTest, AStraightPieceTurningSharplyBackFromAnArcsEndMeetsItWhereItLeavesTheCircleAcrossIt)
+{
+    const P centre(3, -2);
+    const double radius = 6, from = 0.2, sweep = pi / 2;
+    auto on = [&](double angle, double distance) { return centre + P(std::cos(angle), std::sin(angle)) * distance; };
+    struct Case {
+        const char* name;
+        double out;
+        bool meet;
+    };
+    const std::vector<Case> cases{
+        {"across the arc's middle", from + 0.47 * sweep, true},
+        {"across the arc near its start", from + 0.13 * sweep, true},
+        {"beyond the arc's start", from - 0.3, false},
+    };
+    for (const Case& c : cases) {
+        Path path(on(from, radius));
+        path.AppendArc(Path::SeqArc(on(from + sweep, radius), sweep));
+        path.LineTo(on(c.out, 1.15 * radius));
+        path.LineTo(on(c.out, 2 * radius));
+        path.LineTo(on(from - 0.6, 2 * radius));
+        path.LineTo(on(from, radius));
+        ChordedPath pieces;
+        ASSERT_TRUE(pieces.Build(path, FineLinearizeOptions)) << c.name;
+        std::vector<ChordMeeting> meetings;
+        ASSERT_EQ(SearchChordMeetings(pieces, true, meetings), ChordSearch::told) << c.name;
+        const std::int32_t chords = pieces.Pieces().front().chords;
+        const bool across = std::any_of(meetings.begin(), meetings.end(), [chords](const ChordMeeting& m) {
+            return m.firstPiece == 0 && m.secondPiece == 1 && m.first + 2 < static_cast<std::size_t>(chords) &&
+                   m.along1.Lower() == m.along1.Upper();
+        });
+        EXPECT_EQ(across, c.meet) << c.name;
+        const LoopDetection whole(path, true, FineLinearizeOptions, true);
+        const LoopDetection found(path, true, FineLinearizeOptions);
+        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
+        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
+            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
         }
     }
 }
