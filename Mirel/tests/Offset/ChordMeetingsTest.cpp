@@ -81,6 +81,20 @@ void ExpectTie(const ChordedPath& pieces, std::size_t entry, const ChordPiece::S
     ExpectNear(P(spot.x, spot.y), pieces.TieAt(entry).point, 1e-9, what);
 }
 
+// The loops the analysis finds on the pieces of the closed path are those
+// of its whole linearisation: as many, of the same sizes, crossing at the
+// same points.
+void ExpectLoopsOfTheWholeLinearisation(const Path& path, const std::string& what)
+{
+    const LoopDetection whole(path, true, FineLinearizeOptions, true);
+    const LoopDetection found(path, true, FineLinearizeOptions);
+    ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << what;
+    for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
+        EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << what << " loop " << i;
+        ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, what);
+    }
+}
+
 } // namespace
 
 TEST(ChordMeetingsTest, MeetingsCarryTheTiesOfTheirChordsAlongAnArc)
@@ -310,13 +324,7 @@ TEST(ChordMeetingsTest, StraightPiecesInsideOrOutsideAnArcsCircleMeetItsChordsAs
         const bool arcMet = std::any_of(meetings.begin(), meetings.end(),
                                         [](const ChordMeeting& m) { return m.firstPiece == 0 && m.secondPiece == 3; });
         EXPECT_EQ(arcMet, c.meet) << c.name;
-        const LoopDetection whole(path, true, FineLinearizeOptions, true);
-        const LoopDetection found(path, true, FineLinearizeOptions);
-        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
-        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
-            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
-            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
-        }
+        ExpectLoopsOfTheWholeLinearisation(path, c.name);
     }
 }
 
@@ -358,12 +366,6 @@ TEST(ChordMeetingsTest, AStraightPieceTurningSharplyBackFromAnArcsEndMeetsItWher
                    m.along1.Lower() == m.along1.Upper();
         });
         EXPECT_EQ(across, c.meet) << c.name;
-        const LoopDetection whole(path, true, FineLinearizeOptions, true);
-        const LoopDetection found(path, true, FineLinearizeOptions);
-        ASSERT_EQ(found.Loops().size(), whole.Loops().size()) << c.name;
-        for (std::size_t i = 0; i < whole.Loops().size(); ++i) {
-            EXPECT_NEAR(found.Loops()[i].size, whole.Loops()[i].size, 1e-9) << c.name << " loop " << i;
-            ExpectNear(found.Loops()[i].crossing, whole.Loops()[i].crossing, 1e-9, c.name);
-        }
+        ExpectLoopsOfTheWholeLinearisation(path, c.name);
     }
 }
