@@ -25,8 +25,9 @@ struct CornerDirections {
     double ux, uy, vx, vy, cross, dot;
 };
 
-// SignedTurnAngle of the directions.
-double TurnAngleOf(const CornerDirections& w, bool preferPositive, double angleTolerance)
+// SignedTurnAngle of the directions. Inline, so that a join keeps the
+// directions in registers for it.
+[[gnu::always_inline]] inline double TurnAngleOf(const CornerDirections& w, bool preferPositive, double angleTolerance)
 {
     constexpr double pi = std::numbers::pi;
     // The angle from one arc tangent of the cross and the dot product of the

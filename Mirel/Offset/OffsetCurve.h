@@ -11,8 +11,10 @@
 #include "Offset/OffsetCurveArcs.h"
 #include "Offset/OffsetCurvePolyline.h"
 #include "Offset/OffsetTypes.h"
+#include "Support/Goof.h"
 
 #include <cmath>
+#include <span>
 
 namespace Halvorn {
 
@@ -27,6 +29,18 @@ inline Point<double, 0u> ChordNormalOffset(const Point<double, 0u>& a, const Poi
     const double tx = b.x - a.x, ty = b.y - a.y;
     const double scale = d / std::sqrt(tx * tx + ty * ty);
     return Point<double, 0u>(ty * scale, -tx * scale);
+}
+
+// N1, the offset of the polyline's first line, so that its offset starts at
+// P0 + N1; throws ErrorSizeZero as OffsetPolyline does. Inline, as the
+// chord's normal: an offset takes one per straight run, and its join waits
+// on it.
+inline Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start,
+                                                   std::span<const Point<double, 0u>> further, double d)
+{
+    if (further.empty() || further.front() == start)
+        throw SizeZeroError();
+    return ChordNormalOffset(start, further.front(), d);
 }
 
 // The offset pieces of one curve, in order:

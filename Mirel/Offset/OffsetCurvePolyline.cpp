@@ -23,14 +23,6 @@ Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<doub
     return result;
 }
 
-Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start, std::span<const Point<double, 0u>> further,
-                                            double d)
-{
-    if (further.empty() || further.front() == start)
-        throw SizeZeroError();
-    return ChordNormalOffset(start, further.front(), d);
-}
-
 Point<double, 0u> AppendOffsetPolyline(Path& path, std::span<const Point<double, 0u>> further,
                                        const Point<double, 0u>& firstNormal, double d, const OffsetTolerance& tolerance)
 {

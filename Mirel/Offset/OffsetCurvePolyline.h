@@ -21,14 +21,11 @@ Path OffsetPolyline(const Polyline& polyline, double d, const OffsetTolerance& t
 Path OffsetPolyline(const Point<double, 0u>& start, const std::vector<Point<double, 0u>>& further, double d,
                     const OffsetTolerance& tolerance);
 
-// N1, the offset of the polyline's first line, so that its offset starts at
-// P0 + N1; throws ErrorSizeZero as OffsetPolyline does.
-Point<double, 0u> OffsetPolylineFirstNormal(const Point<double, 0u>& start, std::span<const Point<double, 0u>> further,
-                                            double d);
 // Appends the lines and joins of that offset after its start to the path
 // (which ends at the offset's start, or where a join left out near it
 // ends), as OffsetPolyline has them after its start, and gives the
-// offset's end. firstNormal is the polyline's OffsetPolylineFirstNormal:
+// offset's end. firstNormal is the polyline's OffsetPolylineFirstNormal
+// (Offset/OffsetCurve.h):
 // the polyline is one that call accepts.
 Point<double, 0u> AppendOffsetPolyline(Path& path, std::span<const Point<double, 0u>> further,
                                        const Point<double, 0u>& firstNormal, double d,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 namespace Halvorn {
 
@@ -88,6 +89,38 @@ double ArcLength(const Point<double, 0u>& start, const Point<double, 0u>& end, d
     if ((dx > shortChord || dy > shortChord) && std::fabs(turn - std::numbers::pi) > chordSweep)
         return turn * chord / (2.0 * sines.Of(turn));
     return turn * chord / 2.0;
+}
+
+// sum with the lengths of the straight pieces from start through the
+// points added one after the other.
+double AddRunLength(double sum, Point<double, 0u> start, std::span<const Point<double, 0u>> points)
+{
+    for (const Point<double, 0u>& p : points) {
+        sum += ChordLength(start, p);
+        start = p;
+    }
+    return sum;
+}
+
+// sum with the arc's length (ArcLength) added. Out of line, as the other
+// kinds' below, so that the sum over a path stays in a register through
+// the calls rather than in memory.
+[[gnu::noinline]] double AddArcLength(double sum, const Point<double, 0u>& start, const Point<double, 0u>& end,
+                                      double sweep, HalfTurnSines& sines)
+{
+    return sum + ArcLength(start, end, sweep, sines);
+}
+
+// sum with the gap before the curve of a segment of another kind and the
+// curve's length added, in that order; current becomes the curve's end.
+[[gnu::noinline]] double AddCurveLength(double sum, const Path::Segment& segment, Point<double, 0u>& current)
+{
+    const AbsCurveVar curve = Path::CurveOf(segment, current);
+    const Curve2D& c = curve.Curve();
+    sum += GapBefore(segment, c, current);
+    sum += c.Length();
+    current = c.EndPoint();
+    return sum;
 }
 
 void ExtendByBox(Rect<double, 0u>& box, const Rect<double, 0u>& part)
@@ -210,7 +243,28 @@ CurveSamples Path::LinearizeWithParameters(const ParameterRange& range, Lineariz
 
 double Path::Length() const
 {
-    return LengthWithOptions(-1.0);
+    // LengthWithOptions without a limit, the additions in the same order:
+    // the sum of a straight run's pieces is kept apart from the sum over
+    // the path, which lives on across the calls of the other segments.
+    double sum = 0.0;
+    Point<double, 0u> current = start_;
+    HalfTurnSines sines;
+    for (const Segment& segment : segments_) {
+        if (const auto* run = std::get_if<SeqPolyline>(&segment)) {
+            if (!run->points.empty()) {
+                sum = AddRunLength(sum, current, run->PointSpan());
+                current = run->points.back();
+            }
+            continue;
+        }
+        if (const auto* arc = std::get_if<SeqArc>(&segment)) {
+            sum = AddArcLength(sum, current, arc->end, arc->sweep, sines);
+            current = arc->end;
+            continue;
+        }
+        sum = AddCurveLength(sum, segment, current);
+    }
+    return sum;
 }
 
 bool Path::IsFlat(double tolerance) const

@@ -179,6 +179,28 @@ TEST(PathQueriesTest, LengthOfArcsThatTurnAlikeIsEachArcsOwn)
     EXPECT_EQ(path.LengthUpTo(1e6), expected);
 }
 
+// The length without a limit is the unlimited sum to the last bit, in the
+// same order, over runs of several points, an empty run, arcs either way,
+// a curve of another kind and a circle with a gap before it.
+TEST(PathQueriesTest, LengthIsTheSumWithoutALimit)
+{
+    Path path(P(0.5, -0.75));
+    path.LineTo({3.25, 1.5});
+    path.LineTo({4.75, 6.125});
+    path.LineTo({2.5, 9.0});
+    path.AppendArc(Path::SeqArc({-3.5, 7.25}, 1.1));
+    path.AppendAsIs(Path::SeqPolyline());
+    path.AppendArc(Path::SeqArc({-6.0, 2.5}, -0.4));
+    path.AppendAsIs(Path::SeqBezier2({-7.5, -1.25}, {-2.75, -4.5}));
+    path.LineTo({1.0, -5.5});
+    path.AppendAsIs(Path::SeqCircle({6.5, -3.0}, {8.0, -3.5}, Direction::Negative));
+    path.LineTo({9.5, 0.25});
+    const double limitless = path.LengthWithOptions(-1.0);
+    EXPECT_EQ(path.Length(), limitless);
+    EXPECT_EQ(path.LengthUpTo(1e6), limitless);
+    EXPECT_GT(limitless, 50.0);
+}
+
 TEST(PathQueriesTest, LengthUpToStopsOnceTheLimitIsExceeded)
 {
     Path threes;
