@@ -873,24 +873,6 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
     }
 }
 
-// Whether the path is made of straight runs and arcs, at most fewPieces
-// straight pieces and arcs in all.
-bool FewPieces(const Path& path)
-{
-    std::size_t count = 0;
-    for (const Path::Segment& segment : path.Segments()) {
-        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment))
-            count += run->points.size();
-        else if (std::holds_alternative<Path::SeqArc>(segment))
-            ++count;
-        else
-            return false;
-        if (count > fewPieces)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
@@ -968,12 +950,13 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
         }
         ChordSearch search = ChordSearch::untold;
         auto searchPieces = [&] {
-            search = chorded_.Build(path, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
-                                                   : ChordSearch::untold;
+            search = SearchChordMeetings(chorded_, closed, chordMeetings);
             return search == ChordSearch::told;
         };
-        const bool searchFirst = FewPieces(path);
-        if (searchFirst)
+        // A path of few pieces is cut in the walk that counts them.
+        const ChordedPath::Cut cut = chorded_.BuildFew(path, options, fewPieces);
+        const bool searchFirst = cut != ChordedPath::Cut::tooMany;
+        if (cut == ChordedPath::Cut::built)
             onPieces = searchPieces();
         if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(path, closed)) {
             chorded_ = ChordedPath();
@@ -981,7 +964,7 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
             hold();
             return;
         }
-        if (!searchFirst)
+        if (!searchFirst && chorded_.Build(path, options))
             onPieces = searchPieces();
         // Where the pieces tell only whether chords meet, the meetings are
         // those of the sweep over the whole linearisation, whose loops and
