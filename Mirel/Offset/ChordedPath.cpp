@@ -159,6 +159,27 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
 {
     ThreadRoom<ChordPiece>::Take(pieces_);
     pieces_.clear();
+    // The room for the pieces; a segment of another kind, which is
+    // refused, counts as one.
+    std::size_t count = 0;
+    for (const Path::Segment& segment : path.Segments()) {
+        const auto* run = std::get_if<Path::SeqPolyline>(&segment);
+        count += run ? run->points.size() : 1;
+    }
+    pieces_.reserve(count);
+    return CutInto(path, options, count) == Cut::built;
+}
+
+ChordedPath::Cut ChordedPath::BuildFew(const Path& path, const LinearizeOptions& options, std::size_t most)
+{
+    ThreadRoom<ChordPiece>::Take(pieces_);
+    pieces_.clear();
+    pieces_.reserve(most);
+    return CutInto(path, options, most);
+}
+
+ChordedPath::Cut ChordedPath::CutInto(const Path& path, const LinearizeOptions& options, std::size_t most)
+{
     tieCount_ = entryCount_ = 0;
     reach_ = 0.0;
     const std::size_t segmentCount = path.SegmentCount();
@@ -166,10 +187,14 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     startPoint_ = {path.Start().x, path.Start().y};
     auto refuse = [this] {
         pieces_.clear();
-        return false;
+        return Cut::refused;
+    };
+    auto tooMany = [this] {
+        pieces_.clear();
+        return Cut::tooMany;
     };
     if (segmentCount == 0)
-        return false;
+        return Cut::refused;
 
     // The parameters as the path's linearisation labels its segments.
     const double n = static_cast<double>(segmentCount);
@@ -177,12 +202,6 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     Spot current = startPoint_;
     double parameter = 0.0;
     std::size_t index = 0;
-    std::size_t count = 0;
-    for (const Path::Segment& segment : path.Segments()) {
-        const auto* run = std::get_if<Path::SeqPolyline>(&segment);
-        count += run ? run->points.size() : 1;
-    }
-    pieces_.reserve(count);
     // The positions of the arcs among the pieces, so that the passes over
     // the arcs read no straight piece.
     thread_local std::vector<std::size_t> arcsAt;
@@ -197,6 +216,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             const std::size_t m = run->points.size();
             if (m == 0)
                 return refuse();
+            if (m > most - pieces_.size())
+                return tooMany();
             // The parameter step of the run's points, divided out once.
             const double per = (last - first) / static_cast<double>(m);
             for (std::size_t k = 1; k <= m; ++k) {
@@ -225,6 +246,8 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
             }
         } else if (const auto* arcSegment = std::get_if<Path::SeqArc>(&segment)) {
             const Point<double, 0u>& to = arcSegment->end;
+            if (pieces_.size() == most)
+                return tooMany();
             if (to == ToPoint(current))
                 return refuse();
             // The parameter of the segment's start kept as the base until
@@ -341,7 +364,7 @@ bool ChordedPath::Build(const Path& path, const LinearizeOptions& options)
     }
     tieCount_ = tie + 1;
     entryCount_ = entry + 1;
-    return true;
+    return Cut::built;
 }
 
 Path ChordedPath::Whole() const

@@ -124,6 +124,17 @@ public:
     // segment other than a straight run or an arc, a run without points, an
     // arc whose ends coincide, or no segment at all.
     bool Build(const Path& path, const LinearizeOptions& options);
+    // How BuildFew went.
+    enum class Cut {
+        built,
+        refused,
+        tooMany
+    };
+    // Build for a path of at most the most pieces, in one walk of its
+    // segments: built where Build gives true, refused where it gives false,
+    // and tooMany, no pieces, as soon as the straight pieces and arcs come
+    // to more than the most, the segments after them unread.
+    Cut BuildFew(const Path& path, const LinearizeOptions& options, std::size_t most);
 
     const std::vector<ChordPiece>& Pieces() const { return pieces_; }
     // The start of the path cut.
@@ -203,6 +214,9 @@ private:
     std::size_t AppendPart(PartBuilder& part, const PlacedTie& first, const PartStart& start,
                            const Interval& parameters, double tolerance) const;
 
+    // What Build and BuildFew share: cuts the path into at most the most
+    // pieces, their room reserved.
+    Cut CutInto(const Path& path, const LinearizeOptions& options, std::size_t most);
     // Gives the pieces' room to the thread's when it is larger.
     void LeaveRoom();
 

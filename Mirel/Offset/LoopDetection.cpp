@@ -514,19 +514,19 @@ void AddCut(std::vector<std::pair<double, double>>& cuts, double lo, double hi)
         cuts.emplace_back(lo, hi);
 }
 
-// What one meeting of two chords of a chorded path gives the analysis, as
-// the candidates CandidatesOf gives for the same meeting of the whole
-// linearisation would: the loop chosen of the two (the smaller on a closed
-// path, else the forward one unless its interval runs backwards), appended
-// to the loops when its size is positive, and the parameters the meeting
-// covers on each chord, appended to the cuts where the chords do not run
-// the same way and the meeting covers more than one parameter. Only the
-// loop chosen is built.
-void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool closed, FoundLoops& loops,
-                      std::vector<std::pair<double, double>>& cuts)
+// What one meeting of two chords of a chorded path (its pieces, its total
+// chord length) gives the analysis, as the candidates CandidatesOf gives
+// for the same meeting of the whole linearisation would: the loop chosen
+// of the two (the smaller on a closed path, else the forward one unless
+// its interval runs backwards), appended to the loops when its size is
+// positive, and the parameters the meeting covers on each chord, appended
+// to the cuts where the chords do not run the same way and the meeting
+// covers more than one parameter. Only the loop chosen is built.
+void TakeChordMeeting(const ChordPiece* pieces, double total, const ChordMeeting& meeting, bool closed,
+                      FoundLoops& loops, std::vector<std::pair<double, double>>& cuts)
 {
-    const ChordPiece& a = path.Pieces()[meeting.firstPiece];
-    const ChordPiece& b = path.Pieces()[meeting.secondPiece];
+    const ChordPiece& a = pieces[meeting.firstPiece];
+    const ChordPiece& b = pieces[meeting.secondPiece];
     const auto ka = static_cast<std::int32_t>(meeting.first - a.firstEntry);
     const auto kb = static_cast<std::int32_t>(meeting.second - b.firstEntry);
     const ChordPiece::Spot &a0 = meeting.first0, &a1 = meeting.first1;
@@ -567,7 +567,6 @@ void TakeChordMeeting(const ChordedPath& path, const ChordMeeting& meeting, bool
     const double chord = a.chordLength;
     const double toA1 = (meeting.reversed1 ? shareK : 1.0 - shareK) * chord;
     const double toA0 = (meeting.reversed1 ? 1.0 - shareU : shareU) * chord;
-    const double total = path.TotalLength();
     auto between = [total](double from, double to) { return to - from < 0.0 ? to - from + total : to - from; };
     const double la0 = a.length0 + ka * a.chordLength, la1 = la0 + a.chordLength;
     const double lb0 = b.length0 + kb * b.chordLength, lb1 = lb0 + b.chordLength;
@@ -873,24 +872,6 @@ void SortLoops(FoundLoops& found, std::vector<LoopRecord>& loops)
     }
 }
 
-// Whether the path is made of straight runs and arcs, at most fewPieces
-// straight pieces and arcs in all.
-bool FewPieces(const Path& path)
-{
-    std::size_t count = 0;
-    for (const Path::Segment& segment : path.Segments()) {
-        if (const auto* run = std::get_if<Path::SeqPolyline>(&segment))
-            count += run->points.size();
-        else if (std::holds_alternative<Path::SeqArc>(segment))
-            ++count;
-        else
-            return false;
-        if (count > fewPieces)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 LoopCandidates OffsetCurve(const TiedPiece& piece, const IntersectionRecord<TiedPiece>& record)
@@ -968,12 +949,13 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
         }
         ChordSearch search = ChordSearch::untold;
         auto searchPieces = [&] {
-            search = chorded_.Build(path, options) ? SearchChordMeetings(chorded_, closed, chordMeetings)
-                                                   : ChordSearch::untold;
+            search = SearchChordMeetings(chorded_, closed, chordMeetings);
             return search == ChordSearch::told;
         };
-        const bool searchFirst = FewPieces(path);
-        if (searchFirst)
+        // A path of few pieces is cut in the walk that counts them.
+        const ChordedPath::Cut cut = chorded_.BuildFew(path, options, fewPieces);
+        const bool searchFirst = cut != ChordedPath::Cut::tooMany;
+        if (cut == ChordedPath::Cut::built)
             onPieces = searchPieces();
         if (!(onPieces && !chordMeetings.empty()) && PieceBoxesApart(path, closed)) {
             chorded_ = ChordedPath();
@@ -981,7 +963,7 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
             hold();
             return;
         }
-        if (!searchFirst)
+        if (!searchFirst && chorded_.Build(path, options))
             onPieces = searchPieces();
         // Where the pieces tell only whether chords meet, the meetings are
         // those of the sweep over the whole linearisation, whose loops and
@@ -1019,8 +1001,11 @@ void LoopDetection::Analyse(const Path& source, const LinearizeOptions& options,
         route_ = Route::pieces;
         found.keys.reserve(chordMeetings.size());
         found.rest.reserve(chordMeetings.size());
+        // The pieces and the total length read once for all meetings.
+        const ChordPiece* const pieces = chorded_.Pieces().data();
+        const double total = chorded_.TotalLength();
         for (const ChordMeeting& meeting : chordMeetings)
-            TakeChordMeeting(chorded_, meeting, closed, found, cuts);
+            TakeChordMeeting(pieces, total, meeting, closed, found, cuts);
     } else {
         chorded_ = ChordedPath();
         route_ = Route::whole;

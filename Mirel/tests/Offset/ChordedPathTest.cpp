@@ -9,7 +9,9 @@
 // its ties, just either side of them and between them are those of its
 // tie path, alone and joined. Arcs of one sweep either way have the
 // centres and radii they have alone. The pieces sit in the tie and length
-// lists where the tie path has them, a repeated point with one entry.
+// lists where the tie path has them, a repeated point with one entry. A
+// path of few pieces is cut as Build cuts it, refused where Build refuses
+// it, and one of more is told too many.
 #include "OffsetTestSupport.h"
 
 #include "Curves/Arc.h"
@@ -275,5 +277,88 @@ TEST(ChordedPathTest, PathsItCannotCutGiveNoPieces)
         EXPECT_FALSE(chorded.Build(c.path, FineLinearizeOptions)) << c.name;
         EXPECT_TRUE(chorded.Pieces().empty()) << c.name;
         EXPECT_EQ(chorded.SegmentCount(), 0u) << c.name;
+    }
+}
+
+// Cut with a most number of pieces, a path of straight runs and arcs up to
+// that many pieces gets the pieces Build gives it; a path Build refuses is
+// refused; and one that comes to more (in a run, at an arc, before a
+// segment of another kind) is too many and has no pieces.
+TEST(ChordedPathTest, FewPiecesAreCutInOneWalk)
+{
+    constexpr std::size_t most = 5;
+    using Cut = ChordedPath::Cut;
+    struct Case {
+        const char* name;
+        Path path;
+        Cut cut;
+        // Whether Build cuts it.
+        bool builds;
+    };
+    auto runOf = [](std::size_t points) {
+        Path path(P(-1.5, 0.25));
+        std::vector<P> run;
+        for (std::size_t k = 1; k <= points; ++k)
+            run.push_back(P(-1.5 + 1.25 * static_cast<double>(k), 0.25 + 0.75 * static_cast<double>(k % 2)));
+        path.Segments().push_back(Path::SeqPolyline(std::move(run)));
+        return path;
+    };
+    auto withArc = [](Path path, double sweep) {
+        const P end = path.EndPoint();
+        path.AppendArc(Path::SeqArc(P(end.x - 2.5, end.y + 3.75), sweep));
+        return path;
+    };
+    Path bezierAfter = runOf(most);
+    bezierAfter.Segments().push_back(Path::SeqBezier3(P(3.5, 4.25), P(1.0, 5.5), P(-0.5, 2.75)));
+    Path arcBack = runOf(2);
+    arcBack.AppendArc(Path::SeqArc(arcBack.EndPoint(), 0.9));
+    const Case cases[] = {
+        {"a run and an arc", withArc(runOf(3), 1.3), Cut::built, true},
+        {"as many as the most", withArc(runOf(most - 1), -2.2), Cut::built, true},
+        {"a run of as many", runOf(most), Cut::built, true},
+        {"no segment", Path(P(2.5, -1.75)), Cut::refused, false},
+        {"an arc back to its start", arcBack, Cut::refused, false},
+        {"a whole turn", withArc(runOf(2), 2.0 * pi), Cut::refused, false},
+        {"a run of one more", runOf(most + 1), Cut::tooMany, true},
+        {"an arc after as many", withArc(runOf(most), 0.7), Cut::tooMany, true},
+        {"a Bezier after one more",
+         [&] {
+             Path path = withArc(runOf(most), 0.7);
+             path.Segments().push_back(Path::SeqBezier3(P(3.5, 4.25), P(1.0, 5.5), P(-0.5, 2.75)));
+             return path;
+         }(),
+         Cut::tooMany, false},
+        {"a Bezier after as many", bezierAfter, Cut::refused, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChordedPath few, whole;
+        ASSERT_EQ(few.BuildFew(c.path, FineLinearizeOptions, most), c.cut);
+        ASSERT_EQ(whole.Build(c.path, FineLinearizeOptions), c.builds);
+        if (c.cut != Cut::built) {
+            EXPECT_TRUE(few.Pieces().empty());
+            EXPECT_EQ(few.SegmentCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(few.Pieces().size(), whole.Pieces().size());
+        EXPECT_EQ(few.TieCount(), whole.TieCount());
+        EXPECT_EQ(few.EntryCount(), whole.EntryCount());
+        EXPECT_EQ(few.Reach(), whole.Reach());
+        EXPECT_EQ(few.TotalLength(), whole.TotalLength());
+        for (std::size_t i = 0; i < few.Pieces().size(); ++i) {
+            SCOPED_TRACE(i);
+            const ChordPiece &a = few.Pieces()[i], &b = whole.Pieces()[i];
+            const double fa[] = {a.start.x,  a.start.y,  a.end.x,   a.end.y,  a.p0,      a.p1,
+                                 a.centre.x, a.centre.y, a.radius,  a.step,   a.length0, a.chordLength,
+                                 a.lower.x,  a.lower.y,  a.upper.x, a.upper.y};
+            const double fb[] = {b.start.x,  b.start.y,  b.end.x,   b.end.y,  b.p0,      b.p1,
+                                 b.centre.x, b.centre.y, b.radius,  b.step,   b.length0, b.chordLength,
+                                 b.lower.x,  b.lower.y,  b.upper.x, b.upper.y};
+            for (std::size_t f = 0; f < std::size(fa); ++f)
+                EXPECT_EQ(fa[f], fb[f]) << "field " << f;
+            EXPECT_EQ(a.chords, b.chords);
+            EXPECT_EQ(a.firstEntry, b.firstEntry);
+            EXPECT_EQ(a.arc, b.arc);
+        }
     }
 }
