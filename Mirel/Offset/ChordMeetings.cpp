@@ -653,7 +653,8 @@ private:
     {
         const ChordPiece& p = pieces_[pk];
         const ChordPiece& q = pieces_[qk];
-        if (!p.Bent() && !q.Bent()) {
+        // Whether either is bent, told with one branch.
+        if (!(p.Bent() | q.Bent())) {
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
@@ -691,7 +692,8 @@ private:
         const std::size_t qk = pk + 1;
         const ChordPiece& p = pieces_[pk];
         const ChordPiece& q = pieces_[qk];
-        if (!p.Bent() && !q.Bent()) {
+        // Whether either is bent, told with one branch.
+        if (!(p.Bent() | q.Bent())) {
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
