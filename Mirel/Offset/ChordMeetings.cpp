@@ -956,12 +956,18 @@ private:
         for (int c = 0; c < 2; ++c) {
             if (!(c == 0 ? meet0 : meet1))
                 continue;
+            // Each chord's second tie is the next one's first.
+            Spot a0 = Point(p, onP[c].k0);
             for (std::int32_t kp = onP[c].k0; kp <= onP[c].k1; ++kp) {
-                const Spot a0 = Point(p, kp), a1 = Point(p, kp + 1);
+                const Spot a1 = Point(p, kp + 1);
                 const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
-                for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq)
-                    Test(a0, a1, ep, pk, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
-                         qk);
+                Spot b0 = Point(q, onQ[c].k0);
+                for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq) {
+                    const Spot b1 = Point(q, kq + 1);
+                    Test(a0, a1, ep, pk, b0, b1, q.firstEntry + static_cast<std::size_t>(kq), qk);
+                    b0 = b1;
+                }
+                a0 = a1;
             }
         }
         return true;
