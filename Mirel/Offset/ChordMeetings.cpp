@@ -956,12 +956,18 @@ private:
         for (int c = 0; c < 2; ++c) {
             if (!(c == 0 ? meet0 : meet1))
                 continue;
+            // Each chord's second tie is the next one's first.
+            Spot a0 = Point(p, onP[c].k0);
             for (std::int32_t kp = onP[c].k0; kp <= onP[c].k1; ++kp) {
-                const Spot a0 = Point(p, kp), a1 = Point(p, kp + 1);
+                const Spot a1 = Point(p, kp + 1);
                 const std::size_t ep = p.firstEntry + static_cast<std::size_t>(kp);
-                for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq)
-                    Test(a0, a1, ep, pk, Point(q, kq), Point(q, kq + 1), q.firstEntry + static_cast<std::size_t>(kq),
-                         qk);
+                Spot b0 = Point(q, onQ[c].k0);
+                for (std::int32_t kq = onQ[c].k0; kq <= onQ[c].k1; ++kq) {
+                    const Spot b1 = Point(q, kq + 1);
+                    Test(a0, a1, ep, pk, b0, b1, q.firstEntry + static_cast<std::size_t>(kq), qk);
+                    b0 = b1;
+                }
+                a0 = a1;
             }
         }
         return true;
@@ -1031,14 +1037,17 @@ private:
     }
 
     // Works out tie k of the bent piece, and the ties between it and the
-    // nearest one worked out before it in its block, and marks them worked
+    // nearest one worked out before it in its run, and marks them worked
     // out. A tie fewer than turnsPerAngle ties from an end (the start when
     // both are) is that end turned on tie by tie; the others lie in blocks
     // of the ties from a multiple of turnsPerAngle on, the first from its
     // angle and the others each turned on from the one before. So the ties
     // near the ends cost no angle, the rounding of the turns cannot add up,
     // and each tie comes out the same whichever tie is asked for first: a
-    // tie is always the same turns of the same point.
+    // tie is always the same turns of the same point. The ties of a run are
+    // worked out in order from its first (tie 1, a block's first, or the
+    // one before the end), so the run's first holds how many of them are
+    // worked out instead of a flag, and the nearest known needs no scan.
     void WorkOutTies(const ChordPiece& piece, std::int32_t k)
     {
         Spot* tie = ties_.data() + piece.firstTie;
@@ -1046,25 +1055,24 @@ private:
         const std::int32_t n = piece.chords, lastMiddle = n - turnsPerAngle, fromStart = NearStartTies(n);
         if (k > lastMiddle && k >= fromStart) {
             // Turned back from the end, from the nearest tie after k known.
-            std::int32_t h = k;
-            while (h + 1 < n && !worked[h + 1])
-                ++h;
-            Spot point = h + 1 == n ? piece.end : tie[h + 1];
+            const std::int32_t known = worked[n - 1];
+            std::int32_t h = n - 1 - known;
+            Spot point = known == 0 ? piece.end : tie[h + 1];
             for (; h >= k; --h) {
                 tie[h] = point = piece.TurnedBack(point);
                 worked[h] = 1;
             }
+            worked[n - 1] = static_cast<unsigned char>(n - k);
             return;
         }
         // Turned on from the start, or from the first tie of a middle block
         // (from turnsPerAngle ties past fromStart on up to lastMiddle), from
         // the nearest tie before k known.
         const std::int32_t from = k < fromStart ? 1 : fromStart + (k - fromStart) / turnsPerAngle * turnsPerAngle;
-        std::int32_t h = k;
-        while (h > from && !worked[h - 1])
-            --h;
+        const std::int32_t known = worked[from];
+        std::int32_t h = from + known;
         Spot point;
-        if (h > from) {
+        if (known > 0) {
             point = piece.Turned(tie[h - 1]);
         } else {
             point = k < fromStart ? piece.Turned(piece.start) : piece.PointAt(from);
@@ -1076,10 +1084,12 @@ private:
                 break;
             point = piece.Turned(point);
         }
+        worked[from] = static_cast<unsigned char>(k - from + 1);
     }
 
     const std::vector<ChordPiece>& pieces_;
-    // The points of the ties, and by tie whether it is worked out.
+    // The points of the ties, and by tie whether it is worked out (at the
+    // first tie of a run, how many of the run are).
     std::vector<Spot>& ties_;
     std::vector<unsigned char>& worked_;
     bool closed_;
