@@ -154,10 +154,8 @@ Path OffsetPathOf(const Path& path, double d, const OffsetTolerance& tolerance)
     // or an arc, so that the join need not look it up.
     bool endsAtPrevious = false;
     auto join = [&](const Point<double, 0u>& nextStart) {
-        if (endsAtPrevious)
-            JoinAtCorner(result, previousEnd, previousEnd, nextStart, previousSource, d >= 0.0, tolerance);
-        else
-            JoinAtCorner(result, previousEnd, nextStart, previousSource, d >= 0.0, tolerance);
+        const Point<double, 0u> current = endsAtPrevious ? previousEnd : result.EndPoint();
+        JoinAtCorner(result, current, previousEnd, nextStart, previousSource, d >= 0.0, tolerance);
     };
     auto add = [&](Path&& piece, const Point<double, 0u>& sourceEnd) {
         const Point<double, 0u> end = piece.EndPoint();
