@@ -654,7 +654,8 @@ private:
         const ChordPiece& p = pieces_[pk];
         const ChordPiece& q = pieces_[qk];
         // Whether either is bent, told with one branch.
-        if (!(p.Bent() | q.Bent())) {
+        const bool pBent = p.Bent(), qBent = q.Bent();
+        if (!(pBent | qBent)) {
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
@@ -693,7 +694,8 @@ private:
         const ChordPiece& p = pieces_[pk];
         const ChordPiece& q = pieces_[qk];
         // Whether either is bent, told with one branch.
-        if (!(p.Bent() | q.Bent())) {
+        const bool pBent = p.Bent(), qBent = q.Bent();
+        if (!(pBent | qBent)) {
             TestFollowing(p.start, p.end, p.firstEntry, pk, q.start, q.end, q.firstEntry, qk);
             return true;
         }
@@ -982,8 +984,8 @@ private:
         const bool neighbours = eq == ep + 1 || (closed_ && ep == 0 && eq == lastChord_);
         Contact meet;
         if (MeetChords(p0, p1, q0, q1, neighbours, margin_, meet))
-            meetings_.emplace_back(ep, Interval(meet.a0, meet.a1), meet.reversedA, eq, Interval(meet.b0, meet.b1),
-                                   meet.reversedB, pk, qk, p0, p1, q0, q1);
+            meetings_.push_back({ep, Interval(meet.a0, meet.a1), meet.reversedA, eq, Interval(meet.b0, meet.b1),
+                                 meet.reversedB, pk, qk, p0, p1, q0, q1});
     }
 
     // Test for chords that mostly follow each other: those that clearly turn
