@@ -177,15 +177,10 @@ bool WindowReaches(const ParameterRangeSet& set, ParameterRangeSet::const_iterat
     }
     if (!(GreaterOf(first->Lower(), a) < a + reachTolerance))
         return false;
-    // The last interval of the window: most windows hold a few intervals,
-    // which are walked, the rest found by halving. A narrow one is dropped,
-    // which leaves nothing where it is the one left after the first was
-    // dropped (a first one kept is not narrow).
-    auto last = first;
-    for (int k = 0; k < 8 && std::next(last) != set.end() && inside(*std::next(last)); ++k)
-        ++last;
-    if (std::next(last) != set.end() && inside(*std::next(last)))
-        last = std::prev(PartitionPointOf(std::next(last), set.end(), inside));
+    // The last interval of the window (first lies inside it). A narrow one
+    // is dropped, which leaves nothing where it is the one left after the
+    // first was dropped (a first one kept is not narrow).
+    auto last = set.begin() + static_cast<std::ptrdiff_t>(WindowFrom(set, first, a, b).end - 1);
     if ((last != first || droppedFirst) && narrow(*last)) {
         if (last == first)
             return false;

@@ -243,9 +243,10 @@ CurveSamples Path::LinearizeWithParameters(const ParameterRange& range, Lineariz
 
 double Path::Length() const
 {
-    // LengthWithOptions without a limit, the additions in the same order:
-    // the sum of a straight run's pieces is kept apart from the sum over
-    // the path, which lives on across the calls of the other segments.
+    // The length without a limit (LengthWithOptions gives it for a limit
+    // of 0 or below), the additions in the same order as with one: the sum
+    // is handed through each segment's addition and back, so that it stays
+    // in a register across the calls of the arcs and other curves.
     double sum = 0.0;
     Point<double, 0u> current = start_;
     HalfTurnSines sines;
@@ -293,7 +294,8 @@ double Path::ChordDeviation(double tolerance, LinearizeRequest request, bool sto
 
 double Path::LengthWithOptions(double limit) const
 {
-    const bool limited = limit > 0.0;
+    if (!(limit > 0.0))
+        return Length();
     double sum = 0.0;
     Point<double, 0u> current = start_;
     HalfTurnSines sines;
@@ -302,7 +304,7 @@ double Path::LengthWithOptions(double limit) const
             for (const Point<double, 0u>& p : run->points) {
                 sum += ChordLength(current, p);
                 current = p;
-                if (limited && sum > limit)
+                if (sum > limit)
                     return sum;
             }
             continue;
@@ -311,7 +313,7 @@ double Path::LengthWithOptions(double limit) const
             // An arc begins where the path ends, and its length knows no
             // limit.
             sum += ArcLength(current, arc->end, arc->sweep, sines);
-            if (limited && sum > limit)
+            if (sum > limit)
                 return sum;
             current = arc->end;
             continue;
@@ -319,8 +321,8 @@ double Path::LengthWithOptions(double limit) const
         const AbsCurveVar curve = CurveOf(segment, current);
         const Curve2D& c = curve.Curve();
         sum += GapBefore(segment, c, current);
-        sum += limited ? c.LengthWithOptions(limit - sum) : c.Length();
-        if (limited && sum > limit)
+        sum += c.LengthWithOptions(limit - sum);
+        if (sum > limit)
             return sum;
         current = c.EndPoint();
     }
