@@ -46,9 +46,10 @@ test-run:
 	    -j $(JOBS) || status=$$?; \
 	  $(CURDIR)/scripts/list-second-runs .; exit $$status
 
-# The programs and the benchmarks are built without the precompiled headers
-# of the test and fuzz builds, so that a source that leans on one instead of
-# including what it uses fails here.
+# The programs and the benchmarks are built without precompiled headers, so
+# that a source that leans on one instead of including what it uses fails
+# here; the test build compiles the programs' sources without them too (only
+# the tests' own sources take theirs), so that CI fails there first.
 run: setup
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATEWRIGHT_TESTS=OFF -DPLATEWRIGHT_PCH=OFF \
 	  $(CMAKE_FLAGS)

@@ -7,9 +7,10 @@
 # Every compiled target of a directory that calls pw_folder_library,
 # pw_test_folder or pw_fuzz_target takes, at the end of that directory, the
 # set of its layer: the tests' set when it links GoogleTest, else the
-# libraries' set. A source must still include what it uses: the program and
-# benchmark builds compile without the sets (PLATEWRIGHT_PCH off), so that a
-# missing include shows there.
+# libraries' set. The libraries' sets serve the fuzz build alone: the test
+# build compiles the programs' sources without them, as the program and
+# benchmark builds do (PLATEWRIGHT_PCH off), so that a source that does not
+# include what it uses fails the test build too, and with it CI.
 #
 # A target reuses its set's header only with the flags the set was compiled
 # with (the compiler refuses it otherwise, which -Werror=invalid-pch makes
@@ -99,25 +100,30 @@ set(_pw_std_headers <algorithm> <array> <cmath> <cstddef> <cstdint> <functional>
 # ... and those of most tests.
 set(_pw_std_test_headers <chrono> <cstdio> <cstdlib> <filesystem> <fstream> <ostream> <system_error>)
 
-# The geometry library and the PDF page renderer: strings of the toolkit's
-# base.
-pw_precompiled_set(pw_pch_mirel USES pw_wx_base HEADERS ${_pw_std_headers} <wx/string.h>)
 # The panel and ordering layers: the toolkit's colours and logs, Boost's
 # variant; the panel and ordering layers stand on the whole geometry library
 # (Boost, OpenCASCADE's foundation classes) and on the toolkit with its GUI.
 set(_pw_panel_headers ${_pw_std_headers} <compare> <deque> <span> <tuple> <boost/variant2/variant.hpp>
   <wx/arrstr.h> <wx/colour.h> <wx/datetime.h> <wx/log.h> <wx/string.h>)
 set(_pw_panel_uses pw_wx_gui pw_wx_aui pw_boost pw_occt_math)
-pw_precompiled_set(pw_pch_panel USES ${_pw_panel_uses} HEADERS ${_pw_panel_headers})
-pw_precompiled_set(pw_pch_order USES ${_pw_panel_uses} HEADERS ${_pw_panel_headers} <wx/bitmap.h> <wx/frame.h>
-  <wx/window.h>)
 # The design program: windows, dialogs and their controls, the signals of
 # the DXF import's pages.
 set(_pw_designer_headers ${_pw_panel_headers} <atomic> <condition_variable> <mutex> <boost/any.hpp>
   <boost/signals2/signal.hpp> <wx/aui/aui.h> <wx/bitmap.h> <wx/checkbox.h> <wx/cursor.h> <wx/dialog.h> <wx/event.h>
   <wx/filename.h> <wx/frame.h> <wx/icon.h> <wx/intl.h> <wx/panel.h> <wx/scrolwin.h> <wx/sizer.h> <wx/stattext.h>
   <wx/textctrl.h> <wx/window.h>)
-pw_precompiled_set(pw_pch_designer USES ${_pw_panel_uses} HEADERS ${_pw_designer_headers})
+
+# The libraries' sets, which only a build without the tests (the fuzz
+# build) gives the programs' sources: the geometry library and the PDF page
+# renderer (strings of the toolkit's base), the panel and ordering layers
+# and the design program.
+if(NOT PLATEWRIGHT_TESTS)
+  pw_precompiled_set(pw_pch_mirel USES pw_wx_base HEADERS ${_pw_std_headers} <wx/string.h>)
+  pw_precompiled_set(pw_pch_panel USES ${_pw_panel_uses} HEADERS ${_pw_panel_headers})
+  pw_precompiled_set(pw_pch_order USES ${_pw_panel_uses} HEADERS ${_pw_panel_headers} <wx/bitmap.h> <wx/frame.h>
+    <wx/window.h>)
+  pw_precompiled_set(pw_pch_designer USES ${_pw_panel_uses} HEADERS ${_pw_designer_headers})
+endif()
 
 if(PLATEWRIGHT_TESTS)
   set(_pw_gtest GTest::gmock GTest::gtest)
