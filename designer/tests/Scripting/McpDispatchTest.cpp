@@ -125,6 +125,11 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
         {ToolsCall("nohandler", "{}"), Error("1", -32603, "Tool has no handler")},
         {ToolsCall("echo", ""), Call("1", "{}", "{}", false)},
         {ToolsCall("echo", "{\"n\": 2}"), Call("1", "{\\\"n\\\":2}", "{\"n\":2}", false)},
+        // A result not flagged as failed whose text reports a failure is an
+        // error reply all the same.
+        {ToolsCall("say", R"({"success":false,"errorCode":"E","error":"M"})"),
+         Call("1", R"({\"success\":false,\"errorCode\":\"E\",\"error\":\"M\"})",
+              R"({"success":false,"errorCode":"E","error":"M"})", true)},
         {ToolsCall("echo", "{\"n\":\"x\"}"),
          Call("1", "Error: input does not match schema",
               ErrorData("INPUT_SCHEMA_VIOLATION", "Error: input does not match schema",
