@@ -14,7 +14,8 @@
 // connection that has sent its reply gives its place to the first waiting
 // one. A connection the server ends by itself gets the closing notice
 // (McpClosingNotice.h): none of its requests without a reply has run or
-// will run.
+// will run. A SIGTERM that nothing else handles removes the port and token
+// files before the program ends.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
