@@ -19,7 +19,7 @@ public:
     using ::Scripting::Frontpanel::Frontpanel;
 
     // With a live canvas: the canvas moves the panel's origin to (x, y)
-    // millimetres cut to micrometres and redraws (a value without a 32-bit
+    // millimetres rounded to micrometres and redraws (a value without a 32-bit
     // micrometre throws ScriptError "Ungültige Eigenschaft."). Without one:
     // the panel's origin as the base sets it.
     void SetOrigin(double x, double y) override;

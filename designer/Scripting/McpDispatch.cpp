@@ -85,7 +85,7 @@ std::optional<std::string> PrintedErrorObject(const ToolDef& tool, const std::st
 std::string ShapeResult(const std::string& id, const ToolDef& tool, const CallResult& result)
 {
     if (result.isError || ReportsFailure(result.text)) {
-        const std::string errorCode = result.errorCode.empty() ? std::string("tool_error") : result.errorCode;
+        const std::string errorCode = result.errorCode.empty() ? std::string("TOOL_ERROR") : result.errorCode;
         const std::string details = result.details.empty() ? result.text : result.details;
         const std::string text = result.text.empty() ? "Error: " + errorCode : result.text;
         std::optional<std::string> errorObject = PrintedErrorObject(tool, text, errorCode);
@@ -238,11 +238,11 @@ std::string Server::CallTool(const std::string& id, const std::string& name, con
         rapidjson::Document parsed;
         std::size_t offset = 0;
         if (!ParseJsonText(arguments.c_str(), parsed, &offset))
-            return ToolError(id, "invalid_arguments_json",
+            return ToolError(id, "INVALID_ARGUMENTS_JSON",
                              "Invalid arguments JSON: parse error at offset " + std::to_string(offset),
                              "Error: invalid arguments JSON");
         if (const auto violation = FindSchemaViolation(*tool->compiledInputSchema, parsed))
-            return ToolError(id, "input_schema_violation", *violation, "Error: input does not match schema");
+            return ToolError(id, "INPUT_SCHEMA_VIOLATION", *violation, "Error: input does not match schema");
     }
     if (!tool->handler)
         return MakeErrorResponse(id, -32603, "Tool has no handler");
@@ -250,12 +250,12 @@ std::string Server::CallTool(const std::string& id, const std::string& name, con
     try {
         result = tool->handler(arguments);
     } catch (const std::exception& error) {
-        return ToolError(id, "handler_exception", error.what(), std::string("Error: ") + error.what());
+        return ToolError(id, "HANDLER_EXCEPTION", error.what(), std::string("Error: ") + error.what());
     } catch (const Halvorn::Goof& error) {
         const std::string message = error.Message().utf8_string();
-        return ToolError(id, "handler_exception", message, "Error: " + message);
+        return ToolError(id, "HANDLER_EXCEPTION", message, "Error: " + message);
     } catch (...) {
-        return ToolError(id, "handler_exception", "unknown exception", "Error: unknown exception in handler");
+        return ToolError(id, "HANDLER_EXCEPTION", "unknown exception", "Error: unknown exception in handler");
     }
     return ShapeResult(id, *tool, result);
 }

@@ -153,6 +153,11 @@ ssize_t MemoryChannel::Send(const char* data, std::size_t size)
 
 bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& browserToken)
 {
+    return ReadFrame(channel, body, browserToken) == FrameResult::Message;
+}
+
+FrameResult ReadFrame(ByteChannel& channel, std::string& body, const std::string& browserToken)
+{
     body.clear();
     long length = -1;
     bool browserBorne = false;
@@ -161,22 +166,24 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
     std::string line;
     for (int lines = 0;; ++lines) {
         if (!ReadLine(channel, line))
-            return false;
+            return FrameResult::Ended;
         if (line == "\r\n" || line == "\n")
             break;
         if (lines == MaxHeaderLines)
-            return false;
+            return FrameResult::Ended;
         if ((lines == 0 && IsHttpRequestLine(line)) || IsBrowserHeader(line))
             browserBorne = true;
         if (ReadTokenHeader(line, token))
             hasToken = true;
         if (IsLengthLine(line) && !ReadLength(line, length))
-            return false;
+            return FrameResult::Ended;
     }
     if (browserBorne && (browserToken.empty() || !hasToken || !TokensEqual(token, browserToken)))
-        return false;
-    if (length < 0 || length > MaxBodyBytes)
-        return false;
+        return FrameResult::Ended;
+    if (length < 0)
+        return FrameResult::Ended;
+    if (length > MaxBodyBytes)
+        return FrameResult::TooLong;
     body.resize(static_cast<std::size_t>(length));
     std::size_t filled = 0;
     while (filled < body.size()) {
@@ -185,11 +192,11 @@ bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& bro
             continue;
         if (got <= 0) {
             body.clear();
-            return false;
+            return FrameResult::Ended;
         }
         filled += static_cast<std::size_t>(got);
     }
-    return true;
+    return FrameResult::Message;
 }
 
 bool WriteMessage(ByteChannel& channel, const std::string& body)

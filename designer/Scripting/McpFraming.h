@@ -76,6 +76,18 @@ inline constexpr std::size_t MaxHeaderLineBytes = 8192;
 inline constexpr int MaxHeaderLines = 64;
 inline constexpr long MaxBodyBytes = 16777216;
 
+// What reading a frame came to: a whole message, a frame whose announced
+// body is over MaxBodyBytes (its body not read), or the end of the
+// connection for any other reason.
+enum class FrameResult {
+    Message,
+    TooLong,
+    Ended,
+};
+
+// The text of the error reply to a frame over MaxBodyBytes.
+inline constexpr const char* FrameTooLongText = "The message is longer than 16777216 bytes.";
+
 // Reads the next frame's body into body (cleared first). Header bytes are
 // received one at a time, so nothing beyond the empty line is read before
 // the body. Gives false, and the connection is to end, when the peer closed
@@ -87,6 +99,10 @@ inline constexpr long MaxBodyBytes = 16777216;
 // or Sec- header) without an "X-Platewright-Token" header equal to
 // browserToken (an empty browserToken admits none).
 bool ReadMessage(ByteChannel& channel, std::string& body, const std::string& browserToken);
+
+// ReadMessage, telling a frame over MaxBodyBytes (TooLong) from the other
+// ends (Ended).
+FrameResult ReadFrame(ByteChannel& channel, std::string& body, const std::string& browserToken);
 
 // Sends "Content-Length: «n»\r\n\r\n", then the body; whether every byte
 // went out.

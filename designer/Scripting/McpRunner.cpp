@@ -33,7 +33,16 @@ namespace {
 struct PendingCall {
     std::string script;
     std::shared_ptr<std::promise<CallResult>> promise;
+    CancelFlag cancelled;
+    bool piece = false;
 };
+
+thread_local CancelFlag threadCancelFlag;
+
+bool IsCancelled(const CancelFlag& flag)
+{
+    return flag && flag->load();
+}
 
 // The queue lives on to the end of the process: connection threads may
 // still reach it while the program's statics go.
@@ -117,6 +126,15 @@ void FocusActiveCanvas()
     canvas->GetEventHandler()->ProcessEvent(focus);
 }
 
+CallResult Cancelled()
+{
+    CallResult result;
+    result.isError = true;
+    result.errorCode = CancelledCode;
+    result.text = CancelledText;
+    return result;
+}
+
 CallResult DialogOpen()
 {
     CallResult result;
@@ -195,7 +213,11 @@ void RunNextCall()
         call = std::move(Queue().calls.front());
         Queue().calls.pop_front();
     }
-    RunJsOnUiThread(call.script, call.promise);
+    // A call its client withdrew while it waited is answered, not run.
+    if (IsCancelled(call.cancelled))
+        call.promise->set_value(Cancelled());
+    else
+        RunJsOnUiThread(call.script, call.promise, call.piece);
     const std::lock_guard<std::mutex> lock(Queue().mutex);
     if (!Queue().calls.empty() && wxTheApp != nullptr)
         wxTheApp->CallAfter(&RunNextCall);
@@ -203,7 +225,30 @@ void RunNextCall()
 
 } // namespace
 
+namespace {
+
+CallResult Execute(const std::string& script, bool piece);
+
+} // namespace
+
+void SetThreadCancelFlag(CancelFlag flag)
+{
+    threadCancelFlag = std::move(flag);
+}
+
 CallResult ExecuteJsOnUiThread(const std::string& script)
+{
+    return Execute(script, false);
+}
+
+CallResult ExecuteJsPieceOnUiThread(const std::string& script)
+{
+    return Execute(script, true);
+}
+
+namespace {
+
+CallResult Execute(const std::string& script, bool piece)
 {
     if (wxThread::IsMain())
         throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
@@ -213,22 +258,29 @@ CallResult ExecuteJsOnUiThread(const std::string& script)
         const std::lock_guard<std::mutex> lock(Queue().mutex);
         if (Queue().closed || wxTheApp == nullptr)
             return ShuttingDown();
-        Queue().calls.push_back({script, promise});
+        if (IsCancelled(threadCancelFlag))
+            return Cancelled();
+        Queue().calls.push_back({script, promise, threadCancelFlag, piece});
         wxTheApp->CallAfter(&RunNextCall);
     }
     // A call that has waited its time while a modal dialog holds the
     // user-interface thread is taken back and answered; once it runs, its
     // end is waited for.
     const auto queued = std::chrono::steady_clock::now();
-    while (result.wait_for(DialogCheckInterval) != std::future_status::ready)
+    while (result.wait_for(DialogCheckInterval) != std::future_status::ready) {
+        if (IsCancelled(threadCancelFlag) && Withdraw(promise))
+            return Cancelled();
         if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && heldByDialog && Withdraw(promise))
             return DialogOpen();
+    }
     try {
         return result.get();
     } catch (const std::future_error&) {
         return ShuttingDown();
     }
 }
+
+} // namespace
 
 std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message)
 {
@@ -248,7 +300,7 @@ std::string ComposeScriptErrorText(const std::string& prefix, const std::string&
     return text;
 }
 
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise)
+void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise, bool piece)
 {
     CallResult result;
     result.isError = true;
@@ -284,10 +336,12 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         }
         ClearPrintOutput();
         ClearErrorOutput();
-        const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
-        FocusActiveCanvas();
-        if (run.ran)
-            AttachDiagnostics(result, checked);
+        if (!piece) {
+            const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
+            FocusActiveCanvas();
+            if (run.ran)
+                AttachDiagnostics(result, checked);
+        }
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
         result.isError = true;

@@ -10,6 +10,7 @@
 
 #include "Scripting/Tools/ToolCallRecords.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -27,6 +28,17 @@ inline constexpr const char* DialogOpenCode = "DIALOG_OPEN";
 inline constexpr const char* DialogOpenText =
     "Platewright is waiting for a dialog to be closed, so the call was not run. Ask the user to close the dialog "
     "in Platewright, then call again.";
+// The error code and text of a call whose client withdrew it
+// ("notifications/cancelled") before it ran (CancelledCode); it never runs.
+inline constexpr const char* CancelledText = "The client cancelled the call before it ran, so it was not run.";
+
+// Set by the connection that a call came on once its client withdraws it.
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// The flag that the calls handed over on this thread from now on carry
+// (none: they cannot be withdrawn).
+void SetThreadCancelFlag(CancelFlag flag);
+
 // How long a call may wait to run while a modal dialog is open, and how
 // often that is looked at.
 inline constexpr std::chrono::seconds DialogWaitLimit{30};
@@ -35,11 +47,18 @@ inline constexpr std::chrono::milliseconds DialogCheckInterval{250};
 // Runs the script on the user-interface thread and gives its result. Called
 // on a connection thread only. A call still waiting to run 30 s after it
 // came, while a modal dialog is open, is taken out of the queue and gives
-// isError with DialogOpenCode and DialogOpenText (it never runs); once it
-// runs, its end is waited for without a time-out. Once the calls are closed
+// isError with DialogOpenCode and DialogOpenText (it never runs); a call
+// whose flag (SetThreadCancelFlag) is set before it runs gives isError with
+// CancelledCode and CancelledText and never runs; once it runs, its end is
+// waited for without a time-out. Once the calls are closed
 // (CloseToolCalls), or without an application object, gives isError and
 // ShuttingDownText at once.
 CallResult ExecuteJsOnUiThread(const std::string& script);
+
+// ExecuteJsOnUiThread of one piece of a batch: the run neither refreshes
+// the windows nor reads the panel's diagnostics (the batch's last run
+// does), so that the diagnostics of the batch are those since its start.
+CallResult ExecuteJsPieceOnUiThread(const std::string& script);
 
 // Runs the script (UTF-8) on the user-interface thread, the engine's own
 // Print put back first, and fulfils the promise exactly once: the printed text ("OK" for none), failed when the
@@ -52,7 +71,10 @@ CallResult ExecuteJsOnUiThread(const std::string& script);
 // gets the focus event. No dialog opens and no logged message waits for a
 // box meanwhile: what they would say is added to the reply as its
 // "warnings" (BoxCapture, AddWarnings).
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise);
+// A piece of a batch (piece true) is run without the refresh and the
+// diagnostics.
+void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
+                     bool piece = false);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds

@@ -4,8 +4,10 @@
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpPeerCheck.h"
+#include "Scripting/McpReplies.h"
 #include "Scripting/McpRequestGuard.h"
 #include "Scripting/McpRunner.h"
+#include "Scripting/McpStdioLines.h"
 
 #include "Scripting/ToolScripts/StateScript.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
@@ -19,6 +21,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,14 +33,17 @@
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include <wx/stream.h>
@@ -67,6 +74,8 @@ struct Connection {
     bool busy = false;
     bool receiving = false;
     Clock::time_point idleSince;
+    // When the first byte of the message that is coming came.
+    Clock::time_point receivingSince;
 };
 
 // What StopMcpServer has to reach: the listening sockets, the connections
@@ -119,6 +128,40 @@ void RemoveFiles(const std::vector<std::string>& files)
         std::remove(file.c_str());
 }
 
+// The port and token files as the handler of SIGTERM removes them: paths in
+// fixed storage, written before the handler is installed, read in the
+// handler only (unlink is safe in a signal handler).
+constexpr std::size_t MaxPathBytes = 4096;
+char termFiles[2][MaxPathBytes] = {};
+std::atomic<bool> termHandlerInstalled{false};
+
+void RemoveFilesAndTerminate(int signal)
+{
+    for (const char* file : termFiles)
+        if (file[0] != '\0')
+            unlink(file);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// From now on a SIGTERM (the session's end, a kill) removes the files before
+// the program ends as it would have.
+void RemoveFilesOnTerm(const std::vector<std::string>& files)
+{
+    for (std::size_t i = 0; i < files.size() && i < std::size(termFiles); ++i)
+        if (files[i].size() < MaxPathBytes)
+            std::memcpy(termFiles[i], files[i].c_str(), files[i].size() + 1);
+    if (termHandlerInstalled.exchange(true))
+        return;
+    struct sigaction action {};
+    action.sa_handler = RemoveFilesAndTerminate;
+    sigemptyset(&action.sa_mask);
+    // Only where nothing else handles it.
+    struct sigaction previous {};
+    if (sigaction(SIGTERM, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL)
+        sigaction(SIGTERM, &action, nullptr);
+}
+
 // accept(2)'s errors after which the next connection can be taken at once:
 // an interruption, a connection given up while it waited, and the network
 // errors Linux hands on from a pending connection.
@@ -148,14 +191,25 @@ bool RetryLater(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
-// Whether the open connection has nothing in flight: it handles no message
-// and no byte of its next one has come. Under the state's lock.
-bool HasNothingInFlight(int socket, const Connection& connection)
+// Whether the open connection holds nothing that another client's place
+// would cost: it handles no message, and either no byte of its next one
+// has come or that message has been coming for longer than
+// SlowMessageGrace (a client that sends slowly holds no place others
+// need). The time since which it has held nothing; none while it holds
+// something. Under the state's lock.
+std::optional<Clock::time_point> FreeSince(int socket, const Connection& connection, Clock::time_point now)
 {
-    if (connection.place != Connection::Place::Open || connection.busy || connection.receiving)
-        return false;
+    if (connection.place != Connection::Place::Open || connection.busy)
+        return std::nullopt;
+    if (connection.receiving) {
+        if (now - connection.receivingSince <= SlowMessageGrace)
+            return std::nullopt;
+        return connection.receivingSince;
+    }
     int unread = 0;
-    return ioctl(socket, FIONREAD, &unread) == 0 && unread == 0;
+    if (ioctl(socket, FIONREAD, &unread) != 0 || unread != 0)
+        return std::nullopt;
+    return connection.idleSince;
 }
 
 // Gives the first waiting client the place of a connection that left it.
@@ -205,22 +259,27 @@ Admission AddConnection(int socket)
     if (state.stopping)
         return Admission::Closed;
     if (state.open >= MaxConnections) {
+        const Clock::time_point now = Clock::now();
         auto longest = state.connections.end();
-        for (auto it = state.connections.begin(); it != state.connections.end(); ++it)
-            if (HasNothingInFlight(it->first, it->second) &&
-                (longest == state.connections.end() || it->second.idleSince < longest->second.idleSince))
+        std::optional<Clock::time_point> longestSince;
+        for (auto it = state.connections.begin(); it != state.connections.end(); ++it) {
+            const std::optional<Clock::time_point> since = FreeSince(it->first, it->second, now);
+            if (since && (!longestSince || *since < *longestSince)) {
                 longest = it;
+                longestSince = since;
+            }
+        }
         if (longest != state.connections.end()) {
             Replace(state, longest->first, longest->second);
         } else {
             if (static_cast<int>(state.waiting.size()) >= MaxWaitingConnections)
                 return Admission::Refused;
-            state.connections[socket] = Connection{Connection::Place::Waiting, false, false, Clock::now()};
+            state.connections[socket] = Connection{Connection::Place::Waiting, false, false, Clock::now(), {}};
             state.waiting.push_back(socket);
             return Admission::Waiting;
         }
     }
-    state.connections[socket] = Connection{Connection::Place::Open, false, false, Clock::now()};
+    state.connections[socket] = Connection{Connection::Place::Open, false, false, Clock::now(), {}};
     ++state.open;
     return Admission::Open;
 }
@@ -253,8 +312,10 @@ void MarkReceiving(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
-    if (const auto it = state.connections.find(socket); it != state.connections.end())
+    if (const auto it = state.connections.find(socket); it != state.connections.end()) {
         it->second.receiving = true;
+        it->second.receivingSince = Clock::now();
+    }
 }
 
 // Marks the connection as handling the message it has read; false when it
@@ -322,9 +383,13 @@ void EndConnection(int socket)
 // Sends the closing notice and ends the sending side, then lets the client
 // take in the notice: what it still sends is read and dropped until it
 // closes (at most two seconds), so that no reset can overtake the notice.
-void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
+
+// Sends the reply to a frame that is refused, then ends the sending side and
+// drops what the client still sends until it closes (at most two seconds),
+// so that no reset overtakes the reply.
+void SendRefusal(SocketChannel& channel, int socket, const std::string& reply)
 {
-    if (!WriteMessage(channel, MakeClosingNotice(reason)))
+    if (!WriteMessage(channel, reply))
         return;
     shutdown(socket, SHUT_WR);
     channel.SetDeadline(Clock::now() + std::chrono::seconds(2));
@@ -333,8 +398,14 @@ void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
     }
 }
 
+void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
+{
+    SendRefusal(channel, socket, MakeClosingNotice(reason));
+}
+
 // The socket channel of a served connection, which notes the first byte of
-// each message as it comes.
+// each message as it comes: from then on the whole message has
+// MessageTimeLimit to arrive (at most until the deadline set).
 class ServedChannel : public SocketChannel {
 public:
     explicit ServedChannel(int socket) : SocketChannel(socket), socket_(socket) {}
@@ -344,15 +415,99 @@ public:
         if (got > 0 && !receiving_) {
             receiving_ = true;
             MarkReceiving(socket_);
+            const Clock::time_point limit = Clock::now() + MessageTimeLimit;
+            if (!deadline_ || limit < *deadline_)
+                SetDeadline(limit);
         }
         return got;
     }
-    // The next byte begins the next message.
-    void NextMessage() { receiving_ = false; }
+    // The next byte begins the next message, which must have come whole
+    // by the deadline.
+    void NextMessage(std::optional<Clock::time_point> deadline)
+    {
+        receiving_ = false;
+        deadline_ = deadline;
+        SetDeadline(deadline);
+    }
 
 private:
     int socket_;
     bool receiving_ = false;
+    std::optional<Clock::time_point> deadline_;
+};
+
+// The messages of a connection read while one of its calls runs, so that a
+// cancellation of that call ("notifications/cancelled") is seen before it
+// runs, and the cancellations of requests read ahead. Reads at most
+// MaxReadAhead messages of at most MaxBodyBytes in all; a message begun is
+// read whole (within its time limit).
+class ReadAhead {
+public:
+    ReadAhead(int socket, std::string token, std::optional<std::string> runningId, CancelFlag running)
+        : socket_(socket), token_(std::move(token)), runningId_(std::move(runningId)), running_(std::move(running))
+    {
+        try {
+            thread_ = std::thread([this] { Read(); });
+        } catch (const std::system_error&) {
+            // Without the thread nothing is read ahead.
+        }
+    }
+    ~ReadAhead() { Stop(); }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Ends the reading (a message begun is read to its end) and gives what
+    // was read, in order, and whether the connection ended meanwhile.
+    std::deque<std::string>& Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return messages_;
+    }
+    bool Ended() const { return ended_; }
+    // The ids of the requests read ahead (or running) that their client
+    // cancelled.
+    const std::set<std::string>& CancelledIds() const { return cancelled_; }
+
+private:
+    void Read()
+    {
+        ServedChannel channel(socket_);
+        std::size_t bytes = 0;
+        while (!stop_ && messages_.size() < MaxReadAhead && bytes < static_cast<std::size_t>(MaxBodyBytes)) {
+            pollfd ready{socket_, POLLIN, 0};
+            if (poll(&ready, 1, 50) <= 0)
+                continue;
+            if (stop_)
+                break;
+            std::string body;
+            channel.NextMessage(std::nullopt);
+            if (ReadFrame(channel, body, token_) != FrameResult::Message) {
+                // What follows cannot be read: the connection ends after the
+                // messages before it.
+                ended_ = true;
+                break;
+            }
+            if (const std::optional<std::string> id = CancelledIdOf(body)) {
+                cancelled_.insert(*id);
+                if (runningId_ && *id == *runningId_ && running_)
+                    running_->store(true);
+            }
+            bytes += body.size();
+            messages_.push_back(std::move(body));
+        }
+    }
+
+    int socket_;
+    std::string token_;
+    std::optional<std::string> runningId_;
+    CancelFlag running_;
+    std::atomic<bool> stop_{false};
+    bool ended_ = false;
+    std::deque<std::string> messages_;
+    std::set<std::string> cancelled_;
+    std::thread thread_;
 };
 
 // How long a connection may wait for its next message.
@@ -424,7 +579,7 @@ void RunServer(const McpServerOptions& options)
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(executor, builder);
+            tools = BuildToolDefs(executor, builder, ExecuteJsPieceOnUiThread);
         }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);
@@ -492,6 +647,7 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             }
             if (WriteTextFile(portFilePath, std::to_string(ntohs(bound.sin_port)) + "\n", 0644))
                 state.files.push_back(portFilePath);
+            RemoveFilesOnTerm(state.files);
         }
     }
     const std::shared_ptr<const Server> self = shared_from_this();
@@ -553,30 +709,65 @@ void ServeClient(const Server& server, int socket)
             const std::string token = ServerToken();
             std::string body;
             std::optional<ClosingReason> closing;
-            Clock::time_point deadline = Clock::now() + IdleTime();
+            // Messages read while a call ran, handled before the socket is
+            // read again; the requests among them that their client
+            // cancelled are never handled.
+            std::deque<std::string> readAhead;
+            std::set<std::string> cancelled;
+            bool ended = false;
+            channel.NextMessage(Clock::now() + IdleTime());
             for (;;) {
-                channel.SetDeadline(deadline);
-                if (!ReadMessage(channel, body, token)) {
-                    if (WasReplaced(socket))
-                        closing = ClosingReason::Replaced;
-                    else if (channel.TimedOut())
-                        closing = ClosingReason::Idle;
+                if (!readAhead.empty()) {
+                    body = std::move(readAhead.front());
+                    readAhead.pop_front();
+                } else if (ended) {
                     break;
+                } else {
+                    const FrameResult read = ReadFrame(channel, body, token);
+                    if (read == FrameResult::TooLong) {
+                        SendRefusal(channel, socket, MakeErrorResponse("null", -32600, FrameTooLongText));
+                        break;
+                    }
+                    if (read != FrameResult::Message) {
+                        if (WasReplaced(socket))
+                            closing = ClosingReason::Replaced;
+                        else if (channel.TimedOut())
+                            closing = ClosingReason::Idle;
+                        break;
+                    }
                 }
+                const std::optional<std::string> id = RequestIdOf(body);
+                if (id && cancelled.erase(*id) > 0)
+                    continue;
                 if (!BeginMessage(socket)) {
                     closing = ClosingReason::Replaced;
                     break;
                 }
-                const std::string reply = server.HandleMessage(body);
-                if (!reply.empty() && !WriteMessage(channel, reply))
+                const CancelFlag running = std::make_shared<std::atomic<bool>>(false);
+                std::string reply;
+                {
+                    ReadAhead ahead(socket, token, id, running);
+                    SetThreadCancelFlag(running);
+                    reply = server.HandleMessage(body);
+                    SetThreadCancelFlag(nullptr);
+                    std::deque<std::string>& more = ahead.Stop();
+                    readAhead.insert(readAhead.end(), std::make_move_iterator(more.begin()),
+                                     std::make_move_iterator(more.end()));
+                    cancelled.insert(ahead.CancelledIds().begin(), ahead.CancelledIds().end());
+                    ended = ended || ahead.Ended();
+                }
+                // A call its client cancelled gets no reply, as the client
+                // expects none (it did not run when it was still waiting).
+                if (id)
+                    cancelled.erase(*id);
+                if (!reply.empty() && !running->load() && !WriteMessage(channel, reply))
                     break;
-                channel.NextMessage();
                 const std::optional<Clock::time_point> next = EndMessage(socket);
                 if (!next) {
                     closing = ClosingReason::Replaced;
                     break;
                 }
-                deadline = *next;
+                channel.NextMessage(*next);
             }
             if (closing)
                 SendClosingNotice(channel, socket, *closing);
@@ -603,6 +794,8 @@ void StopMcpServer()
         state.placeChanged.notify_all();
     }
     RemoveFiles(files);
+    for (char* file : termFiles)
+        file[0] = '\0';
     CloseToolCalls();
     // The woken thread ends at once (one still setting up sees the stop
     // before it listens); what it leaves behind goes with it, before the

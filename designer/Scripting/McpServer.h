@@ -14,7 +14,8 @@
 // connection that has sent its reply gives its place to the first waiting
 // one. A connection the server ends by itself gets the closing notice
 // (McpClosingNotice.h): none of its requests without a reply has run or
-// will run.
+// will run. A SIGTERM that nothing else handles removes the port and token
+// files before the program ends.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -38,6 +39,14 @@ inline constexpr int MaxWaitingConnections = 56;
 // once: a connection beyond the backlog waits a second for its retry.
 inline constexpr int ListenBacklog = MaxConnections + MaxWaitingConnections;
 inline constexpr std::chrono::milliseconds IdleTimeout = std::chrono::minutes(5);
+// How long one message may take to arrive from its first byte to its last.
+inline constexpr std::chrono::milliseconds MessageTimeLimit = std::chrono::seconds(10);
+// How long a message may have been coming before its connection counts as
+// slow: its place may then go to a new client.
+inline constexpr std::chrono::milliseconds SlowMessageGrace = std::chrono::seconds(1);
+// The most messages (and bytes of them in all, MaxBodyBytes) that are read
+// ahead on a connection while one of its calls runs.
+inline constexpr std::size_t MaxReadAhead = 64;
 inline constexpr const char* PortFileName = "mcp_port";
 inline constexpr const char* TokenFileName = "mcp_token";
 

@@ -109,4 +109,21 @@ std::optional<std::string> ReplyIdOf(const std::string& message)
     return IdOf(message, false);
 }
 
+std::optional<std::string> CancelledIdOf(const std::string& message)
+{
+    rapidjson::Document parsed;
+    if (!ParseJsonText(message.c_str(), parsed) || !parsed.IsObject() || parsed.HasMember("id"))
+        return std::nullopt;
+    const auto method = parsed.FindMember("method");
+    if (method == parsed.MemberEnd() || !method->value.IsString() || method->value != CancelledMethod)
+        return std::nullopt;
+    const auto params = parsed.FindMember("params");
+    if (params == parsed.MemberEnd() || !params->value.IsObject())
+        return std::nullopt;
+    const auto id = params->value.FindMember("requestId");
+    if (id == params->value.MemberEnd() || !(id->value.IsString() || id->value.IsNumber()))
+        return std::nullopt;
+    return WriteAsciiJson(id->value);
+}
+
 } // namespace Scripting::MCP

@@ -53,4 +53,12 @@ std::optional<std::string> RequestIdOf(const std::string& message);
 // written by WriteAsciiJson; nothing for any other text.
 std::optional<std::string> ReplyIdOf(const std::string& message);
 
+// The notification with which a client withdraws a request it sent.
+inline constexpr const char* CancelledMethod = "notifications/cancelled";
+
+// The id of the request that a cancellation (a JSON object without "id"
+// whose "method" is CancelledMethod, with "requestId" in its "params")
+// withdraws, as written by WriteAsciiJson; nothing for any other text.
+std::optional<std::string> CancelledIdOf(const std::string& message);
+
 } // namespace Scripting::MCP

@@ -171,6 +171,8 @@ public:
     void Forward(const std::string& message)
     {
         const Outstanding item{RequestIdOf(message), message};
+        if (const std::optional<std::string> cancelled = CancelledIdOf(message))
+            Withdraw(*cancelled);
         const std::lock_guard<std::mutex> send(sendMutex_);
         if (!Send(item) && item.id)
             Answer(MakeErrorResponse(*item.id, -32603, notReached_));
@@ -194,6 +196,24 @@ public:
     }
 
 private:
+    // The client cancelled the request: nothing waits for its reply any
+    // more, it is not sent again, and a reply that still comes is dropped
+    // (the client expects none).
+    void Withdraw(const std::string& id)
+    {
+        const std::lock_guard<std::mutex> lock(stateMutex_);
+        const auto matches = [&id](const Outstanding& item) { return item.id == id; };
+        const auto sent = std::find_if(pending_.begin(), pending_.end(), matches);
+        if (sent != pending_.end()) {
+            pending_.erase(sent);
+            withdrawn_.insert(id);
+        }
+        const auto unsent = std::find_if(resend_.begin(), resend_.end(), matches);
+        if (unsent != resend_.end())
+            resend_.erase(unsent);
+        answered_.notify_all();
+    }
+
     // Sends what waits to be sent again first, then the item (when given):
     // on the open connection, else on a new one. False when no connection
     // can be made: what waited is then answered, the caller answers the
@@ -353,12 +373,14 @@ private:
             }
             if (const std::optional<std::string> id = ReplyIdOf(body)) {
                 const std::lock_guard<std::mutex> lock(stateMutex_);
+                refusals_ = 0;
+                refusedSince_ = {};
+                if (withdrawn_.erase(*id) > 0)
+                    continue;
                 const auto it = std::find_if(pending_.begin(), pending_.end(),
                                              [&id](const Outstanding& item) { return item.id == id; });
                 if (it != pending_.end())
                     pending_.erase(it);
-                refusals_ = 0;
-                refusedSince_ = {};
             }
             Answer(body);
             answered_.notify_all();
@@ -425,6 +447,9 @@ private:
     bool endedByNotice_ = false;
     std::deque<Outstanding> pending_;
     std::deque<Outstanding> resend_;
+    // The requests the client cancelled after they were sent, whose replies
+    // are dropped.
+    std::set<std::string> withdrawn_;
     // How often in a row, and since when, the server refused a place.
     int refusals_ = 0;
     std::chrono::steady_clock::time_point refusedSince_;

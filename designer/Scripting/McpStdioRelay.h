@@ -10,7 +10,9 @@
 // sent again on a new one, in their order, when the server ended it with
 // its closing notice (so it ran none of them; after a refusal for want of
 // a place only after a pause growing from 50 ms to 1 s, for at most two
-// minutes); otherwise they are answered with an error.
+// minutes); otherwise they are answered with an error. A request its client
+// cancels ("notifications/cancelled", handed on) is waited for no more,
+// never sent again, and a reply that still comes is not written out.
 #pragma once
 
 #include "Scripting/McpFraming.h"

@@ -125,27 +125,32 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
         {ToolsCall("nohandler", "{}"), Error("1", -32603, "Tool has no handler")},
         {ToolsCall("echo", ""), Call("1", "{}", "{}", false)},
         {ToolsCall("echo", "{\"n\": 2}"), Call("1", "{\\\"n\\\":2}", "{\"n\":2}", false)},
+        // A result not flagged as failed whose text reports a failure is an
+        // error reply all the same.
+        {ToolsCall("say", R"({"success":false,"errorCode":"E","error":"M"})"),
+         Call("1", R"({\"success\":false,\"errorCode\":\"E\",\"error\":\"M\"})",
+              R"({"success":false,"errorCode":"E","error":"M"})", true)},
         {ToolsCall("echo", "{\"n\":\"x\"}"),
          Call("1", "Error: input does not match schema",
-              ErrorData("input_schema_violation", "Error: input does not match schema",
+              ErrorData("INPUT_SCHEMA_VIOLATION", "Error: input does not match schema",
                         "schema path: #/properties/n; keyword: type; document path: #/n"),
               true)},
         {ToolsCall("echo", "null"), Call("1", "Error: input does not match schema",
-                                         ErrorData("input_schema_violation", "Error: input does not match schema",
+                                         ErrorData("INPUT_SCHEMA_VIOLATION", "Error: input does not match schema",
                                                    "schema path: #; keyword: type; document path: #"),
                                          true)},
         {ToolsCall("empty", "{}"), Call("1", "OK", "", false)},
         {ToolsCall("truth", "{}"), Call("1", "true", "", false)},
-        {ToolsCall("fails", "[1,2]"), Call("1", "[1,2]", ErrorData("tool_error", "[1,2]", "[1,2]"), true)},
+        {ToolsCall("fails", "[1,2]"), Call("1", "[1,2]", ErrorData("TOOL_ERROR", "[1,2]", "[1,2]"), true)},
         {ToolsCall("fails", "\"" + long200 + "\""),
          Call("1", "\\\"" + long200.substr(0, 196) + "...",
-              ErrorData("tool_error", "\\\"" + long200 + "\\\"", "\\\"" + long200 + "\\\""), true)},
+              ErrorData("TOOL_ERROR", "\\\"" + long200 + "\\\"", "\\\"" + long200 + "\\\""), true)},
         {ToolsCall("coded", "{}"), Call("1", "Error: K", ErrorData("K", "Error: K", "D"), true)},
         {ToolsCall("throws", "{}"),
-         Call("1", "Error: boom", ErrorData("handler_exception", "Error: boom", "boom"), true)},
+         Call("1", "Error: boom", ErrorData("HANDLER_EXCEPTION", "Error: boom", "boom"), true)},
         {ToolsCall("throws_int", "{}"),
          Call("1", "Error: unknown exception in handler",
-              ErrorData("handler_exception", "Error: unknown exception in handler", "unknown exception"), true)},
+              ErrorData("HANDLER_EXCEPTION", "Error: unknown exception in handler", "unknown exception"), true)},
         {"{\"id\":1,\"method\":\"resources/read\",\"params\":{\"uri\":\"plw://x\"}}",
          Error("1", -32602, "Unknown resource uri: plw://x")},
         {"{\"id\":1,\"method\":\"resources/read\",\"params\":{}}", Error("1", -32602, "Missing uri")},
@@ -157,12 +162,12 @@ TEST(McpDispatchTest, BodiesGiveTheirReplies)
         EXPECT_EQ(server->HandleMessage(c.body), c.reply) << c.body.substr(0, 100);
     // 200 bytes stay whole, 201 are cut to 197 and "...".
     EXPECT_EQ(server->CallTool("1", "fails", long200),
-              Call("1", long200, ErrorData("tool_error", long200, long200), true));
+              Call("1", long200, ErrorData("TOOL_ERROR", long200, long200), true));
     EXPECT_EQ(server->CallTool("1", "fails", long201),
-              Call("1", long201.substr(0, 197) + "...", ErrorData("tool_error", long201, long201), true));
+              Call("1", long201.substr(0, 197) + "...", ErrorData("TOOL_ERROR", long201, long201), true));
     EXPECT_EQ(server->CallTool("1", "echo", "{\"n\":"),
               Call("1", "Error: invalid arguments JSON",
-                   ErrorData("invalid_arguments_json", "Error: invalid arguments JSON",
+                   ErrorData("INVALID_ARGUMENTS_JSON", "Error: invalid arguments JSON",
                              "Invalid arguments JSON: parse error at offset 5"),
                    true));
 }

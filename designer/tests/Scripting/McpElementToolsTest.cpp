@@ -8,18 +8,22 @@
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
 
+#include "Other/LengthUnits.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/Tools/BatchOperations.h"
 #include "Scripting/Tools/Diagnostics.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <string>
@@ -153,7 +157,12 @@ TEST(McpElementTools, UpdatesAndReads)
          R"({"element":"hole","countersink":"DIN74A-M5"})",
          {{"/updated/changed", R"(["countersink"])"}, {"/updated/specific/hasCountersink", "true"}}},
         {"update_dhole", R"({"element":"dee","diameter":12})", {{"/updated/changed", R"(["diameter"])"}}},
-        {"update_bolt", R"({"element":"bolt","type":0})", {{"/updated/changed", R"(["type"])"}}},
+        // Another type of bolt has lengths of its own: the reply says so.
+        {"update_bolt",
+         R"({"element":"bolt","type":0})",
+         {{"/updated/changed", R"(["type","length"])"},
+          {"/updated/specific/length", "5"},
+          {"/warnings/0", R"("The length changed from 6 to 5 with the change of type.")"}}},
         {"get_element",
          R"({"element":"pair"})",
          {{"/element/type", "\"Group\""}, {"/element/specific/count", "2"}, {"/element/color", "null"}}},
@@ -172,6 +181,133 @@ TEST(McpElementTools, UpdatesAndReads)
     EXPECT_NE(invalid.text.find("qualified form like \\\"DIN74A-M5\\\""), std::string::npos) << invalid.text;
     const CallResult wrongType = Tool("update_bolt", R"({"element":"hole","length":5})");
     EXPECT_EQ(wrongType.errorCode, "WRONG_ELEMENT_TYPE") << wrongType.text;
+}
+
+// Every place a call gives is stored as the nearest micrometre (32.3 mm
+// times 1000 is 32299.999999999996), through each add tool, a batch and a
+// script, on a panel in millimetres and one in inches.
+TEST(McpElementTools, PositionsAreTheNearestMicrometre)
+{
+    Folder folder;
+    const std::string image = (folder.Path() / "dot.png").string();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(wxImage(8, 6).SaveFile(image, wxBITMAP_TYPE_PNG));
+    const std::string hpgl = (folder.Path() / "line.plt").string();
+    std::ofstream(hpgl) << "IN;SP1;PU0,0;PD400,0;PU;";
+    const struct {
+        const char* tool;
+        std::string more; // the other arguments
+    } tools[] = {
+        {"add_drill_hole", R"("diameter":3)"},
+        {"add_rect_hole", R"("width":4,"height":3)"},
+        {"add_text", R"("text":"Ab")"},
+        {"add_cavity", R"("type":"rectangular","width":10,"height":6,"depth":1)"},
+        {"add_bolt", R"("diameter":3)"},
+        {"add_rectangle", R"("width":5,"height":4)"},
+        {"add_ellipse", R"("width":5,"height":4)"},
+        {"add_dhole", R"("diameter":8,"width":6)"},
+        {"add_curved_slot", R"("innerRadius":5,"width":2,"arcLength":90)"},
+        {"add_press_nut", R"("type":"MU30")"},
+        {"add_graph_file", R"("graphPath":")" + image + "\""},
+        {"add_hpgl_engraving", R"("hpglPath":")" + hpgl + "\""},
+    };
+    const struct {
+        double x, y;
+        std::int32_t storedX, storedY;
+    } places[] = {
+        {32.3, 128.3, 32300, 128300},
+        {16.1, -2.3, 16100, -2300},
+        {-0.7, 3.175, -700, 3175},
+        {32.258, 8.9, 32258, 8900},
+    };
+    for (const bool inch : {false, true}) {
+        const CurrentPanel current;
+        if (inch)
+            current.panel->GetBorder()->SetUnitSystem(UnitInch);
+        // The model's integers, which X() and Y() give divided by 1000.
+        const auto stored = [](const std::string& name) {
+            return RunHere("var e = frontpanel.FindElement('" + name +
+                           "'); Print(Math.round(e.X() * 1000) + ',' + Math.round(e.Y() * 1000));")
+                .text;
+        };
+        for (const auto& tool : tools)
+            for (const auto& place : places) {
+                const std::string arguments = "{\"x\":" + Scripting::MCP::FormatNumber(place.x) +
+                                              ",\"y\":" + Scripting::MCP::FormatNumber(place.y) + "," + tool.more + "}";
+                const CallResult added = Tool(tool.tool, arguments);
+                ASSERT_FALSE(added.isError) << tool.tool << " " << added.text;
+                EXPECT_EQ(stored(Parsed(added.text)["created"]["name"].GetString()),
+                          std::to_string(place.storedX) + "," + std::to_string(place.storedY))
+                    << tool.tool << " " << arguments << (inch ? " on an inch panel" : "");
+            }
+        const CallResult moved = RunHere("var d = new DrillHole('scripted', 2); frontpanel.AddElement(d, 128.3, 16.1);"
+                                         "frontpanel.MoveElement(d, 32.3, -16.1); Print(d.Name());");
+        ASSERT_FALSE(moved.isError) << moved.text;
+        EXPECT_EQ(stored("scripted"), "32300,-16100");
+        const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+        const CallResult batched = Scripting::MCP::HandleBatchOperations(
+            batch, R"({"operations":[{"tool":"add_drill_hole","args":{"x":32.3,"y":128.3,"diameter":2}},)"
+                   R"({"tool":"add_text","args":{"x":16.1,"y":-2.3,"text":"B"}}]})");
+        ASSERT_FALSE(batched.isError) << batched.text;
+        EXPECT_EQ(stored(Parsed(batched.text)["results"][0]["output"]["created"]["name"].GetString()), "32300,128300");
+        EXPECT_EQ(stored(Parsed(batched.text)["results"][1]["output"]["created"]["name"].GetString()), "16100,-2300");
+    }
+}
+
+// What an add tool refuses, its update tool refuses alike: the element that
+// an update would make is checked before anything changes.
+TEST(McpElementTools, UpdatesRefuseWhatTheAddsRefuse)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DHole('dee', 0, 8, 6, 0), 40, 20);"
+                         "frontpanel.AddElement(new CurvedSlot('slot', 5, 4, 90, 1), 20, 20);")
+                     .isError);
+    const struct {
+        const char* add;
+        const char* update;
+        const char* errorCode;
+    } cases[] = {
+        {R"({"x":10,"y":10,"diameter":8,"width":2})", R"({"element":"dee","width":2})", "D_HOLE_GEOMETRY_INVALID"},
+        {R"({"x":10,"y":10,"diameter":12,"width":6})", R"({"element":"dee","diameter":12})", "D_HOLE_GEOMETRY_INVALID"},
+        {R"({"x":10,"y":10,"innerRadius":5,"width":4,"arcLength":90,"cornerRadius":3})",
+         R"({"element":"slot","cornerRadius":3})", "INVALID_PARAMETER"},
+        {R"({"x":10,"y":10,"innerRadius":0.1,"width":4,"arcLength":90})", R"({"element":"slot","innerRadius":0.1})",
+         "INVALID_PARAMETER"},
+        {R"({"x":10,"y":10,"innerRadius":5,"width":4,"arcLength":400})", R"({"element":"slot","arcLength":400})",
+         "INVALID_PARAMETER"},
+    };
+    for (const auto& c : cases) {
+        const bool slot = std::string(c.update).find("slot") != std::string::npos;
+        const CallResult added = Tool(slot ? "add_curved_slot" : "add_dhole", c.add);
+        const CallResult updated = Tool(slot ? "update_curved_slot" : "update_dhole", c.update);
+        EXPECT_EQ(added.errorCode, c.errorCode) << c.add << " " << added.text;
+        EXPECT_EQ(updated.errorCode, c.errorCode) << c.update << " " << updated.text;
+        EXPECT_EQ(At(updated.text, "/error"), At(added.text, "/error")) << c.update;
+    }
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "2") << "nothing added";
+    EXPECT_EQ(RunHere("var d = frontpanel.FindElement('dee'); var s = frontpanel.FindElement('slot');"
+                      "Print([d.Diameter(), d.Width(), s.CornerRadius(), s.InnerRadius(), s.ArcLength()]);")
+                  .text,
+              "8,6,1,5,90")
+        << "nothing changed";
+}
+
+// A countersink named by its size sets the hole's diameter: the reply lists
+// the diameter among the changes and warns of it.
+TEST(McpElementTools, ACorrectionIsListedAndWarnedOf)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('small', 3), 20, 20);").isError);
+    const CallResult sunk = Tool("update_drillhole", R"({"element":"small","countersink":"DIN74A-M5"})");
+    ASSERT_FALSE(sunk.isError) << sunk.text;
+    EXPECT_EQ(At(sunk.text, "/updated/changed"), R"(["countersink","diameter"])") << sunk.text;
+    EXPECT_EQ(At(sunk.text, "/updated/specific/diameter"), "5") << sunk.text;
+    EXPECT_EQ(At(sunk.text, "/warnings"), R"(["The diameter changed from 3 to 5 with the change of countersink."])")
+        << sunk.text;
+    // A change that corrects nothing warns of nothing.
+    const CallResult plain = Tool("update_drillhole", R"({"element":"small","depth":1})");
+    EXPECT_EQ(At(plain.text, "/warnings"), "<none>") << plain.text;
 }
 
 TEST(McpElementTools, AMirroredGraphicUnmirroredInOneUndoStep)

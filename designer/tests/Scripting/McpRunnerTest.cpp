@@ -211,9 +211,9 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
     EXPECT_EQ(replies["ok"], CallReply("{\"success\":true,\"n\":1}", false));
     EXPECT_NE(replies["throws"].find("\"text\":\"JS Execution failed. Error: "), std::string::npos)
         << replies["throws"];
-    EXPECT_NE(replies["throws"].find("\"errorCode\":\"tool_error\""), std::string::npos);
+    EXPECT_NE(replies["throws"].find("\"errorCode\":\"TOOL_ERROR\""), std::string::npos);
     EXPECT_NE(replies["throws"].find("\"isError\":true"), std::string::npos);
-    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"success\":false,\"errorCode\":\"tool_error\","
+    EXPECT_NE(replies["errs"].find("\"structuredContent\":{\"success\":false,\"errorCode\":\"TOOL_ERROR\","
                                    "\"error\":\"E\",\"details\":\"D\"},\"isError\":true"),
               std::string::npos)
         << replies["errs"];
@@ -221,7 +221,7 @@ TEST(McpRunnerTest, ARealClientCallsToolsOnTheRealExecutor)
     EXPECT_EQ(replies["boom"],
               "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"content\":[{\"type\":\"text\",\"text\":"
               "\"Error: boom\"}],\"structuredContent\":{\"success\":false,\"errorCode\":"
-              "\"handler_exception\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
+              "\"HANDLER_EXCEPTION\",\"error\":\"Error: boom\",\"details\":\"boom\"},\"isError\":true}}");
     EXPECT_NE(replies["typed"].find("\"details\":\"schema path: #/properties/n; keyword: type; document path: #/n\""),
               std::string::npos)
         << replies["typed"];

@@ -78,7 +78,6 @@ TEST(McpFramingTest, FramesOverTheSocket)
         {"above 32 bits", {"Content-Length: 2147483648\r\n\r\n"}, false},
         {"no digits", {"Content-Length: x\r\n\r\n"}, false},
         {"no length", {"Content-Type: a\r\n\r\n"}, false},
-        {"above the body limit", {"Content-Length: 16777217\r\n\r\n"}, false},
         {"three pieces",
          {"Content-Length: " + n + "\r\n\r\n" + ListRequest.substr(0, 5), ListRequest.substr(5, 10),
           ListRequest.substr(15)},
@@ -101,6 +100,15 @@ TEST(McpFramingTest, FramesOverTheSocket)
             EXPECT_TRUE(client.ClosedByServer()) << c.name;
         }
     }
+    // A frame one byte over the body limit is answered, not reset, and the
+    // connection then ends.
+    Client over(server.Port());
+    over.SendRaw("Content-Length: 16777217\r\n\r\n{");
+    const auto refusal = over.Receive();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":")" +
+                            std::string(Scripting::MCP::FrameTooLongText) + "\"}}");
+    EXPECT_TRUE(over.ClosedByServer());
 }
 
 TEST(McpFramingTest, AnEmptyBodyANotificationAndADeepBodyKeepTheConnection)

@@ -184,7 +184,7 @@ TEST(McpToolScriptsTest, BatchesAnswerOneSummary)
     EXPECT_EQ(mixed.text, R"({"success":true,"partial":true,"batchSize":3,"successful":2,"failed":1,)"
                           R"("results":[{"index":1,"tool":"t","success":true,"output":{"success":true,"v":[1]}},)"
                           R"({"index":2,"tool":"t","success":true}],)"
-                          R"("errors":[{"index":0,"tool":"no_such_tool","errorCode":"unknown_tool",)"
+                          R"("errors":[{"index":0,"tool":"no_such_tool","errorCode":"UNKNOWN_TOOL",)"
                           R"("error":"unknown tool: no_such_tool"}]})");
 
     const CallResult refused = batch({Operation("add_drill_hole", R"({"x":1,"y":2})"), Operation("get_state", "{}")});
@@ -208,7 +208,7 @@ TEST(McpToolScriptsTest, BatchesAnswerOneSummary)
     EXPECT_EQ(thrown.text, R"({"success":false,"partial":false,"batchSize":2,"successful":0,"failed":2,"results":[],)"
                            R"("errors":[{"index":0,"tool":"t","errorCode":"INVALID_PRESET","error":"no",)"
                            R"("presetCategory":"fonts","invalidValue":3},)"
-                           R"({"index":1,"tool":"t","errorCode":"runtime_error","error":"bare"}]})");
+                           R"({"index":1,"tool":"t","errorCode":"RUNTIME_ERROR","error":"bare"}]})");
 }
 
 TEST(McpToolScriptsTest, ABatchEndedEarlyLeavesPrintToTheEngine)
@@ -328,7 +328,7 @@ TEST(McpToolScriptsTest, TheCatalogueAndTheStateOverTheSocket)
     EXPECT_EQ(text.rfind("{\"doc\":\"PLW\",\"units\":\"mm\",\"name\":", 0), 0u) << text;
     EXPECT_NE(text.find("\"refPoint\":3"), std::string::npos);
 
-    EXPECT_NE(refused.find("input_schema_violation"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("INPUT_SCHEMA_VIOLATION"), std::string::npos) << refused;
     EXPECT_NE(added.find(R"({\"success\":true,\"created\":{\"type\":\"DrillHole\")"), std::string::npos) << added;
 }
 

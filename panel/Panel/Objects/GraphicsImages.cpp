@@ -290,6 +290,22 @@ double PerInch(double value, int unit)
 
 } // namespace
 
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes)
+{
+    const Kind kind = KindOf(bytes);
+    if (kind == Kind::Unknown)
+        return std::nullopt;
+    if (kind != Kind::Tiff)
+        return HeaderSize(kind, bytes);
+    TiffMemory memory{&bytes};
+    const Tiff tiff = OpenTiff(memory, 1);
+    std::uint32_t width = 0, height = 0;
+    if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))
+        return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(width, height);
+}
+
 std::int32_t CountImages(const std::vector<std::uint8_t>& bytes)
 {
     const Kind kind = KindOf(bytes);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Halvorn::PWCore {
@@ -33,6 +34,11 @@ struct ImageFacts {
     double ResolutionX = 0.0;
     double ResolutionY = 0.0;
 };
+
+// The width and height that the header of the file's first image announces,
+// read without decoding a pixel and without the budget; none for bytes of
+// no known image kind or a header that cannot be read.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes);
 
 // The number of images of the file: the directories of a TIFF, 1 for the
 // other kinds; 0 for bytes of no known image kind.

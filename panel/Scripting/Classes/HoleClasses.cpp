@@ -101,6 +101,7 @@ const JSFunctionSpec RectHoleMethods[] = {
 const JSFunctionSpec DHoleMethods[] = {
     JS_FN("Shape", (FacadeMethod<"DHole.Shape", "", &DHole::Shape>), 0, 0),
     JS_FN("SetShape", (FacadeMethod<"DHole.SetShape", "i", &DHole::SetShape>), 1, 0),
+    JS_FN("Diameter", (FacadeMethod<"DHole.Diameter", "", &DHole::Diameter>), 0, 0),
     JS_FN("SetDiameter", (FacadeMethod<"DHole.SetDiameter", "d", &DHole::SetDiameter>), 1, 0),
     JS_FS_END,
 };

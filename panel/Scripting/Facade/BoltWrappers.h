@@ -1,7 +1,7 @@
 // The wrappers of the bolt element as a threaded bolt (script class Bolt)
 // or a press nut (PressNut), with the operations of their script classes.
 // The bolt is chosen by its identifier in the bolt list ("GU30"), which
-// gives its type and system; lengths are millimetres, written by key cut to
+// gives its type and system; lengths are millimetres, written by key rounded to
 // micrometres.
 #pragma once
 

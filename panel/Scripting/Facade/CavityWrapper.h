@@ -2,7 +2,7 @@
 // Cavity: six kinds (0 circular, 1 rectangular, 2 rectangle in rectangle, 3
 // circle in circle, 4 circle in rectangle, 5 rectangle in circle), kept as
 // the pocket's "Shape" (0, 1, 19, 16, 17, 18), and its values by key in
-// millimetres (a value times 1000 cut toward zero to micrometres). Every
+// millimetres (a value times 1000 rounded to the nearest to micrometres). Every
 // write is validated by itself; a kind method that fails keeps the kind and
 // the values it wrote before.
 #pragma once

@@ -47,7 +47,7 @@ public:
     void SetDepth(double depth);
 
     // Drawing. Points are millimetres; Start, LineTo and ArcToMP keep them
-    // cut to micrometres, the Bezier curves exactly. Without file, and but
+    // rounded to micrometres, the Bezier curves exactly. Without file, and but
     // Start without a contour (or when the file's last value is no bounded
     // surface), they do nothing.
     // The first Start makes the contour (a layer of one bounded surface

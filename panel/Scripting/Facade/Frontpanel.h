@@ -41,7 +41,7 @@ public:
     Frontpanel& operator=(const Frontpanel&) = delete;
 
     // Sets the panel's origin to (x, y) millimetres, stored as whole
-    // micrometres cut toward zero, and marks the panel modified; nothing
+    // micrometres rounded to the nearest, and marks the panel modified; nothing
     // without a panel. A coordinate that is not finite or does not fit 32
     // bits as micrometres throws ScriptError "Ungültige Eigenschaft.".
     virtual void SetOrigin(double x, double y);
@@ -79,7 +79,7 @@ public:
     // The top-level elements that a script sees: the outline and types
     // without script class left out.
     std::int32_t Count() const;
-    // Adds the wrapped element at (x, y) millimetres: placed there (cut to
+    // Adds the wrapped element at (x, y) millimetres: placed there (rounded to
     // micrometres; a value without a 32-bit one throws "Ungültige
     // Eigenschaft." first), engravings made by a script milled after the
     // coating as the panel is, unset units synchronised, then moved over

@@ -225,6 +225,11 @@ void DHole::SetShape(std::int32_t shape)
     SetIntProperty(*element, "Shape", shape);
 }
 
+double DHole::Diameter() const
+{
+    return GetScaledProperty(*element, "Diameter");
+}
+
 void DHole::SetDiameter(double diameter)
 {
     SetScaledProperty(*element, "Diameter", diameter);

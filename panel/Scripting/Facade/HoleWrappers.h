@@ -1,7 +1,7 @@
 // The wrappers of the drilled hole, the rectangular cut-out, the D-hole and
 // the curved slot, with the operations of their script classes. Lengths are
 // millimetres and angles degrees; they are read and written by key, a value
-// times 1000 cut toward zero to the element's micrometres or thousandths of
+// times 1000 rounded to the nearest to the element's micrometres or thousandths of
 // a degree. A script constructor makes a new element of the kind for the
 // current script panel (which must exist), not yet inserted, writes the
 // values given (-1 counts as not given), each validated at once, and
@@ -81,6 +81,8 @@ public:
     // 0 one flat, 1 two, 3 four.
     std::int32_t Shape() const;
     void SetShape(std::int32_t shape);
+    // "Diameter" in millimetres.
+    double Diameter() const;
     // "Diameter" in millimetres, as one undo step with validation and the
     // element brought up to date.
     void SetDiameter(double diameter);

@@ -48,8 +48,10 @@ HpglEngraving::HpglEngraving(const wxString& name_, const wxString& file, std::i
     if (!path.empty()) {
         try {
             hpglFile->Load(path);
-        } catch (const Halvorn::PWCore::TLoadError&) {
-            throw ScriptError(wxString::Format("HpglEngraving: %s: load error", path));
+        } catch (const Halvorn::PWCore::TLoadError& error) {
+            const wxString reason = Halvorn::JoinTexts(error, " ");
+            throw ScriptError(
+                wxString::Format("HpglEngraving: %s: %s", path, reason.empty() ? wxString("load error") : reason));
         }
     } else {
         GiveGeneratedIdentity(*hpglFile, panel->GetHPGLFiles(), "#Generated-HPGL:%s:%ld#", name_);

@@ -70,7 +70,7 @@ public:
     // Without current pen nothing. An empty current stroke moves its start
     // there; otherwise the current pen gets a new stroke there.
     void PenMoveTo(double x, double y);
-    // Without current stroke nothing; else as DxfContour, all points cut to
+    // Without current stroke nothing; else as DxfContour, all points rounded to
     // micrometres but the arc's end and centre. Each ends at the position.
     void LineTo(double x, double y);
     void ArcToMP(double x, double y, double centreX, double centreY, std::int32_t direction);

@@ -98,7 +98,7 @@ public:
     void SetWidth(double width);
     void SetHeight(double height);
     void Resize(double width, double height);
-    // Moves the reference point to (x, y) cut to micrometres, updates, and
+    // Moves the reference point to (x, y) rounded to micrometres, updates, and
     // refreshes the extents; no undo step. A coordinate without a 32-bit
     // micrometre value throws "Ungültige Eigenschaft." before anything
     // moves.

@@ -38,7 +38,7 @@ wxString GetDisplayProperty(const Halvorn::PWCore::Element& element, const wxStr
 // step. While pending writes collect, the descriptor goes into the list
 // instead of being applied (its step is still recorded now).
 void SetIntProperty(Halvorn::PWCore::Element& element, const wxString& key, std::int32_t value);
-// SetIntProperty of the value cut toward zero; a value without a 32-bit
+// SetIntProperty of the value rounded to the nearest; a value without a 32-bit
 // integer throws "Ungültige Eigenschaft." before anything changes.
 void SetNumberProperty(Halvorn::PWCore::Element& element, const wxString& key, double value);
 // Writes by key with SetText (parsed by the descriptor's kind). For the key

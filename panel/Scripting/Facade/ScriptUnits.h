@@ -1,14 +1,15 @@
 // The units between scripts and the panel model: scripts give millimetres
 // and degrees as doubles, the model keeps signed 32-bit micrometres and
-// thousandths of a degree. A value times 1000 is cut toward zero (2.0009 mm
-// becomes 2000 µm); one that has no such integer is refused.
+// thousandths of a degree. A value times 1000 is rounded to the nearest
+// integer, halves away from zero (32.3 mm becomes 32300 µm, 2.0005 mm
+// 2001 µm); one that has no such integer is refused.
 #pragma once
 
 #include <cstdint>
 
 namespace Scripting {
 
-// The model integer of an already scaled value, cut toward zero. Throws
+// The model integer of an already scaled value, the nearest one. Throws
 // ScriptError "Ungültige Eigenschaft." (translated) when the value is not
 // finite or lies outside the signed 32-bit range.
 std::int32_t ModelInteger(double scaled);

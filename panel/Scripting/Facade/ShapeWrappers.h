@@ -1,6 +1,6 @@
 // The wrappers of the engraved line, rectangle and ellipse (one engraved
 // shape element of kind 1, 2 or 3), with the operations of their script
-// classes. Lengths are millimetres, written by key cut to micrometres. Every
+// classes. Lengths are millimetres, written by key rounded to micrometres. Every
 // line width is preceded by the automatic tool (SetTool -1).
 #pragma once
 

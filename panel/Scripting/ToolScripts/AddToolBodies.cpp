@@ -200,26 +200,10 @@ void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::strin
          "boundingBox:e.BoundingBox()}}));\n";
 }
 
-void AddCurvedSlot(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddCurvedSlot(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
-    const double innerRadius = NumberMember(a, "innerRadius").value_or(0);
-    const double width = NumberMember(a, "width").value_or(0);
-    const double arcLength = NumberMember(a, "arcLength").value_or(0);
-    const double cornerRadius = NumberMember(a, "cornerRadius").value_or(0.5);
-    if (innerRadius <= 0.1) {
-        error = "Error: Inner radius must be greater than 0.1 mm";
-        return;
-    }
-    if (arcLength <= 0 || arcLength > 360) {
-        error = "Error: Arc length must be greater than 0 and less than or equal to 360 degrees";
-        return;
-    }
-    if (width < 2 * cornerRadius) {
-        error = "Error: Corner radius is larger than half the width. Width must be >= 2 \xC3\x97 cornerRadius";
-        return;
-    }
-    s << "var e = new CurvedSlot(\"slot_" << tag << "\", " << Num(a, "innerRadius") << ", " << Num(a, "width") << ", "
-      << Num(a, "arcLength") << ", " << Num(a, "cornerRadius", 0.5) << ");\n";
+    WriteCurvedSlotCheck(s, Num(a, "innerRadius"), Num(a, "width"), Num(a, "arcLength"), Num(a, "cornerRadius", 0.5));
+    s << "var e = new CurvedSlot(\"slot_" << tag << "\", _slotInner, _slotWidth, _slotArc, _slotCorner);\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
     s << "Print(JSON.stringify({success:true, created:{type:'CurvedSlot', name:e.Name(), id:e.IdString(), "
@@ -291,7 +275,7 @@ void AddDxfContour(const Args& a, const std::string& tag, std::ostream& s, std::
 void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
 {
     std::int32_t refPoint = 0;
-    if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error))
+    if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error) || !CheckToolPicture(a, "graphPath", error))
         return;
     s << "var e = new PrintGraphic(\"graph_" << tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
       << refPoint << ", " << HundredfoldText(ScaleArg(a, "scaleX")) << ", " << HundredfoldText(ScaleArg(a, "scaleY"))

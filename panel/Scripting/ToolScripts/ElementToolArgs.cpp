@@ -4,9 +4,14 @@
 #include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
+#include "Panel/Objects/GraphicsImages.h"
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace Scripting::MCP {
 
@@ -94,6 +99,26 @@ void WriteDHoleWidthCheck(std::ostream& script, const std::string& diameter, con
            << "}\n";
 }
 
+void WriteCurvedSlotCheck(std::ostream& script, const std::string& innerRadius, const std::string& width,
+                          const std::string& arcLength, const std::string& cornerRadius)
+{
+    script << "var _slotInner = " << innerRadius << ", _slotWidth = " << width << ", _slotArc = " << arcLength
+           << ", _slotCorner = " << cornerRadius << ";\n";
+    const auto refuse = [&script](const char* condition, const char* message, const char* parameter,
+                                  const char* value) {
+        script << "if (" << condition << ") {\n  "
+               << ThrowStructuredError("INVALID_PARAMETER", std::string("\"") + message + "\"",
+                                       std::string(", parameter:\"") + parameter + "\", invalidValue:" + value)
+               << "}\n";
+    };
+    refuse("!(_slotInner > 0.1)", "Inner radius must be greater than 0.1 mm", "innerRadius", "_slotInner");
+    refuse("!(_slotArc > 0 && _slotArc <= 360)",
+           "Arc length must be greater than 0 and less than or equal to 360 degrees", "arcLength", "_slotArc");
+    refuse("_slotWidth < 2 * _slotCorner",
+           "Corner radius is larger than half the width. Width must be >= 2 \\u00D7 cornerRadius", "cornerRadius",
+           "_slotCorner");
+}
+
 void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& arguments)
 {
     script << "var _validTypes = GetPressNutTypes();\n";
@@ -103,6 +128,46 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
               "break; } }\n";
     script << "if (!_ok) { throw Error('Invalid press-nut type \"' + _wantType + '\". Use "
               "get_presets({category:\"press_nut_types\"}) to list valid IDs.'); }\n";
+}
+
+namespace {
+
+// The width and height of the file's picture; none when it holds none.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path)
+{
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure || size > MaxToolFileBytes)
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return Halvorn::PWCore::ImageSizeOf(bytes);
+}
+
+} // namespace
+
+std::uint64_t PicturePixelsOf(const std::string& path)
+{
+    const auto size = PictureSizeOf(path);
+    return size ? size->first * size->second : 0;
+}
+
+bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error)
+{
+    const rapidjson::Value* value = Member(arguments, name);
+    if (value == nullptr || !value->IsString())
+        return true;
+    const auto size = PictureSizeOf(value->GetString());
+    if (!size || size->first * size->second <= MaxToolPicturePixels)
+        return true;
+    error = std::string("INVALID_PARAMETER:") + name + " holds a picture of " + std::to_string(size->first) + " x " +
+            std::to_string(size->second) + " = " + std::to_string(size->first * size->second) +
+            " pixels; a call loads at most " + std::to_string(MaxToolPicturePixels) + " pixels";
+    return false;
 }
 
 bool CheckEngravingText(const rapidjson::Value& arguments, const char* name, std::string& error)

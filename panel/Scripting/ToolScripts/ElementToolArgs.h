@@ -43,6 +43,21 @@ std::optional<std::int32_t> PublishedRefPoint(const rapidjson::Value& arguments,
 // Only the file's status is read, so a FIFO or a device never blocks.
 bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::string& error);
 
+// The most pixels of pictures that one call, and one batch in all, loads:
+// decoding a picture and making its page takes time and memory with every
+// pixel (a 6000 x 6000 one about a second and 150 MB).
+inline constexpr std::uint64_t MaxToolPicturePixels = 25000000;
+
+// The pixels of the picture that the file holds (its first image, as its
+// header announces it, nothing decoded); 0 for a file that holds no picture
+// of a known kind (a PDF) or cannot be read.
+std::uint64_t PicturePixelsOf(const std::string& path);
+
+// True when the member names no picture of more than MaxToolPicturePixels;
+// else false and the error text "INVALID_PARAMETER:<name> holds a picture
+// of <w> x <h> = <n> pixels; a call loads at most 25000000 pixels".
+bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error);
+
 // The most bytes of text that one tool call engraves: one line of a text
 // engraving's record. Laying a text out takes time and memory with every
 // character, and a text the size of a message would hold the program for
@@ -65,6 +80,13 @@ void WriteDHoleShapeKey(std::ostream& script, const rapidjson::Value& arguments,
 // width below 0.55 times the diameter, which collapses the flat.
 void WriteDHoleWidthCheck(std::ostream& script, const std::string& diameter, const std::string& width,
                           std::string_view prefix);
+
+// The script lines that throw INVALID_PARAMETER for a curved slot of the
+// inner radius, width, arc length and corner radius (script expressions)
+// that cannot be milled: an inner radius of 0.1 mm or less, an arc of 0 or
+// below or over 360 degrees, a width below twice the corner radius.
+void WriteCurvedSlotCheck(std::ostream& script, const std::string& innerRadius, const std::string& width,
+                          const std::string& arcLength, const std::string& cornerRadius);
 
 // The script lines that throw for a member "type" that names none of
 // GetPressNutTypes(); the name is left in _wantType.

@@ -32,7 +32,7 @@ const std::vector<TypeValues>& Table()
           "if(e.HasThreading()) { try { _spec.threading = {pitch:e.Pitch()}; } catch(ex) {} }"}},
         {"DHole",
          {{"_dholeShapes", DHoleShapeWords}},
-         "{shape:_dholeShapes[e.Shape()]||e.Shape(), diameter:e.Width()}",
+         "{shape:_dholeShapes[e.Shape()]||e.Shape(), diameter:e.Diameter(), width:e.Width()}",
          {}},
         {"RectHole", {}, "{cornerRadius:e.CornerRadius(), angleLeft:e.AngleLeft(), angleRight:e.AngleRight()}", {}},
         {"CurvedSlot", {}, "{innerRadius:e.InnerRadius(), arcLength:e.ArcLength(), cornerRadius:e.CornerRadius()}", {}},

@@ -76,32 +76,87 @@ std::string PublishedRefPointOf(std::string_view call)
     return "(" + ToolRefPointScriptFunction() + ")(" + std::string(call) + ")";
 }
 
+// The type's values that an update replies as "specific": those of the
+// table, else the object given.
+std::string SpecificValues(std::string_view type, std::string_view object)
+{
+    std::ostringstream values;
+    if (!WriteSpecificValues(values, type, true, "  "))
+        values << "  var _spec = " << object << ";\n";
+    return values.str();
+}
+
+std::string PrintGraphicValues()
+{
+    return "{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
+           ", scaleX:e.ScaleX(), scaleY:e.ScaleY(), cropTop:e.CropTop(), cropLeft:e.CropLeft(), "
+           "cropRight:e.CropRight(), cropBottom:e.CropBottom()}";
+}
+
+std::string DxfContourValues()
+{
+    return "{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
+           ", scale:e.Scale(), asCavity:e.AsCavity(), depth:e.Depth()}";
+}
+
+std::string HpglValues()
+{
+    return "{refPoint:" + PublishedRefPointOf("e.RefPoint()") + ", scale:e.Scale(), numberOfPens:e.NumberOfPens()}";
+}
+
 // The first lines of every update: the argument names checked against the
 // tool's (element and name among them), the element looked up, the list of
-// changes begun. False with the error.
+// changes begun, and what the element is before the change (its specific
+// values, by _props). False with the error.
 bool Begin(const Args& a, std::ostream& s, std::string& error, std::initializer_list<std::string_view> keys,
-           std::string_view predicate)
+           std::string_view predicate, std::string_view type, std::string_view object = "{}")
 {
     if (!CheckUnknownProperties(a, keys, error))
         return false;
     s << ElementLookup(a, predicate);
-    s << "var _changed = [];\n";
+    s << "var _changed = [];\nvar _warnings = [];\n";
+    s << "function _props() {\n" << SpecificValues(type, object) << "  return _spec;\n}\n";
+    s << "var _before = _props();\n";
     return true;
+}
+
+// Every value the change made differ that no property asked for names is
+// listed among the changes and warned of as a correction: a countersink's
+// size, for one, sets the hole's diameter. The implied values are those a
+// property changes by its nature (a countersink's own values).
+void Corrections(std::ostream& s)
+{
+    s << "var _implied = {hasCountersink:['countersink','countersinkParams'], "
+         "countersink:['countersink','countersinkParams'], hasThreading:['threading'], "
+         "threading:['threading','pitch'], "
+         "isBlindHole:['depth','blindDepth'], depth:['depth','blindDepth'], scaleX:['scaleX'], scaleY:['scaleY'], "
+         "refPoint:['refPoint']};\n";
+    s << "var _after = _props();\n";
+    s << "for (var _k in _after) {\n"
+         "  if (JSON.stringify(_after[_k]) === JSON.stringify(_before[_k]) || _changed.indexOf(_k) >= 0) continue;\n"
+         "  var _by = _implied[_k] || [];\n"
+         "  var _asked = false;\n"
+         "  for (var _i = 0; _i < _by.length; _i++) if (_changed.indexOf(_by[_i]) >= 0) _asked = true;\n"
+         "  if (_asked) continue;\n"
+         "  _changed.push(_k);\n"
+         "  _warnings.push('The ' + _k + ' changed from ' + JSON.stringify(_before[_k]) + ' to ' + "
+         "JSON.stringify(_after[_k]) + ' with the change of ' + _changed.slice(0, -1).join(', ') + '.');\n"
+         "}\n";
 }
 
 void Reply(std::ostream& s, std::string_view type, bool withSize, std::string_view specific)
 {
+    Corrections(s);
     s << "Print(JSON.stringify({success:true, updated:{"
       << "name:e.Name(), id:e.IdString(), type:'" << type << "', x:e.X(), y:e.Y(),"
       << (withSize ? " width:e.Width(), height:e.Height()," : "") << "boundingBox:e.BoundingBox(), changed:_changed,"
-      << specific << "\n";
+      << specific << "}, warnings:(_warnings.length ? _warnings : undefined)}));\n";
 }
 
 // The reply of an update: the type's values of the table as "specific".
 void SpecificReply(std::ostream& s, std::string_view type, bool withSize)
 {
-    WriteSpecificValues(s, type, true, "");
-    Reply(s, type, withSize, "specific:_spec}}));");
+    Reply(s, type, withSize, "specific:_after");
 }
 
 // The eight lines of a preset check of a drill hole.
@@ -136,7 +191,7 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
     if (!Begin(a, head, error,
                {"element", "name", "diameter", "blindDepth", "depth", "countersink", "countersinkParams", "threading",
                 "pitch"},
-               "IsDrillHole"))
+               "IsDrillHole", "DrillHole"))
         return;
     if (Has(a, "threading") && (Has(a, "countersink") || Has(a, "countersinkParams"))) {
         error = "INCOMPATIBLE_OPTIONS:threading and countersink are mutually exclusive on a single drill hole. Pass "
@@ -172,25 +227,24 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
     if (threading) {
         // A thread takes its size's nominal diameter: the reply says so when
         // that changes the hole.
-        s << "var _warnings = [];\nvar _thFrom = e.Diameter();\n";
+        s << "var _thFrom = e.Diameter();\n";
         DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
         s << "if (e.Diameter() != _thFrom) { _changed.push(\"diameter\"); _warnings.push('The diameter changed from ' "
              "+ _thFrom + ' mm to ' + e.Diameter() + ' mm, the nominal diameter of ' + _thWant + '; the hole is "
              "drilled at the thread\\'s core diameter.'); }\n";
     }
     NumberSetter(s, a, "pitch", "SetPitch");
-    if (!threading) {
-        SpecificReply(s, "DrillHole", false);
-        return;
-    }
-    WriteSpecificValues(s, "DrillHole", true, "");
-    Reply(s, "DrillHole", false, "specific:_spec}, warnings:(_warnings.length ? _warnings : undefined)}));");
+    SpecificReply(s, "DrillHole", false);
 }
 
 void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "shape", "diameter", "width", "height"}, "IsDHole"))
+    if (!Begin(a, s, error, {"element", "name", "shape", "diameter", "width", "height"}, "IsDHole", "DHole"))
         return;
+    // The D-hole as it will be is checked before anything changes, as
+    // add_dhole checks the one it makes.
+    WriteDHoleWidthCheck(s, Has(a, "diameter") ? NumberArgText(a, "diameter", 0) : "e.Diameter()",
+                         Has(a, "width") ? NumberArgText(a, "width", 0) : "e.Width()", "dhu");
     if (HasString(a, "shape")) {
         WriteDHoleShapeKey(s, a, "");
         s << "e.SetShape(_dholeShapeMap[_shapeKey]);";
@@ -198,9 +252,6 @@ void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string
     }
     NumberSetter(s, a, "diameter", "SetDiameter");
     NumberSetter(s, a, "width", "SetWidth");
-    if (Has(a, "diameter") && Has(a, "width")) {
-        WriteDHoleWidthCheck(s, NumberArgText(a, "diameter", 0), NumberArgText(a, "width", 0), "dhu");
-    }
     NumberSetter(s, a, "height", "SetHeight");
     SpecificReply(s, "DHole", true);
 }
@@ -210,7 +261,7 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
     if (!Begin(a, s, error,
                {"element", "name", "text", "size", "font", "alignment", "vAlignment", "incline", "lineSpacing",
                 "scalingX"},
-               "IsTextEngraving"))
+               "IsTextEngraving", "TextEngraving"))
         return;
     if (!CheckEngravingText(a, "text", error))
         return;
@@ -247,7 +298,7 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
 
 void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole"))
+    if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole", "RectHole"))
         return;
     NumberSetter(s, a, "cornerRadius", "SetCornerRadius");
     const Args* angles = Member(a, "trapezoidAngles");
@@ -274,8 +325,16 @@ void NumberSetters(std::ostream& s, const Args& a, std::initializer_list<NumberP
 
 void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "innerRadius", "width", "arcLength", "cornerRadius"}, "IsCurvedSlot"))
+    if (!Begin(a, s, error, {"element", "name", "innerRadius", "width", "arcLength", "cornerRadius"}, "IsCurvedSlot",
+               "CurvedSlot"))
         return;
+    // The slot as it will be is checked before anything changes, as
+    // add_curved_slot checks the one it makes.
+    const auto given = [&a](const char* key, const char* current) {
+        return Has(a, key) ? NumberArgText(a, key, 0) : std::string(current);
+    };
+    WriteCurvedSlotCheck(s, given("innerRadius", "e.InnerRadius()"), given("width", "e.Width()"),
+                         given("arcLength", "e.ArcLength()"), given("cornerRadius", "e.CornerRadius()"));
     NumberSetters(s, a,
                   {{"innerRadius", "SetInnerRadius"},
                    {"width", "SetWidth"},
@@ -289,7 +348,7 @@ void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::strin
     if (!Begin(a, s, error,
                {"element", "name", "depth", "diameter", "cornerRadius", "widthInner", "heightInner", "offsetX",
                 "offsetY", "diameterInner", "radiusInner"},
-               "IsCavity"))
+               "IsCavity", "Cavity"))
         return;
     NumberSetters(s, a,
                   {{"depth", "SetDepth"},
@@ -306,7 +365,7 @@ void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::strin
 
 void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine"))
+    if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine", "Line"))
         return;
     NumberSetters(s, a, {{"length", "SetLength"}, {"lineWidth", "SetWidth"}});
     SpecificReply(s, "Line", false);
@@ -314,7 +373,7 @@ void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string&
 
 void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle"))
+    if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle", "Rectangle"))
         return;
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}, {"cornerRadius", "SetCornerRadius"}});
     SpecificReply(s, "Rectangle", true);
@@ -322,7 +381,7 @@ void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::st
 
 void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse"))
+    if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse", "Ellipse"))
         return;
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}});
     SpecificReply(s, "Ellipse", true);
@@ -347,7 +406,7 @@ std::optional<std::string> BoltIdAt(std::int32_t index)
 void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
     std::ostringstream head;
-    if (!Begin(a, head, error, {"element", "name", "length", "type", "depthOffset"}, "IsBolt"))
+    if (!Begin(a, head, error, {"element", "name", "length", "type", "depthOffset"}, "IsBolt", "Bolt"))
         return;
     std::optional<std::string> boltId;
     if (HasInt(a, "type")) {
@@ -369,14 +428,15 @@ void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string&
 
 void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "type"}, "IsPressNut"))
+    if (!Begin(a, s, error, {"element", "name", "type"}, "IsPressNut", "PressNut",
+               "{type:e.Type(), length:e.Length()}"))
         return;
     if (HasString(a, "type")) {
         WritePressNutTypeCheck(s, a);
         s << "e.SetType(_wantType);";
         Changed(s, "type");
     }
-    Reply(s, "PressNut", false, "specific:{type:e.Type(), length:e.Length()}}}));");
+    Reply(s, "PressNut", false, "specific:{type:_after.type, length:_after.length}");
 }
 
 // A scale given as a multiplier, set in percent as the constructors take it.
@@ -397,7 +457,7 @@ void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std:
     if (!Begin(a, s, error,
                {"element", "name", "refPoint", "scaleX", "scaleY", "cropTop", "cropLeft", "cropRight", "cropBottom",
                 "mirror"},
-               "IsPrintGraphic"))
+               "IsPrintGraphic", "PrintGraphic", PrintGraphicValues()))
         return;
     RefPointSetter(s, a);
     HundredfoldSetter(s, a, "scaleX", "SetScaleX");
@@ -412,15 +472,13 @@ void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std:
         s << "if (e.Property(\"Mirror\") " << (a["mirror"].GetBool() ? "!=" : "==") << " \"1\") e.MirrorX();";
         Changed(s, "mirror");
     }
-    Reply(s, "PrintGraphic", true,
-          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
-              ", scaleX:e.ScaleX(), scaleY:e.ScaleY(),"
-              "cropTop:e.CropTop(), cropLeft:e.CropLeft(), cropRight:e.CropRight(), cropBottom:e.CropBottom()}}}));");
+    Reply(s, "PrintGraphic", true, "specific:" + PrintGraphicValues());
 }
 
 void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale", "asCavity", "depth"}, "IsDxfContour"))
+    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale", "asCavity", "depth"}, "IsDxfContour", "DxfContour",
+               DxfContourValues()))
         return;
     RefPointSetter(s, a);
     NumberSetter(s, a, "scale", "SetScale");
@@ -429,20 +487,16 @@ void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::s
         Changed(s, "asCavity");
     }
     NumberSetter(s, a, "depth", "SetDepth");
-    Reply(s, "DxfContour", true,
-          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
-              ", scale:e.Scale(), asCavity:e.AsCavity(), depth:e.Depth()}}}));");
+    Reply(s, "DxfContour", true, "specific:" + DxfContourValues());
 }
 
 void UpdateHpglEngraving(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
-    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale"}, "IsHpglEngraving"))
+    if (!Begin(a, s, error, {"element", "name", "refPoint", "scale"}, "IsHpglEngraving", "HpglEngraving", HpglValues()))
         return;
     RefPointSetter(s, a);
     NumberSetter(s, a, "scale", "SetScale");
-    Reply(s, "HpglEngraving", true,
-          "specific:{refPoint:" + PublishedRefPointOf("e.RefPoint()") +
-              ", scale:e.Scale(), numberOfPens:e.NumberOfPens()}}}));");
+    Reply(s, "HpglEngraving", true, "specific:" + HpglValues());
 }
 
 void GetElement(const Args& a, const std::string&, std::ostream& s, std::string&)

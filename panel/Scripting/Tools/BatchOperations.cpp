@@ -1,10 +1,13 @@
 #include "Scripting/Tools/BatchOperations.h"
 
+#include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/ToolScripts/McpJson.h"
+#include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/ToolSchemas.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace Scripting::MCP {
@@ -61,10 +64,10 @@ std::string PreflightMessage(const std::string& schemaText, const std::string& a
 std::pair<std::string, std::string> TranslationFailure(const std::string& message)
 {
     if (message.rfind("unknown tool:", 0) == 0)
-        return {"unknown_tool", message};
+        return {"UNKNOWN_TOOL", message};
     if (auto split = SplitCodePrefix(message))
         return std::move(*split);
-    return {"build_error", message};
+    return {"BUILD_ERROR", message};
 }
 
 void WriteTranslatedItem(std::ostringstream& program, const BatchItem& item, const std::string& index,
@@ -90,7 +93,7 @@ void WriteTranslatedItem(std::ostringstream& program, const BatchItem& item, con
     if (guarded)
         program << "  }\n";
     program << "} catch (err) {\n";
-    program << "  var _bcode = (err && err.errorCode) ? err.errorCode : \"runtime_error\";\n";
+    program << "  var _bcode = (err && err.errorCode) ? err.errorCode : \"RUNTIME_ERROR\";\n";
     program << "  var _bmsg = (err && err.message) ? err.message : String(err);\n";
     program << "  var _bentry = {index: " << index << ", tool: \"" << tool << "\", errorCode: _bcode, error: _bmsg};\n";
     program << "  if (err && err.structured) { for (var _bk in err.structured) { if (_bk !== 'errorCode' && _bk "
@@ -99,7 +102,140 @@ void WriteTranslatedItem(std::ostringstream& program, const BatchItem& item, con
     program << "}\n\n";
 }
 
+// The error entry of an item, as the program writes it.
+void AddErrorEntry(rapidjson::Document& summary, rapidjson::Value& errors, const BatchItem& item,
+                   const std::string& code, const std::string& error, const std::string& details)
+{
+    rapidjson::Document::AllocatorType& allocator = summary.GetAllocator();
+    rapidjson::Value entry(rapidjson::kObjectType);
+    entry.AddMember("index", static_cast<std::uint64_t>(item.index), allocator);
+    entry.AddMember("tool", rapidjson::Value(item.tool.c_str(), allocator), allocator);
+    entry.AddMember("errorCode", rapidjson::Value(code.c_str(), allocator), allocator);
+    entry.AddMember("error", rapidjson::Value(error.c_str(), allocator), allocator);
+    if (!details.empty())
+        entry.AddMember("details", rapidjson::Value(details.c_str(), allocator), allocator);
+    errors.PushBack(entry, allocator);
+}
+
+// Appends the items of the member of a piece's printed reply.
+void TakeEntries(rapidjson::Document& summary, rapidjson::Value& into, rapidjson::Value& printed, const char* name)
+{
+    const auto member = printed.FindMember(name);
+    if (member == printed.MemberEnd() || !member->value.IsArray())
+        return;
+    for (rapidjson::Value& entry : member->value.GetArray())
+        into.PushBack(rapidjson::Value(entry, summary.GetAllocator()), summary.GetAllocator());
+}
+
+// The bytes of text the batch's duplicate_element items copy, asked of the
+// panel; 0 when there are none or the question cannot be answered.
+std::size_t CopiedTextBytes(const ScriptExecutor& run, const rapidjson::Value& operations)
+{
+    std::vector<std::string> duplicates;
+    for (const rapidjson::Value& operation : operations.GetArray()) {
+        if (!operation.IsObject())
+            continue;
+        const auto tool = operation.FindMember("tool");
+        const auto args = operation.FindMember("args");
+        if (tool != operation.MemberEnd() && tool->value.IsString() && tool->value == "duplicate_element" &&
+            args != operation.MemberEnd() && args->value.IsObject())
+            duplicates.push_back(WriteJson(args->value));
+    }
+    if (duplicates.empty() || !run)
+        return 0;
+    const CallResult counted = run(CopiedTextScript(duplicates));
+    std::size_t bytes = 0;
+    if (!counted.isError)
+        std::from_chars(counted.text.data(), counted.text.data() + counted.text.size(), bytes);
+    return bytes;
+}
+
+// The batch run item by item: each translated item by itself through the
+// piece executor, its entries taken from what it printed; the summary
+// printed by a last run through the executor, which adds the panel's
+// diagnostics.
+CallResult RunPieces(const BatchContext& context, const ScriptBuilder& translate, const std::vector<BatchItem>& items)
+{
+    rapidjson::Document summary(rapidjson::kObjectType);
+    rapidjson::Document::AllocatorType& allocator = summary.GetAllocator();
+    rapidjson::Value results(rapidjson::kArrayType);
+    rapidjson::Value errors(rapidjson::kArrayType);
+    rapidjson::Value warnings(rapidjson::kArrayType);
+    for (const BatchItem& item : items) {
+        if (item.preflightFailed) {
+            AddErrorEntry(summary, errors, item, item.errorCode, item.error, item.details);
+            continue;
+        }
+        std::string translationError;
+        const std::string script = translate(item.tool, item.args, translationError);
+        if (!translationError.empty()) {
+            const auto [code, message] = TranslationFailure(translationError);
+            AddErrorEntry(summary, errors, item, code, message, std::string());
+            continue;
+        }
+        const CallResult piece = context.pieceExecutor(BuildBatchPiece(item, script));
+        // A batch its client cancelled ends where it is, unanswered.
+        if (piece.errorCode == CancelledCode)
+            return piece;
+        rapidjson::Document printed;
+        if (!ParseJsonText(piece.text.c_str(), printed) || !printed.IsObject() || !printed.HasMember("results")) {
+            AddErrorEntry(summary, errors, item, piece.errorCode.empty() ? "RUNTIME_ERROR" : piece.errorCode,
+                          piece.text, piece.details);
+            continue;
+        }
+        TakeEntries(summary, results, printed, "results");
+        TakeEntries(summary, errors, printed, "errors");
+        TakeEntries(summary, warnings, printed, "warnings");
+    }
+    const bool allFailed = results.Empty() && !errors.Empty();
+    summary.AddMember("success", !allFailed, allocator);
+    summary.AddMember("partial", !results.Empty() && !errors.Empty(), allocator);
+    summary.AddMember("batchSize", static_cast<std::uint64_t>(items.size()), allocator);
+    summary.AddMember("successful", results.Size(), allocator);
+    summary.AddMember("failed", errors.Size(), allocator);
+    summary.AddMember("results", results, allocator);
+    summary.AddMember("errors", errors, allocator);
+    if (!warnings.Empty())
+        summary.AddMember("warnings", warnings, allocator);
+    return context.executor("Print(\"" + EscapeJson(WriteJson(summary)) + "\");\n");
+}
+
 } // namespace
+
+std::string BuildBatchPiece(const BatchItem& item, const std::string& script)
+{
+    std::ostringstream program;
+    program << "var batchResults = [];\n";
+    program << "var batchErrors = [];\n";
+    program << "var _origPrint = Print;\n";
+    program << "var _lastToolOutput = null;\n";
+    program << "Print = function(s) { _lastToolOutput = s; };\n";
+    WriteTranslatedItem(program, item, std::to_string(item.index), EscapeJson(item.tool), script);
+    program << "Print = _origPrint;\n";
+    program << "Print(JSON.stringify({results: batchResults, errors: batchErrors}));\n";
+    return program.str();
+}
+
+std::string CopiedTextScript(const std::vector<std::string>& duplicateArguments)
+{
+    std::ostringstream script;
+    script << "function _copiedText(e) {\n"
+              "  if (e.IsTextEngraving()) return unescape(encodeURIComponent(e.Text())).length;\n"
+              "  if (!e.IsGroup()) return 0;\n"
+              "  var n = 0, members = e.Elements();\n"
+              "  for (var i = 0; i < members.length; i++) n += _copiedText(members[i]);\n"
+              "  return n;\n"
+              "}\n"
+              "var _copied = 0;\n";
+    for (const std::string& arguments : duplicateArguments) {
+        rapidjson::Document parsed;
+        if (!ParseJsonText(arguments.c_str(), parsed) || !parsed.IsObject())
+            continue;
+        script << "try {\n" << ElementLookup(parsed) << "_copied += _copiedText(e);\n} catch (err) {}\n";
+    }
+    script << "Print(String(_copied));\n";
+    return script.str();
+}
 
 std::string BuildBatchScript(const ScriptBuilder& translate, const std::vector<BatchItem>& items, std::string& error)
 {
@@ -175,10 +311,39 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
                                     " bytes of text in all. Split it into smaller batches.";
         return RefusedBatch("INVALID_PARAMETER", message, message);
     }
+    std::uint64_t pixels = 0;
+    for (const rapidjson::Value& operation : operations->value.GetArray()) {
+        if (!operation.IsObject())
+            continue;
+        const auto tool = operation.FindMember("tool");
+        const auto args = operation.FindMember("args");
+        if (tool == operation.MemberEnd() || !tool->value.IsString() || tool->value != "add_graph_file" ||
+            args == operation.MemberEnd() || !args->value.IsObject())
+            continue;
+        const auto path = args->value.FindMember("graphPath");
+        if (path != args->value.MemberEnd() && path->value.IsString())
+            pixels += PicturePixelsOf(path->value.GetString());
+    }
+    if (pixels > MaxToolPicturePixels) {
+        const std::string message = "The operations load pictures of " + std::to_string(pixels) +
+                                    " pixels; a batch loads at most " + std::to_string(MaxToolPicturePixels) +
+                                    " pixels in all. Split it into smaller batches.";
+        return RefusedBatch("INVALID_PARAMETER", message, message);
+    }
     if (work.values > MaxBatchValues) {
         const std::string message = "The operations hold " + std::to_string(work.values) +
                                     " values; a batch takes at most " + std::to_string(MaxBatchValues) +
                                     " values in all. Split it into smaller batches.";
+        return RefusedBatch("INVALID_PARAMETER", message, message);
+    }
+    // What its duplicates copy is asked of the panel, before anything runs.
+    const std::size_t copied =
+        CopiedTextBytes(context.pieceExecutor ? context.pieceExecutor : context.executor, operations->value);
+    if (copied > 0 && work.textBytes + copied > MaxBatchTextBytes) {
+        const std::string message =
+            "The operations hold and copy " + std::to_string(work.textBytes + copied) + " bytes of text (" +
+            std::to_string(copied) + " of them in the elements duplicate_element copies); a batch takes at most " +
+            std::to_string(MaxBatchTextBytes) + " bytes of text in all. Split it into smaller batches.";
         return RefusedBatch("INVALID_PARAMETER", message, message);
     }
     std::vector<BatchItem> items;
@@ -219,6 +384,8 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
     }
     std::string error;
     const ScriptBuilder translate = context.translate ? context.translate : ScriptBuilder(ToolCallToScript);
+    if (context.executor && context.pieceExecutor && !items.empty())
+        return RunPieces(context, translate, items);
     const std::string program = BuildBatchScript(translate, items, error);
     if (!error.empty())
         return RefusedBatch("BATCH_BUILD_ERROR", error, error);

@@ -35,26 +35,44 @@ inline constexpr std::size_t MaxBatchTextBytes = 65536;
 inline constexpr std::size_t MaxBatchValues = 20000;
 
 // What the batch handler holds: the executor that runs the program (empty:
-// the program is only shown), the input schemas of the catalogue, and the
-// translation of one call (empty: ToolCallToScript).
+// the program is only shown), the input schemas of the catalogue, the
+// translation of one call (empty: ToolCallToScript), and the executor of
+// one item's piece of the program, which neither refreshes the windows nor
+// reads the panel's diagnostics (empty: the program runs at once through
+// executor). With it every item runs by itself, so that the calls of other
+// clients are served between two items, and the summary is printed by a
+// last run through executor.
 struct BatchContext {
     ScriptExecutor executor;
     std::shared_ptr<const ToolInputSchemas> toolInputSchemas;
     ScriptBuilder translate;
+    ScriptExecutor pieceExecutor;
 };
 
 // The program of the items, each translated by the function; "Empty batch"
 // and an empty program for none. A pre-validation failure and a refused
-// translation become error entries (the code from the message: unknown_tool
+// translation become error entries (the code from the message: UNKNOWN_TOOL
 // for "unknown tool:", a code prefix of upper-case letters and underscores,
-// else build_error); the statements of a translated item stand indented by
+// else BUILD_ERROR); the statements of a translated item stand indented by
 // four blanks, empty lines dropped.
 std::string BuildBatchScript(const ScriptBuilder& translate, const std::vector<BatchItem>& items, std::string& error);
 
+// The piece of one translated item: the item as BuildBatchScript writes it,
+// then one line printed, {"results":[...],"errors":[...]} with its entry.
+std::string BuildBatchPiece(const BatchItem& item, const std::string& script);
+
+// The script that, before anything of a batch runs, prints the bytes of
+// text that its duplicate_element items would copy (a JSON number: the
+// texts of the elements they name, their groups' members among them;
+// elements not found count nothing).
+std::string CopiedTextScript(const std::vector<std::string>& duplicateArguments);
+
 // The handler: INVALID_BATCH_ARGUMENTS for a text that is no object or has
 // no "operations" array, INVALID_PARAMETER (naming the limit) for
-// operations whose arguments hold more than MaxBatchTextBytes of text or
-// MaxBatchValues values, INVALID_BATCH_OPERATION for an operation that is
+// operations whose arguments hold more than MaxBatchTextBytes of text
+// (together with the texts that its duplicate_element items copy, asked of
+// the panel before anything runs) or MaxBatchValues values or pictures of
+// more than MaxToolPicturePixels in all, INVALID_BATCH_OPERATION for an operation that is
 // no object with "tool" (a string) and "args", BATCH_BUILD_ERROR when the
 // program cannot be built (each a result with isError set); without
 // an executor "Batch script generated:" and a line feed before the program;

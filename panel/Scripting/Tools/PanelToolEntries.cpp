@@ -1,5 +1,6 @@
 #include "Scripting/Tools/PanelToolEntries.h"
 
+#include "Scripting/ToolScripts/ScaleToolBodies.h"
 #include "Scripting/Tools/ToolSchemaBlocks.h"
 
 #include <map>
@@ -44,8 +45,11 @@ const string engraverEnum = R"~("enum":["engraver_0_2mm","engraver_0_4mm","engra
 // The parameters both scale tools share, after their own geometry.
 string ScaleCommon(const string& rotateText)
 {
-    return R"~("ticks":{"type":"integer","minimum":2,"default":11,"description":"Number of major ticks, both ends included"},)~"
-           R"~("subTicks":{"type":"integer","minimum":0,"default":0,"description":"Sub-ticks between adjacent major ticks"},)~"
+    return R"~("ticks":{"type":"integer","minimum":2,"maximum":)~" + std::to_string(MaxScaleTicks) +
+           R"~(,"default":11,"description":"Number of major ticks, both ends included"},)~"
+           R"~("subTicks":{"type":"integer","minimum":0,"maximum":)~" +
+           std::to_string(MaxScaleSubTicks) +
+           R"~(,"default":0,"description":"Sub-ticks between adjacent major ticks"},)~"
            R"~("tickLen":{"type":"number","minimum":0,"default":5,"description":"Major tick length in mm"},)~"
            R"~("subTickLen":{"type":"number","minimum":0,"default":3,"description":"Sub-tick length in mm"},)~" +
            string() + "%BASELINE%" +

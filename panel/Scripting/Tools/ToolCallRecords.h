@@ -39,6 +39,9 @@ inline constexpr ToolAnnotations OpenHints{false, false, false, true};
 
 // Runs a script text and collects what it prints.
 using ScriptExecutor = std::function<CallResult(const std::string& script)>;
+
+// The error code of a call that its client withdrew before it ran.
+inline constexpr const char* CancelledCode = "CANCELLED";
 // Builds the script of a tool call from the tool name and the argument JSON
 // text; a non-empty error text (the out-parameter) means that no script was
 // built and says why.

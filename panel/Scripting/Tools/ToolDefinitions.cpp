@@ -123,13 +123,14 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder)
+std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
+                                   const ScriptExecutor& pieceExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
     // The four tools with handlers of their own answer without the builder;
     // the batch handler translates its items itself (ToolCallToScript).
-    const BatchContext batch{executor, inputSchemas, ScriptBuilder()};
+    const BatchContext batch{executor, inputSchemas, ScriptBuilder(), pieceExecutor};
     for (const CatalogueRow& row : ToolCatalogueRows()) {
         const ToolEntry* entry = FindElementToolEntry(row.name);
         if (entry == nullptr)

@@ -58,7 +58,10 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // Halvorn::RuntimeError "Invalid input schema JSON for tool: " or "Invalid
 // output schema JSON for tool: " and the name for a schema text that is not
 // JSON.
-std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder);
+// The batch handler runs its items one by one through pieceExecutor when
+// one is given (BatchContext).
+std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
+                                   const ScriptExecutor& pieceExecutor = ScriptExecutor());
 
 // Steps of BuildToolDefs after the records are made: the map filled from
 // the list (when given) and every non-empty schema compiled, in list order;

@@ -203,15 +203,15 @@ TEST_F(ContourScripts, AContourThatIsNoBoundedSurfaceIsNoDrawing)
               "DxfContour::Finish(): No contour data. Call Start() and add segments first.");
 }
 
-TEST_F(ContourScripts, PointsAreCutToMicrometresWhereTheClassSaysSo)
+TEST_F(ContourScripts, PointsAreRoundedToMicrometresWhereTheClassSaysSo)
 {
     DxfContour contour("c", "", 2, -1, false);
     contour.Start(0.0009, 0);
     contour.LineTo(1.0009, 2.0009);
     contour.Bezier2To(1.0009, 0, 0.5, 0.5);
     const auto& dxfSegments = OutlineOf(contour).Segments();
-    EXPECT_EQ(OutlineOf(contour).Start(), Point(0, 0));
-    EXPECT_EQ(std::get<Halvorn::Path::SeqPolyline>(dxfSegments.front()).points.back(), Point(1, 2));
+    EXPECT_EQ(OutlineOf(contour).Start(), Point(0.001, 0));
+    EXPECT_EQ(std::get<Halvorn::Path::SeqPolyline>(dxfSegments.front()).points.back(), Point(1.001, 2.001));
     EXPECT_EQ(std::get<Halvorn::Path::SeqBezier2>(dxfSegments.back()).end, Point(1.0009, 0));
 
     HpglEngraving engraving("h", "", 2, -1, -1, false);
@@ -221,8 +221,8 @@ TEST_F(ContourScripts, PointsAreCutToMicrometresWhereTheClassSaysSo)
     engraving.ArcToMP(1.0009, 3, 1, 1.5, 1);
     const auto& hpglSegments = engraving.File()->Pens.front()->Paths.front().Segments();
     auto segment = hpglSegments.begin();
-    EXPECT_EQ(std::get<Halvorn::Path::SeqPolyline>(*segment).points.back(), Point(1, 2));
-    EXPECT_EQ(std::get<Halvorn::Path::SeqBezier2>(*++segment).end, Point(1, 0));
+    EXPECT_EQ(std::get<Halvorn::Path::SeqPolyline>(*segment).points.back(), Point(1.001, 2.001));
+    EXPECT_EQ(std::get<Halvorn::Path::SeqBezier2>(*++segment).end, Point(1.001, 0));
     EXPECT_EQ(Halvorn::Path::EndPointOf(hpglSegments.back()), Point(1.0009, 3));
 }
 

@@ -64,7 +64,7 @@ TEST_F(ElementClassMethods, ScriptsSeeWhatTheNativesGive)
          "DxfContour::Finish(): No contour data. Call Start() and add segments first."},
         {"var c = new DxfContour('c', '', 2); [c.SetDepth(1.2345).Depth(), c.SetScale(50).Scale(),"
          " c.SetAsCavity(true).AsCavity(), c.RefPoint()]",
-         "1.234,50,true,2"},
+         "1.235,50,true,2"},
         {"try { new DxfContour('c', '', 2).SetRefPoint(7); } catch (x) { x.message }",
          "DxfContour: 7 is not a valid RefPoint!"},
         {"var t = new TextEngraving('t', 'x'); [t.SetAlignment(7).Alignment(), t.SetVAlignment(-3).VAlignment()]",
@@ -137,7 +137,7 @@ TEST_F(ElementClassMethods, DrawnContoursKeepTheirPoints)
                        ".Bezier2To(1.0004, 2.9999, 0, 1); frontpanel.AddElement(c, 20, 20); 1"),
               "1");
     const Halvorn::Path cut = Outline("cut");
-    EXPECT_EQ(RunPoints(cut).back(), Point(1, 2.999));
+    EXPECT_EQ(RunPoints(cut).back(), Point(1, 3));
     EXPECT_EQ(Halvorn::Path::EndPointOf(cut.Segments().back()), Point(1.0004, 2.9999));
 }
 

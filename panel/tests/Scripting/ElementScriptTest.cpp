@@ -108,19 +108,19 @@ TEST_F(ElementScripts, PositionAndAngleInScriptUnits)
         const char* script;
         const char* result;
     } const cases[] = {
-        {"e.MoveTo(10.0009, -3.0009); [e.X(), e.Y()]", "10,-3"},
+        {"e.MoveTo(10.0009, -3.0009); [e.X(), e.Y()]", "10.001,-3.001"},
         {"e.SetAngle(0); e.Rotate(-400); e.Angle()", "-40"},
         {"e.SetAngle(350); e.Rotate(20); e.Angle()", "10"},
         {"e.SetAngle(-10); e.Rotate(-355); e.Angle()", "-5"},
         {"e.SetAngle(0); e.Resize(20, 10); var s = e.Size(); e.SetAngle(90); var b = e.BoundingBox();"
          "[s, b[2] - b[0], b[3] - b[1]]",
          "20,10,10,20"},
-        {"try { e.MoveTo(1e300, 0); } catch (x) { x.message + ' ' + e.X() }", "Ungültige Eigenschaft. 10"},
+        {"try { e.MoveTo(1e300, 0); } catch (x) { x.message + ' ' + e.X() }", "Ungültige Eigenschaft. 10.001"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Evaluate(std::string("var e = frontpanel.FindElement('pocket'); ") + c.script), c.result) << c.script;
-    EXPECT_EQ(Named("pocket")->GetPosition().x, 10000);
-    EXPECT_EQ(Named("pocket")->GetPosition().y, -3000);
+    EXPECT_EQ(Named("pocket")->GetPosition().x, 10001);
+    EXPECT_EQ(Named("pocket")->GetPosition().y, -3001);
 }
 
 TEST_F(ElementScripts, MethodsNeedAnElementOfTheirOwn)

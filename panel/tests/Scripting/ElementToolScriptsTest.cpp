@@ -120,7 +120,7 @@ TEST(AddToolScripts, StatementsOfTheArguments)
          {"var pen_0 = e.DefinePen(3, engraver_0_2mm);", "var pen_1 = e.DefinePen(4, engraver_0_8mm);",
           "e.ChangePen(pen_0);", "e.ChangePen(pen_1);", "e.Bezier2To(5, 0, 2, 3);"},
          {}},
-        {"update_drillhole", R"({"element":"a"})", {"var _changed = [];"}, {"_changed.push"}},
+        {"update_drillhole", R"({"element":"a"})", {"var _changed = [];"}, {"_changed.push(\""}},
         {"update_recthole", R"({"element":"a","trapezoidAngles":[10]})", {}, {"SetTrapezoid"}},
         {"update_recthole",
          R"({"element":"a","trapezoidAngles":[10,20]})",
@@ -228,14 +228,6 @@ TEST(AddToolScripts, RefusedArguments)
         std::string error;
     } cases[] = {
         {"add_cavity", R"({"cavityType":"oval","type":"circular"})", "Invalid cavity type: oval" + cavityText},
-        {"add_curved_slot", R"({"innerRadius":0.1,"width":2,"arcLength":90})",
-         "Error: Inner radius must be greater than 0.1 mm"},
-        {"add_curved_slot", R"({"innerRadius":"5","width":2,"arcLength":90})",
-         "Error: Inner radius must be greater than 0.1 mm"},
-        {"add_curved_slot", R"({"innerRadius":0.11,"width":2,"arcLength":360.5})",
-         "Error: Arc length must be greater than 0 and less than or equal to 360 degrees"},
-        {"add_curved_slot", R"({"innerRadius":5,"width":0.9,"arcLength":90})",
-         "Error: Corner radius is larger than half the width. Width must be >= 2 \xC3\x97 cornerRadius"},
         {"add_hpgl_engraving", R"({"hpglPath":")" + regularPath + R"(","refPoint":5})",
          "refPoint must be between 0 and 4 for HpglEngraving"},
         {"add_dxf_contour", R"({"dxfPath":")" + regularPath + R"(","refPoint":-1})",

@@ -54,7 +54,7 @@ TEST_F(EngravingScripts, TextEngravingKeys)
     text.SetTextHeight(6.5);
     EXPECT_NEAR(Scripting::GetIntProperty(*text.element, "OHeight"), 6500, 10);
     EXPECT_EQ(text.TextSize(), Scripting::GetIntProperty(*text.element, "FHeight") / 1000.0);
-    text.SetTextSize(7.0009);
+    text.SetTextSize(7.0004);
     EXPECT_EQ(text.TextSize(), 7);
     text.SetAlignment(2);
     EXPECT_EQ(text.Alignment(), 2);
@@ -186,7 +186,7 @@ TEST_F(EngravingScripts, LineWidthsFollowTheAutomaticTool)
     EXPECT_EQ(Scripting::GetIntProperty(*line.element, "AutoTool"), 1);
     EXPECT_EQ(Scripting::GetIntProperty(*line.element, "LineWidth"), 500);
     Scripting::Rectangle rectangle("r", 30, 20, false, -1, -1);
-    rectangle.SetLineWidth(0.2999);
+    rectangle.SetLineWidth(0.2994);
     EXPECT_EQ(Scripting::GetIntProperty(*rectangle.element, "LineWidth"), 299);
 }
 

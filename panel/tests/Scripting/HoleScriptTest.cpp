@@ -30,13 +30,13 @@ TEST_F(HoleScripts, ConstructorsWriteTheGivenValues)
     } const cases[] = {
         {"var h = new DrillHole('h'); [h.Diameter(), h.IsBlindHole(), h.Name()]", "3,false,h"},
         {"new DrillHole('h', -1).Diameter()", "3"},
-        {"new DrillHole('h', 1.2345).Diameter()", "1.234"},
+        {"new DrillHole('h', 1.2345).Diameter()", "1.235"},
         {"var r = new RectHole('r', 20, 10); [r.Width(), r.Height(), r.CornerRadius()]", "20,10,1.5"},
         {"new RectHole('r', 20, 10, 0.5).CornerRadius()", "0.5"},
-        {"var d = new DHole('d', 1, 6); [d.Shape(), d.Diameter === undefined]", "1,true"},
+        {"var d = new DHole('d', 1, 6); [d.Shape(), d.Diameter()]", "1,6"},
         {"var s = new CurvedSlot('s', 30, 5, 90, 1); [s.InnerRadius(), s.ArcLength(), s.CornerRadius()]", "30,90,1"},
         {"var c = new Cavity('c'); [c.Depth(), c.Type()]", "1,0"},
-        {"new Cavity('c').SetDepth(1.9999).Depth()", "1.999"},
+        {"new Cavity('c').SetDepth(1.9994).Depth()", "1.999"},
         {"try { new DrillHole(); } catch (x) { x.message }", "DrillHole: called with wrong arguments"},
         {"try { new DrillHole('h', 1e300); } catch (x) { x.message }", "Ungültige Eigenschaft."},
         {"try { new DrillHole('h', NaN); } catch (x) { x.message }", "Ungültige Eigenschaft."},
@@ -111,7 +111,7 @@ TEST_F(HoleScripts, CountersinksAndThreadsOnAHole)
 
 TEST_F(HoleScripts, FreeCountersinkParametersAreOneChange)
 {
-    EXPECT_EQ(Evaluate("var h = new DrillHole('h', 5); h.SetCountersinkWithParameters(10.0009, 5.5, 1, 90);"
+    EXPECT_EQ(Evaluate("var h = new DrillHole('h', 5); h.SetCountersinkWithParameters(10.0004, 5.5, 1, 90);"
                        "[h.HasCountersink(), h.ConeDiameter(), h.DrillHoleDiameter(), h.SinkDepth(), h.ConeAngle()]"),
               "true,10,5.5,1,90");
     // A named countersink afterwards leaves the free parameters switched on.

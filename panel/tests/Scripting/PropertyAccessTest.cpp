@@ -41,10 +41,15 @@ struct PropertyAccess : testing::Test {
     CurrentPanel current{panel};
 };
 
-TEST_F(PropertyAccess, SettersCutTowardZeroAndTheTextSetterRounds)
+TEST_F(PropertyAccess, SettersAndTheTextSetterRoundToTheNearest)
 {
+    // 1.001 times 1000 is 1000.9999999999999: the nearest micrometre is meant.
     Scripting::SetNumberProperty(*hole, "Diameter", 1.001 * 1000.0);
-    EXPECT_EQ(hole->Diameter, 1000);
+    EXPECT_EQ(hole->Diameter, 1001);
+    Scripting::SetNumberProperty(*hole, "Diameter", 1999.4);
+    EXPECT_EQ(hole->Diameter, 1999);
+    Scripting::SetNumberProperty(*hole, "Diameter", 1000.5);
+    EXPECT_EQ(hole->Diameter, 1001);
     EXPECT_EQ(Evaluate("frontpanel.FindElement('hole').SetProperty('Diameter', '1.001').Name()"), "hole");
     EXPECT_EQ(hole->Diameter, 1001);
     EXPECT_EQ(ErrorOf([&] { Scripting::SetNumberProperty(*hole, "Diameter", 3e9); }), "Ungültige Eigenschaft.");

@@ -420,7 +420,7 @@ TEST(BatchOperationsTest, TheProgramWithoutAnExecutor)
         "    batchResults.push(_r);\n"
         "  }\n"
         "} catch (err) {\n"
-        "  var _bcode = (err && err.errorCode) ? err.errorCode : \"runtime_error\";\n"
+        "  var _bcode = (err && err.errorCode) ? err.errorCode : \"RUNTIME_ERROR\";\n"
         "  var _bmsg = (err && err.message) ? err.message : String(err);\n"
         "  var _bentry = {index: 0, tool: \"t\", errorCode: _bcode, error: _bmsg};\n"
         "  if (err && err.structured) { for (var _bk in err.structured) { if (_bk !== 'errorCode' && _bk !== "
@@ -433,7 +433,7 @@ TEST(BatchOperationsTest, TheProgramWithoutAnExecutor)
         "// Batch item 2: bad (build-time error)\n"
         "batchErrors.push({index: 2, tool: \"bad\", errorCode: \"INCOMPATIBLE_OPTIONS\", error: \"a and b\"});\n\n"
         "// Batch item 3: plain (build-time error)\n"
-        "batchErrors.push({index: 3, tool: \"plain\", errorCode: \"build_error\", error: \"Error: radius too "
+        "batchErrors.push({index: 3, tool: \"plain\", errorCode: \"BUILD_ERROR\", error: \"Error: radius too "
         "small\"});\n\n"
         "// Batch item 4: new_frontpanel\n"
         "_lastToolOutput = null;\n"
@@ -441,7 +441,7 @@ TEST(BatchOperationsTest, TheProgramWithoutAnExecutor)
         "    var x = 1;\n";
     EXPECT_EQ(result.text.substr(0, expected.size()), expected);
     EXPECT_NE(result.text.find("// Batch item 5: line\\nfeed (build-time error)\n"
-                               "batchErrors.push({index: 5, tool: \"line\\nfeed\", errorCode: \"unknown_tool\", "
+                               "batchErrors.push({index: 5, tool: \"line\\nfeed\", errorCode: \"UNKNOWN_TOOL\", "
                                "error: \"unknown tool: line\\nfeed\"});\n\n"
                                "Print = _origPrint;\n"),
               std::string::npos);

@@ -42,7 +42,7 @@ try {
 
   const violation = await client.callTool({ name: 'add_drill_hole', arguments: { x: 'left', y: 1 } });
   assert.equal(violation.isError, true, JSON.stringify(violation));
-  assert.equal(violation.structuredContent.errorCode, 'input_schema_violation');
+  assert.equal(violation.structuredContent.errorCode, 'INPUT_SCHEMA_VIOLATION');
 
   const state = await client.readResource({ uri: 'plw://state' });
   assert.equal(state.contents[0].mimeType, 'application/json');
@@ -100,7 +100,7 @@ try {
   // code in its structured content.
   const stroke = await add('add_line', { x1: 5, y1: 5, x2: 5, y2: 20 });
   const errors = [
-    ['input_schema_violation', 'add_drill_hole', { x: 'left', y: 1 }],
+    ['INPUT_SCHEMA_VIOLATION', 'add_drill_hole', { x: 'left', y: 1 }],
     ['ELEMENT_NOT_FOUND', 'get_element', { element: 'no such element' }],
     ['WRONG_ELEMENT_TYPE', 'update_dhole', { element: tapped, width: 3 }],
     ['INVALID_PRESET', 'update_drillhole', { element: tapped, threading: 'Metric-M99' }],

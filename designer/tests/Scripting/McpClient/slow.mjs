@@ -1,0 +1,80 @@
+// Connections that hold nothing through the official SDK: eight raw
+// connections that send the start of a header and then a byte every five
+// seconds do not keep another client's call from its answer; a call that
+// its client cancels while it waits behind another is never run; and a
+// SIGTERM leaves neither port nor token file behind.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import net from 'node:net';
+import path from 'node:path';
+import { connect, endProgram, homeEnvironment, prepareHome, programId, sleep } from './harness.mjs';
+
+const { home, dataFolder } = prepareHome();
+const environment = homeEnvironment(home);
+const clients = [];
+const slow = [];
+const timers = [];
+
+try {
+  clients.push(await connect(environment));
+  const [client] = clients;
+  const panel = await client.callTool({
+    name: 'new_frontpanel',
+    arguments: { name: 'slow', thickness: 2, width: 200, height: 100 },
+  });
+  assert.notEqual(panel.isError, true, JSON.stringify(panel));
+  const port = Number(fs.readFileSync(path.join(dataFolder, 'mcp_port'), 'latin1'));
+
+  // Eight connections that take every place and are slow to send.
+  for (let i = 0; i < 8; ++i) {
+    const socket = net.connect(port, '127.0.0.1');
+    socket.on('error', () => {});
+    socket.write('Content-Len');
+    timers.push(setInterval(() => socket.write('g'), 5000));
+    slow.push(socket);
+  }
+  await sleep(2000);
+  clients.push(await connect(environment));
+  const asked = Date.now();
+  const answered = await clients[1].callTool({ name: 'has_frontpanel', arguments: {} }, undefined, { timeout: 15000 });
+  assert.notEqual(answered.isError, true, JSON.stringify(answered));
+  console.log(`with eight slow connections another client was answered after ${Date.now() - asked} ms`);
+  assert.ok(Date.now() - asked < 15000);
+
+  // A call cancelled while it waits behind a long one is not run.
+  const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } });
+  await sleep(20);
+  const abort = new AbortController();
+  const cancelled = clients[1]
+    .callTool({ name: 'add_drill_hole', arguments: { x: 150, y: 80, diameter: 3 } }, undefined, {
+      signal: abort.signal,
+    })
+    .then(
+      () => 'answered',
+      () => 'cancelled',
+    );
+  await sleep(30);
+  abort.abort();
+  assert.equal(await cancelled, 'cancelled');
+  const text = await long;
+  assert.notEqual(text.isError, true, JSON.stringify(text).slice(0, 300));
+  await sleep(1000);
+  const state = JSON.parse((await client.readResource({ uri: 'plw://state' })).contents[0].text);
+  assert.deepEqual(
+    state.elements.map((element) => element.type),
+    ['TextEngraving'],
+    'the cancelled hole was not made',
+  );
+
+  // SIGTERM: the program ends and takes its files with it.
+  const pid = programId(dataFolder);
+  process.kill(pid, 'SIGTERM');
+  for (let i = 0; i < 100 && fs.existsSync(`/proc/${pid}`); ++i) await sleep(100);
+  assert.equal(fs.existsSync(path.join(dataFolder, 'mcp_port')), false, 'no port file left');
+  assert.equal(fs.existsSync(path.join(dataFolder, 'mcp_token')), false, 'no token file left');
+} finally {
+  timers.forEach(clearInterval);
+  slow.forEach((socket) => socket.destroy());
+  await Promise.all(clients.map((client) => client.close()));
+  await endProgram(home, dataFolder);
+}
