@@ -222,25 +222,15 @@ void THPGLFile::Load(const wxString& path)
     reader.Open(path);
     ProgressBegin(wxGetTranslation("Lade HPGL-Datei"), 0, 0, nullptr);
     bool cancelled = false;
-    wxString failure;
     HpglInterpreter interpreter(*this, reader);
     try {
         cancelled = path.Lower().Contains(".cnc") ? interpreter.RunCnc() : interpreter.RunHpgl();
         SyncPenSettings();
     } catch (const Halvorn::Error& error) {
-        failure = Halvorn::JoinTexts(error, "\n");
-        wxLogError("Error in HPGLLoad: %s", failure);
+        wxLogError("Error in HPGLLoad: %s", Halvorn::JoinTexts(error, "\n"));
         SortPens();
     }
-    // A file that draws nothing (empty, damaged, or no plotter file at all)
-    // is refused: it would make an engraving of no size.
-    if (!ComputeBounds() && !cancelled) {
-        ProgressEnd();
-        Pens.clear();
-        throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorBadData,
-                                          failure.empty() ? wxString("The file holds no plotter drawing.")
-                                                          : wxString("The file holds no plotter drawing: ") + failure);
-    }
+    ComputeBounds();
     ChainPaths();
     FileId = reader.GetCrc();
     for (const std::unique_ptr<HpglPen>& pen : Pens)

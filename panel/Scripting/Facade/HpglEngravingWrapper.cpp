@@ -53,6 +53,10 @@ HpglEngraving::HpglEngraving(const wxString& name_, const wxString& file, std::i
             throw ScriptError(
                 wxString::Format("HpglEngraving: %s: %s", path, reason.empty() ? wxString("load error") : reason));
         }
+        // A file that draws nothing (empty, damaged, or no plotter file at
+        // all) would make an engraving of no size.
+        if (!hpglFile->ComputeBounds())
+            throw ScriptError(wxString::Format("HpglEngraving: %s: the file holds no plotter drawing", path));
     } else {
         GiveGeneratedIdentity(*hpglFile, panel->GetHPGLFiles(), "#Generated-HPGL:%s:%ld#", name_);
     }

@@ -2,6 +2,7 @@
 // files with their identities, the drawing operations with their rounding,
 // the checks that close a drawn contour, the pens of an engraving, and the
 // move of both with their files into another panel.
+#include "ImportFixtures.h"
 #include "ScriptPanels.h"
 
 #include "Panel/Elements/DXFContour.h"
@@ -23,6 +24,9 @@
 #include <cstdlib>
 #include <functional>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,16 @@ TEST_F(ContourScripts, FilesAreLoadedOrRefused)
               "DxfContour: " + missing.utf8_string() + ": load error");
     EXPECT_EQ(ErrorOf([&] { HpglEngraving("h", PW_TEST_DATA_DIR "/none.plt", 2, -1, -1, false); }),
               "HpglEngraving: " PW_TEST_DATA_DIR "/none.plt: load error");
+    // Files that draw nothing: empty, damaged, and a text that is no plotter
+    // file.
+    const TestSupport::Scratch folder;
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"empty.plt", ""}, {"damaged.plt", "PD\x01\xff;;PU"}, {"notes.txt", "Bohrungen: 4 x M3\n"}}) {
+        const wxString path = folder.Write(name, bytes);
+        EXPECT_EQ(ErrorOf([&] { HpglEngraving("h", path, 2, -1, -1, false); }),
+                  "HpglEngraving: " + path.utf8_string() + ": the file holds no plotter drawing")
+            << name;
+    }
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
     EXPECT_EQ(panel->GetHPGLFiles().GetCount(), 0);
 }

@@ -42,8 +42,11 @@ try {
   assert.ok(Date.now() - asked < 15000);
 
   // A call cancelled while it waits behind a long one is not run.
+  // The long text takes seconds on the user-interface thread; its
+  // translation before that takes up to a few hundred milliseconds on a
+  // loaded machine, so the second call comes once the first surely runs.
   const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } });
-  await sleep(20);
+  await sleep(2000);
   const abort = new AbortController();
   const cancelled = clients[1]
     .callTool({ name: 'add_drill_hole', arguments: { x: 150, y: 80, diameter: 3 } }, undefined, {
