@@ -1,9 +1,9 @@
 // The test program that the test runner's tests run: tests that pass, fail
-// once, fail always, end their process once, hang once or fail the process
-// at its exit once, each "once" kept as a file in PW_FIXTURE_FOLDER; a test
-// that is skipped; tests that print the output of a child run of this
-// program, as a test's failure message shows a child program's; and a death
-// test, which runs a copy of the program.
+// once, fail always, end their process once, hang once (one with its output
+// closed) or fail the process at its exit once, each "once" kept as a file
+// in PW_FIXTURE_FOLDER; a test that is skipped; tests that print the output
+// of a child run of this program, as a test's failure message shows a child
+// program's; and a death test, which runs a copy of the program.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -142,4 +142,14 @@ TEST(Dying, EndsOnce)
 {
     if (FirstTime("dying"))
         std::abort();
+}
+
+// Closes its output, then hangs, once.
+TEST(ClosingOutputOnce, Hangs)
+{
+    if (FirstTime("closing")) {
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+    }
 }
