@@ -1,7 +1,8 @@
 // What the stdio entry reads of the user's session: the data as a process's
 // environment block, its stat line and a systemctl environment listing. No
-// entry may hold a NUL or be empty, a listing's entries hold a name and an
-// unquoted value.
+// entry of a block may hold a NUL or be empty, a parent may not be negative,
+// and a listing's entries are whole lines of a name and a value that holds
+// no quote (the name may hold any other character, the quote among them).
 #include "Scripting/McpSession.h"
 
 #include <cstddef>
@@ -17,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     if (const auto parent = Scripting::MCP::ParentOfStatLine(text); parent && *parent < 0)
         std::abort();
-    for (const std::string& entry : Scripting::MCP::EntriesOfSystemdListing(text))
-        if (entry.find('=') == 0 || entry.find('=') == std::string::npos || entry.find('\'') != std::string::npos ||
+    for (const std::string& entry : Scripting::MCP::EntriesOfSystemdListing(text)) {
+        const std::size_t equals = entry.find('=');
+        if (equals == 0 || equals == std::string::npos || entry.find('\'', equals) != std::string::npos ||
             entry.find('\n') != std::string::npos)
             std::abort();
+    }
     return 0;
 }

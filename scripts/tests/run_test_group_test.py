@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Tests of scripts/run-test-group and scripts/list-test-groups on a real
 GoogleTest program (RunnerFixture.cpp), whose tests pass, fail once or
-always, end their process, hang or fail the process at its exit.
+always, end their process, hang (one with its output closed), fail the
+process at its exit, are skipped, print the output of a child run of the
+program or start one as a death test.
 
     run_test_group_test.py FIXTURE_PROGRAM
 """
@@ -43,6 +45,9 @@ class RunTestGroupTest(unittest.TestCase):
             ("EndingOnce.*", 0, ["EndingOnce.Ends"], "The test ended the process"),
             ("HangingOnce.*", 0, ["HangingOnce.Hangs"], "Timed out after 2 s: HangingOnce.Hangs"),
             ("ExitFailingOnce.*", 0, ["ExitFailingOnce.*"], "the group runs once more"),
+            ("ChildOnly.*", 0, [], "[  SKIPPED ] ChildOnly.Ends"),
+            ("Dying.*", 0, ["Dying.EndsOnce"], "The test ended the process (exit status -6): Dying.EndsOnce"),
+            ("ClosingOutputOnce.*", 0, ["ClosingOutputOnce.Hangs"], "Timed out after 2 s: ClosingOutputOnce.Hangs"),
         ]
         for group_filter, status, second_runs, line in cases:
             with self.subTest(group_filter):
@@ -50,6 +55,18 @@ class RunTestGroupTest(unittest.TestCase):
                 self.assertEqual(got_status, status, output)
                 self.assertEqual(got_second_runs, second_runs, output)
                 self.assertIn(line, output)
+
+    def test_a_test_printing_a_childs_test_output_is_the_one_named(self):
+        # The child's output ends in the middle of its test ChildOnly.Ends,
+        # which is not a test of the group.
+        for test in ["PrintingChild.Fails", "PrintingChild.Ends"]:
+            with self.subTest(test):
+                status, output, second_runs = run(PROGRAM, test)
+                self.assertEqual((status, second_runs), (1, []), output)
+                self.assertIn(f"Failed at its second run too: {test}", output)
+                self.assertEqual(output.count("Once more, alone:"), 1, output)
+                self.assertNotIn(": ChildOnly.Ends", output)
+                self.assertNotIn("outside its tests", output)
 
     def test_a_resumed_group_runs_each_test_once(self):
         _, output, _ = run(PROGRAM, "EndingOnce.*")
@@ -73,10 +90,14 @@ class RunTestGroupTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             mark = os.path.join(folder, "mark")
             flaky = f"test -f {mark} || {{ touch {mark}; exit 1; }}"
-            cases = [("true", 0, []), (flaky, 0, ["flaky"]), ("false", 1, [])]
+            # A command that closes its output and goes on past the timeout
+            # is stopped all the same.
+            closing = "exec >&- 2>&-; sleep 5"
+            cases = [("true", 0, []), (flaky, 0, ["flaky"]), ("false", 1, []), (closing, 1, [])]
             for command, status, second_runs in cases:
                 with self.subTest(command):
-                    got_status, output, got_second_runs = run("--once-more", "flaky", "--", "sh", "-c", command)
+                    got_status, output, got_second_runs = run("--once-more", "flaky", "--", "sh", "-c", command,
+                                                              timeout=1)
                     self.assertEqual(got_status, status, output)
                     self.assertEqual(got_second_runs, second_runs, output)
 
@@ -99,6 +120,8 @@ class ListTestGroupsTest(unittest.TestCase):
             ("fixture/Passing+FailingOnce", "Passing.*:FailingOnce.*-Passing.Second"),
             ("fixture/FailingAlways+EndingOnce", "FailingAlways.*:EndingOnce.*"),
             ("fixture/HangingOnce+ExitFailingOnce+Display", "HangingOnce.*:ExitFailingOnce.*:Display.*"),
+            ("fixture/ChildOnly+PrintingChild", "ChildOnly.*:PrintingChild.*"),
+            ("fixture/Dying+ClosingOutputOnce", "Dying.*:ClosingOutputOnce.*"),
             ("fixture/Passing.Second", "Passing.Second"),
         ]
         self.assertEqual(list(tests), [name for name, _ in expected])
