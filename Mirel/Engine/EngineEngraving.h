@@ -23,8 +23,8 @@ public:
     using EngineTiming::EngineTiming;
 
     // Engraving fonts (EngineFonts.cpp, with the repair they draw into).
-    // LoadFontFile of the font path registered under number (the empty
-    // text for a number outside the registry).
+    // LoadFontFile of the font path registered under number in fontNames
+    // (the empty text for a number outside the table).
     std::int32_t SelectFont(std::int32_t number, std::int32_t kind, bool registerFont);
     // Loads the font named (a file name, or a path holding '/' or '\\') of
     // kind: -1 chooses by the name's extension (".shx" shape fonts,
@@ -32,11 +32,12 @@ public:
     // ".pwfo"); 1, 2 and 4 are shape fonts whose kind the name gives ("oo."
     // or "-o." outline 1, "-xo." crossing strokes 4, else single-line 2); 3
     // an own font; any other kind nothing. A bare shape font name is looked
-    // for in fontFolder, a bare own font name in the process's own-font
-    // folder. registerFont records the font as fontNumber and fontKind and
-    // in the text block. The kind loaded (1 to 4), 0 when nothing was to be
-    // loaded, -1 when the font cannot be read, the name has no known
-    // extension, or the font needs the text block of an engine with fonts.
+    // for in fontFolder, a bare own font name in ownFontFolder.
+    // registerFont records the font as fontNumber and fontKind and in the
+    // text block; a font's number is its path's entry in fontNames. The
+    // kind loaded (1 to 4), 0 when nothing was to be loaded, -1 when the
+    // font cannot be read, the name has no known extension, or the font
+    // needs the text block of an engine with fonts.
     std::int32_t LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont);
 
     // Glyph figures (EngineGlyphFigures.cpp), drawn with the current shape

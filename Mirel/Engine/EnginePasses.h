@@ -136,6 +136,16 @@ public:
     std::int32_t RoundPreviewCorners(std::vector<DLine>& lines, bool copyMode);
 
 private:
+    // The working storage of the preview's relief placement: the line from
+    // the tool centre to the corner point, its length and the depth of the
+    // relief centre. A retry at a later start index reuses them.
+    struct PreviewRelief {
+        DLine toolCentreLine;
+        double length = 0.0;
+        double depth = 0.0;
+    };
+    PreviewRelief previewRelief_;
+
     // The chord lines of a placeholder's arc, or none for a bad index.
     std::vector<DLine>* ChordsOf(const DLine& placeholder);
     // Corner i of lines by the variant its two lines need.

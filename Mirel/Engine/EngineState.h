@@ -42,6 +42,7 @@
 #include "Figures/DLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/FigurePoint.h"
+#include "Figures/FontNameTable.h"
 
 namespace Halvorn::Mirel {
 
@@ -137,6 +138,11 @@ public:
     std::unique_ptr<ContourRepair, void (*)(ContourRepair*)> repair{nullptr, nullptr};
     // The folder of bare shape font names; empty at construction.
     std::string fontFolder;
+    // The folder of bare own font names; empty at construction.
+    std::string ownFontFolder;
+    // The paths of the fonts this engine loaded, by number: fontNumber, the
+    // text block's and the glyphs' font numbers index it.
+    FontNameTable fontNames;
     // The registry number and kind of the font last registered.
     std::int32_t fontNumber = -1;
     std::int32_t fontKind = 0;

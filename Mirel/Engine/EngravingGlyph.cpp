@@ -13,6 +13,7 @@ std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphC
 {
     code = glyphCode;
     fontNumber = number;
+    fontPath = engine.fontNames.NameAt(number);
     fontKind = kind;
     height = glyphHeight;
     slant = glyphSlant;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
@@ -22,6 +23,8 @@ struct EngravingGlyph {
     std::uint16_t code = 0; // 32 the space
     std::int32_t fontKind = 0;
     std::int32_t fontNumber = -1;
+    // The path of the font, the one the setting-up engine numbers fontNumber.
+    std::string fontPath;
     std::int32_t height = 0; // engine units
     // A point (x, y) is placed at x * widthFactor + y * slant / 100.
     double slant = 0.0;
@@ -35,8 +38,9 @@ struct EngravingGlyph {
     // The step-over the glyph's outline is filled with.
     double stepOver = 0.3;
 
-    // Sets the glyph up with the engine's fonts: code, font number and kind,
-    // height, slant and width factor stored; the font made the engine's
+    // Sets the glyph up with the engine's fonts: code, font number (with the
+    // path the engine registered under it) and kind, height, slant and width
+    // factor stored; the font made the engine's
     // current one unless it is the one loaded already; the space only
     // measured, another glyph drawn as strokes (kind 2) or outline (kinds 1
     // and 4, the strokes of kind 4 split at their crossings into the

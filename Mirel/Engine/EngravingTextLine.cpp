@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Engine/EngineEngraving.h"
 #include "Engine/EngravingGlyph.h"
 #include "Engine/GlyphCache.h"
 
@@ -21,7 +22,8 @@ EngravingGlyph* EngravingTextLine::GlyphOf(EngineEngraving& engine, std::uint16_
 {
     GlyphCache& cache = GlyphCache::Get();
     const EngravingTextSettings& s = settings;
-    if (EngravingGlyph* held = cache.Find(code, s.fontNumber, s.fontKind, glyphHeight, s.slant, s.widthFactor))
+    if (EngravingGlyph* held = cache.Find(code, s.fontNumber, engine.fontNames.NameAt(s.fontNumber), s.fontKind,
+                                          glyphHeight, s.slant, s.widthFactor))
         return held;
     auto glyph = std::make_unique<EngravingGlyph>();
     glyph->stepOver = stepOver;

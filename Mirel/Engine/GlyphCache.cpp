@@ -16,12 +16,12 @@ GlyphCache& GlyphCache::Get()
     return cache;
 }
 
-EngravingGlyph* GlyphCache::Find(std::uint16_t code, std::int32_t number, std::int32_t kind, std::int32_t height,
-                                 double slant, double widthFactor) const
+EngravingGlyph* GlyphCache::Find(std::uint16_t code, std::int32_t number, const std::string& path, std::int32_t kind,
+                                 std::int32_t height, double slant, double widthFactor) const
 {
     for (const auto& g : buckets_[code % bucketCount])
         if (g->code == code && g->fontNumber == number && g->fontKind == kind && g->height == height &&
-            g->slant == slant && g->widthFactor == widthFactor)
+            g->slant == slant && g->widthFactor == widthFactor && g->fontPath == path)
             return g.get();
     return nullptr;
 }

@@ -19,16 +19,6 @@ namespace Halvorn::Mirel {
 
 namespace {
 
-// The working storage of the relief placement, shared by every engine: the
-// line from the tool centre to the corner point, its length and the depth
-// of the relief centre. A retry at a later start index reuses them.
-struct ReliefStorage {
-    DLine toolCentreLine;
-    double length = 0.0;
-    double depth = 0.0;
-};
-ReliefStorage reliefStorage;
-
 double Distance(const DPoint& a, const DPoint& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -71,7 +61,7 @@ std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, doubl
 
     // A relief needs a tool radius to divide by; a smaller tool rounds.
     if (std::fabs(w - B) > 1.0 && w < B && half >= 0.0 && B >= 1.0) {
-        ReliefStorage& store = reliefStorage;
+        PreviewRelief& store = previewRelief_;
         const DPoint corner = first.end;
         double e = 0.0;
         if (b == 0) {

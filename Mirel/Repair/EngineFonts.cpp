@@ -1,11 +1,11 @@
 // The engine's engraving fonts: which family and kind a font name stands
 // for, where its file is looked for, and loading it into the engine's shape
 // font or own font slot. Kept with the repair that shape fonts draw into.
+#include <string>
 #include <string_view>
 
 #include "Engine/EngineEngraving.h"
 #include "Figures/EngineText.h"
-#include "Figures/FontNameTable.h"
 #include "Repair/ContourRepair.h"
 #include "Repair/ShapeFont.h"
 
@@ -37,7 +37,8 @@ std::string InFolder(const std::string& folder, const std::string& name)
 
 std::int32_t EngineEngraving::SelectFont(std::int32_t number, std::int32_t kind, bool registerFont)
 {
-    const std::int32_t loaded = LoadFontFile(FontNameAt(number), kind, registerFont);
+    // A copy: registering the font may grow the table under the name.
+    const std::int32_t loaded = LoadFontFile(std::string(fontNames.NameAt(number)), kind, registerFont);
     if (loaded > 0 && loaded != ownFormat)
         fontRecordNumber = number;
     return loaded;
@@ -55,7 +56,7 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
             separator = '/';
         } else {
             shapePath = InFolder(this->fontFolder, name);
-            ownPath = InFolder(Mirel::fontFolder, name);
+            ownPath = InFolder(ownFontFolder, name);
         }
     }
     std::string test = ToLowerText(name);
@@ -67,10 +68,10 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         } else if (HoldsAfterStart(test, ".ttf")) {
             kind = 0;
         } else if (HoldsAfterStart(test, ".pwfo")) {
-            ownPath = InFolder(Mirel::fontFolder, name);
+            ownPath = InFolder(ownFontFolder, name);
             kind = ownFormat;
         } else if (HoldsAfterStart(test, ".pwf")) {
-            ownPath = InFolder(Mirel::fontFolder, name) + "o";
+            ownPath = InFolder(ownFontFolder, name) + "o";
             kind = ownFormat;
         } else {
             return -1;
@@ -95,7 +96,7 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
             found = shapeCrossing;
         if (registerFont) {
             fontKind = found;
-            fontNumber = FontIndexOf(shapePath);
+            fontNumber = fontNames.IndexOf(shapePath);
         }
         fontRecord = {new ShapeFont(shapePath, &target), [](ShapeFont* f) { delete f; }};
         fontRecordNumber = -1;
@@ -122,7 +123,7 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         font.reset();
         return -1;
     }
-    const std::int32_t number = FontIndexOf(ownPath);
+    const std::int32_t number = fontNames.IndexOf(ownPath);
     if (registerFont)
         fontNumber = number;
     textBlock->SetFont(number, ownFormat);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/FontNameTable.h"
 #include "FontFiles.h"
 #include "Repair/ShapeFont.h"
 
@@ -98,8 +97,8 @@ TEST_F(EngineFonts, RegisteringRecordsTheFontInEngineAndTextBlock)
     const std::string path = Shape("reg-o.shx");
     ASSERT_EQ(engine.LoadFontFile(path, -1, true), 1);
     EXPECT_EQ(engine.fontKind, 1);
-    EXPECT_EQ(engine.fontNumber, FontIndexOf(path));
-    EXPECT_EQ(FontNameAt(engine.fontNumber), path);
+    EXPECT_EQ(engine.fontNumber, engine.fontNames.IndexOf(path));
+    EXPECT_EQ(engine.fontNames.NameAt(engine.fontNumber), path);
     EXPECT_EQ(engine.textBlock->settings.fontNumber, engine.fontNumber);
     EXPECT_EQ(engine.textBlock->settings.fontKind, 1);
 
@@ -107,7 +106,7 @@ TEST_F(EngineFonts, RegisteringRecordsTheFontInEngineAndTextBlock)
     EXPECT_EQ(engine.textBlock->settings.fontKind, 0);
 
     // SelectFont loads what the registry holds under the number.
-    EXPECT_EQ(engine.SelectFont(FontIndexOf(path), -1, false), 1);
+    EXPECT_EQ(engine.SelectFont(engine.fontNames.IndexOf(path), -1, false), 1);
     EXPECT_EQ(engine.SelectFont(-5, 2, false), -1);
 
     MirelEngine plain;
@@ -122,7 +121,7 @@ TEST_F(EngineFonts, OwnFontsOpenOnceAndGiveTheirGlyphs)
     ASSERT_EQ(engine.LoadFontFile(path, -1, true), 3);
     ASSERT_TRUE(engine.font);
     EXPECT_EQ(engine.fontKind, 3);
-    EXPECT_EQ(engine.fontNumber, FontIndexOf(path));
+    EXPECT_EQ(engine.fontNumber, engine.fontNames.IndexOf(path));
     EXPECT_EQ(engine.textBlock->settings.fontKind, 3);
     EXPECT_EQ(engine.font->GlyphData(65), (Bytes{'a', 'b', 'c', 0}));
     EXPECT_EQ(engine.font->GlyphData(90), (Bytes{'x', 'y', 0}));
@@ -135,6 +134,19 @@ TEST_F(EngineFonts, OwnFontsOpenOnceAndGiveTheirGlyphs)
     EXPECT_EQ(engine.font.get(), first);
     EXPECT_EQ(engine.LoadFontFile(path, 3, false), 3);
     EXPECT_EQ(engine.font.get(), first);
+}
+
+// A bare own font name is looked for in the engine's own-font folder, and
+// another engine's folder is its own.
+TEST_F(EngineFonts, BareOwnFontNamesAreOpenedFromTheEnginesFolder)
+{
+    Own("bare.pwfo", 0);
+    MirelEngine engine(true);
+    MirelEngine other(true);
+    engine.ownFontFolder = dir.string();
+    ASSERT_EQ(engine.LoadFontFile("bare.pwf", -1, false), 3);
+    EXPECT_EQ(engine.font->path, (dir / "bare.pwfo").string());
+    EXPECT_EQ(other.LoadFontFile("bare.pwf", -1, false), -1);
 }
 
 TEST_F(EngineFonts, UnusableOwnFontsLeaveNoFont)

@@ -9,7 +9,6 @@
 #include "Engine/GlyphCache.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/FontNameTable.h"
 #include "FontFiles.h"
 #include "Repair/InstallGlyphDrawing.h"
 
@@ -153,36 +152,58 @@ TEST(GlyphCacheKeys, EverySettingMakesAGlyphOfItsOwn)
 {
     GlyphCache& cache = GlyphCache::Get();
     cache.Clear();
-    const auto make = [](std::uint16_t code, std::int32_t number, std::int32_t kind, std::int32_t height, double slant,
-                         double factor) {
+    const auto make = [](std::uint16_t code, std::int32_t number, const std::string& path, std::int32_t kind,
+                         std::int32_t height, double slant, double factor) {
         auto g = std::make_unique<EngravingGlyph>();
         g->code = code;
         g->fontNumber = number;
+        g->fontPath = path;
         g->fontKind = kind;
         g->height = height;
         g->slant = slant;
         g->widthFactor = factor;
         return g;
     };
-    cache.Insert(make('A', 1, 2, 1000, 0.0, 1.0));
+    cache.Insert(make('A', 1, "a.shx", 2, 1000, 0.0, 1.0));
     struct Case {
         std::uint16_t code;
-        std::int32_t number, kind, height;
+        std::int32_t number;
+        const char* path;
+        std::int32_t kind, height;
         double slant, factor;
         bool found;
     };
     const Case cases[] = {
-        {'A', 1, 2, 1000, 0.0, 1.0, true},  {'B', 1, 2, 1000, 0.0, 1.0, false}, {'A', 2, 2, 1000, 0.0, 1.0, false},
-        {'A', 1, 1, 1000, 0.0, 1.0, false}, {'A', 1, 2, 2000, 0.0, 1.0, false}, {'A', 1, 2, 1000, 5.0, 1.0, false},
-        {'A', 1, 2, 1000, 0.0, 0.5, false},
+        {'A', 1, "a.shx", 2, 1000, 0.0, 1.0, true},  {'B', 1, "a.shx", 2, 1000, 0.0, 1.0, false},
+        {'A', 2, "a.shx", 2, 1000, 0.0, 1.0, false}, {'A', 1, "b.shx", 2, 1000, 0.0, 1.0, false},
+        {'A', 1, "a.shx", 1, 1000, 0.0, 1.0, false}, {'A', 1, "a.shx", 2, 2000, 0.0, 1.0, false},
+        {'A', 1, "a.shx", 2, 1000, 5.0, 1.0, false}, {'A', 1, "a.shx", 2, 1000, 0.0, 0.5, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cache.Find(c.code, c.number, c.kind, c.height, c.slant, c.factor) != nullptr, c.found)
-            << c.code << " " << c.number << " " << c.kind << " " << c.height << " " << c.slant << " " << c.factor;
+        EXPECT_EQ(cache.Find(c.code, c.number, c.path, c.kind, c.height, c.slant, c.factor) != nullptr, c.found)
+            << c.code << " " << c.number << " " << c.path << " " << c.kind << " " << c.height << " " << c.slant << " "
+            << c.factor;
     EXPECT_EQ(cache.Count(), 1);
     cache.Clear();
     EXPECT_EQ(cache.Count(), 0);
-    EXPECT_EQ(cache.Find('A', 1, 2, 1000, 0.0, 1.0), nullptr);
+    EXPECT_EQ(cache.Find('A', 1, "a.shx", 2, 1000, 0.0, 1.0), nullptr);
+}
+
+// Two engines on one thread number their fonts each from 0: the glyphs of
+// one font are not taken for the other's.
+TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
+{
+    MirelEngine wide(true);
+    const std::string font = Write("wide.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x80, 0})}}));
+    ASSERT_EQ(wide.LoadFontFile(font, -1, true), 2);
+    ASSERT_EQ(wide.fontNumber, engine.fontNumber);
+    engine.SetTextParameters(0, 10000, 0, 0, 0);
+    wide.SetTextParameters(0, 10000, 0, 0, 0);
+    ASSERT_EQ(engine.AddEngravingText(u"EE"), 0);
+    ASSERT_EQ(wide.AddEngravingText(u"EE"), 0);
+    EXPECT_EQ(Starts(0), (std::vector<std::int32_t>{0, 4000}));
+    EXPECT_EQ(wide.TextLineEntryAt(0)->line->placements[1].startX, 8000);
+    EXPECT_EQ(MirelEngine::CachedGlyphCount(), 2);
 }
 
 TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
@@ -208,7 +229,7 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 TEST_F(EngravingText, EachGlyphIsDrawnWithItsOwnFont)
 {
     const std::string other = Write("tall.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x14, 0})}}));
-    const std::int32_t otherNumber = FontIndexOf(other);
+    const std::int32_t otherNumber = engine.fontNames.IndexOf(other);
     EngravingGlyph fromOther;
     ASSERT_EQ(fromOther.Setup(engine, 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
     EXPECT_EQ(fromOther.advance, 0);

@@ -2,11 +2,16 @@
 // engine, with the chain joiner of this folder installed.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
+#include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
 #include "Paths/Path.h"
 #include "Repair/InstallDevelopmentHelpers.h"
@@ -42,6 +47,24 @@ protected:
     }
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };
+
+// The code below a run reads the engine's context, not the thread's: every
+// text it logs is logged while the engine's context is the current one.
+TEST_F(FigureMilling, TheCodeBelowARunSeesTheEnginesContext)
+{
+    std::size_t underEngine = 0;
+    std::size_t underOther = 0;
+    engine->context.logLevel = 3;
+    EngineLogSink before = SetEngineLogSink([&](std::string_view, std::int32_t) {
+        ++(&CurrentEngineContext() == &engine->context ? underEngine : underOther);
+    });
+    AccessPointVector figure = RegionWithIslands();
+    const std::int32_t result = engine->MillFigure(&figure, true, true, false);
+    SetEngineLogSink(std::move(before));
+    ASSERT_EQ(result, 0);
+    EXPECT_GT(underEngine, 0u);
+    EXPECT_EQ(underOther, 0u);
+}
 
 // A tool without radius takes a single chain over unchanged; from diameter
 // 2 on it is contoured.
