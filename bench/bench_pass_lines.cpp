@@ -50,17 +50,17 @@ void Fill(AccessPPList& figure, ContourDeveloper& developer)
 void BM_DevelopedChainToPassLinesAndBack(benchmark::State& state)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
-    engine.buildRefinedInput = true;
+    engine.Work().toolDiameter = 1000;
+    engine.Work().buildRefinedInput = true;
     AccessPPList figure;
-    Fill(figure, engine.figureBuilder.developer);
+    Fill(figure, engine.Work().figureBuilder.developer);
     std::vector<DLine> lines;
     for (auto _ : state) {
         lines.clear();
-        engine.curveRecords.clear();
-        engine.refinedInput.Reset();
+        engine.Work().curveRecords.clear();
+        engine.Work().refinedInput.Reset();
         benchmark::DoNotOptimize(engine.Polyg2vecDL(figure, lines, 0.0, -1));
-        benchmark::DoNotOptimize(engine.refinedInput.Count());
+        benchmark::DoNotOptimize(engine.Work().refinedInput.Count());
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["chains/s"] =

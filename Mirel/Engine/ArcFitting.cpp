@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/EngineContouring.h"
+#include "Engine/InputPoints.h"
 #include "Figures/IntegerGeometry.h"
 
 namespace Halvorn::Mirel {

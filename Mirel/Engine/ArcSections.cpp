@@ -168,8 +168,8 @@ std::int32_t EnginePasses::MergeShortArcNeighbours(std::vector<DLine>& lines)
             DLine& line = lines[i];
             if (IsPlaceholder(line) || LengthOf(line) > 300.0)
                 continue;
-            ChainArc* before = ArcOfLine(lines[(i + n - 1) % n], curveRecords);
-            ChainArc* after = ArcOfLine(lines[(i + 1) % n], curveRecords);
+            ChainArc* before = ArcOfLine(lines[(i + n - 1) % n], work_.curveRecords);
+            ChainArc* after = ArcOfLine(lines[(i + 1) % n], work_.curveRecords);
             if (before != nullptr && before->chordLines.empty())
                 before = nullptr;
             if (after != nullptr && after->chordLines.empty())
@@ -208,9 +208,9 @@ std::int32_t EnginePasses::MergeShortArcNeighbours(std::vector<DLine>& lines)
 std::int32_t EnginePasses::FitArcTransitions(std::vector<DLine>& lines, std::vector<ChainArc>& arcs,
                                              const std::string& passName)
 {
-    std::int32_t offset = toolDiameter / 2;
-    if (finishAllowance > 0 && passName != "Schlicht")
-        offset += finishAllowance;
+    std::int32_t offset = work_.toolDiameter / 2;
+    if (work_.finishAllowance > 0 && passName != "Schlicht")
+        offset += work_.finishAllowance;
     std::int32_t corrected = 0;
     const std::size_t n = lines.size();
     for (std::size_t i = 0; i < n; ++i) {

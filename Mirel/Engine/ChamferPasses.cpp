@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "Engine/EngineDevelopment.h"
+#include "Engine/EngineInput.h"
 #include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
@@ -34,40 +36,40 @@ void EngineTiming::RestoreChamferTypes(const std::vector<std::int32_t>& types, b
 {
     for (std::size_t k = 0; k < types.size(); ++k) {
         const std::int32_t t = types[k];
-        std::int32_t& type = workFigure.type[k];
+        std::int32_t& type = work_.workFigure.type[k];
         if (!outside)
             type = t == 0 ? 2 : t == 1 ? 3 : t;
         else
             type = t == 0 || t == 2 ? 3 : t == 1 || t == 3 ? 2 : t;
     }
-    ResetWorkState();
-    PrepareWorkFigure();
-    finishAllowance = 0;
+    work_.ResetWorkState();
+    input_.PrepareWorkFigure();
+    work_.finishAllowance = 0;
 }
 
 std::int32_t EngineTiming::ChamferTime()
 {
-    AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = timeEstimator;
+    work_.AttachDevelopmentHelpers();
+    MachiningTimeEstimator& e = work_.timeEstimator;
     const std::int32_t a = e.millingDepth;
     e.savedDepth = a;
     std::vector<std::int32_t> types;
-    for (std::int32_t k = 0; k < workFigure.Count(); ++k) {
-        std::int32_t& type = workFigure.type[static_cast<std::size_t>(k)];
-        if ((context.mode & 8) != 0 && (type == 1 || type == 3))
+    for (std::int32_t k = 0; k < work_.workFigure.Count(); ++k) {
+        std::int32_t& type = work_.workFigure.type[static_cast<std::size_t>(k)];
+        if ((work_.context.mode & 8) != 0 && (type == 1 || type == 3))
             type = ChainType::dropped;
-        if ((context.mode & 16) != 0 && (type == 0 || type == 2))
+        if ((work_.context.mode & 16) != 0 && (type == 0 || type == 2))
             type = ChainType::dropped;
         types.push_back(type);
     }
     const std::int32_t kind = e.chamferKind;
-    const std::int32_t D = toolDiameter;
-    const std::int32_t d = finishAllowance;
+    const std::int32_t D = work_.toolDiameter;
+    const std::int32_t d = work_.finishAllowance;
     const double theta = kind == 1 ? 90.0 - e.chamferAngle / 1000.0 : 45.0;
     const std::int32_t c = kind == 1 ? (e.chamferWidth - D) / 2 : e.chamferAngle;
     const double width = a * TanDegrees(theta);
     const auto refuse = [this](const char* text, std::int32_t result) {
-        lastError = text;
+        work_.lastError = text;
         return result;
     };
     // A width beyond an int (an angle of 90 degrees) has no passes.
@@ -98,10 +100,10 @@ std::int32_t EngineTiming::ChamferTime()
         e.toolDiameter = -1;
     };
     const auto contour = [&](double radius, bool reverse) {
-        toolDiameter = static_cast<std::int32_t>(2.0 * std::abs(radius));
-        const std::int32_t prepared = PrepareRefined(reverse);
-        toolDiameter = D;
-        return prepared >= 0 && workingFigure != nullptr;
+        work_.toolDiameter = static_cast<std::int32_t>(2.0 * std::abs(radius));
+        const std::int32_t prepared = development_.PrepareRefined(reverse);
+        work_.toolDiameter = D;
+        return prepared >= 0 && work_.workingFigure != nullptr;
     };
 
     std::int64_t total = 0;
@@ -111,17 +113,17 @@ std::int32_t EngineTiming::ChamferTime()
         planDepth(a - RoundToInt(l * slope));
         const double u = l - D / 2 - d;
         if (!contour(u, u > 0)) {
-            ResetResults();
+            work_.ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t plunge = workingFigure->RoughingTime(context, timeEstimator, 0, -1);
+        const std::int32_t plunge = work_.workingFigure->RoughingTime(work_.context, work_.timeEstimator, 0, -1);
         if (plunge < 0)
             return refuse(failedPass, -1);
         total += plunge;
     }
     if (n > 1)
         RestoreChamferTypes(types, false);
-    toolDiameter = D;
+    work_.toolDiameter = D;
     if (kind != 2 && f * (n - 1) + o + 5 < w)
         return refuse("#011 Error in FaseMilling", -1);
     if (d <= 0)
@@ -132,15 +134,15 @@ std::int32_t EngineTiming::ChamferTime()
         RestoreChamferTypes(types, H > 0);
         planDepth(a - RoundToInt(F * slope));
         if (!contour(H, false)) {
-            ResetResults();
+            work_.ResetResults();
             return refuse(failedPass, -1);
         }
-        const std::int32_t path = workingFigure->FinishingTime(context, timeEstimator, 0, -1);
+        const std::int32_t path = work_.workingFigure->FinishingTime(work_.context, work_.timeEstimator, 0, -1);
         if (path < 0)
             return refuse(failedPass, path);
         total += path;
     }
-    ResetWorkState();
+    work_.ResetWorkState();
     e.resultTime = static_cast<std::int32_t>(total);
     return e.resultTime;
 }

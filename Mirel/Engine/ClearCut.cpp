@@ -1,6 +1,7 @@
 // The milling of a prepared figure for the time estimate: the clear cut of
 // a pocket with its contour plunges and finishing path, and a single
 // contour pass at a given offset radius.
+#include "Engine/EngineDevelopment.h"
 #include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
@@ -25,43 +26,43 @@ void TakeTemplates(List& list, const ContourDeveloper* d)
 
 std::int32_t EngineTiming::ClearCut(bool withClearCut)
 {
-    AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = timeEstimator;
-    e.toolDiameter = toolDiameter;
-    e.savedFlags = context.mode;
-    context.mode = clearCutMode;
+    work_.AttachDevelopmentHelpers();
+    MachiningTimeEstimator& e = work_.timeEstimator;
+    e.toolDiameter = work_.toolDiameter;
+    e.savedFlags = work_.context.mode;
+    work_.context.mode = clearCutMode;
 
     std::int32_t clearing = 0;
     if (withClearCut) {
-        stepOver = e.stepOverPercent / 100.0;
-        figureBuilder.stepOver = stepOver;
-        const std::int32_t prepared = PrepareClearCut(true, false);
+        work_.stepOver = e.stepOverPercent / 100.0;
+        work_.figureBuilder.stepOver = work_.stepOver;
+        const std::int32_t prepared = development_.PrepareClearCut(true, false);
         if (prepared == nothingDeveloped)
             return -1;
         if ((prepared == -1 || prepared == nothingLeft) && (e.savedFlags & 2) == 0)
-            lastError = "Warning: Skipped ClearCut (No Polygon for fd/2+Schlicht).";
-        if (currentToolPaths != nullptr && currentToolPaths->chainCount >= 1) {
-            if (workingFigure != nullptr)
-                currentToolPaths->MarkLiftMoves(*workingFigure, toolDiameter);
-            TakeTemplates(*currentToolPaths, developer);
-            clearing = currentToolPaths->EstimateMachiningTime(timeEstimator, false);
+            work_.lastError = "Warning: Skipped ClearCut (No Polygon for fd/2+Schlicht).";
+        if (work_.currentToolPaths != nullptr && work_.currentToolPaths->chainCount >= 1) {
+            if (work_.workingFigure != nullptr)
+                work_.currentToolPaths->MarkLiftMoves(*work_.workingFigure, work_.toolDiameter);
+            TakeTemplates(*work_.currentToolPaths, work_.developer);
+            clearing = work_.currentToolPaths->EstimateMachiningTime(work_.timeEstimator, false);
         }
-    } else if (PrepareRefined(false) < 0) {
-        lastError = "Polygon without inner Contours (reduce Schlicht if possible)";
-        ResetResults();
+    } else if (development_.PrepareRefined(false) < 0) {
+        work_.lastError = "Polygon without inner Contours (reduce Schlicht if possible)";
+        work_.ResetResults();
         return -1;
     }
 
     std::int32_t plunges = 0;
-    if (workingFigure != nullptr) {
-        TakeTemplates(*workingFigure, developer);
-        plunges = workingFigure->RoughingTime(context, timeEstimator, 0, -1);
+    if (work_.workingFigure != nullptr) {
+        TakeTemplates(*work_.workingFigure, work_.developer);
+        plunges = work_.workingFigure->RoughingTime(work_.context, work_.timeEstimator, 0, -1);
     }
     std::int32_t finishing = 0;
-    if (finishAllowance > 0 && workingFigure2 != nullptr) {
-        e.allowance = finishAllowance;
-        TakeTemplates(*workingFigure2, developer);
-        finishing = workingFigure2->FinishingTime(context, timeEstimator, 0, -1);
+    if (work_.finishAllowance > 0 && work_.workingFigure2 != nullptr) {
+        e.allowance = work_.finishAllowance;
+        TakeTemplates(*work_.workingFigure2, work_.developer);
+        finishing = work_.workingFigure2->FinishingTime(work_.context, work_.timeEstimator, 0, -1);
     }
     // A part that failed is no time.
     if (clearing < 0 || plunges < 0 || finishing < 0)
@@ -72,26 +73,26 @@ std::int32_t EngineTiming::ClearCut(bool withClearCut)
 std::int32_t EngineTiming::ContourPassTime(std::int32_t r, std::int32_t depth, bool pathTime, bool reverse,
                                            std::int32_t passKind)
 {
-    if (finishAllowance > 0 && passKind == 2)
+    if (work_.finishAllowance > 0 && passKind == 2)
         return 1;
-    AttachDevelopmentHelpers();
-    MachiningTimeEstimator& e = timeEstimator;
+    work_.AttachDevelopmentHelpers();
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.millingDepth = depth;
     e.PlanRemainingPasses();
     e.PlanDepthPasses();
     e.millingDepth = e.savedDepth;
     e.toolDiameter = -1;
-    const std::int32_t savedTool = toolDiameter;
-    toolDiameter = 2 * r;
-    const std::int32_t prepared = PrepareRefined(reverse);
-    toolDiameter = savedTool;
-    if (prepared < 0 || workingFigure == nullptr) {
-        lastError = "Polygon ohne InnenContouren! (Schlicht abschalten, wenn aktiviert)";
-        ResetResults();
+    const std::int32_t savedTool = work_.toolDiameter;
+    work_.toolDiameter = 2 * r;
+    const std::int32_t prepared = development_.PrepareRefined(reverse);
+    work_.toolDiameter = savedTool;
+    if (prepared < 0 || work_.workingFigure == nullptr) {
+        work_.lastError = "Polygon ohne InnenContouren! (Schlicht abschalten, wenn aktiviert)";
+        work_.ResetResults();
         return -1;
     }
-    const std::int32_t time = pathTime ? workingFigure->FinishingTime(context, timeEstimator, 0, -1)
-                                       : workingFigure->RoughingTime(context, timeEstimator, 0, -1);
+    const std::int32_t time = pathTime ? work_.workingFigure->FinishingTime(work_.context, work_.timeEstimator, 0, -1)
+                                       : work_.workingFigure->RoughingTime(work_.context, work_.timeEstimator, 0, -1);
     return time < 0 ? -1 : time;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Development/ContourDeveloper.h"
 #include "Engine/EnginePasses.h"
+#include "Engine/InputPoints.h"
 #include "Engine/PassLine.h"
 #include "Engine/PassLinePoints.h"
 #include "Figures/DPoint.h"
@@ -60,12 +61,12 @@ bool CornerArc(DLine& line, bool alwaysArc, ChainPoint& out)
 std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DLine>& lines, AccessPointVector* input)
 {
     lines.clear();
-    AccessPointVector& in = input != nullptr ? *input : workFigure;
-    curveRecords.push_back(ChainArc{});
+    AccessPointVector& in = input != nullptr ? *input : work_.workFigure;
+    work_.curveRecords.push_back(ChainArc{});
     const std::int32_t n = figure.currentPointCount;
     if (n == 0)
         return -3;
-    ContourDeveloper& first = FirstDeveloper();
+    ContourDeveloper& first = work_.FirstDeveloper();
     const auto nc = static_cast<std::int32_t>(first.templateRecords.size());
     const std::int32_t chain = figure.currentChain;
     const std::int32_t offsetLevel = figure.userIndex;
@@ -131,7 +132,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
         if (open > 0 && b == open && d == open) {
             ArcMark(line) = placeholderMark;
             ArcIndex(line) = open;
-            OwnArc(line) = static_cast<std::int32_t>(curveRecords.size());
+            OwnArc(line) = static_cast<std::int32_t>(work_.curveRecords.size());
             chords.push_back(line);
         } else if (b == 0 && d == 0 && open == 0) {
             OwnArc(line) = 0;
@@ -171,7 +172,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
             arc.endAngle = record.endAngle;
             arc.sweep = record.sweep;
             arc.chordLines = chords;
-            const auto index = static_cast<std::int32_t>(curveRecords.size());
+            const auto index = static_cast<std::int32_t>(work_.curveRecords.size());
             placeholder.end = line.end;
             ArcIndex(placeholder) = index;
             OwnArc(placeholder) = index;
@@ -184,7 +185,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
             CornerRadius(placeholder) = notTraced;
             placeholder.Length(true);
             lines.push_back(placeholder);
-            curveRecords.push_back(std::move(arc));
+            work_.curveRecords.push_back(std::move(arc));
             chords.clear();
             placeholder = DLine{};
             open = 0;
@@ -194,16 +195,16 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
     if (offsetLevel >= 2)
         return 0;
     AccessPPList& outline = first.applOutline;
-    AccessPPList& builderInput = figureBuilder.chains;
+    AccessPPList& builderInput = work_.figureBuilder.chains;
     if (outline.SelectChain(figure.sourceChain[static_cast<std::size_t>(chain)]) == -1)
-        lastError = "#2002 Error aplAussen, Range exceeded";
+        work_.lastError = "#2002 Error aplAussen, Range exceeded";
     const std::int32_t origin = outline.currentChain >= 0 && outline.currentChain < outline.chainCount
                                     ? outline.sourceChain[static_cast<std::size_t>(outline.currentChain)]
                                     : -1;
     if (in.SelectChain(origin) < 0)
-        lastError = "#2003 Error InputData, Range exceeded";
+        work_.lastError = "#2003 Error InputData, Range exceeded";
     if (builderInput.SelectChain(origin) == -1)
-        lastError = "#2004 Error apli, Range exceeded";
+        work_.lastError = "#2004 Error apli, Range exceeded";
 
     for (DLine& line : lines) {
         double code = notTraced;
@@ -238,13 +239,13 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
 
 std::int32_t EnginePasses::PassLinesToPoints(std::vector<DLine>& lines, AccessPointVector& target)
 {
-    const std::int32_t half = toolDiameter / 2;
+    const std::int32_t half = work_.toolDiameter / 2;
     const std::size_t n = lines.size();
     auto arcOf = [this](const DLine& line) -> ChainArc* {
         const std::int32_t index = ArcIndex(line);
-        if (!IsPlaceholder(line) || index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+        if (!IsPlaceholder(line) || index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
             return nullptr;
-        return &curveRecords[static_cast<std::size_t>(index)];
+        return &work_.curveRecords[static_cast<std::size_t>(index)];
     };
     if (n == 1) {
         if (ChainArc* arc = arcOf(lines[0]); arc != nullptr && (arc->kind == 3 || arc->kind == 4)) {
@@ -290,7 +291,7 @@ std::int32_t EnginePasses::PassLinesToPoints(std::vector<DLine>& lines, AccessPo
             SetXY(line.start, chords.front().start);
             target.AddPoint(PassPoint(line.start.x, line.start.y, 0, RoundToInt(CornerRadius(previous))));
             std::int32_t radius = arc->startRadius;
-            if (!cornerPass)
+            if (!work_.cornerPass)
                 radius = arc->a.angle == -11.0 ? arc->startRadius + half : arc->startRadius - half;
             double m = Direction(arc->a, chords.front().start);
             m = m < 0.0 ? m - 1.0 : m + 1.0;

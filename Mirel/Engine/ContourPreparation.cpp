@@ -3,8 +3,10 @@
 // corners, thinned and subdivided, and handed chain by chain to the figure
 // builder with the engine's settings for development.
 #include "Engine/EngineDevelopment.h"
-#include "Engine/PassLine.h"
 
+#include "Engine/EngineInput.h"
+#include "Engine/EnginePasses.h"
+#include "Engine/PassLine.h"
 #include "Figures/EngineContext.h"
 #include "Support/RestoreOnExit.h"
 
@@ -34,52 +36,52 @@ void ThinChains(AccessPointVector& figure, bool all)
 
 void EngineDevelopment::SettingsToFigureBuilder()
 {
-    figureBuilder.allowance = finishAllowance;
-    figureBuilder.developerFlags = developerFlags;
-    figureBuilder.toolDiameter = toolDiameter;
-    figureBuilder.developerOption = developerOption;
-    figureBuilder.stepOver = stepOver;
+    work_.figureBuilder.allowance = work_.finishAllowance;
+    work_.figureBuilder.developerFlags = work_.developerFlags;
+    work_.figureBuilder.toolDiameter = work_.toolDiameter;
+    work_.figureBuilder.developerOption = work_.developerOption;
+    work_.figureBuilder.stepOver = work_.stepOver;
 }
 
 void EngineDevelopment::CorrectBuilderAllowance()
 {
-    if ((context.mode & 2) == 0 || toolDiameter >= offsetCorrection)
+    if ((work_.context.mode & 2) == 0 || work_.toolDiameter >= work_.offsetCorrection)
         return;
-    figureBuilder.allowance = finishAllowance + ((offsetCorrection - toolDiameter) >> 1);
-    context.arcFlags = 0;
+    work_.figureBuilder.allowance = work_.finishAllowance + ((work_.offsetCorrection - work_.toolDiameter) >> 1);
+    work_.context.arcFlags = 0;
 }
 
 void EngineDevelopment::TakeBuilderLists()
 {
-    currentToolPaths = figureBuilder.toolPaths;
-    workingFigure = figureBuilder.resultList;
-    workingFigure2 = figureBuilder.resultList2;
+    work_.currentToolPaths = work_.figureBuilder.toolPaths;
+    work_.workingFigure = work_.figureBuilder.resultList;
+    work_.workingFigure2 = work_.figureBuilder.resultList2;
 }
 
 std::int32_t EngineDevelopment::HandRefinedToBuilder(bool correction, bool stopOnRefusal, std::int32_t* outline)
 {
-    figureBuilder.Reset();
+    work_.figureBuilder.Reset();
     SettingsToFigureBuilder();
     if (correction)
         CorrectBuilderAllowance();
-    figureBuilder.developer.toolDiameter = toolDiameter;
-    AccessPPList& chains = figureBuilder.chains;
-    for (std::int32_t k = 0; k < refinedInput.Count(); ++k) {
-        const std::int32_t type = refinedInput.type[static_cast<std::size_t>(k)];
+    work_.figureBuilder.developer.toolDiameter = work_.toolDiameter;
+    AccessPPList& chains = work_.figureBuilder.chains;
+    for (std::int32_t k = 0; k < work_.refinedInput.Count(); ++k) {
+        const std::int32_t type = work_.refinedInput.type[static_cast<std::size_t>(k)];
         if (type != ChainType::counterClockwise && type != ChainType::clockwise)
             continue;
-        refinedInput.SelectChain(k);
+        work_.refinedInput.SelectChain(k);
         // A chain that cannot be prepared would leave its points in the
         // builder's next chain: the hand-over ends there.
-        if (PrepareFigure(refinedInput) < 0)
+        if (input_.PrepareFigure(work_.refinedInput) < 0)
             return -1;
-        figureBuilder.state = type;
+        work_.figureBuilder.state = type;
         chains.sourceChain[static_cast<std::size_t>(chains.chainCount)] = k;
-        const std::int32_t accepted = figureBuilder.AcceptChain();
+        const std::int32_t accepted = work_.figureBuilder.AcceptChain();
         if (accepted < 0 && stopOnRefusal)
             return accepted;
         if (outline != nullptr)
-            *outline = figureBuilder.BuildOutline();
+            *outline = work_.figureBuilder.BuildOutline();
     }
     return 0;
 }
@@ -91,15 +93,16 @@ std::int32_t EngineDevelopment::PrepareForContour(bool refined, bool reverse)
 
 std::int32_t EngineDevelopment::PreparePlainWith(bool fullDevelopment)
 {
-    buildRefinedInput = false;
-    ThinChains(workFigure, false);
+    work_.buildRefinedInput = false;
+    ThinChains(work_.workFigure, false);
     SettingsToFigureBuilder();
-    if ((context.mode & 8) == 0)
+    if ((work_.context.mode & 8) == 0)
         CorrectBuilderAllowance();
-    const std::int32_t result = fullDevelopment ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
+    const std::int32_t result =
+        fullDevelopment ? work_.figureBuilder.Develop(false, 0, 0) : work_.figureBuilder.DevelopOutline();
     TakeBuilderLists();
-    developer = &figureBuilder.developer;
-    developer2 = &figureBuilder.developer2;
+    work_.developer = &work_.figureBuilder.developer;
+    work_.developer2 = &work_.figureBuilder.developer2;
     return result;
 }
 
@@ -110,104 +113,105 @@ std::int32_t EngineDevelopment::PreparePlain()
 
 std::int32_t EngineDevelopment::RefineInput(bool mergeArcs)
 {
-    RestoreOnExit<bool> keepRefined(buildRefinedInput);
-    buildRefinedInput = false;
+    RestoreOnExit<bool> keepRefined(work_.buildRefinedInput);
+    work_.buildRefinedInput = false;
     SettingsToFigureBuilder();
-    const std::int32_t built = figureBuilder.BuildOutline();
+    const std::int32_t built = work_.figureBuilder.BuildOutline();
     if (built < 0)
         return built;
-    currentToolPaths = nullptr;
-    workingFigure = figureBuilder.resultList;
-    workingFigure2 = figureBuilder.resultList2;
-    if (workingFigure == nullptr)
+    work_.currentToolPaths = nullptr;
+    work_.workingFigure = work_.figureBuilder.resultList;
+    work_.workingFigure2 = work_.figureBuilder.resultList2;
+    if (work_.workingFigure == nullptr)
         return 0;
-    RestoreOnExit<std::int32_t> keepMode(context.mode);
-    context.mode &= ~128;
-    cornerLines.clear();
-    AccessPPList& working = *workingFigure;
-    const AccessPPList& builderInput = figureBuilder.chains;
+    RestoreOnExit<std::int32_t> keepMode(work_.context.mode);
+    work_.context.mode &= ~128;
+    work_.cornerLines.clear();
+    AccessPPList& working = *work_.workingFigure;
+    const AccessPPList& builderInput = work_.figureBuilder.chains;
     std::vector<double> radii;
     for (std::int32_t i = 0; i < working.chainCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (working.chainType[slot] == ChainType::dropped)
             continue;
-        chainLines.clear();
+        work_.chainLines.clear();
         radii.clear();
         working.SelectChain(i);
         working.userIndex = -1;
-        FetchCorner2(workFigure, working);
-        ChainToPassLines(working, chainLines, &workFigure);
+        input_.FetchCorner2(work_.workFigure, working);
+        passes_.ChainToPassLines(working, work_.chainLines, &work_.workFigure);
         if (mergeArcs)
-            MergeArcNeighbours(chainLines, curveRecords, 0);
-        for (const DLine& line : chainLines)
+            passes_.MergeArcNeighbours(work_.chainLines, work_.curveRecords, 0);
+        for (const DLine& line : work_.chainLines)
             radii.push_back(CornerRadius(line));
-        const std::int32_t rounded = RoundCorners(chainLines, mergeArcs);
+        const std::int32_t rounded = passes_.RoundCorners(work_.chainLines, mergeArcs);
         if (rounded < 0)
             return rounded;
         // A corner the rounding left at zero keeps the radius it asked for.
-        for (std::size_t k = 0; k < chainLines.size() && k < radii.size(); ++k) {
-            const double r = CornerRadius(chainLines[k]);
+        for (std::size_t k = 0; k < work_.chainLines.size() && k < radii.size(); ++k) {
+            const double r = CornerRadius(work_.chainLines[k]);
             if (r > -1.0 && r < 1.0)
-                CornerRadius(chainLines[k]) = radii[k];
+                CornerRadius(work_.chainLines[k]) = radii[k];
         }
-        const auto next = static_cast<std::size_t>(refinedInput.Count());
+        const auto next = static_cast<std::size_t>(work_.refinedInput.Count());
         const std::int32_t origin = working.sourceChain[slot];
         if (origin >= 0 && origin < builderInput.chainCount &&
             builderInput.sourceParent[static_cast<std::size_t>(origin)] == firstLevelMark)
-            refinedInput.mark[next] = 1;
-        refinedInput.type[next] = working.chainType[slot];
-        PassLinesToPoints(chainLines, refinedInput);
-        refinedInput.SelectChain(refinedInput.Count() - 1);
-        refinedInput.RemoveNegligibleKinks(false);
-        chainLines.clear();
-        curveRecords.clear();
+            work_.refinedInput.mark[next] = 1;
+        work_.refinedInput.type[next] = working.chainType[slot];
+        passes_.PassLinesToPoints(work_.chainLines, work_.refinedInput);
+        work_.refinedInput.SelectChain(work_.refinedInput.Count() - 1);
+        work_.refinedInput.RemoveNegligibleKinks(false);
+        work_.chainLines.clear();
+        work_.curveRecords.clear();
     }
     return 0;
 }
 
 std::int32_t EngineDevelopment::PrepareRefinedWith(bool reverse, bool withToolPaths)
 {
-    buildRefinedInput = false;
+    work_.buildRefinedInput = false;
     SettingsToFigureBuilder();
     if (withToolPaths)
         TakeBuilderLists();
     if (RefineInput(false) < 0)
         return -1;
-    if (refinedInput.Count() == 0) {
-        lastError = "No refined InputData";
+    if (work_.refinedInput.Count() == 0) {
+        work_.lastError = "No refined InputData";
         return -1;
     }
-    ThinChains(refinedInput, context.mode == millingMode);
-    if (context.mode != millingMode)
-        SubdivideLines(refinedInput, -1);
+    ThinChains(work_.refinedInput, work_.context.mode == millingMode);
+    if (work_.context.mode != millingMode)
+        input_.SubdivideLines(work_.refinedInput, -1);
     if (reverse) {
-        for (std::int32_t k = 0; k < refinedInput.Count(); ++k) {
-            refinedInput.SelectChain(k);
-            refinedInput.ReverseChain();
-            refinedInput.FlipArcDirections();
-            if (refinedInput.pointCount[static_cast<std::size_t>(k)] != 1)
+        for (std::int32_t k = 0; k < work_.refinedInput.Count(); ++k) {
+            work_.refinedInput.SelectChain(k);
+            work_.refinedInput.ReverseChain();
+            work_.refinedInput.FlipArcDirections();
+            if (work_.refinedInput.pointCount[static_cast<std::size_t>(k)] != 1)
                 continue;
-            std::int32_t& type = refinedInput.type[static_cast<std::size_t>(k)];
+            std::int32_t& type = work_.refinedInput.type[static_cast<std::size_t>(k)];
             if (type == 0 || type == 2)
                 type += 1;
             else if (type == 1 || type == 3)
                 type -= 1;
         }
     }
-    const std::int32_t handed = HandRefinedToBuilder(context.mode != 8, false);
+    const std::int32_t handed = HandRefinedToBuilder(work_.context.mode != 8, false);
     if (handed < 0)
         return handed;
-    const std::int32_t result = withToolPaths ? figureBuilder.Develop(false, 0, 0) : figureBuilder.DevelopOutline();
+    const std::int32_t result =
+        withToolPaths ? work_.figureBuilder.Develop(false, 0, 0) : work_.figureBuilder.DevelopOutline();
     TakeBuilderLists();
-    developer = &figureBuilder.developer;
-    developer2 = &figureBuilder.developer2;
+    work_.developer = &work_.figureBuilder.developer;
+    work_.developer2 = &work_.figureBuilder.developer2;
     if (withToolPaths) {
-        if (!toolPaths)
-            toolPaths = std::make_unique<AccessMillPointList>();
-        toolPaths->Clear();
-        if (currentToolPaths != nullptr) {
-            toolPaths->Append(currentToolPaths);
-            toolPaths->curveRecords = currentToolPaths->curveRecords;
+        if (!work_.toolPaths)
+            work_.toolPaths = std::make_unique<AccessMillPointList>();
+        work_.toolPaths->Clear();
+        if (work_.currentToolPaths != nullptr) {
+            work_.toolPaths->Append(work_.currentToolPaths);
+            work_.toolPaths->curveRecords = work_.currentToolPaths->curveRecords;
         }
     }
     return result;
@@ -230,21 +234,21 @@ std::int32_t EngineDevelopment::PrepareRefinedWithToolPaths(bool reverse)
 
 std::int32_t EngineDevelopment::PrepareClearCut(bool clearCut, bool builderSwitch)
 {
-    buildRefinedInput = true;
+    work_.buildRefinedInput = true;
     SettingsToFigureBuilder();
     TakeBuilderLists();
     const std::int32_t refined = RefineInput(false);
     if (refined < 0)
         return refined;
-    ThinChains(refinedInput, false);
-    SubdivideLines(refinedInput, toolDiameter);
-    refinedInput.Dump();
-    const std::int32_t handed = HandRefinedToBuilder((context.mode & 8) == 0, true);
+    ThinChains(work_.refinedInput, false);
+    input_.SubdivideLines(work_.refinedInput, work_.toolDiameter);
+    work_.refinedInput.Dump();
+    const std::int32_t handed = HandRefinedToBuilder((work_.context.mode & 8) == 0, true);
     if (handed < 0)
         return handed;
-    figureBuilder.linkLevels = builderSwitch;
-    std::int32_t result = figureBuilder.Develop(!clearCut, 0, 0);
-    if (result >= 0 && (figureBuilder.resultList == nullptr || figureBuilder.resultList->chainCount == 0))
+    work_.figureBuilder.linkLevels = builderSwitch;
+    std::int32_t result = work_.figureBuilder.Develop(!clearCut, 0, 0);
+    if (result >= 0 && (work_.figureBuilder.resultList == nullptr || work_.figureBuilder.resultList->chainCount == 0))
         result = -4;
     TakeBuilderLists();
     return result;
@@ -253,19 +257,19 @@ std::int32_t EngineDevelopment::PrepareClearCut(bool clearCut, bool builderSwitc
 std::int32_t EngineDevelopment::DevelopWithSettings()
 {
     SettingsToFigureBuilder();
-    buildRefinedInput = true;
-    const std::int32_t result = figureBuilder.DevelopOutline();
+    work_.buildRefinedInput = true;
+    const std::int32_t result = work_.figureBuilder.DevelopOutline();
     TakeBuilderLists();
     return result;
 }
 
 std::int32_t EngineDevelopment::PrepareForRating(bool takeWorkFigure)
 {
-    buildRefinedInput = false;
+    work_.buildRefinedInput = false;
     SettingsToFigureBuilder();
     TakeBuilderLists();
     if (takeWorkFigure) {
-        refinedInput.AppendChains(workFigure, 0, workFigure.Count(), false);
+        work_.refinedInput.AppendChains(work_.workFigure, 0, work_.workFigure.Count(), false);
     } else if (RefineInput(true) < 0) {
         return -1;
     }

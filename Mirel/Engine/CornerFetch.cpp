@@ -16,9 +16,9 @@ constexpr std::int32_t unknownCode = -4000;
 
 std::int32_t EngineInput::FetchCorner2(AccessPointVector& input, AccessPPList& working)
 {
-    AccessPPList& source = figureBuilder.chains;
+    AccessPPList& source = work_.figureBuilder.chains;
     const std::int32_t chain = working.currentChain;
-    markerSeen = false;
+    work_.markerSeen = false;
     const std::int32_t n = working.currentPointCount;
     for (std::int32_t i = 0; i < n; ++i) {
         FigurePoint p = working.GetPoint(i);
@@ -32,7 +32,7 @@ std::int32_t EngineInput::FetchCorner2(AccessPointVector& input, AccessPPList& w
         const std::int32_t pointIndex = ((ref & 0xFFFFF) ^ 0x80000) - 0x80000;
         std::int32_t code = toolRadiusCode;
         if (ref == markerRef) {
-            markerSeen = true;
+            work_.markerSeen = true;
         } else if (pointIndex == nosePointIndex) {
             code = unknownCode;
         } else if (ref >= 0) {

@@ -58,7 +58,7 @@ std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftR
     StartTurn(second) = t;
 
     const double half = 0.5 * SupplementAngle(t);
-    if (std::fabs(half) >= 90.0 - static_cast<double>(angleTolerance)) {
+    if (std::fabs(half) >= 90.0 - static_cast<double>(work_.angleTolerance)) {
         RecordStraightCorner(first, t);
         return 0;
     }
@@ -80,7 +80,7 @@ std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftR
         CornerTyp(first) = -99999;
         return 0;
     }
-    const double h = toolDiameter / 2.0;
+    const double h = work_.toolDiameter / 2.0;
     if (r > 0.0) {
         double q = r / std::tan(std::fabs(half) * std::numbers::pi / 180.0);
         const double allowanceF = (flags & 1) != 0 ? 2.0 : 20.0;
@@ -143,14 +143,14 @@ std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftR
     const DPoint corner = first.end;
     if (r == CornerCode::mask) {
         CornerRadius(first) = 0.0;
-        if (lineList.CurrentIndex() < 0 || lineList.SelectedLineCount() <= 0)
+        if (work_.lineList.CurrentIndex() < 0 || work_.lineList.SelectedLineCount() <= 0)
             return 0;
         const FigureLine c = FigureLine::FromDoubles({x.x, x.y}, {corner.x, corner.y});
         bool crossed = false;
         FigurePoint p;
         FigureLine mask;
-        for (std::int32_t k = 0; k < lineList.SelectedLineCount(); ++k) {
-            mask = lineList.GetLine(k);
+        for (std::int32_t k = 0; k < work_.lineList.SelectedLineCount(); ++k) {
+            mask = work_.lineList.GetLine(k);
             if (!SegmentsCross(c, mask))
                 continue;
             // Lines that meet without one crossing point (collinear) do not
@@ -170,7 +170,7 @@ std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftR
         const double cc = std::sqrt(std::fabs(h * h - d * d));
         const double xp = std::hypot(p.x - x.x, p.y - x.y);
         cStart = PointToward(x, corner, xp - cc + h);
-        CornerRadius(first) = cornerRadius - h;
+        CornerRadius(first) = work_.cornerRadius - h;
     }
     const double cLength = std::hypot(corner.x - cStart.x, corner.y - cStart.y);
     double reliefLength = h;
@@ -192,7 +192,7 @@ std::int32_t EnginePasses::RoundCorner(DLine& first, DLine& second, double leftR
 std::int32_t EnginePasses::RoundCornerAfterPlaceholder(DLine& first, DLine& second, double leftRadius,
                                                        double rightRadius)
 {
-    std::vector<DLine>& chords = curveRecords[ArcIndex(first)].chordLines;
+    std::vector<DLine>& chords = work_.curveRecords[ArcIndex(first)].chordLines;
     if (chords.empty())
         return -1;
     DLine q = chords.back();
@@ -222,7 +222,7 @@ std::int32_t EnginePasses::RoundCornerAfterPlaceholder(DLine& first, DLine& seco
 std::int32_t EnginePasses::RoundCornerBeforePlaceholder(DLine& first, DLine& second, double leftRadius,
                                                         double rightRadius)
 {
-    std::vector<DLine>& chords = curveRecords[ArcIndex(second)].chordLines;
+    std::vector<DLine>& chords = work_.curveRecords[ArcIndex(second)].chordLines;
     if (chords.empty())
         return -1;
     DLine q = chords.front();
@@ -249,8 +249,8 @@ std::int32_t EnginePasses::RoundCornerBeforePlaceholder(DLine& first, DLine& sec
 std::int32_t EnginePasses::RoundCornerBetweenPlaceholders(DLine& first, DLine& second, double leftRadius,
                                                           double rightRadius)
 {
-    std::vector<DLine>& before = curveRecords[ArcIndex(first)].chordLines;
-    std::vector<DLine>& after = curveRecords[ArcIndex(second)].chordLines;
+    std::vector<DLine>& before = work_.curveRecords[ArcIndex(first)].chordLines;
+    std::vector<DLine>& after = work_.curveRecords[ArcIndex(second)].chordLines;
     if (before.empty() || after.empty())
         return -1;
     DLine p = before.back();
@@ -300,7 +300,7 @@ std::int32_t EnginePasses::RoundCornerOf(std::vector<DLine>& lines, std::size_t 
 
 std::int32_t EnginePasses::RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii)
 {
-    const double h = toolDiameter / 2.0;
+    const double h = work_.toolDiameter / 2.0;
     const double toolRadius = h < 0.0 ? 0.0 : h;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double c = CornerRadius(lines[i]);
@@ -309,23 +309,25 @@ std::int32_t EnginePasses::RoundCorners(std::vector<DLine>& lines, bool keepSmal
         if (c == CornerCode::toolRadius) {
             x = toolRadius;
         } else if (c == CornerCode::settings) {
-            const bool unset = [](std::int32_t v) { return v == -1000 || v == -3000; }(cornerRadius);
-            x = unset ? toolRadius : cornerRadius;
-            a = (secondCornerRadius == -1000 || secondCornerRadius == -3000) ? 0.0 : secondCornerRadius;
+            const bool unset = [](std::int32_t v) { return v == -1000 || v == -3000; }(work_.cornerRadius);
+            x = unset ? toolRadius : work_.cornerRadius;
+            a = (work_.secondCornerRadius == -1000 || work_.secondCornerRadius == -3000) ? 0.0
+                                                                                         : work_.secondCornerRadius;
         } else if (c >= 0.0) {
             x = c;
             a = c;
         }
-        const bool modeKeeps = (context.mode & 4) != 0 && (context.mode & 2) == 0;
+        const bool modeKeeps = (work_.context.mode & 4) != 0 && (work_.context.mode & 2) == 0;
         if (x <= h && !keepSmallRadii && !modeKeeps)
             x = 0.0;
         if (RoundCornerOf(lines, i, x, a) < 0) {
             DLine& line = lines[i];
-            lastError = "Lines to short for corner radius. (Pos: " + IntToStr(static_cast<std::int32_t>(line.end.x)) +
-                        "," + IntToStr(static_cast<std::int32_t>(line.end.y)) + ")";
+            work_.lastError =
+                "Lines to short for corner radius. (Pos: " + IntToStr(static_cast<std::int32_t>(line.end.x)) + "," +
+                IntToStr(static_cast<std::int32_t>(line.end.y)) + ")";
             const std::int32_t nose = SelectNose(lines, i);
             if (nose >= 0)
-                lastError =
+                work_.lastError =
                     "#064 Nose at Position " + NosePositionText(lines[nose]) + " to close to a corner. Please replace.";
             return -3;
         }
@@ -333,7 +335,7 @@ std::int32_t EnginePasses::RoundCorners(std::vector<DLine>& lines, bool keepSmal
     for (DLine& line : lines) {
         if (!IsPlaceholder(line))
             continue;
-        const std::vector<DLine>& chords = curveRecords[ArcIndex(line)].chordLines;
+        const std::vector<DLine>& chords = work_.curveRecords[ArcIndex(line)].chordLines;
         if (chords.empty())
             continue;
         DLine last = chords.back();
@@ -348,7 +350,7 @@ std::int32_t EnginePasses::RoundCorners(std::vector<DLine>& lines, bool keepSmal
 
 std::int32_t EnginePasses::PrepareCorners(std::vector<DLine>& lines, double /*allowance*/)
 {
-    const double h = toolDiameter / 2.0;
+    const double h = work_.toolDiameter / 2.0;
     EngineLog("PrepareCorners start");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         DLine& line = lines[i];
@@ -359,10 +361,10 @@ std::int32_t EnginePasses::PrepareCorners(std::vector<DLine>& lines, double /*al
         }
         double r = 0.0;
         if (c == CornerCode::settings) {
-            if (cornerRadius != -1000 && cornerRadius != -3000)
-                r = std::min(cornerRadius - h, 0.0);
+            if (work_.cornerRadius != -1000 && work_.cornerRadius != -3000)
+                r = std::min(work_.cornerRadius - h, 0.0);
         } else if (c == CornerCode::mask) {
-            if (cornerRadius < 0 || cornerRadius >= h)
+            if (work_.cornerRadius < 0 || work_.cornerRadius >= h)
                 CornerRadius(line) = CornerCode::noRounding;
             else
                 r = CornerCode::mask;
@@ -370,12 +372,12 @@ std::int32_t EnginePasses::PrepareCorners(std::vector<DLine>& lines, double /*al
             r = std::min(c - h, 0.0);
         }
         if (RoundCornerOf(lines, i, r, 0.0) < 0) {
-            lastError = "#031 Lines to short for given CornerRadius. Figure can't be milled.";
+            work_.lastError = "#031 Lines to short for given CornerRadius. Figure can't be milled.";
             const std::int32_t nose = SelectNose(lines, i);
             if (nose >= 0)
-                lastError = "Nase an Position " + NosePositionText(lines[nose]) +
-                            " zu dicht an einer Ecke. Bitte verschieben.(1)" + IntToStr(static_cast<std::int32_t>(r)) +
-                            "," + IntToStr(0);
+                work_.lastError = "Nase an Position " + NosePositionText(lines[nose]) +
+                                  " zu dicht an einer Ecke. Bitte verschieben.(1)" +
+                                  IntToStr(static_cast<std::int32_t>(r)) + "," + IntToStr(0);
             EngineLog("PrepareCorners failed");
             return -1;
         }
@@ -390,9 +392,9 @@ void EnginePasses::ResolvePlaceholder(std::vector<DLine>& lines, std::size_t i)
         return;
     DLine& line = lines[i];
     const std::int32_t index = ArcIndex(line);
-    if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
         return;
-    const std::vector<DLine>& chords = curveRecords[index].chordLines;
+    const std::vector<DLine>& chords = work_.curveRecords[index].chordLines;
     if (chords.empty())
         return;
     const std::int32_t startMark = line.start.mark;
@@ -412,9 +414,9 @@ void EnginePasses::ResolvePlaceholders(std::vector<DLine>& lines)
 
 double EnginePasses::ChainArcLength(std::int32_t index, bool store)
 {
-    if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
         return 0.0;
-    ChainArc& arc = curveRecords[index];
+    ChainArc& arc = work_.curveRecords[index];
     double total = 0.0;
     for (DLine chord : arc.chordLines)
         total += chord.Length(true);

@@ -108,34 +108,25 @@ void WriteCorner(DLine& line, DLine& chord, AccessPointVector& target)
 
 } // namespace
 
-ContourDeveloper& EngineState::FirstDeveloper()
-{
-    return developer != nullptr ? *developer : figureBuilder.developer;
-}
-
-ContourDeveloper& EngineState::SecondDeveloper()
-{
-    return developer2 != nullptr ? *developer2 : figureBuilder.developer2;
-}
-
 std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>& lines, double offset,
                                        std::int32_t observe)
 {
     const double t = std::max(offset, 0.0);
-    const std::int32_t allowance = finishAllowance;
-    ContourDeveloper& first = FirstDeveloper();
-    ContourDeveloper& second = SecondDeveloper();
+    const std::int32_t allowance = work_.finishAllowance;
+    ContourDeveloper& first = work_.FirstDeveloper();
+    ContourDeveloper& second = work_.SecondDeveloper();
     const std::int32_t nc =
         static_cast<std::int32_t>((offset > 0.0 || allowance < 1 ? first : second).templateRecords.size());
 
     const std::int32_t chain = figure.currentChain;
     if (first.applOutline.SelectChain(figure.sourceChain[static_cast<std::size_t>(chain)]) >= 0)
-        workFigure.SelectChain(first.applOutline.sourceChain[static_cast<std::size_t>(first.applOutline.currentChain)]);
+        work_.workFigure.SelectChain(
+            first.applOutline.sourceChain[static_cast<std::size_t>(first.applOutline.currentChain)]);
     const std::int32_t n = figure.currentPointCount;
     if (n == 0 || figure.chainType[static_cast<std::size_t>(chain)] == 6)
         return -1;
 
-    curveRecords.push_back(ChainArc{});
+    work_.curveRecords.push_back(ChainArc{});
     for (std::int32_t i = 0; i < n; ++i) {
         FigurePoint p = figure.GetPoint(i);
         if (p.aux1 < 0) {
@@ -190,13 +181,13 @@ std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>&
         CornerRadius(placeholder) = CornerRadius(closing);
         CornerStartAngle(placeholder) = notKnown;
         CornerEndAngle(placeholder) = notKnown;
-        const auto index = static_cast<std::int32_t>(curveRecords.size());
+        const auto index = static_cast<std::int32_t>(work_.curveRecords.size());
         ArcIndex(placeholder) = index;
         OwnArc(placeholder) = index;
         placeholder.Length(true);
         lines.push_back(placeholder);
         arc.chordLines = chords;
-        curveRecords.push_back(std::move(arc));
+        work_.curveRecords.push_back(std::move(arc));
         chords.clear();
         open = DLine{};
     };
@@ -269,7 +260,7 @@ std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>&
     if (wholeChain && anyLine && !chords.empty())
         closeCurve(curve, lastLine, true);
 
-    if (curveRecords.size() > 1 && !lines.empty())
+    if (work_.curveRecords.size() > 1 && !lines.empty())
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (IsPlaceholder(lines[i]))
                 ResolvePlaceholder(lines, i);
@@ -297,37 +288,37 @@ std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>&
         if (!IsPlaceholder(line))
             continue;
         const std::int32_t index = ArcIndex(line);
-        if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size())) {
+        if (index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size())) {
             ArcMark(line) = 0;
             continue;
         }
-        const std::vector<DLine>& chordLines = curveRecords[static_cast<std::size_t>(index)].chordLines;
+        const std::vector<DLine>& chordLines = work_.curveRecords[static_cast<std::size_t>(index)].chordLines;
         if (!chordLines.empty()) {
             line.start.x = chordLines.front().end.x;
             line.start.y = chordLines.front().end.y;
         }
     }
 
-    if (cornerPass)
+    if (work_.cornerPass)
         return 0;
     if (PrepareCorners(lines, t) < 0)
         return -1;
-    if (offset >= 0.0 && buildRefinedInput && (allowance == 0 || (allowance > 0 && t == 0.0))) {
-        refinedInput.type[static_cast<std::size_t>(refinedInput.Count())] =
+    if (offset >= 0.0 && work_.buildRefinedInput && (allowance == 0 || (allowance > 0 && t == 0.0))) {
+        work_.refinedInput.type[static_cast<std::size_t>(work_.refinedInput.Count())] =
             figure.chainType[static_cast<std::size_t>(chain)];
-        vecDL2iPointList(lines, refinedInput);
+        vecDL2iPointList(lines, work_.refinedInput);
     }
     return observe >= 0 ? g : 0;
 }
 
 std::int32_t EnginePasses::vecDL2iPointList(std::vector<DLine>& lines, AccessPointVector& target)
 {
-    const std::int32_t half = toolDiameter / 2;
+    const std::int32_t half = work_.toolDiameter / 2;
     auto arcOf = [this](const DLine& line) -> ChainArc* {
         const std::int32_t index = ArcIndex(line);
-        if (!IsPlaceholder(line) || index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+        if (!IsPlaceholder(line) || index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
             return nullptr;
-        return &curveRecords[static_cast<std::size_t>(index)];
+        return &work_.curveRecords[static_cast<std::size_t>(index)];
     };
     if (lines.empty()) {
         target.CloseChain();
@@ -336,7 +327,7 @@ std::int32_t EnginePasses::vecDL2iPointList(std::vector<DLine>& lines, AccessPoi
     if (lines.size() == 1) {
         if (ChainArc* arc = arcOf(lines[0]); arc != nullptr && arc->kind == 3) {
             std::int32_t radius = arc->startRadius - half;
-            if (target.type[static_cast<std::size_t>(target.Count())] == 1 && !cornerPass)
+            if (target.type[static_cast<std::size_t>(target.Count())] == 1 && !work_.cornerPass)
                 radius = arc->startRadius + half;
             target.AddPoint(PassPoint(arc->a.x, arc->a.y, 11, radius));
             target.CloseChain();
@@ -365,10 +356,10 @@ std::int32_t EnginePasses::vecDL2iPointList(std::vector<DLine>& lines, AccessPoi
         target.AddPoint(PassPoint(chords.front().start.x, chords.front().start.y, 0, reliefCode));
         if (arc->kind == 3) {
             std::int32_t radius = arc->startRadius;
-            if (!cornerPass)
+            if (!work_.cornerPass)
                 radius = arc->a.angle == -11.0 ? arc->startRadius + half : arc->startRadius - half;
             double m = Direction(arc->a, chords.front().start);
-            if (!cornerPass)
+            if (!work_.cornerPass)
                 m += 1.0;
             const double length = DPointDistance(arc->a, chords.front().start);
             if (std::abs(static_cast<std::int32_t>(length) - radius) > 50)

@@ -6,6 +6,7 @@
 #include "Development/ContourDeveloper.h"
 #include "Development/CutterTrial.h"
 #include "Engine/EngineDevelopment.h"
+#include "Engine/EngineInput.h"
 #include "Engine/FigureBuilder.h"
 #include "Figures/EngineContext.h"
 
@@ -269,18 +270,18 @@ std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutA
 
 std::int32_t EngineDevelopment::ProbeLargerTools(std::int32_t startDiameter)
 {
-    maxCutterDiameter = startDiameter;
-    maxFullCutterDiameter = startDiameter;
-    auto cutter = std::find_if(context.cutterTable.begin(), context.cutterTable.end(),
-                               [this](std::int32_t d) { return d > toolDiameter; });
+    work_.maxCutterDiameter = startDiameter;
+    work_.maxFullCutterDiameter = startDiameter;
+    auto cutter = std::find_if(work_.context.cutterTable.begin(), work_.context.cutterTable.end(),
+                               [this](std::int32_t d) { return d > work_.toolDiameter; });
     std::int32_t result = 0;
-    for (; cutter != context.cutterTable.end(); ++cutter) {
-        result = figureBuilder.TryDiameter(*cutter, 0);
+    for (; cutter != work_.context.cutterTable.end(); ++cutter) {
+        result = work_.figureBuilder.TryDiameter(*cutter, 0);
         if (result <= 0)
             return result;
         if (result == 3)
-            maxFullCutterDiameter = *cutter;
-        maxCutterDiameter = *cutter;
+            work_.maxFullCutterDiameter = *cutter;
+        work_.maxCutterDiameter = *cutter;
     }
     return result;
 }
@@ -289,52 +290,52 @@ std::int32_t EngineDevelopment::DevelopPrepared(AccessPointVector& source, bool 
                                                 bool withOption)
 {
     if (refined)
-        buildRefinedInput = true;
-    figureBuilder.Reset();
-    figureBuilder.allowance = finishAllowance;
-    figureBuilder.developerOption = developerOption;
-    figureBuilder.toolDiameter = toolDiameter;
-    figureBuilder.developerFlags = developerFlags;
-    figureBuilder.stepOver = stepOver;
+        work_.buildRefinedInput = true;
+    work_.figureBuilder.Reset();
+    work_.figureBuilder.allowance = work_.finishAllowance;
+    work_.figureBuilder.developerOption = work_.developerOption;
+    work_.figureBuilder.toolDiameter = work_.toolDiameter;
+    work_.figureBuilder.developerFlags = work_.developerFlags;
+    work_.figureBuilder.stepOver = work_.stepOver;
     for (std::int32_t j = 0; j < source.Count(); ++j) {
         const std::int32_t type = source.type[static_cast<std::size_t>(j)];
         if (type >= 2)
             continue;
         source.SelectChain(j);
-        if (PrepareFigure(source) < 0)
+        if (input_.PrepareFigure(source) < 0)
             return -1;
-        figureBuilder.state = type;
-        AccessPPList& chains = figureBuilder.chains;
+        work_.figureBuilder.state = type;
+        AccessPPList& chains = work_.figureBuilder.chains;
         chains.sourceChain[static_cast<std::size_t>(chains.chainCount)] = j;
-        const std::int32_t accepted = figureBuilder.AcceptChain();
+        const std::int32_t accepted = work_.figureBuilder.AcceptChain();
         if (accepted < 0)
             return accepted;
     }
-    figureBuilder.allowance = 0;
+    work_.figureBuilder.allowance = 0;
     const std::int32_t result =
-        withOption ? figureBuilder.Develop(true, 1, bestOption) : figureBuilder.Develop(false, 0, 0);
+        withOption ? work_.figureBuilder.Develop(true, 1, bestOption) : work_.figureBuilder.Develop(false, 0, 0);
     if (refined) {
-        currentToolPaths = figureBuilder.toolPaths;
-        workingFigure = figureBuilder.resultList;
+        work_.currentToolPaths = work_.figureBuilder.toolPaths;
+        work_.workingFigure = work_.figureBuilder.resultList;
     }
-    workingFigure2 = figureBuilder.resultList2;
-    figureBuilder.allowance = finishAllowance;
+    work_.workingFigure2 = work_.figureBuilder.resultList2;
+    work_.figureBuilder.allowance = work_.finishAllowance;
     return result;
 }
 
 std::int32_t EngineDevelopment::DevelopRefinedInput(std::int32_t bestOption)
 {
-    return DevelopPrepared(refinedInput, true, bestOption, true);
+    return DevelopPrepared(work_.refinedInput, true, bestOption, true);
 }
 
 std::int32_t EngineDevelopment::DevelopRefinedInputPlain()
 {
-    return DevelopPrepared(refinedInput, true, 0, false);
+    return DevelopPrepared(work_.refinedInput, true, 0, false);
 }
 
 std::int32_t EngineDevelopment::DevelopWorkFigure()
 {
-    return DevelopPrepared(workFigure, false, 0, false);
+    return DevelopPrepared(work_.workFigure, false, 0, false);
 }
 
 } // namespace Halvorn::Mirel

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/EngineInput.h"
 #include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
@@ -47,25 +48,36 @@ std::int32_t RingSegments(double r, double half, std::int32_t smallDivisor, std:
 
 } // namespace
 
-void EngineState::ClearSimulation()
+EngineTiming::EngineTiming(EngineWork& work, EngineInput& input, EngineDevelopment& development)
+    : work_(work), input_(input), development_(development)
 {
-    simulationResults = SimulationResults{};
-    millList.Clear();
-    simulationPoints.clear();
-    simFeed = 0.0;
+    work_.Join(*this);
+}
+
+EngineTiming::~EngineTiming()
+{
+    work_.Leave(*this);
+}
+
+void EngineTiming::ClearSimulation()
+{
+    simulationResults_ = SimulationResults{};
+    millList_.Clear();
+    simulationPoints_.clear();
+    simFeed_ = 0.0;
 }
 
 std::int32_t EngineTiming::AddVerticalMove(std::int32_t length)
 {
-    MachiningTimeEstimator& e = timeEstimator;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     const std::int32_t l = std::abs(length);
     const std::int32_t time = e.MoveTime(l, length >= 0 ? e.contourPercent : e.rapidPercent, 0.0, 0.0);
-    ++simulationResults.count;
-    simulationResults.length += l;
-    simulationResults.moveTime += time;
-    simulationResults.moveLength += l;
-    if (millList.NewChain() >= 0)
-        simulationPoints.push_back(simFeed);
+    ++simulationResults_.count;
+    simulationResults_.length += l;
+    simulationResults_.moveTime += time;
+    simulationResults_.moveLength += l;
+    if (millList_.NewChain() >= 0)
+        simulationPoints_.push_back(simFeed_);
     return time;
 }
 
@@ -76,29 +88,29 @@ std::int32_t EngineTiming::AddVerticalMoveIfAny(std::int32_t length)
 
 std::int32_t EngineTiming::AddSimPoint(const DPoint& point, bool depthFeed, bool thread)
 {
-    const MachiningTimeEstimator& e = timeEstimator;
-    const double feed = thread          ? threadFeed
-                        : depthFeed     ? DepthFeed(e)
-                        : finishingPass ? e.clearPercent
-                                        : e.contourPercent;
-    if (std::abs(feed - simFeed) > 1e-6) {
-        const bool held = millList.buildPointCount > 0;
-        if (held && millList.NewChain() >= 0 && simFeed > 1e-6)
-            simulationPoints.push_back(simFeed);
-        simFeed = feed;
+    const MachiningTimeEstimator& e = work_.timeEstimator;
+    const double feed = thread           ? threadFeed
+                        : depthFeed      ? DepthFeed(e)
+                        : finishingPass_ ? e.clearPercent
+                                         : e.contourPercent;
+    if (std::abs(feed - simFeed_) > 1e-6) {
+        const bool held = millList_.buildPointCount > 0;
+        if (held && millList_.NewChain() >= 0 && simFeed_ > 1e-6)
+            simulationPoints_.push_back(simFeed_);
+        simFeed_ = feed;
     }
     FigurePoint p = FigurePointXY(RoundToInt(point.x), RoundToInt(point.y));
-    return millList.AddPoint(p);
+    return millList_.AddPoint(p);
 }
 
 std::int32_t EngineTiming::AddSimLine(const DLine& line, std::int32_t z, bool thread)
 {
     if (line.start.mark == -99999) {
         const std::int32_t index = line.end.mark;
-        if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+        if (index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
             return 0;
         std::int32_t result = 0;
-        for (const DLine& chord : curveRecords[static_cast<std::size_t>(index)].chordLines)
+        for (const DLine& chord : work_.curveRecords[static_cast<std::size_t>(index)].chordLines)
             result = AddSimLine(chord, z, thread);
         return -result;
     }
@@ -111,19 +123,19 @@ std::int32_t EngineTiming::AddSimLine(const DLine& line, std::int32_t z, bool th
 
 std::int32_t EngineTiming::SimPathTime()
 {
-    MachiningTimeEstimator& e = timeEstimator;
-    if (millList.NewChain() >= 0)
-        simulationPoints.push_back(simFeed);
+    MachiningTimeEstimator& e = work_.timeEstimator;
+    if (millList_.NewChain() >= 0)
+        simulationPoints_.push_back(simFeed_);
     double chains = 0.0;
     FigurePoint previous = UnsetFigurePoint;
-    for (std::int32_t i = 0; i < millList.chainCount; ++i) {
-        millList.SelectChain(i);
-        const std::vector<FigurePoint>* points = millList.ChainPoints(i);
+    for (std::int32_t i = 0; i < millList_.chainCount; ++i) {
+        millList_.SelectChain(i);
+        const std::vector<FigurePoint>* points = millList_.ChainPoints(i);
         if (points == nullptr || points->empty())
             continue;
         const auto k = static_cast<std::size_t>(i);
         const double feed =
-            k < simulationPoints.size() && simulationPoints[k] > 1e-6 ? simulationPoints[k] : e.contourPercent;
+            k < simulationPoints_.size() && simulationPoints_[k] > 1e-6 ? simulationPoints_[k] : e.contourPercent;
         std::vector<FigurePoint> path;
         // The move from the previous chain's end is counted with the chain.
         if (previous.typ != UnsetFigurePoint.typ || previous.x != 0 || previous.y != 0)
@@ -138,7 +150,7 @@ std::int32_t EngineTiming::SimPathTime()
         previous = points->back();
         previous.typ = 0;
     }
-    return static_cast<std::int32_t>(simulationResults.moveTime + 100.0 * chains);
+    return static_cast<std::int32_t>(simulationResults_.moveTime + 100.0 * chains);
 }
 
 std::int32_t EngineTiming::SimBore(std::int32_t hole, bool retract)
@@ -153,12 +165,12 @@ std::int32_t EngineTiming::SimBoreSpiral(std::int32_t hole, bool retract)
 
 std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral)
 {
-    const double d = toolDiameter;
-    if (toolDiameter < 1 || hole < toolDiameter)
+    const double d = work_.toolDiameter;
+    if (work_.toolDiameter < 1 || hole < work_.toolDiameter)
         return -1;
-    MachiningTimeEstimator& e = timeEstimator;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     const double half = d / 2.0;
-    std::int32_t a = finishAllowance;
+    std::int32_t a = work_.finishAllowance;
     double K = (hole - d - 2.0 * a) / 2.0;
     double r = spiral ? (half < K ? 0.45 * d : K) : (K <= half ? K : std::min<double>(K, RoundToInt(0.95 * d)));
     // Every ring step is at least one unit.
@@ -196,7 +208,7 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
     if (a > 300 || r == 0.0) {
         K += a;
         a = 0;
-        finishAllowance = 0;
+        work_.finishAllowance = 0;
     }
     const std::int32_t passes = e.depthPassCount;
     std::int32_t reached = 0;
@@ -228,7 +240,7 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
         std::int32_t G = n;
         if (spiral) {
             const std::int32_t f = SmallRingSegments(r, half, 16, 2);
-            const double growth = std::max(1.0, d * stepOver / f);
+            const double growth = std::max(1.0, d * work_.stepOver / f);
             std::int32_t step = 0;
             while (radius < K) {
                 radius = std::min(K, radius + growth);
@@ -266,7 +278,7 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
         }
     }
     if (a > 0) {
-        finishingPass = true;
+        finishingPass_ = true;
         const double outer = (hole - d) / 2.0;
         double radius = std::max(r, 0.0);
         while (radius < outer) {
@@ -279,7 +291,7 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
             radius = std::max(0.0, radius - shrink);
             AddSimPoint(point(radius, 0.0), false, false);
         }
-        finishingPass = false;
+        finishingPass_ = false;
     }
     if (retract)
         AddVerticalMove(-reached);
@@ -288,32 +300,32 @@ std::int32_t EngineTiming::SimRings(std::int32_t hole, bool retract, bool spiral
 
 std::int32_t EngineTiming::SimDrilling(std::int32_t hole, std::int32_t depth, bool ramp)
 {
-    const std::int32_t allowance = finishAllowance;
-    ResetResults();
-    finishAllowance = allowance;
-    finishingPass = false;
-    cornerRadius = -1000;
-    secondCornerRadius = -3000;
-    MachiningTimeEstimator& e = timeEstimator;
+    const std::int32_t allowance = work_.finishAllowance;
+    work_.ResetResults();
+    work_.finishAllowance = allowance;
+    finishingPass_ = false;
+    work_.cornerRadius = -1000;
+    work_.secondCornerRadius = -3000;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.millingDepth = depth;
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
     ClearSimulation();
-    const bool pocketMode = (context.mode & 4) != 0;
+    const bool pocketMode = (work_.context.mode & 4) != 0;
     if (pocketMode)
         ramp = false;
-    if (context.mode == 2)
-        context.arcFlags = 2;
+    if (work_.context.mode == 2)
+        work_.context.arcFlags = 2;
     const std::int32_t savedPercent = e.stepOverPercent;
     e.stepOverPercent = 70;
-    stepOver = 0.7;
+    work_.stepOver = 0.7;
     const auto done = [&](std::int32_t result) {
         e.stepOverPercent = savedPercent;
         return result;
     };
-    if (toolDiameter < 1 || hole < toolDiameter)
+    if (work_.toolDiameter < 1 || hole < work_.toolDiameter)
         return done(-1);
-    const std::int32_t d = toolDiameter;
+    const std::int32_t d = work_.toolDiameter;
     bool pocket = pocketMode;
     if (hole == d && !pocket) {
         const auto move = [&](std::int32_t l) { return e.MoveTime(l, DepthFeed(e), 0.0, 0.0); };
@@ -350,10 +362,10 @@ std::int32_t EngineTiming::SimDrilling(std::int32_t hole, std::int32_t depth, bo
                 a = half;
         }
         if (!pocketMode && 2 * d + 2 * a + 2000 >= hole) {
-            finishAllowance = a;
+            work_.finishAllowance = a;
             const std::int32_t r = 2 * d < hole && ramp ? SimBoreSpiral(hole, true) : SimBore(hole, true);
             if (r < 0) {
-                lastError = "#005 Error in SimDrilling";
+                work_.lastError = "#005 Error in SimDrilling";
                 return done(-1);
             }
             return done(r / 100);
@@ -361,29 +373,29 @@ std::int32_t EngineTiming::SimDrilling(std::int32_t hole, std::int32_t depth, bo
         pocket = true;
     }
     // The hole as a small pocket.
-    ResetResults();
-    finishAllowance = allowance;
+    work_.ResetResults();
+    work_.finishAllowance = allowance;
     const double rad = -30.0 * pi / 180.0;
     const std::int32_t g = RoundToInt(std::cos(rad) * hole / 2.0);
     const std::int32_t h = RoundToInt(std::sin(rad) * hole / 2.0);
-    SetWorkChainState(ChainState::outer);
+    work_.SetWorkChainState(ChainState::outer);
     for (const auto& [x, y] : {std::pair{g, h}, {-h, g}, {-g, -h}, {h, -g}})
-        workFigure.AddPoint(BlankInputPointAt(x, y, 0, -2000));
-    if (FinishInputChain() < 0)
+        work_.workFigure.AddPoint(BlankInputPointAt(x, y, 0, -2000));
+    if (input_.FinishInputChain() < 0)
         return done(-1);
     return done(ClearCut(ramp && pocket));
 }
 
 std::int32_t EngineTiming::SimThread(std::int32_t diameter, std::int32_t depth, std::int32_t pitch)
 {
-    finishingPass = false;
+    finishingPass_ = false;
     ClearSimulation();
-    if (toolDiameter < 1 || pitch <= 0)
+    if (work_.toolDiameter < 1 || pitch <= 0)
         return -1;
     const double H = std::sqrt(0.75) * pitch;
-    const std::int32_t R = static_cast<std::int32_t>(H) + diameter / 2 - toolDiameter / 2;
+    const std::int32_t R = static_cast<std::int32_t>(H) + diameter / 2 - work_.toolDiameter / 2;
     if (R < 1) {
-        lastError = "Thread: Diameter to narrow";
+        work_.lastError = "Thread: Diameter to narrow";
         return -1;
     }
     AddVerticalMove(1000);
@@ -401,7 +413,7 @@ std::int32_t EngineTiming::SimThread(std::int32_t diameter, std::int32_t depth, 
             AddSimPoint(p, false, true);
         }
     };
-    if (toolDiameter < diameter) {
+    if (work_.toolDiameter < diameter) {
         AddVerticalMove(-depth);
         helix(1.0);
     } else {
@@ -410,7 +422,7 @@ std::int32_t EngineTiming::SimThread(std::int32_t diameter, std::int32_t depth, 
     }
     AddVerticalMove(-1000);
     const std::int32_t time = SimPathTime() / 100;
-    timeEstimator.threadTime = time;
+    work_.timeEstimator.threadTime = time;
     return time;
 }
 
@@ -419,7 +431,7 @@ std::int32_t EngineTiming::SimThreadMilling(std::int32_t length, std::int32_t co
 {
     if (length < 0)
         return -1;
-    if (core < toolDiameter)
+    if (core < work_.toolDiameter)
         return -2;
     if (outer <= 0)
         return -3;
@@ -431,7 +443,7 @@ std::int32_t EngineTiming::SimThreadMilling(std::int32_t length, std::int32_t co
     std::int32_t depthBefore = 0;
     std::int32_t lastMove = 0;
     for (std::int32_t k = 1; k <= turns; ++k) {
-        radius = (core - toolDiameter) / 2.0 + k * ((outer - core) / 2.0) / turns;
+        radius = (core - work_.toolDiameter) / 2.0 + k * ((outer - core) / 2.0) / turns;
         const std::int32_t n =
             radius > 70.0 ? std::max(24, RoundToInt(2.0 * pi / std::acos((radius - 2.0) / radius))) : 24;
         for (std::int32_t s = 0; s < n; ++s) {
@@ -456,12 +468,12 @@ std::int32_t EngineTiming::SimThreadedHole(std::int32_t core, std::int32_t depth
                                            double countersinkAngle, bool flag, std::int32_t outer, std::int32_t value1,
                                            std::int32_t pitch, std::int32_t value2)
 {
-    MachiningTimeEstimator& e = timeEstimator;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.threadTime = 0;
-    const std::int32_t allowance = finishAllowance;
-    ResetResults();
-    finishAllowance = allowance;
-    context.mode = 0;
+    const std::int32_t allowance = work_.finishAllowance;
+    work_.ResetResults();
+    work_.finishAllowance = allowance;
+    work_.context.mode = 0;
     if (depth >= e.depthLimit)
         depth += 1200;
     const std::int32_t drilled = SimDrilling(core, depth, false);
@@ -478,12 +490,12 @@ std::int32_t EngineTiming::SimThreadedHole(std::int32_t core, std::int32_t depth
 std::int32_t EngineTiming::SetToolDiameters(const std::vector<std::int32_t>* list)
 {
     if (list != nullptr) {
-        context.cutterTable = *list;
+        work_.context.cutterTable = *list;
         return 1;
     }
-    if (!context.cutterTable.empty())
+    if (!work_.context.cutterTable.empty())
         return 0;
-    context.cutterTable = {1000, 1500, 2000, 2400, 3000};
+    work_.context.cutterTable = {1000, 1500, 2000, 2400, 3000};
     return 2;
 }
 

@@ -2,13 +2,17 @@
 // tool radius with their first, preview and corner passes, whole figures
 // milled and contours followed, the noses of contours and their cuts,
 // whole developments to chain points, the recognition of rounded shapes
-// with its check, arc fitting and near stretches.
+// with its check, arc fitting and near stretches. It works on the engine's
+// work (Engine/EngineWork.h) through the input, pass-line and development
+// parts, and keeps the results of its contouring: the preview, the milled
+// outline and its pieces, the first contour, the offset output, the
+// developments turned into chain points and the nose perimeter.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "Engine/EngineDevelopment.h"
+#include "Engine/EngineWork.h"
 #include "Engine/NoseCuts.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
@@ -18,9 +22,40 @@
 
 namespace Halvorn::Mirel {
 
-class EngineContouring : public EngineDevelopment {
+class EngineDevelopment;
+class EngineInput;
+class EnginePasses;
+
+class EngineContouring : public EngineWorkPart {
 public:
-    using EngineDevelopment::EngineDevelopment;
+    // The part on work, input, passes and development (none owned, all
+    // outliving the part); it joins work.
+    EngineContouring(EngineWork& work, EngineInput& input, EnginePasses& passes, EngineDevelopment& development);
+    EngineContouring(const EngineContouring&) = delete;
+    EngineContouring& operator=(const EngineContouring&) = delete;
+    ~EngineContouring();
+
+    // The results, each until the reset that empties it: the preview
+    // contours of the last MillFigure, one chain per contour, with the index
+    // map to the input chains (ClearWorkLists); the milled outline with its
+    // parent links and arc records, its pieces and the developer's first
+    // contour (ClearWorkLists); the offset by the tool radius
+    // (ClearWorkLists); the chains written by the whole developments to
+    // chain points and the developed list they come from (ResetWorkState;
+    // the list none until the first); the perimeter the last nose step
+    // walked along (-1 after ResetWorkState); whether a first pass ran.
+    AccessPointVector& Preview() { return preview_; }
+    AccessPPList& MillOutline() { return millOutline_; }
+    AccessPPList& OutlineParts() { return outlineParts_; }
+    AccessPPList& FirstContour() { return firstContour_; }
+    AccessPointVector& OffsetOutput() { return offsetOutput_; }
+    AccessPointVector& SplineOutput() { return splineOutput_; }
+    AccessPPList* SplineFigure() const { return splineFigure_; }
+    std::int32_t NosePerimeter() const { return nosePerimeter_; }
+    bool FirstPassDone() const { return firstPassDone_; }
+    // The resets' shares of those results.
+    void ResetWorkState() override;
+    void ClearWorkLists() override;
 
     // Whole developments to chain points (DevelopmentPoints.cpp).
     // The first level of the developer (the finishing one with a finishing
@@ -176,6 +211,22 @@ public:
     std::int32_t MarkNearStretches(std::int32_t chain, AccessPPList& other);
 
 private:
+    EngineWork& work_;
+    EngineInput& input_;
+    EnginePasses& passes_;
+    EngineDevelopment& development_;
+
+    AccessPointVector preview_;
+    AccessPPList millOutline_;
+    AccessPPList outlineParts_;
+    AccessPPList firstContour_;
+    AccessPointVector offsetOutput_;
+    AccessPointVector splineOutput_;
+    // Not owned: the developed list of the last whole development.
+    AccessPPList* splineFigure_ = nullptr;
+    std::int32_t nosePerimeter_ = -1;
+    bool firstPassDone_ = false;
+
     // Contouring steps: an error record without position, a pass chain of
     // chainLines written reversed into target, the tight corners of
     // refinedInput, the first-contour check, the three passes.

@@ -1,22 +1,34 @@
 // The development part of the milling engine: the working figure developed
 // through the figure builder, the preparations for contouring (plain,
 // refined, for a clear cut and for a rating), the cutter probes and the tool
-// choice by chain groups.
+// choice by chain groups. It works on the engine's work (Engine/EngineWork.h)
+// and takes figures in through the input part and pass lines through the
+// pass-line part.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "Engine/EnginePasses.h"
+#include "Engine/EngineWork.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 
 namespace Halvorn::Mirel {
 
-class EngineDevelopment : public EnginePasses {
+class EngineInput;
+class EnginePasses;
+
+class EngineDevelopment {
 public:
-    using EnginePasses::EnginePasses;
+    // The part on work, input and passes (none owned, all outliving the
+    // part).
+    EngineDevelopment(EngineWork& work, EngineInput& input, EnginePasses& passes)
+        : work_(work), input_(input), passes_(passes)
+    {
+    }
+    EngineDevelopment(const EngineDevelopment&) = delete;
+    EngineDevelopment& operator=(const EngineDevelopment&) = delete;
 
     // Development of the working figure (FigureDevelopment.cpp).
     // Refills lineList with the lines of figure on which the tool cannot
@@ -139,6 +151,10 @@ public:
     std::int32_t PrepareForRating(bool takeWorkFigure);
 
 private:
+    EngineWork& work_;
+    EngineInput& input_;
+    EnginePasses& passes_;
+
     // The development of the outer and hole chains of source, the common
     // part of the three developments above.
     std::int32_t DevelopPrepared(AccessPointVector& source, bool refined, std::int32_t bestOption, bool withOption);

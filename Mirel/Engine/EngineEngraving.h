@@ -1,26 +1,66 @@
 // The engraving part of the milling engine: its shape and own fonts, the
 // glyph figures drawn with them into the contour repair (with the repair,
 // in Repair/), and the engraving text laid out on the text block of an
-// engine with fonts, with its machining time.
+// engine with fonts, with its machining time. It works on the engine's work
+// (Engine/EngineWork.h), takes the glyphs' figures in through the input part,
+// and keeps the fonts with their table and folders, the text block and the
+// text settings.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "Engine/EngineTiming.h"
+#include "Engine/EngineWork.h"
 #include "Engine/EngravingTextBlock.h"
+#include "Engine/ShxFont.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
+#include "Figures/FontNameTable.h"
 
 namespace Halvorn::Mirel {
 
+class EngineInput;
+class ShapeFont;
 struct EngravingGlyph;
 
-class EngineEngraving : public EngineTiming {
+class EngineEngraving {
 public:
-    using EngineTiming::EngineTiming;
+    // The part on work and input (neither owned, both outliving the part);
+    // withFonts, it has its engraving text block.
+    EngineEngraving(EngineWork& work, EngineInput& input, bool withFonts);
+    EngineEngraving(const EngineEngraving&) = delete;
+    EngineEngraving& operator=(const EngineEngraving&) = delete;
+    ~EngineEngraving();
+
+    // Whether the part has its text block.
+    bool WithFonts() const { return withFonts_; }
+    // The folders of bare shape font names and of bare own font names;
+    // empty at first.
+    const std::string& FontFolder() const { return fontFolder_; }
+    void SetFontFolder(std::string folder) { fontFolder_ = std::move(folder); }
+    const std::string& OwnFontFolder() const { return ownFontFolder_; }
+    void SetOwnFontFolder(std::string folder) { ownFontFolder_ = std::move(folder); }
+    // The paths of the fonts this part loaded, by number: FontNumber, the
+    // text block's and the glyphs' font numbers index it.
+    FontNameTable& FontNames() { return fontNames_; }
+    // The number and kind of the font last registered (-1 and 0 before).
+    std::int32_t FontNumber() const { return fontNumber_; }
+    std::int32_t FontKind() const { return fontKind_; }
+    // The current shape font (also when it failed to load), none before
+    // the first, and the number it was loaded under (-1 when it was loaded
+    // by name without registering, or failed).
+    ShapeFont* FontRecord() const { return fontRecord_.get(); }
+    std::int32_t FontRecordNumber() const { return fontRecordNumber_; }
+    // The current own font; none before the first and after a failed load.
+    const ShxFont* OwnFont() const { return font_.get(); }
+    // The text block; none without fonts.
+    EngravingTextBlock* TextBlock() const { return textBlock_.get(); }
+    // The horizontal scale of the glyphs, 1 at first: the text settings'
+    // width factor.
+    void SetTextWidthFactor(double factor) { textWidthFactor_ = factor; }
 
     // Engraving fonts (EngineFonts.cpp, with the repair they draw into).
     // LoadFontFile of the font path registered under number in fontNames
@@ -103,6 +143,31 @@ public:
     std::int32_t EngravingTextTime(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
                                    const std::u16string& text, std::int32_t depth, std::int32_t percent,
                                    std::int32_t passes);
+
+private:
+    // The part's settings and font into the text block, which it gives.
+    EngravingTextBlock& LoadedBlock();
+
+    EngineWork& work_;
+    EngineInput& input_;
+    bool withFonts_;
+    std::string fontFolder_;
+    std::string ownFontFolder_;
+    FontNameTable fontNames_;
+    std::int32_t fontNumber_ = -1;
+    std::int32_t fontKind_ = 0;
+    std::unique_ptr<ShapeFont, void (*)(ShapeFont*)> fontRecord_{nullptr, nullptr};
+    std::int32_t fontRecordNumber_ = -1;
+    std::unique_ptr<ShxFont> font_;
+    std::unique_ptr<EngravingTextBlock> textBlock_;
+    // The text settings.
+    std::int32_t textHeight_ = 0;
+    std::int32_t textWidth_ = 0;
+    std::int32_t textToolDiameter_ = 0;
+    std::int32_t textFlag_ = 0;
+    std::int32_t textMirror_ = 0;
+    double textWidthFactor_ = 1.0;
+    double textSlant_ = 0.0;
 };
 
 } // namespace Halvorn::Mirel

@@ -2,11 +2,14 @@
 // figure builder's chains, the corner codes fetched from them, long lines
 // subdivided, and the figures built from dimensions (pockets, ring sectors,
 // estimate outlines, D-holes, trapezoids, rectangular pockets and slots).
+// It works on the engine's work (Engine/EngineWork.h) and keeps the last
+// point it took from an input figure.
 #pragma once
 
 #include <cstdint>
 
-#include "Engine/EngineState.h"
+#include "Engine/EngineWork.h"
+#include "Engine/InputPoints.h"
 #include "Engine/PlacementTransform.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
@@ -14,9 +17,19 @@
 
 namespace Halvorn::Mirel {
 
-class EngineInput : public EngineState {
+class EngineInput : public EngineWorkPart {
 public:
-    using EngineState::EngineState;
+    // The part on work (not owned, outliving the part), which it joins.
+    explicit EngineInput(EngineWork& work);
+    EngineInput(const EngineInput&) = delete;
+    EngineInput& operator=(const EngineInput&) = delete;
+    ~EngineInput();
+
+    // The copy of the last point copied from an input figure into
+    // workFigure; blank after every reset.
+    const ChainPoint& LastInputPoint() const { return lastInputPoint_; }
+    // The reset's share: lastInputPoint blank.
+    void ResetResults() override;
 
     // Figure preparation (FigurePreparation.cpp).
     // Translates the current chain of input into the engine's point kinds
@@ -143,6 +156,9 @@ public:
                                  std::int32_t s, std::int32_t d, bool fromHeight, double rotation);
 
 private:
+    EngineWork& work_;
+    ChainPoint lastInputPoint_ = BlankInputPoint;
+
     // Prepares and closes every chain of workFigure that is not dropped;
     // -1 at the first failed preparation when stopOnFailure, else 1.
     std::int32_t PrepareWorkChains(bool stopOnFailure);

@@ -1,7 +1,8 @@
 // The pass-line part of the milling engine: the corners of pass lines
 // rounded (for the tool paths and for the preview), the pass lines of
 // developed chains and contours and their points, the arc sections beside
-// them and the side bumps of corner lines.
+// them and the side bumps of corner lines. It works on the engine's work
+// (Engine/EngineWork.h) and keeps the storage of the preview's reliefs.
 #pragma once
 
 #include <cstddef>
@@ -10,16 +11,19 @@
 #include <vector>
 
 #include "Engine/ChainArc.h"
-#include "Engine/EngineInput.h"
+#include "Engine/EngineWork.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 #include "Figures/DLine.h"
 
 namespace Halvorn::Mirel {
 
-class EnginePasses : public EngineInput {
+class EnginePasses {
 public:
-    using EngineInput::EngineInput;
+    // The part on work (not owned, outliving the part).
+    explicit EnginePasses(EngineWork& work) : work_(work) {}
+    EnginePasses(const EnginePasses&) = delete;
+    EnginePasses& operator=(const EnginePasses&) = delete;
 
     // Corner rounding (CornerRounding.cpp). Pass lines: one chain's lines
     // in the direction of travel, corner i between line i and the next
@@ -136,6 +140,8 @@ public:
     std::int32_t RoundPreviewCorners(std::vector<DLine>& lines, bool copyMode);
 
 private:
+    EngineWork& work_;
+
     // The working storage of the preview's relief placement: the line from
     // the tool centre to the corner point, its length and the depth of the
     // relief centre. A retry at a later start index reuses them.

@@ -2,21 +2,44 @@
 // figures (clear cut, contour passes, chamfers), the drilling and thread
 // simulations and the time drivers of standard element figures, timed with
 // the engine's own estimator (timeEstimator, Engine/MachiningTimeEstimator.h).
+// It works on the engine's work (Engine/EngineWork.h), builds its figures
+// through the input part and develops them through the development part; it
+// keeps the simulated path of the drilling and thread simulations.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "Engine/EngineContouring.h"
+#include "Engine/EngineWork.h"
 #include "Engine/PlacementTransform.h"
+#include "Engine/SimulationResults.h"
+#include "Figures/AccessMillPointList.h"
 #include "Figures/DLine.h"
 #include "Figures/DPoint.h"
 
 namespace Halvorn::Mirel {
 
-class EngineTiming : public EngineContouring {
+class EngineDevelopment;
+class EngineInput;
+
+class EngineTiming : public EngineWorkPart {
 public:
-    using EngineContouring::EngineContouring;
+    // The part on work, input and development (none owned, all outliving
+    // the part); it joins work.
+    EngineTiming(EngineWork& work, EngineInput& input, EngineDevelopment& development);
+    EngineTiming(const EngineTiming&) = delete;
+    EngineTiming& operator=(const EngineTiming&) = delete;
+    ~EngineTiming();
+
+    // The simulated path of the drilling and thread simulations: the tool's
+    // moves, the feed (percent) of every closed chain of them and of the
+    // chain under construction, and the totals; all empty after every
+    // reset.
+    AccessMillPointList& MillList() { return millList_; }
+    const std::vector<double>& SimulationPoints() const { return simulationPoints_; }
+    const SimulationResults& SimulationTotals() const { return simulationResults_; }
+    // The reset's share: the simulated path, its feeds and totals emptied.
+    void ResetResults() override { ClearSimulation(); }
 
     // Times of a prepared figure (ClearCut.cpp), in the estimator's 1/100 s.
     // With withClearCut the clear-cut paths at the estimator's step-over
@@ -137,6 +160,18 @@ public:
     std::int32_t ChamferTime();
 
 private:
+    EngineWork& work_;
+    EngineInput& input_;
+    EngineDevelopment& development_;
+
+    AccessMillPointList millList_;
+    std::vector<double> simulationPoints_;
+    double simFeed_ = 0.0;
+    SimulationResults simulationResults_;
+    bool finishingPass_ = false;
+
+    // The simulated path, its feeds and totals emptied.
+    void ClearSimulation();
     std::int32_t SimRings(std::int32_t hole, bool retract, bool spiral);
     // The common start of the time drivers, and the time of the slot line
     // in chainLines.

@@ -13,7 +13,7 @@ std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphC
 {
     code = glyphCode;
     fontNumber = number;
-    fontPath = engine.fontNames.NameAt(number);
+    fontPath = engine.FontNames().NameAt(number);
     fontKind = kind;
     height = glyphHeight;
     slant = glyphSlant;
@@ -26,7 +26,7 @@ std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphC
         return -1;
     // The glyph's font must be the one drawing, whatever was registered
     // last; the space too is measured with its own font.
-    if (number != engine.fontRecordNumber)
+    if (number != engine.FontRecordNumber())
         drawing->SelectFont(engine, number, kind);
     if (code == 32) {
         outline.reset();

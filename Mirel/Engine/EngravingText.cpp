@@ -12,103 +12,107 @@
 
 namespace Halvorn::Mirel {
 
-namespace {
-
-// The engine's settings and font into the block.
-EngravingTextBlock& Loaded(EngineEngraving& e)
+EngineEngraving::EngineEngraving(EngineWork& work, EngineInput& input, bool withFonts)
+    : work_(work), input_(input), withFonts_(withFonts)
 {
-    EngravingTextBlock& block = *e.textBlock;
-    block.lineOption = e.developerFlags;
-    block.stepOver = e.stepOver > 0.0 ? e.stepOver : block.stepOver;
-    EngravingTextSettings& s = block.settings;
-    s.width = e.textWidth;
-    s.fontNumber = e.fontNumber;
-    s.fontKind = e.fontKind;
-    s.toolDiameter = e.toolDiameter;
-    s.reserved = 0;
-    s.flag = e.textFlag;
-    s.mirror = e.textMirror;
-    s.widthFactor = e.textWidthFactor;
-    s.slant = e.textSlant;
-    block.SetHeight(e.textHeight);
-    block.SetFont(e.fontNumber, e.fontKind);
-    return block;
+    if (withFonts)
+        textBlock_ = std::make_unique<EngravingTextBlock>();
 }
 
-} // namespace
+EngineEngraving::~EngineEngraving() = default;
+
+EngravingTextBlock& EngineEngraving::LoadedBlock()
+{
+    EngravingTextBlock& block = *textBlock_;
+    block.lineOption = work_.developerFlags;
+    block.stepOver = work_.stepOver > 0.0 ? work_.stepOver : block.stepOver;
+    EngravingTextSettings& s = block.settings;
+    s.width = textWidth_;
+    s.fontNumber = fontNumber_;
+    s.fontKind = fontKind_;
+    s.toolDiameter = work_.toolDiameter;
+    s.reserved = 0;
+    s.flag = textFlag_;
+    s.mirror = textMirror_;
+    s.widthFactor = textWidthFactor_;
+    s.slant = textSlant_;
+    block.SetHeight(textHeight_);
+    block.SetFont(fontNumber_, fontKind_);
+    return block;
+}
 
 void EngineEngraving::SetTextParameters(std::int32_t width, std::int32_t height, std::int32_t slant, std::int32_t flag,
                                         std::int32_t percent)
 {
-    textWidth = std::abs(width);
-    textHeight = std::abs(height);
-    textMirror = (width < 0 ? 1 : 0) | (height < 0 ? 2 : 0);
-    textSlant = slant;
-    textFlag = flag & 0xFF;
-    textToolDiameter = toolDiameter;
-    if (textBlock)
-        textBlock->SetHeight(textHeight);
+    textWidth_ = std::abs(width);
+    textHeight_ = std::abs(height);
+    textMirror_ = (width < 0 ? 1 : 0) | (height < 0 ? 2 : 0);
+    textSlant_ = slant;
+    textFlag_ = flag & 0xFF;
+    textToolDiameter_ = work_.toolDiameter;
+    if (textBlock_)
+        textBlock_->SetHeight(textHeight_);
     if (percent > 0) {
-        stepOver = percent / 100.0;
-        timeEstimator.stepOverPercent = percent;
+        work_.stepOver = percent / 100.0;
+        work_.timeEstimator.stepOverPercent = percent;
     }
 }
 
 void EngineEngraving::SetTextHeight(std::int32_t h)
 {
-    textHeight = h;
-    if (textBlock)
-        textBlock->SetHeight(h);
+    textHeight_ = h;
+    if (textBlock_)
+        textBlock_->SetHeight(h);
 }
 
 std::int32_t EngineEngraving::AddEngravingText(const std::u16string& text)
 {
-    return textBlock ? Loaded(*this).AddText(*this, text, false) : -1;
+    return textBlock_ ? LoadedBlock().AddText(*this, text, false) : -1;
 }
 
 std::int32_t EngineEngraving::AddEngravingTextCounted(const std::u16string& text, bool keepFactor)
 {
-    return textBlock ? Loaded(*this).AddTextCounted(*this, text, keepFactor) : -1;
+    return textBlock_ ? LoadedBlock().AddTextCounted(*this, text, keepFactor) : -1;
 }
 
 std::int32_t EngineEngraving::AddEngravingTextUnfitted(const std::u16string& text)
 {
-    return textBlock ? Loaded(*this).AddTextUnfitted(*this, text) : -1;
+    return textBlock_ ? LoadedBlock().AddTextUnfitted(*this, text) : -1;
 }
 
 std::int32_t EngineEngraving::NewTextLine()
 {
-    return textBlock ? textBlock->NewLine() : -1;
+    return textBlock_ ? textBlock_->NewLine() : -1;
 }
 
 std::int32_t EngineEngraving::AddTextGap(std::int32_t width)
 {
-    return textBlock ? textBlock->AddGap(width) : -1;
+    return textBlock_ ? textBlock_->AddGap(width) : -1;
 }
 
 void EngineEngraving::RegenerateGlyph(std::int32_t i)
 {
-    if (textBlock)
-        textBlock->RegenerateGlyph(*this, i);
+    if (textBlock_)
+        textBlock_->RegenerateGlyph(*this, i);
 }
 
 std::int32_t EngineEngraving::ClearText()
 {
-    if (textBlock)
-        textBlock->Clear();
+    if (textBlock_)
+        textBlock_->Clear();
     return 0;
 }
 
 std::int32_t EngineEngraving::TextLineCount() const
 {
-    return textBlock ? textBlock->LineCount() : 0;
+    return textBlock_ ? textBlock_->LineCount() : 0;
 }
 
 const TextLineEntry* EngineEngraving::TextLineEntryAt(std::int32_t i) const
 {
-    if (!textBlock || i < 0 || i >= textBlock->LineCount())
+    if (!textBlock_ || i < 0 || i >= textBlock_->LineCount())
         return nullptr;
-    return &textBlock->lines[static_cast<std::size_t>(i)];
+    return &textBlock_->lines[static_cast<std::size_t>(i)];
 }
 
 std::int32_t EngineEngraving::CachedGlyphCount()
@@ -120,18 +124,18 @@ std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t
                                                 std::int32_t flag, const std::u16string& text, std::int32_t depth,
                                                 std::int32_t percent, std::int32_t passes)
 {
-    if (!textBlock)
+    if (!textBlock_)
         return -1;
-    textBlock->Clear();
-    MachiningTimeEstimator& estimator = timeEstimator;
+    textBlock_->Clear();
+    MachiningTimeEstimator& estimator = work_.timeEstimator;
     if (percent > 0) {
         estimator.stepOverPercent = percent;
-        stepOver = percent / 100.0;
+        work_.stepOver = percent / 100.0;
     } else if (estimator.stepOverPercent > 0) {
-        stepOver = estimator.stepOverPercent / 100.0;
+        work_.stepOver = estimator.stepOverPercent / 100.0;
     }
-    if (stepOver < 0.001)
-        stepOver = 0.3;
+    if (work_.stepOver < 0.001)
+        work_.stepOver = 0.3;
     SetTextParameters(width, height, slant, flag, 0);
     AddEngravingText(text);
 
@@ -140,11 +144,11 @@ std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t
     if (passes > 0)
         estimator.depthPassCount = passes;
     estimator.remainingPassCount = 0;
-    if (textBlock->lines.empty())
+    if (textBlock_->lines.empty())
         return 0;
     std::int64_t pathTime = 0;
     std::int64_t moveTime = 0;
-    for (const TextLineEntry& entry : textBlock->lines) {
+    for (const TextLineEntry& entry : textBlock_->lines) {
         estimator.SelectFeed(estimator.contourPercent);
         DPoint previous;
         for (const TextPlacement& p : entry.line->placements) {
@@ -161,8 +165,8 @@ std::int32_t EngineEngraving::EngravingTextTime(std::int32_t width, std::int32_t
             const double dx = first.x - previous.x;
             const double dy = first.y - previous.y;
             moveTime += estimator.MoveTime(std::sqrt(dx * dx + dy * dy), estimator.rapidPercent, 0.0, 0.0);
-            pathTime += paths.EstimateMachiningTime(timeEstimator, true);
-            currentToolPaths = &paths;
+            pathTime += paths.EstimateMachiningTime(work_.timeEstimator, true);
+            work_.currentToolPaths = &paths;
             // Glyph coordinates start at each glyph: the end seen from the
             // next one lies an advance further left.
             paths.SelectChain(paths.chainCount - 1);

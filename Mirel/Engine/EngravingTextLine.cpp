@@ -22,7 +22,7 @@ EngravingGlyph* EngravingTextLine::GlyphOf(EngineEngraving& engine, std::uint16_
 {
     GlyphCache& cache = GlyphCache::Get();
     const EngravingTextSettings& s = settings;
-    if (EngravingGlyph* held = cache.Find(code, s.fontNumber, engine.fontNames.NameAt(s.fontNumber), s.fontKind,
+    if (EngravingGlyph* held = cache.Find(code, s.fontNumber, engine.FontNames().NameAt(s.fontNumber), s.fontKind,
                                           glyphHeight, s.slant, s.widthFactor))
         return held;
     auto glyph = std::make_unique<EngravingGlyph>();

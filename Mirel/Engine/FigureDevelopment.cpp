@@ -137,7 +137,7 @@ std::int32_t FigureBuilder::InsertBezierPoint(std::int32_t x, std::int32_t y, st
 std::int32_t EngineDevelopment::CollectTightLines(AccessPPList& figure, AccessLineList& lines)
 {
     lines.Reset();
-    const std::int32_t r = toolDiameter / 2;
+    const std::int32_t r = work_.toolDiameter / 2;
     std::int32_t count = 0;
     for (std::int32_t i = 0; i < figure.chainCount; ++i) {
         // Every chain's own point count: each of its lines is examined.
@@ -161,7 +161,7 @@ std::int32_t EngineDevelopment::CollectTightLines(AccessPPList& figure, AccessLi
         lines.SelectChain(lines.top - 1);
         return count;
     }
-    markerSeen = false;
+    work_.markerSeen = false;
     return 0;
 }
 

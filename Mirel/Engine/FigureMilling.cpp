@@ -9,6 +9,7 @@
 
 #include "Development/DevelopmentBudget.h"
 #include "Development/DevelopmentHelpers.h"
+#include "Engine/EngineInput.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
@@ -49,53 +50,68 @@ double BoxCentreDistance(const ChainBounds& a, const ChainBounds& b)
 
 } // namespace
 
-bool EngineState::AttachDevelopmentHelpers()
+EngineContouring::EngineContouring(EngineWork& work, EngineInput& input, EnginePasses& passes,
+                                   EngineDevelopment& development)
+    : work_(work), input_(input), passes_(passes), development_(development)
 {
-    const DevelopmentHelpers& installed = InstalledDevelopmentHelpers();
-    for (ContourDeveloper* d : {&figureBuilder.developer, &figureBuilder.developer2}) {
-        if (d->lineChainJoin == nullptr)
-            d->lineChainJoin = installed.lineChainJoin;
-        if (d->cornerLineSort == nullptr)
-            d->cornerLineSort = installed.cornerLineSort;
-    }
-    return figureBuilder.developer.lineChainJoin != nullptr && figureBuilder.developer2.lineChainJoin != nullptr;
+    work_.Join(*this);
+}
+
+EngineContouring::~EngineContouring()
+{
+    work_.Leave(*this);
+}
+
+void EngineContouring::ResetWorkState()
+{
+    splineOutput_.Reset();
+    nosePerimeter_ = -1;
+}
+
+void EngineContouring::ClearWorkLists()
+{
+    outlineParts_.Reset();
+    millOutline_.Reset();
+    firstContour_.Reset();
+    preview_.Reset();
+    offsetOutput_.Reset();
 }
 
 std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOutline, bool withFinishing,
                                           bool forceCornerPass)
 {
-    if (!AttachDevelopmentHelpers()) {
-        lastError = "No chain joiner installed. Figure can't be milled.";
+    if (!work_.AttachDevelopmentHelpers()) {
+        work_.lastError = "No chain joiner installed. Figure can't be milled.";
         return -1;
     }
     // The engine log and the chain reports below see the engine's switches.
-    EngineContextScope current(context);
+    EngineContextScope current(work_.context);
     // Whatever way the run ends, the mode, the corner-pass switch and the
     // diagnostic texts are as before.
-    RestoreOnExit<bool> keepLog(context.logSwitch);
-    RestoreOnExit<std::int32_t> keepMode(context.mode);
-    ClearOnExit clearCornerPass(cornerPass);
-    context.logSwitch = true;
-    if (wantOutline && context.cutterTable.empty())
-        context.cutterTable = {1000, 1500, 2000, 2400, 3000};
+    RestoreOnExit<bool> keepLog(work_.context.logSwitch);
+    RestoreOnExit<std::int32_t> keepMode(work_.context.mode);
+    ClearOnExit clearCornerPass(work_.cornerPass);
+    work_.context.logSwitch = true;
+    if (wantOutline && work_.context.cutterTable.empty())
+        work_.context.cutterTable = {1000, 1500, 2000, 2400, 3000};
 
-    AccessPointVector& in = input != nullptr ? *input : inputFigure;
-    const std::int32_t savedCorner = cornerRadius;
-    const std::int32_t savedSecond = secondCornerRadius;
-    const std::int32_t savedAllowance = finishAllowance;
-    chosenAllowance = -1;
-    context.mode = millingMode;
+    AccessPointVector& in = input != nullptr ? *input : work_.inputFigure;
+    const std::int32_t savedCorner = work_.cornerRadius;
+    const std::int32_t savedSecond = work_.secondCornerRadius;
+    const std::int32_t savedAllowance = work_.finishAllowance;
+    work_.chosenAllowance = -1;
+    work_.context.mode = millingMode;
 
     const std::int32_t count = in.Count();
     std::vector<bool> done(static_cast<std::size_t>(count), false);
     std::vector<std::int32_t> order;
     if (withFinishing)
-        stepOver = timeEstimator.stepOverPercent / 100.0;
+        work_.stepOver = work_.timeEstimator.stepOverPercent / 100.0;
     auto startGroup = [&] {
-        ResetResults();
-        finishAllowance = savedAllowance;
-        cornerRadius = savedCorner;
-        secondCornerRadius = savedSecond;
+        work_.ResetResults();
+        work_.finishAllowance = savedAllowance;
+        work_.cornerRadius = savedCorner;
+        work_.secondCornerRadius = savedSecond;
     };
 
     // Holes first, each with its parent and the parent's other holes. Each
@@ -105,7 +121,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
         if (in.type[sj] != ChainType::clockwise || done[sj])
             continue;
         startGroup();
-        const ProximityAccount::Contour contour(*figureBuilder.developer.proximity);
+        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.proximity);
         std::vector<std::int32_t> group;
         done[sj] = true;
         const std::int32_t parent = in.parent[sj];
@@ -138,7 +154,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
         if (in.type[sj] != ChainType::counterClockwise || done[sj])
             continue;
         startGroup();
-        const ProximityAccount::Contour contour(*figureBuilder.developer.proximity);
+        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.proximity);
         done[sj] = true;
         order.push_back(j);
         const std::int32_t r = ContourGroup({j}, &in, wantOutline, withFinishing, false);
@@ -152,23 +168,23 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
             break;
         }
     }
-    cornerPass = false;
-    context.mode = keepMode.Saved();
+    work_.cornerPass = false;
+    work_.context.mode = keepMode.Saved();
 
-    if (!preview.linkPairs.empty() && preview.Count() > 0 && count > 0)
+    if (!preview_.linkPairs.empty() && preview_.Count() > 0 && count > 0)
         LinkPreview(in);
-    const std::vector<CurveRecord>& records = figureBuilder.developer.templateRecords;
-    millOutline.curveRecords.insert(millOutline.curveRecords.end(), records.begin(), records.end());
+    const std::vector<CurveRecord>& records = work_.figureBuilder.developer.templateRecords;
+    millOutline_.curveRecords.insert(millOutline_.curveRecords.end(), records.begin(), records.end());
     return result;
 }
 
 void EngineContouring::LinkPreview(AccessPointVector& in)
 {
     const std::int32_t count = in.Count();
-    const std::int32_t n = preview.Count();
+    const std::int32_t n = preview_.Count();
     std::int32_t outerCount = 0;
     for (std::int32_t c = 0; c < n; ++c) {
-        std::int32_t& type = preview.type[static_cast<std::size_t>(c)];
+        std::int32_t& type = preview_.type[static_cast<std::size_t>(c)];
         if (type == 2)
             type = 0;
         else if (type == 3)
@@ -176,22 +192,22 @@ void EngineContouring::LinkPreview(AccessPointVector& in)
         if (type == 0)
             ++outerCount;
     }
-    const auto linked = static_cast<std::int32_t>(preview.linkPairs.size());
+    const auto linked = static_cast<std::int32_t>(preview_.linkPairs.size());
     auto sourceOf = [&](std::int32_t c) {
-        const std::int32_t k = preview.linkPairs[static_cast<std::size_t>(c)].second;
+        const std::int32_t k = preview_.linkPairs[static_cast<std::size_t>(c)].second;
         return InRange(k, count) ? k : 0;
     };
     auto outlineBox = [&](std::int32_t c) -> const ChainBounds* {
-        return InRange(c, millOutline.chainCount) ? &millOutline.chainBounds[static_cast<std::size_t>(c)] : nullptr;
+        return InRange(c, millOutline_.chainCount) ? &millOutline_.chainBounds[static_cast<std::size_t>(c)] : nullptr;
     };
 
     // The preview chain around preview chain j among those that stem from
     // input chain d; -1 when none is found.
     auto searchParent = [&](std::int32_t j, std::int32_t d) {
         std::vector<std::int32_t> candidates;
-        const bool firstOnly = outerCount < 2 || preview.type[static_cast<std::size_t>(j)] == 0;
+        const bool firstOnly = outerCount < 2 || preview_.type[static_cast<std::size_t>(j)] == 0;
         for (std::int32_t c = 0; c < linked && c < n; ++c) {
-            if (c == j || preview.linkPairs[static_cast<std::size_t>(c)].second != d)
+            if (c == j || preview_.linkPairs[static_cast<std::size_t>(c)].second != d)
                 continue;
             candidates.push_back(c);
             if (firstOnly)
@@ -216,11 +232,11 @@ void EngineContouring::LinkPreview(AccessPointVector& in)
         }
         if (kept.size() == 1)
             return kept.front();
-        const FigurePoint first = millOutline.GetChainPoint(0, j);
+        const FigurePoint first = millOutline_.GetChainPoint(0, j);
         for (std::int32_t c : kept) {
-            if (millOutline.SelectChain(c) == -1)
+            if (millOutline_.SelectChain(c) == -1)
                 continue;
-            if (millOutline.ContainsPoint(first))
+            if (millOutline_.ContainsPoint(first))
                 return c;
         }
         return -1;
@@ -230,15 +246,15 @@ void EngineContouring::LinkPreview(AccessPointVector& in)
         const auto sj = static_cast<std::size_t>(j);
         const std::int32_t k = sourceOf(j);
         const auto sk = static_cast<std::size_t>(k);
-        const bool hole = preview.type[sj] == 1;
-        if (preview.type[sj] == in.type[sk] || !hole) {
-            preview.level[sj] = in.level[sk];
+        const bool hole = preview_.type[sj] == 1;
+        if (preview_.type[sj] == in.type[sk] || !hole) {
+            preview_.level[sj] = in.level[sk];
             if (in.parent[sk] < 0) {
-                preview.parent[sj] = -1;
+                preview_.parent[sj] = -1;
             } else {
                 const std::int32_t parent = searchParent(j, in.parent[sk]);
                 if (parent >= 0)
-                    preview.parent[sj] = parent;
+                    preview_.parent[sj] = parent;
             }
             continue;
         }
@@ -253,9 +269,9 @@ void EngineContouring::LinkPreview(AccessPointVector& in)
                 continue;
             if (chosen < 0)
                 chosen = h;
-            if (own == nullptr || !InRange(h, firstContour.chainCount))
+            if (own == nullptr || !InRange(h, firstContour_.chainCount))
                 continue;
-            const double d = BoxCentreDistance(firstContour.chainBounds[sh], *own);
+            const double d = BoxCentreDistance(firstContour_.chainBounds[sh], *own);
             if (d < best) {
                 best = d;
                 chosen = h;
@@ -263,15 +279,15 @@ void EngineContouring::LinkPreview(AccessPointVector& in)
         }
         if (chosen < 0)
             return;
-        preview.linkPairs[sj].second = chosen;
-        preview.level[sj] = in.level[static_cast<std::size_t>(chosen)];
-        preview.parent[sj] = k;
+        preview_.linkPairs[sj].second = chosen;
+        preview_.level[sj] = in.level[static_cast<std::size_t>(chosen)];
+        preview_.parent[sj] = k;
     }
 }
 
 std::int32_t EngineContouring::FollowContours(AccessPointVector* input, AccessMillPointList* paths)
 {
-    AccessPointVector& in = input != nullptr ? *input : inputFigure;
+    AccessPointVector& in = input != nullptr ? *input : work_.inputFigure;
     for (std::int32_t c = 0; c < in.Count(); ++c) {
         const auto sc = static_cast<std::size_t>(c);
         if (in.type[sc] == ChainType::closed)
@@ -284,17 +300,17 @@ std::int32_t EngineContouring::FollowContours(AccessPointVector* input, AccessMi
         const bool closed = first.x == last.x && first.y == last.y && first.typ == 0 && last.typ == 0;
         in.type[sc] = closed ? ChainType::closed : ChainType::open;
     }
-    figureBuilder.developer.slant = 0.0;
-    figureBuilder.developer.widthFactor = 1.0;
-    cornerRadius = 0;
-    secondCornerRadius = 0;
-    LoadWorkFigure(&in, -1);
-    figureBuilder.BuildOutline();
-    workingFigure = figureBuilder.resultList;
-    if (paths == nullptr || workingFigure == nullptr)
+    work_.figureBuilder.developer.slant = 0.0;
+    work_.figureBuilder.developer.widthFactor = 1.0;
+    work_.cornerRadius = 0;
+    work_.secondCornerRadius = 0;
+    input_.LoadWorkFigure(&in, -1);
+    work_.figureBuilder.BuildOutline();
+    work_.workingFigure = work_.figureBuilder.resultList;
+    if (paths == nullptr || work_.workingFigure == nullptr)
         return 0;
     paths->Clear();
-    AccessPPList& working = *workingFigure;
+    AccessPPList& working = *work_.workingFigure;
     for (std::int32_t c = 0; c < working.chainCount; ++c) {
         const std::vector<FigurePoint>* points = working.ChainPoints(c);
         if (points == nullptr || points->empty())

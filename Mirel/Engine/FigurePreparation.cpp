@@ -13,6 +13,21 @@
 
 namespace Halvorn::Mirel {
 
+EngineInput::EngineInput(EngineWork& work) : work_(work)
+{
+    work_.Join(*this);
+}
+
+EngineInput::~EngineInput()
+{
+    work_.Leave(*this);
+}
+
+void EngineInput::ResetResults()
+{
+    lastInputPoint_ = BlankInputPoint;
+}
+
 namespace {
 constexpr const char* tooManyChainsText = "To many Polygons; 500 max!";
 constexpr const char* radiusTooSmallText = "#020 CalcKreisMP:Radius to little  for  Distance of start- and Endpoint.";
@@ -57,7 +72,7 @@ std::int32_t EngineInput::ArcCentreFromRadius(const ChainPoint& arcPoint, const 
     const double c = std::hypot(dx, dy);
     if (c > 2.0 * r) {
         if (c - 2.0 * r >= 5.0) {
-            lastError = radiusTooSmallText;
+            work_.lastError = radiusTooSmallText;
             return -1;
         }
         r = c / 2.0 + 1.0;
@@ -91,10 +106,10 @@ std::int32_t EngineInput::ArcCentreFromRadius(const ChainPoint& arcPoint, const 
 
 std::int32_t EngineInput::PrepareFigure(AccessPointVector& input, AccessPPList* target)
 {
-    AccessPPList& list = target ? *target : figureBuilder.chains;
+    AccessPPList& list = target ? *target : work_.figureBuilder.chains;
     const std::int32_t chain = input.CurrentIndex();
     if (chain >= chainWarningCount || input.Count() >= chainWarningCount)
-        lastError = tooManyChainsText;
+        work_.lastError = tooManyChainsText;
     for (;;) {
         const std::int32_t chainType = input.type[static_cast<std::size_t>(chain)];
         FigurePoint out;
@@ -102,7 +117,7 @@ std::int32_t EngineInput::PrepareFigure(AccessPointVector& input, AccessPPList* 
         OpenSpline open;
         const auto add = [&](const FigurePoint& q) {
             out = q;
-            figureBuilder.AddPoint(q, &list);
+            work_.figureBuilder.AddPoint(q, &list);
         };
         const auto closeSpline = [&]() {
             if (open.spline && open.hasControl && open.hasKnot) {
@@ -148,7 +163,7 @@ std::int32_t EngineInput::PrepareFigure(AccessPointVector& input, AccessPPList* 
                     m.var2 = p.var2;
                     m.aux2 = built - 1;
                     m.aux3 = -1;
-                    markerPoints.AddPoint(m);
+                    work_.markerPoints.AddPoint(m);
                 }
                 continue;
             }
@@ -270,8 +285,8 @@ std::int32_t EngineInput::PrepareFigure(AccessPointVector& input, AccessPPList* 
         }
         closeSpline();
 
-        if (markerPoints.BuildCount() > 0)
-            markerPoints.CloseChain();
+        if (work_.markerPoints.BuildCount() > 0)
+            work_.markerPoints.CloseChain();
         list.sourceParent[static_cast<std::size_t>(list.chainCount)] =
             input.mark[static_cast<std::size_t>(chain)] != 0 ? firstLevelMark : -1;
         if (!ReplaceSplineCircle(input, list))
@@ -321,22 +336,22 @@ bool EngineInput::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
         input.attributes[static_cast<std::size_t>(chain)].isCircle = circleChainKind;
 
     const ChainPoint rim = BlankInputPointAt(cx + r, cy, PointKind::line, 0);
-    if (chain < spareFigure.Count()) {
+    if (chain < work_.spareFigure.Count()) {
         AccessPointVector rimChain;
         rimChain.AddPoint(rim);
         rimChain.CloseChain();
         rimChain.SelectChain(0);
-        const std::int32_t selected = spareFigure.CurrentIndex();
-        spareFigure.SelectChain(chain);
-        spareFigure.ReplaceChainPoints(rimChain);
-        spareFigure.attributes[static_cast<std::size_t>(chain)].isCircle = circleRimKind;
-        spareFigure.SelectChain(selected);
-    } else if (chain == spareFigure.Count()) {
-        spareFigure.AddPoint(rim);
-        const ChainAttributes kept = spareFigure.currentAttributes;
-        spareFigure.currentAttributes.isCircle = circleRimKind;
-        spareFigure.CloseChain();
-        spareFigure.currentAttributes = kept;
+        const std::int32_t selected = work_.spareFigure.CurrentIndex();
+        work_.spareFigure.SelectChain(chain);
+        work_.spareFigure.ReplaceChainPoints(rimChain);
+        work_.spareFigure.attributes[static_cast<std::size_t>(chain)].isCircle = circleRimKind;
+        work_.spareFigure.SelectChain(selected);
+    } else if (chain == work_.spareFigure.Count()) {
+        work_.spareFigure.AddPoint(rim);
+        const ChainAttributes kept = work_.spareFigure.currentAttributes;
+        work_.spareFigure.currentAttributes.isCircle = circleRimKind;
+        work_.spareFigure.CloseChain();
+        work_.spareFigure.currentAttributes = kept;
     }
     spline->Clear();
     // Empty the chain under construction for the second run.
@@ -348,10 +363,10 @@ bool EngineInput::ReplaceSplineCircle(AccessPointVector& input, AccessPPList& li
 std::int32_t EngineInput::FinishInputChain(std::int32_t* orientation)
 {
     // An input chain without points (markers only) leaves nothing to finish.
-    if (workFigure.CloseChain() < 0)
+    if (work_.workFigure.CloseChain() < 0)
         return -1;
-    const std::int32_t k = workFigure.Count() - 1;
-    workFigure.SelectChain(k);
+    const std::int32_t k = work_.workFigure.Count() - 1;
+    work_.workFigure.SelectChain(k);
 
     // Consecutive spline definitions are numbered in the last field.
     {
@@ -360,9 +375,9 @@ std::int32_t EngineInput::FinishInputChain(std::int32_t* orientation)
         bool seenControl = false;
         bool seenKnot = false;
         std::int32_t previousTyp = -1;
-        const std::int32_t n = workFigure.SelectedCount();
+        const std::int32_t n = work_.workFigure.SelectedCount();
         for (std::int32_t i = 0; i < n; ++i) {
-            ChainPoint p = workFigure.GetPoint(i);
+            ChainPoint p = work_.workFigure.GetPoint(i);
             const bool splinePoint = p.typ == InputKind::splineControl || p.typ == InputKind::splineKnot;
             if (!splinePoint) {
                 inRun = false;
@@ -376,21 +391,21 @@ std::int32_t EngineInput::FinishInputChain(std::int32_t* orientation)
             (p.typ == InputKind::splineControl ? seenControl : seenKnot) = true;
             previousTyp = p.typ;
             p.aux3 = number;
-            workFigure.SetPoint(p, i, k);
+            work_.workFigure.SetPoint(p, i, k);
         }
     }
 
-    std::int32_t& type = workFigure.type[static_cast<std::size_t>(k)];
+    std::int32_t& type = work_.workFigure.type[static_cast<std::size_t>(k)];
     if (type == ChainState::hole)
         type = ChainType::clockwise;
     else if (type == ChainState::outer)
         type = ChainType::counterClockwise;
     const std::int32_t state = type;
-    figureBuilder.state = state;
-    if (PrepareFigure(workFigure) < 0)
+    work_.figureBuilder.state = state;
+    if (PrepareFigure(work_.workFigure) < 0)
         return -1;
 
-    AccessPPList& chains = figureBuilder.chains;
+    AccessPPList& chains = work_.figureBuilder.chains;
     chains.chainType[static_cast<std::size_t>(chains.chainCount)] = ChainType::unset;
     if (chains.CloseChain(state == ChainState::open) < 0)
         return -1;
@@ -398,20 +413,20 @@ std::int32_t EngineInput::FinishInputChain(std::int32_t* orientation)
     chains.sourceChain[static_cast<std::size_t>(kc)] = k;
     {
         ContourDeveloper linear;
-        linear.LinearizeChain(chains, figure, kc, 10);
+        linear.LinearizeChain(chains, work_.figure, kc, 10);
     }
     if (state == ChainState::open || state == ChainState::closed) {
         chains.chainType[static_cast<std::size_t>(kc)] = state;
-        return figureBuilder.OrientClosedChain(kc);
+        return work_.figureBuilder.OrientClosedChain(kc);
     }
     std::int32_t found = ChainType::dropped;
-    if (figure.chainCount > 0) {
-        figure.ClassifyChain(figure.chainCount - 1, ChainType::unset);
-        found = figure.chainType[static_cast<std::size_t>(figure.chainCount - 1)];
+    if (work_.figure.chainCount > 0) {
+        work_.figure.ClassifyChain(work_.figure.chainCount - 1, ChainType::unset);
+        found = work_.figure.chainType[static_cast<std::size_t>(work_.figure.chainCount - 1)];
     }
     if (orientation)
         *orientation = found;
-    return found == state ? figureBuilder.AcceptClosedChain(kc) : figureBuilder.OrientClosedChain(kc);
+    return found == state ? work_.figureBuilder.AcceptClosedChain(kc) : work_.figureBuilder.OrientClosedChain(kc);
 }
 
 void EngineInput::CopyInputChain(AccessPointVector& input, std::int32_t j)
@@ -419,36 +434,36 @@ void EngineInput::CopyInputChain(AccessPointVector& input, std::int32_t j)
     if (input.SelectChain(j) < 0)
         return;
     const auto from = static_cast<std::size_t>(j);
-    const auto to = static_cast<std::size_t>(workFigure.Count());
-    workFigure.type[to] = input.type[from];
-    workFigure.mark[to] = input.mark[from];
-    workFigure.level[to] = input.level[from];
-    workFigure.parent[to] = input.parent[from];
+    const auto to = static_cast<std::size_t>(work_.workFigure.Count());
+    work_.workFigure.type[to] = input.type[from];
+    work_.workFigure.mark[to] = input.mark[from];
+    work_.workFigure.level[to] = input.level[from];
+    work_.workFigure.parent[to] = input.parent[from];
     const std::int32_t n = input.SelectedCount();
     for (std::int32_t i = 0; i < n; ++i) {
         ChainPoint p = input.GetPoint(i);
         if (p.typ == InputKind::marker) {
             p.var2 = 0;
-            p.aux2 = workFigure.BuildCount() - 1;
-            markerPoints.AddPoint(p);
+            p.aux2 = work_.workFigure.BuildCount() - 1;
+            work_.markerPoints.AddPoint(p);
             continue;
         }
-        lastInputPoint = p;
+        lastInputPoint_ = p;
         if (p.typ == 1 || p.typ == PointKind::bezierControl)
-            lastInputPoint.var1 = lastInputPoint.var2 = -1;
-        workFigure.AddPoint(lastInputPoint);
+            lastInputPoint_.var1 = lastInputPoint_.var2 = -1;
+        work_.workFigure.AddPoint(lastInputPoint_);
     }
     FinishInputChain();
 }
 
 std::int32_t EngineInput::LoadWorkFigure(AccessPointVector* input, std::int32_t index)
 {
-    if (!input || input == &workFigure)
+    if (!input || input == &work_.workFigure)
         return PrepareWorkChains(true);
     if (index < -1 || index >= input->Count())
         return -1;
     if (index == -1) {
-        workFigure.Reset();
+        work_.workFigure.Reset();
         for (std::int32_t j = 0; j < input->Count(); ++j)
             CopyInputChain(*input, j);
     } else {
@@ -464,33 +479,33 @@ void EngineInput::PrepareWorkFigure()
 
 std::int32_t EngineInput::PrepareWorkChains(bool stopOnFailure)
 {
-    AccessPPList& chains = figureBuilder.chains;
-    for (std::int32_t i = 0; i < workFigure.Count(); ++i) {
+    AccessPPList& chains = work_.figureBuilder.chains;
+    for (std::int32_t i = 0; i < work_.workFigure.Count(); ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (workFigure.type[slot] == ChainType::dropped)
+        if (work_.workFigure.type[slot] == ChainType::dropped)
             continue;
         // A chain that had to be reversed is reversed in workFigure too and
         // prepared once more.
         for (std::int32_t run = 0; run < 2; ++run) {
-            workFigure.SelectChain(i);
-            if (PrepareFigure(workFigure) < 0)
+            work_.workFigure.SelectChain(i);
+            if (PrepareFigure(work_.workFigure) < 0)
                 return stopOnFailure ? -1 : 1;
-            figureBuilder.state = workFigure.type[slot];
+            work_.figureBuilder.state = work_.workFigure.type[slot];
             const auto building = static_cast<std::size_t>(chains.chainCount);
             chains.sourceChain[building] = i;
-            chains.level[building] = workFigure.level[slot];
-            chains.parentChain[building] = workFigure.parent[slot];
-            const std::int32_t result = figureBuilder.CloseChain();
+            chains.level[building] = work_.workFigure.level[slot];
+            chains.parentChain[building] = work_.workFigure.parent[slot];
+            const std::int32_t result = work_.figureBuilder.CloseChain();
             if (result == CloseResult::tooShort) {
-                workFigure.type[slot] = ChainType::dropped;
+                work_.workFigure.type[slot] = ChainType::dropped;
                 break;
             }
             if (result != CloseResult::reversed || run == 1)
                 break;
-            workFigure.SelectChain(i);
-            workFigure.FlipArcDirections();
-            workFigure.ReverseChain();
-            figureBuilder.DropLastChain();
+            work_.workFigure.SelectChain(i);
+            work_.workFigure.FlipArcDirections();
+            work_.workFigure.ReverseChain();
+            work_.figureBuilder.DropLastChain();
         }
     }
     return 1;

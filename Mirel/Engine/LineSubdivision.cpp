@@ -25,9 +25,9 @@ ChainPoint AddedLinePoint(std::int32_t x, std::int32_t y)
 
 std::int32_t EngineInput::SubdivideLines(AccessPointVector& figure, std::int32_t maxLength)
 {
-    if (context.mode == millingMode || context.mode < 0 || (context.mode & keepCornersBit) != 0)
+    if (work_.context.mode == millingMode || work_.context.mode < 0 || (work_.context.mode & keepCornersBit) != 0)
         return 0;
-    const std::int32_t b = maxLength < 0 ? 4 * toolDiameter : maxLength;
+    const std::int32_t b = maxLength < 0 ? 4 * work_.toolDiameter : maxLength;
     if (b == 0)
         return 0;
     const std::int32_t selected = figure.CurrentIndex();
@@ -75,9 +75,9 @@ std::int32_t EngineInput::AddCircleArcs(const FigurePoint& centre, double radius
                       centre.var3, centre.turn, centre.dir,           centre.aux1};
     double angle = startAngle * DegreeToRadian;
     for (std::int32_t k = 0; k < n; ++k) {
-        workFigure.AddPoint(AddedLinePoint(RoundToInt(centre.x + radius * std::cos(angle)),
-                                           RoundToInt(centre.y + radius * std::sin(angle))));
-        workFigure.AddPoint(middle);
+        work_.workFigure.AddPoint(AddedLinePoint(RoundToInt(centre.x + radius * std::cos(angle)),
+                                                 RoundToInt(centre.y + radius * std::sin(angle))));
+        work_.workFigure.AddPoint(middle);
         angle = std::fmod(angle + turn, 2.0 * std::numbers::pi);
     }
     return n;

@@ -60,16 +60,16 @@ void Rotate(std::vector<Record>& r)
 
 std::int32_t EngineContouring::MarkNearStretches(std::int32_t chain, AccessPPList& other)
 {
-    if (!workingFigure2 || chain < 0 || chain >= workingFigure2->chainCount)
+    if (!work_.workingFigure2 || chain < 0 || chain >= work_.workingFigure2->chainCount)
         return 0;
-    AccessPPList& W = *workingFigure2;
+    AccessPPList& W = *work_.workingFigure2;
     const std::vector<FigurePoint>* points = W.ChainPoints(chain);
     if (!points || points->size() < 3 || W.chainType[static_cast<std::size_t>(chain)] == droppedChain)
         return 0;
-    std::int32_t h = finishAllowance + finishAllowance / 2;
-    if (offsetCorrection > 0)
-        h += (offsetCorrection - toolDiameter) / 2;
-    const std::int32_t e = std::max(toolDiameter, 50);
+    std::int32_t h = work_.finishAllowance + work_.finishAllowance / 2;
+    if (work_.offsetCorrection > 0)
+        h += (work_.offsetCorrection - work_.toolDiameter) / 2;
+    const std::int32_t e = std::max(work_.toolDiameter, 50);
 
     std::vector<Probe> probes;
     const auto n = static_cast<std::int32_t>(points->size());

@@ -44,7 +44,7 @@ bool HasSecondLevel(const ContourDeveloper& developer)
 
 std::int32_t EngineContouring::NoseSearchRadius() const
 {
-    const std::int32_t triple = 3 * toolDiameter;
+    const std::int32_t triple = 3 * work_.toolDiameter;
     return triple <= 199 ? 200 : (triple >> 1) + 100;
 }
 
@@ -102,7 +102,7 @@ std::int32_t EngineContouring::FindNoseCuts(AccessPPList& chains, AccessLineList
     return sum;
 }
 
-std::int32_t InsertNosePoints(EngineContouring&, AccessPPList& chains, std::vector<NoseCut>& cuts)
+std::int32_t InsertNosePoints(const EngineWork&, AccessPPList& chains, std::vector<NoseCut>& cuts)
 {
     std::int32_t k = -1;
     std::int32_t sum = 0;
@@ -150,33 +150,33 @@ std::int32_t InsertNosePoints(EngineContouring&, AccessPPList& chains, std::vect
 std::int32_t EngineContouring::InsertNosePointsIntoWorkingFigures(std::vector<NoseCut>& first,
                                                                   std::vector<NoseCut>& second)
 {
-    if (workingFigure != nullptr && workingFigure->SelectChain(0) >= 0)
-        InsertNosePoints(*this, *workingFigure, first);
-    if (finishAllowance > 0 && workingFigure2 != nullptr && workingFigure2->SelectChain(0) >= 0)
-        InsertNosePoints(*this, *workingFigure2, second);
+    if (work_.workingFigure != nullptr && work_.workingFigure->SelectChain(0) >= 0)
+        InsertNosePoints(work_, *work_.workingFigure, first);
+    if (work_.finishAllowance > 0 && work_.workingFigure2 != nullptr && work_.workingFigure2->SelectChain(0) >= 0)
+        InsertNosePoints(work_, *work_.workingFigure2, second);
     return 0;
 }
 
 std::int32_t EngineContouring::MaskNoseLines(std::vector<NosePosition>& positions, std::vector<std::int32_t>& a,
                                              std::vector<std::int32_t>& b)
 {
-    ContourDeveloper& first = FirstDeveloper();
-    ContourDeveloper& second = SecondDeveloper();
-    if (!HasSecondLevel(first) || (finishAllowance > 0 && !HasSecondLevel(second)))
+    ContourDeveloper& first = work_.FirstDeveloper();
+    ContourDeveloper& second = work_.SecondDeveloper();
+    if (!HasSecondLevel(first) || (work_.finishAllowance > 0 && !HasSecondLevel(second)))
         return -1;
     if (BuildNoseLinesAtPositions(positions, true) < 0)
         return -1;
     a.clear();
     b.clear();
     CollectCrossings(first, a);
-    if (finishAllowance > 0)
+    if (work_.finishAllowance > 0)
         CollectCrossings(second, b);
     return 0;
 }
 
 std::int32_t EngineContouring::DevelopedChainLength(std::int32_t chain)
 {
-    return figureBuilder.FirstLevelChainLength(chain);
+    return work_.figureBuilder.FirstLevelChainLength(chain);
 }
 
 } // namespace Halvorn::Mirel

@@ -73,7 +73,7 @@ void CloseAndSelect(AccessLineList& lines)
 
 std::int32_t EngineContouring::NoseLength() const
 {
-    const std::int32_t triple = 3 * toolDiameter;
+    const std::int32_t triple = 3 * work_.toolDiameter;
     return triple > 19 ? triple >> 1 : 10;
 }
 
@@ -85,39 +85,39 @@ std::int32_t EngineContouring::PositionNoseLength() const
 
 std::int32_t EngineContouring::BuildNoseLines(AccessLineList& lines)
 {
-    const bool haveMarkers = markerPoints.SelectChain(0) >= 0;
-    const std::int32_t n = figure.currentPointCount;
+    const bool haveMarkers = work_.markerPoints.SelectChain(0) >= 0;
+    const std::int32_t n = work_.figure.currentPointCount;
     std::int32_t perimeter = 0;
     std::int32_t u = -1;
     for (std::int32_t i = 0; i < n; ++i) {
-        FigureLine line = figure.GetLine(i);
+        FigureLine line = work_.figure.GetLine(i);
         u = RoundedLength(line);
         perimeter += u;
     }
-    nosePerimeter = perimeter;
+    nosePerimeter_ = perimeter;
     const std::int32_t length = NoseLength();
-    const std::int32_t count = haveMarkers ? markerPoints.SelectedCount() : 0;
-    const bool backwards = figureBuilder.reversed;
+    const std::int32_t count = haveMarkers ? work_.markerPoints.SelectedCount() : 0;
+    const bool backwards = work_.figureBuilder.reversed;
     const char* notFound = backwards ? "#041 (Nose)Point not found" : "#040 (Nose)Point not found";
 
     std::int32_t s = 0;
     for (std::int32_t j = 0; j < count; ++j) {
-        const ChainPoint marker = markerPoints.GetPoint(backwards ? count - 1 - j : j);
+        const ChainPoint marker = work_.markerPoints.GetPoint(backwards ? count - 1 - j : j);
         const std::int32_t distance = marker.var1;
         // A zero perimeter never reaches a distance beyond 0.
-        if (nosePerimeter < u || u < 0 || (nosePerimeter == 0 && distance > 0)) {
+        if (nosePerimeter_ < u || u < 0 || (nosePerimeter_ == 0 && distance > 0)) {
             CloseAndSelect(lines);
             return -1;
         }
         if (backwards && s >= n)
             s -= n;
         if (s >= n) {
-            lastError = notFound;
+            work_.lastError = notFound;
             return -1;
         }
         std::int32_t p = -1;
         for (std::int32_t k = s; k < n; ++k) {
-            const FigurePoint w = figure.GetPoint(k);
+            const FigurePoint w = work_.figure.GetPoint(k);
             if (backwards ? w.var2 < 0 : InputIndexOf(w) < 0)
                 continue;
             if (InputIndexOf(w) == marker.aux2) {
@@ -126,18 +126,18 @@ std::int32_t EngineContouring::BuildNoseLines(AccessLineList& lines)
             }
         }
         if (p < 0) {
-            lastError = notFound;
+            work_.lastError = notFound;
             return -1;
         }
         s = p;
 
         std::int32_t index = backwards ? (p == 0 ? n - 1 : p - 1) : p;
-        FigureLine line = figure.GetLine(index);
+        FigureLine line = work_.figure.GetLine(index);
         u = RoundedLength(line);
         std::int32_t sum = u;
         while (sum < distance) {
             index = backwards ? (index == 0 ? n - 1 : index - 1) : (index + 1 == n ? 0 : index + 1);
-            line = figure.GetLine(index);
+            line = work_.figure.GetLine(index);
             u = RoundedLength(line);
             sum += u;
         }
@@ -146,22 +146,22 @@ std::int32_t EngineContouring::BuildNoseLines(AccessLineList& lines)
         FigurePoint end;
         if (!PointAlong(line, backwards ? u - rest : rest, at) || !NoseEnd(line, at, length, false, end))
             continue; // a line without length has no side to put the nose on
-        FigurePoint start = figure.GetPoint(p);
+        FigurePoint start = work_.figure.GetPoint(p);
         start.x = at.x;
         start.y = at.y;
         FigureLine nose = NoseLine(start, end, -1, marker.var2);
         lines.AddLineWithRef(nose, UnsetFigurePoint);
     }
     CloseAndSelect(lines);
-    return nosePerimeter;
+    return nosePerimeter_;
 }
 
 std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions, bool onFigure,
                                            const std::vector<AccessLineList*>& targets)
 {
-    AccessPPList* walked = &figure;
+    AccessPPList* walked = &work_.figure;
     if (!onFigure) {
-        ContourDeveloper& first = FirstDeveloper();
+        ContourDeveloper& first = work_.FirstDeveloper();
         if (first.levels.empty() || !first.levels.front())
             return -1;
         walked = first.levels.front().get();
@@ -173,14 +173,14 @@ std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions,
 
     const bool turned = walked->chainCount > 0 && walked->chainType[0] == ChainType::counterClockwise;
     if (turned) {
-        figureBuilder.ReverseChain(*walked, 0, false);
+        work_.figureBuilder.ReverseChain(*walked, 0, false);
         walked->SelectChain(0);
         walked->RotateChain(n - 1);
     }
 
     std::int32_t offset = 0;
     if (!onFigure) {
-        const std::int32_t nearest = walked->NearestPoint(FigurePointAt(workFigure.GetPoint(0)));
+        const std::int32_t nearest = walked->NearestPoint(FigurePointAt(work_.workFigure.GetPoint(0)));
         offset = std::max(nearest, 0);
     }
 
@@ -192,7 +192,7 @@ std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions,
     std::stable_sort(positions.begin(), positions.end(),
                      [](const NosePosition& a, const NosePosition& b) { return a.position < b.position; });
 
-    const bool rightSide = workFigure.Count() > 0 && workFigure.type[0] == ChainType::counterClockwise;
+    const bool rightSide = work_.workFigure.Count() > 0 && work_.workFigure.type[0] == ChainType::counterClockwise;
     std::int32_t taken = 0;
     std::int32_t sum = 0;
     std::int32_t u = 0;
@@ -232,19 +232,19 @@ std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions,
     if (turned) {
         walked->SelectChain(0);
         walked->RotateChain(1);
-        figureBuilder.ReverseChain(*walked, 0, false);
+        work_.figureBuilder.ReverseChain(*walked, 0, false);
     }
-    nosePerimeter = walked->ChainLength(0);
+    nosePerimeter_ = walked->ChainLength(0);
     if (beyond)
-        lastError = "Der Umfang beträgt " + std::to_string(nosePerimeter / 1000) +
-                    " mm. Bitte alle höheren Nasenpositionen entfernen.";
-    return nosePerimeter;
+        work_.lastError = "Der Umfang beträgt " + std::to_string(nosePerimeter_ / 1000) +
+                          " mm. Bitte alle höheren Nasenpositionen entfernen.";
+    return nosePerimeter_;
 }
 
 std::int32_t EngineContouring::BuildNoseLinesAtPositions(std::vector<NosePosition>& positions, bool onFigure)
 {
-    ContourDeveloper& first = FirstDeveloper();
-    ContourDeveloper& second = SecondDeveloper();
+    ContourDeveloper& first = work_.FirstDeveloper();
+    ContourDeveloper& second = work_.SecondDeveloper();
     first.lineListA->Reset();
     second.lineListA->Reset();
     return NoseLinesAt(positions, onFigure, {first.lineListA.get(), second.lineListA.get()});

@@ -138,8 +138,8 @@ std::int32_t MillPathTime(MachiningTimeEstimator& e, bool skip, double feed, Acc
 
 std::int32_t EnginePasses::HasNoWorkingChains(const AccessPPList* list) const
 {
-    const AccessPPList* l = list != nullptr ? list : workingFigure;
-    return workingFigure2 != nullptr && (l == nullptr || l->chainCount == 0) ? -1 : 0;
+    const AccessPPList* l = list != nullptr ? list : work_.workingFigure;
+    return work_.workingFigure2 != nullptr && (l == nullptr || l->chainCount == 0) ? -1 : 0;
 }
 
 } // namespace Halvorn::Mirel

@@ -55,17 +55,17 @@ std::int32_t EngineInput::AddPlacedPoint(ChainPoint p, const PlacementTransform*
 {
     PlaceChainPoint(p, transform);
     if (p.typ == markerTyp) {
-        p.aux2 = workFigure.BuildCount() - 1;
+        p.aux2 = work_.workFigure.BuildCount() - 1;
         p.var2 = 0;
-        markerPoints.AddPoint(p);
-        return workFigure.Count();
+        work_.markerPoints.AddPoint(p);
+        return work_.workFigure.Count();
     }
-    lastInputPoint = p;
+    lastInputPoint_ = p;
     if (p.typ == 1 || p.typ == 2) {
         p.var1 = -1;
         p.var2 = -1;
     }
-    return workFigure.AddPoint(p);
+    return work_.workFigure.AddPoint(p);
 }
 
 std::int32_t EngineInput::AddPlacedArcCentre(ChainPoint p, const PlacementTransform* transform)
@@ -77,7 +77,7 @@ std::int32_t EngineInput::AddPlacedArcCentre(ChainPoint p, const PlacementTransf
 std::int32_t EngineInput::AddRepeatPoint(std::int32_t a, bool flag, const PlacementTransform* /*transform*/)
 {
     // lastInputPoint is placed already: the repeat is not placed again.
-    ChainPoint p{lastInputPoint.x, lastInputPoint.y, repeatTyp, a, flag ? 1000 : -1000, -99999, -99999, -1, -1};
+    ChainPoint p{lastInputPoint_.x, lastInputPoint_.y, repeatTyp, a, flag ? 1000 : -1000, -99999, -99999, -1, -1};
     return AddPlacedPoint(p, nullptr);
 }
 
@@ -85,8 +85,9 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
                                             std::int32_t d, double e, double f, const PlacementTransform* adding,
                                             const PlacementTransform* placing)
 {
-    const std::int32_t D = toolDiameter;
-    const bool correctionMode = (context.mode & 4) != 0 && (context.mode & 3) == 0 && offsetCorrection > D;
+    const std::int32_t D = work_.toolDiameter;
+    const bool correctionMode =
+        (work_.context.mode & 4) != 0 && (work_.context.mode & 3) == 0 && work_.offsetCorrection > D;
     bool adjusted = false;
 
     // 1. Room around an island in the middle.
@@ -107,11 +108,11 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
         };
         clear(2 * D);
         if (correctionMode)
-            clear(2 * offsetCorrection);
+            clear(2 * work_.offsetCorrection);
     }
     // 2. The outer size against the tool.
     if (a < D || b < D) {
-        lastError = "#090 Error in Planar Dimensions, Outer";
+        work_.lastError = "#090 Error in Planar Dimensions, Outer";
         return -1;
     }
     // 3. A pocket exactly as wide as the tool gets some room.
@@ -122,17 +123,17 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
             b += 8;
         if (correctionMode) {
             for (std::int32_t* v : {&a, &b}) {
-                if (*v > offsetCorrection)
+                if (*v > work_.offsetCorrection)
                     continue;
                 *v += 8;
                 adjusted = true;
-                if (*v <= offsetCorrection)
+                if (*v <= work_.offsetCorrection)
                     return -1;
             }
         }
     }
     // 4. The outline.
-    SetWorkChainState(ChainState::outer);
+    work_.SetWorkChainState(ChainState::outer);
     const std::int32_t A = a - D;
     const std::int32_t B = b - D;
     if (kind == 0 && (A < 90 || B < 90))
@@ -161,7 +162,7 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
         }
     }
     if (FinishInputChain() < 0) {
-        lastError = "#091 Error in Planar, Outline";
+        work_.lastError = "#091 Error in Planar, Outline";
         return -1;
     }
     if (kind < 5)
@@ -169,10 +170,10 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
 
     // 5. The island.
     if (c <= 0 || d <= 0) {
-        lastError = "#092 Error in Planar Dimensions, Inner";
+        work_.lastError = "#092 Error in Planar Dimensions, Inner";
         return -1;
     }
-    SetWorkChainState(ChainState::hole);
+    work_.SetWorkChainState(ChainState::hole);
     if (kind == 18 || kind == 19) {
         const auto at = [](double half, double shift) { return static_cast<std::int32_t>(RoundToInt(half) + shift); };
         addCorner(at(-c / 2.0, e), at(-d / 2.0, f));
@@ -192,14 +193,14 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
         }
     }
     if (FinishInputChain() < 0) {
-        lastError = "#099 Error in Planar, EndZ";
+        work_.lastError = "#099 Error in Planar, EndZ";
         return -1;
     }
-    if (workFigure.Count() > 1) {
-        workFigure.parent[0] = -1;
-        workFigure.level[0] = 0;
-        workFigure.parent[1] = 0;
-        workFigure.level[1] = 1;
+    if (work_.workFigure.Count() > 1) {
+        work_.workFigure.parent[0] = -1;
+        work_.workFigure.level[0] = 0;
+        work_.workFigure.parent[1] = 0;
+        work_.workFigure.level[1] = 1;
     }
     return adjusted ? 2 : std::min(A, B);
 }
@@ -207,13 +208,13 @@ std::int32_t EngineInput::BuildPlanarFigure(std::int32_t kind, std::int32_t a, s
 std::int32_t EngineInput::BuildRingSector(double cx, double cy, double w, double r, double opening, double direction,
                                           const PlacementTransform* transform)
 {
-    while (w - toolDiameter < 8)
+    while (w - work_.toolDiameter < 8)
         w += 8;
     const double s = IntoCircle(direction - opening / 2.0);
     const double t = IntoCircle(direction + opening / 2.0);
     const double R = w + r;
     const ChainPoint centre = BuiltPoint(RoundToInt(cx), RoundToInt(cy), PointKind::arcCentre, 0);
-    SetWorkChainState(ChainState::outer);
+    work_.SetWorkChainState(ChainState::outer);
     AddPlacedPoint(PolarPoint(cx, cy, R, s), transform);
     AddPlacedPoint(centre, transform);
     AddPlacedPoint(PolarPoint(cx, cy, R, t), transform);
@@ -234,9 +235,9 @@ std::int32_t EngineInput::BuildEstimateOutline(std::int32_t shape, std::int32_t 
                                                std::int32_t code2, std::int32_t code3, std::int32_t code4,
                                                const PlacementTransform* transform)
 {
-    workFigure.Reset();
-    spareFigure.Reset();
-    SetWorkChainState(ChainState::hole);
+    work_.workFigure.Reset();
+    work_.spareFigure.Reset();
+    work_.SetWorkChainState(ChainState::hole);
     if (shape == 1) {
         const std::int32_t hw = RoundToInt(w / 2.0);
         const std::int32_t hh = RoundToInt(h / 2.0);
@@ -253,7 +254,7 @@ std::int32_t EngineInput::BuildEstimateOutline(std::int32_t shape, std::int32_t 
             AddPlacedPoint(EllipsePoint(0, 0, w / 2.0, h / 2.0), transform);
     }
     if (FinishInputChain() < 0) {
-        lastError = "#391 Error in TimeEstimation, Outline";
+        work_.lastError = "#391 Error in TimeEstimation, Outline";
         return -1;
     }
     return 0;

@@ -45,7 +45,7 @@ std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, doubl
     StartTurn(second) = turn;
 
     const double half = 0.5 * SupplementAngle(turn);
-    if (std::fabs(half) > 90.0 - static_cast<double>(angleTolerance)) {
+    if (std::fabs(half) > 90.0 - static_cast<double>(work_.angleTolerance)) {
         RecordStraightCorner(first, turn);
         return 0;
     }
@@ -57,7 +57,7 @@ std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, doubl
     const double w = half >= 0.0 ? r1 : r2;
     CornerRadius(first) = w;
     const double angle = half * std::numbers::pi / 180.0;
-    const double B = toolDiameter / 2.0;
+    const double B = work_.toolDiameter / 2.0;
 
     // A relief needs a tool radius to divide by; a smaller tool rounds.
     if (std::fabs(w - B) > 1.0 && w < B && half >= 0.0 && B >= 1.0) {
@@ -69,10 +69,10 @@ std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, doubl
             DLine::Intersect(MovedSideways(first, B), MovedSideways(second, B), centre);
             store.toolCentreLine = DLine(centre, corner);
             store.length = store.toolCentreLine.Length(true);
-            if (turn > 90.0 && lineList.CurrentIndex() >= 0 && lineList.SelectedLineCount() > 0) {
+            if (turn > 90.0 && work_.lineList.CurrentIndex() >= 0 && work_.lineList.SelectedLineCount() > 0) {
                 const FigureLine toCorner = FigureLine::FromDoubles({centre.x, centre.y}, {corner.x, corner.y});
-                for (std::int32_t k = b; k < lineList.SelectedLineCount(); ++k) {
-                    const FigureLine mask = lineList.GetLine(k);
+                for (std::int32_t k = b; k < work_.lineList.SelectedLineCount(); ++k) {
+                    const FigureLine mask = work_.lineList.GetLine(k);
                     if (!SegmentsCross(toCorner, mask))
                         continue;
                     FigurePoint q;
@@ -194,9 +194,9 @@ std::int32_t EnginePasses::RoundPreviewCorner(DLine& first, DLine& second, doubl
 std::vector<DLine>* EnginePasses::ChordsOf(const DLine& placeholder)
 {
     const std::int32_t index = ArcIndex(placeholder);
-    if (index < 0 || index >= static_cast<std::int32_t>(curveRecords.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(work_.curveRecords.size()))
         return nullptr;
-    return &curveRecords[static_cast<std::size_t>(index)].chordLines;
+    return &work_.curveRecords[static_cast<std::size_t>(index)].chordLines;
 }
 
 std::int32_t EnginePasses::RoundPreviewCornerAfterPlaceholder(DLine& placeholder, DLine& next, double r1, double r2)
@@ -318,7 +318,7 @@ std::int32_t EnginePasses::RoundPreviewCorners(std::vector<DLine>& lines, bool c
     if (copyMode)
         copy = lines;
     const std::size_t n = lines.size();
-    const double toolRadius = toolDiameter / 2.0;
+    const double toolRadius = work_.toolDiameter / 2.0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t s = (i + 1) % n;
         DLine& line = lines[i];
@@ -331,8 +331,9 @@ std::int32_t EnginePasses::RoundPreviewCorners(std::vector<DLine>& lines, bool c
         if (o == CornerCode::mask) {
             r1 = r2 = CornerCode::mask;
         } else if (o == CornerCode::settings) {
-            r1 = cornerRadius == -1000 ? RoundToInt(toolRadius) : cornerRadius;
-            r2 = secondCornerRadius == -1000 || secondCornerRadius == -3000 ? 0.0 : secondCornerRadius;
+            r1 = work_.cornerRadius == -1000 ? RoundToInt(toolRadius) : work_.cornerRadius;
+            r2 =
+                work_.secondCornerRadius == -1000 || work_.secondCornerRadius == -3000 ? 0.0 : work_.secondCornerRadius;
         } else if (o >= 0.0) {
             r1 = r2 = o;
         }
@@ -363,8 +364,8 @@ std::int32_t EnginePasses::RoundPreviewCorners(std::vector<DLine>& lines, bool c
             }
         }
         if (result < 0 && o != CornerCode::noRounding && o != CornerCode::toolRadius) {
-            lastError = "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.";
-            if (context.errorList != nullptr) {
+            work_.lastError = "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.";
+            if (work_.context.errorList != nullptr) {
                 EngineError error;
                 error.text = "Eckenradius zu gross für Linienlänge";
                 error.code = 24;
@@ -373,7 +374,7 @@ std::int32_t EnginePasses::RoundPreviewCorners(std::vector<DLine>& lines, bool c
                 error.position = Point<long, 3u>(static_cast<std::int32_t>(std::trunc(line.end.x)),
                                                  static_cast<std::int32_t>(std::trunc(line.end.y)));
                 error.position2 = error.position;
-                context.errorList->push_back(error);
+                work_.context.errorList->push_back(error);
             }
         }
     }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Engine/EngineContouring.h"
+#include "Engine/EngineDevelopment.h"
+#include "Engine/EngineInput.h"
 #include "Engine/ShapeCheck.h"
 #include "Figures/FigurePerpendiculars.h"
 #include "Figures/IntegerGeometry.h"
@@ -115,16 +117,16 @@ std::int32_t EngineContouring::CheckRecognizedShape(AccessPointVector& figure)
         return -1;
     };
     ChainShape shape = figure.currentAttributes.shape;
-    cornerRadius = secondCornerRadius = shape.filletRadius;
+    work_.cornerRadius = work_.secondCornerRadius = shape.filletRadius;
     const PlacementTransform placement = PlacementTransform::Rotation(shape.rotation);
     if (shape.kind != 2 && shape.kind != 3)
         return -1;
 
-    const std::int32_t before = workFigure.Count();
-    const std::int32_t built = BuildTrapezoid(shape.width, shape.height, shape.baseAngle1, shape.baseAngle2, nullptr,
-                                              nullptr, shape.rotation, &placement, nullptr);
-    const std::int32_t ideal = workFigure.Count() - 1;
-    const std::vector<ChainPoint>* points = ideal >= before ? workFigure.ChainPoints(ideal) : nullptr;
+    const std::int32_t before = work_.workFigure.Count();
+    const std::int32_t built = input_.BuildTrapezoid(shape.width, shape.height, shape.baseAngle1, shape.baseAngle2,
+                                                     nullptr, nullptr, shape.rotation, &placement, nullptr);
+    const std::int32_t ideal = work_.workFigure.Count() - 1;
+    const std::vector<ChainPoint>* points = ideal >= before ? work_.workFigure.ChainPoints(ideal) : nullptr;
     if ((built != 1 && built != 3) || !points)
         return withdraw();
     const ChainPoint* P1 = nullptr;
@@ -142,40 +144,40 @@ std::int32_t EngineContouring::CheckRecognizedShape(AccessPointVector& figure)
         ChainPoint p = (*points)[i];
         p.x += dx;
         p.y += dy;
-        workFigure.SetPoint(p, static_cast<std::int32_t>(i), ideal);
+        work_.workFigure.SetPoint(p, static_cast<std::int32_t>(i), ideal);
     }
     shape.shiftX = dx;
     shape.shiftY = dy;
     figure.currentAttributes.shape = shape;
     if (chain >= 0 && static_cast<std::size_t>(chain) < figure.attributes.size())
         figure.attributes[static_cast<std::size_t>(chain)].shape = shape;
-    cornerRadius = shape.filletRadius;
+    work_.cornerRadius = shape.filletRadius;
 
-    figureBuilder.Reset();
-    workFigure.SelectChain(ideal);
-    PrepareFigure(workFigure);
-    if (figureBuilder.AcceptChain() < 0)
+    work_.figureBuilder.Reset();
+    work_.workFigure.SelectChain(ideal);
+    input_.PrepareFigure(work_.workFigure);
+    if (work_.figureBuilder.AcceptChain() < 0)
         return withdraw();
-    PrepareRefined(false);
+    development_.PrepareRefined(false);
     AccessPPList A;
     std::vector<CurveRecord> arcs;
-    if (workingFigure && workingFigure->chainCount > 0) {
-        A.CopyChainFrom(*workingFigure, workingFigure->chainCount - 1, true);
-        arcs = workingFigure->curveRecords;
+    if (work_.workingFigure && work_.workingFigure->chainCount > 0) {
+        A.CopyChainFrom(*work_.workingFigure, work_.workingFigure->chainCount - 1, true);
+        arcs = work_.workingFigure->curveRecords;
     }
 
-    figureBuilder.Reset();
-    workFigure.Reset();
-    refinedInput.Reset();
-    cornerRadius = secondCornerRadius = -3000;
+    work_.figureBuilder.Reset();
+    work_.workFigure.Reset();
+    work_.refinedInput.Reset();
+    work_.cornerRadius = work_.secondCornerRadius = -3000;
     figure.SelectChain(chain);
-    PrepareFigure(figure);
-    if (figureBuilder.AcceptChain() < 0)
+    input_.PrepareFigure(figure);
+    if (work_.figureBuilder.AcceptChain() < 0)
         return withdraw();
-    PreparePlain();
+    development_.PreparePlain();
     AccessPPList B;
-    if (workingFigure && workingFigure->chainCount > 0)
-        B.CopyChainFrom(*workingFigure, workingFigure->chainCount - 1, true);
+    if (work_.workingFigure && work_.workingFigure->chainCount > 0)
+        B.CopyChainFrom(*work_.workingFigure, work_.workingFigure->chainCount - 1, true);
     if (CompareContours(A, B, 10, 60, arcs) < 0)
         withdraw();
     return 0;

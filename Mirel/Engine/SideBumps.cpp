@@ -33,10 +33,10 @@ DPoint Along(const DPoint& a, const DPoint& b, double fraction)
 
 std::int32_t EnginePasses::AddSideBumps(std::int32_t width)
 {
-    const std::size_t n = cornerLines.size();
+    const std::size_t n = work_.cornerLines.size();
     if (n != 4 && n != 8)
         return -1;
-    std::vector<DLine> lines = cornerLines;
+    std::vector<DLine> lines = work_.cornerLines;
     std::int32_t placeholders = 0;
     for (DLine& line : lines) {
         line.AngleDegrees(true);
@@ -65,10 +65,10 @@ std::int32_t EnginePasses::AddSideBumps(std::int32_t width)
         return -2;
 
     const std::int32_t w0 = width < 1 ? 3000 : width;
-    const std::int32_t g = (w0 - toolDiameter) / 2;
+    const std::int32_t g = (w0 - work_.toolDiameter) / 2;
     const std::int32_t v = g + 200;
     const std::int32_t shortest = 2 * g + 1400;
-    cornerLines.clear();
+    work_.cornerLines.clear();
     bool firstLong = true;
     for (std::size_t k = 0; k < m; ++k) {
         DLine& side = merged[(3 + k) % m];
@@ -80,7 +80,7 @@ std::int32_t EnginePasses::AddSideBumps(std::int32_t width)
         // allows) stays as it is.
         if (OwnArc(side) >= 1 || side.length < shortest || v < 0 || middle < 0 ||
             side.Split(v, middle, first, centre, last) < 0) {
-            cornerLines.push_back(side);
+            work_.cornerLines.push_back(side);
             continue;
         }
         const double len = centre.Length();
@@ -89,21 +89,21 @@ std::int32_t EnginePasses::AddSideBumps(std::int32_t width)
             apex.x = RoundToInt(apex.x - (centre.end.y - centre.start.y) / len * bumpHeight);
             apex.y = RoundToInt(apex.y + (centre.end.x - centre.start.x) / len * bumpHeight);
         }
-        cornerLines.push_back(first);
+        work_.cornerLines.push_back(first);
         if (firstLong && middle > 3000) {
             firstLong = false;
             const std::int32_t second = std::min(middle - 2000, 2000);
             const DPoint a = Along(centre.start, apex, 2000.0 / middle);
             const DPoint b = Along(centre.start, apex, (2000.0 + second) / middle);
-            cornerLines.push_back(Segment(centre.start, a));
-            cornerLines.push_back(Segment(a, b));
+            work_.cornerLines.push_back(Segment(centre.start, a));
+            work_.cornerLines.push_back(Segment(a, b));
             if (middle - 2000 - second > 1)
-                cornerLines.push_back(Segment(b, apex));
+                work_.cornerLines.push_back(Segment(b, apex));
         } else {
-            cornerLines.push_back(Segment(centre.start, apex));
+            work_.cornerLines.push_back(Segment(centre.start, apex));
         }
-        cornerLines.push_back(Segment(apex, centre.end));
-        cornerLines.push_back(last);
+        work_.cornerLines.push_back(Segment(apex, centre.end));
+        work_.cornerLines.push_back(last);
     }
     return 0;
 }

@@ -80,8 +80,8 @@ std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t 
         const std::optional<double> theta = angleOf(w / v);
         if (!theta)
             return -1;
-        if (a == toolDiameter && c > toolDiameter) {
-            const double R = toolDiameter / 2;
+        if (a == work_.toolDiameter && c > work_.toolDiameter) {
+            const double R = work_.toolDiameter / 2;
             DLine slot;
             slot.start.x = 0.0;
             slot.start.y = v - R;
@@ -93,8 +93,8 @@ std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t 
                 PlaceDoublePoint(slot.start, &scaleByY);
                 PlaceDoublePoint(slot.end, &scaleByY);
             }
-            chainLines.clear();
-            chainLines.push_back(slot);
+            work_.chainLines.clear();
+            work_.chainLines.push_back(slot);
             return 2;
         }
         const double I = v * std::cos(*theta);
@@ -105,13 +105,13 @@ std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t 
         const double hb = b / 2.0;
         const double t = v * v >= hb * hb ? std::sqrt(v * v - hb * hb) : -1.0;
         const double o = v * v >= w * w ? std::sqrt(v * v - w * w) : -1.0;
-        SetWorkChainState(ChainState::outer);
+        work_.SetWorkChainState(ChainState::outer);
         if (t < 0.0 && o < 0.0) {
             // No flat meets the circle: a full circle, not placed.
-            workFigure.AddPoint(HolePoint(-v, 0));
-            workFigure.AddPoint(Centre(0, 0, -11));
-            workFigure.AddPoint(HolePoint(v, 0));
-            workFigure.AddPoint(Centre(0, 0, -11));
+            work_.workFigure.AddPoint(HolePoint(-v, 0));
+            work_.workFigure.AddPoint(Centre(0, 0, -11));
+            work_.workFigure.AddPoint(HolePoint(v, 0));
+            work_.workFigure.AddPoint(Centre(0, 0, -11));
             FinishInputChain();
             return 1;
         }
@@ -133,7 +133,7 @@ std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t 
                 flat(t, hb, -t, hb);
         }
         if (points.empty()) {
-            lastError = "DBohrung without Points";
+            work_.lastError = "DBohrung without Points";
             return -1;
         }
     } else if (k == 0 || k == 1) {
@@ -160,7 +160,7 @@ std::int32_t EngineInput::BuildDHole(double a, double b, double c, std::int32_t 
     } else {
         return -1;
     }
-    SetWorkChainState(ChainState::outer);
+    work_.SetWorkChainState(ChainState::outer);
     for (const ChainPoint& p : points)
         AddPlacedPoint(p, transform);
     FinishInputChain();
@@ -204,12 +204,12 @@ std::int32_t EngineInput::BuildTrapezoid(double a, double b, double c, double d,
             PlaceDoublePoint(*p, slotTransform);
             PlaceDoublePoint(*p, transform);
         }
-        chainLines.clear();
-        chainLines.push_back(line);
+        work_.chainLines.clear();
+        work_.chainLines.push_back(line);
         return RoundToInt(line.Length());
     };
-    const double D = toolDiameter;
-    if (context.mode != 3) {
+    const double D = work_.toolDiameter;
+    if (work_.context.mode != 3) {
         if (std::abs(b - D) < 0.001) {
             const auto s = corners(a - D, b - D);
             const std::int32_t length = slotLine(s[0], s[3], s[1], s[2]);
@@ -234,7 +234,7 @@ std::int32_t EngineInput::BuildTrapezoid(double a, double b, double c, double d,
             return -1;
     }
     const auto P = corners(a, b);
-    SetWorkChainState(ChainType::counterClockwise);
+    work_.SetWorkChainState(ChainType::counterClockwise);
     const FigureLine left = SideLine(P[3], P[0]);
     const FigureLine right = SideLine(P[1], P[2]);
     std::vector<ChainPoint> order;
@@ -266,7 +266,7 @@ std::int32_t EngineInput::BuildTrapezoid(double a, double b, double c, double d,
     const std::int32_t wide = std::max(A, RoundToInt(A + m + o));
     if (std::min(B, wide) > 299)
         return 1;
-    return finishAllowance != 0 && (context.mode & 1) == 0 ? 1 : 3;
+    return work_.finishAllowance != 0 && (work_.context.mode & 1) == 0 ? 1 : 3;
 }
 
 std::int32_t EngineInput::SetUpRectPocket(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t cornerRadius,
@@ -276,20 +276,20 @@ std::int32_t EngineInput::SetUpRectPocket(std::int32_t kind, std::int32_t a, std
     if (std::abs(rotation) > 1e-4)
         placement = PlacementTransform::Rotation(rotation);
     const PlacementTransform* transform = placement ? &*placement : nullptr;
-    ResetResults();
-    finishAllowance = 0;
-    this->cornerRadius = cornerRadius;
-    context.mode = 0;
-    figureBuilder.Reset();
+    work_.ResetResults();
+    work_.finishAllowance = 0;
+    work_.cornerRadius = cornerRadius;
+    work_.context.mode = 0;
+    work_.figureBuilder.Reset();
     // Without a cutter there is no path count.
-    if (toolDiameter <= 0)
+    if (work_.toolDiameter <= 0)
         return -1;
     if (kind == 2) {
-        if (d - toolDiameter < 4) {
-            const std::int32_t saved = toolDiameter;
-            toolDiameter = 0;
+        if (d - work_.toolDiameter < 4) {
+            const std::int32_t saved = work_.toolDiameter;
+            work_.toolDiameter = 0;
             BuildTrapezoid(a + d, 0, 90, 90, nullptr, nullptr, rotation, transform, nullptr);
-            toolDiameter = saved;
+            work_.toolDiameter = saved;
             return 2;
         }
         kind = 1;
@@ -299,7 +299,7 @@ std::int32_t EngineInput::SetUpRectPocket(std::int32_t kind, std::int32_t a, std
     if (s == 0)
         s = 1;
     else if (s < 0)
-        s = toolDiameter / 2;
+        s = work_.toolDiameter / 2;
     if (s <= 0)
         return -1;
     const auto oddCount = [s](std::int32_t width) {
@@ -307,18 +307,19 @@ std::int32_t EngineInput::SetUpRectPocket(std::int32_t kind, std::int32_t a, std
         return n % 2 == 0 ? n + 1 : n;
     };
     if (!fromHeight) {
-        if (toolDiameter >= d)
+        if (work_.toolDiameter >= d)
             return BuildPlanarFigure(kind, a, b, -1000, -1000, 0, 0, transform, nullptr) < 0 ? -1 : 1;
         if (BuildPlanarFigure(kind == 0 ? 16 : 19, a + d, b + d, a - d, b - d, 0, 0, transform, nullptr) < 0)
             return -1;
-        const std::int32_t D = d - toolDiameter;
-        stepOver = static_cast<double>(D) / oddCount(D) / toolDiameter;
+        const std::int32_t D = d - work_.toolDiameter;
+        work_.stepOver = static_cast<double>(D) / oddCount(D) / work_.toolDiameter;
         return 1;
     }
-    if (BuildPlanarFigure(kind, a + toolDiameter, toolDiameter + b, -1000, -1000, -1000, -1000, transform, nullptr) < 0)
+    if (BuildPlanarFigure(kind, a + work_.toolDiameter, work_.toolDiameter + b, -1000, -1000, -1000, -1000, transform,
+                          nullptr) < 0)
         return -1;
-    const std::int32_t width = b != 0 ? std::min(a, b) : d - toolDiameter;
-    stepOver = static_cast<double>(width) / oddCount(width) / toolDiameter;
+    const std::int32_t width = b != 0 ? std::min(a, b) : d - work_.toolDiameter;
+    work_.stepOver = static_cast<double>(width) / oddCount(width) / work_.toolDiameter;
     return 2;
 }
 

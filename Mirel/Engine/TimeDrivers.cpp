@@ -5,6 +5,7 @@
 // failures.
 #include <cmath>
 
+#include "Engine/EngineInput.h"
 #include "Engine/EngineTiming.h"
 #include "Engine/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
@@ -20,26 +21,26 @@ constexpr std::int32_t clearCutSwitch = 4096;
 void EngineTiming::BeginEstimate(std::int32_t cornerRadius, std::int32_t allowance, std::int32_t flags,
                                  std::int32_t depth, bool withTool)
 {
-    ResetResults();
-    this->cornerRadius = cornerRadius;
-    finishAllowance = allowance;
-    context.mode = flags;
-    MachiningTimeEstimator& e = timeEstimator;
+    work_.ResetResults();
+    work_.cornerRadius = cornerRadius;
+    work_.finishAllowance = allowance;
+    work_.context.mode = flags;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.Reset();
     e.millingDepth = depth;
     if (withTool)
-        e.toolDiameter = toolDiameter;
+        e.toolDiameter = work_.toolDiameter;
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
 }
 
 std::int32_t EngineTiming::SlotLineTime()
 {
-    MachiningTimeEstimator& e = timeEstimator;
-    if (chainLines.empty())
+    MachiningTimeEstimator& e = work_.timeEstimator;
+    if (work_.chainLines.empty())
         return -1;
     const std::int32_t move =
-        e.MoveTime(static_cast<std::int32_t>(chainLines.front().Length()), e.contourPercent, 0.0, 0.0);
+        e.MoveTime(static_cast<std::int32_t>(work_.chainLines.front().Length()), e.contourPercent, 0.0, 0.0);
     if (move < 0)
         return -1;
     e.resultTime = (move / 100 + 2 * e.passExtraTime) * e.depthPassCount;
@@ -51,7 +52,8 @@ std::int32_t EngineTiming::TrapezoidTime(std::int32_t allowance, std::int32_t de
                                          bool withClearCut)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
-    const std::int32_t built = BuildTrapezoid(a, b, left + 90.0, right + 90.0, nullptr, nullptr, 0.0, nullptr, nullptr);
+    const std::int32_t built =
+        input_.BuildTrapezoid(a, b, left + 90.0, right + 90.0, nullptr, nullptr, 0.0, nullptr, nullptr);
     if (built < 0)
         return built;
     return built == slotResult ? SlotLineTime() : ClearCut(withClearCut);
@@ -63,8 +65,8 @@ std::int32_t EngineTiming::RingSectorTime(std::int32_t allowance, std::int32_t d
                                           const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
-    BuildRingSector(cx, cy, width, innerRadius, opening, direction, transform);
-    return ClearCut(width > 2.0 * toolDiameter && withClearCut);
+    input_.BuildRingSector(cx, cy, width, innerRadius, opening, direction, transform);
+    return ClearCut(width > 2.0 * work_.toolDiameter && withClearCut);
 }
 
 std::int32_t EngineTiming::DHoleTime(std::int32_t allowance, std::int32_t depth, std::int32_t cornerRadius,
@@ -73,7 +75,7 @@ std::int32_t EngineTiming::DHoleTime(std::int32_t allowance, std::int32_t depth,
                                      const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, true);
-    const std::int32_t built = BuildDHole(width, secondWidth, diameter, kind, shifted, angle, transform);
+    const std::int32_t built = input_.BuildDHole(width, secondWidth, diameter, kind, shifted, angle, transform);
     if (built < 0)
         return built;
     return built == slotResult ? SlotLineTime() : ClearCut(withClearCut);
@@ -86,14 +88,14 @@ std::int32_t EngineTiming::PlanarPocketTime(std::int32_t allowance, std::int32_t
                                             const PlacementTransform* transform)
 {
     BeginEstimate(cornerRadius, allowance, flags, depth, false);
-    secondCornerRadius = secondRadius;
+    work_.secondCornerRadius = secondRadius;
     const std::int32_t built =
-        BuildPlanarFigure(kind, width, height, islandWidth, islandHeight, islandX, islandY, transform, nullptr);
+        input_.BuildPlanarFigure(kind, width, height, islandWidth, islandHeight, islandX, islandY, transform, nullptr);
     if (built < 0)
         return built;
     const std::int32_t percent = kind < 3 ? 70 : kind == 18 ? 50 : 40;
-    timeEstimator.stepOverPercent = percent;
-    stepOver = percent / 100.0;
+    work_.timeEstimator.stepOverPercent = percent;
+    work_.stepOver = percent / 100.0;
     return ClearCut((flags & 2) == 0);
 }
 
@@ -102,28 +104,29 @@ std::int32_t EngineTiming::OutlineTime(std::int32_t depth, std::int32_t allowanc
                                        std::int32_t code3, std::int32_t code4, std::int32_t finishMultiplier,
                                        std::int32_t flags)
 {
-    markerPoints.Reset();
-    workFigure.Reset();
-    curveRecords.clear();
-    chainLines.clear();
-    cornerLines.clear();
-    if (toolPaths)
-        toolPaths->Clear();
+    work_.markerPoints.Reset();
+    work_.workFigure.Reset();
+    work_.curveRecords.clear();
+    work_.chainLines.clear();
+    work_.cornerLines.clear();
+    if (work_.toolPaths)
+        work_.toolPaths->Clear();
     ClearSimulation();
-    MachiningTimeEstimator& e = timeEstimator;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.resultTime = 0;
-    finishAllowance = allowance;
-    context.mode = flags;
+    work_.finishAllowance = allowance;
+    work_.context.mode = flags;
     e.Reset();
     e.millingDepth = depth;
-    e.toolDiameter = toolDiameter;
+    e.toolDiameter = work_.toolDiameter;
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
-    buildRefinedInput = false;
+    work_.buildRefinedInput = false;
     if (shape >= 0 && shape <= 2) {
-        ResetWorkState();
-        spareFigure.Reset();
-        const std::int32_t built = BuildEstimateOutline(shape, width, height, code1, code2, code3, code4, nullptr);
+        work_.ResetWorkState();
+        work_.spareFigure.Reset();
+        const std::int32_t built =
+            input_.BuildEstimateOutline(shape, width, height, code1, code2, code3, code4, nullptr);
         if (built < 0)
             return built;
     }
@@ -140,34 +143,35 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
 {
     if (shape < 1 || shape > 3)
         return -1;
-    MachiningTimeEstimator& e = timeEstimator;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.Reset();
     e.allowance = 0;
     e.millingDepth = depth;
     e.PlanDepthPasses();
     e.PlanRemainingPasses();
-    if (h < 0 && toolDiameter < 0)
-        toolDiameter = 2 * step;
-    e.toolDiameter = toolDiameter;
+    if (h < 0 && work_.toolDiameter < 0)
+        work_.toolDiameter = 2 * step;
+    e.toolDiameter = work_.toolDiameter;
     const std::int32_t savedPercent = e.stepOverPercent;
     e.stepOverPercent = 50;
-    stepOver = 0.5;
-    ResetResults();
-    this->cornerRadius = cornerRadius;
-    finishAllowance = 0;
-    context.mode = 0;
-    const std::int32_t built = SetUpRectPocket(3 - shape, width, height, cornerRadius, step, size, withClearCut, 0.0);
+    work_.stepOver = 0.5;
+    work_.ResetResults();
+    work_.cornerRadius = cornerRadius;
+    work_.finishAllowance = 0;
+    work_.context.mode = 0;
+    const std::int32_t built =
+        input_.SetUpRectPocket(3 - shape, width, height, cornerRadius, step, size, withClearCut, 0.0);
     const auto clearWith = [&](bool clear) {
-        context.mode += clearCutSwitch;
+        work_.context.mode += clearCutSwitch;
         if (clear) {
             e.stepOverPercent = savedPercent;
             return ClearCut(true);
         }
-        const std::int32_t savedTool = toolDiameter;
-        toolDiameter = 10;
-        finishAllowance = 0;
+        const std::int32_t savedTool = work_.toolDiameter;
+        work_.toolDiameter = 10;
+        work_.finishAllowance = 0;
         const std::int32_t result = ClearCut(false);
-        toolDiameter = savedTool;
+        work_.toolDiameter = savedTool;
         return result;
     };
     if (shape == 1) {
@@ -175,8 +179,8 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
             withClearCut = true;
         else if (built < 0)
             return built;
-        if (chainLines.size() == 1) {
-            const std::int32_t m = RoundToInt(chainLines.front().Length());
+        if (work_.chainLines.size() == 1) {
+            const std::int32_t m = RoundToInt(work_.chainLines.front().Length());
             const std::int32_t t = e.depthPassCount;
             const std::int32_t plunge = e.MoveTime(e.depthPasses[1], e.slowPlungePercent, 0.0, 0.0);
             const std::int32_t along = e.MoveTime(m, e.contourPercent, 0.0, 0.0);
@@ -188,16 +192,16 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
                 w += static_cast<std::int64_t>(t - 1) * back;
             return static_cast<std::int32_t>((w + 50) / 100);
         }
-        if (developer != nullptr && developer->millList.chainCount == 1) {
-            currentToolPaths = &developer->millList;
-            currentToolPaths->EstimateMachiningTime(timeEstimator, false);
+        if (work_.developer != nullptr && work_.developer->millList.chainCount == 1) {
+            work_.currentToolPaths = &work_.developer->millList;
+            work_.currentToolPaths->EstimateMachiningTime(work_.timeEstimator, false);
         }
         return clearWith(withClearCut);
     }
     if (built < 0)
         return built;
-    if (workFigure.Count() > 1) {
-        context.mode += clearCutSwitch;
+    if (work_.workFigure.Count() > 1) {
+        work_.context.mode += clearCutSwitch;
         e.stepOverPercent = savedPercent;
         return ClearCut(withClearCut);
     }
@@ -207,10 +211,10 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
 std::int32_t EngineTiming::DrillingTime(std::int32_t allowance, std::int32_t hole, std::int32_t depth,
                                         std::int32_t flags, bool ramp)
 {
-    ResetResults();
-    finishAllowance = allowance;
-    context.mode = flags;
-    MachiningTimeEstimator& e = timeEstimator;
+    work_.ResetResults();
+    work_.finishAllowance = allowance;
+    work_.context.mode = flags;
+    MachiningTimeEstimator& e = work_.timeEstimator;
     e.resultTime = 0;
     return SimDrilling(hole, depth >= e.depthLimit ? depth + 1200 : depth, ramp);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/EngineDevelopment.h"
+#include "Engine/EngineInput.h"
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
@@ -19,27 +20,27 @@ constexpr std::int32_t usableCutter = 1;
 std::int32_t EngineDevelopment::ProbeAllowance(std::int32_t diameter)
 {
     for (const std::int32_t allowance : {200, 100, 50})
-        if (figureBuilder.TryDiameter(diameter, allowance + 10) > 0)
+        if (work_.figureBuilder.TryDiameter(diameter, allowance + 10) > 0)
             return allowance;
     return 0;
 }
 
 std::int32_t EngineDevelopment::ProbeNextTools(bool skipFirst)
 {
-    std::int32_t b = maxFullCutterDiameter;
-    auto cutter =
-        std::find_if(context.cutterTable.begin(), context.cutterTable.end(), [b](std::int32_t d) { return d > b; });
-    if (cutter == context.cutterTable.end())
+    std::int32_t b = work_.maxFullCutterDiameter;
+    auto cutter = std::find_if(work_.context.cutterTable.begin(), work_.context.cutterTable.end(),
+                               [b](std::int32_t d) { return d > b; });
+    if (cutter == work_.context.cutterTable.end())
         return 0;
     if (skipFirst)
         b = *cutter++;
-    for (; cutter != context.cutterTable.end(); ++cutter) {
-        if (figureBuilder.TryDiameter(*cutter, 200) <= 0)
+    for (; cutter != work_.context.cutterTable.end(); ++cutter) {
+        if (work_.figureBuilder.TryDiameter(*cutter, 200) <= 0)
             break;
         b = *cutter;
     }
-    if (b < maxCutterDiameter || maxCutterDiameter < 0)
-        maxCutterDiameter = b;
+    if (b < work_.maxCutterDiameter || work_.maxCutterDiameter < 0)
+        work_.maxCutterDiameter = b;
     return 1;
 }
 
@@ -47,8 +48,8 @@ std::int32_t EngineDevelopment::ProbeLargestTools()
 {
     std::int32_t partial = -1;
     std::int32_t full = -1;
-    for (auto cutter = context.cutterTable.rbegin(); cutter != context.cutterTable.rend(); ++cutter) {
-        const std::int32_t r = figureBuilder.TryDiameter(*cutter, 200);
+    for (auto cutter = work_.context.cutterTable.rbegin(); cutter != work_.context.cutterTable.rend(); ++cutter) {
+        const std::int32_t r = work_.figureBuilder.TryDiameter(*cutter, 200);
         if (r == usableCutter && partial < 0)
             partial = *cutter;
         if (r == fullCutter) {
@@ -56,51 +57,51 @@ std::int32_t EngineDevelopment::ProbeLargestTools()
             break;
         }
     }
-    maxFullCutterDiameter = full;
-    maxCutterDiameter = partial >= 0 ? partial : full;
-    return maxCutterDiameter;
+    work_.maxFullCutterDiameter = full;
+    work_.maxCutterDiameter = partial >= 0 ? partial : full;
+    return work_.maxCutterDiameter;
 }
 
 void EngineDevelopment::LoadGroupForRating(const std::vector<std::int32_t>& group, AccessPointVector* figure)
 {
-    AttachDevelopmentHelpers();
-    AccessPointVector& source = figure != nullptr ? *figure : inputFigure;
-    if (&source != &workFigure)
-        workFigure.Reset();
+    work_.AttachDevelopmentHelpers();
+    AccessPointVector& source = figure != nullptr ? *figure : work_.inputFigure;
+    if (&source != &work_.workFigure)
+        work_.workFigure.Reset();
     // A fresh builder: the group alone is developed.
-    ResetWorkState();
+    work_.ResetWorkState();
     for (const std::int32_t chain : group)
-        LoadWorkFigure(&source, chain);
-    figureBuilder.allowance = finishAllowance;
+        input_.LoadWorkFigure(&source, chain);
+    work_.figureBuilder.allowance = work_.finishAllowance;
     PrepareForRating(false);
 }
 
 std::int32_t EngineDevelopment::TakeRating(std::int32_t rating)
 {
-    const ContourDeveloper& d = figureBuilder.developer;
-    maxCutterDiameter = d.maxCutterDiameter;
+    const ContourDeveloper& d = work_.figureBuilder.developer;
+    work_.maxCutterDiameter = d.maxCutterDiameter;
     if (rating < 0) {
-        maxCutterDiameter = -1;
-        maxFullCutterDiameter = -1;
+        work_.maxCutterDiameter = -1;
+        work_.maxFullCutterDiameter = -1;
         return rating;
     }
-    maxFullCutterDiameter = d.maxFullCutterDiameter;
-    return maxFullCutterDiameter;
+    work_.maxFullCutterDiameter = d.maxFullCutterDiameter;
+    return work_.maxFullCutterDiameter;
 }
 
 std::int32_t EngineDevelopment::RateGroupDiameter(const std::vector<std::int32_t>& group, AccessPointVector* figure,
                                                   std::int32_t minDiameter)
 {
     LoadGroupForRating(group, figure);
-    return TakeRating(figureBuilder.developer.RateToolDiameter(minDiameter));
+    return TakeRating(work_.figureBuilder.developer.RateToolDiameter(minDiameter));
 }
 
 std::int32_t EngineDevelopment::RateGroupAllowance(const std::vector<std::int32_t>& group, AccessPointVector* figure,
                                                    std::int32_t diameter)
 {
     LoadGroupForRating(group, figure);
-    const std::int32_t r = figureBuilder.developer.RateFinishing(diameter);
-    chosenAllowance = r;
+    const std::int32_t r = work_.figureBuilder.developer.RateFinishing(diameter);
+    work_.chosenAllowance = r;
     TakeRating(r);
     return r;
 }
@@ -154,16 +155,16 @@ std::vector<std::vector<std::int32_t>> EngineDevelopment::ChainGroups(AccessPoin
 std::int32_t EngineDevelopment::RateGroups(AccessPointVector& figure, std::int32_t value, std::int32_t allowance,
                                            bool diameters)
 {
-    const std::int32_t savedCorner = cornerRadius;
-    const std::int32_t savedSecond = secondCornerRadius;
+    const std::int32_t savedCorner = work_.cornerRadius;
+    const std::int32_t savedSecond = work_.secondCornerRadius;
     for (const std::vector<std::int32_t>& group : ChainGroups(figure)) {
-        ResetResults();
-        cornerRadius = savedCorner;
-        secondCornerRadius = savedSecond;
-        finishAllowance = allowance;
+        work_.ResetResults();
+        work_.cornerRadius = savedCorner;
+        work_.secondCornerRadius = savedSecond;
+        work_.finishAllowance = allowance;
         if (group.size() > 1) {
             const std::int32_t length = diameters ? (value > 50 ? value >> 2 : 100) : (value < 0 ? 100 : value >> 2);
-            SubdivideLines(figure, length);
+            input_.SubdivideLines(figure, length);
         }
         const std::int32_t r =
             diameters ? RateGroupDiameter(group, &figure, value) : RateGroupAllowance(group, &figure, value);
@@ -174,24 +175,24 @@ std::int32_t EngineDevelopment::RateGroups(AccessPointVector& figure, std::int32
         if (r == -2)
             return -2;
     }
-    cornerPass = false;
+    work_.cornerPass = false;
     return 0;
 }
 
 std::int32_t EngineDevelopment::SelectTool(AccessPointVector* figure, std::int32_t minDiameter)
 {
-    if (context.cutterTable.empty())
-        context.cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
+    if (work_.context.cutterTable.empty())
+        work_.context.cutterTable = {1000, 1500, 2000, 2400, 3000, 6000};
     if (minDiameter < 0) {
-        if (context.cutterTable.front() > 400)
-            context.cutterTable.insert(context.cutterTable.begin(), 400);
-        if (context.cutterTable.front() > 200)
-            context.cutterTable.insert(context.cutterTable.begin(), 200);
+        if (work_.context.cutterTable.front() > 400)
+            work_.context.cutterTable.insert(work_.context.cutterTable.begin(), 400);
+        if (work_.context.cutterTable.front() > 200)
+            work_.context.cutterTable.insert(work_.context.cutterTable.begin(), 200);
     }
-    maxFullCutterDiameter = -1;
-    chosenAllowance = -1;
-    const std::int32_t allowance = 2 * finishAllowance;
-    AccessPointVector& source = figure != nullptr ? *figure : inputFigure;
+    work_.maxFullCutterDiameter = -1;
+    work_.chosenAllowance = -1;
+    const std::int32_t allowance = 2 * work_.finishAllowance;
+    AccessPointVector& source = figure != nullptr ? *figure : work_.inputFigure;
     for (std::int32_t k = 0; k < source.Count(); ++k) {
         std::int32_t& type = source.type[static_cast<std::size_t>(k)];
         if (type == ChainState::outer)
@@ -204,12 +205,12 @@ std::int32_t EngineDevelopment::SelectTool(AccessPointVector* figure, std::int32
 
 std::int32_t EngineDevelopment::FitTool(AccessPointVector* figure, std::int32_t diameter, std::int32_t allowance)
 {
-    chosenAllowance = -1;
-    if (diameter + 2 * allowance <= maxFullCutterDiameter) {
-        chosenAllowance = allowance;
+    work_.chosenAllowance = -1;
+    if (diameter + 2 * allowance <= work_.maxFullCutterDiameter) {
+        work_.chosenAllowance = allowance;
         return allowance;
     }
-    return RateGroups(figure != nullptr ? *figure : inputFigure, diameter, allowance, false);
+    return RateGroups(figure != nullptr ? *figure : work_.inputFigure, diameter, allowance, false);
 }
 
 } // namespace Halvorn::Mirel

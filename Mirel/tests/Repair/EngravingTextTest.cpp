@@ -24,8 +24,8 @@ struct EngravingText : FontFolder {
     {
         InstallGlyphDrawing();
         GlyphCache::Get().Clear();
-        engine.timeEstimator.rapidAcceleration = engine.timeEstimator.normalAcceleration = 680;
-        engine.timeEstimator.rapidFeed = engine.timeEstimator.normalFeed = 55.0;
+        engine.Work().timeEstimator.rapidAcceleration = engine.Work().timeEstimator.normalAcceleration = 680;
+        engine.Work().timeEstimator.rapidFeed = engine.Work().timeEstimator.normalFeed = 55.0;
     }
     ~EngravingText() override { GlyphCache::Get().Clear(); }
     void SetUp() override
@@ -68,7 +68,7 @@ TEST_F(EngravingText, LinesStackDownwardsByTheirHeights)
     EXPECT_EQ(engine.TextLineEntryAt(1)->y, -18000);
     EXPECT_EQ(Starts(0), (std::vector<std::int32_t>{0, 4000}));
     // The block's box: the strokes of both lines where they stand.
-    const ChainBounds& box = engine.textBlock->box;
+    const ChainBounds& box = engine.TextBlock()->box;
     EXPECT_EQ(box.xmin, 0);
     EXPECT_EQ(box.xmax, 4000);
     EXPECT_EQ(box.ymax, 0);
@@ -102,9 +102,9 @@ TEST_F(EngravingText, TextIsFittedToTheTargetWidth)
 TEST_F(EngravingText, KeepingTheFactorSetsTheTargetWidth)
 {
     engine.SetTextParameters(0, 10000, 0, 0, 0);
-    engine.textWidthFactor = 0.5;
+    engine.SetTextWidthFactor(0.5);
     EXPECT_EQ(engine.AddEngravingTextCounted(u"EEEEEEEEEE", true), 10);
-    EXPECT_EQ(engine.textBlock->settings.width, 20000);
+    EXPECT_EQ(engine.TextBlock()->settings.width, 20000);
     EXPECT_EQ(Starts(0)[9], 18000);
 }
 
@@ -196,7 +196,7 @@ TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
     MirelEngine wide(true);
     const std::string font = Write("wide.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x80, 0})}}));
     ASSERT_EQ(wide.LoadFontFile(font, -1, true), 2);
-    ASSERT_EQ(wide.fontNumber, engine.fontNumber);
+    ASSERT_EQ(wide.FontNumber(), engine.FontNumber());
     engine.SetTextParameters(0, 10000, 0, 0, 0);
     wide.SetTextParameters(0, 10000, 0, 0, 0);
     ASSERT_EQ(engine.AddEngravingText(u"EE"), 0);
@@ -208,10 +208,10 @@ TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
 
 TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 {
-    engine.stepOver = 0.0;
-    engine.timeEstimator.stepOverPercent = 0;
+    engine.Work().stepOver = 0.0;
+    engine.Work().timeEstimator.stepOverPercent = 0;
     const std::int32_t one = engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 0, 1);
-    EXPECT_EQ(engine.stepOver, 0.3);
+    EXPECT_EQ(engine.Work().stepOver, 0.3);
     EXPECT_GT(one, 0);
     const std::int32_t two = engine.EngravingTextTime(0, 10000, 0, 0, u"EE", 200, 0, 1);
     EXPECT_GT(two, one);
@@ -220,8 +220,8 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
     EXPECT_EQ(engine.EngravingTextTime(0, 10000, 0, 0, u"", 200, 0, 1), 0);
 
     engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 40, 1);
-    EXPECT_EQ(engine.timeEstimator.stepOverPercent, 40);
-    EXPECT_DOUBLE_EQ(engine.stepOver, 0.4);
+    EXPECT_EQ(engine.Work().timeEstimator.stepOverPercent, 40);
+    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.4);
 }
 
 // A glyph of another font loads that font; the next glyph of the registered
@@ -229,11 +229,11 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 TEST_F(EngravingText, EachGlyphIsDrawnWithItsOwnFont)
 {
     const std::string other = Write("tall.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x14, 0})}}));
-    const std::int32_t otherNumber = engine.fontNames.IndexOf(other);
+    const std::int32_t otherNumber = engine.FontNames().IndexOf(other);
     EngravingGlyph fromOther;
-    ASSERT_EQ(fromOther.Setup(engine, 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
+    ASSERT_EQ(fromOther.Setup(engine.Engraving(), 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
     EXPECT_EQ(fromOther.advance, 0);
     EngravingGlyph fromRegistered;
-    ASSERT_EQ(fromRegistered.Setup(engine, 'E', engine.fontNumber, 2, 10000, 0.0, 1.0), 0);
+    ASSERT_EQ(fromRegistered.Setup(engine.Engraving(), 'E', engine.FontNumber(), 2, 10000, 0.0, 1.0), 0);
     EXPECT_EQ(fromRegistered.advance, 4000);
 }

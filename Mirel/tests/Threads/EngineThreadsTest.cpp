@@ -83,24 +83,24 @@ Computation Pocket(double w, double h, bool logged = false)
         MirelEngine engine(false);
         std::ostringstream log;
         if (logged) {
-            engine.context.logLevel = 3;
-            engine.context.logStream = &log;
+            engine.Work().context.logLevel = 3;
+            engine.Work().context.logStream = &log;
         }
-        engine.toolDiameter = 3000;
+        engine.Work().toolDiameter = 3000;
         AccessPointVector figure = SurfaceToPointVector(
             CompositeSurface(BoundedSurface(Box(0, 0, w, h)), {BoundedSurface(Box(5, 5, 10, 9).Reversed()),
                                                                BoundedSurface(Box(w - 12, 6, w - 6, 11).Reversed())}),
             1.0);
-        Result out{engine.MillFigure(&figure, true, true, false), engine.chosenAllowance};
-        for (std::int32_t c = 0; c < engine.preview.Count(); ++c) {
-            for (const ChainPoint& p : *engine.preview.ChainPoints(c)) {
+        Result out{engine.MillFigure(&figure, true, true, false), engine.Work().chosenAllowance};
+        for (std::int32_t c = 0; c < engine.Preview().Count(); ++c) {
+            for (const ChainPoint& p : *engine.Preview().ChainPoints(c)) {
                 out.push_back(p.x);
                 out.push_back(p.y);
             }
             out.push_back(chainEnd);
         }
-        if (engine.currentToolPaths != nullptr)
-            AppendChains(out, *engine.currentToolPaths);
+        if (engine.Work().currentToolPaths != nullptr)
+            AppendChains(out, *engine.Work().currentToolPaths);
         if (logged)
             EXPECT_FALSE(log.str().empty());
         for (const char c : log.str())
@@ -116,7 +116,7 @@ Computation SharpCorners()
 {
     return [] {
         MirelEngine engine(false);
-        engine.toolDiameter = 3000;
+        engine.Work().toolDiameter = 3000;
         const std::pair<double, double> corners[] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
         std::vector<DLine> lines;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -194,19 +194,19 @@ Computation EngravingWithFonts(const std::u16string& text, std::int32_t height)
     const std::string folder = WriteFontFolder();
     return [folder, text, height] {
         MirelEngine engine(true);
-        engine.fontFolder = folder;
-        engine.ownFontFolder = folder;
+        engine.SetFontFolder(folder);
+        engine.SetOwnFontFolder(folder);
         Result out{engine.LoadFontFile("own.pwfo", -1, false)};
         out.push_back(engine.LoadFontFile("tall.shx", -1, true));
-        const std::int32_t tall = engine.fontNumber;
+        const std::int32_t tall = engine.FontNumber();
         out.push_back(engine.LoadFontFile("lines.shx", -1, true));
-        out.push_back(engine.fontNumber);
+        out.push_back(engine.FontNumber());
         engine.SetTextParameters(0, height, 0, 0, 0);
         out.push_back(engine.AddEngravingText(text));
         for (const TextPlacement& p : engine.TextLineEntryAt(0)->line->placements)
             out.push_back(p.startX);
         EngravingGlyph glyph;
-        out.push_back(glyph.Setup(engine, 'E', tall, 2, height, 0.0, 1.0));
+        out.push_back(glyph.Setup(engine.Engraving(), 'E', tall, 2, height, 0.0, 1.0));
         out.push_back(glyph.advance);
         out.push_back(engine.EngravingTextTime(0, height, 0, 0, text, 200, 0, 1));
         return out;
