@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngravingTextLine.h"
-#include "Engine/GlyphCache.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Engraving/GlyphCache.h"
 #include "Engine/MirelEngine.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Repair/InstallGlyphDrawing.h"

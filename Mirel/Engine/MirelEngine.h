@@ -1,20 +1,20 @@
 // The milling engine: the one object its callers use. It is composed of
 // parts, each of which takes what it uses and keeps what only it uses:
 //
-//   EngineWork       the work the parts share (Engine/EngineWork.h): the
+//   EngineWork       the work the parts share (Engine/Work/EngineWork.h): the
 //                    settings, the engine context, the time estimator, the
 //                    figure builder, the working figures and lists that
 //                    hand a figure from one part to the next, the contour
 //                    repair and the last failure's text;
-//   EngineInput      input preparation, on the work (Engine/EngineInput.h);
-//   ContourMilling   contour milling (Engine/ContourMilling.h): the pass
+//   EngineInput      input preparation, on the work (Engine/Input/EngineInput.h);
+//   ContourMilling   contour milling (Engine/Milling/ContourMilling.h): the pass
 //                    lines (EnginePasses) on the work, the development
 //                    (EngineDevelopment) on the input and the pass lines,
 //                    the contouring (EngineContouring) on all three;
 //   EngineTiming     timing, on the input and the development
-//                    (Engine/EngineTiming.h);
+//                    (Engine/Timing/EngineTiming.h);
 //   EngineEngraving  text engraving with its fonts, on the input
-//                    (Engine/EngineEngraving.h).
+//                    (Engine/Engraving/EngineEngraving.h).
 //
 // Its operations are those of its parts, each as the part named above its
 // group gives it, and on top the operations on its contour repair: the
@@ -29,16 +29,16 @@
 #include <string>
 #include <vector>
 
-#include "Engine/ContourMilling.h"
-#include "Engine/EngineContouring.h"
-#include "Engine/EngineDevelopment.h"
-#include "Engine/EngineEngraving.h"
-#include "Engine/EngineInput.h"
-#include "Engine/EnginePasses.h"
-#include "Engine/EngineTiming.h"
-#include "Engine/EngineWork.h"
-#include "Engine/NoseCuts.h"
-#include "Engine/PlacementTransform.h"
+#include "Engine/Engraving/EngineEngraving.h"
+#include "Engine/Input/EngineInput.h"
+#include "Engine/Input/PlacementTransform.h"
+#include "Engine/Milling/ContourMilling.h"
+#include "Engine/Milling/EngineContouring.h"
+#include "Engine/Milling/EngineDevelopment.h"
+#include "Engine/Milling/EnginePasses.h"
+#include "Engine/Milling/NoseCuts.h"
+#include "Engine/Timing/EngineTiming.h"
+#include "Engine/Work/EngineWork.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -67,7 +67,7 @@ public:
     EngineEngraving& Engraving() { return engraving_; }
 
     // The resets between computations and the contour repair: those of the work
-    // (Engine/EngineWork.h).
+    // (Engine/Work/EngineWork.h).
     void ResetResults() { work_.ResetResults(); }
     void ResetWorkState() { work_.ResetWorkState(); }
     void ClearWorkLists() { work_.ClearWorkLists(); }
@@ -75,7 +75,7 @@ public:
     std::int32_t ResetForChain(std::int32_t state) { return work_.ResetForChain(state); }
     ContourRepair& Repair() { return work_.Repair(); }
 
-    // Input preparation: those of the input part (Engine/EngineInput.h).
+    // Input preparation: those of the input part (Engine/Input/EngineInput.h).
     const ChainPoint& LastInputPoint() const { return input_.LastInputPoint(); }
     std::int32_t PrepareFigure(AccessPointVector& input, AccessPPList* target = nullptr)
     {
@@ -151,7 +151,7 @@ public:
     }
 
     // Contour milling, its pass lines: those of the pass-line part
-    // (Engine/EnginePasses.h).
+    // (Engine/Milling/EnginePasses.h).
     std::int32_t RoundCorners(std::vector<DLine>& lines, bool keepSmallRadii)
     {
         return milling_.Passes().RoundCorners(lines, keepSmallRadii);
@@ -238,7 +238,7 @@ public:
     }
 
     // Contour milling, its development: those of the development part
-    // (Engine/EngineDevelopment.h).
+    // (Engine/Milling/EngineDevelopment.h).
     std::int32_t CollectTightLines(AccessPPList& figure, AccessLineList& lines)
     {
         return milling_.Development().CollectTightLines(figure, lines);
@@ -310,7 +310,7 @@ public:
     }
 
     // Contour milling, its contouring and its results: those of the contouring
-    // part (Engine/EngineContouring.h).
+    // part (Engine/Milling/EngineContouring.h).
     AccessPointVector& Preview() { return milling_.Contouring().Preview(); }
     AccessPPList& MillOutline() { return milling_.Contouring().MillOutline(); }
     AccessPPList& OutlineParts() { return milling_.Contouring().OutlineParts(); }
@@ -390,7 +390,7 @@ public:
     }
 
     // Timing and its simulated path: those of the timing part
-    // (Engine/EngineTiming.h).
+    // (Engine/Timing/EngineTiming.h).
     AccessMillPointList& MillList() { return timing_.MillList(); }
     const std::vector<double>& SimulationPoints() const { return timing_.SimulationPoints(); }
     const SimulationResults& SimulationTotals() const { return timing_.SimulationTotals(); }
@@ -479,7 +479,7 @@ public:
     std::int32_t ChamferTime() { return timing_.ChamferTime(); }
 
     // Text engraving with its fonts: those of the engraving part
-    // (Engine/EngineEngraving.h).
+    // (Engine/Engraving/EngineEngraving.h).
     bool WithFonts() const { return engraving_.WithFonts(); }
     const std::string& FontFolder() const { return engraving_.FontFolder(); }
     void SetFontFolder(std::string folder) { engraving_.SetFontFolder(folder); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/EngineInput.h"
+#include "Engine/Input/EngineInput.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Repair/ContourRepair.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/EngineEngraving.h"
+#include "Engine/Engraving/EngineEngraving.h"
 #include "Figures/EngineText.h"
 #include "Repair/ContourRepair.h"
 #include "Repair/ShapeFont.h"

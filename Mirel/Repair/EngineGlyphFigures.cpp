@@ -4,10 +4,10 @@
 // sorted into outer contours and holes.
 #include <memory>
 
-#include "Engine/EngineEngraving.h"
-#include "Engine/EngineInput.h"
-#include "Engine/EngineWork.h"
-#include "Engine/EngravingGlyph.h"
+#include "Engine/Engraving/EngineEngraving.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Input/EngineInput.h"
+#include "Engine/Work/EngineWork.h"
 #include "Figures/DPoint.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineContext.h"

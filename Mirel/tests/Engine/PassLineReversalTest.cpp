@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Engine/LineSetTable.h"
+#include "Engine/Milling/PassLine.h"
+#include "Engine/Milling/PassLineReversal.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
-#include "Engine/PassLineReversal.h"
+#include "Engine/Work/LineSetTable.h"
 #include "EstimatorFixture.h"
 #include "PassLineFixture.h"
 

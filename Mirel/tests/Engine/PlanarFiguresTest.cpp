@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Input/PlacementTransform.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PlacementTransform.h"
 #include "EngineFixture.h"
 #include "Figures/EngineContext.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;

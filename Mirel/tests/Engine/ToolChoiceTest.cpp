@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Engine/LineListUtilities.h"
 #include "Engine/MirelEngine.h"
+#include "Engine/Work/LineListUtilities.h"
 #include "Figures/EngineContext.h"
 #include "PassLineFixture.h"
 

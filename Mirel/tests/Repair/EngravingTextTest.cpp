@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngravingGlyph.h"
-#include "Engine/EngravingTextLine.h"
-#include "Engine/GlyphCache.h"
-#include "Engine/MachiningTimeEstimator.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Engraving/GlyphCache.h"
 #include "Engine/MirelEngine.h"
+#include "Engine/Work/MachiningTimeEstimator.h"
 #include "FontFiles.h"
 #include "Repair/InstallGlyphDrawing.h"
 

@@ -2,8 +2,8 @@
 // the real engine.
 #include <gtest/gtest.h>
 
-#include "Engine/MachiningTimeEstimator.h"
 #include "Engine/MirelEngine.h"
+#include "Engine/Work/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 

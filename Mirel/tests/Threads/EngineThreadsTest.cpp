@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/EngravingGlyph.h"
-#include "Engine/EngravingTextLine.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPPListRegistry.h"
