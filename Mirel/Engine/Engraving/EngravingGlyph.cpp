@@ -49,7 +49,7 @@ std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphC
                     bounds.Add(p);
                 }
         } else {
-            drawing->Outline(engine, *this, outline.get(), *developer->lineListA, kind == 4);
+            drawing->Outline(engine, *this, outline.get(), *developer->Work().lineListA, kind == 4);
             const auto past = static_cast<std::size_t>(outline->chainCount + 1);
             if (past < outline->chainBounds.size())
                 bounds = outline->chainBounds[past];

@@ -99,12 +99,12 @@ void EngineContouring::CollectTightCorners(std::int32_t savedCornerRadius)
         }
     }
     if (settingsTight)
-        development_.CollectTightLines(work_.figureBuilder.developer.applOutline, work_.lineList);
+        development_.CollectTightLines(work_.figureBuilder.developer.Work().applOutline, work_.lineList);
 }
 
 void EngineContouring::CheckFirstContour(AccessPPList& developed, bool keepCopy)
 {
-    AccessPPList& first = work_.figureBuilder.developer.applOutline;
+    AccessPPList& first = work_.figureBuilder.developer.Work().applOutline;
     if (developed.CountChainsOfType(11) != first.CountChainsOfType(11))
         ReportError("Warning: First Contour splitted.", 24, 1);
     if (!keepCopy)
@@ -150,11 +150,11 @@ std::int32_t EngineContouring::SecondPass(AccessPointVector& passes)
     firstPassDone_ = true;
     work_.ResetResults();
     input_.LoadWorkFigure(&passes, -1);
-    work_.figureBuilder.developer.secondPass = true;
+    work_.figureBuilder.developer.Work().secondPass = true;
     const std::int32_t result = development_.PreparePlain();
     if (result < 0) {
         ReportError("Error in Drawing Preview. ", 201, 1);
-        work_.figureBuilder.developer.secondPass = false;
+        work_.figureBuilder.developer.Work().secondPass = false;
     }
     return result;
 }
@@ -188,7 +188,7 @@ void EngineContouring::CornerPass(AccessPointVector& passes, const std::vector<s
     work_.curveRecords.clear();
     input_.LoadWorkFigure(&passes, -1);
     work_.figureBuilder.BuildOutline();
-    work_.figureBuilder.developer.secondPass = false;
+    work_.figureBuilder.developer.Work().secondPass = false;
     if (work_.figureBuilder.resultList == nullptr)
         return;
     AccessPPList& developed = *work_.figureBuilder.resultList;
@@ -218,7 +218,7 @@ void EngineContouring::CornerPass(AccessPointVector& passes, const std::vector<s
         }
     }
     if (withRecords)
-        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.templateRecords);
+        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.Work().templateRecords);
 }
 
 std::int32_t EngineContouring::ContourGroup(const std::vector<std::int32_t>& group, AccessPointVector* input,
@@ -240,7 +240,7 @@ std::int32_t EngineContouring::ContourGroup(const std::vector<std::int32_t>& gro
         work_.workingFigure = work_.figureBuilder.resultList;
         if (work_.workingFigure != nullptr && work_.workingFigure->chainCount > 0)
             millOutline_.CopyChainFrom(*work_.workingFigure, work_.workingFigure->chainCount - 1, false);
-        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.templateRecords);
+        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.Work().templateRecords);
         if (chain >= 0 && chain < in.Count()) {
             preview_.AppendChains(in, chain, chain + 1, false);
             preview_.linkPairs.emplace_back(preview_.Count() - 1, chain);
@@ -260,7 +260,8 @@ std::int32_t EngineContouring::ContourGroup(const std::vector<std::int32_t>& gro
     if (withFinishing) {
         developed = development_.PrepareRefinedWithToolPaths(false);
         if (developed == 0 && work_.figureBuilder.toolPaths != nullptr && work_.figureBuilder.toolPaths->chainCount > 0)
-            AppendRecords(work_.figureBuilder.toolPaths->curveRecords, work_.figureBuilder.developer.templateRecords);
+            AppendRecords(work_.figureBuilder.toolPaths->curveRecords,
+                          work_.figureBuilder.developer.Work().templateRecords);
     } else {
         developed = development_.PrepareRefined(false);
     }
@@ -322,7 +323,7 @@ std::int32_t EngineContouring::ContourGroup(const std::vector<std::int32_t>& gro
                 millOutline_.CopyChainFrom(*second, c, false);
             }
         }
-        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.templateRecords);
+        AppendRecords(millOutline_.curveRecords, work_.figureBuilder.developer.Work().templateRecords);
         work_.ResetResults();
         work_.curveRecords.clear();
     }
@@ -430,9 +431,9 @@ std::int32_t EngineContouring::ContourShrunk(std::int32_t reduction)
     if (work_.toolDiameter <= 0)
         work_.toolDiameter = 50;
     input_.LoadWorkFigure(&passes, -1);
-    work_.figureBuilder.developer.secondPass = true;
+    work_.figureBuilder.developer.Work().secondPass = true;
     const std::int32_t second = development_.PreparePlain();
-    work_.figureBuilder.developer.secondPass = false;
+    work_.figureBuilder.developer.Work().secondPass = false;
     if (second < 0 || work_.figureBuilder.resultList == nullptr) {
         ReportError("Error in Drawing Preview. ", 201, 1);
         work_.chainLines.clear();

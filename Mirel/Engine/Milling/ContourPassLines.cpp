@@ -67,7 +67,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
     if (n == 0)
         return -3;
     ContourDeveloper& first = work_.FirstDeveloper();
-    const auto nc = static_cast<std::int32_t>(first.templateRecords.size());
+    const auto nc = static_cast<std::int32_t>(first.Work().templateRecords.size());
     const std::int32_t chain = figure.currentChain;
     const std::int32_t offsetLevel = figure.userIndex;
 
@@ -153,7 +153,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
         } else if (b == open && open > 0 && d == 0) {
             chords.push_back(line);
             const CurveRecord record =
-                open < nc ? first.templateRecords[static_cast<std::size_t>(open)] : CurveRecord{};
+                open < nc ? first.Work().templateRecords[static_cast<std::size_t>(open)] : CurveRecord{};
             ChainArc arc;
             arc.kind = record.kind == 4 && offsetLevel != -1 ? 6 : record.kind;
             arc.a = ToDPoint(record.centre);
@@ -194,7 +194,7 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
 
     if (offsetLevel >= 2)
         return 0;
-    AccessPPList& outline = first.applOutline;
+    AccessPPList& outline = first.Work().applOutline;
     AccessPPList& builderInput = work_.figureBuilder.chains;
     if (outline.SelectChain(figure.sourceChain[static_cast<std::size_t>(chain)]) == -1)
         work_.lastError = "#2002 Error aplAussen, Range exceeded";

@@ -64,7 +64,7 @@ std::int32_t EngineDevelopment::HandRefinedToBuilder(bool correction, bool stopO
     SettingsToFigureBuilder();
     if (correction)
         CorrectBuilderAllowance();
-    work_.figureBuilder.developer.toolDiameter = work_.toolDiameter;
+    work_.figureBuilder.developer.Work().toolDiameter = work_.toolDiameter;
     AccessPPList& chains = work_.figureBuilder.chains;
     for (std::int32_t k = 0; k < work_.refinedInput.Count(); ++k) {
         const std::int32_t type = work_.refinedInput.type[static_cast<std::size_t>(k)];

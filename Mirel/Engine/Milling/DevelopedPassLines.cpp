@@ -31,9 +31,9 @@ void SetKeep(DLine& line, std::int32_t mark, std::int32_t value, std::int32_t an
 // The record of curve k of a developer's table; kind 0 outside it.
 CurveRecord RecordOf(const ContourDeveloper& d, std::int32_t k)
 {
-    if (k < 0 || k >= static_cast<std::int32_t>(d.templateRecords.size()))
+    if (k < 0 || k >= static_cast<std::int32_t>(d.Work().templateRecords.size()))
         return CurveRecord{};
-    return d.templateRecords[static_cast<std::size_t>(k)];
+    return d.Work().templateRecords[static_cast<std::size_t>(k)];
 }
 
 // The ChainArc of a curve record: what its kind provides.
@@ -116,12 +116,12 @@ std::int32_t EnginePasses::Polyg2vecDL(AccessPPList& figure, std::vector<DLine>&
     ContourDeveloper& first = work_.FirstDeveloper();
     ContourDeveloper& second = work_.SecondDeveloper();
     const std::int32_t nc =
-        static_cast<std::int32_t>((offset > 0.0 || allowance < 1 ? first : second).templateRecords.size());
+        static_cast<std::int32_t>((offset > 0.0 || allowance < 1 ? first : second).Work().templateRecords.size());
 
     const std::int32_t chain = figure.currentChain;
-    if (first.applOutline.SelectChain(figure.sourceChain[static_cast<std::size_t>(chain)]) >= 0)
+    if (first.Work().applOutline.SelectChain(figure.sourceChain[static_cast<std::size_t>(chain)]) >= 0)
         work_.workFigure.SelectChain(
-            first.applOutline.sourceChain[static_cast<std::size_t>(first.applOutline.currentChain)]);
+            first.Work().applOutline.sourceChain[static_cast<std::size_t>(first.Work().applOutline.currentChain)]);
     const std::int32_t n = figure.currentPointCount;
     if (n == 0 || figure.chainType[static_cast<std::size_t>(chain)] == 6)
         return -1;

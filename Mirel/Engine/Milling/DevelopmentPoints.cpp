@@ -22,7 +22,7 @@ std::int32_t EngineContouring::DevelopedChainsToPoints()
         return first;
     work_.cornerPass = true;
     const std::int32_t savedTool = work_.toolDiameter;
-    splineFigure_ = d.applContour;
+    splineFigure_ = d.Work().applContour;
     AccessPPList& developed = *splineFigure_;
     for (std::int32_t i = 0; i < developed.chainCount; ++i) {
         developed.SelectChain(i);

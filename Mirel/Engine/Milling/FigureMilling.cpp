@@ -121,7 +121,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
         if (in.type[sj] != ChainType::clockwise || done[sj])
             continue;
         startGroup();
-        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.proximity);
+        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.Work().proximity);
         std::vector<std::int32_t> group;
         done[sj] = true;
         const std::int32_t parent = in.parent[sj];
@@ -154,7 +154,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
         if (in.type[sj] != ChainType::counterClockwise || done[sj])
             continue;
         startGroup();
-        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.proximity);
+        const ProximityAccount::Contour contour(*work_.figureBuilder.developer.Work().proximity);
         done[sj] = true;
         order.push_back(j);
         const std::int32_t r = ContourGroup({j}, &in, wantOutline, withFinishing, false);
@@ -173,7 +173,7 @@ std::int32_t EngineContouring::MillFigure(AccessPointVector* input, bool wantOut
 
     if (!preview_.linkPairs.empty() && preview_.Count() > 0 && count > 0)
         LinkPreview(in);
-    const std::vector<CurveRecord>& records = work_.figureBuilder.developer.templateRecords;
+    const std::vector<CurveRecord>& records = work_.figureBuilder.developer.Work().templateRecords;
     millOutline_.curveRecords.insert(millOutline_.curveRecords.end(), records.begin(), records.end());
     return result;
 }
@@ -300,8 +300,8 @@ std::int32_t EngineContouring::FollowContours(AccessPointVector* input, AccessMi
         const bool closed = first.x == last.x && first.y == last.y && first.typ == 0 && last.typ == 0;
         in.type[sc] = closed ? ChainType::closed : ChainType::open;
     }
-    work_.figureBuilder.developer.slant = 0.0;
-    work_.figureBuilder.developer.widthFactor = 1.0;
+    work_.figureBuilder.developer.Work().slant = 0.0;
+    work_.figureBuilder.developer.Work().widthFactor = 1.0;
     work_.cornerRadius = 0;
     work_.secondCornerRadius = 0;
     input_.LoadWorkFigure(&in, -1);

@@ -25,8 +25,8 @@ std::int32_t RoundedLength(const FigureLine& line)
 // The crossing index of every nose line of lines' current chain, sorted.
 void CollectCrossings(ContourDeveloper& developer, std::vector<std::int32_t>& out)
 {
-    AccessPPList& level = *developer.levels[1];
-    AccessLineList& noses = *developer.lineListA;
+    AccessPPList& level = *developer.Work().levels[1];
+    AccessLineList& noses = *developer.Work().lineListA;
     level.SelectChain(0);
     level.BuildSweepEvents(0);
     level.IntersectWithLines(noses, nullptr, false);
@@ -37,7 +37,7 @@ void CollectCrossings(ContourDeveloper& developer, std::vector<std::int32_t>& ou
 
 bool HasSecondLevel(const ContourDeveloper& developer)
 {
-    return developer.levels.size() >= 2 && developer.levels[1];
+    return developer.Work().levels.size() >= 2 && developer.Work().levels[1];
 }
 
 } // namespace

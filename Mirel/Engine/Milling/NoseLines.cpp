@@ -162,9 +162,9 @@ std::int32_t EngineContouring::NoseLinesAt(std::vector<NosePosition>& positions,
     AccessPPList* walked = &work_.figure;
     if (!onFigure) {
         ContourDeveloper& first = work_.FirstDeveloper();
-        if (first.levels.empty() || !first.levels.front())
+        if (first.Work().levels.empty() || !first.Work().levels.front())
             return -1;
-        walked = first.levels.front().get();
+        walked = first.Work().levels.front().get();
     }
     const std::int32_t perimeterBefore = walked->ChainLength(0);
     const std::int32_t length = PositionNoseLength();
@@ -245,9 +245,9 @@ std::int32_t EngineContouring::BuildNoseLinesAtPositions(std::vector<NosePositio
 {
     ContourDeveloper& first = work_.FirstDeveloper();
     ContourDeveloper& second = work_.SecondDeveloper();
-    first.lineListA->Reset();
-    second.lineListA->Reset();
-    return NoseLinesAt(positions, onFigure, {first.lineListA.get(), second.lineListA.get()});
+    first.Work().lineListA->Reset();
+    second.Work().lineListA->Reset();
+    return NoseLinesAt(positions, onFigure, {first.Work().lineListA.get(), second.Work().lineListA.get()});
 }
 
 std::int32_t EngineContouring::BuildNoseLinesInto(std::vector<NosePosition>& positions, bool onFigure,

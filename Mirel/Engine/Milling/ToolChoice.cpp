@@ -79,13 +79,13 @@ void EngineDevelopment::LoadGroupForRating(const std::vector<std::int32_t>& grou
 std::int32_t EngineDevelopment::TakeRating(std::int32_t rating)
 {
     const ContourDeveloper& d = work_.figureBuilder.developer;
-    work_.maxCutterDiameter = d.maxCutterDiameter;
+    work_.maxCutterDiameter = d.Work().maxCutterDiameter;
     if (rating < 0) {
         work_.maxCutterDiameter = -1;
         work_.maxFullCutterDiameter = -1;
         return rating;
     }
-    work_.maxFullCutterDiameter = d.maxFullCutterDiameter;
+    work_.maxFullCutterDiameter = d.Work().maxFullCutterDiameter;
     return work_.maxFullCutterDiameter;
 }
 

@@ -19,7 +19,8 @@ template <class List>
 void TakeTemplates(List& list, const ContourDeveloper* d)
 {
     if (d != nullptr)
-        list.curveRecords.insert(list.curveRecords.end(), d->templateRecords.begin(), d->templateRecords.end());
+        list.curveRecords.insert(list.curveRecords.end(), d->Work().templateRecords.begin(),
+                                 d->Work().templateRecords.end());
 }
 
 } // namespace

@@ -192,8 +192,8 @@ std::int32_t EngineTiming::RectPocketTime(std::int32_t depth, std::int32_t corne
                 w += static_cast<std::int64_t>(t - 1) * back;
             return static_cast<std::int32_t>((w + 50) / 100);
         }
-        if (work_.developer != nullptr && work_.developer->millList.chainCount == 1) {
-            work_.currentToolPaths = &work_.developer->millList;
+        if (work_.developer != nullptr && work_.developer->Work().millList.chainCount == 1) {
+            work_.currentToolPaths = &work_.developer->Work().millList;
             work_.currentToolPaths->EstimateMachiningTime(work_.timeEstimator, false);
         }
         return clearWith(withClearCut);

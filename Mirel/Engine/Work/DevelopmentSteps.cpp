@@ -21,10 +21,10 @@ constexpr std::int32_t finishingChain = 20;
 // type `type`.
 void MarkFirstLevelChains(ContourDeveloper& d, const AccessPPList& input, std::int32_t type)
 {
-    if (d.levels.size() < 2 || !d.levels[0] || !d.levels[1])
+    if (d.Work().levels.size() < 2 || !d.Work().levels[0] || !d.Work().levels[1])
         return;
-    const AccessPPList& level0 = *d.levels[0];
-    AccessPPList& level1 = *d.levels[1];
+    const AccessPPList& level0 = *d.Work().levels[0];
+    AccessPPList& level1 = *d.Work().levels[1];
     if (level0.chainCount != level1.chainCount)
         return;
     for (std::int32_t c = 0; c < level1.chainCount; ++c) {
@@ -45,13 +45,13 @@ void FigureBuilder::PrepareClearing(std::int32_t value, std::int32_t firstAllowa
 {
     pendingCount = 8;
     toolPaths = nullptr;
-    developer.stepoverRatio = stepOver;
+    developer.Work().stepoverRatio = stepOver;
     LoadOutline(true, firstAllowance, value != 0);
-    developer.maxLevels = 200;
-    developer.finishingDone = 0;
+    developer.Work().maxLevels = 200;
+    developer.Work().finishingDone = 0;
     if (stepOver > 0.8) {
-        developer.wideStepOver = true;
-        developer.linkByPathSearch = 1;
+        developer.Work().wideStepOver = true;
+        developer.Work().linkByPathSearch = 1;
     }
 }
 
@@ -59,11 +59,11 @@ std::int32_t FigureBuilder::DevelopBestWithRetry(ContourDeveloper& d, std::int32
 {
     if (d.DevelopBest(0, option) >= 2)
         return 0;
-    if (d.offsetAllowance == 0)
+    if (d.Work().offsetAllowance == 0)
         return -3;
-    if (d.offsetAllowance < 0)
+    if (d.Work().offsetAllowance < 0)
         return 0;
-    d.offsetAllowance = 0;
+    d.Work().offsetAllowance = 0;
     return d.DevelopBest(0, option) < 2 ? -3 : -1;
 }
 
@@ -81,10 +81,10 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         JoinArcRecords(developer);
         developer.SelectSecondLevel();
         developer.DevelopContours();
-        toolPaths = &developer.millList;
+        toolPaths = &developer.Work().millList;
         toolPaths->SelectChain(0);
         developer.SelectSecondLevel();
-        resultList = developer.applContour;
+        resultList = developer.Work().applContour;
         if (!linkLevels)
             developer.ResetKeepResult();
     }
@@ -93,23 +93,23 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         return result;
     }
     ContourDeveloper& f = developer2;
-    f.offsetAllowance = 0;
-    f.toolDiameter = toolDiameter;
-    f.stepoverRatio = stepOver;
+    f.Work().offsetAllowance = 0;
+    f.Work().toolDiameter = toolDiameter;
+    f.Work().stepoverRatio = stepOver;
     f.BuildOuterContour(chains, 1);
-    f.maxLevels = (context.arcFlags & skipFirstDeveloper) != 0 && (context.mode & 4) == 0 ? 200 : -1;
-    f.passDistanceByStepOver = false;
-    f.finishingDone = 0;
+    f.Work().maxLevels = (context.arcFlags & skipFirstDeveloper) != 0 && (context.mode & 4) == 0 ? 200 : -1;
+    f.Work().passDistanceByStepOver = false;
+    f.Work().finishingDone = 0;
     if (f.DevelopBest(0, 0) < 2)
         return -3;
     if ((context.arcFlags & skipFirstDeveloper) != 0) {
         linkLevels = false;
         f.LinkCycles();
-        toolPaths = &f.millList;
+        toolPaths = &f.Work().millList;
     }
     JoinArcRecords(f);
     f.SelectSecondLevel();
-    resultList2 = f.applContour;
+    resultList2 = f.Work().applContour;
     resultList2->name = "Schlicht";
     MarkFirstLevelChains(f, chains, finishingChain);
     return result;
@@ -118,7 +118,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
 std::int32_t FigureBuilder::DevelopOutline()
 {
     LoadOutline(true, allowance, false);
-    developer.maxLevels = -1;
+    developer.Work().maxLevels = -1;
     const bool retry = toolDiameter > 0 && chains.chainCount > 0;
     std::int32_t result = 0;
     if ((context.arcFlags & skipFirstDeveloper) == 0) {
@@ -126,7 +126,7 @@ std::int32_t FigureBuilder::DevelopOutline()
             if (allowance == 0)
                 return -3;
             if (allowance > 0) {
-                developer.offsetAllowance = 0;
+                developer.Work().offsetAllowance = 0;
                 if (developer.DevelopBest(0, 0) < 2)
                     return -3;
                 result = -1;
@@ -135,13 +135,13 @@ std::int32_t FigureBuilder::DevelopOutline()
         JoinArcRecords(developer);
     }
     pendingCount = 8;
-    toolPaths = &developer.millList;
-    resultList = developer.applContour;
+    toolPaths = &developer.Work().millList;
+    resultList = developer.Work().applContour;
 
     // Every result chain names its input chain and starts at its point
     // nearest to its source's first point.
-    if (!developer.levels.empty() && developer.levels[0]) {
-        AccessPPList& level0 = *developer.levels[0];
+    if (!developer.Work().levels.empty() && developer.Work().levels[0]) {
+        AccessPPList& level0 = *developer.Work().levels[0];
         for (std::int32_t i = 0; i < resultList->chainCount; ++i) {
             const std::int32_t source = std::max(resultList->sourceChain[static_cast<std::size_t>(i)], 0);
             if (source >= level0.chainCount)
@@ -161,13 +161,13 @@ std::int32_t FigureBuilder::DevelopOutline()
         return result;
     }
     ContourDeveloper& f = developer2;
-    f.offsetAllowance = 0;
-    f.toolDiameter = toolDiameter;
+    f.Work().offsetAllowance = 0;
+    f.Work().toolDiameter = toolDiameter;
     f.BuildOuterContour(chains, 1);
-    f.maxLevels = -1;
+    f.Work().maxLevels = -1;
     if (f.DevelopBest(0, 0) < 2 && retry)
         return -3;
-    resultList2 = f.applContour;
+    resultList2 = f.Work().applContour;
     resultList2->name = "Schlicht";
     JoinArcRecords(f);
     return 0;
@@ -183,10 +183,10 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
         return -3;
     }
     PrepareClearing(value, 0);
-    developer.passDistanceByStepOver = false;
+    developer.Work().passDistanceByStepOver = false;
     if ((context.arcFlags & skipFirstDeveloper) == 0) {
         if (developer.DevelopBest(0, 0) < 2) {
-            developer.offsetAllowance = 0;
+            developer.Work().offsetAllowance = 0;
             if (developer.DevelopBest(0, 0) < 2) {
                 allowance = saved;
                 return -3;
@@ -196,9 +196,9 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
         if (linkLevels && developer.LinkOffsetLevels() < 0)
             linkLevels = false;
         developer.SelectSecondLevel();
-        resultList = developer.applContour;
+        resultList = developer.Work().applContour;
         developer.DevelopContours();
-        toolPaths = &developer.millList;
+        toolPaths = &developer.Work().millList;
         toolPaths->SelectChain(0);
         toolPaths->MarkLiftMoves(*resultList, toolDiameter);
     }
@@ -209,20 +209,20 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
     for (std::int32_t attempt = 0; attempt < 3 && found < 0; ++attempt) {
         ContourDeveloper& f = developer2;
         f.Reset();
-        f.engineFlags = developerFlags;
-        f.offsetAllowance = allowance;
-        f.toolDiameter = toolDiameter;
+        f.Work().engineFlags = developerFlags;
+        f.Work().offsetAllowance = allowance;
+        f.Work().toolDiameter = toolDiameter;
         // Without a first level there is nothing to develop: the try
         // counts as not developed.
-        if (developer.levels.empty() || !developer.levels[0]) {
+        if (developer.Work().levels.empty() || !developer.Work().levels[0]) {
             failed = true;
             allowance /= 2;
             continue;
         }
-        f.CollectChains(*developer.levels[0]);
-        f.maxLevels = -1;
+        f.CollectChains(*developer.Work().levels[0]);
+        f.Work().maxLevels = -1;
         if (f.DevelopBest(0, 0) >= 2) {
-            resultList2 = f.applContour;
+            resultList2 = f.Work().applContour;
             const ChainTypeCounts counts = CountOuterAndHoles(resultList2);
             if (counts.outer == wanted.outer && counts.holes == wanted.holes) {
                 found = allowance;
@@ -241,28 +241,28 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
 
 std::int32_t FigureBuilder::DevelopSecond(std::int32_t diameter)
 {
-    if (developer.levels.empty() || !developer.levels[0])
+    if (developer.Work().levels.empty() || !developer.Work().levels[0])
         return -1;
     ContourDeveloper& f = developer2;
     f.Reset();
-    f.CollectChains(*developer.levels[0]);
-    f.toolDiameter = diameter;
-    f.maxLevels = 500;
+    f.CollectChains(*developer.Work().levels[0]);
+    f.Work().toolDiameter = diameter;
+    f.Work().maxLevels = 500;
     const std::int32_t result = f.DevelopBest(0, 0);
     f.SelectSecondLevel();
     f.DevelopContours();
-    toolPaths = &f.millList;
+    toolPaths = &f.Work().millList;
     return result;
 }
 
 std::int32_t FigureBuilder::TryDiameter(std::int32_t diameter, std::int32_t cutAllowance)
 {
-    AccessPPList* level0 = developer.levels.empty() ? nullptr : developer.levels[0].get();
+    AccessPPList* level0 = developer.Work().levels.empty() ? nullptr : developer.Work().levels[0].get();
     bool developed = false;
     const std::int32_t result = TryCutter(level0, developer2, developerFlags, diameter, cutAllowance,
                                           CountOuterAndHoles(resultList), developed);
     if (developed)
-        resultList2 = developer2.applContour;
+        resultList2 = developer2.Work().applContour;
     return result;
 }
 

@@ -36,7 +36,7 @@ void EngineWork::ResetWorkState()
     figureBuilder.Reset();
     developer = &figureBuilder.developer;
     developer2 = &figureBuilder.developer2;
-    currentToolPaths = &developer->millList;
+    currentToolPaths = &developer->Work().millList;
     chainLines.clear();
     cornerLines.clear();
     for (ChainArc& arc : curveRecords)
@@ -109,12 +109,13 @@ bool EngineWork::AttachDevelopmentHelpers()
 {
     const DevelopmentHelpers& installed = InstalledDevelopmentHelpers();
     for (ContourDeveloper* d : {&figureBuilder.developer, &figureBuilder.developer2}) {
-        if (d->lineChainJoin == nullptr)
-            d->lineChainJoin = installed.lineChainJoin;
-        if (d->cornerLineSort == nullptr)
-            d->cornerLineSort = installed.cornerLineSort;
+        if (d->Work().lineChainJoin == nullptr)
+            d->Work().lineChainJoin = installed.lineChainJoin;
+        if (d->Work().cornerLineSort == nullptr)
+            d->Work().cornerLineSort = installed.cornerLineSort;
     }
-    return figureBuilder.developer.lineChainJoin != nullptr && figureBuilder.developer2.lineChainJoin != nullptr;
+    return figureBuilder.developer.Work().lineChainJoin != nullptr &&
+           figureBuilder.developer2.Work().lineChainJoin != nullptr;
 }
 
 } // namespace Halvorn::Mirel

@@ -23,7 +23,7 @@ bool OpenOrClosed(std::int32_t state)
 FigureBuilder::FigureBuilder(EngineContext& context) : context(context), developer(context), developer2(context)
 {
     // Both developers work on the same contour.
-    developer2.proximity = developer.proximity;
+    developer2.Work().proximity = developer.Work().proximity;
 }
 
 void FigureBuilder::Reset()

@@ -14,9 +14,9 @@ constexpr std::int32_t lineKind = 0;
 
 const CurveRecord* RecordAt(const ContourDeveloper& d, std::int32_t index)
 {
-    if (index < 0 || index >= static_cast<std::int32_t>(d.templateRecords.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(d.Work().templateRecords.size()))
         return nullptr;
-    return &d.templateRecords[static_cast<std::size_t>(index)];
+    return &d.Work().templateRecords[static_cast<std::size_t>(index)];
 }
 
 bool IsArc(const CurveRecord* r)
@@ -64,24 +64,24 @@ void FigureBuilder::LoadOutline(bool resetSecond, std::int32_t firstAllowance, b
     developer.Reset();
     if (resetSecond)
         developer2.Reset();
-    developer.engineFlags = developerFlags;
-    developer2.engineFlags = developerFlags;
-    developer.toolDiameter = toolDiameter;
-    developer.passDistanceByStepOver = passDistance;
-    developer.offsetAllowance = firstAllowance;
+    developer.Work().engineFlags = developerFlags;
+    developer2.Work().engineFlags = developerFlags;
+    developer.Work().toolDiameter = toolDiameter;
+    developer.Work().passDistanceByStepOver = passDistance;
+    developer.Work().offsetAllowance = firstAllowance;
     developer.BuildOuterContour(chains, 1);
 }
 
 std::int32_t FigureBuilder::BuildOutline()
 {
     LoadOutline(false, allowance, false);
-    resultList = developer.applContour;
+    resultList = developer.Work().applContour;
     return 1;
 }
 
 std::int32_t FigureBuilder::JoinArcRecords(ContourDeveloper& d)
 {
-    for (auto& levelPtr : d.levels) {
+    for (auto& levelPtr : d.Work().levels) {
         if (!levelPtr)
             continue;
         AccessPPList& level = *levelPtr;

@@ -239,8 +239,8 @@ Computation Development(int w, int h, int r)
         ContourDeveloper d;
         JoinerLineChainJoin join;
         RepairCornerLineSort sort;
-        d.lineChainJoin = &join;
-        d.cornerLineSort = &sort;
+        d.Work().lineChainJoin = &join;
+        d.Work().cornerLineSort = &sort;
         AccessPPList figure;
         auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
             for (const auto& [x, y] : points) {
@@ -260,12 +260,12 @@ Computation Development(int w, int h, int r)
         }
         ring(island);
         d.Reset();
-        d.toolDiameter = 6000;
-        d.stepoverRatio = 0.6;
+        d.Work().toolDiameter = 6000;
+        d.Work().stepoverRatio = 0.6;
         d.BuildOuterContour(figure, 1);
-        d.maxLevels = 200;
+        d.Work().maxLevels = 200;
         Result out{d.DevelopBest(0, 0), d.LinkOffsetLevels(), d.SelectSecondLevel(), d.DevelopContours()};
-        AppendChains(out, d.millList);
+        AppendChains(out, d.Work().millList);
         return out;
     };
 }

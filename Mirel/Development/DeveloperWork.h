@@ -1,10 +1,8 @@
-// The state of the contour developer, the working object of contour
-// development: its lists, offset levels, contour tree, passes and the
-// settings its creator gives, with the resets between figures. The
-// developer is built up from parts, each on the one before:
-//
-//   DeveloperState < DeveloperChains < DeveloperLevels < DeveloperBest
-//     < ContourDeveloper
+// The work the parts of the contour developer share, handed to each of
+// them when it is made: the developer's lists, offset levels, contour tree,
+// passes and the settings its creator gives, with the resets between
+// figures. What only one part uses is that part's own (see
+// ContourDeveloper.h for the parts).
 //
 // Ownership: the developer creates every list it names and frees it. levels
 // owns its lists; applContour designates a list the developer keeps alive:
@@ -46,16 +44,16 @@ inline constexpr std::int32_t degenerate = -418;     // DevelopChain of a chain 
 class CornerLineSort;
 class LineChainJoin;
 
-class DeveloperState {
+class DeveloperWork {
 public:
     // Every field at its start value; the named lists get their names. The
     // developer reads the mode word, the arc analysis switch, the tight
     // corners and the cutter table of context (not owned, outliving the
     // developer).
-    explicit DeveloperState(EngineContext& context);
-    DeveloperState(const DeveloperState&) = delete;
-    DeveloperState& operator=(const DeveloperState&) = delete;
-    ~DeveloperState();
+    explicit DeveloperWork(EngineContext& context);
+    DeveloperWork(const DeveloperWork&) = delete;
+    DeveloperWork& operator=(const DeveloperWork&) = delete;
+    ~DeveloperWork();
 
     // Between two figures: empties the designated list (it becomes level 0
     // of the next run), frees every other level, empties the working lists,
@@ -143,20 +141,20 @@ public:
     // The engine state the development reads and the cutter trials change.
     EngineContext& context;
 
-protected:
+    // Appends the designated list to levels.
+    void InstallContourAsLevel();
+    // The designated list while it is not among levels.
+    std::unique_ptr<AccessPPList> ownContour;
+    // Levels CollectChains took out of levels while one of them was the
+    // figure it was given; freed at the next reset.
+    std::vector<std::unique_ptr<AccessPPList>> retiredLevels;
+
+private:
     // Frees the levels (and the lists kept for CollectChains) but the
     // designated one, which the developer keeps; its chains go unless keep.
     void ReleaseLevels(bool keepContour);
     // The part both resets share.
     void ResetWork();
-    // Appends the designated list to levels.
-    void InstallContourAsLevel();
-
-    // The designated list while it is not among levels.
-    std::unique_ptr<AccessPPList> ownContour_;
-    // Levels CollectChains took out of levels while one of them was the
-    // figure it was given; freed at the next reset.
-    std::vector<std::unique_ptr<AccessPPList>> retiredLevels_;
 };
 
 } // namespace Halvorn::Mirel

@@ -1,11 +1,11 @@
-#include "Development/DeveloperState.h"
+#include "Development/DeveloperWork.h"
 
 namespace Halvorn::Mirel {
 
-DeveloperState::DeveloperState(EngineContext& context)
+DeveloperWork::DeveloperWork(EngineContext& context)
     : lineListA(std::make_unique<AccessLineList>()), lineListB(std::make_unique<AccessLineList>()),
       lineListC(std::make_unique<AccessLineList>()), lineListD(std::make_unique<AccessLineList>()), context(context),
-      ownContour_(std::make_unique<AccessPPList>())
+      ownContour(std::make_unique<AccessPPList>())
 {
     applOutline.name = "applOutline";
     appl.name = "appl";
@@ -13,38 +13,38 @@ DeveloperState::DeveloperState(EngineContext& context)
     applri.name = "applri";
     applpc.name = "applpc";
     applpc.keepUncontained = 1;
-    ownContour_->name = "applContour";
-    applContour = ownContour_.get();
+    ownContour->name = "applContour";
+    applContour = ownContour.get();
 }
 
-DeveloperState::~DeveloperState()
+DeveloperWork::~DeveloperWork()
 {
     FreeContourTree();
 }
 
-void DeveloperState::FreeContourTree()
+void DeveloperWork::FreeContourTree()
 {
     contourTree.clear();
 }
 
-void DeveloperState::ReleaseLevels(bool keepContour)
+void DeveloperWork::ReleaseLevels(bool keepContour)
 {
     for (std::unique_ptr<AccessPPList>& level : levels)
         if (level.get() == applContour)
-            ownContour_ = std::move(level);
+            ownContour = std::move(level);
     levels.clear();
-    retiredLevels_.clear();
+    retiredLevels.clear();
     if (!keepContour)
         applContour->Reset();
 }
 
-void DeveloperState::InstallContourAsLevel()
+void DeveloperWork::InstallContourAsLevel()
 {
-    if (ownContour_.get() == applContour)
-        levels.push_back(std::move(ownContour_));
+    if (ownContour.get() == applContour)
+        levels.push_back(std::move(ownContour));
 }
 
-void DeveloperState::ResetWork()
+void DeveloperWork::ResetWork()
 {
     applBase.Reset();
     offsetLines.clear();
@@ -64,7 +64,7 @@ void DeveloperState::ResetWork()
     linkByPathSearch = -1;
 }
 
-void DeveloperState::Reset()
+void DeveloperWork::Reset()
 {
     ReleaseLevels(false);
     pointTotal = 0;
@@ -76,13 +76,13 @@ void DeveloperState::Reset()
     ResetWork();
 }
 
-void DeveloperState::ResetKeepResult()
+void DeveloperWork::ResetKeepResult()
 {
     ReleaseLevels(true);
     ResetWork();
 }
 
-std::int32_t DeveloperState::SelectSecondLevel()
+std::int32_t DeveloperWork::SelectSecondLevel()
 {
     if (levels.size() < 2)
         return -1;
@@ -90,7 +90,7 @@ std::int32_t DeveloperState::SelectSecondLevel()
     return 0;
 }
 
-std::int32_t DeveloperState::DevelopFirstLevel()
+std::int32_t DeveloperWork::DevelopFirstLevel()
 {
     if (levels.size() < 2 || !levels[0] || !levels[1])
         return -1;
