@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngravingTextLine.h"
-#include "Engine/GlyphCache.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Engraving/GlyphCache.h"
 #include "Engine/MirelEngine.h"
 #include "Repair/InstallDevelopmentHelpers.h"
 #include "Repair/InstallGlyphDrawing.h"
@@ -80,10 +80,10 @@ void BM_GlyphSetupColdCache(benchmark::State& state)
         GlyphCache::Get().Clear();
         EngravingTextLine line;
         line.settings.height = 5000;
-        line.settings.fontNumber = engine.fontNumber;
-        line.settings.fontKind = engine.fontKind;
+        line.settings.fontNumber = engine.FontNumber();
+        line.settings.fontKind = engine.FontKind();
         state.ResumeTiming();
-        if (line.AddText(engine, text) < 0) {
+        if (line.AddText(engine.Engraving(), text) < 0) {
             state.SkipWithError("a glyph could not be set up");
             break;
         }

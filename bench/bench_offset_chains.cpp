@@ -24,16 +24,16 @@ FigurePoint Point(double x, double y, std::int32_t piece)
 // (template 1), the top a gentle Bezier-made wave (template 2).
 void MixedChain(ContourDeveloper& d)
 {
-    d.templateRecords.assign(3, CurveRecord{});
-    CurveRecord& arc = d.templateRecords[1];
+    d.Work().templateRecords.assign(3, CurveRecord{});
+    CurveRecord& arc = d.Work().templateRecords[1];
     arc.kind = 3;
     arc.centre = Point(100000, 50000, -1);
     arc.startRadius = arc.endRadius = 50000;
     arc.startAngle = -90.0;
     arc.endAngle = 90.0;
     arc.sweep = 180.0;
-    d.templateRecords[2].kind = 1;
-    AccessPPList& list = *d.applContour;
+    d.Work().templateRecords[2].kind = 1;
+    AccessPPList& list = *d.Work().applContour;
     for (int k = 0; k < 400; ++k)
         list.AddPoint(Point(250.0 * k, 0, 0));
     list.AddPoint(Point(100000, 0, 0));
@@ -57,15 +57,15 @@ void BM_OffsetChainMixed(benchmark::State& state)
     std::int64_t chains = 0;
     for (auto _ : state) {
         for (std::int32_t k = 1; k <= 100; ++k) {
-            d.lineListA->Reset();
-            d.templateRecords.resize(3);
-            d.OffsetChain(k % 2 == 0 ? 100 * k : -100 * k, 0, *d.applContour);
-            benchmark::DoNotOptimize(d.lineListA->top);
+            d.Work().lineListA->Reset();
+            d.Work().templateRecords.resize(3);
+            d.OffsetChain(k % 2 == 0 ? 100 * k : -100 * k, 0, *d.Work().applContour);
+            benchmark::DoNotOptimize(d.Work().lineListA->top);
             ++chains;
         }
     }
     state.SetItemsProcessed(chains);
-    state.counters["points"] = static_cast<double>(d.applContour->pointCount[0]);
+    state.counters["points"] = static_cast<double>(d.Work().applContour->pointCount[0]);
 }
 
 BENCHMARK(BM_OffsetChainMixed)->Unit(benchmark::kMillisecond);

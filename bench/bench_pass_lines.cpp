@@ -22,12 +22,12 @@ constexpr int radius = 200000;
 // an arc record, then 30 plain corners with a corner radius of 0.
 void Fill(AccessPPList& figure, ContourDeveloper& developer)
 {
-    developer.templateRecords.assign(1, CurveRecord{});
+    developer.Work().templateRecords.assign(1, CurveRecord{});
     for (int k = 1; k <= arcs; ++k) {
         CurveRecord record;
         record.kind = 3;
         record.startRadius = record.endRadius = radius;
-        developer.templateRecords.push_back(record);
+        developer.Work().templateRecords.push_back(record);
     }
     for (int i = 0; i < points; ++i) {
         const double a = 2 * std::numbers::pi * i / points;
@@ -50,17 +50,17 @@ void Fill(AccessPPList& figure, ContourDeveloper& developer)
 void BM_DevelopedChainToPassLinesAndBack(benchmark::State& state)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
-    engine.buildRefinedInput = true;
+    engine.Work().toolDiameter = 1000;
+    engine.Work().buildRefinedInput = true;
     AccessPPList figure;
-    Fill(figure, engine.figureBuilder.developer);
+    Fill(figure, engine.Work().figureBuilder.developer);
     std::vector<DLine> lines;
     for (auto _ : state) {
         lines.clear();
-        engine.curveRecords.clear();
-        engine.refinedInput.Reset();
+        engine.Work().curveRecords.clear();
+        engine.Work().refinedInput.Reset();
         benchmark::DoNotOptimize(engine.Polyg2vecDL(figure, lines, 0.0, -1));
-        benchmark::DoNotOptimize(engine.refinedInput.Count());
+        benchmark::DoNotOptimize(engine.Work().refinedInput.Count());
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["chains/s"] =

@@ -28,19 +28,19 @@ void BM_PocketPasses(benchmark::State& state)
     BuildFigure(figure);
     JoinerLineChainJoin join;
     ContourDeveloper d(context);
-    d.lineChainJoin = &join;
+    d.Work().lineChainJoin = &join;
     std::int64_t passes = 0;
     for (auto _ : state) {
         d.Reset();
-        d.toolDiameter = 6000;
-        d.stepoverRatio = 0.4;
-        d.maxLevels = 200;
-        d.finishingDone = 0;
+        d.Work().toolDiameter = 6000;
+        d.Work().stepoverRatio = 0.4;
+        d.Work().maxLevels = 200;
+        d.Work().finishingDone = 0;
         d.BuildOuterContour(figure, 1);
         d.DevelopBest(0, 0);
         d.SelectSecondLevel();
         d.DevelopContours();
-        passes = d.millList.chainCount;
+        passes = d.Work().millList.chainCount;
         benchmark::DoNotOptimize(passes);
     }
     state.counters["passes"] = static_cast<double>(passes);

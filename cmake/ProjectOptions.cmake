@@ -127,16 +127,19 @@ function(pw_folder_library target folder)
   pw_precompile_at_end()
 endfunction()
 
-# pw_mirel_folder(<Folder> [USES <Folder>...]): the library mirel_<folder> of
-# one folder of the geometry library, on the libraries of the folders it uses.
+# pw_mirel_folder(<Folder> [USES <Folder>...]): the library mirel_<folder>
+# ("/" written "_") of one folder of the geometry library, on the libraries
+# of the folders it uses.
 function(pw_mirel_folder folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
   set(used)
   foreach(lower IN LISTS arg_USES)
     string(TOLOWER "mirel_${lower}" lower)
+    string(REPLACE "/" "_" lower "${lower}")
     list(APPEND used ${lower})
   endforeach()
   string(TOLOWER "mirel_${folder}" target)
+  string(REPLACE "/" "_" target "${target}")
   pw_folder_library(${target} ${folder} USES ${used})
   if(TARGET ${target})
     set_property(GLOBAL APPEND PROPERTY PW_MIREL_FOLDERS ${target})

@@ -2,7 +2,7 @@
 // as the engine opens one (ShxFont): its index, then the data of every glyph
 // it lists, of the stand-in glyph 64 and of a code it lacks. Nothing the
 // file holds is an error of its own.
-#include "Engine/ShxFont.h"
+#include "Engine/Engraving/ShxFont.h"
 
 #include "FuzzInputFile.h"
 

@@ -3,7 +3,7 @@
 // ShapeGlyphTable, then the panel library's TShxFont, every shape of the
 // table drawn as paths and onto a drawing area, and a line of text drawn
 // through the code page. Nothing the file holds is an error of its own.
-#include "Engine/ShapeGlyphTable.h"
+#include "Engine/Engraving/ShapeGlyphTable.h"
 #include "Font/ShxFont.h"
 
 #include "FuzzInputFile.h"

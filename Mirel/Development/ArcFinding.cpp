@@ -6,7 +6,7 @@ namespace Halvorn::Mirel {
 
 std::int32_t DeveloperChains::FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
 {
-    if (!context.arcAnalysis)
+    if (!work_.context.arcAnalysis)
         return -1;
     return chains.FindArcs(records);
 }

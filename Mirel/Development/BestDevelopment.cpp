@@ -49,72 +49,72 @@ ChildCensus CountChildren(const AccessPPList& parent, const AccessPPList& level)
 
 std::int32_t DeveloperBest::BaseOption() const
 {
-    return engineFlags == redevelopmentAllowed ? 0 : engineFlags;
+    return work_.engineFlags == redevelopmentAllowed ? 0 : work_.engineFlags;
 }
 
 void DeveloperBest::ApplyBaseOption()
 {
-    if (engineFlags == redevelopmentAllowed)
+    if (work_.engineFlags == redevelopmentAllowed)
         SetRedevelopmentState(0);
-    else if ((engineFlags & redevelopmentAllowed) != 0)
-        SetRedevelopmentState(static_cast<std::uint32_t>(engineFlags));
+    else if ((work_.engineFlags & redevelopmentAllowed) != 0)
+        SetRedevelopmentState(static_cast<std::uint32_t>(work_.engineFlags));
 }
 
 void DeveloperBest::RemoveLastLevel()
 {
-    if (levels.empty())
+    if (work_.levels.empty())
         return;
-    if (levels.back().get() == applContour) {
-        if (levels.size() == 1) {
-            ownContour_ = std::move(levels.back());
-            levels.pop_back();
+    if (work_.levels.back().get() == work_.applContour) {
+        if (work_.levels.size() == 1) {
+            work_.ownContour = std::move(work_.levels.back());
+            work_.levels.pop_back();
             return;
         }
-        applContour = levels[levels.size() - 2].get();
+        work_.applContour = work_.levels[work_.levels.size() - 2].get();
     }
-    levels.pop_back();
+    work_.levels.pop_back();
 }
 
 std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishDistance)
 {
-    applWork.Reset();
-    const auto levelTotal = [this]() { return static_cast<std::int32_t>(levels.size()); };
-    if (levels.empty())
+    work_.applWork.Reset();
+    const auto levelTotal = [this]() { return static_cast<std::int32_t>(work_.levels.size()); };
+    if (work_.levels.empty())
         return 0;
-    if (levels.size() == 1) {
+    if (work_.levels.size() == 1) {
         const std::int32_t first = DevelopFirstOffsetLevel(finishDistance);
         if (first != 0)
             return first < 0 ? first : levelTotal();
     } else {
-        applContour = levels.back().get();
-        if (applContour->chainCount == 0)
+        work_.applContour = work_.levels.back().get();
+        if (work_.applContour->chainCount == 0)
             return levelTotal();
     }
 
-    const std::int32_t L = maxLevels;
-    const bool mayContinue = levelCount < L || L == -1;
+    const std::int32_t L = work_.maxLevels;
+    const bool mayContinue = work_.levelCount < L || L == -1;
     while (mayContinue) {
         const std::int32_t k = levelTotal();
-        halfStep = false;
+        work_.halfStep = false;
         ApplyBaseOption();
         const std::int32_t base = BaseOption();
         bool hasOuter = false;
-        for (std::int32_t c = 0; c < applContour->chainCount; ++c)
-            hasOuter = hasOuter || At(applContour->chainType, c) == ChainType::counterClockwise;
+        for (std::int32_t c = 0; c < work_.applContour->chainCount; ++c)
+            hasOuter = hasOuter || At(work_.applContour->chainType, c) == ChainType::counterClockwise;
         if (!hasOuter)
             break;
-        BuildNextLevel();
+        levels_.BuildNextLevel();
         std::int32_t answer = CheckReproduction(k);
-        const auto newChains = [&]() { return levelTotal() > k ? levels.back()->chainCount : 0; };
+        const auto newChains = [&]() { return levelTotal() > k ? work_.levels.back()->chainCount : 0; };
 
         bool search = false;
-        if ((engineFlags & islandCheck) != 0 && levelTotal() > k &&
-            CountChildren(*levels[static_cast<std::size_t>(k) - 1], *levels.back()).islands) {
+        if ((work_.engineFlags & islandCheck) != 0 && levelTotal() > k &&
+            CountChildren(*work_.levels[static_cast<std::size_t>(k) - 1], *work_.levels.back()).islands) {
             EngineLog("Inselbildung !!");
-            halfStep = true;
+            work_.halfStep = true;
             search = true;
         }
-        std::int32_t score = newChains() * reproductionPercent;
+        std::int32_t score = newChains() * work_.reproductionPercent;
         search = search || answer != 0;
         if (search) {
             std::int32_t option = base;
@@ -122,7 +122,7 @@ std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishD
             std::int32_t bestScore = score;
             bool retryUsed = false;
             bool removeShort = false;
-            while ((engineFlags & redevelopmentAllowed) != 0) {
+            while ((work_.engineFlags & redevelopmentAllowed) != 0) {
                 EngineLog("Neuentwicklung!");
                 ++option;
                 bool last = false;
@@ -141,14 +141,14 @@ std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishD
                 SetRedevelopmentState(static_cast<std::uint32_t>(option));
                 if (levelTotal() == k + 1) {
                     RemoveLastLevel();
-                    --levelCount;
-                    applContour = levels[static_cast<std::size_t>(k) - 1].get();
+                    --work_.levelCount;
+                    work_.applContour = work_.levels[static_cast<std::size_t>(k) - 1].get();
                 }
                 if (removeShort)
-                    applContour->RemoveShortSegments(shortSegment);
-                BuildNextLevel();
+                    work_.applContour->RemoveShortSegments(shortSegment);
+                levels_.BuildNextLevel();
                 answer = CheckReproduction(k);
-                const std::int32_t s = newChains() * reproductionPercent;
+                const std::int32_t s = newChains() * work_.reproductionPercent;
                 if (s > bestScore) {
                     best = option;
                     bestScore = s;
@@ -158,19 +158,19 @@ std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishD
             }
         }
 
-        offsetSum += levelOffset;
-        if (levels.empty())
+        work_.offsetSum += work_.levelOffset;
+        if (work_.levels.empty())
             return 0;
         if (levelTotal() == k) {
             EngineLog("Kinderlose Ketten");
             break;
         }
-        const ChildCensus census = CountChildren(*levels[levels.size() - 2], *levels.back());
+        const ChildCensus census = CountChildren(*work_.levels[work_.levels.size() - 2], *work_.levels.back());
         if (census.childless)
             EngineLog("Kinderlose Ketten");
         if (census.islands)
             EngineLog("Inselbildung");
-        if (L == -1 || levelCount >= maxLevels)
+        if (L == -1 || work_.levelCount >= work_.maxLevels)
             break;
     }
     return FinishDevelopment(depth);
@@ -178,16 +178,16 @@ std::int32_t DeveloperBest::DevelopBest(std::int32_t depth, std::int32_t finishD
 
 std::int32_t DeveloperBest::DevelopFirstOffsetLevel(std::int32_t finishDistance)
 {
-    halfStep = false;
+    work_.halfStep = false;
     ApplyBaseOption();
     const std::int32_t base = BaseOption();
-    if (BuildFirstLevel(finishDistance) < 0)
+    if (levels_.BuildFirstLevel(finishDistance) < 0)
         return DevelopedChain::degenerate;
     std::int32_t answer = CheckReproduction(1);
-    if (engineFlags > lastOption && answer != 0 && (engineFlags & redevelopmentAllowed) != 0) {
+    if (work_.engineFlags > lastOption && answer != 0 && (work_.engineFlags & redevelopmentAllowed) != 0) {
         std::int32_t option = base;
         std::int32_t best = base;
-        std::int32_t bestPercent = reproductionPercent;
+        std::int32_t bestPercent = work_.reproductionPercent;
         for (;;) {
             ++option;
             bool last = false;
@@ -198,27 +198,27 @@ std::int32_t DeveloperBest::DevelopFirstOffsetLevel(std::int32_t finishDistance)
                 last = true;
             }
             SetRedevelopmentState(static_cast<std::uint32_t>(option));
-            if (levels.size() == 2) {
+            if (work_.levels.size() == 2) {
                 RemoveLastLevel();
-                levelCount = 0;
+                work_.levelCount = 0;
             }
-            applContour = levels.front().get();
-            applBase.Reset();
-            BuildFirstLevel(finishDistance);
+            work_.applContour = work_.levels.front().get();
+            work_.applBase.Reset();
+            levels_.BuildFirstLevel(finishDistance);
             answer = CheckReproduction(1);
             if (last)
                 break;
-            if (reproductionPercent > bestPercent) {
+            if (work_.reproductionPercent > bestPercent) {
                 best = option;
-                bestPercent = reproductionPercent;
+                bestPercent = work_.reproductionPercent;
             }
-            if (answer == 0 || (engineFlags & redevelopmentAllowed) == 0)
+            if (answer == 0 || (work_.engineFlags & redevelopmentAllowed) == 0)
                 break;
         }
     }
-    offsetSum = levelOffset;
-    if (levels.size() == 2) {
-        const ChildCensus census = CountChildren(*levels[0], *levels[1]);
+    work_.offsetSum = work_.levelOffset;
+    if (work_.levels.size() == 2) {
+        const ChildCensus census = CountChildren(*work_.levels[0], *work_.levels[1]);
         if (census.childless)
             EngineLog("Kinderlose Ketten");
         if (census.islands)
@@ -226,40 +226,40 @@ std::int32_t DeveloperBest::DevelopFirstOffsetLevel(std::int32_t finishDistance)
     } else {
         EngineLog("Kinderlose Ketten");
     }
-    if (maxLevels == -1 || applContour == nullptr || levels.size() < 2)
+    if (work_.maxLevels == -1 || work_.applContour == nullptr || work_.levels.size() < 2)
         return 1;
     return 0;
 }
 
 std::int32_t DeveloperBest::FinishDevelopment(std::int32_t depth)
 {
-    const auto levelTotal = [this]() { return static_cast<std::int32_t>(levels.size()); };
+    const auto levelTotal = [this]() { return static_cast<std::int32_t>(work_.levels.size()); };
     if (depth > 0)
         return levelTotal();
     const std::int32_t before = levelTotal();
     BuildFineFromLast();
     const bool fineAdded = levelTotal() > before;
-    if (levels.size() > 2 && applContour->chainCount == 1) {
-        const ChainBounds box = At(levels.back()->chainBounds, 0);
+    if (work_.levels.size() > 2 && work_.applContour->chainCount == 1) {
+        const ChainBounds box = At(work_.levels.back()->chainBounds, 0);
         const std::int32_t e = std::max(box.xmax - box.xmin, box.ymax - box.ymin);
-        const std::int32_t D = toolDiameter;
-        if (e <= 199 && D > 2.0 * stepoverRatio * D + e) {
+        const std::int32_t D = work_.toolDiameter;
+        if (e <= 199 && D > 2.0 * work_.stepoverRatio * D + e) {
             // The removed level is released here and the new last level is
             // current, so applContour never outlives its list.
             RemoveLastLevel();
-            applContour = levels.back().get();
+            work_.applContour = work_.levels.back().get();
         } else if (e < D / 6) {
             RemoveLastLevel();
-            applContour = levels.back().get();
-            stepoverRatio -= static_cast<double>(D - e) / D;
+            work_.applContour = work_.levels.back().get();
+            work_.stepoverRatio -= static_cast<double>(D - e) / D;
             if (fineAdded)
-                stepoverRatio /= 2;
-            maxLevels = levelCount + 1;
+                work_.stepoverRatio /= 2;
+            work_.maxLevels = work_.levelCount + 1;
             DevelopBest(1, 0);
         }
     }
-    EngineLog("Build " + std::to_string(levelCount) + " Contours.");
-    for (const std::unique_ptr<AccessPPList>& level : levels)
+    EngineLog("Build " + std::to_string(work_.levelCount) + " Contours.");
+    for (const std::unique_ptr<AccessPPList>& level : work_.levels)
         level->SetAllVar1(-1);
     return levelTotal();
 }

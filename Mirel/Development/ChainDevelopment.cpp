@@ -33,36 +33,36 @@ std::int32_t DeveloperChains::DevelopChainFrom(std::int32_t i, AccessPPList& S, 
     if (S.SelectChain(i) < 0)
         return 0;
     const auto at = static_cast<std::size_t>(i);
-    const std::int32_t d = levelCount == 0 && S.sourceParent[at] == DevelopedChain::firstLevelMark
+    const std::int32_t d = work_.levelCount == 0 && S.sourceParent[at] == DevelopedChain::firstLevelMark
                                ? S.firstLevelDistance
                                : S.levelDistance;
     S.offsetDistance = d;
-    levelOffset = d;
+    work_.levelOffset = d;
 
-    intersections.clear();
+    work_.intersections.clear();
     S.BuildSweepEvents(i);
     const std::int32_t n = S.currentPointCount;
     std::int32_t records = 0;
     bool resolved = false;
     if (n > 3) {
-        const std::int32_t meetings = S.SelfIntersections(i, intersections);
-        records = static_cast<std::int32_t>(intersections.size());
+        const std::int32_t meetings = S.SelfIntersections(i, work_.intersections);
+        records = static_cast<std::int32_t>(work_.intersections.size());
         if (meetings > 1 && records > 0) {
             if (meetings % n == 0)
                 return DevelopedChain::degenerate;
-            ResolveSelfCrossings(i, S, T, *applContour);
+            ResolveSelfCrossings(i, S, T, *work_.applContour);
             resolved = true;
         }
     }
     if (!resolved) {
-        if (!intersections.empty())
-            ResolveSelfCrossings(i, S, T, *applContour);
+        if (!work_.intersections.empty())
+            ResolveSelfCrossings(i, S, T, *work_.applContour);
         else
             CopyChain(i, S, T);
     }
 
     // Classification against the source.
-    AccessPPList& level = *applContour;
+    AccessPPList& level = *work_.applContour;
     const std::int32_t parent = S.sourceChain[at];
     const auto levelType = [&](std::int32_t c) {
         return c >= 0 && static_cast<std::size_t>(c) < level.chainType.size()
@@ -71,15 +71,15 @@ std::int32_t DeveloperChains::DevelopChainFrom(std::int32_t i, AccessPPList& S, 
     };
     for (std::int32_t c = firstNew; c < T.chainCount; ++c) {
         const auto slot = static_cast<std::size_t>(c);
-        if (parent == -1 || levels.empty()) {
+        if (parent == -1 || work_.levels.empty()) {
             T.ClassifyChain(c, ChainType::unset);
             const std::int32_t wanted = parent >= 0 ? levelType(parent) : S.chainType[at];
             if (T.chainType[slot] != wanted)
                 T.chainType[slot] = ChainType::dropped;
-        } else if (offsetInward) {
+        } else if (work_.offsetInward) {
             T.ClassifyChain(c, levelType(parent));
         } else {
-            T.ClassifyOffsetChain(c, level, parent, S.sourceParent[at], levelOffset);
+            T.ClassifyOffsetChain(c, level, parent, S.sourceParent[at], work_.levelOffset);
         }
     }
 
@@ -126,7 +126,7 @@ std::int32_t DeveloperChains::DevelopChainFrom(std::int32_t i, AccessPPList& S, 
     }
 
     // On the first level, chains too close to the level they come from go.
-    if (levels.size() == 1) {
+    if (work_.levels.size() == 1) {
         bool any = false;
         const FixedLines source(*this, level);
         for (std::int32_t c = firstNew; c < T.chainCount; ++c) {
@@ -141,7 +141,7 @@ std::int32_t DeveloperChains::DevelopChainFrom(std::int32_t i, AccessPPList& S, 
     }
 
     S.offsetDistance = S.levelDistance;
-    levelOffset = S.levelDistance;
+    work_.levelOffset = S.levelDistance;
     return records;
 }
 

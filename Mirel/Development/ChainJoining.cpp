@@ -103,52 +103,52 @@ std::int32_t DeveloperChains::JoinChains(const std::vector<std::int32_t>& list, 
 
 std::int32_t DeveloperChains::IntersectRingLists()
 {
-    intersections.clear();
-    AccessPPList& level = *applContour;
+    work_.intersections.clear();
+    AccessPPList& level = *work_.applContour;
     const auto boxOf = [](AccessPPList& list, std::int32_t c) -> ChainBounds& {
         return list.chainBounds[static_cast<std::size_t>(c)];
     };
-    for (std::int32_t j = 0; j < applri.chainCount; ++j) {
-        if (applri.chainType[static_cast<std::size_t>(j)] != ChainType::clockwise)
+    for (std::int32_t j = 0; j < work_.applri.chainCount; ++j) {
+        if (work_.applri.chainType[static_cast<std::size_t>(j)] != ChainType::clockwise)
             continue;
         std::vector<std::int32_t> containers;
         std::vector<std::int32_t> enclosed;
-        for (std::int32_t i = 0; i < applro.chainCount; ++i) {
-            if (applro.chainType[static_cast<std::size_t>(i)] != ChainType::counterClockwise)
+        for (std::int32_t i = 0; i < work_.applro.chainCount; ++i) {
+            if (work_.applro.chainType[static_cast<std::size_t>(i)] != ChainType::counterClockwise)
                 continue;
-            const std::int32_t b = boxOf(applri, j).Contains(boxOf(applro, i));
+            const std::int32_t b = boxOf(work_.applri, j).Contains(boxOf(work_.applro, i));
             if (b == 0)
                 continue;
-            applri.BuildSweepEvents(j);
-            applro.BuildSweepEvents(i);
-            const std::size_t before = intersections.size();
-            applri.IntersectChains(j, applro, i, intersections);
-            const bool crossed = intersections.size() > before;
+            work_.applri.BuildSweepEvents(j);
+            work_.applro.BuildSweepEvents(i);
+            const std::size_t before = work_.intersections.size();
+            work_.applri.IntersectChains(j, work_.applro, i, work_.intersections);
+            const bool crossed = work_.intersections.size() > before;
             if (b == 1 && !crossed) {
-                if (!applro.ContainsPoint(applri.GetChainPoint(0, j)))
+                if (!work_.applro.ContainsPoint(work_.applri.GetChainPoint(0, j)))
                     continue;
-                containers.push_back(applro.sourceChain[static_cast<std::size_t>(i)]);
+                containers.push_back(work_.applro.sourceChain[static_cast<std::size_t>(i)]);
             } else if (b == 2 && !crossed) {
-                if (!applri.ContainsPoint(applro.GetChainPoint(0, i)))
+                if (!work_.applri.ContainsPoint(work_.applro.GetChainPoint(0, i)))
                     continue;
-                const std::int32_t s = applri.sourceChain[static_cast<std::size_t>(j)];
-                const std::int32_t f = applro.sourceChain[static_cast<std::size_t>(i)];
+                const std::int32_t s = work_.applri.sourceChain[static_cast<std::size_t>(j)];
+                const std::int32_t f = work_.applro.sourceChain[static_cast<std::size_t>(i)];
                 if (ValidIndex(s, level.chainBounds.size()) && ValidIndex(f, level.chainBounds.size())) {
-                    const double innerArea = applri.chainArea[static_cast<std::size_t>(j)];
-                    const double outerArea = applro.chainArea[static_cast<std::size_t>(i)];
+                    const double innerArea = work_.applri.chainArea[static_cast<std::size_t>(j)];
+                    const double outerArea = work_.applro.chainArea[static_cast<std::size_t>(i)];
                     const std::int32_t h = boxOf(level, s).Contains(boxOf(level, f));
                     if (h == 1 && s != f) {
-                        applro.chainType[static_cast<std::size_t>(i)] = DevelopedChain::enclosedRing;
+                        work_.applro.chainType[static_cast<std::size_t>(i)] = DevelopedChain::enclosedRing;
                         if (5.0 * outerArea > -innerArea)
                             enclosed.push_back(f);
-                    } else if (h == 3 && levels.size() >= 2) {
-                        AccessPPList& previous = *levels[levels.size() - 2];
+                    } else if (h == 3 && work_.levels.size() >= 2) {
+                        AccessPPList& previous = *work_.levels[work_.levels.size() - 2];
                         const std::int32_t ps = level.sourceChain[static_cast<std::size_t>(s)];
                         const std::int32_t pf = level.sourceChain[static_cast<std::size_t>(f)];
                         if (ValidIndex(ps, previous.chainBounds.size()) &&
                             ValidIndex(pf, previous.chainBounds.size()) &&
                             boxOf(previous, ps).Contains(boxOf(previous, pf)) == 1) {
-                            applro.chainType[static_cast<std::size_t>(i)] = DevelopedChain::enclosedRing;
+                            work_.applro.chainType[static_cast<std::size_t>(i)] = DevelopedChain::enclosedRing;
                             if (outerArea > -innerArea * 0.25)
                                 enclosed.push_back(f);
                         }
@@ -157,12 +157,12 @@ std::int32_t DeveloperChains::IntersectRingLists()
             }
             for (const std::int32_t e : enclosed)
                 if (!Holds(containers, e))
-                    applri.chainType[static_cast<std::size_t>(j)] = DevelopedChain::enclosedRing;
+                    work_.applri.chainType[static_cast<std::size_t>(j)] = DevelopedChain::enclosedRing;
         }
     }
     std::int32_t r = DropLonelyCrossings();
     if (r > 1)
-        r = DropRepeatedCrossings(applri, applro);
+        r = DropRepeatedCrossings(work_.applri, work_.applro);
     return r;
 }
 

@@ -75,12 +75,13 @@ double NeighbourSweepInSense(double sweep, bool clockwise)
 void DeveloperChains::LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain,
                                      std::int32_t tolerance)
 {
-    levelOffset = static_cast<std::int32_t>(static_cast<float>(0.5 * toolDiameter) + 0.5 + offsetAllowance);
+    work_.levelOffset =
+        static_cast<std::int32_t>(static_cast<float>(0.5 * work_.toolDiameter) + 0.5 + work_.offsetAllowance);
     // Every template starts as a copy of the one made before it in this call.
     CurveRecord record;
     record.kind = 0;
     record.usable = 1;
-    templateRecords.push_back(record);
+    work_.templateRecords.push_back(record);
     if (target.chainCount < 0)
         target.chainCount = 0;
     target.sourceChain[static_cast<std::size_t>(target.chainCount)] = chain;
@@ -88,14 +89,14 @@ void DeveloperChains::LinearizeChain(AccessPPList& source, AccessPPList& target,
         return;
     const std::int32_t chainType = source.chainType[static_cast<std::size_t>(chain)];
     const auto offer = [&](const FigurePoint& p) { target.AddPointMerged(p); };
-    const auto append = [&]() { templateRecords.push_back(record); };
+    const auto append = [&]() { work_.templateRecords.push_back(record); };
     bool haveCubicStart = false;
     FigurePoint cubicStart;
 
     const std::int32_t count = source.currentPointCount;
     for (std::int32_t n = 0; n < count; ++n) {
         const FigurePoint p = source.GetPoint(n);
-        const auto index = static_cast<std::int32_t>(templateRecords.size());
+        const auto index = static_cast<std::int32_t>(work_.templateRecords.size());
         const FigurePoint prev = source.PreviousPoint(n);
         const FigurePoint next = source.NextPoint(n);
         if (p.var1 <= 0) {
@@ -243,7 +244,7 @@ void DeveloperChains::LinearizeChain(AccessPPList& source, AccessPPList& target,
             }
             if (steps >= 1) {
                 const double delta = arc.sweep / steps;
-                templateRecords.back().stepAngle = delta;
+                work_.templateRecords.back().stepAngle = delta;
                 const double grow = (arc.growTo - arc.startRadius) / steps;
                 const bool chainWasEmpty = target.countBeforeLastAdd == 0;
                 for (std::int32_t k = 1; k < steps; ++k) {

@@ -28,9 +28,9 @@ bool IsCollectedKind(std::int32_t kind)
 
 void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
 {
-    levelOffset = std::abs(distance);
-    offsetInward = distance < 0;
-    offsetLines.clear();
+    work_.levelOffset = std::abs(distance);
+    work_.offsetInward = distance < 0;
+    work_.offsetLines.clear();
     if (chain < 0 || chain >= list.chainCount)
         return;
     const std::uint32_t type = static_cast<std::uint32_t>(list.chainType[static_cast<std::size_t>(chain)]);
@@ -41,8 +41,10 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
     const std::int32_t n = list.currentPointCount;
     if (n < 2)
         return;
-    const auto T = static_cast<std::int32_t>(templateRecords.size());
-    const auto record = [&](std::int32_t k) -> CurveRecord& { return templateRecords[static_cast<std::size_t>(k)]; };
+    const auto T = static_cast<std::int32_t>(work_.templateRecords.size());
+    const auto record = [&](std::int32_t k) -> CurveRecord& {
+        return work_.templateRecords[static_cast<std::size_t>(k)];
+    };
     // A link names a template when it lies in range and the template is
     // usable; anything else counts as no template.
     const auto link = [&](const FigurePoint& p) {
@@ -72,7 +74,7 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         list.SetPoint(p, i, chain);
     }
 
-    AccessLineList& lines = *lineListA;
+    AccessLineList& lines = *work_.lineListA;
     std::int32_t runTemplate = 0; // 0: no run open
     std::int32_t runStart = 0;
     bool arcRun = false;
@@ -82,20 +84,20 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         t.endIndex = e;
         if (arcRun) {
             t.kind = 3;
-            const bool towardCentre = (t.clockwise != 0) == offsetInward;
+            const bool towardCentre = (t.clockwise != 0) == work_.offsetInward;
             FigurePoint S = list.GetPoint(runStart);
             FigurePoint E = list.GetPoint(e);
             const CurveRecord arc = t;
-            if (CalcOffsetArc(arc, towardCentre ? levelOffset : -levelOffset, S, E, lines, false) < 0) {
+            if (CalcOffsetArc(arc, towardCentre ? work_.levelOffset : -work_.levelOffset, S, E, lines, false) < 0) {
                 FigurePoint s = list.GetPoint(runStart);
                 s.var2 = runStart;
                 E.var2 = e;
                 // The sign only carries the side, which stays the walk's.
-                OffsetArcByTangents(arc, offsetInward ? -levelOffset : levelOffset, s, E, lines, n);
+                OffsetArcByTangents(arc, work_.offsetInward ? -work_.levelOffset : work_.levelOffset, s, E, lines, n);
             }
         } else {
             const CurveRecord piece = t;
-            CalcSpline(piece, lines, levelOffset, offsetSum, offsetInward);
+            CalcSpline(piece, lines, work_.levelOffset, work_.offsetSum, work_.offsetInward);
         }
         runTemplate = 0;
     };
@@ -103,7 +105,7 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         line.start.var2 = index;
         line.end.var2 = index;
         line.mark = 0;
-        offsetLines.push_back(line);
+        work_.offsetLines.push_back(line);
     };
 
     for (std::int32_t step = 0; step < n; ++step) {
@@ -131,8 +133,8 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         }
 
         bool rounded = false;
-        if (tS == 0 && P.turn < sharpTurn && (context.mode & keepSharpCorners) == 0)
-            rounded = RoundCorner(levelOffset, (index + n - 1) % n, index) == 0;
+        if (tS == 0 && P.turn < sharpTurn && (work_.context.mode & keepSharpCorners) == 0)
+            rounded = RoundCorner(work_.levelOffset, (index + n - 1) % n, index) == 0;
         if (tS == 0 && tE != 0) {
             const std::int32_t kind = record(tE).kind;
             if (kind == 3 || IsCollectedKind(kind)) {
@@ -146,7 +148,7 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         }
 
         FigureLine line;
-        if (source.IsPoint() || !ShiftedLine(source, source.start, levelOffset, offsetInward, line)) {
+        if (source.IsPoint() || !ShiftedLine(source, source.start, work_.levelOffset, work_.offsetInward, line)) {
             EngineLog("##Fehler snkr");
             continue;
         }
@@ -158,7 +160,7 @@ void DeveloperLevels::OffsetChain(std::int32_t distance, std::int32_t chain, Acc
         const std::int32_t count = lines.BuildLineCount();
         if (rounded && count > 0) {
             const FigurePoint end = lines.GetBuildLine(count - 1).end;
-            if (PointDistance(end, line.start) < levelOffset) {
+            if (PointDistance(end, line.start) < work_.levelOffset) {
                 line.start.x = end.x;
                 line.start.y = end.y;
             }

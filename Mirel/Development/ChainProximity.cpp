@@ -78,10 +78,10 @@ std::int32_t DeveloperChains::ChainsTooClose(AccessPPList& A, AccessPPList& B, s
     A.SelectChain(i);
     B.SelectChain(j);
     if (a <= 0)
-        a = levelOffset;
+        a = work_.levelOffset;
     std::int32_t t = static_cast<std::int32_t>(std::int64_t{a} * 6 / 8);
-    if (levelOffset - t < 15 && levelOffset > 15)
-        t = levelOffset - 15;
+    if (work_.levelOffset - t < 15 && work_.levelOffset > 15)
+        t = work_.levelOffset - 15;
     const std::int32_t n = PointsOf(A, i);
     const std::int32_t m = PointsOf(B, j);
     if (n == 0 || m == 0)
@@ -197,7 +197,7 @@ DeveloperChains::FixedLines::~FixedLines()
 
 void DeveloperChains::SpendProximityWork(std::uint64_t comparisons)
 {
-    proximity->Spend(comparisons);
+    work_.proximity->Spend(comparisons);
 }
 
 void DeveloperChains::BuildGapProbes(AccessPPList& L, std::int32_t k)
@@ -214,7 +214,7 @@ void DeveloperChains::BuildGapProbes(AccessPPList& L, std::int32_t k)
         const FigurePoint m = LineMidpoint(line);
         FigurePoint toLeft = m;
         FigurePoint unused = m;
-        LinePointsBesideMidpoint(PerpendicularThrough(line, m), 2 * levelOffset, toLeft, unused);
+        LinePointsBesideMidpoint(PerpendicularThrough(line, m), 2 * work_.levelOffset, toLeft, unused);
         FigurePoint start = m;
         start.var2 = i;
         start.var3 = k;
@@ -222,19 +222,19 @@ void DeveloperChains::BuildGapProbes(AccessPPList& L, std::int32_t k)
         shortProbe.mark = -1;
         shortProbe.length = -1;
         if (runStart) {
-            const auto slot = static_cast<std::size_t>(lineListB->top);
-            for (AccessLineList* probes : {lineListB.get(), lineListD.get()})
+            const auto slot = static_cast<std::size_t>(work_.lineListB->top);
+            for (AccessLineList* probes : {work_.lineListB.get(), work_.lineListD.get()})
                 if (slot < probes->chainRef1.size())
                     probes->chainRef1[slot] = k;
-            lineListB->CloseChain(false);
-            lineListD->CloseChain(false);
+            work_.lineListB->CloseChain(false);
+            work_.lineListD->CloseChain(false);
             runStart = false;
         }
         FigureLine longProbe = shortProbe;
         longProbe.end.x = 2 * toLeft.x - m.x;
         longProbe.end.y = 2 * toLeft.y - m.y;
-        lineListB->AddLineWithRef(shortProbe, UnsetFigurePoint);
-        lineListD->AddLineWithRef(longProbe, UnsetFigurePoint);
+        work_.lineListB->AddLineWithRef(shortProbe, UnsetFigurePoint);
+        work_.lineListD->AddLineWithRef(longProbe, UnsetFigurePoint);
     }
 }
 

@@ -5,118 +5,277 @@
 // chain into its valid closed form and installs the result as offset level
 // 0, builds the offset levels, chooses the best development and turns the
 // levels into tool passes. The milling engine owns developers and drives
-// them through the entry points of its parts (see DeveloperState.h); every
-// run begins with Reset. Here, on top of the parts: the contour tree with
-// its paths and connection points, and the passes with their cycle links
-// and corner lines.
+// them through these entry points; every run begins with Reset.
+//
+// The developer is composed of parts, each of which takes what it uses and
+// keeps what only it uses:
+//
+//   DeveloperWork    the work the parts share (Development/DeveloperWork.h):
+//                    the lists, offset levels, contour tree, passes and
+//                    settings, and the resets;
+//   DeveloperChains  taking the figure in, on the work
+//                    (Development/DeveloperChains.h);
+//   DeveloperLevels  the offset levels, on the intake part
+//                    (Development/DeveloperLevels.h);
+//   DeveloperBest    the best development and the cutter ratings, on the
+//                    intake and the offset levels (Development/DeveloperBest.h);
+//   DeveloperPasses  the contour tree and the passes, on the intake
+//                    (Development/DeveloperPasses.h).
+//
+// The developer keeps them private and gives their operations under its own
+// name, each as the part named above its group gives it; its creator sets
+// the settings and reads the lists and levels through Work().
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "Development/ContourNode.h"
 #include "Development/DeveloperBest.h"
+#include "Development/DeveloperChains.h"
+#include "Development/DeveloperLevels.h"
+#include "Development/DeveloperPasses.h"
+#include "Development/DeveloperWork.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
+#include "Figures/CurveRecord.h"
 #include "Figures/EngineContext.h"
+#include "Figures/FigureLine.h"
 #include "Figures/FigurePoint.h"
+#include "Figures/IntersectionInfo.h"
 
 namespace Halvorn::Mirel {
 
-class ContourDeveloper : public DeveloperBest {
+class ContourDeveloper {
 public:
     // A developer on context (not owned, outliving the developer): its
     // engine's, or for a developer of its own the calling thread's current
-    // one (see DeveloperState).
-    explicit ContourDeveloper(EngineContext& context = CurrentEngineContext()) : DeveloperBest(context) {}
+    // one (see DeveloperWork).
+    explicit ContourDeveloper(EngineContext& context = CurrentEngineContext())
+        : work_(context), chains_(work_), levels_(work_, chains_), best_(work_, chains_, levels_),
+          passes_(work_, chains_)
+    {
+    }
+    ContourDeveloper(const ContourDeveloper&) = delete;
+    ContourDeveloper& operator=(const ContourDeveloper&) = delete;
 
-    // Contour tree (ContourTree.cpp).
-    // The closed contours of levels 1 on as contourTree: roots the outer
-    // chains of level 1, outer children the outer chains offset from them,
-    // and below every outer contour of a level the island contours that
-    // stop growing there, back up to level 1. Siblings are ordered, every
-    // path from a deep contour up is connected and the connection points
-    // get var1 -668. 0; -1 (the tree one empty level) for fewer than two
-    // levels or no outer chain on level 1, or when a path cannot be
-    // connected.
-    std::int32_t LinkOffsetLevels();
-    // The children of every node stably sorted by sortKey, the parent
-    // positions of their own children following them. 0.
-    std::int32_t SortTreeChildren();
-    // The entry of the path's first contour (the point, of those without a
-    // curve, whose shortest line to the nearest plain point of the last
-    // contour crosses no chain of level 1) and where each contour's pass
-    // passes over into the next. 0; -1 when no such line exists.
-    std::int32_t ConnectTreePath(const TreePath& path);
-    // Walks root's tree from the deepest contours up and hands each path to
-    // connect: a node's path ends at its parent when the parent has two or
-    // more children, the first child's path running on to the grandparent
-    // (the parent's entry then fixed as its startIndex), and the path that
-    // goes on upwards starts at that parent. 0; -1 as soon as connect
-    // answers a negative value.
-    std::int32_t WalkTreePaths(std::int32_t root, const std::function<std::int32_t(const TreePath&)>& connect);
+    // The work its parts share: the settings its creator gives, the lists,
+    // levels and passes it reads (see DeveloperWork).
+    DeveloperWork& Work() { return work_; }
+    const DeveloperWork& Work() const { return work_; }
 
-    // Passes (PassEmission.cpp, CycleLinking.cpp). A point with var1 156
-    // takes an excursion to the midpoint of line aux3 of lineListA. An
-    // emitted chain's sourceParent becomes -939393.
-    // Chain k of applContour as a mill chain of its own from point 0 round
-    // to point 0 (entered on a line), closing the mill chain before with
-    // typ 64.
-    void EmitChildlessCycle(std::int32_t k);
-    // Chain k of L (not of level 1) as a new mill chain, entered at its
-    // point nearest the mill list's last point.
-    void EmitChainNearest(AccessPPList& L, std::int32_t k, AccessMillPointList& mill);
-    // Points s + 1, ..., n - 1, 0, ..., s of chain k of L into mill's chain
-    // under construction. 0; -1 when s is not below the point count.
-    std::int32_t EmitChainFrom(std::int32_t k, std::int32_t s, AccessPPList& L, AccessMillPointList& mill);
-    // The cycles of levels 2 on as passes of millList, nested ones after
-    // each other, then sorted by shortest moves; nothing with two levels or
-    // fewer.
-    void LinkCycles();
-    // Chain j of level startLevel and the outer chains offset from it,
-    // level by level inwards.
-    void ConnectFromInnermostOuter(std::int32_t j, std::int32_t startLevel);
-    // Outer chain j of level startLevel with the holes it encloses: the
-    // deepest hole offset first, then the outer offsets from near it, then
-    // what is left. 0; -1 when the hole path emitted nothing.
-    std::int32_t ConnectContoursWithInner(std::int32_t j, std::int32_t startLevel);
-    // The selected line chain's polyline into millList, forwards or
-    // reversed; its line count.
-    std::int32_t AppendLineChain(AccessLineList& lines, bool reverse);
-    // Closes millList's chain under construction. 0.
-    std::int32_t CloseMillChain();
+    // Markers of the passes (DeveloperWork).
+    static constexpr std::int32_t emittedMark = DeveloperWork::emittedMark;
+    static constexpr std::int32_t cornerLinkMark = DeveloperWork::cornerLinkMark;
 
-    // Corner lines (CornerLines.cpp).
-    // The passes of the levels into millList; with linkByPathSearch >= 1
-    // first a corner line at every turn of 80 degrees or more of levels 2
-    // on, cut at the contour of the level before: chains of more than 3
-    // corner lines become passes of their own when the context's mode has bit 0x80,
-    // the others excursions from their corners. 0.
-    std::int32_t DevelopContours();
-    // Whether a turn makes a corner line (|turn| >= 80 degrees).
-    static bool IsSharpTurn(std::int32_t turn);
-    // The corner line at p (turn p.turn): from p along the bisector towards
-    // the right of the chain (into the corner at a right turn, out of it at
-    // a left turn), 1.5 x stepoverRatio x toolDiameter / cos(turn / 2)
-    // long, at most toolDiameter beyond the farthest corner of box; its
-    // length field holds that length truncated.
+    // The resets and the levels made the result: those of the work
+    // (Development/DeveloperWork.h).
+    void Reset() { work_.Reset(); }
+    void ResetKeepResult() { work_.ResetKeepResult(); }
+    std::int32_t DevelopFirstLevel() { return work_.DevelopFirstLevel(); }
+    std::int32_t SelectSecondLevel() { return work_.SelectSecondLevel(); }
+    void FreeContourTree() { work_.FreeContourTree(); }
+
+    // Taking the figure in: those of the intake part
+    // (Development/DeveloperChains.h).
+    void LinearizeChain(AccessPPList& source, AccessPPList& target, std::int32_t chain, std::int32_t tolerance)
+    {
+        chains_.LinearizeChain(source, target, chain, tolerance);
+    }
+    std::int32_t FindArcs(AccessPPList& chains, std::vector<CurveRecord>& records)
+    {
+        return chains_.FindArcs(chains, records);
+    }
+    std::int32_t CopyChain(std::int32_t i, AccessPPList& S, AccessPPList& T) { return chains_.CopyChain(i, S, T); }
+    std::int32_t CutAtFirstRepeat(AccessPPList& L) { return chains_.CutAtFirstRepeat(L); }
+    void RecomputeTurnAngles(AccessPPList& L, bool all) { chains_.RecomputeTurnAngles(L, all); }
+    static void UnpackPointLink(std::int32_t link, std::int32_t& point, std::int32_t& chain)
+    {
+        DeveloperChains::UnpackPointLink(link, point, chain);
+    }
+    std::int32_t ChainsTooClose(AccessPPList& A, AccessPPList& B, std::int32_t i, std::int32_t j, std::int32_t a)
+    {
+        return chains_.ChainsTooClose(A, B, i, j, a);
+    }
+    bool ChainLinesCross(AccessPPList& L, std::int32_t c, AccessPPList& R, std::int32_t r)
+    {
+        return chains_.ChainLinesCross(L, c, R, r);
+    }
+    std::int32_t FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe)
+    {
+        return chains_.FirstChainLineMeeting(L, c, probe);
+    }
+    void SpendProximityWork(std::uint64_t comparisons) { chains_.SpendProximityWork(comparisons); }
+    void BuildGapProbes(AccessPPList& L, std::int32_t k) { chains_.BuildGapProbes(L, k); }
+    std::int32_t DropLonelyCrossings() { return chains_.DropLonelyCrossings(); }
+    std::int32_t DropRepeatedCrossings(AccessPPList& A, AccessPPList& B) { return chains_.DropRepeatedCrossings(A, B); }
+    std::int32_t PointInChain(const FigurePoint& p, AccessPPList& list, std::int32_t c)
+    {
+        return chains_.PointInChain(p, list, c);
+    }
+    std::int32_t JoinChains(const std::vector<std::int32_t>& list, AccessPPList& S, AccessPPList& T)
+    {
+        return chains_.JoinChains(list, S, T);
+    }
+    std::int32_t IntersectRingLists() { return chains_.IntersectRingLists(); }
+    static std::int32_t CollectSegmentCrossings(const FigurePoint& p, std::int32_t k,
+                                                const std::vector<IntersectionInfo>& list,
+                                                std::vector<IntersectionInfo>& out)
+    {
+        return DeveloperChains::CollectSegmentCrossings(p, k, list, out);
+    }
+    std::int32_t ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L)
+    {
+        return chains_.ResolveSelfCrossings(i, S, T, L);
+    }
+    std::int32_t DevelopChain(std::int32_t i, AccessPPList& S, AccessPPList& T)
+    {
+        return chains_.DevelopChain(i, S, T);
+    }
+    void BuildOuterContour(AccessPPList& source, std::int32_t tolerance)
+    {
+        chains_.BuildOuterContour(source, tolerance);
+    }
+    AccessPPList& CollectChains(AccessPPList& figure) { return chains_.CollectChains(figure); }
+
+    // Offset levels: those of the offset-level part
+    // (Development/DeveloperLevels.h).
+    void OffsetChain(std::int32_t distance, std::int32_t chain, AccessPPList& list)
+    {
+        levels_.OffsetChain(distance, chain, list);
+    }
+    std::int32_t CalcOffsetArc(const CurveRecord& arc, std::int32_t b, FigurePoint& startPoint,
+                               const FigurePoint& endPoint, AccessLineList& lines, bool keepStoredAngles)
+    {
+        return levels_.CalcOffsetArc(arc, b, startPoint, endPoint, lines, keepStoredAngles);
+    }
+    std::int32_t OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,
+                                     const FigurePoint& E, AccessLineList& lines, std::int32_t n)
+    {
+        return levels_.OffsetArcByTangents(arc, distance, S, E, lines, n);
+    }
+    std::int32_t RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k) { return levels_.RoundCorner(a, i, k); }
+    std::int32_t CalcCornerArc(std::int32_t corner, std::int32_t b, FigurePoint& startPoint,
+                               const FigurePoint& endPoint, AccessLineList& lines)
+    {
+        return levels_.CalcCornerArc(corner, b, startPoint, endPoint, lines);
+    }
+    std::int32_t CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d, std::int32_t sum, bool right)
+    {
+        return levels_.CalcSpline(piece, lines, d, sum, right);
+    }
+    std::int32_t TrimLineChain(std::int32_t i) { return levels_.TrimLineChain(i); }
+    std::int32_t RemoveShadowCycles(AccessPPList& list) { return levels_.RemoveShadowCycles(list); }
+    static std::int32_t LogFigureChains(AccessPPList& list) { return DeveloperLevels::LogFigureChains(list); }
+    static void LogLineChain(AccessLineList& lines) { DeveloperLevels::LogLineChain(lines); }
+    static std::int32_t CrossingsAtLine(const FigurePoint& point, std::int32_t line,
+                                        const std::vector<IntersectionInfo>& crossings,
+                                        std::vector<IntersectionInfo>& result)
+    {
+        return DeveloperLevels::CrossingsAtLine(point, line, crossings, result);
+    }
+    static std::int32_t CrossingsAtLineSide(const FigurePoint& point, std::int32_t line, bool sideA,
+                                            const std::vector<IntersectionInfo>& crossings,
+                                            std::vector<IntersectionInfo>& result)
+    {
+        return DeveloperLevels::CrossingsAtLineSide(point, line, sideA, crossings, result);
+    }
+    std::int32_t MergeCrossingCycles(AccessPPList& list, AccessPPList& target)
+    {
+        return levels_.MergeCrossingCycles(list, target);
+    }
+    void ResolveInnerCrossings(AccessPPList& list) { levels_.ResolveInnerCrossings(list); }
+    std::int32_t ResolveRingCrossings(AccessPPList& listA, AccessPPList& listB, AccessPPList& target)
+    {
+        return levels_.ResolveRingCrossings(listA, listB, target);
+    }
+    std::int32_t BuildLevel(std::vector<std::unique_ptr<AccessPPList>>* list = nullptr)
+    {
+        return levels_.BuildLevel(list);
+    }
+    std::int32_t CheckRingChain(AccessPPList& ringList, std::int32_t index, AccessPPList& previousLevel)
+    {
+        return levels_.CheckRingChain(ringList, index, previousLevel);
+    }
+    void BuildNextLevel() { levels_.BuildNextLevel(); }
+    std::int32_t BuildFirstLevel(std::int32_t finishDistance) { return levels_.BuildFirstLevel(finishDistance); }
+    std::int32_t BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list)
+    {
+        return levels_.BuildLevelInto(list);
+    }
+    void LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
+    {
+        levels_.LinkLevelPoints(S, N, linkUnmatched);
+    }
+    void LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N) { levels_.LinkUnlinkedPoints(S, N); }
+    std::int32_t RelinkLevel(std::int32_t L) { return levels_.RelinkLevel(L); }
+    std::int32_t LevelChainLength(std::int32_t chain) { return levels_.LevelChainLength(chain); }
+
+    // The best development and the cutter ratings: those of the best-development
+    // part (Development/DeveloperBest.h).
+    void SetRedevelopmentState(std::uint32_t state) { best_.SetRedevelopmentState(state); }
+    bool CheckFailedDevelopment(std::int32_t levelIndex) { return best_.CheckFailedDevelopment(levelIndex); }
+    std::int32_t ProbeSelectedChain(AccessPPList& L) { return best_.ProbeSelectedChain(L); }
+    std::int32_t LongestMarkedRun(AccessPPList& L, std::int32_t c) { return best_.LongestMarkedRun(L, c); }
+    std::int32_t CheckMarkedPair(AccessPPList& L, std::int32_t c) { return best_.CheckMarkedPair(L, c); }
+    std::int32_t CheckReproduction(std::int32_t n) { return best_.CheckReproduction(n); }
+    std::int32_t ReproductionPercentage(std::int32_t m) { return best_.ReproductionPercentage(m); }
+    std::int32_t DevelopBest(std::int32_t depth, std::int32_t finishDistance)
+    {
+        return best_.DevelopBest(depth, finishDistance);
+    }
+    std::int32_t BuildFineFromLast() { return best_.BuildFineFromLast(); }
+    std::int32_t RateToolDiameter(std::int32_t minDiameter) { return best_.RateToolDiameter(minDiameter); }
+    std::int32_t RateFinishing(std::int32_t diameter) { return best_.RateFinishing(diameter); }
+
+    // The contour tree and the passes: those of the pass part
+    // (Development/DeveloperPasses.h).
+    std::int32_t LinkOffsetLevels() { return passes_.LinkOffsetLevels(); }
+    std::int32_t SortTreeChildren() { return passes_.SortTreeChildren(); }
+    std::int32_t ConnectTreePath(const TreePath& path) { return passes_.ConnectTreePath(path); }
+    std::int32_t WalkTreePaths(std::int32_t root, const std::function<std::int32_t(const TreePath&)>& connect)
+    {
+        return passes_.WalkTreePaths(root, connect);
+    }
+    void EmitChildlessCycle(std::int32_t k) { passes_.EmitChildlessCycle(k); }
+    void EmitChainNearest(AccessPPList& L, std::int32_t k, AccessMillPointList& mill)
+    {
+        passes_.EmitChainNearest(L, k, mill);
+    }
+    std::int32_t EmitChainFrom(std::int32_t k, std::int32_t s, AccessPPList& L, AccessMillPointList& mill)
+    {
+        return passes_.EmitChainFrom(k, s, L, mill);
+    }
+    void LinkCycles() { passes_.LinkCycles(); }
+    void ConnectFromInnermostOuter(std::int32_t j, std::int32_t startLevel)
+    {
+        passes_.ConnectFromInnermostOuter(j, startLevel);
+    }
+    std::int32_t ConnectContoursWithInner(std::int32_t j, std::int32_t startLevel)
+    {
+        return passes_.ConnectContoursWithInner(j, startLevel);
+    }
+    std::int32_t AppendLineChain(AccessLineList& lines, bool reverse)
+    {
+        return passes_.AppendLineChain(lines, reverse);
+    }
+    std::int32_t CloseMillChain() { return passes_.CloseMillChain(); }
+    std::int32_t DevelopContours() { return passes_.DevelopContours(); }
+    static bool IsSharpTurn(std::int32_t turn) { return DeveloperPasses::IsSharpTurn(turn); }
     FigureLine CornerLineAt(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next,
-                            const ChainBounds& box) const;
+                            const ChainBounds& box) const
+    {
+        return passes_.CornerLineAt(previous, p, next, box);
+    }
 
 private:
-    ContourNode& TreeNode(std::int32_t treeLevel, std::int32_t index);
-    // A post-order walk of root's tree: down(P, C) before going down to C,
-    // up(C, P) after coming back up.
-    template <class Down, class Up>
-    void WalkTree(std::int32_t root, Down down, Up up);
-    static bool IsLinkPoint(const FigurePoint& p);
-    void AddLinkMidpoint(const FigurePoint& p, AccessMillPointList& mill);
-    static void AddChainPoint(const FigurePoint& p, AccessMillPointList& mill);
-    AccessPPList* LevelAt(std::int32_t L);
-    // Chain k of level L by EmitChainNearest unless it was emitted already.
-    void EmitLevelChain(std::int32_t L, std::int32_t k);
-    // Chain k of applContour by EmitChildlessCycle unless emitted already.
-    void EmitUnlinkedCycle(std::int32_t k);
+    DeveloperWork work_;
+    DeveloperChains chains_;
+    DeveloperLevels levels_;
+    DeveloperBest best_;
+    DeveloperPasses passes_;
 };
 
 } // namespace Halvorn::Mirel

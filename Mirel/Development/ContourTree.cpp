@@ -29,13 +29,13 @@ bool IsChainOf(const AccessPPList& list, std::int32_t c)
 
 } // namespace
 
-ContourNode& ContourDeveloper::TreeNode(std::int32_t treeLevel, std::int32_t index)
+ContourNode& DeveloperPasses::TreeNode(std::int32_t treeLevel, std::int32_t index)
 {
-    return At(*contourTree[static_cast<std::size_t>(treeLevel)], index);
+    return At(*work_.contourTree[static_cast<std::size_t>(treeLevel)], index);
 }
 
 template <class Down, class Up>
-void ContourDeveloper::WalkTree(std::int32_t root, Down down, Up up)
+void DeveloperPasses::WalkTree(std::int32_t root, Down down, Up up)
 {
     NodeRef cur{0, root};
     for (;;) {
@@ -58,15 +58,15 @@ void ContourDeveloper::WalkTree(std::int32_t root, Down down, Up up)
     }
 }
 
-std::int32_t ContourDeveloper::LinkOffsetLevels()
+std::int32_t DeveloperPasses::LinkOffsetLevels()
 {
-    contourTree.push_back(std::make_unique<std::vector<ContourNode>>());
+    work_.contourTree.push_back(std::make_unique<std::vector<ContourNode>>());
     // Without a first offset level there is nothing to link: the tree stays
     // one empty level, as for a figure without levels.
-    if (levels.size() < 2)
+    if (work_.levels.size() < 2)
         return -1;
-    const auto levelTotal = static_cast<std::int32_t>(levels.size());
-    const auto level = [this](std::int32_t L) -> AccessPPList& { return *levels[static_cast<std::size_t>(L)]; };
+    const auto levelTotal = static_cast<std::int32_t>(work_.levels.size());
+    const auto level = [this](std::int32_t L) -> AccessPPList& { return *work_.levels[static_cast<std::size_t>(L)]; };
 
     // Inner contours that stop growing on their own; a child on a level that
     // does not exist does not continue.
@@ -93,7 +93,7 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
         return node;
     };
     {
-        std::vector<ContourNode>& roots = *contourTree.front();
+        std::vector<ContourNode>& roots = *work_.contourTree.front();
         AccessPPList& first = level(1);
         for (std::int32_t c = 0; c < first.chainCount; ++c)
             if (At(first.chainType, c) == ChainType::counterClockwise) {
@@ -108,7 +108,7 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
 
     for (std::int32_t t = 0;; ++t) {
         auto next = std::make_unique<std::vector<ContourNode>>();
-        std::vector<ContourNode>& current = *contourTree[static_cast<std::size_t>(t)];
+        std::vector<ContourNode>& current = *work_.contourTree[static_cast<std::size_t>(t)];
         for (ContourNode& N : current) {
             const auto adopt = [&](ContourNode child) {
                 child.parentPos = N.indexInLevel;
@@ -141,10 +141,10 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
         }
         if (next->empty())
             break;
-        contourTree.push_back(std::move(next));
+        work_.contourTree.push_back(std::move(next));
     }
 
-    const auto rootCount = static_cast<std::int32_t>(contourTree.front()->size());
+    const auto rootCount = static_cast<std::int32_t>(work_.contourTree.front()->size());
     const auto none = [](ContourNode&, ContourNode&) {};
     for (std::int32_t r = 0; r < rootCount; ++r)
         WalkTree(r, none, [](ContourNode& N, ContourNode& P) {
@@ -158,12 +158,12 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
 
     // Taller subtrees first, then the larger box (counted up to a cap), an
     // island's contour after an outer one of the same size.
-    for (std::size_t t = 0; t + 1 < contourTree.size(); ++t)
-        for (ContourNode& N : *contourTree[t]) {
+    for (std::size_t t = 0; t + 1 < work_.contourTree.size(); ++t)
+        for (ContourNode& N : *work_.contourTree[t]) {
             if (N.childCount < 2)
                 continue;
             for (std::int32_t i = N.firstChild; i <= N.lastChild; ++i) {
-                ContourNode& C = At(*contourTree[t + 1], i);
+                ContourNode& C = At(*work_.contourTree[t + 1], i);
                 const ChainBounds box = At(C.list->chainBounds, C.chain);
                 const std::int32_t w = box.xmax - box.xmin + box.ymax - box.ymin;
                 C.sortKey = -(heightWeight * C.height + std::min(w, widthCap) + (C.kind == 1 ? innerWeight : 0));
@@ -177,11 +177,11 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
 
     // The siblings along their parent contour, from the first child's
     // connection point on.
-    for (std::size_t t = 0; t + 1 < contourTree.size(); ++t)
-        for (ContourNode& N : *contourTree[t]) {
+    for (std::size_t t = 0; t + 1 < work_.contourTree.size(); ++t)
+        for (ContourNode& N : *work_.contourTree[t]) {
             if (N.childCount < 2)
                 continue;
-            std::vector<ContourNode>& below = *contourTree[t + 1];
+            std::vector<ContourNode>& below = *work_.contourTree[t + 1];
             const std::int32_t firstExit = At(below, N.firstChild).exitIndex;
             At(below, N.firstChild).sortKey = -1;
             for (std::int32_t i = N.firstChild + 1; i <= N.lastChild; ++i) {
@@ -204,8 +204,8 @@ std::int32_t ContourDeveloper::LinkOffsetLevels()
     return 0;
 }
 
-std::int32_t ContourDeveloper::WalkTreePaths(std::int32_t root,
-                                             const std::function<std::int32_t(const TreePath&)>& connect)
+std::int32_t DeveloperPasses::WalkTreePaths(std::int32_t root,
+                                            const std::function<std::int32_t(const TreePath&)>& connect)
 {
     TreePath path;
     NodeRef cur{0, root};
@@ -249,15 +249,15 @@ std::int32_t ContourDeveloper::WalkTreePaths(std::int32_t root,
     return 0;
 }
 
-std::int32_t ContourDeveloper::SortTreeChildren()
+std::int32_t DeveloperPasses::SortTreeChildren()
 {
-    if (contourTree.size() < 2)
+    if (work_.contourTree.size() < 2)
         return 0;
-    for (std::size_t t = 0; t + 1 < contourTree.size(); ++t)
-        for (ContourNode& N : *contourTree[t]) {
+    for (std::size_t t = 0; t + 1 < work_.contourTree.size(); ++t)
+        for (ContourNode& N : *work_.contourTree[t]) {
             if (N.childCount <= 1)
                 continue;
-            std::vector<ContourNode>& below = *contourTree[t + 1];
+            std::vector<ContourNode>& below = *work_.contourTree[t + 1];
             const auto first = below.begin() + N.firstChild;
             const auto last = below.begin() + N.lastChild + 1;
             std::stable_sort(first, last,
@@ -268,18 +268,18 @@ std::int32_t ContourDeveloper::SortTreeChildren()
                 if (o == k)
                     continue;
                 C.indexInLevel = k;
-                if (C.childCount > 0 && t + 2 < contourTree.size())
+                if (C.childCount > 0 && t + 2 < work_.contourTree.size())
                     for (std::int32_t i = C.firstChild; i <= C.lastChild; ++i)
-                        if (At(*contourTree[t + 2], i).parentPos == o)
-                            At(*contourTree[t + 2], i).parentPos = k;
+                        if (At(*work_.contourTree[t + 2], i).parentPos == o)
+                            At(*work_.contourTree[t + 2], i).parentPos = k;
             }
         }
     return 0;
 }
 
-std::int32_t ContourDeveloper::ConnectTreePath(const TreePath& path)
+std::int32_t DeveloperPasses::ConnectTreePath(const TreePath& path)
 {
-    if (path.empty() || levels.size() < 2)
+    if (path.empty() || work_.levels.size() < 2)
         return -1;
     ContourNode& F = TreeNode(path.front().first, path.front().second);
     ContourNode& Z = TreeNode(path.back().first, path.back().second);
@@ -326,7 +326,7 @@ std::int32_t ContourDeveloper::ConnectTreePath(const TreePath& path)
         return -1;
     candidates.SelectChain(0);
 
-    AccessPPList& first = *levels[1];
+    AccessPPList& first = *work_.levels[1];
     std::vector<IntersectionInfo> crossings;
     for (std::int32_t c = 0; c < first.chainCount; ++c) {
         if (first.BuildSweepEvents(c) < 0)
@@ -361,14 +361,14 @@ std::int32_t ContourDeveloper::ConnectTreePath(const TreePath& path)
             for (std::int32_t j = 0; j < Q.currentPointCount && e < 0; ++j) {
                 std::int32_t point = -1;
                 std::int32_t chain = -1;
-                UnpackPointLink(Q.GetPoint(j).var2, point, chain);
+                DeveloperChains::UnpackPointLink(Q.GetPoint(j).var2, point, chain);
                 if (chain == p.chain && point == p.entryIndex)
                     e = j;
             }
         } else if (p.kind == 0 && q.kind == 0) {
             std::int32_t s = -1;
             std::int32_t c = -1;
-            UnpackPointLink(p.entryPoint.var2, s, c);
+            DeveloperChains::UnpackPointLink(p.entryPoint.var2, s, c);
             if (c == q.chain && s >= 0 && s < Q.currentPointCount) {
                 const double d1 = PointDistance(Q.GetPoint(s), p.entryPoint);
                 double d2 = 99999;

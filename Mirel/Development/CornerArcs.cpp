@@ -61,16 +61,16 @@ std::int32_t CornerTangents(const CurveRecord& work, double S, double E, AccessL
 
 std::int32_t DeveloperLevels::RoundCorner(std::int32_t a, std::int32_t i, std::int32_t k)
 {
-    if (!context.tightCornerPoints.empty() && levelCount == 0)
+    if (!work_.context.tightCornerPoints.empty() && work_.levelCount == 0)
         return -1;
-    AccessPPList& list = *applContour;
+    AccessPPList& list = *work_.applContour;
     FigureLine in = list.GetLine(i);
     FigureLine out = list.GetLine(k);
     if (in.Length(true) <= 4.0 || out.Length(true) <= 4.0)
         return -1;
     FigurePoint A;
     FigurePoint B;
-    if (!OffsetPoint(in, in.end, a, offsetInward, A) || !OffsetPoint(out, out.start, a, offsetInward, B)) {
+    if (!OffsetPoint(in, in.end, a, work_.offsetInward, A) || !OffsetPoint(out, out.start, a, work_.offsetInward, B)) {
         EngineLog("##Fehler snkr");
         return -1;
     }
@@ -85,18 +85,18 @@ std::int32_t DeveloperLevels::RoundCorner(std::int32_t a, std::int32_t i, std::i
     corner.startIndex = corner.endIndex = k;
     corner.clockwise = 1;
     corner.usable = 1;
-    templateRecords.push_back(corner);
-    const auto cornerIndex = static_cast<std::int32_t>(templateRecords.size()) - 1;
+    work_.templateRecords.push_back(corner);
+    const auto cornerIndex = static_cast<std::int32_t>(work_.templateRecords.size()) - 1;
 
     // Join the lines so far to the corner's start.
-    AccessLineList& lines = *lineListA;
+    AccessLineList& lines = *work_.lineListA;
     const std::int32_t count = lines.BuildLineCount();
     if (count > 0) {
         FigureLine last = lines.GetBuildLine(count - 1);
         const std::int32_t D = PointDistance(last.end, A);
         const std::int32_t piece = last.sourcePoint;
-        const bool onArc = piece > 0 && piece < static_cast<std::int32_t>(templateRecords.size()) &&
-                           templateRecords[static_cast<std::size_t>(piece)].kind == 3;
+        const bool onArc = piece > 0 && piece < static_cast<std::int32_t>(work_.templateRecords.size()) &&
+                           work_.templateRecords[static_cast<std::size_t>(piece)].kind == 3;
         const bool move = onArc ? D < 4 : D <= 20;
         const bool connect = onArc ? D > 50 : D > 20;
         if (move) {
@@ -117,11 +117,11 @@ std::int32_t DeveloperLevels::RoundCorner(std::int32_t a, std::int32_t i, std::i
 std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b, FigurePoint& startPoint,
                                             const FigurePoint& endPoint, AccessLineList& lines)
 {
-    if (corner < 0 || corner >= static_cast<std::int32_t>(templateRecords.size()))
+    if (corner < 0 || corner >= static_cast<std::int32_t>(work_.templateRecords.size()))
         return -1;
-    CurveRecord work = templateRecords[static_cast<std::size_t>(corner)];
-    templateRecords[static_cast<std::size_t>(corner)].startRadius -= 1;
-    templateRecords[static_cast<std::size_t>(corner)].endRadius -= 1;
+    CurveRecord work = work_.templateRecords[static_cast<std::size_t>(corner)];
+    work_.templateRecords[static_cast<std::size_t>(corner)].startRadius -= 1;
+    work_.templateRecords[static_cast<std::size_t>(corner)].endRadius -= 1;
     const FigurePoint C = work.centre;
     const std::int32_t e = (work.startRadius - 1) - b;
     const std::int32_t d = (work.endRadius - 1) - b;
@@ -137,7 +137,7 @@ std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b,
     work.endAngle = E;
     work.sweep = w;
 
-    AccessPPList& list = *applContour;
+    AccessPPList& list = *work_.applContour;
     const std::int32_t n = list.currentPointCount;
     if (e <= 4 && d <= 4) {
         // A vanishing corner: close the neighbouring offset lines directly.
@@ -154,8 +154,8 @@ std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b,
         }
         FigureLine L1s;
         FigureLine L2s;
-        if (!ShiftedLine(L1, L1.start, levelOffset, offsetInward, L1s) ||
-            !ShiftedLine(L2, L2.start, levelOffset, offsetInward, L2s)) {
+        if (!ShiftedLine(L1, L1.start, work_.levelOffset, work_.offsetInward, L1s) ||
+            !ShiftedLine(L2, L2.start, work_.levelOffset, work_.offsetInward, L2s)) {
             EngineLog("##Fehler snkr, Kreisbogen");
             return -1;
         }
@@ -205,7 +205,7 @@ std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b,
     double v = d;
     bool tangents = false;
     if (e < -2 && d < -2) {
-        if (offsetAllowance <= 0 || (e + offsetAllowance < -2 && d + offsetAllowance < -2))
+        if (work_.offsetAllowance <= 0 || (e + work_.offsetAllowance < -2 && d + work_.offsetAllowance < -2))
             return 0;
         tangents = true;
     } else if ((e < -2 && d >= -2) || (e >= -2 && e < 0)) {
@@ -219,10 +219,10 @@ std::int32_t DeveloperLevels::CalcCornerArc(std::int32_t corner, std::int32_t b,
     if (tangents || (u + v) / 2.0 <= 10.0)
         return CornerTangents(work, S, E, lines);
 
-    if (ArcWantsChord(work, u, g, w, levelCount, toolDiameter, levelOffset, startPoint, endPoint))
-        return ShiftedChord(work, levelOffset, offsetInward, startPoint, endPoint, lines);
+    if (ArcWantsChord(work, u, g, w, work_.levelCount, work_.toolDiameter, work_.levelOffset, startPoint, endPoint))
+        return ShiftedChord(work, work_.levelOffset, work_.offsetInward, startPoint, endPoint, lines);
     DropTinyRadii(u, v);
-    return StepArc(work, ArcSteps{u, v, S, E, w, b, n, true}, startPoint, endPoint, lines, templateRecords);
+    return StepArc(work, ArcSteps{u, v, S, E, w, b, n, true}, startPoint, endPoint, lines, work_.templateRecords);
 }
 
 } // namespace Halvorn::Mirel

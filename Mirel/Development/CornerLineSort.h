@@ -1,7 +1,7 @@
 // What the contour development needs of the line sort: corner lines sorted
 // into chains of connected lines. The sort sits above the contour
 // development, so whoever creates a developer and can see it hands it one of
-// these (ContourDeveloper::cornerLineSort).
+// these (DeveloperWork::cornerLineSort).
 #pragma once
 
 #include <vector>

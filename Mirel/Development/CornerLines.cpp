@@ -76,13 +76,13 @@ void CutAtCrossing(FigureLine& c, const FigureLine& e)
 
 } // namespace
 
-bool ContourDeveloper::IsSharpTurn(std::int32_t turn)
+bool DeveloperPasses::IsSharpTurn(std::int32_t turn)
 {
     return static_cast<std::uint32_t>(turn + (sharpTurn - 1)) > static_cast<std::uint32_t>(2 * (sharpTurn - 1));
 }
 
-FigureLine ContourDeveloper::CornerLineAt(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next,
-                                          const ChainBounds& box) const
+FigureLine DeveloperPasses::CornerLineAt(const FigurePoint& previous, const FigurePoint& p, const FigurePoint& next,
+                                         const ChainBounds& box) const
 {
     FigureLine b1;
     FigureLine b2;
@@ -96,7 +96,7 @@ FigureLine ContourDeveloper::CornerLineAt(const FigurePoint& previous, const Fig
     FigureLine line = b1;
     if (TurnsLeft(previous, p, next) && !SamePoint(b1.start, b1.end))
         line = FigureLine(b1.start, b2.start);
-    double L = 1.5 * stepoverRatio * (toolDiameter / std::cos(p.turn / 200.0 * degree));
+    double L = 1.5 * work_.stepoverRatio * (work_.toolDiameter / std::cos(p.turn / 200.0 * degree));
     // Every crossing lies in the box of the levels: a longer line is cut
     // there anyway, and the length stays within integer range.
     double farthest = 0.0;
@@ -104,7 +104,7 @@ FigureLine ContourDeveloper::CornerLineAt(const FigurePoint& previous, const Fig
         for (const std::int32_t y : {box.ymin, box.ymax})
             farthest = std::max(
                 farthest, std::hypot(static_cast<double>(x) - line.start.x, static_cast<double>(y) - line.start.y));
-    L = std::min(L, toolDiameter + farthest);
+    L = std::min(L, work_.toolDiameter + farthest);
     PointAtDistanceFrom(line.start, line.end, RoundToInt(L));
     line.mark = -1;
     line.length = static_cast<std::int32_t>(L);
@@ -113,9 +113,9 @@ FigureLine ContourDeveloper::CornerLineAt(const FigurePoint& previous, const Fig
     return line;
 }
 
-std::int32_t ContourDeveloper::DevelopContours()
+std::int32_t DeveloperPasses::DevelopContours()
 {
-    if (linkByPathSearch < 1) {
+    if (work_.linkByPathSearch < 1) {
         LinkCycles();
         return 0;
     }
@@ -124,8 +124,8 @@ std::int32_t ContourDeveloper::DevelopContours()
     AccessLineList longCornerChains;
     std::vector<CornerLink> cornerLinks;
     std::vector<FigureLine> sortInput;
-    const auto n = static_cast<std::int32_t>(levels.size());
-    const ChainBounds box = LevelsBox(levels);
+    const auto n = static_cast<std::int32_t>(work_.levels.size());
+    const ChainBounds box = LevelsBox(work_.levels);
 
     // Lines of cornerLines' selected chain that cross the selected chain of
     // o are cut there and go to the sort; the others to missedLines.
@@ -150,8 +150,8 @@ std::int32_t ContourDeveloper::DevelopContours()
     };
 
     for (std::int32_t i = 2; i < n; ++i) {
-        AccessPPList& level = *levels[static_cast<std::size_t>(i)];
-        AccessPPList& o = *levels[static_cast<std::size_t>(i) - 1];
+        AccessPPList& level = *work_.levels[static_cast<std::size_t>(i)];
+        AccessPPList& o = *work_.levels[static_cast<std::size_t>(i) - 1];
         for (std::int32_t k = 0; k < level.chainCount; ++k) {
             if (level.SelectChain(k) < 0)
                 continue;
@@ -175,7 +175,7 @@ std::int32_t ContourDeveloper::DevelopContours()
             }
             cornerLines.CloseChain(false);
             cornerLines.SelectChain(cornerLines.top - 1);
-            o.IntersectLineList(cornerLines, &intersections, true);
+            o.IntersectLineList(cornerLines, &work_.intersections, true);
             takeCrossing(o, level, i, k, false);
 
             if (second >= 0 && missedLines.BuildLineCount() > 0) {
@@ -190,7 +190,7 @@ std::int32_t ContourDeveloper::DevelopContours()
                 cornerLines.SelectChain(cornerLines.top - 1);
                 missedLines.Reset();
                 o.SelectChain(second);
-                o.IntersectLineList(cornerLines, &intersections, true);
+                o.IntersectLineList(cornerLines, &work_.intersections, true);
                 takeCrossing(o, level, i, k, true);
             }
             cornerLines.Reset();
@@ -199,15 +199,15 @@ std::int32_t ContourDeveloper::DevelopContours()
 
     // The corner lines sorted into chains; without a sort each stands alone.
     std::vector<std::vector<FigureLine>> chains;
-    if (cornerLineSort != nullptr && !sortInput.empty())
-        chains = cornerLineSort->SortIntoChains(sortInput);
+    if (work_.cornerLineSort != nullptr && !sortInput.empty())
+        chains = work_.cornerLineSort->SortIntoChains(sortInput);
     else
         for (const FigureLine& line : sortInput)
             chains.push_back({line});
 
     longCornerChains.Reset();
     cornerLines.Reset();
-    const bool longAsPasses = (context.mode & longChainsAsPasses) != 0;
+    const bool longAsPasses = (work_.context.mode & longChainsAsPasses) != 0;
     for (std::vector<FigureLine>& chain : chains) {
         AccessLineList& target = chain.size() > longChainLines && longAsPasses ? longCornerChains : cornerLines;
         for (FigureLine& line : chain)
@@ -218,7 +218,7 @@ std::int32_t ContourDeveloper::DevelopContours()
 
     cornerLines.CloseChain(false);
     cornerLines.SelectChain(cornerLines.top - 1);
-    lineListA->Reset();
+    work_.lineListA->Reset();
     for (std::int32_t q = 0; q < cornerLines.SelectedLineCount(); ++q) {
         FigureLine c = cornerLines.GetLine(q);
         if (c.extra < 0 || c.extra >= static_cast<std::int32_t>(cornerLinks.size()))
@@ -227,22 +227,22 @@ std::int32_t ContourDeveloper::DevelopContours()
         c.chainRef = link.chain;
         c.startRef = link.level;
         c.endRef = link.point;
-        lineListA->AddLineWithRef(c, UnsetFigurePoint);
-        AccessPPList& level = *levels[static_cast<std::size_t>(link.level)];
+        work_.lineListA->AddLineWithRef(c, UnsetFigurePoint);
+        AccessPPList& level = *work_.levels[static_cast<std::size_t>(link.level)];
         FigurePoint corner = level.GetChainPoint(link.point, link.chain);
-        corner.var1 = cornerLinkMark;
-        corner.aux3 = lineListA->BuildLineCount() - 1;
+        corner.var1 = DeveloperWork::cornerLinkMark;
+        corner.aux3 = work_.lineListA->BuildLineCount() - 1;
         level.SetPoint(corner, link.point, link.chain);
     }
-    lineListA->CloseChain(false);
-    lineListA->SelectChain(lineListA->top - 1);
+    work_.lineListA->CloseChain(false);
+    work_.lineListA->SelectChain(work_.lineListA->top - 1);
 
     LinkCycles();
     CloseMillChain();
     for (std::int32_t m = 0; m < longCornerChains.top; ++m) {
         longCornerChains.SelectChain(m);
         AppendLineChain(longCornerChains, m % 2 == 1);
-        millList.NewChain();
+        work_.millList.NewChain();
     }
     return 0;
 }

@@ -83,9 +83,9 @@ void DeveloperLevels::AddCrossingCycle(AccessPPList& source, std::int32_t S, Acc
         p.aux3 = -1;
         std::vector<IntersectionInfo> found;
         if (side < 0)
-            CrossingsAtLine(p, m, intersections, found);
+            CrossingsAtLine(p, m, work_.intersections, found);
         else
-            CrossingsAtLineSide(p, m, side == 1, intersections, found);
+            CrossingsAtLineSide(p, m, side == 1, work_.intersections, found);
         const std::int32_t count = cycles.BuildPointCount();
         const FigurePoint last = count > 0 ? cycles.GetBuildPoint(count - 1) : UnsetFigurePoint;
         if (count > 0 && SamePoint(last, p)) {
@@ -184,7 +184,7 @@ std::int32_t DeveloperLevels::JoinPieceNodes(AccessPPList& pieces, std::vector<S
             nodes[static_cast<std::size_t>(k)].onPath = 1;
             chains.push_back(nodes[static_cast<std::size_t>(k)].chain);
         }
-        JoinChains(chains, pieces, target);
+        chains_.JoinChains(chains, pieces, target);
     };
     for (std::size_t r = 0; r < nodes.size(); ++r)
         if (!used[r] && nodes[r].weight != 2.0)
@@ -199,8 +199,8 @@ std::int32_t DeveloperLevels::MergeCrossingCycles(AccessPPList& list, AccessPPLi
 {
     const std::int32_t before = target.chainCount;
     std::vector<std::int32_t> chains;
-    for (std::size_t k = 0; k < intersections.size(); ++k) {
-        IntersectionInfo& r = intersections[k];
+    for (std::size_t k = 0; k < work_.intersections.size(); ++k) {
+        IntersectionInfo& r = work_.intersections[k];
         if (!r.valid)
             continue;
         r.marker = static_cast<std::int32_t>(k);
@@ -266,7 +266,7 @@ std::int32_t DeveloperLevels::MergeCrossingCycles(AccessPPList& list, AccessPPLi
             for (std::int32_t m = l + 1; m < pieces.chainCount; ++m)
                 if (typeOf(m) == typeOf(l) && SamePoint(pieces.GetChainPoint(0, m), last) &&
                     SamePoint(pieces.GetChainPoint(countOf(m) - 1, m), first) && countOf(l) + countOf(m) > 4) {
-                    JoinChains({l, m}, pieces, target);
+                    chains_.JoinChains({l, m}, pieces, target);
                     break;
                 }
         if (typeOf(l) == ChainType::dropped)
@@ -282,7 +282,7 @@ std::int32_t DeveloperLevels::MergeCrossingCycles(AccessPPList& list, AccessPPLi
 
 void DeveloperLevels::ResolveInnerCrossings(AccessPPList& list)
 {
-    applpc.Reset();
+    work_.applpc.Reset();
     while (list.chainCount > 0) {
         bool merged = false;
         const auto typeOf = [&](std::int32_t c) -> std::int32_t& {
@@ -293,13 +293,13 @@ void DeveloperLevels::ResolveInnerCrossings(AccessPPList& list)
                 if (typeOf(i) != ChainType::clockwise || list.chainBounds[static_cast<std::size_t>(i)].Contains(
                                                              list.chainBounds[static_cast<std::size_t>(j)]) == 0)
                     continue;
-                intersections.clear();
-                list.ChainIntersections(j, i, intersections);
-                auto c = static_cast<std::int32_t>(intersections.size());
+                work_.intersections.clear();
+                list.ChainIntersections(j, i, work_.intersections);
+                auto c = static_cast<std::int32_t>(work_.intersections.size());
                 if (c == 0)
                     continue;
                 if (c > 2 && c % 2 == 1)
-                    c = DropRepeatedCrossings(list, list);
+                    c = chains_.DropRepeatedCrossings(list, list);
                 if (list.sourceChain[static_cast<std::size_t>(j)] == list.sourceChain[static_cast<std::size_t>(i)]) {
                     // The larger signed area is the smaller hole.
                     const bool dropJ =
@@ -309,30 +309,30 @@ void DeveloperLevels::ResolveInnerCrossings(AccessPPList& list)
                 }
                 if (c == 1)
                     continue;
-                MergeCrossingCycles(list, applpc);
+                MergeCrossingCycles(list, work_.applpc);
                 typeOf(j) = ChainType::dropped;
                 typeOf(i) = ChainType::dropped;
                 merged = true;
             }
         }
-        applpc.offsetDistance = list.offsetDistance;
-        applpc.levelDistance = list.levelDistance;
+        work_.applpc.offsetDistance = list.offsetDistance;
+        work_.applpc.levelDistance = list.levelDistance;
         if (!merged)
             break;
         for (std::int32_t c = 0; c < list.chainCount; ++c)
             if (typeOf(c) == ChainType::clockwise)
-                CopyChain(c, list, applpc);
+                chains_.CopyChain(c, list, work_.applpc);
         list.Reset();
-        for (std::int32_t c = 0; c < applpc.chainCount; ++c) {
-            const std::int32_t type = applpc.chainType[static_cast<std::size_t>(c)];
+        for (std::int32_t c = 0; c < work_.applpc.chainCount; ++c) {
+            const std::int32_t type = work_.applpc.chainType[static_cast<std::size_t>(c)];
             if (type == ChainType::clockwise)
-                DevelopChain(c, applpc, list);
+                chains_.DevelopChain(c, work_.applpc, list);
             else if (type == ChainType::counterClockwise)
-                DevelopChain(c, applpc, applro);
+                chains_.DevelopChain(c, work_.applpc, work_.applro);
         }
-        applpc.Reset();
+        work_.applpc.Reset();
     }
-    intersections.clear();
+    work_.intersections.clear();
 }
 
 } // namespace Halvorn::Mirel

@@ -27,35 +27,35 @@ std::int32_t PointCountOf(const AccessPPList& list, std::int32_t chain)
 
 std::int32_t DeveloperChains::DropLonelyCrossings()
 {
-    if (intersections.empty())
+    if (work_.intersections.empty())
         return 0;
     std::map<std::int32_t, std::int32_t> onInner;
     std::map<std::int32_t, std::int32_t> onOuter;
-    for (const IntersectionInfo& r : intersections) {
+    for (const IntersectionInfo& r : work_.intersections) {
         if (!r.valid)
             continue;
         ++onInner[r.chainA];
         ++onOuter[r.chainB];
     }
-    for (IntersectionInfo& r : intersections)
+    for (IntersectionInfo& r : work_.intersections)
         if (onInner[r.chainA] <= 1 || onOuter[r.chainB] <= 1)
             r.valid = 0;
-    std::erase_if(intersections, [](const IntersectionInfo& r) { return !r.valid; });
-    return static_cast<std::int32_t>(intersections.size());
+    std::erase_if(work_.intersections, [](const IntersectionInfo& r) { return !r.valid; });
+    return static_cast<std::int32_t>(work_.intersections.size());
 }
 
 std::int32_t DeveloperChains::DropRepeatedCrossings(AccessPPList& A, AccessPPList& B)
 {
     std::int32_t valid = 0;
-    for (std::size_t p = 0; p < intersections.size(); ++p) {
-        const IntersectionInfo& first = intersections[p];
+    for (std::size_t p = 0; p < work_.intersections.size(); ++p) {
+        const IntersectionInfo& first = work_.intersections[p];
         if (!first.valid)
             continue;
         ++valid;
         const std::int32_t nA = PointCountOf(A, first.chainA);
         const std::int32_t nB = PointCountOf(B, first.chainB);
-        for (std::size_t q = p + 1; q < intersections.size(); ++q) {
-            IntersectionInfo& later = intersections[q];
+        for (std::size_t q = p + 1; q < work_.intersections.size(); ++q) {
+            IntersectionInfo& later = work_.intersections[q];
             if (later.valid && SamePoint(later.point, first.point) && later.chainA == first.chainA &&
                 later.chainB == first.chainB && NeighbourLines(later.lineA, first.lineA, nA) &&
                 NeighbourLines(later.lineB, first.lineB, nB))

@@ -57,12 +57,12 @@ std::vector<bool> ThinShortLines(const std::vector<FigureLine>& V, std::int32_t 
 std::int32_t DeveloperLevels::CalcSpline(const CurveRecord& piece, AccessLineList& lines, double d,
                                          std::int32_t /*sum*/, bool right)
 {
-    if (offsetLines.empty())
+    if (work_.offsetLines.empty())
         return -1;
     const std::int32_t distance = RoundToInt(d);
-    const std::size_t n = offsetLines.size();
+    const std::size_t n = work_.offsetLines.size();
     if (n == 1) {
-        const FigureLine& L = offsetLines.front();
+        const FigureLine& L = work_.offsetLines.front();
         FigureLine line;
         if (ShiftedLine(L, L.start, distance, right, line)) {
             line.start.var2 = piece.startIndex;
@@ -77,14 +77,14 @@ std::int32_t DeveloperLevels::CalcSpline(const CurveRecord& piece, AccessLineLis
         } else {
             EngineLog("##Fehler snkr 2");
         }
-        offsetLines.clear();
+        work_.offsetLines.clear();
         return 0;
     }
 
     std::vector<FigureLine> V;
     double total = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const FigureLine& L = offsetLines[i];
+        const FigureLine& L = work_.offsetLines[i];
         if (i != 0 && i != n - 1 && L.start.turn > 3000)
             continue;
         FigureLine line;
@@ -100,7 +100,7 @@ std::int32_t DeveloperLevels::CalcSpline(const CurveRecord& piece, AccessLineLis
         total += line.Length(true);
         V.push_back(line);
     }
-    offsetLines.clear();
+    work_.offsetLines.clear();
     if (V.empty())
         return 0;
     EngineLog("Avarage Length: " + std::to_string(RoundToInt(total / static_cast<double>(V.size()))));

@@ -33,16 +33,16 @@ std::int32_t TryCutter(AccessPPList* level0, ContourDeveloper& trial, std::int32
                        std::int32_t cutAllowance, const ChainTypeCounts& before, bool& developed)
 {
     trial.Reset();
-    trial.engineFlags = flags;
-    trial.offsetAllowance = cutAllowance;
-    trial.toolDiameter = diameter;
+    trial.Work().engineFlags = flags;
+    trial.Work().offsetAllowance = cutAllowance;
+    trial.Work().toolDiameter = diameter;
     if (level0 != nullptr)
         trial.CollectChains(*level0);
-    trial.maxLevels = -1;
+    trial.Work().maxLevels = -1;
     developed = trial.DevelopBest(0, 0) >= 2;
     if (!developed)
         return 0;
-    AccessPPList& result = *trial.applContour;
+    AccessPPList& result = *trial.Work().applContour;
     std::int32_t holes = 0;
     std::int32_t kept = 0;
     for (std::int32_t c = 0; c < result.chainCount; ++c) {
@@ -72,7 +72,7 @@ std::int32_t TryCutter(AccessPPList* level0, ContourDeveloper& trial, std::int32
 namespace {
 
 // The developer's level 0 when it holds a chain.
-AccessPPList* DevelopedLevel(DeveloperState& d)
+AccessPPList* DevelopedLevel(DeveloperWork& d)
 {
     if (d.levels.empty() || !d.levels[0] || d.levels[0]->chainCount == 0)
         return nullptr;
@@ -81,7 +81,7 @@ AccessPPList* DevelopedLevel(DeveloperState& d)
 
 // A scratch developer that trims and sorts as d does, and spends on d's
 // account: its trials are developments of d's contour.
-void ShareHelpers(const DeveloperState& d, DeveloperState& trial)
+void ShareHelpers(const DeveloperWork& d, DeveloperWork& trial)
 {
     trial.lineChainJoin = d.lineChainJoin;
     trial.cornerLineSort = d.cornerLineSort;
@@ -92,53 +92,54 @@ void ShareHelpers(const DeveloperState& d, DeveloperState& trial)
 
 std::int32_t DeveloperBest::RateToolDiameter(std::int32_t minDiameter)
 {
-    AccessPPList* level0 = DevelopedLevel(*this);
-    const ChainTypeCounts before = CountOuterAndHoles(applContour);
+    AccessPPList* level0 = DevelopedLevel(work_);
+    const ChainTypeCounts before = CountOuterAndHoles(work_.applContour);
     if (level0 == nullptr || before.outer + before.holes == 0)
         return -1;
-    const std::int32_t upper =
-        context.cutterTable.empty() ? 6100 : *std::max_element(context.cutterTable.begin(), context.cutterTable.end());
-    ContourDeveloper trial(context);
-    ShareHelpers(*this, trial);
-    maxCutterDiameter = -1;
-    maxFullCutterDiameter = -1;
+    const std::int32_t upper = work_.context.cutterTable.empty() ? 6100
+                                                                 : *std::max_element(work_.context.cutterTable.begin(),
+                                                                                     work_.context.cutterTable.end());
+    ContourDeveloper trial(work_.context);
+    ShareHelpers(work_, trial.Work());
+    work_.maxCutterDiameter = -1;
+    work_.maxFullCutterDiameter = -1;
     bool developed = false;
-    for (const std::int32_t d : context.cutterTable) {
+    for (const std::int32_t d : work_.context.cutterTable) {
         if (d < minDiameter || d > upper)
             continue;
-        const std::int32_t r = TryCutter(level0, trial, engineFlags, d, 0, before, developed);
+        const std::int32_t r = TryCutter(level0, trial, work_.engineFlags, d, 0, before, developed);
         if (r >= usableCutter)
-            maxCutterDiameter = std::max(maxCutterDiameter, d);
+            work_.maxCutterDiameter = std::max(work_.maxCutterDiameter, d);
         if (r == fullCutter)
-            maxFullCutterDiameter = std::max(maxFullCutterDiameter, d);
+            work_.maxFullCutterDiameter = std::max(work_.maxFullCutterDiameter, d);
     }
     return 0;
 }
 
 std::int32_t DeveloperBest::RateFinishing(std::int32_t diameter)
 {
-    while (context.cutterTable.size() > 1 && context.cutterTable.back() != maxFullCutterDiameter)
-        context.cutterTable.pop_back();
-    if (levels.empty() || !levels[0])
+    while (work_.context.cutterTable.size() > 1 && work_.context.cutterTable.back() != work_.maxFullCutterDiameter)
+        work_.context.cutterTable.pop_back();
+    if (work_.levels.empty() || !work_.levels[0])
         return -1;
-    AccessPPList* level0 = DevelopedLevel(*this);
+    AccessPPList* level0 = DevelopedLevel(work_);
     if (level0 == nullptr)
         return 0;
-    const ChainTypeCounts before = CountOuterAndHoles(applContour);
+    const ChainTypeCounts before = CountOuterAndHoles(work_.applContour);
     if (before.outer + before.holes == 0)
         return -1;
-    ContourDeveloper trial(context);
-    ShareHelpers(*this, trial);
-    const std::int32_t start = std::max(offsetAllowance, 0);
+    ContourDeveloper trial(work_.context);
+    ShareHelpers(work_, trial.Work());
+    const std::int32_t start = std::max(work_.offsetAllowance, 0);
     const std::int32_t step = start / 8;
     bool developed = false;
     for (std::int32_t k = 0; k < 9; ++k) {
         const std::int32_t allowance = start - k * step;
-        const std::int32_t r = TryCutter(level0, trial, engineFlags, diameter, allowance, before, developed);
+        const std::int32_t r = TryCutter(level0, trial, work_.engineFlags, diameter, allowance, before, developed);
         if (r >= usableCutter)
-            maxCutterDiameter = std::max(maxCutterDiameter, diameter);
+            work_.maxCutterDiameter = std::max(work_.maxCutterDiameter, diameter);
         if (r == fullCutter) {
-            maxFullCutterDiameter = std::max(maxFullCutterDiameter, diameter);
+            work_.maxFullCutterDiameter = std::max(work_.maxFullCutterDiameter, diameter);
             return allowance;
         }
         if (step == 0)

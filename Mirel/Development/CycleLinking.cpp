@@ -35,37 +35,40 @@ Pair* Pending(std::vector<Pair>& pairs, std::int32_t level, std::int32_t chain)
 
 } // namespace
 
-AccessPPList* ContourDeveloper::LevelAt(std::int32_t L)
+AccessPPList* DeveloperPasses::LevelAt(std::int32_t L)
 {
-    return L >= 0 && L < static_cast<std::int32_t>(levels.size()) ? levels[static_cast<std::size_t>(L)].get() : nullptr;
+    return L >= 0 && L < static_cast<std::int32_t>(work_.levels.size())
+               ? work_.levels[static_cast<std::size_t>(L)].get()
+               : nullptr;
 }
 
-void ContourDeveloper::EmitLevelChain(std::int32_t L, std::int32_t k)
+void DeveloperPasses::EmitLevelChain(std::int32_t L, std::int32_t k)
 {
     AccessPPList* list = LevelAt(L);
-    if (list == nullptr || k < 0 || k >= list->chainCount || At(list->sourceParent, k) == emittedMark)
+    if (list == nullptr || k < 0 || k >= list->chainCount || At(list->sourceParent, k) == DeveloperWork::emittedMark)
         return;
-    EmitChainNearest(*list, k, millList);
+    EmitChainNearest(*list, k, work_.millList);
 }
 
-void ContourDeveloper::EmitUnlinkedCycle(std::int32_t k)
+void DeveloperPasses::EmitUnlinkedCycle(std::int32_t k)
 {
-    if (k >= 0 && k < applContour->chainCount && At(applContour->sourceParent, k) != emittedMark)
+    if (k >= 0 && k < work_.applContour->chainCount &&
+        At(work_.applContour->sourceParent, k) != DeveloperWork::emittedMark)
         EmitChildlessCycle(k);
 }
 
-void ContourDeveloper::LinkCycles()
+void DeveloperPasses::LinkCycles()
 {
-    if (levels.size() <= 1) {
+    if (work_.levels.size() <= 1) {
         EngineLog("Connect:Keine Contouren!");
         return;
     }
-    if (levels.size() == 2)
+    if (work_.levels.size() == 2)
         return;
     constexpr std::int32_t scanned = 2;
-    AccessPPList& S = *levels[scanned];
-    AccessPPList& R = *levels[scanned - 1];
-    applContour = &S;
+    AccessPPList& S = *work_.levels[scanned];
+    AccessPPList& R = *work_.levels[scanned - 1];
+    work_.applContour = &S;
     const auto partnerOfSource = [&](std::int32_t chain) {
         const std::int32_t src = At(S.sourceChain, chain);
         return src >= 0 && src < R.chainCount ? At(R.linkedChain, src) : -1;
@@ -95,21 +98,21 @@ void ContourDeveloper::LinkCycles()
             EmitUnlinkedCycle(j);
         }
     }
-    for (std::int32_t L = scanned; L < static_cast<std::int32_t>(levels.size()); ++L)
-        for (std::int32_t k = 0; k < levels[static_cast<std::size_t>(L)]->chainCount; ++k)
+    for (std::int32_t L = scanned; L < static_cast<std::int32_t>(work_.levels.size()); ++L)
+        for (std::int32_t k = 0; k < work_.levels[static_cast<std::size_t>(L)]->chainCount; ++k)
             EmitLevelChain(L, k);
-    millList.NewChain();
+    work_.millList.NewChain();
     EngineLog("SortShortestWays");
-    millList.SortChainsNearest();
+    work_.millList.SortChainsNearest();
 }
 
-void ContourDeveloper::ConnectFromInnermostOuter(std::int32_t j, std::int32_t startLevel)
+void DeveloperPasses::ConnectFromInnermostOuter(std::int32_t j, std::int32_t startLevel)
 {
     EngineLog(std::to_string(j) + "Verbinden von den innersten Außenzyklen her:");
     std::vector<Pair> pairs{{startLevel, j}};
     std::vector<std::int32_t> current{j};
-    for (std::int32_t L = startLevel + 1; L < static_cast<std::int32_t>(levels.size()); ++L) {
-        AccessPPList& list = *levels[static_cast<std::size_t>(L)];
+    for (std::int32_t L = startLevel + 1; L < static_cast<std::int32_t>(work_.levels.size()); ++L) {
+        AccessPPList& list = *work_.levels[static_cast<std::size_t>(L)];
         std::vector<std::int32_t> found;
         for (std::int32_t k = 0; k < list.chainCount; ++k) {
             const auto matches = std::count(current.begin(), current.end(), At(list.sourceChain, k));
@@ -130,14 +133,14 @@ void ContourDeveloper::ConnectFromInnermostOuter(std::int32_t j, std::int32_t st
     }
 }
 
-std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int32_t startLevel)
+std::int32_t DeveloperPasses::ConnectContoursWithInner(std::int32_t j, std::int32_t startLevel)
 {
     EngineLog(std::to_string(j) + "Verbinden von den Innenzyklen her:");
     AccessPPList* first = LevelAt(startLevel);
     AccessPPList* before = LevelAt(startLevel - 1);
     if (first == nullptr || before == nullptr)
         return -1;
-    applContour = first;
+    work_.applContour = first;
     const std::int32_t src = At(first->sourceChain, j);
     std::vector<std::int32_t> holes;
     for (std::int32_t k = 0; k < first->chainCount; ++k) {
@@ -154,11 +157,11 @@ std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int
     for (const std::int32_t k : holes)
         B.push_back({startLevel, k});
     std::vector<std::int32_t> inner = holes;
-    const auto levelTotal = static_cast<std::int32_t>(levels.size());
+    const auto levelTotal = static_cast<std::int32_t>(work_.levels.size());
     if (levelTotal <= startLevel + 1)
         return 0;
     for (std::int32_t L = startLevel + 1; L < levelTotal; ++L) {
-        AccessPPList& list = *levels[static_cast<std::size_t>(L)];
+        AccessPPList& list = *work_.levels[static_cast<std::size_t>(L)];
         std::vector<std::int32_t> newOuter;
         std::vector<std::int32_t> newInner;
         for (std::int32_t k = 0; k < list.chainCount; ++k) {
@@ -177,7 +180,7 @@ std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int
     // The source chain of a pair on the level before; -1 when there is none
     // there.
     const auto parentOf = [this](const Pair& p) {
-        const std::int32_t parent = At(levels[static_cast<std::size_t>(p.level)]->sourceChain, p.chain);
+        const std::int32_t parent = At(work_.levels[static_cast<std::size_t>(p.level)]->sourceChain, p.chain);
         const AccessPPList* before = LevelAt(p.level - 1);
         return before != nullptr && parent >= 0 && parent < before->chainCount ? parent : -1;
     };
@@ -190,16 +193,16 @@ std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int
             G.push_back(*it);
             it->level = -1;
         }
-    const std::int32_t pointsBefore = millList.pointsAdded;
+    const std::int32_t pointsBefore = work_.millList.pointsAdded;
     for (auto it = G.rbegin(); it != G.rend(); ++it)
         EmitLevelChain(it->level, it->chain);
-    const bool emitted = millList.pointsAdded != pointsBefore;
+    const bool emitted = work_.millList.pointsAdded != pointsBefore;
 
     const Pair D = G.front();
-    const ChainBounds deepest = At(levels[static_cast<std::size_t>(D.level)]->chainBounds, D.chain);
+    const ChainBounds deepest = At(work_.levels[static_cast<std::size_t>(D.level)]->chainBounds, D.chain);
     const FigurePoint centre = FigurePointXY((deepest.xmin + deepest.xmax) / 2, (deepest.ymin + deepest.ymax) / 2);
     const auto secondParentOf = [this](const Pair& p) {
-        return At(levels[static_cast<std::size_t>(p.level)]->sourceParent, p.chain);
+        return At(work_.levels[static_cast<std::size_t>(p.level)]->sourceParent, p.chain);
     };
     std::size_t start = A.size() - 1;
     if (auto it = std::find_if(A.begin(), A.end(), [&](const Pair& p) { return secondParentOf(p) == D.chain; });
@@ -217,7 +220,7 @@ std::int32_t ContourDeveloper::ConnectContoursWithInner(std::int32_t j, std::int
         if (entry.level + 1 >= levelTotal)
             EngineLog("##Critical Error in ConnectwithInner");
         for (std::int32_t L = entry.level + 1; L < levelTotal; ++L) {
-            AccessPPList& list = *levels[static_cast<std::size_t>(L)];
+            AccessPPList& list = *work_.levels[static_cast<std::size_t>(L)];
             std::int32_t taken = -1;
             float nearest = -1.0f;
             for (std::int32_t k = 0; k < list.chainCount; ++k) {

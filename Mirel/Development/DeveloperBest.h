@@ -1,7 +1,8 @@
 // The best-development part of the contour developer: failed and
 // reproduced developments rated, the best development chosen with its
 // redevelopment, fine development and pruning, and the cutter and
-// finishing-allowance ratings.
+// finishing-allowance ratings. It works on the developer's work
+// (Development/DeveloperWork.h) through the intake and offset-level parts.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,16 @@
 
 namespace Halvorn::Mirel {
 
-class DeveloperBest : public DeveloperLevels {
+class DeveloperBest {
 public:
-    using DeveloperLevels::DeveloperLevels;
+    // The part on work, chains and levels (none owned, all outliving the
+    // part).
+    DeveloperBest(DeveloperWork& work, DeveloperChains& chains, DeveloperLevels& levels)
+        : work_(work), chains_(chains), levels_(levels)
+    {
+    }
+    DeveloperBest(const DeveloperBest&) = delete;
+    DeveloperBest& operator=(const DeveloperBest&) = delete;
 
     // Failed developments (FailedDevelopment.cpp). Points that a probe run
     // reached are marked var1 = -3 and stay marked.
@@ -99,6 +107,9 @@ public:
     std::int32_t RateFinishing(std::int32_t diameter);
 
 private:
+    DeveloperWork& work_;
+    DeveloperChains& chains_;
+    DeveloperLevels& levels_;
     // The option a level starts from: 0 when engineFlags is exactly 0x80,
     // else engineFlags; and setting it.
     std::int32_t BaseOption() const;

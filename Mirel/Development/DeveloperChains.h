@@ -2,13 +2,15 @@
 // curve templates, chain utilities, proximity and probes with their budget,
 // crossing filters, point-in-chain tests and joins, self-crossings resolved,
 // single chains developed, and the outer contour that becomes offset level 0.
+// It works on the developer's work (Development/DeveloperWork.h) and keeps
+// the box trees of the lists that do not change while a FixedLines lives.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "Development/DeveloperState.h"
+#include "Development/DeveloperWork.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/CurveRecord.h"
 #include "Figures/FigureLine.h"
@@ -18,9 +20,12 @@ namespace Halvorn::Mirel {
 
 class ChainLineIndex;
 
-class DeveloperChains : public DeveloperState {
+class DeveloperChains {
 public:
-    using DeveloperState::DeveloperState;
+    // The part on work (not owned, outliving the part).
+    explicit DeveloperChains(DeveloperWork& work) : work_(work) {}
+    DeveloperChains(const DeveloperChains&) = delete;
+    DeveloperChains& operator=(const DeveloperChains&) = delete;
 
     // Curve templates and chain linearisation (ChainLinearization.cpp).
     // Appends chain `chain` of source to target with its arcs, circles,
@@ -171,6 +176,7 @@ public:
     AccessPPList& CollectChains(AccessPPList& figure);
 
 private:
+    DeveloperWork& work_;
     // DevelopChain, also telling where the chains it appended begin in T.
     std::int32_t DevelopChainFrom(std::int32_t i, AccessPPList& S, AccessPPList& T, std::int32_t& firstNew);
     // The box tree of the lines of chain `chain` of list (32 lines or more):

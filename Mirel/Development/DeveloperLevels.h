@@ -1,7 +1,8 @@
 // The offset-level part of the contour developer: line chains offset with
 // their arcs, corners and curved pieces, their trimming and shadow cycles,
 // crossing and ring crossing merges, the construction and steps of the
-// levels, the point links between them and their chain lengths.
+// levels, the point links between them and their chain lengths. It works on
+// the developer's work (Development/DeveloperWork.h) through the intake part.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,12 @@ namespace Halvorn::Mirel {
 
 struct SearchNode;
 
-class DeveloperLevels : public DeveloperChains {
+class DeveloperLevels {
 public:
-    using DeveloperChains::DeveloperChains;
+    // The part on work and chains (neither owned, both outliving the part).
+    DeveloperLevels(DeveloperWork& work, DeveloperChains& chains) : work_(work), chains_(chains) {}
+    DeveloperLevels(const DeveloperLevels&) = delete;
+    DeveloperLevels& operator=(const DeveloperLevels&) = delete;
 
     // Offset lines (ChainOffset.cpp, OffsetArcs.cpp, CornerArcs.cpp,
     // CurvedPieceOffset.cpp). The side is the left of a chain's direction,
@@ -177,6 +181,8 @@ public:
     std::int32_t LevelChainLength(std::int32_t chain);
 
 private:
+    DeveloperWork& work_;
+    DeveloperChains& chains_;
     // Appends to cycles chain S of source with its crossings (on either
     // side for side -1, else on side A (1) or B (0)) inserted as points
     // marked `mark` in dir and their record's position in aux3, as a cycle

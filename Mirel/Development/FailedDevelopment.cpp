@@ -40,7 +40,7 @@ void DeveloperBest::SetRedevelopmentState(std::uint32_t state)
         return;
     EngineLog("-------------------Redevel: State:" + std::to_string(state));
     const auto apply = [this](bool on, std::int32_t flag) {
-        engineFlags = on ? (engineFlags | flag) : (engineFlags & ~flag);
+        work_.engineFlags = on ? (work_.engineFlags | flag) : (work_.engineFlags & ~flag);
     };
     apply((state & 1u) != 0, 0x01);
     apply((state & 2u) != 0, 0x02);
@@ -49,18 +49,18 @@ void DeveloperBest::SetRedevelopmentState(std::uint32_t state)
 
 bool DeveloperBest::CheckFailedDevelopment(std::int32_t levelIndex)
 {
-    if (levelIndex < 0 || levelIndex >= static_cast<std::int32_t>(levels.size()))
+    if (levelIndex < 0 || levelIndex >= static_cast<std::int32_t>(work_.levels.size()))
         return false;
-    AccessPPList& L = *levels[static_cast<std::size_t>(levelIndex)];
+    AccessPPList& L = *work_.levels[static_cast<std::size_t>(levelIndex)];
     if (L.currentPointCount == 0)
         return false;
-    lineListD->Reset();
+    work_.lineListD->Reset();
 
     std::int32_t total = 0;
     for (std::int32_t i = 0; i < L.chainCount; ++i) {
-        BuildGapProbes(L, i);
-        CloseWithOrigin(*lineListB, i);
-        CloseWithOrigin(*lineListD, i);
+        chains_.BuildGapProbes(L, i);
+        CloseWithOrigin(*work_.lineListB, i);
+        CloseWithOrigin(*work_.lineListD, i);
         total += L.currentPointCount;
     }
 
@@ -80,10 +80,10 @@ bool DeveloperBest::CheckFailedDevelopment(std::int32_t levelIndex)
         }
         return hits;
     };
-    for (std::int32_t j = 0; j < lineListB->top; ++j) {
-        lineListB->SelectChain(j);
-        lineListD->SelectChain(j);
-        const std::int32_t d = lineListB->chainRef1[static_cast<std::size_t>(j)];
+    for (std::int32_t j = 0; j < work_.lineListB->top; ++j) {
+        work_.lineListB->SelectChain(j);
+        work_.lineListD->SelectChain(j);
+        const std::int32_t d = work_.lineListB->chainRef1[static_cast<std::size_t>(j)];
         if (d < 0 || d >= L.chainCount)
             continue;
         std::int32_t hits = probeWith(d);
@@ -92,15 +92,15 @@ bool DeveloperBest::CheckFailedDevelopment(std::int32_t levelIndex)
         else if (L.linkedChain[static_cast<std::size_t>(d)] >= 0)
             hits += probeRelated(d, L.linkedChain);
         if (hits > 0)
-            CloseWithOrigin(*lineListC, d);
+            CloseWithOrigin(*work_.lineListC, d);
     }
-    lineListC->CloseChain(false);
+    work_.lineListC->CloseChain(false);
 
     // The connection lines, a chain for every run of neighbouring probed lines.
     auto regrouped = std::make_unique<AccessLineList>();
-    for (std::int32_t c = 0; c < lineListC->top; ++c) {
-        const std::int32_t origin = lineListC->chainRef1[static_cast<std::size_t>(c)];
-        const std::vector<FigureLine>* lines = lineListC->ChainLines(c);
+    for (std::int32_t c = 0; c < work_.lineListC->top; ++c) {
+        const std::int32_t origin = work_.lineListC->chainRef1[static_cast<std::size_t>(c)];
+        const std::vector<FigureLine>* lines = work_.lineListC->ChainLines(c);
         if (!lines || lines->empty())
             continue;
         std::int32_t before = -1;
@@ -112,11 +112,11 @@ bool DeveloperBest::CheckFailedDevelopment(std::int32_t levelIndex)
         }
         CloseWithOrigin(*regrouped, origin);
     }
-    lineListC = std::move(regrouped);
+    work_.lineListC = std::move(regrouped);
 
     std::int32_t room = 0;
-    for (std::int32_t c = 0; c < lineListB->top; ++c)
-        if (const std::vector<FigureLine>* lines = lineListB->ChainLines(c))
+    for (std::int32_t c = 0; c < work_.lineListB->top; ++c)
+        if (const std::vector<FigureLine>* lines = work_.lineListB->ChainLines(c))
             room += static_cast<std::int32_t>(
                 std::count_if(lines->begin(), lines->end(), [](const FigureLine& l) { return l.length == -1; }));
     EngineLog(std::to_string(room) + " hätten Platz gehabt");
@@ -140,37 +140,38 @@ std::int32_t DeveloperBest::ProbeSelectedChain(AccessPPList& L)
     const std::int32_t T = L.currentChain;
     for (std::int32_t i = 0; i < L.currentPointCount; ++i)
         L.SetPointVar1(i, probeMark, T);
-    L.IntersectWithLines(*lineListD, nullptr, false);
+    L.IntersectWithLines(*work_.lineListD, nullptr, false);
 
     FigureLine E(FigurePointXY(0, 0), FigurePointXY(0, 0));
     E.length = -1;
     std::int32_t hits = 0;
-    const std::int32_t probes = lineListD->SelectedLineCount();
-    const std::int32_t shortChain = lineListB->CurrentIndex();
+    const std::int32_t probes = work_.lineListD->SelectedLineCount();
+    const std::int32_t shortChain = work_.lineListB->CurrentIndex();
     for (std::int32_t i = 0; i < probes; ++i) {
-        const FigureLine A = lineListD->GetLine(i);
+        const FigureLine A = work_.lineListD->GetLine(i);
         if (A.mark < 0)
             continue;
         ++hits;
         const FigureLine S = L.GetLine(A.mark);
         const std::int32_t deviation = std::abs(AbsAngleDiffCentideg(A.AngleCentideg(), S.AngleCentideg()) - 9000);
-        if (A.length <= 2 * levelOffset) {
-            FigureLine near = lineListB->GetLine(i);
+        if (A.length <= 2 * work_.levelOffset) {
+            FigureLine near = work_.lineListB->GetLine(i);
             near.end.var2 = A.mark;
             near.end.var3 = T;
             near.length = E.length;
-            lineListB->SetLine(near, i, shortChain);
-            const bool beyondBand = levelCount <= 1 ? A.length > levelOffset : 2 * A.length > 3 * levelOffset;
+            work_.lineListB->SetLine(near, i, shortChain);
+            const bool beyondBand =
+                work_.levelCount <= 1 ? A.length > work_.levelOffset : 2 * A.length > 3 * work_.levelOffset;
             if (deviation <= 3000 && beyondBand) {
                 FigurePoint X = A.start;
                 LineIntersection(A, S, X);
                 E = FigureLine(A.start, X);
                 FigureLine connection = E;
-                lineListC->AddLineWithRef(connection, UnsetFigurePoint);
+                work_.lineListC->AddLineWithRef(connection, UnsetFigurePoint);
             }
         } else if (deviation <= 3000) {
             FigureLine connection = E;
-            lineListC->AddLineWithRef(connection, UnsetFigurePoint);
+            work_.lineListC->AddLineWithRef(connection, UnsetFigurePoint);
         }
     }
     return hits;
@@ -226,8 +227,8 @@ std::int32_t DeveloperBest::CheckMarkedPair(AccessPPList& L, std::int32_t c)
         if (run != 2)
             continue;
         const FigureLine pair(first, L.GetPoint(i));
-        for (std::int32_t k = 0; k < lineListB->top; ++k) {
-            const std::vector<FigureLine>* probes = lineListB->ChainLines(k);
+        for (std::int32_t k = 0; k < work_.lineListB->top; ++k) {
+            const std::vector<FigureLine>* probes = work_.lineListB->ChainLines(k);
             if (!probes)
                 continue;
             for (const FigureLine& probe : *probes)

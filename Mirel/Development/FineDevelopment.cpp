@@ -30,22 +30,22 @@ std::int32_t LinkOf(const AccessPPList& list, std::int32_t chain, std::int32_t p
 
 std::int32_t DeveloperBest::BuildFineFromLast()
 {
-    if (!(stepoverRatio > 0.5))
+    if (!(work_.stepoverRatio > 0.5))
         return 0;
     EngineLog("BuiltfinefromLast");
-    if (finishingDone > 0)
+    if (work_.finishingDone > 0)
         return -1;
-    ++finishingDone;
+    ++work_.finishingDone;
 
     AccessPPList closedOff;
     closedOff.name = "applBaseCopy";
-    for (std::int32_t c = 0; c < applBase.chainCount; ++c)
-        CopyChain(c, applBase, closedOff);
-    const std::int32_t savedDiameter = toolDiameter;
-    AccessPPList* const savedContour = applContour;
-    const std::int32_t savedLevelCount = levelCount;
-    toolDiameter /= 2;
-    const std::int32_t T = 2 * toolDiameter / 5;
+    for (std::int32_t c = 0; c < work_.applBase.chainCount; ++c)
+        chains_.CopyChain(c, work_.applBase, closedOff);
+    const std::int32_t savedDiameter = work_.toolDiameter;
+    AccessPPList* const savedContour = work_.applContour;
+    const std::int32_t savedLevelCount = work_.levelCount;
+    work_.toolDiameter /= 2;
+    const std::int32_t T = 2 * work_.toolDiameter / 5;
 
     for (std::int32_t j = 0; j < closedOff.chainCount; ++j) {
         if (At(closedOff.chainType, j) != ChainType::counterClockwise)
@@ -55,51 +55,51 @@ std::int32_t DeveloperBest::BuildFineFromLast()
             continue;
         AccessPPList F;
         F.name = "applFine";
-        if (CopyChain(j, closedOff, F) != 0)
+        if (chains_.CopyChain(j, closedOff, F) != 0)
             continue;
-        applContour = &F;
+        work_.applContour = &F;
         F.SelectChain(0);
-        offsetSum = F.GetPoint(0).aux2;
+        work_.offsetSum = F.GetPoint(0).aux2;
         const std::int32_t s = F.GetPoint(1).aux2;
         const std::int32_t sourceIndex = F.GetPoint(2).aux2;
-        if (s < 0 || s >= static_cast<std::int32_t>(levels.size()))
+        if (s < 0 || s >= static_cast<std::int32_t>(work_.levels.size()))
             continue;
-        AccessPPList& B = *levels[static_cast<std::size_t>(s)];
+        AccessPPList& B = *work_.levels[static_cast<std::size_t>(s)];
         bool islands = false;
         for (std::int32_t c = 0; c < B.chainCount; ++c)
             islands = islands || At(B.chainType, c) == ChainType::clockwise;
 
         std::vector<std::unique_ptr<AccessPPList>> fineLevels;
         AccessPPList* m = &F;
-        while (BuildLevelInto(fineLevels) >= 0) {
-            offsetSum += levelOffset;
-            RecomputeTurnAngles(*m, false);
-            AccessPPList& next = *applContour;
-            LinkLevelPoints(*m, next, true);
+        while (levels_.BuildLevelInto(fineLevels) >= 0) {
+            work_.offsetSum += work_.levelOffset;
+            chains_.RecomputeTurnAngles(*m, false);
+            AccessPPList& next = *work_.applContour;
+            levels_.LinkLevelPoints(*m, next, true);
             m = &next;
             if (!islands)
                 continue;
             std::int32_t counted = 0;
             for (std::int32_t c = 0; c < m->chainCount; ++c) {
-                if (CheckRingChain(*m, c, B) < 0)
+                if (levels_.CheckRingChain(*m, c, B) < 0)
                     At(m->chainType, c) = ChainType::dropped;
                 else if (At(m->chainType, c) == ChainType::counterClockwise)
                     ++counted;
             }
             if (counted == 0) {
                 fineLevels.pop_back();
-                applContour = &F;
+                work_.applContour = &F;
                 break;
             }
         }
         MergeFineLevels(fineLevels, s, sourceIndex);
-        applContour = &F;
+        work_.applContour = &F;
     }
 
-    applBase.Reset();
-    toolDiameter = savedDiameter;
-    applContour = savedContour;
-    levelCount = std::max(savedLevelCount, static_cast<std::int32_t>(levels.size()) - 1);
+    work_.applBase.Reset();
+    work_.toolDiameter = savedDiameter;
+    work_.applContour = savedContour;
+    work_.levelCount = std::max(savedLevelCount, static_cast<std::int32_t>(work_.levels.size()) - 1);
     return 0;
 }
 
@@ -129,11 +129,11 @@ void DeveloperBest::MergeFineLevels(std::vector<std::unique_ptr<AccessPPList>>& 
         std::int32_t chain = -1;
         std::int32_t source = f - 1;
         if (c >= 2 && f % 2 == 1) {
-            UnpackPointLink(link, point, chain);
+            DeveloperChains::UnpackPointLink(link, point, chain);
             link = chain >= 0 ? LinkOf(*fineLevels[static_cast<std::size_t>(f) - 1], chain, point) : -1;
             source = f - 2;
         }
-        UnpackPointLink(link, point, chain);
+        DeveloperChains::UnpackPointLink(link, point, chain);
         const std::int32_t to = chain >= 0 ? mergedIndex(source, chain) : -1;
         return to >= 0 ? to * linkChainFactor + point : -1;
     };
@@ -143,16 +143,16 @@ void DeveloperBest::MergeFineLevels(std::vector<std::unique_ptr<AccessPPList>>& 
         merged[static_cast<std::size_t>(f)].assign(static_cast<std::size_t>(fine.chainCount), -1);
         const bool wholeLevel = c < 2 || f % 2 == 1;
         const std::int32_t target = s + f / 2 + 1;
-        while (static_cast<std::int32_t>(levels.size()) <= target) {
-            levels.push_back(std::make_unique<AccessPPList>());
-            levels.back()->userIndex = static_cast<std::int32_t>(levels.size()) - 1;
+        while (static_cast<std::int32_t>(work_.levels.size()) <= target) {
+            work_.levels.push_back(std::make_unique<AccessPPList>());
+            work_.levels.back()->userIndex = static_cast<std::int32_t>(work_.levels.size()) - 1;
         }
-        AccessPPList& level = *levels[static_cast<std::size_t>(target)];
-        AccessPPList& previous = *levels[static_cast<std::size_t>(target) - 1];
+        AccessPPList& level = *work_.levels[static_cast<std::size_t>(target)];
+        AccessPPList& previous = *work_.levels[static_cast<std::size_t>(target) - 1];
         for (std::int32_t k = 0; k < fine.chainCount; ++k) {
             if (At(fine.chainType, k) == ChainType::dropped || (!wholeLevel && At(fine.chainState, k) == 1))
                 continue;
-            if (CopyChain(k, fine, level) != 0)
+            if (chains_.CopyChain(k, fine, level) != 0)
                 continue;
             const std::int32_t added = level.chainCount - 1;
             std::int32_t parent = -1;

@@ -8,9 +8,9 @@ namespace Halvorn::Mirel {
 
 std::int32_t DeveloperLevels::LevelChainLength(std::int32_t chain)
 {
-    if (levels.empty() || !levels.front())
+    if (work_.levels.empty() || !work_.levels.front())
         return -2;
-    AccessPPList& level = *levels.front();
+    AccessPPList& level = *work_.levels.front();
     if (chain < 0 || chain >= level.chainCount)
         return -1;
     const std::int32_t n = level.pointCount[static_cast<std::size_t>(chain)];

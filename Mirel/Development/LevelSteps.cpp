@@ -20,59 +20,59 @@ std::int32_t StepOf(double value)
 
 std::int32_t DeveloperLevels::NormalStep() const
 {
-    return StepOf(static_cast<float>(toolDiameter * stepoverRatio));
+    return StepOf(static_cast<float>(work_.toolDiameter * work_.stepoverRatio));
 }
 
 std::int32_t DeveloperLevels::StepDistance() const
 {
-    if (halfStep && toolDiameter > 100)
-        return StepOf(toolDiameter / 6.0);
-    if (halfStep && toolDiameter > 80)
-        return StepOf(toolDiameter / 5.0);
+    if (work_.halfStep && work_.toolDiameter > 100)
+        return StepOf(work_.toolDiameter / 6.0);
+    if (work_.halfStep && work_.toolDiameter > 80)
+        return StepOf(work_.toolDiameter / 5.0);
     return NormalStep();
 }
 
 void DeveloperLevels::TrimOffsetLines()
 {
-    AccessPPList& current = *applContour;
-    if (lineListA->CountLines() > 0)
-        for (std::int32_t j = 0; j < lineListA->top; ++j) {
-            current.SelectChain(lineListA->chainRef1[static_cast<std::size_t>(j)]);
+    AccessPPList& current = *work_.applContour;
+    if (work_.lineListA->CountLines() > 0)
+        for (std::int32_t j = 0; j < work_.lineListA->top; ++j) {
+            current.SelectChain(work_.lineListA->chainRef1[static_cast<std::size_t>(j)]);
             TrimLineChain(j);
         }
-    appl.offsetDistance = current.offsetDistance;
-    appl.levelDistance = current.levelDistance;
-    appl.firstLevelDistance = current.firstLevelDistance;
+    work_.appl.offsetDistance = current.offsetDistance;
+    work_.appl.levelDistance = current.levelDistance;
+    work_.appl.firstLevelDistance = current.firstLevelDistance;
 }
 
 void DeveloperLevels::BuildNextLevel()
 {
-    AccessPPList& current = *applContour;
-    if (stepoverRatio < 0.1 || stepoverRatio > 1.0)
-        stepoverRatio = 0.5;
+    AccessPPList& current = *work_.applContour;
+    if (work_.stepoverRatio < 0.1 || work_.stepoverRatio > 1.0)
+        work_.stepoverRatio = 0.5;
     const auto stop = [&]() {
-        EngineLog("# entwickelte Contouren: " + std::to_string(levelCount));
-        EngineLog("# Punkte gesamt: " + std::to_string(pointTotal));
+        EngineLog("# entwickelte Contouren: " + std::to_string(work_.levelCount));
+        EngineLog("# Punkte gesamt: " + std::to_string(work_.pointTotal));
     };
-    if (maxLevels != -1 && levelCount >= maxLevels) {
-        maxLevels = levelCount;
+    if (work_.maxLevels != -1 && work_.levelCount >= work_.maxLevels) {
+        work_.maxLevels = work_.levelCount;
         stop();
         return;
     }
-    if (levelCount == -1) {
-        levelCount = maxLevels = 0;
+    if (work_.levelCount == -1) {
+        work_.levelCount = work_.maxLevels = 0;
         stop();
         return;
     }
     if (current.CountChainsOfType(11) == 0) {
-        maxLevels = levelCount;
+        work_.maxLevels = work_.levelCount;
         stop();
         return;
     }
-    appl.Reset();
-    lineListA->Reset();
+    work_.appl.Reset();
+    work_.lineListA->Reset();
     const std::int32_t step = StepDistance();
-    levelOffset = step;
+    work_.levelOffset = step;
     current.offsetDistance = current.levelDistance = current.firstLevelDistance = step;
     for (std::int32_t i = 0; i < current.chainCount; ++i)
         OffsetChain(step, i, current);
@@ -82,42 +82,43 @@ void DeveloperLevels::BuildNextLevel()
 
 std::int32_t DeveloperLevels::BuildFirstLevel(std::int32_t finishDistance)
 {
-    AccessPPList& current = *applContour;
+    AccessPPList& current = *work_.applContour;
     if (current.chainCount > 0)
         EngineLog("type: " + std::to_string(current.chainType[0]));
-    levelOffset = static_cast<std::int32_t>(static_cast<float>(toolDiameter * 0.5) + 0.5 + offsetAllowance);
-    EngineLog("effdist: " + std::to_string(levelOffset));
-    current.offsetDistance = current.levelDistance = levelOffset;
+    work_.levelOffset =
+        static_cast<std::int32_t>(static_cast<float>(work_.toolDiameter * 0.5) + 0.5 + work_.offsetAllowance);
+    EngineLog("effdist: " + std::to_string(work_.levelOffset));
+    current.offsetDistance = current.levelDistance = work_.levelOffset;
     current.firstLevelDistance = finishDistance / 2;
     if (current.chainCount == 0)
         return -1;
-    appl.Reset();
-    lineListA->Reset();
+    work_.appl.Reset();
+    work_.lineListA->Reset();
     for (std::int32_t i = 0; i < current.chainCount; ++i) {
         const std::int32_t distance =
             current.sourceParent[static_cast<std::size_t>(i)] == DevelopedChain::firstLevelMark
                 ? current.firstLevelDistance
                 : current.levelDistance;
-        levelOffset = distance;
+        work_.levelOffset = distance;
         current.offsetDistance = distance;
         OffsetChain(distance, i, current);
     }
     TrimOffsetLines();
-    current.offsetDistance = levelOffset = current.levelDistance;
+    current.offsetDistance = work_.levelOffset = current.levelDistance;
     return BuildLevel();
 }
 
 std::int32_t DeveloperLevels::BuildLevelInto(std::vector<std::unique_ptr<AccessPPList>>& list)
 {
-    AccessPPList& current = *applContour;
-    if (stepoverRatio <= 0.1 || stepoverRatio > 1.0)
-        stepoverRatio = 0.5;
-    appl.Reset();
-    lineListA->Reset();
-    levelOffset = StepDistance();
+    AccessPPList& current = *work_.applContour;
+    if (work_.stepoverRatio <= 0.1 || work_.stepoverRatio > 1.0)
+        work_.stepoverRatio = 0.5;
+    work_.appl.Reset();
+    work_.lineListA->Reset();
+    work_.levelOffset = StepDistance();
     for (std::int32_t i = 0; i < current.chainCount; ++i) {
         current.SelectChain(i);
-        OffsetChain(levelOffset, i, current);
+        OffsetChain(work_.levelOffset, i, current);
     }
     TrimOffsetLines();
     const std::size_t before = list.size();

@@ -1,6 +1,6 @@
 // What the line chain trimming needs of the chain joiner. The joiner sits
 // above the contour development, so whoever creates a developer and can
-// see the joiner hands it one of these (ContourDeveloper::lineChainJoin).
+// see the joiner hands it one of these (DeveloperWork::lineChainJoin).
 #pragma once
 
 #include <cstdint>

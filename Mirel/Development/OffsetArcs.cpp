@@ -19,7 +19,7 @@ std::int32_t DeveloperLevels::CalcOffsetArc(const CurveRecord& arc, std::int32_t
     CurveRecord work = arc;
     const FigurePoint C = work.centre;
     const double g = FigureLine(startPoint, endPoint).Length();
-    const std::int32_t t = levelCount;
+    const std::int32_t t = work_.levelCount;
     if (g < 1.0 && std::abs(work.sweep) < 180.0)
         return 0;
     const std::int32_t e = work.startRadius - b;
@@ -32,8 +32,8 @@ std::int32_t DeveloperLevels::CalcOffsetArc(const CurveRecord& arc, std::int32_t
     double v = std::max(d, 0);
 
     // Past the first levels a flat or tiny arc is its chord moved over.
-    if (ArcWantsChord(work, u, g, work.sweep, t, toolDiameter, levelOffset, startPoint, endPoint))
-        return ShiftedChord(work, levelOffset, offsetInward, startPoint, endPoint, lines);
+    if (ArcWantsChord(work, u, g, work.sweep, t, work_.toolDiameter, work_.levelOffset, startPoint, endPoint))
+        return ShiftedChord(work, work_.levelOffset, work_.offsetInward, startPoint, endPoint, lines);
     DropTinyRadii(u, v);
     const bool clockwise = work.clockwise != 0;
     double S = work.startAngle;
@@ -52,8 +52,8 @@ std::int32_t DeveloperLevels::CalcOffsetArc(const CurveRecord& arc, std::int32_t
             w = measured;
         }
     }
-    return StepArc(work, ArcSteps{u, v, S, E, w, b, applContour->currentPointCount, false}, startPoint, endPoint, lines,
-                   templateRecords);
+    return StepArc(work, ArcSteps{u, v, S, E, w, b, work_.applContour->currentPointCount, false}, startPoint, endPoint,
+                   lines, work_.templateRecords);
 }
 
 std::int32_t DeveloperLevels::OffsetArcByTangents(const CurveRecord& arc, std::int32_t distance, const FigurePoint& S,
@@ -61,7 +61,7 @@ std::int32_t DeveloperLevels::OffsetArcByTangents(const CurveRecord& arc, std::i
 {
     if (std::abs(arc.sweep) >= 180.0)
         return 0;
-    offsetInward = distance < 0;
+    work_.offsetInward = distance < 0;
     const FigurePoint& O = arc.centre;
 
     // The tangents at both ends, pointing along the arc.
@@ -86,7 +86,7 @@ std::int32_t DeveloperLevels::OffsetArcByTangents(const CurveRecord& arc, std::i
     const auto wrap = [n](std::int32_t i) { return i >= n ? i - n : (i < 0 ? i + n : i); };
     for (std::size_t s = 0; s < segments.size(); ++s) {
         FigureLine line;
-        if (!ShiftedLine(segments[s], segments[s].start, levelOffset, offsetInward, line)) {
+        if (!ShiftedLine(segments[s], segments[s].start, work_.levelOffset, work_.offsetInward, line)) {
             EngineLog("##Fehler snkr");
             return -1;
         }

@@ -15,29 +15,29 @@ bool CarriedUnchanged(std::int32_t type)
 
 void DeveloperChains::BuildOuterContour(AccessPPList& source, std::int32_t tolerance)
 {
-    if (!levels.empty())
+    if (!work_.levels.empty())
         return;
-    applOutline.Reset();
+    work_.applOutline.Reset();
     const std::int32_t sourceChains = source.chainCount;
     for (std::int32_t c = 0; c < sourceChains; ++c)
-        LinearizeChain(source, applOutline, c, tolerance);
-    for (std::size_t k = 1; k < templateRecords.size(); ++k)
-        templateRecords[k].ownIndex = static_cast<std::int32_t>(k);
-    applOutline.offsetDistance = applOutline.levelDistance = applOutline.firstLevelDistance = 0;
-    levelOffset = 0;
-    if (applOutline.chainCount == 0)
+        LinearizeChain(source, work_.applOutline, c, tolerance);
+    for (std::size_t k = 1; k < work_.templateRecords.size(); ++k)
+        work_.templateRecords[k].ownIndex = static_cast<std::int32_t>(k);
+    work_.applOutline.offsetDistance = work_.applOutline.levelDistance = work_.applOutline.firstLevelDistance = 0;
+    work_.levelOffset = 0;
+    if (work_.applOutline.chainCount == 0)
         return;
 
-    AccessPPList& contour = *applContour;
-    for (std::int32_t i = 0; i < applOutline.chainCount; ++i) {
+    AccessPPList& contour = *work_.applContour;
+    for (std::int32_t i = 0; i < work_.applOutline.chainCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        applOutline.sourceChain[at] = i;
+        work_.applOutline.sourceChain[at] = i;
         const std::int32_t secondParent = i < sourceChains ? source.sourceParent[at] : -1;
         const std::int32_t type = i < sourceChains ? source.chainType[at] : ChainType::unset;
         if (CarriedUnchanged(type)) {
-            applOutline.chainType[at] = type;
+            work_.applOutline.chainType[at] = type;
             const std::int32_t before = contour.chainCount;
-            contour.CopyChainFrom(applOutline, i, true);
+            contour.CopyChainFrom(work_.applOutline, i, true);
             // The copy's own links: its outline chain and that chain's source.
             if (contour.chainCount > before) {
                 const auto copy = static_cast<std::size_t>(contour.chainCount - 1);
@@ -46,12 +46,12 @@ void DeveloperChains::BuildOuterContour(AccessPPList& source, std::int32_t toler
             }
             continue;
         }
-        applOutline.ClassifyChain(i, ChainType::unset);
+        work_.applOutline.ClassifyChain(i, ChainType::unset);
         std::int32_t firstNew = 0;
-        if (DevelopChainFrom(i, applOutline, contour, firstNew) == DevelopedChain::degenerate) {
-            applOutline.SelectChain(i);
-            CutAtFirstRepeat(applOutline);
-            DevelopChainFrom(i, applOutline, contour, firstNew);
+        if (DevelopChainFrom(i, work_.applOutline, contour, firstNew) == DevelopedChain::degenerate) {
+            work_.applOutline.SelectChain(i);
+            CutAtFirstRepeat(work_.applOutline);
+            DevelopChainFrom(i, work_.applOutline, contour, firstNew);
         }
         for (std::int32_t c = firstNew; c < contour.chainCount; ++c) {
             contour.sourceChain[static_cast<std::size_t>(c)] = i;
@@ -62,9 +62,9 @@ void DeveloperChains::BuildOuterContour(AccessPPList& source, std::int32_t toler
     // A contour chain must keep the orientation of its outline chain.
     for (std::int32_t c = 0; c < contour.chainCount; ++c) {
         const std::int32_t parent = contour.sourceChain[static_cast<std::size_t>(c)];
-        if (parent < 0 || parent >= applOutline.chainCount)
+        if (parent < 0 || parent >= work_.applOutline.chainCount)
             continue;
-        const std::int32_t type = applOutline.chainType[static_cast<std::size_t>(parent)];
+        const std::int32_t type = work_.applOutline.chainType[static_cast<std::size_t>(parent)];
         if (!CarriedUnchanged(type))
             contour.ClassifyChain(c, type);
     }
@@ -91,14 +91,14 @@ void DeveloperChains::BuildOuterContour(AccessPPList& source, std::int32_t toler
         }
     }
 
-    contour.listFlags = static_cast<std::uint32_t>(engineFlags);
+    contour.listFlags = static_cast<std::uint32_t>(work_.engineFlags);
     for (std::int32_t c = 0; c < contour.chainCount; ++c) {
         contour.SelectChain(c);
         for (std::int32_t p = 0; p < contour.currentPointCount; ++p)
             contour.CornerAngle(p);
     }
     if (contour.chainCount >= 1)
-        InstallContourAsLevel();
+        work_.InstallContourAsLevel();
     contour.CompactChains();
     EngineLog("Punkte Aussencontour:", 2);
 }
@@ -107,27 +107,27 @@ AccessPPList& DeveloperChains::CollectChains(AccessPPList& figure)
 {
     // Levels left from an earlier run go, but never the figure itself nor
     // the designated list, which the developer keeps.
-    std::vector<std::unique_ptr<AccessPPList>> earlier = std::move(levels);
-    levels.clear();
+    std::vector<std::unique_ptr<AccessPPList>> earlier = std::move(work_.levels);
+    work_.levels.clear();
     for (std::unique_ptr<AccessPPList>& level : earlier)
-        if (level.get() == applContour)
-            ownContour_ = std::move(level);
-    applOutline.Reset();
-    AccessPPList& contour = *applContour;
+        if (level.get() == work_.applContour)
+            work_.ownContour = std::move(level);
+    work_.applOutline.Reset();
+    AccessPPList& contour = *work_.applContour;
     const std::int32_t chains = figure.chainCount;
     for (std::int32_t c = 0; c < chains; ++c) {
         const std::int32_t type = figure.chainType[static_cast<std::size_t>(c)];
         if (type == ChainType::dropped || type == ChainType::unset)
             continue;
-        CopyChain(c, figure, applOutline);
+        CopyChain(c, figure, work_.applOutline);
         CopyChain(c, figure, contour);
     }
     for (std::unique_ptr<AccessPPList>& level : earlier)
         if (level && level.get() == &figure)
-            retiredLevels_.push_back(std::move(level));
+            work_.retiredLevels.push_back(std::move(level));
     earlier.clear();
     if (contour.chainCount >= 1)
-        InstallContourAsLevel();
+        work_.InstallContourAsLevel();
     return contour;
 }
 

@@ -16,62 +16,62 @@ constexpr std::int32_t openChainEnd = 64;
 
 } // namespace
 
-bool ContourDeveloper::IsLinkPoint(const FigurePoint& p)
+bool DeveloperPasses::IsLinkPoint(const FigurePoint& p)
 {
-    return p.var1 == cornerLinkMark;
+    return p.var1 == DeveloperWork::cornerLinkMark;
 }
 
-void ContourDeveloper::AddLinkMidpoint(const FigurePoint& p, AccessMillPointList& mill)
+void DeveloperPasses::AddLinkMidpoint(const FigurePoint& p, AccessMillPointList& mill)
 {
-    mill.AddDPoint(ToDPoint(LineMidpoint(lineListA->GetLine(p.aux3))));
+    mill.AddDPoint(ToDPoint(LineMidpoint(work_.lineListA->GetLine(p.aux3))));
 }
 
-void ContourDeveloper::AddChainPoint(const FigurePoint& p, AccessMillPointList& mill)
+void DeveloperPasses::AddChainPoint(const FigurePoint& p, AccessMillPointList& mill)
 {
     FigurePoint copy = p;
     mill.AddPoint(copy);
 }
 
-void ContourDeveloper::EmitChildlessCycle(std::int32_t k)
+void DeveloperPasses::EmitChildlessCycle(std::int32_t k)
 {
     EngineLog("Außenzyklus ohne Kinder: Eintauchen auf einer Linie:" + std::to_string(k));
-    AccessPPList& L = *applContour;
+    AccessPPList& L = *work_.applContour;
     if (L.SelectChain(k) < 0)
         return;
     const std::int32_t n = L.currentPointCount;
-    const DPoint last = millList.LastPointAsDPoint();
+    const DPoint last = work_.millList.LastPointAsDPoint();
     const bool hasLast = !DPointEquals(last, UnsetDPoint);
     if (hasLast && last.typ != openChainEnd) {
         DPoint end = last;
         end.typ = openChainEnd;
-        millList.AddLastDPoint(end);
+        work_.millList.AddLastDPoint(end);
     }
-    millList.NewChain();
+    work_.millList.NewChain();
     const FigurePoint first = L.GetPoint(0);
     // The mill chain is new, so point 0 always goes in and the first edge is
     // milled, wherever point 0 lies.
-    millList.AddDPoint(ToDPoint(first));
+    work_.millList.AddDPoint(ToDPoint(first));
     if (IsLinkPoint(first)) {
-        AddLinkMidpoint(first, millList);
-        millList.AddDPoint(ToDPoint(first));
+        AddLinkMidpoint(first, work_.millList);
+        work_.millList.AddDPoint(ToDPoint(first));
     }
     for (std::int32_t i = 1; i < n; ++i) {
         const FigurePoint p = L.GetPoint(i);
-        AddChainPoint(p, millList);
+        AddChainPoint(p, work_.millList);
         if (IsLinkPoint(p)) {
-            AddLinkMidpoint(p, millList);
+            AddLinkMidpoint(p, work_.millList);
             if (i != n - 1)
-                millList.AddDPoint(ToDPoint(p));
+                work_.millList.AddDPoint(ToDPoint(p));
         }
     }
-    AddChainPoint(first, millList);
+    AddChainPoint(first, work_.millList);
     if (IsLinkPoint(first))
-        AddLinkMidpoint(first, millList);
-    At(L.sourceParent, k) = emittedMark;
-    millList.AddLastDPoint(ToDPoint(first));
+        AddLinkMidpoint(first, work_.millList);
+    At(L.sourceParent, k) = DeveloperWork::emittedMark;
+    work_.millList.AddLastDPoint(ToDPoint(first));
 }
 
-void ContourDeveloper::EmitChainNearest(AccessPPList& L, std::int32_t k, AccessMillPointList& mill)
+void DeveloperPasses::EmitChainNearest(AccessPPList& L, std::int32_t k, AccessMillPointList& mill)
 {
     if (L.SelectChain(k) < 0 || L.userIndex == 1)
         return;
@@ -79,7 +79,7 @@ void ContourDeveloper::EmitChainNearest(AccessPPList& L, std::int32_t k, AccessM
     const FigurePoint last = mill.LastPoint();
     if (last != UnsetFigurePoint) {
         s = L.NearestPoint(last);
-        if (s >= 0 && PointDistance(last, L.GetPoint(s)) >= 2 * levelOffset)
+        if (s >= 0 && PointDistance(last, L.GetPoint(s)) >= 2 * work_.levelOffset)
             EngineLog("Dist zu groß:" + std::to_string(PointDistance(last, L.GetPoint(s))));
         if (s < 0)
             s = 0;
@@ -89,7 +89,7 @@ void ContourDeveloper::EmitChainNearest(AccessPPList& L, std::int32_t k, AccessM
     EmitChainFrom(k, s, L, mill);
 }
 
-std::int32_t ContourDeveloper::EmitChainFrom(std::int32_t k, std::int32_t s, AccessPPList& L, AccessMillPointList& mill)
+std::int32_t DeveloperPasses::EmitChainFrom(std::int32_t k, std::int32_t s, AccessPPList& L, AccessMillPointList& mill)
 {
     if (L.SelectChain(k) < 0)
         return -1;
@@ -106,7 +106,7 @@ std::int32_t ContourDeveloper::EmitChainFrom(std::int32_t k, std::int32_t s, Acc
         }
     }
     if (s < 0) {
-        At(L.sourceParent, k) = emittedMark;
+        At(L.sourceParent, k) = DeveloperWork::emittedMark;
         return 0;
     }
     for (std::int32_t j = 0; j < s; ++j) {
@@ -121,36 +121,36 @@ std::int32_t ContourDeveloper::EmitChainFrom(std::int32_t k, std::int32_t s, Acc
     AddChainPoint(entry, mill);
     if (IsLinkPoint(entry))
         AddLinkMidpoint(entry, mill);
-    At(L.sourceParent, k) = emittedMark;
+    At(L.sourceParent, k) = DeveloperWork::emittedMark;
     return 0;
 }
 
-std::int32_t ContourDeveloper::AppendLineChain(AccessLineList& lines, bool reverse)
+std::int32_t DeveloperPasses::AppendLineChain(AccessLineList& lines, bool reverse)
 {
     const std::int32_t n = lines.SelectedLineCount();
     if (n <= 0)
         return 0;
     if (reverse) {
         FigurePoint end = lines.GetLine(n - 1).end;
-        millList.AddPoint(end);
+        work_.millList.AddPoint(end);
         for (std::int32_t i = n - 1; i >= 0; --i) {
             FigurePoint start = lines.GetLine(i).start;
-            millList.AddPoint(start);
+            work_.millList.AddPoint(start);
         }
     } else {
         FigurePoint start = lines.GetLine(0).start;
-        millList.AddPoint(start);
+        work_.millList.AddPoint(start);
         for (std::int32_t i = 0; i < n; ++i) {
             FigurePoint end = lines.GetLine(i).end;
-            millList.AddPoint(end);
+            work_.millList.AddPoint(end);
         }
     }
     return n;
 }
 
-std::int32_t ContourDeveloper::CloseMillChain()
+std::int32_t DeveloperPasses::CloseMillChain()
 {
-    millList.NewChain();
+    work_.millList.NewChain();
     return 0;
 }
 

@@ -80,22 +80,22 @@ void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool lin
         S.SelectChain(a);
         if (N.SelectChain(i) < 0)
             continue;
-        linkIndices.clear();
+        work_.linkIndices.clear();
         for (std::int32_t j = 0; j < N.currentPointCount; ++j) {
             const FigurePoint p = N.GetPoint(j);
             if (p.var2 < 0) {
                 N.CornerAngle(j);
-                linkIndices.emplace_back(j, i);
+                work_.linkIndices.emplace_back(j, i);
                 continue;
             }
             std::int32_t point = -1;
             std::int32_t chain = -1;
-            UnpackPointLink(p.var2, point, chain);
+            DeveloperChains::UnpackPointLink(p.var2, point, chain);
             SetVar1(S, point, chain, i * linkFactor + j);
         }
         if (linkUnmatched)
             LinkUnlinkedPoints(S, N);
-        linkIndices.clear();
+        work_.linkIndices.clear();
     }
 }
 
@@ -103,8 +103,8 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 {
     // The links change no point's place: the box trees of S's chains stay
     // true meanwhile.
-    const FixedLines sourceLines(*this, S);
-    for (const auto& [j, i] : linkIndices) {
+    const DeveloperChains::FixedLines sourceLines(chains_, S);
+    for (const auto& [j, i] : work_.linkIndices) {
         if (N.SelectChain(i) < 0)
             continue;
         FigurePoint cur;
@@ -122,20 +122,22 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 
         const FigureLine lineIn(prev, cur);
         const FigureLine lineOut(cur, next);
-        const FigureLine crossIn = RightProbe(lineIn, cur, levelOffset);
-        const FigureLine crossOut = RightProbe(lineOut, cur, levelOffset);
+        const FigureLine crossIn = RightProbe(lineIn, cur, work_.levelOffset);
+        const FigureLine crossOut = RightProbe(lineOut, cur, work_.levelOffset);
         // Through the chain's box tree where the selected count is the
         // chain's own.
         const bool whole = n > 0 && static_cast<std::size_t>(n) == S.ChainPoints(source)->size();
-        const std::int32_t a = whole ? FirstChainLineMeeting(S, source, crossIn) : FirstSegmentMeeting(S, n, crossIn);
-        const std::int32_t b = whole ? FirstChainLineMeeting(S, source, crossOut) : FirstSegmentMeeting(S, n, crossOut);
+        const std::int32_t a =
+            whole ? chains_.FirstChainLineMeeting(S, source, crossIn) : FirstSegmentMeeting(S, n, crossIn);
+        const std::int32_t b =
+            whole ? chains_.FirstChainLineMeeting(S, source, crossOut) : FirstSegmentMeeting(S, n, crossOut);
 
         // The distance of the source corner the point was offset from.
         double t = std::abs(cur.turn) / 100.0;
         if (t > 90)
             t = 180 - t;
         const double s = std::sin(t * 3.141592653589793 / 180 * 0.5);
-        const double D = s < 0.001 ? static_cast<double>(levelOffset) : std::abs(levelOffset / s);
+        const double D = s < 0.001 ? static_cast<double>(work_.levelOffset) : std::abs(work_.levelOffset / s);
 
         // The source points between the two crossings: the farthest within
         // reach, taken when it also turns most like cur.
@@ -195,7 +197,7 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
             continue;
         }
         const std::int32_t r = RoundToInt(D);
-        const FigureLine probe = RightProbe(lineIn, LineMidpoint(lineIn), levelOffset);
+        const FigureLine probe = RightProbe(lineIn, LineMidpoint(lineIn), work_.levelOffset);
         std::int32_t candidate = -1;
         for (std::int32_t k = std::max(lo + 1, 0); k < hi && k < n; ++k) {
             const FigurePoint q = S.GetPoint(k);
@@ -214,9 +216,9 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 
 std::int32_t DeveloperLevels::RelinkLevel(std::int32_t L)
 {
-    if (L < 0 || L >= static_cast<std::int32_t>(levels.size()))
+    if (L < 0 || L >= static_cast<std::int32_t>(work_.levels.size()))
         return -1;
-    AccessPPList& level = *levels[static_cast<std::size_t>(L)];
+    AccessPPList& level = *work_.levels[static_cast<std::size_t>(L)];
     for (std::int32_t c = 0; c < level.chainCount; ++c) {
         if (level.SelectChain(c) < 0)
             continue;
@@ -228,8 +230,8 @@ std::int32_t DeveloperLevels::RelinkLevel(std::int32_t L)
         }
     }
     level.BuildAllSweepEvents();
-    if (L + 1 < static_cast<std::int32_t>(levels.size()))
-        LinkLevelPoints(level, *levels[static_cast<std::size_t>(L) + 1], true);
+    if (L + 1 < static_cast<std::int32_t>(work_.levels.size()))
+        LinkLevelPoints(level, *work_.levels[static_cast<std::size_t>(L) + 1], true);
     return 0;
 }
 

@@ -24,26 +24,26 @@ bool Reproduced(const FigurePoint& p)
 
 std::int32_t DeveloperBest::CheckReproduction(std::int32_t n)
 {
-    if (n <= 0 || levels.empty())
+    if (n <= 0 || work_.levels.empty())
         return 1;
     const std::int32_t L = n - 1;
-    RelinkLevel(L);
+    levels_.RelinkLevel(L);
     const std::int32_t p = ReproductionPercentage(L);
-    reproductionPercent = p;
-    if (p > acceptedPercent && (levels.size() > 2 || p > acceptedPercentTwoLevels))
+    work_.reproductionPercent = p;
+    if (p > acceptedPercent && (work_.levels.size() > 2 || p > acceptedPercentTwoLevels))
         return 0;
-    lineListC->Reset();
-    lineListB->Reset();
-    if (engineFlags != 0)
+    work_.lineListC->Reset();
+    work_.lineListB->Reset();
+    if (work_.engineFlags != 0)
         return CheckFailedDevelopment(L) ? 1 : 0;
     return 1;
 }
 
 std::int32_t DeveloperBest::ReproductionPercentage(std::int32_t m)
 {
-    if (m < 0 || m >= static_cast<std::int32_t>(levels.size()))
+    if (m < 0 || m >= static_cast<std::int32_t>(work_.levels.size()))
         return -1;
-    AccessPPList& Q = *levels[static_cast<std::size_t>(m)];
+    AccessPPList& Q = *work_.levels[static_cast<std::size_t>(m)];
     if (Q.chainCount == 0)
         return -1;
 

@@ -48,8 +48,8 @@ std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPP
     std::vector<std::int32_t> chainsA;
     std::vector<std::int32_t> chainsB;
     std::int32_t valid = 0;
-    for (std::size_t k = 0; k < intersections.size(); ++k) {
-        IntersectionInfo& r = intersections[k];
+    for (std::size_t k = 0; k < work_.intersections.size(); ++k) {
+        IntersectionInfo& r = work_.intersections[k];
         r.marker = static_cast<std::int32_t>(k);
         if (!r.valid)
             continue;
@@ -106,7 +106,7 @@ std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPP
     for (std::int32_t P = 0; P < firstB; ++P) {
         std::int32_t decision = 0;
         for (std::int32_t k = firstCycleB; k < cycles.chainCount && decision == 0; ++k) {
-            if (!FindChainPair(intersections, sourceOf(P), cycleSource[static_cast<std::size_t>(k)]))
+            if (!FindChainPair(work_.intersections, sourceOf(P), cycleSource[static_cast<std::size_t>(k)]))
                 continue;
             cycles.SelectChain(k);
             if (ChainContainsPoint(cycles, firstOf(P), false) == -1)
@@ -134,7 +134,7 @@ std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPP
         if (typeOf(P) == ChainType::dropped)
             continue;
         for (std::int32_t k = 0; k < firstCycleB; ++k) {
-            if (!FindChainPair(intersections, cycleSource[static_cast<std::size_t>(k)], sourceOf(P)))
+            if (!FindChainPair(work_.intersections, cycleSource[static_cast<std::size_t>(k)], sourceOf(P)))
                 continue;
             cycles.SelectChain(k);
             if (ChainContainsPoint(cycles, firstOf(P), true) == -1)
@@ -154,7 +154,7 @@ std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPP
         if (SamePoint(firstOf(l), lastOf(l))) {
             const auto partner = static_cast<std::int32_t>(chainsB.size());
             if (left <= 2 && valid == 1 && partner != l && partner < pieces.chainCount)
-                JoinChains({l, partner}, pieces, target);
+                chains_.JoinChains({l, partner}, pieces, target);
             else
                 drop(l);
             continue;
@@ -163,7 +163,7 @@ std::int32_t DeveloperLevels::ResolveRingCrossings(AccessPPList& listA, AccessPP
             for (std::int32_t m = l + 1; m < pieces.chainCount; ++m)
                 if (typeOf(m) != ChainType::dropped && typeOf(m) != typeOf(l) && SamePoint(firstOf(m), lastOf(l)) &&
                     SamePoint(lastOf(m), firstOf(l)) && countOf(l) + countOf(m) > 4) {
-                    JoinChains({l, m}, pieces, target);
+                    chains_.JoinChains({l, m}, pieces, target);
                     break;
                 }
         if (typeOf(l) == ChainType::dropped)

@@ -101,8 +101,8 @@ std::int32_t DeveloperChains::CollectSegmentCrossings(const FigurePoint& p, std:
 
 std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList& S, AccessPPList& T, AccessPPList& L)
 {
-    for (std::size_t r = 0; r < intersections.size(); ++r)
-        intersections[r].marker = static_cast<std::int32_t>(r);
+    for (std::size_t r = 0; r < work_.intersections.size(); ++r)
+        work_.intersections[r].marker = static_cast<std::int32_t>(r);
     AccessPPList A;
     AccessPPList P;
     if (S.SelectChain(i) < 0)
@@ -111,8 +111,8 @@ std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList&
     // The chain with its crossing points put in, in order along each segment.
     std::vector<IntersectionInfo> onSegment;
     std::vector<IntersectionInfo> found;
-    const RecordsBySegment byFirst(intersections, true, true);
-    const RecordsBySegment bySecond(intersections, false, true);
+    const RecordsBySegment byFirst(work_.intersections, true, true);
+    const RecordsBySegment bySecond(work_.intersections, false, true);
     for (std::int32_t k = 0; k < S.currentPointCount; ++k) {
         FigurePoint q = S.GetPoint(k);
         q.typ = PointKind::line;
@@ -120,7 +120,7 @@ std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList&
         q.aux3 = -1;
         // CollectSegmentCrossings, with the records found by their segments.
         found.clear();
-        const auto take = [&](std::int32_t r) { found.push_back(intersections[static_cast<std::size_t>(r)]); };
+        const auto take = [&](std::int32_t r) { found.push_back(work_.intersections[static_cast<std::size_t>(r)]); };
         byFirst.ForEach(k, take);
         bySecond.ForEach(k, take);
         RankSegmentCrossings(q, k, found, onSegment);
@@ -154,7 +154,7 @@ std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList&
     A.BuildSweepEvents(0);
 
     // Crossings of the augmented chain with its parents on the level.
-    intersections.clear();
+    work_.intersections.clear();
     for (const std::int32_t parent :
          {S.sourceChain[static_cast<std::size_t>(i)], S.sourceParent[static_cast<std::size_t>(i)]}) {
         if (parent < 0 || parent >= L.chainCount ||
@@ -162,7 +162,7 @@ std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList&
             continue;
         A.BuildSweepEvents(0);
         L.BuildSweepEvents(parent);
-        A.IntersectChains(0, L, parent, intersections);
+        A.IntersectChains(0, L, parent, work_.intersections);
     }
 
     A.SelectChain(0);
@@ -179,12 +179,12 @@ std::int32_t DeveloperChains::ResolveSelfCrossings(std::int32_t i, AccessPPList&
     // The pieces between consecutive crossing points, from crossing j round
     // to j again; a piece that crosses a parent is dropped.
     bool bad = false;
-    const RecordsBySegment parentCrossings(intersections, true, false);
+    const RecordsBySegment parentCrossings(work_.intersections, true, false);
     for (std::int32_t visit = 0; visit <= n; ++visit) {
         const std::int32_t at = (j + visit) % n;
         const std::int32_t e = (at - 1 + n) % n;
         parentCrossings.ForEach(e, [&](std::int32_t r) {
-            const IntersectionInfo& record = intersections[static_cast<std::size_t>(r)];
+            const IntersectionInfo& record = work_.intersections[static_cast<std::size_t>(r)];
             if (SegmentsCross(A.GetChainLine(e, 0), L.GetChainLine(record.lineB, record.chainB)))
                 bad = true;
         });

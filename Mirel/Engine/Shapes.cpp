@@ -57,23 +57,23 @@ std::vector<SurfaceVar> MillShape(const SurfaceVar& outline, std::int32_t kind, 
     }
 
     auto engine = std::make_unique<MirelEngine>(false);
-    engine->toolDiameter = diameter;
-    engine->cornerRadius = cornerRadius == -1 ? -1000 : cornerRadius;
-    engine->secondCornerRadius = cornerRadius == -1 ? -3000 : cornerRadius;
+    engine->Work().toolDiameter = diameter;
+    engine->Work().cornerRadius = cornerRadius == -1 ? -1000 : cornerRadius;
+    engine->Work().secondCornerRadius = cornerRadius == -1 ? -3000 : cornerRadius;
     engine->ResetResults();
     engine->ClearWorkLists();
-    engine->finishAllowance = 0;
+    engine->Work().finishAllowance = 0;
     const bool withFinishing = kind == toolPathKind && result != nullptr;
     engine->MillFigure(&input, result != nullptr, withFinishing, false);
 
-    std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->preview);
+    std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->Preview());
     if (result != nullptr) {
-        result->outline = CopyOf(engine->millOutline);
-        result->chosenAllowance = engine->chosenAllowance;
-        result->maxCutterDiameter = engine->maxCutterDiameter;
-        result->maxFullCutterDiameter = engine->maxFullCutterDiameter;
+        result->outline = CopyOf(engine->MillOutline());
+        result->chosenAllowance = engine->Work().chosenAllowance;
+        result->maxCutterDiameter = engine->Work().maxCutterDiameter;
+        result->maxFullCutterDiameter = engine->Work().maxFullCutterDiameter;
         if (kind == toolPathKind)
-            result->toolPaths = CopyOf(engine->toolPaths.get());
+            result->toolPaths = CopyOf(engine->Work().toolPaths.get());
     }
     return surfaces;
 }

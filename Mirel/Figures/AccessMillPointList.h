@@ -104,7 +104,7 @@ public:
 
     // Time with an engine's estimator (which keeps the feed selected and
     // the chain's time), 1/100 s; defined with the estimator in
-    // Engine/ToolPathTimes.cpp.
+    // Engine/Work/ToolPathTimes.cpp.
     // The current chain at feed.
     std::int32_t ChainTime(MachiningTimeEstimator& estimator, double feed);
     // The whole list, every depth pass; kept until the list changes (each

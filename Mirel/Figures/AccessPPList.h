@@ -341,7 +341,7 @@ public:
 
     // Machining time with an engine's estimator (which keeps the feed
     // selected, the passes planned and the times summed), in 1/100 s;
-    // defined with the estimator in Engine/FigureTimes.cpp.
+    // defined with the estimator in Engine/Work/FigureTimes.cpp.
     // The time of the current chain at feed (a closed chain with its
     // closing line), with the ramped entry unless finishing.
     std::int32_t ChainTime(MachiningTimeEstimator& estimator, double feed, bool finishing);

@@ -2,7 +2,7 @@
 // engine reads as well: the machining mode word, the points of the input
 // figure whose wanted corner radius the tool cannot make, the arc flags, the
 // arc analysis switch, the cutter table, the list that receives the
-// engine's reports and the switches of the engine log.
+// engine's reports, and the switches and outputs of the engine log.
 //
 // Every milling engine owns its context and hands it to the figure builder
 // and the contour developers it drives, so that two engines never see each
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -66,9 +67,14 @@ struct EngineContext {
     // Turns on the integer texts, the stream log and the working figure's
     // chain report. False at start; the milling engine sets it when it mills.
     bool logSwitch = false;
-    // Whether the last AppendToLogFile of this thread managed to open the log
-    // file.
+    // Whether the last AppendToLogFile under this context managed to open
+    // the log file.
     bool logFileOpen = false;
+    // The stream of LogToStream, owned by whoever sets it; none at start
+    // (the stream log then writes nothing).
+    std::ostream* logStream = nullptr;
+    // The file AppendToLogFile appends to; empty (no log file) at start.
+    std::string logFilePath;
 };
 
 // The calling thread's current engine context: the one the innermost live

@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
-
-std::ofstream logStream;
-std::string logFilePath;
 
 namespace {
 // The sink in force; replaced whole, so that a call keeps the one it began
@@ -22,7 +20,7 @@ std::shared_ptr<const EngineLogSink>& Sink()
     return sink;
 }
 
-// Guards the sink in force, the stream and the file; held by no call that
+// Guards the sink in force and the writes to streams and files; held by no call that
 // runs code from outside.
 std::mutex& LogLock()
 {
@@ -79,25 +77,26 @@ void LogConcat(std::string_view first, std::string_view second, std::int32_t lev
 
 void LogToStream(std::string_view text)
 {
-    if (!CurrentEngineContext().logSwitch)
+    const EngineContext& context = CurrentEngineContext();
+    if (!context.logSwitch || context.logStream == nullptr)
         return;
+    // Two contexts may be given one stream.
     const std::lock_guard<std::mutex> hold(LogLock());
-    if (!logStream.is_open())
-        return;
-    logStream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    logStream.put('\r');
-    logStream.flush();
+    context.logStream->write(text.data(), static_cast<std::streamsize>(text.size()));
+    context.logStream->put('\r');
+    context.logStream->flush();
 }
 
 std::int32_t AppendToLogFile(std::string_view text)
 {
+    EngineContext& context = CurrentEngineContext();
     const std::lock_guard<std::mutex> hold(LogLock());
-    std::FILE* file = logFilePath.empty() ? nullptr : std::fopen(logFilePath.c_str(), "ab");
+    std::FILE* file = context.logFilePath.empty() ? nullptr : std::fopen(context.logFilePath.c_str(), "ab");
     if (!file) {
-        CurrentEngineContext().logFileOpen = false;
+        context.logFileOpen = false;
         return 0;
     }
-    CurrentEngineContext().logFileOpen = true;
+    context.logFileOpen = true;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fputc('\r', file);
     return std::fclose(file);

@@ -1,6 +1,7 @@
-// The engraving fonts by number: a font's index is its position in the
-// process-wide table, which only grows. FontIndexOf and FontNameAt may be
-// called from any thread.
+// The engraving fonts by number: a font's number is its position in the
+// table of the engine that registered it, which only grows. Every engine
+// has a table of its own, so that engines on two threads number their
+// fonts without meeting.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +10,19 @@
 
 namespace Halvorn::Mirel {
 
-// The font names in order; empty at start. Changed by FontIndexOf under its
-// lock: read or clear it directly only while no engine runs.
-extern std::vector<std::string> fontNames;
-// Put by the font loader in front of a font file name without a folder. A
-// setting of the program's, made before engines run.
-extern std::string fontFolder;
+class FontNameTable {
+public:
+    // "Meta" gives 93 (the table untouched); otherwise the position of the
+    // first entry equal to name (exactly), appending name when there is
+    // none.
+    std::int32_t IndexOf(const std::string& name);
+    // Entry index, or the empty text outside the table.
+    const std::string& NameAt(std::int32_t index) const;
+    // The number of entries; 0 at start.
+    std::int32_t Count() const { return static_cast<std::int32_t>(names_.size()); }
 
-// "Meta" gives 93 (the table untouched); otherwise the position of the first
-// entry equal to name (exactly), appending name when there is none.
-std::int32_t FontIndexOf(const std::string& name);
-// A copy of entry index, or the empty text outside the table.
-std::string FontNameAt(std::int32_t index);
+private:
+    std::vector<std::string> names_;
+};
 
 } // namespace Halvorn::Mirel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
+#include "Engine/Input/EngineInput.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
 #include "Repair/ContourRepair.h"
@@ -108,12 +109,12 @@ void LowerRadiiByFoundArcs(AccessPointVector& figure, AccessPPList& nesting, Eng
 
 std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
 {
-    if (!repair || repair->chains->lines.top <= 0)
+    if (!work_.repair || work_.repair->chains->lines.top <= 0)
         return -1;
-    ContourRepair& r = *repair;
+    ContourRepair& r = *work_.repair;
     AccessLineList& joined = r.chains->lines;
     const std::int32_t partner = Partner(type);
-    const std::int32_t before = workFigure.Count();
+    const std::int32_t before = work_.workFigure.Count();
 
     r.TrimRepeatedChains();
     auto nesting = std::make_unique<AccessPPList>();
@@ -124,42 +125,42 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
         const auto slot = static_cast<std::size_t>(i);
         if (joined.type[slot] == RepairState::dropped)
             continue;
-        r.EmitChain(workFigure, i);
-        workFigure.RemoveNegligibleKinks(false);
-        if (workFigure.BuildCount() == 0)
+        r.EmitChain(work_.workFigure, i);
+        work_.workFigure.RemoveNegligibleKinks(false);
+        if (work_.workFigure.BuildCount() == 0)
             continue;
         const std::int32_t depth = joined.level[slot];
         const std::int32_t h = depth % 2 == 0 ? type : partner;
-        const auto k = static_cast<std::size_t>(workFigure.Count());
-        workFigure.type[k] = h == 0 || h == 1 ? h + 2 : h;
-        workFigure.level[k] = depth;
-        workFigure.parent[k] = joined.parent[slot];
-        workFigure.currentAttributes.shape = ChainShape{};
-        workFigure.currentAttributes.sourceChain = i;
+        const auto k = static_cast<std::size_t>(work_.workFigure.Count());
+        work_.workFigure.type[k] = h == 0 || h == 1 ? h + 2 : h;
+        work_.workFigure.level[k] = depth;
+        work_.workFigure.parent[k] = joined.parent[slot];
+        work_.workFigure.currentAttributes.shape = ChainShape{};
+        work_.workFigure.currentAttributes.sourceChain = i;
         std::int32_t t = -1;
-        FinishInputChain(&t);
-        const std::int32_t c = workFigure.Count() - 1;
+        input_.FinishInputChain(&t);
+        const std::int32_t c = work_.workFigure.Count() - 1;
         if (c < static_cast<std::int32_t>(k))
             continue;
-        workFigure.SelectChain(c);
+        work_.workFigure.SelectChain(c);
         if (joined.type[slot] == RepairState::circle && slot < r.chainBoxes.size())
-            SetShape(workFigure, c, CircleShape(r.chainBoxes[slot]));
+            SetShape(work_.workFigure, c, CircleShape(r.chainBoxes[slot]));
         else
-            RecognizeTrapezoid(workFigure, t);
-        workFigure.SimplifyArcTransitions();
-        workFigure.SimplifyShortArcs();
+            milling_.Contouring().RecognizeTrapezoid(work_.workFigure, t);
+        work_.workFigure.SimplifyArcTransitions();
+        work_.workFigure.SimplifyShortArcs();
         if (i < nesting->chainCount)
             nesting->chainType[slot] = t;
-        Orient(workFigure, h, t);
-        workFigure.type[static_cast<std::size_t>(c)] = h;
+        Orient(work_.workFigure, h, t);
+        work_.workFigure.type[static_cast<std::size_t>(c)] = h;
     }
-    figureBuilder.Reset();
-    workFigure.ArcRadiusRanges();
-    LowerRadiiByFoundArcs(workFigure, *nesting, context);
+    work_.figureBuilder.Reset();
+    work_.workFigure.ArcRadiusRanges();
+    LowerRadiiByFoundArcs(work_.workFigure, *nesting, work_.context);
 
-    AccessPointVector& target = toInput ? inputFigure : spareFigure;
+    AccessPointVector& target = toInput ? work_.inputFigure : work_.spareFigure;
     const std::int32_t appendedFrom = target.Count();
-    target.AppendChains(workFigure, toInput ? 0 : before, -1, false);
+    target.AppendChains(work_.workFigure, toInput ? 0 : before, -1, false);
 
     // Chains the preparation left without points leave the nesting.
     bool emptied = false;
@@ -184,51 +185,51 @@ std::int32_t MirelEngine::AdoptRepairedContours(std::int32_t type, bool toInput)
     }
     nesting.reset();
 
-    ResetResults();
-    for (std::int32_t k = 0; k < inputFigure.Count(); ++k) {
-        if (static_cast<std::size_t>(k) >= inputFigure.attributes.size() ||
-            inputFigure.attributes[static_cast<std::size_t>(k)].shape.kind == 0)
+    work_.ResetResults();
+    for (std::int32_t k = 0; k < work_.inputFigure.Count(); ++k) {
+        if (static_cast<std::size_t>(k) >= work_.inputFigure.attributes.size() ||
+            work_.inputFigure.attributes[static_cast<std::size_t>(k)].shape.kind == 0)
             continue;
-        inputFigure.SelectChain(k);
-        CheckRecognizedShape(inputFigure);
+        work_.inputFigure.SelectChain(k);
+        milling_.Contouring().CheckRecognizedShape(work_.inputFigure);
     }
-    ResetResults();
-    LoadWorkFigure(&inputFigure, -1);
+    work_.ResetResults();
+    input_.LoadWorkFigure(&work_.inputFigure, -1);
     return 0;
 }
 
 std::int32_t MirelEngine::AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput)
 {
-    context.arcAnalysis = true;
-    if (!repair || i < 0 || i >= repair->chains->lines.top)
+    work_.context.arcAnalysis = true;
+    if (!work_.repair || i < 0 || i >= work_.repair->chains->lines.top)
         return -1;
-    ContourRepair& r = *repair;
-    const std::int32_t before = workFigure.Count();
-    r.EmitChain(workFigure, i);
-    workFigure.RemoveNegligibleKinks(false);
-    if (workFigure.BuildCount() == 0)
+    ContourRepair& r = *work_.repair;
+    const std::int32_t before = work_.workFigure.Count();
+    r.EmitChain(work_.workFigure, i);
+    work_.workFigure.RemoveNegligibleKinks(false);
+    if (work_.workFigure.BuildCount() == 0)
         return 0;
-    const auto k = static_cast<std::size_t>(workFigure.Count());
-    workFigure.type[k] = s == 0 ? 2 : (s == 1 ? 3 : s);
-    workFigure.currentAttributes.shape = ChainShape{};
-    workFigure.currentAttributes.sourceChain = i;
+    const auto k = static_cast<std::size_t>(work_.workFigure.Count());
+    work_.workFigure.type[k] = s == 0 ? 2 : (s == 1 ? 3 : s);
+    work_.workFigure.currentAttributes.shape = ChainShape{};
+    work_.workFigure.currentAttributes.sourceChain = i;
     std::int32_t d = -1;
-    FinishInputChain(&d);
-    const std::int32_t c = workFigure.Count() - 1;
+    input_.FinishInputChain(&d);
+    const std::int32_t c = work_.workFigure.Count() - 1;
     if (c < static_cast<std::int32_t>(k))
         return 0;
-    workFigure.SelectChain(c);
-    FitArcs(workFigure);
-    workFigure.SimplifyArcTransitions();
-    workFigure.SimplifyShortArcs();
+    work_.workFigure.SelectChain(c);
+    milling_.Contouring().FitArcs(work_.workFigure);
+    work_.workFigure.SimplifyArcTransitions();
+    work_.workFigure.SimplifyShortArcs();
     const std::int32_t wanted = WantedOrientation(s);
     if (wanted >= 0 && wanted != d) {
-        workFigure.FlipArcDirections();
-        workFigure.ReverseChain();
+        work_.workFigure.FlipArcDirections();
+        work_.workFigure.ReverseChain();
     }
-    AccessPointVector& target = toInput ? inputFigure : spareFigure;
-    target.AppendChains(workFigure, toInput ? 0 : before, -1, false);
-    figureBuilder.Reset();
+    AccessPointVector& target = toInput ? work_.inputFigure : work_.spareFigure;
+    target.AppendChains(work_.workFigure, toInput ? 0 : before, -1, false);
+    work_.figureBuilder.Reset();
     return 0;
 }
 

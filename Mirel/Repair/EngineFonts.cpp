@@ -1,11 +1,11 @@
 // The engine's engraving fonts: which family and kind a font name stands
 // for, where its file is looked for, and loading it into the engine's shape
 // font or own font slot. Kept with the repair that shape fonts draw into.
+#include <string>
 #include <string_view>
 
-#include "Engine/EngineEngraving.h"
+#include "Engine/Engraving/EngineEngraving.h"
 #include "Figures/EngineText.h"
-#include "Figures/FontNameTable.h"
 #include "Repair/ContourRepair.h"
 #include "Repair/ShapeFont.h"
 
@@ -37,15 +37,16 @@ std::string InFolder(const std::string& folder, const std::string& name)
 
 std::int32_t EngineEngraving::SelectFont(std::int32_t number, std::int32_t kind, bool registerFont)
 {
-    const std::int32_t loaded = LoadFontFile(FontNameAt(number), kind, registerFont);
+    // A copy: registering the font may grow the table under the name.
+    const std::int32_t loaded = LoadFontFile(std::string(fontNames_.NameAt(number)), kind, registerFont);
     if (loaded > 0 && loaded != ownFormat)
-        fontRecordNumber = number;
+        fontRecordNumber_ = number;
     return loaded;
 }
 
 std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t kind, bool registerFont)
 {
-    if (registerFont && !textBlock)
+    if (registerFont && !textBlock_)
         return -1;
     char separator = '\\';
     std::string shapePath = name;
@@ -54,8 +55,8 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         if (name.find('/') != std::string::npos) {
             separator = '/';
         } else {
-            shapePath = InFolder(this->fontFolder, name);
-            ownPath = InFolder(Mirel::fontFolder, name);
+            shapePath = InFolder(fontFolder_, name);
+            ownPath = InFolder(ownFontFolder_, name);
         }
     }
     std::string test = ToLowerText(name);
@@ -67,18 +68,18 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         } else if (HoldsAfterStart(test, ".ttf")) {
             kind = 0;
         } else if (HoldsAfterStart(test, ".pwfo")) {
-            ownPath = InFolder(Mirel::fontFolder, name);
+            ownPath = InFolder(ownFontFolder_, name);
             kind = ownFormat;
         } else if (HoldsAfterStart(test, ".pwf")) {
-            ownPath = InFolder(Mirel::fontFolder, name) + "o";
+            ownPath = InFolder(ownFontFolder_, name) + "o";
             kind = ownFormat;
         } else {
             return -1;
         }
         if (kind == ownFormat) {
-            if (!textBlock)
+            if (!textBlock_)
                 return -1;
-            fontKind = ownFormat;
+            fontKind_ = ownFormat;
         }
     }
 
@@ -86,7 +87,7 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         const std::size_t cut = test.rfind(separator);
         if (cut != std::string::npos && cut > 0)
             test = test.substr(cut + 1);
-        ContourRepair& target = Repair();
+        ContourRepair& target = work_.Repair();
         target.Reset();
         std::int32_t found = shapeLines;
         if (HoldsAfterStart(test, "oo.") || HoldsAfterStart(test, "-o."))
@@ -94,38 +95,38 @@ std::int32_t EngineEngraving::LoadFontFile(const std::string& name, std::int32_t
         if (HoldsAfterStart(test, "-xo."))
             found = shapeCrossing;
         if (registerFont) {
-            fontKind = found;
-            fontNumber = FontIndexOf(shapePath);
+            fontKind_ = found;
+            fontNumber_ = fontNames_.IndexOf(shapePath);
         }
-        fontRecord = {new ShapeFont(shapePath, &target), [](ShapeFont* f) { delete f; }};
-        fontRecordNumber = -1;
-        if (!fontRecord->error.empty())
+        fontRecord_ = {new ShapeFont(shapePath, &target), [](ShapeFont* f) { delete f; }};
+        fontRecordNumber_ = -1;
+        if (!fontRecord_->error.empty())
             return -1;
         if (registerFont)
-            fontRecordNumber = fontNumber;
+            fontRecordNumber_ = fontNumber_;
         if (registerFont)
-            textBlock->SetFont(fontNumber, found);
+            textBlock_->SetFont(fontNumber_, found);
         return found;
     }
 
     if (kind != ownFormat) {
         if (registerFont)
-            textBlock->SetFont(fontNumber, 0);
+            textBlock_->SetFont(fontNumber_, 0);
         return 0;
     }
 
-    if (!textBlock)
+    if (!textBlock_)
         return -1;
-    if (!font || font->path != ownPath)
-        font = std::make_unique<ShxFont>(ownPath);
-    if (font->state < 0) {
-        font.reset();
+    if (!font_ || font_->path != ownPath)
+        font_ = std::make_unique<ShxFont>(ownPath);
+    if (font_->state < 0) {
+        font_.reset();
         return -1;
     }
-    const std::int32_t number = FontIndexOf(ownPath);
+    const std::int32_t number = fontNames_.IndexOf(ownPath);
     if (registerFont)
-        fontNumber = number;
-    textBlock->SetFont(number, ownFormat);
+        fontNumber_ = number;
+    textBlock_->SetFont(number, ownFormat);
     return ownFormat;
 }
 

@@ -4,8 +4,10 @@
 // sorted into outer contours and holes.
 #include <memory>
 
-#include "Engine/EngineEngraving.h"
-#include "Engine/EngravingGlyph.h"
+#include "Engine/Engraving/EngineEngraving.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Input/EngineInput.h"
+#include "Engine/Work/EngineWork.h"
 #include "Figures/DPoint.h"
 #include "Figures/EngineContext.h"
 #include "Figures/IntegerGeometry.h"
@@ -20,30 +22,30 @@ constexpr std::int32_t openChain = 4;
 constexpr std::int32_t outerState = 2;
 constexpr std::int32_t holeState = 3;
 
-// The glyph drawn into the engine's emptied repair and the builder's lists
-// and developers emptied; the first developer slanted for strokes. Whether
-// anything was drawn.
-bool DrawIntoRepair(EngineEngraving& engine, EngravingGlyph& glyph, bool slanted)
+// The glyph drawn with the shape font (none: nothing drawn) into the work's
+// emptied repair and the builder's lists and developers emptied; the first
+// developer slanted for strokes. Whether anything was drawn.
+bool DrawIntoRepair(EngineWork& work, ShapeFont* shapeFont, EngravingGlyph& glyph, bool slanted)
 {
-    ContourRepair& repair = engine.Repair();
+    ContourRepair& repair = work.Repair();
     repair.Reset();
-    engine.workFigure.Reset();
+    work.workFigure.Reset();
     std::int32_t advance = -1;
-    if (engine.fontRecord) {
-        ShapeFont& font = *engine.fontRecord;
+    if (shapeFont) {
+        ShapeFont& font = *shapeFont;
         font.height = glyph.height;
         font.Prepare();
         font.target = &repair;
         font.DrawGlyph(glyph.code, &advance);
     }
     glyph.advance = glyph.scaledAdvance = advance;
-    FigureBuilder& builder = engine.figureBuilder;
+    FigureBuilder& builder = work.figureBuilder;
     builder.chains.Reset();
     builder.linearChains.Reset();
     builder.developer.Reset();
     builder.developer2.Reset();
-    builder.developer.slant = slanted ? glyph.slant : 0.0;
-    builder.developer.widthFactor = slanted ? glyph.widthFactor : 1.0;
+    builder.developer.Work().slant = slanted ? glyph.slant : 0.0;
+    builder.developer.Work().widthFactor = slanted ? glyph.widthFactor : 1.0;
     repair.joiner->CloseChain(false);
     repair.joiner->lines.SelectChain(repair.joiner->lines.top - 1);
     repair.points->CloseChain();
@@ -53,10 +55,10 @@ bool DrawIntoRepair(EngineEngraving& engine, EngravingGlyph& glyph, bool slanted
 
 // The joined chains of the repair into workFigure, typed by their nesting
 // depth (even outer, odd a hole) or, with types, as given there.
-void EmitJoinedChains(EngineEngraving& engine, const AccessPPList& nesting, const std::vector<std::int32_t>* types)
+void EmitJoinedChains(EngineWork& work, const AccessPPList& nesting, const std::vector<std::int32_t>* types)
 {
-    ContourRepair& repair = engine.Repair();
-    AccessPointVector& figure = engine.workFigure;
+    ContourRepair& repair = work.Repair();
+    AccessPointVector& figure = work.workFigure;
     for (std::int32_t j = 0; j < repair.chains->lines.top; ++j) {
         repair.EmitChain(figure, j);
         figure.RemoveNegligibleKinks(false);
@@ -71,13 +73,14 @@ void EmitJoinedChains(EngineEngraving& engine, const AccessPPList& nesting, cons
     }
 }
 
-void PrepareAndDevelop(EngineEngraving& engine)
+// The work figure loaded through the input part and its outline built.
+void PrepareAndDevelop(EngineWork& work, EngineInput& input)
 {
-    engine.workFigure.SelectChain(0);
-    engine.LoadWorkFigure(nullptr, -1);
-    engine.figureBuilder.developerFlags = 0;
-    engine.figureBuilder.BuildOutline();
-    engine.context.arcAnalysis = false;
+    work.workFigure.SelectChain(0);
+    input.LoadWorkFigure(nullptr, -1);
+    work.figureBuilder.developerFlags = 0;
+    work.figureBuilder.BuildOutline();
+    work.context.arcAnalysis = false;
 }
 
 } // namespace
@@ -85,57 +88,57 @@ void PrepareAndDevelop(EngineEngraving& engine)
 std::int32_t EngineEngraving::GetSHXStrokes(EngravingGlyph& glyph)
 {
     glyph.toolPaths.Clear();
-    if (DrawIntoRepair(*this, glyph, true)) {
-        ContourRepair& r = Repair();
+    if (DrawIntoRepair(work_, fontRecord_.get(), glyph, true)) {
+        ContourRepair& r = work_.Repair();
         r.BuildChords();
         r.SortLines();
         r.ExpandChords(nullptr);
         AccessLineList& joined = r.chains->lines;
         for (std::int32_t j = 0; j < joined.top; ++j) {
             joined.type[static_cast<std::size_t>(j)] = RepairState::open;
-            r.EmitChainFiltered(workFigure, j);
-            workFigure.type[static_cast<std::size_t>(workFigure.Count())] = openChain;
-            workFigure.CloseChain();
+            r.EmitChainFiltered(work_.workFigure, j);
+            work_.workFigure.type[static_cast<std::size_t>(work_.workFigure.Count())] = openChain;
+            work_.workFigure.CloseChain();
         }
         // A stroke of one line ('I', '-') is a chain of two points, which the
         // development drops: its midpoint keeps it.
-        for (std::int32_t k = 0; k < workFigure.Count(); ++k) {
-            const std::vector<ChainPoint>* points = workFigure.ChainPoints(k);
+        for (std::int32_t k = 0; k < work_.workFigure.Count(); ++k) {
+            const std::vector<ChainPoint>* points = work_.workFigure.ChainPoints(k);
             if (!points || points->size() != 2 || (*points)[0].typ != 0 || (*points)[1].typ != 0)
                 continue;
             const ChainPoint end = (*points)[1];
             ChainPoint mid = end;
             mid.x = RoundToInt(0.5 * ((*points)[0].x + static_cast<double>(end.x)));
             mid.y = RoundToInt(0.5 * ((*points)[0].y + static_cast<double>(end.y)));
-            workFigure.SetPoint(mid, 1, k);
-            workFigure.AppendToChain(end, k);
+            work_.workFigure.SetPoint(mid, 1, k);
+            work_.workFigure.AppendToChain(end, k);
         }
-        FollowContoursSlanted(glyph.widthFactor, glyph.slant, &workFigure, &glyph.toolPaths);
+        FollowContoursSlanted(glyph.widthFactor, glyph.slant, &work_.workFigure, &glyph.toolPaths);
     }
-    ResetResults();
+    work_.ResetResults();
     return 0;
 }
 
 std::int32_t EngineEngraving::FollowContoursSlanted(double widthFactor, double slant, AccessPointVector* input,
                                                     AccessMillPointList* paths)
 {
-    AccessPointVector& in = input ? *input : inputFigure;
-    AccessMillPointList* out = paths ? paths : currentToolPaths;
-    figureBuilder.developer.slant = slant;
-    figureBuilder.developer.widthFactor = widthFactor;
-    cornerRadius = 0;
-    secondCornerRadius = 0;
-    LoadWorkFigure(&in, -1);
-    figureBuilder.developer.slant = slant;
-    figureBuilder.developer.widthFactor = widthFactor;
-    figureBuilder.BuildOutline();
-    workingFigure = figureBuilder.resultList;
+    AccessPointVector& in = input ? *input : work_.inputFigure;
+    AccessMillPointList* out = paths ? paths : work_.currentToolPaths;
+    work_.figureBuilder.developer.Work().slant = slant;
+    work_.figureBuilder.developer.Work().widthFactor = widthFactor;
+    work_.cornerRadius = 0;
+    work_.secondCornerRadius = 0;
+    input_.LoadWorkFigure(&in, -1);
+    work_.figureBuilder.developer.Work().slant = slant;
+    work_.figureBuilder.developer.Work().widthFactor = widthFactor;
+    work_.figureBuilder.BuildOutline();
+    work_.workingFigure = work_.figureBuilder.resultList;
     if (!out)
         return 0;
     out->Clear();
-    if (!workingFigure)
+    if (!work_.workingFigure)
         return 0;
-    AccessPPList& working = *workingFigure;
+    AccessPPList& working = *work_.workingFigure;
     for (std::int32_t c = 0; c < working.chainCount; ++c) {
         const std::vector<FigurePoint>* points = working.ChainPoints(c);
         if (!points || points->empty())
@@ -171,13 +174,13 @@ std::int32_t EngineEngraving::FollowContoursSlanted(double widthFactor, double s
 std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList* outline, AccessLineList& strokes,
                                             bool splitStrokes)
 {
-    const bool drawn = DrawIntoRepair(*this, glyph, false);
+    const bool drawn = DrawIntoRepair(work_, fontRecord_.get(), glyph, false);
     ChainBounds box;
     box.Clear();
     if (outline)
         outline->Reset();
     if (drawn) {
-        ContourRepair& r = Repair();
+        ContourRepair& r = work_.Repair();
         auto nesting = std::make_unique<AccessPPList>();
         std::vector<IntersectionInfo> crossings;
         if (splitStrokes) {
@@ -187,12 +190,12 @@ std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList*
             r.RepairBySort();
         }
         r.RepairFigure(nesting.get());
-        EmitJoinedChains(*this, *nesting, nullptr);
+        EmitJoinedChains(work_, *nesting, nullptr);
         nesting.reset();
-        PrepareAndDevelop(*this);
+        PrepareAndDevelop(work_, input_);
 
         AccessPPList empty;
-        AccessPPList& R = figureBuilder.resultList ? *figureBuilder.resultList : empty;
+        AccessPPList& R = work_.figureBuilder.resultList ? *work_.figureBuilder.resultList : empty;
         const auto collectBox = [&] {
             box.Clear();
             for (std::int32_t c = 0; c < R.chainCount; ++c) {
@@ -206,16 +209,16 @@ std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList*
             if (!outline)
                 return;
             outline->Reset();
-            for (std::int32_t c = 0; c < figureBuilder.chains.chainCount; ++c)
-                outline->CopyChainFrom(figureBuilder.chains, c, true);
+            for (std::int32_t c = 0; c < work_.figureBuilder.chains.chainCount; ++c)
+                outline->CopyChainFrom(work_.figureBuilder.chains, c, true);
         };
         copyChains();
         if (R.chainCount > 1) {
             // Outer contours and holes again by containment.
             std::vector<std::int32_t> types(static_cast<std::size_t>(std::max(r.chains->lines.top, R.chainCount)), 0);
             // Prepared chains hold 0 and 1 for outer and hole.
-            for (std::int32_t j = 0; j < workFigure.Count() && j < static_cast<std::int32_t>(types.size()); ++j) {
-                const std::int32_t t = workFigure.type[static_cast<std::size_t>(j)];
+            for (std::int32_t j = 0; j < work_.workFigure.Count() && j < static_cast<std::int32_t>(types.size()); ++j) {
+                const std::int32_t t = work_.workFigure.type[static_cast<std::size_t>(j)];
                 types[static_cast<std::size_t>(j)] = t == 0 ? outerState : (t == 1 ? holeState : t);
             }
             const std::vector<std::int32_t> before = types;
@@ -242,17 +245,17 @@ std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList*
                 }
             }
             if (types != before) {
-                figureBuilder.chains.Reset();
-                figureBuilder.linearChains.Reset();
-                workFigure.Reset();
+                work_.figureBuilder.chains.Reset();
+                work_.figureBuilder.linearChains.Reset();
+                work_.workFigure.Reset();
                 std::vector<std::int32_t> again(types.size());
                 for (std::size_t j = 0; j < types.size(); ++j)
                     again[j] = j < static_cast<std::size_t>(R.chainCount) ? static_cast<std::int32_t>(R.chainType[j])
                                                                           : (types[j] == holeState ? 1 : 0);
                 AccessPPList none;
-                EmitJoinedChains(*this, none, &again);
+                EmitJoinedChains(work_, none, &again);
                 R.Reset();
-                PrepareAndDevelop(*this);
+                PrepareAndDevelop(work_, input_);
                 copyChains();
             }
         }
@@ -263,7 +266,7 @@ std::int32_t EngineEngraving::GetSHXOutline(EngravingGlyph& glyph, AccessPPList*
             outline->chainBounds.resize(past + 1);
         outline->chainBounds[past] = box;
     }
-    ResetResults();
+    work_.ResetResults();
     return 0;
 }
 

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::int32_t gapMark = 9999;
 
-ContourRepair& RepairOf(MirelEngine& engine)
-{
-    return engine.Repair();
-}
-
 // Chain c's nesting count and parent in a figure that holds chain c.
 void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t* addCount, std::int32_t parent)
 {
@@ -31,7 +26,7 @@ void WriteNesting(AccessPointVector& figure, std::int32_t c, const std::int32_t*
 
 } // namespace
 
-ContourRepair& EngineState::Repair()
+ContourRepair& EngineWork::Repair()
 {
     if (!repair) {
         repair = {new ContourRepair, [](ContourRepair* r) { delete r; }};
@@ -118,8 +113,8 @@ void MirelEngine::ComputeChainNesting(AccessPPList& list)
             encloses.Set(i, c, 1);
             list.level[static_cast<std::size_t>(c)] += 1;
             list.parentChain[static_cast<std::size_t>(c)] = i;
-            WriteNesting(workFigure, c, &one, i);
-            WriteNesting(spareFigure, c, &one, i);
+            WriteNesting(work_.workFigure, c, &one, i);
+            WriteNesting(work_.spareFigure, c, &one, i);
         }
     }
     // The direct parent is the encloser enclosed most often; ties keep the
@@ -137,14 +132,14 @@ void MirelEngine::ComputeChainNesting(AccessPPList& list)
         if (best < 0)
             continue;
         list.parentChain[static_cast<std::size_t>(j)] = best;
-        WriteNesting(workFigure, j, nullptr, best);
-        WriteNesting(spareFigure, j, nullptr, best);
+        WriteNesting(work_.workFigure, j, nullptr, best);
+        WriteNesting(work_.spareFigure, j, nullptr, best);
     }
 }
 
 std::int32_t MirelEngine::AlignRepairFigure(std::int32_t corner)
 {
-    ContourRepair& r = RepairOf(*this);
+    ContourRepair& r = work_.Repair();
     std::int32_t xmax = 0, xmin = 0, ymax = 0, ymin = 0;
     r.chains->lines.GetExtents(xmax, xmin, ymax, ymin);
     std::int32_t x = (xmin + xmax) / 2;
@@ -173,27 +168,27 @@ std::int32_t MirelEngine::AlignRepairFigure(std::int32_t corner)
 
 std::int32_t MirelEngine::CollectRepairGaps(std::vector<Point<long, 3u>>& gaps)
 {
-    return RepairOf(*this).CollectGaps(gaps);
+    return work_.Repair().CollectGaps(gaps);
 }
 
 std::int32_t MirelEngine::TakeRepairedChains(bool toInputFigure)
 {
-    ContourRepair& r = RepairOf(*this);
+    ContourRepair& r = work_.Repair();
     AccessLineList& working = r.chains->lines;
     if (working.top <= 0)
         return -1;
     for (std::int32_t i = 0; i < working.top; ++i) {
-        r.EmitChainFiltered(workFigure, i);
-        if (workFigure.BuildCount() == 0)
+        r.EmitChainFiltered(work_.workFigure, i);
+        if (work_.workFigure.BuildCount() == 0)
             continue;
-        workFigure.type[static_cast<std::size_t>(workFigure.Count())] =
+        work_.workFigure.type[static_cast<std::size_t>(work_.workFigure.Count())] =
             static_cast<std::int32_t>(working.type[static_cast<std::size_t>(i)]);
-        const std::int32_t count = workFigure.CloseChain();
-        workFigure.SelectChain(count - 1);
-        workFigure.RemoveNegligibleKinks(false);
+        const std::int32_t count = work_.workFigure.CloseChain();
+        work_.workFigure.SelectChain(count - 1);
+        work_.workFigure.RemoveNegligibleKinks(false);
     }
     if (toInputFigure)
-        inputFigure.AppendChains(workFigure, 0, -1, false);
+        work_.inputFigure.AppendChains(work_.workFigure, 0, -1, false);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "Repair/InstallGlyphDrawing.h"
 
-#include "Engine/EngineEngraving.h"
-#include "Engine/GlyphDrawing.h"
+#include "Engine/Engraving/EngineEngraving.h"
+#include "Engine/Engraving/GlyphDrawing.h"
 
 namespace Halvorn::Mirel {
 

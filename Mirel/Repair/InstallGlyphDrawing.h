@@ -1,5 +1,5 @@
 // Installs the engine's font selection and glyph figures of this folder as
-// the drawing that engraving glyphs are set up with (Engine/GlyphDrawing.h).
+// the drawing that engraving glyphs are set up with (Engine/Engraving/GlyphDrawing.h).
 #pragma once
 
 namespace Halvorn::Mirel {

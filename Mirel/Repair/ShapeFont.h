@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/ShapeGlyphTable.h"
+#include "Engine/Engraving/ShapeGlyphTable.h"
 
 namespace Halvorn::Mirel {
 

@@ -67,7 +67,7 @@ CMIRELProcessor::CMIRELProcessor(Halvorn::Mirel::MirelEngine* engine)
         engine = own_.get();
     }
     engine_ = engine;
-    engine_->angleTolerance = AngleMargin;
+    engine_->Work().angleTolerance = AngleMargin;
 }
 
 CMIRELProcessor::~CMIRELProcessor() = default;
@@ -78,11 +78,11 @@ void CMIRELProcessor::FollowPaths(const std::vector<Halvorn::Path>& paths,
     Halvorn::Mirel::MirelEngine& engine = *engine_;
     engine.ResetResults();
     engine.ClearWorkLists();
-    engine.inputFigure.Reset();
+    engine.Work().inputFigure.Reset();
     // Following, not milling: no tool radius, sharp corners.
-    engine.toolDiameter = 0;
-    engine.cornerRadius = 0;
-    engine.secondCornerRadius = 0;
+    engine.Work().toolDiameter = 0;
+    engine.Work().cornerRadius = 0;
+    engine.Work().secondCornerRadius = 0;
     Halvorn::Mirel::AccessPointVector figure = Halvorn::Mirel::PathListToPointVector(paths, 1.0);
     SplitSingleLines(figure);
     engine.FollowContours(&figure, &millList);

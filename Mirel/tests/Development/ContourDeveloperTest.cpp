@@ -25,21 +25,21 @@ void AddTwoLevels(ContourDeveloper& d)
     d.BuildOuterContour(figure, 1);
     auto level1 = std::make_unique<AccessPPList>();
     AddChain(*level1, Square(100, 100, 800));
-    d.levels.push_back(std::move(level1));
+    d.Work().levels.push_back(std::move(level1));
 }
 
 TEST(ContourDeveloperTest, StartsWithItsNamedListsAndValues)
 {
     ContourDeveloper d;
-    EXPECT_EQ(d.maxLevels, 500);
-    EXPECT_EQ(d.stepoverRatio, 0.4);
-    EXPECT_EQ(d.toolDiameter, 100);
-    EXPECT_EQ(d.levelOffset, -1);
-    EXPECT_EQ(d.linkByPathSearch, -1);
-    EXPECT_EQ(d.applContour->name, "applContour");
-    EXPECT_EQ(d.applOutline.name, "applOutline");
-    EXPECT_EQ(d.applpc.keepUncontained, 1);
-    EXPECT_TRUE(d.levels.empty());
+    EXPECT_EQ(d.Work().maxLevels, 500);
+    EXPECT_EQ(d.Work().stepoverRatio, 0.4);
+    EXPECT_EQ(d.Work().toolDiameter, 100);
+    EXPECT_EQ(d.Work().levelOffset, -1);
+    EXPECT_EQ(d.Work().linkByPathSearch, -1);
+    EXPECT_EQ(d.Work().applContour->name, "applContour");
+    EXPECT_EQ(d.Work().applOutline.name, "applOutline");
+    EXPECT_EQ(d.Work().applpc.keepUncontained, 1);
+    EXPECT_TRUE(d.Work().levels.empty());
 }
 
 TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
@@ -48,10 +48,10 @@ TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
     AccessPPList figure;
     AddChain(figure, Square(0, 0, 1000));
     d.BuildOuterContour(figure, 1);
-    AccessPPList* own = d.applContour;
-    ASSERT_EQ(d.levels.size(), 1u);
+    AccessPPList* own = d.Work().applContour;
+    ASSERT_EQ(d.Work().levels.size(), 1u);
     EXPECT_EQ(d.SelectSecondLevel(), -1);
-    EXPECT_EQ(d.applContour, own);
+    EXPECT_EQ(d.Work().applContour, own);
 }
 
 TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
@@ -61,22 +61,22 @@ TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
         ContourDeveloper d;
         AddTwoLevels(d);
         ASSERT_EQ(d.SelectSecondLevel(), 0);
-        AccessPPList* level1 = d.levels[1].get();
+        AccessPPList* level1 = d.Work().levels[1].get();
         const std::int32_t withLevels = LiveLists();
         d.Reset();
-        EXPECT_TRUE(d.levels.empty());
-        EXPECT_EQ(d.applContour, level1);
-        EXPECT_EQ(d.applContour->chainCount, 0);
+        EXPECT_TRUE(d.Work().levels.empty());
+        EXPECT_EQ(d.Work().applContour, level1);
+        EXPECT_EQ(d.Work().applContour->chainCount, 0);
         EXPECT_EQ(LiveLists(), withLevels - 1); // level 0 freed
         d.Reset();
-        EXPECT_EQ(d.applContour, level1);
+        EXPECT_EQ(d.Work().applContour, level1);
         EXPECT_EQ(LiveLists(), withLevels - 1);
         // The kept list becomes level 0 of the next run.
         AccessPPList figure;
         AddChain(figure, Square(0, 0, 500));
         d.BuildOuterContour(figure, 1);
-        ASSERT_EQ(d.levels.size(), 1u);
-        EXPECT_EQ(d.levels[0].get(), level1);
+        ASSERT_EQ(d.Work().levels.size(), 1u);
+        EXPECT_EQ(d.Work().levels[0].get(), level1);
     }
     EXPECT_EQ(LiveLists(), before);
 }
@@ -86,47 +86,47 @@ TEST(ContourDeveloperTest, ResetKeepResultKeepsTheContourPassesAndTemplates)
     ContourDeveloper d;
     AccessPPList figure;
     AddChain(figure, Square(0, 0, 1000));
-    d.toolDiameter = 3000;
+    d.Work().toolDiameter = 3000;
     d.BuildOuterContour(figure, 1);
     FigurePoint p = Pt(1, 2);
-    d.millList.AddPoint(p);
-    d.millList.NewChain();
-    const std::size_t templates = d.templateRecords.size();
+    d.Work().millList.AddPoint(p);
+    d.Work().millList.NewChain();
+    const std::size_t templates = d.Work().templateRecords.size();
     d.ResetKeepResult();
-    EXPECT_TRUE(d.levels.empty());
-    EXPECT_EQ(d.applContour->chainCount, 1);
-    EXPECT_EQ(d.applOutline.chainCount, 1);
-    EXPECT_EQ(d.millList.chainCount, 1);
-    EXPECT_EQ(d.templateRecords.size(), templates);
-    EXPECT_EQ(d.toolDiameter, 100);
+    EXPECT_TRUE(d.Work().levels.empty());
+    EXPECT_EQ(d.Work().applContour->chainCount, 1);
+    EXPECT_EQ(d.Work().applOutline.chainCount, 1);
+    EXPECT_EQ(d.Work().millList.chainCount, 1);
+    EXPECT_EQ(d.Work().templateRecords.size(), templates);
+    EXPECT_EQ(d.Work().toolDiameter, 100);
 }
 
 TEST(ContourDeveloperTest, SettingsOfTheRunSurviveReset)
 {
     ContourDeveloper d;
-    d.maxLevels = 200;
-    d.stepoverRatio = 0.9;
-    d.finishingDone = 3;
-    d.simpleMode = true;
-    d.levelOffset = 77;
-    d.reproductionPercent = 55;
-    d.engineFlags = 0x80;
-    d.offsetAllowance = 20;
-    d.toolDiameter = 6000;
-    d.linkByPathSearch = 1;
-    d.intersections.resize(2);
+    d.Work().maxLevels = 200;
+    d.Work().stepoverRatio = 0.9;
+    d.Work().finishingDone = 3;
+    d.Work().simpleMode = true;
+    d.Work().levelOffset = 77;
+    d.Work().reproductionPercent = 55;
+    d.Work().engineFlags = 0x80;
+    d.Work().offsetAllowance = 20;
+    d.Work().toolDiameter = 6000;
+    d.Work().linkByPathSearch = 1;
+    d.Work().intersections.resize(2);
     d.Reset();
-    EXPECT_EQ(d.maxLevels, 200);
-    EXPECT_EQ(d.stepoverRatio, 0.9);
-    EXPECT_EQ(d.finishingDone, 3);
-    EXPECT_TRUE(d.simpleMode);
-    EXPECT_EQ(d.levelOffset, 77);
-    EXPECT_EQ(d.reproductionPercent, 55);
-    EXPECT_EQ(d.intersections.size(), 2u);
-    EXPECT_EQ(d.engineFlags, 0);
-    EXPECT_EQ(d.offsetAllowance, 0);
-    EXPECT_EQ(d.toolDiameter, 100);
-    EXPECT_EQ(d.linkByPathSearch, -1);
+    EXPECT_EQ(d.Work().maxLevels, 200);
+    EXPECT_EQ(d.Work().stepoverRatio, 0.9);
+    EXPECT_EQ(d.Work().finishingDone, 3);
+    EXPECT_TRUE(d.Work().simpleMode);
+    EXPECT_EQ(d.Work().levelOffset, 77);
+    EXPECT_EQ(d.Work().reproductionPercent, 55);
+    EXPECT_EQ(d.Work().intersections.size(), 2u);
+    EXPECT_EQ(d.Work().engineFlags, 0);
+    EXPECT_EQ(d.Work().offsetAllowance, 0);
+    EXPECT_EQ(d.Work().toolDiameter, 100);
+    EXPECT_EQ(d.Work().linkByPathSearch, -1);
 }
 
 TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLevels)

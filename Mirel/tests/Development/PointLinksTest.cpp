@@ -37,7 +37,7 @@ FigurePoint Linked(int x, int y, int link)
 TEST(LevelPointLinksTest, LinkedPointsAreNamedBackAndMergedParentsPaired)
 {
     ContourDeveloper d;
-    d.levelOffset = 100;
+    d.Work().levelOffset = 100;
     AccessPPList S;
     AddSourceSquare(S);
     AddChain(S, Square(2000, 0, 1000), ChainType::counterClockwise);
@@ -54,13 +54,13 @@ TEST(LevelPointLinksTest, LinkedPointsAreNamedBackAndMergedParentsPaired)
     EXPECT_EQ(S.pairedChain[1], 0);
     for (int p = 0; p < 4; ++p)
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, c * chainShift + p) << p;
-    EXPECT_TRUE(d.linkIndices.empty());
+    EXPECT_TRUE(d.Work().linkIndices.empty());
 }
 
 TEST(LevelPointLinksTest, OffsetCornersFindTheCornersTheyCameFrom)
 {
     ContourDeveloper d;
-    d.levelOffset = 100;
+    d.Work().levelOffset = 100;
     AccessPPList S;
     AddSourceSquare(S);
     AccessPPList N;
@@ -73,7 +73,7 @@ TEST(LevelPointLinksTest, OffsetCornersFindTheCornersTheyCameFrom)
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, p) << p;
         EXPECT_EQ(N.GetChainPoint(p, 0).turn, -9000) << p;
     }
-    EXPECT_TRUE(d.linkIndices.empty());
+    EXPECT_TRUE(d.Work().linkIndices.empty());
 }
 
 // The straight point (500, 100) between (480, 100) and (900, 100), first of
@@ -94,7 +94,7 @@ TEST_P(StraightPointTest, LinksTheExpectedSourcePoint)
 {
     const StraightCase& k = GetParam();
     ContourDeveloper d;
-    d.levelOffset = k.levelOffset;
+    d.Work().levelOffset = k.levelOffset;
     AccessPPList S;
     FigurePoint foot = Pt(480, 0);
     foot.aux1 = k.curvePiece;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StraightPointTest,
 TEST(LevelPointLinksTest, AnEmptyOrMissingSourceChainLeavesPointsUnlinked)
 {
     ContourDeveloper d;
-    d.levelOffset = 100;
+    d.Work().levelOffset = 100;
     AccessPPList S;
     AddSourceSquare(S);
     AccessPPList N;
@@ -144,20 +144,20 @@ TEST(LevelPointLinksTest, AnEmptyOrMissingSourceChainLeavesPointsUnlinked)
 TEST(LevelPointLinksTest, RelinkLevelClearsAndRebuildsTheLinks)
 {
     ContourDeveloper d;
-    d.levelOffset = 100;
+    d.Work().levelOffset = 100;
     auto first = std::make_unique<AccessPPList>();
     AddChain(*first, {Pt(0, 0, 77), Pt(1000, 0, 77), Pt(1000, 1000, 77), Pt(0, 1000, 77)}, ChainType::counterClockwise);
     auto second = std::make_unique<AccessPPList>();
     AddDerived(*second, {Linked(100, 100, 0), Pt(900, 100), Pt(900, 900), Pt(100, 900)}, 0);
-    d.levels.push_back(std::move(first));
-    d.levels.push_back(std::move(second));
+    d.Work().levels.push_back(std::move(first));
+    d.Work().levels.push_back(std::move(second));
 
     EXPECT_EQ(d.RelinkLevel(2), -1);
     EXPECT_EQ(d.RelinkLevel(-1), -1);
     EXPECT_EQ(d.RelinkLevel(0), 0);
 
-    const AccessPPList& S = *d.levels[0];
-    const AccessPPList& N = *d.levels[1];
+    const AccessPPList& S = *d.Work().levels[0];
+    const AccessPPList& N = *d.Work().levels[1];
     EXPECT_EQ(S.GetChainPoint(0, 0).var1, 0); // named through the stored link
     for (int p = 1; p < 4; ++p) {
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, p) << p;

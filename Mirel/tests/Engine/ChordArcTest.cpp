@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/ChordArc.h"
+#include "Engine/Input/ChordArc.h"
 #include "EngineFixture.h"
 
 using namespace Halvorn::Mirel;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/ShapeCheck.h"
+#include "Engine/Milling/ShapeCheck.h"
 
 using namespace Halvorn::Mirel;
 

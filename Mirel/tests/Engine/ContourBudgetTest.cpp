@@ -55,13 +55,13 @@ AccessPointVector Comb()
 // every time (the trials shorten the engine's cutter table).
 std::uint64_t Milled(MirelEngine& engine, std::uint64_t bound)
 {
-    engine.context.cutterTable.clear();
-    engine.context.tightCornerPoints.clear();
-    engine.toolDiameter = 1000;
-    engine.figureBuilder.developer.proximity->bound = bound;
+    engine.Work().context.cutterTable.clear();
+    engine.Work().context.tightCornerPoints.clear();
+    engine.Work().toolDiameter = 1000;
+    engine.Work().figureBuilder.developer.Work().proximity->bound = bound;
     AccessPointVector figure = Comb();
     engine.MillFigure(&figure, true, true, false);
-    return engine.figureBuilder.developer.proximity->spent;
+    return engine.Work().figureBuilder.developer.Work().proximity->spent;
 }
 
 // Each development of the comb fits in the bound the whole contour needs
@@ -71,7 +71,8 @@ TEST_F(ContourBudgetTest, AContoursDevelopmentsShareOneBudget)
     MirelEngine measuring;
     const std::uint64_t needed = Milled(measuring, DefaultProximityBudget);
     ASSERT_GT(needed, 0u);
-    EXPECT_EQ(measuring.figureBuilder.developer2.proximity, measuring.figureBuilder.developer.proximity);
+    EXPECT_EQ(measuring.Work().figureBuilder.developer2.Work().proximity,
+              measuring.Work().figureBuilder.developer.Work().proximity);
 
     MirelEngine tight;
     EXPECT_THROW(Milled(tight, needed - 1), DevelopmentBudgetError);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
@@ -14,13 +14,13 @@ namespace {
 struct ContourLines : ::testing::Test {
     ContourLines()
     {
-        engine.toolDiameter = 1000;
+        engine.Work().toolDiameter = 1000;
         CurveRecord arc;
         arc.kind = 3;
         arc.startRadius = arc.endRadius = 5000;
         arc.startAngle = -90.0;
         arc.endAngle = 0.0;
-        engine.figureBuilder.developer.templateRecords = {CurveRecord{}, arc};
+        engine.Work().figureBuilder.developer.Work().templateRecords = {CurveRecord{}, arc};
     }
     MirelEngine engine;
     AccessPPList figure;
@@ -36,20 +36,20 @@ TEST_F(ContourLines, CurveOpensAtTheOpeningLinesStart)
     figure.userIndex = 2;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, nullptr), 0);
     ASSERT_EQ(lines.size(), 2u);
-    ASSERT_EQ(engine.curveRecords.size(), 2u);
+    ASSERT_EQ(engine.Work().curveRecords.size(), 2u);
     ASSERT_TRUE(IsPlaceholder(lines[0]));
     EXPECT_EQ(lines[0].start.y, -5000);
     EXPECT_EQ(lines[0].end.x, 0);
     EXPECT_EQ(lines[0].end.y, 0);
     EXPECT_EQ(CornerSense(lines[0]), 11.0);
     EXPECT_EQ(CornerStartAngle(lines[0]), -90.0);
-    EXPECT_EQ(engine.curveRecords[1].chordLines.size(), 3u);
+    EXPECT_EQ(engine.Work().curveRecords[1].chordLines.size(), 3u);
     EXPECT_EQ(OwnArc(lines[1]), 0);
     EXPECT_EQ(ArcMark(lines[1]), -1);
     EXPECT_EQ(StartTurn(lines[1]), 45.0);
     // Offset level 2 and above traces no corner.
     EXPECT_EQ(CornerRadius(lines[1]), -4000.0);
-    EXPECT_EQ(engine.lastError, "");
+    EXPECT_EQ(engine.Work().lastError, "");
 }
 
 TEST_F(ContourLines, EmptyChainGivesOnlyTheDummy)
@@ -57,7 +57,7 @@ TEST_F(ContourLines, EmptyChainGivesOnlyTheDummy)
     lines.push_back(Line(0, 0, 1, 1));
     EXPECT_EQ(engine.ChainToPassLines(figure, lines, nullptr), -3);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(engine.curveRecords.size(), 1u);
+    EXPECT_EQ(engine.Work().curveRecords.size(), 1u);
 }
 
 TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
@@ -69,11 +69,11 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
         input.AddPoint(p);
     input.CloseChain();
     AddDevelopedChain(
-        engine.figureBuilder.chains,
+        engine.Work().figureBuilder.chains,
         {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 1, 4500}, {4000, 3000, 0, -1, 2, 4500}, {0, 3000, 0, -1, 3, 4500}});
-    AddDevelopedChain(engine.figureBuilder.developer.applOutline,
+    AddDevelopedChain(engine.Work().figureBuilder.developer.Work().applOutline,
                       {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
-    engine.figureBuilder.developer.applOutline.sourceChain[0] = 0;
+    engine.Work().figureBuilder.developer.Work().applOutline.sourceChain[0] = 0;
     // The last point is untraced but lies 7 units from an input point.
     AddDevelopedChain(
         figure,
@@ -81,7 +81,7 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
     figure.sourceChain[0] = 0;
     figure.userIndex = 1;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, &input), 0);
-    EXPECT_EQ(engine.lastError, "");
+    EXPECT_EQ(engine.Work().lastError, "");
     ASSERT_EQ(lines.size(), 4u);
     const double expected[] = {200, -3000, 400, 100};
     for (std::size_t i = 0; i < 4; ++i)
@@ -89,9 +89,9 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
 
     // An origin that has no chain in the first contour is reported.
     figure.sourceChain[0] = 5;
-    engine.curveRecords.clear();
+    engine.Work().curveRecords.clear();
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, &input), 0);
-    EXPECT_EQ(engine.lastError, "#2002 Error aplAussen, Range exceeded");
+    EXPECT_EQ(engine.Work().lastError, "#2002 Error aplAussen, Range exceeded");
 }
 
 TEST(PassLinesToPointsTest, GapsAreMarked)

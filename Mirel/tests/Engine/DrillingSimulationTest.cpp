@@ -15,10 +15,10 @@ struct Drilling : ::testing::Test {
     Drilling()
     {
         GiveMachineModel(e);
-        engine.toolDiameter = 3000;
+        engine.Work().toolDiameter = 3000;
     }
     MirelEngine engine;
-    MachiningTimeEstimator& e = engine.timeEstimator;
+    MachiningTimeEstimator& e = engine.Work().timeEstimator;
 };
 
 } // namespace
@@ -29,7 +29,7 @@ TEST_F(Drilling, HolesOfTheToolSizeArePlungedAndSmallerOnesRefused)
     EXPECT_EQ(engine.SimDrilling(2999, 3000, false), -1);
     const std::int32_t plunged = engine.SimDrilling(3000, 3000, false);
     EXPECT_GT(plunged, 0);
-    EXPECT_EQ(engine.millList.chainCount, 0);
+    EXPECT_EQ(engine.MillList().chainCount, 0);
     EXPECT_EQ(e.stepOverPercent, 30);
     // Deeper takes longer.
     EXPECT_GT(engine.SimDrilling(3000, 6000, false), plunged);
@@ -39,21 +39,21 @@ TEST_F(Drilling, SlightlyLargerHolesAreMilledInRings)
 {
     const std::int32_t ring = engine.SimDrilling(4000, 3000, false);
     EXPECT_GT(ring, 0);
-    EXPECT_GT(engine.millList.chainCount, 0);
-    EXPECT_GT(engine.simulationResults.count, 0);
+    EXPECT_GT(engine.MillList().chainCount, 0);
+    EXPECT_GT(engine.SimulationTotals().count, 0);
     const std::int32_t larger = engine.SimDrilling(7000, 3000, false);
     EXPECT_GT(larger, ring);
     EXPECT_GT(engine.SimDrilling(7000, 3000, true), 0);
-    EXPECT_DOUBLE_EQ(engine.stepOver, 0.7);
+    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.7);
 }
 
 TEST_F(Drilling, RingsEndForTheSmallestTools)
 {
     // A tool of one unit still steps outwards; none is refused.
-    engine.toolDiameter = 1;
+    engine.Work().toolDiameter = 1;
     EXPECT_GT(engine.SimBore(60, true), 0);
     EXPECT_GT(engine.SimBoreSpiral(60, true), 0);
-    engine.toolDiameter = 0;
+    engine.Work().toolDiameter = 0;
     EXPECT_EQ(engine.SimBore(60, true), -1);
     EXPECT_EQ(engine.SimDrilling(60, 1000, false), -1);
 }
@@ -63,22 +63,22 @@ TEST_F(Drilling, AFailedRingSimulationIsNoTime)
     e.rapidAcceleration = e.normalAcceleration = 0;
     e.rapidFeed = e.normalFeed = 0.0;
     EXPECT_EQ(engine.SimDrilling(4000, 3000, false), -1);
-    EXPECT_EQ(engine.lastError, "#005 Error in SimDrilling");
+    EXPECT_EQ(engine.Work().lastError, "#005 Error in SimDrilling");
 }
 
 TEST_F(Drilling, Threads)
 {
-    engine.toolDiameter = 6000;
+    engine.Work().toolDiameter = 6000;
     EXPECT_EQ(engine.SimThread(3000, 5000, 1000), -1);
-    EXPECT_EQ(engine.lastError, "Thread: Diameter to narrow");
-    engine.toolDiameter = 3000;
-    engine.lastError.clear();
+    EXPECT_EQ(engine.Work().lastError, "Thread: Diameter to narrow");
+    engine.Work().toolDiameter = 3000;
+    engine.Work().lastError.clear();
     EXPECT_EQ(engine.SimThread(10000, 5000, 0), -1);
     const std::int32_t thread = engine.SimThread(10000, 5000, 1000);
     EXPECT_GT(thread, 0);
     EXPECT_EQ(e.threadTime, thread);
     // A tool as wide as the thread runs the helix down and back.
-    engine.toolDiameter = 10000;
+    engine.Work().toolDiameter = 10000;
     EXPECT_GT(engine.SimThread(10000, 5000, 1000), 0);
 }
 
@@ -92,16 +92,16 @@ TEST_F(Drilling, ThreadMilling)
         EXPECT_EQ(engine.SimThreadMilling(c.length, c.core, c.outer, c.pitch), c.result) << c.result;
 
     EXPECT_GT(engine.SimThreadMilling(3000, 8000, 10000, 1000), 0);
-    EXPECT_EQ(engine.simulationResults.count, 4);
+    EXPECT_EQ(engine.SimulationTotals().count, 4);
 
     // Shorter than the pitch: one point at the origin, no vertical move.
     engine.SimThreadMilling(500, 8000, 10000, 1000);
-    EXPECT_EQ(engine.simulationResults.count, 0);
-    ASSERT_EQ(engine.millList.chainCount, 1);
-    EXPECT_EQ(engine.millList.ChainPoints(0)->size(), 1u);
-    EXPECT_EQ(engine.millList.ChainPoints(0)->front().x, 0);
+    EXPECT_EQ(engine.SimulationTotals().count, 0);
+    ASSERT_EQ(engine.MillList().chainCount, 1);
+    EXPECT_EQ(engine.MillList().ChainPoints(0)->size(), 1u);
+    EXPECT_EQ(engine.MillList().ChainPoints(0)->front().x, 0);
 
-    engine.toolDiameter = 3000;
+    engine.Work().toolDiameter = 3000;
     EXPECT_GT(engine.SimThreadedHole(8000, 3000, 3000, 0, true, 10000, -1, 1000, 0), 0);
     EXPECT_EQ(engine.SimThreadedHole(2000, 3000, 3000, 0, true, 10000, -1, 1000, 0), -1);
 }
@@ -110,9 +110,9 @@ TEST(ToolDiameters, SetToolDiameters)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 2);
-    EXPECT_EQ(engine.context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_EQ(engine.Work().context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 0);
     const std::vector<std::int32_t> list = {500, 700};
     EXPECT_EQ(engine.SetToolDiameters(&list), 1);
-    EXPECT_EQ(engine.context.cutterTable, list);
+    EXPECT_EQ(engine.Work().context.cutterTable, list);
 }

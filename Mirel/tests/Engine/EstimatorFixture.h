@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/MachiningTimeEstimator.h"
+#include "Engine/Work/MachiningTimeEstimator.h"
 
 // Gives estimator the machine model of these tests: it has none of its own.
 inline void GiveMachineModel(Halvorn::Mirel::MachiningTimeEstimator& estimator)

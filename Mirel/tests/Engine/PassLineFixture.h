@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineContext.h"
@@ -66,9 +66,9 @@ inline DLine Placeholder(const std::vector<DLine>& chords, std::int32_t index, d
 // 4500 from (4500, 0) to (0, 4500).
 inline ChainArc& QuarterArc(Halvorn::Mirel::MirelEngine& engine)
 {
-    engine.toolDiameter = 1000;
-    engine.curveRecords.resize(2);
-    ChainArc& arc = engine.curveRecords[1];
+    engine.Work().toolDiameter = 1000;
+    engine.Work().curveRecords.resize(2);
+    ChainArc& arc = engine.Work().curveRecords[1];
     arc.kind = 3;
     arc.a.angle = 11.0;
     arc.startRadius = 5000;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Engine/LineSetTable.h"
+#include "Engine/Milling/PassLine.h"
+#include "Engine/Milling/PassLineReversal.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
-#include "Engine/PassLineReversal.h"
+#include "Engine/Work/LineSetTable.h"
 #include "EstimatorFixture.h"
 #include "PassLineFixture.h"
 
@@ -159,7 +159,7 @@ TEST(WorkingChains, HasNoWorkingChains)
     AccessPPList empty;
     AccessPPList finishing;
     EXPECT_EQ(engine.HasNoWorkingChains(&empty), 0);
-    engine.workingFigure2 = &finishing;
+    engine.Work().workingFigure2 = &finishing;
     EXPECT_EQ(engine.HasNoWorkingChains(&empty), -1);
     EXPECT_EQ(engine.HasNoWorkingChains(nullptr), -1);
 }

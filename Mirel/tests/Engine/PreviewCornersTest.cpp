@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "Figures/EngineContext.h"
 #include "PassLineFixture.h"
 
@@ -41,7 +41,7 @@ TEST(RoundPreviewCorner, EachKindOfCorner)
     };
     for (const PreviewCornerCase& c : cases) {
         MirelEngine engine;
-        engine.toolDiameter = 1000;
+        engine.Work().toolDiameter = 1000;
         DLine first = Line(c.firstStartX, 0, 10000, 0);
         DLine second = c.second;
         const double secondStartX = second.start.x;
@@ -64,7 +64,7 @@ TEST(RoundPreviewCorner, EachKindOfCorner)
 TEST(RoundPreviewCorner, RoundedCornerRecord)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
+    engine.Work().toolDiameter = 1000;
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 10000, 10000);
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 2000, 2000, 0), 0);
@@ -90,7 +90,7 @@ TEST(RoundPreviewCorner, RoundedCornerRecord)
 TEST(RoundPreviewCorner, SharpReliefHasTwoPoints)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
+    engine.Work().toolDiameter = 1000;
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 0, 6000); // a turn of about 149 degrees
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 0, 0, 0), 0);
@@ -109,7 +109,7 @@ TEST(RoundPreviewCorner, OutOfRangeValuesStayFinite)
 {
     for (const std::int32_t diameter : {1000, 1}) {
         MirelEngine engine;
-        engine.toolDiameter = diameter;
+        engine.Work().toolDiameter = diameter;
         DLine first = Line(0, 0, 10000, 0);
         DLine second = Line(10000, 0, 10000, 10000);
         const double r = diameter == 1 ? 0.0 : -6000.0;
@@ -121,7 +121,7 @@ TEST(RoundPreviewCorner, OutOfRangeValuesStayFinite)
     }
     // Below one unit of tool radius the corner is rounded, not relieved.
     MirelEngine engine;
-    engine.toolDiameter = 1;
+    engine.Work().toolDiameter = 1;
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 10000, 10000);
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 0, 0, 0), 0);
@@ -139,11 +139,11 @@ protected:
 TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 {
     MirelEngine engine;
-    engine.context.errorList = &errors;
-    engine.toolDiameter = 1000;
+    engine.Work().context.errorList = &errors;
+    engine.Work().toolDiameter = 1000;
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, 2000);
     ASSERT_EQ(engine.RoundPreviewCorners(lines, false), 0);
-    EXPECT_EQ(engine.lastError, "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.");
+    EXPECT_EQ(engine.Work().lastError, "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.");
     ASSERT_EQ(errors.size(), 4u);
     const std::pair<long, long> at[] = {{1000, 0}, {1000, 10000}, {0, 10000}, {0, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -165,19 +165,19 @@ TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 TEST_F(RoundPreviewCorners, QuietAndSkippedCodes)
 {
     MirelEngine engine;
-    engine.context.errorList = &errors;
-    engine.toolDiameter = 4000;
+    engine.Work().context.errorList = &errors;
+    engine.Work().toolDiameter = 4000;
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, -1000);
-    engine.lastError.clear();
+    engine.Work().lastError.clear();
     ASSERT_EQ(engine.RoundPreviewCorners(lines, false), 0);
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(engine.lastError.empty());
+    EXPECT_TRUE(engine.Work().lastError.empty());
     for (std::size_t i = 0; i < 4; ++i) // every corner failed: nothing cut
         EXPECT_NEAR(lines[i].end.x, lines[(i + 1) % 4].start.x, tol) << i;
     EXPECT_EQ(lines[0].end.x, 1000);
     EXPECT_EQ(lines[1].start.y, 0);
 
-    engine.toolDiameter = 1000;
+    engine.Work().toolDiameter = 1000;
     std::vector<DLine> square = Closed({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, 1000);
     CornerRadius(square[3]) = -4000.0;
     ASSERT_EQ(engine.RoundPreviewCorners(square, false), 0);
@@ -194,9 +194,9 @@ TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
 {
     for (const bool copyMode : {false, true}) {
         MirelEngine engine;
-        engine.context.errorList = &errors;
+        engine.Work().context.errorList = &errors;
         errors.clear();
-        engine.toolDiameter = 1000;
+        engine.Work().toolDiameter = 1000;
         std::vector<DLine> lines = Closed({{0, 0}, {10000, 0}, {10000, 3000}, {0, 3000}}, 2000);
         ASSERT_EQ(engine.RoundPreviewCorners(lines, copyMode), 0);
         // The corner back to line 0 fails either way: its retry keeps the
@@ -216,9 +216,9 @@ TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
 TEST(RoundPreviewCornerAfterPlaceholder, DropsChordsTooShort)
 {
     MirelEngine engine;
-    engine.toolDiameter = 1000;
-    engine.curveRecords.resize(2);
-    std::vector<DLine>& chords = engine.curveRecords[1].chordLines;
+    engine.Work().toolDiameter = 1000;
+    engine.Work().curveRecords.resize(2);
+    std::vector<DLine>& chords = engine.Work().curveRecords[1].chordLines;
     chords = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
     DLine placeholder = Placeholder(chords, 1);
     DLine next = Line(5100, 0, 5100, 10000);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/ShapeGlyphTable.h"
+#include "Engine/Engraving/ShapeGlyphTable.h"
 #include "FontFiles.h"
 
 using namespace Halvorn::Mirel;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/ShxFont.h"
+#include "Engine/Engraving/ShxFont.h"
 #include "FontFiles.h"
 
 using namespace Halvorn::Mirel;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
-#include "Engine/PassLine.h"
 #include "PassLineFixture.h"
 
 using namespace Halvorn::Mirel;
@@ -38,7 +38,7 @@ Ends EndsOf(const std::vector<DLine>& lines, std::size_t count)
 }
 
 struct Bumps : ::testing::Test {
-    Bumps() { engine.toolDiameter = 3000; }
+    Bumps() { engine.Work().toolDiameter = 3000; }
     MirelEngine engine;
 };
 
@@ -46,44 +46,44 @@ struct Bumps : ::testing::Test {
 
 TEST_F(Bumps, LongSidesGetABump)
 {
-    engine.cornerLines = Square(1400);
+    engine.Work().cornerLines = Square(1400);
     EXPECT_EQ(engine.AddSideBumps(0), 0);
-    ASSERT_EQ(engine.cornerLines.size(), 16u);
-    EXPECT_EQ(EndsOf(engine.cornerLines, 4),
+    ASSERT_EQ(engine.Work().cornerLines.size(), 16u);
+    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4),
               (Ends{{0, 0, 200, 0}, {200, 0, 700, 400}, {700, 400, 1200, 0}, {1200, 0, 1400, 0}}));
     // The second side's apex lies to the left of its direction too.
-    EXPECT_EQ(EndsOf(engine.cornerLines, 6)[5], (std::array<double, 4>{1400, 200, 1000, 700}));
+    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 6)[5], (std::array<double, 4>{1400, 200, 1000, 700}));
 }
 
 TEST_F(Bumps, ShortSidesAndOddListsStayAsTheyWere)
 {
     const std::vector<DLine> square = Square(1399);
-    engine.cornerLines = square;
+    engine.Work().cornerLines = square;
     EXPECT_EQ(engine.AddSideBumps(0), 0);
-    EXPECT_EQ(EndsOf(engine.cornerLines, 4), EndsOf(square, 4));
+    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4), EndsOf(square, 4));
 
     std::vector<DLine> five = Square(5000);
     five.push_back(Line(0, 0, 1, 1));
-    engine.cornerLines = five;
+    engine.Work().cornerLines = five;
     EXPECT_EQ(engine.AddSideBumps(0), -1);
-    EXPECT_EQ(engine.cornerLines.size(), 5u);
+    EXPECT_EQ(engine.Work().cornerLines.size(), 5u);
 
     // A corner gap wider than the sides allow: no split, sides unchanged.
-    engine.cornerLines = Square(5000);
+    engine.Work().cornerLines = Square(5000);
     EXPECT_EQ(engine.AddSideBumps(1000), 0);
-    EXPECT_EQ(EndsOf(engine.cornerLines, 4), EndsOf(Square(5000), 4));
+    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4), EndsOf(Square(5000), 4));
 }
 
 TEST_F(Bumps, CollinearPiecesMergeAndLongMiddlesRiseInPieces)
 {
-    engine.cornerLines = Square(3900, 2);
+    engine.Work().cornerLines = Square(3900, 2);
     EXPECT_EQ(engine.AddSideBumps(0), 0);
     // The first side: its middle of 3500 rises in two pieces, at 2000/3500
     // of the way and at the apex.
-    ASSERT_EQ(engine.cornerLines.size(), 17u);
-    EXPECT_EQ(engine.cornerLines[0].end.x, 200);
-    EXPECT_NEAR(engine.cornerLines[1].end.x, 200 + 1750.0 * 2000 / 3500, 1e-9);
-    EXPECT_EQ(engine.cornerLines[2].end.y, 400);
+    ASSERT_EQ(engine.Work().cornerLines.size(), 17u);
+    EXPECT_EQ(engine.Work().cornerLines[0].end.x, 200);
+    EXPECT_NEAR(engine.Work().cornerLines[1].end.x, 200 + 1750.0 * 2000 / 3500, 1e-9);
+    EXPECT_EQ(engine.Work().cornerLines[2].end.y, 400);
 }
 
 TEST_F(Bumps, EightLinesNeedFourCornerArcs)
@@ -98,7 +98,7 @@ TEST_F(Bumps, EightLinesNeedFourCornerArcs)
         ArcMark(lines[static_cast<std::size_t>(2 * k)]) = placeholderMark;
         ArcIndex(lines[static_cast<std::size_t>(2 * k)]) = k + 1;
     }
-    engine.cornerLines = lines;
+    engine.Work().cornerLines = lines;
     EXPECT_EQ(engine.AddSideBumps(0), -2);
-    EXPECT_EQ(engine.cornerLines.size(), 8u);
+    EXPECT_EQ(engine.Work().cornerLines.size(), 8u);
 }

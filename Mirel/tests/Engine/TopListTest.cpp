@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/TopList.h"
+#include "Engine/Milling/TopList.h"
 
 using namespace Halvorn::Mirel;
 

@@ -33,10 +33,8 @@ protected:
         CurrentEngineContext().logLevel = 0;
         CurrentEngineContext().logSwitch = false;
         CurrentEngineContext().logFileOpen = false;
-        logFilePath.clear();
-        if (logStream.is_open())
-            logStream.close();
-        fontNames.clear();
+        CurrentEngineContext().logFilePath.clear();
+        CurrentEngineContext().logStream = nullptr;
         std::filesystem::remove_all(dir_);
     }
     static std::string Read(const std::filesystem::path& path)
@@ -86,28 +84,53 @@ TEST_F(EngineLogTest, LogFileNeedsAPath)
     EXPECT_EQ(AppendToLogFile("x"), 0);
     EXPECT_FALSE(CurrentEngineContext().logFileOpen);
 
-    logFilePath = (dir_ / "log.txt").string();
+    CurrentEngineContext().logFilePath = (dir_ / "log.txt").string();
     EXPECT_EQ(AppendToLogFile("first %s"), 0);
     EXPECT_TRUE(CurrentEngineContext().logFileOpen);
     AppendToLogFile("second");
-    EXPECT_EQ(Read(logFilePath), "first %s\rsecond\r");
+    EXPECT_EQ(Read(CurrentEngineContext().logFilePath), "first %s\rsecond\r");
 
-    logFilePath = (dir_ / "missing" / "log.txt").string();
+    CurrentEngineContext().logFilePath = (dir_ / "missing" / "log.txt").string();
     EXPECT_EQ(AppendToLogFile("x"), 0);
     EXPECT_FALSE(CurrentEngineContext().logFileOpen);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
 }
 
-TEST_F(EngineLogTest, StreamLogNeedsTheSwitchAndAnOpenStream)
+TEST_F(EngineLogTest, StreamLogNeedsTheSwitchAndAStream)
 {
-    const auto path = dir_ / "stream.txt";
-    logStream.open(path, std::ios::binary);
+    std::ostringstream stream;
+    CurrentEngineContext().logStream = &stream;
     LogToStream("off");
     CurrentEngineContext().logSwitch = true;
     LogToStream("on");
-    logStream.close();
-    LogToStream("closed");
-    EXPECT_EQ(Read(path), "on\r");
+    CurrentEngineContext().logStream = nullptr;
+    LogToStream("none");
+    EXPECT_EQ(stream.str(), "on\r");
+}
+
+// Each context logs to its own stream and file: the one current when the
+// text is logged.
+TEST_F(EngineLogTest, StreamAndFileAreTheCurrentContexts)
+{
+    std::ostringstream own;
+    std::ostringstream engines;
+    CurrentEngineContext().logStream = &own;
+    CurrentEngineContext().logSwitch = true;
+    EngineContext engine;
+    engine.logStream = &engines;
+    engine.logSwitch = true;
+    engine.logFilePath = (dir_ / "engine.txt").string();
+    {
+        const EngineContextScope scope(engine);
+        LogToStream("engine");
+        AppendToLogFile("engine file");
+    }
+    LogToStream("thread");
+    EXPECT_EQ(engines.str(), "engine\r");
+    EXPECT_EQ(own.str(), "thread\r");
+    EXPECT_EQ(Read(engine.logFilePath), "engine file\r");
+    EXPECT_TRUE(engine.logFileOpen);
+    EXPECT_FALSE(CurrentEngineContext().logFileOpen);
 }
 
 TEST_F(EngineLogTest, IntegerTextsFollowTheGate)
@@ -146,15 +169,20 @@ TEST_F(EngineLogTest, LowerTextFollowsTheLocale)
 
 TEST_F(EngineLogTest, FontTable)
 {
-    EXPECT_EQ(FontIndexOf("Meta"), 93);
-    EXPECT_TRUE(fontNames.empty());
-    EXPECT_EQ(FontIndexOf("meta"), 0);
-    EXPECT_EQ(FontIndexOf("Arial"), 1);
-    EXPECT_EQ(FontIndexOf("meta"), 0);
-    EXPECT_EQ(FontIndexOf(""), 2);
-    EXPECT_EQ(FontNameAt(1), "Arial");
-    EXPECT_EQ(FontNameAt(-1), "");
-    EXPECT_EQ(FontNameAt(3), "");
+    FontNameTable fonts;
+    EXPECT_EQ(fonts.IndexOf("Meta"), 93);
+    EXPECT_EQ(fonts.Count(), 0);
+    EXPECT_EQ(fonts.IndexOf("meta"), 0);
+    EXPECT_EQ(fonts.IndexOf("Arial"), 1);
+    EXPECT_EQ(fonts.IndexOf("meta"), 0);
+    EXPECT_EQ(fonts.IndexOf(""), 2);
+    EXPECT_EQ(fonts.NameAt(1), "Arial");
+    EXPECT_EQ(fonts.NameAt(-1), "");
+    EXPECT_EQ(fonts.NameAt(3), "");
+    // Another table numbers its fonts itself.
+    FontNameTable other;
+    EXPECT_EQ(other.IndexOf("Arial"), 0);
+    EXPECT_EQ(fonts.NameAt(0), "meta");
 }
 
 TEST_F(EngineLogTest, PairLookup)

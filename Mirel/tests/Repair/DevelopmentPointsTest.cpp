@@ -13,15 +13,15 @@ struct DevelopmentPoints : ::testing::Test {
     DevelopmentPoints()
     {
         InstallDevelopmentHelpers();
-        engine.toolDiameter = 2000;
-        engine.stepOver = 0.5;
+        engine.Work().toolDiameter = 2000;
+        engine.Work().stepOver = 0.5;
     }
     void Square(std::int32_t size)
     {
-        engine.workFigure.type[0] = 2;
+        engine.Work().workFigure.type[0] = 2;
         for (const auto& [x, y] : {std::pair{0, 0}, {size, 0}, {size, size}, {0, size}})
-            engine.workFigure.AddPoint(BlankInputPointAt(x, y));
-        engine.workFigure.CloseChain();
+            engine.Work().workFigure.AddPoint(BlankInputPointAt(x, y));
+        engine.Work().workFigure.CloseChain();
         ASSERT_EQ(engine.LoadWorkFigure(), 1);
     }
     MirelEngine engine;
@@ -33,20 +33,20 @@ TEST_F(DevelopmentPoints, EveryDevelopedChainBecomesChainPoints)
 {
     Square(20000);
     ASSERT_EQ(engine.RefineAndConvertDevelopment(), 0);
-    ASSERT_NE(engine.splineFigure, nullptr);
-    EXPECT_GE(engine.splineOutput.Count(), 1);
-    EXPECT_EQ(engine.splineOutput.Count(), engine.splineFigure->chainCount);
-    EXPECT_EQ(engine.splineOutput.type[0], engine.splineFigure->chainType[0]);
+    ASSERT_NE(engine.SplineFigure(), nullptr);
+    EXPECT_GE(engine.SplineOutput().Count(), 1);
+    EXPECT_EQ(engine.SplineOutput().Count(), engine.SplineFigure()->chainCount);
+    EXPECT_EQ(engine.SplineOutput().type[0], engine.SplineFigure()->chainType[0]);
     // The first level lies inside the square by the tool radius.
-    engine.splineOutput.SelectChain(0);
-    for (std::int32_t i = 0; i < engine.splineOutput.SelectedCount(); ++i) {
-        const ChainPoint p = engine.splineOutput.GetPoint(i);
+    engine.SplineOutput().SelectChain(0);
+    for (std::int32_t i = 0; i < engine.SplineOutput().SelectedCount(); ++i) {
+        const ChainPoint p = engine.SplineOutput().GetPoint(i);
         EXPECT_GE(p.x, 900);
         EXPECT_LE(p.x, 19100);
     }
-    EXPECT_FALSE(engine.cornerPass);
-    EXPECT_TRUE(engine.chainLines.empty());
-    EXPECT_TRUE(engine.curveRecords.empty());
+    EXPECT_FALSE(engine.Work().cornerPass);
+    EXPECT_TRUE(engine.Work().chainLines.empty());
+    EXPECT_TRUE(engine.Work().curveRecords.empty());
 }
 
 TEST_F(DevelopmentPoints, ToolPathsAreKept)
@@ -54,14 +54,14 @@ TEST_F(DevelopmentPoints, ToolPathsAreKept)
     Square(20000);
     ASSERT_EQ(engine.RefineInput(false), 0);
     ASSERT_EQ(engine.ConvertDevelopmentWithToolPaths(), 0);
-    ASSERT_TRUE(engine.toolPaths);
-    EXPECT_GE(engine.toolPaths->chainCount, 1);
-    EXPECT_GE(engine.splineOutput.Count(), 1);
+    ASSERT_TRUE(engine.Work().toolPaths);
+    EXPECT_GE(engine.Work().toolPaths->chainCount, 1);
+    EXPECT_GE(engine.SplineOutput().Count(), 1);
 }
 
 TEST_F(DevelopmentPoints, NothingDevelopedConvertsNothing)
 {
     EXPECT_EQ(engine.DevelopedChainsToPoints(), -1);
-    EXPECT_EQ(engine.splineOutput.Count(), 0);
-    EXPECT_FALSE(engine.cornerPass);
+    EXPECT_EQ(engine.SplineOutput().Count(), 0);
+    EXPECT_FALSE(engine.Work().cornerPass);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Engine/MirelEngine.h"
-#include "Figures/FontNameTable.h"
 #include "FontFiles.h"
 #include "Repair/ShapeFont.h"
 
@@ -66,10 +65,10 @@ TEST_F(EngineFonts, TheNameChoosesFamilyAndKind)
     };
     for (const std::string& folder : {dir.string(), dir.string() + "/"}) {
         MirelEngine engine;
-        engine.fontFolder = folder;
+        engine.SetFontFolder(folder);
         for (const Case& c : cases) {
             EXPECT_EQ(engine.LoadFontFile(c.name, c.kind, false), c.result) << c.name << " " << c.kind;
-            EXPECT_EQ(engine.fontNumber, -1);
+            EXPECT_EQ(engine.FontNumber(), -1);
         }
     }
 }
@@ -79,17 +78,17 @@ TEST_F(EngineFonts, AFailedShapeFontStaysWithItsMessage)
     MirelEngine engine;
     const std::string path = (dir / "missing.shx").string();
     EXPECT_EQ(engine.LoadFontFile(path, -1, false), -1);
-    ASSERT_TRUE(engine.fontRecord);
-    EXPECT_EQ(engine.fontRecord->error, "could not load " + path);
+    ASSERT_TRUE(engine.FontRecord());
+    EXPECT_EQ(engine.FontRecord()->error, "could not load " + path);
 }
 
 TEST_F(EngineFonts, ALoadedShapeFontDrawsIntoTheEnginesRepair)
 {
     MirelEngine engine;
     ASSERT_EQ(engine.LoadFontFile(Shape("romans.shx"), -1, false), 2);
-    EXPECT_EQ(engine.fontRecord->target, &engine.Repair());
-    EXPECT_EQ(engine.fontRecord->spaceAdvance, 8000);
-    EXPECT_EQ(engine.fontRecord->DrawGlyph('A'), 1000);
+    EXPECT_EQ(engine.FontRecord()->target, &engine.Repair());
+    EXPECT_EQ(engine.FontRecord()->spaceAdvance, 8000);
+    EXPECT_EQ(engine.FontRecord()->DrawGlyph('A'), 1000);
 }
 
 TEST_F(EngineFonts, RegisteringRecordsTheFontInEngineAndTextBlock)
@@ -97,17 +96,17 @@ TEST_F(EngineFonts, RegisteringRecordsTheFontInEngineAndTextBlock)
     MirelEngine engine(true);
     const std::string path = Shape("reg-o.shx");
     ASSERT_EQ(engine.LoadFontFile(path, -1, true), 1);
-    EXPECT_EQ(engine.fontKind, 1);
-    EXPECT_EQ(engine.fontNumber, FontIndexOf(path));
-    EXPECT_EQ(FontNameAt(engine.fontNumber), path);
-    EXPECT_EQ(engine.textBlock->settings.fontNumber, engine.fontNumber);
-    EXPECT_EQ(engine.textBlock->settings.fontKind, 1);
+    EXPECT_EQ(engine.FontKind(), 1);
+    EXPECT_EQ(engine.FontNumber(), engine.FontNames().IndexOf(path));
+    EXPECT_EQ(engine.FontNames().NameAt(engine.FontNumber()), path);
+    EXPECT_EQ(engine.TextBlock()->settings.fontNumber, engine.FontNumber());
+    EXPECT_EQ(engine.TextBlock()->settings.fontKind, 1);
 
     EXPECT_EQ(engine.LoadFontFile("x.ttf", -1, true), 0);
-    EXPECT_EQ(engine.textBlock->settings.fontKind, 0);
+    EXPECT_EQ(engine.TextBlock()->settings.fontKind, 0);
 
     // SelectFont loads what the registry holds under the number.
-    EXPECT_EQ(engine.SelectFont(FontIndexOf(path), -1, false), 1);
+    EXPECT_EQ(engine.SelectFont(engine.FontNames().IndexOf(path), -1, false), 1);
     EXPECT_EQ(engine.SelectFont(-5, 2, false), -1);
 
     MirelEngine plain;
@@ -120,34 +119,47 @@ TEST_F(EngineFonts, OwnFontsOpenOnceAndGiveTheirGlyphs)
     const std::string path = Own("f.pwfo", 0);
     MirelEngine engine(true);
     ASSERT_EQ(engine.LoadFontFile(path, -1, true), 3);
-    ASSERT_TRUE(engine.font);
-    EXPECT_EQ(engine.fontKind, 3);
-    EXPECT_EQ(engine.fontNumber, FontIndexOf(path));
-    EXPECT_EQ(engine.textBlock->settings.fontKind, 3);
-    EXPECT_EQ(engine.font->GlyphData(65), (Bytes{'a', 'b', 'c', 0}));
-    EXPECT_EQ(engine.font->GlyphData(90), (Bytes{'x', 'y', 0}));
+    ASSERT_TRUE(engine.OwnFont());
+    EXPECT_EQ(engine.FontKind(), 3);
+    EXPECT_EQ(engine.FontNumber(), engine.FontNames().IndexOf(path));
+    EXPECT_EQ(engine.TextBlock()->settings.fontKind, 3);
+    EXPECT_EQ(engine.OwnFont()->GlyphData(65), (Bytes{'a', 'b', 'c', 0}));
+    EXPECT_EQ(engine.OwnFont()->GlyphData(90), (Bytes{'x', 'y', 0}));
 
     // The same font again is kept; a name ending in .pwf opens the .pwfo.
-    const ShxFont* first = engine.font.get();
+    const ShxFont* first = engine.OwnFont();
     EXPECT_EQ(engine.LoadFontFile(path, -1, false), 3);
-    EXPECT_EQ(engine.font.get(), first);
+    EXPECT_EQ(engine.OwnFont(), first);
     EXPECT_EQ(engine.LoadFontFile((dir / "f.pwf").string(), -1, false), 3);
-    EXPECT_EQ(engine.font.get(), first);
+    EXPECT_EQ(engine.OwnFont(), first);
     EXPECT_EQ(engine.LoadFontFile(path, 3, false), 3);
-    EXPECT_EQ(engine.font.get(), first);
+    EXPECT_EQ(engine.OwnFont(), first);
+}
+
+// A bare own font name is looked for in the engine's own-font folder, and
+// another engine's folder is its own.
+TEST_F(EngineFonts, BareOwnFontNamesAreOpenedFromTheEnginesFolder)
+{
+    Own("bare.pwfo", 0);
+    MirelEngine engine(true);
+    MirelEngine other(true);
+    engine.SetOwnFontFolder(dir.string());
+    ASSERT_EQ(engine.LoadFontFile("bare.pwf", -1, false), 3);
+    EXPECT_EQ(engine.OwnFont()->path, (dir / "bare.pwfo").string());
+    EXPECT_EQ(other.LoadFontFile("bare.pwf", -1, false), -1);
 }
 
 TEST_F(EngineFonts, UnusableOwnFontsLeaveNoFont)
 {
     MirelEngine engine(true);
     EXPECT_EQ(engine.LoadFontFile(Own("bad.pwfo", -1), -1, false), -1);
-    EXPECT_FALSE(engine.font);
+    EXPECT_FALSE(engine.OwnFont());
     EXPECT_EQ(engine.LoadFontFile((dir / "none.pwfo").string(), -1, false), -1);
-    EXPECT_FALSE(engine.font);
+    EXPECT_FALSE(engine.OwnFont());
 
     MirelEngine plain;
     EXPECT_EQ(plain.LoadFontFile(Own("good.pwfo", 0), -1, false), -1);
-    EXPECT_FALSE(plain.font);
+    EXPECT_FALSE(plain.OwnFont());
 }
 
 // The name tests lower the name through the locale's wide characters.
@@ -156,7 +168,7 @@ TEST_F(EngineFonts, NamesBeyondAsciiAreLoweredUnderTheLocale)
     LocaleFor utf8("C.UTF-8");
     ASSERT_TRUE(utf8.active);
     MirelEngine engine;
-    engine.fontFolder = dir.string();
+    engine.SetFontFolder(dir.string());
     Shape("\xC3\x84RGER-O.SHX"); // ÄRGER-O.SHX
     EXPECT_EQ(engine.LoadFontFile("\xC3\x84RGER-O.SHX", -1, false), 1);
 }

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngravingGlyph.h"
-#include "Engine/EngravingTextLine.h"
-#include "Engine/GlyphCache.h"
-#include "Engine/MachiningTimeEstimator.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Engraving/GlyphCache.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/FontNameTable.h"
+#include "Engine/Work/MachiningTimeEstimator.h"
 #include "FontFiles.h"
 #include "Repair/InstallGlyphDrawing.h"
 
@@ -25,8 +24,8 @@ struct EngravingText : FontFolder {
     {
         InstallGlyphDrawing();
         GlyphCache::Get().Clear();
-        engine.timeEstimator.rapidAcceleration = engine.timeEstimator.normalAcceleration = 680;
-        engine.timeEstimator.rapidFeed = engine.timeEstimator.normalFeed = 55.0;
+        engine.Work().timeEstimator.rapidAcceleration = engine.Work().timeEstimator.normalAcceleration = 680;
+        engine.Work().timeEstimator.rapidFeed = engine.Work().timeEstimator.normalFeed = 55.0;
     }
     ~EngravingText() override { GlyphCache::Get().Clear(); }
     void SetUp() override
@@ -69,7 +68,7 @@ TEST_F(EngravingText, LinesStackDownwardsByTheirHeights)
     EXPECT_EQ(engine.TextLineEntryAt(1)->y, -18000);
     EXPECT_EQ(Starts(0), (std::vector<std::int32_t>{0, 4000}));
     // The block's box: the strokes of both lines where they stand.
-    const ChainBounds& box = engine.textBlock->box;
+    const ChainBounds& box = engine.TextBlock()->box;
     EXPECT_EQ(box.xmin, 0);
     EXPECT_EQ(box.xmax, 4000);
     EXPECT_EQ(box.ymax, 0);
@@ -103,9 +102,9 @@ TEST_F(EngravingText, TextIsFittedToTheTargetWidth)
 TEST_F(EngravingText, KeepingTheFactorSetsTheTargetWidth)
 {
     engine.SetTextParameters(0, 10000, 0, 0, 0);
-    engine.textWidthFactor = 0.5;
+    engine.SetTextWidthFactor(0.5);
     EXPECT_EQ(engine.AddEngravingTextCounted(u"EEEEEEEEEE", true), 10);
-    EXPECT_EQ(engine.textBlock->settings.width, 20000);
+    EXPECT_EQ(engine.TextBlock()->settings.width, 20000);
     EXPECT_EQ(Starts(0)[9], 18000);
 }
 
@@ -153,44 +152,66 @@ TEST(GlyphCacheKeys, EverySettingMakesAGlyphOfItsOwn)
 {
     GlyphCache& cache = GlyphCache::Get();
     cache.Clear();
-    const auto make = [](std::uint16_t code, std::int32_t number, std::int32_t kind, std::int32_t height, double slant,
-                         double factor) {
+    const auto make = [](std::uint16_t code, std::int32_t number, const std::string& path, std::int32_t kind,
+                         std::int32_t height, double slant, double factor) {
         auto g = std::make_unique<EngravingGlyph>();
         g->code = code;
         g->fontNumber = number;
+        g->fontPath = path;
         g->fontKind = kind;
         g->height = height;
         g->slant = slant;
         g->widthFactor = factor;
         return g;
     };
-    cache.Insert(make('A', 1, 2, 1000, 0.0, 1.0));
+    cache.Insert(make('A', 1, "a.shx", 2, 1000, 0.0, 1.0));
     struct Case {
         std::uint16_t code;
-        std::int32_t number, kind, height;
+        std::int32_t number;
+        const char* path;
+        std::int32_t kind, height;
         double slant, factor;
         bool found;
     };
     const Case cases[] = {
-        {'A', 1, 2, 1000, 0.0, 1.0, true},  {'B', 1, 2, 1000, 0.0, 1.0, false}, {'A', 2, 2, 1000, 0.0, 1.0, false},
-        {'A', 1, 1, 1000, 0.0, 1.0, false}, {'A', 1, 2, 2000, 0.0, 1.0, false}, {'A', 1, 2, 1000, 5.0, 1.0, false},
-        {'A', 1, 2, 1000, 0.0, 0.5, false},
+        {'A', 1, "a.shx", 2, 1000, 0.0, 1.0, true},  {'B', 1, "a.shx", 2, 1000, 0.0, 1.0, false},
+        {'A', 2, "a.shx", 2, 1000, 0.0, 1.0, false}, {'A', 1, "b.shx", 2, 1000, 0.0, 1.0, false},
+        {'A', 1, "a.shx", 1, 1000, 0.0, 1.0, false}, {'A', 1, "a.shx", 2, 2000, 0.0, 1.0, false},
+        {'A', 1, "a.shx", 2, 1000, 5.0, 1.0, false}, {'A', 1, "a.shx", 2, 1000, 0.0, 0.5, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cache.Find(c.code, c.number, c.kind, c.height, c.slant, c.factor) != nullptr, c.found)
-            << c.code << " " << c.number << " " << c.kind << " " << c.height << " " << c.slant << " " << c.factor;
+        EXPECT_EQ(cache.Find(c.code, c.number, c.path, c.kind, c.height, c.slant, c.factor) != nullptr, c.found)
+            << c.code << " " << c.number << " " << c.path << " " << c.kind << " " << c.height << " " << c.slant << " "
+            << c.factor;
     EXPECT_EQ(cache.Count(), 1);
     cache.Clear();
     EXPECT_EQ(cache.Count(), 0);
-    EXPECT_EQ(cache.Find('A', 1, 2, 1000, 0.0, 1.0), nullptr);
+    EXPECT_EQ(cache.Find('A', 1, "a.shx", 2, 1000, 0.0, 1.0), nullptr);
+}
+
+// Two engines on one thread number their fonts each from 0: the glyphs of
+// one font are not taken for the other's.
+TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
+{
+    MirelEngine wide(true);
+    const std::string font = Write("wide.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x80, 0})}}));
+    ASSERT_EQ(wide.LoadFontFile(font, -1, true), 2);
+    ASSERT_EQ(wide.FontNumber(), engine.FontNumber());
+    engine.SetTextParameters(0, 10000, 0, 0, 0);
+    wide.SetTextParameters(0, 10000, 0, 0, 0);
+    ASSERT_EQ(engine.AddEngravingText(u"EE"), 0);
+    ASSERT_EQ(wide.AddEngravingText(u"EE"), 0);
+    EXPECT_EQ(Starts(0), (std::vector<std::int32_t>{0, 4000}));
+    EXPECT_EQ(wide.TextLineEntryAt(0)->line->placements[1].startX, 8000);
+    EXPECT_EQ(MirelEngine::CachedGlyphCount(), 2);
 }
 
 TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 {
-    engine.stepOver = 0.0;
-    engine.timeEstimator.stepOverPercent = 0;
+    engine.Work().stepOver = 0.0;
+    engine.Work().timeEstimator.stepOverPercent = 0;
     const std::int32_t one = engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 0, 1);
-    EXPECT_EQ(engine.stepOver, 0.3);
+    EXPECT_EQ(engine.Work().stepOver, 0.3);
     EXPECT_GT(one, 0);
     const std::int32_t two = engine.EngravingTextTime(0, 10000, 0, 0, u"EE", 200, 0, 1);
     EXPECT_GT(two, one);
@@ -199,8 +220,8 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
     EXPECT_EQ(engine.EngravingTextTime(0, 10000, 0, 0, u"", 200, 0, 1), 0);
 
     engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 40, 1);
-    EXPECT_EQ(engine.timeEstimator.stepOverPercent, 40);
-    EXPECT_DOUBLE_EQ(engine.stepOver, 0.4);
+    EXPECT_EQ(engine.Work().timeEstimator.stepOverPercent, 40);
+    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.4);
 }
 
 // A glyph of another font loads that font; the next glyph of the registered
@@ -208,11 +229,11 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 TEST_F(EngravingText, EachGlyphIsDrawnWithItsOwnFont)
 {
     const std::string other = Write("tall.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x14, 0})}}));
-    const std::int32_t otherNumber = FontIndexOf(other);
+    const std::int32_t otherNumber = engine.FontNames().IndexOf(other);
     EngravingGlyph fromOther;
-    ASSERT_EQ(fromOther.Setup(engine, 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
+    ASSERT_EQ(fromOther.Setup(engine.Engraving(), 'E', otherNumber, 2, 10000, 0.0, 1.0), 0);
     EXPECT_EQ(fromOther.advance, 0);
     EngravingGlyph fromRegistered;
-    ASSERT_EQ(fromRegistered.Setup(engine, 'E', engine.fontNumber, 2, 10000, 0.0, 1.0), 0);
+    ASSERT_EQ(fromRegistered.Setup(engine.Engraving(), 'E', engine.FontNumber(), 2, 10000, 0.0, 1.0), 0);
     EXPECT_EQ(fromRegistered.advance, 4000);
 }

@@ -2,11 +2,16 @@
 // engine, with the chain joiner of this folder installed.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
+#include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
 #include "Paths/Path.h"
 #include "Repair/InstallDevelopmentHelpers.h"
@@ -38,30 +43,48 @@ protected:
     FigureMilling()
     {
         InstallDevelopmentHelpers();
-        engine->toolDiameter = 3000;
+        engine->Work().toolDiameter = 3000;
     }
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };
+
+// The code below a run reads the engine's context, not the thread's: every
+// text it logs is logged while the engine's context is the current one.
+TEST_F(FigureMilling, TheCodeBelowARunSeesTheEnginesContext)
+{
+    std::size_t underEngine = 0;
+    std::size_t underOther = 0;
+    engine->Work().context.logLevel = 3;
+    EngineLogSink before = SetEngineLogSink([&](std::string_view, std::int32_t) {
+        ++(&CurrentEngineContext() == &engine->Work().context ? underEngine : underOther);
+    });
+    AccessPointVector figure = RegionWithIslands();
+    const std::int32_t result = engine->MillFigure(&figure, true, true, false);
+    SetEngineLogSink(std::move(before));
+    ASSERT_EQ(result, 0);
+    EXPECT_GT(underEngine, 0u);
+    EXPECT_EQ(underOther, 0u);
+}
 
 // A tool without radius takes a single chain over unchanged; from diameter
 // 2 on it is contoured.
 TEST_F(FigureMilling, ZeroRadiusShortcut)
 {
     AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 10, 10)), 1.0);
-    engine->toolDiameter = 1;
+    engine->Work().toolDiameter = 1;
     ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 1);
-    ASSERT_EQ(engine->preview.Count(), 1);
-    EXPECT_EQ(*engine->preview.ChainPoints(0), *square.ChainPoints(0));
-    ASSERT_EQ(engine->preview.linkPairs.size(), 1u);
-    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 0));
+    ASSERT_EQ(engine->Preview().Count(), 1);
+    EXPECT_EQ(*engine->Preview().ChainPoints(0), *square.ChainPoints(0));
+    ASSERT_EQ(engine->Preview().linkPairs.size(), 1u);
+    EXPECT_EQ(engine->Preview().linkPairs[0], std::make_pair(0, 0));
 
     // In the milling mode, as MillFigure runs it: no long line is cut up
     // for so small a tool.
     auto second = std::make_unique<MirelEngine>(false);
-    second->toolDiameter = 2;
-    engine->context.mode = 18;
+    second->Work().toolDiameter = 2;
+    engine->Work().context.mode = 18;
     EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
-    EXPECT_EQ(second->preview.Count(), 1);
+    EXPECT_EQ(second->Preview().Count(), 1);
 }
 
 // The contouring leaves the corner radii as it found them and refills the
@@ -74,21 +97,21 @@ TEST_F(FigureMilling, ContourGroupKeepsTheCornerRadii)
         p.var1 = k == 0 ? 500 : -3000;
         square.SetPoint(p, k, 0);
     }
-    engine->cornerRadius = 700;
-    engine->secondCornerRadius = 800;
-    engine->context.tightCornerPoints.assign(3, FigurePoint{});
-    engine->context.mode = 18;
+    engine->Work().cornerRadius = 700;
+    engine->Work().secondCornerRadius = 800;
+    engine->Work().context.tightCornerPoints.assign(3, FigurePoint{});
+    engine->Work().context.mode = 18;
     ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 0);
-    EXPECT_EQ(engine->cornerRadius, 700);
-    EXPECT_EQ(engine->secondCornerRadius, 800);
-    EXPECT_FALSE(engine->cornerPass);
-    EXPECT_TRUE(engine->firstPassDone);
-    ASSERT_EQ(engine->context.tightCornerPoints.size(), 1u);
-    EXPECT_EQ(engine->context.tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
-    EXPECT_EQ(engine->context.tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
-    EXPECT_EQ(engine->firstContour.chainCount, 1);
-    EXPECT_EQ(engine->millOutline.chainCount, 1);
-    engine->context.tightCornerPoints.clear();
+    EXPECT_EQ(engine->Work().cornerRadius, 700);
+    EXPECT_EQ(engine->Work().secondCornerRadius, 800);
+    EXPECT_FALSE(engine->Work().cornerPass);
+    EXPECT_TRUE(engine->FirstPassDone());
+    ASSERT_EQ(engine->Work().context.tightCornerPoints.size(), 1u);
+    EXPECT_EQ(engine->Work().context.tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
+    EXPECT_EQ(engine->Work().context.tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
+    EXPECT_EQ(engine->FirstContour().chainCount, 1);
+    EXPECT_EQ(engine->MillOutline().chainCount, 1);
+    engine->Work().context.tightCornerPoints.clear();
 }
 
 // The region and its islands are milled as one group: every preview chain
@@ -98,16 +121,16 @@ TEST_F(FigureMilling, IslandsWithTheirRegion)
 {
     AccessPointVector figure = RegionWithIslands();
     ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
-    ASSERT_EQ(engine->preview.Count(), 3);
+    ASSERT_EQ(engine->Preview().Count(), 3);
     const std::vector<std::pair<std::int32_t, std::int32_t>> links{{0, 0}, {0, 2}, {0, 1}};
-    EXPECT_EQ(engine->preview.linkPairs, links);
-    EXPECT_EQ(engine->preview.type[0], 0);
-    EXPECT_EQ(engine->preview.type[1], 1);
-    EXPECT_EQ(engine->preview.level[1], 1);
-    EXPECT_EQ(engine->preview.parent[1], 0);
-    EXPECT_EQ(engine->preview.parent[2], 0);
-    EXPECT_EQ(engine->preview.parent[0], -1);
-    const std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->preview);
+    EXPECT_EQ(engine->Preview().linkPairs, links);
+    EXPECT_EQ(engine->Preview().type[0], 0);
+    EXPECT_EQ(engine->Preview().type[1], 1);
+    EXPECT_EQ(engine->Preview().level[1], 1);
+    EXPECT_EQ(engine->Preview().parent[1], 0);
+    EXPECT_EQ(engine->Preview().parent[2], 0);
+    EXPECT_EQ(engine->Preview().parent[0], -1);
+    const std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->Preview());
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_TRUE(boost::variant2::holds_alternative<CompositeSurface>(surfaces[0]));
 }
@@ -121,9 +144,9 @@ TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
     island.type[0] = 1;
     figure.AppendChains(island, 0, -1, false);
     ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
-    ASSERT_EQ(engine->preview.Count(), 2);
-    EXPECT_EQ(engine->preview.linkPairs[0], std::make_pair(0, 1));
-    EXPECT_EQ(engine->preview.linkPairs[1], std::make_pair(1, 0));
+    ASSERT_EQ(engine->Preview().Count(), 2);
+    EXPECT_EQ(engine->Preview().linkPairs[0], std::make_pair(0, 1));
+    EXPECT_EQ(engine->Preview().linkPairs[1], std::make_pair(1, 0));
 }
 
 // With an outline wanted an empty cutter table gets the default cutters; a
@@ -131,17 +154,17 @@ TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
 TEST_F(FigureMilling, CutterTableForTheOutline)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->context.cutterTable.clear();
+    engine->Work().context.cutterTable.clear();
     engine->MillFigure(&figure, true, false, false);
-    EXPECT_EQ(engine->context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
-    EXPECT_GE(engine->chosenAllowance, 0);
+    EXPECT_EQ(engine->Work().context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_GE(engine->Work().chosenAllowance, 0);
 
     auto second = std::make_unique<MirelEngine>(false);
-    second->toolDiameter = 3000;
-    engine->context.cutterTable = {4000};
+    second->Work().toolDiameter = 3000;
+    engine->Work().context.cutterTable = {4000};
     AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
     second->MillFigure(&again, true, false, false);
-    EXPECT_EQ(engine->context.cutterTable, (std::vector<std::int32_t>{4000}));
+    EXPECT_EQ(engine->Work().context.cutterTable, (std::vector<std::int32_t>{4000}));
 }
 
 // The mode word is the caller's again after the run, also when a group
@@ -150,27 +173,27 @@ TEST_F(FigureMilling, CutterTableForTheOutline)
 TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->context.mode = 7;
+    engine->Work().context.mode = 7;
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), 0);
-    EXPECT_EQ(engine->context.mode, 7);
-    EXPECT_FALSE(engine->cornerPass);
+    EXPECT_EQ(engine->Work().context.mode, 7);
+    EXPECT_FALSE(engine->Work().cornerPass);
 
     // A flat island: three points on one line.
     auto second = std::make_unique<MirelEngine>(false);
-    second->toolDiameter = 3000;
+    second->Work().toolDiameter = 3000;
     std::vector<EngineError> errors;
-    second->context.errorList = &errors;
+    second->Work().context.errorList = &errors;
     AccessPointVector flat;
     flat.type[0] = 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}, {10000, 0}})
         flat.AddPoint(BlankInputPointAt(x, y, 0, -3000));
     flat.CloseChain();
     flat.AppendChains(figure, 0, -1, false);
-    second->context.mode = 7;
+    second->Work().context.mode = 7;
     EXPECT_EQ(second->MillFigure(&flat, false, false, false), -1);
-    EXPECT_EQ(second->context.mode, 7);
+    EXPECT_EQ(second->Work().context.mode, 7);
     EXPECT_EQ(flat.type[0], ChainType::dropped);
-    EXPECT_EQ(second->preview.Count(), 0);
+    EXPECT_EQ(second->Preview().Count(), 0);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0].code, 200);
     EXPECT_EQ(errors[0].severity, 3);
@@ -183,10 +206,10 @@ TEST_F(FigureMilling, RegionTooNarrowForTheTool)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     std::vector<EngineError> errors;
-    engine->context.errorList = &errors;
+    engine->Work().context.errorList = &errors;
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), -1);
     EXPECT_EQ(figure.type[0], ChainType::dropped);
-    EXPECT_EQ(engine->preview.Count(), 0);
+    EXPECT_EQ(engine->Preview().Count(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, 200);
     EXPECT_EQ(errors[0].position.x, 0);
@@ -213,14 +236,14 @@ TEST_F(FigureMilling, SplitContourIsAWarning)
         dumbbell.LineTo({x, y});
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
     std::vector<EngineError> errors;
-    engine->context.errorList = &errors;
+    engine->Work().context.errorList = &errors;
     ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "Warning: First Contour splitted.");
     EXPECT_EQ(errors[0].code, 24);
     EXPECT_EQ(errors[0].severity, 1);
-    EXPECT_EQ(engine->preview.Count(), 2);
-    for (const auto& link : engine->preview.linkPairs)
+    EXPECT_EQ(engine->Preview().Count(), 2);
+    for (const auto& link : engine->Preview().linkPairs)
         EXPECT_EQ(link, std::make_pair(0, 0));
 }
 
@@ -231,35 +254,35 @@ TEST_F(FigureMilling, OffsetChains)
 {
     AccessPointVector empty;
     EXPECT_EQ(engine->OffsetChains(empty, 1500), 0);
-    EXPECT_EQ(engine->offsetOutput.Count(), 0);
+    EXPECT_EQ(engine->OffsetOutput().Count(), 0);
     EXPECT_EQ(engine->OffsetChain(&empty, 0, 1500), -1);
 
     for (const std::int32_t type : {0, 1}) {
         auto offsetting = std::make_unique<MirelEngine>(false);
-        offsetting->cornerRadius = 700;
-        offsetting->secondCornerRadius = 800;
+        offsetting->Work().cornerRadius = 700;
+        offsetting->Work().secondCornerRadius = 800;
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
         figure.type[0] = type;
-        offsetting->context.mode = 18;
+        offsetting->Work().context.mode = 18;
         EXPECT_EQ(offsetting->OffsetChains(figure, 1500), 0) << type;
-        EXPECT_EQ(offsetting->toolDiameter, 3000);
-        EXPECT_EQ(offsetting->cornerRadius, 700);
-        EXPECT_EQ(offsetting->secondCornerRadius, 800);
-        ASSERT_EQ(offsetting->offsetOutput.Count(), 1) << type;
-        const ChainBounds& box = offsetting->offsetOutput.bounds[0];
+        EXPECT_EQ(offsetting->Work().toolDiameter, 3000);
+        EXPECT_EQ(offsetting->Work().cornerRadius, 700);
+        EXPECT_EQ(offsetting->Work().secondCornerRadius, 800);
+        ASSERT_EQ(offsetting->OffsetOutput().Count(), 1) << type;
+        const ChainBounds& box = offsetting->OffsetOutput().bounds[0];
         EXPECT_EQ(box.xmax - box.xmin, type == 0 ? 23000 : 17000) << type;
     }
 
     // A strip too narrow to offset inwards by the radius.
     auto narrow = std::make_unique<MirelEngine>(false);
-    narrow->cornerRadius = 700;
+    narrow->Work().cornerRadius = 700;
     std::vector<EngineError> errors;
-    narrow->context.errorList = &errors;
+    narrow->Work().context.errorList = &errors;
     AccessPointVector strip = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     strip.type[0] = 1;
     EXPECT_EQ(narrow->OffsetChain(&strip, 0, 1500), -1);
-    EXPECT_EQ(narrow->cornerRadius, 700);
-    EXPECT_EQ(narrow->secondCornerRadius, -3000);
+    EXPECT_EQ(narrow->Work().cornerRadius, 700);
+    EXPECT_EQ(narrow->Work().secondCornerRadius, -3000);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, 200);
 }
@@ -268,13 +291,13 @@ TEST_F(FigureMilling, OffsetChains)
 TEST_F(FigureMilling, ContourChain)
 {
     AccessPointVector figure = RegionWithIslands();
-    engine->cornerRadius = 700;
-    engine->context.mode = 18;
+    engine->Work().cornerRadius = 700;
+    engine->Work().context.mode = 18;
     ASSERT_EQ(engine->ContourChain(0, &figure), 0);
-    ASSERT_EQ(engine->preview.Count(), 1);
-    EXPECT_EQ(engine->cornerRadius, 700);
-    EXPECT_FALSE(engine->cornerPass);
-    const ChainBounds& box = engine->preview.bounds[0];
+    ASSERT_EQ(engine->Preview().Count(), 1);
+    EXPECT_EQ(engine->Work().cornerRadius, 700);
+    EXPECT_FALSE(engine->Work().cornerPass);
+    const ChainBounds& box = engine->Preview().bounds[0];
     EXPECT_EQ(box.xmin, 0);
     EXPECT_EQ(box.xmax, 40000);
     EXPECT_EQ(engine->ContourChain(3, &figure), -1);
@@ -285,17 +308,17 @@ TEST_F(FigureMilling, ContourChain)
 TEST_F(FigureMilling, ContourShrunk)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->context.mode = 18;
+    engine->Work().context.mode = 18;
     engine->LoadWorkFigure(&figure, -1);
-    engine->offsetCorrection = 3000;
-    engine->finishAllowance = 100;
+    engine->Work().offsetCorrection = 3000;
+    engine->Work().finishAllowance = 100;
     const std::int32_t result = engine->ContourShrunk(2000);
-    EXPECT_EQ(engine->toolDiameter, 50);
-    EXPECT_EQ(engine->finishAllowance, 0);
+    EXPECT_EQ(engine->Work().toolDiameter, 50);
+    EXPECT_EQ(engine->Work().finishAllowance, 0);
     EXPECT_EQ(result, 0);
-    ASSERT_EQ(engine->preview.Count(), 1);
-    EXPECT_EQ(engine->preview.type[0], 3);
-    EXPECT_EQ(engine->preview.mark[0], 1);
+    ASSERT_EQ(engine->Preview().Count(), 1);
+    EXPECT_EQ(engine->Preview().type[0], 3);
+    EXPECT_EQ(engine->Preview().mark[0], 1);
 }
 
 // A pocket the cutter fits into only up to the contour's collapse: a
@@ -322,9 +345,9 @@ TEST_F(FigureMilling, NoPathPastTheCollapseOfThePocket)
     for (const auto& c : cases) {
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(c.pocket), 1.0);
         auto milling = std::make_unique<MirelEngine>(false);
-        milling->toolDiameter = c.diameter;
+        milling->Work().toolDiameter = c.diameter;
         EXPECT_EQ(milling->MillFigure(&figure, false, false, false), c.milled ? 0 : -1) << c.name;
-        EXPECT_EQ(milling->preview.Count(), c.milled ? 1 : 0) << c.name;
+        EXPECT_EQ(milling->Preview().Count(), c.milled ? 1 : 0) << c.name;
     }
 }
 

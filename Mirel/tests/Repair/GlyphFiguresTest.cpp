@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/EngravingGlyph.h"
+#include "Engine/Engraving/EngravingGlyph.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/DPoint.h"
 #include "FontFiles.h"

@@ -1,28 +1,36 @@
 // Two engine computations at once, each on a thread of its own: a pocket's
-// tool paths through the engine, an engraving text and a contour
-// development of the contour developer alone. Built with ThreadSanitizer,
-// which fails the program on a data race between them; each computation
-// must give what it gives alone.
+// tool paths through the engine (also with its log on), the preview's sharp
+// corners, an engraving text (also with fonts from the engine's folders)
+// and a contour development of the contour developer alone. Built with
+// ThreadSanitizer, which fails the program on a data race between them;
+// each computation must give what it gives alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <latch>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
-#include "Engine/EngravingTextLine.h"
+#include "Engine/Engraving/EngravingGlyph.h"
+#include "Engine/Engraving/EngravingTextLine.h"
+#include "Engine/Milling/PassLine.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPPListRegistry.h"
+#include "Figures/DLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
@@ -67,26 +75,73 @@ Path Box(double x0, double y0, double x1, double y1)
 }
 
 // The tool paths and the preview of a w x h mm pocket with two islands,
-// milled by an engine with a 3 mm tool.
-Computation Pocket(double w, double h)
+// milled by an engine with a 3 mm tool; logged, the engine's log on at
+// every level with a stream of its own, whose text is given too.
+Computation Pocket(double w, double h, bool logged = false)
 {
-    return [w, h] {
+    return [w, h, logged] {
         MirelEngine engine(false);
-        engine.toolDiameter = 3000;
+        std::ostringstream log;
+        if (logged) {
+            engine.Work().context.logLevel = 3;
+            engine.Work().context.logStream = &log;
+        }
+        engine.Work().toolDiameter = 3000;
         AccessPointVector figure = SurfaceToPointVector(
             CompositeSurface(BoundedSurface(Box(0, 0, w, h)), {BoundedSurface(Box(5, 5, 10, 9).Reversed()),
                                                                BoundedSurface(Box(w - 12, 6, w - 6, 11).Reversed())}),
             1.0);
-        Result out{engine.MillFigure(&figure, true, true, false), engine.chosenAllowance};
-        for (std::int32_t c = 0; c < engine.preview.Count(); ++c) {
-            for (const ChainPoint& p : *engine.preview.ChainPoints(c)) {
+        Result out{engine.MillFigure(&figure, true, true, false), engine.Work().chosenAllowance};
+        for (std::int32_t c = 0; c < engine.Preview().Count(); ++c) {
+            for (const ChainPoint& p : *engine.Preview().ChainPoints(c)) {
                 out.push_back(p.x);
                 out.push_back(p.y);
             }
             out.push_back(chainEnd);
         }
-        if (engine.currentToolPaths != nullptr)
-            AppendChains(out, *engine.currentToolPaths);
+        if (engine.Work().currentToolPaths != nullptr)
+            AppendChains(out, *engine.Work().currentToolPaths);
+        if (logged)
+            EXPECT_FALSE(log.str().empty());
+        for (const char c : log.str())
+            out.push_back(c);
+        return out;
+    };
+}
+
+// The preview corners of the counter-clockwise 20 x 10 mm rectangle with
+// corner radius 0, rounded by an engine with a 3 mm tool: each corner is
+// tighter than the tool and gets a relief.
+Computation SharpCorners()
+{
+    return [] {
+        MirelEngine engine(false);
+        engine.Work().toolDiameter = 3000;
+        const std::pair<double, double> corners[] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
+        std::vector<DLine> lines;
+        for (std::size_t i = 0; i < 4; ++i) {
+            DPoint s;
+            s.x = corners[i].first;
+            s.y = corners[i].second;
+            DPoint e;
+            e.x = corners[(i + 1) % 4].first;
+            e.y = corners[(i + 1) % 4].second;
+            DLine line(s, e);
+            line.Length(true);
+            CornerRadius(line) = 0.0;
+            ArcMark(line) = 0;
+            CornerSense(line) = 0.0;
+            ReliefX(line) = noRelief;
+            lines.push_back(line);
+        }
+        Result out{engine.RoundPreviewCorners(lines, false)};
+        for (DLine& l : lines)
+            for (const double v : {l.start.x, l.start.y, l.end.x, l.end.y, CornerCentreX(l), CornerCentreY(l)})
+                out.push_back(std::llround(v));
+        for (DLine& l : lines) {
+            out.push_back(ReliefX(l));
+            out.push_back(ReliefY(l));
+        }
         return out;
     };
 }
@@ -107,6 +162,55 @@ std::string WriteLineFont()
         return p;
     }();
     return path;
+}
+
+// The folder of the engraving fonts: "tall.shx" ('E' a stroke 2 units
+// right and 4 up), "lines.shx" (the line font above) and the own font
+// "own.pwfo".
+std::string WriteFontFolder()
+{
+    using namespace FontFiles;
+    static const std::string folder = [] {
+        const std::string f = testing::TempDir() + "engine-threads-fonts-" + std::to_string(::getpid());
+        std::filesystem::create_directories(f);
+        const auto write = [&f](const char* name, const Bytes& data) {
+            std::ofstream out(f + "/" + name, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        };
+        write("tall.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x24, 0})}}));
+        std::ifstream lines(WriteLineFont(), std::ios::binary);
+        write("lines.shx", Bytes(std::istreambuf_iterator<char>(lines), {}));
+        write("own.pwfo", OwnFontFile({{65, {'a', 'b'}}}, 0));
+        return f;
+    }();
+    return folder;
+}
+
+// Fonts taken by bare name from the engine's folders: the own font, the
+// tall font and the line font registered one after the other, the text
+// laid out in the line font, and a glyph of the tall font by its number.
+Computation EngravingWithFonts(const std::u16string& text, std::int32_t height)
+{
+    const std::string folder = WriteFontFolder();
+    return [folder, text, height] {
+        MirelEngine engine(true);
+        engine.SetFontFolder(folder);
+        engine.SetOwnFontFolder(folder);
+        Result out{engine.LoadFontFile("own.pwfo", -1, false)};
+        out.push_back(engine.LoadFontFile("tall.shx", -1, true));
+        const std::int32_t tall = engine.FontNumber();
+        out.push_back(engine.LoadFontFile("lines.shx", -1, true));
+        out.push_back(engine.FontNumber());
+        engine.SetTextParameters(0, height, 0, 0, 0);
+        out.push_back(engine.AddEngravingText(text));
+        for (const TextPlacement& p : engine.TextLineEntryAt(0)->line->placements)
+            out.push_back(p.startX);
+        EngravingGlyph glyph;
+        out.push_back(glyph.Setup(engine.Engraving(), 'E', tall, 2, height, 0.0, 1.0));
+        out.push_back(glyph.advance);
+        out.push_back(engine.EngravingTextTime(0, height, 0, 0, text, 200, 0, 1));
+        return out;
+    };
 }
 
 // The glyph starts of a text laid out height high and its engraving time.
@@ -135,8 +239,8 @@ Computation Development(int w, int h, int r)
         ContourDeveloper d;
         JoinerLineChainJoin join;
         RepairCornerLineSort sort;
-        d.lineChainJoin = &join;
-        d.cornerLineSort = &sort;
+        d.Work().lineChainJoin = &join;
+        d.Work().cornerLineSort = &sort;
         AccessPPList figure;
         auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
             for (const auto& [x, y] : points) {
@@ -156,12 +260,12 @@ Computation Development(int w, int h, int r)
         }
         ring(island);
         d.Reset();
-        d.toolDiameter = 6000;
-        d.stepoverRatio = 0.6;
+        d.Work().toolDiameter = 6000;
+        d.Work().stepoverRatio = 0.6;
         d.BuildOuterContour(figure, 1);
-        d.maxLevels = 200;
+        d.Work().maxLevels = 200;
         Result out{d.DevelopBest(0, 0), d.LinkOffsetLevels(), d.SelectSecondLevel(), d.DevelopContours()};
-        AppendChains(out, d.millList);
+        AppendChains(out, d.Work().millList);
         return out;
     };
 }
@@ -195,6 +299,29 @@ std::vector<Result> OneAfterTheOther(const std::vector<Computation>& computation
 struct Case {
     const char* name;
     std::vector<Computation> computations;
+    // A sink installed meanwhile that writes every text to the stream log
+    // of the context current where it is logged.
+    bool toStreams = false;
+};
+
+// Installs that sink for its life.
+class SinkToStreams {
+public:
+    explicit SinkToStreams(bool install) : installed_(install)
+    {
+        if (installed_)
+            SetEngineLogSink([](std::string_view text, std::int32_t) { LogToStream(text); });
+    }
+    SinkToStreams(const SinkToStreams&) = delete;
+    SinkToStreams& operator=(const SinkToStreams&) = delete;
+    ~SinkToStreams()
+    {
+        if (installed_)
+            SetEngineLogSink({});
+    }
+
+private:
+    bool installed_;
 };
 
 class EngineThreads : public ::testing::TestWithParam<Case> {
@@ -209,6 +336,7 @@ protected:
 TEST_P(EngineThreads, SideBySideGiveWhatTheyGiveAlone)
 {
     const std::vector<Computation>& computations = GetParam().computations;
+    const SinkToStreams sink(GetParam().toStreams);
     const std::vector<Result> alone = OneAfterTheOther(computations);
     for (const Result& r : alone)
         ASSERT_GT(r.size(), 4u);
@@ -299,7 +427,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
                       Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
                       Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
-                      Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}}),
+                      Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}},
+                      Case{"TwoSharpCornerPockets", {SharpCorners(), SharpCorners()}},
+                      Case{"TwoEngravingsWithFonts",
+                           {EngravingWithFonts(u"EIE", 10000), EngravingWithFonts(u"IEI E", 8000)}},
+                      Case{"TwoLoggedPockets", {Pocket(40, 20, true), Pocket(34, 27, true)}, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
