@@ -8,6 +8,7 @@
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -331,13 +332,70 @@ void CadFile::DxfAdapter::addHatchEdge(const DXFLib::DL_HatchEdgeData& data)
         throw "Got Hatch Loop with no actual Hatch";
     if (skipEntity_)
         return;
-    if (data.type == 1) {
-        NoteGeometry();
+    NoteGeometry();
+    switch (data.type) {
+    case DXFLib::HatchLineEdge:
         AddLine(data.x1, data.y1, data.x2, data.y2);
-    } else if (data.type == 2) {
-        AddArc({data.cx, data.cy, 0.0, data.radius, data.angle1 * 180.0 / std::numbers::pi,
-                data.angle2 * 180.0 / std::numbers::pi, data.ccw ? 1.0 : -1.0});
+        break;
+    case DXFLib::HatchArcEdge:
+        AddArcEdge(data.cx, data.cy, data.radius, data.angle1, data.angle2, data.ccw);
+        break;
+    case DXFLib::HatchEllipseEdge:
+        AddEllipseEdge(data);
+        break;
+    case DXFLib::HatchSplineEdge: {
+        std::vector<WeightedPoint> points;
+        points.reserve(data.controlPoints.size());
+        for (const DXFLib::DL_ControlPointData& point : data.controlPoints)
+            points.push_back({Point<double, 0u>(point.x, point.y), point.w});
+        MakePath(Nurbs(std::move(points), data.knots));
+        break;
     }
+    default:
+        break;
+    }
+}
+
+void CadFile::DxfAdapter::AddArcEdge(double cx, double cy, double radius, double start, double end, bool ccw)
+{
+    // A boundary of a round hole is one edge from 0 to 360 degrees, which
+    // no arc can be.
+    const double turn = 2.0 * std::numbers::pi;
+    if ((ccw ? end - start : start - end) >= turn - 1e-9) {
+        AddCircle(cx, cy, radius);
+        return;
+    }
+    AddArc({cx, cy, 0.0, radius, start / RadiansPerDegree, end / RadiansPerDegree, ccw ? 1.0 : -1.0});
+}
+
+void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
+{
+    const double major = std::hypot(data.mx, data.my);
+    const double rotation = std::atan2(data.my, data.mx);
+    const double minor = data.ratio * major;
+    if (std::fabs(minor - major) <= 0.003) {
+        AddArcEdge(data.cx, data.cy, major, data.angle1 + rotation, data.angle2 + rotation, data.ccw);
+        return;
+    }
+    // The edge's angles are those of its end points at the centre; the
+    // ellipse's parameter lies in the same quadrant, so the turns of the
+    // angle carry over.
+    const double turn = 2.0 * std::numbers::pi;
+    const auto parameter = [&data, turn](double angle) {
+        return angle + std::remainder(std::atan2(std::sin(angle) / data.ratio, std::cos(angle)) - angle, turn);
+    };
+    const double start = parameter(data.angle1);
+    double end = parameter(data.angle2);
+    if (data.ccw) {
+        if (end < start)
+            end += turn;
+        end = std::min(end, start + turn);
+    } else {
+        if (end > start)
+            end -= turn;
+        end = std::max(end, start - turn);
+    }
+    MakePath(EllipticalArc(rotation, start, end, major, minor, Point<double, 0u>(data.cx, data.cy)));
 }
 
 void CadFile::DxfAdapter::setVariableInt(const std::string& name, int value, int)

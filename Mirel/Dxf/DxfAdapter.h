@@ -67,8 +67,10 @@ public:
     void addKnot(const DXFLib::DL_KnotData& data) override;
     void addInsert(const DXFLib::DL_InsertData& data) override;
     void addHatch(const DXFLib::DL_HatchData& data) override;
-    // A line or an arc path per boundary edge (angles in radians); throws the
-    // text "Got Hatch Loop with no actual Hatch" outside a hatch.
+    // A path per boundary edge in the hatch's plane: a line, an arc (an edge
+    // of a full turn as two half circles), an elliptical arc (a circular one
+    // as an arc) or a NURBS; throws the text "Got Hatch Loop with no actual
+    // Hatch" outside a hatch.
     void addHatchEdge(const DXFLib::DL_HatchEdgeData& data) override;
     // Finishes a polyline or a hatch.
     void endEntity() override;
@@ -132,6 +134,9 @@ private:
     // addArc and addCircle in the coordinates mirrored_ tells.
     void AddArc(const DXFLib::DL_ArcData& data);
     void AddCircle(double cx, double cy, double radius);
+    // A hatch's arc edge (angles in radians) and elliptic arc edge.
+    void AddArcEdge(double cx, double cy, double radius, double start, double end, bool ccw);
+    void AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data);
     void FinishPolyline();
     DxfBlock& FindBlock(const std::string& name);
     void ResolveInserts(DxfBlock& block);

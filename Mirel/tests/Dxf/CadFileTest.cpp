@@ -2,14 +2,22 @@
 
 #include "Dxf/CadFile.h"
 #include "Dxf/DxfAdapter.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Paths/PathQueries.h"
 #include "Support/Goof.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
 #include <numbers>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using DxfTest::Lines;
 using DxfTest::TempFile;
@@ -391,10 +399,88 @@ TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
 
 TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
+    // The file's clockwise arc from 0 to 90 degrees measures them clockwise:
+    // it runs from (1, 0) down to (0, -1).
     testing::internal::CaptureStdout();
     CadFile cad(Fixture("hatch_arc_edges.dxf"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 2 loops\n");
-    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,1) -270", "(0,0) A(2,0) 180"));
+    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,-1) -90", "(0,0) A(2,0) 180"));
+}
+
+// Drawings written by the distribution's DXF library as a CAD program
+// writes them (WriteCadDrawings.py), read for the box of all their paths,
+// their summed length and their count, worked out by hand:
+//  - the 10 x 10 square drawn clockwise whose right side is an arc around
+//    (10, 5) of radius 5 from (10, 10) through (15, 5) to (10, 0), clockwise:
+//    three sides of 10 and a half circle, 30 + 5 pi;
+//  - the ellipse around the origin with the axis (10, 0) and ratio 0.5 from
+//    0 to 45 degrees: from (10, 0) to the point at 45 degrees, (sqrt 20,
+//    sqrt 20) (its parameter atan 2), with the lines from the origin to
+//    both ends: 10 + sqrt 40 + 7.596302 (the arc's length by the trapezoid
+//    rule of 200,000 steps), the same drawn the other way round, clockwise
+//    (read counter-clockwise it would dip below y 0 instead);
+//  - the whole ellipse around (30, 20) with the axis (0, 8) and ratio 0.25:
+//    8 up and down, 2 to either side, 34.313687 round;
+//  - the quadratic spline of the control points (0, 0), (10, 10), (20, 0):
+//    the parabola y = x (20 - x) / 20 of height 5 and length 10 (sqrt 2 +
+//    asinh 1), closed by the line back, 20.
+class CadDrawings : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("pw_dxf_" + std::to_string(::getpid()) + "_cad");
+        std::filesystem::create_directories(folder_);
+        // Debian's own interpreter, which python3-ezdxf is installed for.
+        const std::string command =
+            "/usr/bin/python3 '" PW_SOURCE_DIR "/Mirel/tests/Dxf/WriteCadDrawings.py' '" + folder_.string() + "'";
+        written_ = std::system(command.c_str()) == 0;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+    static std::string Drawing(const std::string& name) { return (folder_ / (name + ".dxf")).string(); }
+
+    static inline std::filesystem::path folder_;
+    static inline bool written_ = false;
+};
+
+TEST_F(CadDrawings, ComeInAsTheyAreDrawn)
+{
+    ASSERT_TRUE(written_) << "ezdxf did not write the drawings";
+    const double pi = std::numbers::pi;
+    const double corner = std::sqrt(20.0);
+    // The library measures an elliptical arc by the trapezoid rule of 50
+    // steps and boxes and measures a NURBS through its linearisation: their
+    // figures hold to a thousandth, the others' to a millionth.
+    const double curved = 2e-3;
+    const struct Case {
+        std::string name;
+        std::size_t paths;
+        std::array<double, 4> box; // left, bottom, right, top
+        double length;
+        double tolerance;
+    } cases[] = {
+        {"hatch-clockwise-arc", 4, {0, 0, 15, 10}, 30 + 5 * pi, 1e-6},
+        {"hatch-ellipse-counter-clockwise", 3, {0, 0, 10, corner}, 10 + std::sqrt(40.0) + 7.5963015571, curved},
+        {"hatch-ellipse-clockwise", 3, {0, 0, 10, corner}, 10 + std::sqrt(40.0) + 7.5963015571, curved},
+        {"hatch-ellipse-turned", 1, {28, 12, 32, 28}, 34.3136871006, curved},
+        {"hatch-spline", 2, {0, 0, 20, 5}, 20 + 10 * (std::numbers::sqrt2 + std::asinh(1.0)), curved},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout(); // a hatch tells its loops
+        CadFile cad(Drawing(c.name));
+        testing::internal::GetCapturedStdout();
+        const std::list<Path>& shapes = cad.GetShapes();
+        ASSERT_EQ(shapes.size(), c.paths) << c.name;
+        const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBox(
+            std::vector<Path>(shapes.begin(), shapes.end()), Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+        const std::array<double, 4> found{box.Left(), box.Bottom(), box.Right(), box.Top()};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], c.box[i], c.tolerance) << c.name << " side " << i;
+        double length = 0.0;
+        for (const Path& path : shapes)
+            length += path.Length();
+        EXPECT_NEAR(length, c.length, c.tolerance) << c.name;
+    }
 }
 
 TEST(CadFile, HatchEdgeOutsideAHatchIsRefused)

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+# Writes drawings as a CAD program does, with ezdxf, into the folder given:
+# hatches whose boundaries hold clockwise arcs, elliptic arcs and splines.
+# The tests that read them know what each draws. Exits with 1 when ezdxf
+# cannot write them.
+import math
+import os
+import sys
+
+import ezdxf
+
+
+def new_drawing():
+    doc = ezdxf.new("R2010")
+    return doc, doc.modelspace()
+
+
+def save(doc, folder, name):
+    doc.saveas(os.path.join(folder, name + ".dxf"))
+
+
+def hatch_edges(folder, name, add_edges):
+    doc, msp = new_drawing()
+    hatch = msp.add_hatch(color=1)
+    add_edges(hatch.paths.add_edge_path())
+    save(doc, folder, name)
+
+
+def clockwise_arc(path):
+    # A 10 x 10 square drawn clockwise whose right side bulges to x = 15.
+    path.add_line((0, 0), (0, 10))
+    path.add_line((0, 10), (10, 10))
+    path.add_arc((10, 5), 5, -90, 90, ccw=False)
+    path.add_line((10, 0), (0, 0))
+
+
+CORNER = math.sqrt(20.0)  # where the ellipse below meets the 45 degree line
+
+
+def ellipse_counter_clockwise(path):
+    path.add_line((0, 0), (10, 0))
+    path.add_ellipse((0, 0), (10, 0), 0.5, 0, 45, ccw=True)
+    path.add_line((CORNER, CORNER), (0, 0))
+
+
+def ellipse_clockwise(path):
+    path.add_line((0, 0), (CORNER, CORNER))
+    path.add_ellipse((0, 0), (10, 0), 0.5, 0, 45, ccw=False)
+    path.add_line((10, 0), (0, 0))
+
+
+def ellipse_turned(path):
+    path.add_ellipse((30, 20), (0, 8), 0.25, 0, 360, ccw=True)
+
+
+def spline(path):
+    path.add_spline(control_points=[(0, 0), (10, 10), (20, 0)], knot_values=[0, 0, 0, 1, 1, 1], degree=2)
+    path.add_line((20, 0), (0, 0))
+
+
+def main():
+    folder = sys.argv[1]
+    hatch_edges(folder, "hatch-clockwise-arc", clockwise_arc)
+    hatch_edges(folder, "hatch-ellipse-counter-clockwise", ellipse_counter_clockwise)
+    hatch_edges(folder, "hatch-ellipse-clockwise", ellipse_clockwise)
+    hatch_edges(folder, "hatch-ellipse-turned", ellipse_turned)
+    hatch_edges(folder, "hatch-spline", spline)
+
+
+main()
