@@ -1,6 +1,7 @@
 #include "Dxf/DxfAdapter.h"
 
 #include "Dxf/BulgeToArc.h"
+#include "Dxf/DrawingExpansion.h"
 #include "Dxf/ObjectCoordinates.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/Polyline.h"
@@ -101,6 +102,7 @@ void CadFile::DxfAdapter::MakePath(const AbsCurveVar& curve)
     DxfBlock& block = blocks_[currentBlock_];
     block.paths.push_back(ElementTransformation(Transformation(mirrored_ ? MirrorInX() : Identity(), offset_), curve));
     block.layers.push_back(getAttributes().layer);
+    block.cost += ExpansionCost(block.paths.back());
 }
 
 void CadFile::DxfAdapter::addBlock(const DXFLib::DL_BlockData& data)
@@ -314,9 +316,12 @@ void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
     // Seen from below, the block is placed at the mirrored point, turned the
     // other way and mirrored itself: mirroring after turning by a and scaling
     // by (sx, sy) is turning by -a after scaling by (-sx, sy).
+    // The array's columns run along the turned x axis of the plane, so
+    // seen from below against the drawing's x.
     const double sense = mirrored_ ? -1.0 : 1.0;
-    blocks_[currentBlock_].inserts.push_back({data.name, Point<double, 0u>(sense * data.ipx, data.ipy), sense * data.sx,
-                                              data.sy, sense * data.angle, getAttributes().layer});
+    blocks_[currentBlock_].inserts.push_back(
+        {data.name, Point<double, 0u>(sense * data.ipx, data.ipy), sense * data.sx, data.sy, sense * data.angle,
+         getAttributes().layer, std::max(data.cols, 1), std::max(data.rows, 1), sense * data.colSp, data.rowSp});
 }
 
 void CadFile::DxfAdapter::addHatch(const DXFLib::DL_HatchData&)
@@ -445,72 +450,6 @@ double CadFile::DxfAdapter::UnitFactor() const
 {
     const UnitVariable& named = insertionUnit_.count > 0 ? insertionUnit_ : measurement_;
     return named.count > 0 ? named.size : 1.0;
-}
-
-CadFile::DxfAdapter::DxfBlock& CadFile::DxfAdapter::FindBlock(const std::string& name)
-{
-    for (DxfBlock& block : blocks_) {
-        if (block.name == name)
-            return block;
-    }
-    throw IOError("Dxf BlockResolving Block not found");
-}
-
-void CadFile::DxfAdapter::ResolveBlock(DxfBlock& container, const DxfInsert& insert)
-{
-    const DxfBlock& inserted = FindBlock(insert.blockName);
-    const DeformationInfo deformation(1e-10, std::numbers::pi * insert.rotation / 180.0, insert.scaleX, insert.scaleY,
-                                      0.0);
-    const Transformation placement(deformation, insert.insertionPoint - container.basePoint);
-    const std::size_t expected = container.paths.size() + inserted.paths.size();
-    for (std::size_t i = 0; i < inserted.paths.size(); ++i) {
-        container.paths.push_back(TransformPath(placement, inserted.paths[i]));
-        // What a block draws on layer "0" is drawn on the insert's layer.
-        const std::string& layer = inserted.layers[i];
-        container.layers.push_back(layer == "0" ? insert.layer : layer);
-    }
-    container.leftOut += inserted.leftOut;
-    if (container.paths.size() != expected)
-        throw IOError("Dxf BlockResolving incomplete consumed childs");
-}
-
-void CadFile::DxfAdapter::ResolveInserts(DxfBlock& block)
-{
-    for (const DxfInsert& insert : block.inserts)
-        ResolveBlock(block, insert);
-    block.inserts.clear();
-}
-
-void CadFile::DxfAdapter::ResolveBlocks()
-{
-    bool resolvedAny = true;
-    bool finished = false;
-    while (resolvedAny && !finished) {
-        resolvedAny = false;
-        for (std::size_t i = blocks_.size(); i-- > 0;) {
-            DxfBlock& block = blocks_[i];
-            if (block.inserts.empty())
-                continue;
-            // Every insert is looked up, so an undefined block fails the
-            // import wherever it is named.
-            bool ready = true;
-            for (const DxfInsert& insert : block.inserts) {
-                if (!FindBlock(insert.blockName).inserts.empty())
-                    ready = false;
-            }
-            if (!ready)
-                continue;
-            ResolveInserts(block);
-            resolvedAny = true;
-            if (i == 0) {
-                finished = true;
-                break;
-            }
-        }
-    }
-    for (const Path& path : blocks_.front().paths)
-        loader_->shapes_.push_back(path);
-    loader_->layers_ = blocks_.front().layers;
 }
 
 } // namespace Halvorn
