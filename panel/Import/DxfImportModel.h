@@ -221,10 +221,11 @@ public:
     // The panel outline of the node's shape: a rounded rectangle gives Shape
     // 0 with its size and corner radius, a circle Shape 1, anything else
     // Shape 100 with a contour file of its outline (name#n.dxf). Sizes in
-    // micrometres truncated; Origin becomes its lower left corner.
+    // the nearest micrometres; Origin becomes its lower left corner.
     PWCore::Element* MakeBorder(const ShapeTree::Node& node);
-    // A hole of the circle's diameter (truncated) at its centre; a cut-out of
-    // the rectangle's size (truncated), corner radius at least 0.5 mm and the
+    // A hole of the circle's diameter (the nearest micrometres) at its
+    // centre; a cut-out of the rectangle's size (the same), corner radius at
+    // least 0.5 mm and the
     // automatic tool, at its centre. Throws ShapeSizeError with the first
     // message's text when the validation against the panel's tool table
     // blocks the element (which is then not kept).

@@ -86,7 +86,7 @@ struct Import {
     DxfImportModel model{DefaultImportOptions(), ImportPanelOptions{}, false};
 };
 
-TEST(ElementDerivation, SizesAreTruncatedAndCornersHaveTheirMinimum)
+TEST(ElementDerivation, SizesAreRoundedAndCornersHaveTheirMinimum)
 try {
     DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
     ShapeTree panelTree;
@@ -94,7 +94,7 @@ try {
         panelTree.Root(), ShapeContainer{BasicShape2D<RoundedRect>(RoundedRect({0, 0}, {100, 100}, 0)), false}));
     auto* hole =
         static_cast<Hole*>(model.MakeHole(BasicShape2D<Circle>(Circle({5, 5}, {5.5005, 5}, Direction::Positive))));
-    EXPECT_EQ(hole->Diameter, 1000); // 2 x 0.5005 x 1000 is just below 1001
+    EXPECT_EQ(hole->Diameter, 1001); // 2 x 0.5005 x 1000 is just below 1001: rounded, not cut
     EXPECT_EQ(hole->GetPosition(), (Element::Position(5000, 5000)));
 
     const struct {
@@ -104,8 +104,9 @@ try {
         std::int32_t cutOutCorner;
         std::int32_t outlineCorner;
     } cases[] = {
-        {20.0049, 0.2, 10004, 500, 200},
-        {30, 1.2345, 20000, 1234, 1234},
+        {20.0049, 0.2, 10005, 500, 200},
+        {30, 1.2346, 20000, 1235, 1235},
+        {29.9999999, 1.2344, 20000, 1234, 1234},
     };
     for (const auto& c : cases) {
         const BasicShape2D<RoundedRect> rect(RoundedRect({10, 0}, {c.right, 8}, c.radius));
