@@ -405,16 +405,20 @@ void DxfImportModel::KeepLeftoverPaths(const Shape2dVar& shape)
     TooSmallPaths.insert(TooSmallPaths.end(), paths.begin(), paths.end());
 }
 
-PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths)
+PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths, const PWCore::HPGLGravur* prototype)
 {
-    auto help = std::make_unique<PWCore::HPGLGravur>(PreviewPanel);
+    auto help = std::make_unique<PWCore::HPGLGravur>(PreviewPanel, prototype);
     help->SetUnitSystem(PanelOptions.Units);
     std::unique_ptr<THPGLFile> file = NewHpglFile();
     file->AddPenPaths(paths, 1);
     file->ComputeBounds();
     const Point<double, 0u> centre((file->BoundsMin.x + file->BoundsMax.x) / 2000.0,
                                    (file->BoundsMin.y + file->BoundsMax.y) / 2000.0);
-    help->SetPropertyInt("File", PreviewPanel->GetHPGLFiles().Add(std::move(file)));
+    // The file's index set without asking for the property first, whose
+    // choice lists the names of every file of the panel.
+    help->SetProperty(PWCore::PropertyInfo(L"File", PWCore::PropertyKind::IndexChoice,
+                                           PreviewPanel->GetHPGLFiles().AddNew(std::move(file)), wxString(),
+                                           wxString()));
     SetPosition(help.get(), centre, false);
     help->SetPropertyInt("RefPoint", PWCore::RefPointKind::Centre);
     // No hint about the element becoming a help element: the user did not
@@ -432,9 +436,10 @@ void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCate
     if (paths.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(category));
+    const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const Path& path : paths) {
         Progress.Step();
-        PWCore::Element* help = MakeHelpElement({path});
+        PWCore::Element* help = MakeHelpElement({path}, &prototype);
         const ElementCategory filed = category == 12 ? PWCore::GetSurfaceRecognitionKind(help) : category;
         File(Elements, group, ElementContainer{ElementNodeKind, help, filed, wxString(), true});
     }
@@ -445,11 +450,12 @@ void DxfImportModel::AddCrossElements(const std::vector<std::vector<Path>>& cros
     if (crosses.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(11));
+    const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const std::vector<Path>& strokes : crosses) {
         Progress.Step();
         if (strokes.empty())
             continue;
-        PWCore::Element* help = MakeHelpElement(strokes);
+        PWCore::Element* help = MakeHelpElement(strokes, &prototype);
         File(Elements, group, ElementContainer{ElementNodeKind, help, 11, wxString(), true});
     }
 }

@@ -32,6 +32,17 @@ wxString MakeAutoFileName()
     return wxString::Format(wxGetTranslation("Datei%04d"), ++counter);
 }
 
+namespace {
+
+// A file without name gets MakeAutoFileName as its name for good.
+void NameIfUnnamed(hvnFreeFormFile& file)
+{
+    if (file.Name.empty())
+        file.Name = MakeAutoFileName();
+}
+
+} // namespace
+
 hvnFreeFormFile* hvnFreeFormFiles::AskAndLoad(const wxString& startFolder, bool)
 {
     const wxArrayString paths = FileChooserHook ? FileChooserHook(GetDialogTitle(), startFolder, GetFileFilter())
@@ -119,7 +130,6 @@ std::unique_ptr<hvnFreeFormFile> hvnFreeFormFiles::RemoveAt(std::int32_t index)
     const auto at = files_.begin() + (index < 0 ? 0 : index);
     std::unique_ptr<hvnFreeFormFile> file = std::move(*at);
     files_.erase(at);
-    UpdateNameList();
     return file;
 }
 
@@ -139,7 +149,16 @@ std::int32_t hvnFreeFormFiles::Add(std::unique_ptr<hvnFreeFormFile> file)
     if (same < files_.size())
         return static_cast<std::int32_t>(same);
     files_.push_back(std::move(file));
-    UpdateNameList();
+    NameIfUnnamed(*files_.back());
+    return GetCount() - 1;
+}
+
+std::int32_t hvnFreeFormFiles::AddNew(std::unique_ptr<hvnFreeFormFile> file)
+{
+    if (!file)
+        return -1;
+    files_.push_back(std::move(file));
+    NameIfUnnamed(*files_.back());
     return GetCount() - 1;
 }
 
@@ -156,7 +175,7 @@ hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
     const std::size_t same = FirstSameFile(*file);
     if (same == files_.size()) {
         files_.push_back(std::move(file));
-        UpdateNameList();
+        NameIfUnnamed(*files_.back());
         return files_.back().get();
     }
     wxLogWarning("%s",
@@ -166,17 +185,23 @@ hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
 
 void hvnFreeFormFiles::UpdateNameList()
 {
-    nameList_.clear();
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        NameIfUnnamed(*file);
+}
+
+wxString hvnFreeFormFiles::GetNameList() const
+{
+    // Made when asked (a property's choice of files), not with every file
+    // added: a panel taking over thousands of imported files one by one
+    // would build it thousands of times.
+    wxString names;
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        hvnFreeFormFile& file = *files_[i];
         if (i > 0)
-            nameList_ += "\n";
-        if (file.Name.empty())
-            file.Name = MakeAutoFileName();
-        wxString shown = file.Name.AfterLast('/');
-        shown = shown.AfterLast('\\');
-        nameList_ += shown;
+            names += "\n";
+        const wxString shown = files_[i]->Name.AfterLast('/');
+        names += shown.AfterLast('\\');
     }
+    return names;
 }
 
 void hvnFreeFormFiles::ClearSaveNumbers()
@@ -246,7 +271,7 @@ void hvnFreeFormFiles::ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag)
     const std::size_t same = FirstSameFile(file);
     if (same == files_.size() - 1) {
         file.LoadNumber = NextLoadNumber++;
-        UpdateNameList();
+        NameIfUnnamed(file);
         return;
     }
     files_.pop_back();
