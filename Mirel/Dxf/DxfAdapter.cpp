@@ -384,9 +384,13 @@ void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
     }
     // The edge's angles are those of its end points at the centre; the
     // ellipse's parameter lies in the same quadrant, so the turns of the
-    // angle carry over.
+    // angle carry over. A flat ellipse (no ratio) has no angles but its
+    // parameters.
     const double turn = 2.0 * std::numbers::pi;
-    const auto parameter = [&data, turn](double angle) {
+    const bool flat = !(data.ratio > 0.0) || !std::isfinite(data.ratio);
+    const auto parameter = [&data, turn, flat](double angle) {
+        if (flat)
+            return angle;
         return angle + std::remainder(std::atan2(std::sin(angle) / data.ratio, std::cos(angle)) - angle, turn);
     };
     const double start = parameter(data.angle1);

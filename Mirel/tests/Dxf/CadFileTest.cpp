@@ -515,6 +515,14 @@ TEST(CadFile, HatchEdgesFollowTheirDirection)
     CadFile cad(Fixture("hatch_arc_edges.dxf"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 2 loops\n");
     EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,-1) -90", "(0,0) A(2,0) 180"));
+    // A flat elliptic edge (ratio 0) has no angles at its centre: they stand
+    // for its parameters, and it runs along its axis.
+    testing::internal::CaptureStdout();
+    const std::vector<std::string> flat =
+        Shapes({"0", "HATCH", "91", "1",  "92", "1",  "93", "1",  "72", "3",  "10", "0",  "20",
+                "0", "11",    "10", "21", "0",  "40", "0",  "50", "0",  "51", "90", "73", "1"});
+    testing::internal::GetCapturedStdout();
+    EXPECT_THAT(flat, ElementsAre("(10,0) E(0,0) 10 0 0 90"));
 }
 
 // Drawings written by the distribution's DXF library as a CAD program
