@@ -190,7 +190,9 @@ void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& world)
     }
     const double major = std::hypot(data.mx, data.my);
     const double rotation = std::atan2(data.my, data.mx);
-    const double minor = data.ratio * major;
+    // A ratio that is no number draws the ellipse flat.
+    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
+    const double minor = ratio * major;
     if (std::fabs(minor - major) <= 0.003) {
         if (data.angle1 == 0.0 && std::fabs(data.angle2 / 2.0 - std::numbers::pi) < 1e-6) {
             AddCircle(data.cx, data.cy, major);
@@ -377,7 +379,9 @@ void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
 {
     const double major = std::hypot(data.mx, data.my);
     const double rotation = std::atan2(data.my, data.mx);
-    const double minor = data.ratio * major;
+    // A ratio that is no number draws the ellipse flat.
+    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
+    const double minor = ratio * major;
     if (std::fabs(minor - major) <= 0.003) {
         AddArcEdge(data.cx, data.cy, major, data.angle1 + rotation, data.angle2 + rotation, data.ccw);
         return;
@@ -387,11 +391,10 @@ void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
     // angle carry over. A flat ellipse (no ratio) has no angles but its
     // parameters.
     const double turn = 2.0 * std::numbers::pi;
-    const bool flat = !(data.ratio > 0.0) || !std::isfinite(data.ratio);
-    const auto parameter = [&data, turn, flat](double angle) {
-        if (flat)
+    const auto parameter = [ratio, turn](double angle) {
+        if (ratio == 0.0)
             return angle;
-        return angle + std::remainder(std::atan2(std::sin(angle) / data.ratio, std::cos(angle)) - angle, turn);
+        return angle + std::remainder(std::atan2(std::sin(angle) / ratio, std::cos(angle)) - angle, turn);
     };
     const double start = parameter(data.angle1);
     double end = parameter(data.angle2);
