@@ -3,6 +3,10 @@
 #include "Panel/Model/LoadError.h"
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
@@ -151,6 +155,58 @@ std::int32_t hvnFreeFormFiles::Add(std::unique_ptr<hvnFreeFormFile> file)
     files_.push_back(std::move(file));
     NameIfUnnamed(*files_.back());
     return GetCount() - 1;
+}
+
+std::vector<std::unique_ptr<hvnFreeFormFile>> hvnFreeFormFiles::RemoveFiles(
+    const std::vector<const hvnFreeFormFile*>& files)
+{
+    std::unordered_map<const hvnFreeFormFile*, std::size_t> places;
+    places.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        places.try_emplace(files[i], i);
+    std::vector<std::unique_ptr<hvnFreeFormFile>> taken(files.size());
+    std::erase_if(files_, [&](std::unique_ptr<hvnFreeFormFile>& file) {
+        const auto place = places.find(file.get());
+        if (place == places.end())
+            return false;
+        taken[place->second] = std::move(file);
+        return true;
+    });
+    return taken;
+}
+
+std::vector<std::int32_t> hvnFreeFormFiles::AddFiles(std::vector<std::unique_ptr<hvnFreeFormFile>> files)
+{
+    // The first file of each hash and of each id, as FirstSameFile finds
+    // them.
+    std::unordered_map<std::uint64_t, std::int32_t> byHash;
+    std::unordered_map<std::uint32_t, std::int32_t> byId;
+    const auto note = [&](std::int32_t index) {
+        byHash.try_emplace(files_[static_cast<std::size_t>(index)]->ContentHash, index);
+        byId.try_emplace(files_[static_cast<std::size_t>(index)]->FileId, index);
+    };
+    for (std::int32_t i = 0; i < GetCount(); ++i)
+        note(i);
+    std::vector<std::int32_t> indices;
+    indices.reserve(files.size());
+    for (std::unique_ptr<hvnFreeFormFile>& file : files) {
+        if (!file) {
+            indices.push_back(-1);
+            continue;
+        }
+        if (file->ContentHash != 0) {
+            if (const auto same = byHash.find(file->ContentHash); same != byHash.end()) {
+                indices.push_back(same->second);
+                continue;
+            }
+        } else if (const auto same = byId.find(file->FileId); same != byId.end()) {
+            indices.push_back(same->second);
+            continue;
+        }
+        indices.push_back(AddNew(std::move(file)));
+        note(indices.back());
+    }
+    return indices;
 }
 
 std::int32_t hvnFreeFormFiles::AddNew(std::unique_ptr<hvnFreeFormFile> file)

@@ -90,6 +90,15 @@ public:
     // the search for it, which for thousands of files added one by one
     // would compare each with all before it.
     std::int32_t AddNew(std::unique_ptr<hvnFreeFormFile> file);
+    // Takes the files out of the collection in one pass: each one the
+    // collection holds is answered in the place of its pointer, null in the
+    // place of any other (and of a repeated one after the first).
+    std::vector<std::unique_ptr<hvnFreeFormFile>> RemoveFiles(const std::vector<const hvnFreeFormFile*>& files);
+    // Add for each file in turn, the index of each (-1 for a null one), the
+    // files looked up by their ids and content hashes, taken once, instead
+    // of compared with every file one by one: none may change them
+    // meanwhile.
+    std::vector<std::int32_t> AddFiles(std::vector<std::unique_ptr<hvnFreeFormFile>> files);
     // Reads the file at the path into a new file of the kind. A file that
     // cannot be read gives null (a user abort, TLoadError 99, is logged as
     // "Abbruch durch Benutzer!"; other causes are the kind's to report).
