@@ -52,7 +52,12 @@ public:
     //    customer message asking for the drawing saved as text DXF, when the
     //    file begins with the binary DXF sentinel;
     //  - "Dxf BlockResolving Block not found" when an INSERT names a block
-    //    that the file does not define.
+    //    that the file does not define;
+    //  - "Dxf BlockResolving drawing expands beyond <limit> entities and
+    //    points", with a customer message naming the limit, before anything
+    //    is expanded, when the model space with every copy its inserts and
+    //    their arrays place would exceed DrawingExpansionLimit
+    //    (Dxf/DrawingExpansion.h).
     // Syntax errors inside the file are no failure: they are repaired and the
     // drawing keeps what could be read.
     explicit CadFile(const wxString& path);
@@ -60,9 +65,10 @@ public:
     CadFile(const CadFile&) = delete;
     CadFile& operator=(const CadFile&) = delete;
 
-    // The paths: the entities of the model space outside blocks in file order (a circle as two
-    // half circles, a polyline with bulges as one path per segment), then
-    // the contents of their inserts. The caller may splice them out.
+    // The paths: the entities of the model space outside blocks in file
+    // order (a circle as two half circles, a polyline with bulges as one
+    // path per segment), then the contents of their inserts, a copy per
+    // column and row of an insert's array. The caller may splice them out.
     std::list<Path>& GetShapes() { return shapes_; }
     // The layer name of each path of GetShapes as read, in the same order
     // (the insert's layer for what a block draws on layer "0").

@@ -1,6 +1,7 @@
 #include "Dxf/DxfAdapter.h"
 
 #include "Dxf/BulgeToArc.h"
+#include "Dxf/DrawingExpansion.h"
 #include "Dxf/ObjectCoordinates.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/Polyline.h"
@@ -8,6 +9,7 @@
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -100,6 +102,7 @@ void CadFile::DxfAdapter::MakePath(const AbsCurveVar& curve)
     DxfBlock& block = blocks_[currentBlock_];
     block.paths.push_back(ElementTransformation(Transformation(mirrored_ ? MirrorInX() : Identity(), offset_), curve));
     block.layers.push_back(getAttributes().layer);
+    block.cost += ExpansionCost(block.paths.back());
 }
 
 void CadFile::DxfAdapter::addBlock(const DXFLib::DL_BlockData& data)
@@ -187,7 +190,9 @@ void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& world)
     }
     const double major = std::hypot(data.mx, data.my);
     const double rotation = std::atan2(data.my, data.mx);
-    const double minor = data.ratio * major;
+    // A ratio that is no number draws the ellipse flat.
+    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
+    const double minor = ratio * major;
     if (std::fabs(minor - major) <= 0.003) {
         if (data.angle1 == 0.0 && std::fabs(data.angle2 / 2.0 - std::numbers::pi) < 1e-6) {
             AddCircle(data.cx, data.cy, major);
@@ -313,9 +318,12 @@ void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
     // Seen from below, the block is placed at the mirrored point, turned the
     // other way and mirrored itself: mirroring after turning by a and scaling
     // by (sx, sy) is turning by -a after scaling by (-sx, sy).
+    // The array's columns run along the turned x axis of the plane, so
+    // seen from below against the drawing's x.
     const double sense = mirrored_ ? -1.0 : 1.0;
-    blocks_[currentBlock_].inserts.push_back({data.name, Point<double, 0u>(sense * data.ipx, data.ipy), sense * data.sx,
-                                              data.sy, sense * data.angle, getAttributes().layer});
+    blocks_[currentBlock_].inserts.push_back(
+        {data.name, Point<double, 0u>(sense * data.ipx, data.ipy), sense * data.sx, data.sy, sense * data.angle,
+         getAttributes().layer, std::max(data.cols, 1), std::max(data.rows, 1), sense * data.colSp, data.rowSp});
 }
 
 void CadFile::DxfAdapter::addHatch(const DXFLib::DL_HatchData&)
@@ -331,13 +339,75 @@ void CadFile::DxfAdapter::addHatchEdge(const DXFLib::DL_HatchEdgeData& data)
         throw "Got Hatch Loop with no actual Hatch";
     if (skipEntity_)
         return;
-    if (data.type == 1) {
-        NoteGeometry();
+    NoteGeometry();
+    switch (data.type) {
+    case DXFLib::HatchLineEdge:
         AddLine(data.x1, data.y1, data.x2, data.y2);
-    } else if (data.type == 2) {
-        AddArc({data.cx, data.cy, 0.0, data.radius, data.angle1 * 180.0 / std::numbers::pi,
-                data.angle2 * 180.0 / std::numbers::pi, data.ccw ? 1.0 : -1.0});
+        break;
+    case DXFLib::HatchArcEdge:
+        AddArcEdge(data.cx, data.cy, data.radius, data.angle1, data.angle2, data.ccw);
+        break;
+    case DXFLib::HatchEllipseEdge:
+        AddEllipseEdge(data);
+        break;
+    case DXFLib::HatchSplineEdge: {
+        std::vector<WeightedPoint> points;
+        points.reserve(data.controlPoints.size());
+        for (const DXFLib::DL_ControlPointData& point : data.controlPoints)
+            points.push_back({Point<double, 0u>(point.x, point.y), point.w});
+        MakePath(Nurbs(std::move(points), data.knots));
+        break;
     }
+    default:
+        break;
+    }
+}
+
+void CadFile::DxfAdapter::AddArcEdge(double cx, double cy, double radius, double start, double end, bool ccw)
+{
+    // A boundary of a round hole is one edge from 0 to 360 degrees, which
+    // no arc can be.
+    const double turn = 2.0 * std::numbers::pi;
+    if ((ccw ? end - start : start - end) >= turn - 1e-9) {
+        AddCircle(cx, cy, radius);
+        return;
+    }
+    AddArc({cx, cy, 0.0, radius, start / RadiansPerDegree, end / RadiansPerDegree, ccw ? 1.0 : -1.0});
+}
+
+void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
+{
+    const double major = std::hypot(data.mx, data.my);
+    const double rotation = std::atan2(data.my, data.mx);
+    // A ratio that is no number draws the ellipse flat.
+    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
+    const double minor = ratio * major;
+    if (std::fabs(minor - major) <= 0.003) {
+        AddArcEdge(data.cx, data.cy, major, data.angle1 + rotation, data.angle2 + rotation, data.ccw);
+        return;
+    }
+    // The edge's angles are those of its end points at the centre; the
+    // ellipse's parameter lies in the same quadrant, so the turns of the
+    // angle carry over. A flat ellipse (no ratio) has no angles but its
+    // parameters.
+    const double turn = 2.0 * std::numbers::pi;
+    const auto parameter = [ratio, turn](double angle) {
+        if (ratio == 0.0)
+            return angle;
+        return angle + std::remainder(std::atan2(std::sin(angle) / ratio, std::cos(angle)) - angle, turn);
+    };
+    const double start = parameter(data.angle1);
+    double end = parameter(data.angle2);
+    if (data.ccw) {
+        if (end < start)
+            end += turn;
+        end = std::min(end, start + turn);
+    } else {
+        if (end > start)
+            end -= turn;
+        end = std::max(end, start - turn);
+    }
+    MakePath(EllipticalArc(rotation, start, end, major, minor, Point<double, 0u>(data.cx, data.cy)));
 }
 
 void CadFile::DxfAdapter::setVariableInt(const std::string& name, int value, int)
@@ -387,72 +457,6 @@ double CadFile::DxfAdapter::UnitFactor() const
 {
     const UnitVariable& named = insertionUnit_.count > 0 ? insertionUnit_ : measurement_;
     return named.count > 0 ? named.size : 1.0;
-}
-
-CadFile::DxfAdapter::DxfBlock& CadFile::DxfAdapter::FindBlock(const std::string& name)
-{
-    for (DxfBlock& block : blocks_) {
-        if (block.name == name)
-            return block;
-    }
-    throw IOError("Dxf BlockResolving Block not found");
-}
-
-void CadFile::DxfAdapter::ResolveBlock(DxfBlock& container, const DxfInsert& insert)
-{
-    const DxfBlock& inserted = FindBlock(insert.blockName);
-    const DeformationInfo deformation(1e-10, std::numbers::pi * insert.rotation / 180.0, insert.scaleX, insert.scaleY,
-                                      0.0);
-    const Transformation placement(deformation, insert.insertionPoint - container.basePoint);
-    const std::size_t expected = container.paths.size() + inserted.paths.size();
-    for (std::size_t i = 0; i < inserted.paths.size(); ++i) {
-        container.paths.push_back(TransformPath(placement, inserted.paths[i]));
-        // What a block draws on layer "0" is drawn on the insert's layer.
-        const std::string& layer = inserted.layers[i];
-        container.layers.push_back(layer == "0" ? insert.layer : layer);
-    }
-    container.leftOut += inserted.leftOut;
-    if (container.paths.size() != expected)
-        throw IOError("Dxf BlockResolving incomplete consumed childs");
-}
-
-void CadFile::DxfAdapter::ResolveInserts(DxfBlock& block)
-{
-    for (const DxfInsert& insert : block.inserts)
-        ResolveBlock(block, insert);
-    block.inserts.clear();
-}
-
-void CadFile::DxfAdapter::ResolveBlocks()
-{
-    bool resolvedAny = true;
-    bool finished = false;
-    while (resolvedAny && !finished) {
-        resolvedAny = false;
-        for (std::size_t i = blocks_.size(); i-- > 0;) {
-            DxfBlock& block = blocks_[i];
-            if (block.inserts.empty())
-                continue;
-            // Every insert is looked up, so an undefined block fails the
-            // import wherever it is named.
-            bool ready = true;
-            for (const DxfInsert& insert : block.inserts) {
-                if (!FindBlock(insert.blockName).inserts.empty())
-                    ready = false;
-            }
-            if (!ready)
-                continue;
-            ResolveInserts(block);
-            resolvedAny = true;
-            if (i == 0) {
-                finished = true;
-                break;
-            }
-        }
-    }
-    for (const Path& path : blocks_.front().paths)
-        loader_->shapes_.push_back(path);
-    loader_->layers_ = blocks_.front().layers;
 }
 
 } // namespace Halvorn

@@ -67,8 +67,10 @@ public:
     void addKnot(const DXFLib::DL_KnotData& data) override;
     void addInsert(const DXFLib::DL_InsertData& data) override;
     void addHatch(const DXFLib::DL_HatchData& data) override;
-    // A line or an arc path per boundary edge (angles in radians); throws the
-    // text "Got Hatch Loop with no actual Hatch" outside a hatch.
+    // A path per boundary edge in the hatch's plane: a line, an arc (an edge
+    // of a full turn as two half circles), an elliptical arc (a circular one
+    // as an arc) or a NURBS; throws the text "Got Hatch Loop with no actual
+    // Hatch" outside a hatch.
     void addHatchEdge(const DXFLib::DL_HatchEdgeData& data) override;
     // Finishes a polyline or a hatch.
     void endEntity() override;
@@ -77,13 +79,19 @@ public:
     // $MEASUREMENT 0 inch and 1 millimetre.
     void setVariableInt(const std::string& name, int value, int code) override;
 
-    // Resolves every insert whose block holds no unresolved inserts itself,
-    // from the last block to block 0, as long as that resolves any, then
-    // appends copies of block 0's paths to the loader's shapes and gives it
-    // their layers (what a block draws on layer "0" takes the insert's). Inserts of
-    // blocks that insert themselves, directly or not, are left out. Throws
-    // Halvorn::IOError "Dxf BlockResolving Block not found" for an insert of
-    // an undefined block in any block.
+    // Appends the drawing's paths to the loader's shapes and gives it their
+    // layers: block 0's own, each followed, insert by insert, by the paths
+    // of the blocks it places (a copy per column and row of its array, row
+    // by row), theirs as deep as blocks insert blocks; what a block draws on
+    // layer "0" takes the layer of the innermost insert placing it that is
+    // not on layer "0". Only what block 0 places is expanded: blocks that
+    // no insert of it reaches, those of paper space among them, cost
+    // nothing. Inserts of blocks that insert themselves, directly or not,
+    // are left out. Every block is visited once before anything is
+    // expanded. Throws Halvorn::IOError "Dxf BlockResolving Block not
+    // found" for an insert of an undefined block in any block, and, before
+    // anything is expanded, ExpansionRefused when the drawing would grow
+    // beyond DrawingExpansionLimit (Dxf/DrawingExpansion.h).
     void ResolveBlocks();
 
     // KnownUnit when an $INSUNITS named the unit, else when $MEASUREMENT
@@ -105,6 +113,13 @@ private:
         double scaleY = 1.0;
         double rotation = 0.0; // degrees
         std::string layer;
+        // The array: copies in columns along the block's turned x axis and
+        // in rows along its y axis, their spacings in drawing units.
+        std::int32_t columns = 1;
+        std::int32_t rows = 1;
+        double columnSpacing = 0.0;
+        double rowSpacing = 0.0;
+        std::size_t block = 0; // the index of the block named, once linked
     };
     struct DxfBlock {
         std::string name;
@@ -112,7 +127,8 @@ private:
         std::vector<std::string> layers; // one per path
         std::vector<DxfInsert> inserts;
         Point<double, 0u> basePoint;
-        LeftOut leftOut; // what its own entities left out
+        LeftOut leftOut;        // what its own entities left out
+        std::uint64_t cost = 0; // its paths and their points
     };
     struct Vertex {
         double x, y, z, bulge;
@@ -132,10 +148,19 @@ private:
     // addArc and addCircle in the coordinates mirrored_ tells.
     void AddArc(const DXFLib::DL_ArcData& data);
     void AddCircle(double cx, double cy, double radius);
+    // A hatch's arc edge (angles in radians) and elliptic arc edge.
+    void AddArcEdge(double cx, double cy, double radius, double start, double end, bool ccw);
+    void AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data);
     void FinishPolyline();
-    DxfBlock& FindBlock(const std::string& name);
-    void ResolveInserts(DxfBlock& block);
-    void ResolveBlock(DxfBlock& container, const DxfInsert& insert);
+    // Sets the block index of every insert of every block.
+    void LinkInserts();
+    // The blocks that block 0 reaches, each after every block it reaches
+    // (blocks on a cycle of inserts in any order), with those on a cycle
+    // marked.
+    std::vector<std::size_t> OrderBlocks(std::vector<bool>& cyclic) const;
+    // Appends the paths that block 0 places to the loader, spending the
+    // limit on each path and point.
+    void Expand(const std::vector<bool>& cyclic);
 
     std::int32_t entityKind_ = 0; // 0 none, 1 polyline, 2 hatch
     // The polyline or hatch in progress is left out.

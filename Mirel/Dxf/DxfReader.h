@@ -144,6 +144,10 @@ private:
     bool handleSplineData(DL_CreationInterface* creationInterface);
     bool handleLeaderData();
     bool collectHatchData();
+    // The groups of a line, circular or elliptic arc edge and of a spline
+    // edge of an edge loop; true when consumed.
+    bool collectCurveEdge(DL_HatchLoopData& loop, double real, std::int32_t number);
+    bool collectSplineEdge(DL_HatchLoopData& loop, double real);
     // Refuses a declared count that the rest of the drawing could never fill.
     void checkDeclaredCount(std::int32_t count) const;
 

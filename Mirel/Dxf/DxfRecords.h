@@ -218,11 +218,28 @@ struct DL_HatchData {
     std::string pattern;       // group 2
 };
 
-// One boundary edge of a hatch: a line (type 1) from (x1, y1) to (x2, y2),
-// a circular arc (type 2) around (cx, cy) from angle1 to angle2 in radians,
-// turning counter-clockwise when ccw is set and clockwise otherwise, or a
-// polyline vertex (type 3) at (x1, y1) with its bulge, which only the
-// reader sees.
+// The kinds of hatch boundary edges, numbered as the file's group 72 of an
+// edge loop numbers them; a polyline vertex only the reader sees.
+enum HatchEdgeType : std::int32_t {
+    HatchLineEdge = 1,
+    HatchArcEdge = 2,
+    HatchEllipseEdge = 3,
+    HatchSplineEdge = 4,
+    HatchPolylineVertex = 5,
+};
+
+// One boundary edge of a hatch in the hatch's plane:
+//  - a line from (x1, y1) to (x2, y2);
+//  - a circular arc around (cx, cy) from angle1 to angle2;
+//  - an elliptic arc around (cx, cy) whose major axis ends at (mx, my) from
+//    the centre, ratio times as long as the minor one, from angle1 to angle2,
+//    the angles at the centre between the major axis and the end points;
+//  - a spline of its degree, control points and knots;
+//  - a polyline vertex at (x1, y1) with its bulge.
+// Angles are radians, measured counter-clockwise whichever way the edge
+// turns: counter-clockwise from angle1 to angle2 when ccw is set, else
+// clockwise. (The file measures a clockwise edge's angles clockwise; the
+// reader turns them round.)
 struct DL_HatchEdgeData {
     std::int32_t type = 0;
     bool defined = false;
@@ -234,6 +251,13 @@ struct DL_HatchEdgeData {
     double angle2 = 0.0;
     bool ccw = false;
     double bulge = 0.0;
+    double mx = 0.0, my = 0.0;                      // groups 11, 21 of an elliptic arc
+    double ratio = 1.0;                             // group 40 of an elliptic arc
+    std::int32_t degree = 3;                        // group 94 of a spline
+    std::int32_t declaredKnots = 0;                 // group 95 of a spline
+    std::int32_t declaredControlPoints = 0;         // group 96 of a spline
+    std::vector<double> knots;                      // groups 40 of a spline
+    std::vector<DL_ControlPointData> controlPoints; // groups 10, 20 and 42 of a spline
 };
 
 // One boundary loop of a hatch. The record handed to addHatchLoop carries

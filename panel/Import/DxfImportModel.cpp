@@ -151,9 +151,22 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     file->Name = MakeFileName("hpgl");
     // An id another file of the panel has would make the collection take
     // the new file for that one; drawn again while the ids are not all used.
+    // The ids are those of the panel's files again whenever its collection
+    // changed otherwise than by the file given out last.
+    const THPGLFiles& files = PreviewPanel->GetHPGLFiles();
+    if (hpglIdsOf_.lock() != PreviewPanel || files.GetCount() != hpglIdsCount_) {
+        hpglIds_.assign(0x8000, false);
+        for (std::int32_t i = 0; i < files.GetCount(); ++i)
+            if (const std::uint32_t id = files.GetFile(i)->FileId; id < 0x8000u)
+                hpglIds_[id] = true;
+        hpglIdsOf_ = PreviewPanel;
+        hpglIdsCount_ = files.GetCount();
+    }
     file->FileId = NextRandomNumber() & 0x7FFFu;
-    for (std::int32_t tries = 0; tries < 0x10000 && PreviewPanel->GetHPGLFiles().FindById(file->FileId); ++tries)
+    for (std::int32_t tries = 0; tries < 0x10000 && hpglIds_[file->FileId]; ++tries)
         file->FileId = NextRandomNumber() & 0x7FFFu;
+    hpglIds_[file->FileId] = true;
+    ++hpglIdsCount_;
     return file;
 }
 

@@ -31,6 +31,7 @@
 
 namespace Halvorn::PWCore {
 class Element;
+class HPGLGravur;
 class Platte;
 } // namespace Halvorn::PWCore
 
@@ -154,7 +155,8 @@ public:
     // A new empty HPGL file of the preview panel's collection (not added to
     // it), named MakeFileName("hpgl"), with a FileId from the process's
     // random source (0 to 32767) that no HPGL file of the preview panel has
-    // (while such ids are left).
+    // (while such ids are left), so that it can be added as a new one
+    // (AddNew).
     std::unique_ptr<THPGLFile> NewHpglFile();
     // The positions of the crosses, in order; minus Origin when relative.
     std::vector<Point<double, 0u>> GetReferenceCrossPoints(bool relative) const;
@@ -221,10 +223,11 @@ public:
     // The panel outline of the node's shape: a rounded rectangle gives Shape
     // 0 with its size and corner radius, a circle Shape 1, anything else
     // Shape 100 with a contour file of its outline (name#n.dxf). Sizes in
-    // micrometres truncated; Origin becomes its lower left corner.
+    // the nearest micrometres; Origin becomes its lower left corner.
     PWCore::Element* MakeBorder(const ShapeTree::Node& node);
-    // A hole of the circle's diameter (truncated) at its centre; a cut-out of
-    // the rectangle's size (truncated), corner radius at least 0.5 mm and the
+    // A hole of the circle's diameter (the nearest micrometres) at its
+    // centre; a cut-out of the rectangle's size (the same), corner radius at
+    // least 0.5 mm and the
     // automatic tool, at its centre. Throws ShapeSizeError with the first
     // message's text when the validation against the panel's tool table
     // blocks the element (which is then not kept).
@@ -248,8 +251,12 @@ public:
     // TooSmallPaths.
     void KeepLeftoverPaths(const Shape2dVar& shape);
     // A help element: an HPGL engraving of a new HPGL file holding the paths
-    // as pen 1, placed by its centre at the file's centre.
-    PWCore::Element* MakeHelpElement(const std::vector<Path>& paths);
+    // as pen 1, placed by its centre at the file's centre. Made as a copy of
+    // the prototype when one is given: a new HPGL engraving of the preview
+    // panel, made once for many help elements, so that each of them need
+    // not ask the panel, which holds those made before, how it mills its
+    // engravings (help elements never change that).
+    PWCore::Element* MakeHelpElement(const std::vector<Path>& paths, const PWCore::HPGLGravur* prototype = nullptr);
     // One help element per path, filed under a category group of the
     // category (with 12, each under its own element's category); nothing
     // for no paths.
@@ -313,6 +320,15 @@ public:
     const double LoopSizeFactor = 0.01;
     // Paths shorter than this (mm) are dropped.
     const double LengthEpsilon = 1e-10;
+
+private:
+    // The ids below 0x8000 of the HPGL files of the panel hpglIdsOf_ and
+    // those NewHpglFile gave out for it, while it holds hpglIdsCount_ files:
+    // a free id is drawn without a walk of the files, which for thousands
+    // of help elements would walk thousands of files each.
+    std::weak_ptr<PWCore::Platte> hpglIdsOf_;
+    std::vector<bool> hpglIds_;
+    std::int32_t hpglIdsCount_ = -1;
 };
 
 // For depth above 0 the same with depth - 1 on each child of the node; at

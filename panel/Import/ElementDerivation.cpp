@@ -37,18 +37,9 @@ wxString Translated(const char* source)
     return wxGetTranslation(wxString::FromUTF8(source));
 }
 
-// Millimetres as micrometres, the fraction dropped (sizes of holes, cut-outs
-// and the outline).
-std::int32_t TruncatedMicrometres(double millimetres)
-{
-    const double value = std::trunc(millimetres * 1000.0);
-    if (!(value > std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
-
+// Millimetres as the nearest micrometres, halves away from zero (sizes of
+// holes, cut-outs, pockets and the outline): a drawing's 10 mm that comes
+// in as 9.9999999 stays 10 mm.
 std::int32_t RoundedMicrometres(double millimetres)
 {
     return ::ToMicrometers(UnitMillimeter, millimetres);
@@ -260,14 +251,14 @@ PWCore::Element* DxfImportModel::MakeBorder(const ShapeTree::Node& node)
     if (shape.Index() == RoundedRectShapeIndex) {
         const auto& rect = shape.Get<BasicShape2D<RoundedRect>>();
         outline->SetPropertyInt("Shape", PWCore::BorderShape::Rectangle);
-        outline->SetPropertyInt("Width", TruncatedMicrometres(Width(rect)));
-        outline->SetPropertyInt("Height", TruncatedMicrometres(Height(rect)));
-        outline->SetPropertyInt("CornerR", TruncatedMicrometres(rect.radius));
+        outline->SetPropertyInt("Width", RoundedMicrometres(Width(rect)));
+        outline->SetPropertyInt("Height", RoundedMicrometres(Height(rect)));
+        outline->SetPropertyInt("CornerR", RoundedMicrometres(rect.radius));
         Origin = {std::min(rect.first.x, rect.second.x), std::min(rect.first.y, rect.second.y)};
     } else if (shape.Index() == CircleShapeIndex) {
         const auto& circle = shape.Get<BasicShape2D<Circle>>();
         outline->SetPropertyInt("Shape", PWCore::BorderShape::Ellipse);
-        const std::int32_t diameter = TruncatedMicrometres(2.0 * circle.Radius());
+        const std::int32_t diameter = RoundedMicrometres(2.0 * circle.Radius());
         outline->SetPropertyInt("Width", diameter);
         outline->SetPropertyInt("Height", diameter);
         const Rect<double, 0u> box = circle.BoundingBox();
@@ -302,7 +293,7 @@ PWCore::Element* DxfImportModel::MakeHole(const BasicShape2D<Circle>& circle)
 {
     auto hole = std::make_unique<PWCore::Hole>(PreviewPanel);
     hole->SetUnitSystem(PanelOptions.Units);
-    hole->SetPropertyInt("Diameter", TruncatedMicrometres(2.0 * circle.Radius()));
+    hole->SetPropertyInt("Diameter", RoundedMicrometres(2.0 * circle.Radius()));
     SetPosition(hole.get(), circle.Center(), false);
     hole->Update();
     return PreviewPanel->AppendElement(Validated(std::move(hole), BasicShape2dVar(circle)));
@@ -312,10 +303,10 @@ PWCore::Element* DxfImportModel::MakeRectHole(const BasicShape2D<RoundedRect>& r
 {
     auto cutOut = std::make_unique<PWCore::RectHole>(PreviewPanel);
     cutOut->SetUnitSystem(PanelOptions.Units);
-    cutOut->SetPropertyInt("Width", TruncatedMicrometres(Width(rect)));
-    cutOut->SetPropertyInt("Height", TruncatedMicrometres(Height(rect)));
+    cutOut->SetPropertyInt("Width", RoundedMicrometres(Width(rect)));
+    cutOut->SetPropertyInt("Height", RoundedMicrometres(Height(rect)));
     // A cut-out's corners are at least 0.5 mm round.
-    cutOut->SetPropertyInt("CornerR", rect.radius < 0.5 ? 500 : TruncatedMicrometres(rect.radius));
+    cutOut->SetPropertyInt("CornerR", rect.radius < 0.5 ? 500 : RoundedMicrometres(rect.radius));
     SetPosition(cutOut.get(), Middle(rect), false);
     cutOut->Update();
     const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable();
@@ -414,16 +405,20 @@ void DxfImportModel::KeepLeftoverPaths(const Shape2dVar& shape)
     TooSmallPaths.insert(TooSmallPaths.end(), paths.begin(), paths.end());
 }
 
-PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths)
+PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths, const PWCore::HPGLGravur* prototype)
 {
-    auto help = std::make_unique<PWCore::HPGLGravur>(PreviewPanel);
+    auto help = std::make_unique<PWCore::HPGLGravur>(PreviewPanel, prototype);
     help->SetUnitSystem(PanelOptions.Units);
     std::unique_ptr<THPGLFile> file = NewHpglFile();
     file->AddPenPaths(paths, 1);
     file->ComputeBounds();
     const Point<double, 0u> centre((file->BoundsMin.x + file->BoundsMax.x) / 2000.0,
                                    (file->BoundsMin.y + file->BoundsMax.y) / 2000.0);
-    help->SetPropertyInt("File", PreviewPanel->GetHPGLFiles().Add(std::move(file)));
+    // The file's index set without asking for the property first, whose
+    // choice lists the names of every file of the panel.
+    help->SetProperty(PWCore::PropertyInfo(L"File", PWCore::PropertyKind::IndexChoice,
+                                           PreviewPanel->GetHPGLFiles().AddNew(std::move(file)), wxString(),
+                                           wxString()));
     SetPosition(help.get(), centre, false);
     help->SetPropertyInt("RefPoint", PWCore::RefPointKind::Centre);
     // No hint about the element becoming a help element: the user did not
@@ -441,9 +436,10 @@ void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCate
     if (paths.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(category));
+    const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const Path& path : paths) {
         Progress.Step();
-        PWCore::Element* help = MakeHelpElement({path});
+        PWCore::Element* help = MakeHelpElement({path}, &prototype);
         const ElementCategory filed = category == 12 ? PWCore::GetSurfaceRecognitionKind(help) : category;
         File(Elements, group, ElementContainer{ElementNodeKind, help, filed, wxString(), true});
     }
@@ -454,11 +450,12 @@ void DxfImportModel::AddCrossElements(const std::vector<std::vector<Path>>& cros
     if (crosses.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(11));
+    const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const std::vector<Path>& strokes : crosses) {
         Progress.Step();
         if (strokes.empty())
             continue;
-        PWCore::Element* help = MakeHelpElement(strokes);
+        PWCore::Element* help = MakeHelpElement(strokes, &prototype);
         File(Elements, group, ElementContainer{ElementNodeKind, help, 11, wxString(), true});
     }
 }

@@ -64,17 +64,32 @@ bool Finite(const Rect<double, 0u>& box)
            std::isfinite(box.Top());
 }
 
-// The later siblings that may repeat the one of the rank among the kept
-// boxes of the children, as the children were when the removal began: every
-// later one when the rank has no kept box, else those without one and those
-// whose kept box ShapeBoxesEqual takes for its own. By their left sides.
+// The shape's box, kept; none where it cannot be had.
+std::optional<Rect<double, 0u>> KeptBox(const ShapeContainer& container)
+{
+    if (container.containsAll)
+        return container.box;
+    try {
+        return BoxOf(container);
+    } catch (...) {
+        return container.box;
+    }
+}
+
+// The later siblings that may repeat the one of the rank among the boxes of
+// the children (KeptBox), as the children were when the removal began: every
+// later one when the rank has no box, else those without one and those
+// whose box ShapeBoxesEqual takes for its own. By their left sides.
 class DuplicateCandidates {
 public:
     explicit DuplicateCandidates(const std::vector<ShapeTree::Node*>& children)
     {
         boxes_.reserve(children.size());
         for (std::size_t rank = 0; rank < children.size(); ++rank) {
-            const std::optional<Rect<double, 0u>>& box = children[rank]->value.box;
+            // Children that the sibling grid placed were never asked for
+            // their box: it is made here, or each would be compared with
+            // every later sibling.
+            const std::optional<Rect<double, 0u>> box = KeptBox(children[rank]->value);
             boxes_.push_back(box);
             if (!box)
                 unknown_.push_back(rank);

@@ -23,7 +23,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -50,17 +52,58 @@ long RoundHalfAway(double value)
     return std::lround(value);
 }
 
-// Moves the file from one collection to another: an identical file there is
-// reused. The file the element should refer to afterwards.
-hvnFreeFormFile* MoveFile(hvnFreeFormFile* file, hvnFreeFormFiles& from, hvnFreeFormFiles& to)
+// Moves the files of the elements from one collection to another: each
+// one the first collection holds is taken out (all in one pass), an
+// identical file of the other reused, else the file appended there; an
+// element whose file the first collection does not hold keeps it, one whose
+// file an element before it moved takes what that one got. Each element is
+// left referring to its file's new place.
+template <class Kind, class FileKind>
+void MoveFiles(const std::vector<Kind*>& elements, hvnFreeFormFiles& from, hvnFreeFormFiles& to)
 {
-    if (!file)
-        return nullptr;
-    const std::int32_t index = from.IndexOf(file);
-    std::unique_ptr<hvnFreeFormFile> taken = index >= 0 ? from.RemoveAt(index) : nullptr;
-    if (!taken)
-        return file;
-    return to.GetFile(to.Add(std::move(taken)));
+    if (elements.empty())
+        return;
+    std::vector<const hvnFreeFormFile*> files;
+    files.reserve(elements.size());
+    for (const Kind* element : elements)
+        files.push_back(element->File);
+    std::vector<std::unique_ptr<hvnFreeFormFile>> taken = from.RemoveFiles(files);
+    std::vector<std::size_t> moved;
+    std::vector<std::unique_ptr<hvnFreeFormFile>> moving;
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (taken[i]) {
+            moved.push_back(i);
+            moving.push_back(std::move(taken[i]));
+        }
+    const std::vector<std::int32_t> places = to.AddFiles(std::move(moving));
+    std::unordered_map<const hvnFreeFormFile*, FileKind*> now;
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        now.emplace(files[moved[k]], dynamic_cast<FileKind*>(to.GetFile(places[k])));
+    for (Kind* element : elements)
+        if (const auto found = now.find(element->File); found != now.end())
+            element->File = found->second;
+}
+
+// The contour, graphics and HPGL files of the elements moved from the one
+// panel's collections to the other's (MoveFiles).
+void MoveImportFiles(const std::vector<Element*>& elements, hvnContourFiles& contoursFrom, hvnContourFiles& contoursTo,
+                     hvnGraphFiles& graphicsFrom, hvnGraphFiles& graphicsTo, THPGLFiles& engravingsFrom,
+                     THPGLFiles& engravingsTo)
+{
+    std::vector<DXFContour*> contours;
+    std::vector<GraphItem*> graphics;
+    std::vector<HPGLGravur*> engravings;
+    for (Element* element : elements) {
+        if (auto* contour = dynamic_cast<DXFContour*>(element))
+            contours.push_back(contour);
+        else if (auto* graphic = dynamic_cast<GraphItem*>(element))
+            graphics.push_back(graphic);
+        else if (auto* engraving = dynamic_cast<HPGLGravur*>(element))
+            engravings.push_back(engraving);
+    }
+    MoveFiles<DXFContour, hvnContour>(contours, contoursFrom, contoursTo);
+    MoveFiles<GraphItem, hvnGraphFile>(graphics, graphicsFrom, graphicsTo);
+    MoveFiles<HPGLGravur, THPGLFile>(engravings, engravingsFrom, engravingsTo);
 }
 
 } // namespace
@@ -273,12 +316,8 @@ void Platte::TakeOverImportFile(Element* element)
         throw Halvorn::ValueError("Platte::TakeOverImportFile: Owner must not be null.");
     if (owner.get() == this)
         return;
-    if (auto* contour = dynamic_cast<DXFContour*>(element))
-        contour->File = dynamic_cast<hvnContour*>(MoveFile(contour->File, owner->contourFiles_, contourFiles_));
-    else if (auto* graphic = dynamic_cast<GraphItem*>(element))
-        graphic->File = dynamic_cast<hvnGraphFile*>(MoveFile(graphic->File, owner->graphFiles_, graphFiles_));
-    else if (auto* hpgl = dynamic_cast<HPGLGravur*>(element))
-        hpgl->File = dynamic_cast<THPGLFile*>(MoveFile(hpgl->File, owner->hpglFiles_, hpglFiles_));
+    MoveImportFiles({element}, owner->contourFiles_, contourFiles_, owner->graphFiles_, graphFiles_, owner->hpglFiles_,
+                    hpglFiles_);
 }
 
 Element* Platte::TakeOverElement(Element* element, bool select)
@@ -293,7 +332,24 @@ Element* Platte::TakeOverElement(Element* element, bool select)
         const auto* group = dynamic_cast<const Group*>(element);
         if (!group)
             throw Halvorn::Error("Platte::TakeOverElement: Element is supposed to be a group but isn't.");
-        group->ForEachDirectMember([this](Element& member) { TakeOverImportFile(&member); });
+        // The members' files in one move, not one by one: thousands of
+        // members would each search the files moved before theirs.
+        std::vector<Element*> members;
+        group->ForEachDirectMember([&members](Element& member) { members.push_back(&member); });
+        bool sameOwner = true;
+        for (const Element* member : members) {
+            const std::shared_ptr<Platte> memberOwner = PanelOf(*member);
+            if (!memberOwner)
+                throw Halvorn::ValueError("Platte::TakeOverImportFile: Owner must not be null.");
+            sameOwner = sameOwner && memberOwner == owner;
+        }
+        if (!sameOwner) {
+            for (Element* member : members)
+                TakeOverImportFile(member);
+        } else if (owner.get() != this) {
+            MoveImportFiles(members, owner->contourFiles_, contourFiles_, owner->graphFiles_, graphFiles_,
+                            owner->hpglFiles_, hpglFiles_);
+        }
     } else {
         TakeOverImportFile(element);
     }

@@ -28,9 +28,8 @@ const MaterialInfo* OutlineMaterial(const Border* outline)
 
 Border* Platte::GetBorder() const
 {
-    for (Element* e = first_; e; e = e->GetNext())
-        if (e->GetType() == ElementTypeNumber::Border)
-            return dynamic_cast<Border*>(e);
+    if (outline_)
+        return dynamic_cast<Border*>(outline_);
     if (const std::shared_ptr<Platte> lender = outlineLender_.lock(); lender && lender.get() != this)
         return lender->GetBorder();
     return nullptr;

@@ -10,6 +10,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementSnapshot.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/UndoStep.h"
@@ -115,6 +116,9 @@ Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t p
         previous_[inserted->GetNext()] = inserted;
         if (dynamic_cast<const Group*>(inserted))
             topLevelGroups_.insert(inserted);
+        // An outline before the first one takes its place.
+        if (inserted->GetType() == ElementTypeNumber::Border)
+            FindOutline();
     }
     UpdateExtentsAfterInsertion();
     MakeIdsUnique(*inserted);

@@ -5,6 +5,7 @@
 #include "Panel/Elements/EngravedElement.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/PanelVisitors.h"
 #include "Panel/UndoStep.h"
@@ -45,7 +46,17 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
     else
         first_ = added;
     last_ = added;
+    if (!outline_ && added->GetType() == ElementTypeNumber::Border)
+        outline_ = added;
     return added;
+}
+
+void Platte::FindOutline()
+{
+    outline_ = nullptr;
+    for (Element* e = first_; e && !outline_; e = e->GetNext())
+        if (e->GetType() == ElementTypeNumber::Border)
+            outline_ = e;
 }
 
 void Platte::ComputeContentHashes()
@@ -66,8 +77,11 @@ void Platte::ExpandSerialNumbers(std::uint32_t copy)
 
 void Platte::ForEachElement(const std::function<void(Element&)>& callable, bool reportGroups) const
 {
+    // The groups of the list are known: no element needs a cast to tell (a
+    // panel asks for every element with each engraving it makes).
     for (Element* element = first_; element; element = element->GetNext()) {
-        if (const auto* group = dynamic_cast<const Group*>(element)) {
+        if (!topLevelGroups_.empty() && topLevelGroups_.contains(element)) {
+            const auto* group = static_cast<const Group*>(element);
             if (reportGroups)
                 callable(*element);
             group->ForEachMember(callable, reportGroups);
@@ -134,6 +148,8 @@ std::unique_ptr<Element> Platte::UnlinkElement(const Element* element)
         e->SetNext(nullptr);
         previous_.erase(listed);
         topLevelGroups_.erase(e);
+        if (e == outline_)
+            FindOutline();
         taken.reset(e);
     }
     if (!taken)

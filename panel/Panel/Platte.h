@@ -862,6 +862,8 @@ private:
     // UpdateExtents without extra box, or left to the end of the open
     // ExtentsBatch.
     void UpdateExtentsAfterInsertion();
+    // outline_ found again by a walk of the list.
+    void FindOutline();
 
     std::list<Closure<void, bool>*> observers_;
     double viewScale_ = 1.0;
@@ -873,6 +875,10 @@ private:
     // first), so that taking one out, or telling whether the list holds
     // one, needs no walk of the list.
     std::unordered_map<const Element*, Element*> previous_;
+    // The first element of the list of type 2, kept by every change of the
+    // list, so that the many questions for the outline (every element's
+    // engraving colour among them) need no walk of the list.
+    Element* outline_ = nullptr;
     THPGLFiles hpglFiles_;
     hvnContourFiles contourFiles_;
     hvnGraphFiles graphFiles_;

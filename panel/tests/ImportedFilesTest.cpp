@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,40 @@ TEST(FreeFormFiles, AddKeepsOneOfTheSameFileAndListsNames)
     files.GetFile(2)->LoadNumber = 6;
     files.LoadNumberOffset = 5;
     EXPECT_EQ(files.FindByLoadIndex(1), files.GetFile(2));
+}
+
+// Many files added and taken out at once answer as Add and RemoveAt one by
+// one would: by hash where the file has one, else by id, the first of the
+// collection or of those added before.
+TEST(FreeFormFiles, FilesAddedAndRemovedAtOnce)
+{
+    hvnContourFiles files;
+    files.Add(ContourFile("seven", 7));
+    auto hashed = ContourFile("hashed", 9);
+    hashed->ContentHash = 55;
+    files.Add(std::move(hashed));
+    std::vector<std::unique_ptr<hvnFreeFormFile>> adding;
+    auto sameHash = ContourFile("other id, same hash", 1);
+    sameHash->ContentHash = 55;
+    adding.push_back(std::move(sameHash));
+    adding.push_back(ContourFile("same id", 7));
+    adding.push_back(ContourFile("new", 12));
+    adding.push_back(nullptr);
+    adding.push_back(ContourFile("new again", 12));
+    EXPECT_EQ(files.AddFiles(std::move(adding)), (std::vector<std::int32_t>{1, 0, 2, -1, 2}));
+    ASSERT_EQ(files.GetCount(), 3);
+    EXPECT_EQ(files.GetFile(2)->Name, "new");
+
+    const hvnFreeFormFile* seven = files.GetFile(0);
+    const hvnFreeFormFile* twelve = files.GetFile(2);
+    std::vector<std::unique_ptr<hvnFreeFormFile>> taken = files.RemoveFiles({twelve, nullptr, seven, twelve});
+    ASSERT_EQ(taken.size(), 4u);
+    EXPECT_EQ(taken[0].get(), twelve);
+    EXPECT_EQ(taken[1], nullptr);
+    EXPECT_EQ(taken[2].get(), seven);
+    EXPECT_EQ(taken[3], nullptr);
+    ASSERT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(files.GetFile(0)->FileId, 9u);
 }
 
 TEST(Contour, BoundsAndDerivedContours)

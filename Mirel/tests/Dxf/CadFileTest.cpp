@@ -1,15 +1,24 @@
 #include "DxfTestSupport.h"
 
 #include "Dxf/CadFile.h"
+#include "Dxf/DrawingExpansion.h"
 #include "Dxf/DxfAdapter.h"
+#include "Geometry/LinearizeOptions.h"
+#include "Paths/PathQueries.h"
 #include "Support/Goof.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
 #include <numbers>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using DxfTest::Lines;
 using DxfTest::TempFile;
@@ -136,21 +145,27 @@ TEST(CadFile, UnitStateAndFactorFromTheHeader)
 }
 
 // Each path keeps its entity's layer; what a block draws on layer "0"
-// takes the layer of its insert, the rest keeps its own.
+// takes the layer of the innermost insert placing it that is not on layer
+// "0", the rest keeps its own.
 TEST(CadFile, PathsKeepTheirLayers)
 {
     const std::string text =
-        Lines({"0", "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "8",  "0", "2",  "B", "10", "0",      "20", "0",
-               "0", "LINE",    "8",  "0",      "10", "0",     "20", "0", "11", "1", "21", "0",      "0",  "LINE",
-               "8", "holes",   "10", "0",      "20", "1",     "11", "1", "21", "1", "0",  "ENDBLK", "0",  "ENDSEC"}) +
-        Entities({"0",  "LWPOLYLINE", "8",  "engraving007", "90", "3",       "70", "0", "10", "0",
-                  "20", "0",          "42", "0.5",          "10", "2",       "20", "0", "10", "4",
-                  "20", "1",          "0",  "INSERT",       "8",  "outline", "2",  "B", "10", "5",
-                  "20", "6",          "0",  "CIRCLE",       "10", "9",       "20", "9", "40", "1"});
+        Lines({"0", "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "8",  "0", "2",  "B", "10", "0",     "20", "0",
+               "0", "LINE",    "8",  "0",      "10", "0",     "20", "0", "11", "1", "21", "0",     "0",  "LINE",
+               "8", "holes",   "10", "0",      "20", "1",     "11", "1", "21", "1", "0",  "ENDBLK"}) +
+        Lines({"0", "BLOCK",   "2", "ON0",    "0", "INSERT", "2", "B", "0", "ENDBLK", "0", "BLOCK",
+               "2", "ONINNER", "0", "INSERT", "8", "inner",  "2", "B", "0", "ENDBLK", "0", "ENDSEC"}) +
+        Entities({"0",  "LWPOLYLINE", "8",  "engraving007", "90", "3",       "70", "0",      "10", "0",
+                  "20", "0",          "42", "0.5",          "10", "2",       "20", "0",      "10", "4",
+                  "20", "1",          "0",  "INSERT",       "8",  "outline", "2",  "B",      "10", "5",
+                  "20", "6",          "0",  "CIRCLE",       "10", "9",       "20", "9",      "40", "1",
+                  "0",  "INSERT",     "8",  "nested",       "2",  "ON0",     "0",  "INSERT", "8",  "outer",
+                  "2",  "ONINNER"});
     const TempFile file("layers.dxf", text);
     CadFile cad(file.Path());
-    ASSERT_EQ(cad.GetShapes().size(), 6u);
-    EXPECT_THAT(cad.GetShapeLayers(), ElementsAre("engraving007", "engraving007", "0", "0", "outline", "holes"));
+    ASSERT_EQ(cad.GetShapes().size(), 10u);
+    EXPECT_THAT(cad.GetShapeLayers(), ElementsAre("engraving007", "engraving007", "0", "0", "outline", "holes",
+                                                  "nested", "holes", "inner", "holes"));
 }
 
 TEST(CadFile, UnitVariablesAfterGeometryAreIgnored)
@@ -229,15 +244,118 @@ TEST(CadFile, BlocksAreResolvedWithTheirPlacement)
 
 // The block's 10 x 5 angle, scaled 2 in x and 3 in y, then turned by 90
 // degrees about its base point, lies at the insertion point: 15 wide and 20
-// high, once, whatever columns and rows the insert asks for.
-TEST(CadFile, InsertScalesEachAxisThenTurnsAndDrawsOneCopy)
+// high, repeated in 3 columns 50 apart along the turned x axis (up) and 2
+// rows 40 apart along the turned y axis (to the left), the spacings not
+// scaled: copies at x 100 and 60, y 50, 100 and 150, row by row.
+TEST(CadFile, InsertScalesEachAxisThenTurnsAndRepeatsItsArray)
 {
     CadFile cad(Fixture("array_insert.dxf"));
-    const std::list<Path>& shapes = cad.GetShapes();
-    ASSERT_EQ(shapes.size(), 1u);
-    const Halvorn::Rect<double, 0u> box = shapes.front().BoundingBox();
-    EXPECT_EQ(P({box.Left(), box.Bottom()}) + P({box.Right(), box.Top()}), "(85,50)(100,70)");
-    EXPECT_THAT(Describe(shapes), ElementsAre("(100,50) L(100,70)(85,70)"));
+    EXPECT_THAT(Describe(cad.GetShapes()),
+                ElementsAre("(100,50) L(100,70)(85,70)", "(100,100) L(100,120)(85,120)", "(100,150) L(100,170)(85,170)",
+                            "(60,50) L(60,70)(45,70)", "(60,100) L(60,120)(45,120)", "(60,150) L(60,170)(45,170)"));
+}
+
+// Blocks B0 ... B<levels>, each inserting the one before twice (B0 holds a
+// line), as BLOCKS section lines; the last one doubles 2^levels times.
+std::string DoublingBlocks(int levels)
+{
+    std::string text =
+        Lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B0", "0", "LINE", "11", "1", "0", "ENDBLK"});
+    for (int i = 1; i <= levels; ++i) {
+        const std::string name = "B" + std::to_string(i);
+        const std::string inner = "B" + std::to_string(i - 1);
+        text +=
+            "0\nBLOCK\n2\n" + name + "\n0\nINSERT\n2\n" + inner + "\n0\nINSERT\n2\n" + inner + "\n10\n2\n0\nENDBLK\n";
+    }
+    return text;
+}
+
+// An open LWPOLYLINE of the vertices (i, i mod 2), as entity lines.
+std::string Zigzag(std::size_t vertices)
+{
+    std::string text = "0\nLWPOLYLINE\n90\n" + std::to_string(vertices) + "\n70\n0\n";
+    for (std::size_t i = 0; i < vertices; ++i)
+        text += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 2) + "\n";
+    return text;
+}
+
+// What a drawing expands to is counted before anything is copied: a path
+// and each point it holds count one, each copy an insert places one. The
+// drawing at the limit: a zigzag of n vertices in the model (n + 1) and a
+// block's zigzag of 998 vertices (999) placed by an array of 37 x 27, 999
+// copies of 1,000.
+TEST(CadFile, ExpansionStopsAtItsLimitBeforeAnythingIsCopied)
+{
+    constexpr std::size_t copies = 37 * 27;
+    const auto drawing = [](std::size_t modelVertices) {
+        return Lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "P"}) + Zigzag(998) +
+               Lines({"0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"}) + Zigzag(modelVertices) +
+               Lines({"0", "INSERT", "2", "P", "70", "37", "71", "27", "44", "1000", "45", "3", "0", "ENDSEC", "0",
+                      "EOF"});
+    };
+    const std::size_t atLimit = Halvorn::DrawingExpansionLimit - copies * 1000 - 1;
+    const TempFile full("limit.dxf", drawing(atLimit));
+    CadFile cad(full.Path());
+    EXPECT_EQ(cad.GetShapes().size(), 1 + copies);
+    EXPECT_EQ(cad.GetShapes().back().BoundingBox().Right(), 997 + 36 * 1000);
+
+    const std::string refusal = "Dxf BlockResolving drawing expands beyond " +
+                                std::to_string(Halvorn::DrawingExpansionLimit) + " entities and points";
+    const TempFile over("over.dxf", drawing(atLimit + 1));
+    EXPECT_EQ(LoadError(over.Path()), refusal);
+    // Inserts doubling over 20 levels, 3.6 KB asking for five million:
+    // refused, and the customer told the limit.
+    EXPECT_EQ(LoadError(Fixture("insert_doubling_20_levels.dxf")), refusal);
+    try {
+        CadFile doubled(Fixture("insert_doubling_20_levels.dxf"));
+    } catch (const Halvorn::IOError& error) {
+        EXPECT_THAT(error.CustomerMessage().utf8_string(),
+                    testing::HasSubstr(std::to_string(Halvorn::DrawingExpansionLimit)));
+    }
+}
+
+// Blocks that the model space never places are never expanded: 2^40 copies
+// that nothing inserts, that only the paper space's own block inserts or
+// that an insert drawn in paper space places leave the model's line alone.
+TEST(CadFile, OnlyWhatTheModelPlacesIsExpanded)
+{
+    const std::string blocks = DoublingBlocks(40);
+    const struct Case {
+        std::string paperBlock;
+        std::string entities;
+        std::int32_t paperSpace;
+    } cases[] = {
+        {"", "", 0},
+        {Lines({"0", "BLOCK", "2", "*Paper_Space", "0", "INSERT", "2", "B40", "0", "ENDBLK"}), "", 0},
+        {"", Lines({"0", "INSERT", "67", "1", "2", "B40"}), 1},
+    };
+    for (const Case& c : cases) {
+        const TempFile file("unused.dxf", blocks + c.paperBlock +
+                                              Lines({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "10",
+                                                     "5", "11", "6"}) +
+                                              c.entities + Lines({"0", "ENDSEC", "0", "EOF"}));
+        CadFile cad(file.Path());
+        EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(5,0) L(6,0)")) << c.paperBlock << c.entities;
+        EXPECT_EQ(cad.GetLeftOut().paperSpace, c.paperSpace);
+    }
+}
+
+// A chain of 4,000 blocks, each placing the one before it from below (a
+// mirror), defined in the reverse of their use, is resolved block by block
+// once: an even number of mirrors inside, the model's insert mirrors the
+// line once more.
+TEST(CadFile, ChainOfBlocksInReverseOrderIsResolvedOnce)
+{
+    std::string text = Lines(
+        {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "C0", "0", "LINE", "11", "1", "21", "1", "0", "ENDBLK"});
+    constexpr int length = 4000;
+    for (int i = 1; i <= length; ++i)
+        text += "0\nBLOCK\n2\nC" + std::to_string(i) + "\n0\nINSERT\n2\nC" + std::to_string(i - 1) +
+                "\n230\n-1\n0\nENDBLK\n";
+    text += Lines({"0", "ENDSEC"});
+    const TempFile file("chain.dxf", text + Entities({"0", "INSERT", "2", "C4000", "10", "5", "20", "5", "230", "-1"}));
+    CadFile cad(file.Path());
+    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(-5,5) L(-6,6)"));
 }
 
 // Drawings as CAD programs write them, each for one way an entity is drawn,
@@ -391,10 +509,109 @@ TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
 
 TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
+    // The file's clockwise arc from 0 to 90 degrees measures them clockwise:
+    // it runs from (1, 0) down to (0, -1).
     testing::internal::CaptureStdout();
     CadFile cad(Fixture("hatch_arc_edges.dxf"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 2 loops\n");
-    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,1) -270", "(0,0) A(2,0) 180"));
+    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,-1) -90", "(0,0) A(2,0) 180"));
+    // A flat elliptic edge (ratio 0) has no angles at its centre: they stand
+    // for its parameters, and it runs along its axis.
+    testing::internal::CaptureStdout();
+    const std::vector<std::string> flat =
+        Shapes({"0", "HATCH", "91", "1",  "92", "1",  "93", "1",  "72", "3",  "10", "0",  "20",
+                "0", "11",    "10", "21", "0",  "40", "0",  "50", "0",  "51", "90", "73", "1"});
+    testing::internal::GetCapturedStdout();
+    EXPECT_THAT(flat, ElementsAre("(10,0) E(0,0) 10 0 0 90"));
+}
+
+// Drawings written by the distribution's DXF library as a CAD program
+// writes them (WriteCadDrawings.py), read for the box of all their paths,
+// their summed length and their count, worked out by hand:
+//  - the 10 x 10 square drawn clockwise whose right side is an arc around
+//    (10, 5) of radius 5 from (10, 10) through (15, 5) to (10, 0), clockwise:
+//    three sides of 10 and a half circle, 30 + 5 pi;
+//  - the ellipse around the origin with the axis (10, 0) and ratio 0.5 from
+//    0 to 45 degrees: from (10, 0) to the point at 45 degrees, (sqrt 20,
+//    sqrt 20) (its parameter atan 2), with the lines from the origin to
+//    both ends: 10 + sqrt 40 + 7.596302 (the arc's length by the trapezoid
+//    rule of 200,000 steps), the same drawn the other way round, clockwise
+//    (read counter-clockwise it would dip below y 0 instead);
+//  - the whole ellipse around (30, 20) with the axis (0, 8) and ratio 0.25:
+//    8 up and down, 2 to either side, 34.313687 round;
+//  - the quadratic spline of the control points (0, 0), (10, 10), (20, 0):
+//    the parabola y = x (20 - x) / 20 of height 5 and length 10 (sqrt 2 +
+//    asinh 1), closed by the line back, 20;
+//  - one arc edge around (5, 5) of radius 3 from 0 to 360 degrees: a circle
+//    of two halves, 6 pi;
+//  - the circle of radius 1 around the base point of a block, inserted at
+//    (10, 20), scaled by 2, turned by 90 degrees, in 3 columns 5 apart
+//    (along the turned x axis: up) and 2 rows 8 apart (to the left):
+//    circles of radius 2 around x 10 and 2, y 20, 25 and 30, each two
+//    halves, 24 pi;
+//  - the same insert not turned but seen from below (extrusion (0, 0, -1)):
+//    at (-10, 20), its columns running to -x: around x -10, -15 and -20, y
+//    20 and 28.
+class CadDrawings : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("pw_dxf_" + std::to_string(::getpid()) + "_cad");
+        std::filesystem::create_directories(folder_);
+        // Debian's own interpreter, which python3-ezdxf is installed for.
+        const std::string command =
+            "/usr/bin/python3 '" PW_SOURCE_DIR "/Mirel/tests/Dxf/WriteCadDrawings.py' '" + folder_.string() + "'";
+        written_ = std::system(command.c_str()) == 0;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+    static std::string Drawing(const std::string& name) { return (folder_ / (name + ".dxf")).string(); }
+
+    static inline std::filesystem::path folder_;
+    static inline bool written_ = false;
+};
+
+TEST_F(CadDrawings, ComeInAsTheyAreDrawn)
+{
+    ASSERT_TRUE(written_) << "ezdxf did not write the drawings";
+    const double pi = std::numbers::pi;
+    const double corner = std::sqrt(20.0);
+    // The library measures an elliptical arc by the trapezoid rule of 50
+    // steps and boxes and measures a NURBS through its linearisation: their
+    // figures hold to a thousandth, the others' to a millionth.
+    const double curved = 2e-3;
+    const struct Case {
+        std::string name;
+        std::size_t paths;
+        std::array<double, 4> box; // left, bottom, right, top
+        double length;
+        double tolerance;
+    } cases[] = {
+        {"hatch-clockwise-arc", 4, {0, 0, 15, 10}, 30 + 5 * pi, 1e-6},
+        {"hatch-ellipse-counter-clockwise", 3, {0, 0, 10, corner}, 10 + std::sqrt(40.0) + 7.5963015571, curved},
+        {"hatch-ellipse-clockwise", 3, {0, 0, 10, corner}, 10 + std::sqrt(40.0) + 7.5963015571, curved},
+        {"hatch-ellipse-turned", 1, {28, 12, 32, 28}, 34.3136871006, curved},
+        {"hatch-spline", 2, {0, 0, 20, 5}, 20 + 10 * (std::numbers::sqrt2 + std::asinh(1.0)), curved},
+        {"hatch-circle", 2, {2, 2, 8, 8}, 6 * pi, 1e-6},
+        {"array-insert-turned", 12, {0, 18, 12, 32}, 24 * pi, 1e-6},
+        {"array-insert-from-below", 12, {-22, 18, -8, 30}, 24 * pi, 1e-6},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout(); // a hatch tells its loops
+        CadFile cad(Drawing(c.name));
+        testing::internal::GetCapturedStdout();
+        const std::list<Path>& shapes = cad.GetShapes();
+        ASSERT_EQ(shapes.size(), c.paths) << c.name;
+        const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBox(
+            std::vector<Path>(shapes.begin(), shapes.end()), Halvorn::FineLinearizeOptions, Halvorn::EqualAngleMethod);
+        const std::array<double, 4> found{box.Left(), box.Bottom(), box.Right(), box.Top()};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], c.box[i], c.tolerance) << c.name << " side " << i;
+        double length = 0.0;
+        for (const Path& path : shapes)
+            length += path.Length();
+        EXPECT_NEAR(length, c.length, c.tolerance) << c.name;
+    }
 }
 
 TEST(CadFile, HatchEdgeOutsideAHatchIsRefused)

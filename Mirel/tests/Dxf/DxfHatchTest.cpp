@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 using DxfTest::Lines;
 using DxfTest::Num;
@@ -41,20 +43,54 @@ TEST(DxfHatch, BulgesAreIgnoredWithoutTheBulgeFlag)
     testing::internal::GetCapturedStdout();
 }
 
-TEST(DxfHatch, EdgeLoopsKeepTheirDefinedLinesAndArcs)
+// Edge loops as CAD programs write them; every edge is sent with its angles
+// counted counter-clockwise, whichever way it turns.
+TEST(DxfHatch, EdgeLoopsSendTheirLinesArcsEllipsesAndSplines)
 {
-    // A line, a circular arc from 90 to 180 degrees, then an elliptic edge
-    // that is read over.
-    const std::string text =
-        Hatch({"91", "1", "92", "1", "93", "3", "72", "1", "10", "0",   "20", "0",   "11", "1",   "21", "0",
-               "72", "2", "10", "0", "20", "0", "40", "1", "50", "90",  "51", "180", "73", "1",   "72", "3",
-               "10", "0", "20", "0", "11", "1", "21", "0", "40", "0.5", "50", "0",   "51", "360", "73", "1"});
-    testing::internal::CaptureStdout();
-    EXPECT_THAT(Record(text),
-                ElementsAre("hatch 1", "loop 3 1 0", "edge line 0 0 1 0",
-                            "edge arc 0 0 1 " + Num(std::numbers::pi / 2) + " " + Num(std::numbers::pi) + " 1",
-                            "endEntity"));
-    testing::internal::GetCapturedStdout();
+    const double pi = std::numbers::pi;
+    const struct Case {
+        std::vector<std::string> boundary;
+        std::vector<std::string> edges;
+    } cases[] = {
+        // A line, a counter-clockwise arc from 90 to 180 degrees and a whole
+        // ellipse.
+        {{"93", "3",  "72", "1",  "10", "0",  "20", "0",   "11",  "1",  "21", "0",   "72", "2",  "10",
+          "0",  "20", "0",  "40", "1",  "50", "90", "51",  "180", "73", "1",  "72",  "3",  "10", "0",
+          "20", "0",  "11", "1",  "21", "0",  "40", "0.5", "50",  "0",  "51", "360", "73", "1"},
+         {"edge line 0 0 1 0", "edge arc 0 0 1 " + Num(pi / 2) + " " + Num(pi) + " 1",
+          "edge ellipse 0 0 1 0 0.5 0 " + Num(2 * pi) + " 1"}},
+        // Clockwise edges (73 = 0) measure their angles clockwise: the arc
+        // from 270 to 90 runs from 90 to -90 degrees, the ellipse's from 315
+        // to 360 from 45 to 0 degrees.
+        {{"93", "2",  "72", "2",  "10", "10", "20", "5",  "40", "5",  "50",   "270", "51",  "90", "73",  "0",  "72",
+          "3",  "10", "2",  "20", "3",  "11", "0",  "21", "4",  "40", "0.25", "50",  "315", "51", "360", "73", "0"},
+         {"edge arc 10 5 5 " + Num(-3 * pi / 2) + " " + Num(-pi / 2) + " 0",
+          "edge ellipse 2 3 0 4 0.25 " + Num(-7 * pi / 4) + " " + Num(-2 * pi) + " 0"}},
+        // A rational quadratic spline with the fit-point count of newer
+        // files; the seed point after the boundary is none of its control
+        // points.
+        {{"93", "1", "72", "4", "94", "2",  "73", "1",  "74", "0",   "95", "6",  "96", "3",
+          "40", "0", "40", "0", "40", "0",  "40", "1",  "40", "1",   "40", "1",  "10", "0",
+          "20", "0", "42", "1", "10", "10", "20", "10", "42", "0.5", "10", "20", "20", "0",
+          "42", "1", "97", "0", "75", "1",  "76", "1",  "98", "1",   "10", "5",  "20", "5"},
+         {"edge spline 2 knots 0 0 0 1 1 1 (0 0 1) (10 10 0.5) (20 0 1)"}},
+        // A spline that ends before its declared control points is no edge.
+        {{"93", "1",  "72", "4",  "94", "1",  "95", "4",  "96", "2",  "40",
+          "0",  "40", "0",  "40", "1",  "40", "1",  "10", "3",  "20", "4"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        std::string text = Lines({"0", "HATCH", "2", "SOLID", "70", "1", "91", "1", "92", "1"});
+        for (const std::string& line : c.boundary)
+            text += line + "\n";
+        text += Lines({"0", "EOF"});
+        std::vector<std::string> expected{"hatch 1", "loop " + c.boundary[1] + " 1 0"};
+        expected.insert(expected.end(), c.edges.begin(), c.edges.end());
+        expected.push_back("endEntity");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Record(text), expected) << c.boundary[1] << " " << c.boundary[3];
+        testing::internal::GetCapturedStdout();
+    }
 }
 
 TEST(DxfHatch, AHatchWithoutLoopCountSendsNoLoops)

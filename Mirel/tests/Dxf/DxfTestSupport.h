@@ -122,11 +122,23 @@ public:
     }
     void addHatchEdge(const DXFLib::DL_HatchEdgeData& d) override
     {
-        if (d.type == 1)
+        if (d.type == DXFLib::HatchLineEdge) {
             Add("edge line " + Num(d.x1) + " " + Num(d.y1) + " " + Num(d.x2) + " " + Num(d.y2));
-        else
+        } else if (d.type == DXFLib::HatchEllipseEdge) {
+            Add("edge ellipse " + Num(d.cx) + " " + Num(d.cy) + " " + Num(d.mx) + " " + Num(d.my) + " " + Num(d.ratio) +
+                " " + Num(d.angle1) + " " + Num(d.angle2) + " " + Num(d.ccw));
+        } else if (d.type == DXFLib::HatchSplineEdge) {
+            // The degree, the knots, then each control point with its weight.
+            std::string text = "edge spline " + Num(d.degree) + " knots";
+            for (const double knot : d.knots)
+                text += " " + Num(knot);
+            for (const DXFLib::DL_ControlPointData& point : d.controlPoints)
+                text += " (" + Num(point.x) + " " + Num(point.y) + " " + Num(point.w) + ")";
+            Add(text);
+        } else {
             Add("edge arc " + Num(d.cx) + " " + Num(d.cy) + " " + Num(d.radius) + " " + Num(d.angle1) + " " +
                 Num(d.angle2) + " " + Num(d.ccw));
+        }
     }
     void endEntity() override { Add("endEntity"); }
     void setVariableVector(const std::string& name, double x, double y, double, int code) override

@@ -39,6 +39,16 @@ std::uint32_t AttributeColour(const ElementDecoration& decoration)
 
 EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel) : Element(type, std::move(panel))
 {
+    TakeMillOrder();
+}
+
+EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag)
+    : Element(type, std::move(panel))
+{
+}
+
+void EngravedElement::TakeMillOrder()
+{
     const std::shared_ptr<ElementPanel> owner = GetPanel();
     if (owner && owner->IsMilledAfterCoating())
         flags_ |= ElementFlags::MillAfterwards;
@@ -136,8 +146,10 @@ bool EngravedElement::IsColorFilled() const
 
 bool IsProducedEngraving(const Element& element)
 {
-    return dynamic_cast<const EngravedElement*>(&element) && !element.IsPrinted() &&
-           !(element.GetFlags() & ElementFlags::HelpElement);
+    // The flag first: a panel asks this of every element for each engraving
+    // it makes.
+    return !(element.GetFlags() & ElementFlags::HelpElement) && dynamic_cast<const EngravedElement*>(&element) &&
+           !element.IsPrinted();
 }
 
 } // namespace Halvorn::PWCore

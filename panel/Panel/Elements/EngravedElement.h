@@ -86,6 +86,17 @@ public:
 
     // The engraving depth of a milled engraving in micrometres.
     static constexpr std::int32_t EngravingDepth = 200;
+
+protected:
+    // The element base of the type for a copy, whose flags come from its
+    // source: the panel's order of milling is not asked, which for a panel
+    // taking over thousands of engravings one by one would walk its
+    // elements thousands of times. A copy that fails calls TakeMillOrder.
+    struct CopyTag {};
+    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag);
+    // Milled afterwards (flag 0x2000) when the panel mills its engravings
+    // after the surface treatment.
+    void TakeMillOrder();
 };
 
 // Whether the element is an engraving that is produced: neither printed

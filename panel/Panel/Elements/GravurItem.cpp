@@ -49,12 +49,14 @@ std::int32_t NewColourIndex(const EngraveColors& colours, const ElementPanel* pa
 } // namespace
 
 GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel))
+    : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel), CopyTag{})
 {
     if (source) {
-        CopyFrom(*source);
+        if (!CopyFrom(*source))
+            TakeMillOrder();
         return;
     }
+    TakeMillOrder();
     Shape = GravurShape::Line;
     toolDiameter_ = NewTool;
     angle_ = 0;

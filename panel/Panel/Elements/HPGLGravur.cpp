@@ -42,15 +42,17 @@ constexpr std::int32_t HalfToolKindLimit = 600;
 } // namespace
 
 HPGLGravur::HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel)),
+    : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel), CopyTag{}),
       cache_(std::make_unique<HPGLGravurCacheMap>(*this))
 {
     RebuildPropertyNames();
     if (source) {
         cache_->MarkDirty();
-        CopyFrom(*source);
+        if (!CopyFrom(*source))
+            TakeMillOrder();
         return;
     }
+    TakeMillOrder();
     angle_ = 0;
     engraveMode_ = EngraveAutomatic;
     cache_->MarkDirty();

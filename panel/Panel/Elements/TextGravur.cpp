@@ -58,12 +58,14 @@ std::int32_t CapitalUnit(const FontInfo* font)
 } // namespace
 
 TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel))
+    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel), CopyTag{})
 {
     if (source) {
-        CopyFrom(*source);
+        if (!CopyFrom(*source))
+            TakeMillOrder();
         return;
     }
+    TakeMillOrder();
     toolDiameter_ = NewTool;
     autoTool_ = true;
     engraveMode_ = EngraveAutomatic;

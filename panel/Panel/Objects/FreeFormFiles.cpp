@@ -3,6 +3,10 @@
 #include "Panel/Model/LoadError.h"
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
@@ -31,6 +35,17 @@ wxString MakeAutoFileName()
     static std::atomic<int> counter{0};
     return wxString::Format(wxGetTranslation("Datei%04d"), ++counter);
 }
+
+namespace {
+
+// A file without name gets MakeAutoFileName as its name for good.
+void NameIfUnnamed(hvnFreeFormFile& file)
+{
+    if (file.Name.empty())
+        file.Name = MakeAutoFileName();
+}
+
+} // namespace
 
 hvnFreeFormFile* hvnFreeFormFiles::AskAndLoad(const wxString& startFolder, bool)
 {
@@ -119,7 +134,6 @@ std::unique_ptr<hvnFreeFormFile> hvnFreeFormFiles::RemoveAt(std::int32_t index)
     const auto at = files_.begin() + (index < 0 ? 0 : index);
     std::unique_ptr<hvnFreeFormFile> file = std::move(*at);
     files_.erase(at);
-    UpdateNameList();
     return file;
 }
 
@@ -139,7 +153,68 @@ std::int32_t hvnFreeFormFiles::Add(std::unique_ptr<hvnFreeFormFile> file)
     if (same < files_.size())
         return static_cast<std::int32_t>(same);
     files_.push_back(std::move(file));
-    UpdateNameList();
+    NameIfUnnamed(*files_.back());
+    return GetCount() - 1;
+}
+
+std::vector<std::unique_ptr<hvnFreeFormFile>> hvnFreeFormFiles::RemoveFiles(
+    const std::vector<const hvnFreeFormFile*>& files)
+{
+    std::unordered_map<const hvnFreeFormFile*, std::size_t> places;
+    places.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        places.try_emplace(files[i], i);
+    std::vector<std::unique_ptr<hvnFreeFormFile>> taken(files.size());
+    std::erase_if(files_, [&](std::unique_ptr<hvnFreeFormFile>& file) {
+        const auto place = places.find(file.get());
+        if (place == places.end())
+            return false;
+        taken[place->second] = std::move(file);
+        return true;
+    });
+    return taken;
+}
+
+std::vector<std::int32_t> hvnFreeFormFiles::AddFiles(std::vector<std::unique_ptr<hvnFreeFormFile>> files)
+{
+    // The first file of each hash and of each id, as FirstSameFile finds
+    // them.
+    std::unordered_map<std::uint64_t, std::int32_t> byHash;
+    std::unordered_map<std::uint32_t, std::int32_t> byId;
+    const auto note = [&](std::int32_t index) {
+        byHash.try_emplace(files_[static_cast<std::size_t>(index)]->ContentHash, index);
+        byId.try_emplace(files_[static_cast<std::size_t>(index)]->FileId, index);
+    };
+    for (std::int32_t i = 0; i < GetCount(); ++i)
+        note(i);
+    std::vector<std::int32_t> indices;
+    indices.reserve(files.size());
+    for (std::unique_ptr<hvnFreeFormFile>& file : files) {
+        if (!file) {
+            indices.push_back(-1);
+            continue;
+        }
+        if (file->ContentHash != 0) {
+            if (const auto same = byHash.find(file->ContentHash); same != byHash.end()) {
+                indices.push_back(same->second);
+                continue;
+            }
+        } else if (const auto same = byId.find(file->FileId); same != byId.end()) {
+            indices.push_back(same->second);
+            continue;
+        }
+        indices.push_back(AddNew(std::move(file)));
+        note(indices.back());
+    }
+    return indices;
+}
+
+std::int32_t hvnFreeFormFiles::AddNew(std::unique_ptr<hvnFreeFormFile> file)
+{
+    if (!file)
+        return -1;
+    files_.push_back(std::move(file));
+    NameIfUnnamed(*files_.back());
     return GetCount() - 1;
 }
 
@@ -156,7 +231,7 @@ hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
     const std::size_t same = FirstSameFile(*file);
     if (same == files_.size()) {
         files_.push_back(std::move(file));
-        UpdateNameList();
+        NameIfUnnamed(*files_.back());
         return files_.back().get();
     }
     wxLogWarning("%s",
@@ -166,17 +241,23 @@ hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
 
 void hvnFreeFormFiles::UpdateNameList()
 {
-    nameList_.clear();
+    for (const std::unique_ptr<hvnFreeFormFile>& file : files_)
+        NameIfUnnamed(*file);
+}
+
+wxString hvnFreeFormFiles::GetNameList() const
+{
+    // Made when asked (a property's choice of files), not with every file
+    // added: a panel taking over thousands of imported files one by one
+    // would build it thousands of times.
+    wxString names;
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        hvnFreeFormFile& file = *files_[i];
         if (i > 0)
-            nameList_ += "\n";
-        if (file.Name.empty())
-            file.Name = MakeAutoFileName();
-        wxString shown = file.Name.AfterLast('/');
-        shown = shown.AfterLast('\\');
-        nameList_ += shown;
+            names += "\n";
+        const wxString shown = files_[i]->Name.AfterLast('/');
+        names += shown.AfterLast('\\');
     }
+    return names;
 }
 
 void hvnFreeFormFiles::ClearSaveNumbers()
@@ -246,7 +327,7 @@ void hvnFreeFormFiles::ReadRecord(Halvorn::PWCore::TCodeRead& reader, bool flag)
     const std::size_t same = FirstSameFile(file);
     if (same == files_.size() - 1) {
         file.LoadNumber = NextLoadNumber++;
-        UpdateNameList();
+        NameIfUnnamed(file);
         return;
     }
     files_.pop_back();

@@ -68,23 +68,37 @@ public:
     hvnFreeFormFile* FindByReference(std::int32_t reference) const;
     // Empties the list and appends every file's full Name in order.
     void CollectNames(wxArrayString& names) const;
-    // The files' display names, "\n" between them.
-    wxString GetNameList() const { return nameList_; }
+    // The files' display names, "\n" between them: each file's name after
+    // its last "/" and then after its last "\".
+    wxString GetNameList() const;
     // The number of files with External set.
     std::int32_t CountExternal() const;
     // Sets ExternalStored on every file with External set.
     void MarkExternalStored();
     // Takes the file at the index out of the collection and hands it to the
-    // caller, then rebuilds the name list; an index of 0 or below takes the
-    // first file. Null, and nothing changes, when the index lies past the
-    // last file.
+    // caller; an index of 0 or below takes the first file. Null, and nothing
+    // changes, when the index lies past the last file.
     std::unique_ptr<hvnFreeFormFile> RemoveAt(std::int32_t index);
 
     // When the collection holds the same file already (IsSameFile), the
     // index of the first such file, and the given file is destroyed;
-    // otherwise the collection takes the file, rebuilds the name list and
+    // otherwise the collection takes the file, names it (UpdateNameList) and
     // answers its index. Null files are refused with -1.
     std::int32_t Add(std::unique_ptr<hvnFreeFormFile> file);
+    // The same for a file that the caller knows no file of the collection
+    // to be the same as (a new file with an id no file has): taken without
+    // the search for it, which for thousands of files added one by one
+    // would compare each with all before it.
+    std::int32_t AddNew(std::unique_ptr<hvnFreeFormFile> file);
+    // Takes the files out of the collection in one pass: each one the
+    // collection holds is answered in the place of its pointer, null in the
+    // place of any other (and of a repeated one after the first).
+    std::vector<std::unique_ptr<hvnFreeFormFile>> RemoveFiles(const std::vector<const hvnFreeFormFile*>& files);
+    // Add for each file in turn, the index of each (-1 for a null one), the
+    // files looked up by their ids and content hashes, taken once, instead
+    // of compared with every file one by one: none may change them
+    // meanwhile.
+    std::vector<std::int32_t> AddFiles(std::vector<std::unique_ptr<hvnFreeFormFile>> files);
     // Reads the file at the path into a new file of the kind. A file that
     // cannot be read gives null (a user abort, TLoadError 99, is logged as
     // "Abbruch durch Benutzer!"; other causes are the kind's to report).
@@ -94,9 +108,7 @@ public:
     // Errors other than TLoadError pass through.
     hvnFreeFormFile* Add(const wxString& path);
 
-    // Rebuilds the name list: each file's name after its last "/" and then
-    // after its last "\"; a file without name first gets MakeAutoFileName
-    // as its name for good.
+    // Every file without name gets MakeAutoFileName as its name for good.
     void UpdateNameList();
 
     // Saving, in this order: SaveNumber 0 on every file; InUse and External
@@ -140,5 +152,4 @@ private:
     std::size_t FirstSameFile(const hvnFreeFormFile& candidate) const;
 
     std::vector<std::unique_ptr<hvnFreeFormFile>> files_;
-    wxString nameList_;
 };

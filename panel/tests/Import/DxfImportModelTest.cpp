@@ -151,6 +151,25 @@ TEST(DxfImportModelTest, HpglFilesOfOneImportAreNeverTakenForEachOther)
     EXPECT_EQ(model.PreviewPanel->GetHPGLFiles().GetCount(), 400);
 }
 
+// Files that come into the preview panel beside the model (every even id
+// here) are never given out again.
+TEST(DxfImportModelTest, HpglFileIdsAvoidFilesAddedBesideTheModel)
+{
+    DxfImportModel model = MakeModel();
+    THPGLFiles& files = model.PreviewPanel->GetHPGLFiles();
+    files.AddNew(model.NewHpglFile());
+    for (std::uint32_t id = 0; id < 0x8000u; id += 2) {
+        std::unique_ptr<hvnFreeFormFile> file = files.NewFile(model.PreviewPanel.get());
+        file->FileId = id;
+        files.AddNew(std::move(file));
+    }
+    for (int i = 0; i < 200; ++i) {
+        std::unique_ptr<THPGLFile> file = model.NewHpglFile();
+        EXPECT_EQ(file->FileId % 2, 1u);
+        files.AddNew(std::move(file));
+    }
+}
+
 TEST(DxfImportModelTest, CrossPointsRelativeToTheOrigin)
 {
     DxfImportModel model = MakeModel();

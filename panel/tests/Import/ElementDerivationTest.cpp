@@ -25,6 +25,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 
 using namespace Halvorn;
 using namespace Halvorn::PWCore;
@@ -86,7 +88,7 @@ struct Import {
     DxfImportModel model{DefaultImportOptions(), ImportPanelOptions{}, false};
 };
 
-TEST(ElementDerivation, SizesAreTruncatedAndCornersHaveTheirMinimum)
+TEST(ElementDerivation, SizesAreRoundedAndCornersHaveTheirMinimum)
 try {
     DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
     ShapeTree panelTree;
@@ -94,7 +96,7 @@ try {
         panelTree.Root(), ShapeContainer{BasicShape2D<RoundedRect>(RoundedRect({0, 0}, {100, 100}, 0)), false}));
     auto* hole =
         static_cast<Hole*>(model.MakeHole(BasicShape2D<Circle>(Circle({5, 5}, {5.5005, 5}, Direction::Positive))));
-    EXPECT_EQ(hole->Diameter, 1000); // 2 x 0.5005 x 1000 is just below 1001
+    EXPECT_EQ(hole->Diameter, 1001); // 2 x 0.5005 x 1000 is just below 1001: rounded, not cut
     EXPECT_EQ(hole->GetPosition(), (Element::Position(5000, 5000)));
 
     const struct {
@@ -104,8 +106,9 @@ try {
         std::int32_t cutOutCorner;
         std::int32_t outlineCorner;
     } cases[] = {
-        {20.0049, 0.2, 10004, 500, 200},
-        {30, 1.2345, 20000, 1234, 1234},
+        {20.0049, 0.2, 10005, 500, 200},
+        {30, 1.2346, 20000, 1235, 1235},
+        {29.9999999, 1.2344, 20000, 1234, 1234},
     };
     for (const auto& c : cases) {
         const BasicShape2D<RoundedRect> rect(RoundedRect({10, 0}, {c.right, 8}, c.radius));
@@ -485,6 +488,36 @@ TEST(ElementDerivation, CombOutlinesAreMilled)
         EXPECT_NEAR(box.Width(), c.width / 1000.0, 0.01) << c.file;
         EXPECT_NEAR(box.Height(), 11.0, 0.01) << c.file;
     }
+}
+
+// 1,024 squares of 1 mm, 3 mm apart, made by inserts doubling one square
+// over ten levels (kept from fuzzing, 1.5 KB), as inner contours only: too
+// small for a cut-out, each comes in as a help element of its own, at its
+// own place, with a file of its own, and each is told. (Each new one used to
+// cost more than the last: 636 s for 4,096.)
+TEST(ElementDerivation, ManySquaresFromDoublingInsertsEachComeIn)
+{
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    model.Options.ImportMode = 2;
+    model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/squares-1024-by-insert-doubling.dxf"));
+    model.Run();
+    std::set<std::pair<long, long>> places;
+    std::set<const void*> files;
+    std::size_t helps = 0;
+    for (Element* e = model.PreviewPanel->GetFirstElement(); e; e = e->GetNext()) {
+        ASSERT_EQ(e->GetType(), ElementTypeNumber::HPGLGravur);
+        const auto* help = static_cast<HPGLGravur*>(e);
+        EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
+        ++helps;
+        places.insert({e->GetPosition().x, e->GetPosition().y});
+        files.insert(help->File);
+    }
+    EXPECT_EQ(helps, 1024u);
+    EXPECT_EQ(places.size(), 1024u);
+    EXPECT_EQ(places.begin()->first % 3000, 500); // the centres of the squares
+    EXPECT_EQ(files.size(), 1024u);
+    EXPECT_EQ(model.PreviewPanel->GetHPGLFiles().GetCount(), 1024);
+    EXPECT_EQ(model.Problems.size(), 1024u);
 }
 
 TEST(ElementDerivation, UnknownImportModeIsABug)

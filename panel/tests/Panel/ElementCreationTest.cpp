@@ -7,12 +7,14 @@
 #include "Other/Hooks.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/GravurItem.h"
+#include "Panel/Elements/Group.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/UndoStep.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,48 @@ TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
     EXPECT_EQ(other->GetContourFiles().GetCount(), 0);
     EXPECT_EQ(copy->File, panel->GetContourFiles().GetFile(0));
     EXPECT_EQ(source->File, copy->File);
+}
+
+// A group's members take their files along in one move: the file this
+// panel has already is reused, the other moved, and a file two members
+// share comes to both as one.
+TEST_F(ElementCreation, TakeOverOfAGroupMovesTheFilesOfItsMembers)
+{
+    const auto contourFile = [](std::uint32_t id, double width) {
+        auto file = std::make_unique<hvnContour>();
+        file->Name = L"/d/part" + std::to_wstring(id) + L".dxf";
+        file->FileId = id;
+        file->Contours = {{PanelTest::RectangleSurface(0, 0, width, 10)}};
+        file->ComputeBounds();
+        return file;
+    };
+    auto other = PanelTest::MakePanel();
+    hvnContourFiles& from = other->GetContourFiles();
+    from.Add(contourFile(7, 10));
+    from.Add(contourFile(8, 20));
+    panel->GetContourFiles().Add(contourFile(7, 10));
+    const auto member = [&](std::int32_t file) {
+        auto contour = std::make_unique<DXFContour>(other);
+        contour->File = static_cast<hvnContour*>(from.GetFile(file));
+        contour->Update();
+        return contour;
+    };
+    std::vector<std::unique_ptr<Element>> members;
+    members.push_back(member(0));
+    members.push_back(member(1));
+    members.push_back(member(0));
+    auto group = std::make_unique<Group>(other);
+    group->SetMembers(std::move(members));
+    auto* source = static_cast<Group*>(other->AppendElement(std::move(group)));
+    auto* copy = static_cast<Group*>(panel->TakeOverElement(source, false));
+    ASSERT_NE(copy, nullptr);
+    const hvnContourFiles& here = panel->GetContourFiles();
+    ASSERT_EQ(here.GetCount(), 2);
+    EXPECT_EQ(here.GetFile(1)->FileId, 8u);
+    EXPECT_EQ(other->GetContourFiles().GetCount(), 0);
+    std::vector<const hvnFreeFormFile*> files;
+    copy->ForEachDirectMember([&files](Element& e) { files.push_back(static_cast<DXFContour&>(e).File); });
+    EXPECT_EQ(files, (std::vector<const hvnFreeFormFile*>{here.GetFile(0), here.GetFile(1), here.GetFile(0)}));
 }
 
 TEST_F(ElementCreation, MakeIdsUniqueRenumbersOnlyCollisions)

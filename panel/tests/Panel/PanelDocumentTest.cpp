@@ -127,6 +127,26 @@ TEST_F(PanelDocument, PropertiesComeFromTheOutlineEvenWhenItIsNotFirst)
     EXPECT_EQ(panel->GetEngravingColor(), EngravePrint);
 }
 
+// The outline is the first element of type 2 of the list, whatever comes
+// in before it or leaves.
+TEST_F(PanelDocument, TheOutlineIsTheFirstListedThroughInsertionsAndRemovals)
+{
+    AddTest(1);
+    Border* first = AddOutline(2000, 2);
+    EXPECT_EQ(panel->GetBorder(), first);
+    auto* front = static_cast<Border*>(panel->InsertElementAt(std::make_unique<Border>(panel), 0, nullptr));
+    EXPECT_EQ(panel->GetBorder(), front);
+    Border* last = AddOutline(3000, 1);
+    EXPECT_EQ(panel->GetBorder(), front);
+    panel->UnlinkElement(front);
+    EXPECT_EQ(panel->GetBorder(), first);
+    panel->UnlinkElement(first);
+    EXPECT_EQ(panel->GetBorder(), last);
+    EXPECT_EQ(panel->GetThickness(), 3000);
+    panel->UnlinkElement(last);
+    EXPECT_EQ(panel->GetBorder(), nullptr);
+}
+
 TEST_F(PanelDocument, ABorrowerAnswersTheLendersOutlineFilesAndItsOwnThickness)
 {
     Border* outline = AddOutline(2000, 2);

@@ -1,0 +1,57 @@
+#include "Dxf/DrawingExpansion.h"
+
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+#include <wx/intl.h>
+#include <wx/string.h>
+
+namespace Halvorn {
+
+std::uint64_t ExpansionCost(const Path& path)
+{
+    std::uint64_t points = 1;
+    for (const Path::Segment& segment : path.Segments()) {
+        std::visit(
+            [&points](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, Path::SeqPolyline>)
+                    points += s.points.size();
+                else if constexpr (std::is_same_v<T, Path::SeqNurbs>)
+                    points += s.controlPoints.size() + s.knots.size();
+                else if constexpr (std::is_same_v<T, Path::SeqBezier2>)
+                    points += 2;
+                else if constexpr (std::is_same_v<T, Path::SeqBezier3>)
+                    points += 3;
+                else
+                    points += 1;
+            },
+            segment);
+    }
+    return SaturatedSum(points, 1);
+}
+
+std::uint64_t SaturatedSum(std::uint64_t a, std::uint64_t b)
+{
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+std::uint64_t SaturatedProduct(std::uint64_t a, std::uint64_t b)
+{
+    return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b ? std::numeric_limits<std::uint64_t>::max()
+                                                                       : a * b;
+}
+
+IOError ExpansionRefused()
+{
+    const unsigned long long limit = DrawingExpansionLimit;
+    return IOError(wxString::Format("Dxf BlockResolving drawing expands beyond %llu entities and points", limit),
+                   wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                        "Die Zeichnung ist zu groß: mit allen Kopien ihrer Blöcke ergäbe sie mehr als "
+                                        "%llu Elemente und Punkte. Bitte zerlegen oder vereinfachen Sie die Zeichnung "
+                                        "im CAD-Programm.")),
+                                    limit));
+}
+
+} // namespace Halvorn

@@ -1,0 +1,32 @@
+// How far a drawing may grow when its blocks are expanded: every path of the
+// model space counts once and once per point it holds, every copy an insert
+// places once, and what a copy places as often as it is placed. A few bytes
+// of inserts inserting inserts can otherwise ask for millions of paths.
+#pragma once
+
+#include "Paths/Path.h"
+#include "Support/Goof.h"
+
+#include <cstdint>
+
+namespace Halvorn {
+
+// The most entities and points a drawing may expand to: a drawing of a
+// third of a million lines, a million-point outline.
+inline constexpr std::uint64_t DrawingExpansionLimit = 1000000;
+
+// 1 for the path and 1 for each point it holds: its start, a straight run's
+// points, a curve's end, a Bezier's or NURBS's control points and a NURBS's
+// knots.
+std::uint64_t ExpansionCost(const Path& path);
+
+// a + b and a * b, the largest number where they would exceed it.
+std::uint64_t SaturatedSum(std::uint64_t a, std::uint64_t b);
+std::uint64_t SaturatedProduct(std::uint64_t a, std::uint64_t b);
+
+// The refusal of a drawing beyond DrawingExpansionLimit: IOError "Dxf
+// BlockResolving drawing expands beyond <limit> entities and points" with a
+// customer message that names the limit.
+IOError ExpansionRefused();
+
+} // namespace Halvorn
