@@ -8,6 +8,7 @@
 #include "ui/OrderCommandLine.h"
 
 #include "Articles/Search.h"
+#include "Basket/ArticlesList.h"
 
 #include <memory>
 #include <utility>
@@ -175,7 +176,14 @@ private:
     // The arguments went to the instance that runs already.
     bool forwarded_ = false;
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
-    void ClearBasket();
+    // The basket changed here: it is kept and the window shows it.
+    void BasketChangedHere();
+    // The order server confirmed the order with the reference: the
+    // confirmation is noted with the rows it carried, then those rows leave
+    // BASKET (which is kept so).
+    void ConfirmOrder(const wxString& reference);
+    // The customer keeps the sent rows: they come back into BASKET.
+    void KeepSentRows();
     // The outcome of an abandoned upload: ends it without a message (a
     // basket known not to have gone out loses its note); false for the
     // outcome of an upload that was not abandoned.
@@ -197,6 +205,9 @@ private:
     UploadDlg* uploadDialog_ = nullptr;
     std::unique_ptr<wxString> uploadReply_;
     wxString uploadFile_;
+    // The positions the running upload's archive carries, as they were when
+    // it was written.
+    std::vector<ArticlesEntry> sentRows_;
     // Whether the running upload is an order (else a quotation request).
     bool uploadIsOrder_ = true;
     // The window went during the upload: its outcome ends it silently.

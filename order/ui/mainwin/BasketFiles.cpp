@@ -9,6 +9,9 @@
 #include "Basket/BasketWatch.h"
 
 #include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Object.h"
+
+#include <optional>
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -44,6 +47,12 @@ void MainWin::OnSaveBasket(wxCommandEvent&)
 
 bool MainWin::SaveCurrentBasket()
 {
+    const std::optional<ArticlesList> basket = GetBasketList(*GetExprContext());
+    return SaveBasketRows(basket ? *basket : ArticlesList(Expr::NIL));
+}
+
+bool MainWin::SaveBasketRows(const ArticlesList& rows)
+{
     const wxArrayString paths = prompts_.chooseFiles(TranslatedText("Warenkorb speichern"),
                                                      TranslatedText("Warenkörbe (*.pwb)|*.pwb|Alle Dateien (*.*)|*"),
                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -60,7 +69,7 @@ bool MainWin::SaveCurrentBasket()
         prompts_.messageBox(wxString::Format(TranslatedText("Datei \"%s\" existiert bereits. Überschreiben?"), path),
                             TranslatedText("Warenkorb speichern"), wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
-    if (!name.GetName().empty() && SaveBasketToFile(*GetExprContext(), path))
+    if (!name.GetName().empty() && SaveBasketListToFile(*GetExprContext(), rows, path))
         return true;
     wxLogError(TranslatedText("Konnte Warenkorb nicht in Datei \"%s\" speichern."), path);
     return false;

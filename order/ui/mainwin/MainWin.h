@@ -16,6 +16,9 @@
 #include "ui/mainwin/MainWinIds.h"
 #include "ui/mainwin/PaymentControls.h"
 
+#include "Basket/ArticlesList.h"
+#include "Basket/KeptBasket.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -133,6 +136,10 @@ public:
     // naming it. A basket that may have gone to the order server, or that
     // the server confirmed, is shown with a warning that says so.
     void ReopenKeptBasket() override;
+    // The start after an order the server confirmed: the kept basket comes
+    // back without the sent rows, and the customer is asked whether to save
+    // those as a basket before their note goes.
+    void ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent);
     // A dropped basket file is loaded as LoadBasketFile does, any other file
     // added as a panel file, in the order of the drop.
     void OnDropFiles(wxDropFilesEvent& event);
@@ -417,6 +424,8 @@ public:
     // with nothing written, when cancelled or refused; a failed write is
     // logged.
     bool SaveCurrentBasket() override;
+    // The same for the rows in place of BASKET, which stays as it is.
+    bool SaveBasketRows(const ArticlesList& rows) override;
     // Before an order leaves: the form check with its report, then the
     // basket's panel files: a file changed on disk reloads the basket
     // ("Warenkorb aktualisieren"), unsaved changes in the design program
