@@ -33,6 +33,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -179,9 +180,39 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
     sentRows_ = basket ? basket->Positions() : std::vector<ArticlesEntry>();
     uploadAbandoned_ = false;
     uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
+    // Every close request reaches the window's question whether to wait.
+    uploadDialog_->SetCloseRequest([this] {
+        if (mainWin_ != nullptr)
+            mainWin_->GetFrame()->Close();
+    });
+    HoldFormDuringUpload(true);
+    uploadDialog_->Show();
+    uploadDialog_->Raise();
     uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
+}
+
+void OrderApp::HoldFormDuringUpload(bool hold)
+{
+    // The frame itself stays enabled, so that its close box, the window
+    // manager's close and Alt+F4 reach its close handler; what it shows
+    // takes no input while the basket is on its way.
+    if (hold) {
+        heldDuringUpload_.clear();
+        if (mainWin_ != nullptr)
+            for (wxWindow* child : mainWin_->GetFrame()->GetChildren())
+                if (!child->IsTopLevel() && child->IsEnabled()) {
+                    child->Disable();
+                    heldDuringUpload_.push_back(child);
+                }
+        return;
+    }
+    if (mainWin_ != nullptr)
+        for (wxWindow* child : heldDuringUpload_)
+            if (mainWin_->GetFrame()->GetChildren().Find(child) != nullptr)
+                child->Enable();
+    heldDuringUpload_.clear();
 }
 
 void OrderApp::AbandonUpload()
@@ -190,6 +221,7 @@ void OrderApp::AbandonUpload()
         return;
     uploadAbandoned_ = true;
     AbortUpload();
+    HoldFormDuringUpload(false);
     if (uploadDialog_ != nullptr) {
         uploadDialog_->EndTransfer();
         uploadDialog_->Destroy();
@@ -199,6 +231,7 @@ void OrderApp::AbandonUpload()
 
 void OrderApp::FinishUpload()
 {
+    HoldFormDuringUpload(false);
     if (uploadDialog_ != nullptr) {
         // Progress events still queued do nothing once the transfer ended,
         // and go with the dialog (dropping them here would leave the dialog
@@ -283,9 +316,36 @@ bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
     return true;
 }
 
+bool OrderApp::DeferOutcome(const wxCommandEvent& event)
+{
+    if (!closeQuestionOpen_)
+        return false;
+    deferredOutcome_.reset(event.Clone());
+    return true;
+}
+
+void OrderApp::BeginCloseQuestion()
+{
+    closeQuestionOpen_ = true;
+}
+
+void OrderApp::EndCloseQuestion(bool closing)
+{
+    closeQuestionOpen_ = false;
+    if (!deferredOutcome_)
+        return;
+    if (!closing) {
+        QueueEvent(deferredOutcome_.release());
+        return;
+    }
+    AbandonUpload();
+    const std::unique_ptr<wxEvent> outcome = std::move(deferredOutcome_);
+    ProcessEvent(*outcome);
+}
+
 void OrderApp::OnUploadDone(wxCommandEvent& event)
 {
-    if (EndAbandonedUpload(event))
+    if (DeferOutcome(event) || EndAbandonedUpload(event))
         return;
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
     const bool isOrder = uploadIsOrder_;
@@ -350,7 +410,7 @@ void OrderApp::OnUploadDone(wxCommandEvent& event)
 
 void OrderApp::OnUploadFailed(wxCommandEvent& event)
 {
-    if (EndAbandonedUpload(event))
+    if (DeferOutcome(event) || EndAbandonedUpload(event))
         return;
     FinishUpload();
     const bool isOrder = uploadIsOrder_;
