@@ -339,11 +339,19 @@ public:
     void OnProfileChoice(wxCommandEvent& event);
     // Runs the management entry (1 to 4) over the form; others do nothing.
     void ManageProfiles(std::int32_t entry);
+    // Writes the profiles file as the profiles are now (the stored ones, the
+    // current one marked); a failure is logged by the writer.
+    void KeepProfiles();
     // Either management choice: the entry's operation, then the heading
     // "-- Profilverwaltung --" selected again.
     void OnProfileManagementChoice(wxCommandEvent& event);
     // How the window's profile sequences ask (the toolkit's by default).
-    void SetPrompts(DialogPrompts prompts) { prompts_ = std::move(prompts); }
+    void SetPrompts(DialogPrompts prompts)
+    {
+        prompts_ = std::move(prompts);
+        if (prompts_.parent == nullptr)
+            prompts_.parent = this;
+    }
     // The profile choice (0 on "Adressen", 1 on "Zahlungsweise") and the
     // management choice beside it.
     wxChoice* GetProfileChoice(int row) const { return profileChoices_[row]; }
