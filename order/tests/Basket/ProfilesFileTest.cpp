@@ -648,29 +648,44 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     SetProfileLoadReporter([&](const wxString& title, const wxString& text) { reports.emplace_back(title, text); });
     const std::string damaged = kHeader + "(\"a\" \"\" \"\" \"x\" t)(\"b\")";
     folder.Write("profiles", damaged);
-    // An earlier damaged file set aside gives way to this one.
+    // A damaged file set aside earlier stays as it is.
     folder.Write("profiles.broken", "older");
     struct stat before {};
     ASSERT_EQ(stat(Profiles().c_str(), &before), 0);
     LoadProfiles(context);
-    SetProfileLoadReporter(nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "Profilfehler");
-    EXPECT_EQ(reports[0].second, "Konnte Profildaten nicht laden:\nDefekte Profildatei (ist kein Profileintrag).");
-    EXPECT_EQ(Read(folder.File("profiles.broken")), damaged);
-    EXPECT_EQ(fs::status(folder.File("profiles.broken")).permissions() & fs::perms::all,
+    EXPECT_EQ(reports[0].second.utf8_string(),
+              "Konnte Profildaten nicht laden: Die Datei \"" + Profiles() +
+                  "\" ist beschädigt.\nDefekte Profildatei (ist kein Profileintrag).\nSie wurde "
+                  "als \"" +
+                  Profiles() +
+                  ".broken-2\" beiseitegelegt; das Programm arbeitet ohne "
+                  "die gespeicherten Profile weiter.");
+    EXPECT_EQ(Read(folder.File("profiles.broken")), "older");
+    EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
+    EXPECT_EQ(fs::status(folder.File("profiles.broken-2")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     // It is the same file under its new name, not a copy.
     struct stat after {};
-    ASSERT_EQ(stat(folder.File("profiles.broken").c_str(), &after), 0);
+    ASSERT_EQ(stat(folder.File("profiles.broken-2").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_FALSE(fs::exists(Profiles()));
     EXPECT_EQ(in.Run("(list stored-profiles current-profile)"), "(NIL #<User-profile \"\", no key, key decrypted>)");
     EXPECT_EQ(StartupProfileIndex, 0);
 
+    // A third damaged file: a third name, the two before kept.
+    folder.Write("profiles", "(\"cut");
+    LoadProfiles(context);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].second.find(Profiles() + ".broken-3"), wxString::npos) << reports[1].second;
+    EXPECT_EQ(Read(folder.File("profiles.broken-3")), "(\"cut");
+    EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
+    SetProfileLoadReporter(nullptr);
+
     folder.Write("profiles", "");
     LoadProfiles(context);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(in.Run("stored-profiles"), "NIL");
 }
 
