@@ -75,9 +75,9 @@ bool MainWin::SaveBasketRows(const ArticlesList& rows)
     return false;
 }
 
-bool MainWin::CheckBasketFiles()
+bool MainWin::CheckBasketFiles(bool forQuotation)
 {
-    if (!CheckInputs(true))
+    if (!CheckInputs(true, forQuotation))
         return false;
     Expr::Context& context = *GetExprContext();
     switch (CheckBasketModifs(context, true)) {

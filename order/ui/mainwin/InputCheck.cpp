@@ -122,6 +122,29 @@ wxString InvalidArticleNames(Expr::Context& context)
     return names;
 }
 
+// The rows whose count the price sheet of their article prices on request
+// only (ARTICLE-ON-REQUEST-P of the scripts, when they define it), in
+// basket order, separated by commas; empty when there are none.
+wxString OnRequestArticleNames(Expr::Context& context)
+{
+    wxString names;
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket || context.FindFunction(u"ARTICLE-ON-REQUEST-P") == nullptr)
+        return names;
+    int row = 0;
+    for (const ArticlesEntry& entry : basket->Entries()) {
+        ++row;
+        if (entry.article == nullptr || !entry.article->valid ||
+            context.CallSymbol(context.Intern(u"ARTICLE-ON-REQUEST-P"),
+                               {entry.article, Expr::NewInteger(entry.quantity)}) == Expr::NIL)
+            continue;
+        const wxString name = entry.article->nameDe.empty() ? entry.article->id : entry.article->nameDe;
+        names += (names.empty() ? "" : ", ") +
+                 wxString::Format(TranslatedText("Zeile %d: %d x %s"), row, entry.quantity, name);
+    }
+    return names;
+}
+
 bool HasRegions(Expr::Context& context, const wxString& country)
 {
     return context.CallSymbol(context.Intern(u"GET-REGIONS-BY-ID"), {Expr::NewString(Expr::ToUtf16(country))}) !=
@@ -290,15 +313,25 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
                    shippingAccountNumber_->GetLabel().empty(),
                "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+    // A count that the price sheet prices on request has no price to order
+    // at; it can be asked for in a quotation.
+    const bool others = rows.Any();
+    const wxString onRequest = OnRequestArticleNames(context);
+    rows.Check(!onRequest.empty(),
+               wxString::Format(TranslatedText("Nur auf Anfrage, bitte fordern Sie ein Angebot an: %s"), onRequest),
+               Place{1, 0, nullptr});
+    result.quotationOnly = !others && !onRequest.empty();
     return !rows.Any();
 }
 
-bool MainWin::CheckInputs(bool showReport)
+bool MainWin::CheckInputs(bool showReport, bool forQuotation)
 {
     wxGetApp().CheckPromotionCode();
     checkResult_.report = TranslatedText("Bitte überprüfen Sie folgende Eingaben:\n\n");
     inputsValid_ = ValidateInputs(checkResult_);
     UpdateSendControls();
+    if (forQuotation && checkResult_.quotationOnly)
+        return true;
     if (!showReport || inputsValid_)
         return inputsValid_;
     if (AskToChangeEntries(this, checkResult_.report, prompts_)) {
@@ -324,8 +357,10 @@ void MainWin::UpdateSendControls()
     for (wxButton* button : sendButtons_) {
         if (button == nullptr)
             continue;
-        button->Enable(ready);
-        button->SetBackgroundColour(ready ? wxColour(192, 240, 160) : wxNullColour);
+        // Rows priced on request keep the quotation open.
+        const bool usable = ready || (ticked && button == sendButtons_[2] && checkResult_.quotationOnly);
+        button->Enable(usable);
+        button->SetBackgroundColour(usable ? wxColour(192, 240, 160) : wxNullColour);
     }
     if (termsPanel_ != nullptr) {
         termsPanel_->SetBackgroundColour(ticked ? wxNullColour : colours_.highlightBackground);

@@ -377,8 +377,9 @@ public:
     // Rechecks the promotion code, validates, keeps the result and updates
     // the send controls; with showReport and problems shows the report,
     // whose "Ä&ndern" turns to the first problem's page and control. The
-    // new validity.
-    bool CheckInputs(bool showReport);
+    // new validity. For a quotation, rows priced on request are no problem
+    // (true when they are the only one).
+    bool CheckInputs(bool showReport, bool forQuotation = false);
     // The send buttons enabled and light green only with valid inputs and
     // the terms ticked; the terms panel highlighted while unticked; "Was
     // fehlt noch?" shown whenever sending is not possible.
@@ -437,8 +438,9 @@ public:
     // Before an order leaves: the form check with its report, then the
     // basket's panel files: a file changed on disk reloads the basket
     // ("Warenkorb aktualisieren"), unsaved changes in the design program
-    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on.
-    bool CheckBasketFiles();
+    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on;
+    // for a quotation, rows priced on request may stay.
+    bool CheckBasketFiles(bool forQuotation = false);
     // The tool buttons: panel files chosen in a dialog become positions,
     // then the form is checked without report; a basket file replaces the
     // basket; the basket saved.
