@@ -3,6 +3,7 @@
 #include "Articles/Article.h"
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleDbSqlite.h"
+#include "Basket/AttachedFiles.h"
 #include "Basket/GuardedBasketRead.h"
 #include "Basket/PanelLoading.h"
 
@@ -311,7 +312,11 @@ bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, con
     ArticlesList basket(Expr::NIL);
     SetBasket(context, basket.List());
     for (const ArticlesEntry& entry : read.Entries()) {
-        AddArticleEntry(basket, RestoreBasketEntry(context, entry.article, basketPath), entry.quantity);
+        Article* restored = RestoreBasketEntry(context, entry.article, basketPath);
+        // What a basket file attaches goes with an order only once the
+        // customer has confirmed it.
+        MarkAttachmentsFromBasketFile(context, *restored);
+        AddArticleEntry(basket, restored, entry.quantity);
         SetBasket(context, basket.List());
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "ui/DialogPrompts.h"
 
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
 
@@ -12,6 +13,7 @@
 #include "Interpreter/Core/Object.h"
 
 #include <optional>
+#include <vector>
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -75,8 +77,41 @@ bool MainWin::SaveBasketRows(const ArticlesList& rows)
     return false;
 }
 
+bool MainWin::ConfirmBasketFileAttachments()
+{
+    Expr::Context& context = *GetExprContext();
+    const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
+    if (unconfirmed.empty())
+        return true;
+    wxString list;
+    for (const RowAttachment& attachment : unconfirmed) {
+        const wxString problem = AttachedFileProblem(attachment.path);
+        list += "\n" + wxString::Format(TranslatedText("Zeile %d: %s"), attachment.row, attachment.path);
+        if (!problem.empty())
+            list += " (" + TranslatedText("kann nicht mitgeschickt werden") + ")";
+    }
+    const int answer = prompts_.askChoice(
+        TranslatedText("Der Warenkorb wurde aus einer Datei gelesen, die folgende Dateien als Anhänge nennt. Sie "
+                       "würden mit dem Auftrag verschickt:") +
+            "\n" + list + "\n\n" + TranslatedText("Sollen diese Dateien mitgeschickt werden?"),
+        TranslatedText("Anhänge aus einer Warenkorb-Datei"), TranslatedText("Mitschicken"), TranslatedText("Weglassen"),
+        TranslatedText("Abbrechen"));
+    if (answer == wxCANCEL)
+        return false;
+    if (answer == wxYES) {
+        ConfirmAttachments(unconfirmed);
+        return true;
+    }
+    DropAttachments(context, unconfirmed);
+    BasketChanged();
+    return true;
+}
+
 bool MainWin::CheckBasketFiles(bool forQuotation)
 {
+    // Files a basket file attaches go only once the customer has seen them.
+    if (!ConfirmBasketFileAttachments())
+        return false;
     if (!CheckInputs(true, forQuotation))
         return false;
     Expr::Context& context = *GetExprContext();

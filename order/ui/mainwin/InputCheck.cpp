@@ -14,6 +14,7 @@
 
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/UserProfile.h"
 #include "Shipping/ShippingMaster.h"
@@ -37,7 +38,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -313,6 +316,19 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
                    shippingAccountNumber_->GetLabel().empty(),
                "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+    // An attached file that cannot go with the order is named; those a
+    // basket file named are asked about first, when the order is sent.
+    const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
+    for (const RowAttachment& attachment : BasketAttachments(context)) {
+        if (std::any_of(unconfirmed.begin(), unconfirmed.end(),
+                        [&](const RowAttachment& asked) { return asked.entry == attachment.entry; }))
+            continue;
+        const wxString problem = AttachedFileProblem(attachment.path);
+        rows.Check(!problem.empty(),
+                   wxString::Format(TranslatedText("Anhang in Zeile %d kann nicht mitgeschickt werden: %s"),
+                                    attachment.row, problem),
+                   Place{1, 0, nullptr});
+    }
     // A count that the price sheet prices on request has no price to order
     // at; it can be asked for in a quotation.
     const bool others = rows.Any();

@@ -28,6 +28,7 @@
 
 #include <X11/Xlib.h>
 
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -128,6 +129,15 @@ inline void AskWindowManagerToClose(wxTopLevelWindow* window)
     TestSupport::Settle();
 }
 
+// Whether no dialog is open: no native message box, no modal dialog.
+inline bool NoDialogOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            return false;
+    return TestSupport::ShownMessageDialog() == nullptr;
+}
+
 // The shown native message box's text, or empty without one.
 inline std::string ShownBoxText()
 {
@@ -148,7 +158,9 @@ inline void RunSteps(const std::function<bool()>& step, const std::function<std:
         if (busy)
             return;
         busy = true;
-        if (step())
+        // The steps end once they are done and no dialog's own loop runs
+        // inside this one.
+        if (step() && wxEventLoopBase::GetActive() == &loop)
             loop.Exit();
         else if (std::chrono::steady_clock::now() > deadline) {
             TestSupport::Report("stuck", where());
