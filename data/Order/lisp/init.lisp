@@ -340,7 +340,9 @@
 (defvar update-vat '(format "%C" (basket-vat-sum)))
 (defvar update-basket-incl-sum
   '(format "%C" (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum))))
-(defvar update-shipping-costs '(format "%C" (shipping-price)))
+; No shipping cost is shown for an address that gets none (a postcode the
+; shipping tables do not place).
+(defvar update-shipping-costs '(if (shipping-price-ok?) (format "%C" (shipping-price)) "--"))
 (defvar update-shipping-weight '(format "%d g" (shipping-weight)))
 
 ; The countries of the address pages: (id name) lists, the id the country
