@@ -4,6 +4,7 @@
 // the init text taken as data, reading with its errors, the recovery at
 // start-up, writing, storing, name proposals, ADD-PROFILE and the diagnostic
 // comparison.
+#include "Basket/Base64Array.h"
 #include "Basket/ProfileProtection.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -456,6 +458,24 @@ TEST_F(ProfilesFileTest, TheBlowfishFormOfEarlierVersionsOpensAndIsSealedAtItsNe
     EXPECT_EQ(opened.DD_bic, "COBADEFFXXX");
     EXPECT_TRUE(opened.CheckPassword(password));
     const UserProfile expected(opened);
+
+    // Sealed anew, each upgrade takes a random salt of its own, and each save
+    // a nonce of its own: two upgrades of the same entry share neither.
+    std::set<std::string> salts;
+    std::set<std::string> nonces;
+    for (int i = 0; i < 2; ++i) {
+        UserProfile upgraded(stored);
+        ASSERT_TRUE(upgraded.Unpack(context, password));
+        upgraded.Pack(context);
+        EXPECT_NE(upgraded.salt, ProfileSalt{}) << i;
+        ProfileSalt written{};
+        ASSERT_TRUE(Base64ToArray(upgraded.keystring, written)) << i;
+        EXPECT_EQ(written, upgraded.salt) << i;
+        salts.insert(upgraded.keystring.utf8_string());
+        nonces.insert(upgraded.ivstring.utf8_string());
+    }
+    EXPECT_EQ(salts.size(), 2u);
+    EXPECT_EQ(nonces.size(), 2u);
 
     // Its next save writes the sealed form; the entry without a password
     // stays as it was.
