@@ -179,7 +179,8 @@
 ; The table is read as data, never evaluated.
 (defun article-on-request-from (a)
   (let ((table (article-get-parameter-value a 'plw-discount)) (lines nil) (found nil))
-    (if (stringp table)
+    ;; Most tables have no such line: they are not read at all.
+    (if (and (stringp table) (string-submatch "*" table))
         (set lines (reads (string-append "((" (string-subst (string-subst table "=" " " t) "\n" ") (" t) "))")))
         nil)
     (while (and (consp* lines) (not found))

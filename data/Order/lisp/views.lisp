@@ -121,12 +121,12 @@
 ; rebate when the quantity has one; "auf Anfrage" where the price sheet
 ; gives no price for so many; or what is wrong with the article.
 (defun view-price-text (a n)
-  (let ((rebate (if (article-valid-p a) (article-rebate-% a n) 0)))
-    (cond ((not (article-valid-p a)) (view-invalid-text a))
-          ((article-on-request-p a n) (gettext "auf Anfrage"))
-          ((and (numberp rebate) (/= rebate 0))
-           (format (gettext "%C (je %C, %d %% Rabatt)") (article-amount a n) (article-price a n) (integer rebate)))
-          (t (view-money (article-amount a n))))))
+  (cond ((not (article-valid-p a)) (view-invalid-text a))
+        ((article-on-request-p a n) (gettext "auf Anfrage"))
+        (t (let ((rebate (article-rebate-% a n)) (price (article-price a n)))
+             (if (and (numberp rebate) (/= rebate 0))
+                 (format (gettext "%C (je %C, %d %% Rabatt)") (* price n) price (integer rebate))
+                 (view-money (* price n)))))))
 
 ; The price of the articles of the entry as money text (or why there is
 ; none); empty once the entry has left the basket.

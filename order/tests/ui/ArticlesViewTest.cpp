@@ -507,7 +507,6 @@ TEST(ArticlesViewTest, ShippedHooksShowCatalogueTextsAsText)
         "(defvar currency 'euro)"
         "(defun query-article-name (a) (article-name-de a))"
         "(defun article-price (a n) ##1.5000)"
-        "(defun article-amount (a n) (* (article-price a n) n))"
         "(defun article-rebate-% (a n) 0)"
         "(defun article-on-request-p (a n) nil)"
         "(defvar basket (list 1 (list 1 (article \"<b>K-1</b>\" name-de \"<a href=\\\"eval:(EXIT 3)\\\">x</a>\") 2)))");
