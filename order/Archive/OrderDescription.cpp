@@ -3,6 +3,7 @@
 #include "Archive/Orderfile.h"
 
 #include "Articles/Article.h"
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/UserProfile.h"
 
@@ -19,6 +20,10 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -359,18 +364,39 @@ bool Orderfile::WriteOrder()
     if (!xml.IsOk())
         return false;
 
+    // Only regular files the user may read, within the bound, go into the
+    // archive: a device would fill the disk, a FIFO would hold the order up.
     for (const auto& [entryName, path] : files) {
-        std::unique_ptr<wxFileInputStream> opened;
-        {
-            wxLogNull quiet; // the caller reports the failed archive
-            opened = std::make_unique<wxFileInputStream>(path);
+        const wxString problem = AttachedFileProblem(path);
+        if (!problem.empty()) {
+            wxLogError("%s", problem);
+            return false;
         }
-        wxFileInputStream& in = *opened;
+    }
+    for (const auto& [entryName, path] : files) {
+        // Opened without waiting and looked at again once open, so that a
+        // file swapped meanwhile for a FIFO or a device is refused too.
+        const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxAttachedFileBytes ||
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            const wxString problem = AttachedFileProblem(path);
+            wxLogError("%s", problem.empty() ? wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                                                    "\"%s\" ist keine gewöhnliche Datei (sondern ein "
+                                                                    "Gerät, eine Pipe oder ein Ordner).")),
+                                                                path)
+                                             : problem);
+            return false;
+        }
+        wxFileInputStream in(fd);
         if (!in.IsOk())
             return false;
         if (!zipStream_->PutNextEntry(entryName, wxDateTime::Now()))
             return false;
         char block[kStoreBlock];
+        std::int64_t stored = 0;
         while (true) {
             in.Read(block, sizeof block);
             const std::size_t read = in.LastRead();
@@ -378,6 +404,14 @@ bool Orderfile::WriteOrder()
                 if (in.GetLastError() != wxSTREAM_NO_ERROR && in.GetLastError() != wxSTREAM_EOF)
                     return false;
                 break;
+            }
+            // A file that grows while it is stored stops at the bound.
+            stored += static_cast<std::int64_t>(read);
+            if (stored > kMaxAttachedFileBytes) {
+                wxLogError("%s", wxString::Format(wxGetTranslation(wxString::FromUTF8("Die Datei \"%s\" ist größer "
+                                                                                      "als %d MB.")),
+                                                  path, static_cast<int>(kMaxAttachedFileBytes / (1024 * 1024))));
+                return false;
             }
             if (zipStream_->Write(block, read).LastWrite() != read)
                 return false;

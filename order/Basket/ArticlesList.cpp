@@ -363,6 +363,49 @@ void ArticlesList::TidyUp()
     list_ = tidied.List();
 }
 
+ArticlesList ArticlesList::Of(const std::vector<ArticlesEntry>& entries)
+{
+    Expr::ListBuilder built;
+    std::int32_t n = 0;
+    for (const ArticlesEntry& entry : entries)
+        built.Add(NewEntry(++n, entry.article, entry.quantity));
+    return ArticlesList(Expr::NewCons(Expr::NewInteger(n), built.List()));
+}
+
+std::vector<ArticlesEntry> ArticlesList::Positions() const
+{
+    Symbol* specId = ApplicationContext().Intern(u"SPECPROC-ID");
+    std::vector<ArticlesEntry> positions;
+    for (const ArticlesEntry& entry : Entries())
+        if (entry.article != nullptr && !entry.article->HasParameter(specId))
+            positions.push_back(entry);
+    return positions;
+}
+
+void ArticlesList::Subtract(const std::vector<ArticlesEntry>& positions)
+{
+    for (const ArticlesEntry& position : positions) {
+        if (position.article == nullptr)
+            continue;
+        Object* found = nullptr;
+        for (Object* c = Expr::Cdr(list_); Expr::IsCons(c) && found == nullptr; c = Expr::Cdr(c))
+            if (EntryArticle(Expr::Car(c)) == position.article)
+                found = Expr::Car(c);
+        for (Object* c = Expr::Cdr(list_); Expr::IsCons(c) && found == nullptr; c = Expr::Cdr(c)) {
+            Article* a = EntryArticle(Expr::Car(c));
+            if (a != nullptr && a->IsEqual(*position.article))
+                found = Expr::Car(c);
+        }
+        if (found == nullptr)
+            continue;
+        const std::int32_t left = EntryCount(found) - position.quantity;
+        if (left > 0)
+            SetEntryCount(found, left);
+        else
+            Remove(EntryId(found));
+    }
+}
+
 std::vector<ArticlesEntry> ArticlesList::Entries() const
 {
     std::vector<ArticlesEntry> entries;

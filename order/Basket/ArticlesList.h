@@ -32,6 +32,9 @@ class ArticlesList {
 public:
     // A handle on the list; NIL gives a new empty list (0).
     explicit ArticlesList(Expr::Object* list);
+    // A new list of the entries, in their order and numbered from 1, that
+    // holds the very same articles (nothing of them is changed).
+    static ArticlesList Of(const std::vector<ArticlesEntry>& entries);
 
     // The list the handle holds.
     Expr::Object* List() const { return list_; }
@@ -41,6 +44,14 @@ public:
     // Every entry in list order, the shared special-processing entries
     // included.
     std::vector<ArticlesEntry> Entries() const;
+    // The positions in list order: every entry but the shared
+    // special-processing entries.
+    std::vector<ArticlesEntry> Positions() const;
+    // Takes the positions away: for each, the entry of the very same article
+    // (else the first of an equal article) loses that quantity, and goes as
+    // Remove removes it once nothing of it is left. A position the list does
+    // not hold is passed over.
+    void Subtract(const std::vector<ArticlesEntry>& positions);
     // The first entry whose id is the given one; null when there is none.
     Expr::Object* Find(std::int32_t id) const;
     // Removes the entries with that id (the article of the last one counts

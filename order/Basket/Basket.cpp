@@ -3,6 +3,8 @@
 #include "Articles/Article.h"
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleDbSqlite.h"
+#include "Basket/AttachedFiles.h"
+#include "Basket/GuardedBasketRead.h"
 #include "Basket/PanelLoading.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -227,14 +229,12 @@ bool BasketArticlesValid(Expr::Context& context)
     return true;
 }
 
-bool WriteBasketFile(Expr::Context& context, wxOutputStream& stream)
+namespace {
+
+bool WriteBasketList(Expr::Context& context, const ArticlesList& basket, wxOutputStream& stream)
 {
-    Object* value = context.FindValue(u"BASKET");
-    if (value == nullptr || (value != Expr::NIL && !Expr::IsCons(value)))
-        return false;
     if (!stream.IsOk())
         return false;
-    const ArticlesList basket(value);
     Expr::Stream out(stream, false, wxConvUTF8);
     out.Print(context.Intern(kMagic2), false);
     out.PutString(u"\n");
@@ -244,20 +244,41 @@ bool WriteBasketFile(Expr::Context& context, wxOutputStream& stream)
     return written && StreamWrote(stream);
 }
 
-bool SaveBasketToFile(Expr::Context& context, const wxString& path)
+bool ReplaceWithBasketList(Expr::Context& context, const ArticlesList& basket, const wxString& path)
 {
-    if (context.FindValue(u"BASKET") == nullptr)
-        return false;
     struct WriteFailed {};
     try {
         const Halvorn::FileReplacement result = Halvorn::ReplaceFileContents(path, [&](wxOutputStream& out) {
-            if (!WriteBasketFile(context, out))
+            if (!WriteBasketList(context, basket, out))
                 throw WriteFailed{};
         });
         return result == Halvorn::FileReplacement::Replaced;
     } catch (const WriteFailed&) {
         return false;
     }
+}
+
+} // namespace
+
+bool WriteBasketFile(Expr::Context& context, wxOutputStream& stream)
+{
+    Object* value = context.FindValue(u"BASKET");
+    if (value == nullptr || (value != Expr::NIL && !Expr::IsCons(value)))
+        return false;
+    return WriteBasketList(context, ArticlesList(value), stream);
+}
+
+bool SaveBasketToFile(Expr::Context& context, const wxString& path)
+{
+    Object* value = context.FindValue(u"BASKET");
+    if (value == nullptr || (value != Expr::NIL && !Expr::IsCons(value)))
+        return false;
+    return ReplaceWithBasketList(context, ArticlesList(value), path);
+}
+
+bool SaveBasketListToFile(Expr::Context& context, const ArticlesList& list, const wxString& path)
+{
+    return ReplaceWithBasketList(context, list, path);
 }
 
 bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath)
@@ -291,7 +312,11 @@ bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, con
     ArticlesList basket(Expr::NIL);
     SetBasket(context, basket.List());
     for (const ArticlesEntry& entry : read.Entries()) {
-        AddArticleEntry(basket, RestoreBasketEntry(context, entry.article, basketPath), entry.quantity);
+        Article* restored = RestoreBasketEntry(context, entry.article, basketPath);
+        // What a basket file attaches goes with an order only once the
+        // customer has confirmed it.
+        MarkAttachmentsFromBasketFile(context, *restored);
+        AddArticleEntry(basket, restored, entry.quantity);
         SetBasket(context, basket.List());
     }
     return true;
@@ -302,6 +327,16 @@ bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode)
     const wxLogNull quiet;
     wxFFileInputStream stream(path, wxS("rb"));
     return ReadBasketFile(context, stream, mode, path);
+}
+
+std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const wxString& path)
+{
+    Object* before = context.FindValue(u"BASKET");
+    std::optional<ArticlesList> read;
+    if (GuardedBasketRead(context, [&] { return LoadBasketFromFile(context, path, 2); }))
+        read = GetBasketList(context);
+    SetBasket(context, before != nullptr ? before : Expr::NIL);
+    return read;
 }
 
 Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath)

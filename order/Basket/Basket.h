@@ -51,6 +51,8 @@ bool WriteBasketFile(Expr::Context& context, wxOutputStream& stream);
 // only once it was written completely; false (the file untouched) when
 // BASKET has no value or anything failed.
 bool SaveBasketToFile(Expr::Context& context, const wxString& path);
+// The same for the articles list in place of BASKET (which stays as it is).
+bool SaveBasketListToFile(Expr::Context& context, const ArticlesList& list, const wxString& path);
 
 // Reads a basket file into BASKET: mode 1 reads ISO-8859-1, every other
 // mode UTF-8; a version-1 file read in another mode is read again from its
@@ -64,6 +66,10 @@ bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, con
 // ReadBasketFile of the file; a file that cannot be opened empties BASKET
 // and gives false.
 bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode);
+// The positions of the basket file (UTF-8) as LoadBasketFromFile reads
+// them, BASKET left as it was; none when it cannot be read, whatever the
+// reader threw.
+std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const wxString& path);
 
 // Links one stored entry again, and gives the article for the basket:
 // - the placeholder "~~dummy-article~~": the stored article, valid;

@@ -3,8 +3,14 @@
 // folder, and the next start puts it back. Beside it, "open-basket.sent"
 // notes what is known of its sending: that it went to the order server
 // without a known outcome, or that the server confirmed it with a
-// reference.
+// reference. A confirmed order keeps the rows it carried in
+// "sent-order.pwb" until the customer has said what becomes of them, so
+// that no start offers them as a basket not yet sent.
 #pragma once
+
+#include "Basket/ArticlesList.h"
+
+#include <optional>
 
 #include <wx/string.h>
 
@@ -17,7 +23,8 @@ wxString KeptBasketPath(Expr::Context& context);
 
 // Keeps BASKET for the next start when it holds positions (the file
 // replaced only once complete), and removes a kept basket when it holds
-// none. False when the file could not be written or removed.
+// none, with a note that it is being sent (a confirmed order's note stays).
+// False when the file could not be written or removed.
 bool KeepBasket(Expr::Context& context);
 
 // Whether a kept basket is there.
@@ -37,6 +44,11 @@ struct KeptBasketSending {
     };
     State state = kNotSent;
     wxString reference;
+    // A confirmed order noted with its rows (NoteConfirmedOrder): the digest
+    // of the kept basket file as it was when the confirmation came, "none"
+    // when there was none. Empty for a note without rows (that of earlier
+    // versions, which kept the sent basket as it was).
+    wxString keptDigest;
 };
 
 // The path of the note of the kept basket's sending.
@@ -50,3 +62,27 @@ bool NoteKeptBasketSending(Expr::Context& context, const KeptBasketSending& send
 // The noted sending; kNotSent without a note or with one that cannot be
 // read as either state.
 KeptBasketSending ReadKeptBasketSending(Expr::Context& context);
+
+// The path of the rows of a confirmed order.
+wxString ConfirmedRowsPath(Expr::Context& context);
+
+// The order server confirmed the order with the reference, and the rows are
+// those the order carried: they are written to ConfirmedRowsPath, then the
+// note says that the order was sent, with the digest of the kept basket as
+// it is now. Called before the rows leave BASKET: a start after it takes
+// them out of a kept basket that is still that one. False when either could
+// not be written.
+bool NoteConfirmedOrder(Expr::Context& context, const wxString& reference, const ArticlesList& rows);
+
+// The rows of the confirmed order, as its note names it; none without a
+// note with rows, or when they cannot be read.
+std::optional<ArticlesList> ReadConfirmedRows(Expr::Context& context);
+
+// Whether the kept basket file is still the one the note of the confirmed
+// order saw, so that it still holds the sent rows. False for a note without
+// rows.
+bool KeptBasketUnchangedSince(Expr::Context& context, const KeptBasketSending& sending);
+
+// The customer has decided what becomes of the confirmed order: its note
+// and its rows go. False when either could not be removed.
+bool ForgetConfirmedOrder(Expr::Context& context);

@@ -142,30 +142,48 @@ void CopyThenRemove(const wxString& from, const wxString& to)
         wxRemoveFile(from);
 }
 
-// Sets the unreadable file aside as "profiles.broken", for the user alone,
-// so that the next start does not meet it again. The file is renamed in one
-// step; only where the two names lie on different file systems is it
-// copied and then removed.
-void SetBrokenFileAside(Expr::Context& context)
+// Sets the unreadable file aside as "profiles.broken" ("profiles.broken-2",
+// "-3", ... where that is taken: no copy set aside earlier is lost), for
+// the user alone, so that the next start does not meet it again. The file
+// is renamed in one step; only where the two names lie on different file
+// systems is it copied and then removed. The new path; empty when the file
+// stays where it is.
+wxString SetBrokenFileAside(const wxString& from)
 {
     wxLogNull quiet;
-    const wxString from = UserFilePath(context, "profiles");
-    const wxString to = UserFilePath(context, "profiles.broken");
     const std::filesystem::path fromPath(from.fn_str().data());
     std::error_code error;
     if (!std::filesystem::is_regular_file(fromPath, error))
-        return;
+        return wxString();
     std::filesystem::permissions(fromPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  error);
-    std::filesystem::rename(fromPath, std::filesystem::path(to.fn_str().data()), error);
-    if (error == std::errc::cross_device_link)
-        CopyThenRemove(from, to);
+    for (int k = 1; k < 1000; ++k) {
+        const wxString to = from + ".broken" + (k == 1 ? wxString() : wxString::Format("-%d", k));
+        const std::filesystem::path toPath(to.fn_str().data());
+        if (std::filesystem::symlink_status(toPath, error).type() != std::filesystem::file_type::not_found)
+            continue;
+        error.clear();
+        std::filesystem::rename(fromPath, toPath, error);
+        if (error == std::errc::cross_device_link)
+            CopyThenRemove(from, to);
+        return std::filesystem::exists(fromPath, error) ? wxString() : to;
+    }
+    return wxString();
 }
 
-void ReportLoadFailure(const wxString& message)
+void ReportLoadFailure(const wxString& path, const wxString& aside, const wxString& message)
 {
     const wxString title = _("Profilfehler");
-    const wxString text = wxString::Format(_("Konnte Profildaten nicht laden:\n%s"), message);
+    const wxString text =
+        wxString::Format(
+            wxGetTranslation(wxString::FromUTF8("Konnte Profildaten nicht laden: Die Datei \"%s\" ist beschädigt.")),
+            path) +
+        "\n" + message + "\n" +
+        (aside.empty() ? wxString(_("Sie bleibt, wo sie ist; das Programm arbeitet ohne die gespeicherten Profile "
+                                    "weiter."))
+                       : wxString::Format(_("Sie wurde als \"%s\" beiseitegelegt; das Programm arbeitet ohne die "
+                                            "gespeicherten Profile weiter."),
+                                          aside));
     if (Reporter())
         Reporter()(title, text);
     else
@@ -265,11 +283,12 @@ void LoadProfiles(Expr::Context& context)
 {
     Object* list = Expr::NIL;
     int current = 0;
+    const wxString path = UserFilePath(context, "profiles");
     try {
-        list = ReadProfilesFile(context, current, UserFilePath(context, "profiles"));
+        list = ReadProfilesFile(context, current, path);
     } catch (const Expr::Exn& error) {
-        ReportLoadFailure(Expr::ToWxString(error.Message()));
-        SetBrokenFileAside(context);
+        const wxString aside = SetBrokenFileAside(path);
+        ReportLoadFailure(path, aside, Expr::ToWxString(error.Message()));
         list = Expr::NIL;
         current = 0;
     }

@@ -70,9 +70,11 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter);
 
 // Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
 // := a new anonymous profile, StartupProfileIndex := the marked position.
-// A file that cannot be read is reported ("Profilfehler", "Konnte
-// Profildaten nicht laden:\n%s"), set aside as "profiles.broken" (the file
-// itself goes, so that the next start does not meet it) and taken as empty;
+// A file that cannot be read is set aside as "profiles.broken" (or
+// "profiles.broken-2", "-3", ... where an earlier one lies: the file itself
+// goes, so that the next start does not meet it, and no copy set aside
+// before is replaced), reported ("Profilfehler", naming the file, why it
+// could not be read and where it was set aside) and taken as empty;
 // nothing is thrown for it.
 void LoadProfiles(Expr::Context& context);
 

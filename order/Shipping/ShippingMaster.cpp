@@ -213,6 +213,16 @@ bool ShippingMaster::Update()
         return false;
     }
 
+    // A postcode the tables do not place gets no parcel price: the page says
+    // why, and no cost of another place stands beside it.
+    if (!address_[kPostcode].empty() && !PlacesParcel(tables_.get(), address_[kCountry], address_[kPostcode]) &&
+        service_ != "PICKUP" && service_ != "XXOTH") {
+        cost_ = 0.0;
+        freeShipping_ = false;
+        daysFrom_ = daysTo_ = 0;
+        weight_ = weight;
+        return false;
+    }
     const ShippingQuote quote =
         tables_->QuoteSelected(static_cast<std::int32_t>(weight * 100.0), paymentCode, 0, customerAccount_);
     if (quote.timeFrom >= 0 && quote.timeFrom <= 30 && quote.timeTo >= 0 && quote.timeTo <= 30) {

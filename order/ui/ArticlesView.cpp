@@ -514,11 +514,13 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
                 label->SetForegroundColour(s.foreground);
         }
         // At least as wide as the text it starts with, which the page's
-        // layout makes room for.
-        const int wanted = label->GetTextExtent(label->GetLabel()).GetWidth() + label->GetSize().GetWidth() -
-                           label->GetClientSize().GetWidth();
-        if (wanted > label->GetSize().GetWidth())
+        // layout makes room for. A label taken over with its text and width
+        // knows that it fits without measuring it again.
+        if (!label->ShowsWholeText()) {
+            const int wanted = label->GetTextExtent(label->GetLabel()).GetWidth() + label->GetSize().GetWidth() -
+                               label->GetClientSize().GetWidth();
             label->SetSize(wanted, label->GetSize().GetHeight());
+        }
         label->SetValueExpr(s.labelExpression);
         view->AddUpdatableLabel(label);
         return label;

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxWindow;
 
 struct DialogPrompts {
     // Runs the dialog modally; gives the id it ended with.
@@ -26,6 +27,10 @@ struct DialogPrompts {
     std::function<int(const wxString& message, const wxString& caption, const wxString& yes, const wxString& no,
                       const wxString& cancel)>
         askChoice;
+
+    // The window that the sequences' own dialogs (those of the profiles)
+    // belong to, so that they open in front of it; none by default.
+    wxWindow* parent = nullptr;
 
     // The toolkit's modal loop, wxMessageBox, wxFileDialog and a
     // wxMessageDialog with the labels.

@@ -8,12 +8,14 @@
 #include "ui/OrderCommandLine.h"
 
 #include "Articles/Search.h"
+#include "Basket/ArticlesList.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 
@@ -28,6 +30,7 @@ class ShippingMaster;
 class StdStreamAdapter;
 class UploadDlg;
 class UploadThread;
+class wxWindow;
 
 class OrderApp : public wxApp {
 public:
@@ -144,6 +147,13 @@ public:
     // failure the server reports with a 5xx status), it says that whether
     // the order arrived is not known. The basket stays.
     void OnUploadFailed(wxCommandEvent& event);
+    // The window asks whether to wait for the running upload: an outcome
+    // that comes while it asks waits for the answer (EndCloseQuestion).
+    void BeginCloseQuestion();
+    // The question was answered: without closing, an outcome that came is
+    // handled as usual; with closing, the upload is left behind and such an
+    // outcome ends it at once (a confirmed order is noted with its rows).
+    void EndCloseQuestion(bool closing);
     // Recomputes the promotion variables from the form's promotion code.
     void CheckPromotionCode();
 
@@ -175,7 +185,17 @@ private:
     // The arguments went to the instance that runs already.
     bool forwarded_ = false;
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
-    void ClearBasket();
+    // The basket changed here: it is kept and the window shows it.
+    void BasketChangedHere();
+    // The order server confirmed the order with the reference: the
+    // confirmation is noted with the rows it carried, then those rows leave
+    // BASKET (which is kept so).
+    void ConfirmOrder(const wxString& reference);
+    // The customer keeps the sent rows: they come back into BASKET.
+    void KeepSentRows();
+    // While an upload runs the order window's contents take no input (hold),
+    // and afterwards they are enabled again.
+    void HoldFormDuringUpload(bool hold);
     // The outcome of an abandoned upload: ends it without a message (a
     // basket known not to have gone out loses its note); false for the
     // outcome of an upload that was not abandoned.
@@ -197,10 +217,21 @@ private:
     UploadDlg* uploadDialog_ = nullptr;
     std::unique_ptr<wxString> uploadReply_;
     wxString uploadFile_;
+    // The positions the running upload's archive carries, as they were when
+    // it was written.
+    std::vector<ArticlesEntry> sentRows_;
+    // The order window's children that the upload disabled.
+    std::vector<wxWindow*> heldDuringUpload_;
     // Whether the running upload is an order (else a quotation request).
     bool uploadIsOrder_ = true;
     // The window went during the upload: its outcome ends it silently.
     bool uploadAbandoned_ = false;
+    // Whether the window asks whether to wait, and the outcome that came
+    // meanwhile.
+    bool closeQuestionOpen_ = false;
+    std::unique_ptr<wxEvent> deferredOutcome_;
+    // Keeps the outcome for later while the close question is open.
+    bool DeferOutcome(const wxCommandEvent& event);
     std::unique_ptr<InstanceIPC> messaging_;
     OrderCommandLine commandLine_;
     std::unique_ptr<wxTimer> basketTimer_;

@@ -16,6 +16,9 @@
 #include "Basket/PromotionCode.h"
 #include "Shipping/OrderValues.h"
 
+#include <optional>
+#include <vector>
+
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Number.h"
@@ -30,6 +33,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -169,11 +173,46 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
         return;
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
+    // The rows the archive carries, written from the basket just now: what
+    // reaches the basket while the order is on its way is not part of it.
+    const std::optional<ArticlesList> basket =
+        context_ != nullptr ? GetBasketList(*context_) : std::optional<ArticlesList>();
+    sentRows_ = basket ? basket->Positions() : std::vector<ArticlesEntry>();
     uploadAbandoned_ = false;
     uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
+    // Every close request reaches the window's question whether to wait.
+    uploadDialog_->SetCloseRequest([this] {
+        if (mainWin_ != nullptr)
+            mainWin_->GetFrame()->Close();
+    });
+    HoldFormDuringUpload(true);
+    uploadDialog_->Show();
+    uploadDialog_->Raise();
     uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
+}
+
+void OrderApp::HoldFormDuringUpload(bool hold)
+{
+    // The frame itself stays enabled, so that its close box, the window
+    // manager's close and Alt+F4 reach its close handler; what it shows
+    // takes no input while the basket is on its way.
+    if (hold) {
+        heldDuringUpload_.clear();
+        if (mainWin_ != nullptr)
+            for (wxWindow* child : mainWin_->GetFrame()->GetChildren())
+                if (!child->IsTopLevel() && child->IsEnabled()) {
+                    child->Disable();
+                    heldDuringUpload_.push_back(child);
+                }
+        return;
+    }
+    if (mainWin_ != nullptr)
+        for (wxWindow* child : heldDuringUpload_)
+            if (mainWin_->GetFrame()->GetChildren().Find(child) != nullptr)
+                child->Enable();
+    heldDuringUpload_.clear();
 }
 
 void OrderApp::AbandonUpload()
@@ -182,6 +221,7 @@ void OrderApp::AbandonUpload()
         return;
     uploadAbandoned_ = true;
     AbortUpload();
+    HoldFormDuringUpload(false);
     if (uploadDialog_ != nullptr) {
         uploadDialog_->EndTransfer();
         uploadDialog_->Destroy();
@@ -191,6 +231,7 @@ void OrderApp::AbandonUpload()
 
 void OrderApp::FinishUpload()
 {
+    HoldFormDuringUpload(false);
     if (uploadDialog_ != nullptr) {
         // Progress events still queued do nothing once the transfer ended,
         // and go with the dialog (dropping them here would leave the dialog
@@ -215,15 +256,46 @@ void OrderApp::FinishUpload()
     uploadAbandoned_ = false;
 }
 
-void OrderApp::ClearBasket()
+void OrderApp::BasketChangedHere()
 {
-    if (context_ != nullptr)
-        ResetBasket(*context_);
-    // The sent basket is not kept for the next start.
     if (mainWin_ != nullptr)
         mainWin_->BasketChanged();
     else if (context_ != nullptr)
         KeepBasket(*context_);
+}
+
+void OrderApp::ConfirmOrder(const wxString& reference)
+{
+    if (context_ == nullptr)
+        return;
+    Expr::Context& context = *context_;
+    const ArticlesList sent = ArticlesList::Of(sentRows_);
+    // Noted before the rows leave the basket, and before any box: whatever
+    // happens to the program from here on, no start offers them again as a
+    // basket not yet sent.
+    if (!NoteConfirmedOrder(context, reference, sent))
+        NoteKeptBasketSending(context, {KeptBasketSending::kSent, reference});
+    std::optional<ArticlesList> basket = GetBasketList(context);
+    if (basket) {
+        basket->Subtract(sentRows_);
+        context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
+    }
+    BasketChangedHere();
+}
+
+void OrderApp::KeepSentRows()
+{
+    if (context_ == nullptr)
+        return;
+    std::optional<ArticlesList> basket = GetBasketList(*context_);
+    if (!basket) {
+        ResetBasket(*context_);
+        basket = GetBasketList(*context_);
+    }
+    for (const ArticlesEntry& row : sentRows_)
+        AddArticleEntry(*basket, row.article, row.quantity);
+    context_->SetGlobalValue(context_->Intern(u"BASKET"), basket->List());
+    BasketChangedHere();
 }
 
 bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
@@ -234,13 +306,46 @@ bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
         event.GetId() != kUploadDone && event.GetId() != kUploadServerError && event.GetInt() != kUploadRequestSent;
     if (knownNotSent && uploadIsOrder_ && context_ != nullptr)
         NoteKeptBasketSending(*context_, KeptBasketSending());
+    // An order the server confirmed all the same is noted as such: the next
+    // start asks what becomes of its rows.
+    const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
+    if (event.GetId() == kUploadDone && uploadIsOrder_ && IsReferenceNumber(reply))
+        ConfirmOrder(reply);
+    sentRows_.clear();
     FinishUpload();
     return true;
 }
 
+bool OrderApp::DeferOutcome(const wxCommandEvent& event)
+{
+    if (!closeQuestionOpen_)
+        return false;
+    deferredOutcome_.reset(event.Clone());
+    return true;
+}
+
+void OrderApp::BeginCloseQuestion()
+{
+    closeQuestionOpen_ = true;
+}
+
+void OrderApp::EndCloseQuestion(bool closing)
+{
+    closeQuestionOpen_ = false;
+    if (!deferredOutcome_)
+        return;
+    if (!closing) {
+        QueueEvent(deferredOutcome_.release());
+        return;
+    }
+    AbandonUpload();
+    const std::unique_ptr<wxEvent> outcome = std::move(deferredOutcome_);
+    ProcessEvent(*outcome);
+}
+
 void OrderApp::OnUploadDone(wxCommandEvent& event)
 {
-    if (EndAbandonedUpload(event))
+    if (DeferOutcome(event) || EndAbandonedUpload(event))
         return;
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
     const bool isOrder = uploadIsOrder_;
@@ -276,30 +381,36 @@ void OrderApp::OnUploadDone(wxCommandEvent& event)
                      _("Angebot angefordert"), wxOK | wxICON_INFORMATION, nullptr);
         return;
     }
-    // The order arrived: whatever happens to the program from here on, the
-    // basket that comes back at the next start says it was sent.
-    if (context_ != nullptr)
-        NoteKeptBasketSending(*context_, {KeptBasketSending::kSent, reply});
+    // The order arrived: exactly the rows it carried leave the basket; what
+    // came during the transfer stays for the next order.
+    ConfirmOrder(reply);
     FinishUpload();
-    const int answer = wxMessageBox(
-        wxString::Format(wxGetTranslation(wxString::FromUTF8(
-                             "Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun der "
-                             "Warenkorb geleert. Möchten Sie ihn vorher speichern?")),
-                         reply),
-        _("Upload erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION, nullptr);
-    if (answer == wxYES) {
-        if (mainWin_ != nullptr && mainWin_->SaveCurrentBasket())
-            ClearBasket();
-    } else if (answer == wxNO) {
-        ClearBasket();
-    }
+    const std::optional<ArticlesList> left = context_ != nullptr ? GetBasketList(*context_) : std::nullopt;
+    const bool othersStay = left && !left->Positions().empty();
+    const wxString text =
+        othersStay ? TranslatedText("Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nDie "
+                                    "abgeschickten Positionen werden nun aus dem Warenkorb genommen; was während der "
+                                    "Übertragung hinzukam, bleibt für den nächsten Auftrag. Möchten Sie die "
+                                    "abgeschickten Positionen vorher speichern?")
+                   : TranslatedText("Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nEs wird nun "
+                                    "der Warenkorb geleert. Möchten Sie ihn vorher speichern?");
+    const int answer = wxMessageBox(wxString::Format(text, reply), _("Upload erfolgt"),
+                                    wxYES_NO | wxCANCEL | wxICON_INFORMATION, nullptr);
+    // Yes with a saved basket and No let the sent rows go; Cancel, or a save
+    // that did not happen, keeps them in the basket as the customer chose.
+    const bool saved = answer == wxYES && mainWin_ != nullptr && mainWin_->SaveBasketRows(ArticlesList::Of(sentRows_));
+    if (!saved && answer != wxNO)
+        KeepSentRows();
+    if (context_ != nullptr)
+        ForgetConfirmedOrder(*context_);
+    sentRows_.clear();
     if (mainWin_ != nullptr)
         mainWin_->ChangePage(1);
 }
 
 void OrderApp::OnUploadFailed(wxCommandEvent& event)
 {
-    if (EndAbandonedUpload(event))
+    if (DeferOutcome(event) || EndAbandonedUpload(event))
         return;
     FinishUpload();
     const bool isOrder = uploadIsOrder_;

@@ -5,6 +5,7 @@
 // window.
 #pragma once
 
+#include "Basket/ArticlesList.h"
 #include "Shipping/ShippingForm.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     virtual void ChangePage(int page) = 0;
     // Asks for a basket file and writes BASKET; true when saved.
     virtual bool SaveCurrentBasket() = 0;
+    // Asks for a basket file and writes the rows there (BASKET stays as it
+    // is); true when saved.
+    virtual bool SaveBasketRows(const ArticlesList& rows) = 0;
     // Loads the basket file or adds the panel file that a command-line
     // argument names; false when nothing was added or loaded (by default).
     virtual bool ProcessCmdLineFile(const wxString& argument) { return false; }

@@ -61,6 +61,22 @@ wxString ChosenPassword(const ProfileDlg_SaveAs& dialog)
     return dialog.encrypt->IsChecked() ? dialog.password->GetValue() : wxString();
 }
 
+// The profile just stored, in the open form it had before it was packed
+// (its key open), becomes the current one and is shown: the customer who
+// has just typed its password is not asked for it again.
+void MakeCurrent(Expr::Context& context, ProfileForm& form, const UserProfile& open)
+{
+    UserProfile* current = NewUserProfile(context, wxString());
+    *current = open;
+    current->dirty = false;
+    current->initstring.clear();
+    current->keystring.clear();
+    current->ivstring.clear();
+    context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), current);
+    form.FromProfile(*current);
+    form.UpdateProfileChoices();
+}
+
 } // namespace
 
 wxArrayString ProfileChoiceEntries()
@@ -94,7 +110,7 @@ void RunProfileAction(Expr::Context& context, ProfileForm& form, int action, con
 
 void CreateProfileFromForm(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
 {
-    ProfileDlg_SaveAs dialog(nullptr, wxID_ANY, TranslatedText("Profil anlegen"));
+    ProfileDlg_SaveAs dialog(prompts.parent, wxID_ANY, TranslatedText("Profil anlegen"));
     dialog.name->SetValue(NewProfileName(context));
     dialog.name->SetFocus();
     dialog.heading->SetLabel(TranslatedText("Profil unter folgendem Namen anlegen\n(existiert bereits ein Profil mit "
@@ -119,8 +135,9 @@ void CreateProfileFromForm(Expr::Context& context, ProfileForm& form, const Dial
     const wxString password = ChosenPassword(dialog);
     if (!password.empty())
         profile.SetPassword(password);
-    const int index = StoreProfile(context, profile);
-    form.ChangeToProfile(index + 1, false);
+    const UserProfile open(profile);
+    StoreProfile(context, profile);
+    MakeCurrent(context, form, open);
 }
 
 bool SaveUnsavedFormData(Expr::Context& context, UserProfile& profile, const DialogPrompts& prompts)
@@ -133,7 +150,8 @@ bool SaveUnsavedFormData(Expr::Context& context, UserProfile& profile, const Dia
         return true;
     wxString password;
     for (;;) {
-        ProfileDlg_SaveAs dialog(nullptr, ProfileDlg_SaveAs::ID_SAVE_UNSAVED, TranslatedText("Profildaten speichern"));
+        ProfileDlg_SaveAs dialog(prompts.parent, ProfileDlg_SaveAs::ID_SAVE_UNSAVED,
+                                 TranslatedText("Profildaten speichern"));
         dialog.name->SetValue(NewProfileName(context));
         dialog.name->SetFocus();
         if (prompts.showModal(dialog) != wxID_OK)
@@ -157,7 +175,7 @@ bool SaveUnsavedFormData(Expr::Context& context, UserProfile& profile, const Dia
 
 void DeleteProfiles(Expr::Context& context, ProfileForm& form, const DialogPrompts& prompts)
 {
-    ProfileDlg_Delete dialog(nullptr, ProfileDlg_Delete::ID_DIALOG, TranslatedText("Profil löschen"));
+    ProfileDlg_Delete dialog(prompts.parent, ProfileDlg_Delete::ID_DIALOG, TranslatedText("Profil löschen"));
     for (int index = 0;; ++index) {
         const UserProfile* stored = AsUserProfile(GetStoredProfile(context, index));
         if (stored == nullptr)
@@ -178,7 +196,7 @@ void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const Dialo
 {
     UserProfile copy(*CurrentProfile(context));
     const wxString oldName = copy.profileName;
-    ProfileDlg_Rename dialog(nullptr, ProfileDlg_Rename::ID_DIALOG, TranslatedText("Profil umbenennen"));
+    ProfileDlg_Rename dialog(prompts.parent, ProfileDlg_Rename::ID_DIALOG, TranslatedText("Profil umbenennen"));
     dialog.name->SetValue(oldName);
     if (prompts.showModal(dialog) != wxID_OK)
         return;
@@ -189,10 +207,9 @@ void RenameCurrentProfile(Expr::Context& context, ProfileForm& form, const Dialo
     if (!oldName.empty())
         DeleteStoredProfile(context, oldName);
     copy.profileName = newName;
-    const int index = StoreProfile(context, copy);
-    form.FromProfile(*CurrentProfile(context));
-    form.ChangeToProfile(index + 1, false);
-    form.UpdateProfileChoices();
+    const UserProfile open(copy);
+    StoreProfile(context, copy);
+    MakeCurrent(context, form, open);
 }
 
 void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
@@ -202,7 +219,8 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
         Tell(prompts, "Bitte speichern Sie die Daten zuerst als Profil.", "Message");
         return;
     }
-    ProfileDlg_ChangePass dialog(nullptr, ProfileDlg_ChangePass::ID_DIALOG, TranslatedText("Passwort setzen/ändern"));
+    ProfileDlg_ChangePass dialog(prompts.parent, ProfileDlg_ChangePass::ID_DIALOG,
+                                 TranslatedText("Passwort setzen/ändern"));
     dialog.oldLabel->Enable(copy.has_key);
     dialog.oldPassword->Enable(copy.has_key);
     (copy.has_key ? dialog.oldPassword : dialog.newPassword)->SetFocus();
@@ -218,9 +236,13 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
         dialog.oldPassword->Disable();
         if (dialog.newPassword->GetValue() == dialog.repeat->GetValue()) {
             copy.SetPassword(dialog.newPassword->GetValue());
+            // The current profile keeps its new key open: what is changed
+            // later is sealed under it when it is stored.
+            const UserProfile open(copy);
             StoreProfile(context, copy);
             UserProfile* current = NewUserProfile(context, wxString());
-            *current = copy;
+            *current = open;
+            current->dirty = false;
             context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), current);
             return;
         }
@@ -235,7 +257,7 @@ bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const Dia
     wxString tried;
     bool opened = !sealed && profile.Unpack(context, tried);
     while (!opened) {
-        ProfileDlg_QueryPasswd dialog(nullptr, ProfileDlg_QueryPasswd::ID_DIALOG,
+        ProfileDlg_QueryPasswd dialog(prompts.parent, ProfileDlg_QueryPasswd::ID_DIALOG,
                                       TranslatedText("Passwort für Profildaten eingeben"));
         const char* message = tried.empty() ? "Profil '%s' ist verschlüsselt,\nbitte Passwort eingeben:"
                                             : "Profil '%s': Das Passwort ist falsch oder das Profil wurde "
@@ -244,6 +266,16 @@ bool UnpackProfileAsking(Expr::Context& context, UserProfile& profile, const Dia
         dialog.GetSizer()->SetSizeHints(&dialog);
         dialog.Layout();
         dialog.password->SetFocus();
+        // In front of every window, with the keyboard focus in its field,
+        // also when it opens as the program starts.
+        dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+            event.Skip();
+            if (event.IsShown())
+                dialog.CallAfter([&dialog] {
+                    dialog.Raise();
+                    dialog.password->SetFocus();
+                });
+        });
         if (prompts.showModal(dialog) != wxID_OK)
             return false;
         tried = dialog.password->GetValue();

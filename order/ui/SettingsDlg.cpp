@@ -85,7 +85,11 @@ const wxArrayString& LanguageEntries()
 {
     static const wxArrayString entries = [] {
         wxArrayString list;
-        for (const char* text : {"Deutsch", "Englisch", "Französisch", "Spanisch", "Spanisch (International)"})
+        // The ordering program has texts in German and English only: each
+        // other language says which of the two it speaks then.
+        for (const char* text :
+             {"Deutsch", "Englisch", "Französisch (Bestellprogramm auf Deutsch)",
+              "Spanisch (Bestellprogramm auf Englisch)", "Spanisch (International, Bestellprogramm auf Englisch)"})
             list.Add(TranslatedText(text));
         return list;
     }();

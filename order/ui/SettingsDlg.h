@@ -51,8 +51,10 @@ private:
     wxDECLARE_DYNAMIC_CLASS(SettingsDlg);
 };
 
-// The five language entries ("Deutsch" ... "Spanisch (International)"),
-// translated the first time they are asked for and kept for the run.
+// The five language entries ("Deutsch", "Englisch", then French and the two
+// Spanish ones, each saying that the ordering program itself then speaks
+// German or English, the only two it has texts for), translated the first
+// time they are asked for and kept for the run.
 const wxArrayString& LanguageEntries();
 
 // The main window's settings command: shows the settings; on OK takes

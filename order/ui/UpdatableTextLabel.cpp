@@ -29,5 +29,14 @@ void Updatable_TextLabel::UpdateValue(Expr::Context& context)
 
 bool Updatable_TextLabel::ShowsWholeText() const
 {
-    return GetTextExtent(GetLabel()).GetWidth() <= GetClientSize().GetWidth();
+    // Measuring costs the toolkit a layout of the text, and every refresh of
+    // a page asks each of its labels.
+    const wxString text = GetLabel();
+    const int width = GetClientSize().GetWidth();
+    if (width != measuredWidth_ || text != measuredText_) {
+        measuredText_ = text;
+        measuredWidth_ = width;
+        fitted_ = GetTextExtent(text).GetWidth() <= width;
+    }
+    return fitted_;
 }

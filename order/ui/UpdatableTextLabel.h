@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/stattext.h>
+#include <wx/string.h>
 
 namespace Expr {
 class Context;
@@ -23,11 +24,16 @@ public:
     // logged as an error and leaves the text. Nothing for NIL. Interpreter
     // errors pass on.
     void UpdateValue(Expr::Context& context);
-    // Whether the label is wide enough for all of its text.
+    // Whether the label is wide enough for all of its text. The text is
+    // measured once for each text and width the label has.
     bool ShowsWholeText() const;
 
 private:
     Expr::Object* expression_;
+    // The text and the width last measured, and whether the text fitted.
+    mutable wxString measuredText_;
+    mutable int measuredWidth_ = -1;
+    mutable bool fitted_ = true;
 
     wxDECLARE_CLASS(Updatable_TextLabel);
 };

@@ -5,24 +5,74 @@
 #include "ui/DialogPrompts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/button.h>
+#include <wx/gauge.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/time.h>
 
-wxIMPLEMENT_CLASS(UploadDlg, wxProgressDialog);
+wxIMPLEMENT_CLASS(UploadDlg, wxDialog);
 
-wxBEGIN_EVENT_TABLE(UploadDlg, wxProgressDialog) EVT_MENU(kUploadProgress, UploadDlg::OnProgress)
-    EVT_TIMER(wxID_ANY, UploadDlg::OnTick) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(UploadDlg, wxDialog) EVT_MENU(kUploadProgress, UploadDlg::OnProgress)
+    EVT_TIMER(wxID_ANY, UploadDlg::OnTick) EVT_CHAR_HOOK(UploadDlg::OnCharHook) EVT_CLOSE(UploadDlg::OnCloseRequest)
+        wxEND_EVENT_TABLE()
+
+namespace {
+
+// Seconds as "h:mm:ss".
+wxString ClockText(long seconds)
+{
+    seconds = std::max(0L, seconds);
+    return wxString::Format("%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+} // namespace
 
 UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
-    : wxProgressDialog(isOrder ? _("Bestellung hochladen") : _("Angebotsanforderung hochladen"),
-                       isOrder ? wxGetTranslation(wxString::FromUTF8("Ihre Bestelldatei wird übertragen."))
-                               : wxGetTranslation(wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen.")),
-                       1000, parent, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME),
+    : wxDialog(parent, wxID_ANY, isOrder ? _("Bestellung hochladen") : _("Angebotsanforderung hochladen"),
+               wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       isOrder_(isOrder), ticker_(this)
 {
-    if (wxWindow* cancel = FindWindow(wxID_CANCEL))
-        cancel->SetLabel(_("Abbrechen"));
+    // Escape and Enter are this dialog's own business (OnCharHook).
+    SetEscapeId(wxID_NONE);
+    SetAffirmativeId(wxID_NONE);
+    transferText_ = isOrder ? wxGetTranslation(wxString::FromUTF8("Ihre Bestelldatei wird übertragen."))
+                            : wxGetTranslation(wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen."));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    message_ = new wxStaticText(this, wxID_ANY, transferText_);
+    column->Add(message_, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    gauge_ =
+        new wxGauge(this, wxID_ANY, 1000, wxDefaultPosition, FromDIP(wxSize(360, -1)), wxGA_HORIZONTAL | wxGA_SMOOTH);
+    column->Add(gauge_, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(10)));
+    auto* times = new wxFlexGridSizer(2, FromDIP(5), FromDIP(10));
+    times->Add(new wxStaticText(this, wxID_ANY, TranslatedText("Verstrichene Zeit:")));
+    elapsed_ = new wxStaticText(this, wxID_ANY, ClockText(0));
+    times->Add(elapsed_);
+    times->Add(new wxStaticText(this, wxID_ANY, TranslatedText("Verbleibende Zeit:")));
+    remaining_ = new wxStaticText(this, wxID_ANY, "--");
+    times->Add(remaining_);
+    column->Add(times, wxSizerFlags().Border(wxALL, FromDIP(10)));
+    buttonRow_ = new wxBoxSizer(wxHORIZONTAL);
+    buttonRow_->AddStretchSpacer();
+    abortButton_ = new wxButton(this, wxID_CANCEL, TranslatedText("Abbrechen"));
+    keepWaitingButton_ = new wxButton(this, wxID_ANY, TranslatedText("Weiter warten"));
+    abortAnywayButton_ = new wxButton(this, wxID_ANY, TranslatedText("Übertragung abbrechen"));
+    for (wxButton* button : {abortButton_, keepWaitingButton_, abortAnywayButton_})
+        buttonRow_->Add(button, wxSizerFlags().Border(wxLEFT, FromDIP(5)));
+    column->Add(buttonRow_, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    // No key reaches the abort: the button takes no focus and is no default.
+    abortButton_->SetCanFocus(false);
+    abortButton_->Bind(wxEVT_BUTTON, &UploadDlg::OnAbort, this);
+    keepWaitingButton_->Bind(wxEVT_BUTTON, &UploadDlg::OnKeepWaiting, this);
+    abortAnywayButton_->Bind(wxEVT_BUTTON, &UploadDlg::OnAbortAnyway, this);
+    keepWaitingButton_->Hide();
+    abortAnywayButton_->Hide();
+    SetSizerAndFit(column);
+    CentreOnParent();
+    started_ = wxGetLocalTimeMillis();
     ticker_.Start(500);
 }
 
@@ -33,21 +83,52 @@ int UploadDlg::ProgressValue(double sent, double total)
     return std::clamp(static_cast<int>(sent / total * 1000.0), 0, 1000);
 }
 
-bool UploadDlg::ShowTransfer(double sent, double total)
+wxString UploadDlg::GetMessage() const
 {
-    // The bar never reaches its end, where the dialog would wait for the
-    // user: once every byte is out it moves to and fro until the answer.
+    return message_->GetLabel();
+}
+
+int UploadDlg::GetRange() const
+{
+    return gauge_->GetRange();
+}
+
+int UploadDlg::GetValue() const
+{
+    return gauge_->GetValue();
+}
+
+void UploadDlg::ShowTimes()
+{
+    const long elapsed = ((wxGetLocalTimeMillis() - started_) / 1000).ToLong();
+    elapsed_->SetLabel(ClockText(elapsed));
+    // The rest of the transfer at the rate so far; nothing is known of the
+    // server's answer.
+    if (!awaiting_ && sent_ > 0.0 && total_ > sent_)
+        remaining_->SetLabel(ClockText(std::lround(elapsed * (total_ - sent_) / sent_)));
+    else
+        remaining_->SetLabel("--");
+}
+
+void UploadDlg::ShowTransfer(double sent, double total)
+{
+    sent_ = sent;
+    total_ = total;
     if (!awaiting_ && total > 0.0 && sent >= total) {
         awaiting_ = true;
-        return Pulse(isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort des Servers wird "
-                                               "erwartet...")
-                              : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die Antwort des Servers "
-                                               "wird erwartet..."));
+        if (!asking_)
+            message_->SetLabel(isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort des Servers "
+                                                         "wird erwartet...")
+                                        : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die Antwort des "
+                                                         "Servers wird erwartet..."));
+        Layout();
+        Fit();
     }
     if (awaiting_)
-        return Pulse();
-    value_ = ProgressValue(sent, total);
-    return Update(value_);
+        gauge_->Pulse();
+    else
+        gauge_->SetValue(ProgressValue(sent, total));
+    ShowTimes();
 }
 
 void UploadDlg::OnProgress(wxCommandEvent&)
@@ -56,8 +137,7 @@ void UploadDlg::OnProgress(wxCommandEvent&)
     if (ended_)
         return;
     const UploadProgressPair progress = CurrentUploadProgress();
-    if (!ShowTransfer(progress.sent, progress.total))
-        AbortUpload();
+    ShowTransfer(progress.sent, progress.total);
 }
 
 void UploadDlg::EndTransfer()
@@ -70,6 +150,97 @@ void UploadDlg::OnTick(wxTimerEvent&)
 {
     if (ended_)
         return;
-    if (!(awaiting_ ? Pulse() : Update(value_)))
-        AbortUpload();
+    if (awaiting_)
+        gauge_->Pulse();
+    ShowTimes();
+}
+
+void UploadDlg::ShowQuestion(bool asking)
+{
+    asking_ = asking;
+    if (asking)
+        message_->SetLabel(isOrder_ ? TranslatedText("Ihr Auftrag ist vollständig beim Server; seine Antwort steht "
+                                                     "noch aus. Wenn Sie jetzt abbrechen, ist nicht bekannt, ob er "
+                                                     "angekommen ist. Die Übertragung trotzdem abbrechen?")
+                                    : TranslatedText("Ihre Angebotsanforderung ist vollständig beim Server; seine "
+                                                     "Antwort steht noch aus. Wenn Sie jetzt abbrechen, ist nicht "
+                                                     "bekannt, ob sie angekommen ist. Die Übertragung trotzdem "
+                                                     "abbrechen?"));
+    else
+        message_->SetLabel(awaiting_ ? (isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort "
+                                                                  "des Servers wird erwartet...")
+                                                 : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die "
+                                                                  "Antwort des Servers wird erwartet..."))
+                                     : transferText_);
+    abortButton_->Show(!asking);
+    keepWaitingButton_->Show(asking);
+    abortAnywayButton_->Show(asking);
+    if (asking) {
+        // The question was asked on purpose; a key pressed now keeps waiting.
+        keepWaitingButton_->SetDefault();
+        keepWaitingButton_->SetFocus();
+    }
+    message_->Wrap(FromDIP(360));
+    Layout();
+    Fit();
+}
+
+void UploadDlg::OnAbort(wxCommandEvent&)
+{
+    if (ended_)
+        return;
+    if (awaiting_) {
+        ShowQuestion(true);
+        return;
+    }
+    AbortUpload();
+}
+
+void UploadDlg::OnKeepWaiting(wxCommandEvent&)
+{
+    ShowQuestion(false);
+}
+
+void UploadDlg::OnAbortAnyway(wxCommandEvent&)
+{
+    if (ended_)
+        return;
+    AbortUpload();
+}
+
+void UploadDlg::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_ESCAPE: {
+        wxCommandEvent click(wxEVT_BUTTON, asking_ ? keepWaitingButton_->GetId() : abortButton_->GetId());
+        if (asking_)
+            OnKeepWaiting(click);
+        else
+            OnAbort(click);
+        return;
+    }
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        // Only the question's buttons take keys.
+        if (asking_)
+            event.Skip();
+        return;
+    default:
+        event.Skip();
+        return;
+    }
+}
+
+void UploadDlg::OnCloseRequest(wxCloseEvent& event)
+{
+    // The dialog goes with the upload; closing it is closing the program,
+    // which asks whether to wait.
+    if (event.CanVeto())
+        event.Veto();
+    if (closeRequest_ && !ended_)
+        CallAfter([this] {
+            if (closeRequest_ && !ended_)
+                closeRequest_();
+        });
 }

@@ -157,15 +157,50 @@
       (set entries (cdr entries)))
     sum))
 
-; The unit price of an article when n are ordered.
-(defun article-price (a n)
-  (fixpoint (article-expr-value a (article-price-expr a))))
-
 ; The rebate of an article in percent when n are ordered; a panel's
 ; rebate expression reads the quantity as NUM-ITEMS.
 (defun article-rebate-% (a n)
   (let ((num-items n))
     (article-expr-value a (article-rebate-expr a))))
+
+; The unit price of an article when n are ordered: its price less its
+; quantity rebate for n, in whole cents (halves up), as the panel's price
+; sheet gives the price of each quantity.
+(defun article-price (a n)
+  (let ((price (fixpoint (article-expr-value a (article-price-expr a))))
+        (rebate (article-rebate-% a n)))
+    (if (and (numberp rebate) (/= rebate 0))
+        (currency-round (/ (* price (- 100 rebate)) 100))
+        price)))
+
+; The first quantity of a panel that its price sheet gives no price for
+; but asks for a quotation: the line "N=*" of its rebate table
+; (PLW-DISCOUNT, lines "quantity=rebate"); NIL for an article without one.
+; The table is read as data, never evaluated.
+(defun article-on-request-from (a)
+  (let ((table (article-get-parameter-value a 'plw-discount)) (lines nil) (found nil))
+    ;; Most tables have no such line: they are not read at all.
+    (if (and (stringp table) (string-submatch "*" table))
+        (set lines (reads (string-append "((" (string-subst (string-subst table "=" " " t) "\n" ") (" t) "))")))
+        nil)
+    (while (and (consp* lines) (not found))
+      (let ((line (car lines)))
+        (if (and (consp* line) (numberp (car line)) (eq (nth 1 line) '*)) (set found (car line)) nil))
+      (set lines (cdr lines)))
+    found))
+
+; Whether n of the article are priced on request only.
+(defun article-on-request-p (a n)
+  (let ((from (article-on-request-from a)))
+    (if from (>= n from) nil)))
+
+; The price of n of the article: n times its unit price for n; 0 for an
+; article that is no longer valid or n that are priced on request only,
+; which the basket shows without a price.
+(defun article-amount (a n)
+  (if (and (article-valid-p a) (not (article-on-request-p a n)))
+      (* (article-price a n) n)
+      0))
 
 ; The entry of AVAILABLE-CREDIT-CARDS of the issuer, NIL for none.
 (defun get-card (issuer)
@@ -182,10 +217,15 @@
 ; placeholder for an installation that has one.
 (defvar tax-exempt-url "https://shop.invalid/tax-exemption")
 
-; The price of the goods of an articles list.
+; The price of the goods of an articles list, each entry with the unit
+; price of its quantity.
 (defun articles-price-sum (articles)
-  (fixpoint (articles-sum articles
-                          (lambda (a) (article-expr-value a (article-price-expr a))))))
+  (let ((sum 0) (entries (cdr articles)))
+    (while entries
+      (let ((e (car entries)))
+        (set sum (+ sum (article-amount (nth 1 e) (nth 2 e)))))
+      (set entries (cdr entries)))
+    (fixpoint sum)))
 
 ; The surcharges of an articles list for a manufacturing time in days; an
 ; article's surcharge expression reads the days as DAYS.
@@ -301,7 +341,9 @@
 (defvar update-vat '(format "%C" (basket-vat-sum)))
 (defvar update-basket-incl-sum
   '(format "%C" (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum))))
-(defvar update-shipping-costs '(format "%C" (shipping-price)))
+; No shipping cost is shown for an address that gets none (a postcode the
+; shipping tables do not place).
+(defvar update-shipping-costs '(if (shipping-price-ok?) (format "%C" (shipping-price)) "--"))
 (defvar update-shipping-weight '(format "%d g" (shipping-weight)))
 
 ; The countries of the address pages: (id name) lists, the id the country

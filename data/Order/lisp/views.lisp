@@ -117,11 +117,16 @@
           (gettext "Datei fehlt"))
       (gettext "Ungültig")))
 
-; The price of n of the article as money text, or what is wrong with it.
+; The price of n of the article as money text, with the unit price and the
+; rebate when the quantity has one; "auf Anfrage" where the price sheet
+; gives no price for so many; or what is wrong with the article.
 (defun view-price-text (a n)
-  (if (article-valid-p a)
-      (view-money (* (article-price a n) n))
-      (view-invalid-text a)))
+  (cond ((not (article-valid-p a)) (view-invalid-text a))
+        ((article-on-request-p a n) (gettext "auf Anfrage"))
+        (t (let ((rebate (article-rebate-% a n)) (price (article-price a n)))
+             (if (and (numberp rebate) (/= rebate 0))
+                 (format (gettext "%C (je %C, %d %% Rabatt)") (* price n) price (integer rebate))
+                 (view-money (* price n)))))))
 
 ; The price of the articles of the entry as money text (or why there is
 ; none); empty once the entry has left the basket.
@@ -216,10 +221,13 @@
 (defun view-basket-formatentry (id a n) (view-basket-row id a n))
 (defun view-basket-genfooter () (view-table-footer))
 
-; A line of the order's sums under the order rows.
-(defun view-order-sum-row (label amount)
+; A line of the order's sums under the order rows, with a text where the
+; amount stands.
+(defun view-order-text-row (label text)
   (string-append "<tr><td></td><td></td><td align=\"right\">" (view-text label) "</td>"
-                 "<td align=\"right\">" (view-text (view-money amount)) "</td><td></td></tr>"))
+                 "<td align=\"right\">" (view-text text) "</td><td></td></tr>"))
+(defun view-order-sum-row (label amount)
+  (view-order-text-row label (view-money amount)))
 
 ; Under the order rows, what the customer is about to order: the goods, the
 ; surcharge for the manufacturing speed, the VAT and the total, and the
@@ -230,7 +238,9 @@
    (view-order-sum-row (gettext "Aufschlag") (basket-surcharge-sum))
    (view-order-sum-row (string-append (gettext "MwSt. ") (format "%d" vat-percent) " %") (basket-vat-sum))
    (view-order-sum-row (gettext "Summe") (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum)))
-   (view-order-sum-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")") (shipping-price))))
+   ;; No shipping cost for an address that gets none.
+   (view-order-text-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")")
+                        (if (shipping-price-ok?) (view-money (shipping-price)) "--"))))
 
 (defun view-order-genheader () (view-table-header (gettext "Bestellung")))
 (defun view-order-formatentry (id a n) (view-order-row id a n))

@@ -6,6 +6,7 @@
 #include "Articles/Article.h"
 #include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketBuiltins.h"
 #include "Basket/UserProfile.h"
@@ -21,16 +22,19 @@
 #include "Support/TempFolder.h"
 #include "TestKeys.h"
 
+#include "LogRecorder.h"
 #include "ZipEntries.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -192,6 +196,40 @@ protected:
 
 TestSupport::TestKeyPair* OrderfileTest::upload_ = nullptr;
 TestSupport::TestKeyPair* OrderfileTest::other_ = nullptr;
+
+// Only regular files the user may read, within the bound, go into the
+// archive: a device, a FIFO, a folder, a file too large or a missing one is
+// refused with its name at once, before anything of it is read.
+TEST_F(OrderfileTest, OnlyRegularFilesWithinTheBoundAreAttached)
+{
+    const std::string fifo = folder.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder.Write("large.bin", "");
+    std::filesystem::resize_file(large, kMaxAttachedFileBytes + 1);
+    const std::string text = folder.Write("note.txt", "a note");
+    const struct {
+        std::string path;
+        std::string error; // empty: attached
+    } cases[] = {
+        {"/dev/zero", "\"/dev/zero\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)."},
+        {fifo, "\"" + fifo + "\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)."},
+        {folder.File("out"),
+         "\"" + folder.File("out") + "\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner)."},
+        {large, "Die Datei \"" + large + "\" ist größer als 100 MB."},
+        {folder.File("missing.txt"), "Die Datei \"" + folder.File("missing.txt") + "\" gibt es nicht."},
+        {text, ""},
+    };
+    for (const auto& c : cases) {
+        ResetBasket(in.Context());
+        Add("(\"A-1\" name-en \"Knob\" parameter (attached-files value ((\"" + c.path +
+                "\" \"Doc\" \"doc\"))) price 1 rebate 0)",
+            1);
+        PanelTest::LogRecorder log;
+        const bool written = WriteArchive(Path("a.plx2"), false, {});
+        EXPECT_EQ(written, c.error.empty()) << c.path;
+        EXPECT_EQ(log.Errors().empty() ? std::string() : log.Errors().front(), c.error) << c.path;
+    }
+}
 
 TEST_F(OrderfileTest, PlainArchiveIsTheHeaderAndTheZip)
 {

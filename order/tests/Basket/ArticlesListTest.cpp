@@ -7,7 +7,11 @@
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 
+#include "Interpreter/Core/Heap.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,35 @@ TEST_F(ArticlesListTest, SharedArticleTextEscapesCodeAndName)
     EXPECT_EQ(s->id, "a\"b\\");
     EXPECT_EQ(s->nameEn, "n\" PRICE 99");
     EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(s->price)->text), "##1.0000");
+}
+
+// The rows an order carried leave the basket: whole positions go with their
+// share of a special processing, a position that grew meanwhile keeps what
+// it grew by, an equal article of another object counts as the same row,
+// and what the list no longer holds is passed over.
+TEST_F(ArticlesListTest, SubtractTakesAwayExactlyTheRowsGiven)
+{
+    Position("p", "P", kRuesten);
+    Position("q", "Q", kRuesten);
+    in.Run("(defvar a (ARTICLE \"A\")) (defvar b (ARTICLE \"B\")) (defvar gone (ARTICLE \"G\"))");
+    in.Run("(defvar l (ARTICLES-CLEAR)) (ARTICLES-ADD l p 1) (ARTICLES-ADD l a 3) (ARTICLES-ADD l b 2)");
+    Expr::Context& cx = in.Context();
+    const auto article = [&](const char* name) { return AsArticle(Value(name)); };
+    const std::vector<ArticlesEntry> sent = ArticlesList(Value("L")).Positions();
+    ASSERT_EQ(sent.size(), 3u);
+    // During the send: another position with the same special processing,
+    // and two more of A.
+    in.Run("(ARTICLES-ADD l q 1) (ARTICLES-ADD l a 2)");
+    ArticlesList list(Value("L"));
+    list.Subtract(sent);
+    cx.SetGlobalValue(cx.Intern(u"L"), list.List());
+    EXPECT_EQ(in.Run("l"), "(3 (1 #<Article A> 2) (2 #<Article Q> 1) (3 #<Article X> 1))");
+    EXPECT_EQ(Param(ArticleOfEntry(Value("L"), 3), u"SPECPROC-REFCNT"), "1");
+
+    in.Run("(defvar m (ARTICLES-CLEAR)) (ARTICLES-ADD m b 2)");
+    ArticlesList copy(Value("M"));
+    copy.Subtract({{Expr::New<Article>(*article("B")), 2}, {article("GONE"), 1}});
+    EXPECT_TRUE(copy.Entries().empty());
 }
 
 TEST_F(ArticlesListTest, TidyUpMergesDropsAndSortsDescending)

@@ -4,6 +4,7 @@
 // the init text taken as data, reading with its errors, the recovery at
 // start-up, writing, storing, name proposals, ADD-PROFILE and the diagnostic
 // comparison.
+#include "Basket/Base64Array.h"
 #include "Basket/ProfileProtection.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -457,6 +459,24 @@ TEST_F(ProfilesFileTest, TheBlowfishFormOfEarlierVersionsOpensAndIsSealedAtItsNe
     EXPECT_TRUE(opened.CheckPassword(password));
     const UserProfile expected(opened);
 
+    // Sealed anew, each upgrade takes a random salt of its own, and each save
+    // a nonce of its own: two upgrades of the same entry share neither.
+    std::set<std::string> salts;
+    std::set<std::string> nonces;
+    for (int i = 0; i < 2; ++i) {
+        UserProfile upgraded(stored);
+        ASSERT_TRUE(upgraded.Unpack(context, password));
+        upgraded.Pack(context);
+        EXPECT_NE(upgraded.salt, ProfileSalt{}) << i;
+        ProfileSalt written{};
+        ASSERT_TRUE(Base64ToArray(upgraded.keystring, written)) << i;
+        EXPECT_EQ(written, upgraded.salt) << i;
+        salts.insert(upgraded.keystring.utf8_string());
+        nonces.insert(upgraded.ivstring.utf8_string());
+    }
+    EXPECT_EQ(salts.size(), 2u);
+    EXPECT_EQ(nonces.size(), 2u);
+
     // Its next save writes the sealed form; the entry without a password
     // stays as it was.
     AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName = stored.profileName;
@@ -648,29 +668,44 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     SetProfileLoadReporter([&](const wxString& title, const wxString& text) { reports.emplace_back(title, text); });
     const std::string damaged = kHeader + "(\"a\" \"\" \"\" \"x\" t)(\"b\")";
     folder.Write("profiles", damaged);
-    // An earlier damaged file set aside gives way to this one.
+    // A damaged file set aside earlier stays as it is.
     folder.Write("profiles.broken", "older");
     struct stat before {};
     ASSERT_EQ(stat(Profiles().c_str(), &before), 0);
     LoadProfiles(context);
-    SetProfileLoadReporter(nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "Profilfehler");
-    EXPECT_EQ(reports[0].second, "Konnte Profildaten nicht laden:\nDefekte Profildatei (ist kein Profileintrag).");
-    EXPECT_EQ(Read(folder.File("profiles.broken")), damaged);
-    EXPECT_EQ(fs::status(folder.File("profiles.broken")).permissions() & fs::perms::all,
+    EXPECT_EQ(reports[0].second.utf8_string(),
+              "Konnte Profildaten nicht laden: Die Datei \"" + Profiles() +
+                  "\" ist beschädigt.\nDefekte Profildatei (ist kein Profileintrag).\nSie wurde "
+                  "als \"" +
+                  Profiles() +
+                  ".broken-2\" beiseitegelegt; das Programm arbeitet ohne "
+                  "die gespeicherten Profile weiter.");
+    EXPECT_EQ(Read(folder.File("profiles.broken")), "older");
+    EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
+    EXPECT_EQ(fs::status(folder.File("profiles.broken-2")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     // It is the same file under its new name, not a copy.
     struct stat after {};
-    ASSERT_EQ(stat(folder.File("profiles.broken").c_str(), &after), 0);
+    ASSERT_EQ(stat(folder.File("profiles.broken-2").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_FALSE(fs::exists(Profiles()));
     EXPECT_EQ(in.Run("(list stored-profiles current-profile)"), "(NIL #<User-profile \"\", no key, key decrypted>)");
     EXPECT_EQ(StartupProfileIndex, 0);
 
+    // A third damaged file: a third name, the two before kept.
+    folder.Write("profiles", "(\"cut");
+    LoadProfiles(context);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].second.find(Profiles() + ".broken-3"), wxString::npos) << reports[1].second;
+    EXPECT_EQ(Read(folder.File("profiles.broken-3")), "(\"cut");
+    EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
+    SetProfileLoadReporter(nullptr);
+
     folder.Write("profiles", "");
     LoadProfiles(context);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(in.Run("stored-profiles"), "NIL");
 }
 

@@ -5,6 +5,27 @@
 
 namespace {
 
+// Every country with a form: a postcode of that form passes and one just
+// off it does not, so that a country left out of the forms, which then
+// takes anything, is caught.
+TEST(PostcodeFormTest, EveryCountryTakesItsFormAndRefusesAnother)
+{
+    const struct {
+        const char* country;
+        const char* valid;
+        const char* wrong;
+    } cases[] = {
+        {"DE", "10115", "1011"},   {"FR", "75001", "7500"}, {"IT", "00184", "0018A"},    {"ES", "28013", "2801"},
+        {"AT", "1010", "10100"},   {"CH", "8001", "800A"},  {"LI", "9490", "94900"},     {"BE", "1000", "10000"},
+        {"LU", "1009", "L-1009"},  {"DK", "1050", "105"},   {"NL", "1012 AB", "1012 A"}, {"PL", "00-950", "00950"},
+        {"US", "10001", "1000-1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(IsValidPostcode(c.country, wxString::FromUTF8(c.valid))) << c.country << " \"" << c.valid << "\"";
+        EXPECT_FALSE(IsValidPostcode(c.country, wxString::FromUTF8(c.wrong))) << c.country << " \"" << c.wrong << "\"";
+    }
+}
+
 TEST(PostcodeFormTest, PostcodesHaveTheFormOfTheirCountry)
 {
     const struct {

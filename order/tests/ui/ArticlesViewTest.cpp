@@ -507,6 +507,8 @@ TEST(ArticlesViewTest, ShippedHooksShowCatalogueTextsAsText)
         "(defvar currency 'euro)"
         "(defun query-article-name (a) (article-name-de a))"
         "(defun article-price (a n) ##1.5000)"
+        "(defun article-rebate-% (a n) 0)"
+        "(defun article-on-request-p (a n) nil)"
         "(defvar basket (list 1 (list 1 (article \"<b>K-1</b>\" name-de \"<a href=\\\"eval:(EXIT 3)\\\">x</a>\") 2)))");
     auto view = std::make_unique<wxFrame>(nullptr, wxID_ANY, "Basket", wxDefaultPosition, wxSize(700, 250));
     auto* basketView = new ArticlesView(view.get(), &cx, cx.Intern(u"BASKET"), cx.Intern(u"VIEW-BASKET-GENHEADER"),

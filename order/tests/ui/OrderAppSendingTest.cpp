@@ -247,9 +247,11 @@ TEST_F(OrderAppSendingTest, TheBasketStaysUnlessItWasSavedOrTheUserSaidNo)
 {
     const ChildOutput& out = Output();
     EXPECT_EQ(out["unsaved-basket"], "2") << out.raw;
-    EXPECT_EQ(out["unsaved-calls"], "save basket|page 1");
+    // The sent rows leave the basket before the box and come back when they
+    // are kept.
+    EXPECT_EQ(out["unsaved-calls"], "refresh|save rows 1|refresh|page 1");
     EXPECT_EQ(out["cancel-basket"], "2");
-    EXPECT_EQ(out["cancel-calls"], "page 1");
+    EXPECT_EQ(out["cancel-calls"], "refresh|refresh|page 1");
 }
 
 TEST_F(OrderAppSendingTest, TransferFailuresHintAtTheProxyOnlyWithoutAConnection)

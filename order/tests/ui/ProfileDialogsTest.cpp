@@ -130,7 +130,13 @@ TEST_F(ProfileDialogsTest, CreatingKeepsTheDialogUntilNameAndPasswordsAreRight)
     EXPECT_FALSE(stored->Unpack(context, ""));
     ASSERT_TRUE(stored->Unpack(context, "a"));
     EXPECT_EQ(stored->shippingMethod, "UPS");
-    EXPECT_EQ(form.calls, std::vector<std::string>{"change 1"});
+    // It is the current profile at once, its key open: no password asked
+    // again, the form shows it and its choice.
+    const UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    EXPECT_EQ(current->profileName, "Werkstatt");
+    EXPECT_TRUE(current->has_key && current->key_decrypted);
+    EXPECT_FALSE(current->dirty);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"from Werkstatt", "choice"}));
 }
 
 TEST_F(ProfileDialogsTest, CreatingWithoutAUsablePassword)
@@ -256,7 +262,9 @@ TEST_F(ProfileDialogsTest, Renaming)
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Neu"});
     ASSERT_TRUE(StoredNamed("Neu")->Unpack(context, ""));
     EXPECT_EQ(StoredNamed("Neu")->shippingMethod, "TNT");
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"from ", "change 1", "choice"}));
+    // The renamed profile is the current one, shown without a switch.
+    EXPECT_EQ(AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName, "Neu");
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"from Neu", "choice"}));
 }
 
 TEST_F(ProfileDialogsTest, PasswordChanges)

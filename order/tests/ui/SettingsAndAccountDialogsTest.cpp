@@ -71,7 +71,9 @@ TEST(SettingsDlgTest, TheCommandTakesTheFieldsAsTyped)
         TestSupport::ProgramFolder::WriteFile(program.Path() + file, stored);
         const ChildOutput out = program.RunAtHome("SettingsDialog", false, {std::string("PW_END=") + end});
         ASSERT_EQ(out.exitCode, 0) << out.raw;
-        EXPECT_EQ(out["shown"], "1 proxy.test 3128 1 Spanisch (International)");
+        // A language the ordering program has no texts for says which it
+        // speaks then.
+        EXPECT_EQ(out["shown"], "1 proxy.test 3128 1 Spanisch (International, Bestellprogramm auf Englisch)");
         // Unchecked: the four proxy fields are disabled, the language is not.
         EXPECT_EQ(out["enabled"], "0 0 0 0 1");
         EXPECT_EQ(out["result"], end);

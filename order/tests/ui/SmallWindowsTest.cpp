@@ -61,6 +61,7 @@ TEST(UploadDlgTest, AProgressEventMovesTheBar)
     wxFrame frame(nullptr, wxID_ANY, "Order");
     frame.Show();
     auto* dialog = new UploadDlg(&frame, false);
+    dialog->Show();
     EXPECT_EQ(dialog->GetTitle(), "Angebotsanforderung hochladen");
     EXPECT_EQ(dialog->GetRange(), 1000);
     EXPECT_EQ(dialog->GetMessage(), wxString::FromUTF8("Ihre Angebotsanforderung wird übertragen."));

@@ -33,6 +33,11 @@ public:
         calls.push_back("save basket");
         return basketSaved;
     }
+    bool SaveBasketRows(const ArticlesList& rows) override
+    {
+        calls.push_back("save rows " + std::to_string(rows.Positions().size()));
+        return basketSaved;
+    }
     void BasketChanged() override { calls.push_back("refresh"); }
     void UpdateShippingTypes() override { calls.push_back("shipping types"); }
     void InitForm() override

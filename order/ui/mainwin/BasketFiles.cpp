@@ -5,10 +5,15 @@
 
 #include "ui/DialogPrompts.h"
 
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
 
 #include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Object.h"
+
+#include <optional>
+#include <vector>
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -44,6 +49,12 @@ void MainWin::OnSaveBasket(wxCommandEvent&)
 
 bool MainWin::SaveCurrentBasket()
 {
+    const std::optional<ArticlesList> basket = GetBasketList(*GetExprContext());
+    return SaveBasketRows(basket ? *basket : ArticlesList(Expr::NIL));
+}
+
+bool MainWin::SaveBasketRows(const ArticlesList& rows)
+{
     const wxArrayString paths = prompts_.chooseFiles(TranslatedText("Warenkorb speichern"),
                                                      TranslatedText("Warenkörbe (*.pwb)|*.pwb|Alle Dateien (*.*)|*"),
                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -60,15 +71,48 @@ bool MainWin::SaveCurrentBasket()
         prompts_.messageBox(wxString::Format(TranslatedText("Datei \"%s\" existiert bereits. Überschreiben?"), path),
                             TranslatedText("Warenkorb speichern"), wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
-    if (!name.GetName().empty() && SaveBasketToFile(*GetExprContext(), path))
+    if (!name.GetName().empty() && SaveBasketListToFile(*GetExprContext(), rows, path))
         return true;
     wxLogError(TranslatedText("Konnte Warenkorb nicht in Datei \"%s\" speichern."), path);
     return false;
 }
 
-bool MainWin::CheckBasketFiles()
+bool MainWin::ConfirmBasketFileAttachments()
 {
-    if (!CheckInputs(true))
+    Expr::Context& context = *GetExprContext();
+    const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
+    if (unconfirmed.empty())
+        return true;
+    wxString list;
+    for (const RowAttachment& attachment : unconfirmed) {
+        const wxString problem = AttachedFileProblem(attachment.path);
+        list += "\n" + wxString::Format(TranslatedText("Zeile %d: %s"), attachment.row, attachment.path);
+        if (!problem.empty())
+            list += " (" + TranslatedText("kann nicht mitgeschickt werden") + ")";
+    }
+    const int answer = prompts_.askChoice(
+        TranslatedText("Der Warenkorb wurde aus einer Datei gelesen, die folgende Dateien als Anhänge nennt. Sie "
+                       "würden mit dem Auftrag verschickt:") +
+            "\n" + list + "\n\n" + TranslatedText("Sollen diese Dateien mitgeschickt werden?"),
+        TranslatedText("Anhänge aus einer Warenkorb-Datei"), TranslatedText("Mitschicken"), TranslatedText("Weglassen"),
+        TranslatedText("Abbrechen"));
+    if (answer == wxCANCEL)
+        return false;
+    if (answer == wxYES) {
+        ConfirmAttachments(unconfirmed);
+        return true;
+    }
+    DropAttachments(context, unconfirmed);
+    BasketChanged();
+    return true;
+}
+
+bool MainWin::CheckBasketFiles(bool forQuotation)
+{
+    // Files a basket file attaches go only once the customer has seen them.
+    if (!ConfirmBasketFileAttachments())
+        return false;
+    if (!CheckInputs(true, forQuotation))
         return false;
     Expr::Context& context = *GetExprContext();
     switch (CheckBasketModifs(context, true)) {

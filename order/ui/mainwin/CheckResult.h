@@ -16,6 +16,9 @@ struct CheckResult {
     std::int32_t page = -1;
     std::int32_t subPage = -1;
     wxWindow* control = nullptr;
+    // The only problem is rows whose count is priced on request: no order
+    // can be placed, but a quotation can be requested.
+    bool quotationOnly = false;
 };
 
 // The colours of the check: fields as they normally are and highlighted.

@@ -14,6 +14,7 @@
 
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
+#include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/UserProfile.h"
 #include "Shipping/ShippingMaster.h"
@@ -37,7 +38,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,6 +121,29 @@ wxString InvalidArticleNames(Expr::Context& context)
                                         name, file);
         }
         names += (names.empty() ? "" : ", ") + wxString::Format(TranslatedText("Zeile %d: %s"), row, name);
+    }
+    return names;
+}
+
+// The rows whose count the price sheet of their article prices on request
+// only (ARTICLE-ON-REQUEST-P of the scripts, when they define it), in
+// basket order, separated by commas; empty when there are none.
+wxString OnRequestArticleNames(Expr::Context& context)
+{
+    wxString names;
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket || context.FindFunction(u"ARTICLE-ON-REQUEST-P") == nullptr)
+        return names;
+    int row = 0;
+    for (const ArticlesEntry& entry : basket->Entries()) {
+        ++row;
+        if (entry.article == nullptr || !entry.article->valid ||
+            context.CallSymbol(context.Intern(u"ARTICLE-ON-REQUEST-P"),
+                               {entry.article, Expr::NewInteger(entry.quantity)}) == Expr::NIL)
+            continue;
+        const wxString name = entry.article->nameDe.empty() ? entry.article->id : entry.article->nameDe;
+        names += (names.empty() ? "" : ", ") +
+                 wxString::Format(TranslatedText("Zeile %d: %d x %s"), row, entry.quantity, name);
     }
     return names;
 }
@@ -290,15 +316,38 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
                    shippingAccountNumber_->GetLabel().empty(),
                "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+    // An attached file that cannot go with the order is named; those a
+    // basket file named are asked about first, when the order is sent.
+    const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
+    for (const RowAttachment& attachment : BasketAttachments(context)) {
+        if (std::any_of(unconfirmed.begin(), unconfirmed.end(),
+                        [&](const RowAttachment& asked) { return asked.entry == attachment.entry; }))
+            continue;
+        const wxString problem = AttachedFileProblem(attachment.path);
+        rows.Check(!problem.empty(),
+                   wxString::Format(TranslatedText("Anhang in Zeile %d kann nicht mitgeschickt werden: %s"),
+                                    attachment.row, problem),
+                   Place{1, 0, nullptr});
+    }
+    // A count that the price sheet prices on request has no price to order
+    // at; it can be asked for in a quotation.
+    const bool others = rows.Any();
+    const wxString onRequest = OnRequestArticleNames(context);
+    rows.Check(!onRequest.empty(),
+               wxString::Format(TranslatedText("Nur auf Anfrage, bitte fordern Sie ein Angebot an: %s"), onRequest),
+               Place{1, 0, nullptr});
+    result.quotationOnly = !others && !onRequest.empty();
     return !rows.Any();
 }
 
-bool MainWin::CheckInputs(bool showReport)
+bool MainWin::CheckInputs(bool showReport, bool forQuotation)
 {
     wxGetApp().CheckPromotionCode();
     checkResult_.report = TranslatedText("Bitte überprüfen Sie folgende Eingaben:\n\n");
     inputsValid_ = ValidateInputs(checkResult_);
     UpdateSendControls();
+    if (forQuotation && checkResult_.quotationOnly)
+        return true;
     if (!showReport || inputsValid_)
         return inputsValid_;
     if (AskToChangeEntries(this, checkResult_.report, prompts_)) {
@@ -324,8 +373,10 @@ void MainWin::UpdateSendControls()
     for (wxButton* button : sendButtons_) {
         if (button == nullptr)
             continue;
-        button->Enable(ready);
-        button->SetBackgroundColour(ready ? wxColour(192, 240, 160) : wxNullColour);
+        // Rows priced on request keep the quotation open.
+        const bool usable = ready || (ticked && button == sendButtons_[2] && checkResult_.quotationOnly);
+        button->Enable(usable);
+        button->SetBackgroundColour(usable ? wxColour(192, 240, 160) : wxNullColour);
     }
     if (termsPanel_ != nullptr) {
         termsPanel_->SetBackgroundColour(ticked ? wxNullColour : colours_.highlightBackground);

@@ -140,21 +140,64 @@ bool MainWin::LoadBasketFile(const wxString& path)
     return true;
 }
 
+void MainWin::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent)
+{
+    Expr::Context& context = *GetExprContext();
+    // A kept basket written before the sent rows left it still holds them.
+    const bool holdsSent = KeptBasketUnchangedSince(context, sending);
+    if (HasKeptBasket(context)) {
+        if (RestoreKeptBasket(context)) {
+            if (holdsSent) {
+                std::optional<ArticlesList> basket = GetBasketList(context);
+                if (basket) {
+                    basket->Subtract(sent.Positions());
+                    context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
+                }
+            }
+            UpdatePromotion(true);
+            UpdateShippingTypes();
+        } else {
+            ReportUnreadableFile(KeptBasketPath(context));
+        }
+    }
+    BasketChanged();
+    // The note stays until the customer has answered: a start that ends
+    // before asks again.
+    const wxString reference = sending.reference.empty() ? wxString("--") : sending.reference;
+    for (;;) {
+        const int answer = prompts_.messageBox(
+            wxString::Format(TranslatedText("Der Auftrag des letzten Programmlaufs wurde vom Server bestätigt "
+                                            "(Referenznummer %s). Seine Positionen sind nicht mehr im Warenkorb. "
+                                            "Möchten Sie sie als Warenkorb speichern?"),
+                             reference),
+            TranslatedText("Auftrag übermittelt"), wxYES_NO | wxICON_INFORMATION);
+        if (answer != wxYES || SaveBasketRows(sent))
+            break;
+    }
+    ForgetConfirmedOrder(context);
+}
+
 void MainWin::ReopenKeptBasket()
 {
     Expr::Context& context = *GetExprContext();
     const KeptBasketSending sending = ReadKeptBasketSending(context);
     // Every change from now on is kept, the reopened basket included.
     keepingBasket_ = true;
+    if (sending.state == KeptBasketSending::kSent && !sending.keptDigest.empty()) {
+        if (const std::optional<ArticlesList> sent = ReadConfirmedRows(context)) {
+            ReopenAfterConfirmedOrder(sending, *sent);
+            return;
+        }
+    }
     if (!HasKeptBasket(context)) {
-        NoteKeptBasketSending(context, KeptBasketSending());
+        ForgetConfirmedOrder(context);
         return;
     }
     if (!RestoreKeptBasket(context)) {
         // Set aside, so that the next start does not meet it again; its note
         // goes with it.
         ReportUnreadableFile(KeptBasketPath(context));
-        NoteKeptBasketSending(context, KeptBasketSending());
+        ForgetConfirmedOrder(context);
         return;
     }
     UpdatePromotion(true);
@@ -171,7 +214,7 @@ void MainWin::ReopenKeptBasket()
                                     "und vom Server bestätigt (Referenznummer %s). Schicken Sie ihn nur ab, wenn Sie "
                                     "dasselbe noch einmal bestellen möchten."),
                      sending.reference.empty() ? wxString("--") : sending.reference);
-    NoteKeptBasketSending(context, KeptBasketSending());
+    ForgetConfirmedOrder(context);
 }
 
 void MainWin::OnDropFiles(wxDropFilesEvent& event)

@@ -84,6 +84,8 @@ wxEND_EVENT_TABLE()
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
 {
+    // The profile dialogs open in front of the window.
+    prompts_.parent = this;
     Create(parent, id, caption, pos, size, style);
 }
 

@@ -16,6 +16,9 @@
 #include "ui/mainwin/MainWinIds.h"
 #include "ui/mainwin/PaymentControls.h"
 
+#include "Basket/ArticlesList.h"
+#include "Basket/KeptBasket.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -133,6 +136,10 @@ public:
     // naming it. A basket that may have gone to the order server, or that
     // the server confirmed, is shown with a warning that says so.
     void ReopenKeptBasket() override;
+    // The start after an order the server confirmed: the kept basket comes
+    // back without the sent rows, and the customer is asked whether to save
+    // those as a basket before their note goes.
+    void ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent);
     // A dropped basket file is loaded as LoadBasketFile does, any other file
     // added as a panel file, in the order of the drop.
     void OnDropFiles(wxDropFilesEvent& event);
@@ -332,11 +339,19 @@ public:
     void OnProfileChoice(wxCommandEvent& event);
     // Runs the management entry (1 to 4) over the form; others do nothing.
     void ManageProfiles(std::int32_t entry);
+    // Writes the profiles file as the profiles are now (the stored ones, the
+    // current one marked); a failure is logged by the writer.
+    void KeepProfiles();
     // Either management choice: the entry's operation, then the heading
     // "-- Profilverwaltung --" selected again.
     void OnProfileManagementChoice(wxCommandEvent& event);
     // How the window's profile sequences ask (the toolkit's by default).
-    void SetPrompts(DialogPrompts prompts) { prompts_ = std::move(prompts); }
+    void SetPrompts(DialogPrompts prompts)
+    {
+        prompts_ = std::move(prompts);
+        if (prompts_.parent == nullptr)
+            prompts_.parent = this;
+    }
     // The profile choice (0 on "Adressen", 1 on "Zahlungsweise") and the
     // management choice beside it.
     wxChoice* GetProfileChoice(int row) const { return profileChoices_[row]; }
@@ -362,8 +377,9 @@ public:
     // Rechecks the promotion code, validates, keeps the result and updates
     // the send controls; with showReport and problems shows the report,
     // whose "Ä&ndern" turns to the first problem's page and control. The
-    // new validity.
-    bool CheckInputs(bool showReport);
+    // new validity. For a quotation, rows priced on request are no problem
+    // (true when they are the only one).
+    bool CheckInputs(bool showReport, bool forQuotation = false);
     // The send buttons enabled and light green only with valid inputs and
     // the terms ticked; the terms panel highlighted while unticked; "Was
     // fehlt noch?" shown whenever sending is not possible.
@@ -417,11 +433,19 @@ public:
     // with nothing written, when cancelled or refused; a failed write is
     // logged.
     bool SaveCurrentBasket() override;
+    // The same for the rows in place of BASKET, which stays as it is.
+    bool SaveBasketRows(const ArticlesList& rows) override;
     // Before an order leaves: the form check with its report, then the
     // basket's panel files: a file changed on disk reloads the basket
     // ("Warenkorb aktualisieren"), unsaved changes in the design program
-    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on.
-    bool CheckBasketFiles();
+    // refuse ("Ungespeicherte Frontplatten"). Whether sending may go on;
+    // for a quotation, rows priced on request may stay.
+    bool CheckBasketFiles(bool forQuotation = false);
+    // The attachments a basket file named that the customer has not yet
+    // confirmed are listed and asked about: "Mitschicken" confirms them,
+    // "Weglassen" takes them off their rows, "Abbrechen" (false) stops the
+    // send.
+    bool ConfirmBasketFileAttachments();
     // The tool buttons: panel files chosen in a dialog become positions,
     // then the form is checked without report; a basket file replaces the
     // basket; the basket saved.

@@ -171,7 +171,7 @@ void MainWin::OnRequestQuotation(wxCommandEvent&)
 {
     if (wxGetApp().IsSending())
         return;
-    if (CheckBasketFiles() && Confirmed(prompts_, "Angebot jetzt anfordern?"))
+    if (CheckBasketFiles(true) && Confirmed(prompts_, "Angebot jetzt anfordern?"))
         wxGetApp().UploadOrder(false);
 }
 

@@ -130,6 +130,7 @@ void MainWin::OnClose(wxCloseEvent& event)
         // The order is on its way: the window waits for the answer, or goes
         // without it and keeps the basket noted as possibly sent. Either way
         // nothing here waits for the transfer.
+        app.BeginCloseQuestion();
         const int answer =
             event.CanVeto()
                 ? prompts_.askChoice(
@@ -144,6 +145,9 @@ void MainWin::OnClose(wxCloseEvent& event)
                       TranslatedText("Programm beenden"), TranslatedText("Warten"), TranslatedText("Schließen"),
                       wxString())
                 : wxNO;
+        // An outcome that came meanwhile is told now, or, when the window
+        // goes, ends the upload as the outcome of one left behind.
+        app.EndCloseQuestion(answer == wxNO);
         if (answer != wxNO) {
             event.Veto();
             return;

@@ -7,6 +7,8 @@
 #include "ui/OrderApp.h"
 #include "ui/ProfileActions.h"
 
+#include "Basket/ProfilesFile.h"
+
 #include "Interpreter/Core/Application.h"
 
 #include <wx/bmpbuttn.h>
@@ -37,6 +39,14 @@ wxBoxSizer* MainWin::MakeProfileRow(wxPanel* parent, int row, int page)
 void MainWin::ManageProfiles(std::int32_t entry)
 {
     RunProfileAction(*GetExprContext(), *this, entry, prompts_);
+    // Made, deleted, renamed or protected: on disk at once.
+    if (entry >= 1 && entry <= 4)
+        KeepProfiles();
+}
+
+void MainWin::KeepProfiles()
+{
+    WriteProfilesFile(*GetExprContext());
 }
 
 void MainWin::OnProfileManagementChoice(wxCommandEvent& event)

@@ -94,6 +94,9 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         target = UserProfile(context, wxString());
     }
 
+    // What is stored reaches the disk at once, not only when the window
+    // closes.
+    bool stored = false;
     if (ask && formProfile.dirty) {
         if (!formProfile.profileName.empty()) {
             const int answer =
@@ -101,21 +104,30 @@ bool MainWin::ChangeToProfile(int index, bool ask)
                                     TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
             if (answer == wxCANCEL)
                 return false;
-            if (answer == wxYES)
+            if (answer == wxYES) {
                 StoreProfile(context, formProfile);
-            else
+                stored = true;
+            } else {
                 formProfile = *AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+            }
         } else {
             if (!SaveUnsavedFormData(context, formProfile, prompts_))
                 return false;
+            stored = true;
             formProfile.dirty = false;
         }
     }
 
-    if (formProfile.profileName == target.profileName)
+    if (formProfile.profileName == target.profileName) {
+        if (stored)
+            KeepProfiles();
         return true;
-    if (!UnpackProfileAsking(context, target, prompts_))
+    }
+    if (!UnpackProfileAsking(context, target, prompts_)) {
+        if (stored)
+            KeepProfiles();
         return false;
+    }
     if (ask && !formProfile.profileName.empty())
         StoreProfile(context, formProfile);
     context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(target));
@@ -127,5 +139,6 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     UpdateProfileChoices();
     UpdateValues();
     ResetFieldColours();
+    KeepProfiles();
     return true;
 }

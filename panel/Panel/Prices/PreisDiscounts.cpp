@@ -75,10 +75,16 @@ std::int32_t TPreis::BuildQuantityPrices()
     QuantityPrices.clear();
     std::int32_t last = 1;
     const std::vector<DiscountStep>& steps = Discounts();
+    // The unit price of a bracket in whole cents, halves away from zero,
+    // worked out on the cents of the total: 95 % of 17,30 is 16,44, as the
+    // ordering program charges it, not the 16,43 that the binary fraction
+    // of 16,435 rounds to.
+    const long long cents = std::llround(PriceTotal * 100);
     for (const DiscountStep& step : steps) {
         if (step.quantity <= last)
             continue;
-        QuantityPrices.push_back({step.quantity, (100 - step.rebate) * PriceTotal / 100, double(step.rebate)});
+        const double rebated = std::llround(double(cents * (100 - step.rebate)) / 100.0) / 100.0;
+        QuantityPrices.push_back({step.quantity, rebated, double(step.rebate)});
         last = step.quantity;
     }
     return static_cast<std::int32_t>(steps.size());

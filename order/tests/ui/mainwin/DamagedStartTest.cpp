@@ -235,7 +235,7 @@ TEST(DamagedStartTest, AStartTimeFileThatCannotBeReadIsSetAsideAndTheProgramStar
         const std::string told = first["told"];
         if (o.told) {
             EXPECT_NE(told.find(std::string(o.file).starts_with("home/.Platewright/Order/profiles")
-                                    ? std::string("Konnte Profildaten nicht laden")
+                                    ? "Konnte Profildaten nicht laden: Die Datei \"" + path + "\" ist beschädigt"
                                     : "Die Datei \"" + path + "\" konnte nicht gelesen werden"),
                       std::string::npos)
                 << name << ": " << told;

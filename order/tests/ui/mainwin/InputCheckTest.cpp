@@ -226,11 +226,25 @@ void PostcodeAndCopiedAddress()
     window->ChangePage(4);
     Report("note",
            window->GetShippingNote()->IsShown() ? window->GetShippingNote()->GetLabel().utf8_string() : "hidden");
-    // Mended: the note goes.
+    // The parcel chosen all the same: no price for that postcode.
+    const auto parcelCost = [&] {
+        Current().shippingMethod = "DPSTD";
+        window->UpdatePromotion(true);
+        window->UpdateValues();
+        return window->GetSummaryLabels()[7]->GetLabel().utf8_string();
+    };
+    Report("refused-cost", parcelCost());
+    // Mended: the note goes, the parcel has its price.
     p.billingAddr.postcode = p.shippingAddr.postcode = "10115";
     window->FromProfile(p);
     window->UpdateShippingTypes();
     Report("mended-note", window->GetShippingNote()->IsShown() ? "shown" : "hidden");
+    Report("mended-cost", parcelCost());
+    // Refused again after a price: that price does not stay.
+    p.billingAddr.postcode = p.shippingAddr.postcode = "1234X";
+    window->FromProfile(p);
+    window->UpdateShippingTypes();
+    Report("refused-again-cost", parcelCost());
 }
 const bool kPostcodeAndCopiedAddress =
     TestSupport::RegisterChild("CheckPostcodeAndCopiedAddress", PostcodeAndCopiedAddress);
@@ -423,6 +437,9 @@ TEST(InputCheckTest, APostcodeTheCountryDoesNotKnowIsNamedAndACopiedAddressCheck
     EXPECT_EQ(out["note"], "Paketversand wird nicht angeboten: die Postleitzahl \"1234X\" der Lieferadresse gibt es "
                            "im gewählten Land nicht.");
     EXPECT_EQ(out["mended-note"], "hidden");
+    EXPECT_EQ(out["refused-cost"], "--");
+    EXPECT_EQ(out["mended-cost"], "8,40 €");
+    EXPECT_EQ(out["refused-again-cost"], "--");
 }
 
 TEST(InputCheckTest, ChangeInTheReportGivesTheFieldTheKeyboardFocus)

@@ -1,18 +1,17 @@
 // The basket on disk after every change, as a kill -9 leaves it: a start
 // after a change finds the last basket; a start after an order the server
-// confirmed finds it shown as sent with its reference, or no basket when
-// the customer had it emptied; a start after an order whose fate is not
-// known says that it may have been sent.
+// confirmed finds what came during the send, never the sent rows, and asks
+// about those until the customer has answered; a start after an order
+// whose fate is not known says that it may have been sent.
 #include "MainWinHarness.h"
+#include "SendingByHand.h"
 
-#include "DialogScript.h"
-#include "FakeServer.h"
 #include "LogRecorder.h"
 
 #include "ui/ActionWidgets.h"
 #include "ui/ArticlesView.h"
 
-#include "Other/ServiceSettings.h"
+#include "Basket/KeptBasket.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
 
@@ -84,52 +84,91 @@ void ChangeAndKill()
 }
 const bool kChangeAndKill = TestSupport::RegisterChild("ChangeAndKill", ChangeAndKill);
 
-// An order the server confirms with "4711"; the process is killed while the
-// box of the confirmation is shown (PW_ANSWER=kill) or after the customer
-// had the basket emptied (PW_ANSWER=no).
+// An order of a and b that the server confirms with "4711" once c has
+// reached the basket during the send; the process is killed while the box
+// of the confirmation is shown (PW_ANSWER=kill), or after the customer
+// answered it No (PW_ANSWER=no).
 void ConfirmedAndKill()
 {
-    MainWin* window = nullptr;
-    Open(window);
+    MainWin* window = SendingByHand::ReadyWindow({"a.plw", "b.plw"});
     if (window == nullptr)
         return;
-    const TestSupport::TestCertificates certificates;
-    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
-                                   [](const TestSupport::RecordedRequest&) {
-                                       return TestSupport::CannedReply{200, "4711"};
-                                   });
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
-    MainWinTest::Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
-    TestSupport::DialogScript script;
-    script.answer = wxYES;
-    window->SetPrompts(script.prompts);
-    MainWinTest::ReadyToSend(window, {"a.plw"});
+    SendingByHand::HeldServer server;
+    SendingByHand::SendClick send(window);
     const bool killInBox = std::string(std::getenv("PW_ANSWER")) == "kill";
-    bool answered = false;
-    const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
-        if (killInBox) {
-            std::fflush(stdout);
-            kill(getpid(), SIGKILL);
-        }
-        answered = true;
-        return TestSupport::ClickResponse(dialog, GTK_RESPONSE_NO);
-    });
     OrderApp& app = wxGetApp();
-    wxGUIEventLoop loop;
-    app.CallAfter([&] { TestSupport::ClickButton(window, MainWin::kSendOrderId); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if ((answered && !app.IsSending()) || std::chrono::steady_clock::now() > deadline)
-            loop.Exit();
-    });
-    poll.Start(50);
-    loop.Run();
+    int step = 0;
+    SendingByHand::RunSteps(
+        [&] {
+            switch (step) {
+            case 0:
+                if (send.Step() && server.Received() == 1) {
+                    window->AddPLWFile(wxGetCwd() + "/c.plw");
+                    server.Open();
+                    step = 1;
+                }
+                return false;
+            case 1:
+                if (SendingByHand::ShownBoxText().find("erfolgreich") == std::string::npos)
+                    return false;
+                if (killInBox) {
+                    Report("in-box", MainWinTest::Positions());
+                    std::fflush(stdout);
+                    kill(getpid(), SIGKILL);
+                }
+                SendingByHand::Later(
+                    [] { SendingByHand::ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_NO); });
+                step = 2;
+                return false;
+            default:
+                return !app.IsSending() && TestSupport::ShownMessageDialog() == nullptr;
+            }
+        },
+        [&] { return "step " + std::to_string(step); });
     Report("after", MainWinTest::Positions());
     std::fflush(stdout);
     kill(getpid(), SIGKILL);
 }
 const bool kConfirmedAndKill = TestSupport::RegisterChild("ConfirmedAndKill", ConfirmedAndKill);
+
+// A start after the confirmed order: the question about its rows, if any,
+// is answered No with a click (PW_ANSWER=no), or the process is killed while
+// it is shown (PW_ANSWER=kill); then the basket, what the customer was told
+// and whether the note of the order is still there.
+void ConfirmedRestarted()
+{
+    PanelTest::LogRecorder log;
+    const bool killInBox = std::string(std::getenv("PW_ANSWER")) == "kill";
+    std::string asked;
+    wxTimer answering;
+    answering.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const std::string box = SendingByHand::ShownBoxText();
+        if (box.empty() || !asked.empty())
+            return;
+        asked = box;
+        Report("asked", box);
+        Report("asked-with", MainWinTest::Positions());
+        if (killInBox) {
+            std::fflush(stdout);
+            kill(getpid(), SIGKILL);
+        }
+        SendingByHand::Later(
+            [] { SendingByHand::ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_NO); });
+    });
+    answering.Start(50);
+    MainWin* window = nullptr;
+    Open(window);
+    if (window == nullptr)
+        return;
+    std::string told;
+    for (const auto& [level, text] : log.Entries())
+        if (level <= wxLOG_Warning)
+            told += (told.empty() ? "" : " || ") + text.utf8_string();
+    Report("positions", MainWinTest::Positions());
+    Report("told", told);
+    Report("note", wxFileName::FileExists(KeptBasketSendingPath(MainWinTest::AppContext())) ? "kept" : "gone");
+}
+const bool kConfirmedRestarted = TestSupport::RegisterChild("ConfirmedRestarted", ConfirmedRestarted);
 
 // The next start: the basket and what the customer was told.
 void Restarted()
@@ -176,28 +215,53 @@ TEST(KeptBasketTest, AKillAfterAChangeLosesNothing)
     }
 }
 
-TEST(KeptBasketTest, AConfirmedOrderComesBackShownAsSentOrNotAtAll)
+// The sent rows are never offered again as a basket not yet sent: after a
+// kill in the confirmation's box the next starts bring back what came during
+// the send and ask about the sent rows until the customer has answered.
+TEST(KeptBasketTest, AConfirmedOrderNeverComesBackAsTheOpenBasket)
 {
-    const std::string sent = "Der Warenkorb des letzten Programmlaufs wurde bereits als Auftrag abgeschickt und vom "
-                             "Server bestätigt (Referenznummer 4711). Schicken Sie ihn nur ab, wenn Sie dasselbe noch "
-                             "einmal bestellen möchten.";
-    const struct {
-        const char* answer;
-        const char* positions;
-        std::string told;
-    } cases[] = {{"kill", "a:1", sent}, {"no", "", ""}};
-    for (const auto& c : cases) {
+    const std::string question = "Der Auftrag des letzten Programmlaufs wurde vom Server bestätigt (Referenznummer "
+                                 "4711). Seine Positionen sind nicht mehr im Warenkorb. Möchten Sie sie als Warenkorb "
+                                 "speichern?";
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const auto run = [&](const Installation& installation, const char* child, const char* answer) {
+        return installation.Run(child, {display.Environment(), std::string("PW_ANSWER=") + answer});
+    };
+    {
         const Installation installation;
         WritePanels(installation);
-        const ChildOutput killed = installation.Run("ConfirmedAndKill", {std::string("PW_ANSWER=") + c.answer});
-        EXPECT_EQ(killed.Has("after"), std::string(c.answer) == "no") << killed.raw;
-        const ChildOutput out = installation.Run("KeptBasketRestarted");
-        EXPECT_EQ(out["positions"], c.positions) << c.answer << ": " << out.raw;
-        EXPECT_EQ(out["told"], c.told) << c.answer;
-        // Told once.
-        const ChildOutput again = installation.Run("KeptBasketRestarted");
-        EXPECT_EQ(again["positions"], c.positions) << c.answer;
-        EXPECT_EQ(again["told"], "") << c.answer;
+        installation.program.Write("home/c.plw", "2.5\n");
+        const ChildOutput killed = run(installation, "ConfirmedAndKill", "kill");
+        ASSERT_EQ(killed["in-box"], "c:1") << killed.raw;
+        // Killed again while it asks: the next start asks again.
+        const ChildOutput first = run(installation, "ConfirmedRestarted", "kill");
+        EXPECT_EQ(first["asked"], question) << first.raw;
+        EXPECT_EQ(first["asked-with"], "c:1");
+        const ChildOutput second = run(installation, "ConfirmedRestarted", "no");
+        EXPECT_EQ(second["asked"], question) << second.raw;
+        EXPECT_EQ(second["positions"], "c:1");
+        EXPECT_EQ(second["told"], "");
+        EXPECT_EQ(second["note"], "gone");
+        // Answered: the start after it asks nothing.
+        const ChildOutput third = run(installation, "ConfirmedRestarted", "no");
+        EXPECT_EQ(third["asked"], "<missing>") << third.raw;
+        EXPECT_EQ(third["positions"], "c:1");
+        EXPECT_EQ(third["told"], "");
+    }
+    {
+        // The customer answered the confirmation's box: nothing more to ask.
+        const Installation installation;
+        WritePanels(installation);
+        installation.program.Write("home/c.plw", "2.5\n");
+        const ChildOutput answered = run(installation, "ConfirmedAndKill", "no");
+        ASSERT_EQ(answered["after"], "c:1") << answered.raw;
+        const ChildOutput out = run(installation, "ConfirmedRestarted", "no");
+        EXPECT_EQ(out["asked"], "<missing>") << out.raw;
+        EXPECT_EQ(out["positions"], "c:1");
+        EXPECT_EQ(out["told"], "");
+        EXPECT_EQ(out["note"], "gone");
     }
 }
 

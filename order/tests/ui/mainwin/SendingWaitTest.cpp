@@ -34,6 +34,7 @@
 #include <gtk/gtk.h>
 
 #include <wx/evtloop.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
@@ -209,7 +210,9 @@ void SendingWait()
                 return false;
             Report("hang-dialog", dialog->GetTitle().utf8_string() + " | " + dialog->GetMessage().utf8_string() +
                                       " | " + Labels(dialog));
-            Report("hang-window", window->IsEnabled() ? "enabled" : "disabled");
+            // The frame takes its close; what it shows takes nothing.
+            Report("hang-window", std::string(window->IsEnabled() ? "frame enabled" : "frame disabled") + ", " +
+                                      (window->GetContentPanel()->IsEnabled() ? "form enabled" : "form disabled"));
             Report("hang-note", FileText(note));
             MainWinTest::SavePicture(dialog, "hang-picture", "upload-waiting");
             firstElapsed = Elapsed(dialog);
@@ -236,7 +239,13 @@ void SendingWait()
                 return false;
             Report("hang-elapsed", firstElapsed + " " + Elapsed(dialog));
             Report("hang-received", side.received.load());
+            // The request is out: "Abbrechen" asks first, and only the
+            // answer to abort all the same ends the wait.
             TestSupport::ClickButton(dialog, wxID_CANCEL);
+            Report("hang-asked", std::string(dialog->IsAskingToAbort() ? "asked" : "not asked") + " | " +
+                                     (app.IsSending() ? "sending" : "not sending"));
+            MainWinTest::SavePicture(dialog, "asked-picture", "upload-asked");
+            TestSupport::ClickButton(dialog, dialog->GetAbortAnywayButton()->GetId());
             return true;
         }
         return true;
@@ -351,7 +360,8 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
                                       "Servers wird erwartet..."),
               std::string::npos)
         << out["hang-dialog"];
-    EXPECT_EQ(out["hang-window"], "disabled");
+    EXPECT_EQ(out["hang-window"], "frame enabled, form disabled");
+    EXPECT_EQ(out["hang-asked"], "asked | sending");
     EXPECT_EQ(out["hang-note"], "sending\\n");
     EXPECT_EQ(out["hang-second"], "nothing asked");
     EXPECT_EQ(out["hang-archive"], "the same upload");
@@ -361,6 +371,7 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
     EXPECT_EQ(out["hang-received"], "1");
     EXPECT_TRUE(std::filesystem::exists(out["hang-picture"])) << out["hang-picture"];
     std::printf("upload waiting for the server: %s\n", out["hang-picture"].c_str());
+    std::printf("abort asked while waiting: %s\n", out["asked-picture"].c_str());
 
     // Cancelled, timed out, failed at the server: not known whether it
     // arrived, never "not placed"; the basket stays, noted as possibly sent.

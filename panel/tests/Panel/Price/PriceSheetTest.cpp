@@ -170,6 +170,26 @@ TEST(PriceSheet, DiscountStepsGiveBracketsQuantityTableAndRebateText)
     EXPECT_NE(table.Find("<td rowspan=\"2\" align=\"center\">auf Anfrage</td>"), wxNOT_FOUND);
 }
 
+// A bracket's price is its rebate of the total's cents, halves up, as the
+// ordering program charges it: 95 % and 85 % of 17,30 are 16,435 and
+// 14,705, which binary fractions would round down.
+TEST(PriceSheet, BracketPricesAreTheRebateOfTheCentsRoundedHalvesUp)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    const auto calculation = Calculation(*panel, nullptr);
+    calculation->PriceTotal = 17.3;
+    calculation->BuildQuantityPrices();
+    ASSERT_EQ(calculation->QuantityPrices.size(), 3u);
+    const double expected[] = {16.44, 15.57, 14.71};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(calculation->QuantityPrices[i].unitPrice, expected[i]) << i;
+    wxString table;
+    calculation->HtmlTarget = &table;
+    calculation->WriteQuantityTable();
+    EXPECT_EQ(PriceTest::Rows(table)[2], (Cells{"Preis netto<BR>Preis inkl. USt.", "16.44 EUR<BR>19.56 EUR",
+                                                "15.57 EUR<BR>18.53 EUR", "14.71 EUR<BR>17.50 EUR"}));
+}
+
 TEST(PriceSheet, CustomerMaterialUsesItsOwnDiscountsAndAnOpenLastBracket)
 {
     const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, 1, true);

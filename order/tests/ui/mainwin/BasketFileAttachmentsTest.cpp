@@ -1,0 +1,173 @@
+// A basket file someone else made, whose row attaches /dev/zero, a FIFO and
+// a private file of the user's outside the basket's folder, opened as a
+// double click opens it and sent as a person sends it, under a window
+// manager against a fake order server that counts the requests: nothing it
+// attaches goes without the customer's word; confirmed, the device and the
+// FIFO are refused by name and nothing is sent; left out, the order goes
+// without them.
+#include "SendingByHand.h"
+
+#include "ui/CheckReportDlg.h"
+
+#include "Basket/AttachedFiles.h"
+#include "Basket/Basket.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+
+#include <wx/textctrl.h>
+
+namespace {
+
+using namespace MainWinTest::ChildWindowTest;
+using SendingByHand::ClickDialogButton;
+using SendingByHand::Later;
+
+// The basket file "received/basket.pwb" of the home: the panel a.plw with
+// the three attachments.
+void MakeBasketFile()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    const std::string home = wxGetCwd().utf8_string();
+    window->AddPLWFile(home + "/a.plw");
+    Report("attached",
+           Eval("(article-set-parameter-value (nth 1 (nth 1 basket)) 'attached-files '((\"/dev/zero\" "
+                "\"Zeichnung\" \"doc\") (\"" +
+                home + "/pipe\" \"Daten\" \"doc\") (\"" + home + "/.ssh/id_ed25519\" \"Schlüssel\" \"doc\")))"));
+    Report("saved", SaveBasketToFile(MainWinTest::AppContext(), home + "/received/basket.pwb") ? "saved" : "failed");
+}
+const bool kMakeBasketFile = TestSupport::RegisterChild("MakeAttachingBasketFile", MakeBasketFile);
+
+// The basket file on the command line; the send answered as PW_ANSWER says:
+// "send" (Mitschicken) or "leave" (Weglassen).
+void SendReceivedBasket()
+{
+    const std::string home = std::getenv("HOME");
+    wxSetWorkingDirectory(home);
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow({wxString::FromUTF8(home + "/received/basket.pwb")});
+    if (window == nullptr)
+        return;
+    static wxEvtHandler nowhere;
+    wxGetApp().GetBasketTimer()->SetOwner(&nowhere);
+    TestSupport::WindowManager::WaitForFrame(*window);
+    MainWinTest::ReadyToSend(window, {});
+    TestSupport::WindowManager::WaitUntilStill(*window);
+    Report("loaded", Positions());
+    SendingByHand::HeldServer server;
+    server.Open();
+    const bool send = std::string(std::getenv("PW_ANSWER")) == "send";
+    OrderApp& app = wxGetApp();
+    int step = 0;
+    SendingByHand::RunSteps(
+        [&] {
+            switch (step) {
+            case 0:
+                Later([window] { SendingByHand::ClickOnScreen(SendingByHand::SendButton(window)->GetScreenRect()); });
+                step = 1;
+                return false;
+            case 1: {
+                const std::string box = SendingByHand::ShownBoxText();
+                if (box.find("Anhänge") == std::string::npos &&
+                    box.find("Sie würden mit dem Auftrag") == std::string::npos)
+                    return false;
+                Report("asked", box);
+                Later([send] {
+                    ClickDialogButton(TestSupport::ShownMessageDialog(), send ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+                });
+                step = send ? 2 : 3;
+                return false;
+            }
+            case 2:
+                // Confirmed: the check names what cannot go, and the order
+                // stays.
+                for (wxWindow* open : wxTopLevelWindows)
+                    if (auto* report = dynamic_cast<CheckReportDlg*>(open);
+                        report != nullptr && report->IsShownOnScreen()) {
+                        Report("report", report->report->GetValue());
+                        Later([report] { SendingByHand::ClickOnScreen(report->ignore->GetScreenRect()); });
+                        step = 4;
+                    }
+                return false;
+            case 3:
+                // Left out: the order goes; its success box answered No.
+                if (SendingByHand::ShownBoxText().find("Bestellung jetzt abschicken?") != std::string::npos) {
+                    Later([] { ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_YES); });
+                    step = 5;
+                }
+                return false;
+            case 4:
+                return SendingByHand::NoDialogOpen() && !app.IsSending();
+            case 5:
+                if (SendingByHand::ShownBoxText().find("erfolgreich") != std::string::npos) {
+                    Later([] { ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_CANCEL); });
+                    step = 6;
+                }
+                return false;
+            default:
+                return SendingByHand::NoDialogOpen() && !app.IsSending();
+            }
+        },
+        [&] { return "step " + std::to_string(step) + ", box: " + SendingByHand::ShownBoxText(); });
+    Report("received", server.Received());
+    Report("attachments", std::to_string(BasketAttachments(MainWinTest::AppContext()).size()));
+}
+const bool kSendReceivedBasket = TestSupport::RegisterChild("SendReceivedBasket", SendReceivedBasket);
+
+TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevicesAreRefused)
+{
+    Installation installation;
+    installation.program.Write("home/a.plw", "panel\n");
+    installation.program.Write("home/.ssh/id_ed25519", "PRIVATE KEY\n");
+    std::filesystem::create_directories(installation.program.Folder() / "home/received");
+    const std::string home = installation.program.Path() + "home";
+    ASSERT_EQ(mkfifo((home + "/pipe").c_str(), 0600), 0);
+    const ChildOutput made = installation.Run("MakeAttachingBasketFile");
+    ASSERT_EQ(made["saved"], "saved") << made.raw;
+    // Each run opens the received file alone, no basket kept from before.
+    const auto forgetKeptBasket = [&] {
+        std::filesystem::remove(installation.program.Folder() / "home/.Platewright/Order/baskets/open-basket.pwb");
+    };
+
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const std::string listed = "Der Warenkorb wurde aus einer Datei gelesen, die folgende Dateien als Anhänge nennt. "
+                               "Sie würden mit dem Auftrag verschickt:\\n\\nZeile 1: /dev/zero (kann nicht "
+                               "mitgeschickt werden)\\nZeile 1: " +
+                               home + "/pipe (kann nicht mitgeschickt werden)\\nZeile 1: " + home +
+                               "/.ssh/id_ed25519\\n\\nSollen diese Dateien mitgeschickt werden?";
+
+    forgetKeptBasket();
+    const ChildOutput sent = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=send"});
+    ASSERT_FALSE(sent.Has("stuck")) << sent["stuck"] << sent.raw;
+    EXPECT_EQ(sent["loaded"], "a:1");
+    EXPECT_EQ(sent["asked"], listed);
+    const std::string report = sent["report"];
+    const std::string refused = " kann nicht mitgeschickt werden: \"";
+    EXPECT_NE(report.find("Anhang in Zeile 1" + refused + "/dev/zero\" ist keine gewöhnliche Datei"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Anhang in Zeile 1" + refused + home + "/pipe\" ist keine gewöhnliche Datei"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("id_ed25519"), std::string::npos) << report;
+    EXPECT_EQ(sent["received"], "0");
+
+    forgetKeptBasket();
+    const ChildOutput left = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=leave"});
+    ASSERT_FALSE(left.Has("stuck")) << left["stuck"] << left.raw;
+    EXPECT_EQ(left["asked"], listed);
+    EXPECT_EQ(left["received"], "1");
+    EXPECT_EQ(left["attachments"], "0");
+}
+
+} // namespace
