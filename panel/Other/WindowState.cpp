@@ -81,30 +81,42 @@ wxString WindowStateGroup(const wxString& name)
 WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas)
 {
     WindowFit fit;
+    fit.size = window.GetSize();
     if (clientAreas.empty())
         return fit;
     int x = window.x;
     int y = window.y;
-    const int w = window.width;
-    const int h = window.height;
     const wxRect* topLeft = LastContaining(clientAreas, x, y);
-    const wxRect* topRight = LastContaining(clientAreas, x + w - 1, y);
+    const wxRect* topRight = LastContaining(clientAreas, x + window.width - 1, y);
+    // No larger than the area it is shown on, so that its title bar and its
+    // far edges stay on the screen.
+    const wxRect* home = topLeft != nullptr ? topLeft : topRight;
+    const wxRect& limit = home != nullptr ? *home : clientAreas.front();
+    const int w = std::min(window.width, limit.width);
+    const int h = std::min(window.height, limit.height);
+    fit.size = wxSize(w, h);
+    const bool shrunk = w != window.width || h != window.height;
     const wxRect* bottomRight = LastContaining(clientAreas, x + w - 1, y + h - 1);
 
-    if (topLeft != nullptr && bottomRight != nullptr)
+    if (topLeft != nullptr && bottomRight != nullptr) {
+        if (shrunk) {
+            fit.kind = WindowFit::Moved;
+            fit.position = wxPoint(x, y);
+        }
         return fit;
+    }
     if (topLeft != nullptr) {
         if (x + w > topLeft->GetRight() + 1)
-            x = topLeft->GetRight() + 1 - 1 - w;
+            x = std::max(topLeft->x, topLeft->GetRight() + 1 - 1 - w);
         if (y + h > topLeft->GetBottom() + 1)
-            y = topLeft->GetBottom() + 1 - 1 - h;
+            y = std::max(topLeft->y, topLeft->GetBottom() + 1 - 1 - h);
     } else if (bottomRight != nullptr) {
         x = std::max(x, bottomRight->x);
         y = std::max(y, bottomRight->y);
     } else if (topRight != nullptr) {
         x = std::max(x, topRight->x);
         if (y + h > topRight->GetBottom() + 1)
-            y = topRight->GetBottom() + 1 - 1 - h;
+            y = std::max(topRight->y, topRight->GetBottom() + 1 - 1 - h);
     } else {
         fit.kind = WindowFit::Centred;
         return fit;
@@ -154,10 +166,12 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     else
         window->SetSize(defaultSize);
     const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
-    if (fit.kind == WindowFit::Moved)
-        window->SetSize(wxRect(fit.position, window->GetSize()));
-    else if (fit.kind == WindowFit::Centred)
+    if (fit.kind == WindowFit::Moved) {
+        window->SetSize(wxRect(fit.position, fit.size));
+    } else if (fit.kind == WindowFit::Centred) {
+        window->SetSize(fit.size);
         window->CentreOnScreen();
+    }
     bool maximized = defaultMaximized;
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
     if (maximized)

@@ -21,20 +21,24 @@ wxString WindowStateGroup(const wxString& name);
 struct WindowFit {
     enum Kind {
         Unchanged, // it lies on a display
-        Moved,     // it moves to the position, its size unchanged
-        Centred,   // it lies on none: centre it on the screen
+        Moved,     // it moves to the position with the size
+        Centred,   // it lies on none: centre it on the screen with the size
     };
     Kind kind = Unchanged;
     wxPoint position;
+    wxSize size;
 };
 
 // Fits the window rectangle to the client areas of the displays (in the
 // toolkit's order), by its top-left, top-right and bottom-right corners,
-// each with the last area that contains it: top-left and bottom-right
-// contained leave it; top-left alone moves it up and left until it ends one
-// pixel inside that area; bottom-right alone moves it right and down onto
-// its area's left and top edges; top-right alone moves it right onto its
-// area and up as top-left does; none centres it. No areas leave it.
+// each with the last area that contains it. First a window larger than
+// the area of its top-left corner (else of its top-right, else the first
+// area) shrinks to it. Then top-left and bottom-right contained leave it
+// in place; top-left alone moves it up and left until it ends one pixel
+// inside that area, but never past the area's left and top edges;
+// bottom-right alone moves it right and down onto its area's left and top
+// edges; top-right alone moves it right onto its area and up as top-left
+// does; none centres it. No areas leave it.
 WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas);
 
 // Writes "Maximized", "Visible", "X" and "Y" and, when the window is not
@@ -45,7 +49,8 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 
 // Moves the window to the stored "X" and "Y" when both are there, sizes it
 // by "Width" and "Height" (the default size, 1200 x 800 unless given, when
-// one is missing) and fits it to the displays, then maximises it by
+// one is missing) and fits it to the displays (no larger than the client
+// area it is shown on), then maximises it by
 // "Maximized" (else by the default), so that a maximised window keeps that
 // normal size to return to (the first restore that leaves it smaller, as a
 // window manager does for a window maximised before it was mapped, gives
