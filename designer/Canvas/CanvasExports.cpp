@@ -180,11 +180,16 @@ bool hvnCanvasPlatte::Export()
     ExportChoices choices;
     switch (kind) {
     case ExportDxf:
-    case ExportSvg:
-        choices.referencePoints = wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
-                                               kind == ExportDxf ? _("DXF-Export") : _("SVG-Export"),
-                                               wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
+    case ExportSvg: {
+        // Escape or the close box ends the export, as Cancel does elsewhere.
+        const int answer =
+            wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
+                         kind == ExportDxf ? _("DXF-Export") : _("SVG-Export"), wxYES_NO | wxICON_QUESTION, nullptr);
+        if (answer != wxYES && answer != wxNO)
+            return true;
+        choices.referencePoints = answer == wxYES;
         break;
+    }
     case ExportPdf: {
         PdfExportDlg options(this, 10000, _("PDF erstellen"), wxDefaultPosition, wxSize(600, 300),
                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);

@@ -6,6 +6,8 @@
 #include "View3D/StepExports.h"
 #include "dlgOther/Printing/PdfExportDlg.h"
 
+#include "ui/UserInput.h"
+
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -79,6 +81,8 @@ public:
     std::vector<wxString> replaceQuestions;
     std::vector<wxString> otherBoxes;
     bool chooserAccepted = false;
+    // Whether the other boxes get Escape rather than "No".
+    bool escapeOtherBoxes = false;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -89,7 +93,15 @@ protected:
                 return replaceAnswer_;
             }
             otherBoxes.push_back(box->GetMessage());
-            return wxID_NO;
+            if (!escapeOtherBoxes)
+                return wxID_NO;
+            // Escape pressed on the box as it shows.
+            wxTheApp->CallAfter([dialog] {
+                WaitFor([&] { return gtk_widget_get_mapped(dialog->GetHandle()); });
+                TestSupport::Detail::SendKey(gtk_widget_get_window(dialog->GetHandle()), GDK_KEY_Escape,
+                                             static_cast<GdkModifierType>(0));
+            });
+            return wxID_NONE;
         }
         if (dynamic_cast<wxFileDialog*>(dialog) != nullptr) {
             // The file dialog enters the hook twice, through its own and the
@@ -334,6 +346,33 @@ TEST(CanvasExportDialog, TheReplaceQuestionNamesTheExport)
     EXPECT_EQ(answers.replaceQuestions[0].utf8_string(),
               "Die Datei '" + (folder.Path() / "k2.glb").string() +
                   "' existiert bereits.\nSoll sie durch den GLB-Export ersetzt werden?");
+}
+
+TEST(CanvasExportDialog, EscapeOnTheReferencePointQuestionExportsNothing)
+{
+    for (const int type : {hvnCanvasPlatte::ExportDxf, hvnCanvasPlatte::ExportSvg}) {
+        SCOPED_TRACE(type);
+        Folder folder;
+        CanvasWindow window(MakePanel({{20000, 30000}}), wxString::FromUTF8((folder.Path() / "keys.plw").string()));
+        ExportAnswers answers(
+            [&](GtkFileChooser* chooser) {
+                ChooseType(chooser, type);
+                gtk_file_chooser_set_current_folder(chooser, folder.Path().c_str());
+                gtk_file_chooser_set_current_name(chooser, "front");
+                WaitFor([&] {
+                    gchar* chosen = gtk_file_chooser_get_filename(chooser);
+                    const bool ready = chosen != nullptr && (folder.Path() / "front").string() == chosen;
+                    g_free(chosen);
+                    return ready;
+                });
+                return true;
+            },
+            wxID_NO);
+        answers.escapeOtherBoxes = true;
+        window.Canvas().Export();
+        EXPECT_EQ(answers.otherBoxes, std::vector<wxString>{"Sollen die Bezugspunkte mit exportiert werden?"});
+        EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    }
 }
 
 TEST(CanvasExportDialog, TheKindOfATypedName)
