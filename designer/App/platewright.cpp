@@ -5,6 +5,7 @@
 #include "App/StartOptions.h"
 #include "App/StartSettings.h"
 #include "App/ToolkitEnvironment.h"
+#include "App/WindowKeys.h"
 #include "MainWin/CloseRequestsDuringRuns.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
@@ -261,7 +262,8 @@ void PlatewrightApp::OnFatalException()
 
 int PlatewrightApp::FilterEvent(wxEvent& event)
 {
-    return FilterAdminKeys(event);
+    const int taken = FilterWindowKeys(event);
+    return taken != -1 ? taken : FilterAdminKeys(event);
 }
 
 // clang-format off

@@ -251,7 +251,7 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
     }
 }
 
-TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
+TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStaysOpen)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
@@ -259,54 +259,66 @@ TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
     const WindowManager manager;
     WatchCloseRequestsDuringRuns();
     const ScriptEngineRunning engine;
-    ShownMainFrame frame;
-    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
-    AddPage(*frame.get(), "panel.plw", true);
-    auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
-    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
-    const std::filesystem::path loop = std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
-    {
-        std::ofstream out(loop);
-        out << "for(;;){}";
-    }
-    scripting->ReloadScriptList();
-    ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
-
-    // While the script runs: the close button of the main window, clicked
-    // through the window manager; once the box was answered (or after ten
-    // seconds) "Stop!".
-    TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
-    const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
-    bool disabledDuringRun = false;
-    int ticks = 0;
-    wxTimer steps;
-    steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxUIActionSimulator mouse;
-        ++ticks;
-        if (ticks == 3) {
-            disabledDuringRun = !frame->IsEnabled();
-            mouse.MouseMove(closeButton);
-        } else if (ticks == 5) {
-            mouse.MouseClick();
-        } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
-            steps.Stop();
-            wxCommandEvent stop(wxEVT_BUTTON, ScriptManagerIds::Start);
-            stop.SetEventObject(scripting->FindWindow(ScriptManagerIds::Start));
-            scripting->ProcessWindowEvent(stop);
+    // The close button of the main window, clicked through the window
+    // manager, or Strg+Q typed where the focus is (the script manager's).
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "Strg+Q" : "close button");
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        AddPage(*frame.get(), "panel.plw", true);
+        auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+        const std::filesystem::path loop =
+            std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
+        {
+            std::ofstream out(loop);
+            out << "for(;;){}";
         }
-    });
-    steps.Start(100);
-    TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
-    steps.Stop();
-    TestSupport::Settle();
+        scripting->ReloadScriptList();
+        ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
 
-    EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
-                                   << scripting->GetOutput()->GetValue().utf8_string();
-    EXPECT_EQ(clicks.texts, std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
-                                                     "Warten Sie, bis es fertig ist, oder halten Sie es an."});
-    ASSERT_TRUE(frame->IsShown());
-    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
-    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
-    const TestSupport::DialogAnswer no(wxID_NO);
-    EXPECT_TRUE(frame.Close());
+        // While the script runs; once the box was answered (or after ten
+        // seconds) "Stop!".
+        TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+        const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
+        bool disabledDuringRun = false;
+        int ticks = 0;
+        wxTimer steps;
+        steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxUIActionSimulator input;
+            ++ticks;
+            if (ticks == 3) {
+                disabledDuringRun = !frame->IsEnabled();
+                if (!key)
+                    input.MouseMove(closeButton);
+            } else if (ticks == 5) {
+                if (key)
+                    input.Char('Q', wxMOD_CONTROL);
+                else
+                    input.MouseClick();
+            } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
+                steps.Stop();
+                wxCommandEvent stop(wxEVT_BUTTON, ScriptManagerIds::Start);
+                stop.SetEventObject(scripting->FindWindow(ScriptManagerIds::Start));
+                scripting->ProcessWindowEvent(stop);
+            }
+        });
+        steps.Start(100);
+        TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
+        steps.Stop();
+        TestSupport::Settle();
+
+        EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
+                                       << scripting->GetOutput()->GetValue().utf8_string();
+        EXPECT_EQ(clicks.texts,
+                  std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
+                                           "Warten Sie, bis es fertig ist, oder halten Sie es an."});
+        ASSERT_TRUE(frame->IsShown());
+        ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+        EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
+        scripting->Close(true);
+        TestSupport::Settle();
+        const TestSupport::DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame.Close());
+    }
 }

@@ -1,7 +1,7 @@
-// A value typed into the property pane while an insert tool is still armed:
-// a hole placed with "b" and a click, then its X typed into the pane with
-// the keys and Enter, as a person does, is the value typed, twice over, and
-// opens no dialog.
+// Values typed into the property pane with the keys and Enter, as a person
+// does: while an insert tool is still armed (a hole placed with "b" and a
+// click, then its X typed) the value typed, twice over, and no dialog; and
+// Strg+Tab after a typed value switches the pages as on a page.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
@@ -85,6 +85,32 @@ TEST(PaneEditWithTool, AValueTypedWhileAnInsertToolIsArmedIsTheValue)
         EXPECT_EQ(placed->GetPosition().x, x);
         EXPECT_TRUE(runs.dialogs.empty()) << "a dialog opened";
         EXPECT_TRUE(runs.boxes.empty()) << (runs.boxes.empty() ? "" : runs.boxes[0].message.utf8_string());
+    }
+}
+
+TEST(PaneEditWithTool, StrgTabAfterAValueTypedInThePaneSwitchesThePages)
+{
+    const TestSupport::TestSettingsStore store;
+    const TestSupport::AdminLevel admin(0);
+    TestSupport::ShownMainFrame frame;
+    hvnCanvasPlatte* first = TestSupport::AddPage(*frame.get(), "first.plw", false);
+    hvnCanvasPlatte* second = TestSupport::AddPage(*frame.get(), "second.plw", false);
+    TestSupport::Settle();
+    ASSERT_EQ(frame->GetShownCanvas(), second);
+    const std::shared_ptr<Platte> panel = second->GetPanel();
+    Element* hole = panel->GetFirstElement()->GetNext();
+    panel->SetSelection({hole});
+    second->PanelChanged(false);
+    TestSupport::Settle();
+    TypeIntoRow(*frame->GetPropertyPane(), "X", "42");
+    TestSupport::Settle();
+    ASSERT_EQ(hole->GetPosition().x, 42000);
+    GdkWindow* top = gtk_widget_get_window(frame->GetHandle());
+    for (const auto& [modifiers, shown] :
+         {std::pair{GDK_CONTROL_MASK, first}, std::pair{GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK), second}}) {
+        TestSupport::Detail::SendKey(top, GDK_KEY_Tab, modifiers);
+        TestSupport::Settle();
+        EXPECT_EQ(frame->GetShownCanvas(), shown);
     }
 }
 
