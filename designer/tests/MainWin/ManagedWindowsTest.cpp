@@ -23,6 +23,7 @@
 #include "Scripting/ScriptingFrameIds.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Orders/Change2ShopView.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
@@ -321,4 +322,53 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
         const TestSupport::DialogAnswer no(wxID_NO);
         EXPECT_TRUE(frame.Close());
     }
+}
+
+namespace {
+
+// The web-shop question on the screen, or null.
+wxTopLevelWindow* ShownWebshopQuestion()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* question = dynamic_cast<Halvorn::PWGui::Change2ShopView*>(window);
+            question != nullptr && !question->IsBeingDeleted() && question->IsShown())
+            return question;
+    return nullptr;
+}
+
+} // namespace
+
+// A first start with a file: the page opens, then the web-shop question
+// comes beside the main window and keeps the keyboard, so that Enter typed
+// answers it rather than opening the page's panel dialog.
+TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const bool webshop = GlobalSettings.UseWebshop;
+    GlobalSettings.UseWebshop = false;
+    const TestSupport::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "keys.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+    const WindowManager manager;
+    {
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        const TestSupport::DialogAnswer cancel(wxID_CANCEL);
+        // As the start-up opens the command line's files, then asks.
+        frame->OpenDocument(wxString::FromUTF8(file.string()), false);
+        frame->OfferWebshopMode();
+        wxTopLevelWindow* question = ShownWebshopQuestion();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(WindowManager::WaitForFrame(*question));
+        WindowManager::WaitUntilStill(*question);
+        EXPECT_TRUE(WindowManager::WaitFor([&] { return question->IsActive(); })) << "the question is not active";
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RETURN);
+        EXPECT_TRUE(WindowManager::WaitFor([] { return ShownWebshopQuestion() == nullptr; }))
+            << "Enter left the question open";
+        EXPECT_TRUE(cancel.dialogIds.empty()) << "Enter opened a dialog";
+        EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    }
+    GlobalSettings.UseWebshop = webshop;
 }
