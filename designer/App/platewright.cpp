@@ -131,6 +131,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     if (messaging_->IsAnotherRunning()) {
         messaging_->ProcessCmdLine(arguments_);
         ReleaseGlobals();
+        handedOver_ = true;
         return false;
     }
 
@@ -203,12 +204,17 @@ bool PlatewrightApp::OnInit()
     } catch (...) {
         wxLogError("%s", InitFailureReport(std::current_exception(), IsAdminMode()));
         ReleaseGlobals();
+        return false;
     }
-    return false;
+    // The toolkit ends a program whose initialisation failed with status
+    // 255; a hand-over is none.
+    return handedOver_;
 }
 
 int PlatewrightApp::OnRun()
 {
+    if (handedOver_)
+        return 0;
     return wxApp::OnRun();
 }
 
