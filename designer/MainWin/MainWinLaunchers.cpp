@@ -115,6 +115,8 @@ void MainFrame::OnPrint(wxCommandEvent&)
         CPrintDialog dialog(CurrentCanvas->GetPanel(), this, printOptions_, PrintDialogId::Dialog, _("Drucken"),
                             wxDefaultPosition, wxSize(266, 184),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+        if (!CurrentCanvas->IsUntitled())
+            dialog.SetDocumentPath(CurrentCanvas->GetFileName());
         result = dialog.ShowModal();
     }
     if ((result & PrintLayout::CancelBit) == 0)
