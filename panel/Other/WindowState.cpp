@@ -9,6 +9,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/config.h>
 #include <wx/display.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -71,7 +72,45 @@ void KeepNormalSizeForRestoring(wxTopLevelWindow* window, const wxRect& normal)
     });
 }
 
+// Whether a window's asked place was checked, and the timer of the check
+// after it was shown.
+struct PlaceWatch {
+    bool done = false;
+    wxTimer timer;
+};
+
+void CheckAskedPlace(wxTopLevelWindow* window, const wxPoint& asked, PlaceWatch& watch)
+{
+    if (watch.done || !window->IsShownOnScreen())
+        return;
+    watch.done = true;
+    watch.timer.Stop();
+    if (!window->IsMaximized() && !window->IsIconized() && window->GetPosition() != asked)
+        window->CallAfter([window, asked] { window->Move(asked); });
+}
+
 } // namespace
+
+void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& asked)
+{
+    // Held by the window's handlers; the timer's own sees it without
+    // holding it, so that it goes with the window.
+    auto watch = std::make_shared<PlaceWatch>();
+    const std::weak_ptr<PlaceWatch> seen = watch;
+    watch->timer.Bind(wxEVT_TIMER, [window, asked, seen](wxTimerEvent&) {
+        if (const std::shared_ptr<PlaceWatch> held = seen.lock())
+            CheckAskedPlace(window, asked, *held);
+    });
+    window->Bind(wxEVT_MOVE, [window, asked, watch](wxMoveEvent& event) {
+        event.Skip();
+        CheckAskedPlace(window, asked, *watch);
+    });
+    window->Bind(wxEVT_SHOW, [watch](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown() && !watch->done)
+            watch->timer.StartOnce(1000);
+    });
+}
 
 wxString WindowStateGroup(const wxString& name)
 {
@@ -154,7 +193,8 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     const wxString group = WindowStateGroup(name);
     long x = 0;
     long y = 0;
-    if (SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y))
+    const bool placed = SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y);
+    if (placed)
         window->Move(static_cast<int>(x), static_cast<int>(y));
 
     // The normal size comes first: a maximised window returns to it when
@@ -176,6 +216,8 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
     if (maximized)
         KeepNormalSizeForRestoring(window, window->GetRect());
+    else if (placed)
+        KeepPlaceAskedFor(window, window->GetPosition());
     window->Maximize(maximized);
 
     bool shown = defaultShown;

@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,31 @@ public:
 
 private:
     wxString formerScripts_;
+};
+
+// An openbox configuration of the test's own: the system's, with a rule
+// that puts every new window in the middle of the screen, wherever it asks
+// to open, as some window managers place new windows by their own rules;
+// removed at the end.
+class CentringConfiguration {
+public:
+    CentringConfiguration()
+        : path_(std::filesystem::temp_directory_path() / ("pw-openbox-centre-" + std::to_string(getpid()) + ".xml"))
+    {
+        std::ifstream in("/etc/xdg/openbox/rc.xml");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string rule = "<applications><application class=\"*\"><position force=\"yes\"><x>center</x>"
+                                 "<y>center</y></position></application>";
+        const std::size_t at = text.find("<applications>");
+        if (at != std::string::npos)
+            text.replace(at, std::string("<applications>").size(), rule);
+        std::ofstream(path_) << text;
+    }
+    ~CentringConfiguration() { std::filesystem::remove(path_); }
+    std::vector<std::string> Arguments() const { return {"--config-file", path_.string()}; }
+
+private:
+    std::filesystem::path path_;
 };
 
 wxTopLevelWindow* ScriptManagerWindow()
@@ -135,40 +161,46 @@ TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
     EXPECT_GT(frame->GetNotebook()->GetSize().y, restored.height / 2);
 }
 
-TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
+TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSizeWhereItWas)
 {
-    const TestSettingsStore store;
-    const AdminLevel admin(0);
-    const ScratchScriptFolder scripts;
-    const WindowManager manager;
-    ShownMainFrame frame;
-    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
-    wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
-    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
-    const wxSize opened = scripting->GetSize();
-    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
-                                                 PW_SCREENSHOT_DIR "/script-manager-opened.png"));
-    EXPECT_GE(opened.x, 300);
-    EXPECT_GE(opened.y, 600);
-    // Made larger by its lower right corner first, so that the size it
-    // keeps is not the one it opens at.
-    const wxRect framed = WindowManager::FrameRect(*scripting);
-    WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(99, 39));
-    ASSERT_TRUE(WindowManager::WaitFor([&] { return scripting->GetSize() != opened; })) << "not resized";
-    EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
-    const wxSize first = scripting->GetSize();
-    const wxRect firstFrame = WindowManager::FrameRect(*scripting);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
-        ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
-        scripting = TypeScriptManagerKey(*frame.get());
-        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
-        EXPECT_EQ(scripting->GetSize(), first);
-        EXPECT_EQ(WindowManager::FrameRect(*scripting).GetSize(), firstFrame.GetSize());
+    for (const bool centring : {false, true}) {
+        SCOPED_TRACE(centring ? "a window manager that centres new windows" : "a window manager");
+        const TestSettingsStore store;
+        const AdminLevel admin(0);
+        const ScratchScriptFolder scripts;
+        const CentringConfiguration configuration;
+        const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+        const wxSize opened = scripting->GetSize();
+        EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                     PW_SCREENSHOT_DIR "/script-manager-opened.png"));
+        EXPECT_GE(opened.x, 300);
+        EXPECT_GE(opened.y, 600);
+        // Made larger by its lower right corner first, so that the size it
+        // keeps is not the one it opens at.
+        const wxRect framed = WindowManager::FrameRect(*scripting);
+        WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(99, 39));
+        ASSERT_TRUE(WindowManager::WaitFor([&] { return scripting->GetSize() != opened; })) << "not resized";
+        EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
+        const wxSize first = scripting->GetSize();
+        const wxRect firstFrame = WindowManager::FrameRect(*scripting);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
+            ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
+            scripting = TypeScriptManagerKey(*frame.get());
+            ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
+            EXPECT_EQ(scripting->GetSize(), first);
+            EXPECT_EQ(WindowManager::FrameRect(*scripting), firstFrame) << "not where it was closed";
+        }
+        EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                     PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
+        scripting->Close(true);
+        TestSupport::Settle();
     }
-    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
-                                                 PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
 }
 
 TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOpen)
@@ -371,4 +403,41 @@ TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
         EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     }
     GlobalSettings.UseWebshop = webshop;
+}
+
+// The main window restored, put at a place of the screen and closed, as a
+// person leaves it, reopens there with its size under the window manager,
+// also under one that puts a new window where it likes.
+TEST(ManagedWindows, TheMainWindowReopensWhereItWasLeft)
+{
+    for (const bool centring : {false, true}) {
+        SCOPED_TRACE(centring ? "a window manager that centres new windows" : "a window manager");
+        const TestSettingsStore store;
+        const AdminLevel admin(0);
+        const CentringConfiguration configuration;
+        const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
+        wxRect left;
+        {
+            ShownMainFrame frame;
+            ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+            ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; }));
+            WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 300), true);
+            ASSERT_TRUE(WindowManager::WaitFor([&] { return !frame->IsMaximized(); })) << "not restored";
+            WindowManager::WaitUntilStill(*frame.get());
+            // Dragged by its title bar to another place, as a person moves it.
+            const wxPoint grip = WindowManager::TitleBarPoint(*frame.get(), 400);
+            const wxRect restored = WindowManager::FrameRect(*frame.get());
+            WindowManager::DragFromTo(grip, grip + wxPoint(30, 40));
+            WindowManager::WaitUntilStill(*frame.get());
+            left = WindowManager::FrameRect(*frame.get());
+            EXPECT_EQ(left.GetPosition(), restored.GetPosition() + wxPoint(30, 40)) << "not moved";
+            const TestSupport::DialogAnswer no(wxID_NO);
+            ASSERT_TRUE(frame.Close());
+        }
+        ShownMainFrame again;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*again.get()));
+        WindowManager::WaitUntilStill(*again.get());
+        EXPECT_FALSE(again->IsMaximized());
+        EXPECT_EQ(WindowManager::FrameRect(*again.get()), left);
+    }
 }
