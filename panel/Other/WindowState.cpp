@@ -110,6 +110,8 @@ void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& asked)
         if (event.IsShown() && !watch->done)
             watch->timer.StartOnce(1000);
     });
+    if (window->IsShown())
+        watch->timer.StartOnce(1000);
 }
 
 wxString WindowStateGroup(const wxString& name)
@@ -185,11 +187,11 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
         SavePerspective(manager, name);
 }
 
-void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown, const wxSize& defaultSize)
+std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
+                                          bool defaultMaximized, bool defaultShown, const wxSize& defaultSize)
 {
     if (SettingsStore == nullptr || window == nullptr)
-        return;
+        return std::nullopt;
     const wxString group = WindowStateGroup(name);
     long x = 0;
     long y = 0;
@@ -206,18 +208,23 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     else
         window->SetSize(defaultSize);
     const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
+    std::optional<wxPoint> place;
+    if (placed)
+        place = wxPoint(static_cast<int>(x), static_cast<int>(y));
     if (fit.kind == WindowFit::Moved) {
         window->SetSize(wxRect(fit.position, fit.size));
+        place = fit.position;
     } else if (fit.kind == WindowFit::Centred) {
+        place.reset();
         window->SetSize(fit.size);
         window->CentreOnScreen();
     }
     bool maximized = defaultMaximized;
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
-    if (maximized)
+    if (maximized) {
         KeepNormalSizeForRestoring(window, window->GetRect());
-    else if (placed)
-        KeepPlaceAskedFor(window, window->GetPosition());
+        place.reset();
+    }
     window->Maximize(maximized);
 
     bool shown = defaultShown;
@@ -226,6 +233,7 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
         window->Show();
     if (manager != nullptr)
         RestorePerspective(manager, name);
+    return place;
 }
 
 void SavePerspective(wxAuiManager* manager, const wxString& name)

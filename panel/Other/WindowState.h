@@ -6,6 +6,7 @@
 // a window above those of other programs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -50,23 +51,26 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 // Moves the window to the stored "X" and "Y" when both are there, sizes it
 // by "Width" and "Height" (the default size, 1200 x 800 unless given, when
 // one is missing) and fits it to the displays (no larger than the client
-// area it is shown on; a window manager that puts the shown window
-// elsewhere is asked once to move it to that place), then maximises it by
+// area it is shown on), then maximises it by
 // "Maximized" (else by the default), so that a maximised window keeps that
 // normal size to return to (the first restore that leaves it smaller, as a
 // window manager does for a window maximised before it was mapped, gives
 // it that size back); shows it when "Visible" (else the default) says
 // so (a window already shown is never hidden); loads the stored layout into
-// the manager.
-void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown, const wxSize& defaultSize = wxSize(1200, 800));
+// the manager. The place it asked the window to open at: the stored one (or
+// where fitting moved it), none for a window without a stored place, one
+// centred or a maximised one.
+std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
+                                          bool defaultMaximized, bool defaultShown,
+                                          const wxSize& defaultSize = wxSize(1200, 800));
 
-// For a window not yet shown that asks to open at the place: a window
-// manager may put a new window where its own rules say, and follows a move
-// asked for once it has placed it. So the first time the shown window is
-// seen elsewhere than at that place (at its first move, or a second after
-// it was shown, when the window manager placed it without a move), it
-// moves there, once; a maximised or minimised window is left as it is.
+// For a window (shown or not yet) that asks to open at the place, and that the
+// program does not move itself soon after showing it: a window manager may
+// put a new window where its own rules say, and follows a move asked for
+// once it has placed it. So the first time the shown window is seen
+// elsewhere than at that place (at its first move, or a second after it
+// was shown, when the window manager placed it without a move), it moves
+// there, once; a maximised or minimised window is left as it is.
 void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& place);
 
 // The manager's layout as "Perspective" of the window's group.
