@@ -166,6 +166,8 @@ void ScriptingFrame::Open(wxWindow* parent)
         new ScriptingFrame(parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
                            placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
                            wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+    // The window manager may put it where it likes: it is asked to move it
+    // there once it has placed it.
     if (placed)
         KeepPlaceAskedFor(frame, closedSize.place);
     frame->Show();

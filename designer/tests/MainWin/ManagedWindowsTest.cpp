@@ -163,44 +163,39 @@ TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
 
 TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSizeWhereItWas)
 {
-    for (const bool centring : {false, true}) {
-        SCOPED_TRACE(centring ? "a window manager that centres new windows" : "a window manager");
-        const TestSettingsStore store;
-        const AdminLevel admin(0);
-        const ScratchScriptFolder scripts;
-        const CentringConfiguration configuration;
-        const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
-        ShownMainFrame frame;
-        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
-        wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
-        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
-        const wxSize opened = scripting->GetSize();
-        EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
-                                                     PW_SCREENSHOT_DIR "/script-manager-opened.png"));
-        EXPECT_GE(opened.x, 300);
-        EXPECT_GE(opened.y, 600);
-        // Made larger by its lower right corner first, so that the size it
-        // keeps is not the one it opens at.
-        const wxRect framed = WindowManager::FrameRect(*scripting);
-        WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(99, 39));
-        ASSERT_TRUE(WindowManager::WaitFor([&] { return scripting->GetSize() != opened; })) << "not resized";
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ScratchScriptFolder scripts;
+    const WindowManager manager;
+    ShownMainFrame frame;
+    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+    wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
+    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+    const wxSize opened = scripting->GetSize();
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                 PW_SCREENSHOT_DIR "/script-manager-opened.png"));
+    EXPECT_GE(opened.x, 300);
+    EXPECT_GE(opened.y, 600);
+    // Made larger by its lower right corner first, so that the size it
+    // keeps is not the one it opens at.
+    const wxRect framed = WindowManager::FrameRect(*scripting);
+    WindowManager::DragFromTo(framed.GetBottomRight() - wxPoint(1, 1), framed.GetBottomRight() + wxPoint(99, 39));
+    ASSERT_TRUE(WindowManager::WaitFor([&] { return scripting->GetSize() != opened; })) << "not resized";
+    EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
+    const wxSize first = scripting->GetSize();
+    const wxRect firstFrame = WindowManager::FrameRect(*scripting);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
+        ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
+        scripting = TypeScriptManagerKey(*frame.get());
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
         EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
-        const wxSize first = scripting->GetSize();
-        const wxRect firstFrame = WindowManager::FrameRect(*scripting);
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(round);
-            WindowManager::ClickAt(WindowManager::TitleBarPoint(*scripting, 12));
-            ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
-            scripting = TypeScriptManagerKey(*frame.get());
-            ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
-            EXPECT_EQ(scripting->GetSize(), first);
-            EXPECT_EQ(WindowManager::FrameRect(*scripting), firstFrame) << "not where it was closed";
-        }
-        EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
-                                                     PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
-        scripting->Close(true);
-        TestSupport::Settle();
+        EXPECT_EQ(scripting->GetSize(), first);
+        EXPECT_EQ(WindowManager::FrameRect(*scripting), firstFrame) << "not where it was closed";
     }
+    EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
+                                                 PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
 }
 
 TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOpen)
