@@ -5,6 +5,7 @@
 #include "App/StartOptions.h"
 #include "App/StartSettings.h"
 #include "App/ToolkitEnvironment.h"
+#include "App/WindowKeys.h"
 #include "MainWin/CloseRequestsDuringRuns.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
@@ -130,6 +131,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     if (messaging_->IsAnotherRunning()) {
         messaging_->ProcessCmdLine(arguments_);
         ReleaseGlobals();
+        handedOver_ = true;
         return false;
     }
 
@@ -202,12 +204,17 @@ bool PlatewrightApp::OnInit()
     } catch (...) {
         wxLogError("%s", InitFailureReport(std::current_exception(), IsAdminMode()));
         ReleaseGlobals();
+        return false;
     }
-    return false;
+    // The toolkit ends a program whose initialisation failed with status
+    // 255; a hand-over is none.
+    return handedOver_;
 }
 
 int PlatewrightApp::OnRun()
 {
+    if (handedOver_)
+        return 0;
     return wxApp::OnRun();
 }
 
@@ -261,7 +268,8 @@ void PlatewrightApp::OnFatalException()
 
 int PlatewrightApp::FilterEvent(wxEvent& event)
 {
-    return FilterAdminKeys(event);
+    const int taken = FilterWindowKeys(event);
+    return taken != -1 ? taken : FilterAdminKeys(event);
 }
 
 // clang-format off

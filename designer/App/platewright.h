@@ -28,15 +28,19 @@ public:
     // (RestoreToolkitEnvironment); false when the toolkit cannot start.
     bool Initialize(int& argc, wxChar** argv) override;
     // The start-up with the process's arguments; an error that escapes it is
-    // logged as its report and ends the program.
+    // logged as its report and ends the program. A start that handed its
+    // arguments to the running instance goes on to an OnRun that ends at
+    // once, so that the program ends with status 0, its job done.
     bool OnInit() override;
+    // The event loop; 0 at once after a hand-over.
     int OnRun() override;
     // Frees the global objects in their order, then the toolkit's own exit.
     int OnExit() override;
     // Writes the crash report archive into the user's data folder unless the
     // user cancels its preview.
     void OnFatalException() override;
-    // The administrator's keys on the main window; -1 for every other event.
+    // The keys taken wherever the focus is (WindowKeys.h), then the
+    // administrator's keys on the main window; -1 for every other event.
     int FilterEvent(wxEvent& event) override;
     // Offers every modified document for saving, then logs the report of
     // the escaping error and ends the event loop (false).
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<InstanceIPC> messaging_;
     std::vector<wxString> arguments_;
     wxSplashScreen* splash_ = nullptr;
+    // Whether the start-up handed its arguments to the running instance.
+    bool handedOver_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -72,21 +72,31 @@ wxString TiffImageName(const wxString& rawPath)
 }
 
 // The export types in the order of the dialog's filter, whose index is the
-// kind: the extension each writes, whether it takes the place of another
-// extension of the chosen name (else it is only added to a name without
-// one), and whether only administrators have the type.
+// kind: the extension each writes, another extension that is the type's own
+// too ("step"), the export's name (translated where it is shown) and
+// whether only administrators have the type.
 struct ExportType {
     int kind;
     const char* extension;
-    bool replacesExtension;
+    const char* alias;
+    const char* name;
     bool administratorsOnly;
 };
 
 constexpr ExportType ExportTypes[] = {
-    {hvnCanvasPlatte::ExportDxf, "dxf", true, false},  {hvnCanvasPlatte::ExportSvg, "svg", true, false},
-    {hvnCanvasPlatte::ExportPdf, "pdf", true, false},  {hvnCanvasPlatte::ExportStep, "stp", false, false},
-    {hvnCanvasPlatte::ExportGlb, "glb", false, false}, {hvnCanvasPlatte::ExportTiff, "rawtiff", false, true},
+    {hvnCanvasPlatte::ExportDxf, "dxf", nullptr, wxTRANSLATE("DXF-Export"), false},
+    {hvnCanvasPlatte::ExportSvg, "svg", nullptr, wxTRANSLATE("SVG-Export"), false},
+    {hvnCanvasPlatte::ExportPdf, "pdf", nullptr, wxTRANSLATE("PDF-Export"), false},
+    {hvnCanvasPlatte::ExportStep, "stp", "step", wxTRANSLATE("STEP-Export"), false},
+    {hvnCanvasPlatte::ExportGlb, "glb", nullptr, wxTRANSLATE("GLB-Export"), false},
+    {hvnCanvasPlatte::ExportTiff, "rawtiff", nullptr, wxTRANSLATE("TIFF-Export"), true},
 };
+
+bool IsOwnExtension(const ExportType& type, const wxString& extension)
+{
+    const wxString lower = extension.Lower();
+    return lower == type.extension || (type.alias != nullptr && lower == type.alias);
+}
 
 const ExportType* ExportTypeOfKind(int kind)
 {
@@ -120,22 +130,20 @@ wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
         return chosen;
     wxFileName file(chosen);
     // The type's own extension in other letters ("front.PDF") is kept as
-    // typed: it names another file than the one in small letters.
-    if (file.GetExt().Lower() == type->extension)
+    // typed: it names another file than the one in small letters. Any other
+    // extension gives way to the type's own, so that no export takes the
+    // name of a file of another kind (a panel file "front.plw").
+    if (IsOwnExtension(*type, file.GetExt()))
         return chosen;
-    if (!type->replacesExtension)
-        return file.HasExt() ? chosen : chosen + "." + type->extension;
     file.SetExt(type->extension);
     return file.GetFullPath();
 }
 
 int hvnCanvasPlatte::ExportKindOfName(const wxString& typed, int chosenKind, bool administrator)
 {
-    const wxString extension = wxFileName(typed).GetExt().Lower();
-    if (extension == "step")
-        return ExportStep;
+    const wxString extension = wxFileName(typed).GetExt();
     for (const ExportType& type : ExportTypes)
-        if (extension == type.extension && (administrator || !type.administratorsOnly))
+        if (IsOwnExtension(type, extension) && (administrator || !type.administratorsOnly))
             return type.kind;
     return chosenKind;
 }
@@ -165,16 +173,23 @@ bool hvnCanvasPlatte::Export()
         return true;
     const int kind = ExportKindOfName(dialog.GetPath(), dialog.GetFilterIndex(), administrator);
     const wxString path = ExportFileName(dialog.GetPath(), kind);
-    if (!MayReplaceFiles(ExportWrittenFiles(path, kind), _("Export")))
+    const ExportType* type = ExportTypeOfKind(kind);
+    if (type == nullptr ||
+        !MayReplaceFiles(ExportWrittenFiles(path, kind), _("Export"), nullptr, wxGetTranslation(type->name)))
         return true;
     ExportChoices choices;
     switch (kind) {
     case ExportDxf:
-    case ExportSvg:
-        choices.referencePoints = wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
-                                               kind == ExportDxf ? _("DXF-Export") : _("SVG-Export"),
-                                               wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
+    case ExportSvg: {
+        // Escape or the close box ends the export, as Cancel does elsewhere.
+        const int answer =
+            wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
+                         kind == ExportDxf ? _("DXF-Export") : _("SVG-Export"), wxYES_NO | wxICON_QUESTION, nullptr);
+        if (answer != wxYES && answer != wxNO)
+            return true;
+        choices.referencePoints = answer == wxYES;
         break;
+    }
     case ExportPdf: {
         PdfExportDlg options(this, 10000, _("PDF erstellen"), wxDefaultPosition, wxSize(600, 300),
                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);

@@ -196,8 +196,11 @@ void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
 {
     hasFocus_ = false;
+    // The snap keys of an armed insert tool go with the focus too: left in
+    // the window's accelerators, they would take the digits typed into the
+    // property pane.
     if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->SetAcceleratorLabels(false, false);
+        TheCanvasHost()->SetAcceleratorLabels(false, true);
     // The keys released elsewhere never reach the canvas.
     ctrlHeld_ = false;
     altHeld_ = false;

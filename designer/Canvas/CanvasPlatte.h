@@ -387,10 +387,9 @@ public:
     // administrator mode the raw TIFF raster (translated).
     static wxString ExportFilter(bool administrator);
     // The file the export of the kind writes: the chosen path with the
-    // extension "dxf", "svg" or "pdf" set (kept as chosen when it is that
-    // extension in any case: "front.PDF"); for STEP, GLB and TIFF ".stp",
-    // ".glb" or ".rawtiff" appended to a name without extension, else the
-    // name as chosen.
+    // kind's extension "dxf", "svg", "pdf", "stp", "glb" or "rawtiff" in
+    // place of any other or added to a name without one; kept as chosen
+    // when it is the kind's own in any case ("front.PDF", "front.step").
     static wxString ExportFileName(const wxString& chosen, int kind);
     // The kind a typed name asks for: the kind whose extension the name has
     // ("dxf", "svg", "pdf", "stp" or "step", "glb", and "rawtiff" in

@@ -260,6 +260,7 @@ bool DxfImportController::ApplyScaleFields(bool restartTimer)
         return false;
     model_.Options.ScaleDrawing = first;
     model_.Options.ScaleReal = second;
+    wizard_->m_optionsPage->m_sizeLabel->SetLabel(GetDrawingSizeText());
     if (restartTimer)
         optionsPanel_->StartUpdateTimer();
     return true;

@@ -100,8 +100,9 @@ public:
     // The translated name of the model's drawing unit ("Millimeter",
     // "Zoll", or the unit the file names: "Meter", ...).
     wxString DrawingUnitName() const;
-    // "<w> <unit> x <h> <unit>" of the drawing's own numbers ("%0.2f "),
-    // empty when both round to 0 thousandths.
+    // "<w> <unit> x <h> <unit>" of the drawing's own numbers at the chosen
+    // scale, real to drawing ("%0.2f "), in the drawing's unit; empty when
+    // both round to 0 thousandths.
     wxString GetDrawingSizeText() const;
     // The unit choice (-1 nothing): the size label refreshed, the update
     // timer restarted when the unit changed.

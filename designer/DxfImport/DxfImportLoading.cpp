@@ -56,8 +56,13 @@ wxString DxfImportController::DrawingUnitName() const
 wxString DxfImportController::GetDrawingSizeText() const
 {
     const Halvorn::Rect<double, 0u> box = model_.GetLayerBounds();
-    const long long width = std::llround(box.Width() * 1000.0);
-    const long long height = std::llround(box.Height() * 1000.0);
+    // The size the import gives: the drawing's at the chosen scale, in the
+    // drawing's unit.
+    const double drawing = model_.Options.ScaleDrawing;
+    const double scale =
+        drawing != 0.0 && std::isfinite(model_.Options.ScaleReal / drawing) ? model_.Options.ScaleReal / drawing : 1.0;
+    const long long width = std::llround(box.Width() * scale * 1000.0);
+    const long long height = std::llround(box.Height() * scale * 1000.0);
     if (width == 0 && height == 0)
         return wxString();
     const wxString unit = DrawingUnitName();

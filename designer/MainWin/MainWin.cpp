@@ -19,6 +19,8 @@
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
 
+#include <optional>
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
@@ -141,7 +143,10 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
     SetSash(this, WinId::MeasureSplitter, 50);
     SetMinSize(wxSize(350, 300));
 
-    RestoreWindowState(this, "Main", &aui_, true, true);
+    // A window manager that puts a new window where it likes is asked to
+    // move it where it was left.
+    if (const std::optional<wxPoint> place = RestoreWindowState(this, "Main", &aui_, true, true))
+        KeepPlaceAskedFor(this, *place);
 
     // The stored layout may come from another language and may have hidden
     // the script toolbar.

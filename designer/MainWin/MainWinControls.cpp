@@ -18,6 +18,9 @@
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
+#include "Panel/Model/ElementProperties.h"
+
+#include <algorithm>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
@@ -25,6 +28,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -33,8 +37,29 @@
 
 namespace {
 
-// The property pane's width at the first start, in pixels at 96 dpi.
+// The property pane's least width at the first start, in pixels at 96 dpi.
 constexpr int PropertyPaneWidth = 420;
+
+// The property pane's width at the first start: at least the least one,
+// and wide enough for the longest labels of the common elements beside
+// their widest values in the program's language ("Weiß vollflächig
+// unterdrucken", "Werkzeug automatisch wählen"; "Rechteckige Grundplatte",
+// "globale Einstellung verwenden"), with the grid's indent, the value
+// cell's margins and a scroll bar.
+int PropertyPaneStartWidth(const wxWindow& grid)
+{
+    using Halvorn::PWCore::GetPropertyDisplayName;
+    int label = 0;
+    for (const char* key : {"PrintFloodWhite", "AutoTool", "MillAfterwards", "UseToolR4InnerR"})
+        label = std::max(label, grid.GetTextExtent(GetPropertyDisplayName(key)).x);
+    int value = 0;
+    for (const char* key : {"BorderShape", "ElemEngraveType"})
+        value = std::max(value, grid.GetTextExtent(GetPropertyDisplayName(key).BeforeFirst('\n')).x);
+    constexpr int Indent = 30;
+    constexpr int ValueMargins = 32;
+    constexpr int ScrollBar = 24;
+    return std::max(grid.FromDIP(PropertyPaneWidth), label + Indent + value + ValueMargins + ScrollBar);
+}
 
 } // namespace
 
@@ -46,10 +71,11 @@ void MainFrame::CreateControls()
     if (SettingsStore != nullptr)
         LoadProgramOptions(*SettingsStore, presets_);
     aui_.SetManagedWindow(this);
-    // A docked pane may take half the window (the toolkit's default is a
-    // third): the property pane's labels and values fit side by side also
-    // in a window that is not maximized.
-    aui_.SetDockSizeConstraint(0.5, 0.5);
+    // A docked pane may take more than half the window's width (the
+    // toolkit's default is a third), half its height: the property pane's
+    // labels and values fit side by side also in the window of 900 pixels
+    // the panes are first laid out in, which gives the docks their sizes.
+    aui_.SetDockSizeConstraint(0.6, 0.5);
 
     CreateMenuBar();
     CreateToolbars();
@@ -150,6 +176,7 @@ void MainFrame::CreatePanes()
                                  .Hide());
 
     properties_ = new hvnPanelProperty(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    const int paneWidth = PropertyPaneStartWidth(*properties_->GetGrid());
     aui_.AddPane(properties_, wxAuiPaneInfo()
                                   .Name("Properties")
                                   .Caption(_("Elementeigenschaften"))
@@ -158,11 +185,9 @@ void MainFrame::CreatePanes()
                                   .Row(0)
                                   .Position(1)
                                   // Wide enough for the labels and values
-                                  // of a panel ("Weiß vollflächig
-                                  // unterdrucken", "Rechteckige
-                                  // Grundplatte") side by side.
-                                  .BestSize(FromDIP(wxSize(PropertyPaneWidth, 200)))
-                                  .MaxSize(FromDIP(wxSize(PropertyPaneWidth, 200)))
+                                  // side by side.
+                                  .BestSize(wxSize(paneWidth, FromDIP(200)))
+                                  .MaxSize(wxSize(paneWidth, FromDIP(200)))
                                   .DestroyOnClose(false)
                                   .Resizable(true));
 

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include <wx/intl.h>
+#include <wx/settings.h>
 
 void MainFrame::OnHelp(wxCommandEvent&)
 {
@@ -68,9 +69,15 @@ void MainFrame::OnRefreshWarnings(wxCommandEvent& event)
 void MainFrame::OnClearDxfPreviewCache(wxCommandEvent&)
 {
     if (CurrentCanvas != nullptr) {
-        Halvorn::PWCore::ClearDxfPreviewCache(*CurrentCanvas->GetPanel());
+        Halvorn::PWCore::Platte& panel = *CurrentCanvas->GetPanel();
+        Halvorn::PWCore::ClearDxfPreviewCache(panel);
         CurrentCanvas->RecalcAndRefresh();
         UpdateErrorPane(CurrentCanvas);
+        // The command changes nothing a person sees unless a preview was
+        // wrong: the status bar says that it ran.
+        ShowStatusHint(wxString::Format(_("DXF-Vorschaucache geleert, DXF-Dateien neu eingelesen: %d"),
+                                        static_cast<int>(panel.GetContourFiles().GetCount())),
+                       wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     }
 }
 
@@ -108,6 +115,8 @@ void MainFrame::OnPrint(wxCommandEvent&)
         CPrintDialog dialog(CurrentCanvas->GetPanel(), this, printOptions_, PrintDialogId::Dialog, _("Drucken"),
                             wxDefaultPosition, wxSize(266, 184),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+        if (!CurrentCanvas->IsUntitled())
+            dialog.SetDocumentPath(CurrentCanvas->GetFileName());
         result = dialog.ShowModal();
     }
     if ((result & PrintLayout::CancelBit) == 0)

@@ -16,6 +16,7 @@
 #include <wx/intl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 void MainFrame::StartUpdateCheck()
 {
@@ -92,7 +93,20 @@ void MainFrame::OfferWebshopMode()
     }
     if (IsMessageSuppressed("changeToWebshop") || WebshopQuestionOpen())
         return;
-    (new WebshopQuestion(this, &GetWebshop()))->Show();
+    auto* question = new WebshopQuestion(this, &GetWebshop());
+    question->Show();
+    // The question takes the keyboard, also from a page opened at the start,
+    // whose focus comes after it: Enter answers it rather than opening the
+    // page's panel dialog.
+    const wxWeakRef<wxWindow> shown(question);
+    CallAfter([shown] {
+        if (shown == nullptr)
+            return;
+        auto* window = static_cast<wxTopLevelWindow*>(shown.get());
+        window->Raise();
+        if (wxWindow* close = window->FindWindow(wxID_CANCEL))
+            close->SetFocus();
+    });
 }
 
 void MainFrame::EvalScriptFile(const wxString& path)

@@ -12,6 +12,7 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
+#include "Other/WindowState.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "UI/HelpController.h"
 
@@ -19,6 +20,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -67,11 +69,12 @@ struct StoredViewSizes {
 };
 StoredViewSizes storedSizes;
 
-// The size of the window last closed and whether it showed the full view:
-// the next window opens with it.
+// The size and place of the window last closed and whether it showed the
+// full view: the next window opens with them.
 struct ClosedWindowSize {
     wxSize size;
     bool full = false;
+    wxPoint place;
 };
 ClosedWindowSize closedSize;
 
@@ -157,9 +160,16 @@ void ScriptingFrame::Open(wxWindow* parent)
         existing->Raise();
         return;
     }
-    auto* frame = new ScriptingFrame(
-        parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"), wxDefaultPosition, wxSize(900, 700),
-        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+    // Where the last window was closed, when that is still on a display.
+    const bool placed = closedSize.size.x > 0 && wxDisplay::GetFromPoint(closedSize.place) != wxNOT_FOUND;
+    auto* frame =
+        new ScriptingFrame(parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
+                           placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
+                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+    // The window manager may put it where it likes: it is asked to move it
+    // there once it has placed it.
+    if (placed)
+        KeepPlaceAskedFor(frame, closedSize.place);
     frame->Show();
     // Not from inside a yield (a script's run), where yielding again is
     // refused.
@@ -492,7 +502,7 @@ void ScriptingFrame::OnCloseWindow(wxCloseEvent& event)
     ReportScriptEditorFocus(true);
     if (AskSaveChanges()) {
         if (!IsMaximized() && !IsIconized())
-            closedSize = {GetSize(), editorSplitter_->IsShown()};
+            closedSize = {GetSize(), editorSplitter_->IsShown(), GetPosition()};
         event.Skip();
         return;
     }

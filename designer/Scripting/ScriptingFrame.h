@@ -232,6 +232,8 @@ private:
     wxTextAttr errorStyle_;
     std::int32_t m_currentIndex = -1;
     bool running_ = false;
+    // Whether the user stopped the current or last run with "Stop!".
+    bool stopped_ = false;
     ConsoleHistory history_;
     bool closeRequested_ = false;
 

@@ -124,6 +124,7 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
     }
     // A stop asked for after the last run's final check must not end this one.
     Scripting::RequestStop(false);
+    stopped_ = false;
     running_ = true;
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
@@ -172,6 +173,8 @@ void ScriptingFrame::RunSelectedScript()
         return;
     if (RunScript(text, name))
         AppendInfo(ScriptUiText("Skript erfolgreich beendet."));
+    else if (stopped_)
+        AppendInfo(ScriptUiText("Skript angehalten."));
     else
         AppendError(ScriptUiText("Skriptausführung fehlgeschlagen."));
 }
@@ -183,6 +186,7 @@ void ScriptingFrame::OnButtonStartClick(wxCommandEvent&)
         return;
     }
     Scripting::RequestStop(true);
+    stopped_ = true;
     running_ = false;
     ShowIdleButton();
 }

@@ -9,6 +9,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/config.h>
 #include <wx/display.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -71,7 +72,47 @@ void KeepNormalSizeForRestoring(wxTopLevelWindow* window, const wxRect& normal)
     });
 }
 
+// Whether a window's asked place was checked, and the timer of the check
+// after it was shown.
+struct PlaceWatch {
+    bool done = false;
+    wxTimer timer;
+};
+
+void CheckAskedPlace(wxTopLevelWindow* window, const wxPoint& asked, PlaceWatch& watch)
+{
+    if (watch.done || !window->IsShownOnScreen())
+        return;
+    watch.done = true;
+    watch.timer.Stop();
+    if (!window->IsMaximized() && !window->IsIconized() && window->GetPosition() != asked)
+        window->CallAfter([window, asked] { window->Move(asked); });
+}
+
 } // namespace
+
+void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& asked)
+{
+    // Held by the window's handlers; the timer's own sees it without
+    // holding it, so that it goes with the window.
+    auto watch = std::make_shared<PlaceWatch>();
+    const std::weak_ptr<PlaceWatch> seen = watch;
+    watch->timer.Bind(wxEVT_TIMER, [window, asked, seen](wxTimerEvent&) {
+        if (const std::shared_ptr<PlaceWatch> held = seen.lock())
+            CheckAskedPlace(window, asked, *held);
+    });
+    window->Bind(wxEVT_MOVE, [window, asked, watch](wxMoveEvent& event) {
+        event.Skip();
+        CheckAskedPlace(window, asked, *watch);
+    });
+    window->Bind(wxEVT_SHOW, [watch](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown() && !watch->done)
+            watch->timer.StartOnce(1000);
+    });
+    if (window->IsShown())
+        watch->timer.StartOnce(1000);
+}
 
 wxString WindowStateGroup(const wxString& name)
 {
@@ -81,30 +122,42 @@ wxString WindowStateGroup(const wxString& name)
 WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas)
 {
     WindowFit fit;
+    fit.size = window.GetSize();
     if (clientAreas.empty())
         return fit;
     int x = window.x;
     int y = window.y;
-    const int w = window.width;
-    const int h = window.height;
     const wxRect* topLeft = LastContaining(clientAreas, x, y);
-    const wxRect* topRight = LastContaining(clientAreas, x + w - 1, y);
+    const wxRect* topRight = LastContaining(clientAreas, x + window.width - 1, y);
+    // No larger than the area it is shown on, so that its title bar and its
+    // far edges stay on the screen.
+    const wxRect* home = topLeft != nullptr ? topLeft : topRight;
+    const wxRect& limit = home != nullptr ? *home : clientAreas.front();
+    const int w = std::min(window.width, limit.width);
+    const int h = std::min(window.height, limit.height);
+    fit.size = wxSize(w, h);
+    const bool shrunk = w != window.width || h != window.height;
     const wxRect* bottomRight = LastContaining(clientAreas, x + w - 1, y + h - 1);
 
-    if (topLeft != nullptr && bottomRight != nullptr)
+    if (topLeft != nullptr && bottomRight != nullptr) {
+        if (shrunk) {
+            fit.kind = WindowFit::Moved;
+            fit.position = wxPoint(x, y);
+        }
         return fit;
+    }
     if (topLeft != nullptr) {
         if (x + w > topLeft->GetRight() + 1)
-            x = topLeft->GetRight() + 1 - 1 - w;
+            x = std::max(topLeft->x, topLeft->GetRight() + 1 - 1 - w);
         if (y + h > topLeft->GetBottom() + 1)
-            y = topLeft->GetBottom() + 1 - 1 - h;
+            y = std::max(topLeft->y, topLeft->GetBottom() + 1 - 1 - h);
     } else if (bottomRight != nullptr) {
         x = std::max(x, bottomRight->x);
         y = std::max(y, bottomRight->y);
     } else if (topRight != nullptr) {
         x = std::max(x, topRight->x);
         if (y + h > topRight->GetBottom() + 1)
-            y = topRight->GetBottom() + 1 - 1 - h;
+            y = std::max(topRight->y, topRight->GetBottom() + 1 - 1 - h);
     } else {
         fit.kind = WindowFit::Centred;
         return fit;
@@ -134,15 +187,16 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
         SavePerspective(manager, name);
 }
 
-void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown, const wxSize& defaultSize)
+std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
+                                          bool defaultMaximized, bool defaultShown, const wxSize& defaultSize)
 {
     if (SettingsStore == nullptr || window == nullptr)
-        return;
+        return std::nullopt;
     const wxString group = WindowStateGroup(name);
     long x = 0;
     long y = 0;
-    if (SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y))
+    const bool placed = SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y);
+    if (placed)
         window->Move(static_cast<int>(x), static_cast<int>(y));
 
     // The normal size comes first: a maximised window returns to it when
@@ -154,14 +208,23 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
     else
         window->SetSize(defaultSize);
     const WindowFit fit = FitWindowToDisplays(window->GetRect(), DisplayClientAreas());
-    if (fit.kind == WindowFit::Moved)
-        window->SetSize(wxRect(fit.position, window->GetSize()));
-    else if (fit.kind == WindowFit::Centred)
+    std::optional<wxPoint> place;
+    if (placed)
+        place = wxPoint(static_cast<int>(x), static_cast<int>(y));
+    if (fit.kind == WindowFit::Moved) {
+        window->SetSize(wxRect(fit.position, fit.size));
+        place = fit.position;
+    } else if (fit.kind == WindowFit::Centred) {
+        place.reset();
+        window->SetSize(fit.size);
         window->CentreOnScreen();
+    }
     bool maximized = defaultMaximized;
     SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
-    if (maximized)
+    if (maximized) {
         KeepNormalSizeForRestoring(window, window->GetRect());
+        place.reset();
+    }
     window->Maximize(maximized);
 
     bool shown = defaultShown;
@@ -170,6 +233,7 @@ void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiMan
         window->Show();
     if (manager != nullptr)
         RestorePerspective(manager, name);
+    return place;
 }
 
 void SavePerspective(wxAuiManager* manager, const wxString& name)

@@ -6,6 +6,7 @@
 // a window above those of other programs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -21,20 +22,24 @@ wxString WindowStateGroup(const wxString& name);
 struct WindowFit {
     enum Kind {
         Unchanged, // it lies on a display
-        Moved,     // it moves to the position, its size unchanged
-        Centred,   // it lies on none: centre it on the screen
+        Moved,     // it moves to the position with the size
+        Centred,   // it lies on none: centre it on the screen with the size
     };
     Kind kind = Unchanged;
     wxPoint position;
+    wxSize size;
 };
 
 // Fits the window rectangle to the client areas of the displays (in the
 // toolkit's order), by its top-left, top-right and bottom-right corners,
-// each with the last area that contains it: top-left and bottom-right
-// contained leave it; top-left alone moves it up and left until it ends one
-// pixel inside that area; bottom-right alone moves it right and down onto
-// its area's left and top edges; top-right alone moves it right onto its
-// area and up as top-left does; none centres it. No areas leave it.
+// each with the last area that contains it. First a window larger than
+// the area of its top-left corner (else of its top-right, else the first
+// area) shrinks to it. Then top-left and bottom-right contained leave it
+// in place; top-left alone moves it up and left until it ends one pixel
+// inside that area, but never past the area's left and top edges;
+// bottom-right alone moves it right and down onto its area's left and top
+// edges; top-right alone moves it right onto its area and up as top-left
+// does; none centres it. No areas leave it.
 WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& clientAreas);
 
 // Writes "Maximized", "Visible", "X" and "Y" and, when the window is not
@@ -45,15 +50,28 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 
 // Moves the window to the stored "X" and "Y" when both are there, sizes it
 // by "Width" and "Height" (the default size, 1200 x 800 unless given, when
-// one is missing) and fits it to the displays, then maximises it by
+// one is missing) and fits it to the displays (no larger than the client
+// area it is shown on), then maximises it by
 // "Maximized" (else by the default), so that a maximised window keeps that
 // normal size to return to (the first restore that leaves it smaller, as a
 // window manager does for a window maximised before it was mapped, gives
 // it that size back); shows it when "Visible" (else the default) says
 // so (a window already shown is never hidden); loads the stored layout into
-// the manager.
-void RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager, bool defaultMaximized,
-                        bool defaultShown, const wxSize& defaultSize = wxSize(1200, 800));
+// the manager. The place it asked the window to open at: the stored one (or
+// where fitting moved it), none for a window without a stored place, one
+// centred or a maximised one.
+std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
+                                          bool defaultMaximized, bool defaultShown,
+                                          const wxSize& defaultSize = wxSize(1200, 800));
+
+// For a window (shown or not yet) that asks to open at the place, and that the
+// program does not move itself soon after showing it: a window manager may
+// put a new window where its own rules say, and follows a move asked for
+// once it has placed it. So the first time the shown window is seen
+// elsewhere than at that place (at its first move, or a second after it
+// was shown, when the window manager placed it without a move), it moves
+// there, once; a maximised or minimised window is left as it is.
+void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& place);
 
 // The manager's layout as "Perspective" of the window's group.
 void SavePerspective(wxAuiManager* manager, const wxString& name);

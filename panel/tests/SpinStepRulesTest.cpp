@@ -96,33 +96,46 @@ TEST(WindowFitTest, KeepsWindowsOnTheDisplays)
     const std::vector<wxRect> one = {wxRect(0, 0, 1920, 1040)};
     const std::vector<wxRect> twoSideBySide = {wxRect(0, 0, 1920, 1040), wxRect(1920, 0, 1280, 1024)};
     const std::vector<wxRect> mirrored = {wxRect(0, 0, 1920, 1080), wxRect(0, 0, 1280, 1024)};
+    const std::vector<wxRect> smallWithPanel = {wxRect(0, 40, 1024, 728)};
     struct Case {
         const char* what;
         std::vector<wxRect> areas;
         wxRect window;
         WindowFit::Kind kind;
-        wxPoint position;
+        wxRect fitted; // where it goes when moved or centred (centred: only the size)
     };
     const Case cases[] = {
-        {"inside", one, wxRect(100, 100, 800, 600), WindowFit::Unchanged, wxPoint()},
-        {"hangs below", one, wxRect(100, 900, 800, 600), WindowFit::Moved, wxPoint(100, 439)},
-        {"hangs right and below", one, wxRect(1500, 900, 800, 600), WindowFit::Moved, wxPoint(1119, 439)},
-        {"taller than the area", one, wxRect(100, 100, 800, 2000), WindowFit::Moved, wxPoint(100, -961)},
-        {"left of the area", one, wxRect(-200, 100, 800, 600), WindowFit::Moved, wxPoint(0, 100)},
-        {"above the area", one, wxRect(100, -50, 800, 600), WindowFit::Moved, wxPoint(100, 0)},
-        {"only the top-right corner", one, wxRect(-500, 100, 800, 2000), WindowFit::Moved, wxPoint(0, -961)},
-        {"right of the area", one, wxRect(3000, 100, 800, 600), WindowFit::Centred, wxPoint()},
-        {"across two displays", twoSideBySide, wxRect(1800, 100, 400, 300), WindowFit::Unchanged, wxPoint()},
-        {"on the second display", twoSideBySide, wxRect(3000, 900, 400, 300), WindowFit::Moved, wxPoint(2799, 723)},
+        {"inside", one, wxRect(100, 100, 800, 600), WindowFit::Unchanged, wxRect()},
+        {"hangs below", one, wxRect(100, 900, 800, 600), WindowFit::Moved, wxRect(100, 439, 800, 600)},
+        {"hangs right and below", one, wxRect(1500, 900, 800, 600), WindowFit::Moved, wxRect(1119, 439, 800, 600)},
+        {"taller than the area", one, wxRect(100, 100, 800, 2000), WindowFit::Moved, wxRect(100, 0, 800, 1040)},
+        {"left of the area", one, wxRect(-200, 100, 800, 600), WindowFit::Moved, wxRect(0, 100, 800, 600)},
+        {"above the area", one, wxRect(100, -50, 800, 600), WindowFit::Moved, wxRect(100, 0, 800, 600)},
+        {"only the top-right corner", one, wxRect(-500, 100, 800, 2000), WindowFit::Moved, wxRect(0, 0, 800, 1040)},
+        {"right of the area", one, wxRect(3000, 100, 800, 600), WindowFit::Centred, wxRect(0, 0, 800, 600)},
+        {"across two displays", twoSideBySide, wxRect(1800, 100, 400, 300), WindowFit::Unchanged, wxRect()},
+        {"on the second display", twoSideBySide, wxRect(3000, 900, 400, 300), WindowFit::Moved,
+         wxRect(2799, 723, 400, 300)},
         // The last display that contains the corner counts.
-        {"mirrored displays", mirrored, wxRect(100, 900, 800, 600), WindowFit::Moved, wxPoint(100, 423)},
-        {"no display", {}, wxRect(5000, 5000, 10, 10), WindowFit::Unchanged, wxPoint()},
+        {"mirrored displays", mirrored, wxRect(100, 900, 800, 600), WindowFit::Moved, wxRect(100, 423, 800, 600)},
+        {"no display", {}, wxRect(5000, 5000, 10, 10), WindowFit::Unchanged, wxRect()},
+        // A first start's default size on a small screen with a desktop
+        // panel: no larger than the area, its title bar on the screen.
+        {"larger than a small screen", smallWithPanel, wxRect(0, 40, 1200, 800), WindowFit::Moved,
+         wxRect(0, 40, 1024, 728)},
+        {"larger and off the screen", smallWithPanel, wxRect(-3000, -3000, 1200, 800), WindowFit::Centred,
+         wxRect(0, 0, 1024, 728)},
+        {"the whole area", smallWithPanel, wxRect(0, 40, 1024, 728), WindowFit::Unchanged, wxRect()},
     };
     for (const Case& c : cases) {
         const WindowFit fit = FitWindowToDisplays(c.window, c.areas);
         EXPECT_EQ(fit.kind, c.kind) << c.what;
         if (c.kind == WindowFit::Moved) {
-            EXPECT_EQ(fit.position, c.position) << c.what;
+            EXPECT_EQ(wxRect(fit.position, fit.size), c.fitted) << c.what;
+        } else if (c.kind == WindowFit::Centred) {
+            EXPECT_EQ(fit.size, c.fitted.GetSize()) << c.what;
+        } else {
+            EXPECT_EQ(fit.size, c.window.GetSize()) << c.what;
         }
     }
 }

@@ -15,38 +15,37 @@
 
 namespace {
 
-// One contact block; every text goes through the catalogue.
+// One contact block; every text goes through the catalogue. The numbers
+// follow their translated labels; a block without fax has none.
 struct ContactBlock {
     const char* heading;
     const char* logo;
     wxSize logoSize;
     const char* address;
     const char* phone;
+    const char* fax;
     const char* mail;
     const char* web;
     int mailId;
     int webId;
 };
 
-const ContactBlock kEurope{"Ihr Service für Europa",  "Images/LogoHalvorn.png",
-                           wxSize(116, 50),           "Halvorn AG\nMusterstraße 1, 12345 Musterstadt, Deutschland",
-                           "Telefon: +49 000 000000", "service@example.com",
-                           "www.example.com",         InfoDialogId::EuropeMail,
-                           InfoDialogId::EuropeWeb};
-const ContactBlock kAsia{"Ihr Service für Asien",
-                         "Images/LogoHalvornCN.png",
-                         wxSize(135, 35),
-                         "Halvorn 服务处\n示例路 1 号, 示例市, 中国",
-                         "Telefon: +86 000 0000000\nFax: +86 000 0000001",
-                         "asia@example.com",
-                         "asia.example.com",
-                         InfoDialogId::AsiaMail,
-                         InfoDialogId::AsiaWeb};
+const ContactBlock kEurope{"Ihr Service für Europa", "Images/LogoHalvorn.png",
+                           wxSize(116, 50),          "Halvorn AG\nMusterstraße 1, 12345 Musterstadt, Deutschland",
+                           "+49 000 000000",         nullptr,
+                           "service@example.com",    "www.example.com",
+                           InfoDialogId::EuropeMail, InfoDialogId::EuropeWeb};
+const ContactBlock kAsia{"Ihr Service für Asien", "Images/LogoHalvornCN.png",
+                         wxSize(135, 35),         "Halvorn 服务处\n示例路 1 号, 示例市, 中国",
+                         "+86 000 0000000",       "+86 000 0000001",
+                         "asia@example.com",      "asia.example.com",
+                         InfoDialogId::AsiaMail,  InfoDialogId::AsiaWeb};
 const ContactBlock kAmerica{"Ihr Service für Nordamerika",
                             "Images/LogoPHX.png",
                             wxSize(188, 35),
                             "Panelhaus Direct\n1 Example Street, Exampletown, USA",
-                            "Telefon: +1 000 000 0000",
+                            "+1 000 000 0000",
+                            nullptr,
                             "sales@example.com",
                             "us.example.com",
                             InfoDialogId::AmericaMail,
@@ -121,7 +120,10 @@ void hvnInfoDlg::CreateControls()
             new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource(c.logo), wxDefaultPosition, FromDIP(c.logoSize)), 0,
             wxALL, border);
         column->Add(new wxStaticText(this, wxID_STATIC, Tr(c.address)), 0, wxALL, border);
-        column->Add(new wxStaticText(this, wxID_STATIC, Tr(c.phone)), 0, wxALL, border);
+        wxString numbers = Tr("Telefon:") + " " + c.phone;
+        if (c.fax != nullptr)
+            numbers << "\n" << Tr("Fax:") << " " << c.fax;
+        column->Add(new wxStaticText(this, wxID_STATIC, numbers), 0, wxALL, border);
         const wxString mail = Tr(c.mail);
         const wxString web = Tr(c.web);
         for (const auto& [id, label, target] :

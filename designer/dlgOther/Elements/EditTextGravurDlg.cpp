@@ -127,19 +127,22 @@ void hvnEditTextGravurDlg::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     top->Add(Label(this, T(L"Vorschau:")), 0, wxLEFT | wxRIGHT | wxTOP, ConvertDialogToPixels(wxSize(6, 0)).x);
+    // The preview and the text field start low enough for the dialog to fit
+    // a screen of 768 pixels with a desktop panel; the preview takes what
+    // a larger window gives.
     previewWindow_ = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition,
-                                         wxSize(-1, ConvertDialogToPixels(wxSize(0, 80)).y), wxSUNKEN_BORDER, "panel");
+                                         wxSize(-1, ConvertDialogToPixels(wxSize(0, 50)).y), wxSUNKEN_BORDER, "panel");
     previewWindow_->SetBackgroundColour(*wxWHITE);
     auto* previewRow = new wxBoxSizer(wxHORIZONTAL);
     previewRow->AddStretchSpacer();
     previewRow->AddStretchSpacer();
     previewWindow_->SetSizer(previewRow);
-    previewWindow_->SetMinSize(ConvertDialogToPixels(wxSize(80, 80)));
+    previewWindow_->SetMinSize(ConvertDialogToPixels(wxSize(80, 50)));
     top->Add(previewWindow_, 1, wxGROW | wxALL, border);
 
     top->Add(Label(this, T(L"&Text:")), 0, wxLEFT | wxRIGHT | wxTOP, border);
     top->Add(new wxTextCtrl(this, Tg::Text, wxString(), wxDefaultPosition,
-                            wxSize(-1, ConvertDialogToPixels(wxSize(0, 60)).y), wxTE_MULTILINE),
+                            wxSize(-1, ConvertDialogToPixels(wxSize(0, 40)).y), wxTE_MULTILINE),
              0, wxGROW | wxALL, border);
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);

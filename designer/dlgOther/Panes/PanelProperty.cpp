@@ -166,7 +166,13 @@ void hvnPanelProperty::UpdateProperties()
 
     grid_->Freeze();
     std::set<wxString> categories;
+    // A key comes once: the selection's list may hold it twice (a group's
+    // own administrator flags and its members' common ones, both under
+    // "Flags"), and the first, which a change of the row sets, is shown.
+    std::set<wxString> keys;
     for (PropertyInfo& property : *properties_) {
+        if (!keys.insert(property.key).second)
+            continue;
         const wxString base = Halvorn::PWCore::GetPropertyBaseName(property.key);
         if (base == "X")
             property.SetInt(property.GetInt() - static_cast<std::int32_t>(Origin.x));

@@ -24,6 +24,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 
 namespace Id = PrintDialogId;
 
@@ -509,7 +510,8 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
         return;
     wxPrintData& data = SharedPrintSettings().GetPrintData();
     if (printToFile_->GetValue()) {
-        const wxFileName last(data.GetFilename());
+        const wxFileName last =
+            OfferedPrintFile(data.GetFilename(), documentPath_, wxStandardPaths::Get().GetDocumentsDir());
         // The print file is a PDF file: offered as one, and named as one
         // when no extension was typed. The replace question comes after
         // the extension, so that it names the file that is written.
@@ -535,6 +537,20 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
     if (!RunPrintJob())
         return;
     EndModal(GetSettingsWord());
+}
+
+wxFileName CPrintDialog::OfferedPrintFile(const wxString& lastFile, const wxString& documentPath,
+                                          const wxString& documentsFolder)
+{
+    if (!lastFile.empty())
+        return wxFileName(lastFile);
+    wxFileName offered(documentPath);
+    if (offered.GetName().empty())
+        offered.SetName(wxGetTranslation("Frontplatte"));
+    if (!offered.IsAbsolute())
+        offered.SetPath(documentsFolder);
+    offered.SetExt("pdf");
+    return offered;
 }
 
 void CPrintDialog::OnHelp(wxCommandEvent&)

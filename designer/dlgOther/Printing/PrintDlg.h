@@ -16,6 +16,7 @@
 #include <optional>
 
 #include <wx/dialog.h>
+#include <wx/filename.h>
 
 class wxButton;
 class wxCheckBox;
@@ -92,6 +93,15 @@ public:
     void UpdatePrintOffset();
     // The controls packed into the settings word.
     std::int32_t GetSettingsWord() const;
+    // The document printed (its file's path; empty for an untitled one),
+    // whose name the print file is offered with.
+    void SetDocumentPath(const wxString& path) { documentPath_ = path; }
+    // The print file a print to a file offers: the last one printed to, else
+    // the document's name with ".pdf" in its folder, else "Frontplatte.pdf"
+    // (translated) in the documents folder: never the folder the process
+    // happens to be in.
+    static wxFileName OfferedPrintFile(const wxString& lastFile, const wxString& documentPath,
+                                       const wxString& documentsFolder);
 
     // The preview (PrintDlgPreview.cpp): the values for a preview window of
     // w x h pixels, and the painting of the whole preview.
@@ -163,6 +173,7 @@ private:
     wxButton* ok_;
 
     std::shared_ptr<Halvorn::PWCore::Platte> panel_;
+    wxString documentPath_;
     bool hasPrinter_ = false;
     // The user's own choice of printing into a file, which the settings
     // word keeps: without a printer the box is ticked for the one job only.

@@ -3,12 +3,16 @@
 // every file that would be replaced before anything is written.
 #include "Support/CanvasWindow.h"
 
+#include "View3D/StepExports.h"
 #include "dlgOther/Printing/PdfExportDlg.h"
+
+#include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +81,8 @@ public:
     std::vector<wxString> replaceQuestions;
     std::vector<wxString> otherBoxes;
     bool chooserAccepted = false;
+    // Whether the other boxes get Escape rather than "No".
+    bool escapeOtherBoxes = false;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -87,7 +93,15 @@ protected:
                 return replaceAnswer_;
             }
             otherBoxes.push_back(box->GetMessage());
-            return wxID_NO;
+            if (!escapeOtherBoxes)
+                return wxID_NO;
+            // Escape pressed on the box as it shows.
+            wxTheApp->CallAfter([dialog] {
+                WaitFor([&] { return gtk_widget_get_mapped(dialog->GetHandle()); });
+                TestSupport::Detail::SendKey(gtk_widget_get_window(dialog->GetHandle()), GDK_KEY_Escape,
+                                             static_cast<GdkModifierType>(0));
+            });
+            return wxID_NONE;
         }
         if (dynamic_cast<wxFileDialog*>(dialog) != nullptr) {
             // The file dialog enters the hook twice, through its own and the
@@ -150,57 +164,42 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder)
     return files;
 }
 
-} // namespace
+struct TypedCase {
+    int type;          // the type chosen in the chooser
+    const char* typed; // the name typed
+    const char* written;
+};
 
-TEST(CanvasExportDialog, TheOfferedNameIsThePagesNameWithTheTypesExtension)
+// What an export of the file's kind begins with.
+std::string Signature(const std::string& written)
 {
-    Folder folder;
-    CanvasWindow window(MakePanel({{20000, 30000}}), wxString::FromUTF8((folder.Path() / "keys.plw").string()));
-    const std::vector<std::string> offered = {"keys.dxf", "keys.svg", "keys.pdf", "keys.stp", "keys.glb"};
-    std::vector<std::string> seen;
-    ExportAnswers answers(
-        [&](GtkFileChooser* chooser) {
-            seen.push_back(TypedName(chooser));
-            for (int type = 1; type < static_cast<int>(offered.size()); ++type) {
-                ChooseType(chooser, type);
-                seen.push_back(TypedName(chooser));
-            }
-            return false;
-        },
-        wxID_NO);
-    window.Canvas().Export();
-    EXPECT_EQ(seen, offered);
-    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    std::string extension = fs::path(written).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".stp" || extension == ".step")
+        return "ISO-10303-21;";
+    if (extension == ".glb")
+        return "glTF";
+    if (extension == ".pdf")
+        return "%PDF";
+    return "";
 }
 
-TEST(CanvasExportDialog, TheTypedExtensionChoosesTheTypeAndEveryReplacementIsAsked)
+// Each case typed into the chooser over an empty folder and over old files
+// of every name, answered "Yes" and "No": the question names the file
+// written, which is the only file that changes, only with "Yes", and then
+// holds an export of its kind. A 3D export runs to its end in its own
+// window.
+void CheckTypedNames(const std::vector<TypedCase>& cases)
 {
-    struct Case {
-        int type;          // the type chosen in the chooser
-        const char* typed; // the name typed
-        const char* written;
-    };
-    using C = hvnCanvasPlatte;
-    const std::vector<Case> cases = {
-        {C::ExportDxf, "front.svg", "front.svg"}, {C::ExportDxf, "front.pdf", "front.pdf"},
-        {C::ExportDxf, "front.dxf", "front.dxf"}, {C::ExportDxf, "front", "front.dxf"},
-        {C::ExportDxf, "front.txt", "front.dxf"}, {C::ExportDxf, "front.STEP", "front.STEP"},
-        {C::ExportSvg, "front.dxf", "front.dxf"}, {C::ExportSvg, "front.svg", "front.svg"},
-        {C::ExportSvg, "front", "front.svg"},     {C::ExportSvg, "front.glb", "front.glb"},
-        {C::ExportPdf, "front.svg", "front.svg"}, {C::ExportPdf, "front.PDF", "front.PDF"},
-        {C::ExportPdf, "front", "front.pdf"},     {C::ExportStep, "front.dxf", "front.dxf"},
-        {C::ExportGlb, "front.pdf", "front.pdf"}, {C::ExportGlb, "front.stp", "front.stp"},
-    };
     const std::vector<std::string> existing = {"front.dxf", "front.svg", "front.pdf",  "front.txt",
-                                               "front.stp", "front.glb", "front.STEP", "front.PDF"};
-    for (const Case& c : cases) {
+                                               "front.stp", "front.glb", "front.STEP", "front.PDF",
+                                               "k2.plw",    "k2.dxf",    "k2.stp",     "k2.glb"};
+    for (const TypedCase& c : cases) {
         const std::string written = c.written;
-        const bool model = written.ends_with(".stp") || written.ends_with(".glb") || written.ends_with(".STEP");
         for (const bool exists : {false, true}) {
             for (const int answer : {wxID_YES, wxID_NO}) {
-                // A 3D export runs in its own window: it is only asked about
-                // here, and refused.
-                if ((!exists && answer == wxID_NO) || (model && (!exists || answer == wxID_YES)))
+                if (!exists && answer == wxID_NO)
                     continue;
                 const std::string label = std::string(c.typed) + " type " + std::to_string(c.type) +
                                           (exists ? " over old files" : "") + (answer == wxID_YES ? " yes" : " no");
@@ -226,7 +225,9 @@ TEST(CanvasExportDialog, TheTypedExtensionChoosesTheTypeAndEveryReplacementIsAsk
                     },
                     answer);
                 window.Canvas().Export();
+                EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, std::chrono::seconds(60))) << label;
                 EXPECT_TRUE(answers.chooserAccepted) << label;
+                EXPECT_TRUE(answers.otherBoxes.size() <= 1u) << label;
                 const auto after = FilesIn(folder.Path());
                 if (exists) {
                     ASSERT_EQ(answers.replaceQuestions.size(), 1u) << label;
@@ -240,10 +241,137 @@ TEST(CanvasExportDialog, TheTypedExtensionChoosesTheTypeAndEveryReplacementIsAsk
                     const auto old = before.find(name);
                     const bool changed = old == before.end() || old->second != contents;
                     EXPECT_EQ(changed, name == written && answer == wxID_YES) << label << ": " << name;
+                    if (changed) {
+                        EXPECT_TRUE(contents.starts_with(Signature(written)))
+                            << label << ": " << contents.substr(0, 20);
+                    }
                 }
                 EXPECT_EQ(after.size(), before.size() + (exists || answer == wxID_NO ? 0u : 1u)) << label;
             }
         }
+    }
+}
+
+} // namespace
+
+TEST(CanvasExportDialog, TheOfferedNameIsThePagesNameWithTheTypesExtension)
+{
+    Folder folder;
+    CanvasWindow window(MakePanel({{20000, 30000}}), wxString::FromUTF8((folder.Path() / "keys.plw").string()));
+    const std::vector<std::string> offered = {"keys.dxf", "keys.svg", "keys.pdf", "keys.stp", "keys.glb"};
+    std::vector<std::string> seen;
+    ExportAnswers answers(
+        [&](GtkFileChooser* chooser) {
+            seen.push_back(TypedName(chooser));
+            for (int type = 1; type < static_cast<int>(offered.size()); ++type) {
+                ChooseType(chooser, type);
+                seen.push_back(TypedName(chooser));
+            }
+            return false;
+        },
+        wxID_NO);
+    window.Canvas().Export();
+    EXPECT_EQ(seen, offered);
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+}
+
+TEST(CanvasExportDialog, TheTypedExtensionChoosesTheDrawingAndEveryReplacementIsAsked)
+{
+    using C = hvnCanvasPlatte;
+    CheckTypedNames({
+        {C::ExportDxf, "front.svg", "front.svg"},
+        {C::ExportDxf, "front.pdf", "front.pdf"},
+        {C::ExportDxf, "front.dxf", "front.dxf"},
+        {C::ExportDxf, "front", "front.dxf"},
+        {C::ExportDxf, "front.txt", "front.dxf"},
+        {C::ExportDxf, "k2.plw", "k2.dxf"},
+        {C::ExportSvg, "front.dxf", "front.dxf"},
+        {C::ExportSvg, "front.svg", "front.svg"},
+        {C::ExportSvg, "front", "front.svg"},
+        {C::ExportPdf, "front.svg", "front.svg"},
+        {C::ExportPdf, "front.PDF", "front.PDF"},
+        {C::ExportPdf, "front", "front.pdf"},
+        {C::ExportStep, "front.dxf", "front.dxf"},
+        {C::ExportGlb, "front.pdf", "front.pdf"},
+    });
+}
+
+TEST(CanvasExportDialog, TheTypedExtensionChoosesTheStepModelAndNoOtherKindIsReplaced)
+{
+    using C = hvnCanvasPlatte;
+    CheckTypedNames({
+        {C::ExportStep, "front", "front.stp"},
+        {C::ExportStep, "front.stp", "front.stp"},
+        {C::ExportStep, "front.STEP", "front.STEP"},
+        {C::ExportStep, "front.glb", "front.glb"},
+        {C::ExportStep, "front.txt", "front.stp"},
+        {C::ExportStep, "k2.plw", "k2.stp"},
+        {C::ExportDxf, "front.STEP", "front.STEP"},
+    });
+}
+
+TEST(CanvasExportDialog, TheTypedExtensionChoosesTheGlbModelAndNoOtherKindIsReplaced)
+{
+    using C = hvnCanvasPlatte;
+    CheckTypedNames({
+        {C::ExportGlb, "front", "front.glb"},
+        {C::ExportGlb, "front.glb", "front.glb"},
+        {C::ExportGlb, "front.stp", "front.stp"},
+        {C::ExportGlb, "front.txt", "front.glb"},
+        {C::ExportGlb, "k2.plw", "k2.glb"},
+    });
+}
+
+TEST(CanvasExportDialog, TheReplaceQuestionNamesTheExport)
+{
+    Folder folder;
+    std::ofstream(folder.Path() / "k2.glb") << "old";
+    CanvasWindow window(MakePanel({{20000, 30000}}), wxString::FromUTF8((folder.Path() / "keys.plw").string()));
+    ExportAnswers answers(
+        [&](GtkFileChooser* chooser) {
+            ChooseType(chooser, hvnCanvasPlatte::ExportGlb);
+            gtk_file_chooser_set_current_folder(chooser, folder.Path().c_str());
+            gtk_file_chooser_set_current_name(chooser, "k2.plw");
+            WaitFor([&] {
+                gchar* chosen = gtk_file_chooser_get_filename(chooser);
+                const bool ready = chosen != nullptr && (folder.Path() / "k2.plw").string() == chosen;
+                g_free(chosen);
+                return ready;
+            });
+            return true;
+        },
+        wxID_NO);
+    window.Canvas().Export();
+    ASSERT_EQ(answers.replaceQuestions.size(), 1u);
+    EXPECT_EQ(answers.replaceQuestions[0].utf8_string(),
+              "Die Datei '" + (folder.Path() / "k2.glb").string() +
+                  "' existiert bereits.\nSoll sie durch den GLB-Export ersetzt werden?");
+}
+
+TEST(CanvasExportDialog, EscapeOnTheReferencePointQuestionExportsNothing)
+{
+    for (const int type : {hvnCanvasPlatte::ExportDxf, hvnCanvasPlatte::ExportSvg}) {
+        SCOPED_TRACE(type);
+        Folder folder;
+        CanvasWindow window(MakePanel({{20000, 30000}}), wxString::FromUTF8((folder.Path() / "keys.plw").string()));
+        ExportAnswers answers(
+            [&](GtkFileChooser* chooser) {
+                ChooseType(chooser, type);
+                gtk_file_chooser_set_current_folder(chooser, folder.Path().c_str());
+                gtk_file_chooser_set_current_name(chooser, "front");
+                WaitFor([&] {
+                    gchar* chosen = gtk_file_chooser_get_filename(chooser);
+                    const bool ready = chosen != nullptr && (folder.Path() / "front").string() == chosen;
+                    g_free(chosen);
+                    return ready;
+                });
+                return true;
+            },
+            wxID_NO);
+        answers.escapeOtherBoxes = true;
+        window.Canvas().Export();
+        EXPECT_EQ(answers.otherBoxes, std::vector<wxString>{"Sollen die Bezugspunkte mit exportiert werden?"});
+        EXPECT_TRUE(FilesIn(folder.Path()).empty());
     }
 }
 

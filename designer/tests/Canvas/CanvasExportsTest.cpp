@@ -71,11 +71,18 @@ TEST(CanvasExports, TheFileNameFollowsTheKind)
         const char* written;
     };
     const std::vector<Case> cases = {
-        {"/t/a.txt", hvnCanvasPlatte::ExportDxf, "/t/a.dxf"},  {"/t/a.txt", hvnCanvasPlatte::ExportSvg, "/t/a.svg"},
-        {"/t/a", hvnCanvasPlatte::ExportPdf, "/t/a.pdf"},      {"/t/a.txt", hvnCanvasPlatte::ExportStep, "/t/a.txt"},
-        {"/t/a", hvnCanvasPlatte::ExportStep, "/t/a.stp"},     {"/t/a", hvnCanvasPlatte::ExportGlb, "/t/a.glb"},
-        {"/t/a", hvnCanvasPlatte::ExportTiff, "/t/a.rawtiff"}, {"/t/a.raw", hvnCanvasPlatte::ExportTiff, "/t/a.raw"},
-        {"/t/a.PDF", hvnCanvasPlatte::ExportPdf, "/t/a.PDF"},  {"/t/a.Dxf", hvnCanvasPlatte::ExportSvg, "/t/a.svg"},
+        {"/t/a.txt", hvnCanvasPlatte::ExportDxf, "/t/a.dxf"},
+        {"/t/a.txt", hvnCanvasPlatte::ExportSvg, "/t/a.svg"},
+        {"/t/a", hvnCanvasPlatte::ExportPdf, "/t/a.pdf"},
+        {"/t/a.txt", hvnCanvasPlatte::ExportStep, "/t/a.stp"},
+        {"/t/a", hvnCanvasPlatte::ExportStep, "/t/a.stp"},
+        {"/t/a", hvnCanvasPlatte::ExportGlb, "/t/a.glb"},
+        {"/t/a.plw", hvnCanvasPlatte::ExportGlb, "/t/a.glb"},
+        {"/t/a.Step", hvnCanvasPlatte::ExportStep, "/t/a.Step"},
+        {"/t/a", hvnCanvasPlatte::ExportTiff, "/t/a.rawtiff"},
+        {"/t/a.raw", hvnCanvasPlatte::ExportTiff, "/t/a.rawtiff"},
+        {"/t/a.PDF", hvnCanvasPlatte::ExportPdf, "/t/a.PDF"},
+        {"/t/a.Dxf", hvnCanvasPlatte::ExportSvg, "/t/a.svg"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hvnCanvasPlatte::ExportFileName(c.chosen, c.kind), c.written) << c.chosen << " " << c.kind;

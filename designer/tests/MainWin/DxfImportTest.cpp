@@ -495,6 +495,29 @@ TEST(DxfImport, TheUnitChangesOnlyTheUnitNameOfTheSize)
     options.m_updateTimer.Stop();
 }
 
+// The size shown follows the scale typed into its fields: the drawing of
+// 160 x 100 mm at 1 : 2 gives 320 x 200, at 4 : 1 40 x 25.
+TEST(DxfImport, TheSizeFollowsTheScaleTyped)
+{
+    TestSupport::ModalRuns runs;
+    Controller import(nullptr, {}, {0, 0});
+    ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
+    DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
+    const wxString mm = GetUnitName(0, false);
+    const struct {
+        const char* first;
+        const char* second;
+        wxString size;
+    } cases[] = {{"1", "2", "320.00 " + mm + " x 200.00 " + mm}, {"4", "1", "40.00 " + mm + " x 25.00 " + mm}};
+    for (const auto& c : cases) {
+        // As typed: each field's text event.
+        options.m_scaleFirst->SetValue(c.first);
+        options.m_scaleSecond->SetValue(c.second);
+        EXPECT_EQ(import.Wizard()->m_optionsPage->m_sizeLabel->GetLabel(), c.size);
+    }
+    options.m_updateTimer.Stop();
+}
+
 // A scale field with "0" or nothing keeps the model's value without the
 // timer; "2" is taken with it.
 TEST(DxfImport, ScaleFieldsWithoutANumberKeepTheValue)

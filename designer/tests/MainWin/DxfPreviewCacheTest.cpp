@@ -1,11 +1,12 @@
 // "DXF Vorschaucache leeren" in the administrator's "Ansicht" menu: the
 // preview a free contour showed from its panel file is milled anew from its
-// drawing, and the canvas shows the new one.
+// drawing, the canvas shows the new one and the status bar says it ran.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 #include "TestElement.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/StatusBar.h"
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Elements/DXFContour.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -68,6 +70,8 @@ TEST(DxfPreviewCache, TheMenuCommandMillsThePreviewAnewAndKeepsTheDocumentUnchan
     EXPECT_NEAR(Width(shown->GetSurfaces()), 20.0, 0.5);
     EXPECT_FALSE(panel->IsModified());
     EXPECT_EQ(canvas->GetDisplayName(), "contour.plw");
+    ASSERT_NE(TheStatusBar, nullptr);
+    EXPECT_EQ(TheStatusBar->GetHintLabel()->GetLabel(), "DXF-Vorschaucache geleert, DXF-Dateien neu eingelesen: 1");
 }
 
 } // namespace

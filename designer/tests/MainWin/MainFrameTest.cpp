@@ -70,8 +70,12 @@ TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
         const wxAuiPaneInfo& properties = aui.GetPane("Properties");
         EXPECT_TRUE(properties.IsShown());
         EXPECT_EQ(properties.dock_direction, wxAUI_DOCK_LEFT);
-        EXPECT_EQ(properties.best_size, frame->FromDIP(wxSize(420, 200)));
-        EXPECT_EQ(properties.max_size, frame->FromDIP(wxSize(420, 200)));
+        // At least 420 wide, wider where the language's labels and values
+        // need it (German: "Werkzeug automatisch wählen" beside "globale
+        // Einstellung verwenden").
+        EXPECT_GT(properties.best_size.GetWidth(), frame->FromDIP(420));
+        EXPECT_EQ(properties.best_size.GetHeight(), frame->FromDIP(200));
+        EXPECT_EQ(properties.max_size, properties.best_size);
         // The main toolbar first in the top row, the other two after it.
         int position = -1;
         for (const char* name : {"Toolbar", "ToolbarScript", "ToolbarSnap"}) {

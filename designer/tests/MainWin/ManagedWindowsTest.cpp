@@ -23,6 +23,7 @@
 #include "Scripting/ScriptingFrameIds.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Orders/Change2ShopView.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Other/GlobalSettings.h"
@@ -34,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,31 @@ public:
 
 private:
     wxString formerScripts_;
+};
+
+// An openbox configuration of the test's own: the system's, with a rule
+// that puts every new window in the middle of the screen, wherever it asks
+// to open, as some window managers place new windows by their own rules;
+// removed at the end.
+class CentringConfiguration {
+public:
+    CentringConfiguration()
+        : path_(std::filesystem::temp_directory_path() / ("pw-openbox-centre-" + std::to_string(getpid()) + ".xml"))
+    {
+        std::ifstream in("/etc/xdg/openbox/rc.xml");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string rule = "<applications><application class=\"*\"><position force=\"yes\"><x>center</x>"
+                                 "<y>center</y></position></application>";
+        const std::size_t at = text.find("<applications>");
+        if (at != std::string::npos)
+            text.replace(at, std::string("<applications>").size(), rule);
+        std::ofstream(path_) << text;
+    }
+    ~CentringConfiguration() { std::filesystem::remove(path_); }
+    std::vector<std::string> Arguments() const { return {"--config-file", path_.string()}; }
+
+private:
+    std::filesystem::path path_;
 };
 
 wxTopLevelWindow* ScriptManagerWindow()
@@ -134,7 +161,7 @@ TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
     EXPECT_GT(frame->GetNotebook()->GetSize().y, restored.height / 2);
 }
 
-TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
+TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSizeWhereItWas)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
@@ -163,8 +190,9 @@ TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSize)
         ASSERT_TRUE(WindowManager::WaitFor([] { return ScriptManagerWindow() == nullptr; })) << "not closed";
         scripting = TypeScriptManagerKey(*frame.get());
         ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager again";
+        EXPECT_TRUE(WindowManager::WaitUntilStill(*scripting));
         EXPECT_EQ(scripting->GetSize(), first);
-        EXPECT_EQ(WindowManager::FrameRect(*scripting).GetSize(), firstFrame.GetSize());
+        EXPECT_EQ(WindowManager::FrameRect(*scripting), firstFrame) << "not where it was closed";
     }
     EXPECT_TRUE(WindowManager::SaveScreenPicture(WindowManager::FrameRect(*scripting),
                                                  PW_SCREENSHOT_DIR "/script-manager-reopened.png"));
@@ -251,7 +279,7 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
     }
 }
 
-TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
+TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStaysOpen)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
@@ -259,54 +287,152 @@ TEST(ManagedWindows, TheCloseButtonDuringAScriptRunSaysWhyTheProgramStaysOpen)
     const WindowManager manager;
     WatchCloseRequestsDuringRuns();
     const ScriptEngineRunning engine;
-    ShownMainFrame frame;
-    ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
-    AddPage(*frame.get(), "panel.plw", true);
-    auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
-    ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
-    const std::filesystem::path loop = std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
-    {
-        std::ofstream out(loop);
-        out << "for(;;){}";
-    }
-    scripting->ReloadScriptList();
-    ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
-
-    // While the script runs: the close button of the main window, clicked
-    // through the window manager; once the box was answered (or after ten
-    // seconds) "Stop!".
-    TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
-    const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
-    bool disabledDuringRun = false;
-    int ticks = 0;
-    wxTimer steps;
-    steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxUIActionSimulator mouse;
-        ++ticks;
-        if (ticks == 3) {
-            disabledDuringRun = !frame->IsEnabled();
-            mouse.MouseMove(closeButton);
-        } else if (ticks == 5) {
-            mouse.MouseClick();
-        } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
-            steps.Stop();
-            wxCommandEvent stop(wxEVT_BUTTON, ScriptManagerIds::Start);
-            stop.SetEventObject(scripting->FindWindow(ScriptManagerIds::Start));
-            scripting->ProcessWindowEvent(stop);
+    // The close button of the main window, clicked through the window
+    // manager, or Strg+Q typed where the focus is (the script manager's).
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "Strg+Q" : "close button");
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        AddPage(*frame.get(), "panel.plw", true);
+        auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
+        ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
+        const std::filesystem::path loop =
+            std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
+        {
+            std::ofstream out(loop);
+            out << "for(;;){}";
         }
-    });
-    steps.Start(100);
-    TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
-    steps.Stop();
-    TestSupport::Settle();
+        scripting->ReloadScriptList();
+        ASSERT_TRUE(scripting->LoadScript(wxString::FromUTF8(loop.string())));
 
-    EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
-                                   << scripting->GetOutput()->GetValue().utf8_string();
-    EXPECT_EQ(clicks.texts, std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
-                                                     "Warten Sie, bis es fertig ist, oder halten Sie es an."});
-    ASSERT_TRUE(frame->IsShown());
-    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
-    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
-    const TestSupport::DialogAnswer no(wxID_NO);
-    EXPECT_TRUE(frame.Close());
+        // While the script runs; once the box was answered (or after ten
+        // seconds) "Stop!".
+        TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
+        const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
+        bool disabledDuringRun = false;
+        int ticks = 0;
+        wxTimer steps;
+        steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxUIActionSimulator input;
+            ++ticks;
+            if (ticks == 3) {
+                disabledDuringRun = !frame->IsEnabled();
+                if (!key)
+                    input.MouseMove(closeButton);
+            } else if (ticks == 5) {
+                if (key)
+                    input.Char('Q', wxMOD_CONTROL);
+                else
+                    input.MouseClick();
+            } else if (ticks > 5 && (!clicks.texts.empty() || ticks > 100)) {
+                steps.Stop();
+                wxCommandEvent stop(wxEVT_BUTTON, ScriptManagerIds::Start);
+                stop.SetEventObject(scripting->FindWindow(ScriptManagerIds::Start));
+                scripting->ProcessWindowEvent(stop);
+            }
+        });
+        steps.Start(100);
+        TestSupport::InEventLoop([&] { scripting->RunSelectedScript(); });
+        steps.Stop();
+        TestSupport::Settle();
+
+        EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
+                                       << scripting->GetOutput()->GetValue().utf8_string();
+        EXPECT_EQ(clicks.texts,
+                  std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
+                                           "Warten Sie, bis es fertig ist, oder halten Sie es an."});
+        ASSERT_TRUE(frame->IsShown());
+        ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+        EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
+        scripting->Close(true);
+        TestSupport::Settle();
+        const TestSupport::DialogAnswer no(wxID_NO);
+        EXPECT_TRUE(frame.Close());
+    }
+}
+
+namespace {
+
+// The web-shop question on the screen, or null.
+wxTopLevelWindow* ShownWebshopQuestion()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* question = dynamic_cast<Halvorn::PWGui::Change2ShopView*>(window);
+            question != nullptr && !question->IsBeingDeleted() && question->IsShown())
+            return question;
+    return nullptr;
+}
+
+} // namespace
+
+// A first start with a file: the page opens, then the web-shop question
+// comes beside the main window and keeps the keyboard, so that Enter typed
+// answers it rather than opening the page's panel dialog.
+TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const bool webshop = GlobalSettings.UseWebshop;
+    GlobalSettings.UseWebshop = false;
+    const TestSupport::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "keys.plw";
+    ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
+    const WindowManager manager;
+    {
+        ShownMainFrame frame;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+        const TestSupport::DialogAnswer cancel(wxID_CANCEL);
+        // As the start-up opens the command line's files, then asks.
+        frame->OpenDocument(wxString::FromUTF8(file.string()), false);
+        frame->OfferWebshopMode();
+        wxTopLevelWindow* question = ShownWebshopQuestion();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(WindowManager::WaitForFrame(*question));
+        WindowManager::WaitUntilStill(*question);
+        EXPECT_TRUE(WindowManager::WaitFor([&] { return question->IsActive(); })) << "the question is not active";
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RETURN);
+        EXPECT_TRUE(WindowManager::WaitFor([] { return ShownWebshopQuestion() == nullptr; }))
+            << "Enter left the question open";
+        EXPECT_TRUE(cancel.dialogIds.empty()) << "Enter opened a dialog";
+        EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    }
+    GlobalSettings.UseWebshop = webshop;
+}
+
+// The main window restored, put at a place of the screen and closed, as a
+// person leaves it, reopens there with its size under the window manager,
+// also under one that puts a new window where it likes.
+TEST(ManagedWindows, TheMainWindowReopensWhereItWasLeft)
+{
+    for (const bool centring : {false, true}) {
+        SCOPED_TRACE(centring ? "a window manager that centres new windows" : "a window manager");
+        const TestSettingsStore store;
+        const AdminLevel admin(0);
+        const CentringConfiguration configuration;
+        const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
+        wxRect left;
+        {
+            ShownMainFrame frame;
+            ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
+            ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; }));
+            WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 300), true);
+            ASSERT_TRUE(WindowManager::WaitFor([&] { return !frame->IsMaximized(); })) << "not restored";
+            WindowManager::WaitUntilStill(*frame.get());
+            // Dragged by its title bar to another place, as a person moves it.
+            const wxPoint grip = WindowManager::TitleBarPoint(*frame.get(), 400);
+            const wxRect restored = WindowManager::FrameRect(*frame.get());
+            WindowManager::DragFromTo(grip, grip + wxPoint(30, 40));
+            WindowManager::WaitUntilStill(*frame.get());
+            left = WindowManager::FrameRect(*frame.get());
+            EXPECT_EQ(left.GetPosition(), restored.GetPosition() + wxPoint(30, 40)) << "not moved";
+            const TestSupport::DialogAnswer no(wxID_NO);
+            ASSERT_TRUE(frame.Close());
+        }
+        ShownMainFrame again;
+        ASSERT_TRUE(WindowManager::WaitForFrame(*again.get()));
+        WindowManager::WaitUntilStill(*again.get());
+        EXPECT_FALSE(again->IsMaximized());
+        EXPECT_EQ(WindowManager::FrameRect(*again.get()), left);
+    }
 }

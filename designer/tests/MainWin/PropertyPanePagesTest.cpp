@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <wx/aui/auibook.h>
 #include <wx/propgrid/propgrid.h>
@@ -115,3 +117,68 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
 }
 
 } // namespace
+
+namespace {
+
+// The pane's rows as "group/label", groups as "[group]", in their order.
+std::vector<std::string> PaneRows(const hvnPanelProperty& pane)
+{
+    std::vector<std::string> rows;
+    wxPropertyGrid* grid = pane.GetGrid();
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) {
+        const wxPGProperty* row = *it;
+        const wxPGProperty* parent = row->GetParent();
+        if (row->IsCategory())
+            rows.push_back("[" + row->GetLabel().utf8_string() + "]");
+        else
+            rows.push_back((parent != nullptr && parent->IsCategory() ? parent->GetLabel().utf8_string() + "/" : "") +
+                           row->GetLabel().utf8_string());
+    }
+    return rows;
+}
+
+// The entries that come more than once.
+std::vector<std::string> Doubled(std::vector<std::string> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> doubled;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i] == rows[i - 1] && (doubled.empty() || doubled.back() != rows[i]))
+            doubled.push_back(rows[i]);
+    return doubled;
+}
+
+} // namespace
+
+// An administrator's import: the toolkit raises no assertion (which fails
+// the test) and the pane shows each group and each row once, for the
+// imported selection and for the panel's outline.
+TEST(PropertyPanePages, AnAdministratorsImportShowsEachGroupAndRowOnce)
+{
+    const TestSupport::TestSettingsStore store;
+    const TestSupport::AdminLevel admin(1);
+    TestSupport::ShownMainFrame frame;
+    hvnPanelProperty& pane = *frame->GetPropertyPane();
+    ImportDrawing(*frame.get());
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
+    auto* imported = dynamic_cast<hvnCanvasPlatte*>(frame->GetNotebook()->GetPage(0));
+    ASSERT_NE(imported, nullptr);
+    const std::shared_ptr<Platte> panel = imported->GetPanel();
+    ASSERT_GT(panel->GetSelectionCount(), 0);
+    const std::vector<std::string> rows = PaneRows(pane);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_EQ(Doubled(rows), std::vector<std::string>{}) << ::testing::PrintToString(rows);
+    // The imported elements grouped, as an import of a group gives them.
+    wxCommandEvent group(wxEVT_MENU, Cmd::Group);
+    frame->ProcessWindowEvent(group);
+    TestSupport::Settle();
+    ASSERT_EQ(panel->GetSelectionCount(), 1);
+    const std::vector<std::string> grouped = PaneRows(pane);
+    EXPECT_EQ(Doubled(grouped), std::vector<std::string>{}) << ::testing::PrintToString(grouped);
+
+    panel->SetSelection({panel->GetBorder()});
+    imported->UpdatePropertyPane(true);
+    TestSupport::Settle();
+    const std::vector<std::string> outline = PaneRows(pane);
+    EXPECT_EQ(Doubled(outline), std::vector<std::string>{}) << ::testing::PrintToString(outline);
+}

@@ -478,7 +478,7 @@ TEST_F(ScriptManager, HistoryKeysWalkOverTheLastInputs)
     EXPECT_EQ(frame_->GetConsoleInput(), "4");
 }
 
-TEST_F(ScriptManager, AHaltedScriptSucceedsAndAStoppedOneFails)
+TEST_F(ScriptManager, AHaltedScriptSucceeds)
 {
     ScriptFolders::Write(folders_->User() / "halt.pwjs", "Print('x'); Halt();");
     Open();
@@ -521,8 +521,9 @@ TEST_F(ScriptManager, StopEndsARunThatRunsInItsOwnFolder)
         EXPECT_EQ(wxGetCwd(), before);
         const std::string output = Output();
         EXPECT_NE(output.find("Es läuft bereits ein Skript.\n"), std::string::npos) << output;
-        EXPECT_EQ(output.substr(output.size() - std::string("Skriptausführung fehlgeschlagen.\n").size()),
-                  "Skriptausführung fehlgeschlagen.\n");
+        // A stop is no failure: the run is said to be stopped.
+        EXPECT_EQ(output.substr(output.size() - std::string("Skript angehalten.\n").size()), "Skript angehalten.\n");
+        EXPECT_EQ(output.find("fehlgeschlagen"), std::string::npos) << output;
         EXPECT_EQ(output.find("Fehler"), std::string::npos) << output;
     }
 }

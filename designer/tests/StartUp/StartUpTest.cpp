@@ -332,6 +332,8 @@ struct ShownProgram {
     bool served = false;
     std::vector<std::string> windows;
     std::string libraries;
+    // The exit status of a second start with a file, which hands it over.
+    int secondExit = -1;
 };
 
 ShownProgram StartProgramUntilServed()
@@ -377,6 +379,14 @@ ShownProgram StartProgramUntilServed()
             std::ostringstream text;
             text << maps.rdbuf();
             shown.libraries = text.str();
+            std::string file = (home / "keys.plw").string();
+            char* second[] = {program.data(), file.data(), nullptr};
+            pid_t handing = 0;
+            if (posix_spawn(&handing, program.c_str(), &actions, nullptr, second, envp.data()) == 0) {
+                int status = 0;
+                if (waitpid(handing, &status, 0) == handing && WIFEXITED(status))
+                    shown.secondExit = WEXITSTATUS(status);
+            }
         }
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
@@ -397,6 +407,9 @@ TEST(StartUp, TheProgramShowsItsMainWindowAndLeavesOpenGlToThe3DViews)
         << ::testing::PrintToString(shown.windows);
     for (const char* driver : {"libGLX_mesa", "_dri.so"})
         EXPECT_EQ(shown.libraries.find(driver), std::string::npos) << driver;
+    // A second start hands its file to the first and ends as a program that
+    // did its job does.
+    EXPECT_EQ(shown.secondExit, 0);
 }
 
 } // namespace

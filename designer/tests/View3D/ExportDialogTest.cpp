@@ -1,11 +1,13 @@
 // The 3D export dialog under Xvfb: a successful GLB export that shows
-// nothing, two exports side by side, a result ready at the first tick, and
-// a cancelled export that writes nothing.
+// nothing, two exports side by side, a result ready at the first tick, a
+// cancelled export that writes nothing, and the engravings of the front in
+// a GLB export's texture as the 3D view shows them.
 #include "View3D/DeferredRelease.h"
 #include "View3D/StepExports.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 
@@ -14,11 +16,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
 
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 using namespace Halvorn::PWCore;
 
@@ -130,6 +142,84 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(std::filesystem::exists(target));
     }
+}
+
+// The pictures a GLB file embeds, decoded: the JSON chunk's images, each
+// read from the binary chunk through its buffer view.
+std::vector<wxImage> GlbImages(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<wxImage> images;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        if (at + 4 <= bytes.size())
+            std::memcpy(&value, bytes.data() + at, 4);
+        return static_cast<std::size_t>(value);
+    };
+    if (bytes.size() < 20 || bytes.compare(0, 4, "glTF") != 0)
+        return images;
+    const std::size_t jsonLength = word(12);
+    rapidjson::Document json;
+    json.Parse(bytes.data() + 20, jsonLength);
+    const std::size_t binary = 20 + jsonLength + 8;
+    if (json.HasParseError() || !json.HasMember("images") || !json.HasMember("bufferViews"))
+        return images;
+    for (const auto& image : json["images"].GetArray()) {
+        if (!image.HasMember("bufferView"))
+            continue;
+        const auto& view = json["bufferViews"][image["bufferView"].GetUint()];
+        const std::size_t offset = view.HasMember("byteOffset") ? view["byteOffset"].GetUint() : 0;
+        const std::size_t length = view["byteLength"].GetUint();
+        if (binary + offset + length > bytes.size())
+            continue;
+        wxMemoryInputStream picture(bytes.data() + binary + offset, length);
+        wxImage decoded;
+        if (decoded.LoadFile(picture, wxBITMAP_TYPE_PNG))
+            images.push_back(decoded);
+    }
+    return images;
+}
+
+// The share of the pixels of the picture that are dark (an engraving's black
+// infill on the natural aluminium of the front).
+double DarkShare(const wxImage& image)
+{
+    const unsigned char* pixel = image.GetData();
+    const std::size_t count = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+    std::size_t dark = 0;
+    for (std::size_t i = 0; i < count; ++i, pixel += 3)
+        if (pixel[0] < 80 && pixel[1] < 80 && pixel[2] < 80)
+            ++dark;
+    return count == 0 ? 0 : static_cast<double>(dark) / count;
+}
+
+TEST_F(ExportDialogTest, AGlbExportCarriesTheFrontsEngravingsInItsTexture)
+{
+    double darkest[2] = {0, 0};
+    for (const bool engraved : {false, true}) {
+        SCOPED_TRACE(engraved ? "engraved" : "plain");
+        const std::shared_ptr<Platte> panel = Panel(true, 0);
+        if (engraved) {
+            // A rectangle of 40 x 20 mm engraved in black in the middle.
+            auto* item = static_cast<GravurItem*>(panel->AppendElement(std::make_unique<GravurItem>(panel)));
+            item->Shape = GravurShape::Rectangle;
+            item->SetProperty(PropertyInfo(L"Width", 40000, wxString()));
+            item->SetProperty(PropertyInfo(L"Height", 20000, wxString()));
+            item->SetPosition(Halvorn::Point<long, 3u>{30000, 15000});
+            item->Update();
+        }
+        const auto target = Target(engraved ? "engraved.glb" : "plain.glb");
+        StepExportHelper::Launch(parent, panel, wxString::FromUTF8(target.string()), false);
+        ASSERT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }));
+        EXPECT_TRUE(boxes.empty());
+        const std::vector<wxImage> images = GlbImages(target);
+        ASSERT_FALSE(images.empty()) << "no texture in the GLB file";
+        for (const wxImage& image : images)
+            darkest[engraved] = std::max(darkest[engraved], DarkShare(image));
+    }
+    EXPECT_EQ(darkest[0], 0.0);
+    EXPECT_GT(darkest[1], 0.0);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <wx/cmndata.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -101,6 +102,8 @@ public:
     // The filter the file selector offered, the message boxes' texts and
     // what they are answered.
     wxString filter;
+    // The folder and name the file selector offered.
+    wxString offered;
     std::vector<wxString> boxes;
     int boxAnswer = wxID_NO;
 
@@ -110,6 +113,7 @@ protected:
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             ++fileSelectors;
             filter = files->GetWildcard();
+            offered = wxFileName(files->GetDirectory(), files->GetFilename()).GetFullPath();
             if (file_.empty())
                 return wxID_CANCEL;
             files->SetPath(file_);
@@ -488,6 +492,31 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
         EXPECT_EQ(seen->fileSelectors, 1);
     }
     EXPECT_EQ(result, PrintLayout::CancelCode);
+}
+
+TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
+{
+    const wxString document = wxString::FromUTF8((folder_ / "Gehaeuse.plw").string());
+    const wxString last = wxString::FromUTF8((folder_ / "letzter Druck.pdf").string());
+    for (const bool printedBefore : {false, true}) {
+        SCOPED_TRACE(printedBefore ? "printed to a file before" : "first print to a file");
+        SharedPrintSettings().GetPrintData().SetFilename(printedBefore ? last : wxString());
+        PrintRun run([&](CPrintDialog& dialog) {
+            Check(dialog, Get<wxCheckBox>(dialog, Id::PrintToFile), true);
+            Press(dialog, Id::Ok);
+        });
+        CPrintDialog dialog(PanelOf(100000, 50000), nullptr, 0);
+        dialog.SetDocumentPath(document);
+        dialog.ShowModal();
+        ASSERT_EQ(run.fileSelectors, 1);
+        EXPECT_EQ(run.offered, printedBefore ? last : wxString::FromUTF8((folder_ / "Gehaeuse.pdf").string()));
+    }
+    // An untitled document: the program's name for a panel in the documents
+    // folder, not the process's current folder.
+    EXPECT_EQ(CPrintDialog::OfferedPrintFile(wxString(), wxString(), "/home/anna/Dokumente").GetFullPath(),
+              "/home/anna/Dokumente/Frontplatte.pdf");
+    EXPECT_EQ(CPrintDialog::OfferedPrintFile(wxString(), "Neu 1.plw", "/home/anna/Dokumente").GetFullPath(),
+              "/home/anna/Dokumente/Neu 1.pdf");
 }
 
 TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)

@@ -34,7 +34,7 @@ constexpr std::array<LabelRow, 134> LabelRows = {{
     {L"ArcLength", L"Bogenlänge", false},
     {L"AsCavity", L"Als Tasche fräsen", false},
     {L"AutoTool", L"Werkzeug automatisch wählen", false},
-    {L"BemerkungUTF8", L"Bemerkung", false},
+    {L"BemerkungUTF8", L"Bemerkung in UTF-8", false},
     {L"Bevel", L"Kantenbearbeitung", false},
     {L"BevelShape", L"Keine Bearbeitung\nFase 45°\nRadius 1mm\nRadius 2mm", false},
     {L"BlindHole", L"Sackloch", false},

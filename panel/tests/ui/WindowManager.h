@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 #include <wx/toplevel.h>
@@ -30,10 +31,10 @@ namespace TestSupport {
 
 class WindowManager {
 public:
-    // Starts openbox on the process's display and waits (at most five
-    // seconds) until it manages the screen; a failure to start fails the
-    // test.
-    WindowManager()
+    // Starts openbox on the process's display (with the further arguments:
+    // "--config-file", a file) and waits (at most five seconds) until it
+    // manages the screen; a failure to start fails the test.
+    explicit WindowManager(std::vector<std::string> arguments = {}) : arguments_(std::move(arguments))
     {
         Start(nullptr, GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
         Settle();
@@ -203,7 +204,10 @@ private:
     {
         char program[] = "openbox";
         char noSession[] = "--sm-disable";
-        char* arguments[] = {program, noSession, nullptr};
+        std::vector<char*> arguments = {program, noSession};
+        for (std::string& argument : arguments_)
+            arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
         std::vector<std::string> variables;
         for (char** variable = environ; *variable != nullptr; ++variable)
             if (displayName == nullptr || std::string(*variable).rfind("DISPLAY=", 0) != 0)
@@ -214,7 +218,7 @@ private:
         for (std::string& variable : variables)
             environment.push_back(variable.data());
         environment.push_back(nullptr);
-        if (posix_spawnp(&pid_, program, nullptr, nullptr, arguments, environment.data()) != 0) {
+        if (posix_spawnp(&pid_, program, nullptr, nullptr, arguments.data(), environment.data()) != 0) {
             pid_ = 0;
             ADD_FAILURE() << "openbox did not start";
             return;
@@ -243,6 +247,7 @@ private:
             ADD_FAILURE() << "openbox does not manage the screen";
     }
 
+    std::vector<std::string> arguments_;
     pid_t pid_ = 0;
 };
 

@@ -1,0 +1,155 @@
+// The program in English as a new user meets it on a screen of 1024 x 768:
+// the property pane of every kind of element shows its rows in English and
+// whole beside each other, the price sheet's header and footer from the
+// price base and the About box's phone and fax lines are English.
+#include "Support/Documents.h"
+#include "Support/MainFrameHarness.h"
+#include "Support/ModalRuns.h"
+#include "Support/ProgramLanguage.h"
+
+#include "Canvas/CanvasPlatte.h"
+#include "Price/PriceFrame.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Elements/ElementDialogTable.h"
+#include "dlgOther/Panes/PanelProperty.h"
+
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Platte.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/html/htmlwin.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/stattext.h>
+
+// Last: the X library's names clash with those of the headers above.
+#include "SmallScreen.h"
+
+using TestSupport::WindowManager;
+
+namespace {
+
+// The main window in the language at its first start, maximised by the
+// window manager, with a page of a panel with a hole.
+struct Program {
+    explicit Program(bool english) : language(english)
+    {
+        WindowManager::WaitForFrame(*frame.get());
+        WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; });
+        canvas = TestSupport::AddPage(*frame.get(), "keys.plw", false);
+        TestSupport::Settle();
+    }
+    const TestSupport::ProgramLanguage language;
+    const TestSupport::TestSettingsStore store;
+    const TestSupport::AdminLevel admin{0};
+    TestSupport::ShownMainFrame frame;
+    hvnCanvasPlatte* canvas = nullptr;
+};
+
+struct Row {
+    std::string label;
+    std::string value;
+};
+
+// The rows the pane shows for the element, by key, after the pane has
+// taken the selection; with each row that its width cuts (a label wider
+// than its column as the grid measures its labels, or a value wider than
+// its column less the cell's margins).
+std::map<std::string, Row> PaneRows(Program& program, Halvorn::PWCore::Element* element, std::string& cut)
+{
+    program.canvas->GetPanel()->SetSelection({element});
+    program.canvas->UpdatePropertyPane(true);
+    TestSupport::Settle();
+    wxPropertyGrid& grid = *program.frame->GetPropertyPane()->GetGrid();
+    std::map<std::string, Row> rows;
+    const int splitter = grid.GetSplitterPosition();
+    const int width = grid.GetClientSize().x;
+    for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        const wxPGProperty& row = **it;
+        rows[row.GetName().utf8_string()] = {row.GetLabel().utf8_string(), row.GetValueAsString().utf8_string()};
+        if (!row.IsCategory() && grid.GetTextExtent(row.GetValueAsString()).x + 8 > width - splitter)
+            cut += "value '" + row.GetValueAsString().utf8_string() + "' of " + row.GetLabel().utf8_string() + "; ";
+    }
+    // Where the grid puts the splitter for its longest label.
+    grid.SetSplitterLeft(false);
+    if (grid.GetSplitterPosition() > splitter)
+        cut += "labels need " + std::to_string(grid.GetSplitterPosition()) + " of " + std::to_string(splitter) + "; ";
+    grid.SetSplitterPosition(splitter);
+    return rows;
+}
+
+} // namespace
+
+TEST(EnglishTexts, ThePropertyPaneOfEveryElementIsEnglishAndWhole)
+{
+    // The labels and values that are the same in both languages.
+    const std::set<std::string> neutral = {"X",      "Y",    "ObjectID",           "",   "Horizontal", "Proportional",
+                                           "Normal", "Text", "Platewright Stroke", "M3", "Material"};
+    std::map<std::uint32_t, std::map<std::string, Row>> byLanguage[2];
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "de");
+        Program program(english);
+        const std::shared_ptr<Halvorn::PWCore::Platte> panel = program.canvas->GetPanel();
+        for (const ElementDialogRow& dialog : ElementDialogRows()) {
+            if (dialog.type == Halvorn::PWCore::ElementTypeNumber::Bevel)
+                continue;
+            Halvorn::PWCore::Element* element = dialog.type == 2
+                                                    ? panel->GetFirstElement()
+                                                    : panel->CreateElement(dialog.type, 0, {30000, 20000}, false);
+            ASSERT_NE(element, nullptr) << dialog.type;
+            std::string cut;
+            byLanguage[english][dialog.type] = PaneRows(program, element, cut);
+            EXPECT_EQ(cut, "") << "type " << dialog.type;
+        }
+    }
+    for (const auto& [type, german] : byLanguage[0]) {
+        const std::map<std::string, Row>& english = byLanguage[1][type];
+        for (const auto& [key, row] : german) {
+            const auto found = english.find(key);
+            ASSERT_NE(found, english.end()) << key;
+            if (row.label == found->second.label)
+                EXPECT_TRUE(neutral.count(row.label) != 0)
+                    << "type " << type << ": the label of " << key << " is '" << row.label << "' in English too";
+            if (row.value == found->second.value && row.value.find_first_of("0123456789") == std::string::npos)
+                EXPECT_TRUE(neutral.count(row.value) != 0)
+                    << "type " << type << ": the value of " << key << " is '" << row.value << "' in English too";
+        }
+    }
+}
+
+TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
+{
+    Program program(true);
+    ThePriceFrame = new hvnPriceFrame(
+        program.frame.get(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
+        wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    std::string sheet;
+    std::string about;
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
+        if (auto* price = dynamic_cast<hvnPriceFrame*>(&dialog)) {
+            sheet = price->GetHtmlView()->ToText().utf8_string();
+            return;
+        }
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                about += text->GetLabel().utf8_string() + "\n";
+    });
+    for (const int command : {Cmd::CalculatePrice, int(wxID_ABOUT)}) {
+        wxCommandEvent event(wxEVT_MENU, command);
+        program.frame->ProcessWindowEvent(event);
+        TestSupport::Settle();
+    }
+    EXPECT_NE(sheet.find("All prices are for one front panel."), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Prices are ex works, plus shipping."), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("Preise"), std::string::npos) << sheet;
+    EXPECT_NE(about.find("Phone: +49 000 000000\n"), std::string::npos) << about;
+    EXPECT_NE(about.find("Phone: +86 000 0000000\nFax: +86 000 0000001\n"), std::string::npos) << about;
+    EXPECT_EQ(about.find("Telefon"), std::string::npos) << about;
+    ThePriceFrame->Destroy();
+    TestSupport::Settle();
+}
