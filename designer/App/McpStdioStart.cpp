@@ -12,7 +12,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,11 +48,14 @@ int RunMcpStdioStart(int argc, char** argv)
     // The program goes onto the user's graphical session, which the
     // assistant's environment may not name; the assistant's log gets the
     // line that says what to add when there is none.
+    // The line that names the display taken goes there too, so that a
+    // program that opened on another screen than the person's can be
+    // told why.
     options.programEnvironment = [] {
+        std::string choice;
         std::optional<std::vector<std::string>> environment =
-            Scripting::MCP::SessionEnvironment(Scripting::MCP::DefaultSessionSources());
-        if (!environment)
-            std::fprintf(stderr, "%s\n", Scripting::MCP::NoSessionText);
+            Scripting::MCP::SessionEnvironment(Scripting::MCP::DefaultSessionSources(), &choice);
+        std::fprintf(stderr, "%s\n", environment ? choice.c_str() : Scripting::MCP::NoSessionText);
         return environment;
     };
     Scripting::MCP::DescriptorChannel input(STDIN_FILENO);

@@ -34,7 +34,7 @@ struct PendingCall {
     std::string script;
     std::shared_ptr<std::promise<CallResult>> promise;
     CancelFlag cancelled;
-    bool piece = false;
+    RunKind kind = RunKind::Whole;
 };
 
 thread_local CancelFlag threadCancelFlag;
@@ -217,7 +217,7 @@ void RunNextCall()
     if (IsCancelled(call.cancelled))
         call.promise->set_value(Cancelled());
     else
-        RunJsOnUiThread(call.script, call.promise, call.piece);
+        RunJsOnUiThread(call.script, call.promise, call.kind);
     const std::lock_guard<std::mutex> lock(Queue().mutex);
     if (!Queue().calls.empty() && wxTheApp != nullptr)
         wxTheApp->CallAfter(&RunNextCall);
@@ -227,7 +227,7 @@ void RunNextCall()
 
 namespace {
 
-CallResult Execute(const std::string& script, bool piece);
+CallResult Execute(const std::string& script, RunKind kind);
 
 } // namespace
 
@@ -238,17 +238,22 @@ void SetThreadCancelFlag(CancelFlag flag)
 
 CallResult ExecuteJsOnUiThread(const std::string& script)
 {
-    return Execute(script, false);
+    return Execute(script, RunKind::Whole);
+}
+
+CallResult ExecuteJsReadOnUiThread(const std::string& script)
+{
+    return Execute(script, RunKind::Read);
 }
 
 CallResult ExecuteJsPieceOnUiThread(const std::string& script)
 {
-    return Execute(script, true);
+    return Execute(script, RunKind::Piece);
 }
 
 namespace {
 
-CallResult Execute(const std::string& script, bool piece)
+CallResult Execute(const std::string& script, RunKind kind)
 {
     if (wxThread::IsMain())
         throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
@@ -260,7 +265,7 @@ CallResult Execute(const std::string& script, bool piece)
             return ShuttingDown();
         if (IsCancelled(threadCancelFlag))
             return Cancelled();
-        Queue().calls.push_back({script, promise, threadCancelFlag, piece});
+        Queue().calls.push_back({script, promise, threadCancelFlag, kind});
         wxTheApp->CallAfter(&RunNextCall);
     }
     // A call that has waited its time while a modal dialog holds the
@@ -300,7 +305,7 @@ std::string ComposeScriptErrorText(const std::string& prefix, const std::string&
     return text;
 }
 
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise, bool piece)
+void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise, RunKind kind)
 {
     CallResult result;
     result.isError = true;
@@ -336,11 +341,13 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         }
         ClearPrintOutput();
         ClearErrorOutput();
-        if (!piece) {
+        if (kind == RunKind::Whole) {
             const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
             FocusActiveCanvas();
             if (run.ran)
                 AttachDiagnostics(result, checked);
+        } else if (kind == RunKind::Read && run.ran) {
+            AttachDiagnostics(result, nullptr);
         }
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
@@ -360,7 +367,7 @@ std::optional<std::string> ReadStateResource()
     const std::string script = GetStateScript(error);
     if (!error.empty())
         return std::nullopt;
-    CallResult result = ExecuteJsOnUiThread(script);
+    CallResult result = ExecuteJsReadOnUiThread(script);
     if (result.isError)
         return std::nullopt;
     return std::move(result.text);

@@ -60,6 +60,21 @@ CallResult ExecuteJsOnUiThread(const std::string& script);
 // does), so that the diagnostics of the batch are those since its start.
 CallResult ExecuteJsPieceOnUiThread(const std::string& script);
 
+// ExecuteJsOnUiThread of a tool that changes nothing (its readOnlyHint):
+// the run leaves the windows as they are (no refresh, no repaint of a
+// panel that may hold thousands of elements, no zoom undone, no focus
+// event) and only adds the panel's diagnostics.
+CallResult ExecuteJsReadOnUiThread(const std::string& script);
+
+// What a run does after the script: a whole call refreshes the windows and
+// adds the diagnostics, a read only adds the diagnostics, a batch's piece
+// neither.
+enum class RunKind {
+    Whole,
+    Read,
+    Piece
+};
+
 // Runs the script (UTF-8) on the user-interface thread, the engine's own
 // Print put back first, and fulfils the promise exactly once: the printed text ("OK" for none), failed when the
 // run failed or printed an error object ("error" a string or an object, or
@@ -71,10 +86,10 @@ CallResult ExecuteJsPieceOnUiThread(const std::string& script);
 // gets the focus event. No dialog opens and no logged message waits for a
 // box meanwhile: what they would say is added to the reply as its
 // "warnings" (BoxCapture, AddWarnings).
-// A piece of a batch (piece true) is run without the refresh and the
-// diagnostics.
+// A read (RunKind::Read) is run without the refresh and the focus event, a
+// piece of a batch without the diagnostics too.
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     bool piece = false);
+                     RunKind kind = RunKind::Whole);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds
@@ -83,7 +98,7 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
 std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message);
 
 // The document state as JSON: the state script run with
-// ExecuteJsOnUiThread (so on a connection thread only), its printed text;
+// ExecuteJsReadOnUiThread (so on a connection thread only), its printed text;
 // nothing when the run failed (no panel open among them).
 std::optional<std::string> ReadStateResource();
 

@@ -18,6 +18,8 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -72,7 +74,7 @@ std::optional<std::string> ReadUsersFile(const std::string& path, uid_t user, st
 
 // The environment of the nearest ancestor of the user's that names a
 // display.
-std::optional<Variables> FromAncestors(const SessionSources& sources)
+std::optional<Variables> FromAncestors(const SessionSources& sources, std::string& source)
 {
     pid_t pid = sources.firstAncestor;
     for (int depth = 0; pid > 1 && depth < 64; ++depth) {
@@ -82,8 +84,10 @@ std::optional<Variables> FromAncestors(const SessionSources& sources)
             return std::nullopt;
         if (const std::optional<std::string> block = ReadUsersFile(folder + "environ", sources.user, 1 << 20)) {
             Variables variables = VariablesOf(EntriesOfEnvironmentBlock(*block));
-            if (NamesDisplay(variables))
+            if (NamesDisplay(variables)) {
+                source = "the environment of process " + std::to_string(pid) + ", which the entry was started from";
                 return variables;
+            }
         }
         const std::optional<std::string> stat = ReadUsersFile(folder + "stat", sources.user, 4096);
         const std::optional<pid_t> parent = stat ? ParentOfStatLine(*stat) : std::nullopt;
@@ -182,7 +186,7 @@ bool UsersFolder(const std::string& path, uid_t user)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && OwnedBy(info, user);
 }
 
-std::optional<Variables> FromSystemd(const SessionSources& sources, const Variables& own)
+std::optional<Variables> FromSystemd(const SessionSources& sources, const Variables& own, std::string& source)
 {
     if (sources.systemctl.empty())
         return std::nullopt;
@@ -202,6 +206,7 @@ std::optional<Variables> FromSystemd(const SessionSources& sources, const Variab
     Variables variables = VariablesOf(EntriesOfSystemdListing(*text));
     if (!NamesDisplay(variables))
         return std::nullopt;
+    source = "the user's systemd environment";
     return variables;
 }
 
@@ -228,32 +233,148 @@ std::vector<std::pair<unsigned, std::string>> NumberedSockets(const std::string&
     return sockets;
 }
 
-std::optional<Variables> FromWaylandSockets(const SessionSources& sources)
+std::optional<Variables> FromWaylandSockets(const SessionSources& sources, std::string& source)
 {
     const std::string& runtime = sources.runtimeFolder;
     if (runtime.empty() || !UsersFolder(runtime, sources.user))
         return std::nullopt;
     for (const auto& [number, name] : NumberedSockets(runtime, "wayland-"))
-        if (LiveSocket(runtime + name, sources.user))
+        if (LiveSocket(runtime + name, sources.user)) {
+            source = "the first Wayland display of the user's that answers";
             return Variables{{"WAYLAND_DISPLAY", name}, {"XDG_RUNTIME_DIR", runtime.substr(0, runtime.size() - 1)}};
+        }
     return std::nullopt;
 }
 
-std::optional<Variables> FromXSockets(const SessionSources& sources)
+// The home's ".Xauthority" as XAUTHORITY, when it is the user's file.
+void AddHomeAuthority(const SessionSources& sources, Variables& variables)
+{
+    const std::string authority = sources.home.empty() ? std::string() : sources.home + "/.Xauthority";
+    struct stat info {};
+    if (!authority.empty() && stat(authority.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        OwnedBy(info, sources.user))
+        variables["XAUTHORITY"] = authority;
+}
+
+std::optional<Variables> FromXSockets(const SessionSources& sources, std::string& source)
 {
     if (sources.xSocketFolder.empty())
         return std::nullopt;
-    for (const auto& [number, name] : NumberedSockets(sources.xSocketFolder, "X"))
-        if (LiveSocket(sources.xSocketFolder + name, sources.user)) {
-            Variables variables{{"DISPLAY", ":" + std::to_string(number)}};
-            const std::string authority = sources.home.empty() ? std::string() : sources.home + "/.Xauthority";
-            struct stat info {};
-            if (!authority.empty() && stat(authority.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                OwnedBy(info, sources.user))
-                variables["XAUTHORITY"] = authority;
-            return variables;
+    std::optional<Variables> found;
+    std::string others;
+    for (const auto& [number, name] : NumberedSockets(sources.xSocketFolder, "X")) {
+        if (!LiveSocket(sources.xSocketFolder + name, sources.user))
+            continue;
+        if (found) {
+            others += (others.empty() ? "" : ", ") + std::string(":") + std::to_string(number);
+            continue;
         }
-    return std::nullopt;
+        found = Variables{{"DISPLAY", ":" + std::to_string(number)}};
+        AddHomeAuthority(sources, *found);
+    }
+    if (found) {
+        source = "the lowest-numbered X display of the user's that answers";
+        if (!others.empty())
+            source += " (the user's others: " + others +
+                      "; add \"env\": {\"DISPLAY\": ...} to the assistant's configuration to choose one)";
+    }
+    return found;
+}
+
+// The environment of the earliest started process of the user's that
+// belongs to the login session (its XDG_SESSION_ID) and names a display.
+std::optional<Variables> FromSessionProcesses(const SessionSources& sources, const std::string& session,
+                                              std::string& source)
+{
+    DIR* listing = sources.procFolder.empty() ? nullptr : opendir(sources.procFolder.c_str());
+    if (listing == nullptr)
+        return std::nullopt;
+    std::optional<Variables> earliest;
+    unsigned long long earliestStart = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        if (error != std::errc() || end != name.data() + name.size() || pid <= 0)
+            continue;
+        const std::string folder = sources.procFolder + std::string(name) + "/";
+        const std::optional<std::string> block = ReadUsersFile(folder + "environ", sources.user, 1 << 20);
+        if (!block)
+            continue;
+        Variables variables = VariablesOf(EntriesOfEnvironmentBlock(*block));
+        const auto id = variables.find("XDG_SESSION_ID");
+        if (id == variables.end() || id->second != session || !NamesDisplay(variables))
+            continue;
+        const std::optional<std::string> stat = ReadUsersFile(folder + "stat", sources.user, 4096);
+        const std::optional<StatLine> line = stat ? ReadStatLine(*stat) : std::nullopt;
+        const std::optional<unsigned long long> start = line ? line->start : std::nullopt;
+        if (!start || (earliest && *start >= earliestStart))
+            continue;
+        earliest = std::move(variables);
+        earliestStart = *start;
+        source = "the user's login session " + session + " (the environment of its process " + std::string(name) + ")";
+    }
+    closedir(listing);
+    return earliest;
+}
+
+// The user's graphical login session as logind knows it. logind names one
+// session of the user's as the user's display session ("Display" of
+// "loginctl show-user"): the graphical session the person sits at. Only a
+// local x11 or wayland session of this user counts. Its environment is
+// taken from its own processes, since a display manager gives them the
+// display and its authority file (which logind does not record); of those
+// the earliest started, as the session's own processes start before any
+// that a person or a test runs with a display of its own (a virtual X
+// server started from a terminal of the session passes the session's id
+// on to its clients). Without such a process an x11 session's display as
+// logind records it is taken, with the home's authority file.
+std::optional<Variables> FromLogin(const SessionSources& sources, const Variables& own, std::string& source)
+{
+    if (sources.loginctl.empty())
+        return std::nullopt;
+    std::vector<std::string> environment;
+    if (const auto path = own.find("PATH"); path != own.end())
+        environment.push_back("PATH=" + path->second);
+    const auto ask = [&](const std::vector<std::string>& arguments) -> Variables {
+        const std::optional<std::string> text =
+            Output(sources.loginctl, arguments, environment, std::chrono::seconds(2));
+        // loginctl lists its properties as systemctl lists an environment.
+        return text ? VariablesOf(EntriesOfSystemdListing(*text)) : Variables();
+    };
+    const std::string user = std::to_string(sources.user);
+    const Variables owner = ask({"--no-pager", "show-user", user, "-p", "Display"});
+    const auto display = owner.find("Display");
+    if (display == owner.end() || display->second.empty() ||
+        display->second.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+            std::string::npos)
+        return std::nullopt;
+    const std::string& session = display->second;
+    Variables properties =
+        ask({"--no-pager", "show-session", session, "-p", "User", "-p", "Type", "-p", "Remote", "-p", "Display"});
+    const std::string type = properties["Type"];
+    if (properties["User"] != user || properties["Remote"] == "yes" || (type != "x11" && type != "wayland"))
+        return std::nullopt;
+    if (std::optional<Variables> variables = FromSessionProcesses(sources, session, source))
+        return variables;
+    const std::string recorded = properties["Display"];
+    if (type != "x11" || recorded.empty() || recorded.front() != ':')
+        return std::nullopt;
+    Variables variables{{"DISPLAY", recorded}};
+    AddHomeAuthority(sources, variables);
+    source = "the user's login session " + session + " (its display as logind records it)";
+    return variables;
+}
+
+// The line that says which display the program is started on and where it
+// was found.
+std::string ChoiceText(const Variables& session, const std::string& source)
+{
+    std::string displays;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const auto it = session.find(name); it != session.end() && !it->second.empty())
+            displays += (displays.empty() ? "" : " and ") + std::string(name) + "=" + it->second;
+    return "Platewright: starting the design program on " + displays + ", from " + source + ".";
 }
 
 } // namespace
@@ -273,7 +394,7 @@ std::vector<std::string> EntriesOfEnvironmentBlock(const std::string& block)
     return entries;
 }
 
-std::optional<pid_t> ParentOfStatLine(const std::string& stat)
+std::optional<StatLine> ReadStatLine(const std::string& stat)
 {
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos)
@@ -283,7 +404,22 @@ std::optional<pid_t> ParentOfStatLine(const std::string& stat)
     long long parent = 0;
     if (!(fields >> state >> parent) || parent < 0 || parent > std::numeric_limits<pid_t>::max())
         return std::nullopt;
-    return static_cast<pid_t>(parent);
+    StatLine line;
+    line.parent = static_cast<pid_t>(parent);
+    // The start time is the 22nd field; the parent was the 4th.
+    std::string skipped;
+    for (int field = 5; field < 22 && fields >> skipped; ++field) {
+    }
+    unsigned long long start = 0;
+    if (fields >> start)
+        line.start = start;
+    return line;
+}
+
+std::optional<pid_t> ParentOfStatLine(const std::string& stat)
+{
+    const std::optional<StatLine> line = ReadStatLine(stat);
+    return line ? std::optional<pid_t>(line->parent) : std::nullopt;
 }
 
 std::vector<std::string> EntriesOfSystemdListing(const std::string& text)
@@ -310,6 +446,7 @@ SessionSources DefaultSessionSources()
     sources.procFolder = "/proc/";
     sources.firstAncestor = getppid();
     sources.systemctl = "systemctl";
+    sources.loginctl = "loginctl";
     sources.runtimeFolder = "/run/user/" + std::to_string(sources.user) + "/";
     sources.xSocketFolder = "/tmp/.X11-unix/";
     if (const char* home = getenv("HOME"))
@@ -317,20 +454,28 @@ SessionSources DefaultSessionSources()
     return sources;
 }
 
-std::optional<std::vector<std::string>> SessionEnvironment(const SessionSources& sources)
+std::optional<std::vector<std::string>> SessionEnvironment(const SessionSources& sources, std::string* choice)
 {
     const Variables own = VariablesOf(sources.environment);
-    if (NamesDisplay(own))
+    if (NamesDisplay(own)) {
+        if (choice != nullptr)
+            *choice = ChoiceText(own, "the entry's own environment");
         return sources.environment;
-    std::optional<Variables> session = FromAncestors(sources);
+    }
+    std::string source;
+    std::optional<Variables> session = FromAncestors(sources, source);
     if (!session)
-        session = FromSystemd(sources, own);
+        session = FromSystemd(sources, own, source);
     if (!session)
-        session = FromWaylandSockets(sources);
+        session = FromLogin(sources, own, source);
     if (!session)
-        session = FromXSockets(sources);
+        session = FromWaylandSockets(sources, source);
+    if (!session)
+        session = FromXSockets(sources, source);
     if (!session)
         return std::nullopt;
+    if (choice != nullptr)
+        *choice = ChoiceText(*session, source);
     std::vector<std::string> environment;
     for (const std::string& entry : sources.environment) {
         const std::string name = entry.substr(0, entry.find('='));

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
@@ -341,7 +342,8 @@ private:
         if (child < 0)
             return false;
         auto end = std::chrono::steady_clock::now() + options_.startTimeout;
-        while (std::chrono::steady_clock::now() < end) {
+        bool connected = false;
+        while (!connected && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             // A start that hands over to a running instance ends at once,
             // one that cannot start too: a few seconds more for the
@@ -350,10 +352,17 @@ private:
                 child = 0;
                 end = std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(5));
             }
-            if (Connect())
-                return true;
+            connected = Connect();
         }
-        return false;
+        // The program is this process's child: it is reaped once it ends,
+        // so that it stays no zombie whose instance lock the next start
+        // would find while this entry runs.
+        if (child > 0)
+            std::thread([child] {
+                while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+                }
+            }).detach();
+        return connected;
     }
 
     // The reader of one connection: every reply goes out as a line. Once

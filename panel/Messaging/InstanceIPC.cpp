@@ -1,5 +1,6 @@
 #include "Messaging/InstanceIPC.h"
 
+#include "Messaging/StaleInstanceLock.h"
 #include "Other/GlobalSettings.h"
 
 #include <chrono>
@@ -181,6 +182,16 @@ InstanceIPC::InstanceIPC(const wxString& instanceName, const wxString& serviceNa
     : instanceName_(instanceName), serviceName_(serviceName), handler_(handler)
 {
     SecureUserDataFolder();
+    // An instance that has exited but was not reaped yet (its parent still
+    // runs) leaves a lock that the toolkit would count as held: this start
+    // would wait for it and report that it does not answer.
+    wxString lock = GlobalSettings.UserDataPath;
+    if (!lock.empty()) {
+        if (!lock.EndsWith("/"))
+            lock += "/";
+        lock += instanceName;
+        RemoveStaleInstanceLock(std::string(lock.fn_str()));
+    }
     Create(instanceName, GlobalSettings.UserDataPath);
 }
 

@@ -142,7 +142,9 @@ private:
 class InstanceIPC : public wxSingleInstanceChecker {
 public:
     // Takes the single-instance lock of the instance name in the user's
-    // data folder (made the user's alone). The handler is not owned.
+    // data folder (made the user's alone); a lock of an instance that has
+    // ended (a zombie among them, RemoveStaleInstanceLock) counts as none,
+    // so IsAnotherRunning is false after it. The handler is not owned.
     InstanceIPC(const wxString& instanceName, const wxString& serviceName, hvnPLWServerInterface* handler);
     InstanceIPC(const InstanceIPC&) = delete;
     InstanceIPC& operator=(const InstanceIPC&) = delete;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -206,6 +207,88 @@ TEST(InstanceMessaging, AnUnansweringInstanceIsReportedAndGetsNothing)
     std::fclose(std::fopen((GlobalSettings.UserDataPath + "release").fn_str(), "w"));
     holding.join();
     EXPECT_EQ(child.exitCode, 0) << child.output;
+}
+
+constexpr const char* ExitVariable = "PW_IPC_EXIT";
+
+// An instance that takes the lock and exits at once, leaving its lock file
+// as a crash would.
+TEST(InstanceMessaging, TakeTheLockAndExit)
+{
+    const char* folder = std::getenv(ExitVariable);
+    if (!folder)
+        GTEST_SKIP() << "runs only as the exiting child";
+    const wxInitializer toolkit;
+    GlobalSettings.UserDataPath = wxString(folder) + "/";
+    auto* holder = new InstanceIPC("PWGone", "PWGone", nullptr);
+    if (holder->IsAnotherRunning())
+        _exit(4);
+    std::printf("locked\n");
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// The state letter of the process in /proc; '?' when there is none.
+char ProcessState(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos || line.rfind(')') + 2 >= line.size())
+        return '?';
+    return line[line.rfind(')') + 2];
+}
+
+// The lock of an instance that has ended is no one's: with the process a
+// zombie (exited, its parent, this test, not reaping it yet) and once it is
+// reaped, the next start is the first instance and serves its arguments
+// itself.
+TEST(InstanceMessaging, TheLockOfAnEndedInstanceIsStale)
+{
+    for (const bool reaped : {false, true}) {
+        SCOPED_TRACE(reaped ? "reaped" : "zombie");
+        const wxInitializer toolkit;
+        DataFolder folder;
+        TestSupport::StartedProgram child =
+            TestSupport::StartProgram(TestSupport::SelfPath(), {"--gtest_filter=InstanceMessaging.TakeTheLockAndExit"},
+                                      {std::string(ExitVariable) + "=" + folder.Path()});
+        ASSERT_GT(child.pid, 0);
+        // Its output ends when it exits; it stays a zombie until reaped.
+        std::string output;
+        char buffer[256];
+        for (ssize_t n; (n = read(child.output, buffer, sizeof buffer)) != 0;)
+            if (n > 0)
+                output.append(buffer, static_cast<std::size_t>(n));
+        ASSERT_NE(output.find("locked\n"), std::string::npos) << output;
+        for (int i = 0; i < 500 && ProcessState(child.pid) != 'Z'; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(ProcessState(child.pid), 'Z');
+        const pid_t ended = child.pid;
+        if (reaped) {
+            EXPECT_EQ(TestSupport::FinishProgram(child).exitCode, 0);
+            EXPECT_EQ(ProcessState(ended), '?');
+        }
+        {
+            std::ifstream lock(folder.Path() + "/PWGone");
+            pid_t held = 0;
+            ASSERT_TRUE(lock >> held);
+            EXPECT_EQ(held, ended);
+        }
+        {
+            PrintingHandler handler;
+            RecordingLog log;
+            InstanceIPC next("PWGone", "PWGone", &handler);
+            EXPECT_FALSE(next.IsAnotherRunning());
+            next.ProcessCmdLine({});
+            EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+            EXPECT_NE(next.GetServer(), nullptr);
+            std::ifstream lock(folder.Path() + "/PWGone");
+            pid_t held = 0;
+            ASSERT_TRUE(lock >> held);
+            EXPECT_EQ(held, getpid());
+        }
+        if (!reaped)
+            EXPECT_EQ(TestSupport::FinishProgram(child).exitCode, 0);
+    }
 }
 
 // A first instance whose service cannot be made still handles its own

@@ -251,6 +251,32 @@ TEST_F(PanelTools, ElementsAreTransformedAndCopied)
     EXPECT_EQ(WithoutDiagnostics(RunHere("Print(frontpanel.Elements().length);").text), "1");
 }
 
+// A copy is counted before it is made: a group of two long texts would
+// make more work than one call may, one of them alone not.
+TEST_F(PanelTools, ACopyOfMoreWorkThanACallMayDoIsRefused)
+{
+    const std::string text(25000, 'W');
+    std::vector<std::string> texts;
+    for (const char* y : {"10", "30"})
+        texts.push_back(Ok("add_text", std::string(R"({"x":10,"y":)") + y + R"(,"size":1,"text":")" + text +
+                                           R"("})")["created"]["name"]
+                            .GetString());
+    const auto names = [] { return WithoutDiagnostics(RunHere("Print(frontpanel.Elements().length);").text); };
+    Ok("group_elements", R"({"elements":[")" + texts[0] + R"(",")" + texts[1] + R"("],"name":"G"})");
+    ASSERT_EQ(names(), "1");
+    const CallResult refused = Tool("duplicate_element", R"({"element":"G"})");
+    EXPECT_TRUE(refused.isError);
+    const auto reply = Parsed(refused.text);
+    EXPECT_STREQ(reply["errorCode"].GetString(), "INVALID_PARAMETER");
+    EXPECT_STREQ(reply["error"].GetString(),
+                 "the copy would make 50300 steps of work (the elements it copies and their letters); a call does at "
+                 "most 50000. Copy the group's members in smaller parts.");
+    EXPECT_EQ(names(), "1");
+    Ok("ungroup_element", R"({"element":"G"})");
+    Ok("duplicate_element", R"({"element":")" + texts[0] + R"("})");
+    EXPECT_EQ(names(), "3");
+}
+
 TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
 {
     const int before = UndoCount();

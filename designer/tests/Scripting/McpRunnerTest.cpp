@@ -35,11 +35,11 @@ using namespace McpTest;
 using Scripting::MCP::CallResult;
 using Scripting::MCP::ToolDef;
 
-CallResult RunHere(const std::string& script)
+CallResult RunHere(const std::string& script, Scripting::MCP::RunKind kind = Scripting::MCP::RunKind::Whole)
 {
     auto promise = std::make_shared<std::promise<CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
+    Scripting::MCP::RunJsOnUiThread(script, promise, kind);
     return result.get();
 }
 
@@ -110,6 +110,9 @@ TEST(McpRunnerTest, PrintedRepliesAndFailures)
     EXPECT_EQ(thrown.text.substr(thrown.text.size() - 12), " Output: out");
 }
 
+// A call refreshes the windows after its run, also when the run fails; one
+// that does not compile, a read (a tool that changes nothing) and a piece
+// of a batch leave them as they are.
 TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
 {
     wxFrame frame(nullptr, wxID_ANY, "mcp");
@@ -118,14 +121,20 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
     window.Canvases = [canvas] { return std::vector<ScriptHost*>{canvas}; };
     window.ActiveCanvas = [canvas] { return canvas; };
     InstallScriptHostWindow(window);
+    using Scripting::MCP::RunKind;
     const struct {
         std::string script;
+        RunKind kind;
         int refreshes;
-    } cases[] = {{"Print(1);", 1}, {"throw 3;", 1}, {"var = ;", 0}};
+    } cases[] = {{"Print(1);", RunKind::Whole, 1},
+                 {"throw 3;", RunKind::Whole, 1},
+                 {"var = ;", RunKind::Whole, 0},
+                 {"Print(1);", RunKind::Read, 0},
+                 {"Print(1);", RunKind::Piece, 0}};
     for (const auto& c : cases) {
         canvas->refreshes = 0;
         canvas->focusEvents = 0;
-        RunHere(c.script);
+        RunHere(c.script, c.kind);
         EXPECT_EQ(canvas->refreshes, c.refreshes) << c.script;
         EXPECT_EQ(canvas->focusEvents, c.refreshes) << c.script;
     }

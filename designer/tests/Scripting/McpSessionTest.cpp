@@ -8,16 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -95,6 +103,45 @@ std::string Entry(const std::vector<std::string>& environment, const std::string
     return found;
 }
 
+// A stat line of a process started at the time (in clock ticks), its 22nd
+// field.
+std::string StatLine(int pid, const std::string& name, unsigned long long start)
+{
+    return std::to_string(pid) + " (" + name + ") S 1 " + std::to_string(pid) + " " + std::to_string(pid) +
+           " 0 -1 4194560 11 12 13 14 15 16 17 18 20 0 1 0 " + std::to_string(start) + " 9000 300";
+}
+
+// A loginctl that names the session "c3" as the user's display session and
+// gives its properties as loginctl lists them; anything else fails.
+void WriteLoginctl(const Folder& folder, SessionSources& sources, const std::string& properties)
+{
+    const fs::path script = folder.Path() / "loginctl";
+    const std::string user = std::to_string(sources.user);
+    Write(script, "#!/bin/sh\ncase \"$*\" in\n\"--no-pager show-user " + user +
+                      " -p Display\") echo Display=c3 ;;\n"
+                      "\"--no-pager show-session c3 -p User -p Type -p Remote -p Display\") printf '" +
+                      properties + "' ;;\n*) exit 1 ;;\nesac\n");
+    fs::permissions(script, fs::perms::owner_all);
+    sources.loginctl = script.string();
+}
+
+// The processes of a login session, as /proc shows them: the earliest that
+// names a display is the session's own; a later one carries the display of
+// an X server started from the session, one names none, one is of another
+// session.
+void WriteSessionProcesses(const Folder& folder)
+{
+    const fs::path proc = folder.Path() / "proc";
+    Write(proc / "5000" / "environ", Block({"XDG_SESSION_ID=c3", "DISPLAY=:2", "XAUTHORITY=/run/gdm/auth"}));
+    Write(proc / "5000" / "stat", StatLine(5000, "gnome-session", 300));
+    Write(proc / "5001" / "environ", Block({"XDG_SESSION_ID=c3", "DISPLAY=:9"}));
+    Write(proc / "5001" / "stat", StatLine(5001, "xterm (9)", 900));
+    Write(proc / "5002" / "environ", Block({"XDG_SESSION_ID=c4", "DISPLAY=:1"}));
+    Write(proc / "5002" / "stat", StatLine(5002, "other", 100));
+    Write(proc / "5003" / "environ", Block({"XDG_SESSION_ID=c3", "PATH=/x"}));
+    Write(proc / "5003" / "stat", StatLine(5003, "systemd", 50));
+}
+
 TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
 {
     using Prepared = std::vector<std::unique_ptr<UnixSocket>>;
@@ -102,6 +149,7 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
         std::string name;
         std::function<void(const Folder&, SessionSources&, Prepared&)> prepare;
         std::vector<std::pair<std::string, std::string>> entries; // name, value; empty: none found
+        std::string choice = std::string();                       // what the line names, when looked at
     } cases[] = {
         {"an own display stays",
          [](const Folder&, SessionSources& s, Prepared&) { s.environment.back() = "WAYLAND_DISPLAY=wayland-9"; },
@@ -121,7 +169,8 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
           {"XAUTHORITY", "/run/a"},
           {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/b"},
           {"HOME", "/home/someone"},
-          {"PATH", "/usr/bin:/bin"}}},
+          {"PATH", "/usr/bin:/bin"}},
+         "on DISPLAY=:7, from the environment of process 4050,"},
         {"no ancestor before process 1 has one",
          [](const Folder& f, SessionSources& s, Prepared&) {
              Write(f.Path() / "proc" / "4100" / "environ", Block({"PATH=/x"}));
@@ -161,7 +210,45 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
              sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1a", true));
              Write(f.Path() / "home" / ".Xauthority", "cookie");
          },
-         {{"DISPLAY", ":12"}, {"XAUTHORITY", "HOME/.Xauthority"}}},
+         {{"DISPLAY", ":12"}, {"XAUTHORITY", "HOME/.Xauthority"}},
+         "on DISPLAY=:12, from the lowest-numbered X display of the user's that answers (the user's others: :40;"},
+        {"the user's login session: its earliest process that names a display, not the lowest X display",
+         [](const Folder& f, SessionSources& s, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1", true));
+             WriteSessionProcesses(f);
+             WriteLoginctl(f, s, "User=" + std::to_string(s.user) + "\\nType=x11\\nRemote=no\\nDisplay=:4\\n");
+         },
+         {{"DISPLAY", ":2"}, {"XAUTHORITY", "/run/gdm/auth"}, {"XDG_SESSION_ID", "<none>"}},
+         "on DISPLAY=:2, from the user's login session c3 (the environment of its process 5000)."},
+        {"a login session none of whose processes names a display: the display logind records",
+         [](const Folder& f, SessionSources& s, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1", true));
+             Write(f.Path() / "home" / ".Xauthority", "cookie");
+             WriteLoginctl(f, s, "User=" + std::to_string(s.user) + "\\nType=x11\\nRemote=no\\nDisplay=:4\\n");
+         },
+         {{"DISPLAY", ":4"}, {"XAUTHORITY", "HOME/.Xauthority"}},
+         "on DISPLAY=:4, from the user's login session c3 (its display as logind records it)."},
+        {"a remote login session does not count",
+         [](const Folder& f, SessionSources& s, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1", true));
+             WriteSessionProcesses(f);
+             WriteLoginctl(f, s, "User=" + std::to_string(s.user) + "\\nType=x11\\nRemote=yes\\nDisplay=:4\\n");
+         },
+         {{"DISPLAY", ":1"}}},
+        {"nor one of another user",
+         [](const Folder& f, SessionSources& s, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1", true));
+             WriteSessionProcesses(f);
+             WriteLoginctl(f, s, "User=" + std::to_string(s.user + 1) + "\\nType=x11\\nRemote=no\\nDisplay=:4\\n");
+         },
+         {{"DISPLAY", ":1"}}},
+        {"nor a text session",
+         [](const Folder& f, SessionSources& s, Prepared& sockets) {
+             sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X1", true));
+             WriteSessionProcesses(f);
+             WriteLoginctl(f, s, "User=" + std::to_string(s.user) + "\\nType=tty\\nRemote=no\\n");
+         },
+         {{"DISPLAY", ":1"}}},
         {"an X socket without authority file",
          [](const Folder& f, SessionSources&, Prepared& sockets) {
              sockets.push_back(std::make_unique<UnixSocket>(f.Path() / "x11" / "X3", true));
@@ -180,11 +267,14 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
         SessionSources sources = Sources(folder);
         Prepared sockets;
         c.prepare(folder, sources, sockets);
-        const std::optional<std::vector<std::string>> environment = SessionEnvironment(sources);
+        std::string choice;
+        const std::optional<std::vector<std::string>> environment = SessionEnvironment(sources, &choice);
         if (c.entries.empty()) {
             EXPECT_FALSE(environment) << c.name;
             continue;
         }
+        EXPECT_EQ(choice.rfind("Platewright: starting the design program on ", 0), 0u) << c.name << ": " << choice;
+        EXPECT_NE(choice.find(c.choice), std::string::npos) << c.name << ": " << choice;
         ASSERT_TRUE(environment) << c.name;
         for (auto [name, value] : c.entries) {
             if (value == "RUN")
@@ -194,6 +284,93 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
             EXPECT_EQ(Entry(*environment, name), value) << c.name << ": " << name;
         }
     }
+}
+
+// A virtual X server on the first free display, ended with the object.
+class XServer {
+public:
+    XServer()
+    {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return;
+        std::string program = "Xvfb";
+        std::string displayfd = "-displayfd";
+        std::string fd = std::to_string(pipe[1]);
+        std::string noTcp = "-nolisten";
+        std::string tcp = "tcp";
+        std::string screen = "-screen";
+        std::string zero = "0";
+        std::string size = "64x48x24";
+        char* argv[] = {program.data(), displayfd.data(), fd.data(),   noTcp.data(), tcp.data(),
+                        screen.data(),  zero.data(),      size.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipe[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipe[1]);
+        // It writes its display's number once it serves.
+        std::string number;
+        char c = 0;
+        pollfd wait{pipe[0], POLLIN, 0};
+        while (pid_ != 0 && poll(&wait, 1, 20000) > 0 && read(pipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipe[0]);
+        if (!number.empty())
+            display_ = std::stoi(number);
+    }
+    ~XServer()
+    {
+        if (pid_ != 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Its display number; -1 when it did not start.
+    int Display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    int display_ = -1;
+};
+
+// Two X servers of the user's beside whatever others run: the user's login
+// session, which is on the later one, is taken over the lowest-numbered
+// display; without it the lowest is taken and the line names the others.
+TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
+{
+    const XServer first;
+    const XServer second;
+    ASSERT_GE(first.Display(), 0);
+    ASSERT_GT(second.Display(), first.Display());
+    const std::string session = ":" + std::to_string(second.Display());
+    const Folder folder;
+    SessionSources sources = Sources(folder);
+    sources.xSocketFolder = "/tmp/.X11-unix/";
+
+    std::string choice;
+    std::optional<std::vector<std::string>> environment = SessionEnvironment(sources, &choice);
+    ASSERT_TRUE(environment);
+    const std::string lowest = Entry(*environment, "DISPLAY");
+    ASSERT_EQ(lowest.rfind(':', 0), 0u) << lowest;
+    EXPECT_LE(std::stoi(lowest.substr(1)), first.Display());
+    EXPECT_NE(choice.find("on DISPLAY=" + lowest + ", from the lowest-numbered X display"), std::string::npos)
+        << choice;
+    EXPECT_NE(choice.find(" " + session), std::string::npos) << choice;
+
+    WriteLoginctl(folder, sources,
+                  "User=" + std::to_string(sources.user) + "\\nType=x11\\nRemote=no\\nDisplay=" + session + "\\n");
+    environment = SessionEnvironment(sources, &choice);
+    ASSERT_TRUE(environment);
+    EXPECT_EQ(Entry(*environment, "DISPLAY"), session);
+    EXPECT_EQ(choice, "Platewright: starting the design program on DISPLAY=" + session +
+                          ", from the user's login session c3 (its display as logind records it).");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/ElementSnapshot.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
@@ -38,27 +39,51 @@ PropertyInfo DescriptorOf(const Element& element, const wxString& key)
     return *descriptor;
 }
 
+// What ApplyChecked did: the element's messages, and whether it brought
+// the element up to date (it does whenever a value changed).
+struct Applied {
+    MessageList messages;
+    bool updated = false;
+};
+
 // Applies the descriptors and validates the element, restoring it when a
 // message blocks. An element without a live panel has no snapshot in
 // panel-file form: a copy of it keeps its state instead.
-MessageList ApplyChecked(Element& element, const std::vector<PropertyInfo>& descriptors)
+Applied ApplyChecked(Element& element, const std::vector<PropertyInfo>& descriptors)
 {
     const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
-    if (element.GetPanel())
-        return element.ApplyPropertiesChecked(descriptors, tools, true);
+    Applied applied;
+    if (element.GetPanel()) {
+        // Without a snapshot a refused change could not be undone: nothing
+        // is applied.
+        Halvorn::PWCore::ElementSnapshot snapshot(element);
+        if (!snapshot.IsTaken())
+            return applied;
+        bool changed = false;
+        for (const PropertyInfo& descriptor : descriptors)
+            changed = element.SetProperty(descriptor) || changed;
+        if (!changed)
+            return applied;
+        // Brings the element up to date, and loads it back (not up to
+        // date) when a message blocks.
+        applied.messages = snapshot.Restore(tools, true);
+        applied.updated = !Halvorn::PWCore::HasBlockingMessages(applied.messages);
+        return applied;
+    }
     const std::unique_ptr<Element> before = Halvorn::PWCore::CreateElementCopy(element, {});
     bool changed = false;
     for (const PropertyInfo& descriptor : descriptors)
         changed = element.SetProperty(descriptor) || changed;
     if (!changed)
-        return MessageList();
+        return applied;
     element.Update();
-    MessageList messages = element.Validate(tools, false, false);
-    if (before && Halvorn::PWCore::HasBlockingMessages(messages)) {
+    applied.messages = element.Validate(tools, false, false);
+    if (before && Halvorn::PWCore::HasBlockingMessages(applied.messages)) {
         element.CopyFrom(*before);
         element.Update();
     }
-    return messages;
+    applied.updated = true;
+    return applied;
 }
 
 void Report(const MessageList& messages)
@@ -80,8 +105,12 @@ void WriteByKey(Element& element, const wxString& key, const std::function<void(
     if (pending) {
         pending->push_back(descriptor);
     } else {
-        Report(ApplyChecked(element, {descriptor}));
-        element.Update();
+        // A text engraving's letters are laid out anew by each update: one
+        // is enough.
+        const Applied applied = ApplyChecked(element, {descriptor});
+        Report(applied.messages);
+        if (!applied.updated)
+            element.Update();
     }
     if (step)
         panel->AddUndo(std::move(step));
@@ -155,9 +184,10 @@ void BeginPendingWrites()
 void CommitPendingWrites(Element& element)
 {
     const std::vector<PropertyInfo> descriptors = pending ? *pending : std::vector<PropertyInfo>();
-    if (!descriptors.empty())
-        Report(ApplyChecked(element, descriptors));
-    element.Update();
+    const Applied applied = descriptors.empty() ? Applied() : ApplyChecked(element, descriptors);
+    Report(applied.messages);
+    if (!applied.updated)
+        element.Update();
 }
 
 void EndPendingWrites()

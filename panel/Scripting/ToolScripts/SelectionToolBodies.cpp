@@ -3,6 +3,7 @@
 #include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
+#include "Scripting/ToolScripts/ToolCallWork.h"
 
 #include <locale>
 #include <sstream>
@@ -331,7 +332,17 @@ void DuplicateElement(const Value& arguments, const string&, std::ostream& scrip
         const Value* value = Member(arguments, name);
         return value != nullptr && value->IsNumber() ? NumberArgText(arguments, name, 0) : string(fallback);
     };
-    script << ElementLookup(arguments) << "var dup = e.Duplicate();\n"
+    // The copy of a large group would hold every other client for long: it
+    // is counted before it is made.
+    script << ElementLookup(arguments) << CopyWorkFunction() << "var _copySteps = _copyWork(e).steps;\n"
+           << "if (_copySteps > " << MaxCallSteps << ") {\n"
+           << ThrowStructuredError("INVALID_PARAMETER",
+                                   "\"the copy would make \" + _copySteps + \" steps of work (the elements it copies "
+                                   "and their letters); a call does at most " +
+                                       std::to_string(MaxCallSteps) + ". Copy the group's members in smaller parts.\"",
+                                   "")
+           << "}\n"
+           << "var dup = e.Duplicate();\n"
            << "try { dup.SetExtInfo(e.ExtInfo()); } catch(ex) {}\n"
            << "var _nx = " << coordinate("new_x", "e.X() + 10") << ";\n"
            << "var _ny = " << coordinate("new_y", "e.Y() + 10") << ";\n"

@@ -6,6 +6,7 @@
 #include "Scripting/ToolScripts/PanelToolBodies.h"
 #include "Scripting/ToolScripts/ScaleToolBodies.h"
 #include "Scripting/ToolScripts/SelectionToolBodies.h"
+#include "Scripting/ToolScripts/ToolCallWork.h"
 #include "Scripting/ToolScripts/UpdateToolBodies.h"
 
 #include <array>
@@ -76,6 +77,12 @@ std::string ToolCallToScript(const std::string& toolName, const std::string& arg
         row.body(document, tag, script, bodyError);
         if (!bodyError.empty()) {
             error = bodyError;
+            return std::string();
+        }
+        // A call that would hold every other client for long is refused
+        // before it runs.
+        if (std::string refusal = CallStepsRefusal(ToolCallSteps(toolName, document)); !refusal.empty()) {
+            error = std::move(refusal);
             return std::string();
         }
         return script.str();

@@ -48,7 +48,9 @@ std::span<const ToolBodyRow> ToolBodyTable();
 //   batch.", without a tag taken;
 // - "unknown tool: " and the name for a name without a body (compared whole
 //   and case-sensitively);
-// - the body's own message.
+// - the body's own message;
+// - for a call of more than MaxCallSteps steps of work (ToolCallSteps),
+//   CallStepsRefusal's text.
 // Throws only when memory runs out.
 std::string ToolCallToScript(const std::string& toolName, const std::string& arguments, std::string& error);
 

@@ -5,9 +5,9 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "Scripting/ToolScripts/ToolCallWork.h"
 #include "Scripting/Tools/ToolSchemas.h"
 
-#include <charconv>
 #include <sstream>
 
 namespace Scripting::MCP {
@@ -23,6 +23,13 @@ CallResult RefusedBatch(const std::string& code, const std::string& error, const
     result.details = details;
     return result;
 }
+
+// What the duplicate_element items of a batch copy: the bytes of text and
+// the steps of work.
+struct CopiedWork {
+    std::uint64_t textBytes = 0;
+    std::uint64_t steps = 0;
+};
 
 // What the arguments hold: the bytes of their texts and their values (every
 // object, array, member value and item counted).
@@ -127,9 +134,10 @@ void TakeEntries(rapidjson::Document& summary, rapidjson::Value& into, rapidjson
         into.PushBack(rapidjson::Value(entry, summary.GetAllocator()), summary.GetAllocator());
 }
 
-// The bytes of text the batch's duplicate_element items copy, asked of the
-// panel; 0 when there are none or the question cannot be answered.
-std::size_t CopiedTextBytes(const ScriptExecutor& run, const rapidjson::Value& operations)
+// What the batch's duplicate_element items copy (CopiedWorkScript), asked
+// of the panel; nothing when there are none or the question cannot be
+// answered.
+CopiedWork CopiedWorkOf(const ScriptExecutor& run, const rapidjson::Value& operations)
 {
     std::vector<std::string> duplicates;
     for (const rapidjson::Value& operation : operations.GetArray()) {
@@ -141,13 +149,20 @@ std::size_t CopiedTextBytes(const ScriptExecutor& run, const rapidjson::Value& o
             args != operation.MemberEnd() && args->value.IsObject())
             duplicates.push_back(WriteJson(args->value));
     }
+    CopiedWork copied;
     if (duplicates.empty() || !run)
-        return 0;
-    const CallResult counted = run(CopiedTextScript(duplicates));
-    std::size_t bytes = 0;
-    if (!counted.isError)
-        std::from_chars(counted.text.data(), counted.text.data() + counted.text.size(), bytes);
-    return bytes;
+        return copied;
+    const CallResult counted = run(CopiedWorkScript(duplicates));
+    rapidjson::Document printed;
+    if (counted.isError || !ParseJsonText(counted.text.c_str(), printed) || !printed.IsObject())
+        return copied;
+    const auto text = printed.FindMember("text");
+    const auto steps = printed.FindMember("steps");
+    if (text != printed.MemberEnd() && text->value.IsUint64())
+        copied.textBytes = text->value.GetUint64();
+    if (steps != printed.MemberEnd() && steps->value.IsUint64())
+        copied.steps = steps->value.GetUint64();
+    return copied;
 }
 
 // The batch run item by item: each translated item by itself through the
@@ -216,24 +231,19 @@ std::string BuildBatchPiece(const BatchItem& item, const std::string& script)
     return program.str();
 }
 
-std::string CopiedTextScript(const std::vector<std::string>& duplicateArguments)
+std::string CopiedWorkScript(const std::vector<std::string>& duplicateArguments)
 {
     std::ostringstream script;
-    script << "function _copiedText(e) {\n"
-              "  if (e.IsTextEngraving()) return unescape(encodeURIComponent(e.Text())).length;\n"
-              "  if (!e.IsGroup()) return 0;\n"
-              "  var n = 0, members = e.Elements();\n"
-              "  for (var i = 0; i < members.length; i++) n += _copiedText(members[i]);\n"
-              "  return n;\n"
-              "}\n"
-              "var _copied = 0;\n";
+    script << CopyWorkFunction() << "var _copied = {text: 0, steps: 0};\n";
     for (const std::string& arguments : duplicateArguments) {
         rapidjson::Document parsed;
         if (!ParseJsonText(arguments.c_str(), parsed) || !parsed.IsObject())
             continue;
-        script << "try {\n" << ElementLookup(parsed) << "_copied += _copiedText(e);\n} catch (err) {}\n";
+        script << "try {\n"
+               << ElementLookup(parsed)
+               << "var _w = _copyWork(e); _copied.text += _w.text; _copied.steps += _w.steps;\n} catch (err) {}\n";
     }
-    script << "Print(String(_copied));\n";
+    script << "Print(JSON.stringify(_copied));\n";
     return script.str();
 }
 
@@ -337,13 +347,35 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
         return RefusedBatch("INVALID_PARAMETER", message, message);
     }
     // What its duplicates copy is asked of the panel, before anything runs.
-    const std::size_t copied =
-        CopiedTextBytes(context.pieceExecutor ? context.pieceExecutor : context.executor, operations->value);
-    if (copied > 0 && work.textBytes + copied > MaxBatchTextBytes) {
+    const CopiedWork copied =
+        CopiedWorkOf(context.pieceExecutor ? context.pieceExecutor : context.executor, operations->value);
+    if (copied.textBytes > 0 && work.textBytes + copied.textBytes > MaxBatchTextBytes) {
         const std::string message =
-            "The operations hold and copy " + std::to_string(work.textBytes + copied) + " bytes of text (" +
-            std::to_string(copied) + " of them in the elements duplicate_element copies); a batch takes at most " +
+            "The operations hold and copy " + std::to_string(work.textBytes + copied.textBytes) + " bytes of text (" +
+            std::to_string(copied.textBytes) +
+            " of them in the elements duplicate_element copies); a batch takes at most " +
             std::to_string(MaxBatchTextBytes) + " bytes of text in all. Split it into smaller batches.";
+        return RefusedBatch("INVALID_PARAMETER", message, message);
+    }
+    // The work of all its items in all, each of them counted as the call
+    // it stands for is, with what its duplicates copy.
+    std::uint64_t steps = copied.steps;
+    for (const rapidjson::Value& operation : operations->value.GetArray()) {
+        if (!operation.IsObject())
+            continue;
+        const auto tool = operation.FindMember("tool");
+        const auto args = operation.FindMember("args");
+        if (tool != operation.MemberEnd() && tool->value.IsString() && args != operation.MemberEnd())
+            steps += ToolCallSteps(tool->value.GetString(), args->value);
+    }
+    if (steps > MaxBatchSteps) {
+        std::string message = "The operations would do " + std::to_string(steps) +
+                              " steps of work (letters and strokes they draw, labels and elements they make, "
+                              "values they are given";
+        if (copied.steps > 0)
+            message += ", " + std::to_string(copied.steps) + " of them in the elements duplicate_element copies";
+        message += "); a batch does at most " + std::to_string(MaxBatchSteps) +
+                   " steps in all. Split it into smaller batches.";
         return RefusedBatch("INVALID_PARAMETER", message, message);
     }
     std::vector<BatchItem> items;

@@ -61,18 +61,21 @@ std::string BuildBatchScript(const ScriptBuilder& translate, const std::vector<B
 // then one line printed, {"results":[...],"errors":[...]} with its entry.
 std::string BuildBatchPiece(const BatchItem& item, const std::string& script);
 
-// The script that, before anything of a batch runs, prints the bytes of
-// text that its duplicate_element items would copy (a JSON number: the
-// texts of the elements they name, their groups' members among them;
-// elements not found count nothing).
-std::string CopiedTextScript(const std::vector<std::string>& duplicateArguments);
+// The script that, before anything of a batch runs, prints what its
+// duplicate_element items would copy, {"text":<bytes>,"steps":<steps>}:
+// the bytes of the texts of the elements they name (their groups' members
+// among them) and the steps of work of those copies (_copyWork of
+// CopyWorkFunction); elements not found count nothing.
+std::string CopiedWorkScript(const std::vector<std::string>& duplicateArguments);
 
 // The handler: INVALID_BATCH_ARGUMENTS for a text that is no object or has
 // no "operations" array, INVALID_PARAMETER (naming the limit) for
 // operations whose arguments hold more than MaxBatchTextBytes of text
 // (together with the texts that its duplicate_element items copy, asked of
 // the panel before anything runs) or MaxBatchValues values or pictures of
-// more than MaxToolPicturePixels in all, INVALID_BATCH_OPERATION for an operation that is
+// more than MaxToolPicturePixels in all or more than MaxBatchSteps steps of
+// work (ToolCallSteps of every operation with what its duplicates copy),
+// INVALID_BATCH_OPERATION for an operation that is
 // no object with "tool" (a string) and "args", BATCH_BUILD_ERROR when the
 // program cannot be built (each a result with isError set); without
 // an executor "Batch script generated:" and a line feed before the program;

@@ -124,7 +124,7 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
 }
 
 std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptExecutor& pieceExecutor)
+                                   const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
@@ -151,8 +151,9 @@ std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptB
             requireSuccess = false;
         }
         if (!handler) {
+            const ScriptExecutor& runner = row.hints.readOnlyHint && readExecutor ? readExecutor : executor;
             tools.push_back(MakeTool(name, std::string(row.title), entry->description, entry->inputSchema, row.hints,
-                                     executor, builder, entry->successSchema));
+                                     runner, builder, entry->successSchema));
             continue;
         }
         ToolDef tool;

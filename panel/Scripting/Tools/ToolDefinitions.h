@@ -59,9 +59,11 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // output schema JSON for tool: " and the name for a schema text that is not
 // JSON.
 // The batch handler runs its items one by one through pieceExecutor when
-// one is given (BatchContext).
+// one is given (BatchContext); a script tool whose hints say it changes
+// nothing (readOnlyHint) runs through readExecutor when one is given.
 std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptExecutor& pieceExecutor = ScriptExecutor());
+                                   const ScriptExecutor& pieceExecutor = ScriptExecutor(),
+                                   const ScriptExecutor& readExecutor = ScriptExecutor());
 
 // Steps of BuildToolDefs after the records are made: the map filled from
 // the list (when given) and every non-empty schema compiled, in list order;

@@ -176,11 +176,40 @@ TEST(PanelToolBodiesTest, TranslationErrors)
         {"add_scale_round", R"({"tickSide":"both"})", "tickSide must be outer or inner"},
         {"add_scale_linear", R"({"ticks":2,"labels":["a",3]})", "labels[i] must be string"},
         {"add_scale_linear", R"({"ticks":2,"tickValues":[1,"2"]})", "tickValues[i] must be number"},
+        {"add_scale_linear", R"({"ticks":1000,"subTicks":100})",
+         "INVALID_PARAMETER:the call would do 249104 steps of work (letters and strokes it draws, labels and "
+         "elements it makes, values it is given); a call does at most 50000. Ask for less in one call (a shorter "
+         "text, fewer ticks, sub-ticks or labels) and make the rest in further calls."},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_EQ(Translated(c.tool, c.arguments, error), "") << c.tool << " " << c.arguments;
         EXPECT_EQ(error, c.error) << c.tool << " " << c.arguments;
+    }
+}
+
+// A call's work is counted before it runs: the strokes of a scale of 1000
+// ticks with 48 sub-ticks between them, its values and the bytes of its
+// unit suffix come to the limit, one byte more is refused; a text of the
+// longest an engraving takes stays within it.
+TEST(PanelToolBodiesTest, ACallDoesAtMostItsStepsOfWork)
+{
+    const struct {
+        std::string tool;
+        std::string arguments;
+        bool refused;
+    } cases[] = {
+        {"add_scale_linear",
+         R"({"ticks":1000,"subTicks":48,"tickLabel":false,"unitSuffix":")" + std::string(894, 'm') + "\"}", false},
+        {"add_scale_linear",
+         R"({"ticks":1000,"subTicks":48,"tickLabel":false,"unitSuffix":")" + std::string(895, 'm') + "\"}", true},
+        {"add_text", R"({"x":1,"y":2,"text":")" + std::string(32766, 'W') + "\"}", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::string script = Translated(c.tool, c.arguments, error);
+        EXPECT_EQ(script.empty(), c.refused) << c.tool << " " << c.arguments.substr(0, 60);
+        EXPECT_EQ(error.rfind("INVALID_PARAMETER:the call would do 50001 steps of work", 0) == 0, c.refused) << error;
     }
 }
 

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,6 +189,33 @@ TEST(ToolDefinitionsTest, ScriptToolHandler)
         [](const std::string&, const std::string&, std::string&) -> std::string { throw std::runtime_error("b"); },
         std::nullopt);
     EXPECT_THROW(throwing.handler("{}"), std::runtime_error);
+}
+
+// The catalogue's script tools run through the read executor when their
+// hints say they change nothing, every other one through the executor.
+TEST(ToolDefinitionsTest, ToolsThatChangeNothingRunAsReads)
+{
+    std::vector<std::string> runs;
+    const auto recording = [&runs](const char* kind) {
+        return ScriptExecutor([&runs, kind](const std::string&) {
+            runs.push_back(kind);
+            return CallResult{false, "{\"success\":true}", "", "", ""};
+        });
+    };
+    const std::vector<ToolDef> tools =
+        BuildToolDefs(recording("whole"), BuilderGiving("Print(1);\n", ""), ScriptExecutor(), recording("read"));
+    const struct {
+        const char* tool;
+        const char* kind;
+    } cases[] = {{"has_frontpanel", "read"},  {"get_element", "read"},      {"get_state", "read"},
+                 {"add_drill_hole", "whole"}, {"select_elements", "whole"}, {"undo_redo", "whole"}};
+    for (const auto& c : cases) {
+        runs.clear();
+        const auto tool = std::find_if(tools.begin(), tools.end(), [&c](const ToolDef& t) { return t.name == c.tool; });
+        ASSERT_NE(tool, tools.end()) << c.tool;
+        tool->handler("{}");
+        EXPECT_EQ(runs, std::vector<std::string>{c.kind}) << c.tool;
+    }
 }
 
 TEST(ToolDefinitionsTest, ReplySchemas)

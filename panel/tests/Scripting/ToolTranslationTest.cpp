@@ -347,8 +347,8 @@ TEST(BatchOperationsTest, RefusedArgumentsAndOperations)
 }
 
 // A batch's size is bounded before anything of it is built or run: the
-// bytes of the texts among its arguments' values (wherever they stand) and
-// the number of those values.
+// bytes of the texts among its arguments' values (wherever they stand), the
+// number of those values and the steps of work its operations would do.
 TEST(BatchOperationsTest, ABatchHoldsAtMostItsTextAndValues)
 {
     const auto operation = [](const std::string& args) { return R"({"tool":"t","args":)" + args + "}"; };
@@ -359,6 +359,12 @@ TEST(BatchOperationsTest, ABatchHoldsAtMostItsTextAndValues)
     for (std::size_t i = 0; i + 2 < MaxBatchValues / 2; ++i)
         items += std::string(i > 0 ? "," : "") + "1";
     items += "]";
+    // Two scales of 49,105 steps each: 1000 ticks with 48 sub-ticks between
+    // them, the baseline, the call and its four values.
+    std::string scales;
+    for (int i = 0; i < 2; ++i)
+        scales += std::string(i > 0 ? "," : "") +
+                  R"({"tool":"add_scale_linear","args":{"ticks":1000,"subTicks":48,"tickLabel":false}})";
     const struct {
         std::string name;
         std::string operations;
@@ -371,6 +377,10 @@ TEST(BatchOperationsTest, ABatchHoldsAtMostItsTextAndValues)
          "The operations hold 65537 bytes of text; a batch takes at most 65536 bytes of text in all. Split it into "
          "smaller batches."},
         {"values at the limit", operation(R"({"a":)" + items + "}") + "," + operation(R"({"b":)" + items + "}"), ""},
+        {"steps of work at the limit", scales + "," + operation(R"({"a":)" + text(51688) + "}"), ""},
+        {"one step more", scales + "," + operation(R"({"a":)" + text(51689) + "}"),
+         "The operations would do 150001 steps of work (letters and strokes they draw, labels and elements they "
+         "make, values they are given); a batch does at most 150000 steps in all. Split it into smaller batches."},
         {"one value more", operation(R"({"a":)" + items + "}") + "," + operation(R"({"b":)" + items + R"(,"c":0})"),
          "The operations hold 20001 values; a batch takes at most 20000 values in all. Split it into smaller "
          "batches."},

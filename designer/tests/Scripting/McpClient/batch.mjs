@@ -1,13 +1,15 @@
 // The bounds of a batch through the official SDK: a batch over the limit
-// of its text, of the pixels of its pictures or of the texts its copies
-// make is refused before anything of it runs, naming the limit; one at the
-// limit runs; a call of another client while a batch runs is served between
-// its items, within a second; and three batches of texts leave the
-// program's memory within a bound. How long a batch at the limit takes in a release build is
+// of its text, of the pixels of its pictures, of its values, of the texts
+// its copies make or of the steps of work it would do is refused before
+// anything of it runs, naming the limit; one at each limit runs within its
+// time while another client's calls are served between its items, each
+// within a second; a call over its own limit of work is refused; and three
+// batches of texts leave the program's memory within a bound. How long a batch at the limit takes in a release build is
 // bench/bench_mcp_batch.cpp's to measure.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { connect, endProgram, homeEnvironment, prepareHome, programId, residentKilobytes } from './harness.mjs';
 
 // A PNG whose header announces the size; no pixel follows, as the limit is
@@ -24,7 +26,46 @@ function pictureHeader(file, width, height) {
   fs.writeFileSync(file, header);
 }
 
+// A PNG of black pixels that the program can load.
+function blackPicture(file, width, height) {
+  const chunk = (type, data) => {
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(zlib.crc32(body));
+    return Buffer.concat([length, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = 2;
+  const rows = Buffer.alloc(height * (1 + 3 * width));
+  fs.writeFileSync(
+    file,
+    Buffer.concat([
+      Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+      chunk('IHDR', header),
+      chunk('IDAT', zlib.deflateSync(rows)),
+      chunk('IEND', Buffer.alloc(0)),
+    ]),
+  );
+}
+
+// A closed square of the segments of add_hpgl_draw, with this many in all
+// (start and finish among them).
+function drawnPath(segments) {
+  const path = [{ type: 'start', x: 0, y: 0 }];
+  for (let i = 1; i < segments - 1; ++i) path.push({ type: 'lineTo', x: (i % 2) * 0.5, y: i * 0.01 });
+  path.push({ type: 'finish' });
+  return path;
+}
+
 const TextLimit = 65536;
+const ValueLimit = 20000;
+const PixelLimit = 25000000;
+const StepLimit = 150000;
 const { home, dataFolder } = prepareHome();
 const environment = homeEnvironment(home);
 // The sanitizer's quarantine would hold freed memory back for a while; the
@@ -93,8 +134,115 @@ try {
   await client.callTool({ name: 'remove_element', arguments: { element: long.structuredContent.created.name } });
   assert.equal(await elementCount(client), 0);
 
-  // Three batches of texts; another client's call while one runs.
   clients.push(await connect(environment));
+  // A batch, run while the other client calls again and again: its reply,
+  // its time and the waits of the other client's calls answered before the
+  // batch's reply came. The call that is under way when it comes also waits
+  // for the canvas to draw what the batch made, which takes the canvas its
+  // time for every letter on the panel (a few tenths of a second for the
+  // batch at the limit of its text in the program people run, several
+  // seconds under the sanitizers): that one is only logged.
+  const whileServed = async (operations) => {
+    const started = Date.now();
+    let ended = false;
+    const running = batch(client, operations).then((reply) => {
+      ended = true;
+      return reply;
+    });
+    const waits = [];
+    let last = 0;
+    while (!ended) {
+      const asked = Date.now();
+      const other = await clients[1].callTool({ name: 'has_frontpanel', arguments: {} });
+      assert.notEqual(other.isError, true, JSON.stringify(other));
+      if (ended)
+        last = Date.now() - asked;
+      else
+        waits.push(Date.now() - asked);
+    }
+    return { reply: await running, seconds: (Date.now() - started) / 1000, waits, last };
+  };
+
+  // A batch at each limit, on a panel of its own: it runs whole within its
+  // time (generous, as the sanitizers' build is several times slower than
+  // the program people run), and the other client is served between its
+  // items within a second; one past the limit is refused up front, naming
+  // it.
+  const pictures25 = Array.from({ length: 25 }, (_, i) => {
+    const file = path.join(home, `mpx-${i}.png`);
+    blackPicture(file, 1000, 1000);
+    return { tool: 'add_graph_file', args: { x: 10 + i * 10, y: 100, graphPath: file } };
+  });
+  const onePixel = path.join(home, 'one-pixel.png');
+  pictureHeader(onePixel, 1, 1);
+  // 20,000 values: nine of each operation's besides its segments, four of
+  // each segment but the last, which has two.
+  const drawn = Array.from({ length: 100 }, (_, i) => ({
+    tool: 'add_hpgl_draw',
+    args: { x: 10 + (i % 10) * 25, y: 10 + Math.floor(i / 10) * 18, pens: [{ color: 1 }], paths: [{ segments: drawnPath(i < 25 ? 49 : 48) }] },
+  }));
+  const texts = (last) =>
+    Array.from({ length: 100 }, (_, i) => ({
+      tool: 'add_text',
+      args: { x: 10, y: 5 + i * 1.9, size: 1, text: 'W'.repeat(i < 99 ? 655 : last) },
+    }));
+  // Scales of about 5,000 steps each and a text that fills up to the
+  // steps named: the steps of work the server counts, taken from its
+  // refusal of the same batch with a longer text.
+  const scales = (filler) => [
+    ...Array.from({ length: 29 }, (_, i) => ({
+      tool: 'add_scale_linear',
+      args: { x: 20, y: 8 + i * 6.5, length: 250, ticks: 100, subTicks: 49, tickLabel: false },
+    })),
+    { tool: 'add_text', args: { x: 10, y: 196, size: 1, text: 'W'.repeat(filler) } },
+  ];
+  const counted = await batch(client, scales(20000));
+  const stepsOf = /would do (\d+) steps of work/.exec(counted.structuredContent.error);
+  assert.ok(stepsOf, JSON.stringify(counted).slice(0, 400));
+  const filler = 20000 - (Number(stepsOf[1]) - StepLimit);
+  const limits = [
+    { name: 'text', at: texts(TextLimit - 99 * 655), over: texts(TextLimit - 99 * 655 + 1), refusal: `${TextLimit + 1} bytes of text; a batch takes at most ${TextLimit} bytes` },
+    { name: 'pixels', at: pictures25, over: [...pictures25, { tool: 'add_graph_file', args: { x: 5, y: 5, graphPath: onePixel } }], refusal: `pictures of ${PixelLimit + 1} pixels; a batch loads at most ${PixelLimit}` },
+    { name: 'values', at: drawn, over: [...drawn.slice(0, 99), { ...drawn[99], args: { ...drawn[99].args, angle: 0 } }], refusal: `${ValueLimit + 1} values; a batch takes at most ${ValueLimit}` },
+    { name: 'steps of work', at: scales(filler), over: scales(filler + 1), refusal: `would do ${StepLimit + 1} steps of work .*; a batch does at most ${StepLimit} steps` },
+  ];
+  for (const limit of limits) {
+    const fresh = await client.callTool({
+      name: 'new_frontpanel',
+      arguments: { name: `limit ${limit.name}`, thickness: 2, width: 300, height: 200 },
+    });
+    assert.notEqual(fresh.isError, true, JSON.stringify(fresh));
+    const refused = await batch(client, limit.over);
+    assert.equal(refused.isError, true, `${limit.name}: ${JSON.stringify(refused).slice(0, 400)}`);
+    assert.equal(refused.structuredContent.errorCode, 'INVALID_PARAMETER');
+    assert.match(refused.structuredContent.error, new RegExp(limit.refusal), limit.name);
+    assert.equal(await elementCount(client), 0, limit.name);
+    const { reply, seconds, waits, last } = await whileServed(limit.at);
+    console.log(
+      `a batch at the limit of its ${limit.name}: ${seconds} s; the other client's ${waits.length} calls while it ran ` +
+        `took at most ${Math.max(0, ...waits)} ms, the one at its end ${last} ms`,
+    );
+    assert.equal(reply.structuredContent.failed, 0, `${limit.name}: ${JSON.stringify(reply).slice(0, 600)}`);
+    assert.equal(await elementCount(client), limit.at.length, limit.name);
+    assert.ok(seconds < 60, `${limit.name}: the batch took ${seconds} s`);
+    assert.ok(waits.length >= 1, `${limit.name}: the other client was answered while the batch ran`);
+    assert.ok(Math.max(...waits) < 1000, `${limit.name}: another client waited ${Math.max(...waits)} ms`);
+  }
+
+  // A call over its own limit of work is refused before it runs.
+  const scale = await client.callTool({
+    name: 'add_scale_linear',
+    arguments: { x: 20, y: 20, length: 250, ticks: 1000, subTicks: 100 },
+  });
+  assert.equal(scale.isError, true, JSON.stringify(scale).slice(0, 400));
+  assert.match(JSON.stringify(scale.structuredContent), /the call would do 249\d{3} steps of work .*; a call does at most 50000/);
+
+  // Three batches of texts; another client's call while one runs.
+  const panelAgain = await client.callTool({
+    name: 'new_frontpanel',
+    arguments: { name: 'batch', thickness: 2, width: 300, height: 200 },
+  });
+  assert.notEqual(panelAgain.isError, true, JSON.stringify(panelAgain));
   const pid = programId(dataFolder);
   const before = residentKilobytes(pid);
   for (let round = 0; round < 3; ++round) {
