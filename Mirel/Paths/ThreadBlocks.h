@@ -4,7 +4,11 @@
 // thousand. A block freed on another thread than the one that took it
 // joins that thread's blocks; a thread's kept blocks go back to the heap at
 // its end. Under AddressSanitizer a kept block is poisoned until it is
-// handed out again, so a use after free is still told.
+// handed out again, so a use after free is still told; all but its first
+// bytes, which hold the link to the next kept block: the leak checker
+// takes no pointer from poisoned memory, and would tell every kept block
+// but the first as lost when it looks while the thread runs (as a fuzz
+// target's check after each input does).
 #pragma once
 
 #include <cstddef>
@@ -101,18 +105,18 @@ private:
         kept.open = true;
     }
 
-    // Marks a block kept (poisons it under AddressSanitizer), and one handed
-    // out again as usable.
+    // Marks a block kept (poisons it under AddressSanitizer, but for the
+    // link at its start), and one handed out again as usable.
     static void Keep([[maybe_unused]] void* block)
     {
 #ifdef PW_SEGMENT_BLOCKS_POISON
-        ASAN_POISON_MEMORY_REGION(block, Size);
+        ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(void*), Size - sizeof(void*));
 #endif
     }
     static void Unkeep([[maybe_unused]] void* block)
     {
 #ifdef PW_SEGMENT_BLOCKS_POISON
-        ASAN_UNPOISON_MEMORY_REGION(block, Size);
+        ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(void*), Size - sizeof(void*));
 #endif
     }
 };

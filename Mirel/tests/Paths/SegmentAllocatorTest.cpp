@@ -1,6 +1,7 @@
 // The blocks of the segment lists: kept by the thread that frees them,
 // handed out again, capped, given back at the thread's end, and poisoned
-// while kept under AddressSanitizer.
+// while kept under AddressSanitizer (all but the link to the next, which
+// the leak checker follows).
 #include "PathTestSupport.h"
 
 #include "Paths/SegmentAllocator.h"
@@ -13,6 +14,7 @@
 
 #if defined(PW_SEGMENT_BLOCKS_POISON)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 using namespace Halvorn;
@@ -121,6 +123,20 @@ TEST(SegmentAllocatorTest, AKeptBlockIsPoisonedUntilHandedOut)
         EXPECT_EQ(SegmentBlocks::Take(), block);
         EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(block) + 16));
         SegmentBlocks::Give(block);
+    });
+}
+
+// The kept blocks are not lost while the thread runs: the leak checker, as
+// a fuzz target runs it after each input, finds each through the one kept
+// before it.
+TEST(SegmentAllocatorTest, KeptBlocksAreNoLeakWhileTheThreadRuns)
+{
+    OnFreshThread([] {
+        {
+            const Path dropped = Zigzag(40);
+        }
+        ASSERT_GE(Kept(), 40u);
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
     });
 }
 #endif
