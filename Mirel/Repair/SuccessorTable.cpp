@@ -81,6 +81,15 @@ std::vector<std::int32_t> SuccessorTable::NamingChain(std::int32_t k, std::size_
     return entries;
 }
 
+bool SuccessorTable::Named(std::int32_t k, std::size_t count) const
+{
+    const auto found = naming_.find(k);
+    if (found == naming_.end())
+        return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [count](std::int32_t i) { return static_cast<std::size_t>(i) < count; });
+}
+
 std::int32_t SuccessorTable::OpenBelow(std::size_t count) const
 {
     std::int32_t open = open_;

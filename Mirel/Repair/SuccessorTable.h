@@ -55,6 +55,9 @@ public:
     // The entries below `count` whose value is k, ascending (none for k
     // below 0).
     std::vector<std::int32_t> NamingChain(std::int32_t k, std::size_t count) const;
+    // Whether an entry below `count` has the value k (false for k below
+    // 0), without a walk over the entries.
+    bool Named(std::int32_t k, std::size_t count) const;
     // How many entries below `count` are -1.
     std::int32_t OpenBelow(std::size_t count) const;
     // The first entry at i or after it that is -1; size() when none is: for
