@@ -2,6 +2,7 @@
 
 #include "Drawing/PdfPageWriter.h"
 #include "Drawing/RasterSize.h"
+#include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "DynaPdfWrapper/StraightPixels.h"
 #include "Paths/PdfPageSizer.h"
 #include "Support/Goof.h"
@@ -9,11 +10,6 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-
-#include <poppler-document.h>
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
 
 namespace Halvorn {
 
@@ -25,24 +21,15 @@ constexpr double K = 72.0 / 25.4;
 constexpr double SheetWidth = 595.0;
 constexpr double SheetHeight = 842.0;
 
-// The composed page drawn into the pixels (width x height words).
+// The composed page drawn into the pixels (width x height words), within
+// a work budget of its own; a page beyond it stays as far as it was drawn.
 void RenderComposed(const std::vector<std::uint8_t>& pdf, double widthPoints, double heightPoints, bool mode,
                     std::int32_t width, std::int32_t height, unsigned int* pixels)
 {
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_raw_data(reinterpret_cast<const char*>(pdf.data()), static_cast<int>(pdf.size())));
-    if (!document || document->pages() < 1)
-        return;
-    std::unique_ptr<poppler::page> page(document->create_page(0));
-    if (!page)
-        return;
-    poppler::page_renderer renderer;
-    if (mode) {
-        renderer.set_render_hint(poppler::page_renderer::antialiasing);
-        renderer.set_render_hint(poppler::page_renderer::text_antialiasing);
-    }
-    RenderStraightPixels(renderer, *page, width * 72.0 / widthPoints, height * 72.0 / heightPoints, 0, 0, width, height,
-                         reinterpret_cast<std::uint8_t*>(pixels));
+    const std::vector<char> bytes(pdf.begin(), pdf.end());
+    PdfWorkBudget budget(PdfRenderSteps(static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height)));
+    RenderStraightPixels(bytes, 1, width * 72.0 / widthPoints, height * 72.0 / heightPoints, 0, 0, width, height, mode,
+                         reinterpret_cast<std::uint8_t*>(pixels), budget);
 }
 
 } // namespace

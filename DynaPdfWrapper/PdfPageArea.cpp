@@ -10,8 +10,6 @@
 #include <new>
 
 #include <poppler-document.h>
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
 namespace Halvorn {
@@ -37,7 +35,7 @@ const wchar_t* const NotRendered = L"Grafikelement konnte nicht gerendert werden
 
 PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<long, 0u>& pageSize,
                                   const Rect<long, 0u>& area, std::int32_t page,
-                                  DynaPDFInstance::DynaPDFRasterizer* raster)
+                                  DynaPDFInstance::DynaPDFRasterizer* raster, PdfWorkBudget* budget)
 {
     poppler::document* document = instance.GetDocument();
     std::unique_ptr<poppler::page> opened;
@@ -61,15 +59,22 @@ PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<l
     }
     if (!raster->Pixels() || !std::isfinite(sx) || !std::isfinite(sy) || !(sx > 0.0) || !(sy > 0.0))
         throw Halvorn::Error(NotRendered);
-    poppler::page_renderer renderer;
-    renderer.set_render_hint(poppler::page_renderer::antialiasing);
-    renderer.set_render_hint(poppler::page_renderer::text_antialiasing);
     const long left = std::min(area.first.x, area.second.x);
     const long top = pageSize.y - std::max(area.first.y, area.second.y);
-    if (!RenderStraightPixels(renderer, *opened, sx * 72.0, sy * 72.0, static_cast<int>(left), static_cast<int>(top),
-                              raster->Width(), raster->Height(), raster->Pixels().get()))
-        throw Halvorn::Error(NotRendered);
-    return {raster->Pixels(), raster->Width(), raster->Height()};
+    PdfWorkBudget own(
+        PdfRenderSteps(static_cast<std::uint64_t>(raster->Width()) * static_cast<std::uint64_t>(raster->Height())));
+    PdfWorkBudget& spent = budget ? *budget : own;
+    switch (RenderStraightPixels(instance.GetBytes(), page, sx * 72.0, sy * 72.0, static_cast<std::int32_t>(left),
+                                 static_cast<std::int32_t>(top), raster->Width(), raster->Height(), true,
+                                 raster->Pixels().get(), spent)) {
+    case PixelRender::drawn:
+        return {raster->Pixels(), raster->Width(), raster->Height()};
+    case PixelRender::overBudget:
+        throw OverPdfWorkLimit(spent.Limit());
+    case PixelRender::unreadable:
+        break;
+    }
+    throw Halvorn::Error(NotRendered);
 }
 
 } // namespace Halvorn

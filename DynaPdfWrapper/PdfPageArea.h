@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Drawing/PdfInstance.h"
+#include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 
@@ -49,9 +50,13 @@ struct PdfRasterPixels {
 // not have), "The requested PDFRender Image would have a negative or zero
 // size." for an empty rectangle, and "Grafikelement konnte nicht gerendert
 // werden, da die PDF-Datei Fehler enthält oder nicht genügend Hauptspeicher
-// verfügbar ist." when the page cannot be rendered.
+// verfügbar ist." when the page cannot be rendered. Every drawing step
+// spends the budget (without one a budget of its own of PdfRenderSteps of
+// the raster's pixels): a page that needs more is drawn no further and
+// PdfWorkLimitError (OverPdfWorkLimit) is thrown.
 PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<long, 0u>& pageSize,
                                   const Rect<long, 0u>& area, std::int32_t page,
-                                  DynaPDFInstance::DynaPDFRasterizer* raster = nullptr);
+                                  DynaPDFInstance::DynaPDFRasterizer* raster = nullptr,
+                                  PdfWorkBudget* budget = nullptr);
 
 } // namespace Halvorn

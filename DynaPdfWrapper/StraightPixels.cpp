@@ -1,54 +1,68 @@
 #include "DynaPdfWrapper/StraightPixels.h"
 
+#include "DynaPdfWrapper/CountingOutputDev.h"
+#include "DynaPdfWrapper/MeteredDocument.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
-#include <poppler-image.h>
-#include <poppler-page-renderer.h>
-#include <poppler-page.h>
+#include <Error.h>
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <splash/SplashBitmap.h>
 
 namespace Halvorn {
 
-bool RenderStraightPixels(poppler::page_renderer& renderer, const poppler::page& page, double xres, double yres,
-                          std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, std::uint8_t* out)
+namespace {
+
+// The library's settings live while any user needs them: held for the
+// process, so that the last document of its C++ interface closing does not
+// take them away from a render on another thread.
+void KeepLibrarySettings()
 {
-    renderer.set_image_format(poppler::image::format_argb32);
-    renderer.set_paper_color(0xFFFFFFFFu);
-    const poppler::image white = renderer.render_page(&page, xres, yres, x, y, width, height);
-    renderer.set_paper_color(0xFF000000u);
-    const poppler::image black = renderer.render_page(&page, xres, yres, x, y, width, height);
-    for (const poppler::image* image : {&white, &black})
-        if (!image->is_valid() || image->format() != poppler::image::format_argb32)
-            return false;
-    const std::int32_t columns = std::min({width, white.width(), black.width()});
-    const std::int32_t rows = std::min({height, white.height(), black.height()});
+    static const GlobalParamsIniter settings([](ErrorCategory, Goffset, const char*) {});
+}
+
+} // namespace
+
+PixelRender RenderStraightPixels(const std::vector<char>& bytes, std::int32_t page, double xres, double yres,
+                                 std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool smooth,
+                                 std::uint8_t* out, PdfWorkBudget& budget)
+{
+    KeepLibrarySettings();
+    const MeteredDocument metered(bytes, budget);
+    PDFDoc* document = metered.Document();
+    if (budget.Exhausted())
+        return PixelRender::overBudget;
+    if (!document || page < 1 || page > document->getNumPages() || width <= 0 || height <= 0)
+        return PixelRender::unreadable;
+    CountingOutputDev device(budget, metered.CostliestFunction(), smooth);
+    device.startDoc(document);
+    document->displayPageSlice(&device, page, xres, yres, 0, false, true, false, x, y, width, height,
+                               &CountingOutputDev::StopCheck, &device, &CountingOutputDev::DrawAnnotation, &device);
+    if (budget.Exhausted())
+        return PixelRender::overBudget;
+    SplashBitmap* bitmap = device.getBitmap();
+    if (!bitmap || !bitmap->getDataPtr() || !bitmap->getAlphaPtr())
+        return PixelRender::unreadable;
+    const std::int32_t columns = std::min(width, bitmap->getWidth());
+    const std::int32_t rows = std::min(height, bitmap->getHeight());
     for (std::int32_t row = 0; row < rows; ++row) {
-        const char* onWhite = white.const_data() + static_cast<std::ptrdiff_t>(row) * white.bytes_per_row();
-        const char* onBlack = black.const_data() + static_cast<std::ptrdiff_t>(row) * black.bytes_per_row();
+        // Blue, green, red and a filler byte per pixel; the coverage apart.
+        const unsigned char* colour = bitmap->getDataPtr() + static_cast<std::ptrdiff_t>(row) * bitmap->getRowSize();
+        const unsigned char* alpha = bitmap->getAlphaPtr() + static_cast<std::ptrdiff_t>(row) * bitmap->getWidth();
         std::uint8_t* target = out + static_cast<std::ptrdiff_t>(row) * width * 4;
         for (std::int32_t column = 0; column < columns; ++column) {
-            // Native 0x..RRGGBB words.
-            std::uint32_t w, b;
-            std::memcpy(&w, onWhite + column * 4, 4);
-            std::memcpy(&b, onBlack + column * 4, 4);
-            // On white a channel shows c a + 255 (1 - a), on black c a.
-            int difference = 0;
-            for (int shift : {16, 8, 0})
-                difference = std::max(difference, int((w >> shift) & 0xFFu) - int((b >> shift) & 0xFFu));
-            const int alpha = 255 - std::clamp(difference, 0, 255);
-            if (alpha == 0)
+            if (alpha[column] == 0)
                 continue;
             std::uint8_t* pixel = target + column * 4;
-            int channel = 0;
-            for (int shift : {16, 8, 0}) {
-                const int premultiplied = int((b >> shift) & 0xFFu);
-                pixel[channel++] = static_cast<std::uint8_t>(std::min(255, (premultiplied * 255 + alpha / 2) / alpha));
-            }
-            pixel[3] = static_cast<std::uint8_t>(alpha);
+            pixel[0] = colour[column * 4 + 2];
+            pixel[1] = colour[column * 4 + 1];
+            pixel[2] = colour[column * 4];
+            pixel[3] = alpha[column];
         }
     }
-    return true;
+    return PixelRender::drawn;
 }
 
 } // namespace Halvorn

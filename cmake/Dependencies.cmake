@@ -142,3 +142,9 @@ target_link_libraries(pw_clipper INTERFACE ${PW_CLIPPER_LIBRARY})
 pkg_check_modules(PW_POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 add_library(pw_poppler INTERFACE)
 target_link_libraries(pw_poppler INTERFACE PkgConfig::PW_POPPLER_CPP)
+# Poppler's own interface (its raster output and streams): the page renderer
+# spends every drawing step on a work budget. Its headers have plain names
+# (Object.h, Stream.h), so only the renderer's sources see them.
+pkg_check_modules(PW_POPPLER_CORE REQUIRED IMPORTED_TARGET poppler)
+add_library(pw_poppler_core INTERFACE)
+target_link_libraries(pw_poppler_core INTERFACE PkgConfig::PW_POPPLER_CORE)

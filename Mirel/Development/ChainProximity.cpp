@@ -145,6 +145,22 @@ std::int32_t DeveloperChains::FirstChainLineMeeting(AccessPPList& L, std::int32_
     return FirstLineMeeting(L, c, n, indexed, probe, near);
 }
 
+bool DeveloperChains::ChainLinesInBox(AccessPPList& L, std::int32_t c, std::int64_t xmin, std::int64_t ymin,
+                                      std::int64_t xmax, std::int64_t ymax, std::vector<std::int32_t>& near)
+{
+    near.clear();
+    std::unique_ptr<ChainLineIndex> own;
+    const ChainLineIndex* indexed = LineIndexOf(L, c, own);
+    const auto boxReach = [&] {
+        return std::max({std::llabs(xmin), std::llabs(ymin), std::llabs(xmax), std::llabs(ymax)});
+    };
+    if (!Searchable(indexed, boxReach))
+        return false;
+    indexed->LinesMeeting(xmin, ymin, xmax, ymax, near);
+    SpendProximityWork(1 + near.size());
+    return true;
+}
+
 std::int32_t DeveloperChains::FirstLineMeeting(const AccessPPList& L, std::int32_t c, std::int32_t n,
                                                const ChainLineIndex* indexed, const FigureLine& probe,
                                                std::vector<std::int32_t>& near)

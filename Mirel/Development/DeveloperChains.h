@@ -83,6 +83,14 @@ public:
     // no chain. The lines of a long chain are found through its box tree as
     // ChainLinesCross finds them, and spent on the budget as it spends.
     std::int32_t FirstChainLineMeeting(AccessPPList& L, std::int32_t c, const FigureLine& probe);
+    // The lines of chain c of L whose boxes meet the box from (xmin, ymin)
+    // to (xmax, ymax), touching counts, in ascending order into near,
+    // through the chain's box tree as FirstChainLineMeeting finds them and
+    // spent on the budget as it spends. False (near emptied) when the chain
+    // has no tree (too short, or no chain) or it or the box reaches too far
+    // for a search of boxes: the caller then walks the lines itself.
+    bool ChainLinesInBox(AccessPPList& L, std::int32_t c, std::int64_t xmin, std::int64_t ymin, std::int64_t xmax,
+                         std::int64_t ymax, std::vector<std::int32_t>& near);
     // While one lives, ChainsTooClose finds the lines of the chains of
     // `lines` through box trees built once per chain: for the loops that
     // test many chains against one list that does not change meanwhile.

@@ -3,7 +3,9 @@
 // chain << 20 plus point) and the source point names it back (var1).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "Development/DeveloperLevels.h"
 #include "Figures/FigureAngles.h"
@@ -104,6 +106,10 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
     // The links change no point's place: the box trees of S's chains stay
     // true meanwhile.
     const DeveloperChains::FixedLines sourceLines(chains_, S);
+    // The lines a box search finds, and the lines the search for a
+    // candidate goes through.
+    std::vector<std::int32_t> near;
+    std::vector<std::int32_t> steps;
     for (const auto& [j, i] : work_.linkIndices) {
         if (N.SelectChain(i) < 0)
             continue;
@@ -127,6 +133,8 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
         // Through the chain's box tree where the selected count is the
         // chain's own.
         const bool whole = n > 0 && static_cast<std::size_t>(n) == S.ChainPoints(source)->size();
+        if (!whole)
+            chains_.SpendProximityWork(2 * static_cast<std::uint64_t>(n));
         const std::int32_t a =
             whole ? chains_.FirstChainLineMeeting(S, source, crossIn) : FirstSegmentMeeting(S, n, crossIn);
         const std::int32_t b =
@@ -146,6 +154,9 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
             if (w <= 0)
                 w += n;
             if (w > 0) {
+                // Every point between is looked at: most of the chain for a
+                // point whose source corner lies far off.
+                chains_.SpendProximityWork(static_cast<std::uint64_t>(w));
                 std::int32_t best = -1;
                 std::int32_t bestDiff = 36000;
                 std::int32_t last = -1;
@@ -199,7 +210,25 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
         const std::int32_t r = RoundToInt(D);
         const FigureLine probe = RightProbe(lineIn, LineMidpoint(lineIn), work_.levelOffset);
         std::int32_t candidate = -1;
-        for (std::int32_t k = std::max(lo + 1, 0); k < hi && k < n; ++k) {
+        // Only lines meeting the probe count: a long chain is asked through
+        // its box tree for them, in ascending order as the walk takes them.
+        const std::int32_t from = std::max(lo + 1, 0);
+        const std::int32_t to = std::min(hi, n);
+        const bool boxed =
+            whole && chains_.ChainLinesInBox(S, source, std::min(probe.start.x, probe.end.x),
+                                             std::min(probe.start.y, probe.end.y), std::max(probe.start.x, probe.end.x),
+                                             std::max(probe.start.y, probe.end.y), near);
+        steps.clear();
+        if (boxed) {
+            for (const std::int32_t k : near)
+                if (k >= from && k < to)
+                    steps.push_back(k);
+        } else {
+            chains_.SpendProximityWork(static_cast<std::uint64_t>(std::max(to - from, 0)));
+            for (std::int32_t k = from; k < to; ++k)
+                steps.push_back(k);
+        }
+        for (const std::int32_t k : steps) {
             const FigurePoint q = S.GetPoint(k);
             if (directionTest && DirectionGap(q.dir, cur.dir) > 1500)
                 continue;

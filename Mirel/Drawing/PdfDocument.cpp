@@ -1,7 +1,5 @@
 #include "Drawing/PdfDocument.h"
 
-#include "Drawing/PdfFormDraws.h"
-
 #include "Drawing/PdfImageResolution.h"
 #include "Drawing/PdfTransparency.h"
 #include "Paths/PdfPageSizer.h"
@@ -44,7 +42,6 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     if (!document.bytes_ || size == 0 || size > static_cast<std::uint64_t>(INT_MAX))
         return document;
     document.PageSize = PdfPageSizer::PageSize(document.bytes_.get(), size, 1, false);
-    document.FormDraws = PdfFormDraws(document.bytes_.get(), size, MaxPdfFormDraws + 1);
     const std::unique_ptr<poppler::document> parsed(poppler::document::load_from_raw_data(
         reinterpret_cast<const char*>(document.bytes_.get()), static_cast<int>(size)));
     if (parsed)
@@ -57,13 +54,9 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
                 if (!font.is_embedded() && !IsStandardFont(font.name()))
                     document.FontsUsable = false;
     }
-    // The content of a page that draws too much is never rendered, nor
-    // walked once more for its images.
-    if (document.FormDraws <= MaxPdfFormDraws) {
-        const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
-        document.MinResolutionX = resolution.x;
-        document.MinResolutionY = resolution.y;
-    }
+    const Point<double, 0u> resolution = LowestImageResolution(document.bytes_.get(), size);
+    document.MinResolutionX = resolution.x;
+    document.MinResolutionY = resolution.y;
     document.FreeOfTransparency = !PdfUsesTransparency(document.bytes_.get(), size);
     return document;
 }

@@ -33,11 +33,6 @@ struct PdfPlacement {
 // Millimetres per point.
 inline constexpr double MillimetresPerPoint = 0.35277777777;
 
-// The most drawings of content streams of its own (forms, soft masks,
-// patterns, appearances) a document's page 1 may make a renderer follow:
-// far beyond the forms of real drawings, a fraction of a second of work.
-inline constexpr std::uint64_t MaxPdfFormDraws = 20000;
-
 class PdfDocument {
 public:
     // The shared bytes.
@@ -102,11 +97,6 @@ public:
     // images page 1 draws; 0 when it draws none.
     double MinResolutionX = 0.0;
     double MinResolutionY = 0.0;
-    // The drawings of forms, soft masks, patterns and appearances page 1
-    // makes a renderer follow (PdfFormDraws), at most MaxPdfFormDraws + 1;
-    // a document of more is never rendered, and Load measures none of its
-    // resolutions (0).
-    std::uint64_t FormDraws = 0;
 
 private:
     Buffer bytes_;

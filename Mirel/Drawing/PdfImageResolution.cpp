@@ -2,6 +2,7 @@
 
 #include "Drawing/PdfContentBound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -150,6 +151,14 @@ Point<double, 0u> LowestImageResolution(const std::uint8_t* bytes, std::uint64_t
         QPDF document;
         document.setSuppressWarnings(true);
         document.processMemoryFile("graphics file", reinterpret_cast<const char*>(bytes), size);
+        // Only image objects are measured: a file without one needs no walk
+        // of its content (which a page of millions of objects would take
+        // most of a second for).
+        const std::vector<QPDFObjectHandle> objects = document.getAllObjects();
+        if (std::none_of(objects.begin(), objects.end(), [](QPDFObjectHandle object) {
+                return object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+            }))
+            return lowest;
         const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(document).getAllPages();
         if (pages.empty())
             return lowest;

@@ -172,9 +172,6 @@ void OpenPdfDocument(DynaPDFInstance& instance, const PdfDocument& document, boo
     instance.Close();
     if (!document.GetBytes() || document.GetSize() == 0 || document.GetSize() > static_cast<std::uint64_t>(INT_MAX))
         return;
-    // Forms nested to draw each other too often would hold the renderer.
-    if (document.FormDraws > MaxPdfFormDraws)
-        return;
     try {
         if (place && !document.Placements.empty())
             instance.bytes_ = PlacedPdf(document);

@@ -52,9 +52,9 @@ private:
 // ascending page number, as the page of that number (cropped, scaled,
 // mirrored and turned, the page as large as the box of the placed page,
 // its lower-left corner at the origin). Pages between the file's and a
-// placed one are empty pages of page 1's size. Without bytes, bytes the
-// library cannot read, or a document of more than MaxPdfFormDraws form
-// drawings, the instance has no document.
+// placed one are empty pages of page 1's size. Without bytes, or bytes the
+// library cannot read, the instance has no document. (What a render of a
+// page may draw is bounded by the renderer's work budget.)
 void OpenPdfDocument(DynaPDFInstance& instance, const PdfDocument& document, bool place);
 
 // Opens the document with page 1 drawn as the placement of the target page

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Halvorn {
 
@@ -96,21 +97,125 @@ Info BacktrackClosedPath::MakeInfo(const Info& previous, Cursor candidate)
     return step;
 }
 
+std::size_t BacktrackClosedPath::CellHash::operator()(const std::array<std::int64_t, 4>& key) const
+{
+    std::size_t seed = 0;
+    for (const std::int64_t value : key)
+        seed ^= std::hash<std::int64_t>()(value) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+void BacktrackClosedPath::IndexStep(std::size_t place)
+{
+    const Info& step = stack[place];
+    IndexedStep indexed{&*step.entry, step.stepStart, step.stepEnd, step.reversed};
+    const auto position = static_cast<std::int32_t>(place);
+    byEntry_[indexed.entry].push_back(position);
+    // Cells as wide as the tolerance: ends within it lie in neighbouring
+    // cells.
+    const double cell = closureTolerance;
+    indexed.celled = cell > 0.0;
+    const double coordinates[4] = {step.stepStart.x, step.stepStart.y, step.stepEnd.x, step.stepEnd.y};
+    for (std::size_t i = 0; i < 4 && indexed.celled; ++i) {
+        const double c = std::floor(coordinates[i] / cell);
+        indexed.celled = std::abs(c) < 1e15;
+        indexed.cells[i] = indexed.celled ? static_cast<std::int64_t>(c) : 0;
+    }
+    if (indexed.celled)
+        byCells_[indexed.cells].push_back(position);
+    else if (cell > 0.0)
+        loose_.push_back(position);
+    indexed_.push_back(indexed);
+}
+
+void BacktrackClosedPath::UnindexStep()
+{
+    const IndexedStep& indexed = indexed_.back();
+    const auto drop = [](auto& map, const auto& key) {
+        const auto found = map.find(key);
+        found->second.pop_back();
+        if (found->second.empty())
+            map.erase(found);
+    };
+    drop(byEntry_, indexed.entry);
+    if (indexed.celled)
+        drop(byCells_, indexed.cells);
+    else if (!loose_.empty() && loose_.back() == static_cast<std::int32_t>(indexed_.size()) - 1)
+        loose_.pop_back();
+    indexed_.pop_back();
+}
+
+void BacktrackClosedPath::SyncIndex()
+{
+    const std::size_t earlier = stack.size() - 1;
+    const auto same = [this](std::size_t place) {
+        const IndexedStep& indexed = indexed_[place];
+        const Info& step = stack[place];
+        return indexed.entry == &*step.entry && indexed.reversed == step.reversed && indexed.start == step.stepStart &&
+               indexed.end == step.stepEnd;
+    };
+    while (indexed_.size() > earlier || (!indexed_.empty() && !same(indexed_.size() - 1)))
+        UnindexStep();
+    while (indexed_.size() < earlier)
+        IndexStep(indexed_.size());
+}
+
 std::int32_t BacktrackClosedPath::FindClosure(const Info& top)
 {
     const auto size = static_cast<std::int32_t>(stack.size());
     if (size <= 1)
         return -1;
+    SyncIndex();
     const double t2 = closureTolerance * closureTolerance;
-    for (std::int32_t i = 1; i < size; ++i) {
-        const Info& earlier = stack[static_cast<std::size_t>(size - 1 - i)];
-        if (earlier.entry == top.entry || (SquaredDistance(earlier.stepStart, top.stepStart) < t2 &&
-                                           SquaredDistance(earlier.stepEnd, top.stepEnd) < t2)) {
-            stack.pop_back();
-            return i;
+    const auto closes = [&](std::int32_t place) {
+        const Info& earlier = stack[static_cast<std::size_t>(place)];
+        return SquaredDistance(earlier.stepStart, top.stepStart) < t2 &&
+               SquaredDistance(earlier.stepEnd, top.stepEnd) < t2;
+    };
+    // The nearest earlier step: the highest place.
+    std::int32_t found = -1;
+    if (const auto same = byEntry_.find(&*top.entry); same != byEntry_.end())
+        found = same->second.back();
+    const auto latestClosing = [&](const std::vector<std::int32_t>& places) {
+        for (auto place = places.rbegin(); place != places.rend() && *place > found; ++place)
+            if (closes(*place)) {
+                found = *place;
+                return;
+            }
+    };
+    latestClosing(loose_);
+    if (closureTolerance > 0.0) {
+        const double cell = closureTolerance;
+        const double coordinates[4] = {top.stepStart.x, top.stepStart.y, top.stepEnd.x, top.stepEnd.y};
+        std::array<std::int64_t, 4> centre{};
+        bool celled = true;
+        for (std::size_t i = 0; i < 4 && celled; ++i) {
+            const double c = std::floor(coordinates[i] / cell);
+            celled = std::abs(c) < 1e15;
+            centre[i] = celled ? static_cast<std::int64_t>(c) : 0;
+        }
+        if (celled) {
+            std::array<std::int64_t, 4> key{};
+            for (int d = 0; d < 81; ++d) {
+                int rest = d;
+                for (std::size_t i = 0; i < 4; ++i, rest /= 3)
+                    key[i] = centre[i] + rest % 3 - 1;
+                if (const auto bucket = byCells_.find(key); bucket != byCells_.end())
+                    latestClosing(bucket->second);
+            }
+        } else {
+            // An end without a cell: every earlier step is compared.
+            for (std::int32_t place = size - 2; place > found; --place)
+                if (closes(place)) {
+                    found = place;
+                    break;
+                }
         }
     }
-    return -1;
+    if (found < 0)
+        return -1;
+    stack.pop_back();
+    return size - 1 - found;
 }
 
 bool BacktrackClosedPath::AcceptPath(std::int32_t k)

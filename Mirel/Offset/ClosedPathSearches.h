@@ -5,6 +5,10 @@
 #include "Curves/SimpleLine.h"
 #include "Offset/ListBacktrack.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Halvorn {
@@ -27,11 +31,41 @@ public:
     // than its start, else backward (equal distances included).
     Info MakeInfo(const Info& previous, Cursor candidate) override;
     // The earlier step with the top's entry, or with both ends within the
-    // closure tolerance of the top's.
+    // closure tolerance of the top's: the nearest to the top of them. Found
+    // through an index of the earlier steps (by entry, and by the cells of
+    // their two ends), in time that does not grow with the stack.
     std::int32_t FindClosure(const Info& top) override;
     // The loop's area is not below the minimum area.
     bool AcceptPath(std::int32_t k) override;
     void ExtractPath(std::int32_t k) override;
+
+private:
+    // An indexed step: what FindClosure compares of it.
+    struct IndexedStep {
+        const RefEntry* entry = nullptr;
+        Point<double, 0u> start;
+        Point<double, 0u> end;
+        bool reversed = false;
+        // Its cell key, or none (an end too far out for a cell).
+        bool celled = false;
+        std::array<std::int64_t, 4> cells{};
+    };
+    struct CellHash {
+        std::size_t operator()(const std::array<std::int64_t, 4>& key) const;
+    };
+
+    // Brings the index in step with the stack below its top: the search
+    // only pops steps and pushes the new top between two calls (or begins
+    // a pass anew), so a step keeps its place until it is popped.
+    void SyncIndex();
+    void IndexStep(std::size_t place);
+    void UnindexStep();
+
+    std::vector<IndexedStep> indexed_;
+    std::unordered_map<const RefEntry*, std::vector<std::int32_t>> byEntry_;
+    std::unordered_map<std::array<std::int64_t, 4>, std::vector<std::int32_t>, CellHash> byCells_;
+    // Steps whose ends have no cell, compared one by one.
+    std::vector<std::int32_t> loose_;
 };
 
 // Follows open chains: from the first path it extends greedily at both ends

@@ -1,5 +1,7 @@
 #include "Regions/ClipperRegions.h"
 
+#include "Regions/ValidPolygon.h"
+
 #include "Paths/CheckedInt32.h"
 #include "Support/Goof.h"
 
@@ -87,6 +89,17 @@ std::vector<HullWithHoles> HullsWithHoles(const ClipperLib::PolyNode& node, bool
     return records;
 }
 
+HullWithHoles PolygonRegion(const ClipperLib::Path& outer, const ClipperLib::Paths& holes)
+{
+    if (!(std::fabs(ClipperLib::Area(outer)) > noiseArea))
+        return {};
+    HullWithHoles region{outer, {}};
+    for (const ClipperLib::Path& hole : holes)
+        if (!IsNoise(hole))
+            region.holes.push_back(ClockwiseHole(hole));
+    return region;
+}
+
 std::vector<HullWithHoles> AllHullsWithHoles(const ClipperLib::PolyNodes& nodes)
 {
     std::vector<HullWithHoles> records;
@@ -111,13 +124,17 @@ std::vector<HullWithHoles> AllHullsWithHoles(const ClipperLib::PolyNodes& nodes)
     return records;
 }
 
-HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request, bool single)
+HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request, bool single, Simplicity simplicity)
 {
     ClipperLib::Path path = PolylineToClipperPath(outline.Linearize(request.options, request.method));
     if (!ClipperLib::Orientation(path))
         ClipperLib::ReversePath(path);
+    // An outline that neither crosses nor touches itself encloses what it
+    // runs round: its union with itself is itself.
+    if (simplicity == Simplicity::Weak && IsValidPolygon(path, {}))
+        return std::fabs(ClipperLib::Area(path)) > noiseArea ? HullWithHoles{path, {}} : HullWithHoles{};
     ClipperLib::Clipper clipper;
-    clipper.StrictlySimple(true);
+    clipper.StrictlySimple(simplicity == Simplicity::Strict);
     clipper.AddPath(path, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree tree;
     clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);

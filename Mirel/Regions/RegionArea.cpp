@@ -6,7 +6,7 @@ namespace Halvorn {
 
 double RegionArea(const Path& outline, LinearizeRequest request)
 {
-    return HullArea(OutlineHullWithHoles(outline, request), true);
+    return HullArea(OutlineHullWithHoles(outline, request, false, Simplicity::Weak), true);
 }
 
 } // namespace Halvorn

@@ -43,8 +43,8 @@ double SymmetricDifferenceArea(const Path& a, const Path& b, double shrink, Line
 {
     const int offset = Detail::RoundToInt32(-1000.0 * shrink);
     double total = 0.0;
-    for (const HullWithHoles& record :
-         ExclusiveOrRegions(OutlineHullWithHoles(a, request), OutlineHullWithHoles(b, request))) {
+    for (const HullWithHoles& record : ExclusiveOrRegions(OutlineHullWithHoles(a, request, false, Simplicity::Weak),
+                                                          OutlineHullWithHoles(b, request, false, Simplicity::Weak))) {
         if (record.hull.empty())
             continue;
         for (const HullWithHoles& piece : RegionPieces(record)) {

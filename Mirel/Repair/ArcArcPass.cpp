@@ -109,8 +109,9 @@ std::int32_t ChainJoiner::ExtendArc(std::int32_t mode, const CurveRecord& A, std
 std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
 {
     const std::int32_t distance = lines.distance;
-    for (std::int32_t P = 0; P < ChainCount(); ++P) {
-        if (successor[static_cast<std::size_t>(P)] != -1 || Lines(P).empty())
+    // Over the open ends only, as the joined chains would be passed over.
+    for (std::int32_t P = FirstOpenFrom(0); P < ChainCount(); P = FirstOpenFrom(P + 1)) {
+        if (Lines(P).empty())
             continue;
         const std::int32_t c = NextLive(P);
         if (c < 0 || Lines(c).empty())

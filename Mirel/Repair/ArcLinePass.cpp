@@ -48,24 +48,48 @@ FigurePoint PlainPoint(const FigurePoint& at)
 
 std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
 {
+    std::int32_t from = 0;
+    return PassArcLine(mode, from);
+}
+
+std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
+{
     const std::int32_t distance = lines.distance;
-    for (std::int32_t X = 0; X < ChainCount(); ++X) {
-        if (successor[static_cast<std::size_t>(X)] != -1 || Lines(X).empty())
+    // The lowest chain whose end, or the end before it, this call changes:
+    // the chains below it stay as the scan left them, none of them to be
+    // joined. 0 for a change that may reach any chain (an arc template cut
+    // back, the snap and crossing passes).
+    std::int32_t touched = ChainCount();
+    const auto touch = [&](std::int32_t k) {
+        if (k >= 0)
+            touched = std::min(touched, k);
+    };
+    const auto drop = [&](std::int32_t g) {
+        for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
+            touch(k);
+        DropChain(g);
+    };
+    // Over the open ends only, as the joined chains would be passed over.
+    for (std::int32_t X = FirstOpenFrom(from); X < ChainCount(); X = FirstOpenFrom(X + 1)) {
+        if (Lines(X).empty())
             continue;
         const std::int32_t Y = NextLive(X);
         if (Y < 0)
             break;
         if (Lines(Y).empty())
             continue;
+        // Variant A: the arc ends chain X, Y's first line faces it; variant
+        // B: the arc starts chain Y, X's last line faces it. Told apart
+        // before the lines are copied: most open ends are neither.
+        const std::int32_t lastSource = Lines(X).back().sourcePoint;
+        const std::int32_t firstSource = Lines(Y).front().sourcePoint;
+        bool variantA = false;
+        if (lastSource >= 1 && firstSource < 1 && Lines(X).size() >= 3)
+            variantA = true;
+        else if (!(lastSource < 1 && firstSource >= 1 && Lines(Y).size() >= 3))
+            continue;
         const FigureLine lx = Lines(X).back();
         const FigureLine fy = Lines(Y).front();
-        // Variant A: the arc ends chain X, Y's first line faces it; variant
-        // B: the arc starts chain Y, X's last line faces it.
-        bool variantA = false;
-        if (lx.sourcePoint >= 1 && fy.sourcePoint < 1 && Lines(X).size() >= 3)
-            variantA = true;
-        else if (!(lx.sourcePoint < 1 && fy.sourcePoint >= 1 && Lines(Y).size() >= 3))
-            continue;
         const std::int32_t arcChain = variantA ? X : Y;
         const std::int32_t faceChain = variantA ? Y : X;
         CurveRecord* T = lines.Template(variantA ? lx.sourcePoint : fy.sourcePoint, 1);
@@ -98,6 +122,11 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
         const double e = std::abs(r - toJ);
         if (!((e <= 15.0 || mode == 1) && e <= 2.0 * distance))
             continue;
+        // From here on the ends of X and Y may change.
+        touch(X);
+        touch(Y);
+        touch(PreviousLive(X));
+        touch(PreviousLive(Y));
 
         // The facing line with its near end on J.
         FigureLine moved = facing;
@@ -151,7 +180,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
             const bool alone = Lines(faceChain).size() == 1;
             const auto removeFacing = [&] {
                 if (alone)
-                    DropChain(faceChain);
+                    drop(faceChain);
                 else if (variantA)
                     EraseFirst(faceChain);
                 else
@@ -214,7 +243,8 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
                     else
                         MoveTo(Lines(X).back().end, J);
                 }
-                DropChain(arcChain);
+                drop(arcChain);
+                from = touched;
                 return -1;
             }
         } else if (!removed) {
@@ -231,6 +261,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
                 const bool inside = InRange(*T, aJ) && !(sweep > 270.0 && remaining + beyondGap > 360.0);
                 if (inside) {
                     ShortenArc(variantA, arcChain, *T, J);
+                    touched = 0;
                 } else if (mode == 0) {
                     if (translated) {
                         if (variantA)
@@ -291,13 +322,18 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
             }
         }
 
+        if (snapDue || pass1Due)
+            touched = 0;
         if (snapDue)
             PassSnap(3);
         if (pass1Due)
             Pass1(0);
-        if (endWithAgain)
+        if (endWithAgain) {
+            from = touched;
             return -1;
+        }
     }
+    from = 0;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "Figures/FigureAngles.h"
 #include "Figures/FigureIntersections.h"
@@ -316,7 +317,8 @@ std::int32_t ChainJoiner::AddLine(FigureLine& L)
 
 void ChainJoiner::Refresh()
 {
-    std::vector<std::int32_t> removed;
+    // The chains found empty now, marked by their number.
+    std::vector<bool> removed(static_cast<std::size_t>(std::max(ChainCount(), 0)), false);
     for (std::int32_t k = 0; k < ChainCount(); ++k) {
         SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
         if (s == -2)
@@ -326,7 +328,7 @@ void ChainJoiner::Refresh()
             Cached(k) = n;
         if (n == 0) {
             s = -2;
-            removed.push_back(k);
+            removed[static_cast<std::size_t>(k)] = true;
         }
     }
     openChains = lineCount = 0;
@@ -337,7 +339,7 @@ void ChainJoiner::Refresh()
         lineCount += Cached(k);
         if (s == -1) {
             ++openChains;
-        } else if (std::find(removed.begin(), removed.end(), s) != removed.end()) {
+        } else if (s >= 0 && s < ChainCount() && removed[static_cast<std::size_t>(static_cast<std::int32_t>(s))]) {
             s = -1;
             ++openChains;
         }

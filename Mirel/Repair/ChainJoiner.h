@@ -12,6 +12,8 @@
 // used by one thread at a time.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -135,6 +137,12 @@ public:
     // Lengthens or shortens an arc end along its circle to meet the line
     // facing it; -1 asks for another call, 0 when nothing more is to do.
     std::int32_t PassArcLine(std::int32_t mode);
+    // The same from chain `from` on: for the calls that follow one that
+    // asked for another, `from` then being where it left it, the lowest
+    // chain its changes may have made joinable (0 when they may reach any),
+    // so that the chains below, which a scan from the first would pass over
+    // alike, are not scanned again.
+    std::int32_t PassArcLine(std::int32_t mode, std::int32_t& from);
     // Joins facing arc ends at a crossing of their circles, or across the
     // gap of two nested circles; -1 when a chain was dropped (call again),
     // else 0.
@@ -225,6 +233,13 @@ private:
     std::vector<FigureLine>& Lines(std::int32_t k);
     std::int32_t& Cached(std::int32_t k);
     bool Live(std::int32_t k) const;
+    // The first chain at i or after it whose successor is -1; ChainCount()
+    // when there is none.
+    std::int32_t FirstOpenFrom(std::int32_t i) const
+    {
+        return static_cast<std::int32_t>(std::min(successor.FirstOpenFrom(static_cast<std::size_t>(std::max(i, 0))),
+                                                  static_cast<std::size_t>(std::max(ChainCount(), 0))));
+    }
     // The next live chain after i, wrapping; -1 when there is none. With
     // withLines chains whose cached count is 0 are passed over too.
     std::int32_t NextLive(std::int32_t i, bool withLines = false) const;

@@ -48,8 +48,10 @@ void ChainJoiner::Run(std::int32_t D, std::int32_t source, AccessPPList& target,
                 Refresh();
             }
         }
+        // A call that asks for another leaves where the next may begin.
+        std::int32_t arcLineFrom = 0;
         while (openChains > 0) {
-            if (PassArcLine(0) == -1)
+            if (PassArcLine(0, arcLineFrom) == -1)
                 continue;
             const std::int32_t r = PassArcArc(0);
             Refresh();
@@ -89,7 +91,8 @@ void ChainJoiner::Run(std::int32_t D, std::int32_t source, AccessPPList& target,
             LogOpen("FilterBadStreaks end, unconnected:", openChains);
             if (openChains <= 0)
                 return;
-            while (PassArcLine(1) == -1) {
+            std::int32_t arcLineFrom = 0;
+            while (PassArcLine(1, arcLineFrom) == -1) {
             }
             Refresh();
             LogOpen("PassArcLine2 end, unconnected:", openChains);

@@ -238,7 +238,7 @@ std::int32_t ChainJoiner::ExtendFromRemovedPrevious()
         if (!Live(i) || Lines(i).empty() || previous == i || successor[static_cast<std::size_t>(previous)] != -2 ||
             Lines(previous).empty())
             continue;
-        if (std::find(successor.begin(), successor.begin() + n, i) != successor.begin() + n)
+        if (successor.Named(i, static_cast<std::size_t>(n)))
             continue;
         MeetExtended(previous, 10.0 * distance, i, figure ? 10.0 * distance : distance);
     }

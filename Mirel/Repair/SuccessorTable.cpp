@@ -1,6 +1,7 @@
 #include "Repair/SuccessorTable.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Halvorn::Mirel {
 
@@ -9,6 +10,7 @@ void SuccessorTable::Unlink(std::size_t i)
     const std::int32_t value = next_[i];
     if (value == -1) {
         --open_;
+        openBits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     } else if (value >= 0) {
         const auto found = naming_.find(value);
         if (found != naming_.end()) {
@@ -23,9 +25,10 @@ void SuccessorTable::Unlink(std::size_t i)
 void SuccessorTable::LinkIn(std::size_t i)
 {
     const std::int32_t value = next_[i];
-    if (value == -1)
+    if (value == -1) {
         ++open_;
-    else if (value >= 0)
+        openBits_[i / 64] |= std::uint64_t{1} << (i % 64);
+    } else if (value >= 0)
         naming_[value].push_back(static_cast<std::int32_t>(i));
 }
 
@@ -42,6 +45,7 @@ void SuccessorTable::assign(std::size_t n, std::int32_t value)
 {
     next_.clear();
     naming_.clear();
+    openBits_.clear();
     open_ = 0;
     resize(n, value);
 }
@@ -52,6 +56,7 @@ void SuccessorTable::resize(std::size_t n, std::int32_t value)
         Unlink(next_.size() - 1);
         next_.pop_back();
     }
+    openBits_.resize((next_.size() + 63) / 64);
     while (next_.size() < n)
         push_back(value);
 }
@@ -59,6 +64,7 @@ void SuccessorTable::resize(std::size_t n, std::int32_t value)
 void SuccessorTable::push_back(std::int32_t value)
 {
     next_.push_back(value);
+    openBits_.resize((next_.size() + 63) / 64);
     LinkIn(next_.size() - 1);
 }
 
@@ -75,6 +81,15 @@ std::vector<std::int32_t> SuccessorTable::NamingChain(std::int32_t k, std::size_
     return entries;
 }
 
+bool SuccessorTable::Named(std::int32_t k, std::size_t count) const
+{
+    const auto found = naming_.find(k);
+    if (found == naming_.end())
+        return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [count](std::int32_t i) { return static_cast<std::size_t>(i) < count; });
+}
+
 std::int32_t SuccessorTable::OpenBelow(std::size_t count) const
 {
     std::int32_t open = open_;
@@ -82,6 +97,20 @@ std::int32_t SuccessorTable::OpenBelow(std::size_t count) const
         if (next_[i] == -1)
             --open;
     return open;
+}
+
+std::size_t SuccessorTable::FirstOpenFrom(std::size_t i) const
+{
+    if (i >= next_.size())
+        return next_.size();
+    std::size_t word = i / 64;
+    std::uint64_t bits = openBits_[word] & (~std::uint64_t{0} << (i % 64));
+    while (bits == 0) {
+        if (++word == openBits_.size())
+            return next_.size();
+        bits = openBits_[word];
+    }
+    return std::min(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)), next_.size());
 }
 
 } // namespace Halvorn::Mirel

@@ -55,8 +55,15 @@ public:
     // The entries below `count` whose value is k, ascending (none for k
     // below 0).
     std::vector<std::int32_t> NamingChain(std::int32_t k, std::size_t count) const;
+    // Whether an entry below `count` has the value k (false for k below
+    // 0), without a walk over the entries.
+    bool Named(std::int32_t k, std::size_t count) const;
     // How many entries below `count` are -1.
     std::int32_t OpenBelow(std::size_t count) const;
+    // The first entry at i or after it that is -1; size() when none is: for
+    // the passes over the open ends, which need not step through the many
+    // chains already joined.
+    std::size_t FirstOpenFrom(std::size_t i) const;
 
 private:
     void Set(std::size_t i, std::int32_t value);
@@ -67,6 +74,8 @@ private:
     // For each chain named by an entry, the entries that name it.
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> naming_;
     std::int32_t open_ = 0; // entries of -1
+    // A bit per entry, set for the entries of -1.
+    std::vector<std::uint64_t> openBits_;
 };
 
 } // namespace Halvorn::Mirel

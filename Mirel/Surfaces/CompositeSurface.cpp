@@ -2,6 +2,7 @@
 
 #include "Surfaces/SurfaceConversions.h"
 #include "Surfaces/SurfaceDetail.h"
+#include "Surfaces/SurfaceRegion.h"
 
 namespace Halvorn {
 
@@ -69,19 +70,7 @@ const Path& CompositeSurface::Outline() const
 
 HullWithHoles CompositeSurface::ToHullWithHoles(const LinearizeOptions& options, LinearizeMethod mode) const
 {
-    ClipperLib::Clipper clipper;
-    HullWithHoles outer = AsSurfaceBase(outer_).ToHullWithHoles(options, mode);
-    clipper.AddPath(outer.hull, ClipperLib::ptSubject, true);
-    if (!outer.holes.empty()) {
-        ClipperLib::ReversePaths(outer.holes);
-        clipper.AddPaths(outer.holes, ClipperLib::ptClip, true);
-    }
-    for (const MonoSurfaceVar& hole : holes_)
-        clipper.AddPath(AsSurfaceBase(hole).ToHullWithHoles(options, mode).hull, ClipperLib::ptClip, true);
-    clipper.StrictlySimple(true);
-    ClipperLib::PolyTree tree;
-    clipper.Execute(ClipperLib::ctDifference, tree, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    return HullsWithHoles(tree, true).front();
+    return CompositeRegion(*this, options, mode, Simplicity::Strict);
 }
 
 } // namespace Halvorn

@@ -57,7 +57,9 @@ public:
     // composite the outer's, plus every hole's when withHoles is set.
     virtual double Perimeter(bool withHoles) const = 0;
     // The area in mm² of the polygon form (ToHullWithHoles), the holes'
-    // areas subtracted when withHoles is set.
+    // areas subtracted when withHoles is set. The form is made only weakly
+    // simple (SurfaceRegion), in near-linear time: parts that touch at a
+    // point count as one region.
     virtual double Area(bool withHoles, const LinearizeOptions& options, LinearizeMethod mode) const;
     // The surface without its holes: a bounded surface itself, a track the
     // outer boundary of its swept region, a composite its outer's cover.

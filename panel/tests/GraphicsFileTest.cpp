@@ -6,7 +6,6 @@
 #include "CheckedElement.h"
 #include "ImportFixtures.h"
 
-#include "Drawing/PdfFormDraws.h"
 #include "Drawing/PdfPagePicker.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
@@ -349,91 +348,85 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
     }
 }
 
-// PDFs whose page draws form 0 and each form the next twice, 10, 18 and 24
-// levels deep (and 18 with a damaged form), kept from fuzzing: the first (1,023 form drawings) is read,
-// the others, which would hold a renderer for minutes, are refused with the
-// message; the walks of the reading visit each form once.
-TEST_F(GraphicsFile, NestedFormsAreReadOrRefused)
+// The PDFs of the tests below, read or refused by the work their preview
+// takes: what it draws spends the work budget step by step, a page within
+// it is read, one beyond is refused with the message naming the limit,
+// whatever construct it uses. Suites of their own, which run beside the
+// others.
+struct WorkCase {
+    const char* name;
+    bool refused;
+};
+
+void ExpectReadOrRefused(Halvorn::PWCore::Platte* panel, const std::vector<WorkCase>& cases)
 {
-    const char* const refused =
-        "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als 20000 Mal ineinander.";
-    const struct {
-        const char* name;
-        const char* logged; // none: read
-    } cases[] = {
-        {"nested-forms-10.pdf", nullptr},
-        {"nested-forms-18.pdf", refused},
-        {"nested-forms-24.pdf", refused},
-        // Damaged in a form's dictionary and in the cross-reference table:
-        // qpdf reads fewer levels than poppler mends.
-        {"nested-forms-18-damaged.pdf", refused},
-        {"nested-forms-18-damaged-xref.pdf", refused},
-        {"nested-forms-18-damaged-generation.pdf", refused},
-    };
-    for (const auto& c : cases) {
+    const wxString refusal = wxString::FromUTF8(
+        "Die PDF-Datei lässt sich nicht darstellen: ihre Seite braucht mehr als 25000000 Zeichenschritte (gelesene "
+        "Inhaltsbytes, Pfadstücke, Zeichen, Musterzellen, Schattierungspunkte, Bildzeilen).");
+    for (const WorkCase& c : cases) {
+        const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
         const TestSupport::LogCapture log;
-        hvnGraphFile file(panel.get());
-        const std::int32_t code = LoadCode(file, wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name);
-        if (!c.logged) {
+        hvnGraphFile file(panel);
+        std::int32_t code = 0;
+        try {
+            file.Load(path);
+        } catch (const TLoadError& error) {
+            code = error.GetCode();
+        }
+        if (!c.refused) {
             EXPECT_EQ(code, 0) << c.name;
-            EXPECT_EQ(file.Document.FormDraws, 1023u) << c.name;
+            EXPECT_TRUE(log.errors.empty()) << c.name;
+            EXPECT_EQ(file.Document.GetSize(), FileBytes(path).size()) << c.name;
             continue;
         }
         EXPECT_EQ(code, LoadErrorGraphics) << c.name;
         ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged)) << c.name;
+        EXPECT_EQ(log.errors[0], refusal) << c.name;
     }
 }
 
-// What a renderer draws of a page besides the forms its Do operators draw,
-// made for the test and kept from fuzzing: a page drawing a form once,
-// setting a soft mask (a group drawing the form twice) twice, filling four
-// times in a pattern whose cell draws the form (and once after Q in a
-// plain colour), with five annotations that appear as the form: 1 + 2 x 3
-// + 4 x 2 + 5 = 20 drawings, read; thirty annotations, three hundred soft
-// masks and thirty pattern fills whose stream draws a chain of 8,191 forms,
-// a page of 2,000,010 content objects, more than a walk reads, and one of
-// 748 bytes whose content unpacks into 80 MiB, more than a walk decodes,
-// are counted (with a cap far above them) and refused with the message. A
-// page's content of four streams is read as one, a line between each two
-// ("/F" at the end of one, "Do" at the start of the next: two drawings of
-// the form, one without the lines); an array of content streams holding a
-// number is damage, which another reader may mend otherwise.
-TEST_F(GraphicsFile, EverythingTheRendererDrawsIsCounted)
+class GraphicsFileForms : public GraphicsFile {};
+class GraphicsFileConstructs : public GraphicsFile {};
+
+// Kept from fuzzing: forms drawing the next twice 10, 18 and 24 levels deep
+// (18 also damaged, where qpdf and poppler mend it otherwise), a page
+// drawing a form, a soft mask, pattern fills and annotations (20 drawings);
+// thirty annotations, three hundred soft masks and thirty pattern fills
+// whose streams draw a chain of 8,191 forms.
+TEST_F(GraphicsFileForms, FormsDrawnWithinTheBudgetAreReadBeyondItRefused)
 {
-    const char* const refused =
-        "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als 20000 Mal ineinander.";
-    const std::uint64_t cap = 100000000;
-    const struct {
-        const char* name;
-        std::uint64_t draws;
-        const char* logged; // none: read
-    } cases[] = {
-        {"streams-20-draws.pdf", 20, nullptr},
-        {"annotations-245730-draws.pdf", 30 * 8191, refused},
-        {"softmask-2457300-draws.pdf", 300 * 8191, refused},
-        {"pattern-fills-245760-draws.pdf", 30 * (1 + 8191), refused},
-        {"content-objects-2000010.pdf", cap, refused},
-        {"content-unpacking-80-mib.pdf", cap, refused},
-        {"contents-joined-2-draws.pdf", 2, nullptr},
-        {"contents-non-stream.pdf", cap, refused},
-    };
-    for (const auto& c : cases) {
-        const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
-        const Bytes bytes = FileBytes(path);
-        EXPECT_EQ(Halvorn::PdfFormDraws(bytes.data(), bytes.size(), cap), c.draws) << c.name;
-        const TestSupport::LogCapture log;
-        hvnGraphFile file(panel.get());
-        const std::int32_t code = LoadCode(file, path);
-        if (!c.logged) {
-            EXPECT_EQ(code, 0) << c.name;
-            EXPECT_EQ(file.Document.FormDraws, c.draws) << c.name;
-            continue;
-        }
-        EXPECT_EQ(code, LoadErrorGraphics) << c.name;
-        ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_EQ(log.errors[0], wxString::FromUTF8(c.logged)) << c.name;
-    }
+    ExpectReadOrRefused(panel.get(), {
+                                         {"nested-forms-10.pdf", false},
+                                         {"nested-forms-18.pdf", true},
+                                         {"nested-forms-24.pdf", true},
+                                         {"nested-forms-18-damaged.pdf", true},
+                                         {"nested-forms-18-damaged-xref.pdf", true},
+                                         {"nested-forms-18-damaged-generation.pdf", true},
+                                         {"streams-20-draws.pdf", false},
+                                         {"annotations-245730-draws.pdf", true},
+                                         {"softmask-2457300-draws.pdf", true},
+                                         {"pattern-fills-245760-draws.pdf", true},
+                                     });
+}
+
+// Kept from fuzzing: Type 3 glyphs drawing a form chain, a million Type 3
+// glyphs, a function shading whose calculator function runs 200,000
+// operators a sample, a tiling pattern of 0.01 point cells, a page whose
+// content unpacks into 80 MiB; pages of two million content objects and of
+// content joined from four streams or held in an array with a number,
+// read.
+TEST_F(GraphicsFileConstructs, EveryConstructIsReadOrRefusedByItsWork)
+{
+    ExpectReadOrRefused(panel.get(), {
+                                         {"type3-glyphs-draw-form-chain.pdf", true},
+                                         {"type3-1M-glyphs.pdf", true},
+                                         {"function-shading.pdf", true},
+                                         {"tiling-step-0.01pt.pdf", true},
+                                         {"content-unpacking-80-mib.pdf", true},
+                                         {"content-objects-2000010.pdf", false},
+                                         {"contents-joined-2-draws.pdf", false},
+                                         {"contents-non-stream.pdf", false},
+                                     });
 }
 
 // A file of the panel holding the bytes, as loaded.

@@ -54,6 +54,30 @@ TEST(ContourFinderTest, LooseSidesCloseIntoOneContour)
     EXPECT_NEAR(Area(finder.closedContours[0]), 200.0, 0.1);
 }
 
+// A map's outline of 40,000 loose lines in drawing order, the last ending
+// just short of the first's start: one closed contour of all of them, each
+// step's test for a closing found among the earlier steps by their ends.
+TEST(ContourFinderTest, OutlineOfManyLooseLinesClosesIntoOneContour)
+{
+    constexpr int lines = 40000;
+    std::vector<P> corners;
+    for (int i = 0; i < lines; ++i) {
+        const double t = 2 * std::acos(-1.0) * i / lines;
+        const double inwards = 0.3 * std::sin(29 * t) + 0.1 * ((i * 7919) % 13) / 13.0;
+        corners.push_back(P(200 + (200 - inwards) * std::cos(t), 120 + (120 - inwards) * std::sin(t)));
+    }
+    std::vector<Path> sides;
+    for (int i = 0; i + 1 < lines; ++i)
+        sides.push_back(Line(corners[static_cast<std::size_t>(i)], corners[static_cast<std::size_t>(i) + 1]));
+    sides.push_back(Line(corners.back(), corners.front() + P(0.002, 0.001)));
+    ContourFinder finder = Finder();
+    finder.FindClosedContours(sides, false);
+    ASSERT_EQ(finder.closedContours.size(), 1u);
+    EXPECT_TRUE(finder.openPaths.empty());
+    EXPECT_NEAR(TotalLength(finder.closedContours), TotalLength(sides), 1e-6);
+    EXPECT_NEAR(Area(finder.closedContours[0]), std::acos(-1.0) * 200 * 120, 200);
+}
+
 TEST(ContourFinderTest, ThreeSidesComeOutOpenWithNothingLost)
 {
     // Corners that meet exactly, so that the joined chains are as long as

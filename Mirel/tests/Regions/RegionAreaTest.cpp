@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace Halvorn;
 
@@ -50,9 +51,41 @@ TEST(RegionAreaTest, AreasOfOutlines)
          Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}}), 96,
          1e-9},
         {"no segments", Path(P(3, 3)), 0, 0},
+        // Run round twice: the region is the square once.
+        {"square twice", Through({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}), 100,
+         1e-9},
+        // Two squares that touch at a corner are one region.
+        {"squares touching at a corner",
+         Through({{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}), 200, 1e-9},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RegionArea(c.outline, fine), c.area, c.tolerance) << c.name;
+}
+
+// An outline of 40,000 short lines, jagged like a coastline round a
+// 411 x 250 mm box, as a map's outline comes: its area is the one its
+// corners enclose, found without the union that took the import minutes.
+TEST(RegionAreaTest, OutlineOfManyShortJaggedLines)
+{
+    constexpr int corners = 40000;
+    std::vector<P> points;
+    for (int i = 0; i < corners; ++i) {
+        const double t = 2 * std::numbers::pi * i / corners;
+        const double inwards = 1 + 0.4 * std::sin(29 * t) + 0.2 * ((i * 7919) % 13) / 13.0;
+        points.push_back(P(205.5 + (205.5 - inwards) * std::cos(t), 125 + (125 - inwards) * std::sin(t)));
+    }
+    Path outline(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        outline.LineTo(points[i]);
+    outline.LineTo(points.front());
+    // The corners' own area, in whole micrometres as the region is measured.
+    double twice = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const P& a = points[i];
+        const P& b = points[(i + 1) % points.size()];
+        twice += std::round(a.x * 1000) * std::round(b.y * 1000) - std::round(b.x * 1000) * std::round(a.y * 1000);
+    }
+    EXPECT_NEAR(RegionArea(outline, fine), twice / 2 / 1e6, 1e-6);
 }
 
 // The part of a quintic NURBS from x to its end, closed by a straight line.

@@ -132,6 +132,32 @@ TEST(SurfaceTest, CompositeRegions)
     EXPECT_NEAR(Area(ringHole), 400 - (144 - 4 + pi), 0.01);
 }
 
+// The area of a composite, whether its holes lie apart inside the outer
+// (taken as they stand) or meet, stick out or nest (clipped).
+TEST(SurfaceTest, CompositeAreasWithHolesApartOrMeeting)
+{
+    const struct {
+        const char* name;
+        std::vector<MonoSurfaceVar> holes;
+        double area;
+        double outer; // without the holes
+    } cases[] = {
+        {"apart", {BoundedSurface(Square(1, 1, 2)), BoundedSurface(Square(5, 6, 3))}, 100 - 4 - 9, 100},
+        {"overlapping", {BoundedSurface(Square(2, 2, 3)), BoundedSurface(Square(4, 4, 3))}, 100 - 17, 100},
+        {"one outside", {BoundedSurface(Square(1, 1, 2)), BoundedSurface(Square(20, 1, 2))}, 96, 100},
+        {"one in the other", {BoundedSurface(Square(2, 2, 6)), BoundedSurface(Square(3, 3, 2))}, 64, 100},
+        // Along the rim the hole bites the outer boundary off.
+        {"on the rim", {BoundedSurface(Square(0, 4, 2))}, 96, 96},
+        // A speck of 5 x 5 micrometres is no hole.
+        {"speck", {BoundedSurface(Square(5, 5, 0.005))}, 100, 100},
+    };
+    for (const auto& c : cases) {
+        const CompositeSurface composite(BoundedSurface(Square(0, 0, 10)), c.holes);
+        EXPECT_NEAR(Area(composite), c.area, 1e-9) << c.name;
+        EXPECT_NEAR(Area(composite, false), c.outer, 1e-9) << c.name;
+    }
+}
+
 TEST(SurfaceTest, OffsetGrowsAndShrinks)
 {
     const BoundedSurface square(Square(0, 0, 10));

@@ -5,6 +5,8 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "Drawing/PdfPagePicker.h"
+#include "DynaPdfWrapper/PdfPreview.h"
+#include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphicsImages.h"
 #include "Paths/PdfDocumentBuffer.h"
@@ -165,12 +167,13 @@ void hvnGraphFile::Load(const wxString& path)
     if (ContentHash == FailedHash)
         Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
     Halvorn::PdfDocument loaded = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
-    if (loaded.FormDraws > Halvorn::MaxPdfFormDraws)
-        Fail(
-            wxString::Format(wxGetTranslation(wxString::FromUTF8(
-                                 "Die PDF-Datei lässt sich nicht darstellen: ihre Formen zeichnen einander mehr als %d "
-                                 "Mal ineinander.")),
-                             static_cast<int>(Halvorn::MaxPdfFormDraws)));
+    // A page that needs more work than a render may do is never shown: its
+    // preview is drawn once within the budget.
+    try {
+        Halvorn::PdfPreviewSteps(loaded);
+    } catch (const Halvorn::PdfWorkLimitError& error) {
+        Fail(error.Message());
+    }
     Document = std::move(loaded);
     NameExternalCopy();
     ExternalStored = false;

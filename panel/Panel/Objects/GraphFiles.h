@@ -38,8 +38,9 @@ public:
     // TLoadError 100 (with an error logged) for a file that cannot be read,
     // is larger than 2,097,152,000 bytes or cannot be converted, for a
     // picture over the image budget (GraphicsImages.h) and for a PDF whose
-    // forms draw each other more than MaxPdfFormDraws times; 99 when the
-    // page question is cancelled.
+    // page needs more drawing steps than a render may take (its preview
+    // drawn once within MaxPdfDrawingSteps, PdfPreview.h); 99 when the page
+    // question is cancelled.
     void Load(const wxString& path) override;
     // Reads a record 102 body: the data from the record or from the external
     // copy (GetCachePath), as the storage byte or, for 0, the flag says.

@@ -40,9 +40,11 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -660,6 +662,42 @@ TEST_F(BorderFixture, AMilledShapeThatLostTheContourGivesWayToIt)
         ASSERT_EQ(outline.GetSurfaces().size(), 1u) << c.kind;
         ExpectBox(BoxOf(outline.GetSurfaces()), 0, 0, c.right, c.top);
         ExpectBox(BoxOf(outline.GetOutline()), 0, 0, c.right, c.top);
+    }
+}
+
+// The same for a map's outline of 40,000 short jagged lines: whether the
+// milled shape keeps the contour's area is told from the areas of both in
+// a moment (the check once held the import for a quarter of an hour).
+TEST_F(BorderFixture, AMapsOutlineOfManyLinesIsCheckedForItsMilledShape)
+{
+    using PanelTest::RectangleSurface;
+    constexpr int lines = 40000;
+    const auto corner = [](int i) {
+        const double t = 2 * std::numbers::pi * i / lines;
+        const double inwards = 0.5 + 0.4 * std::sin(29 * t) + 0.1 * ((i * 7919) % 13) / 13.0;
+        return Halvorn::Point<double, 0u>(205.5 + (205.5 - inwards) * std::cos(t), 125 + (125 - inwards) * std::sin(t));
+    };
+    Halvorn::Path coast(corner(0));
+    for (int i = 1; i < lines; ++i)
+        coast.LineTo(corner(i));
+    coast.LineTo(corner(0));
+    const Halvorn::Rect<double, 0u> drawn = Halvorn::BoundedSurface(coast).BoundingBox();
+    const struct {
+        const char* kind;
+        Halvorn::SurfaceUnion milled;
+        Halvorn::Rect<double, 0u> box;
+    } cases[] = {
+        {"most of it", RectangleSurface(40, 30, 370, 220), Halvorn::Rect<double, 0u>({40, 30}, {370, 220})},
+        {"speck", RectangleSurface(200, 100, 203, 103), drawn},
+    };
+    for (const auto& c : cases) {
+        border.reset();
+        panel = std::make_shared<Platte>();
+        hvnContour& file = AddContourFile(Halvorn::BoundedSurface(coast));
+        file.SetDerivedContour({1000, 3000, 4, -1}, {c.milled});
+        Border& outline = ContourOutline(file);
+        SCOPED_TRACE(c.kind);
+        ExpectBox(BoxOf(outline.GetOutline()), c.box.Left(), c.box.Bottom(), c.box.Right(), c.box.Top());
     }
 }
 
