@@ -2,7 +2,7 @@
 
 #include "Interpreter/Core/Format.h"
 
-#include "../../panel/tests/SelfProcess.h"
+#include "SelfProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/GroupPose.h"
+#include "Panel/Elements/Hole.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/RecordFields.h"
@@ -63,9 +65,17 @@ std::unique_ptr<Element> CreateMember(std::weak_ptr<ElementPanel> panel)
     return std::make_unique<Member>(std::move(panel));
 }
 
+std::unique_ptr<Element> CreateHole(std::weak_ptr<ElementPanel> panel)
+{
+    return std::make_unique<Hole>(std::move(panel));
+}
+
+// The members' records are read as members while a test runs; the hole's
+// type is read as a hole again after it, as the other element tests read it.
 class GroupTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterElementClass(3, &CreateMember); }
+    void TearDown() override { RegisterElementClass(ElementTypeNumber::Hole, &CreateHole); }
 
     // A member whose one surface is the rectangle (in mm, about its
     // reference point) at the position.

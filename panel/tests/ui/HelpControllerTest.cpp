@@ -21,7 +21,6 @@
 #include <sys/stat.h>
 
 #include <wx/app.h>
-#include <wx/init.h>
 #include <wx/log.h>
 
 using TestSupport::ChildOutput;
@@ -124,14 +123,12 @@ protected:
 };
 
 // Opens what PW_HELP_CALL names ("topic", "address" or "support") with the
-// controller of PW_HELP_FOLDER and reports what the browser command received.
+// controller of PW_HELP_FOLDER and reports what the browser command received,
+// in the toolkit that this program starts on the display in every process
+// (WxTestApp.cpp).
 void Browser()
 {
-    wxApp::SetInstance(new wxApp);
-    static int argc = 1;
-    static char name[] = "panel_tests";
-    static char* argv[] = {name, nullptr};
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    if (wxTheApp == nullptr) {
         Report("toolkit", "no display");
         return;
     }

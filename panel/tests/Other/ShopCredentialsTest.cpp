@@ -1,5 +1,5 @@
 // The web-shop login: the protected credential store (a real Secret Service
-// in the tests SecretServiceTest.*, which tests/RunWithKeyring.sh runs), the
+// in the tests SecretServiceTest.*, which Support/RunWithKeyring.sh runs), the
 // old settings keys of earlier versions, and a store that cannot be reached.
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
@@ -149,7 +149,7 @@ TEST_F(ShopCredentialsTest, AnE_MailTheWebShopRefusesIsNotStored)
     }
 }
 
-// Against the real Secret Service; skipped outside tests/RunWithKeyring.sh.
+// Against the real Secret Service; skipped outside Support/RunWithKeyring.sh.
 class SecretServiceTest : public CredentialsFixture {
 protected:
     void SetUp() override

@@ -77,7 +77,7 @@ bool StartToolkit()
 {
     wxApp::SetInstance(new wxApp);
     static int argc = 1;
-    static char name[] = "panel_tests";
+    static char name[] = "panel_other_tests";
     static char* argv[] = {name, nullptr};
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return false;
