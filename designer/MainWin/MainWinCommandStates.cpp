@@ -5,67 +5,18 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionStates.h"
 #include "MainWin/StatusBar.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Model/ElementFlags.h"
 
-#include <optional>
+#include <cstddef>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
-
-namespace {
-
-// What the condition says of the page; nothing without a condition.
-std::optional<bool> Evaluate(const ActionCondition& condition, const PageState& state)
-{
-    return condition ? condition(state) : std::nullopt;
-}
-
-// The states of the menu's items, those of its submenus too, from their
-// actions' conditions; with labels also the state labels.
-void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
-{
-    for (wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        if (const Action* action = FindAction(item->GetId())) {
-            if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
-                item->Enable(*enabled);
-            if (item->IsCheckable())
-                if (const std::optional<bool> checked = Evaluate(action->checked, state))
-                    item->Check(*checked);
-            // A label is given to the toolkit only when it changes.
-            if (labels && action->stateLabel)
-                if (const wxString label = action->stateLabel(state); label != item->GetItemLabel())
-                    item->SetItemLabel(label);
-        }
-        if (wxMenu* submenu = item->GetSubMenu())
-            SetMenuStates(*submenu, state, labels);
-    }
-}
-
-// The enabling and pressed states of the toolbar's tools from their
-// actions' conditions.
-void SetToolStates(wxAuiToolBar& toolbar, const PageState& state)
-{
-    for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
-        const wxAuiToolBarItem* tool = toolbar.FindToolByIndex(static_cast<int>(i));
-        const Action* action = tool != nullptr ? FindAction(tool->GetId()) : nullptr;
-        if (action == nullptr)
-            continue;
-        if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
-            toolbar.EnableTool(action->id, *enabled);
-        if (const std::optional<bool> checked = Evaluate(action->checked, state))
-            toolbar.ToggleTool(action->id, *checked);
-    }
-}
-
-} // namespace
 
 void MainFrame::UpdateCommandStates()
 {
@@ -106,7 +57,7 @@ void MainFrame::UpdateCommandStates()
         }
     }
     if (scriptToolbar_ != nullptr) {
-        for (const auto& [id, button] : scriptButtons_)
+        for (const auto& [id, button] : GetScriptButtons())
             scriptToolbar_->EnableTool(id, !button.needsPanel || state.document);
         scriptToolbar_->Refresh(false);
     }

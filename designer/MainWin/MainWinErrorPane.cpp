@@ -60,11 +60,3 @@ void MainFrame::OnErrorListSelect(wxListEvent& event)
     }
     event.Skip();
 }
-
-void MainFrame::OnToggleErrorList(wxCommandEvent& event)
-{
-    // The pane shows exactly when there are messages, whatever was clicked.
-    UpdateErrorPane(CurrentCanvas);
-    if (event.IsChecked() && CurrentCanvas != nullptr)
-        errorList_->SelectRowsOfElements(CurrentCanvas->GetPanel()->GetSelection());
-}

@@ -3,7 +3,9 @@
 // ordering command.
 #include "MainWin/MainWin.h"
 
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/ActionMenus.h"
+#include "MainWin/Actions/Actions.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MenuLabels.h"

@@ -1,7 +1,8 @@
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -240,8 +241,8 @@ void StatusBar::ApplyGridCommand(int id)
     } else if (id == GridOff) {
         settings.GridOn = !settings.GridOn;
     } else if (id == GridUser && TheMainFrame != nullptr) {
-        wxCommandEvent none;
-        TheMainFrame->OnOptions(none);
+        wxCommandEvent options(wxEVT_MENU, Cmd::Options);
+        TheMainFrame->ProcessWindowEvent(options);
     }
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();

@@ -58,8 +58,8 @@ public:
 
     // The grid menu's command on the current canvas's panel: a preset sets
     // both spacings, zero offsets and the grid on; "Aus" toggles the grid;
-    // "Benutzer..." calls the options command. Nothing without a current
-    // canvas; else the command states are refreshed.
+    // "Benutzer..." runs the main window's options command. Nothing without
+    // a current canvas; else the command states are refreshed.
     void ApplyGridCommand(int id);
 
     // Pops up the menu of the field (1 or 3) at its top-left corner, as a

@@ -1,19 +1,24 @@
 // The action table as the one source of the commands: every item of the
-// menu bar, the element context menu, the status bar's menus, the engraving shapes'
-// drop-down and the other windows' popup menus, every tool of the two
-// toolbars and every plain key is its action's, in its layout's order; and
-// no menu label is written anywhere but in the table.
+// menu bar, the element context menu, the status bar's menus, the engraving
+// shapes' drop-down and the other windows' popup menus, every tool of the
+// two toolbars and every plain key is its action's, in its layout's order;
+// every command the main window carries out is bound once; and no menu
+// label is written anywhere but in the table.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Macro/MacroSideBar.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/Actions.h"
 #include "MainWin/StatusBar.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MenuLabels.h"
+
+#include "Support/Goof.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,40 @@ void ExpectToolbarOfLayout(wxAuiToolBar& toolbar, const std::vector<int>& layout
         EXPECT_EQ(tool.GetKind(), action->kind) << layout[i];
         EXPECT_EQ(tool.GetShortHelp(), wxGetTranslation(wxString::FromUTF8(action->help))) << layout[i];
     }
+}
+
+// The ids of the rows and of their submenus' rows, the submenus' own with
+// them or not.
+void CollectIds(const std::vector<MenuEntry>& rows, bool submenus, std::set<int>& ids)
+{
+    for (const MenuEntry& row : rows) {
+        if (row.id == wxID_SEPARATOR)
+            continue;
+        if (!row.submenu || submenus)
+            ids.insert(row.id);
+        CollectIds(row.sub, submenus, ids);
+    }
+}
+
+// The commands of the items and tools the main window shows: the menu bar
+// with the administrator items, the element context menu, the status bar's
+// units menu (and its grid menu), the engraving shapes' drop-down and the
+// two toolbars; the submenus left out.
+std::set<int> MainWindowCommands(bool gridMenu)
+{
+    std::set<int> ids;
+    for (const MenuBarMenu& menu : MenuBarLayout())
+        CollectIds(menu.rows, false, ids);
+    for (const std::vector<MenuEntry>* rows :
+         {&AdminViewLayout(), &ElementContextLayout(), &UnitsMenuLayout(), &EngravingShapeLayout()})
+        CollectIds(*rows, false, ids);
+    if (gridMenu)
+        CollectIds(GridMenuLayout(), false, ids);
+    for (const std::vector<int>* tools : {&MainToolbarLayout(), &SnapToolbarLayout()})
+        for (const int id : *tools)
+            if (id != wxID_SEPARATOR)
+                ids.insert(id);
+    return ids;
 }
 
 TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
@@ -197,6 +236,30 @@ TEST(ActionTable, EachCommandIdHasOneAction)
     EXPECT_EQ(FindAction(Cmd::RecentFileFirst), nullptr);
 }
 
+TEST(ActionTable, TheMainWindowBindsEveryCommandItShowsOnce)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    // The grid menu's commands are the status bar's; the other windows'
+    // are theirs, but for the 3D window's "FAQ", which "&Hilfe" has too.
+    EXPECT_EQ(frame->GetBoundActions(), MainWindowCommands(false));
+}
+
+TEST(ActionBindings, AnActionIsBoundOnceAndOnlyAnAction)
+{
+    wxEvtHandler window;
+    ActionBindings bindings(window);
+    int runs = 0;
+    bindings.Bind(Cmd::Group, [&runs](wxCommandEvent&) { ++runs; });
+    EXPECT_THROW(bindings.Bind(Cmd::Group, [&runs](wxCommandEvent&) { runs += 10; }), Halvorn::Bug);
+    EXPECT_THROW(bindings.Bind(Cmd::RecentFileFirst, [](wxCommandEvent&) {}), Halvorn::Bug);
+    wxCommandEvent group(wxEVT_MENU, Cmd::Group);
+    window.ProcessEvent(group);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bindings.BoundActions(), std::set<int>{Cmd::Group});
+}
+
 // --- The labels in the sources ------------------------------------------------
 
 // The text without its comments; string and character literals are kept
@@ -275,9 +338,7 @@ std::vector<Source> DesignerSources()
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string name = relative.filename().string();
-        sources.push_back(
-            {relative, WithoutComments(text.str()), *relative.begin() == "MainWin" && name.rfind("Action", 0) == 0});
+        sources.push_back({relative, WithoutComments(text.str()), relative.parent_path() == "MainWin/Actions"});
     }
     return sources;
 }

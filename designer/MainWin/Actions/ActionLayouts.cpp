@@ -1,10 +1,9 @@
-// Where the actions show: the menus of the menu bar in their order, the
-// administrator items, the popup menus and the toolbars.
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +47,16 @@ std::vector<MenuEntry> SelectionEndRows()
 }
 
 } // namespace
+
+MenuEntry Item(int id)
+{
+    return MenuEntry{id, {}, false};
+}
+
+MenuEntry Sub(int id, std::vector<MenuEntry> rows)
+{
+    return MenuEntry{id, std::move(rows), true};
+}
 
 const std::vector<MenuBarMenu>& MenuBarLayout()
 {

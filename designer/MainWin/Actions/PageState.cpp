@@ -1,4 +1,4 @@
-#include "MainWin/PageState.h"
+#include "MainWin/Actions/PageState.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"

@@ -1,7 +1,7 @@
 // The commands of the macro side bar's and the 3D window's popup menus,
 // which those windows carry out themselves (the 3D window's "FAQ" is the
 // main window's, in "&Hilfe").
-#include "MainWin/ActionGroups.h"
+#include "MainWin/Actions/ActionGroups.h"
 
 std::vector<Action> OtherWindowActions()
 {
