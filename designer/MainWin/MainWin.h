@@ -12,6 +12,7 @@
 
 #include "DxfImport/DxfImportHost.h"
 
+#include "MainWin/Actions/PageState.h"
 #include "MainWin/RecentFiles.h"
 #include "MainWin/ScriptButton.h"
 
@@ -48,7 +49,6 @@ class wxAuiToolBar;
 class wxFlexGridSizer;
 class wxListEvent;
 class wxMenu;
-class wxMenuItem;
 struct MenuEntry;
 class wxSplitterWindow;
 class wxStaticText;
@@ -148,6 +148,11 @@ public:
     void UpdateCommandStates() override;
     // Whether a refresh of the command states runs.
     bool IsRefreshingCommandStates() const { return refreshing_; }
+    // What the actions' conditions read: the current page's state with the
+    // window's panes.
+    PageState CommandState();
+    // Which of the panes that the pane commands show and hide are shown.
+    ShownPanes GetShownPanes();
     // The actions bound to the operations of the command objects; empty
     // before Create.
     const std::set<int>& GetBoundActions() const;
@@ -357,6 +362,9 @@ protected:
 private:
     // Makes the command objects and binds their actions.
     void BindActions();
+    // The panes' items from their actions' conditions, with or without a
+    // document.
+    void SetPaneItemStates(bool document);
     void CreateMenuBar();
     // The plain-key items of the rows, depth first.
     void CollectPlainKeys(const std::vector<MenuEntry>& rows);
@@ -385,7 +393,6 @@ private:
     wxMenu* viewMenu_ = nullptr;
     wxMenu* insertMenu_ = nullptr;
     wxMenu* helpMenu_ = nullptr;
-    wxMenuItem* orderDataItem_ = nullptr;
     wxAuiToolBar* mainToolbar_ = nullptr;
     wxAuiToolBar* scriptToolbar_ = nullptr;
     wxAuiToolBar* snapToolbar_ = nullptr;

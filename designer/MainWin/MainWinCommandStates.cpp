@@ -1,7 +1,8 @@
 // The command state refresh: after every change of a document, its
 // selection, its view options or the tool, every menu item, element
-// context-menu item and toolbar tool is set from its action's conditions,
-// and the status bar's unit and grid fields from the page.
+// context-menu item, item of the status bar's menus and toolbar tool is set
+// from its action's conditions, and the status bar's unit and grid fields
+// from the page.
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -18,6 +19,38 @@
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 
+ShownPanes MainFrame::GetShownPanes()
+{
+    ShownPanes panes;
+    panes.properties = aui_.GetPane("Properties").IsShown();
+    panes.macros = aui_.GetPane("Macros").IsShown();
+    panes.messages = aui_.GetPane("ErrorListCtrl").IsShown();
+    panes.orderData = aui_.GetPane("AuftragsdatenAuiPane").IsShown();
+    return panes;
+}
+
+PageState MainFrame::CommandState()
+{
+    PageState state = ReadPageState(CurrentCanvas);
+    state.panes = GetShownPanes();
+    return state;
+}
+
+void MainFrame::SetPaneItemStates(bool document)
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (bar == nullptr)
+        return;
+    // The panes' conditions read no more of the page than whether there is
+    // a document.
+    PageState state;
+    state.document = document;
+    state.panes = GetShownPanes();
+    for (const int id : {Cmd::TogglePropertyPane, Cmd::ToggleMacroPane, Cmd::ToggleErrorList, Cmd::ToggleOrderData})
+        if (wxMenuItem* item = bar->FindItem(id))
+            SetItemState(*item, state, false);
+}
+
 void MainFrame::UpdateCommandStates()
 {
     if (IsBeingDeleted() || refreshing_ || notebook_ == nullptr)
@@ -32,7 +65,7 @@ void MainFrame::UpdateCommandStates()
     CurrentCanvas = selectedPage == wxNOT_FOUND
                         ? nullptr
                         : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selectedPage)));
-    const PageState state = ReadPageState(CurrentCanvas);
+    const PageState state = CommandState();
 
     // The labels that name the pending step are the menu bar's.
     if (wxMenuBar* bar = GetMenuBar()) {
@@ -63,6 +96,8 @@ void MainFrame::UpdateCommandStates()
     }
     if (statusBar_ != nullptr) {
         statusBar_->UpdateGridAndUnit(state.document ? &state.view : nullptr);
+        SetMenuStates(*statusBar_->GetGridMenu(), state, false);
+        SetMenuStates(*statusBar_->GetUnitsMenu(), state, false);
         if (state.document) {
             SetAcceleratorLabels(state.canvas->HasFocus(), false);
             UpdateSnapAccelerators(true);

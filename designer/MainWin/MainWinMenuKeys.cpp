@@ -5,10 +5,13 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/Actions/ActionStates.h"
+#include "MainWin/Actions/Actions.h"
 #include "MainWin/CommandObjects.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
+#include <optional>
 #include <vector>
 
 #include <wx/accel.h>
@@ -17,11 +20,9 @@
 
 void MainFrame::OnMenuOpen(wxMenuEvent& event)
 {
-    if (wxMenuBar* bar = GetMenuBar()) {
-        if (bar->FindItem(Cmd::TogglePropertyPane) != nullptr)
-            bar->Check(Cmd::TogglePropertyPane, aui_.GetPane("Properties").IsShown());
-        if (bar->FindItem(Cmd::ToggleMacroPane) != nullptr)
-            bar->Check(Cmd::ToggleMacroPane, aui_.GetPane("Macros").IsShown());
+    if (GetMenuBar() != nullptr) {
+        // A pane closed by its own button has not told its item.
+        SetPaneItemStates(CurrentCanvas != nullptr);
         SetAcceleratorLabels(acceleratorsWanted_, false);
         commands_->edit.EnablePasteByClipboard();
     }
@@ -60,12 +61,10 @@ void MainFrame::UpdateSnapAccelerators(bool withKeys)
 {
     if (TheMainFrame == nullptr || IsBeingDeleted() || snapToolbar_ == nullptr)
         return;
-    const int tools[4] = {Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance};
-    const int tool = CurrentCanvas != nullptr ? CurrentCanvas->GetTool() : hvnCanvasPlatte::SelectionTool;
-    const bool wanted = tool == hvnCanvasPlatte::InsertionTool || tool == hvnCanvasPlatte::OriginTool;
+    const PageState tools = ReadToolState(CurrentCanvas);
+    const bool wanted = tools.WantsPoint();
     if (wanted) {
-        for (int k = 0; k < 4; ++k)
-            snapToolbar_->ToggleTool(tools[k], CurrentCanvas->GetCoordinateInputMode() == k + 1);
+        SetToolStates(*snapToolbar_, tools);
         snapToolbar_->Refresh(false);
     }
     wxAuiPaneInfo& pane = aui_.GetPane("ToolbarSnap");
@@ -111,15 +110,19 @@ bool MainFrame::RunPlainKeyShortcut(int keyCode, int flags)
         wxMenuItem* item = bar->FindItem(shortcut.id);
         if (item == nullptr || !item->IsEnabled())
             return false;
-        // As the menu does: a check item toggles, a radio item is chosen.
-        if (item->IsCheck())
-            item->Check(!item->IsChecked());
-        else if (item->IsRadio())
-            item->Check(true);
+        // As the menu does: a check item turns over the state its condition
+        // shows, a radio item is chosen.
+        bool checked = true;
+        if (item->IsCheck()) {
+            const ActionCondition& condition = FindAction(shortcut.id)->checked;
+            checked = !(condition ? condition(CommandState()) : std::nullopt).value_or(false);
+        }
+        if (item->IsCheckable())
+            item->Check(checked);
         wxCommandEvent command(wxEVT_MENU, shortcut.id);
         command.SetEventObject(this);
         if (item->IsCheckable())
-            command.SetInt(item->IsChecked() ? 1 : 0);
+            command.SetInt(checked ? 1 : 0);
         ProcessWindowEvent(command);
         return true;
     }

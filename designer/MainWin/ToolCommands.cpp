@@ -2,7 +2,9 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/Actions/ActionStates.h"
 #include "MainWin/Actions/ElementToolTable.h"
+#include "MainWin/Actions/PageState.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -94,8 +96,7 @@ void ToolCommands::OnCoordinateInputMode(wxCommandEvent& event)
     // 4 come through the frame and press the canvas's mode here.
     wxAuiToolBar* snap = frame_.GetSnapToolbar();
     if (event.GetEventObject() != snap) {
-        for (int i = 0; i < 4; ++i)
-            snap->ToggleTool(tools[i], canvas->GetCoordinateInputMode() == i + 1);
+        SetToolStates(*snap, ReadToolState(canvas));
         snap->Realize();
         frame_.GetAuiManager().GetPane("ToolbarSnap").BestSize(snap->GetSize());
     }

@@ -22,7 +22,6 @@
 
 #include <wx/aui/aui.h>
 #include <wx/intl.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
 namespace {
@@ -30,11 +29,6 @@ namespace {
 Halvorn::PWCore::PanelSettings* CurrentSettings()
 {
     return CurrentCanvas != nullptr ? &CurrentCanvas->GetPanel()->GetSettings() : nullptr;
-}
-
-bool IsChecked(wxMenuBar* bar, int id)
-{
-    return bar != nullptr && bar->FindItem(id) != nullptr && bar->IsChecked(id);
 }
 
 } // namespace
@@ -77,28 +71,28 @@ void ViewCommands::OnZoomNaturalSize(wxCommandEvent& event)
     event.Skip();
 }
 
-void ViewCommands::OnShowReferencePoints(wxCommandEvent&)
+void ViewCommands::OnShowReferencePoints(wxCommandEvent& event)
 {
     if (CurrentCanvas == nullptr)
         return;
-    CurrentCanvas->GetPanel()->GetSettings().ViewOrg = IsChecked(frame_.GetMenuBar(), Cmd::ShowReferencePoints);
+    CurrentCanvas->GetPanel()->GetSettings().ViewOrg = event.IsChecked();
     CurrentCanvas->RecalcAndRefresh();
 }
 
-void ViewCommands::OnEngravingCheck(wxCommandEvent&)
+void ViewCommands::OnEngravingCheck(wxCommandEvent& event)
 {
     if (CurrentCanvas == nullptr)
         return;
-    CurrentCanvas->GetPanel()->GetSettings().CheckEngrave = IsChecked(frame_.GetMenuBar(), Cmd::EngravingCheck);
+    CurrentCanvas->GetPanel()->GetSettings().CheckEngrave = event.IsChecked();
     CurrentCanvas->RecalcAndRefresh();
 }
 
-void ViewCommands::OnOutlineMode(wxCommandEvent&)
+void ViewCommands::OnOutlineMode(wxCommandEvent& event)
 {
     if (CurrentCanvas == nullptr)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
-    panel->GetSettings().WireMode = IsChecked(frame_.GetMenuBar(), Cmd::OutlineMode);
+    panel->GetSettings().WireMode = event.IsChecked();
     CurrentCanvas->RecalcAndRefresh();
     // Printed graphics draw themselves by the mode, in groups too.
     for (Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(panel.get(), false, false)) {
@@ -107,38 +101,37 @@ void ViewCommands::OnOutlineMode(wxCommandEvent&)
     }
 }
 
-void ViewCommands::OnShowHelpElements(wxCommandEvent&)
+void ViewCommands::OnShowHelpElements(wxCommandEvent& event)
 {
     if (CurrentCanvas == nullptr)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
     Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
-    settings.ShowHelpElements = IsChecked(frame_.GetMenuBar(), Cmd::ShowHelpElements);
+    settings.ShowHelpElements = event.IsChecked();
     if (!settings.ShowHelpElements) {
         settings.HelpElementsOnly = false;
-        frame_.GetMenuBar()->Enable(Cmd::ShowOnlyHelpElements, true);
-        frame_.GetMenuBar()->Check(Cmd::ShowOnlyHelpElements, false);
         panel->ClearSelection(1);
         CurrentCanvas->UpdateStatusText();
     }
     CurrentCanvas->RecalcAndRefresh();
+    // The other switch's item shows what this one changed.
+    frame_.UpdateCommandStates();
 }
 
-void ViewCommands::OnShowOnlyHelpElements(wxCommandEvent&)
+void ViewCommands::OnShowOnlyHelpElements(wxCommandEvent& event)
 {
     if (CurrentCanvas == nullptr)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
     Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
-    settings.HelpElementsOnly = IsChecked(frame_.GetMenuBar(), Cmd::ShowOnlyHelpElements);
+    settings.HelpElementsOnly = event.IsChecked();
     if (settings.HelpElementsOnly) {
         settings.ShowHelpElements = true;
-        frame_.GetMenuBar()->Enable(Cmd::ShowHelpElements, true);
-        frame_.GetMenuBar()->Check(Cmd::ShowHelpElements, true);
         panel->ClearSelection(2);
         CurrentCanvas->UpdateStatusText();
     }
     CurrentCanvas->RecalcAndRefresh();
+    frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnAntiAlias(wxCommandEvent& event)
@@ -151,10 +144,9 @@ void ViewCommands::OnAntiAlias(wxCommandEvent& event)
 void ViewCommands::OnForceStandardView(wxCommandEvent&)
 {
     GlobalSettings.StandardView = !GlobalSettings.StandardView;
-    if (wxMenuBar* bar = frame_.GetMenuBar(); bar != nullptr && bar->FindItem(Cmd::ForceStandardView) != nullptr)
-        bar->Check(Cmd::ForceStandardView, GlobalSettings.StandardView);
     if (CurrentCanvas != nullptr)
         CurrentCanvas->RecalcAndRefresh();
+    frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnRefreshWarnings(wxCommandEvent& event)
@@ -181,21 +173,21 @@ void ViewCommands::OnClearDxfPreviewCache(wxCommandEvent&)
                           wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
 }
 
-void ViewCommands::OnSnapToGrid(wxCommandEvent&)
+void ViewCommands::OnSnapToGrid(wxCommandEvent& event)
 {
     Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
     if (settings == nullptr)
         return;
-    settings->GridOn = frame_.GetMenuBar()->IsChecked(Cmd::SnapToGrid);
+    settings->GridOn = event.IsChecked();
     frame_.UpdateCommandStates();
 }
 
-void ViewCommands::OnShowGrid(wxCommandEvent&)
+void ViewCommands::OnShowGrid(wxCommandEvent& event)
 {
     Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
     if (settings == nullptr)
         return;
-    settings->GridView = frame_.GetMenuBar()->IsChecked(Cmd::ShowGrid);
+    settings->GridView = event.IsChecked();
     CurrentCanvas->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
@@ -245,24 +237,24 @@ void ViewCommands::OnApplyUnitsToAll(wxCommandEvent&)
     frame_.UpdateCommandStates();
 }
 
-void ViewCommands::OnTogglePropertyPane(wxCommandEvent&)
+void ViewCommands::OnTogglePropertyPane(wxCommandEvent& event)
 {
-    frame_.GetAuiManager().GetPane("Properties").Show(IsChecked(frame_.GetMenuBar(), Cmd::TogglePropertyPane));
+    frame_.GetAuiManager().GetPane("Properties").Show(event.IsChecked());
     frame_.GetAuiManager().Update();
 }
 
 void ViewCommands::OnToggleMacroPane(wxCommandEvent& event)
 {
-    frame_.GetAuiManager().GetPane("Macros").Show(IsChecked(frame_.GetMenuBar(), Cmd::ToggleMacroPane));
+    frame_.GetAuiManager().GetPane("Macros").Show(event.IsChecked());
     frame_.GetAuiManager().Update();
     event.Skip();
 }
 
-void ViewCommands::OnToggleOrderDataPane(wxCommandEvent&)
+void ViewCommands::OnToggleOrderDataPane(wxCommandEvent& event)
 {
     if (TheMainFrame != nullptr && CurrentCanvas != nullptr)
         CurrentCanvas->UpdateOrderDataPane();
-    frame_.ShowOrderDataPane(IsChecked(frame_.GetMenuBar(), Cmd::ToggleOrderData));
+    frame_.ShowOrderDataPane(event.IsChecked());
 }
 
 void ViewCommands::OnToggleErrorList(wxCommandEvent& event)

@@ -1,7 +1,9 @@
 // The main window's commands of the view and the panes: zooming to the
 // panel, the display switches of the current panel and of the program, the
 // warnings and the DXF previews, the grid and the units, the panes, the 3D
-// view, the tiled view and the production helper's mode.
+// view, the tiled view and the production helper's mode. A switch takes its
+// new state from its command event (the state its item was given), sets it
+// where it lives and lets the item's check condition show it.
 #pragma once
 
 class ActionBindings;

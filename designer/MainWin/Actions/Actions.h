@@ -1,9 +1,10 @@
 // The design program's commands, each declared once as an action: its id,
 // menu label with accelerator, toolbar images, help text and its enabling
-// and check conditions on the current page. What an action does is no part
-// of its declaration: the main window's command objects bind the operations
-// to the actions they carry out, and the actions of the macro side bar's
-// and the 3D window's menus are carried out by those windows.
+// and check conditions on the current page and the main window. What an
+// action does is no part of its declaration: the main window's command
+// objects bind the operations to the actions they carry out, and the
+// actions of the macro side bar's and the 3D window's menus are carried out
+// by those windows.
 #pragma once
 
 #include "MainWin/Actions/PageState.h"
@@ -38,7 +39,8 @@ struct Action {
     bool startsDisabled = false;
     bool startsChecked = false;
     // The refresh's enabling, check (menus) or pressed (toolbar) state and
-    // the label by the page; empty: not set by the refresh.
+    // the label by the page; empty: not set by the refresh. Every check and
+    // radio item of the main window has its check condition.
     ActionCondition enabled{};
     ActionCondition checked{};
     std::function<wxString(const PageState&)> stateLabel{};

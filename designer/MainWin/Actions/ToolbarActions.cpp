@@ -26,10 +26,17 @@ ActionCondition UsesTool(int tool)
     return When([tool](const PageState& s) { return s.document && s.tool == tool; });
 }
 
-// A coordinate-input mode; its key follows the tab of the short help.
-Action SnapTool(int id, const char* icon, const char* help)
+// A coordinate-input mode (1 to 4); its key follows the tab of the short
+// help. Pressed while it is the mode of a canvas that wants a point; the
+// tools are not shown otherwise and keep their states.
+Action SnapTool(int id, const char* icon, const char* help, int mode)
 {
-    return {.id = id, .kind = wxITEM_CHECK, .icon = icon, .help = help};
+    return {.id = id,
+            .kind = wxITEM_CHECK,
+            .icon = icon,
+            .help = help,
+            .checked = Provided([](const PageState& s) { return s.WantsPoint(); },
+                                [mode](const PageState& s) { return s.coordinateInputMode == mode; })};
 }
 
 } // namespace
@@ -132,9 +139,9 @@ std::vector<Action> ToolbarActions()
          .enabled = WithDocument},
         // The coordinate-input tools have no disabled image: the toolkit
         // derives it.
-        SnapTool(Cmd::SnapMouse, "SnapMouse.png", "Koordinateneingabe mit der Maus\t1"),
-        SnapTool(Cmd::SnapManual, "SnapManual.png", "Manuelle Koordinateneingabe\t2"),
-        SnapTool(Cmd::SnapReference, "SnapRef.png", "Koordinateneingabe durch Fangpunkt\t3"),
-        SnapTool(Cmd::SnapReferenceDistance, "SnapRefDist.png", "Koordinateneingabe relativ zum Fangpunkt\t4"),
+        SnapTool(Cmd::SnapMouse, "SnapMouse.png", "Koordinateneingabe mit der Maus\t1", 1),
+        SnapTool(Cmd::SnapManual, "SnapManual.png", "Manuelle Koordinateneingabe\t2", 2),
+        SnapTool(Cmd::SnapReference, "SnapRef.png", "Koordinateneingabe durch Fangpunkt\t3", 3),
+        SnapTool(Cmd::SnapReferenceDistance, "SnapRefDist.png", "Koordinateneingabe relativ zum Fangpunkt\t4", 4),
     };
 }

@@ -1,8 +1,10 @@
 // The commands of the menu "&Ansicht" with its administrator items, and of
 // the status bar's grid and units menus.
 #include "MainWin/Actions/ActionGroups.h"
+#include "MainWin/Actions/GridPresets.h"
 
 #include "Other/GlobalSettings.h"
+#include "Other/LengthUnits.h"
 
 namespace {
 
@@ -19,6 +21,26 @@ ActionCondition HelperMode(int mode)
     return ChosenWhen([mode](const PageState& s) {
         return (s.document ? s.canvas->GetProductionHelperMode() : GlobalSettings.ProductionHelper) == mode;
     });
+}
+
+// A pane's item: checked while the main window shows the pane.
+ActionCondition PaneShown(bool ShownPanes::*pane)
+{
+    return When([pane](const PageState& s) { return s.panes.*pane; });
+}
+
+// An entry of the status bar's grid menu, checked while it is the one the
+// document's grid shows; without a document the menu is not offered.
+ActionCondition GridShows(int entry)
+{
+    return Provided([](const PageState& s) { return s.document; },
+                    [entry](const PageState& s) { return ShownGridEntry(s.view) == entry; });
+}
+
+// The unit of the document.
+ActionCondition InUnit(LengthUnit unit)
+{
+    return ChosenWhen([unit](const PageState& s) { return s.document && s.view.Units == unit; });
 }
 
 } // namespace
@@ -57,7 +79,11 @@ std::vector<Action> ViewActions()
          .kind = wxITEM_CHECK,
          .enabled = When([](const PageState&) { return true; }),
          .checked = When([](const PageState&) { return GlobalSettings.AntiAlias; })},
-        {.id = Cmd::EngravingCheck, .label = "Gravurcheck\tAlt+G", .kind = wxITEM_CHECK, .enabled = WithDocument},
+        {.id = Cmd::EngravingCheck,
+         .label = "Gravurcheck\tAlt+G",
+         .kind = wxITEM_CHECK,
+         .enabled = WithDocument,
+         .checked = ViewChecked(&PanelSettings::CheckEngrave)},
         {.id = Cmd::ClearDxfPreviewCache, .label = "DXF Vorschaucache leeren"},
         {.id = Cmd::RefreshWarnings,
          .label = "Warnungen aktualisieren\tAlt+C",
@@ -76,9 +102,22 @@ std::vector<Action> ViewActions()
         {.id = Cmd::HalveGrid, .label = "Gitterabstand &halbieren\tStrg+0", .enabled = WithDocument},
         {.id = Cmd::DoubleGrid, .label = "Gitterabstand &verdoppeln\tStrg+2", .enabled = WithDocument},
         {.id = Cmd::SetOrigin, .label = "&Nullpunkt festlegen\tN", .enabled = WithDocument},
-        {.id = Cmd::TogglePropertyPane, .label = "Elementeigenschaften\tUmschalt+Strg+O", .kind = wxITEM_CHECK},
-        {.id = Cmd::ToggleMacroPane, .label = "Makroelemente\tUmschalt+Strg+M", .kind = wxITEM_CHECK},
-        {.id = Cmd::ToggleErrorList, .label = "Meldungsliste\tUmschalt+Strg+L", .kind = wxITEM_CHECK},
+        // The panes' items read the main window's panes only (and the
+        // messages' the document), so that the window can set them alone.
+        {.id = Cmd::TogglePropertyPane,
+         .label = "Elementeigenschaften\tUmschalt+Strg+O",
+         .kind = wxITEM_CHECK,
+         .checked = PaneShown(&ShownPanes::properties)},
+        {.id = Cmd::ToggleMacroPane,
+         .label = "Makroelemente\tUmschalt+Strg+M",
+         .kind = wxITEM_CHECK,
+         .checked = PaneShown(&ShownPanes::macros)},
+        // The messages pane shows exactly while there are messages.
+        {.id = Cmd::ToggleErrorList,
+         .label = "Meldungsliste\tUmschalt+Strg+L",
+         .kind = wxITEM_CHECK,
+         .enabled = WithDocument,
+         .checked = PaneShown(&ShownPanes::messages)},
         {.id = Cmd::ForceStandardView,
          .label = "Standardansicht erzwingen",
          .kind = wxITEM_CHECK,
@@ -86,7 +125,10 @@ std::vector<Action> ViewActions()
         {.id = Cmd::Measure, .label = "Messen\tA"},
         {.id = Cmd::View3D, .label = "3D-Ansicht\tStrg+3", .enabled = WithDocument},
         // Administrator items.
-        {.id = Cmd::ToggleOrderData, .label = "Auftragsdaten\tStrg+Leer", .kind = wxITEM_CHECK},
+        {.id = Cmd::ToggleOrderData,
+         .label = "Auftragsdaten\tStrg+Leer",
+         .kind = wxITEM_CHECK,
+         .checked = PaneShown(&ShownPanes::orderData)},
         {.id = Cmd::QuickOpen, .label = "QuickOpen"},
         {.id = Cmd::TiledView, .label = "Gekachelt"},
         {.id = Cmd::ProductionHelper, .label = "Produktionshelfer"},
@@ -94,11 +136,11 @@ std::vector<Action> ViewActions()
         {.id = Cmd::ProductionHelperBolts, .label = "Gewindebolzen", .kind = wxITEM_RADIO, .checked = HelperMode(1)},
         // The status bar's grid menu after its spacings, which the status
         // bar carries out.
-        {.id = Cmd::GridUser, .label = "Benutzer...", .kind = wxITEM_CHECK},
-        {.id = Cmd::GridOff, .label = "Aus", .kind = wxITEM_CHECK},
+        {.id = Cmd::GridUser, .label = "Benutzer...", .kind = wxITEM_CHECK, .checked = GridShows(Cmd::GridUser)},
+        {.id = Cmd::GridOff, .label = "Aus", .kind = wxITEM_CHECK, .checked = GridShows(Cmd::GridOff)},
         // The status bar's units menu.
         {.id = Cmd::AdaptAllElements, .label = "Alle Elemente anpassen"},
-        {.id = Cmd::UnitMillimetre, .label = "Millimeter", .kind = wxITEM_RADIO},
-        {.id = Cmd::UnitInch, .label = "Zoll", .kind = wxITEM_RADIO},
+        {.id = Cmd::UnitMillimetre, .label = "Millimeter", .kind = wxITEM_RADIO, .checked = InUnit(UnitMillimeter)},
+        {.id = Cmd::UnitInch, .label = "Zoll", .kind = wxITEM_RADIO, .checked = InUnit(UnitInch)},
     };
 }

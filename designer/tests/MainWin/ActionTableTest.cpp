@@ -2,8 +2,10 @@
 // menu bar, the element context menu, the status bar's menus, the engraving
 // shapes' drop-down and the other windows' popup menus, every tool of the
 // two toolbars and every plain key is its action's, in its layout's order;
-// every command the main window carries out is bound once; and no menu
-// label is written anywhere but in the table.
+// every check item of the main window has its check condition, and every
+// command the main window carries out is bound once; no command takes its
+// state from its item; and no menu label is written anywhere but in the
+// table.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
@@ -18,6 +20,7 @@
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MenuLabels.h"
 
+#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -236,6 +241,16 @@ TEST(ActionTable, EachCommandIdHasOneAction)
     EXPECT_EQ(FindAction(Cmd::RecentFileFirst), nullptr);
 }
 
+TEST(ActionTable, EveryCheckItemOfTheMainWindowHasItsCheckCondition)
+{
+    // The refresh sets every check and radio item from its condition.
+    for (const int id : MainWindowCommands(true)) {
+        const Action& action = *FindAction(id);
+        if (action.kind == wxITEM_CHECK || action.kind == wxITEM_RADIO)
+            EXPECT_TRUE(action.checked) << id;
+    }
+}
+
 TEST(ActionTable, TheMainWindowBindsEveryCommandItShowsOnce)
 {
     const TestSettingsStore store;
@@ -258,6 +273,33 @@ TEST(ActionBindings, AnActionIsBoundOnceAndOnlyAnAction)
     window.ProcessEvent(group);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(bindings.BoundActions(), std::set<int>{Cmd::Group});
+}
+
+TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    struct KeepAntiAlias {
+        bool kept = GlobalSettings.AntiAlias;
+        ~KeepAntiAlias() { GlobalSettings.AntiAlias = kept; }
+    } keep;
+    const ShownMainFrame frame;
+    TestSupport::AddPage(*frame.get(), "a.plw", false);
+    wxMenuBar& bar = *frame->GetMenuBar();
+    for (const int id : {Cmd::ShowReferencePoints, Cmd::OutlineMode, Cmd::ShowHelpElements, Cmd::ShowOnlyHelpElements,
+                         Cmd::AntiAlias, Cmd::EngravingCheck, Cmd::SnapToGrid, Cmd::ShowGrid, Cmd::TogglePropertyPane,
+                         Cmd::ToggleMacroPane, Cmd::ToggleOrderData}) {
+        for (const bool on : {true, false}) {
+            // The item shows the other state, as one not yet refreshed does.
+            bar.Check(id, !on);
+            wxCommandEvent command(wxEVT_MENU, id);
+            command.SetInt(on ? 1 : 0);
+            frame->ProcessWindowEvent(command);
+            frame->UpdateCommandStates();
+            EXPECT_EQ(FindAction(id)->checked(frame->CommandState()), std::optional<bool>(on)) << id << " " << on;
+            EXPECT_EQ(bar.IsChecked(id), on) << id << " " << on;
+        }
+    }
 }
 
 // --- The labels in the sources ------------------------------------------------
@@ -322,6 +364,7 @@ struct Source {
     std::filesystem::path path; // below designer/
     std::string text;           // without comments
     bool table = false;         // a file of the action table
+    bool mainWindow = false;    // a file of the main window or its table
 };
 
 std::vector<Source> DesignerSources()
@@ -338,7 +381,8 @@ std::vector<Source> DesignerSources()
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        sources.push_back({relative, WithoutComments(text.str()), relative.parent_path() == "MainWin/Actions"});
+        sources.push_back({relative, WithoutComments(text.str()), relative.parent_path() == "MainWin/Actions",
+                           *relative.begin() == "MainWin"});
     }
     return sources;
 }
@@ -394,6 +438,49 @@ TEST(ActionTable, TheLabelCheckSeesAMenuItemOutsideTheTable)
         const std::size_t at = text.find(literal);
         EXPECT_EQ(at != std::string::npos && InMenuStatement(text, at), c.menu) << c.code;
     }
+}
+
+// --- No command reads an item's state ----------------------------------------
+
+// Where the text reads the check state of a menu item or a tool: every
+// "IsChecked(" but a command event's ("event.IsChecked()"), every
+// "GetToolToggled(".
+std::vector<std::string> ItemStateReads(const std::string& text)
+{
+    static const std::regex read(R"((?:(\w+)\s*(?:\.|->)\s*)?\b(IsChecked|GetToolToggled)\s*\()");
+    std::vector<std::string> reads;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), read); it != std::sregex_iterator(); ++it)
+        if (!((*it)[2] == "IsChecked" && (*it)[1] == "event"))
+            reads.push_back(it->str());
+    return reads;
+}
+
+TEST(ActionTable, NoSourceOfTheMainWindowReadsTheStateOfAnItem)
+{
+    // A command takes its state from its event, a key from the condition of
+    // its item's action; the refresh sets the items from the state.
+    const std::vector<Source> sources = DesignerSources();
+    ASSERT_FALSE(sources.empty()) << PW_DESIGNER_SOURCES;
+    for (const Source& source : sources)
+        if (source.mainWindow)
+            EXPECT_EQ(ItemStateReads(source.text), std::vector<std::string>{}) << source.path;
+}
+
+TEST(ActionTable, TheItemStateCheckSeesTheFormsOfAReadBack)
+{
+    const struct {
+        const char* code;
+        bool read;
+    } cases[] = {
+        {"    settings->GridOn = GetMenuBar()->IsChecked(Cmd::SnapToGrid);\n", true},
+        {"    settings.ViewOrg = IsChecked(GetMenuBar(), Cmd::ShowReferencePoints);\n", true},
+        {"    item->Check(!item->IsChecked());\n", true},
+        {"    const bool pressed = toolbar->GetToolToggled(Cmd::SnapMouse);\n", true},
+        {"    settings->GridOn = event.IsChecked();\n", false},
+        {"    // settings->GridOn = bar->IsChecked(Cmd::SnapToGrid);\n    int x = 1;\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ItemStateReads(WithoutComments(c.code)).empty(), c.read) << c.code;
 }
 
 } // namespace
