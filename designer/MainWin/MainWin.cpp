@@ -132,7 +132,7 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
     BindActions();
     // The macro side bar among the controls and the 3D windows later make
-    // their menus from the actions too.
+    // their menus and tools from the actions too.
     InstallOtherWindowActions();
     CreateControls();
     SetIcon(GetAppIcon("Platewright"));

@@ -1,5 +1,6 @@
 #include "MainWin/Actions/ActionLayouts.h"
 
+#include "View3D/View3DTools.h"
 #include "dlgOther/Common/CommandIds.h"
 
 #include <initializer_list>
@@ -224,5 +225,15 @@ const std::vector<int>& SnapToolbarLayout()
 {
     static const std::vector<int> tools{Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance,
                                         wxID_SEPARATOR};
+    return tools;
+}
+
+const std::vector<int>& View3DToolbarLayout()
+{
+    static const std::vector<int> tools{
+        View3DTool::Refresh,  wxID_SEPARATOR,          View3DTool::Front, View3DTool::Rear,    View3DTool::Left,
+        View3DTool::Right,    View3DTool::Upper,       View3DTool::Lower, View3DTool::Initial, wxID_SEPARATOR,
+        View3DTool::Parallel, View3DTool::Perspective, wxID_SEPARATOR,    Cmd::HelpMenu3D,     wxID_SEPARATOR,
+        View3DTool::Settings, wxID_SEPARATOR};
     return tools;
 }

@@ -43,7 +43,8 @@ const std::vector<MenuEntry>& GridMenuLayout();
 const std::vector<MenuEntry>& EngravingShapeLayout();
 // The popup menus of the macro side bar and the 3D window.
 const std::vector<MenuEntry>& PopupMenuLayout(PopupMenuKind kind);
-// The main toolbar and the coordinate-input toolbar: tool ids, separators
-// as wxID_SEPARATOR.
+// The main toolbar, the coordinate-input toolbar and the 3D window's
+// toolbar: tool ids, separators as wxID_SEPARATOR.
 const std::vector<int>& MainToolbarLayout();
 const std::vector<int>& SnapToolbarLayout();
+const std::vector<int>& View3DToolbarLayout();

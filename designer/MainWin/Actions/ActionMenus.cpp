@@ -2,6 +2,7 @@
 
 #include "MainWin/Actions/Actions.h"
 
+#include "View3D/View3DTools.h"
 #include "dlgOther/Common/MenuLabels.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
@@ -22,6 +23,11 @@ const Action& ActionOf(int id)
     const Action* action = FindAction(id);
     wxASSERT_MSG(action != nullptr, "a layout names a command without action");
     return *action;
+}
+
+void AddView3DTools(wxAuiToolBar& toolbar)
+{
+    AddActionTools(&toolbar, View3DToolbarLayout());
 }
 
 } // namespace
@@ -87,4 +93,5 @@ void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout)
 void InstallOtherWindowActions()
 {
     InstallPopupMenuMaker(&BuildPopupMenu);
+    InstallView3DToolbarFiller(&AddView3DTools);
 }

@@ -1,6 +1,6 @@
 // The menus and toolbars made of the actions: the rows of a layout as menu
-// items, a layout's tools on a toolbar, and the maker of the other windows'
-// popup menus.
+// items, a layout's tools on a toolbar, and the makers of the other windows'
+// popup menus and the 3D window's tools.
 #pragma once
 
 #include "MainWin/Actions/ActionLayouts.h"
@@ -26,6 +26,7 @@ wxMenu* BuildPopupMenu(PopupMenuKind kind);
 // translated short help.
 void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout);
 
-// Installs the maker of the macro side bar's and the 3D window's popup
-// menus, so that those windows show their actions.
+// Installs the makers of the macro side bar's and the 3D window's popup
+// menus and of the 3D window's tools, so that those windows show their
+// actions.
 void InstallOtherWindowActions();

@@ -3,8 +3,8 @@
 // and check conditions on the current page and the main window. What an
 // action does is no part of its declaration: the main window's command
 // objects bind the operations to the actions they carry out, and the
-// actions of the macro side bar's and the 3D window's menus are carried out
-// by those windows.
+// actions of the macro side bar's and the 3D window's menus and tools are
+// carried out by those windows.
 #pragma once
 
 #include "MainWin/Actions/PageState.h"

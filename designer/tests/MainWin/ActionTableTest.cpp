@@ -1,7 +1,7 @@
 // The action table as the one source of the commands: every item of the
 // menu bar, the element context menu, the status bar's menus, the engraving
 // shapes' drop-down and the other windows' popup menus, every tool of the
-// two toolbars and every plain key is its action's, in its layout's order;
+// three toolbars and every plain key is its action's, in its layout's order;
 // every check item of the main window has its check condition, and every
 // command the main window carries out is bound once; no command takes its
 // state from its item; and no menu label is written anywhere but in the
@@ -15,6 +15,7 @@
 #include "MainWin/Actions/ActionLayouts.h"
 #include "MainWin/Actions/Actions.h"
 #include "MainWin/StatusBar.h"
+#include "View3D/View3DTools.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
@@ -218,6 +219,13 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
             SCOPED_TRACE("coordinate-input toolbar");
             ExpectToolbarOfLayout(*frame->GetSnapToolbar(), SnapToolbarLayout());
         }
+        {
+            SCOPED_TRACE("3D toolbar");
+            auto* tools = new wxAuiToolBar(frame.get(), wxID_ANY);
+            FillView3DToolbar(*tools);
+            ExpectToolbarOfLayout(*tools, View3DToolbarLayout());
+            tools->Destroy();
+        }
         const std::vector<PlainKeyShortcut>& keys = frame->GetPlainKeyShortcuts();
         ASSERT_FALSE(keys.empty());
         for (const PlainKeyShortcut& key : keys) {
@@ -243,7 +251,8 @@ TEST(ActionTable, EachCommandIdHasOneAction)
 
 TEST(ActionTable, EveryCheckItemOfTheMainWindowHasItsCheckCondition)
 {
-    // The refresh sets every check and radio item from its condition.
+    // The refresh sets every check and radio item from its condition; the 3D
+    // window presses its projection tools by its camera (View3DTest).
     for (const int id : MainWindowCommands(true)) {
         const Action& action = *FindAction(id);
         if (action.kind == wxITEM_CHECK || action.kind == wxITEM_RADIO)
