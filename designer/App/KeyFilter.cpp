@@ -2,6 +2,7 @@
 
 #include "MainWin/MainWin.h"
 
+#include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/OrderDataPane.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
@@ -48,8 +49,8 @@ int FilterAdminKeys(wxEvent& event)
         return pane != nullptr && pane->ResetChoice() ? 1 : -1;
     }
     case WXK_NUMPAD_MULTIPLY: {
-        wxCommandEvent command;
-        TheMainFrame->OnQuickOpen(command);
+        wxCommandEvent command(wxEVT_MENU, Cmd::QuickOpen);
+        TheMainFrame->ProcessWindowEvent(command);
         return 1;
     }
     case WXK_NUMPAD_SEPARATOR:
@@ -60,8 +61,8 @@ int FilterAdminKeys(wxEvent& event)
             pane->SelectNextChoice();
         return 1;
     case WXK_NUMPAD_DIVIDE: {
-        wxCommandEvent command;
-        TheMainFrame->OnToggleTiledView(command);
+        wxCommandEvent command(wxEVT_MENU, Cmd::TiledView);
+        TheMainFrame->ProcessWindowEvent(command);
         return 1;
     }
     default:

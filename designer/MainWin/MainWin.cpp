@@ -3,7 +3,9 @@
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
 #include "Canvas/ToolCursors.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/Actions/ActionMenus.h"
+#include "MainWin/CommandObjects.h"
 #include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/StatusBar.h"
 #include "MainWin/WebshopEvents.h"
@@ -125,14 +127,13 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 {
     updateThread_ = nullptr;
     refreshing_ = false;
-    printOptions_ = 0;
     if (!wxFrame::Create(parent, id, title, pos, size, style, "frame"))
         return false;
 
     BindActions();
     // The macro side bar among the controls and the 3D windows later make
-    // their menus from the actions too.
-    InstallPopupMenuMaker(&BuildPopupMenu);
+    // their menus and tools from the actions too.
+    InstallOtherWindowActions();
     CreateControls();
     SetIcon(GetAppIcon("Platewright"));
 
@@ -168,12 +169,21 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 void MainFrame::BindActions()
 {
-    for (const Action& action : AllActions()) {
-        if (!action.run)
-            continue;
-        Bind(
-            wxEVT_MENU, [this, &action](wxCommandEvent& event) { action.run(*this, event); }, action.id);
-    }
+    bindings_ = std::make_unique<ActionBindings>(*this);
+    commands_ = std::make_unique<CommandObjects>(*this);
+    commands_->BindActions(*bindings_);
+}
+
+const std::set<int>& MainFrame::GetBoundActions() const
+{
+    static const std::set<int> none;
+    return bindings_ != nullptr ? bindings_->BoundActions() : none;
+}
+
+const std::map<int, ScriptButton>& MainFrame::GetScriptButtons() const
+{
+    static const std::map<int, ScriptButton> none;
+    return commands_ != nullptr ? commands_->scripts.Buttons() : none;
 }
 
 MainFrame::~MainFrame()
@@ -205,8 +215,9 @@ MainFrame::~MainFrame()
 }
 
 // The main window's event table, in its order: the first entry of an
-// event's type and id takes it. The commands are bound from their actions
-// (BindActions), the window events and notifications are here.
+// event's type and id takes it. The commands, the recent files and the web
+// shop's news are bound by the command objects (BindActions), the window
+// events are here.
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_DROP_FILES(MainFrame::OnDropFiles)
@@ -216,23 +227,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_CHAR(MainFrame::OnChar)
     EVT_KEY_DOWN(MainFrame::OnKeyDown)
     EVT_KEY_UP(MainFrame::OnKeyUp)
-    EVT_AUITOOLBAR_TOOL_DROPDOWN(Cmd::ToolEngravingElement, MainFrame::OnEngravingToolDropDown)
     EVT_LIST_ITEM_SELECTED(WinId::ErrorList, MainFrame::OnErrorListSelect)
     EVT_LIST_ITEM_DESELECTED(WinId::ErrorList, MainFrame::OnErrorListSelect)
     EVT_ACTIVATE(MainFrame::OnActivate)
-    EVT_MENU(Cmd::RecentFileFirst + 0, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 1, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 2, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 3, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 4, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 5, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 6, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 7, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 8, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::RecentFileFirst + 9, MainFrame::OnRecentFile)
-    EVT_MENU(Cmd::WebshopProgress, MainFrame::OnWebshopProgress)
-    EVT_MENU(Cmd::WebshopRequestEnded, MainFrame::OnWebshopCleanup)
-    EVT_MENU(Cmd::WebshopReset, MainFrame::OnWebshopReset)
     wx__DECLARE_EVT0(EVT_UPDATE_CHECK_RESULT, wxCommandEventHandler(MainFrame::OnUpdateCheckResult))
     EVT_AUI_PANE_CLOSE(MainFrame::OnPaneClose)
 wxEND_EVENT_TABLE()

@@ -2,15 +2,17 @@
 // three toolbars, the panes (macro side bar, order data, element
 // properties, measure values, messages), the notebook of document pages (or
 // the tiled view of them) and the status bar. Every command is an action
-// (Actions.h), bound once, and is carried out on the current canvas, by the
-// window or by a window of its own; everything that asks to open something
-// ends in CmdOpenFile. It owns the web-shop client, the update check, the
-// remembered folders of the file dialogs and the queued start-up scripts,
-// and it keeps its layout in the settings store between runs.
+// (Actions/Actions.h), which one of the window's command objects binds to
+// its operation (CommandObjects.h) and carries out on the current canvas,
+// on the window or in a window of its own; everything that asks to open
+// something ends in CmdOpenFile. It owns the web-shop client, the update
+// check, the remembered folders of the file dialogs and the queued start-up
+// scripts, and it keeps its layout in the settings store between runs.
 #pragma once
 
 #include "DxfImport/DxfImportHost.h"
 
+#include "MainWin/Actions/PageState.h"
 #include "MainWin/RecentFiles.h"
 #include "MainWin/ScriptButton.h"
 
@@ -23,6 +25,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -31,6 +34,8 @@
 #include <wx/cursor.h>
 #include <wx/frame.h>
 
+class ActionBindings;
+struct CommandObjects;
 class ErrorListCtrl;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
@@ -38,15 +43,12 @@ class hvnPanelProperty;
 class hvnSdbMacros;
 class hvnUpdaterThread;
 class NotebookEvtHandler;
-class QuickOpen;
 class StatusBar;
 class wxAuiNotebook;
 class wxAuiToolBar;
-class wxAuiToolBarEvent;
 class wxFlexGridSizer;
 class wxListEvent;
 class wxMenu;
-class wxMenuItem;
 struct MenuEntry;
 class wxSplitterWindow;
 class wxStaticText;
@@ -146,6 +148,14 @@ public:
     void UpdateCommandStates() override;
     // Whether a refresh of the command states runs.
     bool IsRefreshingCommandStates() const { return refreshing_; }
+    // What the actions' conditions read: the current page's state with the
+    // window's panes.
+    PageState CommandState();
+    // Which of the panes that the pane commands show and hide are shown.
+    ShownPanes GetShownPanes();
+    // The actions bound to the operations of the command objects; empty
+    // before Create.
+    const std::set<int>& GetBoundActions() const;
     // The labels of the plain-key items with (true) or without their
     // accelerators; with refresh also the snap keys.
     void SetAcceleratorLabels(bool withKeys, bool refresh) override;
@@ -159,7 +169,7 @@ public:
     // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
     int GetEngravingShape() const { return engravingShape_; }
     // The script buttons of the scripts file by tool id (11400, 11401, ...).
-    const std::map<int, ScriptButton>& GetScriptButtons() const { return scriptButtons_; }
+    const std::map<int, ScriptButton>& GetScriptButtons() const;
 
     // --- Remembered folders ---------------------------------------------------
     // Reads every entry of the settings group "/Paths" into the map (slot:
@@ -195,6 +205,9 @@ public:
     // A new panel from the presets with its outline, after the outline's
     // dialog; empty when the dialog was cancelled.
     std::shared_ptr<Halvorn::PWCore::Platte> CreateNewPanel();
+    // A new selected page whose canvas has a panel view without a panel yet,
+    // under the tab text, for a document to be read into; the canvas.
+    hvnCanvasPlatte* AddEmptyPage(const wxString& tabText);
     // A new page that loads the panel file or order reference; the canvas,
     // or null when the load failed (it has told the user why) and the page
     // is gone again.
@@ -212,6 +225,9 @@ public:
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) override { selectedCanvas_ = canvas; }
     // The number the next "Unbenannt%d.plw" is made from, less one.
     static int UntitledCount();
+    // The name of the next new document, "Unbenannt%d.plw" (translated),
+    // each call with the next number.
+    static wxString NextUntitledName();
 
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
@@ -302,8 +318,7 @@ public:
     // layout and the remembered folders.
     void OnClose(wxCloseEvent& event);
 
-    // --- The handlers the actions run and the event table's ------------------------
-    // Window events.
+    // --- The event table's window events ------------------------------------------
     void OnDropFiles(wxDropFilesEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
@@ -315,84 +330,8 @@ public:
     // Takes the check mark off "Meldungsliste" when the error pane closes.
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnErrorListSelect(wxListEvent& event);
-
-    // Documents and files.
-    void OnFileNew(wxCommandEvent& event);
-    void OnFileOpen(wxCommandEvent& event);
-    void OnImportDxf(wxCommandEvent& event);
-    void OnCloseAll(wxCommandEvent& event);
-    void OnOpenXml(wxCommandEvent& event);
-    void OnPrint(wxCommandEvent& event);
-    void OnPanelProperties(wxCommandEvent& event);
-    void OnQuickOpen(wxCommandEvent& event);
-    void OnRecentFile(wxCommandEvent& event);
-
-    // Editing.
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnCut(wxCommandEvent& event);
-    void OnCopy(wxCommandEvent& event);
-    void OnPaste(wxCommandEvent& event);
-    void OnFileCollection(wxCommandEvent& event);
-    void OnSpecialProcessings(wxCommandEvent& event);
-    void OnOptions(wxCommandEvent& event);
-    void OnScripting(wxCommandEvent& event);
-
-    // The selection.
-    void OnCombineWithOutline(wxCommandEvent& event);
-    void OnCombineToNewElement(wxCommandEvent& event);
-    void OnEditSelection(wxCommandEvent& event);
-    void OnCutoutToPocket(wxCommandEvent& event);
-    void OnPocketToCutout(wxCommandEvent& event);
-    void OnProductionPriority(wxCommandEvent& event);
-    void OnProductionFlag(wxCommandEvent& event);
-    void OnProductionHelperMode(wxCommandEvent& event);
-    void OnApplyUnitsToAll(wxCommandEvent& event);
-    void OnUnits(wxCommandEvent& event);
-
-    // The view.
-    void OnZoomOverview(wxCommandEvent& event);
-    void OnShowReferencePoints(wxCommandEvent& event);
-    void OnOutlineMode(wxCommandEvent& event);
-    void OnShowHelpElements(wxCommandEvent& event);
-    void OnShowOnlyHelpElements(wxCommandEvent& event);
-    void OnAntiAlias(wxCommandEvent& event);
-    void OnEngravingCheck(wxCommandEvent& event);
-    void OnClearDxfPreviewCache(wxCommandEvent& event);
-    void OnRefreshWarnings(wxCommandEvent& event);
-    void OnSnapToGrid(wxCommandEvent& event);
-    void OnShowGrid(wxCommandEvent& event);
-    void OnHalveGrid(wxCommandEvent& event);
-    void OnDoubleGrid(wxCommandEvent& event);
-    void OnTogglePropertyPane(wxCommandEvent& event);
-    void OnToggleMacroPane(wxCommandEvent& event);
-    void OnToggleErrorList(wxCommandEvent& event);
-    void OnToggleOrderDataPane(wxCommandEvent& event);
-    void OnForceStandardView(wxCommandEvent& event);
-    void OnView3D(wxCommandEvent& event);
-    // The notebook, or the tiled view when the notebook is shown.
-    void OnToggleTiledView(wxCommandEvent& event);
-
-    // The element tools and the coordinate-input modes: the element tool
-    // table puts the current canvas into insertion of its element type.
-    void OnToolSelect(wxCommandEvent& event);
-    void OnEngravingToolDropDown(wxAuiToolBarEvent& event);
-    void OnCoordinateInputMode(wxCommandEvent& event);
-    void InsertSystemHoles(wxCommandEvent& event);
-    void OnInsertSystemHoles(wxCommandEvent& event);
-
-    // Ordering and the web shop.
-    void OnStartOrdering(wxCommandEvent& event);
-    void OnOrderCurrentPanel(wxCommandEvent& event);
-    void OnOrderAllPanels(wxCommandEvent& event);
-    void OnWebshopProgress(wxCommandEvent& event);
-    void OnWebshopCleanup(wxCommandEvent& event);
-    void OnWebshopReset(wxCommandEvent& event);
-
-    // Help.
-    void OnHelp(wxCommandEvent& event);
-    void OnFaq(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
+    // The update check's result: the price date, a notice of a newer
+    // version; the check's thread is done with.
     void OnUpdateCheckResult(wxCommandEvent& event);
 
     // --- Accessors ------------------------------------------------------------------
@@ -421,14 +360,15 @@ protected:
                long style);
 
 private:
-    // Binds every action's operation to its command id.
+    // Makes the command objects and binds their actions.
     void BindActions();
+    // The panes' items from their actions' conditions, with or without a
+    // document.
+    void SetPaneItemStates(bool document);
     void CreateMenuBar();
     // The plain-key items of the rows, depth first.
     void CollectPlainKeys(const std::vector<MenuEntry>& rows);
     void CreateToolbars();
-    // The buttons of the scripts file "Skripte" in the configuration folder.
-    void CreateScriptButtons();
     void CreatePanes();
     void CreateMeasurePane();
     void LoadEngravingBitmaps();
@@ -444,11 +384,6 @@ private:
     void OpenWholeOrder(int orderNumber, int testLevel);
     // The canvas loaded from exactly the order reference, or null.
     hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
-    // Runs the script of the button: from the user's script folder, else
-    // the program's ("Das Skript konnte nicht gefunden werden: %s" when
-    // neither has it), at most 1 MiB read as UTF-8; then the current canvas
-    // is repainted.
-    void OnToolScriptClick(wxCommandEvent& event);
 
     wxAuiManager aui_;
 
@@ -458,7 +393,6 @@ private:
     wxMenu* viewMenu_ = nullptr;
     wxMenu* insertMenu_ = nullptr;
     wxMenu* helpMenu_ = nullptr;
-    wxMenuItem* orderDataItem_ = nullptr;
     wxAuiToolBar* mainToolbar_ = nullptr;
     wxAuiToolBar* scriptToolbar_ = nullptr;
     wxAuiToolBar* snapToolbar_ = nullptr;
@@ -483,7 +417,6 @@ private:
     wxMenu* engravingShapeMenu_ = nullptr;
     wxBitmap engravingBitmaps_[6]; // line, rectangle, ellipse; then their disabled forms
     int engravingShape_ = 3;       // 3 line, 4 rectangle, 5 ellipse
-    std::map<int, ScriptButton> scriptButtons_;
 
     Halvorn::PWCore::PanelSettings presets_{};
     std::map<int, wxString> folders_;
@@ -493,9 +426,6 @@ private:
     hvnTiledPanel* tiledPanel_ = nullptr;
     wxCursor rememberedCursor_;
     hvnUpdaterThread* updateThread_ = nullptr;
-    int printOptions_ = 0;
-    // The quick-open dialog, made at its first use and kept.
-    QuickOpen* quickOpen_ = nullptr;
     bool refreshing_ = false;
     bool acceleratorsWanted_ = false;
     bool hideLoadProgressBar_ = false;
@@ -503,6 +433,8 @@ private:
     std::deque<wxString> pendingOpens_;
     Halvorn::WebshopAccess webshop_;
     RecentFiles recentFiles_;
+    std::unique_ptr<ActionBindings> bindings_;
+    std::unique_ptr<CommandObjects> commands_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,71 +1,55 @@
 // The command state refresh: after every change of a document, its
 // selection, its view options or the tool, every menu item, element
-// context-menu item and toolbar tool is set from its action's conditions,
-// and the status bar's unit and grid fields from the page.
+// context-menu item, item of the status bar's menus and toolbar tool is set
+// from its action's conditions, and the status bar's unit and grid fields
+// from the page.
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionStates.h"
 #include "MainWin/StatusBar.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Model/ElementFlags.h"
 
-#include <optional>
+#include <cstddef>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 
-namespace {
-
-// What the condition says of the page; nothing without a condition.
-std::optional<bool> Evaluate(const ActionCondition& condition, const PageState& state)
+ShownPanes MainFrame::GetShownPanes()
 {
-    return condition ? condition(state) : std::nullopt;
+    ShownPanes panes;
+    panes.properties = aui_.GetPane("Properties").IsShown();
+    panes.macros = aui_.GetPane("Macros").IsShown();
+    panes.messages = aui_.GetPane("ErrorListCtrl").IsShown();
+    panes.orderData = aui_.GetPane("AuftragsdatenAuiPane").IsShown();
+    return panes;
 }
 
-// The states of the menu's items, those of its submenus too, from their
-// actions' conditions; with labels also the state labels.
-void SetMenuStates(wxMenu& menu, const PageState& state, bool labels)
+PageState MainFrame::CommandState()
 {
-    for (wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        if (const Action* action = FindAction(item->GetId())) {
-            if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
-                item->Enable(*enabled);
-            if (item->IsCheckable())
-                if (const std::optional<bool> checked = Evaluate(action->checked, state))
-                    item->Check(*checked);
-            // A label is given to the toolkit only when it changes.
-            if (labels && action->stateLabel)
-                if (const wxString label = action->stateLabel(state); label != item->GetItemLabel())
-                    item->SetItemLabel(label);
-        }
-        if (wxMenu* submenu = item->GetSubMenu())
-            SetMenuStates(*submenu, state, labels);
-    }
+    PageState state = ReadPageState(CurrentCanvas);
+    state.panes = GetShownPanes();
+    return state;
 }
 
-// The enabling and pressed states of the toolbar's tools from their
-// actions' conditions.
-void SetToolStates(wxAuiToolBar& toolbar, const PageState& state)
+void MainFrame::SetPaneItemStates(bool document)
 {
-    for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
-        const wxAuiToolBarItem* tool = toolbar.FindToolByIndex(static_cast<int>(i));
-        const Action* action = tool != nullptr ? FindAction(tool->GetId()) : nullptr;
-        if (action == nullptr)
-            continue;
-        if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
-            toolbar.EnableTool(action->id, *enabled);
-        if (const std::optional<bool> checked = Evaluate(action->checked, state))
-            toolbar.ToggleTool(action->id, *checked);
-    }
+    wxMenuBar* bar = GetMenuBar();
+    if (bar == nullptr)
+        return;
+    // The panes' conditions read no more of the page than whether there is
+    // a document.
+    PageState state;
+    state.document = document;
+    state.panes = GetShownPanes();
+    for (const int id : {Cmd::TogglePropertyPane, Cmd::ToggleMacroPane, Cmd::ToggleErrorList, Cmd::ToggleOrderData})
+        if (wxMenuItem* item = bar->FindItem(id))
+            SetItemState(*item, state, false);
 }
-
-} // namespace
 
 void MainFrame::UpdateCommandStates()
 {
@@ -81,7 +65,7 @@ void MainFrame::UpdateCommandStates()
     CurrentCanvas = selectedPage == wxNOT_FOUND
                         ? nullptr
                         : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selectedPage)));
-    const PageState state = ReadPageState(CurrentCanvas);
+    const PageState state = CommandState();
 
     // The labels that name the pending step are the menu bar's.
     if (wxMenuBar* bar = GetMenuBar()) {
@@ -106,12 +90,14 @@ void MainFrame::UpdateCommandStates()
         }
     }
     if (scriptToolbar_ != nullptr) {
-        for (const auto& [id, button] : scriptButtons_)
+        for (const auto& [id, button] : GetScriptButtons())
             scriptToolbar_->EnableTool(id, !button.needsPanel || state.document);
         scriptToolbar_->Refresh(false);
     }
     if (statusBar_ != nullptr) {
         statusBar_->UpdateGridAndUnit(state.document ? &state.view : nullptr);
+        SetMenuStates(*statusBar_->GetGridMenu(), state, false);
+        SetMenuStates(*statusBar_->GetUnitsMenu(), state, false);
         if (state.document) {
             SetAcceleratorLabels(state.canvas->HasFocus(), false);
             UpdateSnapAccelerators(true);

@@ -3,7 +3,10 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/ToolCursors.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/ActionMenus.h"
+#include "MainWin/CommandObjects.h"
 #include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/PdfLibraryCheck.h"
 #include "MainWin/StatusBar.h"
@@ -121,7 +124,7 @@ void MainFrame::CreateControls()
 
     UpdateErrorPane(nullptr);
 
-    CreateScriptButtons();
+    commands_->scripts.CreateButtons(*scriptToolbar_, *bindings_);
     scriptToolbar_->AddSeparator();
     scriptToolbar_->Realize();
     UpdateCommandStates();

@@ -1,13 +1,12 @@
-// The conversions of the element context menu: drill holes and rectangular
-// cut-outs into pockets of a depth, pockets back into holes and cut-outs.
+// The conversions of the element context menu on the current panel: drill
+// holes and rectangular cut-outs into pockets of a depth, pockets back into
+// holes and cut-outs.
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
-#include "dlgOther/Tools/PlanePresetPresenter.h"
-#include "dlgOther/Tools/PlanePresetView.h"
 
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/ErrorReference.h"
@@ -69,26 +68,4 @@ void MainFrame::ConvertPocketsToCutouts()
         Halvorn::PWCore::CollectSelectedElements(panel->GetSelection());
     panel->SetSelection(panel->ConvertPocketsToHoles(flattened));
     canvas->PanelChanged(false);
-}
-
-// The depth from the pocket depth dialog, in the panel's unit.
-void MainFrame::OnCutoutToPocket(wxCommandEvent&)
-{
-    if (CurrentCanvas == nullptr)
-        return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
-    Halvorn::PWGui::PlanePresetPresenter presenter(panel->GetThickness(), panel->GetSettings().Units);
-    std::int64_t depth = 0;
-    {
-        Halvorn::PWGui::PlanePresetView view(this, &presenter);
-        if (view.ShowModal() != wxID_OK)
-            return;
-        depth = presenter.GetDepthMicrons();
-    }
-    ConvertCutoutsToPockets(static_cast<std::int32_t>(depth));
-}
-
-void MainFrame::OnPocketToCutout(wxCommandEvent&)
-{
-    ConvertPocketsToCutouts();
 }

@@ -58,15 +58,6 @@ void MainFrame::ApplyViewMode()
     tiledView_ = false;
 }
 
-void MainFrame::OnToggleTiledView(wxCommandEvent& event)
-{
-    if (tiledView_)
-        ApplyViewMode();
-    else
-        ShowTiledView();
-    event.Skip();
-}
-
 void MainFrame::BeginBusyCursor()
 {
     rememberedCursor_ = GetCursor();

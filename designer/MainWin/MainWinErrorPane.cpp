@@ -40,10 +40,8 @@ void MainFrame::UpdateErrorPane(hvnCanvasPlatte* canvas)
     if (pane.IsShown() != before.IsShown() || pane.best_size != before.best_size ||
         pane.floating_size != before.floating_size || pane.min_size != before.min_size)
         aui_.Update();
-    if (wxMenuBar* bar = GetMenuBar(); bar != nullptr && bar->FindItem(Cmd::ToggleErrorList) != nullptr) {
-        bar->Enable(Cmd::ToggleErrorList, canvas != nullptr);
-        bar->Check(Cmd::ToggleErrorList, shown);
-    }
+    // "Meldungsliste" shows the pane as it is now.
+    SetPaneItemStates(canvas != nullptr);
 }
 
 void MainFrame::OnErrorListSelect(wxListEvent& event)
@@ -59,12 +57,4 @@ void MainFrame::OnErrorListSelect(wxListEvent& event)
         UpdateCommandStates();
     }
     event.Skip();
-}
-
-void MainFrame::OnToggleErrorList(wxCommandEvent& event)
-{
-    // The pane shows exactly when there are messages, whatever was clicked.
-    UpdateErrorPane(CurrentCanvas);
-    if (event.IsChecked() && CurrentCanvas != nullptr)
-        errorList_->SelectRowsOfElements(CurrentCanvas->GetPanel()->GetSelection());
 }

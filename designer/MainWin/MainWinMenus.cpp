@@ -3,7 +3,9 @@
 // ordering command.
 #include "MainWin/MainWin.h"
 
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/ActionMenus.h"
+#include "MainWin/Actions/Actions.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MenuLabels.h"
@@ -43,12 +45,11 @@ void MainFrame::SetupAdminMenuItems()
     const std::int32_t level = GlobalSettings.AdminFlags;
     if (IsAdminMode(level)) {
         AppendActionRows(viewMenu_, AdminViewLayout());
-        orderDataItem_ = viewMenu_->FindChildItem(Cmd::ToggleOrderData);
+        // Shown, and so checked by the refresh.
         ShowOrderDataPane(true);
         const int third = orderData_->GetClientSize().GetWidth() / 3;
         orderData_->SetSashPosition(third, true);
         orderData_->GetInnerSplitter()->SetSashPosition(third, true);
-        orderDataItem_->Check(true);
     } else {
         ShowOrderDataPane(false);
         RemoveMenuItem(ElementContextMenu, Cmd::ProductionFlags);

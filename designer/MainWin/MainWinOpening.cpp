@@ -19,7 +19,6 @@
 #include <algorithm>
 
 #include <wx/app.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -178,19 +177,6 @@ bool MainFrame::IsOpenFileModified(const wxString& path) const
     return canvas != nullptr && canvas->GetPanel()->IsModified();
 }
 
-void MainFrame::OnFileOpen(wxCommandEvent&)
-{
-    wxFileDialog dialog(this, _(wxString::FromUTF8("Öffnen")), wxString(), wxString(),
-                        _("Frontplatten (*.plw)|*.plw|Skriptdateien (*.pwjs)|*.pwjs|DXF-Dateien (*.dxf)|*.dxf|Alle "
-                          "Dateien (*.*)|*"),
-                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxArrayString paths;
-    dialog.GetPaths(paths);
-    OpenSelectedPaths(paths);
-}
-
 void MainFrame::OpenSelectedPaths(const wxArrayString& paths)
 {
     for (const wxString& path : paths) {
@@ -203,15 +189,6 @@ void MainFrame::OpenSelectedPaths(const wxArrayString& paths)
         } else
             CmdOpenFile(path);
     }
-}
-
-void MainFrame::OnImportDxf(wxCommandEvent& event)
-{
-    {
-        DxfImportController import(this, {DxfImportController::NewPanel, nullptr}, {0, 0});
-        import.Run();
-    }
-    event.Skip();
 }
 
 void MainFrame::OnDropFiles(wxDropFilesEvent& event)

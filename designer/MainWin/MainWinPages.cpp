@@ -35,6 +35,12 @@ int MainFrame::UntitledCount()
     return untitledCount;
 }
 
+wxString MainFrame::NextUntitledName()
+{
+    ++untitledCount;
+    return wxString::Format(_("Unbenannt%d.plw"), untitledCount);
+}
+
 hvnCanvasPlatte* MainFrame::AddCanvasPage(const wxString& name, bool untitled,
                                           const std::shared_ptr<Halvorn::PWCore::Platte>& panel)
 {
@@ -51,15 +57,6 @@ hvnCanvasPlatte* MainFrame::AddCanvasPage(const wxString& name, bool untitled,
     return canvas;
 }
 
-void MainFrame::OnFileNew(wxCommandEvent&)
-{
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CreateNewPanel();
-    if (!panel)
-        return;
-    ++untitledCount;
-    AddCanvasPage(wxString::Format(_("Unbenannt%d.plw"), untitledCount), true, panel);
-}
-
 std::shared_ptr<Halvorn::PWCore::Platte> MainFrame::CreateNewPanel()
 {
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
@@ -73,6 +70,13 @@ std::shared_ptr<Halvorn::PWCore::Platte> MainFrame::CreateNewPanel()
         return nullptr;
     panel->UpdateExtents(false, false, Halvorn::Box());
     return panel;
+}
+
+hvnCanvasPlatte* MainFrame::AddEmptyPage(const wxString& tabText)
+{
+    hvnCanvasPlatte* canvas = NewCanvas(notebook_, nullptr, wxString());
+    notebook_->AddPage(canvas, tabText, true);
+    return canvas;
 }
 
 hvnCanvasPlatte* MainFrame::OpenDocument(const wxString& text, bool untitled)
@@ -137,19 +141,6 @@ bool MainFrame::CloseAllDocuments(hvnCanvasPlatte* keep)
     }
     UpdateCommandStates();
     return allClosed;
-}
-
-void MainFrame::OnCloseAll(wxCommandEvent& event)
-{
-    CloseAllDocuments(static_cast<hvnCanvasPlatte*>(event.GetClientData()));
-}
-
-void MainFrame::OnOpenXml(wxCommandEvent&)
-{
-    hvnCanvasPlatte* canvas = NewCanvas(notebook_, nullptr, wxString());
-    notebook_->AddPage(canvas, "XXX", true);
-    if (!canvas->ImportXml())
-        ClosePage(canvas);
 }
 
 void MainFrame::UpdatePageTitle(wxWindow* page)

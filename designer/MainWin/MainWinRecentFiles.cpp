@@ -48,8 +48,3 @@ void MainFrame::LoadRecentFiles()
     if (wxMenu* menu = RecentFilesMenu(GetMenuBar()))
         recentFiles_.FillMenu(*menu);
 }
-
-void MainFrame::OnRecentFile(wxCommandEvent& event)
-{
-    CmdOpenFile(recentFiles_.GetFile(event.GetId()));
-}

@@ -1,15 +1,18 @@
-// What the main window does for the start-up: the update check, the queued
-// scripts and the web-shop question (asked once, while neither the web shop
-// is chosen nor the question suppressed).
+// What the main window does for the start-up: the update check and its
+// result, the queued scripts and the web-shop question (asked once, while
+// neither the web shop is chosen nor the question suppressed).
 #include "MainWin/MainWin.h"
 
 #include "Scripting/ScriptPastePad.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MessageSuppression.h"
 #include "dlgOther/Orders/Change2ShopView.h"
+#include "dlgOther/Orders/PLWUpdaterDlg.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
 #include "Other/GlobalSettings.h"
+
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -28,6 +31,23 @@ void MainFrame::StartUpdateCheck()
         return;
     }
     updateThread_ = thread;
+}
+
+void MainFrame::OnUpdateCheckResult(wxCommandEvent& event)
+{
+    // The record is the event's; it goes with this handler.
+    std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
+    event.SetClientObject(nullptr);
+    if (result)
+        ApplyUpdatePriceDate(result->priceDate);
+    if (result && result->newerVersion) {
+        auto* notice =
+            new hvnPLWUpdaterDlg(nullptr, 10252, _("Platewright Update"), wxDefaultPosition, wxSize(266, 184),
+                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);
+    }
+    hvnUpdaterThread::StopAndDelete(updateThread_);
+    updateThread_ = nullptr;
 }
 
 void MainFrame::RunPendingScripts()

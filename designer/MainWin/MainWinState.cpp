@@ -18,6 +18,12 @@ void MainFrame::ShowOrderDataPane(bool show)
     aui_.Update();
 }
 
+void MainFrame::SetOrderDataCaption(const wxString& caption)
+{
+    aui_.GetPane("AuftragsdatenAuiPane").Caption(caption);
+    aui_.Update();
+}
+
 void MainFrame::SetFrameTitle(const wxString& documentName)
 {
     wxString title = _("Platewright");

@@ -1,7 +1,9 @@
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/ActionMenus.h"
+#include "MainWin/Actions/GridPresets.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -23,23 +25,6 @@
 StatusBar* TheStatusBar = nullptr;
 
 namespace {
-
-struct GridPreset {
-    long spacing; // micrometres
-    LengthUnit unit;
-};
-
-constexpr std::array<GridPreset, 9> GridPresets{{
-    {250, UnitMillimeter},
-    {500, UnitMillimeter},
-    {1000, UnitMillimeter},
-    {2000, UnitMillimeter},
-    {2500, UnitMillimeter},
-    {254, UnitInch},
-    {635, UnitInch},
-    {1270, UnitInch},
-    {2540, UnitInch},
-}};
 
 void PopUpOnBar(StatusBar& bar, wxMenu& menu, const wxPoint& where)
 {
@@ -106,10 +91,10 @@ StatusBar::~StatusBar()
 void StatusBar::CreateGridMenu()
 {
     gridMenu_ = new wxMenu;
-    for (std::size_t n = 0; n < GridPresets.size(); ++n)
+    for (std::size_t n = 0; n < GridPresets().size(); ++n)
         gridMenu_->AppendCheckItem(
             GridPresetFirst + static_cast<int>(n),
-            FormatLength(GridPresets[n].unit, static_cast<std::int32_t>(GridPresets[n].spacing), true), wxString());
+            FormatLength(GridPresets()[n].unit, static_cast<std::int32_t>(GridPresets()[n].spacing), true), wxString());
     AppendActionRows(gridMenu_, GridMenuLayout());
     gridMenu_->Bind(wxEVT_MENU, &StatusBar::OnGridMenu, this, GridPresetFirst, GridOff);
 }
@@ -229,8 +214,8 @@ void StatusBar::ApplyGridCommand(int id)
     if (CurrentCanvas == nullptr)
         return;
     Halvorn::PWCore::PanelSettings& settings = CurrentCanvas->GetPanel()->GetSettings();
-    if (id >= GridPresetFirst && id < GridPresetFirst + static_cast<int>(GridPresets.size())) {
-        const long spacing = GridPresets[static_cast<std::size_t>(id - GridPresetFirst)].spacing;
+    if (id >= GridPresetFirst && id < GridPresetFirst + static_cast<int>(GridPresets().size())) {
+        const long spacing = GridPresets()[static_cast<std::size_t>(id - GridPresetFirst)].spacing;
         settings.GridSize.x = spacing;
         settings.GridSize.y = spacing;
         settings.GridOffset.x = 0;
@@ -240,8 +225,8 @@ void StatusBar::ApplyGridCommand(int id)
     } else if (id == GridOff) {
         settings.GridOn = !settings.GridOn;
     } else if (id == GridUser && TheMainFrame != nullptr) {
-        wxCommandEvent none;
-        TheMainFrame->OnOptions(none);
+        wxCommandEvent options(wxEVT_MENU, Cmd::Options);
+        TheMainFrame->ProcessWindowEvent(options);
     }
     if (TheMainFrame != nullptr)
         TheMainFrame->UpdateCommandStates();
@@ -259,24 +244,11 @@ void StatusBar::UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings
         return;
     }
     inactive_ = false;
-    int chosen = GridUser;
-    if (!settings->GridOn) {
-        chosen = GridOff;
-    } else if (settings->GridSize.x == settings->GridSize.y && settings->GridOffset.x == 0 &&
-               settings->GridOffset.y == 0) {
-        for (std::size_t n = 0; n < GridPresets.size(); ++n) {
-            if (GridPresets[n].spacing == settings->GridSize.x) {
-                chosen = GridPresetFirst + static_cast<int>(n);
-                break;
-            }
-        }
-    }
+    const int chosen = ShownGridEntry(*settings);
     SetStatusText(_("Gitter: ") + wxMenuItem::GetLabelText(gridMenu_->GetLabel(chosen)), GridField);
-    for (int id = GridPresetFirst; id <= GridOff; ++id)
+    // The presets are no commands; "Benutzer...", "Aus" and the units menu
+    // follow their actions' conditions.
+    for (int id = GridPresetFirst; id < GridUser; ++id)
         gridMenu_->Check(id, id == chosen);
     SetStatusText(settings->Units == 0 ? wxString("mm") : wxString(" \""), UnitField);
-    if (settings->Units == 0)
-        unitsMenu_->Check(Cmd::UnitMillimetre, true);
-    else if (settings->Units == 1)
-        unitsMenu_->Check(Cmd::UnitInch, true);
 }

@@ -42,11 +42,13 @@ public:
     ~StatusBar() override;
 
     // With the document's view options: active again, field 3 "Gitter: "
-    // and the label of the grid entry that matches (a preset by its spacing
-    // alone when both spacings are equal and both offsets 0, "Aus" when the
-    // grid is off, else "Benutzer..."), that entry alone checked, field 1
-    // "mm" or " \"" and the units menu's check marks. With null: inactive,
-    // field 3 "Gitter: " alone, field 1 empty.
+    // and the label of the grid entry that matches (ShownGridEntry: a preset
+    // by its spacing alone when both spacings are equal and both offsets 0,
+    // "Aus" when the grid is off, else "Benutzer..."), the preset checked
+    // when it is one, and field 1 "mm" or " \"". With null: inactive, field
+    // 3 "Gitter: " alone, field 1 empty. The check marks of "Benutzer...",
+    // "Aus" and the units menu are their actions', which the command state
+    // refresh sets.
     void UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings);
 
     // Raises field 1 or 3 and lowers every other one; any other index
@@ -58,8 +60,8 @@ public:
 
     // The grid menu's command on the current canvas's panel: a preset sets
     // both spacings, zero offsets and the grid on; "Aus" toggles the grid;
-    // "Benutzer..." calls the options command. Nothing without a current
-    // canvas; else the command states are refreshed.
+    // "Benutzer..." runs the main window's options command. Nothing without
+    // a current canvas; else the command states are refreshed.
     void ApplyGridCommand(int id);
 
     // Pops up the menu of the field (1 or 3) at its top-left corner, as a

@@ -29,6 +29,10 @@ bool WebshopEventProcess(std::int32_t code, boost::any user, boost::any payload)
 // times 100 goes to hundredths.
 wxString WebshopProgressText(const Halvorn::WebshopAccess& webshop, double sent, double total, long* hundredths);
 
+// The progress window's line of the file of the batch being sent: "Datei
+// %i/%i - Dateiupload (%s)" with the index, the count and the file's name.
+wxString WebshopBatchLine(int index, int count, const wxString& name);
+
 // The text of the end of a batch: every refused file, or empty; uploaded
 // tells whether any file was uploaded.
 wxString WebshopBatchErrors(const Halvorn::WebshopAccess& webshop, bool* uploaded);

@@ -1,6 +1,7 @@
 #include "View3D/OCC3DFrame.h"
 
 #include "View3D/Display3DWin.h"
+#include "View3D/View3DTools.h"
 
 #include "Panel/PanelDisplayManager.h"
 #include "Support/Goof.h"
@@ -28,20 +29,7 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-namespace Tool {
-constexpr int Bar = 10141;
-constexpr int Refresh = 10331;
-constexpr int Right = 10301;
-constexpr int Left = 10302;
-constexpr int Upper = 10303;
-constexpr int Lower = 10304;
-constexpr int Front = 10305;
-constexpr int Rear = 10306;
-constexpr int Initial = 10307;
-constexpr int Parallel = 10308;
-constexpr int Perspective = 10309;
-constexpr int Settings = 10311;
-} // namespace Tool
+namespace Tool = View3DTool;
 
 // The progress pane's gauge and cancel button, as in the export dialog.
 constexpr int GaugeId = 10401;
@@ -50,33 +38,6 @@ const char* const ProgressPaneName = "Pane3";
 
 constexpr int QuickInfoHint = 10011;
 const char* const HelpTopic = "plw_Tools_Assistance_3Dview";
-
-struct ToolRow {
-    int id; // 0: a separator
-    const wchar_t* tip;
-    const char* image;
-    wxItemKind kind;
-};
-
-const ToolRow ToolRows[] = {
-    {Tool::Refresh, L"Ansicht aktualisieren", "Refresh", wxITEM_NORMAL},
-    {0, nullptr, nullptr, wxITEM_NORMAL},
-    {Tool::Front, L"Vorderseite", "Frontside", wxITEM_NORMAL},
-    {Tool::Rear, L"Rückseite", "Rearside", wxITEM_NORMAL},
-    {Tool::Left, L"Stirnseite links", "Leftside", wxITEM_NORMAL},
-    {Tool::Right, L"Stirnseite rechts", "Rightside", wxITEM_NORMAL},
-    {Tool::Upper, L"Stirnseite oben", "Upperside", wxITEM_NORMAL},
-    {Tool::Lower, L"Stirnseite unten", "Lowerside", wxITEM_NORMAL},
-    {Tool::Initial, L"Initialansicht erzwingen", "InitialView", wxITEM_NORMAL},
-    {0, nullptr, nullptr, wxITEM_NORMAL},
-    {Tool::Parallel, L"Parallelperspektive", "ParallelView", wxITEM_CHECK},
-    {Tool::Perspective, L"Fluchtpunktperspektive", "CentralView", wxITEM_CHECK},
-    {0, nullptr, nullptr, wxITEM_NORMAL},
-    {Cmd::HelpMenu3D, L"Hilfe", "Help", wxITEM_NORMAL},
-    {0, nullptr, nullptr, wxITEM_NORMAL},
-    {Tool::Settings, L"Anzeigeoptionen", "BGColor", wxITEM_NORMAL},
-    {0, nullptr, nullptr, wxITEM_NORMAL},
-};
 
 // The standard view of a tool: 1 right, 2 left, 3 top, 4 bottom end, 5
 // front, 6 rear.
@@ -163,14 +124,8 @@ void OCC3DFrame::CreateControls()
     manager_->SetManagedWindow(this);
     toolbar_ = new wxAuiToolBar(this, Tool::Bar, wxDefaultPosition, wxDefaultSize, 0);
     toolbar_->SetMargins(0, 0, -1, -1);
-    for (const ToolRow& row : ToolRows) {
-        if (row.id == 0)
-            toolbar_->AddSeparator();
-        else
-            toolbar_->AddTool(row.id, wxString(),
-                              LoadResourceBitmap(wxString("Images/Toolbar/3D/") + row.image + ".png"), wxNullBitmap,
-                              row.kind, wxGetTranslation(row.tip), wxString(), nullptr);
-    }
+    // The tools are actions of the action table (View3DTools.h).
+    FillView3DToolbar(*toolbar_);
     toolbar_->Realize();
     manager_->AddPane(toolbar_, wxAuiPaneInfo()
                                     .Name("Pane1")

@@ -1,25 +1,36 @@
 // The action table as the one source of the commands: every item of the
-// menu bar, the element context menu, the status bar's menus, the engraving shapes'
-// drop-down and the other windows' popup menus, every tool of the two
-// toolbars and every plain key is its action's, in its layout's order; and
-// no menu label is written anywhere but in the table.
+// menu bar, the element context menu, the status bar's menus, the engraving
+// shapes' drop-down and the other windows' popup menus, every tool of the
+// three toolbars and every plain key is its action's, in its layout's order;
+// every check item of the main window has its check condition, and every
+// command the main window carries out is bound once; no command takes its
+// state from its item; and no menu label is written anywhere but in the
+// table.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Macro/MacroSideBar.h"
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/Actions/ActionLayouts.h"
+#include "MainWin/Actions/Actions.h"
 #include "MainWin/StatusBar.h"
+#include "View3D/View3DTools.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MenuLabels.h"
+
+#include "Other/GlobalSettings.h"
+#include "Support/Goof.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -105,6 +116,40 @@ void ExpectToolbarOfLayout(wxAuiToolBar& toolbar, const std::vector<int>& layout
     }
 }
 
+// The ids of the rows and of their submenus' rows, the submenus' own with
+// them or not.
+void CollectIds(const std::vector<MenuEntry>& rows, bool submenus, std::set<int>& ids)
+{
+    for (const MenuEntry& row : rows) {
+        if (row.id == wxID_SEPARATOR)
+            continue;
+        if (!row.submenu || submenus)
+            ids.insert(row.id);
+        CollectIds(row.sub, submenus, ids);
+    }
+}
+
+// The commands of the items and tools the main window shows: the menu bar
+// with the administrator items, the element context menu, the status bar's
+// units menu (and its grid menu), the engraving shapes' drop-down and the
+// two toolbars; the submenus left out.
+std::set<int> MainWindowCommands(bool gridMenu)
+{
+    std::set<int> ids;
+    for (const MenuBarMenu& menu : MenuBarLayout())
+        CollectIds(menu.rows, false, ids);
+    for (const std::vector<MenuEntry>* rows :
+         {&AdminViewLayout(), &ElementContextLayout(), &UnitsMenuLayout(), &EngravingShapeLayout()})
+        CollectIds(*rows, false, ids);
+    if (gridMenu)
+        CollectIds(GridMenuLayout(), false, ids);
+    for (const std::vector<int>* tools : {&MainToolbarLayout(), &SnapToolbarLayout()})
+        for (const int id : *tools)
+            if (id != wxID_SEPARATOR)
+                ids.insert(id);
+    return ids;
+}
+
 TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
 {
     // A user and an administrator with the exchange commands, each with a
@@ -174,6 +219,13 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
             SCOPED_TRACE("coordinate-input toolbar");
             ExpectToolbarOfLayout(*frame->GetSnapToolbar(), SnapToolbarLayout());
         }
+        {
+            SCOPED_TRACE("3D toolbar");
+            auto* tools = new wxAuiToolBar(frame.get(), wxID_ANY);
+            FillView3DToolbar(*tools);
+            ExpectToolbarOfLayout(*tools, View3DToolbarLayout());
+            tools->Destroy();
+        }
         const std::vector<PlainKeyShortcut>& keys = frame->GetPlainKeyShortcuts();
         ASSERT_FALSE(keys.empty());
         for (const PlainKeyShortcut& key : keys) {
@@ -195,6 +247,68 @@ TEST(ActionTable, EachCommandIdHasOneAction)
         EXPECT_EQ(FindAction(action.id), &action) << action.id;
     }
     EXPECT_EQ(FindAction(Cmd::RecentFileFirst), nullptr);
+}
+
+TEST(ActionTable, EveryCheckItemOfTheMainWindowHasItsCheckCondition)
+{
+    // The refresh sets every check and radio item from its condition; the 3D
+    // window presses its projection tools by its camera (View3DTest).
+    for (const int id : MainWindowCommands(true)) {
+        const Action& action = *FindAction(id);
+        if (action.kind == wxITEM_CHECK || action.kind == wxITEM_RADIO)
+            EXPECT_TRUE(action.checked) << id;
+    }
+}
+
+TEST(ActionTable, TheMainWindowBindsEveryCommandItShowsOnce)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame;
+    // The grid menu's commands are the status bar's; the other windows'
+    // are theirs, but for the 3D window's "FAQ", which "&Hilfe" has too.
+    EXPECT_EQ(frame->GetBoundActions(), MainWindowCommands(false));
+}
+
+TEST(ActionBindings, AnActionIsBoundOnceAndOnlyAnAction)
+{
+    wxEvtHandler window;
+    ActionBindings bindings(window);
+    int runs = 0;
+    bindings.Bind(Cmd::Group, [&runs](wxCommandEvent&) { ++runs; });
+    EXPECT_THROW(bindings.Bind(Cmd::Group, [&runs](wxCommandEvent&) { runs += 10; }), Halvorn::Bug);
+    EXPECT_THROW(bindings.Bind(Cmd::RecentFileFirst, [](wxCommandEvent&) {}), Halvorn::Bug);
+    wxCommandEvent group(wxEVT_MENU, Cmd::Group);
+    window.ProcessEvent(group);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bindings.BoundActions(), std::set<int>{Cmd::Group});
+}
+
+TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    struct KeepAntiAlias {
+        bool kept = GlobalSettings.AntiAlias;
+        ~KeepAntiAlias() { GlobalSettings.AntiAlias = kept; }
+    } keep;
+    const ShownMainFrame frame;
+    TestSupport::AddPage(*frame.get(), "a.plw", false);
+    wxMenuBar& bar = *frame->GetMenuBar();
+    for (const int id : {Cmd::ShowReferencePoints, Cmd::OutlineMode, Cmd::ShowHelpElements, Cmd::ShowOnlyHelpElements,
+                         Cmd::AntiAlias, Cmd::EngravingCheck, Cmd::SnapToGrid, Cmd::ShowGrid, Cmd::TogglePropertyPane,
+                         Cmd::ToggleMacroPane, Cmd::ToggleOrderData}) {
+        for (const bool on : {true, false}) {
+            // The item shows the other state, as one not yet refreshed does.
+            bar.Check(id, !on);
+            wxCommandEvent command(wxEVT_MENU, id);
+            command.SetInt(on ? 1 : 0);
+            frame->ProcessWindowEvent(command);
+            frame->UpdateCommandStates();
+            EXPECT_EQ(FindAction(id)->checked(frame->CommandState()), std::optional<bool>(on)) << id << " " << on;
+            EXPECT_EQ(bar.IsChecked(id), on) << id << " " << on;
+        }
+    }
 }
 
 // --- The labels in the sources ------------------------------------------------
@@ -259,6 +373,7 @@ struct Source {
     std::filesystem::path path; // below designer/
     std::string text;           // without comments
     bool table = false;         // a file of the action table
+    bool mainWindow = false;    // a file of the main window or its table
 };
 
 std::vector<Source> DesignerSources()
@@ -275,9 +390,8 @@ std::vector<Source> DesignerSources()
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string name = relative.filename().string();
-        sources.push_back(
-            {relative, WithoutComments(text.str()), *relative.begin() == "MainWin" && name.rfind("Action", 0) == 0});
+        sources.push_back({relative, WithoutComments(text.str()), relative.parent_path() == "MainWin/Actions",
+                           *relative.begin() == "MainWin"});
     }
     return sources;
 }
@@ -333,6 +447,49 @@ TEST(ActionTable, TheLabelCheckSeesAMenuItemOutsideTheTable)
         const std::size_t at = text.find(literal);
         EXPECT_EQ(at != std::string::npos && InMenuStatement(text, at), c.menu) << c.code;
     }
+}
+
+// --- No command reads an item's state ----------------------------------------
+
+// Where the text reads the check state of a menu item or a tool: every
+// "IsChecked(" but a command event's ("event.IsChecked()"), every
+// "GetToolToggled(".
+std::vector<std::string> ItemStateReads(const std::string& text)
+{
+    static const std::regex read(R"((?:(\w+)\s*(?:\.|->)\s*)?\b(IsChecked|GetToolToggled)\s*\()");
+    std::vector<std::string> reads;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), read); it != std::sregex_iterator(); ++it)
+        if (!((*it)[2] == "IsChecked" && (*it)[1] == "event"))
+            reads.push_back(it->str());
+    return reads;
+}
+
+TEST(ActionTable, NoSourceOfTheMainWindowReadsTheStateOfAnItem)
+{
+    // A command takes its state from its event, a key from the condition of
+    // its item's action; the refresh sets the items from the state.
+    const std::vector<Source> sources = DesignerSources();
+    ASSERT_FALSE(sources.empty()) << PW_DESIGNER_SOURCES;
+    for (const Source& source : sources)
+        if (source.mainWindow)
+            EXPECT_EQ(ItemStateReads(source.text), std::vector<std::string>{}) << source.path;
+}
+
+TEST(ActionTable, TheItemStateCheckSeesTheFormsOfAReadBack)
+{
+    const struct {
+        const char* code;
+        bool read;
+    } cases[] = {
+        {"    settings->GridOn = GetMenuBar()->IsChecked(Cmd::SnapToGrid);\n", true},
+        {"    settings.ViewOrg = IsChecked(GetMenuBar(), Cmd::ShowReferencePoints);\n", true},
+        {"    item->Check(!item->IsChecked());\n", true},
+        {"    const bool pressed = toolbar->GetToolToggled(Cmd::SnapMouse);\n", true},
+        {"    settings->GridOn = event.IsChecked();\n", false},
+        {"    // settings->GridOn = bar->IsChecked(Cmd::SnapToGrid);\n    int x = 1;\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ItemStateReads(WithoutComments(c.code)).empty(), c.read) << c.code;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // all, refreshing after a change, a builder's error, "Abbrechen", closing
 // during a build, and closing one window of two and the last. Pictures
 // "view3d-*.png" in the build folder's screenshots.
+#include "MainWin/Actions/ActionMenus.h"
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
@@ -101,6 +102,9 @@ class View3DTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The 3D window's tools and help menu, as the main window installs
+        // them.
+        InstallOtherWindowActions();
         parent = new wxFrame(nullptr, wxID_ANY, "main");
         parent->Show();
         MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {

@@ -1,5 +1,5 @@
 // The commands of the menus "Be&stellen" and "&Hilfe".
-#include "MainWin/ActionGroups.h"
+#include "MainWin/Actions/ActionGroups.h"
 
 #include "dlgOther/Common/MenuLabels.h"
 
@@ -21,18 +21,15 @@ std::vector<Action> OrderAndHelpActions()
              [](const PageState&) {
                  return TranslatedMenuLabel(wxString::FromUTF8(
                      GlobalSettings.UseWebshop ? "Webshop im Browser öffnen\tStrg+B" : StartOrderingLabel));
-             },
-         .run = Call(&MainFrame::OnStartOrdering)},
+             }},
         {.id = Cmd::OrderCurrentPanel,
          .label = "Aktuelle Frontplatte bestellen\tStrg+Umschalt+B",
-         .enabled = WithDocument,
-         .run = Call(&MainFrame::OnOrderCurrentPanel)},
+         .enabled = WithDocument},
         {.id = Cmd::OrderAllPanels,
          .label = "Alle geöffneten Frontplatten bestellen\tUmschalt+B",
-         .enabled = When([](const PageState& s) { return s.openDocuments != 0; }),
-         .run = Call(&MainFrame::OnOrderAllPanels)},
-        {.id = Cmd::Help, .label = "Hilfe...\tF1", .run = Call(&MainFrame::OnHelp)},
-        {.id = Cmd::Faq, .label = "FAQ", .run = Call(&MainFrame::OnFaq)},
-        {.id = wxID_ABOUT, .label = "Info...", .run = Call(&MainFrame::OnAbout)},
+         .enabled = When([](const PageState& s) { return s.openDocuments != 0; })},
+        {.id = Cmd::Help, .label = "Hilfe...\tF1"},
+        {.id = Cmd::Faq, .label = "FAQ"},
+        {.id = wxID_ABOUT, .label = "Info..."},
     };
 }

@@ -1,5 +1,5 @@
 // The commands of the menu "&Bearbeiten".
-#include "MainWin/ActionGroups.h"
+#include "MainWin/Actions/ActionGroups.h"
 
 #include "dlgOther/Common/MenuLabels.h"
 
@@ -33,8 +33,7 @@ std::vector<Action> EditActions()
              [](const PageState& s) {
                  return PendingLabel("&Rückgängig: %s\tStrg+Z",
                                      s.undoCount != 0 ? Halvorn::PWCore::GetUndoActionName(s.undoKind) : wxString());
-             },
-         .run = Call(&MainFrame::OnUndo)},
+             }},
         {.id = wxID_REDO,
          .label = "&Wiederherstellen\tUmschalt+Strg+Z",
          .enabled = When([](const PageState& s) { return s.redoCount != 0; }),
@@ -42,8 +41,7 @@ std::vector<Action> EditActions()
              [](const PageState& s) {
                  return PendingLabel("&Wiederherstellen: %s\tUmschalt+Strg+Z",
                                      s.redoCount != 0 ? Halvorn::PWCore::GetUndoActionName(s.redoKind) : wxString());
-             },
-         .run = Call(&MainFrame::OnRedo)},
+             }},
         {.id = Cmd::RepeatAction,
          .label = "Wieder&holen\tStrg+R",
          .enabled = When([](const PageState& s) { return s.repeatKind != 0; }),
@@ -52,25 +50,17 @@ std::vector<Action> EditActions()
                  return PendingLabel("Wieder&holen: %s\tStrg+R",
                                      s.repeatKind != 0 ? Halvorn::PWCore::GetRepeatActionName(s.repeatKind)
                                                        : wxString());
-             },
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.RepeatLastAction(); })},
-        {.id = wxID_CUT,
-         .label = "&Ausschneiden\tStrg+X",
-         .enabled = When([](const PageState& s) { return s.selected > 0; }),
-         .run = Call(&MainFrame::OnCut)},
-        {.id = wxID_COPY, .label = "&Kopieren\tStrg+C", .enabled = WithDocument, .run = Call(&MainFrame::OnCopy)},
-        {.id = wxID_PASTE, .label = "&Einfügen\tStrg+V", .run = Call(&MainFrame::OnPaste)},
-        {.id = Cmd::PanelSize,
-         .label = "Größe der Frontplatte ...",
-         .enabled = WithDocument,
-         .run = OnCanvas([](hvnCanvasPlatte& canvas) { canvas.ResizeBorder(); })},
-        {.id = Cmd::HpglFiles, .label = "HPGL-&Dateien...\tUmschalt+Strg+H", .run = Call(&MainFrame::OnFileCollection)},
-        {.id = Cmd::DxfFiles, .label = "D&XF-Dateien...\tUmschalt+Strg+X", .run = Call(&MainFrame::OnFileCollection)},
-        {.id = Cmd::SpecialProcessings,
-         .label = "Spezialarbeiten...\tUmschalt+Strg+A",
-         .enabled = WithDocument,
-         .run = Call(&MainFrame::OnSpecialProcessings)},
-        {.id = Cmd::Options, .label = "Ein&stellungen...\tStrg+E", .run = Call(&MainFrame::OnOptions)},
-        {.id = Cmd::Scripts, .label = "Skripte\tStrg+J", .run = Call(&MainFrame::OnScripting)},
+             }},
+        {.id = wxID_CUT, .label = "&Ausschneiden\tStrg+X", .enabled = When([](const PageState& s) {
+                                                               return s.selected > 0;
+                                                           })},
+        {.id = wxID_COPY, .label = "&Kopieren\tStrg+C", .enabled = WithDocument},
+        {.id = wxID_PASTE, .label = "&Einfügen\tStrg+V"},
+        {.id = Cmd::PanelSize, .label = "Größe der Frontplatte ...", .enabled = WithDocument},
+        {.id = Cmd::HpglFiles, .label = "HPGL-&Dateien...\tUmschalt+Strg+H"},
+        {.id = Cmd::DxfFiles, .label = "D&XF-Dateien...\tUmschalt+Strg+X"},
+        {.id = Cmd::SpecialProcessings, .label = "Spezialarbeiten...\tUmschalt+Strg+A", .enabled = WithDocument},
+        {.id = Cmd::Options, .label = "Ein&stellungen...\tStrg+E"},
+        {.id = Cmd::Scripts, .label = "Skripte\tStrg+J"},
     };
 }

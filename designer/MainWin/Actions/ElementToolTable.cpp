@@ -1,4 +1,4 @@
-#include "MainWin/ElementToolTable.h"
+#include "MainWin/Actions/ElementToolTable.h"
 
 #include "dlgOther/Common/CommandIds.h"
 

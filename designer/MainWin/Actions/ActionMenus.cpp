@@ -1,13 +1,13 @@
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionMenus.h"
 
-#include "MainWin/ActionGroups.h"
+#include "MainWin/Actions/Actions.h"
 
+#include "View3D/View3DTools.h"
 #include "dlgOther/Common/MenuLabels.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
-#include <unordered_map>
-
 #include <wx/aui/auibar.h>
+#include <wx/bitmap.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 
@@ -25,47 +25,12 @@ const Action& ActionOf(int id)
     return *action;
 }
 
+void AddView3DTools(wxAuiToolBar& toolbar)
+{
+    AddActionTools(&toolbar, View3DToolbarLayout());
+}
+
 } // namespace
-
-MenuEntry Item(int id)
-{
-    return MenuEntry{id, {}, false};
-}
-
-MenuEntry Sub(int id, std::vector<MenuEntry> rows)
-{
-    return MenuEntry{id, std::move(rows), true};
-}
-
-const std::vector<Action>& AllActions()
-{
-    static const std::vector<Action> actions = [] {
-        std::vector<Action> all;
-        for (auto group : {FileActions, EditActions, SelectionActions, ViewActions, InsertActions, OrderAndHelpActions,
-                           ToolbarActions, OtherWindowActions})
-            for (Action& action : group())
-                all.push_back(std::move(action));
-        return all;
-    }();
-    return actions;
-}
-
-const Action* FindAction(int id)
-{
-    static const std::unordered_map<int, const Action*> byId = [] {
-        std::unordered_map<int, const Action*> map;
-        for (const Action& action : AllActions())
-            map.emplace(action.id, &action);
-        return map;
-    }();
-    const auto found = byId.find(id);
-    return found == byId.end() ? nullptr : found->second;
-}
-
-wxString ActionMenuLabel(const Action& action)
-{
-    return TranslatedMenuLabel(wxString::FromUTF8(action.label));
-}
 
 void AppendActionRows(wxMenu* menu, const std::vector<MenuEntry>& rows)
 {
@@ -123,4 +88,10 @@ void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout)
         toolbar->AddTool(tool.id, wxString(), ToolbarImage(tool.icon), ToolbarImage(tool.disabledIcon), tool.kind,
                          wxGetTranslation(wxString::FromUTF8(tool.help)), wxString(), nullptr);
     }
+}
+
+void InstallOtherWindowActions()
+{
+    InstallPopupMenuMaker(&BuildPopupMenu);
+    InstallView3DToolbarFiller(&AddView3DTools);
 }

@@ -1,4 +1,4 @@
-#include "MainWin/PageState.h"
+#include "MainWin/Actions/PageState.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
@@ -54,16 +54,32 @@ std::int32_t PageState::Priority() const
     return ReadProduction().priority;
 }
 
-PageState ReadPageState(hvnCanvasPlatte* canvas)
+bool PageState::WantsPoint() const
+{
+    return document && (tool == hvnCanvasPlatte::InsertionTool || tool == hvnCanvasPlatte::OriginTool);
+}
+
+PageState ReadToolState(hvnCanvasPlatte* canvas)
 {
     PageState state;
+    if (canvas == nullptr)
+        return state;
+    state.document = true;
+    state.canvas = canvas;
+    state.panel = canvas->GetPanel().get();
+    state.tool = canvas->GetTool();
+    state.toolParameter = canvas->GetToolParameter();
+    state.coordinateInputMode = canvas->GetCoordinateInputMode();
+    return state;
+}
+
+PageState ReadPageState(hvnCanvasPlatte* canvas)
+{
+    PageState state = ReadToolState(canvas);
     state.openDocuments = static_cast<int>(OpenCanvases().Count());
     if (canvas == nullptr)
         return state;
     Platte& panel = *canvas->GetPanel();
-    state.document = true;
-    state.canvas = canvas;
-    state.panel = &panel;
     state.selected = panel.GetSelectionCount();
     state.undoCount = panel.GetUndoCount();
     state.undoKind = panel.GetUndoKind();
@@ -84,8 +100,6 @@ PageState ReadPageState(hvnCanvasPlatte* canvas)
     state.pockets = Halvorn::PWCore::ListHasElementType(flat, {Plane}, false);
     state.combineWithOutline = Halvorn::PWCore::CanCombine(flat, 1);
     state.combineToNew = Halvorn::PWCore::CanCombine(flat, 0);
-    state.tool = canvas->GetTool();
-    state.toolParameter = canvas->GetToolParameter();
     state.view = panel.GetSettings();
     return state;
 }

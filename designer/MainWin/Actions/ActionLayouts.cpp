@@ -1,10 +1,10 @@
-// Where the actions show: the menus of the menu bar in their order, the
-// administrator items, the popup menus and the toolbars.
-#include "MainWin/Actions.h"
+#include "MainWin/Actions/ActionLayouts.h"
 
+#include "View3D/View3DTools.h"
 #include "dlgOther/Common/CommandIds.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +48,16 @@ std::vector<MenuEntry> SelectionEndRows()
 }
 
 } // namespace
+
+MenuEntry Item(int id)
+{
+    return MenuEntry{id, {}, false};
+}
+
+MenuEntry Sub(int id, std::vector<MenuEntry> rows)
+{
+    return MenuEntry{id, std::move(rows), true};
+}
 
 const std::vector<MenuBarMenu>& MenuBarLayout()
 {
@@ -215,5 +225,15 @@ const std::vector<int>& SnapToolbarLayout()
 {
     static const std::vector<int> tools{Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance,
                                         wxID_SEPARATOR};
+    return tools;
+}
+
+const std::vector<int>& View3DToolbarLayout()
+{
+    static const std::vector<int> tools{
+        View3DTool::Refresh,  wxID_SEPARATOR,          View3DTool::Front, View3DTool::Rear,    View3DTool::Left,
+        View3DTool::Right,    View3DTool::Upper,       View3DTool::Lower, View3DTool::Initial, wxID_SEPARATOR,
+        View3DTool::Parallel, View3DTool::Perspective, wxID_SEPARATOR,    Cmd::HelpMenu3D,     wxID_SEPARATOR,
+        View3DTool::Settings, wxID_SEPARATOR};
     return tools;
 }

@@ -1,5 +1,6 @@
-// What the command states read of the current page: its panel's selection,
-// undo history, tool, view options and printing, taken once per refresh.
+// What the command states read of the current page (its panel's selection,
+// undo history, tool, view options and printing) and of the main window
+// (which of its panes are shown), taken once per refresh.
 #pragma once
 
 #include "Panel/Model/PanelSettings.h"
@@ -12,6 +13,15 @@ class hvnCanvasPlatte;
 namespace Halvorn::PWCore {
 class Platte;
 }
+
+// The main window's panes that its pane commands show and hide: whether
+// each is shown.
+struct ShownPanes {
+    bool properties = false; // "Properties"
+    bool macros = false;     // "Macros"
+    bool messages = false;   // "ErrorListCtrl"
+    bool orderData = false;  // "AuftragsdatenAuiPane"
+};
 
 struct PageState {
     bool document = false;
@@ -36,12 +46,21 @@ struct PageState {
     bool combineToNew = false;
     int tool = 0;
     int toolParameter = 0;
+    // 1 to 4 (mouse, manual, by snap point, relative to it); 0 without a
+    // document.
+    int coordinateInputMode = 0;
     Halvorn::PWCore::PanelSettings view{};
     // The open documents of the program, current or not.
     int openDocuments = 0;
+    // The main window's, which the main window gives; all hidden in a state
+    // read of a page alone.
+    ShownPanes panes{};
 
     // Insertion of the element type with the canvas's insertion tool.
     bool Inserts(std::uint32_t type) const;
+    // Whether the canvas wants a point: it places an element or sets its
+    // origin.
+    bool WantsPoint() const;
     // The production flags the whole selection shares, and its common
     // priority (0 to 3, -1 when the elements differ); both 0 without a
     // document. Read at the first ask, which only the administrator's items
@@ -61,3 +80,7 @@ private:
 // The state of the canvas's page; every count and flag 0 or false for null
 // but the open documents, which are always counted.
 PageState ReadPageState(hvnCanvasPlatte* canvas);
+// The part of it that tells the canvas's tool: the document, canvas and
+// panel, the tool and its parameter and the coordinate-input mode; the
+// rest as for null.
+PageState ReadToolState(hvnCanvasPlatte* canvas);

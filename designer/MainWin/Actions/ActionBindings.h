@@ -1,0 +1,59 @@
+// The bindings of a window's command events to operations: the main window's
+// command objects each list in their BindActions which action runs which of
+// their operations. An action is bound once, and only an action of the
+// table is bound as one (the recent files, the script buttons and the web
+// shop's news have ids of their own and are bound as ranges).
+#pragma once
+
+#include "Canvas/CanvasPlatte.h"
+
+#include <functional>
+#include <set>
+#include <utility>
+
+#include <wx/event.h>
+
+class wxAuiToolBarEvent;
+
+class ActionBindings {
+public:
+    // The bindings on the window, which the command events reach.
+    explicit ActionBindings(wxEvtHandler& window) : window_(window) {}
+
+    // The action of the id runs the operation with its command event.
+    // Throws Halvorn::Bug when the id has no action or is bound already.
+    void Bind(int id, std::function<void(wxCommandEvent&)> operation);
+
+    // The action of the id runs the object's operation.
+    template <class Object>
+    void Bind(int id, Object& object, void (Object::*operation)(wxCommandEvent&))
+    {
+        Bind(id, [&object, operation](wxCommandEvent& event) { (object.*operation)(event); });
+    }
+
+    // The action of the id runs the operation on the current canvas; nothing
+    // without one.
+    template <class Operation>
+    void BindOnCanvas(int id, Operation operation)
+    {
+        Bind(id, [operation](wxCommandEvent&) {
+            if (CurrentCanvas != nullptr)
+                std::invoke(operation, *CurrentCanvas);
+        });
+    }
+
+    // The drop-down arrow of the tool of the id runs the operation. Throws
+    // Halvorn::Bug when the id has no action.
+    void BindDropDown(int id, std::function<void(wxAuiToolBarEvent&)> operation);
+
+    // The command events of the ids first to last, which are no actions, run
+    // the operation.
+    void BindRange(int first, int last, std::function<void(wxCommandEvent&)> operation);
+
+    // The ids of the actions bound, by Bind and its forms.
+    const std::set<int>& BoundActions() const { return bound_; }
+
+private:
+    wxEvtHandler& window_;
+    std::set<int> bound_;
+};

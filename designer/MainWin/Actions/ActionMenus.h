@@ -1,0 +1,32 @@
+// The menus and toolbars made of the actions: the rows of a layout as menu
+// items, a layout's tools on a toolbar, and the makers of the other windows'
+// popup menus and the 3D window's tools.
+#pragma once
+
+#include "MainWin/Actions/ActionLayouts.h"
+
+#include "dlgOther/Common/ContextMenus.h"
+
+#include <vector>
+
+class wxAuiToolBar;
+class wxMenu;
+
+// A new menu of the rows (labels translated, empty help texts, the items'
+// first states set); the caller owns it.
+wxMenu* BuildActionMenu(const std::vector<MenuEntry>& rows);
+// Appends the rows to the menu.
+void AppendActionRows(wxMenu* menu, const std::vector<MenuEntry>& rows);
+// A new menu of the rows' bare names and toolbar images; the caller owns it.
+wxMenu* BuildIconMenu(const std::vector<MenuEntry>& rows);
+// A new popup menu of the kind, for the windows that show them; the caller
+// owns it.
+wxMenu* BuildPopupMenu(PopupMenuKind kind);
+// Adds the tools of the layout to the toolbar, with their images, kinds and
+// translated short help.
+void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout);
+
+// Installs the makers of the macro side bar's and the 3D window's popup
+// menus and of the 3D window's tools, so that those windows show their
+// actions.
+void InstallOtherWindowActions();

@@ -1,0 +1,248 @@
+#include "MainWin/EditCommands.h"
+
+#include "Canvas/CanvasClipboard.h"
+#include "Canvas/CanvasPlatte.h"
+#include "MainWin/Actions/ActionBindings.h"
+#include "MainWin/MainWin.h"
+
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Options/EditOptionsDlg.h"
+#include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
+#include "dlgOther/Tools/PlanePresetPresenter.h"
+#include "dlgOther/Tools/PlanePresetView.h"
+
+#include "Other/GlobalSettings.h"
+#include "Panel/Model/ElementFlags.h"
+#include "Panel/Platte.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+namespace {
+
+// Whether the clipboard offers panel data (the format "Platewright
+// Datei-Format"); false when it cannot be opened.
+bool ClipboardOffersPanelData()
+{
+    if (wxTheClipboard == nullptr)
+        return false;
+    const bool wasOpen = wxTheClipboard->IsOpened();
+    if (!wasOpen && !wxTheClipboard->Open())
+        return false;
+    const bool offered = wxTheClipboard->IsSupported(wxDataFormat(PanelClipboardFormat()));
+    if (!wasOpen)
+        wxTheClipboard->Close();
+    return offered;
+}
+
+// Whether the window with the keyboard focus is the current canvas.
+bool CanvasHasFocus()
+{
+    return CurrentCanvas != nullptr && wxWindow::FindFocus() == CurrentCanvas;
+}
+
+void EnablePaste(MainFrame& frame, bool enable)
+{
+    if (wxMenuBar* bar = frame.GetMenuBar(); bar != nullptr && bar->FindItem(wxID_PASTE) != nullptr)
+        bar->Enable(wxID_PASTE, enable);
+}
+
+} // namespace
+
+void EditCommands::BindActions(ActionBindings& bindings)
+{
+    bindings.BindOnCanvas(wxID_UNDO, &hvnCanvasPlatte::Undo);
+    bindings.BindOnCanvas(wxID_REDO, &hvnCanvasPlatte::Redo);
+    bindings.BindOnCanvas(Cmd::RepeatAction, &hvnCanvasPlatte::RepeatLastAction);
+    bindings.Bind(wxID_CUT, *this, &EditCommands::OnCut);
+    bindings.Bind(wxID_COPY, *this, &EditCommands::OnCopy);
+    bindings.Bind(wxID_PASTE, *this, &EditCommands::OnPaste);
+    bindings.BindOnCanvas(Cmd::PanelSize, &hvnCanvasPlatte::ResizeBorder);
+    for (const int id : {Cmd::HpglFiles, Cmd::DxfFiles})
+        bindings.Bind(id, *this, &EditCommands::OnFileCollection);
+    bindings.Bind(Cmd::SpecialProcessings, *this, &EditCommands::OnSpecialProcessings);
+    bindings.Bind(Cmd::Options, *this, &EditCommands::OnOptions);
+
+    bindings.BindOnCanvas(Cmd::SelectByType, &hvnCanvasPlatte::SelectByTypeDialog);
+    bindings.BindOnCanvas(Cmd::MoveSelection, &hvnCanvasPlatte::MoveSelectionDialog);
+    bindings.BindOnCanvas(Cmd::ResizeSelection, &hvnCanvasPlatte::ResizeSelectionDialog);
+    bindings.BindOnCanvas(Cmd::RotateSelection, &hvnCanvasPlatte::RotateSelectionDialog);
+    bindings.BindOnCanvas(Cmd::MirrorSelection, &hvnCanvasPlatte::MirrorSelectionDialog);
+    bindings.BindOnCanvas(Cmd::AlignDistribute, &hvnCanvasPlatte::AlignDistributeDialog);
+    bindings.BindOnCanvas(Cmd::AlignToGrid, &hvnCanvasPlatte::AlignSelectionToGrid);
+    bindings.BindOnCanvas(Cmd::Group, &hvnCanvasPlatte::GroupSelection);
+    bindings.BindOnCanvas(Cmd::Ungroup, &hvnCanvasPlatte::UngroupSelection);
+    bindings.BindOnCanvas(Cmd::UngroupAll, &hvnCanvasPlatte::UngroupAll);
+    bindings.BindOnCanvas(Cmd::CreateMacroElement, &hvnCanvasPlatte::CreateMacroElementDialog);
+    bindings.Bind(Cmd::CutoutsToPockets, *this, &EditCommands::OnCutoutToPocket);
+    bindings.Bind(Cmd::PocketsToCutouts, [this](wxCommandEvent&) { frame_.ConvertPocketsToCutouts(); });
+    bindings.Bind(Cmd::CombineWithOutline, *this, &EditCommands::OnCombineWithOutline);
+    bindings.Bind(Cmd::CombineToNewElement, *this, &EditCommands::OnCombineToNewElement);
+    bindings.BindOnCanvas(Cmd::DeleteSelection, &hvnCanvasPlatte::DeleteSelection);
+    for (const int id : {Cmd::Priority0, Cmd::Priority1, Cmd::Priority2, Cmd::Priority3})
+        bindings.Bind(id, *this, &EditCommands::OnProductionPriority);
+    for (const int id : {Cmd::KeepGroup, Cmd::ReverseSide, Cmd::NotReverseSide, Cmd::MillAfterwards})
+        bindings.Bind(id, *this, &EditCommands::OnProductionFlag);
+    bindings.BindOnCanvas(Cmd::EditSelection, &hvnCanvasPlatte::EditSelection);
+}
+
+void EditCommands::EnablePasteByClipboard()
+{
+    EnablePaste(frame_, CurrentCanvas != nullptr && ClipboardOffersPanelData());
+}
+
+void EditCommands::OnCut(wxCommandEvent& event)
+{
+    if (!CanvasHasFocus()) {
+        event.Skip();
+        return;
+    }
+    CurrentCanvas->ClipboardCut();
+    EnablePaste(frame_, true);
+}
+
+void EditCommands::OnCopy(wxCommandEvent& event)
+{
+    if (!CanvasHasFocus()) {
+        event.Skip();
+        return;
+    }
+    CurrentCanvas->ClipboardCopy();
+    EnablePaste(frame_, true);
+}
+
+void EditCommands::OnPaste(wxCommandEvent& event)
+{
+    if (!CanvasHasFocus()) {
+        event.Skip();
+        return;
+    }
+    if (ClipboardOffersPanelData())
+        CurrentCanvas->ClipboardPaste();
+    else
+        EnablePaste(frame_, false);
+}
+
+void EditCommands::OnFileCollection(wxCommandEvent& event)
+{
+    if (frame_.GetStatusBarOfFrame() != nullptr && CurrentCanvas != nullptr)
+        CurrentCanvas->EditFileCollection(event.GetId() == Cmd::DxfFiles);
+}
+
+void EditCommands::OnSpecialProcessings(wxCommandEvent&)
+{
+    if (CurrentCanvas == nullptr || !CurrentCanvas->GetPanel())
+        return;
+    hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, _("Sonderarbeiten"), wxDefaultPosition, wxSize(200, 140),
+                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.Run(CurrentCanvas->GetPanel());
+}
+
+void EditCommands::OnOptions(wxCommandEvent&)
+{
+    hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, wxGetTranslation("Einstellungen"), wxDefaultPosition,
+                             wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    Halvorn::PWCore::PanelSettings* panelOptions =
+        CurrentCanvas != nullptr ? &CurrentCanvas->GetPanel()->GetSettings() : nullptr;
+    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings))
+        return;
+    if (CurrentCanvas != nullptr) {
+        CurrentCanvas->RecalcAndRefresh();
+        CurrentCanvas->UpdateCursor(0);
+    }
+    frame_.UpdateCommandStates();
+    frame_.UpdateOrderCommandLabel();
+}
+
+void EditCommands::OnCombineWithOutline(wxCommandEvent& event)
+{
+    if (CurrentCanvas != nullptr)
+        CurrentCanvas->CombineSelection(1);
+    event.Skip();
+}
+
+void EditCommands::OnCombineToNewElement(wxCommandEvent& event)
+{
+    if (CurrentCanvas != nullptr)
+        CurrentCanvas->CombineSelection(0);
+    event.Skip();
+}
+
+void EditCommands::OnCutoutToPocket(wxCommandEvent&)
+{
+    if (CurrentCanvas == nullptr)
+        return;
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    Halvorn::PWGui::PlanePresetPresenter presenter(panel->GetThickness(), panel->GetSettings().Units);
+    std::int64_t depth = 0;
+    {
+        Halvorn::PWGui::PlanePresetView view(&frame_, &presenter);
+        if (view.ShowModal() != wxID_OK)
+            return;
+        depth = presenter.GetDepthMicrons();
+    }
+    frame_.ConvertCutoutsToPockets(static_cast<std::int32_t>(depth));
+}
+
+void EditCommands::OnProductionPriority(wxCommandEvent& event)
+{
+    // A check mark set by the refresh sends its command: not while it runs.
+    if (frame_.IsRefreshingCommandStates())
+        return;
+    std::int32_t bits = 0;
+    switch (event.GetId()) {
+    case Cmd::Priority1:
+        bits = 0x4000;
+        break;
+    case Cmd::Priority2:
+        bits = 0x8000;
+        break;
+    case Cmd::Priority3:
+        bits = 0xC000;
+        break;
+    default:
+        break;
+    }
+    if (CurrentCanvas != nullptr) {
+        CurrentCanvas->GetPanel()->SetSelectionFlags(Halvorn::PWCore::ElementFlags::Priority, bits);
+        CurrentCanvas->UpdatePropertyPane(false);
+    }
+    frame_.UpdateCommandStates();
+    event.Skip();
+}
+
+void EditCommands::OnProductionFlag(wxCommandEvent& event)
+{
+    namespace Flags = Halvorn::PWCore::ElementFlags;
+    if (frame_.IsRefreshingCommandStates() || !IsAdminMode() || CurrentCanvas == nullptr)
+        return;
+    std::int32_t bit = 0;
+    switch (event.GetId()) {
+    case Cmd::KeepGroup:
+        bit = Flags::KeepGroup;
+        break;
+    case Cmd::ReverseSide:
+        bit = Flags::ReverseSide;
+        break;
+    case Cmd::NotReverseSide:
+        bit = Flags::NoRevSide;
+        break;
+    case Cmd::MillAfterwards:
+        bit = Flags::MillAfterwards;
+        break;
+    default:
+        return;
+    }
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    // Set on all unless every one has it already; then cleared on all.
+    panel->SetSelectionFlags(bit, panel->GetSelectionPriority() ^ bit);
+    CurrentCanvas->RecalcAndRefresh();
+    CurrentCanvas->UpdatePropertyPane(false);
+    frame_.UpdateCommandStates();
+    event.Skip();
+}
