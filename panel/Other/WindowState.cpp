@@ -85,8 +85,13 @@ void CheckAskedPlace(wxTopLevelWindow* window, const wxPoint& asked, PlaceWatch&
         return;
     watch.done = true;
     watch.timer.Stop();
-    if (!window->IsMaximized() && !window->IsIconized() && window->GetPosition() != asked)
-        window->CallAfter([window, asked] { window->Move(asked); });
+    // At the size it has now: while the window manager places it, it may
+    // pass the window through other sizes before the move comes (seen with
+    // openbox: a few pixels, which the least size then raised).
+    if (!window->IsMaximized() && !window->IsIconized() && window->GetPosition() != asked) {
+        const wxSize size = window->GetSize();
+        window->CallAfter([window, asked, size] { window->SetSize(wxRect(asked, size)); });
+    }
 }
 
 } // namespace

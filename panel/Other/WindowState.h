@@ -70,7 +70,8 @@ std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxStri
 // once it has placed it. So the first time the shown window is seen
 // elsewhere than at that place (at its first move, or a second after it
 // was shown, when the window manager placed it without a move), it moves
-// there, once; a maximised or minimised window is left as it is.
+// there, once, at the size it had when it was seen elsewhere; a maximised
+// or minimised window is left as it is.
 void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& place);
 
 // The manager's layout as "Perspective" of the window's group.
