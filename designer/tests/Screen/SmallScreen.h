@@ -5,11 +5,12 @@
 // its top, as a person's desktop has them.
 #pragma once
 
+#include "VirtualDisplay.h"
 #include "WindowManager.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,45 +32,18 @@ class SmallScreen : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        int fds[2];
-        if (pipe(fds) != 0)
-            Fail("no pipe");
-        server_ = fork();
-        if (server_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen =
-                std::to_string(SmallScreenWidth) + "x" + std::to_string(SmallScreenHeight) + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
+        server_ = std::make_unique<VirtualDisplay>(std::to_string(SmallScreenWidth) + "x" +
+                                                   std::to_string(SmallScreenHeight) + "x24");
+        if (server_->Name().empty()) {
+            std::fprintf(stderr, "designer_screen_tests: Xvfb did not start\n");
+            std::exit(2);
         }
-        close(fds[1]);
-        // The server writes its display number once it accepts clients.
-        std::string number;
-        char c = 0;
-        while (server_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
-            Fail("Xvfb did not start");
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("DISPLAY", server_->Name().c_str(), 1);
     }
-    void TearDown() override
-    {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
+    void TearDown() override { server_.reset(); }
 
 private:
-    static void Fail(const char* why)
-    {
-        std::fprintf(stderr, "designer_screen_tests: %s\n", why);
-        std::exit(2);
-    }
-    pid_t server_ = -1;
+    std::unique_ptr<VirtualDisplay> server_;
 };
 
 // Openbox on the process's display from the toolkit's start to the end,

@@ -3,6 +3,7 @@
 // folder and an X socket folder of the test's own, with real sockets that
 // listen or have stopped listening.
 #include "McpTestServer.h"
+#include "VirtualDisplay.h"
 
 #include "Scripting/McpSession.h"
 
@@ -286,70 +287,16 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
     }
 }
 
-// A virtual X server on the first free display, ended with the object.
-class XServer {
-public:
-    XServer()
-    {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return;
-        std::string program = "Xvfb";
-        std::string displayfd = "-displayfd";
-        std::string fd = std::to_string(pipe[1]);
-        std::string noTcp = "-nolisten";
-        std::string tcp = "tcp";
-        std::string screen = "-screen";
-        std::string zero = "0";
-        std::string size = "64x48x24";
-        char* argv[] = {program.data(), displayfd.data(), fd.data(),   noTcp.data(), tcp.data(),
-                        screen.data(),  zero.data(),      size.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipe[1]);
-        // It writes its display's number once it serves.
-        std::string number;
-        char c = 0;
-        pollfd wait{pipe[0], POLLIN, 0};
-        while (pid_ != 0 && poll(&wait, 1, 20000) > 0 && read(pipe[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipe[0]);
-        if (!number.empty())
-            display_ = std::stoi(number);
-    }
-    ~XServer()
-    {
-        if (pid_ != 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    // Its display number; -1 when it did not start.
-    int Display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    int display_ = -1;
-};
-
 // Two X servers of the user's beside whatever others run: the user's login
 // session, which is on the later one, is taken over the lowest-numbered
 // display; without it the lowest is taken and the line names the others.
 TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
 {
-    const XServer first;
-    const XServer second;
-    ASSERT_GE(first.Display(), 0);
-    ASSERT_GT(second.Display(), first.Display());
-    const std::string session = ":" + std::to_string(second.Display());
+    const TestSupport::VirtualDisplay first("64x48x24");
+    const TestSupport::VirtualDisplay second("64x48x24");
+    ASSERT_GE(first.Number(), 0);
+    ASSERT_GT(second.Number(), first.Number());
+    const std::string session = ":" + std::to_string(second.Number());
     const Folder folder;
     SessionSources sources = Sources(folder);
     sources.xSocketFolder = "/tmp/.X11-unix/";
@@ -359,7 +306,7 @@ TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
     ASSERT_TRUE(environment);
     const std::string lowest = Entry(*environment, "DISPLAY");
     ASSERT_EQ(lowest.rfind(':', 0), 0u) << lowest;
-    EXPECT_LE(std::stoi(lowest.substr(1)), first.Display());
+    EXPECT_LE(std::stoi(lowest.substr(1)), first.Number());
     EXPECT_NE(choice.find("on DISPLAY=" + lowest + ", from the lowest-numbered X display"), std::string::npos)
         << choice;
     EXPECT_NE(choice.find(" " + session), std::string::npos) << choice;

@@ -24,6 +24,7 @@
 #include "ChildProcess.h"
 #include "DialogScript.h"
 #include "GuiTestSupport.h"
+#include "VirtualDisplay.h"
 
 #include <chrono>
 #include <filesystem>
@@ -309,46 +310,14 @@ inline void SavePicture(wxWindow* window, const std::string& key, const std::str
 // for a child whose window is clicked at screen points. Stopped at the end.
 class OwnDisplay {
 public:
-    OwnDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        server_ = fork();
-        if (server_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // The server writes its display number once it accepts clients.
-        std::string number;
-        char c = 0;
-        while (server_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
-            name_ = ":" + number;
-    }
-    ~OwnDisplay()
-    {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    OwnDisplay() : server_("1280x1024x24") {}
 
     // The entry that points a child at the display; empty when none started
     // (the child then uses the shared one).
-    std::string Environment() const { return name_.empty() ? std::string() : "DISPLAY=" + name_; }
+    std::string Environment() const { return server_.Name().empty() ? std::string() : "DISPLAY=" + server_.Name(); }
 
 private:
-    pid_t server_ = -1;
-    std::string name_;
+    TestSupport::VirtualDisplay server_;
 };
 
 // A program folder with the shipped installation data and the price base
