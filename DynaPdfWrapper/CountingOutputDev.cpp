@@ -275,33 +275,32 @@ bool CountingOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* ca
     return SplashOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, xStep, yStep);
 }
 
-bool CountingOutputDev::functionShadedFill(GfxState* state, GfxFunctionShading* shading)
+template <class Shading, class Fill>
+bool CountingOutputDev::ShadedFill(GfxState* state, const Shading* shading, std::uint64_t pieces, Fill fill)
 {
-    // A sample per pixel, each evaluating the functions; where the raster
-    // output declines, the library's subdivision of up to 4^6 rectangles.
     if (!Spend(Plus(operationSteps, Times(ClipPixels(state), FunctionsWork(shading)))))
         return true;
-    if (SplashOutputDev::functionShadedFill(state, shading))
+    if (fill())
         return true;
-    return !Spend(Times(4096, Times(operationSteps, FunctionsWork(shading))));
+    return !Spend(Times(pieces, Times(operationSteps, FunctionsWork(shading))));
+}
+
+bool CountingOutputDev::functionShadedFill(GfxState* state, GfxFunctionShading* shading)
+{
+    // The library subdivides into up to 4^6 rectangles.
+    return ShadedFill(state, shading, 4096, [&] { return SplashOutputDev::functionShadedFill(state, shading); });
 }
 
 bool CountingOutputDev::axialShadedFill(GfxState* state, GfxAxialShading* shading, double tMin, double tMax)
 {
-    if (!Spend(Plus(operationSteps, Times(ClipPixels(state), FunctionsWork(shading)))))
-        return true;
-    if (SplashOutputDev::axialShadedFill(state, shading, tMin, tMax))
-        return true;
-    return !Spend(Times(256, Times(operationSteps, FunctionsWork(shading))));
+    return ShadedFill(state, shading, 256,
+                      [&] { return SplashOutputDev::axialShadedFill(state, shading, tMin, tMax); });
 }
 
 bool CountingOutputDev::radialShadedFill(GfxState* state, GfxRadialShading* shading, double sMin, double sMax)
 {
-    if (!Spend(Plus(operationSteps, Times(ClipPixels(state), FunctionsWork(shading)))))
-        return true;
-    if (SplashOutputDev::radialShadedFill(state, shading, sMin, sMax))
-        return true;
-    return !Spend(Times(256, Times(operationSteps, FunctionsWork(shading))));
+    return ShadedFill(state, shading, 256,
+                      [&] { return SplashOutputDev::radialShadedFill(state, shading, sMin, sMax); });
 }
 
 bool CountingOutputDev::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleShading* shading)

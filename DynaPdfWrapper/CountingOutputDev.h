@@ -87,6 +87,12 @@ private:
     // The steps of an image of the rows and bytes per row, drawn on the
     // unit square.
     std::uint64_t ImageSteps(GfxState* state, int rows, std::uint64_t rowBytes);
+    // A shaded fill through fill(): a sample per pixel, each evaluating the
+    // shading's functions, and where the raster output declines the fill
+    // (fill() false), the library's subdivision into up to `pieces`; true
+    // (nothing more to draw) when fill() drew it or the budget is spent.
+    template <class Shading, class Fill>
+    bool ShadedFill(GfxState* state, const Shading* shading, std::uint64_t pieces, Fill fill);
 
     PdfWorkBudget& budget_;
     std::uint64_t costliestFunction_;

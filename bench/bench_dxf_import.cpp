@@ -4,10 +4,10 @@
 // elements grouped, the selection applied and the elements taken over into
 // a new panel; per import, and its ratio to reading the same file alone,
 // in one run.
+#include "ControllerImport.h"
+
 #include "Import/DxfImportModel.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/Model/Element.h"
-#include "Panel/Platte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,18 +80,7 @@ const std::string& DrawingFile()
 // One import as the controller runs it; the number of elements placed.
 std::size_t Import(const wxString& path)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
-    model.LoadFile(path);
-    model.Run();
-    model.Elements.GroupByDescription();
-    model.ApplySelection(true);
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    std::vector<Halvorn::PWCore::Element*> elements;
-    for (Halvorn::PWCore::Element* e = model.PreviewPanel->GetFirstElement(); e != nullptr; e = e->GetNext())
-        elements.push_back(e);
-    for (Halvorn::PWCore::Element* element : elements)
-        panel->TakeOverElement(element, false);
-    return elements.size();
+    return BenchImport::IntoNewPanel(path, std::nullopt, false).taken;
 }
 
 double ReadMilliseconds(const wxString& path, int runs)

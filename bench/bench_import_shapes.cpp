@@ -7,7 +7,8 @@
 // every element of it validated, as the controller does. Per import
 // (goal: 4,096 shapes within 5 s) and, in one run, each size's time over
 // the time at half its shapes (goal: at most 2.3 each).
-#include "Import/DxfImportModel.h"
+#include "ControllerImport.h"
+
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementValidation.h"
@@ -65,18 +66,7 @@ const std::string& DrawingFile(int levels)
 // elements the panel holds.
 std::size_t Import(const wxString& path)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
-    model.Options.ImportMode = 2;
-    model.LoadFile(path);
-    model.Run();
-    model.Elements.GroupByDescription();
-    model.ApplySelection(true);
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    std::vector<Halvorn::PWCore::Element*> elements;
-    for (Halvorn::PWCore::Element* e = model.PreviewPanel->GetFirstElement(); e != nullptr; e = e->GetNext())
-        elements.push_back(e);
-    for (Halvorn::PWCore::Element* element : elements)
-        panel->TakeOverElement(element, true);
+    const auto panel = BenchImport::IntoNewPanel(path, 2, true).panel;
     std::size_t count = 0;
     panel->ForEachElement(
         [&count](Halvorn::PWCore::Element& element) {

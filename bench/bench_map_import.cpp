@@ -6,12 +6,12 @@
 // import (goals: 1 s for the map of 10,052 lines, 4 s at 40,000 lines) and,
 // in one run with the sizes interleaved, the time at each doubling of the
 // lines over the time before it (goal: at most 2.3 each).
+#include "ControllerImport.h"
+
 #include "CoastlineDrawing.h"
 
-#include "Import/DxfImportModel.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
@@ -71,19 +71,10 @@ Imported Import(const wxString& path)
 
 Imported ImportOnce(const wxString& path)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
-    model.LoadFile(path);
-    model.Run();
-    model.Elements.GroupByDescription();
-    model.ApplySelection(true);
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
-    std::vector<Halvorn::PWCore::Element*> elements;
-    for (Halvorn::PWCore::Element* e = model.PreviewPanel->GetFirstElement(); e != nullptr; e = e->GetNext())
-        elements.push_back(e);
-    for (Halvorn::PWCore::Element* element : elements)
-        panel->TakeOverElement(element, false);
+    const BenchImport::Imported imported = BenchImport::IntoNewPanel(path, std::nullopt, false);
+    const auto& panel = imported.panel;
     Imported result;
-    result.elements = elements.size();
+    result.elements = imported.taken;
     if (const Halvorn::PWCore::Border* outline = panel->GetBorder()) {
         result.outlineWidth = outline->Width / 1000.0;
         result.outlineHeight = outline->Height / 1000.0;

@@ -6,6 +6,8 @@
 // with its sources, as recorded from the sweep before its edges and scan
 // nodes moved into flat storage and its edges shrank. A digest stands for the
 // whole tree; the counts and the area tell a reader what changed.
+#include "PolylineRings.h"
+
 #include "Geometry/Polyline.h"
 #include "Paths/RandomCurves.h"
 #include "Paths/RandomGeometry.h"
@@ -27,19 +29,8 @@ namespace {
 
 using P = Point<double, 0u>;
 using Tree = ClipTree<Polyline>;
-
-// The closed polygon through the points (the first repeated at the end).
-Polyline Ring(std::vector<P> points)
-{
-    points.push_back(points.front());
-    const P start = points.front();
-    return Polyline(start, std::vector<P>(points.begin() + 1, points.end()));
-}
-
-Polyline Rectangle(double x0, double y0, double x1, double y1)
-{
-    return Ring({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
-}
+using PolylineRings::Rectangle;
+using PolylineRings::Ring;
 
 // A counter-clockwise circle of n straight edges, starting at angle phase.
 Polyline Circle(double cx, double cy, double r, int n, double phase = 0.0)

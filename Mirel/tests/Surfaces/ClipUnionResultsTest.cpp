@@ -6,6 +6,8 @@
 // sweep's scan nodes, so that the searches pass over nodes and whole runs
 // of them; the bars are neither spaced alike in x and y nor placed at the
 // origin, so that a swapped coordinate shows.
+#include "PolylineRings.h"
+
 #include "Geometry/Polyline.h"
 #include "Support/Goof.h"
 #include "Surfaces/ClipTree.h"
@@ -22,14 +24,8 @@ namespace {
 
 using P = Point<double, 0u>;
 using Tree = ClipTree<Polyline>;
-
-// The closed counter-clockwise polygon through the points.
-Polyline Ring(std::vector<P> points)
-{
-    points.push_back(points.front());
-    const P start = points.front();
-    return Polyline(start, std::vector<P>(points.begin() + 1, points.end()));
-}
+using PolylineRings::Rectangle;
+using PolylineRings::Ring;
 
 // A bar with vertical ends at x0 and x1 whose lower side runs from y0 at x0
 // with the slope, its sides thickness apart in y.
@@ -37,11 +33,6 @@ Polyline Bar(double x0, double x1, double y0, double slope, double thickness)
 {
     const double y1 = y0 + slope * (x1 - x0);
     return Ring({{x0, y0}, {x1, y1}, {x1, y1 + thickness}, {x0, y0 + thickness}});
-}
-
-Polyline Rectangle(double x0, double y0, double x1, double y1)
-{
-    return Bar(x0, x1, y0, 0.0, y1 - y0);
 }
 
 // A family of count bars of the same slope and thickness, each pitch above

@@ -45,6 +45,18 @@ void Open(MainWin*& window)
     }
 }
 
+// Reports the basket's rows and the warnings and errors the start showed,
+// one after another.
+void ReportStart(const PanelTest::LogRecorder& log)
+{
+    std::string told;
+    for (const auto& [level, text] : log.Entries())
+        if (level <= wxLOG_Warning)
+            told += (told.empty() ? "" : " || ") + text.utf8_string();
+    Report("positions", MainWinTest::Positions());
+    Report("told", told);
+}
+
 // Two panels, then the change PW_CHANGE names, as the customer or the
 // design program makes it; then the process is killed.
 void ChangeAndKill()
@@ -160,12 +172,7 @@ void ConfirmedRestarted()
     Open(window);
     if (window == nullptr)
         return;
-    std::string told;
-    for (const auto& [level, text] : log.Entries())
-        if (level <= wxLOG_Warning)
-            told += (told.empty() ? "" : " || ") + text.utf8_string();
-    Report("positions", MainWinTest::Positions());
-    Report("told", told);
+    ReportStart(log);
     Report("note", wxFileName::FileExists(KeptBasketSendingPath(MainWinTest::AppContext())) ? "kept" : "gone");
 }
 const bool kConfirmedRestarted = TestSupport::RegisterChild("ConfirmedRestarted", ConfirmedRestarted);
@@ -178,12 +185,7 @@ void Restarted()
     Open(window);
     if (window == nullptr)
         return;
-    std::string told;
-    for (const auto& [level, text] : log.Entries())
-        if (level <= wxLOG_Warning)
-            told += (told.empty() ? "" : " || ") + text.utf8_string();
-    Report("positions", MainWinTest::Positions());
-    Report("told", told);
+    ReportStart(log);
 }
 const bool kRestarted = TestSupport::RegisterChild("KeptBasketRestarted", Restarted);
 
