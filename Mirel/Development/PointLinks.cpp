@@ -136,8 +136,23 @@ std::optional<std::int32_t> SearchBetween(ChainPointTree& tree, const AccessPPLi
 }
 } // namespace
 
+// The links change no point's place, turn or curve mark: the box trees of
+// S's chains and the point tree stay true while the links are made, and are
+// made once for all the chains of the level linked to S, not for each.
+struct DeveloperLevels::SourceSearch {
+    SourceSearch(DeveloperChains& chains, const AccessPPList& S) : sourceLines(chains, S) {}
+
+    const DeveloperChains::FixedLines sourceLines;
+    // The point tree of source chain treeChain.
+    std::optional<ChainPointTree> pointTree;
+    std::int32_t treeChain = -1;
+};
+
 void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
 {
+    std::optional<SourceSearch> search;
+    if (linkUnmatched)
+        search.emplace(chains_, S);
     for (std::int32_t i = 0; i < N.chainCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const std::int32_t type = N.chainType[slot];
@@ -169,16 +184,19 @@ void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool lin
             SetVar1(S, point, chain, i * linkFactor + j);
         }
         if (linkUnmatched)
-            LinkUnlinkedPoints(S, N);
+            LinkUnlinkedPoints(S, N, *search);
         work_.linkIndices.clear();
     }
 }
 
 void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 {
-    // The links change no point's place, turn or curve mark: the box trees
-    // of S's chains and the point tree stay true meanwhile.
-    const DeveloperChains::FixedLines sourceLines(chains_, S);
+    SourceSearch search(chains_, S);
+    LinkUnlinkedPoints(S, N, search);
+}
+
+void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N, SourceSearch& search)
+{
     // The lines a box search finds, and the lines the search for a
     // candidate goes through.
     std::vector<std::int32_t> near;
@@ -187,8 +205,8 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
     // point tree where many points are to be linked to one long chain: the
     // walk of each would go over most of it (over all of it for a point
     // whose source corner lies far off, as at nearly straight corners).
-    std::optional<ChainPointTree> pointTree;
-    std::int32_t treeChain = -1;
+    std::optional<ChainPointTree>& pointTree = search.pointTree;
+    std::int32_t& treeChain = search.treeChain;
     const bool manyPoints = work_.linkIndices.size() >= treeFrom;
     const auto between = [&](std::int32_t source, const FigurePoint& cur, std::int32_t a, std::int32_t w,
                              std::int32_t n, double D, bool whole) {
