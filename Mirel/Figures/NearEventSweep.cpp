@@ -30,12 +30,47 @@ struct NearEventCandidates::Index {
     std::vector<std::size_t> runEnd;
     // Each event by its place in the list (first axis) and its line's x
     // span (second), in one tree for each group (one in all without
-    // groups), with the group; each event's group.
+    // groups), with the group, made when a line first reaches over more
+    // than scannedPlaces; each event's group.
     std::vector<std::pair<std::int32_t, LineBoxTree>> trees;
+    bool treesMade = false;
     std::vector<std::int32_t> groups;
     std::vector<EventSpan> spans;
     std::int64_t margin = 0;
+
+    void MakeTrees();
 };
+
+namespace {
+// The places a line's events reach over that are looked at one by one: a
+// search of the trees costs more.
+constexpr std::size_t scannedPlaces = 64;
+} // namespace
+
+void NearEventCandidates::Index::MakeTrees()
+{
+    treesMade = true;
+    const std::size_t n = spans.size();
+    std::vector<std::int32_t> kinds(groups);
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    if (kinds.empty())
+        kinds.push_back(0);
+    trees.reserve(kinds.size());
+    std::vector<LineBoxEntry> entries;
+    entries.reserve(n);
+    for (const std::int32_t group : kinds) {
+        entries.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!groups.empty() && groups[k] != group)
+                continue;
+            const auto place = static_cast<std::int64_t>(k);
+            entries.emplace_back(LineBox(BoxCorner(place, spans[k].low), BoxCorner(place, spans[k].high)),
+                                 static_cast<std::int32_t>(k));
+        }
+        trees.emplace_back(group, LineBoxTree(entries.begin(), entries.end()));
+    }
+}
 
 NearEventCandidates::NearEventCandidates(const std::vector<SweepEvent>& events, const std::vector<EventSpan>& spans,
                                          std::int64_t margin, const std::vector<std::int32_t>& groups)
@@ -69,24 +104,6 @@ NearEventCandidates::NearEventCandidates(const std::vector<SweepEvent>& events, 
         index.runEnd[k] = k + 1 < n && events[k + 1].key == events[k].key ? index.runEnd[k + 1] : k;
 
     index.groups.assign(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(groups.empty() ? 0 : n));
-    std::vector<std::int32_t> kinds(index.groups);
-    std::sort(kinds.begin(), kinds.end());
-    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-    if (kinds.empty())
-        kinds.push_back(0);
-    std::vector<LineBoxEntry> entries;
-    entries.reserve(n);
-    for (const std::int32_t group : kinds) {
-        entries.clear();
-        for (std::size_t k = 0; k < n; ++k) {
-            if (!index.groups.empty() && index.groups[k] != group)
-                continue;
-            const auto place = static_cast<std::int64_t>(k);
-            entries.emplace_back(LineBox(BoxCorner(place, spans[k].low), BoxCorner(place, spans[k].high)),
-                                 static_cast<std::int32_t>(k));
-        }
-        index.trees.emplace_back(group, LineBoxTree(entries.begin(), entries.end()));
-    }
 }
 
 NearEventCandidates::~NearEventCandidates() = default;
@@ -94,7 +111,7 @@ NearEventCandidates::~NearEventCandidates() = default;
 std::size_t NearEventCandidates::Candidates(const std::vector<SweepEvent>& events, std::size_t i,
                                             std::vector<std::int32_t>& met) const
 {
-    const Index& index = *index_;
+    Index& index = *index_;
     const std::size_t n = count_;
     // The line's next live event closes it; the scan then runs on over the
     // events at the closing key, and to the end without one.
@@ -105,8 +122,18 @@ std::size_t NearEventCandidates::Candidates(const std::vector<SweepEvent>& event
             closing = index.placesOf[q];
     const std::size_t last = closing < n ? index.runEnd[closing] : n - 1;
     met.clear();
-    if (i + 1 <= last) {
-        const EventSpan& span = index.spans[i];
+    const EventSpan& span = index.spans[i];
+    if (i + 1 <= last && last - i <= scannedPlaces) {
+        for (std::size_t k = i + 1; k <= last; ++k) {
+            if (!index.groups.empty() && index.groups[k] == index.groups[i])
+                continue;
+            const EventSpan& other = index.spans[k];
+            if (other.low <= span.high + index.margin && other.high >= span.low - index.margin)
+                met.push_back(static_cast<std::int32_t>(k));
+        }
+    } else if (i + 1 <= last) {
+        if (!index.treesMade)
+            index.MakeTrees();
         const LineBox box(BoxCorner(static_cast<std::int64_t>(i + 1), span.low - index.margin),
                           BoxCorner(static_cast<std::int64_t>(last), span.high + index.margin));
         if (index.groups.empty()) {

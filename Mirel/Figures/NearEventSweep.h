@@ -20,8 +20,10 @@ struct EventSpan {
 };
 
 // What the near sweep of one event list asks of its box tree: for an
-// opening event, the event that closes its line and the events it may meet.
-// Keeps no reference to the events.
+// opening event, the event that closes its line and the events it may meet
+// (for a line that reaches over a few events only, found by looking at
+// them; the tree is made when a line first reaches further). Keeps no
+// reference to the events.
 class NearEventCandidates {
 public:
     // Over the first n events (n the shorter of the lists), sorted by
