@@ -168,8 +168,12 @@ public:
     // the whole chain within 15 degrees of its direction) met by the normal
     // probe from the midpoint of its incoming line and lying about the
     // corner distance away. A found point is linked both ways (var1 of the
-    // source point the plain point index); others stay unlinked.
+    // source point the plain point index); others stay unlinked. search
+    // keeps the trees of S's chains over the calls for one level, which the
+    // links leave true (made for the call by the first form).
+    struct SourceSearch;
     void LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N);
+    void LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N, SourceSearch& search);
     // Clears var1 and recomputes the corner angles of every point of level
     // L, rebuilds its sweep events and links the next level to it. 0, or -1
     // when there is no level L.

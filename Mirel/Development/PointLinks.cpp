@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "Development/ChainPointTree.h"
 #include "Development/DeveloperLevels.h"
 #include "Figures/FigureAngles.h"
 #include "Figures/IntegerGeometry.h"
@@ -61,10 +63,96 @@ std::int32_t DirectionGap(std::int32_t a, std::int32_t b)
     std::int64_t d = std::llabs(static_cast<std::int64_t>(a) - b) % 36000;
     return static_cast<std::int32_t>(std::min<std::int64_t>(d, 36000 - d));
 }
+
+// Stretches between the crossings shorter than this are walked: a search
+// through the point tree would cost as much.
+constexpr std::int32_t walkedBelow = 64;
+// A point tree is made for a source chain only when this many points or
+// more are to be linked in one go: for a few, their walks cost less.
+constexpr std::size_t treeFrom = 16;
+
+// The source point that the walk over the w points of the current chain of
+// S after point a (n points, wrapping) takes for cur, whose source corner
+// lies D away: of the points within 1.5 D of cur (points of curved pieces
+// passed over), the first at the largest distance, when it is also the
+// first whose turn is most like cur's; -1 when they are not the same point.
+std::int32_t WalkBetween(const AccessPPList& S, const FigurePoint& cur, std::int32_t a, std::int32_t w, std::int32_t n,
+                         double D)
+{
+    std::int32_t best = -1;
+    std::int32_t bestDiff = 36000;
+    std::int32_t last = -1;
+    std::int32_t lastDist = 0;
+    for (std::int32_t step = 1; step <= w; ++step) {
+        const std::int32_t k = (a + step) % n;
+        const FigurePoint q = S.GetPoint(k);
+        if (q.aux1 > 0)
+            continue;
+        const std::int32_t d = PointDistance(cur, q);
+        const std::int32_t diff = AbsAngleDiffCentideg(cur.turn, q.turn);
+        const bool inReach = d < 1.5 * D;
+        if ((last < 0 || d > lastDist) && inReach) {
+            last = k;
+            lastDist = d;
+            if (diff < bestDiff) {
+                best = k;
+                bestDiff = diff;
+            }
+        } else if (diff < bestDiff && inReach) {
+            best = k;
+            bestDiff = diff;
+        }
+    }
+    return best >= 0 && best == last ? best : -1;
+}
+
+// What WalkBetween gives, found through the tree of the chain's points
+// (S's current chain) from cur, which the tree can search from; nothing
+// when the farthest point's turn lies so far off that the tree cannot
+// tell, for the walk to tell.
+std::optional<std::int32_t> SearchBetween(ChainPointTree& tree, const AccessPPList& S, const FigurePoint& cur,
+                                          std::int32_t a, std::int32_t w, double D)
+{
+    const std::int32_t n = tree.Size();
+    const double limit = 1.5 * D;
+    const ChainPointTree::Stretch stretch{(a + 1) % n, w};
+    const std::int32_t last = tree.FarthestWithin(cur, limit, stretch);
+    if (last < 0)
+        return -1;
+    const std::int32_t diff = AbsAngleDiffCentideg(cur.turn, S.GetPoint(last).turn);
+    // A difference of a full turn or more never makes a point the best.
+    if (diff >= 36000)
+        return -1;
+    if (diff > 18000)
+        return std::nullopt;
+    // It is the best when no point within reach before it turns as much
+    // like cur, and none after it more.
+    const std::int32_t step = (last - stretch.from + n) % n;
+    if (step > 0 && tree.TurnsWithin(cur, limit, {stretch.from, step}, diff))
+        return -1;
+    if (diff > 0 && step + 1 < w && tree.TurnsWithin(cur, limit, {(last + 1) % n, w - step - 1}, diff - 1))
+        return -1;
+    return last;
+}
 } // namespace
+
+// The links change no point's place, turn or curve mark: the box trees of
+// S's chains and the point tree stay true while the links are made, and are
+// made once for all the chains of the level linked to S, not for each.
+struct DeveloperLevels::SourceSearch {
+    SourceSearch(DeveloperChains& chains, const AccessPPList& S) : sourceLines(chains, S) {}
+
+    const DeveloperChains::FixedLines sourceLines;
+    // The point tree of source chain treeChain.
+    std::optional<ChainPointTree> pointTree;
+    std::int32_t treeChain = -1;
+};
 
 void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool linkUnmatched)
 {
+    std::optional<SourceSearch> search;
+    if (linkUnmatched)
+        search.emplace(chains_, S);
     for (std::int32_t i = 0; i < N.chainCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const std::int32_t type = N.chainType[slot];
@@ -96,20 +184,50 @@ void DeveloperLevels::LinkLevelPoints(AccessPPList& S, AccessPPList& N, bool lin
             SetVar1(S, point, chain, i * linkFactor + j);
         }
         if (linkUnmatched)
-            LinkUnlinkedPoints(S, N);
+            LinkUnlinkedPoints(S, N, *search);
         work_.linkIndices.clear();
     }
 }
 
 void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
 {
-    // The links change no point's place: the box trees of S's chains stay
-    // true meanwhile.
-    const DeveloperChains::FixedLines sourceLines(chains_, S);
+    SourceSearch search(chains_, S);
+    LinkUnlinkedPoints(S, N, search);
+}
+
+void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N, SourceSearch& search)
+{
     // The lines a box search finds, and the lines the search for a
     // candidate goes through.
     std::vector<std::int32_t> near;
     std::vector<std::int32_t> steps;
+    // The points between the crossings, found through the source chain's
+    // point tree where many points are to be linked to one long chain: the
+    // walk of each would go over most of it (over all of it for a point
+    // whose source corner lies far off, as at nearly straight corners).
+    std::optional<ChainPointTree>& pointTree = search.pointTree;
+    std::int32_t& treeChain = search.treeChain;
+    const bool manyPoints = work_.linkIndices.size() >= treeFrom;
+    const auto between = [&](std::int32_t source, const FigurePoint& cur, std::int32_t a, std::int32_t w,
+                             std::int32_t n, double D, bool whole) {
+        if (whole && manyPoints && w >= walkedBelow) {
+            if (treeChain != source) {
+                chains_.SpendProximityWork(static_cast<std::uint64_t>(n));
+                pointTree.emplace(*S.ChainPoints(source));
+                treeChain = source;
+            }
+            if (pointTree->Searchable(cur)) {
+                const std::uint64_t before = pointTree->Work();
+                const std::optional<std::int32_t> found = SearchBetween(*pointTree, S, cur, a, w, D);
+                chains_.SpendProximityWork(pointTree->Work() - before);
+                if (found)
+                    return *found;
+            }
+        }
+        // Every point between is looked at.
+        chains_.SpendProximityWork(static_cast<std::uint64_t>(w));
+        return WalkBetween(S, cur, a, w, n, D);
+    };
     for (const auto& [j, i] : work_.linkIndices) {
         if (N.SelectChain(i) < 0)
             continue;
@@ -154,35 +272,9 @@ void DeveloperLevels::LinkUnlinkedPoints(AccessPPList& S, AccessPPList& N)
             if (w <= 0)
                 w += n;
             if (w > 0) {
-                // Every point between is looked at: most of the chain for a
-                // point whose source corner lies far off.
-                chains_.SpendProximityWork(static_cast<std::uint64_t>(w));
-                std::int32_t best = -1;
-                std::int32_t bestDiff = 36000;
-                std::int32_t last = -1;
-                std::int32_t lastDist = 0;
-                for (std::int32_t step = 1; step <= w; ++step) {
-                    const std::int32_t k = (a + step) % n;
-                    const FigurePoint q = S.GetPoint(k);
-                    if (q.aux1 > 0)
-                        continue;
-                    const std::int32_t d = PointDistance(cur, q);
-                    const std::int32_t diff = AbsAngleDiffCentideg(cur.turn, q.turn);
-                    const bool inReach = d < 1.5 * D;
-                    if ((last < 0 || d > lastDist) && inReach) {
-                        last = k;
-                        lastDist = d;
-                        if (diff < bestDiff) {
-                            best = k;
-                            bestDiff = diff;
-                        }
-                    } else if (diff < bestDiff && inReach) {
-                        best = k;
-                        bestDiff = diff;
-                    }
-                }
-                if (best >= 0 && best == last) {
-                    link(best);
+                const std::int32_t k = between(source, cur, a, w, n, D, whole);
+                if (k >= 0) {
+                    link(k);
                     continue;
                 }
             }

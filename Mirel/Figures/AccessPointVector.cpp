@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Figures/ChainNeighbours.h"
 #include "Figures/EngineLog.h"
@@ -14,6 +17,12 @@ namespace Halvorn::Mirel {
 
 namespace {
 constexpr std::size_t defaultSlots = 50;
+
+// x / d rounded down (d above 0).
+std::int64_t FloorDiv(std::int64_t x, std::int64_t d)
+{
+    return x >= 0 ? x / d : -((-x + d - 1) / d);
+}
 } // namespace
 
 AccessPointVector::AccessPointVector()
@@ -370,6 +379,49 @@ std::int32_t AccessPointVector::FindPointNear(const ChainPoint& point, std::int3
         if (std::abs(dx) <= radius && std::abs(dy) <= radius &&
             std::hypot(static_cast<double>(dx), static_cast<double>(dy)) < radius)
             found = i;
+    }
+    return found;
+}
+
+std::vector<std::int32_t> AccessPointVector::FindPointsNear(const std::vector<ChainPoint>& points, std::int32_t radius,
+                                                            std::int32_t typ) const
+{
+    std::vector<std::int32_t> found(points.size(), -1);
+    const std::int32_t n = Selected();
+    if (n == 0 || radius < 0)
+        return found;
+    // A point within the radius lies in the cell of the look-up or in one
+    // beside it; each cell lists its points in ascending order.
+    const std::int64_t side = std::max(radius, 1);
+    const auto cellOf = [side](std::int64_t x, std::int64_t y) {
+        const auto cx = static_cast<std::uint32_t>(FloorDiv(x, side));
+        const auto cy = static_cast<std::uint32_t>(FloorDiv(y, side));
+        return (std::uint64_t{cx} << 32) | cy;
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::int32_t>> cells;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const ChainPoint& p = (*current_)[static_cast<std::size_t>(i)];
+        if (typ < 0 || p.typ == typ)
+            cells[cellOf(p.x, p.y)].push_back(i);
+    }
+    for (std::size_t q = 0; q < points.size(); ++q) {
+        const ChainPoint& point = points[q];
+        for (std::int64_t gx = -1; gx <= 1; ++gx)
+            for (std::int64_t gy = -1; gy <= 1; ++gy) {
+                const auto cell = cells.find(cellOf(point.x + gx * side, point.y + gy * side));
+                if (cell == cells.end())
+                    continue;
+                for (auto i = cell->second.rbegin(); i != cell->second.rend() && *i > found[q]; ++i) {
+                    const ChainPoint& p = (*current_)[static_cast<std::size_t>(*i)];
+                    const std::int64_t dx = static_cast<std::int64_t>(p.x) - point.x;
+                    const std::int64_t dy = static_cast<std::int64_t>(p.y) - point.y;
+                    if (std::abs(dx) <= radius && std::abs(dy) <= radius &&
+                        std::hypot(static_cast<double>(dx), static_cast<double>(dy)) < radius) {
+                        found[q] = *i;
+                        break;
+                    }
+                }
+            }
     }
     return found;
 }

@@ -101,6 +101,11 @@ public:
     // |dy| <= radius, distance < radius), of the given typ when typ >= 0;
     // -1 when none.
     std::int32_t FindPointNear(const ChainPoint& point, std::int32_t radius, std::int32_t typ) const;
+    // FindPointNear for each of the points, in their order: the points of
+    // the current chain are sorted into cells of the radius first, so that
+    // many look-ups in a long chain do not each walk all of it.
+    std::vector<std::int32_t> FindPointsNear(const std::vector<ChainPoint>& points, std::int32_t radius,
+                                             std::int32_t typ) const;
 
     // Transformations and passes on the current chain.
     // Moves every closed chain (and the second control of typ-310 points).

@@ -1,6 +1,8 @@
 // The crossing searches of the working figure over its own chains.
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
+#include <vector>
 
 #include "Figures/AccessPPList.h"
 #include "Figures/EventSweep.h"
@@ -36,9 +38,13 @@ constexpr std::size_t NearSweepFrom = 64;
 
 // SweepEventList by the events' keys, the events met found through the x
 // spans of their lines (lineOf(e), as meet takes them) where that is
-// sound: meet must do nothing for lines that have no point in common.
-template <class LineOfEvent, class Meet>
-void SweepCrossings(std::vector<SweepEvent>& events, LineOfEvent lineOf, Meet meet)
+// sound: meet must do nothing for lines that have no point in common, nor
+// for two events of one group (groupOf(e)), which the box trees then leave
+// out.
+struct NoGroups {};
+
+template <class LineOfEvent, class GroupOfEvent, class Meet>
+void SweepCrossings(std::vector<SweepEvent>& events, LineOfEvent lineOf, GroupOfEvent groupOf, Meet meet)
 {
     if (events.size() < NearSweepFrom) {
         SweepEventList(events, EventKey, meet);
@@ -59,7 +65,13 @@ void SweepCrossings(std::vector<SweepEvent>& events, LineOfEvent lineOf, Meet me
         SweepEventList(events, EventKey, meet);
         return;
     }
-    SweepNearEventList(events, spans, CrossingSpanMargin(reach), meet);
+    std::vector<std::int32_t> groups;
+    if constexpr (!std::is_same_v<GroupOfEvent, NoGroups>) {
+        groups.reserve(events.size());
+        for (const SweepEvent& e : events)
+            groups.push_back(groupOf(e));
+    }
+    SweepNearEventList(events, spans, CrossingSpanMargin(reach), meet, groups);
 }
 } // namespace
 
@@ -107,7 +119,7 @@ std::int32_t AccessPPList::SelfIntersections(std::int32_t i, std::vector<Interse
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
     auto lineOf = [&](const SweepEvent& e) { return GetLine(e.line); };
-    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
+    SweepCrossings(events, lineOf, NoGroups{}, [&](const SweepEvent& e, const SweepEvent& f) {
         if (NeighbourLines(e.line, f.line, n))
             return;
         const FigureLine a = GetLine(e.line);
@@ -142,7 +154,9 @@ std::int32_t AccessPPList::ChainIntersections(std::int32_t a, std::int32_t b, st
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
     auto lineOf = [&](const SweepEvent& e) { return GetChainLine(e.line, e.chain); };
-    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
+    // Only lines of the two chains meet.
+    const auto chainOf = [](const SweepEvent& e) { return e.chain; };
+    SweepCrossings(events, lineOf, chainOf, [&](const SweepEvent& e, const SweepEvent& f) {
         if (e.chain == f.chain)
             return;
         const FigureLine lineE = GetChainLine(e.line, e.chain);
@@ -175,7 +189,9 @@ std::int32_t AccessPPList::IntersectChains(std::int32_t a, AccessPPList& other, 
     };
     std::vector<IntersectionInfo> found;
     std::int32_t tests = 0;
-    SweepCrossings(events, lineOf, [&](const SweepEvent& e, const SweepEvent& f) {
+    // Only lines of the two lists meet.
+    const auto kindOf = [](const SweepEvent& e) { return e.kind; };
+    SweepCrossings(events, lineOf, kindOf, [&](const SweepEvent& e, const SweepEvent& f) {
         if (e.kind == f.kind)
             return;
         const FigureLine lineE = lineOf(e);

@@ -20,14 +20,18 @@ struct EventSpan {
 };
 
 // What the near sweep of one event list asks of its box tree: for an
-// opening event, the event that closes its line and the events it may meet.
-// Keeps no reference to the events.
+// opening event, the event that closes its line and the events it may meet
+// (for a line that reaches over a few events only, found by looking at
+// them; the tree is made when a line first reaches further). Keeps no
+// reference to the events.
 class NearEventCandidates {
 public:
     // Over the first n events (n the shorter of the lists), sorted by
-    // SweepEvent::Less, spans[k] the x span of event k's line.
-    NearEventCandidates(const std::vector<SweepEvent>& events, const std::vector<EventSpan>& spans,
-                        std::int64_t margin);
+    // SweepEvent::Less, spans[k] the x span of event k's line; with groups
+    // (one for each of the n events) an event meets only the events of the
+    // other groups.
+    NearEventCandidates(const std::vector<SweepEvent>& events, const std::vector<EventSpan>& spans, std::int64_t margin,
+                        const std::vector<std::int32_t>& groups = {});
     NearEventCandidates(const NearEventCandidates&) = delete;
     NearEventCandidates& operator=(const NearEventCandidates&) = delete;
     ~NearEventCandidates();
@@ -38,7 +42,8 @@ public:
     // line (Count() for none), and into met (emptied first), ascending, the
     // places after i, up to the end of the run of events at the closing
     // event's key (to the end without one), whose spans come within the
-    // margin of i's (touching counts).
+    // margin of i's (touching counts), of another group than i's when there
+    // are groups.
     std::size_t Candidates(const std::vector<SweepEvent>& events, std::size_t i, std::vector<std::int32_t>& met) const;
 
 private:
@@ -54,12 +59,14 @@ private:
 // the same order, less those of lines that lie apart in x, and the same
 // events consumed. For a meet that does nothing for two lines without a
 // point in common, whose spans the margin joins, the result is that of
-// SweepEventList.
+// SweepEventList. With groups (one for each event) the calls of meet for
+// two events of one group are left out too: for a meet that does nothing
+// for them.
 template <class Meet>
 void SweepNearEventList(std::vector<SweepEvent>& events, const std::vector<EventSpan>& spans, std::int64_t margin,
-                        Meet meet)
+                        Meet meet, const std::vector<std::int32_t>& groups = {})
 {
-    const NearEventCandidates candidates(events, spans, margin);
+    const NearEventCandidates candidates(events, spans, margin, groups);
     const std::size_t n = candidates.Count();
     std::vector<std::int32_t> met;
     for (std::size_t i = 0; i < n; ++i) {

@@ -108,9 +108,35 @@ std::int32_t ChainJoiner::ExtendArc(std::int32_t mode, const CurveRecord& A, std
 
 std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
 {
+    std::int32_t from = 0;
+    return PassArcArc(mode, from);
+}
+
+std::int32_t ChainJoiner::PassArcArc(std::int32_t mode, std::int32_t& from)
+{
     const std::int32_t distance = lines.distance;
+    // The lowest chain whose handling the changes of this call may change.
+    std::int32_t touched = ChainCount();
+    const auto touch = [&](std::int32_t k) {
+        if (k >= 0)
+            touched = std::min(touched, LowestAffected(k));
+    };
+    // Before P or its partner c changes: the chains whose handling may
+    // change with them.
+    const auto changing = [&](std::int32_t P, std::int32_t c) {
+        touch(P);
+        touch(c);
+    };
+    const auto drop = [&](std::int32_t P, std::int32_t c, std::int32_t g) {
+        changing(P, c);
+        for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
+            touched = std::min(touched, k);
+        DropChain(g);
+        from = touched;
+        return -1;
+    };
     // Over the open ends only, as the joined chains would be passed over.
-    for (std::int32_t P = FirstOpenFrom(0); P < ChainCount(); P = FirstOpenFrom(P + 1)) {
+    for (std::int32_t P = FirstOpenFrom(from); P < ChainCount(); P = FirstOpenFrom(P + 1)) {
         if (Lines(P).empty())
             continue;
         const std::int32_t c = NextLive(P);
@@ -194,6 +220,7 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
             const std::int32_t turnOut = AngleDiffCentideg(connector.AngleCentideg(), Lines(c).front().AngleCentideg());
             if (!radiusRule && !(std::abs(turnIn) < 15500 && std::abs(turnOut) < 15500))
                 continue;
+            changing(P, c);
             AppendLine(P, FigureLine(Lines(P).back().end, pa));
             AppendLine(P, connector);
             // The chain leads on to c's start.
@@ -259,10 +286,12 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
                         hit = m;
                 if (hit >= 0) {
                     const std::int32_t removed = cut - hit;
-                    lines.EraseLines(hit + 1, -1, P);
+                    changing(P, c);
+                    EraseLines(hit + 1, -1, P);
                     lineCount -= removed;
                     EngineLog("Arcarc:Killed Spline Lines " + IntToStr(removed));
                 } else if (NearerEnd(A, aA) || std::abs(A.sweep) > 180.0) {
+                    changing(P, c);
                     Lines(P).back().end.aux1 = A.ownIndex;
                     if (PointDistance(Lines(P).back().end, J) > distance)
                         ExtendArc(0, A, P, J);
@@ -284,11 +313,13 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
         bool dropChoice = false;
         if (hit >= 0) {
             if (hit > 0) {
-                lines.EraseLines(0, hit, c);
+                changing(P, c);
+                EraseLines(0, hit, c);
                 lineCount -= hit;
             }
             if (!foundP)
                 continue;
+            changing(P, c);
             std::vector<FigureLine>& chain = Lines(c);
             const std::int32_t before = chain.front().length;
             chain.front().start = J;
@@ -299,6 +330,7 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
                 Lines(c).front().start.turn = -99999;
             }
         } else if (!NearerEnd(B, aB) || std::abs(B.sweep) > 180.0) {
+            changing(P, c);
             Lines(c).front().start.aux1 = B.ownIndex;
             if (PointDistance(Lines(c).front().start, J) > distance)
                 ExtendArc(1, B, c, J);
@@ -307,18 +339,15 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
             EngineLog("Arcarc:Not found 1");
             dropChoice = !foundP;
         } else {
-            if (foundP) {
-                DropChain(c);
-                return -1;
-            }
+            if (foundP)
+                return drop(P, c, c);
             dropChoice = true;
         }
-        if (dropChoice) {
-            DropChain(CrossNeighbours(P, c) == 1 ? c : P);
-            return -1;
-        }
+        if (dropChoice)
+            return drop(P, c, CrossNeighbours(P, c) == 1 ? c : P);
 
         // Join at J.
+        changing(P, c);
         --openChains;
         successor[static_cast<std::size_t>(P)] = c;
         std::vector<FigureLine>& chain = Lines(P);
@@ -331,6 +360,7 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode)
         Cached(P) = static_cast<std::int32_t>(Lines(P).size());
         Cached(c) = static_cast<std::int32_t>(Lines(c).size());
     }
+    from = touched;
     return 0;
 }
 

@@ -55,25 +55,33 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode)
 std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
 {
     const std::int32_t distance = lines.distance;
-    // The lowest chain whose end, or the end before it, this call changes:
-    // the chains below it stay as the scan left them, none of them to be
-    // joined. 0 for a change that may reach any chain (an arc template cut
-    // back, the snap and crossing passes).
+    // The lowest chain whose handling by the arc passes this call's changes
+    // may change: the chains below it stay as the scan left them, none of
+    // them to be joined. 0 for a change that may reach any chain (an arc
+    // template cut back, the snap and crossing passes).
     std::int32_t touched = ChainCount();
     const auto touch = [&](std::int32_t k) {
         if (k >= 0)
-            touched = std::min(touched, k);
+            touched = std::min(touched, LowestAffected(k));
+    };
+    // Before the ends of X or Y change.
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    const auto changing = [&] {
+        touch(X);
+        touch(Y);
     };
     const auto drop = [&](std::int32_t g) {
+        changing();
         for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
-            touch(k);
+            touched = std::min(touched, k);
         DropChain(g);
     };
     // Over the open ends only, as the joined chains would be passed over.
-    for (std::int32_t X = FirstOpenFrom(from); X < ChainCount(); X = FirstOpenFrom(X + 1)) {
+    for (X = FirstOpenFrom(from); X < ChainCount(); X = FirstOpenFrom(X + 1)) {
         if (Lines(X).empty())
             continue;
-        const std::int32_t Y = NextLive(X);
+        Y = NextLive(X);
         if (Y < 0)
             break;
         if (Lines(Y).empty())
@@ -122,12 +130,6 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
         const double e = std::abs(r - toJ);
         if (!((e <= 15.0 || mode == 1) && e <= 2.0 * distance))
             continue;
-        // From here on the ends of X and Y may change.
-        touch(X);
-        touch(Y);
-        touch(PreviousLive(X));
-        touch(PreviousLive(Y));
-
         // The facing line with its near end on J.
         FigureLine moved = facing;
         MoveTo(variantA ? moved.start : moved.end, J);
@@ -146,6 +148,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
             if (toJ > movedLength)
                 continue;
             if (variantA) {
+                changing();
                 FigurePoint arcEnd = Lines(X).back().end;
                 arcEnd.aux1 = 0;
                 arcEnd.turn = -99999;
@@ -160,6 +163,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
             } else {
                 if (facingLength < 100.0)
                     continue;
+                changing();
                 FigurePoint& end = Lines(X).back().end;
                 MoveTo(end, J);
                 end.turn = -99999;
@@ -179,6 +183,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
         if (t > 10000 || movedLength <= 2.0) {
             const bool alone = Lines(faceChain).size() == 1;
             const auto removeFacing = [&] {
+                changing();
                 if (alone)
                     drop(faceChain);
                 else if (variantA)
@@ -194,6 +199,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
                             continue;
                         removeFacing();
                     } else {
+                        changing();
                         FigureLine& line = Lines(Y).front();
                         line = FigureLine::ParallelFrom(J, facing);
                         line.sourcePoint = facing.sourcePoint;
@@ -211,6 +217,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
                     continue;
                 removeFacing();
             } else {
+                changing();
                 FigureLine& line = Lines(X).back();
                 line = FigureLine::ParallelFrom(
                     FigurePointXY(J.x - (facing.end.x - facing.start.x), J.y - (facing.end.y - facing.start.y)),
@@ -237,6 +244,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
         if (!removed && ((sweep < 130.0 && beyond) || (nearFarAngle && r < 5000.0))) {
             // A small arc that the line meets beyond its far end is dropped.
             if (!translated) {
+                changing();
                 if (nearFarAngle) {
                     if (variantA)
                         MoveTo(Lines(Y).front().start, J);
@@ -272,6 +280,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
                     continue;
                 } else {
                     // A straight line closes the gap between arc and J.
+                    changing();
                     if (variantA) {
                         FigurePoint& arcEnd = Lines(X).back().end;
                         J.var2 = std::min(J.var2, arcEnd.var2);
@@ -300,6 +309,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
                         }
                     }
                 }
+                changing();
                 --openChains;
                 successor[static_cast<std::size_t>(X)] = Y;
                 if (variantA) {
@@ -333,7 +343,7 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
             return -1;
         }
     }
-    from = 0;
+    from = touched;
     return 0;
 }
 
@@ -357,7 +367,7 @@ void ChainJoiner::ShortenArc(bool atEnd, std::int32_t k, CurveRecord& T, const F
     if (cut >= 0 && !(nearlyClosed && keeps < 2)) {
         if (atEnd) {
             if (cut + 1 < n) {
-                lines.EraseLines(cut + 1, -1, k);
+                EraseLines(cut + 1, -1, k);
                 lineCount -= n - 1 - cut;
             }
             FigureLine& line = Lines(k).back();
@@ -370,7 +380,7 @@ void ChainJoiner::ShortenArc(bool atEnd, std::int32_t k, CurveRecord& T, const F
             }
         } else {
             if (cut > 0) {
-                lines.EraseLines(0, cut, k);
+                EraseLines(0, cut, k);
                 lineCount -= cut;
             }
             FigureLine& line = Lines(k).front();

@@ -49,6 +49,7 @@ void ChainJoiner::Reset()
     successor.assign(initialSuccessors, -1);
     previewMode = false;
     storedChain_ = storedIndex_ = -1;
+    figureContainment_.reset();
     runCount = 0;
     singleSource = true;
     untaggedLines = 0;
@@ -60,6 +61,7 @@ void ChainJoiner::Reset()
 
 FigureLine* ChainJoiner::LastStored()
 {
+    NoteChanged(storedChain_);
     std::vector<FigureLine>* chain = storedChain_ >= 0 ? lines.ChainLines(storedChain_) : nullptr;
     if (!chain || storedIndex_ < 0 || static_cast<std::size_t>(storedIndex_) >= chain->size())
         return nullptr;
@@ -68,6 +70,8 @@ FigureLine* ChainJoiner::LastStored()
 
 std::vector<FigureLine>& ChainJoiner::Lines(std::int32_t k)
 {
+    // Whoever is handed the lines may change them.
+    NoteChanged(k);
     std::vector<FigureLine>* chain = lines.ChainLines(k);
     if (!chain) {
         noLines.clear();
@@ -78,7 +82,34 @@ std::vector<FigureLine>& ChainJoiner::Lines(std::int32_t k)
 
 std::int32_t& ChainJoiner::Cached(std::int32_t k)
 {
+    NoteChanged(k);
     return lines.lineCount[static_cast<std::size_t>(k)];
+}
+
+void ChainJoiner::NoteChanged(std::int32_t k)
+{
+    if (!noting_ || allChanged_)
+        return;
+    if (k < 0 || static_cast<std::size_t>(k) >= changedMark_.size()) {
+        allChanged_ = true;
+        return;
+    }
+    if (!changedMark_[static_cast<std::size_t>(k)]) {
+        changedMark_[static_cast<std::size_t>(k)] = true;
+        changed_.push_back(k);
+    }
+}
+
+void ChainJoiner::EraseLines(std::int32_t a, std::int32_t b, std::int32_t k)
+{
+    NoteChanged(k);
+    lines.EraseLines(a, b, k);
+}
+
+void ChainJoiner::AddLineToChain(const FigureLine& line, std::int32_t k)
+{
+    NoteChanged(k);
+    lines.AddLineToChain(line, k);
 }
 
 bool ChainJoiner::Live(std::int32_t k) const
@@ -116,6 +147,18 @@ std::int32_t ChainJoiner::PreviousLive(std::int32_t i) const
     return -1;
 }
 
+std::int32_t ChainJoiner::LowestAffected(std::int32_t k) const
+{
+    const std::int32_t n = ChainCount();
+    if (n <= 0)
+        return 0;
+    std::int32_t lowest = std::min(k, (k + 1) % n);
+    for (const std::int32_t c : {PreviousLive(k), PreviousLive((k + n - 1) % n)})
+        if (c >= 0)
+            lowest = std::min(lowest, c);
+    return lowest;
+}
+
 void ChainJoiner::Link(std::int32_t i, std::int32_t j)
 {
     Lines(i).back().endRef = 1;
@@ -150,7 +193,7 @@ void ChainJoiner::AppendLine(std::int32_t k, FigureLine line)
 {
     line.Length(true);
     line.AngleCentidegStored(true);
-    lines.AddLineToChain(line, k);
+    AddLineToChain(line, k);
     ++Cached(k);
 }
 
@@ -159,7 +202,7 @@ void ChainJoiner::EraseLast(std::int32_t k)
     const auto n = static_cast<std::int32_t>(Lines(k).size());
     if (n == 0)
         return;
-    lines.EraseLines(n - 1, n - 1, k);
+    EraseLines(n - 1, n - 1, k);
     --lineCount;
 }
 
@@ -167,7 +210,7 @@ void ChainJoiner::EraseFirst(std::int32_t k)
 {
     if (Lines(k).empty())
         return;
-    lines.EraseLines(0, 0, k);
+    EraseLines(0, 0, k);
     --lineCount;
 }
 
@@ -315,17 +358,24 @@ std::int32_t ChainJoiner::AddLine(FigureLine& L)
     return ++lineCount;
 }
 
-void ChainJoiner::Refresh()
+void ChainJoiner::RefreshAll()
 {
+    const auto count = static_cast<std::size_t>(std::max(ChainCount(), 0));
+    const auto linesOf = [this](std::int32_t k) {
+        const std::vector<FigureLine>* chain = lines.ChainLines(k);
+        return chain ? static_cast<std::int32_t>(chain->size()) : 0;
+    };
+    refreshChanged_ = ChainCount();
     // The chains found empty now, marked by their number.
-    std::vector<bool> removed(static_cast<std::size_t>(std::max(ChainCount(), 0)), false);
+    std::vector<bool> removed(count, false);
     for (std::int32_t k = 0; k < ChainCount(); ++k) {
         SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
         if (s == -2)
             continue;
-        const auto n = static_cast<std::int32_t>(Lines(k).size());
-        if (n != Cached(k))
-            Cached(k) = n;
+        const std::int32_t n = linesOf(k);
+        std::int32_t& cached = lines.lineCount[static_cast<std::size_t>(k)];
+        if (n != cached)
+            cached = n;
         if (n == 0) {
             s = -2;
             removed[static_cast<std::size_t>(k)] = true;
@@ -336,14 +386,81 @@ void ChainJoiner::Refresh()
         SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
         if (s == -2)
             continue;
-        lineCount += Cached(k);
+        lineCount += lines.lineCount[static_cast<std::size_t>(k)];
         if (s == -1) {
             ++openChains;
         } else if (s >= 0 && s < ChainCount() && removed[static_cast<std::size_t>(static_cast<std::int32_t>(s))]) {
             s = -1;
             ++openChains;
+            refreshChanged_ = std::min(refreshChanged_, k);
         }
     }
+    for (std::int32_t k = 0; k < ChainCount(); ++k)
+        if (removed[static_cast<std::size_t>(k)])
+            refreshChanged_ = std::min(refreshChanged_, LowestAffected(k));
+    if (!noting_)
+        return;
+    // What was counted, for the Refreshes that follow.
+    counted_.assign(count, 0);
+    for (std::size_t k = 0; k < count; ++k)
+        if (successor[k] != -2)
+            counted_[k] = lines.lineCount[k];
+    countedLines_ = lineCount;
+    changed_.clear();
+    changedMark_.assign(count, false);
+    allChanged_ = false;
+    std::vector<std::int32_t> written;
+    successor.TakeChanges(written);
+}
+
+void ChainJoiner::Refresh()
+{
+    const auto count = static_cast<std::size_t>(std::max(ChainCount(), 0));
+    std::vector<std::int32_t> relinked;
+    if (!noting_ || allChanged_ || counted_.size() != count || !successor.TakeChanges(relinked)) {
+        RefreshAll();
+        return;
+    }
+    for (const std::int32_t k : relinked)
+        NoteChanged(k);
+    if (allChanged_) {
+        RefreshAll();
+        return;
+    }
+    // Only the chains noted can have changed: every other live chain still
+    // holds the lines counted, at least one.
+    std::vector<std::int32_t> removed;
+    for (const std::int32_t k : changed_) {
+        SuccessorTable::Entry s = successor[static_cast<std::size_t>(k)];
+        if (s == -2)
+            continue;
+        const std::vector<FigureLine>* chain = lines.ChainLines(k);
+        const auto n = chain ? static_cast<std::int32_t>(chain->size()) : 0;
+        lines.lineCount[static_cast<std::size_t>(k)] = n;
+        if (n == 0) {
+            s = -2;
+            removed.push_back(k);
+        }
+    }
+    refreshChanged_ = ChainCount();
+    for (const std::int32_t g : removed) {
+        refreshChanged_ = std::min(refreshChanged_, LowestAffected(g));
+        for (const std::int32_t k : successor.NamingChain(g, count)) {
+            successor[static_cast<std::size_t>(k)] = -1;
+            refreshChanged_ = std::min(refreshChanged_, k);
+        }
+    }
+    for (const std::int32_t k : changed_) {
+        const auto slot = static_cast<std::size_t>(k);
+        const std::int32_t now = successor[slot] == -2 ? 0 : lines.lineCount[slot];
+        countedLines_ += now - counted_[slot];
+        counted_[slot] = now;
+        changedMark_[slot] = false;
+    }
+    changed_.clear();
+    successor.TakeChanges(relinked);
+    lineCount = static_cast<std::int32_t>(countedLines_);
+    openChains = successor.OpenBelow(count);
 }
 
 } // namespace Halvorn::Mirel

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Figures/AccessLineList.h"
@@ -26,6 +27,7 @@
 
 namespace Halvorn::Mirel {
 
+class ChainContainmentIndex;
 class ChainLineIndex;
 
 // The joiner's chains with what its passes read beside them.
@@ -80,7 +82,9 @@ public:
     // line in all, or after ten runs.
     void Run(std::int32_t D, std::int32_t sourceChain, AccessPPList& target, bool previewMode);
     // Recounts the cached line counts, lineCount and openChains; chains
-    // found newly empty are removed and links to them reopened.
+    // found newly empty are removed and links to them reopened. While Run
+    // goes on it looks only at the chains whose lines, count or successor
+    // may have changed since it last did, with the same result.
     void Refresh();
     // Empties the engine as the end of Run does; the figure stays.
     void Reset();
@@ -137,16 +141,24 @@ public:
     // Lengthens or shortens an arc end along its circle to meet the line
     // facing it; -1 asks for another call, 0 when nothing more is to do.
     std::int32_t PassArcLine(std::int32_t mode);
-    // The same from chain `from` on: for the calls that follow one that
-    // asked for another, `from` then being where it left it, the lowest
-    // chain its changes may have made joinable (0 when they may reach any),
-    // so that the chains below, which a scan from the first would pass over
-    // alike, are not scanned again.
+    // The same from chain `from` on, every open chain below it being one
+    // that a scan from the first would pass over alike (no change to make):
+    // `from` is then left at the lowest chain whose handling by either arc
+    // pass this call's changes may have changed (ChainCount() when it made
+    // none; 0 when they may reach any), so that the next call, or a call of
+    // the other arc pass, goes on from there.
     std::int32_t PassArcLine(std::int32_t mode, std::int32_t& from);
     // Joins facing arc ends at a crossing of their circles, or across the
     // gap of two nested circles; -1 when a chain was dropped (call again),
     // else 0.
     std::int32_t PassArcArc(std::int32_t mode);
+    // The same from chain `from` on, as PassArcLine goes on.
+    std::int32_t PassArcArc(std::int32_t mode, std::int32_t& from);
+    // The lowest chain whose handling by the arc passes a change of chain
+    // k's lines, or of whether k is live, may change: k, the chain after it,
+    // and the live chains before it and before the chain before it (the
+    // arc-arc pass also looks at the chains beside the two it joins).
+    std::int32_t LowestAffected(std::int32_t k) const;
     // Marks chain g removed, reopens every link to it and recounts
     // openChains; lineCount loses g's cached count when subtract is set. 0.
     std::int32_t DropChain(std::int32_t g, bool subtract = true);
@@ -223,10 +235,12 @@ public:
     FigureLine* LastStored();
 
 private:
-    // Whether p lies inside the figure's current chain (ContainsPoint), the
-    // lines a probe can cross found through the chain's box tree when
-    // there is one.
-    bool FigureContains(const FigurePoint& p, const ChainLineIndex* index, std::vector<std::int32_t>& found);
+    // Whether p lies inside the figure's current chain (ContainsPoint):
+    // answered by the chain's containment index when there is one that
+    // serves, else with the lines a probe can cross found through the
+    // chain's box tree when there is one.
+    bool FigureContains(const FigurePoint& p, const ChainContainmentIndex* containment, const ChainLineIndex* index,
+                        std::vector<std::int32_t>& found);
     // Chains 0 .. ChainCount() - 1 are closed.
     std::int32_t ChainCount() const { return lines.top; }
     // The stored lines of chain k (empty for a chain without a slot).
@@ -254,6 +268,16 @@ private:
     void RecountOpen();
     // Appends line to chain k and raises its cached count.
     void AppendLine(std::int32_t k, FigureLine line);
+    // The line list's EraseLines and AddLineToChain on chain k.
+    void EraseLines(std::int32_t a, std::int32_t b, std::int32_t k);
+    void AddLineToChain(const FigureLine& line, std::int32_t k);
+    // Notes that chain k's lines or cached count may change, for Refresh.
+    void NoteChanged(std::int32_t k);
+    // Refresh over every chain; while Run goes on it also notes what it
+    // counted, for the Refreshes after it.
+    void RefreshAll();
+    // Run's pass sequence, with what changes noted for Refresh meanwhile.
+    void RunPasses(std::int32_t D, std::int32_t source, AccessPPList& target, bool preview);
     // Removes the last (first) line of chain k: its cached count and
     // lineCount drop by 1.
     void EraseLast(std::int32_t k);
@@ -279,6 +303,23 @@ private:
 
     std::int32_t storedChain_ = -1;
     std::int32_t storedIndex_ = -1;
+    // The containment index TrimEndsAtFigure made of the figure's current
+    // chain last, until Reset.
+    std::shared_ptr<ChainContainmentIndex> figureContainment_;
+    // While Run goes on: the chains noted as changed since the last Refresh
+    // (each once, changedMark_ set for them) unless everything counts as
+    // changed, and what that Refresh counted: each chain's lines (0 for a
+    // removed one) and their sum.
+    bool noting_ = false;
+    bool allChanged_ = true;
+    std::vector<std::int32_t> changed_;
+    std::vector<bool> changedMark_;
+    std::vector<std::int32_t> counted_;
+    std::int64_t countedLines_ = 0;
+    // The lowest chain whose handling by the arc passes the last Refresh
+    // changed (LowestAffected of the chains it removed, the chains it
+    // reopened); ChainCount() when it changed none.
+    std::int32_t refreshChanged_ = 0;
 };
 
 // Sets p's x and y to those of q.

@@ -317,14 +317,14 @@ std::int32_t ChainJoiner::Pass4()
             FigureLine line(from, p);
             line.Length(true);
             line.AngleCentidegStored(true);
-            lines.AddLineToChain(line, i);
+            AddLineToChain(line, i);
             ++lineCount;
             from = p;
         }
         FigureLine last(from, L2.start);
         last.Length(true);
         last.AngleCentidegStored(true);
-        lines.AddLineToChain(last, i);
+        AddLineToChain(last, i);
         ++lineCount;
         lines.templates->push_back(ArcTemplate(C, L1.end, L2.start, distance, a1, a2, sweep, std::abs(sweep) / n, k));
         Link(i, j);

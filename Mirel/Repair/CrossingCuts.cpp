@@ -122,9 +122,9 @@ std::int32_t ChainJoiner::PassDistInt(std::int32_t mode)
                     MoveTo(chain[static_cast<std::size_t>(p)].start, X);
                     MoveTo(chain[static_cast<std::size_t>(q)].end, X);
                     if (q + 1 < n)
-                        lines.EraseLines(q + 1, -1, i);
+                        EraseLines(q + 1, -1, i);
                     if (p > 0)
-                        lines.EraseLines(0, p, i);
+                        EraseLines(0, p, i);
                     Cached(i) = static_cast<std::int32_t>(Lines(i).size());
                     successor[static_cast<std::size_t>(i)] = i;
                     --openChains;
@@ -281,14 +281,14 @@ std::int32_t ChainJoiner::PassDistInt(std::int32_t mode)
                 DropChain(chain, false);
         }
         if (atA.index + 1 < static_cast<std::int32_t>(Lines(atA.chain).size()))
-            lines.EraseLines(atA.index + 1, -1, atA.chain);
+            EraseLines(atA.index + 1, -1, atA.chain);
         for (std::int32_t u = 0; u < X.aux2; ++u) {
             const std::int32_t chain = B[static_cast<std::size_t>(u)].chain;
             if (chain != atB.chain && Live(chain))
                 DropChain(chain, false);
         }
         if (atB.index > 0)
-            lines.EraseLines(0, atB.index, atB.chain);
+            EraseLines(0, atB.index, atB.chain);
         FigureLine& a = Lines(atA.chain).back();
         MoveTo(a.end, X);
         a.end.aux1 = 0;

@@ -1,4 +1,5 @@
 // The joiner's pass sequence and the emission of the joined chain.
+#include <algorithm>
 #include <cstdint>
 
 #include "Figures/EngineLog.h"
@@ -18,6 +19,29 @@ void LogOpen(const char* text, std::int32_t open)
 } // namespace
 
 void ChainJoiner::Run(std::int32_t D, std::int32_t source, AccessPPList& target, bool preview)
+{
+    // While the passes run, Refresh looks only at the chains noted as
+    // changed since it last looked: after a pass that changed a few chains
+    // of a big outline it need not go over them all.
+    noting_ = true;
+    allChanged_ = true;
+    successor.NoteChanges(true);
+    struct StopNoting {
+        ChainJoiner& joiner;
+        ~StopNoting()
+        {
+            joiner.noting_ = false;
+            joiner.successor.NoteChanges(false);
+            joiner.changed_.clear();
+            joiner.changedMark_.clear();
+            joiner.counted_.clear();
+            joiner.figureContainment_.reset();
+        }
+    } stop{*this};
+    RunPasses(D, source, target, preview);
+}
+
+void ChainJoiner::RunPasses(std::int32_t D, std::int32_t source, AccessPPList& target, bool preview)
 {
     for (;;) {
         if (++runCount > maxRuns)
@@ -48,13 +72,21 @@ void ChainJoiner::Run(std::int32_t D, std::int32_t source, AccessPPList& target,
                 Refresh();
             }
         }
-        // A call that asks for another leaves where the next may begin.
+        // Each arc pass goes on from the lowest chain that its last call,
+        // or a change made since, may have left something to do at: the
+        // chains below it a scan from the first would pass over alike.
         std::int32_t arcLineFrom = 0;
+        std::int32_t arcArcFrom = 0;
         while (openChains > 0) {
-            if (PassArcLine(0, arcLineFrom) == -1)
+            const std::int32_t asked = PassArcLine(0, arcLineFrom);
+            arcArcFrom = std::min(arcArcFrom, arcLineFrom);
+            if (asked == -1)
                 continue;
-            const std::int32_t r = PassArcArc(0);
+            const std::int32_t r = PassArcArc(0, arcArcFrom);
+            arcLineFrom = std::min(arcLineFrom, arcArcFrom);
             Refresh();
+            arcLineFrom = std::min(arcLineFrom, refreshChanged_);
+            arcArcFrom = std::min(arcArcFrom, refreshChanged_);
             if (r != -1)
                 break;
         }
@@ -98,8 +130,11 @@ void ChainJoiner::Run(std::int32_t D, std::int32_t source, AccessPPList& target,
             LogOpen("PassArcLine2 end, unconnected:", openChains);
             if (openChains <= 0)
                 return;
-            while (PassArcArc(1) == -1)
+            std::int32_t arcArcFrom = 0;
+            while (PassArcArc(1, arcArcFrom) == -1) {
                 Refresh();
+                arcArcFrom = std::min(arcArcFrom, refreshChanged_);
+            }
             Refresh();
             LogOpen("PassArcArc2 end, unconnected:", openChains);
         }();

@@ -9,6 +9,7 @@
 
 #include "Development/ChainLineIndex.h"
 
+#include "Figures/ChainContainmentIndex.h"
 #include "Figures/EngineLog.h"
 #include "Figures/FigureDistances.h"
 #include "Figures/FigureIntersections.h"
@@ -296,8 +297,11 @@ std::int32_t ChainJoiner::JoinTouchingEnds()
     return 0;
 }
 
-bool ChainJoiner::FigureContains(const FigurePoint& p, const ChainLineIndex* index, std::vector<std::int32_t>& found)
+bool ChainJoiner::FigureContains(const FigurePoint& p, const ChainContainmentIndex* containment,
+                                 const ChainLineIndex* index, std::vector<std::int32_t>& found)
 {
+    if (containment && containment->Serves())
+        return containment->Contains(p);
     if (!index)
         return figure->ContainsPoint(p);
     // The lines that reach p's y at or left of p: those a probe from the
@@ -320,6 +324,10 @@ std::int32_t ChainJoiner::TrimEndsAtFigure()
     const std::int32_t n = ChainCount();
     std::int32_t removed = 0;
     bool eventsBuilt = false;
+    // The ends judged, the first walkedProbes - 1 of them by walks.
+    constexpr std::int32_t walkedProbes = 9;
+    std::int32_t probed = 0;
+    const ChainContainmentIndex* figureContainment = nullptr;
     std::unique_ptr<ChainLineIndex> figureLines;
     std::vector<std::int32_t> probeLines;
     for (std::int32_t i = 0; i < n; ++i) {
@@ -338,15 +346,26 @@ std::int32_t ChainJoiner::TrimEndsAtFigure()
         if (!eventsBuilt) {
             figure->BuildSweepEvents(figure->currentChain);
             eventsBuilt = true;
-            // The figure does not change meanwhile: a long chain's lines are
-            // found through a box tree, not walked for every end.
+        }
+        // The figure does not change meanwhile: after the first few ends a
+        // long chain is no longer walked for every end, its probes'
+        // crossings counted from the chain's containment index (or, where
+        // that does not serve, its lines found through a box tree).
+        // The index is kept for the calls after this one, for as long as
+        // it describes the figure.
+        if (++probed == walkedProbes) {
             const std::vector<FigurePoint>* points = figure->ChainPoints(figure->currentChain);
             if (points && points->size() >= 32 &&
-                static_cast<std::int32_t>(points->size()) == figure->currentPointCount)
-                figureLines = std::make_unique<ChainLineIndex>(*points);
+                static_cast<std::int32_t>(points->size()) == figure->currentPointCount) {
+                if (!figureContainment_ || !figureContainment_->Describes(*figure))
+                    figureContainment_ = std::make_shared<ChainContainmentIndex>(*figure);
+                figureContainment = figureContainment_.get();
+                if (!figureContainment->Serves())
+                    figureLines = std::make_unique<ChainLineIndex>(*points);
+            }
         }
-        const bool endInside = FigureContains(end, figureLines.get(), probeLines);
-        const bool startInside = FigureContains(start, figureLines.get(), probeLines);
+        const bool endInside = FigureContains(end, figureContainment, figureLines.get(), probeLines);
+        const bool startInside = FigureContains(start, figureContainment, figureLines.get(), probeLines);
         if (endInside == startInside)
             continue;
         const std::int32_t current = figure->currentChain;

@@ -36,6 +36,8 @@ void SuccessorTable::Set(std::size_t i, std::int32_t value)
 {
     if (next_[i] == value)
         return;
+    if (noting_)
+        changes_.push_back(static_cast<std::int32_t>(i));
     Unlink(i);
     next_[i] = value;
     LinkIn(i);
@@ -43,6 +45,7 @@ void SuccessorTable::Set(std::size_t i, std::int32_t value)
 
 void SuccessorTable::assign(std::size_t n, std::int32_t value)
 {
+    resized_ = true;
     next_.clear();
     naming_.clear();
     openBits_.clear();
@@ -52,6 +55,7 @@ void SuccessorTable::assign(std::size_t n, std::int32_t value)
 
 void SuccessorTable::resize(std::size_t n, std::int32_t value)
 {
+    resized_ = resized_ || n != next_.size();
     while (next_.size() > n) {
         Unlink(next_.size() - 1);
         next_.pop_back();
@@ -63,6 +67,7 @@ void SuccessorTable::resize(std::size_t n, std::int32_t value)
 
 void SuccessorTable::push_back(std::int32_t value)
 {
+    resized_ = true;
     next_.push_back(value);
     openBits_.resize((next_.size() + 63) / 64);
     LinkIn(next_.size() - 1);
@@ -79,6 +84,18 @@ std::vector<std::int32_t> SuccessorTable::NamingChain(std::int32_t k, std::size_
             entries.push_back(i);
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+std::int32_t SuccessorTable::FirstNaming(std::int32_t k, std::size_t count) const
+{
+    const auto found = naming_.find(k);
+    if (found == naming_.end())
+        return -1;
+    std::int32_t first = -1;
+    for (const std::int32_t i : found->second)
+        if (static_cast<std::size_t>(i) < count && (first < 0 || i < first))
+            first = i;
+    return first;
 }
 
 bool SuccessorTable::Named(std::int32_t k, std::size_t count) const
@@ -111,6 +128,23 @@ std::size_t SuccessorTable::FirstOpenFrom(std::size_t i) const
         bits = openBits_[word];
     }
     return std::min(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)), next_.size());
+}
+
+void SuccessorTable::NoteChanges(bool on)
+{
+    noting_ = on;
+    resized_ = false;
+    changes_.clear();
+}
+
+bool SuccessorTable::TakeChanges(std::vector<std::int32_t>& into)
+{
+    const bool kept = !resized_;
+    if (kept)
+        into.insert(into.end(), changes_.begin(), changes_.end());
+    resized_ = false;
+    changes_.clear();
+    return kept;
 }
 
 } // namespace Halvorn::Mirel

@@ -58,12 +58,25 @@ public:
     // Whether an entry below `count` has the value k (false for k below
     // 0), without a walk over the entries.
     bool Named(std::int32_t k, std::size_t count) const;
+    // The lowest entry below `count` whose value is k; -1 when there is none
+    // (or k is below 0).
+    std::int32_t FirstNaming(std::int32_t k, std::size_t count) const;
     // How many entries below `count` are -1.
     std::int32_t OpenBelow(std::size_t count) const;
     // The first entry at i or after it that is -1; size() when none is: for
     // the passes over the open ends, which need not step through the many
     // chains already joined.
     std::size_t FirstOpenFrom(std::size_t i) const;
+
+    // While on, the table notes the entries whose value changes (and that
+    // its size changed), for TakeChanges. Off at first; turning it either
+    // way forgets what was noted.
+    void NoteChanges(bool on);
+    // Appends to `into` the entries whose value changed since the last call
+    // (or since noting began), each at least once; false, with nothing
+    // appended, when the table's size changed meanwhile, so that every
+    // entry counts as changed. Forgets what was noted.
+    bool TakeChanges(std::vector<std::int32_t>& into);
 
 private:
     void Set(std::size_t i, std::int32_t value);
@@ -76,6 +89,10 @@ private:
     std::int32_t open_ = 0; // entries of -1
     // A bit per entry, set for the entries of -1.
     std::vector<std::uint64_t> openBits_;
+    // What NoteChanges notes.
+    bool noting_ = false;
+    bool resized_ = false;
+    std::vector<std::int32_t> changes_;
 };
 
 } // namespace Halvorn::Mirel

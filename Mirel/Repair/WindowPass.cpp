@@ -1,5 +1,7 @@
 // The joiner's window pass: at an open end whose two sides overshoot each
 // other, the lines before and after the gap are cut at their crossing.
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 #include "Figures/FigureIntersections.h"
@@ -50,10 +52,11 @@ std::int32_t ChainJoiner::LinkedPreviousLine(std::int32_t& c, std::int32_t& n, F
     if (n >= 1) {
         --n;
     } else {
-        std::int32_t k = 0;
-        while (k < ChainCount() && successor[static_cast<std::size_t>(k)] != c)
-            ++k;
-        if (k == ChainCount())
+        // The lowest chain linked into c, from the table's own index: a walk
+        // over the chains for every step back made the pass grow with the
+        // square of the chains of a big outline.
+        const std::int32_t k = successor.FirstNaming(c, static_cast<std::size_t>(std::max(ChainCount(), 0)));
+        if (k < 0)
             return -2;
         c = k;
         n = static_cast<std::int32_t>(Lines(k).size()) - 1;
@@ -87,11 +90,11 @@ void ChainJoiner::CutAt(std::int32_t c1, std::int32_t k1, std::int32_t c2, std::
     std::vector<FigureLine>& before = Lines(c1);
     const auto n1 = static_cast<std::int32_t>(before.size());
     if (k1 + 1 < n1) {
-        lines.EraseLines(k1 + 1, -1, c1);
+        EraseLines(k1 + 1, -1, c1);
         lineCount -= n1 - 1 - k1;
     }
     if (k2 > 0) {
-        lines.EraseLines(0, k2, c2);
+        EraseLines(0, k2, c2);
         lineCount -= k2;
     }
     std::vector<FigureLine>& a = Lines(c1);
@@ -103,7 +106,7 @@ void ChainJoiner::CutAt(std::int32_t c1, std::int32_t k1, std::int32_t c2, std::
         if (SamePoint(previous.end, P) || RoundToInt(FigureLine(a.back().start, P).Length()) == 0) {
             previous.end = P;
             previous.endRef = 1;
-            lines.EraseLines(static_cast<std::int32_t>(a.size()) - 1, static_cast<std::int32_t>(a.size()) - 1, c1);
+            EraseLines(static_cast<std::int32_t>(a.size()) - 1, static_cast<std::int32_t>(a.size()) - 1, c1);
         }
     }
     if (b.size() >= 2) {
@@ -111,7 +114,7 @@ void ChainJoiner::CutAt(std::int32_t c1, std::int32_t k1, std::int32_t c2, std::
         if (SamePoint(second.start, P) || RoundToInt(FigureLine(P, b.front().end).Length()) == 0) {
             second.start = P;
             second.startRef = 1;
-            lines.EraseLines(0, 0, c2);
+            EraseLines(0, 0, c2);
         }
     }
     successor[static_cast<std::size_t>(c1)] = c2;
@@ -120,7 +123,7 @@ void ChainJoiner::CutAt(std::int32_t c1, std::int32_t k1, std::int32_t c2, std::
     for (std::int32_t k = (c1 + 1) % n; k != c2; k = (k + 1) % n) {
         DropChain(k);
         if (!Lines(k).empty())
-            lines.EraseLines(0, -1, k);
+            EraseLines(0, -1, k);
     }
 }
 

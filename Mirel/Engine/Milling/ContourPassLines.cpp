@@ -1,6 +1,8 @@
 // The pass lines of a chain of the contouring, with the corner codes the
 // input figure asks for, and those pass lines written back as chain points.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "Development/ContourDeveloper.h"
 #include "Engine/Milling/EnginePasses.h"
@@ -225,15 +227,20 @@ std::int32_t EnginePasses::ChainToPassLines(AccessPPList& figure, std::vector<DL
         }
         CornerRadius(line) = code;
     }
+    // The lines left untraced take the radius of an input point at their
+    // end, all looked up at once.
+    std::vector<DLine*> untraced;
+    std::vector<ChainPoint> ends;
     for (DLine& line : lines) {
         if (CornerRadius(line) != notTraced)
             continue;
-        ChainPoint end =
-            BlankInputPointAt(static_cast<std::int32_t>(line.end.x), static_cast<std::int32_t>(line.end.y));
-        const std::int32_t k = in.FindPointNear(end, 20, 0);
-        if (k >= 0)
-            CornerRadius(line) = in.GetPoint(k).var1;
+        untraced.push_back(&line);
+        ends.push_back(BlankInputPointAt(static_cast<std::int32_t>(line.end.x), static_cast<std::int32_t>(line.end.y)));
     }
+    const std::vector<std::int32_t> near = in.FindPointsNear(ends, 20, 0);
+    for (std::size_t u = 0; u < untraced.size(); ++u)
+        if (near[u] >= 0)
+            CornerRadius(*untraced[u]) = in.GetPoint(near[u]).var1;
     return 0;
 }
 

@@ -125,6 +125,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, StraightPointTest,
                              StraightCase{"negativeNothing", -100, -1, -1, 0, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A jagged closed chain of 600 points round the rectangle 0..45000 x
+// 0..30000 (every line about 250 long, every point pushed in or out by up
+// to 900 and every seventh of a curved piece) whose turns take five values
+// only (so that many points turn alike), and the same walk 400 further
+// inside with other jitter, none of its points linked.
+void AddJaggedLevels(AccessPPList& S, AccessPPList& N)
+{
+    std::uint32_t seed = 5;
+    const auto jitter = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % 19) * 100 - 900;
+    };
+    const auto walk = [&](int inset, int curveEvery) {
+        std::vector<FigurePoint> points;
+        const auto add = [&](int x, int y, int nx, int ny) {
+            const int j = jitter();
+            FigurePoint p = Pt(x + nx * (inset + j), y + ny * (inset + j));
+            if (curveEvery > 0 && points.size() % curveEvery == 3)
+                p.aux1 = 2;
+            points.push_back(p);
+        };
+        for (int k = 0; k < 180; ++k)
+            add(250 * k, 0, 0, 1);
+        for (int k = 0; k < 120; ++k)
+            add(45000, 250 * k, -1, 0);
+        for (int k = 0; k < 180; ++k)
+            add(45000 - 250 * k, 30000, 0, -1);
+        for (int k = 0; k < 120; ++k)
+            add(0, 30000 - 250 * k, 1, 0);
+        return points;
+    };
+    std::vector<FigurePoint> source = walk(0, 7);
+    for (std::size_t k = 0; k < source.size(); ++k)
+        source[k].turn = static_cast<int>(k % 5) * 1100 - 2200;
+    AddChain(S, source, ChainType::counterClockwise);
+    AddDerived(N, walk(400, 0), 0);
+}
+
+TEST(LevelPointLinksTest, ManyPointsOfALongChainGetTheLinksEachGetsAlone)
+{
+    // All at once (the source chain's points then searched through a tree)
+    // and one point at a time (each walk looking at every point between the
+    // crossings): the same links, in both directions.
+    AccessPPList together;
+    AccessPPList togetherN;
+    AddJaggedLevels(together, togetherN);
+    ContourDeveloper d;
+    d.Work().levelOffset = 400;
+    d.LinkLevelPoints(together, togetherN, true);
+
+    AccessPPList alone;
+    AccessPPList aloneN;
+    AddJaggedLevels(alone, aloneN);
+    ContourDeveloper e;
+    e.Work().levelOffset = 400;
+    e.LinkLevelPoints(alone, aloneN, false);
+    for (int j = 0; j < aloneN.pointCount[0]; ++j) {
+        if (aloneN.GetChainPoint(j, 0).var2 >= 0)
+            continue;
+        e.Work().linkIndices = {{j, 0}};
+        e.LinkUnlinkedPoints(alone, aloneN);
+    }
+
+    int linked = 0;
+    for (int j = 0; j < 600; ++j) {
+        EXPECT_EQ(togetherN.GetChainPoint(j, 0).var2, aloneN.GetChainPoint(j, 0).var2) << j;
+        EXPECT_EQ(together.GetChainPoint(j, 0).var1, alone.GetChainPoint(j, 0).var1) << j;
+        linked += togetherN.GetChainPoint(j, 0).var2 >= 0 ? 1 : 0;
+    }
+    // Some are linked and some not.
+    EXPECT_GT(linked, 50);
+    EXPECT_LT(linked, 550);
+}
+
 TEST(LevelPointLinksTest, AnEmptyOrMissingSourceChainLeavesPointsUnlinked)
 {
     ContourDeveloper d;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,34 @@ TEST_F(AccessPointVectorTest, FindPointNearTakesTheLastInRange)
     EXPECT_EQ(figure.FindPointNear(Input(990, 10), 14, -1), -1); // exact distance 14.1
     EXPECT_EQ(figure.FindPointNear(Input(500, 500), 1000, 0), 3);
     EXPECT_EQ(figure.FindPointNear(Input(500, 500), 1000, 3), -1);
+}
+
+// The look-ups at once find what each FindPointNear finds: the last point
+// in range of the typ asked for, across cell edges, at negative places, at
+// exactly the radius (outside) and without any point near.
+TEST(AccessPointVectorNearTest, FindPointsNearFindsWhatEachLookUpFinds)
+{
+    AccessPointVector figure;
+    for (int k = 0; k < 60; ++k)
+        figure.AddPoint(Input(-300 + 13 * (k % 20), 7 * (k / 20) - 11, k % 7 == 0 ? 3 : 0));
+    figure.CloseChain();
+    figure.SelectChain(0);
+    std::vector<ChainPoint> queries;
+    for (int x = -330; x <= 0; x += 9)
+        for (int y = -40; y <= 30; y += 11)
+            queries.push_back(Input(x, y));
+    queries.push_back(Input(-320, -11));  // 20 from the first point: outside
+    queries.push_back(Input(5000, 5000)); // none near
+    for (const std::int32_t typ : {-1, 0, 3}) {
+        const std::vector<std::int32_t> found = figure.FindPointsNear(queries, 20, typ);
+        ASSERT_EQ(found.size(), queries.size());
+        std::int32_t hits = 0;
+        for (std::size_t q = 0; q < queries.size(); ++q) {
+            EXPECT_EQ(found[q], figure.FindPointNear(queries[q], 20, typ)) << queries[q].x << ", " << queries[q].y;
+            hits += found[q] >= 0 ? 1 : 0;
+        }
+        EXPECT_GT(hits, 0) << typ;
+    }
 }
 
 TEST_F(AccessPointVectorTest, DumpWritesTheCurrentChain)

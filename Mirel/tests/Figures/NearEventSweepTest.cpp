@@ -1,7 +1,8 @@
 // The sweep through the box tree meets what the plain sweep meets of lines
 // with a point in common, in the same order, and consumes the same events:
 // on combs (whose lines all overlap in y), crossing stars, zigzags at large
-// coordinates, and lists with a line of one event or of three.
+// coordinates, and lists with a line of one event or of three; with the
+// lines in groups, what the plain sweep meets of lines of other groups.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,8 +100,11 @@ struct Sweep {
 };
 
 // Both sweeps over the events; meet records the pairs with a point in
-// common (opening line, its event's x, other line, its event's x).
-std::pair<Sweep, Sweep> BothSweeps(std::vector<SweepEvent> events, const std::vector<FigureLine>& lines)
+// common (opening line, its event's x, other line, its event's x). With
+// groups (a line's group its index modulo groups) the near sweep meets only
+// lines of other groups, and the plain one records only those.
+std::pair<Sweep, Sweep> BothSweeps(std::vector<SweepEvent> events, const std::vector<FigureLine>& lines,
+                                   std::int32_t groups = 0)
 {
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     std::vector<EventSpan> spans;
@@ -111,8 +115,14 @@ std::pair<Sweep, Sweep> BothSweeps(std::vector<SweepEvent> events, const std::ve
         for (const std::int32_t v : {line.start.x, line.start.y, line.end.x, line.end.y})
             reach = std::max<std::int64_t>(reach, std::llabs(v));
     }
-    const auto record = [&lines](Sweep& sweep) {
-        return [&sweep, &lines](const SweepEvent& e, const SweepEvent& f) {
+    std::vector<std::int32_t> groupOf;
+    for (const SweepEvent& e : events)
+        if (groups > 0)
+            groupOf.push_back(e.line % groups);
+    const auto record = [&lines, groups](Sweep& sweep) {
+        return [&sweep, &lines, groups](const SweepEvent& e, const SweepEvent& f) {
+            if (groups > 0 && e.line % groups == f.line % groups)
+                return;
             if (SegmentsCross(lines[static_cast<std::size_t>(e.line)], lines[static_cast<std::size_t>(f.line)]))
                 sweep.met.emplace_back(e.line, e.x, f.line, f.x);
         };
@@ -120,7 +130,7 @@ std::pair<Sweep, Sweep> BothSweeps(std::vector<SweepEvent> events, const std::ve
     std::pair<Sweep, Sweep> both;
     std::vector<SweepEvent> plain = events;
     SweepEventList(plain, EventKey, record(both.first));
-    SweepNearEventList(events, spans, CrossingSpanMargin(reach), record(both.second));
+    SweepNearEventList(events, spans, CrossingSpanMargin(reach), record(both.second), groupOf);
     for (const SweepEvent& e : plain)
         both.first.states.push_back(e.state);
     for (const SweepEvent& e : events)
@@ -154,6 +164,11 @@ TEST(NearEventSweepTest, MeetsWhatThePlainSweepMeetsOfTouchingLines)
         EXPECT_GE(plain.met.size(), c.atLeast) << c.name;
         EXPECT_EQ(near.met, plain.met) << c.name;
         EXPECT_EQ(near.states, plain.states) << c.name;
+        // Lines in three groups, as two chains or lists are swept together.
+        const auto [plainApart, nearApart] = BothSweeps(EventsOf(chain), chain.lines, 3);
+        EXPECT_FALSE(plainApart.met.empty()) << c.name;
+        EXPECT_EQ(nearApart.met, plainApart.met) << c.name;
+        EXPECT_EQ(nearApart.states, plainApart.states) << c.name;
     }
 }
 

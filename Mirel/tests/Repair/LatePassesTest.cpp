@@ -182,6 +182,62 @@ TEST(ChainJoinerTrimAtFigureTest, AGapOfTwiceTheDistanceLosesTheLineInside)
     }
 }
 
+TEST(ChainJoinerTrimAtFigureTest, ALongFigureJudgesEveryEndAsItsOwnTest)
+{
+    // A figure of type 1 with a jagged top of 40 teeth; a row of chains of
+    // three lines whose ends, 1000 apart, lie at varying heights about the
+    // teeth: more ends than are walked, so that the later ones are judged
+    // through the figure's containment index.
+    AccessPPList figure;
+    figure.AddPoint(P(0, 0));
+    figure.AddPoint(P(20000, 0));
+    for (std::int32_t k = 40; k-- > 0;) {
+        figure.AddPoint(P(500 * k + 500, 10000));
+        figure.AddPoint(P(500 * k + 250, 9000));
+    }
+    figure.CloseChain(false);
+    figure.chainType[0] = 1;
+    figure.SelectChain(0);
+    ChainJoiner joiner(&figure);
+    joiner.lines.distance = 500;
+    constexpr std::int32_t chains = 24;
+    std::vector<FigurePoint> starts;
+    std::vector<FigurePoint> ends;
+    for (std::int32_t k = 0; k < chains; ++k) {
+        const std::int32_t x = 700 * k + 1300;
+        const std::int32_t y = 8800 + (k * 337) % 1400;
+        starts.push_back(P(x - 1000, y - 3000));
+        ends.push_back(P(x, y));
+    }
+    // Each start 1000 from the end before it, up and to the right.
+    for (std::int32_t k = 1; k < chains; ++k)
+        starts[static_cast<std::size_t>(k)] =
+            P(ends[static_cast<std::size_t>(k - 1)].x + 600, ends[static_cast<std::size_t>(k - 1)].y + 800);
+    for (std::int32_t k = 0; k < chains; ++k) {
+        const FigurePoint& a = starts[static_cast<std::size_t>(k)];
+        const FigurePoint& b = ends[static_cast<std::size_t>(k)];
+        for (FigureLine line :
+             {L(a.x, a.y, a.x, a.y - 2000), L(a.x, a.y - 2000, b.x, b.y - 2000), L(b.x, b.y - 2000, b.x, b.y)})
+            joiner.AddLine(line);
+        joiner.CloseChain(false);
+    }
+    // Type 1 loses the line whose free end lies inside.
+    std::int32_t expected = 0;
+    std::vector<std::size_t> sizes(chains, 3);
+    for (std::size_t k = 0; k + 1 < chains; ++k) {
+        const bool endInside = figure.ContainsPoint(ends[k]);
+        if (endInside == figure.ContainsPoint(starts[k + 1]))
+            continue;
+        ++expected;
+        --sizes[endInside ? k : k + 1];
+    }
+    ASSERT_GE(expected, 4);
+    ASSERT_LT(expected, chains - 1);
+    EXPECT_EQ(joiner.TrimEndsAtFigure(), expected);
+    for (std::int32_t k = 0; k < chains; ++k)
+        EXPECT_EQ(Chain(joiner, k).size(), sizes[static_cast<std::size_t>(k)]) << k;
+}
+
 TEST(ChainJoinerTrimAtFigureTest, WithoutAFigureNothingIsRemoved)
 {
     ChainJoiner joiner;
