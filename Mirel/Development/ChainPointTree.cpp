@@ -114,7 +114,7 @@ FigurePoint ChainPointTree::PointAt(std::int32_t k) const
     return PointOf(place.x, place.y);
 }
 
-void ChainPointTree::StretchParts(Stretch stretch)
+void ChainPointTree::OpenStretch(const FigurePoint& p, double limit, Stretch stretch)
 {
     const std::int32_t n = Size();
     const std::int32_t last = stretch.from + stretch.count - 1;
@@ -127,6 +127,12 @@ void ChainPointTree::StretchParts(Stretch stretch)
         part.lo = 0;
         part.hi = last - n;
         parts_.push_back(part);
+    }
+    open_.clear();
+    for (const Part& whole : parts_) {
+        Part cut;
+        if (MakePart(p, limit, stretch, 0, whole.lo, whole.hi, cut))
+            open_.push_back(cut);
     }
 }
 
@@ -162,13 +168,7 @@ std::int32_t ChainPointTree::FarthestWithin(const FigurePoint& p, double limit, 
     const auto improves = [&](std::int32_t distance, std::int32_t step) {
         return best < 0 || distance > bestDistance || (distance == bestDistance && step < bestStep);
     };
-    StretchParts(stretch);
-    open_.clear();
-    for (const Part& whole : parts_) {
-        Part part;
-        if (MakePart(p, limit, stretch, 0, whole.lo, whole.hi, part))
-            open_.push_back(part);
-    }
+    OpenStretch(p, limit, stretch);
     std::make_heap(open_.begin(), open_.end(), FarthestFirst<Part>);
     // The parts come by their bound on the distance, the farthest first:
     // once the first can give nothing better, neither can the rest.
@@ -231,13 +231,7 @@ bool ChainPointTree::TurnsWithin(const FigurePoint& p, double limit, Stretch str
         {t0 + std::max<std::int64_t>(36000 - m, 18001), t0 + 36000 + m},
         {t0 - 36000 - m, t0 + std::min<std::int64_t>(m - 36000, -18001)},
     };
-    StretchParts(stretch);
-    open_.clear();
-    for (const Part& whole : parts_) {
-        Part part;
-        if (MakePart(p, limit, stretch, 0, whole.lo, whole.hi, part))
-            open_.push_back(part);
-    }
+    OpenStretch(p, limit, stretch);
     bool found = false;
     while (!open_.empty() && !found) {
         const Part part = open_.back();

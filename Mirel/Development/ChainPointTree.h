@@ -85,8 +85,9 @@ private:
 
     std::int32_t Build(std::int32_t lo, std::int32_t hi);
     // The parts of the root that lie in the stretch (one, or two when it
-    // wraps past the last point), into parts_.
-    void StretchParts(Stretch stretch);
+    // wraps past the last point), into parts_, and of those the ones that
+    // hold a point within limit of p, cut to the stretch, into open_.
+    void OpenStretch(const FigurePoint& p, double limit, Stretch stretch);
     // Node k cut to the points lo .. hi, its distance bounds from p; false
     // when it holds no point that can be found or none of its points lies
     // within limit.
