@@ -1,5 +1,7 @@
 #include "DynaPdfWrapper/CountingOutputDev.h"
 
+#include "Support/SaturatedArithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -70,16 +72,18 @@ std::uint64_t FunctionsWork(const Shading* shading)
     return work;
 }
 
-// a * b, saturated.
-std::uint64_t Times(std::uint64_t a, std::uint64_t b)
-{
-    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
-}
-
-std::uint64_t Plus(std::uint64_t a, std::uint64_t b)
-{
-    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
-}
+// The device-space box of the points added to it; empty (infinitely
+// inverted) before the first.
+struct DeviceBox {
+    double xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
+    void Add(double x, double y)
+    {
+        xMin = std::min(xMin, x);
+        yMin = std::min(yMin, y);
+        xMax = std::max(xMax, x);
+        yMax = std::max(yMax, y);
+    }
+};
 
 // The steps of covering the pixels.
 std::uint64_t PixelSteps(std::uint64_t pixels)
@@ -142,16 +146,13 @@ std::uint64_t CountingOutputDev::ClipPixels(GfxState* state)
 
 std::uint64_t CountingOutputDev::UserBoxPixels(GfxState* state, double x0, double y0, double x1, double y1)
 {
-    double xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
+    DeviceBox box;
     for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
         double dx = 0, dy = 0;
         state->transform(x, y, &dx, &dy);
-        xMin = std::min(xMin, dx);
-        yMin = std::min(yMin, dy);
-        xMax = std::max(xMax, dx);
-        yMax = std::max(yMax, dy);
+        box.Add(dx, dy);
     }
-    return PixelsWithin(xMin, yMin, xMax, yMax, state);
+    return PixelsWithin(box.xMin, box.yMin, box.xMax, box.yMax, state);
 }
 
 std::uint64_t CountingOutputDev::PathSteps(GfxState* state, bool stroked)
@@ -161,7 +162,7 @@ std::uint64_t CountingOutputDev::PathSteps(GfxState* state, bool stroked)
         return operationSteps;
     double segments = 0;
     double userLength = 0;
-    double xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
+    DeviceBox box;
     for (int s = 0; s < path->getNumSubpaths(); ++s) {
         const GfxSubpath* subpath = path->getSubpath(s);
         double px = 0, py = 0, pdx = 0, pdy = 0;
@@ -171,10 +172,7 @@ std::uint64_t CountingOutputDev::PathSteps(GfxState* state, bool stroked)
             const double x = subpath->getX(i), y = subpath->getY(i);
             double dx = 0, dy = 0;
             state->transform(x, y, &dx, &dy);
-            xMin = std::min(xMin, dx);
-            yMin = std::min(yMin, dy);
-            xMax = std::max(xMax, dx);
-            yMax = std::max(yMax, dy);
+            box.Add(dx, dy);
             if (i > 0) {
                 userLength += std::hypot(x - px, y - py);
                 curveLength += std::hypot(dx - pdx, dy - pdy);
@@ -202,14 +200,14 @@ std::uint64_t CountingOutputDev::PathSteps(GfxState* state, bool stroked)
         if (!dash.empty())
             segments += period > 0 ? userLength / period * static_cast<double>(dash.size()) : 0;
         const double half = std::fabs(state->getTransformedLineWidth()) / 2 + 1;
-        xMin -= half;
-        yMin -= half;
-        xMax += half;
-        yMax += half;
+        box.xMin -= half;
+        box.yMin -= half;
+        box.xMax += half;
+        box.yMax += half;
     }
     const double steps = operationSteps + 2 * segments;
     const std::uint64_t drawn = std::isfinite(steps) && steps < 1e18 ? static_cast<std::uint64_t>(steps) : UINT64_MAX;
-    return Plus(drawn, PixelSteps(PixelsWithin(xMin, yMin, xMax, yMax, state)));
+    return SaturatedSum(drawn, PixelSteps(PixelsWithin(box.xMin, box.yMin, box.xMax, box.yMax, state)));
 }
 
 void CountingOutputDev::saveState(GfxState* state)
@@ -246,19 +244,19 @@ void CountingOutputDev::eoFill(GfxState* state)
 // intersected with.
 void CountingOutputDev::clip(GfxState* state)
 {
-    if (Spend(Plus(operationSteps, PathSteps(state, false))))
+    if (Spend(SaturatedSum(operationSteps, PathSteps(state, false))))
         SplashOutputDev::clip(state);
 }
 
 void CountingOutputDev::eoClip(GfxState* state)
 {
-    if (Spend(Plus(operationSteps, PathSteps(state, false))))
+    if (Spend(SaturatedSum(operationSteps, PathSteps(state, false))))
         SplashOutputDev::eoClip(state);
 }
 
 void CountingOutputDev::clipToStrokePath(GfxState* state)
 {
-    if (Spend(Plus(operationSteps, PathSteps(state, true))))
+    if (Spend(SaturatedSum(operationSteps, PathSteps(state, true))))
         SplashOutputDev::clipToStrokePath(state);
 }
 
@@ -270,7 +268,9 @@ bool CountingOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* ca
     // one by one by the library.
     const std::uint64_t columns = x1 > x0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(x1) - x0) : 0;
     const std::uint64_t rows = y1 > y0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(y1) - y0) : 0;
-    if (!Spend(Plus(Plus(operationSteps, Times(Times(columns, rows), operationSteps)), PixelSteps(ClipPixels(state)))))
+    if (!Spend(SaturatedSum(
+            SaturatedSum(operationSteps, SaturatedProduct(SaturatedProduct(columns, rows), operationSteps)),
+            PixelSteps(ClipPixels(state)))))
         return true;
     return SplashOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, xStep, yStep);
 }
@@ -278,11 +278,12 @@ bool CountingOutputDev::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* ca
 template <class Shading, class Fill>
 bool CountingOutputDev::ShadedFill(GfxState* state, const Shading* shading, std::uint64_t pieces, Fill fill)
 {
-    if (!Spend(Plus(operationSteps, Times(ClipPixels(state), FunctionsWork(shading)))))
+    const std::uint64_t functions = FunctionsWork(shading);
+    if (!Spend(SaturatedSum(operationSteps, SaturatedProduct(ClipPixels(state), functions))))
         return true;
     if (fill())
         return true;
-    return !Spend(Times(pieces, Times(operationSteps, FunctionsWork(shading))));
+    return !Spend(SaturatedProduct(pieces, SaturatedProduct(operationSteps, functions)));
 }
 
 bool CountingOutputDev::functionShadedFill(GfxState* state, GfxFunctionShading* shading)
@@ -310,7 +311,8 @@ bool CountingOutputDev::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTri
     const int count = std::max(shading->getNTriangles(), 0);
     const auto triangles = static_cast<std::uint64_t>(count);
     const std::uint64_t perPixel = shading->isParameterized() ? costliestFunction_ : 1;
-    if (!Spend(Plus(Times(triangles, 2 * operationSteps), PixelSteps(Times(ClipPixels(state), perPixel)))))
+    if (!Spend(SaturatedSum(SaturatedProduct(triangles, 2 * operationSteps),
+                            PixelSteps(SaturatedProduct(ClipPixels(state), perPixel)))))
         return true;
     if (SplashOutputDev::gouraudTriangleShadedFill(state, shading))
         return true;
@@ -325,7 +327,7 @@ bool CountingOutputDev::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTri
             double t0 = 0, t1 = 0, t2 = 0;
             shading->getTriangle(i, &x0, &y0, &t0, &x1, &y1, &t1, &x2, &y2, &t2);
             const double difference = std::max({std::fabs(t0 - t1), std::fabs(t1 - t2), std::fabs(t2 - t0)});
-            pieces = Plus(pieces, SubdivisionPieces(difference, threshold, 6));
+            pieces = SaturatedSum(pieces, SubdivisionPieces(difference, threshold, 6));
         }
     } else {
         const int components = std::min(shading->getColorSpace()->getNComps(), gfxColorMaxComps);
@@ -336,10 +338,10 @@ bool CountingOutputDev::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTri
             for (int k = 0; k < components; ++k)
                 difference = std::max({difference, std::fabs(double(c0.c[k]) - c1.c[k]),
                                        std::fabs(double(c1.c[k]) - c2.c[k]), std::fabs(double(c2.c[k]) - c0.c[k])});
-            pieces = Plus(pieces, SubdivisionPieces(difference, 3.0 / 256.0 * 65536, 6));
+            pieces = SaturatedSum(pieces, SubdivisionPieces(difference, 3.0 / 256.0 * 65536, 6));
         }
     }
-    return !Spend(Plus(triangles, Times(pieces, 2 * operationSteps)));
+    return !Spend(SaturatedSum(triangles, SaturatedProduct(pieces, 2 * operationSteps)));
 }
 
 bool CountingOutputDev::patchMeshShadedFill(GfxState* state, GfxPatchMeshShading* shading)
@@ -363,11 +365,12 @@ bool CountingOutputDev::patchMeshShadedFill(GfxState* state, GfxPatchMeshShading
             const double c = patch->color[1][1].c[k], d = patch->color[1][0].c[k];
             difference = std::max({difference, std::fabs(a - b), std::fabs(b - c), std::fabs(c - d), std::fabs(d - a)});
         }
-        pieces = Plus(pieces, SubdivisionPieces(difference, threshold, 6 - start));
+        pieces = SaturatedSum(pieces, SubdivisionPieces(difference, threshold, 6 - start));
     }
     const std::uint64_t perPixel = parameterized ? costliestFunction_ : 1;
-    return !Spend(Plus(Plus(static_cast<std::uint64_t>(count), Times(pieces, 2 * operationSteps)),
-                       PixelSteps(Times(ClipPixels(state), perPixel))));
+    return !Spend(
+        SaturatedSum(SaturatedSum(static_cast<std::uint64_t>(count), SaturatedProduct(pieces, 2 * operationSteps)),
+                     PixelSteps(SaturatedProduct(ClipPixels(state), perPixel))));
 }
 
 void CountingOutputDev::drawChar(GfxState* state, double x, double y, double dx, double dy, double originX,
@@ -393,7 +396,8 @@ bool CountingOutputDev::beginType3Char(GfxState* state, double x, double y, doub
 std::uint64_t CountingOutputDev::ImageSteps(GfxState* state, int rows, std::uint64_t rowBytes)
 {
     const auto count = static_cast<std::uint64_t>(std::max(rows, 0));
-    return Plus(Plus(operationSteps, Times(count, 2 + rowBytes / 16)), PixelSteps(UserBoxPixels(state, 0, 0, 1, 1)));
+    return SaturatedSum(SaturatedSum(operationSteps, SaturatedProduct(count, 2 + rowBytes / 16)),
+                        PixelSteps(UserBoxPixels(state, 0, 0, 1, 1)));
 }
 
 namespace {
@@ -403,8 +407,8 @@ std::uint64_t RowBytes(int width, GfxImageColorMap* colorMap)
     const auto pixels = static_cast<std::uint64_t>(std::max(width, 0));
     if (!colorMap)
         return (pixels + 7) / 8;
-    return (Times(pixels, static_cast<std::uint64_t>(std::max(colorMap->getNumPixelComps(), 1)) *
-                              static_cast<std::uint64_t>(std::max(colorMap->getBits(), 1))) +
+    return (SaturatedProduct(pixels, static_cast<std::uint64_t>(std::max(colorMap->getNumPixelComps(), 1)) *
+                                         static_cast<std::uint64_t>(std::max(colorMap->getBits(), 1))) +
             7) /
            8;
 }
@@ -437,8 +441,8 @@ void CountingOutputDev::drawMaskedImage(GfxState* state, Object* ref, Stream* st
                                         GfxImageColorMap* colorMap, bool interpolate, Stream* maskStr, int maskWidth,
                                         int maskHeight, bool maskInvert, bool maskInterpolate)
 {
-    if (Spend(Plus(ImageSteps(state, height, RowBytes(width, colorMap)),
-                   ImageSteps(state, maskHeight, RowBytes(maskWidth, nullptr)))))
+    if (Spend(SaturatedSum(ImageSteps(state, height, RowBytes(width, colorMap)),
+                           ImageSteps(state, maskHeight, RowBytes(maskWidth, nullptr)))))
         SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth,
                                          maskHeight, maskInvert, maskInterpolate);
 }
@@ -448,8 +452,8 @@ void CountingOutputDev::drawSoftMaskedImage(GfxState* state, Object* ref, Stream
                                             int maskWidth, int maskHeight, GfxImageColorMap* maskColorMap,
                                             bool maskInterpolate)
 {
-    if (Spend(Plus(ImageSteps(state, height, RowBytes(width, colorMap)),
-                   ImageSteps(state, maskHeight, RowBytes(maskWidth, maskColorMap)))))
+    if (Spend(SaturatedSum(ImageSteps(state, height, RowBytes(width, colorMap)),
+                           ImageSteps(state, maskHeight, RowBytes(maskWidth, maskColorMap)))))
         SplashOutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth,
                                              maskHeight, maskColorMap, maskInterpolate);
 }

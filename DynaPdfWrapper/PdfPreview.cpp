@@ -59,11 +59,8 @@ std::unique_ptr<std::uint8_t[]> RenderPdfPreview(const DynaPDFInstance& instance
 
 std::uint64_t PdfPreviewSteps(const PdfDocument& document)
 {
-    PdfDocument unplaced = document;
-    unplaced.Placements.clear();
-    unplaced.PlacedSizes.clear();
     DynaPDFInstance instance;
-    OpenPdfDocument(instance, unplaced, false);
+    OpenPdfDocument(instance, document, false);
     std::int32_t width = 0, height = 0;
     if (!instance.GetDocument() || instance.PageCount() < 1 || !PreviewSize(instance, width, height))
         return 0;

@@ -1,6 +1,7 @@
 #include "Dxf/DrawingExpansion.h"
 
-#include <limits>
+#include "Support/SaturatedArithmetic.h"
+
 #include <type_traits>
 #include <variant>
 
@@ -30,17 +31,6 @@ std::uint64_t ExpansionCost(const Path& path)
             segment);
     }
     return SaturatedSum(points, 1);
-}
-
-std::uint64_t SaturatedSum(std::uint64_t a, std::uint64_t b)
-{
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
-}
-
-std::uint64_t SaturatedProduct(std::uint64_t a, std::uint64_t b)
-{
-    return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b ? std::numeric_limits<std::uint64_t>::max()
-                                                                       : a * b;
 }
 
 IOError ExpansionRefused()

@@ -20,10 +20,6 @@ inline constexpr std::uint64_t DrawingExpansionLimit = 1000000;
 // knots.
 std::uint64_t ExpansionCost(const Path& path);
 
-// a + b and a * b, the largest number where they would exceed it.
-std::uint64_t SaturatedSum(std::uint64_t a, std::uint64_t b);
-std::uint64_t SaturatedProduct(std::uint64_t a, std::uint64_t b);
-
 // The refusal of a drawing beyond DrawingExpansionLimit: IOError "Dxf
 // BlockResolving drawing expands beyond <limit> entities and points" with a
 // customer message that names the limit.

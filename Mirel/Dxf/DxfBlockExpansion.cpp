@@ -10,6 +10,7 @@
 #include "Geometry/Transformation.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
+#include "Support/SaturatedArithmetic.h"
 
 #include <algorithm>
 #include <cmath>

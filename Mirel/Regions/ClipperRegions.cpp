@@ -132,7 +132,7 @@ HullWithHoles OutlineHullWithHoles(const Path& outline, LinearizeRequest request
     // An outline that neither crosses nor touches itself encloses what it
     // runs round: its union with itself is itself.
     if (simplicity == Simplicity::Weak && IsValidPolygon(path, {}))
-        return std::fabs(ClipperLib::Area(path)) > noiseArea ? HullWithHoles{path, {}} : HullWithHoles{};
+        return PolygonRegion(path, {});
     ClipperLib::Clipper clipper;
     clipper.StrictlySimple(simplicity == Simplicity::Strict);
     clipper.AddPath(path, ClipperLib::ptSubject, true);

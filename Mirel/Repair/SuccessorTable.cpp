@@ -100,11 +100,7 @@ std::int32_t SuccessorTable::FirstNaming(std::int32_t k, std::size_t count) cons
 
 bool SuccessorTable::Named(std::int32_t k, std::size_t count) const
 {
-    const auto found = naming_.find(k);
-    if (found == naming_.end())
-        return false;
-    return std::any_of(found->second.begin(), found->second.end(),
-                       [count](std::int32_t i) { return static_cast<std::size_t>(i) < count; });
+    return FirstNaming(k, count) >= 0;
 }
 
 std::int32_t SuccessorTable::OpenBelow(std::size_t count) const

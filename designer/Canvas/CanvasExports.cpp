@@ -182,9 +182,8 @@ bool hvnCanvasPlatte::Export()
     case ExportDxf:
     case ExportSvg: {
         // Escape or the close box ends the export, as Cancel does elsewhere.
-        const int answer =
-            wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
-                         kind == ExportDxf ? _("DXF-Export") : _("SVG-Export"), wxYES_NO | wxICON_QUESTION, nullptr);
+        const int answer = wxMessageBox(_("Sollen die Bezugspunkte mit exportiert werden?"),
+                                        wxGetTranslation(type->name), wxYES_NO | wxICON_QUESTION, nullptr);
         if (answer != wxYES && answer != wxNO)
             return true;
         choices.referencePoints = answer == wxYES;

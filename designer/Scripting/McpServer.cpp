@@ -23,6 +23,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -446,13 +447,20 @@ public:
     ReadAhead(int socket, std::string token, std::optional<std::string> runningId, CancelFlag running)
         : socket_(socket), token_(std::move(token)), runningId_(std::move(runningId)), running_(std::move(running))
     {
+        // Stop wakes the reader through it at once.
+        wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         try {
             thread_ = std::thread([this] { Read(); });
         } catch (const std::system_error&) {
             // Without the thread nothing is read ahead.
         }
     }
-    ~ReadAhead() { Stop(); }
+    ~ReadAhead()
+    {
+        Stop();
+        if (wake_ >= 0)
+            close(wake_);
+    }
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
@@ -461,6 +469,10 @@ public:
     std::deque<std::string>& Stop()
     {
         stop_ = true;
+        if (wake_ >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+        }
         if (thread_.joinable())
             thread_.join();
         return messages_;
@@ -476,8 +488,9 @@ private:
         ServedChannel channel(socket_);
         std::size_t bytes = 0;
         while (!stop_ && messages_.size() < MaxReadAhead && bytes < static_cast<std::size_t>(MaxBodyBytes)) {
-            pollfd ready{socket_, POLLIN, 0};
-            if (poll(&ready, 1, 50) <= 0)
+            // Without the wake-up the reader looks for the stop every 50 ms.
+            pollfd ready[2] = {{socket_, POLLIN, 0}, {wake_, POLLIN, 0}};
+            if (poll(ready, wake_ >= 0 ? 2 : 1, wake_ >= 0 ? -1 : 50) <= 0)
                 continue;
             if (stop_)
                 break;
@@ -504,6 +517,7 @@ private:
     std::optional<std::string> runningId_;
     CancelFlag running_;
     std::atomic<bool> stop_{false};
+    int wake_ = -1;
     bool ended_ = false;
     std::deque<std::string> messages_;
     std::set<std::string> cancelled_;

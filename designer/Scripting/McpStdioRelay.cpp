@@ -482,7 +482,7 @@ int RunMcpStdio(ByteChannel& input, ByteChannel& output, const McpStdioOptions& 
             // Answered here, once the requests before it have their replies,
             // so that the answers keep the order of the requests.
             relay.AwaitReplies();
-            relay.Answer(MakeErrorResponse("null", -32600, TooLongText));
+            relay.Answer(MakeErrorResponse("null", -32600, FrameTooLongText));
         } else
             relay.Forward(line);
         if (relay.OutputFailed())

@@ -28,7 +28,6 @@ namespace Scripting::MCP {
 // The error texts of the replies the entry gives itself.
 inline constexpr const char* NotReachedText = "Platewright is not running and could not be started.";
 inline constexpr const char* ConnectionEndedText = "The connection to Platewright ended before its reply.";
-inline constexpr const char* TooLongText = "The message is longer than 16777216 bytes.";
 inline constexpr const char* BusyText =
     "Platewright is busy with the calls of other clients, so the request was not run. Call again later.";
 
@@ -54,7 +53,7 @@ struct McpStdioOptions {
 // that cannot be handed on (no program answers) is answered, when it is a
 // request, with -32603 and NotReachedText (NoSessionText when the program
 // was not started for want of a graphical session); a line longer than the largest
-// frame with -32600, TooLongText and id null; a request whose connection
+// frame with -32600, FrameTooLongText and id null; a request whose connection
 // ended before its reply, not by the closing notice, with -32603 and
 // ConnectionEndedText; one still refused after two minutes with -32603
 // and BusyText. The closing notice itself is never written out.

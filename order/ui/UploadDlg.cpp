@@ -110,6 +110,13 @@ void UploadDlg::ShowTimes()
         remaining_->SetLabel("--");
 }
 
+wxString UploadDlg::AwaitingText() const
+{
+    return isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort des Servers wird erwartet...")
+                    : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die Antwort des Servers wird "
+                                     "erwartet...");
+}
+
 void UploadDlg::ShowTransfer(double sent, double total)
 {
     sent_ = sent;
@@ -117,10 +124,7 @@ void UploadDlg::ShowTransfer(double sent, double total)
     if (!awaiting_ && total > 0.0 && sent >= total) {
         awaiting_ = true;
         if (!asking_)
-            message_->SetLabel(isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort des Servers "
-                                                         "wird erwartet...")
-                                        : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die Antwort des "
-                                                         "Servers wird erwartet..."));
+            message_->SetLabel(AwaitingText());
         Layout();
         Fit();
     }
@@ -167,11 +171,7 @@ void UploadDlg::ShowQuestion(bool asking)
                                                      "bekannt, ob sie angekommen ist. Die Übertragung trotzdem "
                                                      "abbrechen?"));
     else
-        message_->SetLabel(awaiting_ ? (isOrder_ ? TranslatedText("Ihre Bestelldatei ist übertragen. Die Antwort "
-                                                                  "des Servers wird erwartet...")
-                                                 : TranslatedText("Ihre Angebotsanforderung ist übertragen. Die "
-                                                                  "Antwort des Servers wird erwartet..."))
-                                     : transferText_);
+        message_->SetLabel(awaiting_ ? AwaitingText() : transferText_);
     abortButton_->Show(!asking);
     keepWaitingButton_->Show(asking);
     abortAnywayButton_->Show(asking);

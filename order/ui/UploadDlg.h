@@ -70,6 +70,8 @@ private:
     void ShowTransfer(double sent, double total);
     void ShowTimes();
     void ShowQuestion(bool asking);
+    // What the dialog says while the server's answer is awaited.
+    wxString AwaitingText() const;
 
     bool isOrder_;
     bool awaiting_ = false;

@@ -182,7 +182,10 @@ std::string Signature(const std::string& written)
         return "glTF";
     if (extension == ".pdf")
         return "%PDF";
-    return "";
+    if (extension == ".svg")
+        return "<?xml";
+    // The DXF writer's comment naming it, before the header section.
+    return "999\ndxfrw";
 }
 
 // Each case typed into the chooser over an empty folder and over old files

@@ -92,15 +92,20 @@ public:
         const std::string rule = "<applications><application class=\"*\"><position force=\"yes\"><x>center</x>"
                                  "<y>center</y></position></application>";
         const std::size_t at = text.find("<applications>");
-        if (at != std::string::npos)
+        centres_ = at != std::string::npos;
+        if (centres_)
             text.replace(at, std::string("<applications>").size(), rule);
         std::ofstream(path_) << text;
     }
     ~CentringConfiguration() { std::filesystem::remove(path_); }
     std::vector<std::string> Arguments() const { return {"--config-file", path_.string()}; }
+    // Whether the rule went in: without it the window manager would not
+    // centre anything.
+    bool Centres() const { return centres_; }
 
 private:
     std::filesystem::path path_;
+    bool centres_ = false;
 };
 
 wxTopLevelWindow* ScriptManagerWindow()
@@ -410,6 +415,7 @@ TEST(ManagedWindows, TheMainWindowReopensWhereItWasLeft)
         const TestSettingsStore store;
         const AdminLevel admin(0);
         const CentringConfiguration configuration;
+        ASSERT_TRUE(!centring || configuration.Centres()) << "no <applications> in openbox's rc.xml";
         const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
         wxRect left;
         {

@@ -9,14 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -25,8 +20,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -296,7 +289,7 @@ TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
     const TestSupport::VirtualDisplay second("64x48x24");
     ASSERT_GE(first.Number(), 0);
     ASSERT_GT(second.Number(), first.Number());
-    const std::string session = ":" + std::to_string(second.Number());
+    const std::string session = second.Name();
     const Folder folder;
     SessionSources sources = Sources(folder);
     sources.xSocketFolder = "/tmp/.X11-unix/";

@@ -72,7 +72,7 @@ TEST(McpStdioTest, EveryRequestGetsOneLineInItsOrder)
     ASSERT_EQ(lines.size(), 5u) << output.substr(0, 300);
     EXPECT_EQ(lines[0], "{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{}}");
     EXPECT_EQ(lines[1].rfind("{\"jsonrpc\":\"2.0\",\"id\":\"\\u00E9\",\"result\":{\"tools\":[", 0), 0u);
-    EXPECT_EQ(lines[2], Error("null", -32600, Scripting::MCP::TooLongText));
+    EXPECT_EQ(lines[2], Error("null", -32600, Scripting::MCP::FrameTooLongText));
     EXPECT_EQ(lines[3], Error("null", -32700, "Parse error"));
     EXPECT_EQ(lines[4], "{\"jsonrpc\":\"2.0\",\"id\":3,\"result\":{}}");
 }

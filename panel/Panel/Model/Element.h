@@ -336,8 +336,10 @@ public:
     // element, it is updated and validated, and rolled back from a snapshot
     // taken before when a message blocks or keep is false. The messages of
     // the changed state; empty when nothing changed, and, applying nothing,
-    // when the element's panel no longer exists.
-    MessageList ApplyPropertiesChecked(const std::vector<PropertyInfo>& descriptors, const ToolTable& tools, bool keep);
+    // when the element's panel no longer exists. *changed, when given, says
+    // whether a descriptor changed the element (and it was updated).
+    MessageList ApplyPropertiesChecked(const std::vector<PropertyInfo>& descriptors, const ToolTable& tools, bool keep,
+                                       bool* changed = nullptr);
     // The descriptor of the key with the text (SetText) or the value
     // (SetInt) applied through SetProperty; nothing for an unknown key.
     void SetPropertyText(const wxString& key, const wxString& text);

@@ -34,18 +34,22 @@ MessageList ElementSnapshot::Restore(const ToolTable& tools, bool keep)
 }
 
 MessageList Element::ApplyPropertiesChecked(const std::vector<PropertyInfo>& descriptors, const ToolTable& tools,
-                                            bool keep)
+                                            bool keep, bool* changed)
 {
+    bool anyChanged = false;
+    if (changed)
+        *changed = false;
     // Without a snapshot a refused change could not be undone: nothing is
     // applied.
     ElementSnapshot snapshot(*this);
     if (!snapshot.IsTaken())
         return MessageList();
-    bool changed = false;
     for (const PropertyInfo& descriptor : descriptors)
-        changed = SetProperty(descriptor) || changed;
-    if (!changed)
+        anyChanged = SetProperty(descriptor) || anyChanged;
+    if (!anyChanged)
         return MessageList();
+    if (changed)
+        *changed = true;
     return snapshot.Restore(tools, keep);
 }
 

@@ -152,9 +152,7 @@ std::int32_t hvnFreeFormFiles::Add(std::unique_ptr<hvnFreeFormFile> file)
     const std::size_t same = FirstSameFile(*file);
     if (same < files_.size())
         return static_cast<std::int32_t>(same);
-    files_.push_back(std::move(file));
-    NameIfUnnamed(*files_.back());
-    return GetCount() - 1;
+    return AddNew(std::move(file));
 }
 
 std::vector<std::unique_ptr<hvnFreeFormFile>> hvnFreeFormFiles::RemoveFiles(
@@ -229,11 +227,8 @@ hvnFreeFormFile* hvnFreeFormFiles::Add(const wxString& path)
         return nullptr;
     }
     const std::size_t same = FirstSameFile(*file);
-    if (same == files_.size()) {
-        files_.push_back(std::move(file));
-        NameIfUnnamed(*files_.back());
-        return files_.back().get();
-    }
+    if (same == files_.size())
+        return files_[static_cast<std::size_t>(AddNew(std::move(file)))].get();
     wxLogWarning("%s",
                  wxGetTranslation("Diese Datei wurde bereits eingelesen. Verwende die schon vorhandene Version."));
     return files_[same].get();

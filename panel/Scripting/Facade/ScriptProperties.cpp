@@ -54,20 +54,10 @@ Applied ApplyChecked(Element& element, const std::vector<PropertyInfo>& descript
     const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
     Applied applied;
     if (element.GetPanel()) {
-        // Without a snapshot a refused change could not be undone: nothing
-        // is applied.
-        Halvorn::PWCore::ElementSnapshot snapshot(element);
-        if (!snapshot.IsTaken())
-            return applied;
+        // Loaded back (not up to date) when a message blocks.
         bool changed = false;
-        for (const PropertyInfo& descriptor : descriptors)
-            changed = element.SetProperty(descriptor) || changed;
-        if (!changed)
-            return applied;
-        // Brings the element up to date, and loads it back (not up to
-        // date) when a message blocks.
-        applied.messages = snapshot.Restore(tools, true);
-        applied.updated = !Halvorn::PWCore::HasBlockingMessages(applied.messages);
+        applied.messages = element.ApplyPropertiesChecked(descriptors, tools, true, &changed);
+        applied.updated = changed && !Halvorn::PWCore::HasBlockingMessages(applied.messages);
         return applied;
     }
     const std::unique_ptr<Element> before = Halvorn::PWCore::CreateElementCopy(element, {});
