@@ -63,6 +63,29 @@ std::string UpperCase(const std::string& text)
     return upper;
 }
 
+// An ellipse's axes from its major axis (mx, my) and the ratio of its
+// minor axis to it, as the drawing gives them.
+struct EllipseAxes {
+    double major = 0.0;
+    // The major axis's angle, radians.
+    double rotation = 0.0;
+    // A ratio that is no number draws the ellipse flat.
+    double ratio = 0.0;
+    double minor = 0.0;
+    // Whether the axes are so alike that it is drawn as a circle.
+    bool Round() const { return std::fabs(minor - major) <= 0.003; }
+};
+
+EllipseAxes AxesOf(double mx, double my, double ratio)
+{
+    EllipseAxes axes;
+    axes.major = std::hypot(mx, my);
+    axes.rotation = std::atan2(my, mx);
+    axes.ratio = std::isfinite(ratio) ? std::fabs(ratio) : 0.0;
+    axes.minor = axes.ratio * axes.major;
+    return axes;
+}
+
 } // namespace
 
 CadFile::DxfAdapter::DxfAdapter(CadFile& loader) : loader_(&loader)
@@ -188,12 +211,9 @@ void CadFile::DxfAdapter::addEllipse(const DXFLib::DL_EllipseData& world)
         data.cx = -data.cx;
         data.mx = -data.mx;
     }
-    const double major = std::hypot(data.mx, data.my);
-    const double rotation = std::atan2(data.my, data.mx);
-    // A ratio that is no number draws the ellipse flat.
-    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
-    const double minor = ratio * major;
-    if (std::fabs(minor - major) <= 0.003) {
+    const EllipseAxes axes = AxesOf(data.mx, data.my, data.ratio);
+    const double major = axes.major, rotation = axes.rotation, minor = axes.minor;
+    if (axes.Round()) {
         if (data.angle1 == 0.0 && std::fabs(data.angle2 / 2.0 - std::numbers::pi) < 1e-6) {
             AddCircle(data.cx, data.cy, major);
         } else {
@@ -377,12 +397,9 @@ void CadFile::DxfAdapter::AddArcEdge(double cx, double cy, double radius, double
 
 void CadFile::DxfAdapter::AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data)
 {
-    const double major = std::hypot(data.mx, data.my);
-    const double rotation = std::atan2(data.my, data.mx);
-    // A ratio that is no number draws the ellipse flat.
-    const double ratio = std::isfinite(data.ratio) ? std::fabs(data.ratio) : 0.0;
-    const double minor = ratio * major;
-    if (std::fabs(minor - major) <= 0.003) {
+    const EllipseAxes axes = AxesOf(data.mx, data.my, data.ratio);
+    const double major = axes.major, rotation = axes.rotation, ratio = axes.ratio, minor = axes.minor;
+    if (axes.Round()) {
         AddArcEdge(data.cx, data.cy, major, data.angle1 + rotation, data.angle2 + rotation, data.ccw);
         return;
     }

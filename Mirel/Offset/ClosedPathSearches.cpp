@@ -3,6 +3,7 @@
 #include "Paths/LinearizeWhole.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -34,6 +35,21 @@ double EnclosedArea(const Path& path)
 
 // The smallest area a loop of one or two paths must enclose.
 constexpr double loopArea = 0.01;
+
+// The cells, as wide as `cell`, of the step's start and end coordinates;
+// false where a coordinate lies too far for a cell number.
+bool StepCells(const Point<double, 0u>& start, const Point<double, 0u>& end, double cell,
+               std::array<std::int64_t, 4>& cells)
+{
+    const double coordinates[4] = {start.x, start.y, end.x, end.y};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double c = std::floor(coordinates[i] / cell);
+        if (!(std::abs(c) < 1e15))
+            return false;
+        cells[i] = static_cast<std::int64_t>(c);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -114,13 +130,9 @@ void BacktrackClosedPath::IndexStep(std::size_t place)
     // Cells as wide as the tolerance: ends within it lie in neighbouring
     // cells.
     const double cell = closureTolerance;
-    indexed.celled = cell > 0.0;
-    const double coordinates[4] = {step.stepStart.x, step.stepStart.y, step.stepEnd.x, step.stepEnd.y};
-    for (std::size_t i = 0; i < 4 && indexed.celled; ++i) {
-        const double c = std::floor(coordinates[i] / cell);
-        indexed.celled = std::abs(c) < 1e15;
-        indexed.cells[i] = indexed.celled ? static_cast<std::int64_t>(c) : 0;
-    }
+    indexed.celled = cell > 0.0 && StepCells(step.stepStart, step.stepEnd, cell, indexed.cells);
+    if (!indexed.celled)
+        indexed.cells = {};
     if (indexed.celled)
         byCells_[indexed.cells].push_back(position);
     else if (cell > 0.0)
@@ -185,16 +197,8 @@ std::int32_t BacktrackClosedPath::FindClosure(const Info& top)
     };
     latestClosing(loose_);
     if (closureTolerance > 0.0) {
-        const double cell = closureTolerance;
-        const double coordinates[4] = {top.stepStart.x, top.stepStart.y, top.stepEnd.x, top.stepEnd.y};
         std::array<std::int64_t, 4> centre{};
-        bool celled = true;
-        for (std::size_t i = 0; i < 4 && celled; ++i) {
-            const double c = std::floor(coordinates[i] / cell);
-            celled = std::abs(c) < 1e15;
-            centre[i] = celled ? static_cast<std::int64_t>(c) : 0;
-        }
-        if (celled) {
+        if (StepCells(top.stepStart, top.stepEnd, closureTolerance, centre)) {
             std::array<std::int64_t, 4> key{};
             for (int d = 0; d < 81; ++d) {
                 int rest = d;

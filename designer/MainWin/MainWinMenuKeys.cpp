@@ -115,7 +115,7 @@ bool MainFrame::RunPlainKeyShortcut(int keyCode, int flags)
         bool checked = true;
         if (item->IsCheck()) {
             const ActionCondition& condition = FindAction(shortcut.id)->checked;
-            checked = !(condition ? condition(CommandState()) : std::nullopt).value_or(false);
+            checked = !EvaluateCondition(condition, CommandState()).value_or(false);
         }
         if (item->IsCheckable())
             item->Check(checked);

@@ -8,25 +8,20 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
-namespace {
-
-// What the condition says of the page; nothing without a condition.
-std::optional<bool> Evaluate(const ActionCondition& condition, const PageState& state)
+std::optional<bool> EvaluateCondition(const ActionCondition& condition, const PageState& state)
 {
     return condition ? condition(state) : std::nullopt;
 }
-
-} // namespace
 
 void SetItemState(wxMenuItem& item, const PageState& state, bool labels)
 {
     const Action* action = FindAction(item.GetId());
     if (action == nullptr)
         return;
-    if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
+    if (const std::optional<bool> enabled = EvaluateCondition(action->enabled, state))
         item.Enable(*enabled);
     if (item.IsCheckable())
-        if (const std::optional<bool> checked = Evaluate(action->checked, state))
+        if (const std::optional<bool> checked = EvaluateCondition(action->checked, state))
             item.Check(*checked);
     if (labels && action->stateLabel)
         if (const wxString label = action->stateLabel(state); label != item.GetItemLabel())
@@ -51,9 +46,9 @@ void SetToolStates(wxAuiToolBar& toolbar, const PageState& state)
         const Action* action = tool != nullptr ? FindAction(tool->GetId()) : nullptr;
         if (action == nullptr)
             continue;
-        if (const std::optional<bool> enabled = Evaluate(action->enabled, state))
+        if (const std::optional<bool> enabled = EvaluateCondition(action->enabled, state))
             toolbar.EnableTool(action->id, *enabled);
-        if (const std::optional<bool> checked = Evaluate(action->checked, state))
+        if (const std::optional<bool> checked = EvaluateCondition(action->checked, state))
             toolbar.ToggleTool(action->id, *checked);
     }
 }

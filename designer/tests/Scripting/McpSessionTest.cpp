@@ -281,15 +281,20 @@ TEST(McpSessionTest, TheSessionOfTheFirstSourceThatNamesADisplay)
 }
 
 // Two X servers of the user's beside whatever others run: the user's login
-// session, which is on the later one, is taken over the lowest-numbered
-// display; without it the lowest is taken and the line names the others.
+// session, which is on the higher-numbered one, is taken over the lowest-
+// numbered display; without it the lowest is taken and the line names the
+// others. (Servers of tests that run beside it come and go, so either of the
+// two may get the lower number.)
 TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
 {
     const TestSupport::VirtualDisplay first("64x48x24");
     const TestSupport::VirtualDisplay second("64x48x24");
     ASSERT_GE(first.Number(), 0);
-    ASSERT_GT(second.Number(), first.Number());
-    const std::string session = second.Name();
+    ASSERT_GE(second.Number(), 0);
+    ASSERT_NE(second.Number(), first.Number());
+    const TestSupport::VirtualDisplay& lower = first.Number() < second.Number() ? first : second;
+    const TestSupport::VirtualDisplay& higher = first.Number() < second.Number() ? second : first;
+    const std::string session = higher.Name();
     const Folder folder;
     SessionSources sources = Sources(folder);
     sources.xSocketFolder = "/tmp/.X11-unix/";
@@ -299,7 +304,7 @@ TEST(McpSessionTest, TheLoginSessionsDisplayAmongSeveralXServers)
     ASSERT_TRUE(environment);
     const std::string lowest = Entry(*environment, "DISPLAY");
     ASSERT_EQ(lowest.rfind(':', 0), 0u) << lowest;
-    EXPECT_LE(std::stoi(lowest.substr(1)), first.Number());
+    EXPECT_LE(std::stoi(lowest.substr(1)), lower.Number());
     EXPECT_NE(choice.find("on DISPLAY=" + lowest + ", from the lowest-numbered X display"), std::string::npos)
         << choice;
     EXPECT_NE(choice.find(" " + session), std::string::npos) << choice;

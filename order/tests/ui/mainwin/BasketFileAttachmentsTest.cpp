@@ -140,7 +140,7 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
 
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const std::string listed = "Der Warenkorb wurde aus einer Datei gelesen, die folgende Dateien als Anhänge nennt. "
                                "Sie würden mit dem Auftrag verschickt:\\n\\nZeile 1: /dev/zero (kann nicht "
                                "mitgeschickt werden)\\nZeile 1: " +

@@ -227,7 +227,7 @@ TEST(KeptBasketTest, AConfirmedOrderNeverComesBackAsTheOpenBasket)
                                  "speichern?";
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const auto run = [&](const Installation& installation, const char* child, const char* answer) {
         return installation.Run(child, {display.Environment(), std::string("PW_ANSWER=") + answer});
     };

@@ -315,6 +315,8 @@ public:
     // The entry that points a child at the display; empty when none started
     // (the child then uses the shared one).
     std::string Environment() const { return server_.Name().empty() ? std::string() : "DISPLAY=" + server_.Name(); }
+    // Its name (":7"); empty when none started.
+    std::string Name() const { return server_.Name(); }
 
 private:
     TestSupport::VirtualDisplay server_;

@@ -212,7 +212,7 @@ TEST(ProfileKeepingTest, AProfileMadeIsKeptAtOnceAndItsPasswordAskedInFront)
     Installation installation;
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const ChildOutput made = installation.Run("ProfileMadeThenTerminated", {display.Environment()});
     ASSERT_FALSE(made.Has("stuck")) << made["stuck"] << made.raw;
     ASSERT_EQ(made["typed"], "Profil 1 protected") << made.raw;

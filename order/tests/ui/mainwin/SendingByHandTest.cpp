@@ -92,7 +92,7 @@ TEST(SendingByHandTest, APanelHandedOverDuringTheSendStaysAndOnlyTheSentRowsLeav
         installation.program.Write(std::string("home/") + name, "panel\n");
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const ChildOutput out = installation.Run("HandedOverDuringTheSend", {display.Environment()});
     ASSERT_FALSE(out.Has("stuck")) << out["stuck"] << out.raw;
     EXPECT_EQ(out["during"], "a:1 b:1 p9:1 | sending") << out.raw;
@@ -180,7 +180,7 @@ TEST(SendingByHandTest, EnterPressedAgainAndAgainDoesNotEndTheSend)
     installation.program.Write("home/a.plw", "panel\n");
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const ChildOutput out = installation.Run("EnterPressedAgain", {display.Environment()});
     ASSERT_FALSE(out.Has("stuck")) << out["stuck"] << out.raw;
     EXPECT_EQ(out["waiting"], "sending | awaiting the answer") << out.raw;
@@ -279,7 +279,7 @@ TEST(SendingByHandTest, EveryCloseDuringTheSendAsksWhetherToWait)
     installation.program.Write("home/a.plw", "panel\n");
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const ChildOutput out = installation.Run("ClosedDuringTheSend", {display.Environment()});
     ASSERT_FALSE(out.Has("stuck")) << out["stuck"] << out.raw;
     EXPECT_EQ(out["asked"], "close button, Alt+F4, window manager") << out.raw;

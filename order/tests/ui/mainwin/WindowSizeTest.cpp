@@ -225,7 +225,7 @@ TEST(WindowSizeTest, UnderAWindowManagerTheWindowReopensWhereItWasLeft)
     Installation installation;
     const MainWinTest::OwnDisplay display;
     ASSERT_FALSE(display.Environment().empty());
-    const TestSupport::WindowManager manager(display.Environment().substr(std::string("DISPLAY=").size()));
+    const TestSupport::WindowManager manager(display.Name());
     const ChildOutput left = installation.Run("MainWinPlacedAndClosed", {display.Environment()});
     ASSERT_EQ(left["manager"], "Openbox") << left.raw;
     ASSERT_NE(left["left"], "") << left.raw;
