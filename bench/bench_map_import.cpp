@@ -5,10 +5,13 @@
 // over into a new panel whose outline is the drawing's outer chain. Per
 // import (goals: 1 s for the map of 10,052 lines, 4 s at 40,000 lines) and,
 // in one run with the sizes interleaved, the time at each doubling of the
-// lines over the time before it (goal: at most 2.3 each).
+// lines over the time before it (goal: at most 2.3 each), for the generated
+// coastline and for the fuzzing inputs' jagged outline of 40,000 lines
+// drawn through every 8th, 4th, 2nd and each of its points.
 #include "ControllerImport.h"
 
 #include "CoastlineDrawing.h"
+#include "OutlineHalvings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -22,10 +25,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,18 +86,31 @@ Imported ImportOnce(const wxString& path)
     return result;
 }
 
-// The median milliseconds of `runs` imports.
-double ImportMilliseconds(int lines, int runs, Imported& imported)
+// The milliseconds of one import of the drawing at `path`.
+double ImportMilliseconds(const std::string& path, Imported& imported)
 {
-    const wxString path = wxString::FromUTF8(DrawingFile(lines));
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        imported = Import(path);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto start = std::chrono::steady_clock::now();
+    imported = Import(wxString::FromUTF8(path));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fuzzing inputs' jagged outline of 40,000 lines drawn through every
+// `every`-th point, written once per run; empty when the input is not
+// there.
+const std::string& HalvingFile(int every)
+{
+    static std::map<int, std::string> files;
+    auto found = files.find(every);
+    if (found != files.end())
+        return found->second;
+    std::string& file = files[every];
+    if (const std::optional<std::string> drawing = BenchImport::HalvedOutlineDrawing(
+            PW_FUZZ_FINDINGS_DIR "/fuzz_dxf_import/edge-outline-40000-lines", every)) {
+        file = (std::filesystem::temp_directory_path() / ("pw-bench-outline-every-" + std::to_string(every) + ".dxf"))
+                   .string();
+        std::ofstream(file) << *drawing;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return file;
 }
 
 void BM_MapImport(benchmark::State& state)
@@ -110,46 +127,92 @@ void BM_MapImport(benchmark::State& state)
 }
 BENCHMARK(BM_MapImport)->Arg(5000)->Arg(10052)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The medians of three imports of each file, interleaved with the other
+// families' imports by the caller: the times of each round appended.
+struct Family {
+    std::vector<std::string> files;
+    std::vector<std::vector<double>> times;
+    bool refusedLast = false;
+
+    explicit Family(std::vector<std::string> paths) : files(std::move(paths)), times(files.size()) {}
+    void Round(Imported& imported)
+    {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            times[i].push_back(ImportMilliseconds(files[i], imported));
+            refusedLast = imported.refused;
+        }
+    }
+    std::vector<double> Medians()
+    {
+        std::vector<double> medians;
+        for (std::vector<double>& t : times) {
+            std::sort(t.begin(), t.end());
+            medians.push_back(t[t.size() / 2]);
+        }
+        return medians;
+    }
+};
+
+// The largest ratio of a median to the one before it, each median and ratio
+// set as counters named with `prefix` and the size.
+double WorstDoubling(benchmark::State& state, const char* prefix, const int* sizes, const std::vector<double>& medians)
+{
+    double worst = 0.0;
+    for (std::size_t i = 0; i < medians.size(); ++i) {
+        state.counters[std::string("ms") + prefix + std::to_string(sizes[i])] = medians[i];
+        if (i > 0) {
+            const double doubling = medians[i] / medians[i - 1];
+            worst = std::max(worst, doubling);
+            state.counters[std::string("doubling") + prefix + std::to_string(sizes[i])] = doubling;
+        }
+    }
+    return worst;
+}
+
 // The sizes from 5,000 to 40,000 lines in one run, interleaved, the median
-// of three imports each, with the ratio of each doubling and the goals.
+// of three imports each, with the ratio of each doubling and the goals:
+// the generated coastline, and the fuzzing inputs' outline of 40,000 lines
+// with its halvings where that input is there.
 void BM_MapImportDoublings(benchmark::State& state)
 {
     GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     constexpr int sizes[] = {5000, 10000, 20000, 40000};
-    double medians[std::size(sizes)] = {};
-    bool refused[std::size(sizes)] = {};
-    double map = 0.0;
+    std::vector<std::string> coastFiles, halvingFiles;
+    for (const int lines : sizes) {
+        coastFiles.push_back(DrawingFile(lines));
+        halvingFiles.push_back(HalvingFile(40000 / lines));
+    }
+    const bool halvings =
+        std::none_of(halvingFiles.begin(), halvingFiles.end(), [](const std::string& file) { return file.empty(); });
     Imported imported;
     for (auto _ : state) {
-        std::vector<double> times[std::size(sizes)];
-        std::vector<double> maps;
+        Family coast(coastFiles), map({DrawingFile(10052)}),
+            outline(halvings ? halvingFiles : std::vector<std::string>{});
         for (int round = 0; round < 3; ++round) {
-            for (std::size_t i = 0; i < std::size(sizes); ++i) {
-                times[i].push_back(ImportMilliseconds(sizes[i], 1, imported));
-                refused[i] = imported.refused;
-            }
-            maps.push_back(ImportMilliseconds(10052, 1, imported));
+            coast.Round(imported);
+            map.Round(imported);
+            outline.Round(imported);
         }
-        for (std::size_t i = 0; i < std::size(sizes); ++i) {
-            std::sort(times[i].begin(), times[i].end());
-            medians[i] = times[i][1];
+        const std::vector<double> medians = coast.Medians();
+        const double mapTime = map.Medians().front();
+        state.counters["ms_map_10052"] = mapTime;
+        std::printf("map import: 10,052 lines %.0f ms (goal 1000 ms), 40,000 lines %.0f ms%s (goal 4000 ms), "
+                    "worst doubling %.2f (goal 2.3)\n",
+                    mapTime, medians.back(), coast.refusedLast ? " refused" : "",
+                    WorstDoubling(state, "_", sizes, medians));
+        if (!halvings) {
+            std::printf("the fuzzing inputs' outline of 40,000 lines is not in %s: its halvings are not measured\n",
+                        PW_FUZZ_FINDINGS_DIR);
+            continue;
         }
-        std::sort(maps.begin(), maps.end());
-        map = maps[1];
+        const std::vector<double> outlineMedians = outline.Medians();
+        const double worst = WorstDoubling(state, "_outline_", sizes, outlineMedians);
+        std::printf("the fuzzing inputs' outline of 40,000 lines and its halvings:");
+        for (std::size_t i = 0; i < outlineMedians.size(); ++i)
+            std::printf(" %d lines %.0f ms%s", sizes[i], outlineMedians[i], i + 1 < outlineMedians.size() ? "," : "");
+        std::printf("%s (goal 4000 ms at 40,000), worst doubling %.2f (goal 2.3)\n",
+                    outline.refusedLast ? " refused" : "", worst);
     }
-    double worst = 0.0;
-    for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        state.counters["ms_" + std::to_string(sizes[i])] = medians[i];
-        if (i > 0) {
-            const double doubling = medians[i] / medians[i - 1];
-            worst = std::max(worst, doubling);
-            state.counters["doubling_" + std::to_string(sizes[i])] = doubling;
-        }
-    }
-    state.counters["ms_map_10052"] = map;
-    std::printf("map import: 10,052 lines %.0f ms (goal 1000 ms), 40,000 lines %.0f ms%s (goal 4000 ms), "
-                "worst doubling %.2f (goal 2.3)\n",
-                map, medians[std::size(sizes) - 1], refused[std::size(sizes) - 1] ? " refused" : "", worst);
 }
 BENCHMARK(BM_MapImportDoublings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
