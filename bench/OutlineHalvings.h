@@ -7,93 +7,84 @@
 
 #include "DxfText.h"
 
+#include "Dxf/DxfCreationInterface.h"
+#include "Dxf/DxfReader.h"
+#include "Dxf/DxfRecords.h"
+
 #include <cstddef>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BenchImport {
 
-namespace Detail {
+// The lines and circles a drawing draws outside blocks, in the order
+// written; its outline the run of lines from the first, each beginning
+// where the one before ends.
+class DrawnOutline {
+public:
+    // The drawing of the fuzzing input at `path` (its selector byte passed
+    // over); none when the file cannot be read.
+    static std::optional<DrawnOutline> Read(const std::string& path)
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+        if (!file || std::fgetc(file.get()) == EOF)
+            return std::nullopt;
+        Collector collector;
+        DXFLib::DL_Dxf().in(file.get(), &collector);
+        DrawnOutline drawn;
+        drawn.lines_ = std::move(collector.lines);
+        drawn.circles_ = std::move(collector.circles);
+        while (drawn.run_ < drawn.lines_.size() &&
+               (drawn.run_ == 0 || (drawn.lines_[drawn.run_].x1 == drawn.lines_[drawn.run_ - 1].x2 &&
+                                    drawn.lines_[drawn.run_].y1 == drawn.lines_[drawn.run_ - 1].y2)))
+            ++drawn.run_;
+        return drawn;
+    }
 
-// One LINE or CIRCLE of the drawing with its coordinates (x0, y0, x1, y1 of
-// a line; the centre and radius of a circle).
-struct DrawnEntity {
-    bool circle = false;
-    double values[4] = {};
-};
+    // The drawing, in millimetres, with its outline drawn through every
+    // `every`-th of its points.
+    std::string Drawing(std::size_t every) const
+    {
+        ImportTest::DxfText drawing(4);
+        std::vector<const DXFLib::DL_LineData*> kept;
+        for (std::size_t i = 0; i < run_; i += every)
+            kept.push_back(&lines_[i]);
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            drawing.Line(kept[i]->x1, kept[i]->y1, kept[(i + 1) % kept.size()]->x1, kept[(i + 1) % kept.size()]->y1);
+        for (std::size_t i = run_; i < lines_.size(); ++i)
+            drawing.Line(lines_[i].x1, lines_[i].y1, lines_[i].x2, lines_[i].y2);
+        for (const DXFLib::DL_CircleData& circle : circles_)
+            drawing.Circle(circle.cx, circle.cy, circle.radius);
+        return drawing.Text();
+    }
 
-// The drawing's lines and circles in the order written; other entities
-// are left out.
-inline std::vector<DrawnEntity> LinesAndCircles(const std::string& drawing)
-{
-    std::istringstream in(drawing);
-    std::vector<DrawnEntity> entities;
-    std::string code, value;
-    bool inEntity = false;
-    const auto trimmed = [](const std::string& text) {
-        const std::size_t first = text.find_first_not_of(" \t\r");
-        const std::size_t last = text.find_last_not_of(" \t\r");
-        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-    };
-    while (std::getline(in, code) && std::getline(in, value)) {
-        const std::string c = trimmed(code), v = trimmed(value);
-        if (c == "0") {
-            inEntity = v == "LINE" || v == "CIRCLE";
-            if (inEntity)
-                entities.push_back({v == "CIRCLE", {}});
-            continue;
+private:
+    struct Collector : DXFLib::DL_CreationAdapter {
+        std::vector<DXFLib::DL_LineData> lines;
+        std::vector<DXFLib::DL_CircleData> circles;
+        bool inBlock = false;
+
+        void addBlock(const DXFLib::DL_BlockData&) override { inBlock = true; }
+        void endBlock() override { inBlock = false; }
+        void addLine(const DXFLib::DL_LineData& line) override
+        {
+            if (!inBlock)
+                lines.push_back(line);
         }
-        if (!inEntity)
-            continue;
-        DrawnEntity& entity = entities.back();
-        const int slot = c == "10" ? 0 : c == "20" ? 1 : c == "11" || c == "40" ? 2 : c == "21" ? 3 : -1;
-        if (slot >= 0)
-            entity.values[slot] = std::stod(v);
-    }
-    return entities;
-}
+        void addCircle(const DXFLib::DL_CircleData& circle) override
+        {
+            if (!inBlock)
+                circles.push_back(circle);
+        }
+    };
 
-} // namespace Detail
-
-// The drawing of the file at `path` with its outline (the run of lines from
-// the first, each beginning where the one before ends) drawn through every
-// `every`-th of its points, in millimetres; none when the file cannot be
-// read.
-inline std::optional<std::string> HalvedOutlineDrawing(const std::string& path, int every)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string input((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (input.empty())
-        return std::nullopt;
-    const std::vector<Detail::DrawnEntity> entities = Detail::LinesAndCircles(input.substr(1));
-    std::size_t run = 0;
-    while (run < entities.size() && !entities[run].circle &&
-           (run == 0 || (entities[run].values[0] == entities[run - 1].values[2] &&
-                         entities[run].values[1] == entities[run - 1].values[3])))
-        ++run;
-    ImportTest::DxfText drawing(4);
-    std::vector<const Detail::DrawnEntity*> kept;
-    for (std::size_t i = 0; i < run; i += static_cast<std::size_t>(every))
-        kept.push_back(&entities[i]);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const double* from = kept[i]->values;
-        const double* to = kept[(i + 1) % kept.size()]->values;
-        drawing.Line(from[0], from[1], to[0], to[1]);
-    }
-    for (std::size_t i = run; i < entities.size(); ++i) {
-        const double* v = entities[i].values;
-        if (entities[i].circle)
-            drawing.Circle(v[0], v[1], v[2]);
-        else
-            drawing.Line(v[0], v[1], v[2], v[3]);
-    }
-    return drawing.Text();
-}
+    std::vector<DXFLib::DL_LineData> lines_;
+    std::vector<DXFLib::DL_CircleData> circles_;
+    std::size_t run_ = 0;
+};
 
 } // namespace BenchImport

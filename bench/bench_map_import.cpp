@@ -34,15 +34,24 @@
 
 namespace {
 
-const std::string& DrawingFile(int lines)
+// The path of the drawing `make` gives, written to the temporary folder
+// as `name` once per run.
+template <class Make>
+const std::string& TemporaryDrawing(const std::string& name, Make make)
 {
-    static std::map<int, std::string> files;
-    std::string& file = files[lines];
+    static std::map<std::string, std::string> files;
+    std::string& file = files[name];
     if (file.empty()) {
-        file = (std::filesystem::temp_directory_path() / ("pw-bench-map-" + std::to_string(lines) + ".dxf")).string();
-        std::ofstream(file) << ImportTest::MakeCoastlineDrawing(lines, 200).text;
+        file = (std::filesystem::temp_directory_path() / name).string();
+        std::ofstream(file) << make();
     }
     return file;
+}
+
+const std::string& DrawingFile(int lines)
+{
+    return TemporaryDrawing("pw-bench-map-" + std::to_string(lines) + ".dxf",
+                            [lines] { return ImportTest::MakeCoastlineDrawing(lines, 200).text; });
 }
 
 struct Imported {
@@ -95,22 +104,17 @@ double ImportMilliseconds(const std::string& path, Imported& imported)
 }
 
 // The fuzzing inputs' jagged outline of 40,000 lines drawn through every
-// `every`-th point, written once per run; empty when the input is not
-// there.
+// `every`-th point (the input read once per run); empty when the input is
+// not there.
 const std::string& HalvingFile(int every)
 {
-    static std::map<int, std::string> files;
-    auto found = files.find(every);
-    if (found != files.end())
-        return found->second;
-    std::string& file = files[every];
-    if (const std::optional<std::string> drawing = BenchImport::HalvedOutlineDrawing(
-            PW_FUZZ_FINDINGS_DIR "/fuzz_dxf_import/edge-outline-40000-lines", every)) {
-        file = (std::filesystem::temp_directory_path() / ("pw-bench-outline-every-" + std::to_string(every) + ".dxf"))
-                   .string();
-        std::ofstream(file) << *drawing;
-    }
-    return file;
+    static const std::optional<BenchImport::DrawnOutline> outline =
+        BenchImport::DrawnOutline::Read(PW_FUZZ_FINDINGS_DIR "/fuzz_dxf_import/edge-outline-40000-lines");
+    static const std::string none;
+    if (!outline)
+        return none;
+    return TemporaryDrawing("pw-bench-outline-every-" + std::to_string(every) + ".dxf",
+                            [every] { return outline->Drawing(static_cast<std::size_t>(every)); });
 }
 
 void BM_MapImport(benchmark::State& state)
