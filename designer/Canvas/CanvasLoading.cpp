@@ -107,6 +107,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     // The progress display closes and the canvas paints again however the
     // read ends, also when an error other than a load error passes on.
     struct LoadScope {
+        LoadScope(bool quiet, bool& suppressed) : quiet(quiet), suppressed(suppressed) {}
         bool quiet;
         bool& suppressed;
         ~LoadScope()
