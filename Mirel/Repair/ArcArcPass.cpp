@@ -117,21 +117,11 @@ std::int32_t ChainJoiner::PassArcArc(std::int32_t mode, std::int32_t& from)
     const std::int32_t distance = lines.distance;
     // The lowest chain whose handling the changes of this call may change.
     std::int32_t touched = ChainCount();
-    const auto touch = [&](std::int32_t k) {
-        if (k >= 0)
-            touched = std::min(touched, LowestAffected(k));
-    };
     // Before P or its partner c changes: the chains whose handling may
     // change with them.
-    const auto changing = [&](std::int32_t P, std::int32_t c) {
-        touch(P);
-        touch(c);
-    };
+    const auto changing = [&](std::int32_t P, std::int32_t c) { NoteArcChange(touched, P, c); };
     const auto drop = [&](std::int32_t P, std::int32_t c, std::int32_t g) {
-        changing(P, c);
-        for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
-            touched = std::min(touched, k);
-        DropChain(g);
+        DropInArcPass(touched, P, c, g);
         from = touched;
         return -1;
     };

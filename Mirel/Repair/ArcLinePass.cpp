@@ -60,23 +60,11 @@ std::int32_t ChainJoiner::PassArcLine(std::int32_t mode, std::int32_t& from)
     // them to be joined. 0 for a change that may reach any chain (an arc
     // template cut back, the snap and crossing passes).
     std::int32_t touched = ChainCount();
-    const auto touch = [&](std::int32_t k) {
-        if (k >= 0)
-            touched = std::min(touched, LowestAffected(k));
-    };
     // Before the ends of X or Y change.
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    const auto changing = [&] {
-        touch(X);
-        touch(Y);
-    };
-    const auto drop = [&](std::int32_t g) {
-        changing();
-        for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
-            touched = std::min(touched, k);
-        DropChain(g);
-    };
+    const auto changing = [&] { NoteArcChange(touched, X, Y); };
+    const auto drop = [&](std::int32_t g) { DropInArcPass(touched, X, Y, g); };
     // Over the open ends only, as the joined chains would be passed over.
     for (X = FirstOpenFrom(from); X < ChainCount(); X = FirstOpenFrom(X + 1)) {
         if (Lines(X).empty())

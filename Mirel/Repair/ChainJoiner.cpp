@@ -159,6 +159,21 @@ std::int32_t ChainJoiner::LowestAffected(std::int32_t k) const
     return lowest;
 }
 
+void ChainJoiner::NoteArcChange(std::int32_t& touched, std::int32_t a, std::int32_t b) const
+{
+    for (const std::int32_t k : {a, b})
+        if (k >= 0)
+            touched = std::min(touched, LowestAffected(k));
+}
+
+void ChainJoiner::DropInArcPass(std::int32_t& touched, std::int32_t a, std::int32_t b, std::int32_t g)
+{
+    NoteArcChange(touched, a, b);
+    for (const std::int32_t k : successor.NamingChain(g, static_cast<std::size_t>(std::max(ChainCount(), 0))))
+        touched = std::min(touched, k);
+    DropChain(g);
+}
+
 void ChainJoiner::Link(std::int32_t i, std::int32_t j)
 {
     Lines(i).back().endRef = 1;

@@ -159,6 +159,13 @@ public:
     // and the live chains before it and before the chain before it (the
     // arc-arc pass also looks at the chains beside the two it joins).
     std::int32_t LowestAffected(std::int32_t k) const;
+    // Before the ends of a and b change (a chain below 0 is none): lowers
+    // touched to the lowest chain whose handling by the arc passes that
+    // change may change.
+    void NoteArcChange(std::int32_t& touched, std::int32_t a, std::int32_t b) const;
+    // Drops chain g as part of a change of a and b: touched is lowered as by
+    // NoteArcChange and to every chain whose link to g is reopened.
+    void DropInArcPass(std::int32_t& touched, std::int32_t a, std::int32_t b, std::int32_t g);
     // Marks chain g removed, reopens every link to it and recounts
     // openChains; lineCount loses g's cached count when subtract is set. 0.
     std::int32_t DropChain(std::int32_t g, bool subtract = true);
