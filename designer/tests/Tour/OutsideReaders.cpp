@@ -329,11 +329,7 @@ GlbReading ReadGlb(const std::filesystem::path& glb)
 {
     GlbReading reading;
     const TestSupport::GlbContainer container = TestSupport::ReadGlbFile(glb);
-    reading.problem = container.problem;
-    reading.fileSize = container.fileSize;
-    reading.magic = container.magic;
-    reading.version = container.version;
-    reading.length = container.length;
+    reading.problem = TestSupport::GlbHeaderFault(container);
     if (!reading.problem.empty())
         return reading;
     const rapidjson::Document& json = container.json;

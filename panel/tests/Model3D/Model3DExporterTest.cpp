@@ -116,10 +116,7 @@ TEST_F(Model3DExporterTest, AGlbFileHoldsTheMeshesOfThePanel)
     EXPECT_EQ(Message(result), "");
 
     const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(Path("panel.glb").utf8_str().data());
-    ASSERT_EQ(glb.problem, "");
-    EXPECT_EQ(glb.magic, "glTF");
-    EXPECT_EQ(glb.version, 2u);
-    EXPECT_EQ(glb.jsonType, "JSON");
+    ASSERT_EQ(TestSupport::GlbHeaderFault(glb), "");
     const rapidjson::Document& json = glb.json;
 
     // The extent of every mesh moved by its node's translation (the placed

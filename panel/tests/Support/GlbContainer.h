@@ -1,7 +1,7 @@
 // A GLB file (binary glTF) taken apart as any reader takes it: its 12-byte
 // header, its first chunk, which must be the JSON chunk, parsed by
-// RapidJSON, and the binary chunk after it where there is one. The tests
-// of the 3D exports check the header and read the scene from here.
+// RapidJSON, and the binary chunk after it where there is one; and what
+// keeps its header from being one the 3D exports write.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +85,25 @@ inline GlbContainer ReadGlbFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return ReadGlbContainer(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// What keeps the file from being a GLB file of version 2 as the exports
+// write it: the reading's problem, a magic other than "glTF", another
+// version, or a length in the header other than the file's; empty when
+// nothing does.
+inline std::string GlbHeaderFault(const GlbContainer& glb)
+{
+    if (!glb.problem.empty())
+        return glb.problem;
+    std::string fault;
+    if (glb.magic != "glTF")
+        fault += "the magic is '" + glb.magic + "', not 'glTF'; ";
+    if (glb.version != 2)
+        fault += "version " + std::to_string(glb.version) + ", not 2; ";
+    if (glb.length != glb.fileSize)
+        fault += "the header gives " + std::to_string(glb.length) + " bytes for a file of " +
+                 std::to_string(glb.fileSize) + "; ";
+    return fault;
 }
 
 } // namespace TestSupport
