@@ -105,9 +105,7 @@ TEST(EnglishTexts, ThePropertyPaneOfEveryElementIsEnglishAndWhole)
 TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
 {
     ProgramWindow program(true);
-    ThePriceFrame = new hvnPriceFrame(
-        &program.Frame(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
-        wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    const TestSupport::StartUpPriceWindow priceWindow(program);
     std::string sheet;
     std::string about;
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
@@ -127,6 +125,4 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
     EXPECT_NE(about.find("Phone: +49 000 000000\n"), std::string::npos) << about;
     EXPECT_NE(about.find("Phone: +86 000 0000000\nFax: +86 000 0000001\n"), std::string::npos) << about;
     EXPECT_EQ(about.find("Telefon"), std::string::npos) << about;
-    ThePriceFrame->Destroy();
-    TestSupport::Settle();
 }

@@ -9,10 +9,14 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
+#include "Price/PriceFrame.h"
+#include "dlgOther/Common/CommandIds.h"
 
 #include "Panel/Platte.h"
 
 #include <wx/event.h>
+#include <wx/gdicmn.h>
+#include <wx/intl.h>
 
 #include "SmallScreen.h"
 
@@ -53,6 +57,26 @@ private:
     const AdminLevel admin_{0};
     ShownMainFrame frame_;
     hvnCanvasPlatte* canvas_ = nullptr;
+};
+
+// The program's price window (ThePriceFrame) beside the main window, made
+// hidden as the start-up makes it, for the object's lifetime.
+class StartUpPriceWindow {
+public:
+    explicit StartUpPriceWindow(ProgramWindow& program)
+    {
+        ThePriceFrame = new hvnPriceFrame(
+            &program.Frame(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
+            wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    }
+    ~StartUpPriceWindow()
+    {
+        if (ThePriceFrame != nullptr)
+            ThePriceFrame->Destroy();
+        Settle();
+    }
+    StartUpPriceWindow(const StartUpPriceWindow&) = delete;
+    StartUpPriceWindow& operator=(const StartUpPriceWindow&) = delete;
 };
 
 } // namespace TestSupport

@@ -187,16 +187,11 @@ TEST(WindowsFit, ThePriceWindow)
     for (const bool english : {false, true}) {
         SCOPED_TRACE(LanguageName(english));
         ProgramWindow program(english);
-        // As the start-up makes it.
-        ThePriceFrame = new hvnPriceFrame(
-            &program.Frame(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
-            wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+        const TestSupport::StartUpPriceWindow priceWindow(program);
         EXPECT_EQ(CheckDialogs(
                       "price", [&] { program.Command(Cmd::CalculatePrice); }, english)
                       .size(),
                   1u);
-        ThePriceFrame->Destroy();
-        TestSupport::Settle();
     }
 }
 
