@@ -5,6 +5,7 @@
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
+#include "Support/TypedText.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "dlgOther/Panes/PanelProperty.h"
@@ -48,11 +49,7 @@ void TypeIntoRow(hvnPanelProperty& pane, const wxString& row, const std::string&
     // What the cell holds selected, to be typed over.
     GdkWindow* top = gtk_widget_get_window(gtk_widget_get_toplevel(grid->GetHandle()));
     TestSupport::Detail::SendKey(top, GDK_KEY_a, GDK_CONTROL_MASK);
-    for (const char c : text) {
-        TestSupport::Detail::SendKey(top, gdk_unicode_to_keyval(static_cast<unsigned char>(c)),
-                                     static_cast<GdkModifierType>(0));
-    }
-    TestSupport::Detail::SendKey(top, GDK_KEY_Return, static_cast<GdkModifierType>(0));
+    TestSupport::TypeText(grid, text + "\n");
 }
 
 TEST(PaneEditWithTool, AValueTypedWhileAnInsertToolIsArmedIsTheValue)

@@ -2,10 +2,7 @@
 // the property pane of every kind of element shows its rows in English and
 // whole beside each other, the price sheet's header and footer from the
 // price base and the About box's phone and fax lines are English.
-#include "Support/Documents.h"
-#include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
-#include "Support/ProgramLanguage.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Price/PriceFrame.h"
@@ -28,28 +25,11 @@
 #include <wx/stattext.h>
 
 // Last: the X library's names clash with those of the headers above.
-#include "SmallScreen.h"
+#include "ProgramWindow.h"
 
-using TestSupport::WindowManager;
+using TestSupport::ProgramWindow;
 
 namespace {
-
-// The main window in the language at its first start, maximised by the
-// window manager, with a page of a panel with a hole.
-struct Program {
-    explicit Program(bool english) : language(english)
-    {
-        WindowManager::WaitForFrame(*frame.get());
-        WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; });
-        canvas = TestSupport::AddPage(*frame.get(), "keys.plw", false);
-        TestSupport::Settle();
-    }
-    const TestSupport::ProgramLanguage language;
-    const TestSupport::TestSettingsStore store;
-    const TestSupport::AdminLevel admin{0};
-    TestSupport::ShownMainFrame frame;
-    hvnCanvasPlatte* canvas = nullptr;
-};
 
 struct Row {
     std::string label;
@@ -60,12 +40,12 @@ struct Row {
 // taken the selection; with each row that its width cuts (a label wider
 // than its column as the grid measures its labels, or a value wider than
 // its column less the cell's margins).
-std::map<std::string, Row> PaneRows(Program& program, Halvorn::PWCore::Element* element, std::string& cut)
+std::map<std::string, Row> PaneRows(ProgramWindow& program, Halvorn::PWCore::Element* element, std::string& cut)
 {
-    program.canvas->GetPanel()->SetSelection({element});
-    program.canvas->UpdatePropertyPane(true);
+    program.Panel().SetSelection({element});
+    program.Canvas().UpdatePropertyPane(true);
     TestSupport::Settle();
-    wxPropertyGrid& grid = *program.frame->GetPropertyPane()->GetGrid();
+    wxPropertyGrid& grid = *program.Frame().GetPropertyPane()->GetGrid();
     std::map<std::string, Row> rows;
     const int splitter = grid.GetSplitterPosition();
     const int width = grid.GetClientSize().x;
@@ -93,8 +73,8 @@ TEST(EnglishTexts, ThePropertyPaneOfEveryElementIsEnglishAndWhole)
     std::map<std::uint32_t, std::map<std::string, Row>> byLanguage[2];
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "de");
-        Program program(english);
-        const std::shared_ptr<Halvorn::PWCore::Platte> panel = program.canvas->GetPanel();
+        ProgramWindow program(english);
+        const std::shared_ptr<Halvorn::PWCore::Platte> panel = program.Canvas().GetPanel();
         for (const ElementDialogRow& dialog : ElementDialogRows()) {
             if (dialog.type == Halvorn::PWCore::ElementTypeNumber::Bevel)
                 continue;
@@ -124,10 +104,8 @@ TEST(EnglishTexts, ThePropertyPaneOfEveryElementIsEnglishAndWhole)
 
 TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
 {
-    Program program(true);
-    ThePriceFrame = new hvnPriceFrame(
-        program.frame.get(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
-        wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    ProgramWindow program(true);
+    const TestSupport::StartUpPriceWindow priceWindow(program);
     std::string sheet;
     std::string about;
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
@@ -139,17 +117,12 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
             if (auto* text = dynamic_cast<wxStaticText*>(child))
                 about += text->GetLabel().utf8_string() + "\n";
     });
-    for (const int command : {Cmd::CalculatePrice, int(wxID_ABOUT)}) {
-        wxCommandEvent event(wxEVT_MENU, command);
-        program.frame->ProcessWindowEvent(event);
-        TestSupport::Settle();
-    }
+    for (const int command : {Cmd::CalculatePrice, int(wxID_ABOUT)})
+        program.Command(command);
     EXPECT_NE(sheet.find("All prices are for one front panel."), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("Prices are ex works, plus shipping."), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find("Preise"), std::string::npos) << sheet;
     EXPECT_NE(about.find("Phone: +49 000 000000\n"), std::string::npos) << about;
     EXPECT_NE(about.find("Phone: +86 000 0000000\nFax: +86 000 0000001\n"), std::string::npos) << about;
     EXPECT_EQ(about.find("Telefon"), std::string::npos) << about;
-    ThePriceFrame->Destroy();
-    TestSupport::Settle();
 }

@@ -5,10 +5,7 @@
 // windows, each on the screen as the window manager placed it, checked to
 // lie in the work area with every control it shows inside its window.
 // Pictures "screen-<language>-<window>.png".
-#include "Support/Documents.h"
-#include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
-#include "Support/ProgramLanguage.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Price/PriceFrame.h"
@@ -36,8 +33,9 @@
 #include <wx/toplevel.h>
 
 // Last: the X library's names clash with those of the headers above.
-#include "SmallScreen.h"
+#include "ProgramWindow.h"
 
+using TestSupport::ProgramWindow;
 using TestSupport::WindowManager;
 
 namespace {
@@ -95,41 +93,6 @@ const char* LanguageName(bool english)
 {
     return english ? "en" : "de";
 }
-
-// The program's main window in the language, made as the start-up makes it
-// on a first start (nothing stored) and framed by the window manager, with
-// a page of a panel with a hole, the hole selected.
-class ProgramWindow {
-public:
-    explicit ProgramWindow(bool english) : language_(english)
-    {
-        WindowManager::WaitForFrame(*frame_.get());
-        WindowManager::WaitFor([&] { return frame_->IsMaximized() && frame_->GetSize().x > 100; });
-        canvas_ = TestSupport::AddPage(*frame_.get(), "keys.plw", false);
-        Panel().SetSelection({Panel().GetFirstElement()->GetNext()});
-        TestSupport::Settle();
-    }
-
-    MainFrame& Frame() { return *frame_.get(); }
-    hvnCanvasPlatte& Canvas() { return *canvas_; }
-    Halvorn::PWCore::Platte& Panel() { return *canvas_->GetPanel(); }
-
-    // The menu command, as a click on its menu item gives it.
-    void Command(int id)
-    {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(frame_.get());
-        frame_->ProcessWindowEvent(command);
-        TestSupport::Settle();
-    }
-
-private:
-    const TestSupport::ProgramLanguage language_;
-    const TestSupport::TestSettingsStore store_;
-    const TestSupport::AdminLevel admin_{0};
-    TestSupport::ShownMainFrame frame_;
-    hvnCanvasPlatte* canvas_ = nullptr;
-};
 
 // Runs what opens dialogs and checks each modal one as it is shown, then
 // runs the step on it (which may open the next) and cancels it; the titles
@@ -224,16 +187,11 @@ TEST(WindowsFit, ThePriceWindow)
     for (const bool english : {false, true}) {
         SCOPED_TRACE(LanguageName(english));
         ProgramWindow program(english);
-        // As the start-up makes it.
-        ThePriceFrame = new hvnPriceFrame(
-            &program.Frame(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
-            wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+        const TestSupport::StartUpPriceWindow priceWindow(program);
         EXPECT_EQ(CheckDialogs(
                       "price", [&] { program.Command(Cmd::CalculatePrice); }, english)
                       .size(),
                   1u);
-        ThePriceFrame->Destroy();
-        TestSupport::Settle();
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include "Scripting/ScriptDialog.h"
 
+#include "Support/ModalRuns.h"
+#include "Support/TypedText.h"
+
 #include "ScriptFolders.h"
 #include "Scripting/ScriptPanels.h"
 #include "UiTestSupport.h"
@@ -21,20 +24,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtk/gtk.h>
-
-#include <wx/app.h>
 #include <wx/button.h>
-#include <wx/modalhook.h>
+#include <wx/dialog.h>
 #include <wx/stattext.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
@@ -75,36 +75,6 @@ private:
     std::int32_t formerLanguage_;
 };
 
-// Runs the step in the script dialog's modal loop once it is on the screen;
-// a dialog the step leaves open is cancelled.
-class ScriptDialogStep : public wxModalDialogHook {
-public:
-    explicit ScriptDialogStep(std::function<void(wxDialog&)> step) : step_(std::move(step)) { Register(); }
-    ~ScriptDialogStep() override { Unregister(); }
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ++shown;
-        wxTheApp->CallAfter([this, dialog] {
-            for (int i = 0; i < 100 && !dialog->IsShownOnScreen(); ++i) {
-                TestSupport::Settle();
-                wxMilliSleep(10);
-            }
-            TestSupport::Settle();
-            step_(*dialog);
-            if (dialog->IsModal())
-                dialog->EndModal(0);
-        });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(wxDialog&)> step_;
-};
-
 // The controls of the dialog of that kind, in the order of their place on
 // the screen (top to bottom, then left to right).
 template <class Control>
@@ -140,17 +110,7 @@ std::vector<std::string> ShownLabels(wxDialog& dialog)
 // selects what it holds) and types, then leaves it with Tab.
 void TypeInto(wxSpinCtrlDbl& field, const std::string& text)
 {
-    wxWindow* entry = field.GetTextCtrl();
-    GdkWindow* top = gtk_widget_get_window(gtk_widget_get_toplevel(entry->GetHandle()));
-    bool first = true;
-    for (const char c : text + "\t") {
-        const guint key = c == '\t' ? GDK_KEY_Tab : gdk_unicode_to_keyval(static_cast<unsigned char>(c));
-        if (first)
-            TestSupport::PressKey(entry, key);
-        else
-            TestSupport::Detail::SendKey(top, key, static_cast<GdkModifierType>(0));
-        first = false;
-    }
+    TestSupport::TypeText(field.GetTextCtrl(), text + "\t", TestSupport::TypingStart::FocusingTheWindow);
 }
 
 class ShippedScripts : public ::testing::Test {
@@ -248,7 +208,7 @@ TEST_F(ShippedScripts, TheHoleRowsDialogShowsEveryFieldInTheLanguageAndPlacesThe
         const ScriptTest::CurrentPanel current(panel);
         std::vector<std::string> shown;
         wxString title;
-        const ScriptDialogStep step([&](wxDialog& dialog) {
+        TestSupport::ModalRuns runs([&](wxDialog& dialog) {
             title = dialog.GetTitle();
             shown = ShownLabels(dialog);
             TestSupport::WindowManager::SaveScreenPicture(dialog.GetScreenRect(),
@@ -263,7 +223,8 @@ TEST_F(ShippedScripts, TheHoleRowsDialogShowsEveryFieldInTheLanguageAndPlacesThe
                     EXPECT_TRUE(TestSupport::ClickOn(button));
         });
         EXPECT_EQ(Run(Shipped / "Demo" / "hole-row-dialog.pwjs"), c.done);
-        EXPECT_EQ(step.shown, 1);
+        EXPECT_EQ(runs.dialogs.size(), 1u);
+        EXPECT_TRUE(runs.boxes.empty());
         EXPECT_EQ(title.utf8_string(), c.title);
         EXPECT_EQ(shown, c.labels);
         // The row in the middle of the 100 x 50 mm panel.
@@ -282,7 +243,7 @@ TEST_F(ShippedScripts, CancelInTheHoleRowsDialogPlacesNothing)
     const ProgramLocale locale(1);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = ScriptTest::OutlinePanel();
     const ScriptTest::CurrentPanel current(panel);
-    const ScriptDialogStep step([&](wxDialog& dialog) {
+    TestSupport::ModalRuns runs([&](wxDialog& dialog) {
         for (wxButton* button : ControlsOf<wxButton>(dialog))
             if (button->GetLabel() == "Cancel")
                 EXPECT_TRUE(TestSupport::ClickOn(button));

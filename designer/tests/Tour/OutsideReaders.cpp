@@ -2,6 +2,8 @@
 
 #include "Scripting/McpTestServer.h"
 
+#include "GlbContainer.h"
+
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
@@ -68,14 +70,6 @@ double Number(const std::string& text)
     double value = 0;
     const char* start = text.data() + std::min(text.find_first_not_of(" \t"), text.size());
     std::from_chars(start, text.data() + text.size(), value);
-    return value;
-}
-
-std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -334,26 +328,11 @@ StepReading ReadStep(const std::filesystem::path& step)
 GlbReading ReadGlb(const std::filesystem::path& glb)
 {
     GlbReading reading;
-    const std::string bytes = McpTest::ReadText(glb);
-    reading.fileSize = bytes.size();
-    if (bytes.size() < 20) {
-        reading.problem = "shorter than a header and a chunk header";
+    const TestSupport::GlbContainer container = TestSupport::ReadGlbFile(glb);
+    reading.problem = TestSupport::GlbHeaderFault(container);
+    if (!reading.problem.empty())
         return reading;
-    }
-    reading.magic = bytes.substr(0, 4);
-    reading.version = LittleEndian32(bytes, 4);
-    reading.length = LittleEndian32(bytes, 8);
-    const std::uint32_t jsonLength = LittleEndian32(bytes, 12);
-    if (LittleEndian32(bytes, 16) != 0x4E4F534Au || 20u + jsonLength > bytes.size()) {
-        reading.problem = "the first chunk is no JSON chunk within the file";
-        return reading;
-    }
-    rapidjson::Document json;
-    json.Parse(bytes.data() + 20, jsonLength);
-    if (json.HasParseError() || !json.IsObject()) {
-        reading.problem = "the JSON chunk does not parse";
-        return reading;
-    }
+    const rapidjson::Document& json = container.json;
     const auto member = [](const rapidjson::Value& object, const char* name) -> const rapidjson::Value* {
         if (!object.IsObject())
             return nullptr;

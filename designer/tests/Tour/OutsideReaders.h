@@ -4,7 +4,6 @@
 // GLB container's header and its JSON chunk read by RapidJSON.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -88,17 +87,13 @@ struct StepReading {
 };
 StepReading ReadStep(const std::filesystem::path& step);
 
-// A GLB file: its header (magic "glTF", version, the length it gives
-// against the file's), its JSON chunk, and the bounds of the POSITION
-// accessors of the meshes the scene's nodes show (the accessors' own min
-// and max, moved by the nodes' transforms: translation, rotation and scale
-// or matrix, through every parent), in the file's unit.
+// A GLB file: whether its header is that of version 2 ("glTF", the length
+// it gives the file's) and its JSON chunk can be read, and the bounds of the
+// POSITION accessors of the meshes the scene's nodes show (the accessors'
+// own min and max, moved by the nodes' transforms: translation, rotation
+// and scale or matrix, through every parent), in the file's unit.
 struct GlbReading {
-    std::string problem; // empty when header and chunk could be read
-    std::string magic;
-    std::uint32_t version = 0;
-    std::uint32_t length = 0;
-    std::uintmax_t fileSize = 0;
+    std::string problem; // empty when header and chunk are sound
     int meshes = 0;
     int positions = 0;
     double min[3] = {0, 0, 0};

@@ -11,17 +11,14 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 
+#include "GlbContainer.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -148,22 +145,10 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
 // read from the binary chunk through its buffer view.
 std::vector<wxImage> GlbImages(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(file);
     std::vector<wxImage> images;
-    const auto word = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        if (at + 4 <= bytes.size())
-            std::memcpy(&value, bytes.data() + at, 4);
-        return static_cast<std::size_t>(value);
-    };
-    if (bytes.size() < 20 || bytes.compare(0, 4, "glTF") != 0)
-        return images;
-    const std::size_t jsonLength = word(12);
-    rapidjson::Document json;
-    json.Parse(bytes.data() + 20, jsonLength);
-    const std::size_t binary = 20 + jsonLength + 8;
-    if (json.HasParseError() || !json.HasMember("images") || !json.HasMember("bufferViews"))
+    const rapidjson::Document& json = glb.json;
+    if (!TestSupport::GlbHeaderFault(glb).empty() || !json.HasMember("images") || !json.HasMember("bufferViews"))
         return images;
     for (const auto& image : json["images"].GetArray()) {
         if (!image.HasMember("bufferView"))
@@ -171,9 +156,9 @@ std::vector<wxImage> GlbImages(const std::filesystem::path& file)
         const auto& view = json["bufferViews"][image["bufferView"].GetUint()];
         const std::size_t offset = view.HasMember("byteOffset") ? view["byteOffset"].GetUint() : 0;
         const std::size_t length = view["byteLength"].GetUint();
-        if (binary + offset + length > bytes.size())
+        if (offset + length > glb.binary.size())
             continue;
-        wxMemoryInputStream picture(bytes.data() + binary + offset, length);
+        wxMemoryInputStream picture(glb.binary.data() + offset, length);
         wxImage decoded;
         if (decoded.LoadFile(picture, wxBITMAP_TYPE_PNG))
             images.push_back(decoded);

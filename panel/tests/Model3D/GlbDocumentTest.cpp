@@ -2,6 +2,7 @@
 #include "Model3D/GlbDocument.h"
 #include "Model3D/MemoryFileSystem.h"
 
+#include "GlbContainer.h"
 #include "Solids.h"
 
 #include <gtest/gtest.h>
@@ -53,22 +54,6 @@ opencascade::handle<Image_PixMap> PixMap(Image_Format format, std::size_t width,
     for (std::size_t row = 0; row < height; ++row)
         std::memcpy(pixmap->ChangeRow(row), bytes.data() + row * rowBytes, rowBytes);
     return pixmap;
-}
-
-// The JSON chunk of a GLB file after checking its header.
-rapidjson::Document GlbJson(const std::string& glb)
-{
-    EXPECT_GE(glb.size(), 20u);
-    EXPECT_EQ(glb.substr(0, 4), "glTF");
-    std::uint32_t version = 0, chunkLength = 0;
-    std::memcpy(&version, glb.data() + 4, 4);
-    std::memcpy(&chunkLength, glb.data() + 12, 4);
-    EXPECT_EQ(version, 2u);
-    EXPECT_EQ(glb.substr(16, 4), "JSON");
-    rapidjson::Document json;
-    json.Parse(glb.data() + 20, chunkLength);
-    EXPECT_FALSE(json.HasParseError());
-    return json;
 }
 
 } // namespace
@@ -194,7 +179,9 @@ TEST(GlbDocumentTest, ASceneBecomesAGlbWithNamedMeshesAndAnEmbeddedTexture)
 
     const std::shared_ptr<std::istream> stream = WriteSceneToGlb(scene, true);
     ASSERT_TRUE(stream);
-    const rapidjson::Document json = GlbJson(ReadAll(*stream));
+    const TestSupport::GlbContainer glb = TestSupport::ReadGlbContainer(ReadAll(*stream));
+    ASSERT_EQ(TestSupport::GlbHeaderFault(glb), "");
+    const rapidjson::Document& json = glb.json;
     ASSERT_TRUE(json.HasMember("meshes"));
     std::set<std::string> names;
     for (const auto& node : json["nodes"].GetArray())

@@ -4,6 +4,7 @@
 #include "Panel/Platte.h"
 
 #include "BuildRecorder.h"
+#include "GlbContainer.h"
 #include "PanelObjects.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -116,18 +115,9 @@ TEST_F(Model3DExporterTest, AGlbFileHoldsTheMeshesOfThePanel)
     EXPECT_EQ(result.code, 7);
     EXPECT_EQ(Message(result), "");
 
-    std::ifstream file(Path("panel.glb").utf8_str().data(), std::ios::binary);
-    const std::string glb(std::istreambuf_iterator<char>(file), {});
-    ASSERT_GE(glb.size(), 20u);
-    EXPECT_EQ(glb.substr(0, 4), "glTF");
-    std::uint32_t version = 0, length = 0;
-    std::memcpy(&version, glb.data() + 4, 4);
-    std::memcpy(&length, glb.data() + 12, 4);
-    EXPECT_EQ(version, 2u);
-    EXPECT_EQ(glb.substr(16, 4), "JSON");
-    rapidjson::Document json;
-    json.Parse(glb.data() + 20, length);
-    ASSERT_FALSE(json.HasParseError());
+    const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(Path("panel.glb").utf8_str().data());
+    ASSERT_EQ(TestSupport::GlbHeaderFault(glb), "");
+    const rapidjson::Document& json = glb.json;
 
     // The extent of every mesh moved by its node's translation (the placed
     // elements' faces keep their placement as a location).
