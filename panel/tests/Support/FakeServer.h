@@ -116,6 +116,15 @@ public:
         return released_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_ > 0; });
     }
 
+    // How many requests have reached the server so far, the held ones and
+    // those still being read among them: each counts from the moment its
+    // head is read, before it is held or answered.
+    std::size_t Arrived() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return arrivals_;
+    }
+
     // Replies from now on are sent in chunks of that many bytes (chunked
     // encoding); 0 sends them whole.
     void SetChunkSize(std::size_t size) { chunkSize_ = size; }
@@ -141,18 +150,11 @@ private:
     void Start()
     {
         server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            RecordedRequest recorded;
-            recorded.method = request.method;
-            recorded.target = request.target;
-            recorded.headers = request.headers;
-            Answer(recorded, response);
+            Answer(Arrival(request), response);
         });
         server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader& content) {
-            RecordedRequest recorded;
-            recorded.method = request.method;
-            recorded.target = request.target;
-            recorded.headers = request.headers;
+            RecordedRequest recorded = Arrival(request);
             WaitWhileHeld();
             if (request.is_multipart_form_data()) {
                 content(
@@ -173,6 +175,20 @@ private:
         // The socket listens from bind on: connections wait in its queue
         // until the thread takes them.
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+    }
+
+    // The request's method, target and headers, counted as arrived.
+    RecordedRequest Arrival(const httplib::Request& request)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++arrivals_;
+        }
+        RecordedRequest recorded;
+        recorded.method = request.method;
+        recorded.target = request.target;
+        recorded.headers = request.headers;
+        return recorded;
     }
 
     void WaitWhileHeld()
@@ -227,6 +243,7 @@ private:
     mutable std::condition_variable released_;
     bool held_ = false;
     int waiting_ = 0;
+    std::size_t arrivals_ = 0;
     std::vector<RecordedRequest> requests_;
 };
 

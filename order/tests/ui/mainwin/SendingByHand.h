@@ -1,6 +1,6 @@
 // What the tests that send an order as a person does share: a fake order
-// server on 127.0.0.1 that counts the requests and holds its answer until
-// the test lets it go, clicks and keys through the X server (they reach the
+// server on 127.0.0.1 that counts the requests and holds them until the
+// test lets them go, clicks and keys through the X server (they reach the
 // window under the pointer or the one that has the keyboard focus, as the
 // window manager decides), the window manager's close as a task bar asks
 // for it, and an event loop that runs a child's steps on a timer.
@@ -13,14 +13,12 @@
 
 #include "Other/ServiceSettings.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gdk/gdkx.h>
@@ -30,52 +28,39 @@
 
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/string.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 namespace SendingByHand {
 
-// The order server's side: the requests that reached it, counted as they
-// arrive, and the gate that their answers wait at.
+// The order server over HTTPS, the upload's address: the requests that
+// reached it, counted as they arrive, and held, before their body is read,
+// until the test lets them go. Its answer is "4711" unless the test gives
+// its own.
 class HeldServer {
 public:
-    HeldServer()
-        : server_(certificates_.Certificate(), certificates_.Key(),
-                  [this](const TestSupport::RecordedRequest&) { return Reply(); })
+    HeldServer() : HeldServer([](const TestSupport::RecordedRequest&) { return TestSupport::CannedReply{200, "4711"}; })
     {
+    }
+    explicit HeldServer(TestSupport::FakeServer::ReplyFunction reply)
+        : server_(certificates_.Certificate(), certificates_.Key(), std::move(reply))
+    {
+        server_.HoldRequests();
         ServiceSettings.CAFile = wxString::FromUTF8(certificates_.Authority());
         MainWinTest::Eval("(set upload-url \"https://" + server_.HostAndPath("/upload") + "\")");
     }
-    ~HeldServer() { Open(); }
-    HeldServer(const HeldServer&) = delete;
-    HeldServer& operator=(const HeldServer&) = delete;
 
-    // Lets every answer go, now and from now on.
-    void Open()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        opened_.notify_all();
-    }
-    int Received() const { return received_.load(); }
+    // Holds the requests that arrive from now on.
+    void Hold() { server_.HoldRequests(); }
+    // Lets every request go, now and until the next Hold.
+    void Open() { server_.ReleaseRequests(); }
+    // How many requests have reached the server, the held ones among them.
+    int Received() const { return static_cast<int>(server_.Arrived()); }
 
 private:
-    TestSupport::CannedReply Reply()
-    {
-        ++received_;
-        std::unique_lock<std::mutex> lock(mutex_);
-        opened_.wait_for(lock, std::chrono::seconds(40), [&] { return open_; });
-        return {200, "4711"};
-    }
-
     TestSupport::TestCertificates certificates_;
-    std::atomic<int> received_{0};
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
     TestSupport::FakeServer server_;
 };
 

@@ -8,7 +8,7 @@
 #include "MainWinHarness.h"
 
 #include "DialogScript.h"
-#include "FakeServer.h"
+#include "SendingByHand.h"
 
 #include "ui/UploadDlg.h"
 
@@ -21,15 +21,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <string>
+#include <thread>
 
 #include <gtk/gtk.h>
 
@@ -50,44 +49,23 @@ enum class Answer {
     kGarbage
 };
 
-// The server's side: the orders that reached it (counted as they arrive,
-// before any answer) and the gate that a hanging answer waits at.
-struct ServerSide {
-    std::atomic<Answer> answer{Answer::kHang};
-    std::atomic<int> received{0};
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    TestSupport::CannedReply Reply()
-    {
-        ++received;
-        switch (answer.load()) {
-        case Answer::kHang: {
-            std::unique_lock<std::mutex> lock(mutex);
-            opened.wait_for(lock, std::chrono::seconds(40), [&] { return open; });
-            return {200, "4711"};
-        }
-        case Answer::kSlow:
-            std::this_thread::sleep_for(std::chrono::seconds(2));
-            return {200, "4712"};
-        case Answer::kFailure:
-            return {500, "Internal Server Error"};
-        case Answer::kGarbage:
-            return {200, std::string("\x01\xfe\x02 ", 4) + "<html>"};
-        }
+// The answer to an order; a hanging answer is the server holding the
+// order until the test lets it go.
+TestSupport::CannedReply Reply(Answer answer)
+{
+    switch (answer) {
+    case Answer::kHang:
         return {200, "4711"};
+    case Answer::kSlow:
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return {200, "4712"};
+    case Answer::kFailure:
+        return {500, "Internal Server Error"};
+    case Answer::kGarbage:
+        return {200, std::string("\x01\xfe\x02 ", 4) + "<html>"};
     }
-    // Lets every hanging answer go; from now on answers do not hang.
-    void Open()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
+    return {200, "4711"};
+}
 
 // The labels of the window's static texts, joined by "|".
 std::string Labels(wxWindow* window)
@@ -121,10 +99,11 @@ std::string Elapsed(wxWindow* dialog)
 // has ended and its box was answered with the response; what the box said
 // is given back. When that has not happened after a minute, the child
 // reports where it stopped and ends.
-std::string Send(MainWin* window, ServerSide& server, int response, const std::function<bool()>& during = nullptr)
+std::string Send(MainWin* window, SendingByHand::HeldServer& server, int response,
+                 const std::function<bool()>& during = nullptr)
 {
     OrderApp& app = wxGetApp();
-    const int before = server.received.load();
+    const int before = server.Received();
     std::string shown = "no box";
     bool answered = false;
     const auto answer = TestSupport::WhenGtkDialogShown([&](GtkDialog* dialog) {
@@ -146,7 +125,7 @@ std::string Send(MainWin* window, ServerSide& server, int response, const std::f
         if (busy)
             return;
         busy = true;
-        if (!done && server.received.load() > before)
+        if (!done && server.Received() > before)
             done = during();
         if (pressed && done && answered && !app.IsSending() && app.GetUploadDialog() == nullptr)
             loop.Exit();
@@ -180,12 +159,8 @@ void SendingWait()
     static wxEvtHandler nowhere;
     wxGetApp().GetBasketTimer()->SetOwner(&nowhere);
     OrderApp& app = wxGetApp();
-    const TestSupport::TestCertificates certificates;
-    ServerSide side;
-    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(),
-                                   [&](const TestSupport::RecordedRequest&) { return side.Reply(); });
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
-    Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
+    std::atomic<Answer> answer{Answer::kHang};
+    SendingByHand::HeldServer server([&](const TestSupport::RecordedRequest&) { return Reply(answer.load()); });
     DialogScript script;
     script.answer = wxYES;
     window->SetPrompts(script.prompts);
@@ -195,11 +170,10 @@ void SendingWait()
 
     // The server hangs: the dialog stays with the time going by, the
     // window takes no second send, "Abbrechen" ends the wait.
-    side.answer = Answer::kHang;
     int step = 0;
     std::string firstElapsed;
     auto clock = std::chrono::steady_clock::now();
-    std::string shown = Send(window, side, GTK_RESPONSE_OK, [&] {
+    std::string shown = Send(window, server, GTK_RESPONSE_OK, [&] {
         UploadDlg* dialog = app.GetUploadDialog();
         if (dialog == nullptr)
             return true;
@@ -238,7 +212,7 @@ void SendingWait()
             if (std::chrono::steady_clock::now() - clock < std::chrono::milliseconds(2200))
                 return false;
             Report("hang-elapsed", firstElapsed + " " + Elapsed(dialog));
-            Report("hang-received", side.received.load());
+            Report("hang-received", server.Received());
             // The request is out: "Abbrechen" asks first, and only the
             // answer to abort all the same ends the wait.
             TestSupport::ClickButton(dialog, wxID_CANCEL);
@@ -252,30 +226,27 @@ void SendingWait()
     });
     Report("hang-box", shown);
     Report("hang-after", Positions() + " | " + FileText(note));
-    side.Open();
+    server.Open();
 
     // No answer within the time of the settings.
-    {
-        std::unique_lock<std::mutex> lock(side.mutex);
-        side.open = false;
-    }
+    server.Hold();
     ServiceSettings.LowSpeedTime = 2;
-    Report("timeout-box", Send(window, side, GTK_RESPONSE_OK));
+    Report("timeout-box", Send(window, server, GTK_RESPONSE_OK));
     ServiceSettings.LowSpeedTime = 60;
-    side.Open();
-    Report("timeout-received", side.received.load());
+    server.Open();
+    Report("timeout-received", server.Received());
 
-    side.answer = Answer::kFailure;
-    Report("failure-box", Send(window, side, GTK_RESPONSE_OK));
-    side.answer = Answer::kGarbage;
-    Report("garbage-box", Send(window, side, GTK_RESPONSE_OK));
+    answer = Answer::kFailure;
+    Report("failure-box", Send(window, server, GTK_RESPONSE_OK));
+    answer = Answer::kGarbage;
+    Report("garbage-box", Send(window, server, GTK_RESPONSE_OK));
     Report("garbage-after", Positions() + " | " + FileText(note));
 
     // An answer after two seconds: the dialog waits for it, the order is
     // placed, the basket emptied.
-    side.answer = Answer::kSlow;
+    answer = Answer::kSlow;
     bool waited = false;
-    shown = Send(window, side, GTK_RESPONSE_NO, [&] {
+    shown = Send(window, server, GTK_RESPONSE_NO, [&] {
         UploadDlg* dialog = app.GetUploadDialog();
         if (dialog != nullptr && dialog->IsShownOnScreen() && dialog->IsAwaitingAnswer())
             waited = true;
@@ -283,15 +254,12 @@ void SendingWait()
     });
     Report("slow-box", shown.substr(0, shown.find('\n')) + " | " + (waited ? "waited" : "not seen"));
     Report("slow-after", Positions() + " | " + FileText(note));
-    Report("received", side.received.load());
+    Report("received", server.Received());
 
     // Closing during the wait: first the customer waits, then closes.
     window->AddPLWFile(home + "a.plw");
-    {
-        std::unique_lock<std::mutex> lock(side.mutex);
-        side.open = false;
-    }
-    side.answer = Answer::kHang;
+    server.Hold();
+    answer = Answer::kHang;
     OrderApp* application = &app;
     bool asked = false;
     wxGUIEventLoop loop;
@@ -341,7 +309,7 @@ void SendingWait()
     loop.Run();
     Report("close-boxes", TestSupport::ShownMessageDialog() == nullptr ? "none" : "a box");
     Report("close-note-after", FileText(note));
-    side.Open();
+    server.Open();
 }
 const bool kSendingWait = TestSupport::RegisterChild("SendingWait", SendingWait);
 
