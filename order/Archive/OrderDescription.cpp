@@ -383,11 +383,7 @@ bool Orderfile::WriteOrder()
             if (fd >= 0)
                 ::close(fd);
             const wxString problem = AttachedFileProblem(path);
-            wxLogError("%s", problem.empty() ? wxString::Format(wxGetTranslation(wxString::FromUTF8(
-                                                                    "\"%s\" ist keine gewöhnliche Datei (sondern ein "
-                                                                    "Gerät, eine Pipe oder ein Ordner).")),
-                                                                path)
-                                             : problem);
+            wxLogError("%s", problem.empty() ? NotARegularFile(path) : problem);
             return false;
         }
         wxFileInputStream in(fd);

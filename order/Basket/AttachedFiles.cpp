@@ -43,6 +43,13 @@ wxString PathOf(Expr::Object* entry)
 
 } // namespace
 
+wxString NotARegularFile(const wxString& path)
+{
+    return wxString::Format(Translated("\"%s\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein "
+                                       "Ordner)."),
+                            path);
+}
+
 wxString AttachedFileProblem(const wxString& path)
 {
     const wxScopedCharBuffer name = path.fn_str();
@@ -50,9 +57,7 @@ wxString AttachedFileProblem(const wxString& path)
     if (path.empty() || name.data() == nullptr || stat(name.data(), &info) != 0)
         return wxString::Format(Translated("Die Datei \"%s\" gibt es nicht."), path);
     if (!S_ISREG(info.st_mode))
-        return wxString::Format(Translated("\"%s\" ist keine gewöhnliche Datei (sondern ein Gerät, eine "
-                                           "Pipe oder ein Ordner)."),
-                                path);
+        return NotARegularFile(path);
     if (access(name.data(), R_OK) != 0)
         return wxString::Format(Translated("Die Datei \"%s\" kann nicht gelesen werden."), path);
     if (info.st_size > kMaxAttachedFileBytes)

@@ -27,6 +27,9 @@ constexpr std::int64_t kMaxAttachedFileBytes = 100LL * 1024 * 1024;
 // device, a FIFO, a folder), or it is larger than the bound. Empty when it
 // can go.
 wxString AttachedFileProblem(const wxString& path);
+// The problem of a file that is no regular file (a device, a FIFO, a
+// folder), in the user's language and naming the file.
+wxString NotARegularFile(const wxString& path);
 
 // One attachment of a basket row: the row (1-based, as the basket lists
 // it), the attached file's path and its list in ATTACHED-FILES.
