@@ -329,7 +329,7 @@ GlbReading ReadGlb(const std::filesystem::path& glb)
 {
     GlbReading reading;
     const TestSupport::GlbContainer container = TestSupport::ReadGlbFile(glb);
-    reading.problem = TestSupport::GlbHeaderFault(container);
+    reading.problem = container.problem;
     if (!reading.problem.empty())
         return reading;
     const rapidjson::Document& json = container.json;

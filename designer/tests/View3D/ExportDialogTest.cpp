@@ -148,7 +148,7 @@ std::vector<wxImage> GlbImages(const std::filesystem::path& file)
     const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(file);
     std::vector<wxImage> images;
     const rapidjson::Document& json = glb.json;
-    if (!TestSupport::GlbHeaderFault(glb).empty() || !json.HasMember("images") || !json.HasMember("bufferViews"))
+    if (!glb.problem.empty() || !json.HasMember("images") || !json.HasMember("bufferViews"))
         return images;
     for (const auto& image : json["images"].GetArray()) {
         if (!image.HasMember("bufferView"))

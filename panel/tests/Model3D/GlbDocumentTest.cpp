@@ -180,7 +180,7 @@ TEST(GlbDocumentTest, ASceneBecomesAGlbWithNamedMeshesAndAnEmbeddedTexture)
     const std::shared_ptr<std::istream> stream = WriteSceneToGlb(scene, true);
     ASSERT_TRUE(stream);
     const TestSupport::GlbContainer glb = TestSupport::ReadGlbContainer(ReadAll(*stream));
-    ASSERT_EQ(TestSupport::GlbHeaderFault(glb), "");
+    ASSERT_EQ(glb.problem, "");
     const rapidjson::Document& json = glb.json;
     ASSERT_TRUE(json.HasMember("meshes"));
     std::set<std::string> names;

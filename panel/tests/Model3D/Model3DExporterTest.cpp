@@ -116,7 +116,7 @@ TEST_F(Model3DExporterTest, AGlbFileHoldsTheMeshesOfThePanel)
     EXPECT_EQ(Message(result), "");
 
     const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(Path("panel.glb").utf8_str().data());
-    ASSERT_EQ(TestSupport::GlbHeaderFault(glb), "");
+    ASSERT_EQ(glb.problem, "");
     const rapidjson::Document& json = glb.json;
 
     // The extent of every mesh moved by its node's translation (the placed
