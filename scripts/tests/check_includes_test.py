@@ -22,6 +22,7 @@ TREE = {
     "panel/IO/Orders/Upload.cpp": "",
     "panel/Other/Settings.h": "",
     "panel/Main.cpp": "",
+    "panel/tests/Panel/CaseName.h": "",
 }
 LIBRARIES = ["panel/IO", "panel/IO/Orders", "panel/Other"]
 
@@ -54,6 +55,10 @@ class CheckIncludesTest(unittest.TestCase):
             ("panel/IO/Cache.cpp", '#include "IO/Orders/Transfer.h"', False, ""),
             ("panel/IO/Cache.cpp", '#include "Orders/Transfer.h"', True, "the folder library panel/IO/Orders"),
             ("panel/IO/Orders/Upload.cpp", '#include "../Cache.h"', True, "by a relative path"),
+            ("panel/IO/Cache.cpp", '#include "IO/Orders/../Cache.h"', True, "by a relative path"),
+            ("panel/IO/Cache.cpp", "#include <Parts/../../Other/Settings.h>", True, "by a relative path"),
+            ("panel/Main.cpp", '#include "tests/Panel/CaseName.h"', True, "a header of the tests"),
+            ("panel/IO/Cache.cpp", "#include <tests/Panel/CaseName.h>", True, "a header of the tests"),
             ("panel/IO/Cache.cpp", "#include <Orders/Transfer.h>", False, ""),
             ("panel/Main.cpp", '#include "IO/Orders/Transfer.h"', False, ""),
             ("panel/IO/Cache.cpp", '#include "Missing/Header.h"', False, ""),
