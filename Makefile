@@ -37,7 +37,8 @@ test-build: setup
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # Each test suite of a program runs in one process (scripts/run-test-group),
-# a failing test once more alone before it counts; the tests that passed only
+# a failing test once more, after the tests that ran before it, before it
+# counts (one that then passes only alone fails); the tests that passed only
 # at their second run are listed at the end. A failed group's output keeps
 # its start and its end (the summary of its tests).
 test-run:

@@ -10,7 +10,8 @@ target_link_libraries(pw_test_support PUBLIC pw_options)
 
 # How CTest runs the tests: each test suite of a program is one CTest test,
 # whose tests scripts/run-test-group runs in one process, each within
-# PW_TEST_TIMEOUT seconds, and once more alone each one that failed; the
+# PW_TEST_TIMEOUT seconds, and once more, after the tests that ran before it,
+# each one that failed; the
 # tests that passed only at their second run are added to PW_SECOND_RUNS,
 # which scripts/list-second-runs shows after the run.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

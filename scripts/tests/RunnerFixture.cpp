@@ -1,7 +1,9 @@
 // The test program that the test runner's tests run: tests that pass, fail
 // once, fail always, end their process once, hang once (one with its output
 // closed) or fail the process at its exit once, each "once" kept as a file
-// in PW_FIXTURE_FOLDER; a test that is skipped; tests that print the output
+// in PW_FIXTURE_FOLDER; a test that fails only after another test of its
+// process has run (as one does that meets a table another test filled);
+// a test that is skipped; tests that print the output
 // of a child run of this program, as a test's failure message shows a child
 // program's; and a death test, which runs a copy of the program.
 #include <gtest/gtest.h>
@@ -152,4 +154,19 @@ TEST(ClosingOutputOnce, Hangs)
         close(STDERR_FILENO);
         std::this_thread::sleep_for(std::chrono::seconds(60));
     }
+}
+
+namespace {
+bool filled = false;
+} // namespace
+
+TEST(Leaving, Fills)
+{
+    filled = true;
+}
+
+// Fails after Leaving.Fills in its process; passes alone.
+TEST(Leaving, FindsEmpty)
+{
+    EXPECT_FALSE(filled);
 }

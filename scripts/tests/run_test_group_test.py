@@ -2,7 +2,8 @@
 """Tests of scripts/run-test-group and scripts/list-test-groups on a real
 GoogleTest program (RunnerFixture.cpp), whose tests pass, fail once or
 always, end their process, hang (one with its output closed), fail the
-process at its exit, are skipped, print the output of a child run of the
+process at its exit, fail only after another test of their process, are
+skipped, print the output of a child run of the
 program or start one as a death test.
 
     run_test_group_test.py FIXTURE_PROGRAM
@@ -42,6 +43,10 @@ class RunTestGroupTest(unittest.TestCase):
             ("Passing.*", 0, [], "[       OK ] Passing.Second"),
             ("FailingOnce.*", 0, ["FailingOnce.Fails"], "Once more, alone: FailingOnce.Fails"),
             ("FailingAlways.*", 1, [], "Failed at its second run too: FailingAlways.Fails"),
+            ("Passing.*:FailingAlways.*", 1, [], "Once more, after the 2 tests before it: FailingAlways.Fails"),
+            ("Leaving.*", 1, [], "Passes alone, fails after the tests before it: Leaving.FindsEmpty"),
+            ("Passing.*:FailingOnce.*", 0, ["FailingOnce.Fails"],
+             "Once more, after the 2 tests before it: FailingOnce.Fails"),
             ("EndingOnce.*", 0, ["EndingOnce.Ends"], "The test ended the process"),
             ("HangingOnce.*", 0, ["HangingOnce.Hangs"], "Timed out after 2 s: HangingOnce.Hangs"),
             ("ExitFailingOnce.*", 0, ["ExitFailingOnce.*"], "the group runs once more"),
@@ -76,7 +81,8 @@ class RunTestGroupTest(unittest.TestCase):
         status, output, second_runs = run(PROGRAM, "EndingOnce.*:Passing.*-EndingOnce.After")
         self.assertEqual((status, second_runs), (0, ["EndingOnce.Ends"]), output)
         self.assertNotIn("[ RUN      ] EndingOnce.After", output)
-        self.assertEqual(output.count("[       OK ] Passing.Second"), 1, output)
+        # Once, until the failed test runs once more after the tests before it.
+        self.assertEqual(output.split("Once more")[0].count("[       OK ] Passing.Second"), 1, output)
 
     def test_own_display(self):
         env_display = os.environ.get("DISPLAY")
@@ -122,6 +128,7 @@ class ListTestGroupsTest(unittest.TestCase):
             ("fixture/HangingOnce+ExitFailingOnce+Display", "HangingOnce.*:ExitFailingOnce.*:Display.*"),
             ("fixture/ChildOnly+PrintingChild", "ChildOnly.*:PrintingChild.*"),
             ("fixture/Dying+ClosingOutputOnce", "Dying.*:ClosingOutputOnce.*"),
+            ("fixture/Leaving", "Leaving.*"),
             ("fixture/Passing.Second", "Passing.Second"),
         ]
         self.assertEqual(list(tests), [name for name, _ in expected])
