@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Engine/Milling/PassLine.h"
@@ -101,6 +103,54 @@ TEST(RoundPreviewCorner, SharpReliefHasTwoPoints)
     EXPECT_NEAR(std::hypot(dx, dy), 1000, 2.0); // both at the tool radius from the centre
     EXPECT_LT(first.end.x, 10000);
     EXPECT_NEAR(CornerEndAngle(first) + 180.0, CornerStartAngle(first), tol);
+}
+
+// A relief placed again at a later start index reuses the tool centre line
+// its engine kept from the first placement: two engines on one thread, their
+// calls interleaved, each give what they give alone. The corners differ
+// (tool, turn and place), so that storage shared between the engines shows.
+TEST(RoundPreviewCorner, EachEngineKeepsItsOwnReliefPlacement)
+{
+    struct Corner {
+        std::int32_t tool;
+        DLine first, second;
+    };
+    const Corner a{1000, Line(0, 0, 10000, 0), Line(10000, 0, 0, 6000)};
+    const Corner b{1400, Line(2000, 3000, 9000, 3000), Line(9000, 3000, 4000, 9500)};
+    // The corner placed from the start index given: its figures.
+    const auto place = [](MirelEngine& engine, const Corner& c, std::int32_t start) {
+        DLine first = c.first;
+        DLine second = c.second;
+        const std::int32_t result = engine.RoundPreviewCorner(first, second, 0, 0, start);
+        return std::vector<double>{static_cast<double>(result),
+                                   first.end.x,
+                                   first.end.y,
+                                   second.start.x,
+                                   second.start.y,
+                                   CornerCentreX(first),
+                                   CornerCentreY(first),
+                                   double(ReliefX(first)),
+                                   double(ReliefY(first))};
+    };
+    const auto engineFor = [](const Corner& c) {
+        auto engine = std::make_unique<MirelEngine>();
+        engine->Work().toolDiameter = c.tool;
+        return engine;
+    };
+    auto alone = engineFor(a);
+    place(*alone, a, 0);
+    const std::vector<double> again = place(*alone, a, 1);
+
+    auto first = engineFor(a);
+    auto second = engineFor(b);
+    place(*first, a, 0);
+    place(*second, b, 0);
+    EXPECT_EQ(place(*first, a, 1), again);
+    // What an engine kept matters: with the other corner's placement kept,
+    // the same engine settings place this corner otherwise.
+    auto primed = engineFor(a);
+    place(*primed, b, 0);
+    EXPECT_NE(place(*primed, a, 1), again);
 }
 
 // A wanted radius far below the tool radius (the mask code -6000) and a
