@@ -16,7 +16,9 @@ struct DevelopmentHelpers {
 };
 
 // The helpers installed for the process; both none until they are
-// installed. Not synchronised: installed before the first computation.
+// installed. Read without a lock: a thread installs them
+// (InstallDevelopmentHelpers, which writes only what is not yet installed)
+// before its first computation.
 DevelopmentHelpers& InstalledDevelopmentHelpers();
 
 } // namespace Halvorn::Mirel

@@ -4,7 +4,8 @@
 
 namespace Halvorn::Mirel {
 
-// Idempotent; the helpers live until the process ends.
+// Idempotent, and safe on any thread: once installed, a call changes
+// nothing. The helpers live until the process ends.
 void InstallDevelopmentHelpers();
 
 } // namespace Halvorn::Mirel

@@ -2,6 +2,7 @@
 
 #include "Support/RandomSeed.h"
 
+#include <mutex>
 #include <random>
 
 namespace Halvorn {
@@ -14,15 +15,25 @@ std::mt19937& Engine()
     return engine;
 }
 
+// Identifiers are drawn on any thread (elements made by a worker's import
+// as well as by the window's).
+std::mutex& EngineLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 std::uint32_t NextRandomNumber()
 {
+    const std::lock_guard<std::mutex> lock(EngineLock());
     return static_cast<std::uint32_t>(Engine()());
 }
 
 void ReseedRandomNumbers(std::uint32_t seed)
 {
+    const std::lock_guard<std::mutex> lock(EngineLock());
     Engine().seed(seed);
 }
 

@@ -1,6 +1,6 @@
 // The process-wide random number source from which new identifiers are drawn:
-// one MT19937 engine, seeded from the platform's random device on first use.
-// It has no lock: draw from one thread at a time.
+// one MT19937 engine, seeded from the platform's random device on first use,
+// behind a lock: any thread may draw.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 // each computation must give what it gives alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,7 @@
 #include "Repair/InstallGlyphDrawing.h"
 #include "Repair/JoinerLineChainJoin.h"
 #include "Repair/RepairCornerLineSort.h"
+#include "Support/RandomNumbers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 
@@ -270,6 +272,16 @@ Computation Development(int w, int h, int r)
     };
 }
 
+// The computation after installing the development helpers itself, as the
+// panel's contour milling does before every milling.
+Computation InstallingFirst(Computation computation)
+{
+    return [computation] {
+        InstallDevelopmentHelpers();
+        return computation();
+    };
+}
+
 // Runs the computations on threads of their own, all started together, and
 // gives their results in order.
 std::vector<Result> AllAtOnce(const std::vector<Computation>& computations)
@@ -393,6 +405,31 @@ TEST(EngineLogThreads, SinksAreCalledOneThreadAtATimeAndNotOnceReplaced)
     EXPECT_EQ(total, 2u * perThread);
 }
 
+// Identifiers drawn on two threads at once from the process's random
+// numbers: ThreadSanitizer sees a draw that is not guarded, and no number
+// comes twice more often than chance would have it.
+TEST(RandomNumberThreads, TwoThreadsDrawAtOnce)
+{
+    constexpr int perThread = 2000;
+    std::vector<std::uint32_t> drawn[2];
+    std::latch start(2);
+    std::vector<std::thread> threads;
+    for (auto& numbers : drawn)
+        threads.emplace_back([&start, &numbers] {
+            start.arrive_and_wait();
+            for (int i = 0; i < perThread; ++i)
+                numbers.push_back(NextRandomNumber());
+        });
+    for (std::thread& t : threads)
+        t.join();
+    std::vector<std::uint32_t> all(drawn[0]);
+    all.insert(all.end(), drawn[1].begin(), drawn[1].end());
+    std::sort(all.begin(), all.end());
+    // Of 4,000 draws of 32 bits, two alike are already rare.
+    const std::ptrdiff_t distinct = std::unique(all.begin(), all.end()) - all.begin();
+    EXPECT_GE(distinct, static_cast<std::ptrdiff_t>(all.size()) - 2);
+}
+
 // Working figures made, moved and ended on two threads while a third ends
 // the registry again and again: every figure is registered or detached,
 // never left with an id of an ended registry. ThreadSanitizer and the
@@ -422,16 +459,17 @@ TEST(FigureRegistryThreads, FiguresMeetNoEndedRegistry)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, EngineThreads,
-    ::testing::Values(Case{"TwoPockets", {Pocket(40, 20), Pocket(34, 27)}},
-                      Case{"PocketAndEngraving", {Pocket(40, 20), Engraving(u"EIE IE", 10000)}},
-                      Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
-                      Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
-                      Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
-                      Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}},
-                      Case{"TwoSharpCornerPockets", {SharpCorners(), SharpCorners()}},
-                      Case{"TwoEngravingsWithFonts",
-                           {EngravingWithFonts(u"EIE", 10000), EngravingWithFonts(u"IEI E", 8000)}},
-                      Case{"TwoLoggedPockets", {Pocket(40, 20, true), Pocket(34, 27, true)}, true}),
+    ::testing::Values(
+        Case{"TwoPockets", {Pocket(40, 20), Pocket(34, 27)}},
+        Case{"PocketAndEngraving", {Pocket(40, 20), Engraving(u"EIE IE", 10000)}},
+        Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
+        Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
+        Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
+        Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}},
+        Case{"TwoSharpCornerPockets", {SharpCorners(), SharpCorners()}},
+        Case{"TwoEngravingsWithFonts", {EngravingWithFonts(u"EIE", 10000), EngravingWithFonts(u"IEI E", 8000)}},
+        Case{"TwoLoggedPockets", {Pocket(40, 20, true), Pocket(34, 27, true)}, true},
+        Case{"TwoPocketsInstallingTheHelpers", {InstallingFirst(Pocket(40, 20)), InstallingFirst(Pocket(34, 27))}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
