@@ -13,7 +13,6 @@ namespace Halvorn::Mirel {
 
 namespace {
 constexpr std::size_t initialSuccessors = 71;
-std::vector<FigureLine> noLines;
 } // namespace
 
 CurveRecord* JoinLineList::Template(std::int32_t s, std::int32_t minIndex)
@@ -74,8 +73,8 @@ std::vector<FigureLine>& ChainJoiner::Lines(std::int32_t k)
     NoteChanged(k);
     std::vector<FigureLine>* chain = lines.ChainLines(k);
     if (!chain) {
-        noLines.clear();
-        return noLines;
+        noLines_.clear();
+        return noLines_;
     }
     return *chain;
 }

@@ -327,6 +327,9 @@ private:
     // changed (LowestAffected of the chains it removed, the chains it
     // reopened); ChainCount() when it changed none.
     std::int32_t refreshChanged_ = 0;
+    // What Lines hands out for a chain without a slot: this joiner's own,
+    // emptied at every such call.
+    std::vector<FigureLine> noLines_;
 };
 
 // Sets p's x and y to those of q.

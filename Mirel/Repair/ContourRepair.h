@@ -206,8 +206,10 @@ public:
 private:
     // Cuts joiner chain g at line t and P into a new chain holding P onwards.
     void SplitChain(std::int32_t g, std::int32_t t, const FigurePoint& P);
-    // The sweep events of the chord list's selected chain.
+    // The sweep events of the chord list's selected chain; noEvents_ when
+    // it has none.
     std::vector<SweepEvent>& ChordEvents();
+    std::vector<SweepEvent> noEvents_;
     // Whether the line of event i may follow P.
     bool Continues(const FigureLine& P, std::int32_t i, bool forward, bool closedOnly);
     std::int32_t Sort(bool closedOnly);

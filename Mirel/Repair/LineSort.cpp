@@ -14,14 +14,15 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::int32_t noContinuation = -3;
 constexpr std::int32_t retired = -9;
-
-std::vector<SweepEvent> noEvents;
 } // namespace
 
 std::vector<SweepEvent>& ContourRepair::ChordEvents()
 {
     std::vector<SweepEvent>* events = lines.FirstEvents(lines.CurrentIndex());
-    return events ? *events : noEvents;
+    if (events)
+        return *events;
+    noEvents_.clear();
+    return noEvents_;
 }
 
 std::int32_t ContourRepair::NextStartEvent(std::int32_t p)
