@@ -53,11 +53,14 @@ public:
     //    file begins with the binary DXF sentinel;
     //  - "Dxf BlockResolving Block not found" when an INSERT names a block
     //    that the file does not define;
+    //  - "Dxf drawing holds more than <limit> entities and points", with a
+    //    customer message naming the limit, when the model space's own
+    //    entities and points exceed DrawingExpansionLimit
+    //    (Dxf/DrawingExpansion.h);
     //  - "Dxf BlockResolving drawing expands beyond <limit> entities and
     //    points", with a customer message naming the limit, before anything
     //    is expanded, when the model space with every copy its inserts and
-    //    their arrays place would exceed DrawingExpansionLimit
-    //    (Dxf/DrawingExpansion.h).
+    //    their arrays place would exceed DrawingExpansionLimit.
     // Syntax errors inside the file are no failure: they are repaired and the
     // drawing keeps what could be read.
     explicit CadFile(const wxString& path);

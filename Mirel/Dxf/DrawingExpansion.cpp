@@ -33,9 +33,15 @@ std::uint64_t ExpansionCost(const Path& path)
     return SaturatedSum(points, 1);
 }
 
-IOError ExpansionRefused()
+IOError ExpansionRefused(ExpansionExcess excess)
 {
     const unsigned long long limit = DrawingExpansionLimit;
+    if (excess == ExpansionExcess::OwnEntities)
+        return IOError(wxString::Format("Dxf drawing holds more than %llu entities and points", limit),
+                       wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                            "Die Zeichnung ist zu groß: sie hat mehr als %llu Elemente und Punkte. "
+                                            "Bitte zerlegen oder vereinfachen Sie die Zeichnung im CAD-Programm.")),
+                                        limit));
     return IOError(wxString::Format("Dxf BlockResolving drawing expands beyond %llu entities and points", limit),
                    wxString::Format(wxGetTranslation(wxString::FromUTF8(
                                         "Die Zeichnung ist zu groß: mit allen Kopien ihrer Blöcke ergäbe sie mehr als "

@@ -20,9 +20,18 @@ inline constexpr std::uint64_t DrawingExpansionLimit = 1000000;
 // knots.
 std::uint64_t ExpansionCost(const Path& path);
 
-// The refusal of a drawing beyond DrawingExpansionLimit: IOError "Dxf
-// BlockResolving drawing expands beyond <limit> entities and points" with a
-// customer message that names the limit.
-IOError ExpansionRefused();
+// What took a drawing beyond DrawingExpansionLimit: its own entities, or
+// the copies its inserts place.
+enum class ExpansionExcess {
+    OwnEntities,
+    BlockCopies
+};
+
+// The refusal of a drawing beyond DrawingExpansionLimit, with a customer
+// message that names the limit: for its own entities IOError "Dxf drawing
+// holds more than <limit> entities and points", for the copies of its
+// blocks IOError "Dxf BlockResolving drawing expands beyond <limit>
+// entities and points".
+IOError ExpansionRefused(ExpansionExcess excess);
 
 } // namespace Halvorn

@@ -91,7 +91,8 @@ public:
     // expanded. Throws Halvorn::IOError "Dxf BlockResolving Block not
     // found" for an insert of an undefined block in any block, and, before
     // anything is expanded, ExpansionRefused when the drawing would grow
-    // beyond DrawingExpansionLimit (Dxf/DrawingExpansion.h).
+    // beyond DrawingExpansionLimit (Dxf/DrawingExpansion.h), by its own
+    // entities or by the copies of its blocks.
     void ResolveBlocks();
 
     // KnownUnit when an $INSUNITS named the unit, else when $MEASUREMENT

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <numbers>
 #include <sstream>
@@ -27,6 +28,12 @@ using Halvorn::Path;
 using testing::ElementsAre;
 
 namespace {
+
+// The counts of what was left out, in the order of their fields.
+std::vector<std::int32_t> Counts(const CadFile::LeftOut& leftOut)
+{
+    return {leftOut.paperSpace, leftOut.meshes, leftOut.tilted};
+}
 
 // A number rounded to 1e-6, without a negative zero.
 std::string R(double value)
@@ -314,6 +321,114 @@ TEST(CadFile, ExpansionStopsAtItsLimitBeforeAnythingIsCopied)
     }
 }
 
+// What the adapter makes of the drawing it is handed: the refusal's message
+// and customer message (empty when none) and the paths the loader holds
+// afterwards.
+struct Resolved {
+    std::string message;
+    std::string customer;
+    std::size_t paths = 0;
+};
+
+Resolved Resolve(const std::function<void(CadFile::DxfAdapter&)>& draw)
+{
+    const TempFile empty("empty.dxf", Entities({}));
+    CadFile cad(empty.Path());
+    CadFile::DxfAdapter adapter(cad);
+    draw(adapter);
+    Resolved resolved;
+    try {
+        adapter.ResolveBlocks();
+    } catch (const Halvorn::IOError& error) {
+        resolved.message = error.Message().ToStdString();
+        resolved.customer = error.CustomerMessage().utf8_string();
+    }
+    resolved.paths = cad.GetShapes().size();
+    EXPECT_EQ(cad.GetShapeLayers().size(), resolved.paths);
+    return resolved;
+}
+
+// A polyline of so many vertices in the model, then, where asked, a block
+// of one line placed by an array of columns x rows.
+void Draw(CadFile::DxfAdapter& adapter, std::uint32_t vertices, std::int32_t columns, std::int32_t rows)
+{
+    adapter.addPolyline({});
+    for (std::uint32_t i = 0; i < vertices; ++i)
+        adapter.addVertex({static_cast<double>(i), static_cast<double>(i % 3), 0.0, 0.0});
+    adapter.endEntity();
+    if (columns == 0)
+        return;
+    adapter.addBlock({"L", 0, 0.0, 0.0, 0.0});
+    adapter.addLine({0.0, 0.0, 0.0, 2.0, 1.0, 0.0});
+    adapter.endBlock();
+    DXFLib::DL_InsertData insert;
+    insert.name = "L";
+    insert.cols = columns;
+    insert.rows = rows;
+    insert.colSp = 3.0;
+    insert.rowSp = 5.0;
+    adapter.addInsert(insert);
+}
+
+// The refusal says what made the drawing too large, its own entities (with
+// blocks or without) or the copies its blocks place, and comes before any
+// path is made: a polyline of a million vertices is a million and one
+// entities and points; one of ten with a line (3) copied 1,000 x 1,000
+// times asks for four million, although one copy alone is far below the
+// limit.
+TEST(CadFile, ExpansionRefusalTellsWhatMadeTheDrawingTooLarge)
+{
+    const std::string limit = std::to_string(Halvorn::DrawingExpansionLimit);
+    const std::string own = "Dxf drawing holds more than " + limit + " entities and points";
+    const std::string copies = "Dxf BlockResolving drawing expands beyond " + limit + " entities and points";
+    const std::string ownText = "Die Zeichnung ist zu groß: sie hat mehr als " + limit +
+                                " Elemente und Punkte. Bitte zerlegen oder vereinfachen Sie die Zeichnung im "
+                                "CAD-Programm.";
+    const std::string copiesText = "Die Zeichnung ist zu groß: mit allen Kopien ihrer Blöcke ergäbe sie mehr als " +
+                                   limit +
+                                   " Elemente und Punkte. Bitte zerlegen oder vereinfachen Sie die Zeichnung im "
+                                   "CAD-Programm.";
+    const struct Case {
+        std::uint32_t vertices;
+        std::int32_t columns, rows;
+        std::string message, customer;
+    } cases[] = {
+        {1000000, 0, 0, own, ownText},
+        {1000000, 2, 1, own, ownText},
+        {10, 1000, 1000, copies, copiesText},
+    };
+    for (const Case& c : cases) {
+        const Resolved resolved =
+            Resolve([&c](CadFile::DxfAdapter& adapter) { Draw(adapter, c.vertices, c.columns, c.rows); });
+        EXPECT_EQ(resolved.message, c.message) << c.vertices << " " << c.columns;
+        EXPECT_EQ(resolved.customer, c.customer) << c.vertices << " " << c.columns;
+        EXPECT_EQ(resolved.paths, 0u) << c.vertices << " " << c.columns;
+    }
+    // Below the limit every copy comes in: the polyline and 6 lines.
+    EXPECT_EQ(Resolve([](CadFile::DxfAdapter& adapter) { Draw(adapter, 10, 3, 2); }).paths, 7u);
+}
+
+// An array places a copy per column and row, and each copy carries what its
+// block left out: a 3 x 2 array at (3, 1), 12 apart in x and 7 in y, of a
+// block with a line from its base point 2 to the right and a circle in a
+// tilted plane gives six lines, row by row, and six circles left out, as
+// the import names them ("Objekte in einer zur Zeichenebene geneigten
+// Ebene: 6").
+TEST(CadFile, ArrayInsertPlacesAndCountsEveryCopy)
+{
+    const std::string text =
+        Lines({"0",   "SECTION", "2",   "BLOCKS", "0",   "BLOCK", "2",  "T",      "10", "0",
+               "20",  "0",       "0",   "CIRCLE", "10",  "1",     "20", "1",      "40", "1",
+               "210", "1",       "220", "0",      "230", "0",     "0",  "LINE",   "10", "0",
+               "20",  "0",       "11",  "2",      "21",  "0",     "0",  "ENDBLK", "0",  "ENDSEC"}) +
+        Entities({"0", "INSERT", "2", "T", "10", "3", "20", "1", "70", "3", "71", "2", "44", "12", "45", "7"});
+    const TempFile file("array.dxf", text);
+    CadFile cad(file.Path());
+    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(3,1) L(5,1)", "(15,1) L(17,1)", "(27,1) L(29,1)",
+                                                       "(3,8) L(5,8)", "(15,8) L(17,8)", "(27,8) L(29,8)"));
+    EXPECT_EQ(Counts(cad.GetLeftOut()), Counts({.tilted = 6}));
+}
+
 // Blocks that the model space never places are never expanded: 2^40 copies
 // that nothing inserts, that only the paper space's own block inserts or
 // that an insert drawn in paper space places leave the model's line alone.
@@ -483,9 +598,7 @@ TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
     for (const Case& c : cases) {
         const std::string name = c.file.empty() ? c.drawing.substr(0, 40) : c.file;
         const TempFile written("drawing.dxf", c.drawing);
-        testing::internal::CaptureStdout(); // a hatch tells its loops
         CadFile cad(c.file.empty() ? written.Path() : Fixture(c.file.c_str()));
-        testing::internal::GetCapturedStdout();
         const std::list<Path>& shapes = cad.GetShapes();
         ASSERT_EQ(shapes.size(), c.paths) << name;
         Halvorn::Rect<double, 0u> box = shapes.front().BoundingBox();
@@ -511,17 +624,16 @@ TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
     // The file's clockwise arc from 0 to 90 degrees measures them clockwise:
     // it runs from (1, 0) down to (0, -1).
+    // Nothing of the reading goes to the standard output.
     testing::internal::CaptureStdout();
     CadFile cad(Fixture("hatch_arc_edges.dxf"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 2 loops\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,-1) -90", "(0,0) A(2,0) 180"));
     // A flat elliptic edge (ratio 0) has no angles at its centre: they stand
     // for its parameters, and it runs along its axis.
-    testing::internal::CaptureStdout();
     const std::vector<std::string> flat =
         Shapes({"0", "HATCH", "91", "1",  "92", "1",  "93", "1",  "72", "3",  "10", "0",  "20",
                 "0", "11",    "10", "21", "0",  "40", "0",  "50", "0",  "51", "90", "73", "1"});
-    testing::internal::GetCapturedStdout();
     EXPECT_THAT(flat, ElementsAre("(10,0) E(0,0) 10 0 0 90"));
 }
 
@@ -597,9 +709,7 @@ TEST_F(CadDrawings, ComeInAsTheyAreDrawn)
         {"array-insert-from-below", 12, {-22, 18, -8, 30}, 24 * pi, 1e-6},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStdout(); // a hatch tells its loops
         CadFile cad(Drawing(c.name));
-        testing::internal::GetCapturedStdout();
         const std::list<Path>& shapes = cad.GetShapes();
         ASSERT_EQ(shapes.size(), c.paths) << c.name;
         const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBox(
