@@ -37,6 +37,8 @@ void AddCopies(CadFile::LeftOut& into, const CadFile::LeftOut& each, std::uint64
     add(into.paperSpace, each.paperSpace);
     add(into.meshes, each.meshes);
     add(into.tilted, each.tilted);
+    add(into.splinesAboveDegree, each.splinesAboveDegree);
+    add(into.splinesWithoutCurve, each.splinesWithoutCurve);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DxfTestSupport.h"
 
+#include "Curves/NurbsBasis.h"
 #include "Dxf/CadFile.h"
 #include "Dxf/DrawingExpansion.h"
 #include "Dxf/DxfAdapter.h"
@@ -32,7 +33,8 @@ namespace {
 // The counts of what was left out, in the order of their fields.
 std::vector<std::int32_t> Counts(const CadFile::LeftOut& leftOut)
 {
-    return {leftOut.paperSpace, leftOut.meshes, leftOut.tilted};
+    return {leftOut.paperSpace, leftOut.meshes, leftOut.tilted, leftOut.splinesAboveDegree,
+            leftOut.splinesWithoutCurve};
 }
 
 // A number rounded to 1e-6, without a negative zero.
@@ -234,6 +236,134 @@ TEST(CadFile, SplinesBecomeNurbs)
     EXPECT_THAT(Shapes({"0",  "SPLINE", "71", "2", "72", "6", "73", "3", "40", "0", "40", "0", "40", "0", "40", "1",
                         "40", "1",      "40", "1", "10", "0", "20", "0", "10", "1", "20", "1", "10", "2", "20", "0"}),
                 ElementsAre("(0,0) N3"));
+}
+
+// The NURBS of a path that holds one.
+Halvorn::Nurbs FirstNurbs(const Path& path)
+{
+    for (const Path::Segment& segment : path.Segments())
+        if (const auto* nurbs = std::get_if<Path::SeqNurbs>(&segment))
+            return Halvorn::Nurbs(nurbs->controlPoints, nurbs->knots);
+    ADD_FAILURE() << "no NURBS in " << Describe(path);
+    return {};
+}
+
+// The 100 x 60 rectangle from (10, 20) with two splines given by their fit
+// points as CAD programs write them: a wave through (20, 30), (45, 50), (70,
+// 35) and (100, 45), leaving to the right and arriving upwards, and a
+// closed one through the four points 8 from (60, 50) across and up; each
+// runs through its points in their order. A spline that also has the
+// control points of its curve is drawn by them.
+TEST(CadFile, SplinesThroughFitPointsComeInWithTheirShape)
+{
+    const std::string text = Entities(
+        {"0",  "LWPOLYLINE", "90", "4",      "70", "1",  "10", "10", "20", "20",     "10", "110",    "20", "20",
+         "10", "110",        "20", "80",     "10", "10", "20", "80", "0",  "SPLINE", "70", "8",      "71", "3",
+         "72", "0",          "73", "0",      "74", "4",  "12", "1",  "22", "0",      "13", "0",      "23", "1",
+         "11", "20",         "21", "30",     "11", "45", "21", "50", "11", "70",     "21", "35",     "11", "100",
+         "21", "45",         "0",  "SPLINE", "70", "9",  "74", "4",  "11", "68",     "21", "50",     "11", "60",
+         "21", "58",         "11", "52",     "21", "50", "11", "60", "21", "42",     "0",  "SPLINE", "72", "6",
+         "40", "0",          "40", "0",      "40", "0",  "40", "1",  "40", "1",      "40", "1",      "73", "3",
+         "10", "0",          "20", "0",      "10", "1",  "20", "1",  "10", "2",      "20", "0",      "74", "2",
+         "11", "5",          "21", "5",      "11", "9",  "21", "9"});
+    const TempFile file("fit.dxf", text);
+    CadFile cad(file.Path());
+    ASSERT_THAT(Describe(cad.GetShapes()),
+                ElementsAre("(10,20) L(110,20)(110,80)(10,80)(10,20)", "(20,30) N6", "(68,50) N7", "(0,0) N3"));
+    EXPECT_EQ(Counts(cad.GetLeftOut()), Counts({}));
+    const struct {
+        std::vector<Halvorn::Point<double, 0u>> points;
+        Halvorn::Point<double, 0u> start, end; // the directions at the ends
+    } splines[] = {
+        {{{20, 30}, {45, 50}, {70, 35}, {100, 45}}, {1, 0}, {0, 1}},
+        {{{68, 50}, {60, 58}, {52, 50}, {60, 42}, {68, 50}}, {0, 1}, {0, 1}},
+    };
+    auto shape = std::next(cad.GetShapes().begin());
+    for (const auto& spline : splines) {
+        const Halvorn::Nurbs curve = FirstNurbs(*shape++);
+        ASSERT_EQ(curve.ControlPoints().size(), spline.points.size() + 2);
+        for (std::size_t i = 0; i < spline.points.size(); ++i)
+            EXPECT_EQ(P(curve.PointAt(curve.Knots()[i + 3])), P(spline.points[i])) << i;
+        const double start = curve.StartParameter(), end = curve.EndParameter();
+        EXPECT_EQ(P(Halvorn::ActiveNurbsSegment(start, curve).DerivativeAt(start)), P(spline.start));
+        EXPECT_EQ(P(Halvorn::ActiveNurbsSegment(end, curve).DerivativeAt(end)), P(spline.end));
+    }
+}
+
+// A clamped spline of the degree as SPLINE lines: degree + 1 control points
+// (3, 4), (4, 5), (5, 4) ..., degree + 1 knots 0 and as many 1; a hatch's
+// spline edge of the same (group 72 announcing it).
+std::string SplineOfDegree(int degree, bool hatchEdge = false)
+{
+    const std::string knots = std::to_string(2 * degree + 2), points = std::to_string(degree + 1);
+    std::string text = hatchEdge
+                           ? "72\n4\n94\n" + std::to_string(degree) + "\n95\n" + knots + "\n96\n" + points + "\n"
+                           : "0\nSPLINE\n71\n" + std::to_string(degree) + "\n72\n" + knots + "\n73\n" + points + "\n";
+    for (int i = 0; i < 2 * degree + 2; ++i)
+        text += i <= degree ? "40\n0\n" : "40\n1\n";
+    for (int i = 0; i <= degree; ++i)
+        text += "10\n" + std::to_string(i + 3) + "\n20\n" + std::to_string(i % 2 + 4) + "\n";
+    return text;
+}
+
+// The entity lines as the ENTITIES section of a drawing.
+std::string InEntities(const std::string& entities)
+{
+    return Lines({"0", "SECTION", "2", "ENTITIES"}) + entities + Lines({"0", "ENDSEC", "0", "EOF"});
+}
+
+// Splines that cannot be drawn are left out and counted, for the import to
+// tell: those above the degree limit (one evaluation of degree 2,000 takes
+// millions of steps) and those that describe no curve. A spline at the
+// limit comes in; a hatch's spline edge counts as a spline, its line edge
+// comes in; a block's splines count once per copy (the one of a single fit
+// point, written without counts of knots and control points, takes none of
+// the spline's before it).
+TEST(CadFile, SplinesThatCannotBeDrawnAreLeftOutAndCounted)
+{
+    const int limit = Halvorn::NurbsDegreeLimit;
+    const std::string hatch =
+        Lines({"0", "HATCH", "91", "1", "92", "1", "93", "2", "72", "1", "10", "0", "20", "0", "11", "5", "21", "0"}) +
+        SplineOfDegree(limit + 1, true);
+    const std::string block = Lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "S"}) +
+                              SplineOfDegree(limit + 1) +
+                              Lines({"0", "SPLINE", "74", "1", "11", "4", "21", "5", "0", "ENDBLK", "0", "ENDSEC"}) +
+                              InEntities(Lines({"0", "INSERT", "2", "S", "70", "3", "44", "10"}));
+    const struct Case {
+        const char* name;
+        std::string drawing;
+        std::vector<std::string> shapes;
+        std::int32_t aboveDegree, withoutCurve;
+    } cases[] = {
+        {"at the limit", InEntities(SplineOfDegree(limit)), {"(3,4) N" + std::to_string(limit + 1)}, 0, 0},
+        {"above the limit", InEntities(SplineOfDegree(limit + 1)), {}, 1, 0},
+        {"degree 2000", InEntities(SplineOfDegree(2000)), {}, 1, 0},
+        {"control points without knots",
+         InEntities(Lines({"0", "SPLINE", "73", "2", "10", "1", "20", "2", "10", "3", "20", "4"})),
+         {},
+         0,
+         1},
+        {"knots without a span",
+         InEntities(Lines({"0",  "SPLINE", "72", "6", "40", "2", "40", "2", "40", "2", "40", "2", "40", "2", "40", "2",
+                           "73", "3",      "10", "1", "20", "2", "10", "3", "20", "4", "10", "5", "20", "1"})),
+         {},
+         0,
+         1},
+        {"one fit point twice",
+         InEntities(Lines({"0", "SPLINE", "74", "2", "11", "4", "21", "5", "11", "4", "21", "5"})),
+         {},
+         0,
+         1},
+        {"hatch spline edge", InEntities(hatch), {"(0,0) L(5,0)"}, 1, 0},
+        {"a block's, three times", block, {}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const TempFile file("splines.dxf", c.drawing);
+        CadFile cad(file.Path());
+        EXPECT_EQ(Describe(cad.GetShapes()), c.shapes) << c.name;
+        EXPECT_EQ(cad.GetLeftOut().splinesAboveDegree, c.aboveDegree) << c.name;
+        EXPECT_EQ(cad.GetLeftOut().splinesWithoutCurve, c.withoutCurve) << c.name;
+    }
 }
 
 TEST(CadFile, BlocksAreResolvedWithTheirPlacement)
@@ -663,7 +793,10 @@ TEST(CadFile, HatchEdgesFollowTheirDirection)
 //    halves, 24 pi;
 //  - the same insert not turned but seen from below (extrusion (0, 0, -1)):
 //    at (-10, 20), its columns running to -x: around x -10, -15 and -20, y
-//    20 and 28.
+//    20 and 28;
+//  - splines through fit points every 15 degrees on the circle of radius
+//    10 around (20, 30): the quarter from 0 to 90 degrees with the circle's
+//    tangents at its ends, 5 pi, and the whole circle, closed, 20 pi.
 class CadDrawings : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -707,6 +840,8 @@ TEST_F(CadDrawings, ComeInAsTheyAreDrawn)
         {"hatch-circle", 2, {2, 2, 8, 8}, 6 * pi, 1e-6},
         {"array-insert-turned", 12, {0, 18, 12, 32}, 24 * pi, 1e-6},
         {"array-insert-from-below", 12, {-22, 18, -8, 30}, 24 * pi, 1e-6},
+        {"spline-fit-points-quarter", 1, {20, 30, 30, 40}, 5 * pi, curved},
+        {"spline-fit-points-closed", 1, {10, 20, 30, 40}, 20 * pi, curved},
     };
     for (const Case& c : cases) {
         CadFile cad(Drawing(c.name));
