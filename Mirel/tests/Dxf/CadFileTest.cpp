@@ -366,6 +366,37 @@ TEST(CadFile, SplinesThatCannotBeDrawnAreLeftOutAndCounted)
     }
 }
 
+// A spline spends the expansion limit by the work it causes: its knots and
+// its control points, each once per 16 steps of one evaluation of its degree
+// p, (p + 1)^2: a cubic Bezier of 4 control points and 8 knots costs 14 with
+// its path and start, one of degree 5 32, one of degree 25 1,172. A drawing
+// of 853 of degree 25 is within the limit, one of 854 beyond it; counted
+// without their degree, 854 would be 68,320.
+TEST(CadFile, SplinesSpendTheLimitByTheWorkOfTheirDegree)
+{
+    const struct {
+        int degree;
+        std::uint64_t cost;
+    } splines[] = {{3, 14}, {5, 32}, {25, 1172}};
+    for (const auto& spline : splines) {
+        const TempFile file("degree.dxf", InEntities(SplineOfDegree(spline.degree)));
+        CadFile cad(file.Path());
+        ASSERT_EQ(cad.GetShapes().size(), 1u);
+        EXPECT_EQ(Halvorn::ExpansionCost(cad.GetShapes().front()), spline.cost) << spline.degree;
+    }
+    const auto drawing = [](int splines) {
+        std::string entities;
+        for (int i = 0; i < splines; ++i)
+            entities += SplineOfDegree(Halvorn::NurbsDegreeLimit);
+        return InEntities(entities);
+    };
+    const TempFile within("within.dxf", drawing(853));
+    EXPECT_EQ(LoadError(within.Path()), "");
+    const TempFile beyond("beyond.dxf", drawing(854));
+    EXPECT_EQ(LoadError(beyond.Path()),
+              "Dxf drawing holds more than " + std::to_string(Halvorn::DrawingExpansionLimit) + " entities and points");
+}
+
 TEST(CadFile, BlocksAreResolvedWithTheirPlacement)
 {
     CadFile turned(Fixture("block_insert.dxf"));
