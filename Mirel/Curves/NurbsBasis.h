@@ -12,6 +12,15 @@
 
 namespace Halvorn {
 
+// The highest degree of a curve taken from outside. One basis evaluation
+// costs about (p + 1)^2 steps and the length and the speed minima of a span
+// sample it in proportion to p, so a curve's work grows with the cube of its degree:
+// below this bound it stays linear in its control points. CAD programs draw
+// splines of degree 3 and allow a few more (AutoCAD up to order 26, the
+// degree 25 that is also the highest OpenCASCADE builds for the 3D model
+// and its exports, BSplCLib::MaxDegree).
+inline constexpr std::int32_t NurbsDegreeLimit = 25;
+
 // The values and first derivatives of the basis functions at one parameter.
 struct NurbsBasisValues {
     std::vector<double> values;

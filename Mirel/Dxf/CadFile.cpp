@@ -38,6 +38,8 @@ CadFile::LeftOut& CadFile::LeftOut::operator+=(const LeftOut& other)
     AddCount(paperSpace, other.paperSpace);
     AddCount(meshes, other.meshes);
     AddCount(tilted, other.tilted);
+    AddCount(splinesAboveDegree, other.splinesAboveDegree);
+    AddCount(splinesWithoutCurve, other.splinesWithoutCurve);
     return *this;
 }
 

@@ -35,6 +35,13 @@ public:
         std::int32_t paperSpace = 0; // drawn in paper space (group 67 is 1): title blocks, frames, notes
         std::int32_t meshes = 0;     // polygon and polyface meshes: 3D surfaces, no outlines
         std::int32_t tilted = 0;     // drawn in a plane that is not parallel to the drawing's XY plane
+        // Splines and hatch spline edges of a degree above NurbsDegreeLimit
+        // (Curves/NurbsBasis.h), whose evaluation would take the work of
+        // the drawing's entities many times over.
+        std::int32_t splinesAboveDegree = 0;
+        // Splines and hatch spline edges that describe no curve: neither
+        // control points and knots for one span nor two distinct fit points.
+        std::int32_t splinesWithoutCurve = 0;
         LeftOut& operator+=(const LeftOut& other);
         bool operator==(const LeftOut&) const = default;
     };
@@ -53,11 +60,14 @@ public:
     //    file begins with the binary DXF sentinel;
     //  - "Dxf BlockResolving Block not found" when an INSERT names a block
     //    that the file does not define;
+    //  - "Dxf drawing holds more than <limit> entities and points", with a
+    //    customer message naming the limit, when the model space's own
+    //    entities and points exceed DrawingExpansionLimit
+    //    (Dxf/DrawingExpansion.h);
     //  - "Dxf BlockResolving drawing expands beyond <limit> entities and
     //    points", with a customer message naming the limit, before anything
     //    is expanded, when the model space with every copy its inserts and
-    //    their arrays place would exceed DrawingExpansionLimit
-    //    (Dxf/DrawingExpansion.h).
+    //    their arrays place would exceed DrawingExpansionLimit.
     // Syntax errors inside the file are no failure: they are repaired and the
     // drawing keeps what could be read.
     explicit CadFile(const wxString& path);

@@ -1,5 +1,7 @@
 #include "Dxf/DxfAdapter.h"
 
+#include "Curves/NurbsBasis.h"
+#include "Curves/NurbsInterpolation.h"
 #include "Dxf/BulgeToArc.h"
 #include "Dxf/DrawingExpansion.h"
 #include "Dxf/ObjectCoordinates.h"
@@ -320,14 +322,54 @@ void CadFile::DxfAdapter::addKnot(const DXFLib::DL_KnotData& data)
     knots_.push_back(data.k);
 }
 
-void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData&)
+void CadFile::DxfAdapter::addSpline(const DXFLib::DL_SplineData& data)
 {
     NoteGeometry();
-    // Control points are world coordinates.
-    if (TakeEntity(false))
-        MakePath(Nurbs(controlPoints_, knots_));
+    // Control points and fit points are world coordinates.
+    if (TakeEntity(false)) {
+        // A spline drawn by its fit points usually carries the control
+        // points of its curve too: they are what the drawing shows.
+        if (data.fitPoints.empty() || DescribesCurve(controlPoints_.size(), knots_.size()))
+            AddNurbs(Nurbs(controlPoints_, knots_));
+        else
+            AddFitSpline(data);
+    }
     controlPoints_.clear();
     knots_.clear();
+}
+
+bool CadFile::DxfAdapter::DescribesCurve(std::size_t points, std::size_t knots)
+{
+    return points >= 2 && knots >= points + 2;
+}
+
+void CadFile::DxfAdapter::AddNurbs(const Nurbs& curve)
+{
+    LeftOut& leftOut = blocks_[currentBlock_].leftOut;
+    if (!DescribesCurve(curve.ControlPoints().size(), curve.Knots().size()))
+        leftOut += {.splinesWithoutCurve = 1};
+    else if (curve.Degree() > static_cast<std::uint32_t>(NurbsDegreeLimit))
+        leftOut += {.splinesAboveDegree = 1};
+    else if (curve.SpanCount() == 0)
+        leftOut += {.splinesWithoutCurve = 1};
+    else
+        MakePath(curve);
+}
+
+void CadFile::DxfAdapter::AddFitSpline(const DXFLib::DL_SplineData& data)
+{
+    // A fit tolerance above 0 lets a CAD program's curve pass near its fit
+    // points: the curve through them lies within any tolerance.
+    FitPoints fit;
+    fit.points.reserve(data.fitPoints.size());
+    for (const DXFLib::DL_PointData& point : data.fitPoints)
+        fit.points.emplace_back(point.x, point.y);
+    if (data.hasStartTangent)
+        fit.startTangent = Point<double, 0u>(data.startTangent.x, data.startTangent.y);
+    if (data.hasEndTangent)
+        fit.endTangent = Point<double, 0u>(data.endTangent.x, data.endTangent.y);
+    fit.closed = (data.flags & 1) != 0;
+    AddNurbs(InterpolatingNurbs(fit));
 }
 
 void CadFile::DxfAdapter::addInsert(const DXFLib::DL_InsertData& data)
@@ -375,7 +417,7 @@ void CadFile::DxfAdapter::addHatchEdge(const DXFLib::DL_HatchEdgeData& data)
         points.reserve(data.controlPoints.size());
         for (const DXFLib::DL_ControlPointData& point : data.controlPoints)
             points.push_back({Point<double, 0u>(point.x, point.y), point.w});
-        MakePath(Nurbs(std::move(points), data.knots));
+        AddNurbs(Nurbs(std::move(points), data.knots));
         break;
     }
     default:

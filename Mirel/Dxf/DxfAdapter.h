@@ -1,5 +1,6 @@
 // The creation interface of the CAD import: turns the geometric DXF entities
-// into paths (lines, arcs, elliptical arcs, polylines, NURBS), one per entity
+// into paths (lines, arcs, elliptical arcs, polylines, NURBS, splines through
+// their fit points among them), one per entity
 // and one per segment of a polyline with bulges, keeps every block's paths
 // apart, resolves block inserts after the reading and tells the drawing
 // unit the header declares, and the layer each path was drawn on.
@@ -16,11 +17,13 @@
 #pragma once
 
 #include "Curves/AbsCurveVar.h"
+#include "Curves/Nurbs.h"
 #include "Dxf/CadFile.h"
 #include "Dxf/DxfCreationInterface.h"
 #include "Geometry/Point.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,7 +64,12 @@ public:
     // a point of it.
     void addVertex(const DXFLib::DL_VertexData& data) override;
     // One NURBS path of the control points and knots collected since the
-    // last spline; its degree follows from their counts.
+    // last spline, its degree following from their counts; where they
+    // describe no curve, the cubic curve through the record's fit points
+    // with its end tangents (Curves/NurbsInterpolation.h), closed when flag
+    // 1 is set. A spline of a degree above NurbsDegreeLimit
+    // (Curves/NurbsBasis.h), or one that describes no curve, is left out
+    // and counted.
     void addSpline(const DXFLib::DL_SplineData& data) override;
     void addControlPoint(const DXFLib::DL_ControlPointData& data) override;
     void addKnot(const DXFLib::DL_KnotData& data) override;
@@ -69,8 +77,8 @@ public:
     void addHatch(const DXFLib::DL_HatchData& data) override;
     // A path per boundary edge in the hatch's plane: a line, an arc (an edge
     // of a full turn as two half circles), an elliptical arc (a circular one
-    // as an arc) or a NURBS; throws the text "Got Hatch Loop with no actual
-    // Hatch" outside a hatch.
+    // as an arc) or a NURBS (left out and counted as a spline's is); throws
+    // the text "Got Hatch Loop with no actual Hatch" outside a hatch.
     void addHatchEdge(const DXFLib::DL_HatchEdgeData& data) override;
     // Finishes a polyline or a hatch.
     void endEntity() override;
@@ -91,7 +99,8 @@ public:
     // expanded. Throws Halvorn::IOError "Dxf BlockResolving Block not
     // found" for an insert of an undefined block in any block, and, before
     // anything is expanded, ExpansionRefused when the drawing would grow
-    // beyond DrawingExpansionLimit (Dxf/DrawingExpansion.h).
+    // beyond DrawingExpansionLimit (Dxf/DrawingExpansion.h), by its own
+    // entities or by the copies of its blocks.
     void ResolveBlocks();
 
     // KnownUnit when an $INSUNITS named the unit, else when $MEASUREMENT
@@ -152,6 +161,14 @@ private:
     void AddArcEdge(double cx, double cy, double radius, double start, double end, bool ccw);
     void AddEllipseEdge(const DXFLib::DL_HatchEdgeData& data);
     void FinishPolyline();
+    // Whether so many control points and knots make a curve of degree 1 or
+    // more.
+    static bool DescribesCurve(std::size_t points, std::size_t knots);
+    // The curve's path; a curve above the degree limit, without a span or
+    // that describes none is left out and counted in the current block.
+    void AddNurbs(const Nurbs& curve);
+    // The curve through the spline's fit points, as AddNurbs takes it.
+    void AddFitSpline(const DXFLib::DL_SplineData& data);
     // Sets the block index of every insert of every block.
     void LinkInserts();
     // The blocks that block 0 reaches, each after every block it reaches

@@ -37,6 +37,8 @@ void AddCopies(CadFile::LeftOut& into, const CadFile::LeftOut& each, std::uint64
     add(into.paperSpace, each.paperSpace);
     add(into.meshes, each.meshes);
     add(into.tilted, each.tilted);
+    add(into.splinesAboveDegree, each.splinesAboveDegree);
+    add(into.splinesWithoutCurve, each.splinesWithoutCurve);
 }
 
 } // namespace
@@ -148,8 +150,10 @@ void CadFile::DxfAdapter::ResolveBlocks()
         // the block itself is never read again.
         block.leftOut = leftOut;
     }
+    if (blocks_.front().cost > DrawingExpansionLimit)
+        throw ExpansionRefused(ExpansionExcess::OwnEntities);
     if (expansion[0] > DrawingExpansionLimit)
-        throw ExpansionRefused();
+        throw ExpansionRefused(ExpansionExcess::BlockCopies);
     Expand(cyclic);
 }
 
@@ -157,12 +161,13 @@ void CadFile::DxfAdapter::Expand(const std::vector<bool>& cyclic)
 {
     // Paths under a shearing placement may come out with more points than
     // the counting saw (their arcs approximated): each path placed spends
-    // what it holds.
+    // what it holds. The model's own paths were counted as they are, so only
+    // copies can go beyond the limit here.
     std::uint64_t spent = 0;
     const auto spend = [&spent](std::uint64_t cost) {
         spent = SaturatedSum(spent, cost);
         if (spent > DrawingExpansionLimit)
-            throw ExpansionRefused();
+            throw ExpansionRefused(ExpansionExcess::BlockCopies);
     };
 
     DxfBlock& model = blocks_.front();

@@ -1,6 +1,6 @@
 // The groups that LWPOLYLINE, SPLINE and LEADER entities repeat per vertex,
-// control point or knot: collected into the reader's buffers instead of the
-// value table.
+// control point, knot or fit point: collected into the reader's buffers
+// instead of the value table.
 #include "Dxf/DxfCreationInterface.h"
 #include "Dxf/DxfReader.h"
 
@@ -23,13 +23,14 @@ bool InRange(std::int32_t index, std::int32_t count)
     return index >= 0 && index < count;
 }
 
-// A coordinate group of a vertex buffer: group 10 moves to the next vertex,
-// then the value goes to its field of the current vertex, if there is one.
+// A coordinate group of a vertex buffer: its x group (10, or 11 for fit
+// points) moves to the next vertex, then the value goes to its field of the
+// current vertex, if there is one.
 template <std::size_t N>
-void StoreVertexField(std::vector<std::array<double, N>>& vertices, std::int32_t count, std::int32_t& index,
-                      std::uint32_t code, std::size_t field, double value)
+void StoreVertexField(std::vector<std::array<double, N>>& vertices, std::int32_t count, std::int32_t& index, bool next,
+                      std::size_t field, double value)
 {
-    if (code == 10)
+    if (next)
         Advance(index, count);
     if (InRange(index, count))
         vertices[static_cast<std::size_t>(index)][field] = value;
@@ -54,8 +55,8 @@ bool DL_Dxf::handleLWPolylineData()
     case 20:
     case 30:
     case 42:
-        StoreVertexField(vertices_, vertexCount_, vertexIndex_, groupCode_, groupCode_ == 42 ? 3 : groupCode_ / 10 - 1,
-                         realValue(groupValue_, 0.0));
+        StoreVertexField(vertices_, vertexCount_, vertexIndex_, groupCode_ == 10,
+                         groupCode_ == 42 ? 3 : groupCode_ / 10 - 1, realValue(groupValue_, 0.0));
         return true;
     default:
         return false;
@@ -104,13 +105,29 @@ bool DL_Dxf::handleSplineData(DL_CreationInterface* creationInterface)
     case 10:
     case 20:
     case 30:
-        StoreVertexField(controlPoints_, controlPointCount_, controlPointIndex_, groupCode_, groupCode_ / 10 - 1,
+        StoreVertexField(controlPoints_, controlPointCount_, controlPointIndex_, groupCode_ == 10, groupCode_ / 10 - 1,
                          realValue(groupValue_, 0.0));
         return true;
     case 41:
         Advance(weightIndex_, controlPointCount_);
         if (InRange(weightIndex_, controlPointCount_))
             weights_[static_cast<std::size_t>(weightIndex_)] = realValue(groupValue_, 0.0);
+        return true;
+    case 74: {
+        const std::int32_t count = intValue(groupValue_, 0);
+        if (count > 0) {
+            checkDeclaredCount(count);
+            fitPoints_.assign(static_cast<std::size_t>(count), {0.0, 0.0, 0.0});
+        }
+        fitPointCount_ = std::max(count, 0);
+        fitPointIndex_ = -1;
+        return true;
+    }
+    case 11:
+    case 21:
+    case 31:
+        StoreVertexField(fitPoints_, fitPointCount_, fitPointIndex_, groupCode_ == 11, groupCode_ / 10 - 1,
+                         realValue(groupValue_, 0.0));
         return true;
     default:
         return false;
@@ -133,7 +150,7 @@ bool DL_Dxf::handleLeaderData()
     case 10:
     case 20:
     case 30:
-        StoreVertexField(leaderVertices_, leaderVertexCount_, leaderVertexIndex_, groupCode_, groupCode_ / 10 - 1,
+        StoreVertexField(leaderVertices_, leaderVertexCount_, leaderVertexIndex_, groupCode_ == 10, groupCode_ / 10 - 1,
                          realValue(groupValue_, 0.0));
         return true;
     default:

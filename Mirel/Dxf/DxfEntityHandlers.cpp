@@ -105,6 +105,26 @@ void DL_Dxf::addSpline(DL_CreationInterface* creationInterface)
     data.nKnots = static_cast<std::uint32_t>(knotCount_);
     data.nControl = static_cast<std::uint32_t>(controlPointCount_);
     data.flags = getIntValue(70, 4);
+    data.fitPoints.reserve(static_cast<std::size_t>(fitPointCount_));
+    for (std::int32_t i = 0; i < fitPointCount_; ++i) {
+        const auto& p = fitPoints_[static_cast<std::size_t>(i)];
+        data.fitPoints.push_back({p[0], p[1], p[2]});
+    }
+    data.hasStartTangent = hasValue(12) || hasValue(22) || hasValue(32);
+    getPoint(12, data.startTangent.x, data.startTangent.y, data.startTangent.z);
+    data.hasEndTangent = hasValue(13) || hasValue(23) || hasValue(33);
+    getPoint(13, data.endTangent.x, data.endTangent.y, data.endTangent.z);
+    data.fitTolerance = getRealValue(44, 0.0);
+    // What a spline collected is its own: a next one without counts of its
+    // own has no knots, control points or fit points, instead of drawing
+    // this one's curve again.
+    knotCount_ = 0;
+    knotIndex_ = -1;
+    controlPointCount_ = 0;
+    controlPointIndex_ = -1;
+    weightIndex_ = -1;
+    fitPointCount_ = 0;
+    fitPointIndex_ = -1;
     creationInterface->addSpline(data);
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <numbers>
 
 namespace DXFLib {
@@ -28,7 +27,6 @@ bool DL_Dxf::collectHatchData()
     switch (groupCode_) {
     case 91:
         if (number > 0) {
-            std::cout << "allocating " << number << " loops\n";
             hatchLoops_.clear();
             declaredLoopCount_ = number;
             hatchBoundaryFlags_ = -1;

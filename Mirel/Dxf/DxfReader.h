@@ -193,6 +193,11 @@ private:
     std::int32_t controlPointCount_ = 0;
     std::int32_t controlPointIndex_ = -1;
     std::int32_t weightIndex_ = -1;
+    // The fit points of the SPLINE in progress. The counts of a SPLINE's
+    // knots, control points and fit points end with it; the buffers stay.
+    std::vector<std::array<double, 3>> fitPoints_;
+    std::int32_t fitPointCount_ = 0;
+    std::int32_t fitPointIndex_ = -1;
     std::vector<std::array<double, 3>> leaderVertices_;
     std::int32_t leaderVertexCount_ = 0;
     std::int32_t leaderVertexIndex_ = -1;

@@ -90,11 +90,21 @@ struct DL_VertexData {
     std::int32_t flags = 0;           // group 70; 128 without 64 marks a polyface mesh's face record
 };
 
+// A spline by its control points and knots (handed over before it) or by
+// the points it passes through, its fit points, with their end tangents.
 struct DL_SplineData {
     std::uint32_t degree = 3;   // group 71
     std::uint32_t nKnots = 0;   // count of group 72
     std::uint32_t nControl = 0; // count of group 73
-    std::int32_t flags = 4;     // group 70
+    std::int32_t flags = 4;     // group 70; 1 closed
+    // Groups 11, 21 and 31, as many as group 74 declares.
+    std::vector<DL_PointData> fitPoints;
+    // Groups 12, 22, 32 and 13, 23, 33, where the file gives them.
+    bool hasStartTangent = false;
+    DL_PointData startTangent;
+    bool hasEndTangent = false;
+    DL_PointData endTangent;
+    double fitTolerance = 0.0; // group 44
 };
 
 struct DL_ControlPointData {

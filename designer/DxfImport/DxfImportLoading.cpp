@@ -7,6 +7,7 @@
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
 
+#include "Curves/NurbsBasis.h"
 #include "Import/DrawingUnits.h"
 #include "Other/LengthUnits.h"
 #include "Paths/PathTransformation.h"
@@ -76,11 +77,15 @@ wxString DxfImportController::GetLeftOutText() const
     const struct {
         std::int32_t count;
         const wchar_t* text;
+        std::int32_t limit = 0; // named before the count where there is one
     } notes[] = {
         {leftOut.paperSpace, wxTRANSLATE(L"Nicht übernommen, da nur der Modellbereich gelesen wird – Objekte des "
                                          L"Papierbereichs (Zeichnungsrahmen, Schriftfeld): %d")},
         {leftOut.meshes, wxTRANSLATE(L"Nicht übernommen – Polygon- und Polyflächennetze (3D-Flächen ohne Kontur): %d")},
         {leftOut.tilted, wxTRANSLATE(L"Nicht übernommen – Objekte in einer zur Zeichenebene geneigten Ebene: %d")},
+        {leftOut.splinesAboveDegree, wxTRANSLATE(L"Nicht übernommen – Splines eines Grades über %d: %d"),
+         Halvorn::NurbsDegreeLimit},
+        {leftOut.splinesWithoutCurve, wxTRANSLATE(L"Nicht übernommen – Splines, die keine Kurve beschreiben: %d")},
     };
     wxString text;
     for (const auto& note : notes) {
@@ -88,7 +93,9 @@ wxString DxfImportController::GetLeftOutText() const
             continue;
         if (!text.empty())
             text += "\n";
-        text += wxString::Format(wxGetTranslation(note.text), static_cast<int>(note.count));
+        text += note.limit > 0 ? wxString::Format(wxGetTranslation(note.text), static_cast<int>(note.limit),
+                                                  static_cast<int>(note.count))
+                               : wxString::Format(wxGetTranslation(note.text), static_cast<int>(note.count));
     }
     return text;
 }

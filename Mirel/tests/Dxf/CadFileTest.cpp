@@ -1,5 +1,6 @@
 #include "DxfTestSupport.h"
 
+#include "Curves/NurbsBasis.h"
 #include "Dxf/CadFile.h"
 #include "Dxf/DrawingExpansion.h"
 #include "Dxf/DxfAdapter.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <numbers>
 #include <sstream>
@@ -27,6 +29,13 @@ using Halvorn::Path;
 using testing::ElementsAre;
 
 namespace {
+
+// The counts of what was left out, in the order of their fields.
+std::vector<std::int32_t> Counts(const CadFile::LeftOut& leftOut)
+{
+    return {leftOut.paperSpace, leftOut.meshes, leftOut.tilted, leftOut.splinesAboveDegree,
+            leftOut.splinesWithoutCurve};
+}
 
 // A number rounded to 1e-6, without a negative zero.
 std::string R(double value)
@@ -229,6 +238,165 @@ TEST(CadFile, SplinesBecomeNurbs)
                 ElementsAre("(0,0) N3"));
 }
 
+// The NURBS of a path that holds one.
+Halvorn::Nurbs FirstNurbs(const Path& path)
+{
+    for (const Path::Segment& segment : path.Segments())
+        if (const auto* nurbs = std::get_if<Path::SeqNurbs>(&segment))
+            return Halvorn::Nurbs(nurbs->controlPoints, nurbs->knots);
+    ADD_FAILURE() << "no NURBS in " << Describe(path);
+    return {};
+}
+
+// The 100 x 60 rectangle from (10, 20) with two splines given by their fit
+// points as CAD programs write them: a wave through (20, 30), (45, 50), (70,
+// 35) and (100, 45), leaving to the right and arriving upwards, and a
+// closed one through the four points 8 from (60, 50) across and up; each
+// runs through its points in their order. A spline that also has the
+// control points of its curve is drawn by them.
+TEST(CadFile, SplinesThroughFitPointsComeInWithTheirShape)
+{
+    const std::string text = Entities(
+        {"0",  "LWPOLYLINE", "90", "4",      "70", "1",  "10", "10", "20", "20",     "10", "110",    "20", "20",
+         "10", "110",        "20", "80",     "10", "10", "20", "80", "0",  "SPLINE", "70", "8",      "71", "3",
+         "72", "0",          "73", "0",      "74", "4",  "12", "1",  "22", "0",      "13", "0",      "23", "1",
+         "11", "20",         "21", "30",     "11", "45", "21", "50", "11", "70",     "21", "35",     "11", "100",
+         "21", "45",         "0",  "SPLINE", "70", "9",  "74", "4",  "11", "68",     "21", "50",     "11", "60",
+         "21", "58",         "11", "52",     "21", "50", "11", "60", "21", "42",     "0",  "SPLINE", "72", "6",
+         "40", "0",          "40", "0",      "40", "0",  "40", "1",  "40", "1",      "40", "1",      "73", "3",
+         "10", "0",          "20", "0",      "10", "1",  "20", "1",  "10", "2",      "20", "0",      "74", "2",
+         "11", "5",          "21", "5",      "11", "9",  "21", "9"});
+    const TempFile file("fit.dxf", text);
+    CadFile cad(file.Path());
+    ASSERT_THAT(Describe(cad.GetShapes()),
+                ElementsAre("(10,20) L(110,20)(110,80)(10,80)(10,20)", "(20,30) N6", "(68,50) N7", "(0,0) N3"));
+    EXPECT_EQ(Counts(cad.GetLeftOut()), Counts({}));
+    const struct {
+        std::vector<Halvorn::Point<double, 0u>> points;
+        Halvorn::Point<double, 0u> start, end; // the directions at the ends
+    } splines[] = {
+        {{{20, 30}, {45, 50}, {70, 35}, {100, 45}}, {1, 0}, {0, 1}},
+        {{{68, 50}, {60, 58}, {52, 50}, {60, 42}, {68, 50}}, {0, 1}, {0, 1}},
+    };
+    auto shape = std::next(cad.GetShapes().begin());
+    for (const auto& spline : splines) {
+        const Halvorn::Nurbs curve = FirstNurbs(*shape++);
+        ASSERT_EQ(curve.ControlPoints().size(), spline.points.size() + 2);
+        for (std::size_t i = 0; i < spline.points.size(); ++i)
+            EXPECT_EQ(P(curve.PointAt(curve.Knots()[i + 3])), P(spline.points[i])) << i;
+        const double start = curve.StartParameter(), end = curve.EndParameter();
+        EXPECT_EQ(P(Halvorn::ActiveNurbsSegment(start, curve).DerivativeAt(start)), P(spline.start));
+        EXPECT_EQ(P(Halvorn::ActiveNurbsSegment(end, curve).DerivativeAt(end)), P(spline.end));
+    }
+}
+
+// A clamped spline of the degree as SPLINE lines: degree + 1 control points
+// (3, 4), (4, 5), (5, 4) ..., degree + 1 knots 0 and as many 1; a hatch's
+// spline edge of the same (group 72 announcing it).
+std::string SplineOfDegree(int degree, bool hatchEdge = false)
+{
+    const std::string knots = std::to_string(2 * degree + 2), points = std::to_string(degree + 1);
+    std::string text = hatchEdge
+                           ? "72\n4\n94\n" + std::to_string(degree) + "\n95\n" + knots + "\n96\n" + points + "\n"
+                           : "0\nSPLINE\n71\n" + std::to_string(degree) + "\n72\n" + knots + "\n73\n" + points + "\n";
+    for (int i = 0; i < 2 * degree + 2; ++i)
+        text += i <= degree ? "40\n0\n" : "40\n1\n";
+    for (int i = 0; i <= degree; ++i)
+        text += "10\n" + std::to_string(i + 3) + "\n20\n" + std::to_string(i % 2 + 4) + "\n";
+    return text;
+}
+
+// The entity lines as the ENTITIES section of a drawing.
+std::string InEntities(const std::string& entities)
+{
+    return Lines({"0", "SECTION", "2", "ENTITIES"}) + entities + Lines({"0", "ENDSEC", "0", "EOF"});
+}
+
+// Splines that cannot be drawn are left out and counted, for the import to
+// tell: those above the degree limit (one evaluation of degree 2,000 takes
+// millions of steps) and those that describe no curve. A spline at the
+// limit comes in; a hatch's spline edge counts as a spline, its line edge
+// comes in; a block's splines count once per copy (the one of a single fit
+// point, written without counts of knots and control points, takes none of
+// the spline's before it).
+TEST(CadFile, SplinesThatCannotBeDrawnAreLeftOutAndCounted)
+{
+    const int limit = Halvorn::NurbsDegreeLimit;
+    const std::string hatch =
+        Lines({"0", "HATCH", "91", "1", "92", "1", "93", "2", "72", "1", "10", "0", "20", "0", "11", "5", "21", "0"}) +
+        SplineOfDegree(limit + 1, true);
+    const std::string block = Lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "S"}) +
+                              SplineOfDegree(limit + 1) +
+                              Lines({"0", "SPLINE", "74", "1", "11", "4", "21", "5", "0", "ENDBLK", "0", "ENDSEC"}) +
+                              InEntities(Lines({"0", "INSERT", "2", "S", "70", "3", "44", "10"}));
+    const struct Case {
+        const char* name;
+        std::string drawing;
+        std::vector<std::string> shapes;
+        std::int32_t aboveDegree, withoutCurve;
+    } cases[] = {
+        {"at the limit", InEntities(SplineOfDegree(limit)), {"(3,4) N" + std::to_string(limit + 1)}, 0, 0},
+        {"above the limit", InEntities(SplineOfDegree(limit + 1)), {}, 1, 0},
+        {"degree 2000", InEntities(SplineOfDegree(2000)), {}, 1, 0},
+        {"control points without knots",
+         InEntities(Lines({"0", "SPLINE", "73", "2", "10", "1", "20", "2", "10", "3", "20", "4"})),
+         {},
+         0,
+         1},
+        {"knots without a span",
+         InEntities(Lines({"0",  "SPLINE", "72", "6", "40", "2", "40", "2", "40", "2", "40", "2", "40", "2", "40", "2",
+                           "73", "3",      "10", "1", "20", "2", "10", "3", "20", "4", "10", "5", "20", "1"})),
+         {},
+         0,
+         1},
+        {"one fit point twice",
+         InEntities(Lines({"0", "SPLINE", "74", "2", "11", "4", "21", "5", "11", "4", "21", "5"})),
+         {},
+         0,
+         1},
+        {"hatch spline edge", InEntities(hatch), {"(0,0) L(5,0)"}, 1, 0},
+        {"a block's, three times", block, {}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const TempFile file("splines.dxf", c.drawing);
+        CadFile cad(file.Path());
+        EXPECT_EQ(Describe(cad.GetShapes()), c.shapes) << c.name;
+        EXPECT_EQ(cad.GetLeftOut().splinesAboveDegree, c.aboveDegree) << c.name;
+        EXPECT_EQ(cad.GetLeftOut().splinesWithoutCurve, c.withoutCurve) << c.name;
+    }
+}
+
+// A spline spends the expansion limit by the work it causes: its knots and
+// its control points, each once per 16 steps of one evaluation of its degree
+// p, (p + 1)^2: a cubic Bezier of 4 control points and 8 knots costs 14 with
+// its path and start, one of degree 5 32, one of degree 25 1,172. A drawing
+// of 853 of degree 25 is within the limit, one of 854 beyond it; counted
+// without their degree, 854 would be 68,320.
+TEST(CadFile, SplinesSpendTheLimitByTheWorkOfTheirDegree)
+{
+    const struct {
+        int degree;
+        std::uint64_t cost;
+    } splines[] = {{3, 14}, {5, 32}, {25, 1172}};
+    for (const auto& spline : splines) {
+        const TempFile file("degree.dxf", InEntities(SplineOfDegree(spline.degree)));
+        CadFile cad(file.Path());
+        ASSERT_EQ(cad.GetShapes().size(), 1u);
+        EXPECT_EQ(Halvorn::ExpansionCost(cad.GetShapes().front()), spline.cost) << spline.degree;
+    }
+    const auto drawing = [](int splines) {
+        std::string entities;
+        for (int i = 0; i < splines; ++i)
+            entities += SplineOfDegree(Halvorn::NurbsDegreeLimit);
+        return InEntities(entities);
+    };
+    const TempFile within("within.dxf", drawing(853));
+    EXPECT_EQ(LoadError(within.Path()), "");
+    const TempFile beyond("beyond.dxf", drawing(854));
+    EXPECT_EQ(LoadError(beyond.Path()),
+              "Dxf drawing holds more than " + std::to_string(Halvorn::DrawingExpansionLimit) + " entities and points");
+}
+
 TEST(CadFile, BlocksAreResolvedWithTheirPlacement)
 {
     CadFile turned(Fixture("block_insert.dxf"));
@@ -312,6 +480,114 @@ TEST(CadFile, ExpansionStopsAtItsLimitBeforeAnythingIsCopied)
         EXPECT_THAT(error.CustomerMessage().utf8_string(),
                     testing::HasSubstr(std::to_string(Halvorn::DrawingExpansionLimit)));
     }
+}
+
+// What the adapter makes of the drawing it is handed: the refusal's message
+// and customer message (empty when none) and the paths the loader holds
+// afterwards.
+struct Resolved {
+    std::string message;
+    std::string customer;
+    std::size_t paths = 0;
+};
+
+Resolved Resolve(const std::function<void(CadFile::DxfAdapter&)>& draw)
+{
+    const TempFile empty("empty.dxf", Entities({}));
+    CadFile cad(empty.Path());
+    CadFile::DxfAdapter adapter(cad);
+    draw(adapter);
+    Resolved resolved;
+    try {
+        adapter.ResolveBlocks();
+    } catch (const Halvorn::IOError& error) {
+        resolved.message = error.Message().ToStdString();
+        resolved.customer = error.CustomerMessage().utf8_string();
+    }
+    resolved.paths = cad.GetShapes().size();
+    EXPECT_EQ(cad.GetShapeLayers().size(), resolved.paths);
+    return resolved;
+}
+
+// A polyline of so many vertices in the model, then, where asked, a block
+// of one line placed by an array of columns x rows.
+void Draw(CadFile::DxfAdapter& adapter, std::uint32_t vertices, std::int32_t columns, std::int32_t rows)
+{
+    adapter.addPolyline({});
+    for (std::uint32_t i = 0; i < vertices; ++i)
+        adapter.addVertex({static_cast<double>(i), static_cast<double>(i % 3), 0.0, 0.0});
+    adapter.endEntity();
+    if (columns == 0)
+        return;
+    adapter.addBlock({"L", 0, 0.0, 0.0, 0.0});
+    adapter.addLine({0.0, 0.0, 0.0, 2.0, 1.0, 0.0});
+    adapter.endBlock();
+    DXFLib::DL_InsertData insert;
+    insert.name = "L";
+    insert.cols = columns;
+    insert.rows = rows;
+    insert.colSp = 3.0;
+    insert.rowSp = 5.0;
+    adapter.addInsert(insert);
+}
+
+// The refusal says what made the drawing too large, its own entities (with
+// blocks or without) or the copies its blocks place, and comes before any
+// path is made: a polyline of a million vertices is a million and one
+// entities and points; one of ten with a line (3) copied 1,000 x 1,000
+// times asks for four million, although one copy alone is far below the
+// limit.
+TEST(CadFile, ExpansionRefusalTellsWhatMadeTheDrawingTooLarge)
+{
+    const std::string limit = std::to_string(Halvorn::DrawingExpansionLimit);
+    const std::string own = "Dxf drawing holds more than " + limit + " entities and points";
+    const std::string copies = "Dxf BlockResolving drawing expands beyond " + limit + " entities and points";
+    const std::string ownText = "Die Zeichnung ist zu groß: sie hat mehr als " + limit +
+                                " Elemente und Punkte. Bitte zerlegen oder vereinfachen Sie die Zeichnung im "
+                                "CAD-Programm.";
+    const std::string copiesText = "Die Zeichnung ist zu groß: mit allen Kopien ihrer Blöcke ergäbe sie mehr als " +
+                                   limit +
+                                   " Elemente und Punkte. Bitte zerlegen oder vereinfachen Sie die Zeichnung im "
+                                   "CAD-Programm.";
+    const struct Case {
+        std::uint32_t vertices;
+        std::int32_t columns, rows;
+        std::string message, customer;
+    } cases[] = {
+        {1000000, 0, 0, own, ownText},
+        {1000000, 2, 1, own, ownText},
+        {10, 1000, 1000, copies, copiesText},
+    };
+    for (const Case& c : cases) {
+        const Resolved resolved =
+            Resolve([&c](CadFile::DxfAdapter& adapter) { Draw(adapter, c.vertices, c.columns, c.rows); });
+        EXPECT_EQ(resolved.message, c.message) << c.vertices << " " << c.columns;
+        EXPECT_EQ(resolved.customer, c.customer) << c.vertices << " " << c.columns;
+        EXPECT_EQ(resolved.paths, 0u) << c.vertices << " " << c.columns;
+    }
+    // Below the limit every copy comes in: the polyline and 6 lines.
+    EXPECT_EQ(Resolve([](CadFile::DxfAdapter& adapter) { Draw(adapter, 10, 3, 2); }).paths, 7u);
+}
+
+// An array places a copy per column and row, and each copy carries what its
+// block left out: a 3 x 2 array at (3, 1), 12 apart in x and 7 in y, of a
+// block with a line from its base point 2 to the right and a circle in a
+// tilted plane gives six lines, row by row, and six circles left out, as
+// the import names them ("Objekte in einer zur Zeichenebene geneigten
+// Ebene: 6").
+TEST(CadFile, ArrayInsertPlacesAndCountsEveryCopy)
+{
+    const std::string text =
+        Lines({"0",   "SECTION", "2",   "BLOCKS", "0",   "BLOCK", "2",  "T",      "10", "0",
+               "20",  "0",       "0",   "CIRCLE", "10",  "1",     "20", "1",      "40", "1",
+               "210", "1",       "220", "0",      "230", "0",     "0",  "LINE",   "10", "0",
+               "20",  "0",       "11",  "2",      "21",  "0",     "0",  "ENDBLK", "0",  "ENDSEC"}) +
+        Entities({"0", "INSERT", "2", "T", "10", "3", "20", "1", "70", "3", "71", "2", "44", "12", "45", "7"});
+    const TempFile file("array.dxf", text);
+    CadFile cad(file.Path());
+    EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(3,1) L(5,1)", "(15,1) L(17,1)", "(27,1) L(29,1)",
+                                                       "(3,8) L(5,8)", "(15,8) L(17,8)", "(27,8) L(29,8)"));
+    EXPECT_EQ(Counts(cad.GetLeftOut()), Counts({.tilted = 6}));
 }
 
 // Blocks that the model space never places are never expanded: 2^40 copies
@@ -483,9 +759,7 @@ TEST(CadFile, EntitiesComeInWhereTheDrawingShowsThem)
     for (const Case& c : cases) {
         const std::string name = c.file.empty() ? c.drawing.substr(0, 40) : c.file;
         const TempFile written("drawing.dxf", c.drawing);
-        testing::internal::CaptureStdout(); // a hatch tells its loops
         CadFile cad(c.file.empty() ? written.Path() : Fixture(c.file.c_str()));
-        testing::internal::GetCapturedStdout();
         const std::list<Path>& shapes = cad.GetShapes();
         ASSERT_EQ(shapes.size(), c.paths) << name;
         Halvorn::Rect<double, 0u> box = shapes.front().BoundingBox();
@@ -511,17 +785,16 @@ TEST(CadFile, HatchEdgesFollowTheirDirection)
 {
     // The file's clockwise arc from 0 to 90 degrees measures them clockwise:
     // it runs from (1, 0) down to (0, -1).
+    // Nothing of the reading goes to the standard output.
     testing::internal::CaptureStdout();
     CadFile cad(Fixture("hatch_arc_edges.dxf"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 2 loops\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(Describe(cad.GetShapes()), ElementsAre("(0,1) L(0,0)", "(1,0) A(0,-1) -90", "(0,0) A(2,0) 180"));
     // A flat elliptic edge (ratio 0) has no angles at its centre: they stand
     // for its parameters, and it runs along its axis.
-    testing::internal::CaptureStdout();
     const std::vector<std::string> flat =
         Shapes({"0", "HATCH", "91", "1",  "92", "1",  "93", "1",  "72", "3",  "10", "0",  "20",
                 "0", "11",    "10", "21", "0",  "40", "0",  "50", "0",  "51", "90", "73", "1"});
-    testing::internal::GetCapturedStdout();
     EXPECT_THAT(flat, ElementsAre("(10,0) E(0,0) 10 0 0 90"));
 }
 
@@ -551,7 +824,10 @@ TEST(CadFile, HatchEdgesFollowTheirDirection)
 //    halves, 24 pi;
 //  - the same insert not turned but seen from below (extrusion (0, 0, -1)):
 //    at (-10, 20), its columns running to -x: around x -10, -15 and -20, y
-//    20 and 28.
+//    20 and 28;
+//  - splines through fit points every 15 degrees on the circle of radius
+//    10 around (20, 30): the quarter from 0 to 90 degrees with the circle's
+//    tangents at its ends, 5 pi, and the whole circle, closed, 20 pi.
 class CadDrawings : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -595,11 +871,11 @@ TEST_F(CadDrawings, ComeInAsTheyAreDrawn)
         {"hatch-circle", 2, {2, 2, 8, 8}, 6 * pi, 1e-6},
         {"array-insert-turned", 12, {0, 18, 12, 32}, 24 * pi, 1e-6},
         {"array-insert-from-below", 12, {-22, 18, -8, 30}, 24 * pi, 1e-6},
+        {"spline-fit-points-quarter", 1, {20, 30, 30, 40}, 5 * pi, curved},
+        {"spline-fit-points-closed", 1, {10, 20, 30, 40}, 20 * pi, curved},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStdout(); // a hatch tells its loops
         CadFile cad(Drawing(c.name));
-        testing::internal::GetCapturedStdout();
         const std::list<Path>& shapes = cad.GetShapes();
         ASSERT_EQ(shapes.size(), c.paths) << c.name;
         const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBox(

@@ -25,9 +25,10 @@ TEST(DxfHatch, PolylineBoundaryBecomesLinesAndBulgeArcs)
     // the second vertex to the third, and the closing line.
     const std::string text = Hatch({"91", "1", "92", "2", "72", "1", "73", "1", "93", "3", "10", "0", "20", "0",
                                     "42", "0", "10", "2", "20", "0", "42", "1", "10", "2", "20", "2", "42", "0"});
+    // A library writes nothing to the standard output.
     testing::internal::CaptureStdout();
     const std::vector<std::string> calls = Record(text);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "allocating 1 loops\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(calls,
                 ElementsAre("hatch 1", "loop 3 2 1", "edge line 0 0 2 0",
                             "edge arc 2 1 1 " + Num(-std::numbers::pi / 2) + " " + Num(std::numbers::pi / 2) + " 1",
@@ -38,9 +39,7 @@ TEST(DxfHatch, BulgesAreIgnoredWithoutTheBulgeFlag)
 {
     const std::string text = Hatch(
         {"91", "1", "92", "2", "72", "0", "93", "2", "10", "0", "20", "0", "42", "1", "10", "5", "20", "0", "42", "1"});
-    testing::internal::CaptureStdout();
     EXPECT_THAT(Record(text), ElementsAre("hatch 1", "loop 2 2 0", "edge line 0 0 5 0", "endEntity"));
-    testing::internal::GetCapturedStdout();
 }
 
 // Edge loops as CAD programs write them; every edge is sent with its angles
@@ -87,9 +86,7 @@ TEST(DxfHatch, EdgeLoopsSendTheirLinesArcsEllipsesAndSplines)
         std::vector<std::string> expected{"hatch 1", "loop " + c.boundary[1] + " 1 0"};
         expected.insert(expected.end(), c.edges.begin(), c.edges.end());
         expected.push_back("endEntity");
-        testing::internal::CaptureStdout();
         EXPECT_EQ(Record(text), expected) << c.boundary[1] << " " << c.boundary[3];
-        testing::internal::GetCapturedStdout();
     }
 }
 
@@ -98,10 +95,8 @@ TEST(DxfHatch, AHatchWithoutLoopCountSendsNoLoops)
     const std::string first =
         Lines({"0", "HATCH", "91", "1", "92", "1", "93", "1", "72", "1", "10", "0", "20", "0", "11", "1", "21", "1"});
     const std::string second = Lines({"0", "HATCH", "70", "1", "0", "EOF"});
-    testing::internal::CaptureStdout();
     EXPECT_THAT(Record(first + second),
                 ElementsAre("hatch 1", "loop 1 1 0", "edge line 0 0 1 1", "endEntity", "hatch 0", "endEntity"));
-    testing::internal::GetCapturedStdout();
 }
 
 } // namespace

@@ -127,8 +127,27 @@ TEST(DxfReader, SplinesHandOverControlPointsThenKnotsThenTheCurve)
     const std::vector<std::string> calls = Record(text);
     EXPECT_THAT(calls, ElementsAre("cp 1 2 0.5", "cp 3 4 1", "knot 0", "knot 0", "knot 0", "knot 1", "knot 2", "knot 2",
                                    "knot 2", "knot 3", "spline 2 8 2 4",
-                                   // The second spline has new knots and keeps the control points.
-                                   "resetKnots", "cp 1 2 0.5", "cp 3 4 1", "knot 7", "spline 3 1 2 4"));
+                                   // The second spline has new knots and no control points: the
+                                   // first one's are not drawn again.
+                                   "resetKnots", "knot 7", "spline 3 1 0 4"));
+}
+
+// A spline given by its fit points as CAD programs write it: the count
+// (74), each point (11, 21, 31), the end tangents (12, 22, 32 and 13, 23,
+// 33) and the fit tolerance (44) go with the spline's record; a third fit
+// point beyond the count of two overwrites the second. The next spline,
+// without fit points of its own, gets none of them, nor the first one's
+// tangents.
+TEST(DxfReader, SplinesHandOverTheirFitPointsAndTangents)
+{
+    const std::string text =
+        Lines({"0",    "SPLINE", "70", "9",  "71",     "3",  "72", "0",  "73",  "0",  "74",   "2",  "44",
+               "0.25", "12",     "0",  "22", "1",      "32", "0",  "13", "0.6", "23", "-0.8", "33", "0",
+               "11",   "1",      "21", "2",  "31",     "3",  "11", "4",  "21",  "5",  "31",   "6",  "11",
+               "7",    "21",     "8",  "0",  "SPLINE", "72", "0",  "73", "0",   "0",  "EOF"});
+    EXPECT_THAT(Record(text), ElementsAre("spline 3 0 0 9 fit (1 2 3) (7 8 6) start (0 1 0) end (0.6 -0.8 0) "
+                                          "tolerance 0.25",
+                                          "spline 3 0 0 4"));
 }
 
 TEST(DxfReader, HeaderVariablesGoByTheirFirstGroup)
@@ -238,12 +257,16 @@ TEST(DxfReader, CountsBeyondTheDrawingEndTheReading)
 {
     // A declared count that the file could never fill must not become an
     // allocation or a vertex per declared entry.
-    const char* groups[][2] = {{"LWPOLYLINE", "90"}, {"SPLINE", "72"}, {"SPLINE", "73"}, {"LEADER", "76"}};
+    const char* groups[][2] = {
+        {"LWPOLYLINE", "90"}, {"SPLINE", "72"}, {"SPLINE", "73"}, {"SPLINE", "74"}, {"LEADER", "76"}};
+    // A count that memory could hold is refused all the same.
     for (const auto& group : groups) {
-        const std::string text = Lines({"0", group[0], group[1], "2000000000", "0", "EOF"});
-        DxfTest::Recorder recorder;
-        EXPECT_FALSE(DxfTest::ReadText(text, recorder)) << group[0] << " " << group[1];
-        EXPECT_TRUE(recorder.calls.empty());
+        for (const char* count : {"2000000000", "100000"}) {
+            const std::string text = Lines({"0", group[0], group[1], count, "0", "EOF"});
+            DxfTest::Recorder recorder;
+            EXPECT_FALSE(DxfTest::ReadText(text, recorder)) << group[0] << " " << group[1] << " " << count;
+            EXPECT_TRUE(recorder.calls.empty());
+        }
     }
     // A count the drawing can hold is taken.
     EXPECT_THAT(Record(Lines({"0", "LWPOLYLINE", "90", "2", "0", "EOF"})),

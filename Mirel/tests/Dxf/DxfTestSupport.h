@@ -73,9 +73,23 @@ public:
     {
         Add("vertex " + Num(d.x) + " " + Num(d.y) + " " + Num(d.bulge));
     }
+    // The degree, the counts and the flags; then, where the record has
+    // them, its fit points, its tangents and its fit tolerance.
     void addSpline(const DXFLib::DL_SplineData& d) override
     {
-        Add("spline " + Num(d.degree) + " " + Num(d.nKnots) + " " + Num(d.nControl) + " " + Num(d.flags));
+        std::string text = "spline " + Num(d.degree) + " " + Num(d.nKnots) + " " + Num(d.nControl) + " " + Num(d.flags);
+        if (!d.fitPoints.empty())
+            text += " fit";
+        for (const DXFLib::DL_PointData& p : d.fitPoints)
+            text += " (" + Num(p.x) + " " + Num(p.y) + " " + Num(p.z) + ")";
+        if (d.hasStartTangent)
+            text +=
+                " start (" + Num(d.startTangent.x) + " " + Num(d.startTangent.y) + " " + Num(d.startTangent.z) + ")";
+        if (d.hasEndTangent)
+            text += " end (" + Num(d.endTangent.x) + " " + Num(d.endTangent.y) + " " + Num(d.endTangent.z) + ")";
+        if (d.fitTolerance != 0.0)
+            text += " tolerance " + Num(d.fitTolerance);
+        Add(text);
     }
     void addControlPoint(const DXFLib::DL_ControlPointData& d) override
     {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Writes drawings as a CAD program does, with ezdxf, into the folder given:
 # hatches whose boundaries hold clockwise arcs, elliptic arcs, splines and a
-# whole circle, and inserts placing arrays of a block. The tests that read
+# whole circle, inserts placing arrays of a block, and splines given by
+# their fit points. The tests that read
 # them know what each draws. Exits with 1 when ezdxf cannot write them.
 import math
 import os
@@ -76,6 +77,23 @@ def array_insert(folder, name, extrusion):
     save(doc, folder, name)
 
 
+def fit_spline(folder, name, closed):
+    # Fit points every 15 degrees on the circle of radius 10 around (20, 30):
+    # a quarter from 0 to 90 degrees with the circle's tangents at its ends,
+    # or the whole circle, closed, without tangents.
+    doc, msp = new_drawing()
+    last = 345 if closed else 90
+    points = [(20 + 10 * math.cos(math.radians(a)), 30 + 10 * math.sin(math.radians(a)), 0)
+              for a in range(0, last + 1, 15)]
+    spline = msp.add_spline(points, degree=3)
+    if closed:
+        spline.closed = True
+    else:
+        spline.dxf.start_tangent = (0, 1, 0)
+        spline.dxf.end_tangent = (-1, 0, 0)
+    save(doc, folder, name)
+
+
 def main():
     folder = sys.argv[1]
     hatch_edges(folder, "hatch-clockwise-arc", clockwise_arc)
@@ -86,6 +104,8 @@ def main():
     hatch_edges(folder, "hatch-circle", circle)
     array_insert(folder, "array-insert-turned", False)
     array_insert(folder, "array-insert-from-below", True)
+    fit_spline(folder, "spline-fit-points-quarter", False)
+    fit_spline(folder, "spline-fit-points-closed", True)
 
 
 main()

@@ -420,7 +420,8 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
 
 // What the drawing holds that the import leaves out is told below its size,
 // one line per reason with its count: the frame and the title block's line
-// in paper space, the polyface mesh, the circle in a tilted plane. The panel
+// in paper space, the polyface mesh, the circle in a tilted plane; a spline
+// above the degree limit, named, and one that describes no curve. The panel
 // is made of the model space alone: the outline of 120 x 70 with its hole,
 // not the paper's frame of 297 x 210 nor a mesh's face records at the
 // origin. A drawing with nothing left out shows no note.
@@ -437,6 +438,10 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
          "Schriftfeld): 2\nNicht übernommen – Polygon- und Polyflächennetze (3D-Flächen ohne Kontur): 1\nNicht "
          "übernommen – Objekte in einer zur Zeichenebene geneigten Ebene: 1",
          120000, 70000, 1},
+        {FixtureFolder + "left-out-splines.dxf",
+         "Nicht übernommen – Splines eines Grades über 25: 1\nNicht übernommen – Splines, die keine Kurve "
+         "beschreiben: 1",
+         90000, 50000, 1},
         {Panel160, "", 160000, 100000, 4},
     };
     for (const auto& c : cases) {
@@ -450,7 +455,9 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
                                                   visible = note.IsShownOnScreen();
                                                   if (visible) {
                                                       EXPECT_TRUE(TestSupport::SaveWindowPicture(
-                                                          &wizard, PictureFolder() + "dxf-import-left-out.png"));
+                                                          &wizard, PictureFolder() + "dxf-import-" +
+                                                                       std::filesystem::path(c.file).stem().string() +
+                                                                       ".png"));
                                                   }
                                                   ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_FORWARD)));
                                                   ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
@@ -460,7 +467,7 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
         wxCommandEvent command(wxEVT_MENU, Cmd::Import);
         frame->ProcessWindowEvent(command);
         TestSupport::Settle();
-        EXPECT_EQ(shown, wxString::FromUTF8(c.note)) << c.file;
+        EXPECT_EQ(shown.utf8_string(), c.note) << c.file;
         EXPECT_EQ(visible, c.note[0] != '\0') << c.file;
         hvnCanvasPlatte* canvas = SelectedCanvas(*frame.get());
         ASSERT_NE(canvas, nullptr) << c.file;
