@@ -128,15 +128,10 @@ wxString hvnCanvasPlatte::ExportFileName(const wxString& chosen, int kind)
     const ExportType* type = ExportTypeOfKind(kind);
     if (type == nullptr)
         return chosen;
-    wxFileName file(chosen);
-    // The type's own extension in other letters ("front.PDF") is kept as
-    // typed: it names another file than the one in small letters. Any other
-    // extension gives way to the type's own, so that no export takes the
-    // name of a file of another kind (a panel file "front.plw").
-    if (IsOwnExtension(*type, file.GetExt()))
-        return chosen;
-    file.SetExt(type->extension);
-    return file.GetFullPath();
+    std::vector<wxString> own{type->extension};
+    if (type->alias != nullptr)
+        own.emplace_back(type->alias);
+    return WithOwnExtension(chosen, own);
 }
 
 int hvnCanvasPlatte::ExportKindOfName(const wxString& typed, int chosenKind, bool administrator)

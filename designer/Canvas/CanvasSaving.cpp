@@ -6,6 +6,8 @@
 #include "Canvas/CanvasHost.h"
 #include "Canvas/StatusHint.h"
 
+#include "dlgOther/Common/FileTypeExtension.h"
+#include "dlgOther/Common/ReplaceQuestion.h"
 #include "dlgOther/Orders/SaveOrderDlg.h"
 
 #include "IO/Orders/OrderFileUpload.h"
@@ -260,11 +262,16 @@ wxString hvnCanvasPlatte::AskSaveFileName()
 {
     // A document that has no file yet offers its page's name ("Unbenannt1.plw",
     // an imported drawing's name), in the folder it came from, if any.
+    // The dialog does not ask about replacing: the file is saved as a panel
+    // file (".plw" in place of another extension or added), and the
+    // question names the file that would be replaced.
     wxFileDialog dialog(nullptr, _("Speichern unter"), view_->fileName.GetPath(), view_->fileName.GetFullName(),
-                        _("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+                        _("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"), wxFD_SAVE | wxFD_CHANGE_DIR,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    const wxString path = WithOwnExtension(dialog.GetPath(), {"plw"});
+    return MayReplaceFiles({path}, _("Speichern unter")) ? path : wxString();
 }
 
 bool hvnCanvasPlatte::SaveAs()

@@ -1,6 +1,8 @@
 #include "Price/PriceFrame.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/FileTypeExtension.h"
+#include "dlgOther/Common/ReplaceQuestion.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -123,11 +125,17 @@ wxString hvnPriceFrame::PrintHeader()
 
 void hvnPriceFrame::OnSaveClick(wxCommandEvent&)
 {
+    // The dialog does not ask about replacing: the page is saved as an HTML
+    // file (".html" in place of another extension or added), and the
+    // question names the file that would be replaced.
     wxFileDialog dialog(nullptr, wxGetTranslation("Export"), fileName_.GetPath(wxPATH_GET_VOLUME), ProposedSaveName(),
                         wxGetTranslation("HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
-    if (dialog.ShowModal() == wxID_OK)
-        SaveHtml(dialog.GetPath());
+                        wxFD_SAVE | wxFD_CHANGE_DIR);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = WithOwnExtension(dialog.GetPath(), {"html", "htm"});
+    if (MayReplaceFiles({path}, wxGetTranslation("Export"), this))
+        SaveHtml(path);
 }
 
 void hvnPriceFrame::OnPrintClick(wxCommandEvent&)

@@ -2,6 +2,7 @@
 
 #include "Geometry/Point.h"
 #include "Other/GlobalSettings.h"
+#include "Support/Goof.h"
 
 #include <algorithm>
 #include <atomic>
@@ -141,6 +142,16 @@ void TEngraveFont::DrawChar(std::int32_t)
 std::vector<Halvorn::Path> TEngraveFont::GetCharPaths(std::int32_t, const TDrawArea::Point&, TDrawArea::Point&)
 {
     return {};
+}
+
+bool TEngraveFont::HasGlyph(std::int32_t code) const
+{
+    try {
+        GlyphIndex(code);
+        return true;
+    } catch (const Halvorn::KeyError&) {
+        return false;
+    }
 }
 
 void TEngraveFont::UpdateMetrics()

@@ -53,6 +53,9 @@ public:
                                                     TDrawArea::Point& end);
     // The glyph's position in the font; Halvorn::KeyError when absent.
     virtual unsigned GlyphIndex(std::int32_t code) const = 0;
+    // Whether the font has a glyph for the code: here, whether GlyphIndex
+    // finds it.
+    virtual bool HasGlyph(std::int32_t code) const;
     // Recomputes what depends on height and factors; nothing here.
     virtual void UpdateMetrics();
     // Called by DrawStr before the first glyph; nothing here.

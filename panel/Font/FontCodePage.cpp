@@ -47,9 +47,16 @@ const Maps& TheMaps()
 
 std::uint8_t FontCodeFromUnicode(char32_t character)
 {
+    return FindFontCode(character).value_or(63);
+}
+
+std::optional<std::uint8_t> FindFontCode(char32_t character)
+{
     const auto& map = TheMaps().toByte;
     const auto found = map.find(character);
-    return found != map.end() ? found->second : 63;
+    if (found == map.end())
+        return std::nullopt;
+    return found->second;
 }
 
 char32_t UnicodeFromFontCode(std::uint8_t byte)

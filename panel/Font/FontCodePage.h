@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -13,6 +14,8 @@ namespace Halvorn::PWCore {
 // The byte of the character; 63 ("?") for a character the code page lacks.
 // U+20AC and U+00A0 both give 255.
 std::uint8_t FontCodeFromUnicode(char32_t character);
+// The byte of the character; none for a character the code page lacks.
+std::optional<std::uint8_t> FindFontCode(char32_t character);
 // The character of the byte; byte 255 gives U+20AC.
 char32_t UnicodeFromFontCode(std::uint8_t byte);
 // One byte per character (the std::string holds no terminating zero of its

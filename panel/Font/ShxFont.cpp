@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -475,8 +476,19 @@ wxString TShxFont::GetFontName() const
 
 const ShxShape* TShxFont::ShapeOfCode(std::int32_t code) const
 {
-    const std::int64_t number =
-        code < 0 ? -static_cast<std::int64_t>(code) : Halvorn::PWCore::FontCodeFromUnicode(static_cast<char32_t>(code));
+    std::int64_t number = -static_cast<std::int64_t>(code);
+    if (code >= 0) {
+        // A character the code page lacks is the shape of its Unicode number
+        // (above the code page's bytes), as a Unicode shape file numbers it;
+        // it is never drawn as another character.
+        const std::optional<std::uint8_t> byte = Halvorn::PWCore::FindFontCode(static_cast<char32_t>(code));
+        if (byte)
+            number = *byte;
+        else if (code > 0xFF)
+            number = code;
+        else
+            return nullptr;
+    }
     if (number > 0xFFFF)
         return nullptr;
     const ShxShape* shape = GetShape(static_cast<std::int32_t>(number));
@@ -512,6 +524,11 @@ void TShxFont::Advance(double glyphStart, const ShxShape& shape)
     if (shape.Code == 32)
         PenX += (SpaceFactor - 1.0) * SpaceWidth;
     penDown_ = false;
+}
+
+bool TShxFont::HasGlyph(std::int32_t code) const
+{
+    return ShapeOfCode(code) != nullptr;
 }
 
 void TShxFont::DrawChar(std::int32_t code)

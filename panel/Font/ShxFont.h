@@ -36,7 +36,12 @@ public:
     // outside the file is kept without definition.
     explicit TShxFont(const wxString& path);
 
-    // Draws the glyph (code page 850 for characters) onto Area, truncating
+    // Whether the code has a shape with a definition: a raw number that
+    // names one, or a character whose code page 850 byte does, or (for a
+    // character the code page lacks, above U+00FF) whose Unicode number does.
+    bool HasGlyph(std::int32_t code) const override;
+    // Draws the glyph (code page 850 for characters, the Unicode number for a
+    // character the code page lacks) onto Area, truncating
     // every position to whole micrometres (a position beyond the 32-bit
     // range to its nearest bound), and advances the pen. A glyph
     // the font lacks, a font without shape 0 or with height 0 ("above")

@@ -1,5 +1,6 @@
 #include "Model3D/TexturePainting.h"
 
+#include "Display/DraftOptions.h"
 #include "Drawing/ArtistWx.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
@@ -34,6 +35,16 @@ int PixelsCut(double value)
 }
 
 } // namespace
+
+Model3DPainting::Model3DPainting()
+    : drafter_([] {
+          Halvorn::DraftOptions options;
+          options.referenceCrosses = false;
+          options.borderOnTop = false;
+          return options;
+      }())
+{
+}
 
 double TextureResolution(double width, double height)
 {

@@ -25,7 +25,9 @@ double TextureResolution(double width, double height);
 
 class Model3DPainting : public Display {
 public:
-    Model3DPainting() = default;
+    // A painting of what is milled and printed: the drafter draws no screen
+    // marker (no reference cross, no outline hairline on top).
+    Model3DPainting();
 
     // Starts the drawing afresh with the panel body: a rectangle of the
     // object's surfaces' box grown by 2 mm on every side, in the object's

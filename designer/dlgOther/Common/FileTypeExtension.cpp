@@ -49,3 +49,16 @@ void FollowFileTypeWithExtension(wxFileDialog& dialog, const std::vector<wxStrin
     g_signal_connect_data(widget, "notify::filter", G_CALLBACK(OnFilterChanged), new Extensions{extensions},
                           FreeExtensions, static_cast<GConnectFlags>(0));
 }
+
+wxString WithOwnExtension(const wxString& chosen, const std::vector<wxString>& ownExtensions)
+{
+    if (ownExtensions.empty())
+        return chosen;
+    wxFileName file(chosen);
+    const wxString typed = file.GetExt().Lower();
+    for (const wxString& own : ownExtensions)
+        if (typed == own)
+            return chosen;
+    file.SetExt(ownExtensions.front());
+    return file.GetFullPath();
+}

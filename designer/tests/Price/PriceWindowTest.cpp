@@ -11,6 +11,8 @@
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
 
+#include "Support/FileChooserTyping.h"
+#include "Support/NativeBoxClicks.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <wx/app.h>
@@ -219,6 +222,83 @@ TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
     EXPECT_NE(header.find("width=\"100%\""), wxString::npos);
     delete ThePriceFrame;
     EXPECT_EQ(ThePriceFrame, nullptr);
+    top->Destroy();
+}
+
+// The files of the folder with their contents.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+// "Speichern..." clicked in the shown window and the name typed into its
+// file chooser, over old files of other kinds and of the page's own: the
+// page goes into an HTML file whatever was typed, and a file that would be
+// replaced is named in a question first (answered "Ja" and "Nein").
+TEST(PriceWindow, TheSavedPageIsAnHtmlFileAndReplacesNothingUnasked)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+        GtkResponseType answer; // to the replace question, where there is one
+    } cases[] = {
+        {"panel.plw", "panel.html", GTK_RESPONSE_YES}, {"notes.txt", "notes.html", GTK_RESPONSE_YES},
+        {"pr", "pr.html", GTK_RESPONSE_YES},           {"Kosten.html", "Kosten.html", GTK_RESPONSE_YES},
+        {"alt.html", "alt.html", GTK_RESPONSE_YES},    {"alt.html", "alt.html", GTK_RESPONSE_NO},
+        {"alt.plw", "alt.html", GTK_RESPONSE_NO},
+    };
+    auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
+    top->Show();
+    ThePriceFrame =
+        new hvnPriceFrame(top, 10048, "Preisberechnung", wxDefaultPosition, wxSize(700, 500),
+                          wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    const wxString page = wxString::FromUTF8("<html><body>Preis: 12,81 €</body></html>");
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.typed) + (c.answer == GTK_RESPONSE_YES ? " yes" : " no");
+        std::string pattern = (std::filesystem::temp_directory_path() / "pw-price-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const std::filesystem::path folder = pattern;
+        for (const char* old : {"panel.plw", "notes.txt", "pr", "alt.html", "alt.plw"})
+            std::ofstream(folder / old) << "old " << old;
+        const auto before = FilesIn(folder);
+        const bool replaces = before.count(c.written) != 0;
+
+        const TestSupport::FileChooserTyping typing(folder.string(), c.typed);
+        TestSupport::NativeBoxClicks boxes({c.answer});
+        bool clicked = false;
+        {
+            const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL,
+                                           [&] { clicked = TestSupport::ClickOn(ThePriceFrame->FindWindow(10104)); });
+            ThePriceFrame->ShowPrice(page, wxString::FromUTF8((folder / "Gehaeuse.plw").string()));
+        }
+        EXPECT_TRUE(clicked) << label;
+        EXPECT_TRUE(typing.typed) << label;
+        EXPECT_EQ(typing.offered, "Gehaeuse.html") << label;
+        if (replaces) {
+            ASSERT_EQ(boxes.texts.size(), 1u) << label;
+            EXPECT_NE(boxes.texts[0].find((folder / c.written).string()), std::string::npos)
+                << label << ": " << boxes.texts[0];
+        } else {
+            EXPECT_TRUE(boxes.texts.empty()) << label;
+        }
+        // Only the written file changed, and only where allowed.
+        const auto after = FilesIn(folder);
+        const bool writes = !replaces || c.answer == GTK_RESPONSE_YES;
+        for (const auto& [name, contents] : after) {
+            const auto old = before.find(name);
+            const bool changed = old == before.end() || old->second != contents;
+            EXPECT_EQ(changed, name == c.written && writes) << label << ": " << name;
+            if (changed) {
+                EXPECT_EQ(contents, page.utf8_string()) << label;
+            }
+        }
+        EXPECT_EQ(after.size(), before.size() + (replaces ? 0u : 1u)) << label;
+        std::filesystem::remove_all(folder);
+    }
+    delete ThePriceFrame;
     top->Destroy();
 }
 

@@ -6,7 +6,10 @@
 // cross and its grid sizing. Each also through the edit hook: values
 // entered, OK pressed, the element checked, with its picture
 // (dialog-text-engraving.png, dialog-engraved-shape.png,
-// dialog-hpgl-engraving.png in the screenshot folder).
+// dialog-hpgl-engraving.png in the screenshot folder). The text engraving's
+// preview of the letters and signs of labels typed into it
+// (text-engraving-labels.png) and the message naming a letter its font
+// cannot draw (dialog-text-engraving-undrawable.png).
 #include "Canvas/CanvasPlatte.h"
 
 #include "dlgOther/Elements/EditGravItemDlg.h"
@@ -25,6 +28,7 @@
 #include "FileChooserSpy.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,7 @@
 #include <unistd.h>
 
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -236,6 +241,71 @@ TEST(TextEngravingDialog, OkThroughTheEditHookStoresTheText)
     ASSERT_EQ(text->GetLines().size(), 2u);
     EXPECT_EQ(text->GetLines()[1], "230 V");
     EXPECT_EQ(text->GetAngle(), 90000);
+}
+
+// The text typed into the dialog's text field as a person types it, key by
+// key (a key for every character, UTF-8), the field's text selected first so
+// that the typing replaces it; the preview's picture then kept under the
+// name and read back.
+wxImage TypeTextAndKeepPreview(wxDialog& dialog, const std::string& text, const std::string& name)
+{
+    auto& field = TestSupport::ControlOf<wxTextCtrl>(dialog, Tg::Text);
+    TestSupport::PressKey(&field, GDK_KEY_a, GDK_CONTROL_MASK);
+    GdkWindow* target = gtk_widget_get_window(gtk_widget_get_toplevel(field.GetHandle()));
+    for (const char* c = text.c_str(); *c != '\0'; c = g_utf8_next_char(c))
+        TestSupport::Detail::SendKey(target, gdk_unicode_to_keyval(g_utf8_get_char(c)),
+                                     static_cast<GdkModifierType>(0));
+    for (int i = 0; i < 20; ++i) {
+        TestSupport::Settle();
+        wxMilliSleep(10);
+    }
+    const std::string path = std::string(PW_SCREENSHOT_DIR) + "/" + name;
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(dialog.FindWindow(Id::Preview), path)) << name;
+    return wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+}
+
+// In both shipped fonts, chosen in the dialog, the letters with accents and
+// the signs show in the preview (where they were dropped, "Größe €5 µm ±"
+// showed as "Gre 5 m" does), and a letter the font cannot draw is named in
+// the dialog's message line.
+TEST(TextEngravingDialog, TheLettersAndSignsOfLabelsShowAndALetterTheFontCannotDrawIsNamed)
+{
+    EngravingPanel document;
+    OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+    dialog->Show();
+    auto& fonts = TestSupport::ControlOf<wxComboBox>(*dialog, Tg::Font);
+    ASSERT_EQ(fonts.GetCount(), 2u);
+    for (unsigned font = 0; font < fonts.GetCount(); ++font) {
+        TestSupport::Choose(*dialog, Tg::Font, static_cast<int>(font));
+        const std::string name = fonts.GetString(font).utf8_string();
+        const std::string file = name == "Platewright Stroke" ? "text-engraving-labels" : "text-engraving-labels-roman";
+        const wxImage labels = TypeTextAndKeepPreview(*dialog, "Größe €5 µm ±", file + ".png");
+        EXPECT_EQ(static_cast<TextGravur*>(dialog->GetWorkElement())->GetLines(),
+                  std::vector<wxString>{wxString::FromUTF8("Größe €5 µm ±")})
+            << name;
+        EXPECT_FALSE(dialog->FindWindow(Id::MessageLine)->IsShown()) << name;
+        const wxImage dropped = TypeTextAndKeepPreview(*dialog, "Gre 5 m", file + "-dropped.png");
+        ASSERT_TRUE(labels.IsOk() && dropped.IsOk()) << name;
+        ASSERT_EQ(labels.GetSize(), dropped.GetSize()) << name;
+        int differing = 0;
+        for (int y = 0; y < labels.GetHeight(); ++y)
+            for (int x = 0; x < labels.GetWidth(); ++x)
+                differing += labels.GetRed(x, y) != dropped.GetRed(x, y) ||
+                                     labels.GetGreen(x, y) != dropped.GetGreen(x, y) ||
+                                     labels.GetBlue(x, y) != dropped.GetBlue(x, y)
+                                 ? 1
+                                 : 0;
+        EXPECT_GT(differing, 100) << name;
+
+        TypeTextAndKeepPreview(*dialog, "Größe 中", file + "-undrawable.png");
+        const wxWindow* line = dialog->FindWindow(Id::MessageLine);
+        EXPECT_TRUE(line->IsShown()) << name;
+        wxString shown = line->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(shown.utf8_string(),
+                  "Fehler: Die Schriftart \"" + name + "\" kann diese Zeichen nicht gravieren: \"中\" (U+4E2D)");
+    }
+    KeepPicture(*dialog, "dialog-text-engraving-undrawable.png");
 }
 
 // --- engraved shape ---

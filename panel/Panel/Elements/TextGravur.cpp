@@ -44,6 +44,9 @@ constexpr std::int32_t NewFontSize = 4233;
 constexpr std::int32_t PointUnit = 2;
 constexpr std::int32_t ReverseSideHint = 10000;
 constexpr std::int32_t TooSmallMessage = 11;
+constexpr std::int32_t UndrawableMessage = 12;
+// The characters a message names; more are left at an ellipsis.
+constexpr std::size_t NamedCharacters = 8;
 constexpr std::int32_t QuarterTurn = 90000;
 
 // The capital unit of an SHX font: the first data byte of its shape 0; 0
@@ -53,6 +56,50 @@ std::int32_t CapitalUnit(const FontInfo* font)
     const auto* shx = font ? dynamic_cast<const TShxFont*>(font->GetFont()) : nullptr;
     const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
     return zero && zero->ByteCount > 0 ? zero->Bytes()[0] : 0;
+}
+
+// The glyph codes of the line as the font draws them, each with the
+// character it stands for (a surrogate pair's units both for its character).
+std::vector<std::pair<std::int32_t, std::int32_t>> CharactersOf(const wxString& line, std::int32_t maxEscapeDigits)
+{
+    const std::vector<std::int32_t> codes = GlyphCodes(line, maxEscapeDigits);
+    std::vector<std::pair<std::int32_t, std::int32_t>> characters;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::int32_t code = codes[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < codes.size() && codes[i + 1] >= 0xDC00 &&
+            codes[i + 1] < 0xE000) {
+            const std::int32_t character = 0x10000 + ((code - 0xD800) << 10) + (codes[i + 1] - 0xDC00);
+            characters.emplace_back(code, character);
+            characters.emplace_back(codes[i + 1], character);
+            ++i;
+            continue;
+        }
+        characters.emplace_back(code, code);
+    }
+    return characters;
+}
+
+// The characters as a message names them: a printable one as itself with
+// its Unicode number ("中" (U+4E2D)), a control character by its number, an
+// escape as typed (\123).
+wxString NameCharacters(const std::vector<std::int32_t>& characters)
+{
+    wxString names;
+    for (std::size_t i = 0; i < characters.size() && i < NamedCharacters; ++i) {
+        const std::int32_t c = characters[i];
+        if (i > 0)
+            names += L", ";
+        if (c < 0)
+            names += wxString::Format(L"\\%d", -c);
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            names += wxString::Format(L"U+%04X", static_cast<unsigned>(c));
+        else
+            names += wxString::Format(L"\"%s\" (U+%04X)", wxString(wxUniChar(static_cast<wxUint32>(c))),
+                                      static_cast<unsigned>(c));
+    }
+    if (characters.size() > NamedCharacters)
+        names += L", …";
+    return names;
 }
 
 } // namespace
@@ -396,7 +443,39 @@ MessageList TextGravur::DoValidate(const ToolTable& tools, bool commit)
     CheckPrinting(tools);
     if (!IsAdminMode() && toolDiameter_ * 1.5 > FHeight)
         RaiseMessage(TooSmallMessage);
+    const std::vector<std::int32_t> undrawable = UndrawableCharacters();
+    if (!undrawable.empty())
+        RaiseMessage(UndrawableMessage, BoundFont->GetDisplayName(), NameCharacters(undrawable));
     return EndValidation(commit);
+}
+
+std::vector<std::int32_t> TextGravur::UndrawableCharacters() const
+{
+    std::vector<std::int32_t> undrawable;
+    const TEngraveFont* font = BoundFont ? BoundFont->GetFont() : nullptr;
+    if (!font)
+        return undrawable;
+    for (const TextLine& line : Lines)
+        for (const auto& [code, character] : CharactersOf(line.Text, MaxEscapeDigits))
+            if (!font->HasGlyph(code) && std::find(undrawable.begin(), undrawable.end(), character) == undrawable.end())
+                undrawable.push_back(character);
+    return undrawable;
+}
+
+bool TextGravur::EngravesNothing() const
+{
+    const TEngraveFont* font = BoundFont ? BoundFont->GetFont() : nullptr;
+    if (!font)
+        return false;
+    bool any = false;
+    for (const TextLine& line : Lines) {
+        for (const std::int32_t code : GlyphCodes(line.Text, MaxEscapeDigits)) {
+            if (font->HasGlyph(code))
+                return false;
+            any = true;
+        }
+    }
+    return any;
 }
 
 const MessageDefs& TextGravur::GetMessageDefs() const

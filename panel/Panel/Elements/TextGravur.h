@@ -126,8 +126,18 @@ public:
     // the lines before keep their new texts. Nothing without lines.
     void ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters) override;
     // The printing checks, then message 11 for a font too small for the
-    // tool (tool x 1.5 above FHeight) outside administrator mode.
+    // tool (tool x 1.5 above FHeight) outside administrator mode, and
+    // message 12 naming the font and the characters it cannot draw.
     MessageList DoValidate(const ToolTable& tools, bool commit) override;
+    // The characters of the lines (escapes read with MaxEscapeDigits, a
+    // surrogate pair as its character) that the bound font has no glyph
+    // for, each once, in the order they first come: a character by its
+    // Unicode number, an escape's glyph number negative. None without a
+    // bound font.
+    std::vector<std::int32_t> UndrawableCharacters() const;
+    // Whether the lines hold characters and the bound font draws none of
+    // them: such an engraving engraves nothing.
+    bool EngravesNothing() const;
     // One track of the tool along every glyph stroke, in line order, in the
     // element's own coordinates (neither turned nor moved).
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;

@@ -136,7 +136,11 @@ constexpr auto PlaneTable =
              {Error, L"Ein runder Durchbruch mit Senkung kann nicht in eine Planfäche umgewandelt werden"},        // 20
          }});
 
-constexpr auto TextGravurTable = Join(Common, Engraving);
+constexpr auto TextGravurTable =
+    Join(Join(Common, Engraving),
+         std::array<MessageDef, 1>{{
+             {Error, L"Fehler: Die Schriftart \"%ls\" kann diese Zeichen nicht gravieren: %ls"}, // 12
+         }});
 
 constexpr auto LibElementTable =
     Join(Common, std::array<MessageDef, 1>{{

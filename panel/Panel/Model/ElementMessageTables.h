@@ -13,7 +13,7 @@ const MessageDefs& BorderMessageDefs();         // panel outline, 17 entries
 const MessageDefs& HoleMessageDefs();           // drill hole, 13 entries
 const MessageDefs& RectHoleMessageDefs();       // rectangular cut-out, 11 entries
 const MessageDefs& PlaneMessageDefs();          // pocket, 21 entries; 18 to 20 refuse a conversion
-const MessageDefs& TextGravurMessageDefs();     // text engraving, 12 entries
+const MessageDefs& TextGravurMessageDefs();     // text engraving, 13 entries
 const MessageDefs& LibElementMessageDefs();     // library element, 6 entries
 const MessageDefs& HPGLGravurMessageDefs();     // HPGL engraving, 14 entries
 const MessageDefs& DHoleMessageDefs();          // D-hole, 10 entries

@@ -170,7 +170,8 @@ public:
                 const wxString& fileName);
 
     // Help elements and groups are skipped (no row); the outline of a panel
-    // of customer material too. Every other element is priced by its type
+    // of customer material too, and a text engraving whose font draws none
+    // of its characters. Every other element is priced by its type
     // and handed to AddElementLine. Throws the tool table's
     // Halvorn::NotAvailableError when a countersink finds no cutter or the
     // table is empty.

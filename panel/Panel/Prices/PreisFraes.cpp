@@ -178,6 +178,10 @@ void TPreisFraes::AddElement(const Element& element, double* price)
         *price = 0;
     if (element.GetFlags() & ElementFlags::HelpElement)
         return;
+    // A text of which its font draws no character engraves nothing and is
+    // not priced; its messages name the characters.
+    if (element.GetType() == ElementTypeNumber::TextGravur && static_cast<const TextGravur&>(element).EngravesNothing())
+        return;
     const MillingPrices& m = Table();
     const std::int32_t thickness = PanelThickness;
     const std::int32_t tool = element.GetToolDiameter();

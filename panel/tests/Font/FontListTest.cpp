@@ -164,7 +164,7 @@ TEST(FontInfoList, SharedListIsBuiltOnceAfterAFailure)
 TEST(ShippedFont, EveryPrintableCharacterHasAGlyph)
 {
     const FontInfoList list(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR);
-    ASSERT_EQ(list.Count(), 1);
+    ASSERT_EQ(list.Count(), 2);
     const FontInfo* font = list.GetDefault();
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->IsDefault());
@@ -183,6 +183,56 @@ TEST(ShippedFont, EveryPrintableCharacterHasAGlyph)
     }
     TDrawArea area;
     EXPECT_EQ(shx.GetTextExtent("HH", area), Point(10000, 8000));
+}
+
+// The letters of German, French and Spanish labels and the signs engineers
+// engrave, each drawn by both shipped fonts; a letter with an accent is its
+// base letter and more.
+TEST(ShippedFont, BothFontsDrawTheLettersAndSignsOfLabels)
+{
+    const FontInfoList list(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR);
+    const struct {
+        char32_t character;
+        char32_t base; // 0: none
+    } cases[] = {
+        {U'ä', U'a'}, {U'ö', U'o'}, {U'ü', U'u'},   {U'Ä', U'A'}, {U'Ö', U'O'}, {U'Ü', U'U'}, {U'é', U'e'},
+        {U'è', U'e'}, {U'à', U'a'}, {U'ç', U'c'},   {U'ñ', U'n'}, {U'É', U'E'}, {U'È', U'E'}, {U'À', U'A'},
+        {U'Ç', U'C'}, {U'Ñ', U'N'}, {U'Ø', U'O'},   {U'ß', 0},    {U'€', 0},    {U'µ', 0},    {U'±', 0},
+        {U'°', 0},    {U'Ω', 0},    {U'\u2126', 0}, {U'²', 0},    {U'³', 0},
+    };
+    for (const char* id : {"PWStroke", "PWRoman"}) {
+        const FontInfo* font = list.FindByName(id);
+        ASSERT_NE(font, nullptr) << id;
+        TEngraveFont& engraving = *font->GetFont();
+        engraving.SetHeight(8000);
+        engraving.AdvanceFactor = 1.0;
+        engraving.UpdateMetrics();
+        const auto paths = [&](char32_t c, Point& end) {
+            return engraving.GetCharPaths(static_cast<std::int32_t>(c), Point(0, 0), end);
+        };
+        for (const auto& c : cases) {
+            const auto label = std::string(id) + " U+" + std::to_string(static_cast<unsigned>(c.character));
+            EXPECT_TRUE(engraving.HasGlyph(static_cast<std::int32_t>(c.character))) << label;
+            Point end;
+            const std::vector<Halvorn::Path> drawn = paths(c.character, end);
+            EXPECT_FALSE(drawn.empty()) << label;
+            EXPECT_GT(end.x, 0) << label;
+            if (c.base != 0) {
+                Point baseEnd;
+                EXPECT_GT(drawn.size(), paths(c.base, baseEnd).size()) << label;
+                EXPECT_EQ(end, baseEnd) << label;
+            }
+        }
+        // A letter neither font has: no glyph, nothing drawn, the pen kept
+        // (not the question mark in its place).
+        for (const char32_t missing : {U'中', U'\u0100', U'\u009F'}) {
+            Point end(7, 9);
+            EXPECT_FALSE(engraving.HasGlyph(static_cast<std::int32_t>(missing)))
+                << id << " " << static_cast<unsigned>(missing);
+            EXPECT_TRUE(engraving.GetCharPaths(static_cast<std::int32_t>(missing), Point(3, 4), end).empty()) << id;
+            EXPECT_EQ(end, Point(3, 4)) << id;
+        }
+    }
 }
 
 TEST(DrawArea, MeasuresLinesAndArcsAndDrawsPenParts)

@@ -20,11 +20,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include <wx/colour.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 using namespace Halvorn::PWCore;
 using namespace PanelObjects;
@@ -147,6 +153,172 @@ TEST_F(Model3DExporterTest, AGlbFileHoldsTheMeshesOfThePanel)
         EXPECT_NEAR(high[i], expectedHigh[i], 0.5) << i;
     }
     EXPECT_GE(json["images"].Size(), 1u);
+}
+
+namespace {
+
+// A textured face of a GLB file: its texture and the affine map from panel
+// millimetres to the texture's pixels that its vertices' texture
+// coordinates give (glTF: u to the right, v downwards from the top row).
+struct TexturedFace {
+    wxImage texture;
+    double z = 0;
+    double map[2][3] = {};
+
+    // The pixel the face shows at the panel point.
+    wxColour At(double x, double y) const
+    {
+        const int px = static_cast<int>(std::floor(map[0][0] * x + map[0][1] * y + map[0][2]));
+        const int py = static_cast<int>(std::floor(map[1][0] * x + map[1][1] * y + map[1][2]));
+        if (px < 0 || py < 0 || px >= texture.GetWidth() || py >= texture.GetHeight())
+            return wxColour();
+        return wxColour(texture.GetRed(px, py), texture.GetGreen(px, py), texture.GetBlue(px, py));
+    }
+};
+
+// The floats of an accessor, its components one after the other.
+std::vector<float> AccessorFloats(const TestSupport::GlbContainer& glb, unsigned index)
+{
+    const auto& accessor = glb.json["accessors"][index];
+    const auto& view = glb.json["bufferViews"][accessor["bufferView"].GetUint()];
+    const unsigned components = std::string(accessor["type"].GetString()) == "VEC3" ? 3 : 2;
+    const std::size_t offset = (view.HasMember("byteOffset") ? view["byteOffset"].GetUint() : 0) +
+                               (accessor.HasMember("byteOffset") ? accessor["byteOffset"].GetUint() : 0);
+    const std::size_t stride = view.HasMember("byteStride") ? view["byteStride"].GetUint() : components * 4;
+    std::vector<float> values;
+    for (unsigned i = 0; i < accessor["count"].GetUint(); ++i)
+        for (unsigned k = 0; k < components; ++k) {
+            float value = 0;
+            std::memcpy(&value, glb.binary.data() + offset + i * stride + k * 4, 4);
+            values.push_back(value);
+        }
+    return values;
+}
+
+// Every textured primitive of the file as a face, its vertices moved by
+// their node's translation, the map fitted to them by least squares.
+std::vector<TexturedFace> TexturedFaces(const TestSupport::GlbContainer& glb)
+{
+    std::vector<TexturedFace> faces;
+    const auto& json = glb.json;
+    for (const auto& node : json["nodes"].GetArray()) {
+        if (!node.HasMember("mesh"))
+            continue;
+        double offset[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            if (node.HasMember("translation"))
+                offset[i] = node["translation"][i].GetDouble();
+            if (node.HasMember("matrix"))
+                offset[i] = node["matrix"][12 + i].GetDouble();
+        }
+        const auto& mesh = json["meshes"][node["mesh"].GetUint()];
+        for (const auto& primitive : mesh["primitives"].GetArray()) {
+            if (!primitive.HasMember("material") || !primitive["attributes"].HasMember("TEXCOORD_0"))
+                continue;
+            const auto& pbr = json["materials"][primitive["material"].GetUint()]["pbrMetallicRoughness"];
+            if (!pbr.HasMember("baseColorTexture"))
+                continue;
+            const unsigned source = json["textures"][pbr["baseColorTexture"]["index"].GetUint()]["source"].GetUint();
+            const auto& view = json["bufferViews"][json["images"][source]["bufferView"].GetUint()];
+            wxMemoryInputStream png(glb.binary.data() +
+                                        (view.HasMember("byteOffset") ? view["byteOffset"].GetUint() : 0),
+                                    view["byteLength"].GetUint());
+            TexturedFace face;
+            EXPECT_TRUE(face.texture.LoadFile(png, wxBITMAP_TYPE_PNG));
+            const std::vector<float> xyz = AccessorFloats(glb, primitive["attributes"]["POSITION"].GetUint());
+            const std::vector<float> uv = AccessorFloats(glb, primitive["attributes"]["TEXCOORD_0"].GetUint());
+            // Normal equations of p = a x + b y + c for the pixel's x and y.
+            double m[3][3] = {}, r[2][3] = {};
+            const std::size_t count = uv.size() / 2;
+            for (std::size_t i = 0; i < count; ++i) {
+                const double row[3] = {xyz[3 * i] + offset[0], xyz[3 * i + 1] + offset[1], 1.0};
+                const double target[2] = {uv[2 * i] * face.texture.GetWidth(),
+                                          uv[2 * i + 1] * face.texture.GetHeight()};
+                for (int a = 0; a < 3; ++a) {
+                    for (int b = 0; b < 3; ++b)
+                        m[a][b] += row[a] * row[b];
+                    for (int k = 0; k < 2; ++k)
+                        r[k][a] += row[a] * target[k];
+                }
+                face.z = xyz[3 * i + 2] + offset[2];
+            }
+            const auto det = [](const double q[3][3]) {
+                return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
+                       q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+                       q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
+            };
+            const double d = det(m);
+            for (int k = 0; k < 2; ++k)
+                for (int a = 0; a < 3; ++a) {
+                    double q[3][3];
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3; ++j)
+                            q[i][j] = j == a ? r[k][i] : m[i][j];
+                    face.map[k][a] = det(q) / d;
+                }
+            faces.push_back(std::move(face));
+        }
+    }
+    return faces;
+}
+
+bool IsMarkerRed(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+}
+
+} // namespace
+
+// The textures carry what is engraved and printed where it is made: a
+// front print with its reference point inside it shows no red reference
+// cross, and a print on the back lies on the back face where it is made, so
+// that seen from behind it reads as it is made (not mirrored), and not on
+// the front.
+TEST_F(Model3DExporterTest, TheGlbTexturesCarryThePrintsWithoutMarkersOnTheirSides)
+{
+    MintingObject front = Print(-5, -3, 5, 3, 0xFF0000FFu);
+    front.drawInfo.deformation = Halvorn::Placement(Halvorn::DeformationInfo(), {39.91, 25.05});
+    MintingObject back = Print(10, 30, 30, 45, 0xFF00C000u, 1);
+    back.drawInfo.displayFlags.bits = DisplayFlagBits::Engraved;
+    auto answer = std::make_shared<ExportAnswer>(Path("marks.glb"), ExportFormat::Glb, true);
+    std::future<ExportResult> future = answer->GetFuture();
+    {
+        Model3dBuilder builder(answer, answer, false);
+        Mint(builder, Outline(100, 50, 2000), {front, back});
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    }
+    ASSERT_EQ(future.get().code, 7);
+
+    const TestSupport::GlbContainer glb = TestSupport::ReadGlbFile(Path("marks.glb").utf8_str().data());
+    ASSERT_EQ(glb.problem, "");
+    const std::vector<TexturedFace> faces = TexturedFaces(glb);
+    const TexturedFace* top = nullptr;
+    const TexturedFace* bottom = nullptr;
+    for (const TexturedFace& face : faces)
+        (std::fabs(face.z) < 0.01 ? top : bottom) = &face;
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr) << Path("marks.glb");
+    EXPECT_NEAR(bottom->z, -2.0, 0.01);
+
+    for (const TexturedFace* face : {top, bottom}) {
+        int red = 0;
+        for (int y = 0; y < face->texture.GetHeight(); ++y)
+            for (int x = 0; x < face->texture.GetWidth(); ++x)
+                red += IsMarkerRed(face->texture, x, y) ? 1 : 0;
+        EXPECT_EQ(red, 0) << "red pixels on the face at z " << face->z;
+    }
+    const wxColour blue(0, 0, 255), green(0, 192, 0);
+    // The front print around its reference point, on the front only.
+    EXPECT_EQ(top->At(39.91, 25.05), blue);
+    EXPECT_EQ(top->At(36, 23), blue);
+    EXPECT_NE(bottom->At(39.91, 25.05), blue);
+    // The back print where it is made: not at its mirror images across the
+    // panel's middle lines, not on the front.
+    EXPECT_EQ(bottom->At(12, 32), green);
+    EXPECT_EQ(bottom->At(28, 43), green);
+    EXPECT_NE(bottom->At(100 - 12, 32), green);
+    EXPECT_NE(bottom->At(12, 50 - 32), green);
+    EXPECT_NE(top->At(12, 32), green);
 }
 
 TEST_F(Model3DExporterTest, FailedWritesLeaveNoFileAndTheTargetUntouched)

@@ -88,12 +88,11 @@ TEST_F(EngravingScripts, ScriptsMakeTextEngravings)
 }
 
 // A text the element's record cannot hold is refused before it is laid
-// out: a line counts in UTF-8 bytes, not in the script's UTF-16 units (a
-// character beyond the first plane is two units and four bytes).
+// out: a line counts in UTF-8 bytes, not in the script's UTF-16 units (the
+// euro sign, which the font draws, is one unit and three bytes).
 TEST_F(EngravingScripts, TextsBeyondTheRecordAreRefused)
 {
     const std::string refusal = "A line of a text engraving is longer than a record can hold";
-    const std::string wide = "String.fromCodePoint(0x1F600).repeat(8191)";
     const struct {
         std::string text;
         std::string result;
@@ -101,8 +100,8 @@ TEST_F(EngravingScripts, TextsBeyondTheRecordAreRefused)
         // Blanks, which are quickly laid out.
         {"' '.repeat(32766)", "32766"},
         {"' '.repeat(32767)", refusal},
-        {wide + " + 'AB'", "16384"},
-        {wide + " + 'ABC'", refusal},
+        {"' '.repeat(32763) + '\\u20AC'", "32764"},
+        {"' '.repeat(32764) + '\\u20AC'", refusal},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Evaluate("try { new TextEngraving('t', " + c.text + ").Text().length } catch (x) { x.message }"),

@@ -12,6 +12,7 @@
 #include <gtk/gtk.h>
 
 #include <initializer_list>
+#include <string>
 
 #include <wx/window.h>
 
@@ -57,16 +58,14 @@ inline void SendKey(GdkWindow* target, guint keyval, GdkModifierType modifiers)
 
 } // namespace Detail
 
-inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
+namespace Detail {
+
+// The top-level GDK window becomes the active one, as a window manager makes
+// the window a person types into (another test's window on the same display
+// may hold the server's focus).
+inline void FocusTopLevel(GdkWindow* target)
 {
-    GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
-    GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
-    if (target == nullptr)
-        return;
     GdkDisplay* display = gdk_window_get_display(target);
-    // The window becomes the active one, as a window manager makes the
-    // window a person types into (another test's window on the same display
-    // may hold the server's focus), and the window gets the keyboard focus.
     GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
     focus->focus_change.window = GDK_WINDOW(g_object_ref(target));
     focus->focus_change.send_event = TRUE;
@@ -75,9 +74,40 @@ inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers =
         gdk_event_set_device(focus, keyboard);
     gtk_main_do_event(focus);
     gdk_event_free(focus);
+}
+
+} // namespace Detail
+
+inline void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
+{
+    GtkWidget* top = gtk_widget_get_toplevel(window->GetHandle());
+    GdkWindow* target = top != nullptr ? gtk_widget_get_window(top) : nullptr;
+    if (target == nullptr)
+        return;
+    // The window becomes the active one, and the window gets the keyboard
+    // focus.
+    Detail::FocusTopLevel(target);
     window->SetFocus();
     Settle();
     Detail::SendKey(target, keyval, modifiers);
+}
+
+// Types the name into a native GTK file chooser dialog on the screen as a
+// person does, key by key into the field that has the focus (the name field
+// of a save chooser): Ctrl+A first, so that the name replaces the one
+// offered, then every character (UTF-8), then Return, which accepts the
+// chooser. Nothing happens when the dialog is not on the screen.
+inline void TypeFileName(GtkWidget* dialog, const std::string& name)
+{
+    GdkWindow* target = gtk_widget_get_window(dialog);
+    if (target == nullptr || !gtk_widget_get_mapped(dialog))
+        return;
+    Detail::FocusTopLevel(target);
+    Settle();
+    Detail::SendKey(target, GDK_KEY_a, GDK_CONTROL_MASK);
+    for (const char* c = name.c_str(); *c != '\0'; c = g_utf8_next_char(c))
+        Detail::SendKey(target, gdk_unicode_to_keyval(g_utf8_get_char(c)), static_cast<GdkModifierType>(0));
+    Detail::SendKey(target, GDK_KEY_Return, static_cast<GdkModifierType>(0));
 }
 
 // Presses the first key as PressKey does, then the others one after the

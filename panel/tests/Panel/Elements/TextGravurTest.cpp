@@ -8,6 +8,7 @@
 
 #include "IO/ToolTable.h"
 #include "Other/Hooks.h"
+#include "Other/TextLists.h"
 #include "Panel/Elements/ElementDescription.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/TextGravur.h"
@@ -263,6 +264,50 @@ TEST_F(TextGravurFixture, FontTooSmallForTheToolOutsideAdministratorMode)
         const PanelTest::AdminFlagsScope admin(c.admin);
         TextGravur& t = Text({L"A"}, [&](TextGravur& s) { s.SetToolDiameter(c.tool); });
         EXPECT_EQ(Messages(t), c.messages) << c.tool << " " << c.admin;
+    }
+}
+
+// The test fonts draw "A", "B" and the space only: every other character
+// (and an escape of a glyph they lack) is named once, in the order it
+// comes, and the text engraves nothing when it has nothing else.
+TEST_F(TextGravurFixture, CharactersTheFontCannotDrawAreNamed)
+{
+    EXPECT_EQ(TextGravurMessageDefs()[12].severity, 4);
+    const struct {
+        std::vector<wxString> lines;
+        const char* named; // null: no message
+        bool engravesNothing;
+    } cases[] = {
+        {{L"A B"}, nullptr, false},
+        {{L"\\65B"}, nullptr, false},
+        {{wxString::FromUTF8("A中B")}, "\"中\" (U+4E2D)", false},
+        {{wxString::FromUTF8("中A"), wxString::FromUTF8("B中ä")}, "\"中\" (U+4E2D), \"ä\" (U+00E4)", false},
+        {{wxString::FromUTF8("öäü")}, "\"ö\" (U+00F6), \"ä\" (U+00E4), \"ü\" (U+00FC)", true},
+        {{wxString::FromUTF8("A😀")}, "\"😀\" (U+1F600)", false},
+        {{L"A\tB"}, "U+0009", false},
+        {{L"\\999"}, "\\999", true},
+        {{L"abcdefghij"},
+         "\"a\" (U+0061), \"b\" (U+0062), \"c\" (U+0063), \"d\" (U+0064), \"e\" (U+0065), "
+         "\"f\" (U+0066), \"g\" (U+0067), \"h\" (U+0068), …",
+         true},
+        {{}, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        TextGravur& t = Text(c.lines);
+        const std::string label = JoinStrings(c.lines, '|').utf8_string();
+        t.ResetMessages();
+        const MessageList messages = t.DoValidate(ToolTable(), false);
+        EXPECT_EQ(t.EngravesNothing(), c.engravesNothing) << label;
+        if (!c.named) {
+            EXPECT_EQ(PanelTest::MessageNumbers(messages, TextGravurMessageDefs()), std::vector<std::uint32_t>{})
+                << label;
+            continue;
+        }
+        ASSERT_EQ(PanelTest::MessageNumbers(messages, TextGravurMessageDefs()), std::vector<std::uint32_t>{12})
+            << label;
+        EXPECT_EQ(messages.front().text.utf8_string(),
+                  std::string("Fehler: Die Schriftart \"TF\" kann diese Zeichen nicht gravieren: ") + c.named)
+            << label;
     }
 }
 

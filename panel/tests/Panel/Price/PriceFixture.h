@@ -72,6 +72,8 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
         std::ofstream(folder / "Material.ini", std::ios::binary) << MaterialFile;
         std::ofstream(folder / "SpecialProcessing.ini", std::ios::binary) << SpecialProcessingFile;
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", folder / "Bolt.ini");
+        std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Gravur.ini",
+                                   folder / "Gravur.ini");
         std::filesystem::create_directories(folder / "home");
         GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
         GlobalSettings.UserDataPath = wxString::FromUTF8((folder / "home").string() + "/");

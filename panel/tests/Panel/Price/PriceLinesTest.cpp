@@ -4,9 +4,11 @@
 #include "SheetCells.h"
 #include "TestElement.h"
 
+#include "Font/FontInfoList.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/Bevel.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,40 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     EXPECT_EQ(calculation.CategoryCounts[PriceCategory::Countersinks], 1);
     EXPECT_EQ(calculation.CategoryCounts[PriceCategory::Threads], 0);
     EXPECT_EQ(calculation.CategoryCounts[PriceCategory::Pockets], 1);
+}
+
+// With the shipped fonts: a text is priced by what its font engraves, and a
+// text of which the font draws nothing is no row and costs nothing (its
+// messages name the characters).
+TEST(PriceLines, ATextIsPricedByWhatItsFontEngraves)
+{
+    FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR);
+    const struct {
+        const char* text;
+        bool priced;
+    } cases[] = {
+        {"Größe €5 µm ±", true},
+        {"öäü", true},
+        {"中文", false},
+        {"A中", true},
+    };
+    for (const auto& c : cases) {
+        const auto panel = PriceTest::OutlinedPanel();
+        auto* text = PriceTest::Place(*panel, std::make_unique<TextGravur>(panel));
+        text->SetLines({wxString::FromUTF8(c.text)});
+        text->Update();
+        wxString html;
+        TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+        const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
+        double price = -1;
+        calculation.AddElement(*text, &price);
+        const std::vector<Cells> rows = PriceTest::Rows(calculation.TableText);
+        EXPECT_EQ(rows.size(), rowsBefore + (c.priced ? 1u : 0u)) << c.text;
+        EXPECT_EQ(price > 0, c.priced) << c.text << " " << price;
+        EXPECT_EQ(calculation.CategoryCounts[PriceCategory::Engravings], c.priced ? 1 : 0) << c.text;
+        if (c.priced)
+            EXPECT_EQ(rows.back()[3], c.text);
+    }
 }
 
 struct SideCase {
