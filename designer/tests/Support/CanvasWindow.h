@@ -21,7 +21,9 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
 namespace CanvasTest {
 
@@ -41,6 +43,12 @@ class CanvasWindow {
 public:
     explicit CanvasWindow(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& fileName = wxString())
     {
+        // A test before may have left the X server's pointer where this
+        // frame comes (a box's button clicked with the real mouse): the
+        // canvas would get its entry and draw the crosshair there. It goes
+        // to the screen's far corner first, away from the frame.
+        const wxSize screen = wxGetDisplaySize();
+        wxUIActionSimulator().MouseMove(screen.GetWidth() - 1, screen.GetHeight() - 1);
         frame_ = new wxFrame(nullptr, wxID_ANY, "canvas");
         frame_->SetClientSize(600, 400);
         view_ = Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), fileName);
