@@ -310,6 +310,45 @@ TEST(McpElementTools, ACorrectionIsListedAndWarnedOf)
     EXPECT_EQ(At(plain.text, "/warnings"), "<none>") << plain.text;
 }
 
+// A character beyond U+FFFF keeps its code in every text a call gives, as
+// UTF-8 bytes or as a surrogate pair of escapes; a NUL, which would cut the
+// text, is refused.
+TEST(McpElementTools, CharactersBeyondTheFirstPlaneKeepTheirCode)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('hole', 5), 20, 20);").isError);
+    const std::string bolt = "\xF0\x9F\x94\xA9"; // U+1F529
+    const CallResult text = Tool("add_text", R"({"x":10,"y":30,"text":"M5 )" + bolt + R"("})");
+    ASSERT_FALSE(text.isError) << text.text;
+    const std::string name = Parsed(text.text)["created"]["name"].GetString();
+    const struct {
+        const char* tool;
+        std::string arguments;
+        std::string script; // printing what the element holds
+        std::string held;
+    } cases[] = {
+        {"set_element_name", R"({"element":"hole","newName":"\ud83d\udd29 a"})",
+         "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
+        {"find_element", R"({"element":")" + bolt + R"( a"})", "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
+        {"update_text", R"({"element":")" + name + R"(","text":"\ud83d\ude00)" + bolt + R"("})",
+         "Print(frontpanel.FindElement('" + name + "').Text());", "\xF0\x9F\x98\x80" + bolt},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        ASSERT_FALSE(result.isError) << c.tool << " " << result.text;
+        EXPECT_EQ(RunHere(c.script).text, c.held) << c.arguments;
+    }
+    EXPECT_EQ(At(Tool("find_element", R"({"element":"\ud83d\udd29 a"})").text, "/found"), "true");
+    for (const char* refused :
+         {R"({"element":"hole","newName":"a\u0000b"})", R"({"element\u0000x":"hole","newName":"b"})"})
+        EXPECT_EQ(Tool("set_element_name", refused).text.rfind("BUILD: INVALID_PARAMETER:", 0), 0u) << refused;
+    EXPECT_EQ(Tool("add_text", R"({"x":1,"y":1,"text":"a\u0000b"})").text,
+              "BUILD: INVALID_PARAMETER:text holds a NUL character (\\u0000), which no name, text or file name may "
+              "hold");
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length + ' ' + frontpanel.Elements()[0].Name());").text,
+              "2 " + bolt + " a");
+}
+
 TEST(McpElementTools, AMirroredGraphicUnmirroredInOneUndoStep)
 {
     const CurrentPanel current;
