@@ -310,6 +310,38 @@ TEST(McpElementTools, ACorrectionIsListedAndWarnedOf)
     EXPECT_EQ(At(plain.text, "/warnings"), "<none>") << plain.text;
 }
 
+// What the checks of an element say of a call's change is a warning of its
+// reply, each message once and whole; a refused change names its messages
+// in its error alone.
+TEST(McpElementTools, WhatTheChecksSayOfAChangeIsAWarningOfItsReply)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DHole('dee', 0, 10, 7, 0), 40, 20);"
+                         "var c = new Cavity('pocket'); c.MakeRectangular(10, 6, 1, 0); frontpanel.AddElement(c, 20, "
+                         "20);"
+                         "frontpanel.AddElement(new TextEngraving('label', 'AB'), 10, 40);")
+                     .isError);
+    const struct {
+        const char* tool;
+        const char* arguments;
+        bool failed;
+        const char* warnings; // JSON
+    } cases[] = {
+        {"update_dhole", R"({"element":"dee","width":10})", false,
+         R"(["Warnung: Diese D-Bohrung entspricht einer (teuren) normalen runden Bohrung."])"},
+        {"update_dhole", R"({"element":"dee","width":7})", false, "<none>"},
+        {"update_cavity", R"({"element":"pocket","depth":2})", false,
+         "[\"Warnung: Die Tiefe der Planfläche ist größer als oder genauso groß wie die Dicke des Materials. "
+         "\\nSomit ist die Planfläche ein (teurer) Durchbruch.\"]"},
+        {"update_text", R"({"element":"label","size":0.2})", true, "<none>"},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_EQ(result.isError, c.failed) << c.arguments << " " << result.text;
+        EXPECT_EQ(At(result.text, "/warnings"), c.warnings) << c.arguments << " " << result.text;
+    }
+}
+
 // A character beyond U+FFFF keeps its code in every text a call gives, as
 // UTF-8 bytes or as a surrogate pair of escapes; a NUL, which would cut the
 // text, is refused.
