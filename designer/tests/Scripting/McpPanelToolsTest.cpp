@@ -125,9 +125,9 @@ TEST_F(PanelTools, PanelChangesAreReported)
     EXPECT_EQ(radii["updated"]["width"].GetDouble(), 120);
 
     // Both name the one border engraving: printed false, written last,
-    // leaves it milled only.
+    // leaves it milled only; it was not printed, so only filledIn changed.
     const auto border = Ok("update_panel", R"({"filledIn":true,"printed":false})");
-    EXPECT_EQ(Text(border["updated"]["changed"]), R"(["filledIn","printed"])");
+    EXPECT_EQ(Text(border["updated"]["changed"]), R"(["filledIn"])");
     EXPECT_FALSE(border["updated"]["printed"].GetBool());
     EXPECT_TRUE(Ok("update_panel", R"({"filledIn":true})")["updated"]["filledIn"].GetBool());
 
