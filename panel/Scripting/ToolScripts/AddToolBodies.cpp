@@ -375,9 +375,14 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
     std::int32_t refPoint = 0;
     if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error) || !CheckToolPicture(a, "graphPath", error))
         return;
+    const Args* page = Member(a, "page");
+    if (page != nullptr && !(page->IsInt() && page->GetInt() >= 1)) {
+        error = "INVALID_PARAMETER:page must be a whole number from 1";
+        return;
+    }
     s << "var e = new PrintGraphic(\"graph_" << tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
       << refPoint << ", " << HundredfoldText(ScaleArg(a, "scaleX")) << ", " << HundredfoldText(ScaleArg(a, "scaleY"))
-      << ");\n";
+      << ", " << (page != nullptr ? page->GetInt() : 0) << ");\n";
     OptionalSetter(s, a, "cropTop", "SetCropTop");
     OptionalSetter(s, a, "cropLeft", "SetCropLeft");
     OptionalSetter(s, a, "cropRight", "SetCropRight");

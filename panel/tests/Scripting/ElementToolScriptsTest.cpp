@@ -188,7 +188,7 @@ TEST(AddToolScripts, FileToolsScaleAndReferencePoints)
         {"add_dxf_contour", R"({"dxfPath":")" + path + R"(","scale":0.25,"refPoint":1,"depth":1})",
          "\", 1, 25, false);"},
         {"add_graph_file", R"({"graphPath":")" + path + R"(","scaleX":2,"scaleY":0.5,"refPoint":3})",
-         "\", 4, 200, 50);"},
+         "\", 4, 200, 50, 0);"},
     };
     for (const auto& c : cases) {
         const Translation t = Translate(c.tool, c.arguments);
