@@ -1,7 +1,8 @@
 // The element tools that load a file, run through the program's runner on
 // panels made in the test: the page of a PDF or TIFF of several, the pixels
-// of the page a call loads, and a drawing in another unit than the panel's.
-// The files are written by the test.
+// of the page a call loads, a drawing in another unit than the panel's, and
+// the copies of a drawing, counted by its points before a batch runs. The
+// files are written by the test.
 #include "McpTestServer.h"
 #include "McpToolRuns.h"
 
@@ -211,6 +212,36 @@ TEST(McpFileTools, ADrawingLargerThanThePanelIsRefusedWithItsSize)
         At(Tool("add_dxf_contour", R"({"x":50,"y":25,"dxfPath":")" + far + "\"}").text, "/error");
     EXPECT_EQ(unread.rfind("\"add_dxf_contour failed: DxfContour: " + far + ": load error: ", 0), 0u) << unread;
     EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "1");
+}
+
+// An engraving's copy makes its points again: a batch of copies of a
+// drawing of many points is refused before anything runs, one copy of it
+// made.
+TEST(McpFileTools, ACopyIsCountedByThePointsOfItsDrawing)
+{
+    const CurrentPanel current;
+    const Folder folder;
+    std::string plot = "IN;SP1;PU0,0;PD";
+    for (int i = 0; i < 20000; ++i)
+        plot += std::to_string(i % 2 == 0 ? 0 : 1600) + "," + std::to_string(i / 10) + (i + 1 < 20000 ? "," : ";");
+    plot += "PU;";
+    const std::string path = Write(folder, "zigzag.plt", plot);
+    const CallResult engraving = Tool("add_hpgl_engraving", R"({"x":50,"y":25,"hpglPath":")" + path + "\"}");
+    ASSERT_FALSE(engraving.isError) << engraving.text;
+    const std::string name = Parsed(engraving.text)["created"]["name"].GetString();
+    const std::string copy = R"({"tool":"duplicate_element","args":{"element":")" + name + R"("}})";
+    std::string operations;
+    for (int i = 0; i < 100; ++i)
+        operations += (i > 0 ? "," : "") + copy;
+    const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+    const CallResult refused = Scripting::MCP::HandleBatchOperations(batch, R"({"operations":[)" + operations + "]}");
+    EXPECT_EQ(refused.errorCode, "INVALID_PARAMETER") << refused.text;
+    // Each copy: 100 steps and one for every 10 of its 20,000 points.
+    EXPECT_NE(refused.text.find("210000 of them in the elements duplicate_element copies"), std::string::npos)
+        << refused.text;
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "1");
+    EXPECT_FALSE(Tool("duplicate_element", R"({"element":")" + name + "\"}").isError);
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length);").text, "2");
 }
 
 } // namespace

@@ -269,7 +269,8 @@ TEST_F(PanelTools, ACopyOfMoreWorkThanACallMayDoIsRefused)
     const auto reply = Parsed(refused.text);
     EXPECT_STREQ(reply["errorCode"].GetString(), "INVALID_PARAMETER");
     EXPECT_STREQ(reply["error"].GetString(),
-                 "the copy would make 50300 steps of work (the elements it copies and their letters); a call does at "
+                 "the copy would make 50300 steps of work (the elements it copies, their letters and the points of "
+                 "their drawings); a call does at "
                  "most 50000. Copy the group's members in smaller parts.");
     EXPECT_EQ(names(), "1");
     Ok("ungroup_element", R"({"element":"G"})");

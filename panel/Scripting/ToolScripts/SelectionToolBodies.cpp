@@ -344,8 +344,8 @@ void DuplicateElement(const Value& arguments, const string&, std::ostream& scrip
     script << ElementLookup(arguments) << CopyWorkFunction() << "var _copySteps = _copyWork(e).steps;\n"
            << "if (_copySteps > " << MaxCallSteps << ") {\n"
            << ThrowStructuredError("INVALID_PARAMETER",
-                                   "\"the copy would make \" + _copySteps + \" steps of work (the elements it copies "
-                                   "and their letters); a call does at most " +
+                                   "\"the copy would make \" + _copySteps + \" steps of work (the elements it copies, "
+                                   "their letters and the points of their drawings); a call does at most " +
                                        std::to_string(MaxCallSteps) + ". Copy the group's members in smaller parts.\"",
                                    "")
            << "}\n"
