@@ -184,6 +184,17 @@ TEST_F(PanelTools, OnlyPanelFilesAreSaved)
     EXPECT_EQ(saved["filename"].GetString(), panel);
     const CallResult loaded = RunHere("var p = LoadFrontpanel(\"" + panel + "\", \"again\"); Print(p.Width());");
     EXPECT_EQ(WithoutDiagnostics(loaded.text), "100") << loaded.text;
+    // A name beyond the first plane, as bytes or as a surrogate pair, is
+    // the name of the file written and of the panel made.
+    for (const std::string& name : {std::string("\xF0\x9F\x94\xA9"), std::string("\\ud83d\\udd29")}) {
+        const std::string file = "bolt " + name + ".plw";
+        const auto named = Ok("save_frontpanel", R"({"overwrite":true,"filename":")" + folder.Slashed() + file + "\"}");
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "bolt \xF0\x9F\x94\xA9.plw")) << file;
+        EXPECT_EQ(Text(named["filename"]), folder.Slashed() + "bolt \xF0\x9F\x94\xA9.plw");
+        const auto made = Ok("new_frontpanel", R"({"name":"M5 )" + name + R"(","thickness":2,"width":80,"height":40})");
+        EXPECT_EQ(Text(made["name"]), "M5 \xF0\x9F\x94\xA9");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 }
 
 TEST_F(PanelTools, ElementsAreFoundSelectedAndGrouped)
