@@ -13,10 +13,12 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/StateScript.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -84,6 +86,25 @@ const rapidjson::Value* FirstMember(const rapidjson::Value& object, const char* 
 {
     const auto member = object.FindMember(name);
     return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+// The texts appended to the list, each once: an element checked at each of
+// its changes says the same again, and a logged message may repeat one.
+void AppendOnce(std::vector<std::string>& list, const std::vector<std::string>& texts)
+{
+    for (const std::string& text : texts)
+        if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end())
+            list.push_back(text);
+}
+
+// What the checks of the elements and the panel said of the run's changes,
+// each message a warning of its own.
+std::vector<std::string> CheckedMessages()
+{
+    std::vector<std::string> texts;
+    for (const wxString& message : GetCheckedMessages())
+        AppendOnce(texts, {Utf8(message)});
+    return texts;
 }
 
 // An error object printed by the script marks the result as failed.
@@ -313,6 +334,7 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     // Nobody may be at the screen to answer: what the run would show goes
     // into its reply.
     const BoxCapture boxes;
+    std::vector<std::string> warnings;
     ClearPrintOutput();
     ClearErrorOutput();
     // A batch ended before its tail (a stop, the heap limit) leaves its own
@@ -331,6 +353,11 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         if (run.ran) {
             result.text = printed.empty() ? std::string("OK") : printed;
             ReadPrintedReply(result);
+            // A text with a letter no font draws, a hole too close to the
+            // edge: what the elements' checks said goes with a reply of
+            // success (a refusal names the messages that refused it).
+            if (!result.isError)
+                warnings = CheckedMessages();
         } else {
             const std::string errors = Utf8(run.errors);
             result.text = "JS Execution failed.";
@@ -357,7 +384,8 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         result.isError = true;
         result.text = ComposeScriptErrorText("ScriptError.", std::string());
     }
-    AddWarnings(result.text, boxes.Texts());
+    AppendOnce(warnings, boxes.Texts());
+    AddWarnings(result.text, warnings);
     promise->set_value(std::move(result));
 }
 

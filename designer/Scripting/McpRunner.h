@@ -85,7 +85,9 @@ enum class RunKind {
 // run that compiled the open documents are refreshed and the active canvas
 // gets the focus event. No dialog opens and no logged message waits for a
 // box meanwhile: what they would say is added to the reply as its
-// "warnings" (BoxCapture, AddWarnings).
+// "warnings" (BoxCapture, AddWarnings), after the messages that the checks
+// of the elements and the panel gave in a run that succeeded
+// (GetCheckedMessages), each text once.
 // A read (RunKind::Read) is run without the refresh and the focus event, a
 // piece of a batch without the diagnostics too.
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,

@@ -2,6 +2,7 @@
 
 #include "Scripting/McpClosingNotice.h"
 #include "Scripting/McpDispatch.h"
+#include "Scripting/McpEndSignals.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpPeerCheck.h"
 #include "Scripting/McpReplies.h"
@@ -22,7 +23,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -34,10 +34,8 @@
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -127,40 +125,6 @@ void RemoveFiles(const std::vector<std::string>& files)
 {
     for (const std::string& file : files)
         std::remove(file.c_str());
-}
-
-// The port and token files as the handler of SIGTERM removes them: paths in
-// fixed storage, written before the handler is installed, read in the
-// handler only (unlink is safe in a signal handler).
-constexpr std::size_t MaxPathBytes = 4096;
-char termFiles[2][MaxPathBytes] = {};
-std::atomic<bool> termHandlerInstalled{false};
-
-void RemoveFilesAndTerminate(int signal)
-{
-    for (const char* file : termFiles)
-        if (file[0] != '\0')
-            unlink(file);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// From now on a SIGTERM (the session's end, a kill) removes the files before
-// the program ends as it would have.
-void RemoveFilesOnTerm(const std::vector<std::string>& files)
-{
-    for (std::size_t i = 0; i < files.size() && i < std::size(termFiles); ++i)
-        if (files[i].size() < MaxPathBytes)
-            std::memcpy(termFiles[i], files[i].c_str(), files[i].size() + 1);
-    if (termHandlerInstalled.exchange(true))
-        return;
-    struct sigaction action {};
-    action.sa_handler = RemoveFilesAndTerminate;
-    sigemptyset(&action.sa_mask);
-    // Only where nothing else handles it.
-    struct sigaction previous {};
-    if (sigaction(SIGTERM, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL)
-        sigaction(SIGTERM, &action, nullptr);
 }
 
 // accept(2)'s errors after which the next connection can be taken at once:
@@ -661,7 +625,7 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             }
             if (WriteTextFile(portFilePath, std::to_string(ntohs(bound.sin_port)) + "\n", 0644))
                 state.files.push_back(portFilePath);
-            RemoveFilesOnTerm(state.files);
+            RemoveFilesAtEndSignals(state.files);
         }
     }
     const std::shared_ptr<const Server> self = shared_from_this();
@@ -808,8 +772,7 @@ void StopMcpServer()
         state.placeChanged.notify_all();
     }
     RemoveFiles(files);
-    for (char* file : termFiles)
-        file[0] = '\0';
+    ForgetFilesAtEndSignals();
     CloseToolCalls();
     // The woken thread ends at once (one still setting up sees the stop
     // before it listens); what it leaves behind goes with it, before the

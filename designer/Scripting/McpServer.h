@@ -14,8 +14,8 @@
 // connection that has sent its reply gives its place to the first waiting
 // one. A connection the server ends by itself gets the closing notice
 // (McpClosingNotice.h): none of its requests without a reply has run or
-// will run. A SIGTERM that nothing else handles removes the port and token
-// files before the program ends.
+// will run. A SIGTERM, SIGINT or SIGHUP that nothing else handles removes
+// the port and token files before the program ends (McpEndSignals.h).
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"

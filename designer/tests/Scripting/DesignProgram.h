@@ -79,6 +79,16 @@ public:
     DesignProgram(const DesignProgram&) = delete;
     DesignProgram& operator=(const DesignProgram&) = delete;
 
+    // Waits for the program's end and gives its wait status; the program is
+    // then no longer ended by the destructor.
+    int WaitForEnd()
+    {
+        int status = 0;
+        EXPECT_EQ(waitpid(pid_, &status, 0), pid_);
+        pid_ = -1;
+        return status;
+    }
+
     fs::path PortFile() const { return home_.Path() / ".Platewright" / "mcp_port"; }
     std::uint16_t Port() const { return static_cast<std::uint16_t>(std::stoi(ReadText(PortFile()))); }
     pid_t Pid() const { return pid_; }

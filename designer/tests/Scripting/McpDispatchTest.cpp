@@ -224,18 +224,22 @@ TEST(McpDispatchTest, RepliesAreAsciiOnOneLine)
         std::string id;
         std::string echoed;
     } ids[] = {
-        {"\"\xFF\xFE\"", "\"\\uFFFD\\uFFFD\""},
         {"\"\xC3\xA9\"", "\"\\u00E9\""},
         // Beyond the first plane as a surrogate pair, which the client's own
         // id compares equal to.
         {"\"\xF0\x9F\x98\x80\"", "\"\\uD83D\\uDE00\""},
-        {"{\"\xC3\xA9\":[\"\xFF\"]}", "{\"\\u00E9\":[\"\\uFFFD\"]}"},
+        {"{\"\xC3\xA9\":[\"\\u00FF\"]}", "{\"\\u00E9\":[\"\\u00FF\"]}"},
         {"-3", "-3"},
     };
     for (const auto& c : ids)
         EXPECT_EQ(server->HandleMessage("{\"id\":" + c.id + ",\"method\":\"ping\"}"),
                   "{\"jsonrpc\":\"2.0\",\"id\":" + c.echoed + ",\"result\":{}}")
             << c.echoed;
+    // A message that is no UTF-8 is no JSON text: no id of it is echoed.
+    for (const std::string id : {"\"\xFF\xFE\"", "{\"\xC3\xA9\":[\"\xFF\"]}", "\"\xC0\xAF\"", "\"\\uDC00\""})
+        EXPECT_EQ(server->HandleMessage("{\"id\":" + id + ",\"method\":\"ping\"}"),
+                  "{\"jsonrpc\":\"2.0\",\"id\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"}}")
+            << id;
     // Structured content written again: no line feed between tokens, no
     // byte beyond ASCII.
     EXPECT_EQ(server->CallTool("1", "say", "{ \"s\" :\n \"\xC3\xA9\" }"),

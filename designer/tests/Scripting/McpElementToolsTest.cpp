@@ -150,9 +150,11 @@ TEST(McpElementTools, UpdatesAndReads)
         std::vector<std::pair<const char*, std::string>> values;
     } cases[] = {
         {"update_drillhole", R"({"element":"hole"})", {{"/updated/changed", "[]"}}},
+        // Neither the diameter it has nor a pitch without a thread changes
+        // the hole.
         {"update_drillhole",
          R"({"pitch":0.8,"element":"hole","diameter":5})",
-         {{"/updated/changed", R"(["diameter","pitch"])"}}},
+         {{"/updated/changed", "[]"}, {"/warnings", R"(["The pitch was given as 0.8 and is not used."])"}}},
         {"update_drillhole",
          R"({"element":"hole","countersink":"DIN74A-M5"})",
          {{"/updated/changed", R"(["countersink"])"}, {"/updated/specific/hasCountersink", "true"}}},
@@ -308,6 +310,171 @@ TEST(McpElementTools, ACorrectionIsListedAndWarnedOf)
     // A change that corrects nothing warns of nothing.
     const CallResult plain = Tool("update_drillhole", R"({"element":"small","depth":1})");
     EXPECT_EQ(At(plain.text, "/warnings"), "<none>") << plain.text;
+}
+
+// What the checks of an element say of a call's change is a warning of its
+// reply, each message once and whole; a refused change names its messages
+// in its error alone.
+TEST(McpElementTools, WhatTheChecksSayOfAChangeIsAWarningOfItsReply)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DHole('dee', 0, 10, 7, 0), 40, 20);"
+                         "var c = new Cavity('pocket'); c.MakeRectangular(10, 6, 1, 0); frontpanel.AddElement(c, 20, "
+                         "20);"
+                         "frontpanel.AddElement(new TextEngraving('label', 'AB'), 10, 40);")
+                     .isError);
+    const struct {
+        const char* tool;
+        const char* arguments;
+        bool failed;
+        const char* warnings; // JSON
+    } cases[] = {
+        {"update_dhole", R"({"element":"dee","width":10})", false,
+         R"(["Warnung: Diese D-Bohrung entspricht einer (teuren) normalen runden Bohrung."])"},
+        {"update_dhole", R"({"element":"dee","width":7})", false, "<none>"},
+        {"update_cavity", R"({"element":"pocket","depth":2})", false,
+         "[\"Warnung: Die Tiefe der Planfläche ist größer als oder genauso groß wie die Dicke des Materials. "
+         "\\nSomit ist die Planfläche ein (teurer) Durchbruch.\"]"},
+        {"update_text", R"({"element":"label","size":0.2})", true, "<none>"},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_EQ(result.isError, c.failed) << c.arguments << " " << result.text;
+        EXPECT_EQ(At(result.text, "/warnings"), c.warnings) << c.arguments << " " << result.text;
+    }
+}
+
+// A value that the element keeps otherwise than it was given is a warning of
+// the reply with what the element holds; what the element's checks say of
+// the change is one too, each message once.
+TEST(McpElementTools, CorrectedValuesAreWarnedOfWithWhatIsKept)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('small', 3), 20, 20);"
+                         "frontpanel.AddElement(new DHole('dee', 0, 10, 7, 0), 40, 20);")
+                     .isError);
+    const struct {
+        const char* tool;
+        const char* arguments;
+        const char* changed; // JSON, <none> for an add tool
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"update_drillhole",
+         R"({"element":"small","countersink":"DIN74A-M5","diameter":3})",
+         R"(["diameter","countersink"])",
+         {"The diameter was given as 3 and is 5 with the change of countersink."}},
+        {"add_dhole",
+         R"({"x":70,"y":20,"diameter":8,"width":50})",
+         "<none>",
+         {"The width was given as 50 and is 8.", "Warnung: Diese D-Bohrung entspricht einer (teuren) normalen "
+                                                 "runden Bohrung."}},
+        // A D-hole of one flat has no height of its own.
+        {"update_dhole", R"({"element":"dee","height":5})", "[]", {"The height was given as 5 and is 10."}},
+        {"add_rect_hole", R"({"x":70,"y":40,"width":12.3456,"height":6})", "<none>", {}},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        ASSERT_FALSE(result.isError) << c.tool << " " << result.text;
+        EXPECT_EQ(At(result.text, "/updated/changed"), c.changed) << c.arguments << " " << result.text;
+        std::string warnings = "[";
+        for (const std::string& warning : c.warnings)
+            warnings += (warnings.size() > 1 ? ",\"" : "\"") + warning + "\"";
+        EXPECT_EQ(At(result.text, "/warnings"), c.warnings.empty() ? "<none>" : warnings + "]")
+            << c.arguments << " " << result.text;
+    }
+}
+
+// No size of an element or a panel goes beyond the longest side of a panel
+// that the materials allow (1000 mm in the shipped ones): a call that gives
+// one, or makes one, is refused before anything changes, naming the limit.
+TEST(McpElementTools, SizesBeyondTheLargestPanelAreRefused)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('hole', 5), 20, 20);"
+                         "frontpanel.AddElement(new DHole('dee', 0, 10, 7, 0), 40, 20);")
+                     .isError);
+    const std::string panel = "Print([frontpanel.Elements().length, frontpanel.FindElement('hole').Diameter(), "
+                              "frontpanel.FindElement('dee').Width(), frontpanel.Width()].join());";
+    const std::string before = RunHere(panel).text;
+    const struct {
+        const char* tool;
+        const char* arguments;
+        const char* error; // the start of the error
+    } cases[] = {
+        {"add_drill_hole", R"({"x":10,"y":10,"diameter":1000000})", "diameter is 1000000 mm"},
+        {"add_drill_hole", R"({"x":10,"y":10,"diameter":3,"depth":"1000.01"})", "depth is 1000.01 mm"},
+        {"add_rect_hole", R"({"x":10,"y":10,"width":4,"height":-1001})", "height is -1001 mm"},
+        {"add_text", R"({"x":10,"y":10,"text":"A","size":5000})", "size is 5000 mm"},
+        {"add_line", R"({"x1":0,"y1":0,"x2":1200,"y2":0})", "x2 makes the line's length 1200 mm"},
+        {"add_dxf_contour_draw",
+         R"({"segments":[{"type":"start","x":0,"y":0},{"type":"lineTo","x":2000,"y":0},)"
+         R"({"type":"lineTo","x":2000,"y":5},{"type":"finish"}]})",
+         "segments makes the contour's longer side 2000 mm"},
+        {"add_scale_linear", R"({"x":10,"y":10,"length":1500})", "length is 1500 mm"},
+        {"update_drillhole", R"({"element":"hole","diameter":1e6})", "diameter is 1000000 mm"},
+        {"update_dhole", R"({"element":"dee","width":2000})", "width is 2000 mm"},
+        {"resize_element", R"({"element":"dee","width":5000,"height":5})", "width is 5000 mm"},
+        {"rescale_element", R"({"element":"hole","factor":1e308})", "factor makes the width Infinity mm"},
+        {"rescale_element", R"({"element":"hole","factor":1e6})", "factor makes the width 5000000 mm"},
+        {"rescale_element", R"({"element":"hole","factor":201})", "factor makes the width 1005 mm"},
+        {"update_panel", R"({"width":1200})", "width is 1200 mm"},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        EXPECT_EQ(result.errorCode, "INVALID_PARAMETER") << c.tool << " " << c.arguments << " " << result.text;
+        const std::string error = At(result.text, "/error");
+        EXPECT_EQ(error.rfind("\"" + std::string(c.error) +
+                                  "; a size is at most 1000 mm, the longest side of a panel "
+                                  "that the materials allow\"",
+                              0),
+                  0u)
+            << c.arguments << " " << error;
+        EXPECT_EQ(At(result.text, "/maximum"), "1000") << c.arguments;
+        EXPECT_EQ(RunHere(panel).text, before) << c.arguments;
+    }
+    // The longest side itself is a size.
+    const CallResult longest = Tool("rescale_element", R"({"element":"hole","factor":200})");
+    EXPECT_FALSE(longest.isError) << longest.text;
+    EXPECT_EQ(At(longest.text, "/rescaled/width"), "1000");
+}
+
+// A character beyond U+FFFF keeps its code in every text a call gives, as
+// UTF-8 bytes or as a surrogate pair of escapes; a NUL, which would cut the
+// text, is refused.
+TEST(McpElementTools, CharactersBeyondTheFirstPlaneKeepTheirCode)
+{
+    const CurrentPanel current;
+    ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('hole', 5), 20, 20);").isError);
+    const std::string bolt = "\xF0\x9F\x94\xA9"; // U+1F529
+    const CallResult text = Tool("add_text", R"({"x":10,"y":30,"text":"M5 )" + bolt + R"("})");
+    ASSERT_FALSE(text.isError) << text.text;
+    const std::string name = Parsed(text.text)["created"]["name"].GetString();
+    const struct {
+        const char* tool;
+        std::string arguments;
+        std::string script; // printing what the element holds
+        std::string held;
+    } cases[] = {
+        {"set_element_name", R"({"element":"hole","newName":"\ud83d\udd29 a"})",
+         "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
+        {"find_element", R"({"element":")" + bolt + R"( a"})", "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
+        {"update_text", R"({"element":")" + name + R"(","text":"\ud83d\ude00)" + bolt + R"("})",
+         "Print(frontpanel.FindElement('" + name + "').Text());", "\xF0\x9F\x98\x80" + bolt},
+    };
+    for (const auto& c : cases) {
+        const CallResult result = Tool(c.tool, c.arguments);
+        ASSERT_FALSE(result.isError) << c.tool << " " << result.text;
+        EXPECT_EQ(RunHere(c.script).text, c.held) << c.arguments;
+    }
+    EXPECT_EQ(At(Tool("find_element", R"({"element":"\ud83d\udd29 a"})").text, "/found"), "true");
+    for (const char* refused :
+         {R"({"element":"hole","newName":"a\u0000b"})", R"({"element\u0000x":"hole","newName":"b"})"})
+        EXPECT_EQ(Tool("set_element_name", refused).text.rfind("BUILD: INVALID_PARAMETER:", 0), 0u) << refused;
+    EXPECT_EQ(Tool("add_text", R"({"x":1,"y":1,"text":"a\u0000b"})").text,
+              "BUILD: INVALID_PARAMETER:text holds a NUL character (\\u0000), which no name, text or file name may "
+              "hold");
+    EXPECT_EQ(RunHere("Print(frontpanel.Elements().length + ' ' + frontpanel.Elements()[0].Name());").text,
+              "2 " + bolt + " a");
 }
 
 TEST(McpElementTools, AMirroredGraphicUnmirroredInOneUndoStep)

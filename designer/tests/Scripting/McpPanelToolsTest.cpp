@@ -125,9 +125,9 @@ TEST_F(PanelTools, PanelChangesAreReported)
     EXPECT_EQ(radii["updated"]["width"].GetDouble(), 120);
 
     // Both name the one border engraving: printed false, written last,
-    // leaves it milled only.
+    // leaves it milled only; it was not printed, so only filledIn changed.
     const auto border = Ok("update_panel", R"({"filledIn":true,"printed":false})");
-    EXPECT_EQ(Text(border["updated"]["changed"]), R"(["filledIn","printed"])");
+    EXPECT_EQ(Text(border["updated"]["changed"]), R"(["filledIn"])");
     EXPECT_FALSE(border["updated"]["printed"].GetBool());
     EXPECT_TRUE(Ok("update_panel", R"({"filledIn":true})")["updated"]["filledIn"].GetBool());
 
@@ -184,6 +184,17 @@ TEST_F(PanelTools, OnlyPanelFilesAreSaved)
     EXPECT_EQ(saved["filename"].GetString(), panel);
     const CallResult loaded = RunHere("var p = LoadFrontpanel(\"" + panel + "\", \"again\"); Print(p.Width());");
     EXPECT_EQ(WithoutDiagnostics(loaded.text), "100") << loaded.text;
+    // A name beyond the first plane, as bytes or as a surrogate pair, is
+    // the name of the file written and of the panel made.
+    for (const std::string& name : {std::string("\xF0\x9F\x94\xA9"), std::string("\\ud83d\\udd29")}) {
+        const std::string file = "bolt " + name + ".plw";
+        const auto named = Ok("save_frontpanel", R"({"overwrite":true,"filename":")" + folder.Slashed() + file + "\"}");
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "bolt \xF0\x9F\x94\xA9.plw")) << file;
+        EXPECT_EQ(Text(named["filename"]), folder.Slashed() + "bolt \xF0\x9F\x94\xA9.plw");
+        const auto made = Ok("new_frontpanel", R"({"name":"M5 )" + name + R"(","thickness":2,"width":80,"height":40})");
+        EXPECT_EQ(Text(made["name"]), "M5 \xF0\x9F\x94\xA9");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 }
 
 TEST_F(PanelTools, ElementsAreFoundSelectedAndGrouped)
@@ -269,7 +280,8 @@ TEST_F(PanelTools, ACopyOfMoreWorkThanACallMayDoIsRefused)
     const auto reply = Parsed(refused.text);
     EXPECT_STREQ(reply["errorCode"].GetString(), "INVALID_PARAMETER");
     EXPECT_STREQ(reply["error"].GetString(),
-                 "the copy would make 50300 steps of work (the elements it copies and their letters); a call does at "
+                 "the copy would make 50300 steps of work (the elements it copies, their letters and the points of "
+                 "their drawings); a call does at "
                  "most 50000. Copy the group's members in smaller parts.");
     EXPECT_EQ(names(), "1");
     Ok("ungroup_element", R"({"element":"G"})");

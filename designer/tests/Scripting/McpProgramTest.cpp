@@ -1,9 +1,12 @@
 // The tool server of the design program itself, started by the test: what
-// calls with long texts cost it.
+// calls with long texts cost it, and the files it leaves when a signal ends
+// it.
 #include "DesignProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -41,6 +44,24 @@ TEST(McpProgramTest, FifteenMegabytesOfTextStayFarBelowThreeHundredMegabytesOfPe
         const long after = program.PeakKilobytes();
         EXPECT_LT(after - before, 300 * 1024) << "peak " << before << " kB before the call, " << after << " kB after";
         std::cout << "peak " << before << " kB before the call, " << after << " kB after\n";
+    }
+}
+
+// A signal that ends the program (a kill, Ctrl+C in its terminal, the
+// terminal closed) takes the port and token files with it, and the program
+// ends by that signal.
+TEST(McpProgramTest, EndSignalsRemoveThePortAndTokenFiles)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        DesignProgram program;
+        const fs::path port = program.PortFile();
+        const fs::path token = port.parent_path() / "mcp_token";
+        ASSERT_TRUE(fs::exists(token)) << strsignal(signal);
+        ASSERT_EQ(kill(program.Pid(), signal), 0);
+        const int status = program.WaitForEnd();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << " " << status;
+        EXPECT_FALSE(fs::exists(port)) << strsignal(signal);
+        EXPECT_FALSE(fs::exists(token)) << strsignal(signal);
     }
 }
 

@@ -276,9 +276,11 @@ TEST(McpServerConnectionsTest, AReplyIsAsciiWhateverTheId)
 {
     const TestServer server;
     Client client(server.Port());
+    // An id that is no UTF-8 makes the message no JSON text: the reply is
+    // the parse error.
     const auto reply = client.Ask("{\"jsonrpc\":\"2.0\",\"id\":\"\xFF\xFE\",\"method\":\"ping\"}");
     ASSERT_TRUE(reply);
-    EXPECT_EQ(*reply, "{\"jsonrpc\":\"2.0\",\"id\":\"\\uFFFD\\uFFFD\",\"result\":{}}");
+    EXPECT_EQ(*reply, "{\"jsonrpc\":\"2.0\",\"id\":null,\"error\":{\"code\":-32700,\"message\":\"Parse error\"}}");
     EXPECT_TRUE(std::all_of(reply->begin(), reply->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Halvorn::PWCore {
@@ -35,6 +36,14 @@ constexpr std::int32_t DrillTolerance = 50;
 // A thread mill may be this much larger than the mean of core and thread.
 constexpr std::int32_t ThreadToolAllowance = 70;
 constexpr std::int32_t FlatConeAngle = 180000;
+
+// The 64-bit value cut to the 32 bits a length of the model has: a hole of
+// the largest diameter asks for the largest tool, not for a negative one.
+std::int32_t ClampedLength(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 // The bounded circle of the radius (micrometres, halved before) around the
 // origin, starting at (-r, 0) counter-clockwise.
@@ -58,7 +67,8 @@ MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
 
     if (tools.GetCount() > 0) {
         if (Thread != 0) {
-            const std::int32_t largest = (CoreDiameter + Diameter) / 2 + ThreadToolAllowance;
+            const std::int32_t largest =
+                ClampedLength((std::int64_t{CoreDiameter} + Diameter) / 2 + ThreadToolAllowance);
             std::int32_t tool = tools.FindThreadTool(largest, Pitch, depth);
             if (tool < 0)
                 tool = tools.FindThreadTool(largest, Pitch, -1);
@@ -66,7 +76,8 @@ MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
                 RaiseMessage(ThreadTooDeepMessage);
             toolTooShort(tool, ThreadToolTooShortMessage);
         }
-        std::int32_t drill = tools.FindTool(drilled - DrillTolerance, drilled + DrillTolerance, ToolKind::Drill, -1);
+        std::int32_t drill = tools.FindTool(ClampedLength(std::int64_t{drilled} - DrillTolerance),
+                                            ClampedLength(std::int64_t{drilled} + DrillTolerance), ToolKind::Drill, -1);
         if (drill < 0)
             drill = tools.FindTool(0, drilled, ToolKind::Cutter, depth);
         if (drill < 0)

@@ -12,6 +12,7 @@
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <vector>
@@ -56,10 +57,16 @@ bool IsKnownDepth(std::int32_t bits)
     return false;
 }
 
-// The page of several the user wants; 1 without a question for one.
-// TLoadError 99 when the question is cancelled.
-std::int32_t ChoosePage(std::int32_t count)
+// The page of several the user wants, or the page given in advance (from
+// 1); 1 without a question for one. TLoadError 99 when the question is
+// cancelled, and for a page given that the file does not have.
+std::int32_t ChoosePage(std::int32_t count, std::int32_t given)
 {
+    if (given > 0) {
+        if (given > std::max<std::int32_t>(count, 1))
+            throw TLoadError(LoadErrorAborted);
+        return given;
+    }
     if (count < 2)
         return 1;
     const long answer =
@@ -91,7 +98,13 @@ std::vector<std::uint8_t> ReadAll(wxFileInputStream& stream, std::size_t size)
 
 void hvnGraphFile::Load(const wxString& path)
 {
+    Load(path, 0);
+}
+
+void hvnGraphFile::Load(const wxString& path, std::int32_t page)
+{
     Name = path;
+    SourcePages = 0;
     std::optional<wxFileInputStream> stream;
     {
         const wxLogNull quiet;
@@ -112,7 +125,8 @@ void hvnGraphFile::Load(const wxString& path)
     if (IsImagePath(path)) {
         ContentHashValid = true;
         const std::int32_t count = Halvorn::PWCore::CountImages(bytes);
-        const std::int32_t index = ChoosePage(count);
+        SourcePages = count;
+        const std::int32_t index = ChoosePage(count, page);
         if (count >= 2)
             ContentHash += static_cast<std::uint64_t>(index);
         // The page takes the size and resolution of the image chosen.
@@ -151,17 +165,18 @@ void hvnGraphFile::Load(const wxString& path)
         }
         if (pages < 1)
             Fail(wxGetTranslation("Die Datei ist defekt."));
+        SourcePages = pages;
+        const std::int32_t chosen = ChoosePage(pages, page);
         if (pages == 1) {
             pdf = std::move(bytes);
         } else {
-            const std::int32_t page = ChoosePage(pages);
-            ContentHash += static_cast<std::uint64_t>(page);
+            ContentHash += static_cast<std::uint64_t>(chosen);
             try {
-                pdf = picker->KeepPage(page);
+                pdf = picker->KeepPage(chosen);
             } catch (const Halvorn::Goof&) {
                 Fail(wxGetTranslation("Die Datei ist defekt."));
             }
-            Name += wxString::Format(" (Seite %d von %d)", page, pages);
+            Name += wxString::Format(" (Seite %d von %d)", chosen, pages);
         }
     }
     if (ContentHash == FailedHash)

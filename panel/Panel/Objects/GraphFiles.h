@@ -42,6 +42,12 @@ public:
     // drawn once within MaxPdfDrawingSteps, PdfPreview.h); 99 when the page
     // question is cancelled.
     void Load(const wxString& path) override;
+    // The same with the page question answered in advance when page is 1 or
+    // more: that page (the image of a TIFF of several, the page of a PDF)
+    // is taken without a question, and a page beyond the file's (any but 1
+    // for a file of one) throws 99 as the question answered out of range
+    // does. Page 0 asks as Load does.
+    void Load(const wxString& path, std::int32_t page);
     // Reads a record 102 body: the data from the record or from the external
     // copy (GetCachePath), as the storage byte or, for 0, the flag says.
     // TLoadError 10 for a record that ends early or announces more data than
@@ -83,6 +89,10 @@ public:
     Halvorn::PdfDocument Document;
     std::deque<std::int32_t> FreePages;
     std::int32_t DataSize = 0;
+    // The pages (images of a TIFF) of the file the last Load read, known
+    // before the page is chosen, so also after a load that failed later;
+    // 0 before, and for a file of no known kind.
+    std::int32_t SourcePages = 0;
 
 private:
     // The name of the external copy from the hash.

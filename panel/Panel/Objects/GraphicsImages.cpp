@@ -290,15 +290,16 @@ double PerInch(double value, int unit)
 
 } // namespace
 
-std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes)
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes,
+                                                                   std::int32_t index)
 {
     const Kind kind = KindOf(bytes);
-    if (kind == Kind::Unknown)
+    if (kind == Kind::Unknown || index < 1)
         return std::nullopt;
     if (kind != Kind::Tiff)
-        return HeaderSize(kind, bytes);
+        return index == 1 ? HeaderSize(kind, bytes) : std::nullopt;
     TiffMemory memory{&bytes};
-    const Tiff tiff = OpenTiff(memory, 1);
+    const Tiff tiff = OpenTiff(memory, index);
     std::uint32_t width = 0, height = 0;
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
         !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height))

@@ -35,10 +35,12 @@ struct ImageFacts {
     double ResolutionY = 0.0;
 };
 
-// The width and height that the header of the file's first image announces,
-// read without decoding a pixel and without the budget; none for bytes of
-// no known image kind or a header that cannot be read.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes);
+// The width and height that the header of image `index` (from 1: the
+// directory of a TIFF, 1 alone for the other kinds) announces, read without
+// decoding a pixel and without the budget; none for bytes of no known image
+// kind, an image the file does not hold or a header that cannot be read.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ImageSizeOf(const std::vector<std::uint8_t>& bytes,
+                                                                   std::int32_t index = 1);
 
 // The number of images of the file: the directories of a TIFF, 1 for the
 // other kinds; 0 for bytes of no known image kind.

@@ -114,12 +114,12 @@ bool PrintGraphicConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     wxString name, file;
-    std::int32_t refPoint = -1;
+    std::int32_t refPoint = -1, page = 0;
     double scaleX = 100, scaleY = 100;
-    if (!ConvertArgumentsOr(cx, args, "PrintGraphic", "SS/idd", {&name, &file, &refPoint, &scaleX, &scaleY}))
+    if (!ConvertArgumentsOr(cx, args, "PrintGraphic", "SS/iddi", {&name, &file, &refPoint, &scaleX, &scaleY, &page}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::PrintGraphic, [&] {
-        return std::make_unique<PrintGraphic>(name, file, refPoint, scaleX * 10, scaleY * 10);
+        return std::make_unique<PrintGraphic>(name, file, refPoint, scaleX * 10, scaleY * 10, page);
     });
 }
 

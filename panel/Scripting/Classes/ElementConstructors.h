@@ -27,8 +27,9 @@ bool GroupConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
 bool BoltConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
 // "SS": name, bolt identifier.
 bool PressNutConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
-// "SS/idd": name, file, reference point, scales in percent (100 each),
-// passed on times 10.
+// "SS/iddi": name, file, reference point, scales in percent (100 each),
+// passed on times 10, the page of a file of several (0, the page question,
+// when left out).
 bool PrintGraphicConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
 
 } // namespace Scripting

@@ -7,6 +7,7 @@
 #include "Scripting/Classes/ElementObjects.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
+#include "Scripting/Facade/DrawingPoints.h"
 #include "Scripting/Facade/ScriptElement.h"
 #include "Scripting/Facade/ScriptProperties.h"
 
@@ -108,6 +109,13 @@ bool Y(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     return OnElement(cx, argc, vp, "Element.Y", [](Element& e, const JS::CallArgs& args) {
         return ReturnNumber(args, e.element->GetPosition().y / 1000.0);
+    });
+}
+
+bool DrawingPoints(JSContext* cx, unsigned argc, JS::Value* vp)
+{
+    return OnElement(cx, argc, vp, "Element.DrawingPoints", [](Element& e, const JS::CallArgs& args) {
+        return ReturnNumber(args, static_cast<double>(DrawingPointsOf(*e.element)));
     });
 }
 
@@ -426,6 +434,7 @@ const JSFunctionSpec ElementMethods[] = {
     JS_FN("Height", Height, 0, 0),
     JS_FN("X", X, 0, 0),
     JS_FN("Y", Y, 0, 0),
+    JS_FN("DrawingPoints", DrawingPoints, 0, 0),
     JS_FN("Resize", Resize, 2, 0),
     JS_FN("SetWidth", SetWidth, 1, 0),
     JS_FN("SetHeight", SetHeight, 1, 0),

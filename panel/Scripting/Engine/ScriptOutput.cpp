@@ -8,6 +8,7 @@ namespace {
 
 wxString printBuffer;
 wxString errorBuffer;
+std::vector<wxString> checkedMessages;
 
 } // namespace
 
@@ -45,6 +46,17 @@ wxString GetErrorOutput()
 void ClearErrorOutput()
 {
     errorBuffer.clear();
+    checkedMessages.clear();
+}
+
+void AppendCheckedMessage(const wxString& text)
+{
+    checkedMessages.push_back(text);
+}
+
+std::vector<wxString> GetCheckedMessages()
+{
+    return checkedMessages;
 }
 
 } // namespace Scripting

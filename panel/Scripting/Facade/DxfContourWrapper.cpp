@@ -12,6 +12,7 @@
 #include "Scripting/Facade/ScriptFiles.h"
 #include "Scripting/Facade/ScriptProperties.h"
 #include "Scripting/Facade/ScriptUnits.h"
+#include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/TrackSurface.h"
@@ -71,6 +72,12 @@ DxfContour::DxfContour(const wxString& name_, const wxString& file, std::int32_t
     if (!path.empty()) {
         try {
             contourFile->Load(path);
+        } catch (const Halvorn::Goof& error) {
+            // The reader's reason (a shape too far out, no closed contour)
+            // says what to change.
+            const wxString reason = Halvorn::JoinTexts(error, " ");
+            throw ScriptError(wxString::Format("DxfContour: %s: %s", path,
+                                               reason.empty() ? wxString("load error") : "load error: " + reason));
         } catch (...) {
             throw ScriptError(wxString::Format("DxfContour: %s: load error", path));
         }

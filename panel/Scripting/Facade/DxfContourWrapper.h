@@ -18,7 +18,8 @@ class DxfContour : public Element {
 public:
     // A new free contour for the current script panel with a new contour
     // file: the named file loaded (any failure throws ScriptError
-    // "DxfContour: <path>: load error", nothing added), or for an empty name
+    // "DxfContour: <path>: load error", with ": " and the reader's reason
+    // when it gives one, nothing added), or for an empty name
     // an empty file with a generated identity ("#Generated-DXF:<name>:<id>#").
     // The file joins the panel's contour files ("DXFFile" its index there,
     // the listed one when the collection keeps an equal file); "Scale"

@@ -14,6 +14,7 @@ void CheckElementMessages(const Halvorn::PWCore::MessageList& messages, const wx
     wxString combined = errorText;
     for (const Halvorn::PWCore::ElementMessage& message : messages) {
         AppendErrorOutput(message.text + "\n");
+        AppendCheckedMessage(message.text);
         if (!combined.empty() && !message.text.empty())
             combined += " | ";
         combined += message.text;

@@ -202,7 +202,7 @@ void Frontpanel::AddElement(Element& wrapper, double x, double y)
         throw ScriptError("No frontpanel");
     if (wrapper.element == nullptr)
         return;
-    const Position point(Thousandths(x), Thousandths(y));
+    const Position point(Thousandths(x, "X"), Thousandths(y, "Y"));
     wrapper.AdoptCopyWhenRemoved(panel);
     Halvorn::PWCore::Element& element = *wrapper.element;
     element.SetPosition(point);
@@ -231,7 +231,7 @@ bool Frontpanel::MoveElement(Element& wrapper, double x, double y)
         wrapper.MoveTo(x, y);
         return false;
     }
-    const Position point(Thousandths(x), Thousandths(y));
+    const Position point(Thousandths(x, "X"), Thousandths(y, "Y"));
     auto step = std::make_unique<Halvorn::PWCore::UndoStep>(wrapper.element, panel);
     step->Move(Position(0, 0), false);
     panel->AddUndo(std::move(step));

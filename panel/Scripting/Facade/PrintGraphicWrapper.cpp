@@ -22,7 +22,7 @@ Halvorn::PWCore::GraphItem& Graphic(Halvorn::PWCore::Element* element)
 } // namespace
 
 PrintGraphic::PrintGraphic(const wxString& name_, const wxString& file, std::int32_t refPoint, double scaleX,
-                           double scaleY)
+                           double scaleY, std::int32_t page)
     : Element(ScriptElementType::PrintGraphic, name_)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel()->panel;
@@ -32,8 +32,15 @@ PrintGraphic::PrintGraphic(const wxString& name_, const wxString& file, std::int
     if (path.empty())
         throw ScriptError("PrintGraphics: no file given");
     try {
-        graphFile->Load(path);
-    } catch (const Halvorn::PWCore::TLoadError&) {
+        graphFile->Load(path, page);
+    } catch (const Halvorn::PWCore::TLoadError& error) {
+        const std::int32_t pages = graphFile->SourcePages;
+        if (error.GetCode() == Halvorn::PWCore::LoadErrorAborted && pages >= 2)
+            throw ScriptError(wxString::Format("PrintGraphics: %s: the file holds %d pages; give the page to take, 1 "
+                                               "to %d",
+                                               path, pages, pages));
+        if (error.GetCode() == Halvorn::PWCore::LoadErrorAborted && pages == 1)
+            throw ScriptError(wxString::Format("PrintGraphics: %s: the file holds one page; its page is 1", path));
         throw ScriptError(wxString::Format("PrintGraphics: %s: load error", path));
     }
     // Add keeps an equal file it holds already and destroys this one: the

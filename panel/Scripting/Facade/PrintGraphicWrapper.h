@@ -15,12 +15,18 @@ public:
     // A new printed graphic for the current script panel showing the named
     // image or PDF (an empty name throws ScriptError "PrintGraphics: no
     // file given", a file that cannot be read "PrintGraphics: <path>: load
-    // error"); the file joins the panel's graphics files, the graphic
+    // error"); of a file of several pages (a PDF, a TIFF of several
+    // images) the page given from 1, or for 0 the one the page question
+    // picks (a page the file does not have, or a question not answered,
+    // throws "PrintGraphics: <path>: the file holds <n> pages; give the
+    // page to take, 1 to <n>", "... holds one page; its page is 1" for a
+    // file of one); the file joins the panel's graphics files, the graphic
     // showing the listed one when the collection keeps an equal file; the
     // scales unless -1 (in tenths of a percent, as the script constructor
     // passes them) as one change; SetRefPoint (-1 throws: the element is
     // deleted, the file stays listed); then ApplyName.
-    PrintGraphic(const wxString& name, const wxString& file, std::int32_t refPoint, double scaleX, double scaleY);
+    PrintGraphic(const wxString& name, const wxString& file, std::int32_t refPoint, double scaleX, double scaleY,
+                 std::int32_t page = 0);
     explicit PrintGraphic(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
     // A graphic still owned here whose panel is gone forgets its file, which
     // went with the panel's collection, before it is deleted.

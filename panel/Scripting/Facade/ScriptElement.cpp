@@ -173,7 +173,7 @@ void Element::Resize(double width, double height)
 
 void Element::MoveTo(double x, double y)
 {
-    const Halvorn::PWCore::Element::Position point(Thousandths(x), Thousandths(y));
+    const Halvorn::PWCore::Element::Position point(Thousandths(x, "X"), Thousandths(y, "Y"));
     element->SetPosition(point);
     element->Update();
     RefreshExtents();
@@ -181,6 +181,11 @@ void Element::MoveTo(double x, double y)
 
 void Element::Rescale(double factor)
 {
+    // A size the model cannot hold would be cut to its longest length
+    // without a word.
+    const auto size = element->GetSize();
+    ModelThousandths(static_cast<double>(size.x) * factor, "Width");
+    ModelThousandths(static_cast<double>(size.y) * factor, "Height");
     std::unique_ptr<Halvorn::PWCore::UndoStep> step = SnapshotStep(*element);
     element->Scale(factor, factor);
     element->Update();

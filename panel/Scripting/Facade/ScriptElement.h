@@ -104,7 +104,9 @@ public:
     // moves.
     void MoveTo(double x, double y);
     // Scales by the factor, with one undo step while the element has a
-    // panel.
+    // panel. A factor that gives a width or height the model cannot hold
+    // throws ModelThousandths's refusal ("Width", "Height") before anything
+    // changes.
     void Rescale(double factor);
     // [min x, min y, max x, max y] of the turned box in millimetres.
     std::vector<double> BoundingBox() const;

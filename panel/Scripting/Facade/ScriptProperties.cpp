@@ -76,9 +76,17 @@ Applied ApplyChecked(Element& element, const std::vector<PropertyInfo>& descript
     return applied;
 }
 
-void Report(const MessageList& messages)
+// A refusal names the properties and the values that were refused, before
+// the messages that say what is wrong with them.
+void Report(const MessageList& messages, const std::vector<PropertyInfo>& descriptors)
 {
-    CheckElementMessages(messages, _(wxString::FromUTF8("Ungültige Eigenschaft.")), wxString());
+    wxString text = _(wxString::FromUTF8("Ungültige Eigenschaft."));
+    const char* separator = " ";
+    for (const PropertyInfo& descriptor : descriptors) {
+        text += separator + descriptor.key + " = " + descriptor.GetDisplayText();
+        separator = ", ";
+    }
+    CheckElementMessages(messages, text, wxString());
 }
 
 void WriteByKey(Element& element, const wxString& key, const std::function<void(PropertyInfo&)>& put)
@@ -98,7 +106,7 @@ void WriteByKey(Element& element, const wxString& key, const std::function<void(
         // A text engraving's letters are laid out anew by each update: one
         // is enough.
         const Applied applied = ApplyChecked(element, {descriptor});
-        Report(applied.messages);
+        Report(applied.messages, {descriptor});
         if (!applied.updated)
             element.Update();
     }
@@ -130,7 +138,7 @@ void SetIntProperty(Element& element, const wxString& key, std::int32_t value)
 
 void SetNumberProperty(Element& element, const wxString& key, double value)
 {
-    SetIntProperty(element, key, ModelInteger(value));
+    SetIntProperty(element, key, ModelThousandths(value, key));
 }
 
 void SetTextProperty(Element& element, const wxString& key, const wxString& text)
@@ -175,7 +183,7 @@ void CommitPendingWrites(Element& element)
 {
     const std::vector<PropertyInfo> descriptors = pending ? *pending : std::vector<PropertyInfo>();
     const Applied applied = descriptors.empty() ? Applied() : ApplyChecked(element, descriptors);
-    Report(applied.messages);
+    Report(applied.messages, descriptors);
     if (!applied.updated)
         element.Update();
 }

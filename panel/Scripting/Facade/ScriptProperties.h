@@ -39,7 +39,8 @@ wxString GetDisplayProperty(const Halvorn::PWCore::Element& element, const wxStr
 // instead of being applied (its step is still recorded now).
 void SetIntProperty(Halvorn::PWCore::Element& element, const wxString& key, std::int32_t value);
 // SetIntProperty of the value rounded to the nearest; a value without a 32-bit
-// integer throws "Ungültige Eigenschaft." before anything changes.
+// integer throws ModelThousandths's refusal, naming the key and its range,
+// before anything changes.
 void SetNumberProperty(Halvorn::PWCore::Element& element, const wxString& key, double value);
 // Writes by key with SetText (parsed by the descriptor's kind). For the key
 // "Font" (exactly) the text is first resolved with ResolveFontName, also

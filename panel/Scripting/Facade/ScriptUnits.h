@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include <wx/string.h>
+
 namespace Scripting {
 
 // The model integer of an already scaled value, the nearest one. Throws
@@ -21,8 +23,17 @@ inline bool IsGiven(double value)
     return value != -1;
 }
 
+// ModelInteger of a value in thousandths of the script's unit (micrometres,
+// thousandths of a degree) for the property of the name: the refusal
+// names it and the range in the script's unit, "Ungültige Eigenschaft.
+// <name>: <value / 1000> liegt nicht zwischen -2147483.648 und
+// 2147483.647." (translated).
+std::int32_t ModelThousandths(double scaled, const wxString& name);
+
 // ModelInteger of the script value times 1000: millimetres as micrometres,
-// degrees as thousandths of a degree.
+// degrees as thousandths of a degree; with a name, ModelThousandths's
+// refusal, which then shows the value as given.
 std::int32_t Thousandths(double value);
+std::int32_t Thousandths(double value, const wxString& name);
 
 } // namespace Scripting

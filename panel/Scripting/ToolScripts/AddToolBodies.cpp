@@ -2,8 +2,10 @@
 
 #include "Scripting/ToolScripts/ElementCodeWords.h"
 #include "Scripting/ToolScripts/ElementToolArgs.h"
+#include "Scripting/ToolScripts/GivenValues.h"
 #include "Scripting/ToolScripts/RefPointCodes.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
 #include <array>
@@ -21,6 +23,14 @@ std::string Num(const Args& a, const char* key, double fallback = 0)
     return NumberArgText(a, key, fallback);
 }
 
+// The first lines of an add tool: the sizes given checked against the
+// largest panel, and the list of warnings begun.
+void Start(std::ostream& s, const Args& a, std::initializer_list<const char*> sizes)
+{
+    WriteSizeChecks(s, a, sizes);
+    s << "var _warnings = [];\n" << GivenValueFunction();
+}
+
 // frontpanel.AddElement of the variable at x and y: "(e,x,y)" compact, else
 // "(e, x, y)".
 void Place(std::ostream& s, const Args& a, std::string_view variable, bool compact)
@@ -32,20 +42,30 @@ void Place(std::ostream& s, const Args& a, std::string_view variable, bool compa
 void AddDrillHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
     const std::string depth = Num(a, "depth");
+    Start(s, a, {"diameter", "depth"});
     s << "var e=new DrillHole(\"dh_" << tag << "\"," << Num(a, "diameter") << ");\n";
     s << "if(" << depth << ">0) e.SetBlindHole(" << depth << ");\n";
     Place(s, a, "e", true);
+    WriteGivenChecks(s, a, {{"diameter", "e.Diameter()"}});
+    if (NumberMember(a, "depth").value_or(0) > 0)
+        WriteGivenChecks(s, a, {{"depth", "e.Depth()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'DrillHole', name:e.Name(), id:e.IdString(), x:e.X(), "
          "y:e.Y(), diameter:e.Diameter(), depth:e.Depth(), isBlindHole:e.IsBlindHole(), "
-         "boundingBox:e.BoundingBox()}}));\n";
+         "boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddRectHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
+    Start(s, a, {"width", "height"});
     s << "var e=new RectHole(\"rh_" << tag << "\"," << Num(a, "width") << "," << Num(a, "height") << ");\n";
     Place(s, a, "e", true);
+    WriteGivenChecks(s, a, {{"width", "e.Width()"}, {"height", "e.Height()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'RectHole', name:e.Name(), id:e.IdString(), x:e.X(), "
-         "y:e.Y(), width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}}));\n";
+         "y:e.Y(), width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 // The member when it is a JSON string, else the default.
@@ -61,6 +81,7 @@ void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string
         return;
     const std::string alignment = StringOr(a, "alignment", "left");
     const std::string vAlignment = StringOr(a, "vAlignment", "baseline");
+    Start(s, a, {"size"});
     s << "var e=new TextEngraving(\"txt_" << tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";
     s << "e.SetTextSize(" << Num(a, "size", 5) << ");\n";
     // A new text stands on the left: only the other alignments are set.
@@ -70,13 +91,16 @@ void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string
     Place(s, a, "e", true);
     if (const CodeWord* vertical = FindWord(VAlignmentWords, vAlignment))
         s << "e.SetVAlignment(" << vertical->code << ");\n";
+    WriteGivenChecks(s, a, {{"size", "e.TextSize()"}});
     // The words of the codes come from the constants the alignments are set
     // with, so that they cannot disagree.
     s << WordMapScript("_ha", AlignmentWords);
     s << WordMapScript("_va", VAlignmentWords);
     s << "Print(JSON.stringify({success:true, created:{type:'TextEngraving', name:e.Name(), id:e.IdString(), "
          "x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), alignment:_ha[e.Alignment()]||'left', "
-         "vAlignment:_va[e.VAlignment()]||'baseline', boundingBox:e.BoundingBox()}}));\n";
+         "vAlignment:_va[e.VAlignment()]||'baseline', boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 struct CavityShape {
@@ -118,6 +142,11 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
         error = "Invalid cavity type: " + shape + ". Valid: " + WordList(CavityShapeWords);
         return;
     }
+    // Every member of a shape is a length.
+    WriteSizeChecks(s, a,
+                    {"width", "height", "depth", "widthInner", "heightInner", "cornerRadius", "radiusInner", "diameter",
+                     "diameterInner", "offsetX", "offsetY"});
+    s << "var _warnings = [];\n" << GivenValueFunction();
     s << "var c=new Cavity(\"cav_" << tag << "\");\n";
     s << "c." << found->method << "(";
     bool first = true;
@@ -127,61 +156,96 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
     }
     s << ");\n";
     Place(s, a, "c", false);
+    WriteGivenChecks(s, a,
+                     {{"width", "c.Width()"},
+                      {"height", "c.Height()"},
+                      {"depth", "c.Depth()"},
+                      {"diameter", "c.Diameter()"},
+                      {"cornerRadius", "c.CornerRadius()"},
+                      {"widthInner", "c.WidthInner()"},
+                      {"heightInner", "c.HeightInner()"},
+                      {"diameterInner", "c.DiameterInner()"},
+                      {"radiusInner", "c.RadiusInner()"},
+                      {"offsetX", "c.OffsetX()"},
+                      {"offsetY", "c.OffsetY()"}});
     s << WordMapScript("_cavTypeMap", CavityShapeWords);
     s << "Print(JSON.stringify({success:true, created:{type:'Cavity', name:c.Name(), id:c.IdString(),"
          "cavityType:_cavTypeMap[c.Type()]||c.Type(), x:c.X(), y:c.Y(),"
-         "width:c.Width(), height:c.Height(), boundingBox:c.BoundingBox()}}));\n";
+         "width:c.Width(), height:c.Height(), boundingBox:c.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddBolt(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
+    Start(s, a, {"diameter", "length"});
     s << "var bt=(" << Num(a, "diameter") << "<=2.5)?\"GU25\":\"GU30\";\n";
     s << "var e=new Bolt(\"bolt_" << tag << "\",bt," << Num(a, "length", 6) << ");\n";
     Place(s, a, "e", true);
+    WriteGivenChecks(s, a, {{"length", "e.Length()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'Bolt', name:e.Name(), id:e.IdString(), x:e.X(), "
-         "y:e.Y(), boltType:bt, boundingBox:e.BoundingBox()}}));\n";
+         "y:e.Y(), boltType:bt, boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddLine(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
     const std::string lineWidth = Num(a, "lineWidth", 0.4);
+    Start(s, a, {"lineWidth"});
     s << "var _x1 = " << Num(a, "x1") << ", _y1 = " << Num(a, "y1") << ";\n";
     s << "var _x2 = " << Num(a, "x2") << ", _y2 = " << Num(a, "y2") << ";\n";
     s << "var dx = _x2 - _x1;\n";
     s << "var dy = _y2 - _y1;\n";
     s << "var length = Math.sqrt(dx*dx + dy*dy);\n";
     s << "var angle = Math.atan2(dy, dx) * 180 / Math.PI;\n";
+    if (Member(a, "x1") != nullptr || Member(a, "x2") != nullptr || Member(a, "y1") != nullptr ||
+        Member(a, "y2") != nullptr)
+        s << SizeLimitFunctions() << "_checkSize(\"x2\", length, \"the line's length\");\n";
     s << "var e = new Line(\"line_" << tag << "\", length, angle, " << lineWidth << ");\n";
     // The constructor makes every line 1 mm wide; the width asked for is set
     // afterwards.
     s << "e.SetWidth(" << lineWidth << ");\n";
     s << "frontpanel.AddElement(e, (_x1+_x2)/2, (_y1+_y2)/2);\n";
+    WriteGivenChecks(s, a, {{"lineWidth", "e.Width()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'Line', name:e.Name(), id:e.IdString(), x:e.X(), "
-         "y:e.Y(), x1:_x1, y1:_y1, x2:_x2, y2:_y2, length:length, angle:angle, boundingBox:e.BoundingBox()}}));\n";
+         "y:e.Y(), x1:_x1, y1:_y1, x2:_x2, y2:_y2, length:length, angle:angle, boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void ShapeReply(std::ostream& s, std::string_view type)
 {
     s << "Print(JSON.stringify({success:true, created:{type:'" << type
       << "', name:e.Name(), id:e.IdString(), x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), "
-         "angle:e.Angle(), boundingBox:e.BoundingBox()}}));\n";
+         "angle:e.Angle(), boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddRectangle(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
+    Start(s, a, {"width", "height", "lineWidth", "cornerRadius"});
     s << "var e = new Rectangle(\"rect_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
       << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ", " << Num(a, "cornerRadius") << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
+    WriteGivenChecks(s, a,
+                     {{"width", "e.Width()"},
+                      {"height", "e.Height()"},
+                      {"lineWidth", "e.LineWidth()"},
+                      {"cornerRadius", "e.CornerRadius()"}});
     ShapeReply(s, "Rectangle");
 }
 
 void AddEllipse(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
+    Start(s, a, {"width", "height", "lineWidth"});
     s << "var e = new Ellipse(\"ellipse_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
       << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
+    WriteGivenChecks(s, a, {{"width", "e.Width()"}, {"height", "e.Height()"}, {"lineWidth", "e.LineWidth()"}});
     ShapeReply(s, "Ellipse");
 }
 
@@ -189,26 +253,36 @@ void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::strin
 {
     const std::string diameter = Num(a, "diameter");
     const std::string width = Num(a, "width");
+    Start(s, a, {"diameter", "width", "height"});
     WriteDHoleShapeKey(s, a, "single");
     WriteDHoleWidthCheck(s, diameter, width, "dh");
     s << "var e = new DHole(\"dh_" << tag << "\", _dholeShapeMap[_shapeKey], " << diameter << ", " << width << ", "
       << Num(a, "height") << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
+    WriteGivenChecks(s, a, {{"diameter", "e.Diameter()"}, {"width", "e.Width()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'DHole', name:e.Name(), id:e.IdString(), x:e.X(), "
          "y:e.Y(), width:e.Width(), height:e.Height(), angle:e.Angle(), shape:_shapeKey, "
-         "boundingBox:e.BoundingBox()}}));\n";
+         "boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddCurvedSlot(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
+    Start(s, a, {"innerRadius", "width", "cornerRadius"});
     WriteCurvedSlotCheck(s, Num(a, "innerRadius"), Num(a, "width"), Num(a, "arcLength"), Num(a, "cornerRadius", 0.5));
     s << "var e = new CurvedSlot(\"slot_" << tag << "\", _slotInner, _slotWidth, _slotArc, _slotCorner);\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
+    WriteGivenChecks(
+        s, a,
+        {{"innerRadius", "e.InnerRadius()"}, {"arcLength", "e.ArcLength()"}, {"cornerRadius", "e.CornerRadius()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'CurvedSlot', name:e.Name(), id:e.IdString(), "
          "x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), angle:e.Angle(), "
-         "boundingBox:e.BoundingBox()}}));\n";
+         "boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 // The reference point (the model's code) and the file check of a file
@@ -235,11 +309,21 @@ void OptionalSetter(std::ostream& s, const Args& a, const char* key, std::string
         s << "e." << setter << "(" << Num(a, key) << ");\n";
 }
 
+// The check of the size a file's element was made in, before it is placed:
+// no side beyond the largest panel.
+void MadeSizeCheck(std::ostream& s, const char* scale, std::string_view what)
+{
+    s << SizeLimitFunctions() << "_checkSize(\"" << scale << "\", Math.max(e.Width(), e.Height()), \"" << what
+      << "'s longer side\");\n";
+}
+
 void SizeReply(std::ostream& s, std::string_view type)
 {
     s << "Print(JSON.stringify({success:true, created:{type:'" << type
       << "', name:e.Name(), id:e.IdString(), x:e.X(), y:e.Y(), width:e.Width(), height:e.Height(), "
-         "boundingBox:e.BoundingBox()}}));\n";
+         "boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 void AddHpglEngraving(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
@@ -253,6 +337,8 @@ void AddHpglEngraving(const Args& a, const std::string& tag, std::ostream& s, st
     OptionalSetter(s, a, "angle", "SetAngle");
     if (IsTrueMember(a, "mirror"))
         s << "e.MirrorX();\n";
+    s << "var _warnings = [];\n";
+    MadeSizeCheck(s, "scale", "the engraving");
     Place(s, a, "e", false);
     SizeReply(s, "HpglEngraving");
 }
@@ -268,6 +354,18 @@ void AddDxfContour(const Args& a, const std::string& tag, std::ostream& s, std::
     OptionalSetter(s, a, "angle", "SetAngle");
     if (asCavity)
         OptionalSetter(s, a, "depth", "SetDepth");
+    s << "var _warnings = [];\n";
+    // A drawing in metres, or of a whole machine, makes a contour no panel
+    // can hold: it is refused with both sizes, so that the scale can be
+    // chosen.
+    s << "if (e.Width() > frontpanel.Width() || e.Height() > frontpanel.Height()) {\n  "
+      << ThrowStructuredError("INVALID_PARAMETER",
+                              "'The contour is ' + e.Width() + ' x ' + e.Height() + ' mm, larger than the panel of ' + "
+                              "frontpanel.Width() + ' x ' + frontpanel.Height() + ' mm. Its drawing may be in another "
+                              "unit (metres, inches): give a scale that makes it fit.'",
+                              ", parameter:\"scale\", width:e.Width(), height:e.Height(), "
+                              "panelWidth:frontpanel.Width(), panelHeight:frontpanel.Height()")
+      << "}\n";
     Place(s, a, "e", false);
     SizeReply(s, "DxfContour");
 }
@@ -277,9 +375,14 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
     std::int32_t refPoint = 0;
     if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error) || !CheckToolPicture(a, "graphPath", error))
         return;
+    const Args* page = Member(a, "page");
+    if (page != nullptr && !(page->IsInt() && page->GetInt() >= 1)) {
+        error = "INVALID_PARAMETER:page must be a whole number from 1";
+        return;
+    }
     s << "var e = new PrintGraphic(\"graph_" << tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
       << refPoint << ", " << HundredfoldText(ScaleArg(a, "scaleX")) << ", " << HundredfoldText(ScaleArg(a, "scaleY"))
-      << ");\n";
+      << ", " << (page != nullptr ? page->GetInt() : 0) << ");\n";
     OptionalSetter(s, a, "cropTop", "SetCropTop");
     OptionalSetter(s, a, "cropLeft", "SetCropLeft");
     OptionalSetter(s, a, "cropRight", "SetCropRight");
@@ -287,6 +390,8 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
     OptionalSetter(s, a, "angle", "SetAngle");
     if (IsTrueMember(a, "mirror"))
         s << "e.MirrorX();\n";
+    s << "var _warnings = [];\n";
+    MadeSizeCheck(s, "scaleX", "the graphic");
     Place(s, a, "e", false);
     SizeReply(s, "PrintGraphic");
 }
@@ -294,10 +399,13 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
 void AddPressNut(const Args& a, const std::string& tag, std::ostream& s, std::string&)
 {
     WritePressNutTypeCheck(s, a);
+    s << "var _warnings = [];\n";
     s << "var e = new PressNut(\"pnut_" << tag << "\", _wantType);\n";
     Place(s, a, "e", false);
     s << "Print(JSON.stringify({success:true, created:{type:'PressNut', name:e.Name(), id:e.IdString(), x:e.X(), "
-         "y:e.Y(), boundingBox:e.BoundingBox()}}));\n";
+         "y:e.Y(), boundingBox:e.BoundingBox()}"
+         ", warnings:(_warnings.length ? _warnings : undefined)"
+         "}));\n";
 }
 
 constexpr std::array<ToolBodyRow, 14> rows{{

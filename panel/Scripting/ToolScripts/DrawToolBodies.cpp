@@ -2,11 +2,16 @@
 
 #include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/RefPointCodes.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Scripting::MCP {
@@ -83,6 +88,49 @@ bool WriteSegment(std::ostream& s, const Args& segments, rapidjson::SizeType ind
     return false;
 }
 
+// The box of the points that segments name: their end and control points,
+// and for an arc its whole circle, so that it holds what they draw.
+class Extent {
+public:
+    void Add(const Args& segments)
+    {
+        for (const Args& segment : segments.GetArray()) {
+            const auto point = [&segment](const char* x, const char* y) -> std::optional<std::pair<double, double>> {
+                const std::optional<double> px = NumberMember(segment, x), py = NumberMember(segment, y);
+                if (!px || !py)
+                    return std::nullopt;
+                return std::pair(*px, *py);
+            };
+            const auto end = point("x", "y");
+            for (const auto& given : {end, point("cx1", "cy1"), point("cx2", "cy2")})
+                if (given)
+                    Include(given->first, given->second);
+            if (const auto centre = point("mx", "my"); centre && end && TypeIs(segment, "arcToMP")) {
+                const double radius = std::hypot(end->first - centre->first, end->second - centre->second);
+                Include(centre->first - radius, centre->second - radius);
+                Include(centre->first + radius, centre->second + radius);
+            }
+        }
+    }
+    // The longer side of the box times the scale; 0 for no point.
+    double LongerSide(double scale) const
+    {
+        return seen_ ? std::max(maxX_ - minX_, maxY_ - minY_) * std::fabs(scale) : 0;
+    }
+
+private:
+    void Include(double x, double y)
+    {
+        minX_ = seen_ ? std::min(minX_, x) : x;
+        maxX_ = seen_ ? std::max(maxX_, x) : x;
+        minY_ = seen_ ? std::min(minY_, y) : y;
+        maxY_ = seen_ ? std::max(maxY_, y) : y;
+        seen_ = true;
+    }
+    bool seen_ = false;
+    double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+};
+
 const Args* ArrayMember(const Args& a, const char* key)
 {
     const Args* value = Member(a, key);
@@ -111,6 +159,11 @@ void AddDxfContourDraw(const Args& a, const std::string& tag, std::ostream& out,
     const bool asCavity = IsTrueMember(a, "asCavity");
     std::ostringstream s;
     s.imbue(std::locale::classic());
+    // What the segments draw is measured before anything is made.
+    Extent extent;
+    extent.Add(*segments);
+    s << SizeLimitFunctions() << "_checkSize(\"segments\", "
+      << FormatNumber(extent.LongerSide(NumberMember(a, "scale").value_or(1))) << ", \"the contour's longer side\");\n";
     s << "var e = new DxfContour(\"dxfc_" << tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
       << FormatNumber(100 * NumberMember(a, "scale").value_or(1)) << ", " << (asCavity ? "true" : "false") << ");\n";
     for (rapidjson::SizeType i = 0; i < segments->Size(); ++i) {
@@ -209,6 +262,13 @@ void AddHpglDraw(const Args& a, const std::string& tag, std::ostream& out, std::
         return;
     std::ostringstream s;
     s.imbue(std::locale::classic());
+    Extent extent;
+    for (const Args& path : paths->GetArray())
+        if (const Args* segments = ArrayMember(path, "segments"))
+            extent.Add(*segments);
+    s << SizeLimitFunctions() << "_checkSize(\"paths\", "
+      << FormatNumber(extent.LongerSide(NumberMember(a, "scale").value_or(1)))
+      << ", \"the engraving's longer side\");\n";
     s << "var e = new HpglEngraving(\"hpgl_" << tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
       << FormatNumber(100 * NumberMember(a, "scale").value_or(1)) << ", 0, false);\n";
     if (!WritePens(s, *pens, error))

@@ -132,8 +132,9 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
 
 namespace {
 
-// The width and height of the file's picture; none when it holds none.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path)
+// The width and height of the file's picture on the page (from 1) that is
+// loaded; none when it holds none there.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path, std::int32_t page)
 {
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
@@ -145,14 +146,20 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return std::nullopt;
-    return Halvorn::PWCore::ImageSizeOf(bytes);
+    return Halvorn::PWCore::ImageSizeOf(bytes, page);
 }
 
 } // namespace
 
-std::uint64_t PicturePixelsOf(const std::string& path)
+std::int32_t PageMember(const rapidjson::Value& arguments)
 {
-    const auto size = PictureSizeOf(path);
+    const rapidjson::Value* value = Member(arguments, "page");
+    return value != nullptr && value->IsInt() && value->GetInt() >= 1 ? value->GetInt() : 1;
+}
+
+std::uint64_t PicturePixelsOf(const std::string& path, std::int32_t page)
+{
+    const auto size = PictureSizeOf(path, page);
     return size ? size->first * size->second : 0;
 }
 
@@ -161,12 +168,14 @@ bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::
     const rapidjson::Value* value = Member(arguments, name);
     if (value == nullptr || !value->IsString())
         return true;
-    const auto size = PictureSizeOf(value->GetString());
+    const std::int32_t page = PageMember(arguments);
+    const auto size = PictureSizeOf(value->GetString(), page);
     if (!size || size->first * size->second <= MaxToolPicturePixels)
         return true;
     error = std::string("INVALID_PARAMETER:") + name + " holds a picture of " + std::to_string(size->first) + " x " +
-            std::to_string(size->second) + " = " + std::to_string(size->first * size->second) +
-            " pixels; a call loads at most " + std::to_string(MaxToolPicturePixels) + " pixels";
+            std::to_string(size->second) + " = " + std::to_string(size->first * size->second) + " pixels" +
+            (page > 1 ? " on page " + std::to_string(page) : std::string()) + "; a call loads at most " +
+            std::to_string(MaxToolPicturePixels) + " pixels";
     return false;
 }
 

@@ -48,14 +48,21 @@ bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::str
 // pixel (a 6000 x 6000 one about a second and 150 MB).
 inline constexpr std::uint64_t MaxToolPicturePixels = 25000000;
 
-// The pixels of the picture that the file holds (its first image, as its
-// header announces it, nothing decoded); 0 for a file that holds no picture
-// of a known kind (a PDF) or cannot be read.
-std::uint64_t PicturePixelsOf(const std::string& path);
+// The page of a file of several that the member "page" names: its value
+// when it is a JSON integer of 1 or more, else 1.
+std::int32_t PageMember(const rapidjson::Value& arguments);
 
-// True when the member names no picture of more than MaxToolPicturePixels;
-// else false and the error text "INVALID_PARAMETER:<name> holds a picture
-// of <w> x <h> = <n> pixels; a call loads at most 25000000 pixels".
+// The pixels of the picture that the file holds on the page (from 1: the
+// image of a TIFF of several that is loaded, as its header announces it,
+// nothing decoded); 0 for a file that holds no picture of a known kind (a
+// PDF) there or cannot be read.
+std::uint64_t PicturePixelsOf(const std::string& path, std::int32_t page);
+
+// True when the member names no picture of more than MaxToolPicturePixels
+// on the page that PageMember names; else false and the error text
+// "INVALID_PARAMETER:<name> holds a picture of <w> x <h> = <n> pixels; a
+// call loads at most 25000000 pixels" (with " on page <p>" after the
+// pixels for a page beyond the first).
 bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error);
 
 // The most bytes of text that one tool call engraves: one line of a text

@@ -11,14 +11,14 @@ namespace Scripting::MCP {
 // - quotation mark and backslash get a backslash; 0x08, 0x09, 0x0A, 0x0C
 //   and 0x0D give \b \t \n \f \r; other bytes below 0x20 give \u00XX
 //   (upper-case hexadecimal); every other byte below 0x80 is copied;
-// - a two-byte UTF-8 sequence gives its code point as \uXXXX, a lead byte
-//   0xC0-0xDF without a continuation byte gives \uFFFD (the next byte is
-//   looked at by itself);
-// - a three-byte sequence gives its code point; a lead 0xE0-0xEF without a
-//   first continuation byte gives \uFFFD for the lead alone, one with only
-//   the first gives \uFFFD for both;
-// - every other byte from 0x80 gives \uFFFD (a four-byte character thus
-//   four of them). Overlong forms and surrogates are not refused.
+// - a character of two, three or four bytes, read as the UTF-8 standard
+//   reads it, gives its code point as \uXXXX, one beyond U+FFFF the two
+//   code units of its surrogate pair ("\uD83D\uDD29" for U+1F529);
+// - bytes that begin no character (an overlong form such as C0 AF, an
+//   encoded surrogate such as ED A0 80, a stray continuation byte, a
+//   sequence cut short) give \uFFFD for each longest start of a character
+//   among them, as the Unicode standard recommends: E2 82 41 gives
+//   "\uFFFDA", C0 AF and ED A0 80 a \uFFFD for each of their bytes.
 // Single quotes are not escaped. Never throws but for memory.
 std::string EscapeJson(std::string_view text);
 

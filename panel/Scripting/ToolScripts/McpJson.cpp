@@ -2,6 +2,9 @@
 
 #include "Scripting/ToolScripts/EscapeJson.h"
 
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -36,6 +39,43 @@ long TooDeepAt(const char* text)
     }
     return -1;
 }
+
+// Whether the bytes are UTF-8 as the standard has it.
+bool IsUtf8(const char* text, std::size_t length)
+{
+    rapidjson::MemoryStream stream(text, length);
+    unsigned codePoint = 0;
+    while (stream.Tell() < length)
+        if (!rapidjson::UTF8<>::Decode(stream, &codePoint))
+            return false;
+    return true;
+}
+
+// Whether every string of the value (keys among them) is UTF-8. The parser
+// checks the bytes of the text, but writes an escaped lone surrogate
+// ("\uDC00") as the three bytes of one.
+bool HoldsOnlyUtf8(const rapidjson::Value& value)
+{
+    if (value.IsString())
+        return IsUtf8(value.GetString(), value.GetStringLength());
+    if (value.IsObject()) {
+        for (const auto& member : value.GetObject())
+            if (!IsUtf8(member.name.GetString(), member.name.GetStringLength()) || !HoldsOnlyUtf8(member.value))
+                return false;
+    } else if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray())
+            if (!HoldsOnlyUtf8(item))
+                return false;
+    }
+    return true;
+}
+
+// A reader's handler that stops at the first string that is no UTF-8, so
+// that the reader says where it is.
+struct Utf8StringFinder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Utf8StringFinder> {
+    bool String(const char* text, rapidjson::SizeType length, bool) { return IsUtf8(text, length); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) { return IsUtf8(text, length); }
+};
 
 using AsciiWriter = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::ASCII<>>;
 
@@ -84,13 +124,24 @@ bool ParseJsonText(const char* text, rapidjson::Document& document, std::size_t*
             *errorOffset = static_cast<std::size_t>(deep);
         return false;
     }
-    document.Parse<rapidjson::kParseIterativeFlag>(text);
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+    document.Parse<flags>(text);
     if (document.HasParseError()) {
         if (errorOffset != nullptr)
             *errorOffset = document.GetErrorOffset();
         return false;
     }
-    return true;
+    if (HoldsOnlyUtf8(document))
+        return true;
+    if (errorOffset != nullptr) {
+        rapidjson::Reader reader;
+        rapidjson::StringStream stream(text);
+        Utf8StringFinder finder;
+        reader.Parse<flags>(stream, finder);
+        *errorOffset = reader.GetErrorOffset();
+    }
+    document.SetNull();
+    return false;
 }
 
 std::string WriteJson(const rapidjson::Value& value)

@@ -1,6 +1,7 @@
 // Reading the JSON texts that reach the tool server from outside: one JSON
-// value, read as zero-terminated text (a NUL byte ends it), nested at most
-// MaxJsonDepth arrays and objects deep, and the compact text of a value.
+// value in UTF-8, read as zero-terminated text (a NUL byte ends it), nested
+// at most MaxJsonDepth arrays and objects deep, and the compact text of a
+// value.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,10 @@ inline constexpr int MaxJsonDepth = 64;
 // Parses the text up to its first NUL byte into the document (its memory
 // pool of 65,536-byte chunks): exactly one value with white space around it.
 // Gives true for a value; false for an error (empty text, anything after
-// the value, nesting deeper than MaxJsonDepth), with the byte offset of the
-// error in errorOffset when given.
+// the value, nesting deeper than MaxJsonDepth, a string that is no UTF-8 as
+// the standard has it: an overlong form, a surrogate, in bytes or as a lone
+// escape such as "\uDC00", a code point beyond U+10FFFF), with the byte
+// offset of the error in errorOffset when given.
 bool ParseJsonText(const char* text, rapidjson::Document& document, std::size_t* errorOffset = nullptr);
 
 // The value written as compact JSON (RapidJSON's writer).

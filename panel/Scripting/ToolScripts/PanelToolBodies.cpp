@@ -1,12 +1,16 @@
 #include "Scripting/ToolScripts/PanelToolBodies.h"
 
 #include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/GivenValues.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Scripting::MCP {
 
@@ -29,6 +33,7 @@ string NumberOrZero(const Value& value)
 
 void NewFrontpanel(const Value& arguments, const string&, std::ostream& script, string&)
 {
+    WriteSizeChecks(script, arguments, {"width", "height", "thickness"});
     const string name = StringArgLiteral(arguments, "name", "");
     const string thickness = NumberArgText(arguments, "thickness", 0);
     const string width = NumberArgText(arguments, "width", 0);
@@ -57,13 +62,23 @@ void NewFrontpanel(const Value& arguments, const string&, std::ostream& script, 
 }
 
 // A flag of the panel: the setter for true or the unsetter for false.
-void PanelFlag(const Value& arguments, const char* name, const char* set, const char* unset, std::ostream& script)
+void PanelFlag(const Value& arguments, const char* name, const char* set, const char* unset, std::ostream& script,
+               std::vector<string>& asked)
 {
     const Value* value = Member(arguments, name);
     if (value == nullptr || !value->IsBool())
         return;
-    script << "frontpanel." << (value->GetBool() ? set : unset) << "(); _changed.push(\"" << name << "\");\n";
+    script << "frontpanel." << (value->GetBool() ? set : unset) << "();\n";
+    asked.emplace_back(name);
 }
+
+// The panel's values that update_panel can read back, under the names of
+// its arguments.
+constexpr std::string_view PanelValues =
+    "{width:frontpanel.Width(), height:frontpanel.Height(), thickness:frontpanel.Thickness(), "
+    "origin:frontpanel.Origin(), material:frontpanel.Material(), matColor:frontpanel.MaterialColor(), "
+    "remark:frontpanel.Remark(), filledIn:frontpanel.IsFilledIn(), printed:frontpanel.IsPrinted(), "
+    "customerMat:frontpanel.IsCustomerMat()}";
 
 void UpdatePanel(const Value& arguments, const string&, std::ostream& script, string& error)
 {
@@ -79,20 +94,28 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
                 "call";
         return;
     }
-    script << "var _changed = [];\n";
+    WriteSizeChecks(script, arguments, {"width", "height", "thickness"});
+    script << "var _changed = [];\nvar _warnings = [];\n" << GivenValueFunction();
+    script << "var _panelBefore = " << PanelValues << ";\n";
+    // The names asked for, in their order: each is listed among the changes
+    // when it changed (the corner radii, the grid and the edge machining,
+    // which the panel does not give back, whenever they are set).
+    std::vector<string> asked;
     const auto number = [&arguments](const char* name) {
         const Value* value = Member(arguments, name);
         return value != nullptr && (value->IsNumber() || value->IsString());
     };
     for (const auto& [name, setter] :
          {std::pair{"width", "SetWidth"}, std::pair{"height", "SetHeight"}, std::pair{"thickness", "SetThickness"}})
-        if (number(name))
-            script << "frontpanel." << setter << "(" << NumberArgText(arguments, name, 0) << "); _changed.push(\""
-                   << name << "\");\n";
+        if (number(name)) {
+            script << "frontpanel." << setter << "(" << NumberArgText(arguments, name, 0) << ");\n";
+            asked.emplace_back(name);
+        }
     if (const Value* origin = Member(arguments, "origin");
-        origin != nullptr && origin->IsArray() && origin->Size() >= 2)
-        script << "frontpanel.SetOrigin(" << NumberOrZero((*origin)[0]) << ", " << NumberOrZero((*origin)[1])
-               << "); _changed.push(\"origin\");\n";
+        origin != nullptr && origin->IsArray() && origin->Size() >= 2) {
+        script << "frontpanel.SetOrigin(" << NumberOrZero((*origin)[0]) << ", " << NumberOrZero((*origin)[1]) << ");\n";
+        asked.emplace_back("origin");
+    }
     if (const Value* radii = Member(arguments, "cornerRadii"); radii != nullptr && radii->IsArray()) {
         if (radii->Size() != 1 && radii->Size() != 4) {
             error = "cornerRadii must have 1 or 4 values";
@@ -101,12 +124,14 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
         script << "frontpanel.SetCornerRadii(";
         for (rapidjson::SizeType i = 0; i < 4; ++i)
             script << (i > 0 ? ", " : "") << NumberOrZero((*radii)[radii->Size() == 1 ? 0 : i]);
-        script << "); _changed.push(\"cornerRadii\");\n";
+        script << ");\n";
+        asked.emplace_back("cornerRadii");
     }
     if (number("material")) {
         script << "var _matWant = " << NumberArgText(arguments, "material", 0) << ";\n";
         script << PresetValueCheck("GetAvailableMaterials", "", {"nr"}, "materials", "material", "_matWant");
-        script << "frontpanel.SetMaterial(_matWant); _changed.push(\"material\");\n";
+        script << "frontpanel.SetMaterial(_matWant);\n";
+        asked.emplace_back("material");
     }
     if (number("matColor")) {
         script << "var _mcWant = " << NumberArgText(arguments, "matColor", 0) << ";\n"
@@ -119,15 +144,17 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
                << "  throw Error('Invalid material color: \"' + _mcWant + '\" for material ' + _matNr + '. "
                << "Use get_material_colors({materialNr: ' + _matNr + '}) to list valid IDs.');\n"
                << "})();\n"
-               << "frontpanel.SetMaterialColor(_mcWant); _changed.push(\"matColor\");\n";
+               << "frontpanel.SetMaterialColor(_mcWant);\n";
+        asked.emplace_back("matColor");
     }
-    if (Member(arguments, "remark") != nullptr)
-        script << "frontpanel.SetRemark(" << StringArgLiteral(arguments, "remark", "")
-               << "); _changed.push(\"remark\");\n";
-    PanelFlag(arguments, "filledIn", "SetFilledIn", "UnsetFilledIn", script);
-    PanelFlag(arguments, "printed", "SetPrinted", "UnsetPrinted", script);
-    PanelFlag(arguments, "customerMat", "SetCustomerMat", "UnsetCustomerMat", script);
-    PanelFlag(arguments, "grid", "GridOn", "GridOff", script);
+    if (Member(arguments, "remark") != nullptr) {
+        script << "frontpanel.SetRemark(" << StringArgLiteral(arguments, "remark", "") << ");\n";
+        asked.emplace_back("remark");
+    }
+    PanelFlag(arguments, "filledIn", "SetFilledIn", "UnsetFilledIn", script, asked);
+    PanelFlag(arguments, "printed", "SetPrinted", "UnsetPrinted", script, asked);
+    PanelFlag(arguments, "customerMat", "SetCustomerMat", "UnsetCustomerMat", script, asked);
+    PanelFlag(arguments, "grid", "GridOn", "GridOff", script, asked);
     if (const Value* edge = Member(arguments, "edgeMachining"); edge != nullptr && edge->IsObject()) {
         const char* const names[] = {"frontShape", "frontDepth", "rearShape", "rearDepth"};
         string values;
@@ -139,13 +166,26 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
             }
             values += (values.empty() ? "" : ", ") + FormatNumber(value->GetDouble());
         }
-        script << "frontpanel.SetEdgeMachining(" << values << "); _changed.push(\"edgeMachining\");\n";
+        script << "frontpanel.SetEdgeMachining(" << values << ");\n";
+        asked.emplace_back("edgeMachining");
     }
+    script << "var _panelAfter = " << PanelValues << ";\n";
+    for (const string& name : asked) {
+        if (name == "cornerRadii" || name == "grid" || name == "edgeMachining")
+            script << "_changed.push(\"" << name << "\");\n";
+        else
+            script << "if (JSON.stringify(_panelAfter." << name << ") !== JSON.stringify(_panelBefore." << name
+                   << ")) _changed.push(\"" << name << "\");\n";
+    }
+    WriteGivenChecks(
+        script, arguments,
+        {{"width", "_panelAfter.width"}, {"height", "_panelAfter.height"}, {"thickness", "_panelAfter.thickness"}});
     script << "Print(JSON.stringify({success:true, updated:{"
            << "width:frontpanel.Width(), height:frontpanel.Height(), thickness:frontpanel.Thickness(),"
            << "origin:frontpanel.Origin(), material:frontpanel.Material(), matColor:frontpanel.MaterialColor(),"
            << "remark:frontpanel.Remark(), filledIn:frontpanel.IsFilledIn(), printed:frontpanel.IsPrinted(),"
-           << "customerMat:frontpanel.IsCustomerMat(), changed:_changed}}));\n";
+           << "customerMat:frontpanel.IsCustomerMat(), changed:_changed}, "
+              "warnings:(_warnings.length ? _warnings : undefined)}));\n";
 }
 
 void HasFrontpanelBody(const Value&, const string&, std::ostream& script, string&)

@@ -2,6 +2,7 @@
 
 #include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void Scale(bool linear, const Value& arguments, std::ostream& script, string& er
     }
 
     const int decimals = std::clamp(IntOr(arguments, "decimals", 0), 0, 10);
+    WriteSizeChecks(script, arguments, {"length", "radius", "tickLen", "subTickLen", "labelDist", "textSize"});
     InfillColorCheck(script, ReadIntArg(arguments, "scaleColor"), "scaleColor");
     InfillColorCheck(script, ReadIntArg(arguments, "labelColor"), "labelColor");
     script << "var undoCountBefore = GetPanelUndoCount(frontpanel);\n"

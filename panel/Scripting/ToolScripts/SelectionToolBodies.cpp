@@ -2,6 +2,7 @@
 
 #include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 #include "Scripting/ToolScripts/ToolCallWork.h"
 
@@ -289,6 +290,7 @@ void GetElementType(const Value& arguments, const string&, std::ostream& script,
 
 void ResizeElement(const Value& arguments, const string&, std::ostream& script, string&)
 {
+    WriteSizeChecks(script, arguments, {"width", "height"});
     script << ElementLookup(arguments) << "e.Resize(" << NumberArgText(arguments, "width", 0) << ", "
            << NumberArgText(arguments, "height", 0) << ");\n"
            << "Print(JSON.stringify({success: true, resized: {name: e.Name(), id: e.IdString(), new_width: "
@@ -298,7 +300,12 @@ void ResizeElement(const Value& arguments, const string&, std::ostream& script, 
 void RescaleElement(const Value& arguments, const string&, std::ostream& script, string&)
 {
     const string factor = NumberArgText(arguments, "factor", 0);
-    script << ElementLookup(arguments) << "e.Rescale(" << factor << ");\n"
+    // What the factor makes of the element is checked before it is scaled:
+    // a size the model cannot hold would be cut without a word.
+    script << ElementLookup(arguments) << SizeLimitFunctions() << "_checkSize(\"factor\", e.Width() * " << factor
+           << ", \"the width\");\n"
+           << "_checkSize(\"factor\", e.Height() * " << factor << ", \"the height\");\n"
+           << "e.Rescale(" << factor << ");\n"
            << "Print(JSON.stringify({success: true, rescaled: {name: e.Name(), id: e.IdString(), factor: " << factor
            << ", width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}}));\n";
 }
@@ -337,8 +344,8 @@ void DuplicateElement(const Value& arguments, const string&, std::ostream& scrip
     script << ElementLookup(arguments) << CopyWorkFunction() << "var _copySteps = _copyWork(e).steps;\n"
            << "if (_copySteps > " << MaxCallSteps << ") {\n"
            << ThrowStructuredError("INVALID_PARAMETER",
-                                   "\"the copy would make \" + _copySteps + \" steps of work (the elements it copies "
-                                   "and their letters); a call does at most " +
+                                   "\"the copy would make \" + _copySteps + \" steps of work (the elements it copies, "
+                                   "their letters and the points of their drawings); a call does at most " +
                                        std::to_string(MaxCallSteps) + ". Copy the group's members in smaller parts.\"",
                                    "")
            << "}\n"

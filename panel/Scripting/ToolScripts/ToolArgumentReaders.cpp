@@ -190,4 +190,45 @@ bool CheckUnknownProperties(const rapidjson::Value& arguments, std::initializer_
     return false;
 }
 
+namespace {
+
+bool HoldsNul(const rapidjson::Value& text)
+{
+    return std::string_view(text.GetString(), text.GetStringLength()).find('\0') != std::string_view::npos;
+}
+
+bool HoldsNulAnywhere(const rapidjson::Value& value)
+{
+    if (value.IsString())
+        return HoldsNul(value);
+    if (value.IsObject()) {
+        for (const auto& member : value.GetObject())
+            if (HoldsNul(member.name) || HoldsNulAnywhere(member.value))
+                return true;
+    } else if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray())
+            if (HoldsNulAnywhere(item))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CheckNoNulCharacters(const rapidjson::Value& arguments, std::string& error)
+{
+    if (!arguments.IsObject())
+        return true;
+    for (const auto& member : arguments.GetObject()) {
+        if (!HoldsNul(member.name) && !HoldsNulAnywhere(member.value))
+            continue;
+        // The name is written up to its NUL, escaped as the message goes
+        // into replies and scripts alike.
+        error = "INVALID_PARAMETER:" + std::string(member.name.GetString()) +
+                " holds a NUL character (\\u0000), which no name, text or file name may hold";
+        return false;
+    }
+    return true;
+}
+
 } // namespace Scripting::MCP

@@ -75,4 +75,11 @@ std::string EngraverArg(const rapidjson::Value& arguments, const char* name, std
 bool CheckUnknownProperties(const rapidjson::Value& arguments, std::initializer_list<std::string_view> allowed,
                             std::string& error);
 
+// True when no string of the arguments, nor any member name, holds a NUL
+// character; else false and the error text "INVALID_PARAMETER:<name> holds
+// a NUL character (\u0000), which no name, text or file name may hold",
+// <name> the argument (the top-level member) that holds it. A NUL would cut
+// the text where it stands, without a word.
+bool CheckNoNulCharacters(const rapidjson::Value& arguments, std::string& error);
+
 } // namespace Scripting::MCP

@@ -6,6 +6,7 @@
 #include "Scripting/ToolScripts/PanelToolBodies.h"
 #include "Scripting/ToolScripts/ScaleToolBodies.h"
 #include "Scripting/ToolScripts/SelectionToolBodies.h"
+#include "Scripting/ToolScripts/ToolArgumentReaders.h"
 #include "Scripting/ToolScripts/ToolCallWork.h"
 #include "Scripting/ToolScripts/UpdateToolBodies.h"
 
@@ -71,6 +72,8 @@ std::string ToolCallToScript(const std::string& toolName, const std::string& arg
     for (const ToolBodyRow& row : ToolBodyTable()) {
         if (toolName != row.name)
             continue;
+        if (!CheckNoNulCharacters(document, error))
+            return std::string();
         std::ostringstream script;
         script.imbue(std::locale::classic());
         std::string bodyError;

@@ -48,6 +48,8 @@ std::span<const ToolBodyRow> ToolBodyTable();
 //   batch.", without a tag taken;
 // - "unknown tool: " and the name for a name without a body (compared whole
 //   and case-sensitively);
+// - for arguments of which a string or a member name holds a NUL
+//   character, CheckNoNulCharacters's text;
 // - the body's own message;
 // - for a call of more than MaxCallSteps steps of work (ToolCallSteps),
 //   CallStepsRefusal's text.

@@ -79,6 +79,9 @@ std::string CopyWorkFunction()
            "};\n"
            "  if (e.IsTextEngraving()) { var n = unescape(encodeURIComponent(e.Text())).length; w.text += n; "
            "w.steps += n; }\n"
+           "  w.steps += Math.ceil(e.DrawingPoints() / " +
+           std::to_string(PointsPerStep) +
+           ");\n"
            "  if (e.IsGroup()) {\n"
            "    var m = e.Elements();\n"
            "    for (var i = 0; i < m.length; i++) { var v = _copyWork(m[i]); w.text += v.text; w.steps += v.steps; "

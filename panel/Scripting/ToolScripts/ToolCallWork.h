@@ -27,6 +27,12 @@ inline constexpr std::uint64_t ScaleLabelSteps = 40;
 // labels: the digits of its value besides its decimals and unit suffix.
 inline constexpr std::uint64_t ScaleValueLetters = 8;
 
+// The points of a drawing that one step stands for: a copy of an HPGL
+// engraving or a DXF contour makes its points again, about a tenth of a
+// step each (a copy of 200,000 points takes about 0.1 s in a release
+// build).
+inline constexpr std::uint64_t PointsPerStep = 10;
+
 // The most steps one call (and one operation of a batch) may do, and a
 // batch in all. In a release build the steps of a batch at its limit take
 // about half a second to make, and the canvas about as long again to draw
@@ -49,7 +55,9 @@ std::uint64_t ToolCallSteps(const std::string& tool, const rapidjson::Value& arg
 // Script text defining the function _copyWork(e), which gives the work a
 // copy of the element makes as {text, steps}: the bytes (UTF-8) of its texts
 // and its steps, ElementSteps for it and each member of a group (members of
-// groups within it among them) and a step for every byte of text.
+// groups within it among them), a step for every byte of text and one for
+// every PointsPerStep points (rounded up) of each one's drawing
+// (Element.DrawingPoints: an HPGL engraving's or a DXF contour's).
 std::string CopyWorkFunction();
 
 // The translation's refusal of a call over MaxCallSteps: the text

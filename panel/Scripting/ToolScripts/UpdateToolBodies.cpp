@@ -4,8 +4,10 @@
 #include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/ElementTypeValues.h"
 #include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/GivenValues.h"
 #include "Scripting/ToolScripts/RefPointCodes.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"
+#include "Scripting/ToolScripts/SizeLimits.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
 #include "Panel/Elements/BoltList.h"
@@ -47,18 +49,31 @@ bool HasBool(const Args& a, const char* key)
     return value != nullptr && value->IsBool();
 }
 
-void Changed(std::ostream& s, std::string_view key)
+// The property of the key asked for, before its setter runs: what the
+// script expression gives now, so that the reply lists it among the changes
+// only when it changed, and, for a number given, warns when the element
+// keeps another value.
+void Ask(std::ostream& s, std::string_view key, std::string_view getter, std::string_view given = "undefined")
 {
-    s << " _changed.push(\"" << key << "\");\n";
+    s << "_ask(\"" << key << "\", function() { return " << getter << "; }, " << given << ");\n";
 }
 
-// e.<setter>(<number>); when the key is present, whatever its type.
-void NumberSetter(std::ostream& s, const Args& a, const char* key, std::string_view setter)
+// The value of the type's values (_props) under the key.
+std::string PropsOf(std::string_view key)
+{
+    return "_props()." + std::string(key);
+}
+
+// e.<setter>(<number>); when the key is present, whatever its type, asked
+// for as the getter (the type's value of the key unless given) gives it.
+void NumberSetter(std::ostream& s, const Args& a, const char* key, std::string_view setter,
+                  const std::string& getter = std::string())
 {
     if (!Has(a, key))
         return;
-    s << "e." << setter << "(" << NumberArgText(a, key, 0) << ");";
-    Changed(s, key);
+    const std::string value = NumberArgText(a, key, 0);
+    Ask(s, key, getter.empty() ? PropsOf(key) : getter, value);
+    s << "e." << setter << "(" << value << ");\n";
 }
 
 // The reference point of an integer member, written as the model's code.
@@ -66,8 +81,8 @@ void RefPointSetter(std::ostream& s, const Args& a)
 {
     if (!HasInt(a, "refPoint"))
         return;
-    s << "e.SetRefPoint(" << ModelRefPointFromTool(a["refPoint"].GetInt()) << ");";
-    Changed(s, "refPoint");
+    Ask(s, "refPoint", PropsOf("refPoint"), std::to_string(a["refPoint"].GetInt()));
+    s << "e.SetRefPoint(" << ModelRefPointFromTool(a["refPoint"].GetInt()) << ");\n";
 }
 
 // The published code of the element's reference point, as script text.
@@ -117,6 +132,10 @@ bool Begin(const Args& a, std::ostream& s, std::string& error, std::initializer_
     s << "var _changed = [];\nvar _warnings = [];\n";
     s << "function _props() {\n" << SpecificValues(type, object) << "  return _spec;\n}\n";
     s << "var _before = _props();\n";
+    s << "var _asks = [];\n"
+         "function _ask(_k, _get, _given) { _asks.push({k:_k, get:_get, before:JSON.stringify(_get()), "
+         "given:_given}); }\n";
+    s << GivenValueFunction();
     return true;
 }
 
@@ -126,6 +145,19 @@ bool Begin(const Args& a, std::ostream& s, std::string& error, std::initializer_
 // property changes by its nature (a countersink's own values).
 void Corrections(std::ostream& s)
 {
+    // What was asked for is a change when it changed; a number the element
+    // keeps otherwise is warned of, with the other changes asked for.
+    s << "var _askedKeys = [];\n"
+         "for (var _j = 0; _j < _asks.length; _j++) {\n"
+         "  _askedKeys.push(_asks[_j].k);\n"
+         "  if (JSON.stringify(_asks[_j].get()) !== _asks[_j].before && _changed.indexOf(_asks[_j].k) < 0) "
+         "_changed.push(_asks[_j].k);\n"
+         "}\n"
+         "for (var _j = 0; _j < _asks.length; _j++) {\n"
+         "  var _k = _asks[_j].k;\n"
+         "  var _by = _changed.filter(function(_c) { return _c !== _k && _askedKeys.indexOf(_c) >= 0; });\n"
+         "  _noteGiven(_k, _asks[_j].given, _asks[_j].get(), _by.join(', '));\n"
+         "}\n";
     s << "var _implied = {hasCountersink:['countersink','countersinkParams'], "
          "countersink:['countersink','countersinkParams'], hasThreading:['threading'], "
          "threading:['threading','pitch'], "
@@ -136,11 +168,11 @@ void Corrections(std::ostream& s)
          "  if (JSON.stringify(_after[_k]) === JSON.stringify(_before[_k]) || _changed.indexOf(_k) >= 0) continue;\n"
          "  var _by = _implied[_k] || [];\n"
          "  var _asked = false;\n"
-         "  for (var _i = 0; _i < _by.length; _i++) if (_changed.indexOf(_by[_i]) >= 0) _asked = true;\n"
+         "  for (var _i = 0; _i < _by.length; _i++) if (_askedKeys.indexOf(_by[_i]) >= 0) _asked = true;\n"
          "  if (_asked) continue;\n"
          "  _changed.push(_k);\n"
-         "  _warnings.push('The ' + _k + ' changed from ' + JSON.stringify(_before[_k]) + ' to ' + "
-         "JSON.stringify(_after[_k]) + ' with the change of ' + _changed.slice(0, -1).join(', ') + '.');\n"
+         "  if (!_warned[_k]) _warnings.push('The ' + _k + ' changed from ' + JSON.stringify(_before[_k]) + ' to ' "
+         "+ JSON.stringify(_after[_k]) + ' with the change of ' + _changed.slice(0, -1).join(', ') + '.');\n"
          "}\n";
 }
 
@@ -181,9 +213,11 @@ void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::stri
       << ThrowStructuredError("INVALID_PRESET", message,
                               ", presetCategory:\"" + std::string(what) + "\", invalidValue:" + want)
       << "}\n";
-    s << "e." << setter << "(" << want << ");";
-    Changed(s, key);
+    s << "e." << setter << "(" << want << ");\n";
 }
+
+// The countersink of a drill hole as the reply's values hold it.
+constexpr std::string_view CountersinkNow = "[_props().hasCountersink, _props().countersink]";
 
 void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::string& error)
 {
@@ -213,27 +247,32 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
                  FormatNumber(p["coneAngle"].GetDouble()) + ");";
     }
     s << head.str();
+    WriteSizeChecks(s, a, {"diameter", "blindDepth", "depth"});
     NumberSetter(s, a, "diameter", "SetDiameter");
-    NumberSetter(s, a, "blindDepth", "SetBlindHole");
+    NumberSetter(s, a, "blindDepth", "SetBlindHole", "e.Depth()");
     NumberSetter(s, a, "depth", "SetDepth");
-    if (HasString(a, "countersink"))
+    if (HasString(a, "countersink")) {
+        Ask(s, "countersink", CountersinkNow);
         DrillPresetCheck(s, a, "countersink", "_cs", "GetCountersinkPresets", "countersink", "DIN74A-M5",
                          "SetCountersink");
+    }
     if (!params.empty()) {
-        s << params;
-        Changed(s, "countersinkParams");
+        Ask(s, "countersinkParams", CountersinkNow);
+        s << params << "\n";
     }
     const bool threading = HasString(a, "threading");
     if (threading) {
         // A thread takes its size's nominal diameter: the reply says so when
         // that changes the hole.
+        Ask(s, "threading", "[_props().hasThreading, _props().threading]");
         s << "var _thFrom = e.Diameter();\n";
         DrillPresetCheck(s, a, "threading", "_th", "GetThreadingPresets", "threading", "Metric-M5", "SetThreading");
-        s << "if (e.Diameter() != _thFrom) { _changed.push(\"diameter\"); _warnings.push('The diameter changed from ' "
+        s << "if (e.Diameter() != _thFrom) { _warned.diameter = true; "
+             "_warnings.push('The diameter changed from ' "
              "+ _thFrom + ' mm to ' + e.Diameter() + ' mm, the nominal diameter of ' + _thWant + '; the hole is "
              "drilled at the thread\\'s core diameter.'); }\n";
     }
-    NumberSetter(s, a, "pitch", "SetPitch");
+    NumberSetter(s, a, "pitch", "SetPitch", "e.HasThreading() ? e.Pitch() : null");
     SpecificReply(s, "DrillHole", false);
 }
 
@@ -245,14 +284,15 @@ void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string
     // add_dhole checks the one it makes.
     WriteDHoleWidthCheck(s, Has(a, "diameter") ? NumberArgText(a, "diameter", 0) : "e.Diameter()",
                          Has(a, "width") ? NumberArgText(a, "width", 0) : "e.Width()", "dhu");
+    WriteSizeChecks(s, a, {"diameter", "width", "height"});
     if (HasString(a, "shape")) {
         WriteDHoleShapeKey(s, a, "");
-        s << "e.SetShape(_dholeShapeMap[_shapeKey]);";
-        Changed(s, "shape");
+        Ask(s, "shape", PropsOf("shape"));
+        s << "e.SetShape(_dholeShapeMap[_shapeKey]);\n";
     }
     NumberSetter(s, a, "diameter", "SetDiameter");
     NumberSetter(s, a, "width", "SetWidth");
-    NumberSetter(s, a, "height", "SetHeight");
+    NumberSetter(s, a, "height", "SetHeight", "e.Height()");
     SpecificReply(s, "DHole", true);
 }
 
@@ -265,30 +305,31 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
         return;
     if (!CheckEngravingText(a, "text", error))
         return;
+    WriteSizeChecks(s, a, {"size"});
     if (HasString(a, "text")) {
-        s << "e.SetText(" << StringArgLiteral(a, "text", "") << ");";
-        Changed(s, "text");
+        Ask(s, "text", PropsOf("text"));
+        s << "e.SetText(" << StringArgLiteral(a, "text", "") << ");\n";
     }
     NumberSetter(s, a, "size", "SetTextSize");
     if (HasString(a, "font")) {
         s << "var _fontWant = " << StringArgLiteral(a, "font", "") << ";\n";
         s << PresetValueCheck("GetAvailableFonts", "", {"id", "displayName"}, "fonts", "font", "_fontWant");
-        s << "e.SetFont(_fontWant);";
-        Changed(s, "font");
+        Ask(s, "font", PropsOf("font"));
+        s << "e.SetFont(_fontWant);\n";
     }
     if (HasString(a, "alignment")) {
         s << CodeMapScript("_alignMap", AlignmentWords);
         s << "var _alignKey = " << StringArgLiteral(a, "alignment", "") << ";\n";
         s << "if (!(_alignKey in _alignMap)) throw Error('Invalid alignment: ' + _alignKey);\n";
-        s << "e.SetAlignment(_alignMap[_alignKey]);";
-        Changed(s, "alignment");
+        Ask(s, "alignment", PropsOf("alignment"));
+        s << "e.SetAlignment(_alignMap[_alignKey]);\n";
     }
     if (HasString(a, "vAlignment")) {
         s << CodeMapScript("_valignMap", VAlignmentWords);
         s << "var _valignKey = " << StringArgLiteral(a, "vAlignment", "") << ";\n";
         s << "if (!(_valignKey in _valignMap)) throw Error('Invalid vAlignment: ' + _valignKey);\n";
-        s << "e.SetVAlignment(_valignMap[_valignKey]);";
-        Changed(s, "vAlignment");
+        Ask(s, "vAlignment", PropsOf("vAlignment"));
+        s << "e.SetVAlignment(_valignMap[_valignKey]);\n";
     }
     NumberSetter(s, a, "incline", "SetIncline");
     NumberSetter(s, a, "lineSpacing", "SetLineSpacing");
@@ -300,13 +341,14 @@ void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::str
 {
     if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole", "RectHole"))
         return;
+    WriteSizeChecks(s, a, {"cornerRadius"});
     NumberSetter(s, a, "cornerRadius", "SetCornerRadius");
     const Args* angles = Member(a, "trapezoidAngles");
     if (angles != nullptr && angles->IsArray() && angles->Size() == 2 && (*angles)[0].IsNumber() &&
         (*angles)[1].IsNumber()) {
+        Ask(s, "trapezoidAngles", "[_props().angleLeft, _props().angleRight]");
         s << "e.SetTrapezoid(" << FormatNumber((*angles)[0].GetDouble()) << ", "
-          << FormatNumber((*angles)[1].GetDouble()) << ");";
-        Changed(s, "trapezoidAngles");
+          << FormatNumber((*angles)[1].GetDouble()) << ");\n";
     }
     SpecificReply(s, "RectHole", true);
 }
@@ -335,11 +377,11 @@ void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::s
     };
     WriteCurvedSlotCheck(s, given("innerRadius", "e.InnerRadius()"), given("width", "e.Width()"),
                          given("arcLength", "e.ArcLength()"), given("cornerRadius", "e.CornerRadius()"));
-    NumberSetters(s, a,
-                  {{"innerRadius", "SetInnerRadius"},
-                   {"width", "SetWidth"},
-                   {"arcLength", "SetArcLength"},
-                   {"cornerRadius", "SetCornerRadius"}});
+    WriteSizeChecks(s, a, {"innerRadius", "width", "cornerRadius"});
+    NumberSetter(s, a, "innerRadius", "SetInnerRadius");
+    NumberSetter(s, a, "width", "SetWidth", "e.Width()");
+    NumberSetter(s, a, "arcLength", "SetArcLength");
+    NumberSetter(s, a, "cornerRadius", "SetCornerRadius");
     SpecificReply(s, "CurvedSlot", true);
 }
 
@@ -350,6 +392,9 @@ void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::strin
                 "offsetY", "diameterInner", "radiusInner"},
                "IsCavity", "Cavity"))
         return;
+    WriteSizeChecks(s, a,
+                    {"depth", "diameter", "cornerRadius", "widthInner", "heightInner", "offsetX", "offsetY",
+                     "diameterInner", "radiusInner"});
     NumberSetters(s, a,
                   {{"depth", "SetDepth"},
                    {"diameter", "SetDiameter"},
@@ -367,6 +412,7 @@ void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string&
 {
     if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine", "Line"))
         return;
+    WriteSizeChecks(s, a, {"length", "lineWidth"});
     NumberSetters(s, a, {{"length", "SetLength"}, {"lineWidth", "SetWidth"}});
     SpecificReply(s, "Line", false);
 }
@@ -375,6 +421,7 @@ void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::st
 {
     if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle", "Rectangle"))
         return;
+    WriteSizeChecks(s, a, {"lineWidth", "cornerRadius"});
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}, {"cornerRadius", "SetCornerRadius"}});
     SpecificReply(s, "Rectangle", true);
 }
@@ -383,6 +430,7 @@ void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::stri
 {
     if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse", "Ellipse"))
         return;
+    WriteSizeChecks(s, a, {"lineWidth"});
     NumberSetters(s, a, {{"lineWidth", "SetLineWidth"}});
     SpecificReply(s, "Ellipse", true);
 }
@@ -417,12 +465,13 @@ void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string&
         }
     }
     s << head.str();
+    WriteSizeChecks(s, a, {"length", "depthOffset"});
     NumberSetter(s, a, "length", "SetLength");
     if (boltId) {
-        s << "e.SetType(\"" << EscapeJson(*boltId) << "\");";
-        Changed(s, "type");
+        Ask(s, "type", PropsOf("type"));
+        s << "e.SetType(\"" << EscapeJson(*boltId) << "\");\n";
     }
-    NumberSetter(s, a, "depthOffset", "SetDepthOffset");
+    NumberSetter(s, a, "depthOffset", "SetDepthOffset", "e.DepthOffset()");
     SpecificReply(s, "Bolt", false);
 }
 
@@ -433,10 +482,18 @@ void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::str
         return;
     if (HasString(a, "type")) {
         WritePressNutTypeCheck(s, a);
-        s << "e.SetType(_wantType);";
-        Changed(s, "type");
+        Ask(s, "type", PropsOf("type"));
+        s << "e.SetType(_wantType);\n";
     }
     Reply(s, "PressNut", false, "specific:{type:_after.type, length:_after.length}");
+}
+
+// The check that a new scale (a script expression, in the unit of the
+// getter) leaves the element's longer side within the largest panel.
+void ScaledSizeCheck(std::ostream& s, const char* key, const std::string& scale, std::string_view getter)
+{
+    s << SizeLimitFunctions() << "_checkSize(\"" << key << "\", Math.max(e.Width(), e.Height()) * (" << scale << ") / "
+      << getter << ", \"the element's longer side\");\n";
 }
 
 // A scale given as a multiplier, set in percent as the constructors take it.
@@ -448,8 +505,9 @@ void HundredfoldSetter(std::ostream& s, const Args& a, const char* key, std::str
     const std::string text = NumberArgText(a, key, 0);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    s << "e." << setter << "(" << HundredfoldText(value) << ");";
-    Changed(s, key);
+    ScaledSizeCheck(s, key, HundredfoldText(value), PropsOf(key));
+    Ask(s, key, PropsOf(key));
+    s << "e." << setter << "(" << HundredfoldText(value) << ");\n";
 }
 
 void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std::string& error)
@@ -459,6 +517,7 @@ void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std:
                 "mirror"},
                "IsPrintGraphic", "PrintGraphic", PrintGraphicValues()))
         return;
+    WriteSizeChecks(s, a, {"cropTop", "cropLeft", "cropRight", "cropBottom"});
     RefPointSetter(s, a);
     HundredfoldSetter(s, a, "scaleX", "SetScaleX");
     HundredfoldSetter(s, a, "scaleY", "SetScaleY");
@@ -469,8 +528,8 @@ void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std:
                    {"cropBottom", "SetCropBottom"}});
     if (HasBool(a, "mirror")) {
         // MirrorX toggles the mirroring as one undoable step.
-        s << "if (e.Property(\"Mirror\") " << (a["mirror"].GetBool() ? "!=" : "==") << " \"1\") e.MirrorX();";
-        Changed(s, "mirror");
+        Ask(s, "mirror", "e.Property(\"Mirror\")");
+        s << "if (e.Property(\"Mirror\") " << (a["mirror"].GetBool() ? "!=" : "==") << " \"1\") e.MirrorX();\n";
     }
     Reply(s, "PrintGraphic", true, "specific:" + PrintGraphicValues());
 }
@@ -480,13 +539,19 @@ void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::s
     if (!Begin(a, s, error, {"element", "name", "refPoint", "scale", "asCavity", "depth"}, "IsDxfContour", "DxfContour",
                DxfContourValues()))
         return;
+    WriteSizeChecks(s, a, {"depth"});
+    if (Has(a, "scale"))
+        ScaledSizeCheck(s, "scale", NumberArgText(a, "scale", 0), "e.Scale()");
     RefPointSetter(s, a);
     NumberSetter(s, a, "scale", "SetScale");
     if (HasBool(a, "asCavity")) {
-        s << "e.SetAsCavity(" << (a["asCavity"].GetBool() ? "true" : "false") << ");";
-        Changed(s, "asCavity");
+        Ask(s, "asCavity", PropsOf("asCavity"));
+        s << "e.SetAsCavity(" << (a["asCavity"].GetBool() ? "true" : "false") << ");\n";
     }
     NumberSetter(s, a, "depth", "SetDepth");
+    s << "if (e.Width() > frontpanel.Width() || e.Height() > frontpanel.Height()) _warnings.push('The contour is ' + "
+         "e.Width() + ' x ' + e.Height() + ' mm, larger than the panel of ' + frontpanel.Width() + ' x ' + "
+         "frontpanel.Height() + ' mm.');\n";
     Reply(s, "DxfContour", true, "specific:" + DxfContourValues());
 }
 
@@ -494,6 +559,8 @@ void UpdateHpglEngraving(const Args& a, const std::string&, std::ostream& s, std
 {
     if (!Begin(a, s, error, {"element", "name", "refPoint", "scale"}, "IsHpglEngraving", "HpglEngraving", HpglValues()))
         return;
+    if (Has(a, "scale"))
+        ScaledSizeCheck(s, "scale", NumberArgText(a, "scale", 0), "e.Scale()");
     RefPointSetter(s, a);
     NumberSetter(s, a, "scale", "SetScale");
     Reply(s, "HpglEngraving", true, "specific:" + HpglValues());

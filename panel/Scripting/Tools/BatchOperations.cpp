@@ -332,7 +332,7 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
             continue;
         const auto path = args->value.FindMember("graphPath");
         if (path != args->value.MemberEnd() && path->value.IsString())
-            pixels += PicturePixelsOf(path->value.GetString());
+            pixels += PicturePixelsOf(path->value.GetString(), PageMember(args->value));
     }
     if (pixels > MaxToolPicturePixels) {
         const std::string message = "The operations load pictures of " + std::to_string(pixels) +

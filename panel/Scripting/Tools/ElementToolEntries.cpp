@@ -421,7 +421,8 @@ std::map<std::string_view, ToolEntry> MakeEntries()
                 R"~("cropRight":{"type":"number","minimum":0,"default":0,"description":"Crop at the right in mm"},)~"
                 R"~("cropBottom":{"type":"number","minimum":0,"default":0,"description":"Crop at the bottom in mm"},)~"
                 R"~("angle":{"type":"number","default":0,"description":"Rotation angle in degrees"},)~"
-                R"~("mirror":{"type":"boolean","default":false,"description":"Mirror the graphic"})~",
+                R"~("mirror":{"type":"boolean","default":false,"description":"Mirror the graphic"},)~"
+                R"~("page":{"type":"integer","minimum":1,"description":"The page to take of a PDF or TIFF of several pages (1 = the first); required for such a file, whose call without it fails naming its number of pages"})~",
             R"~("x","y","graphPath")~"),
         createdShape);
 

@@ -115,7 +115,10 @@ TEST_F(ElementScripts, PositionAndAngleInScriptUnits)
         {"e.SetAngle(0); e.Resize(20, 10); var s = e.Size(); e.SetAngle(90); var b = e.BoundingBox();"
          "[s, b[2] - b[0], b[3] - b[1]]",
          "20,10,10,20"},
-        {"try { e.MoveTo(1e300, 0); } catch (x) { x.message + ' ' + e.X() }", "Ungültige Eigenschaft. 10.001"},
+        {"try { e.Rescale(1e300); } catch (x) { x.message + ' ' + e.Size() }",
+         "Ungültige Eigenschaft. Width: 1e+301 liegt nicht zwischen -2147483.648 und 2147483.647. 10,20"},
+        {"try { e.MoveTo(1e300, 0); } catch (x) { x.message + ' ' + e.X() }",
+         "Ungültige Eigenschaft. X: 1e+300 liegt nicht zwischen -2147483.648 und 2147483.647. 10.001"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Evaluate(std::string("var e = frontpanel.FindElement('pocket'); ") + c.script), c.result) << c.script;

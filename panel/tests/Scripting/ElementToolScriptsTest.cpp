@@ -124,16 +124,17 @@ TEST(AddToolScripts, StatementsOfTheArguments)
         {"update_recthole", R"({"element":"a","trapezoidAngles":[10]})", {}, {"SetTrapezoid"}},
         {"update_recthole",
          R"({"element":"a","trapezoidAngles":[10,20]})",
-         {"e.SetTrapezoid(10, 20); _changed.push(\"trapezoidAngles\");"},
+         {"_ask(\"trapezoidAngles\", function() { return [_props().angleLeft, _props().angleRight]; }, undefined);",
+          "e.SetTrapezoid(10, 20);"},
          {}},
         {"update_bolt", R"({"element":"a","type":"2"})", {}, {"SetType"}},
         {"update_print_graphic",
          R"({"element":"a","mirror":0,"scaleX":0.25,"refPoint":4})",
-         {"e.SetScaleX(25); _changed.push(\"scaleX\");", "e.SetRefPoint(2); _changed.push(\"refPoint\");"},
+         {"e.SetScaleX(25);", "e.SetRefPoint(2);"},
          {"Mirror\")"}},
         {"update_dxf_contour",
          R"({"element":"a","refPoint":3,"asCavity":false})",
-         {"e.SetRefPoint(4); _changed.push(\"refPoint\");", "e.SetAsCavity(false); _changed.push(\"asCavity\");"},
+         {"e.SetRefPoint(4);", "e.SetAsCavity(false);"},
          {}},
     };
     for (const auto& c : cases) {
@@ -187,7 +188,7 @@ TEST(AddToolScripts, FileToolsScaleAndReferencePoints)
         {"add_dxf_contour", R"({"dxfPath":")" + path + R"(","scale":0.25,"refPoint":1,"depth":1})",
          "\", 1, 25, false);"},
         {"add_graph_file", R"({"graphPath":")" + path + R"(","scaleX":2,"scaleY":0.5,"refPoint":3})",
-         "\", 4, 200, 50);"},
+         "\", 4, 200, 50, 0);"},
     };
     for (const auto& c : cases) {
         const Translation t = Translate(c.tool, c.arguments);
@@ -317,8 +318,8 @@ TEST(UpdateToolScripts, ChangesFollowTheToolsOrder)
     const std::string script = Translate("update_drillhole", R"({"pitch":0.5,"element":"a","diameter":4})").script;
     const std::vector<std::string> changes = LinesStarting(script, "e.Set");
     ASSERT_EQ(changes.size(), 2u) << script;
-    EXPECT_EQ(changes[0], "e.SetDiameter(4); _changed.push(\"diameter\");");
-    EXPECT_EQ(changes[1], "e.SetPitch(0.5); _changed.push(\"pitch\");");
+    EXPECT_EQ(changes[0], "e.SetDiameter(4);");
+    EXPECT_EQ(changes[1], "e.SetPitch(0.5);");
     EXPECT_NE(Translate("update_bolt", R"({"element":"a","type":0})").script.find("e.SetType(\""), std::string::npos);
 }
 

@@ -38,8 +38,10 @@ TEST_F(HoleScripts, ConstructorsWriteTheGivenValues)
         {"var c = new Cavity('c'); [c.Depth(), c.Type()]", "1,0"},
         {"new Cavity('c').SetDepth(1.9994).Depth()", "1.999"},
         {"try { new DrillHole(); } catch (x) { x.message }", "DrillHole: called with wrong arguments"},
-        {"try { new DrillHole('h', 1e300); } catch (x) { x.message }", "Ungültige Eigenschaft."},
-        {"try { new DrillHole('h', NaN); } catch (x) { x.message }", "Ungültige Eigenschaft."},
+        {"try { new DrillHole('h', 1e300); } catch (x) { x.message }",
+         "Ungültige Eigenschaft. Diameter: 1e+300 liegt nicht zwischen -2147483.648 und 2147483.647."},
+        {"try { new DrillHole('h', NaN); } catch (x) { x.message }",
+         "Ungültige Eigenschaft. Diameter: nan liegt nicht zwischen -2147483.648 und 2147483.647."},
         {"try { DrillHole.prototype.Diameter.call(new RectHole('r')); } catch (x) { x.message }",
          "DrillHole.Diameter: called with wrong arguments"},
     };

@@ -226,7 +226,7 @@ TEST(PanelToolBodiesTest, ScriptsHoldTheirStatements)
          R"({"name":"P","thickness":2,"width":100,"height":50,"material":-3})",
          {"GetAvailableMaterials()", "var fp = NewFrontpanelEx(\"P\", 2, 100, 50, 1, 1);\n",
           "throw Error('Could not add frontpanel to designer');\n"},
-         {"GetAvailableColors"}},
+         {"var _list = GetAvailableColors"}},
         {"new_frontpanel",
          R"({"name":"P","thickness":2,"width":100,"height":50,"material":2,"matColor":4})",
          {"  var _list = GetAvailableColors(2);\n",
@@ -237,8 +237,9 @@ TEST(PanelToolBodiesTest, ScriptsHoldTheirStatements)
         {"update_panel", R"({"origin":[5]})", {}, {"SetOrigin"}},
         {"update_panel",
          R"({"filledIn":true,"printed":false})",
-         {"frontpanel.SetFilledIn(); _changed.push(\"filledIn\");\nfrontpanel.UnsetPrinted(); "
-          "_changed.push(\"printed\");\n"},
+         {"frontpanel.SetFilledIn();\nfrontpanel.UnsetPrinted();\n",
+          "if (JSON.stringify(_panelAfter.filledIn) !== JSON.stringify(_panelBefore.filledIn)) "
+          "_changed.push(\"filledIn\");\n"},
          {}},
         {"update_panel",
          R"({"material":3,"matColor":2})",

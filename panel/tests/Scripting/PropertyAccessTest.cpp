@@ -52,7 +52,8 @@ TEST_F(PropertyAccess, SettersAndTheTextSetterRoundToTheNearest)
     EXPECT_EQ(hole->Diameter, 1001);
     EXPECT_EQ(Evaluate("frontpanel.FindElement('hole').SetProperty('Diameter', '1.001').Name()"), "hole");
     EXPECT_EQ(hole->Diameter, 1001);
-    EXPECT_EQ(ErrorOf([&] { Scripting::SetNumberProperty(*hole, "Diameter", 3e9); }), "Ungültige Eigenschaft.");
+    EXPECT_EQ(ErrorOf([&] { Scripting::SetNumberProperty(*hole, "Diameter", 3e9); }),
+              "Ungültige Eigenschaft. Diameter: 3e+06 liegt nicht zwischen -2147483.648 und 2147483.647.");
     EXPECT_EQ(hole->Diameter, 1001);
 }
 
@@ -88,7 +89,8 @@ TEST_F(PropertyAccess, ValuesValidOnlyTogetherNeedOneChange)
     const Scripting::ScriptRunResult run = RunText("var s = frontpanel.FindElement('square'); var m = '';"
                                                    "try { s.SetWidth(30); } catch (x) { m = x.message; } m",
                                                    "%s");
-    EXPECT_EQ(run.printed.utf8_string().rfind("Ungültige Eigenschaft. | Fehler: Die Gänge", 0), 0u) << run.printed;
+    EXPECT_EQ(run.printed.utf8_string().rfind("Ungültige Eigenschaft. Width = 30.00 mm | Fehler: Die Gänge", 0), 0u)
+        << run.printed;
     EXPECT_NE(run.errors.Find("Fehler: Die Gänge des Gewindes"), wxNOT_FOUND) << run.errors;
     EXPECT_EQ(square->width, 20000);
     EXPECT_EQ(panel->GetUndoCount(), before);

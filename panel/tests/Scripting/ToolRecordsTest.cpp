@@ -27,7 +27,11 @@ TEST(EscapeJsonTest, BytesGiveTheirEscapes)
         {"", ""},
         {"\xC3\xA9", "\\u00E9"},
         {"\xE2\x82\xAC", "\\u20AC"},
-        {"\xF0\x9F\x98\x80", "\\uFFFD\\uFFFD\\uFFFD\\uFFFD"},
+        {"\xF0\x9F\x98\x80", "\\uD83D\\uDE00"},
+        {"a\xF0\x9F\x94\xA9"
+         "b",
+         "a\\uD83D\\uDD29b"},
+        {"\xF4\x8F\xBF\xBF", "\\uDBFF\\uDFFF"},
         {"\xC3"
          "A",
          "\\uFFFDA"},
@@ -35,9 +39,21 @@ TEST(EscapeJsonTest, BytesGiveTheirEscapes)
         {"\t", "\\t"},
         {"\x1F", "\\u001F"},
         {"\x7F", "\x7F"},
-        {std::string("\xC0\x80", 2), "\\u0000"},
-        {"\xED\xA0\x80", "\\uD800"},
+        // Overlong forms, encoded surrogates and code points beyond U+10FFFF
+        // are no characters: a replacement for each longest start of one.
+        {std::string("\xC0\x80", 2), "\\uFFFD\\uFFFD"},
+        {"\xC0\xAF", "\\uFFFD\\uFFFD"},
+        {"\xE0\x80\xAF", "\\uFFFD\\uFFFD\\uFFFD"},
+        {"\xED\xA0\x80", "\\uFFFD\\uFFFD\\uFFFD"},
+        {"\xF4\x90\x80\x80", "\\uFFFD\\uFFFD\\uFFFD\\uFFFD"},
         {"\xE2\x82", "\\uFFFD"},
+        {"\xE2\x82"
+         "A",
+         "\\uFFFDA"},
+        {"\xF0\x9F\x98"
+         "A",
+         "\\uFFFDA"},
+        {"\xC3\xA9\x80\xC3\xA9", "\\u00E9\\uFFFD\\u00E9"},
         {"\xE2"
          "A",
          "\\uFFFDA"},
@@ -79,6 +95,36 @@ TEST(McpJsonTest, ReadsOneValueUpToItsNulAndNotTooDeep)
     }
 }
 
+// A text is UTF-8 as the standard has it, in its bytes and in its escapes;
+// the offset says where it is not.
+TEST(McpJsonTest, ReadsOnlyUtf8)
+{
+    const struct {
+        std::string text;
+        bool read;
+        std::size_t offset; // of the error
+    } cases[] = {
+        {"{\"a\":\"\xF0\x9F\x94\xA9\"}", true, 0},
+        {"{\"a\":\"\\uD83D\\uDD29\"}", true, 0},
+        {"{\"\xC3\xA9\":\"\xE2\x82\xAC\"}", true, 0},
+        {"{\"a\":\"x\xC0\xAF\"}", false, 7},
+        {"{\"a\":\"\xED\xA0\x80\"}", false, 6},
+        {"{\"a\":\"\xF4\x90\x80\x80\"}", false, 6},
+        {"{\"a\":\"\xF0\x9F\x94\"}", false, 6},
+        {"{\"\xFF\":1}", false, 2},
+        {"{\"a\":\"\\uD800\"}", false, 6},
+        {"{\"a\":[\"ok\",\"\\uDC00\"]}", false, 19},
+        {"{\"\\uDC00\":1}", false, 9},
+    };
+    for (const auto& c : cases) {
+        rapidjson::Document document;
+        std::size_t offset = 0;
+        EXPECT_EQ(ParseJsonText(c.text.c_str(), document, &offset), c.read) << c.text;
+        if (!c.read)
+            EXPECT_EQ(offset, c.offset) << c.text;
+    }
+}
+
 TEST(McpJsonTest, AHugelyNestedTextIsRefusedWithoutOverflow)
 {
     const std::string text(200000, '[');
@@ -113,8 +159,10 @@ TEST(ToolSchemasTest, ViolationsAsDraftFourFindsThem)
         {"{\"n\":1,\"diamete\xF2\":3}", "schema path: #; keyword: additionalProperties; document path: #/diamete%F2"},
     };
     for (const auto& c : cases) {
+        // RapidJSON's own reading, which keeps names that are no UTF-8.
         rapidjson::Document arguments;
-        ASSERT_TRUE(ParseJsonText(c.arguments.c_str(), arguments));
+        arguments.Parse(c.arguments.c_str());
+        ASSERT_FALSE(arguments.HasParseError()) << c.arguments;
         EXPECT_EQ(FindSchemaViolation(*schema, arguments).value_or(""), c.violation) << c.arguments;
     }
     EXPECT_FALSE(CompileSchema("{"));

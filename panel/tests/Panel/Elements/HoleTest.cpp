@@ -16,6 +16,7 @@
 #include <wx/log.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -352,6 +353,8 @@ TEST_F(HoleFixture, ValidationMessages)
         {"blind 2000", [](Hole& h) { h.BlindHole = true, h.Depth = 2000; }, true, {12}},
         {"blind 1999", [](Hole& h) { h.BlindHole = true, h.Depth = 1999; }, true, {}},
         {"no drill", [](Hole& h) { h.Diameter = 1500; }, true, {7}},
+        // The drill's tolerance around the largest diameter a hole can hold.
+        {"the largest diameter", [](Hole& h) { h.Diameter = std::numeric_limits<std::int32_t>::max(); }, true, {}},
         {"a cutter for want of a drill",
          [](Hole& h) { h.Diameter = 2000, h.BlindHole = true, h.Depth = 1900; },
          true,

@@ -241,6 +241,42 @@ TEST_F(GraphicsFile, ChosenPageOfAPdf)
     CheckAndRender(file, "graphics_pdf_page");
 }
 
+// A page given in advance answers the page question without asking it; a
+// page the file does not have is refused as an answer out of range is.
+TEST_F(GraphicsFile, APageGivenIsTakenWithoutAQuestion)
+{
+    const wxString tiff = scratch.Write("scan.tif", "");
+    WriteTiff(tiff.utf8_string(), 3);
+    const wxString pdf = scratch.Write("plan.pdf", Pdf(3));
+    const wxString png = scratch.Write("logo.png", Image(300, 150));
+    answer = 1;
+    const struct {
+        wxString path;
+        std::int32_t page;
+        std::int32_t code;
+        std::int32_t pages; // SourcePages
+        std::pair<long, long> points;
+    } cases[] = {
+        {tiff, 3, 0, 3, {22, 7}}, // the third image: 30 x 10 pixels at 100 dpi
+        {tiff, 4, 99, 3, {}},     {pdf, 2, 0, 3, {200, 100}}, {pdf, 3, 0, 3, {300, 100}},
+        {pdf, 5, 99, 3, {}},      {png, 1, 0, 1, {72, 36}},   {png, 2, 99, 1, {}},
+    };
+    for (const auto& c : cases) {
+        hvnGraphFile file(panel.get());
+        std::int32_t code = 0;
+        try {
+            file.Load(c.path, c.page);
+        } catch (const TLoadError& error) {
+            code = error.GetCode();
+        }
+        EXPECT_EQ(code, c.code) << c.path << " " << c.page;
+        EXPECT_EQ(file.SourcePages, c.pages) << c.path;
+        if (code == 0)
+            EXPECT_EQ(PagePoints(file), c.points) << c.path << " " << c.page;
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(GraphicsFile, OnePagePdfIsKeptByteForByte)
 {
     const std::string pdf = Pdf(1);
