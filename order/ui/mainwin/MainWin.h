@@ -442,9 +442,9 @@ public:
     // for a quotation, rows priced on request may stay.
     bool CheckBasketFiles(bool forQuotation = false);
     // The attachments a basket file named that the customer has not yet
-    // confirmed are listed and asked about: "Mitschicken" confirms them,
-    // "Weglassen" takes them off their rows, "Abbrechen" (false) stops the
-    // send.
+    // confirmed are listed by their full paths and asked about:
+    // "Mitschicken" confirms them, "Weglassen", the default that Enter gives,
+    // takes them off their rows, "Abbrechen" (false) stops the send.
     bool ConfirmBasketFileAttachments();
     // The tool buttons: panel files chosen in a dialog become positions,
     // then the form is checked without report; a basket file replaces the

@@ -1,10 +1,10 @@
 // A basket file someone else made, whose row attaches /dev/zero, a FIFO and
 // a private file of the user's outside the basket's folder, opened as a
 // double click opens it and sent as a person sends it, under a window
-// manager against a fake order server that counts the requests: nothing it
-// attaches goes without the customer's word; confirmed, the device and the
-// FIFO are refused by name and nothing is sent; left out, the order goes
-// without them.
+// manager against a fake order server that counts the requests and their
+// bytes: nothing it attaches goes without the customer's word; confirmed,
+// the device and the FIFO are refused by name and nothing is sent; left out,
+// by a click or by Enter pressed twice, the order goes without them.
 #include "SendingByHand.h"
 
 #include "ui/CheckReportDlg.h"
@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <sys/stat.h>
@@ -27,6 +28,9 @@ namespace {
 using namespace MainWinTest::ChildWindowTest;
 using SendingByHand::ClickDialogButton;
 using SendingByHand::Later;
+
+// The size of the private key beside the basket's other attachments.
+constexpr std::size_t kKeyBytes = 65536;
 
 // The basket file "received/basket.pwb" of the home: the panel a.plw with
 // the three attachments.
@@ -48,7 +52,8 @@ void MakeBasketFile()
 const bool kMakeBasketFile = TestSupport::RegisterChild("MakeAttachingBasketFile", MakeBasketFile);
 
 // The basket file on the command line; the send answered as PW_ANSWER says:
-// "send" (Mitschicken) or "leave" (Weglassen).
+// "send" (Mitschicken), "leave" (Weglassen) or "enter" (the Enter key at the
+// attachments' question and at the question whether to send).
 void SendReceivedBasket()
 {
     const std::string home = std::getenv("HOME");
@@ -65,7 +70,9 @@ void SendReceivedBasket()
     Report("loaded", Positions());
     SendingByHand::HeldServer server;
     server.Open();
-    const bool send = std::string(std::getenv("PW_ANSWER")) == "send";
+    const std::string answer = std::getenv("PW_ANSWER");
+    const bool send = answer == "send";
+    const bool keys = answer == "enter";
     OrderApp& app = wxGetApp();
     int step = 0;
     SendingByHand::RunSteps(
@@ -80,9 +87,14 @@ void SendReceivedBasket()
                 if (box.find("Anhänge") == std::string::npos &&
                     box.find("Sie würden mit dem Auftrag") == std::string::npos)
                     return false;
+                if (keys && !SendingByHand::ShownBoxHasKeys())
+                    return false;
                 Report("asked", box);
-                Later([send] {
-                    ClickDialogButton(TestSupport::ShownMessageDialog(), send ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+                Later([send, keys] {
+                    if (keys)
+                        SendingByHand::PressKey(WXK_RETURN);
+                    else
+                        ClickDialogButton(TestSupport::ShownMessageDialog(), send ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
                 });
                 step = send ? 2 : 3;
                 return false;
@@ -100,8 +112,14 @@ void SendReceivedBasket()
                 return false;
             case 3:
                 // Left out: the order goes; its success box answered No.
-                if (SendingByHand::ShownBoxText().find("Bestellung jetzt abschicken?") != std::string::npos) {
-                    Later([] { ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_YES); });
+                if (SendingByHand::ShownBoxText().find("Bestellung jetzt abschicken?") != std::string::npos &&
+                    (!keys || SendingByHand::ShownBoxHasKeys())) {
+                    Later([keys] {
+                        if (keys)
+                            SendingByHand::PressKey(WXK_RETURN);
+                        else
+                            ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_YES);
+                    });
                     step = 5;
                 }
                 return false;
@@ -119,6 +137,7 @@ void SendReceivedBasket()
         },
         [&] { return "step " + std::to_string(step) + ", box: " + SendingByHand::ShownBoxText(); });
     Report("received", server.Received());
+    Report("bytes", std::to_string(server.Bytes()));
     Report("attachments", std::to_string(BasketAttachments(MainWinTest::AppContext()).size()));
 }
 const bool kSendReceivedBasket = TestSupport::RegisterChild("SendReceivedBasket", SendReceivedBasket);
@@ -127,7 +146,12 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
 {
     Installation installation;
     installation.program.Write("home/a.plw", "panel\n");
-    installation.program.Write("home/.ssh/id_ed25519", "PRIVATE KEY\n");
+    // A key of random bytes, which no archive makes smaller.
+    std::mt19937 noise(11);
+    std::string key(kKeyBytes, '\0');
+    for (char& c : key)
+        c = static_cast<char>(noise());
+    installation.program.Write("home/.ssh/id_ed25519", key);
     std::filesystem::create_directories(installation.program.Folder() / "home/received");
     const std::string home = installation.program.Path() + "home";
     ASSERT_EQ(mkfifo((home + "/pipe").c_str(), 0600), 0);
@@ -168,6 +192,16 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
     EXPECT_EQ(left["asked"], listed);
     EXPECT_EQ(left["received"], "1");
     EXPECT_EQ(left["attachments"], "0");
+    EXPECT_LT(std::stoul(left["bytes"]), kKeyBytes) << left["bytes"];
+
+    // Enter, and Enter again: the order goes, and no file of it.
+    forgetKeptBasket();
+    const ChildOutput keys = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=enter"});
+    ASSERT_FALSE(keys.Has("stuck")) << keys["stuck"] << keys.raw;
+    EXPECT_EQ(keys["asked"], listed);
+    EXPECT_EQ(keys["received"], "1");
+    EXPECT_EQ(keys["attachments"], "0");
+    EXPECT_LT(std::stoul(keys["bytes"]), kKeyBytes) << keys["bytes"];
 }
 
 } // namespace
