@@ -211,13 +211,17 @@ void MainWin::ReopenKeptBasket()
     UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
-    // Told once: the note goes, the basket stays.
-    if (sending.state == KeptBasketSending::kMaybeSent)
+    // A sending of unknown outcome stays noted until the customer has
+    // decided: a send of its rows asks first. A confirmed one is told once:
+    // the note goes, the basket stays.
+    if (sending.state == KeptBasketSending::kMaybeSent) {
         wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "
                                           "Auftrag abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. "
                                           "Bitte setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen, "
                                           "bevor Sie ihn noch einmal abschicken."));
-    else if (sending.state == KeptBasketSending::kSent)
+        return;
+    }
+    if (sending.state == KeptBasketSending::kSent)
         wxLogWarning(TranslatedText("Der Warenkorb des letzten Programmlaufs wurde bereits als Auftrag abgeschickt "
                                     "und vom Server bestätigt (Referenznummer %s). Schicken Sie ihn nur ab, wenn Sie "
                                     "dasselbe noch einmal bestellen möchten."),
