@@ -32,8 +32,9 @@ using SendingByHand::Later;
 // The size of the private key beside the basket's other attachments.
 constexpr std::size_t kKeyBytes = 65536;
 
-// The basket file "received/basket.pwb" of the home: the panel a.plw with
-// the three attachments.
+// The basket files of the home: "received/basket.pwb", the panel a.plw with
+// the three attachments, and "received/key.pwb", the panel with the key
+// named from the basket file's folder.
 void MakeBasketFile()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
@@ -47,11 +48,16 @@ void MakeBasketFile()
            Eval("(article-set-parameter-value (nth 1 (nth 1 basket)) 'attached-files '((\"/dev/zero\" "
                 "\"Zeichnung\" \"doc\") (\"" +
                 home + "/pipe\" \"Daten\" \"doc\") (\"" + home + "/.ssh/id_ed25519\" \"Schlüssel\" \"doc\")))"));
-    Report("saved", SaveBasketToFile(MainWinTest::AppContext(), home + "/received/basket.pwb") ? "saved" : "failed");
+    const bool saved = SaveBasketToFile(MainWinTest::AppContext(), home + "/received/basket.pwb");
+    Eval("(article-set-parameter-value (nth 1 (nth 1 basket)) 'attached-files '((\"../.ssh/id_ed25519\" "
+         "\"Schlüssel\" \"doc\")))");
+    Report("saved",
+           saved && SaveBasketToFile(MainWinTest::AppContext(), home + "/received/key.pwb") ? "saved" : "failed");
 }
 const bool kMakeBasketFile = TestSupport::RegisterChild("MakeAttachingBasketFile", MakeBasketFile);
 
-// The basket file on the command line; the send answered as PW_ANSWER says:
+// The basket file PW_FILE of "received" on the command line; the send
+// answered as PW_ANSWER says:
 // "send" (Mitschicken), "leave" (Weglassen) or "enter" (the Enter key at the
 // attachments' question and at the question whether to send).
 void SendReceivedBasket()
@@ -59,7 +65,7 @@ void SendReceivedBasket()
     const std::string home = std::getenv("HOME");
     wxSetWorkingDirectory(home);
     PanelSource::Register(MainWinTest::SmallPanelFacts);
-    MainWin* window = MainWinTest::StartWindow({wxString::FromUTF8(home + "/received/basket.pwb")});
+    MainWin* window = MainWinTest::StartWindow({wxString::FromUTF8(home + "/received/" + std::getenv("PW_FILE"))});
     if (window == nullptr)
         return;
     static wxEvtHandler nowhere;
@@ -101,7 +107,9 @@ void SendReceivedBasket()
             }
             case 2:
                 // Confirmed: the check names what cannot go, and the order
-                // stays.
+                // stays; with nothing to refuse, the order goes.
+                if (SendingByHand::ShownBoxText().find("Bestellung jetzt abschicken?") != std::string::npos)
+                    step = 3;
                 for (wxWindow* open : wxTopLevelWindows)
                     if (auto* report = dynamic_cast<CheckReportDlg*>(open);
                         report != nullptr && report->IsShownOnScreen()) {
@@ -172,7 +180,8 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
                                "/.ssh/id_ed25519\\n\\nSollen diese Dateien mitgeschickt werden?";
 
     forgetKeptBasket();
-    const ChildOutput sent = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=send"});
+    const ChildOutput sent =
+        installation.Run("SendReceivedBasket", {display.Environment(), "PW_FILE=basket.pwb", "PW_ANSWER=send"});
     ASSERT_FALSE(sent.Has("stuck")) << sent["stuck"] << sent.raw;
     EXPECT_EQ(sent["loaded"], "a:1");
     EXPECT_EQ(sent["asked"], listed);
@@ -187,21 +196,35 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
     EXPECT_EQ(sent["received"], "0");
 
     forgetKeptBasket();
-    const ChildOutput left = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=leave"});
+    const ChildOutput left =
+        installation.Run("SendReceivedBasket", {display.Environment(), "PW_FILE=basket.pwb", "PW_ANSWER=leave"});
     ASSERT_FALSE(left.Has("stuck")) << left["stuck"] << left.raw;
     EXPECT_EQ(left["asked"], listed);
     EXPECT_EQ(left["received"], "1");
     EXPECT_EQ(left["attachments"], "0");
     EXPECT_LT(std::stoul(left["bytes"]), kKeyBytes) << left["bytes"];
 
-    // Enter, and Enter again: the order goes, and no file of it.
+    // The key alone, named as "../.ssh/id_ed25519" from the basket file's
+    // folder: shown by its full path. Enter, and Enter again: the order
+    // goes, and not the key; only "Mitschicken" sends it.
+    const std::string keyListed =
+        "Der Warenkorb wurde aus einer Datei gelesen, die folgende Dateien als Anhänge nennt. "
+        "Sie würden mit dem Auftrag verschickt:\\n\\nZeile 1: " +
+        home + "/.ssh/id_ed25519\\n\\nSollen diese Dateien mitgeschickt werden?";
     forgetKeptBasket();
-    const ChildOutput keys = installation.Run("SendReceivedBasket", {display.Environment(), "PW_ANSWER=enter"});
+    const ChildOutput keys =
+        installation.Run("SendReceivedBasket", {display.Environment(), "PW_FILE=key.pwb", "PW_ANSWER=enter"});
     ASSERT_FALSE(keys.Has("stuck")) << keys["stuck"] << keys.raw;
-    EXPECT_EQ(keys["asked"], listed);
+    EXPECT_EQ(keys["asked"], keyListed);
     EXPECT_EQ(keys["received"], "1");
     EXPECT_EQ(keys["attachments"], "0");
     EXPECT_LT(std::stoul(keys["bytes"]), kKeyBytes) << keys["bytes"];
+    forgetKeptBasket();
+    const ChildOutput confirmed =
+        installation.Run("SendReceivedBasket", {display.Environment(), "PW_FILE=key.pwb", "PW_ANSWER=send"});
+    ASSERT_FALSE(confirmed.Has("stuck")) << confirmed["stuck"] << confirmed.raw;
+    EXPECT_EQ(confirmed["received"], "1");
+    EXPECT_GT(std::stoul(confirmed["bytes"]), kKeyBytes) << confirmed["bytes"];
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // window manager against a fake order server that counts the requests: the
 // next send of its rows says when it went and what it carried, and Enter
 // does not send it; a start after it keeps the note and asks the same; only
-// "Trotzdem abschicken" sends it once more.
+// "Trotzdem abschicken" sends it once more, and a send that is known not to
+// have gone out leaves the earlier sending noted.
 #include "MainWinHarness.h"
 #include "SendingByHand.h"
 
@@ -15,6 +16,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -122,8 +124,10 @@ void SendWithUnknownOutcome()
 }
 const bool kSendWithUnknownOutcome = TestSupport::RegisterChild("SendWithUnknownOutcome", SendWithUnknownOutcome);
 
-// The start after it: the same question, Enter sends nothing; then the
-// customer sends all the same, and the server confirms.
+// The start after it: the same question, Enter sends nothing; sent all the
+// same to a server that cannot be reached, the order is known not to have
+// gone out and the earlier sending stays noted; sent all the same again, the
+// server confirms.
 void SendAfterRestart()
 {
     PanelTest::LogRecorder log;
@@ -136,21 +140,34 @@ void SendAfterRestart()
             told += text.utf8_string();
     Report("told", told);
     Report("note", Note());
-    SendingByHand::HeldServer server;
-    server.Open();
+    MainWinTest::Eval("(set upload-url \"https://127.0.0.1:1/upload\")");
     AskedSend enter(window, "asked", true);
+    AskedSend unreachable(window, "asked-unreachable", false);
+    std::unique_ptr<SendingByHand::HeldServer> server;
     AskedSend anyway(window, "asked-again", false);
     int step = 0;
     SendingByHand::RunSteps(
         [&] {
             switch (step) {
             case 0:
-                if (enter.Step()) {
-                    Report("after-enter", server.Received());
-                    step = 1;
-                }
+                step = enter.Step() ? 1 : 0;
                 return false;
             case 1:
+                if (!unreachable.Step() && SendingByHand::ShownBoxText().find("fehlgeschlagen") == std::string::npos)
+                    return false;
+                if (SendingByHand::ShownBoxText().find("fehlgeschlagen") != std::string::npos)
+                    Later([] { ClickDialogButton(TestSupport::ShownMessageDialog(), GTK_RESPONSE_CANCEL); });
+                step = 5;
+                return false;
+            case 5:
+                if (!SendingByHand::NoDialogOpen() || wxGetApp().IsSending())
+                    return false;
+                Report("note-unreachable", Note());
+                server = std::make_unique<SendingByHand::HeldServer>();
+                server->Open();
+                step = 6;
+                return false;
+            case 6:
                 if (anyway.Step() || wxGetApp().IsSending())
                     step = 2;
                 return false;
@@ -166,7 +183,7 @@ void SendAfterRestart()
             }
         },
         [&] { return "step " + std::to_string(step) + ", box: " + SendingByHand::ShownBoxText(); });
-    Report("received", server.Received());
+    Report("received", server->Received());
     Report("note-after", Note());
 }
 const bool kSendAfterRestart = TestSupport::RegisterChild("SendAfterRestart", SendAfterRestart);
@@ -202,7 +219,8 @@ TEST(UnknownOutcomeTest, TheNextSendOfTheRowsSaysSoAndDoesNotSendOnEnterAlsoAfte
     EXPECT_NE(again["told"].find("möglicherweise schon als Auftrag abgeschickt"), std::string::npos) << again["told"];
     EXPECT_EQ(again["note"], note);
     EXPECT_TRUE(std::regex_match(again["asked"], question)) << again["asked"];
-    EXPECT_EQ(again["after-enter"], "0");
+    EXPECT_TRUE(std::regex_match(again["asked-unreachable"], question)) << again["asked-unreachable"];
+    EXPECT_EQ(again["note-unreachable"], note);
     EXPECT_TRUE(std::regex_match(again["asked-again"], question)) << again["asked-again"];
     EXPECT_EQ(again["received"], "1");
     EXPECT_EQ(again["note-after"], "none");
