@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -96,6 +97,7 @@ void SendReceivedBasket()
                 if (keys && !SendingByHand::ShownBoxHasKeys())
                     return false;
                 Report("asked", box);
+                SendingByHand::SaveBoxPicture("asked-picture", "basket-file-attachments");
                 Later([send, keys] {
                     if (keys)
                         SendingByHand::PressKey(WXK_RETURN);
@@ -216,6 +218,8 @@ TEST(BasketFileAttachmentsTest, NothingABasketFileAttachesGoesUnconfirmedAndDevi
         installation.Run("SendReceivedBasket", {display.Environment(), "PW_FILE=key.pwb", "PW_ANSWER=enter"});
     ASSERT_FALSE(keys.Has("stuck")) << keys["stuck"] << keys.raw;
     EXPECT_EQ(keys["asked"], keyListed);
+    EXPECT_TRUE(std::filesystem::exists(keys["asked-picture"])) << keys["asked-picture"];
+    std::printf("the attachments of a basket file: %s\n", keys["asked-picture"].c_str());
     EXPECT_EQ(keys["received"], "1");
     EXPECT_EQ(keys["attachments"], "0");
     EXPECT_LT(std::stoul(keys["bytes"]), kKeyBytes) << keys["bytes"];

@@ -141,6 +141,21 @@ inline bool ShownBoxHasKeys()
     return box != nullptr && gtk_window_is_active(GTK_WINDOW(box));
 }
 
+// Saves the screen's picture of the shown native message box, its frame
+// included, as "main-<name>.png" in the screenshot folder and reports its
+// path under the key.
+inline void SaveBoxPicture(const std::string& key, const std::string& name)
+{
+    GtkDialog* box = TestSupport::ShownMessageDialog();
+    GdkRectangle frame{};
+    if (box != nullptr)
+        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(box)), &frame);
+    const std::string path = std::string(PW_SCREENSHOT_DIR) + "/main-" + name + ".png";
+    const bool saved = box != nullptr && TestSupport::WindowManager::SaveScreenPicture(
+                                             wxRect(frame.x, frame.y, frame.width, frame.height), path);
+    TestSupport::Report(key, saved ? path : "not saved");
+}
+
 // The shown native message box's text, or empty without one.
 inline std::string ShownBoxText()
 {

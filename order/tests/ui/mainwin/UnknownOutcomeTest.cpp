@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -51,6 +53,7 @@ public:
                 (enter_ && !SendingByHand::ShownBoxHasKeys()))
                 return false;
             Report(key_, SendingByHand::ShownBoxText());
+            SendingByHand::SaveBoxPicture(key_ + "-picture", "send-" + key_);
             Later([this] {
                 if (enter_)
                     SendingByHand::PressKey(WXK_RETURN);
@@ -211,6 +214,8 @@ TEST(UnknownOutcomeTest, TheNextSendOfTheRowsSaysSoAndDoesNotSendOnEnterAlsoAfte
         "aufgegeben\\. Bitte setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen\\.\\\\n\\\\n"
         "Trotzdem noch einmal abschicken\\?");
     EXPECT_TRUE(std::regex_match(first["asked"], question)) << first["asked"];
+    EXPECT_TRUE(std::filesystem::exists(first["asked-picture"])) << first["asked-picture"];
+    std::printf("the send of an order of unknown outcome: %s\n", first["asked-picture"].c_str());
     EXPECT_EQ(first["received"], "1");
     EXPECT_EQ(first["basket"], "a:1 b:1");
 
