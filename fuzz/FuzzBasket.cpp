@@ -3,16 +3,20 @@
 // as ARTICLE-DB, every article line linked again to its source (catalogue
 // articles to the catalogue, panel positions to their panel file, which is
 // evaluated anew: a panel file "front.plw" lies beside the basket, and every
-// panel file gives the facts of one 100 x 50 mm panel). The interpreter's
-// own errors (Expr::Exn) are answers, not findings. Its objects are never
-// freed, by design. The same bytes are read as the note of the kept
-// basket's sending beside it.
+// panel file gives the facts of one 100 x 50 mm panel), each row judged by
+// the rows' rules and priced as the start-up scripts' ARTICLE-PRICE prices
+// it, its attachments resolved against the basket file's folder. The
+// interpreter's own errors (Expr::Exn) are answers, not findings. Its
+// objects are never freed, by design. The same bytes are read as the note of
+// the kept basket's sending beside it, and the rows read are matched
+// against the note.
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleForm.h"
 #include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketBuiltins.h"
+#include "Basket/BasketRowRules.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelLoading.h"
@@ -31,7 +35,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -94,6 +100,8 @@ struct Setting {
         std::filesystem::create_directories(folder.Path() / "baskets");
         PanelSource::Register([](const wxString&) { return SmallPanel(); });
         SetPanelLoadReporter(&reporter);
+        context->eval(context->ReadFromString(
+            wxString("(defun article-price (a n) (with-article-bindings a (eval (article-price-expr a))))")));
     }
 };
 
@@ -106,13 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxLogNull quiet;
     ResetBasket(context);
     wxMemoryInputStream stream(data, size);
+    std::vector<BasketFileProblem> problems;
     try {
-        ReadBasketFile(context, stream, 2, wxString::FromUTF8((setting.folder.Path() / "order.pwb").string()));
+        ReadBasketFile(context, stream, 2, wxString::FromUTF8((setting.folder.Path() / "order.pwb").string()),
+                       &problems);
         BasketArticlesValid(context);
     } catch (const Expr::Exn&) {
     }
     setting.folder.Write("baskets/open-basket.sent", data, size);
-    ReadKeptBasketSending(context);
+    const KeptBasketSending sending = ReadKeptBasketSending(context);
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    ConcernsRows(sending, NotedRows(context, basket ? basket->Positions() : std::vector<ArticlesEntry>()));
     setting.output.clear();
     setting.errors.clear();
     return 0;

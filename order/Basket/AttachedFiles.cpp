@@ -3,17 +3,21 @@
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketRowRules.h"
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
 
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace {
@@ -39,6 +43,13 @@ wxString PathOf(Expr::Object* entry)
     return path != nullptr && Expr::Is(path, Expr::kStringType)
                ? Expr::ToWxString(static_cast<Expr::StringObject*>(path)->text)
                : wxString();
+}
+
+// The path in the file system's encoding; empty when it has none there.
+std::filesystem::path FileSystemPath(const wxString& path)
+{
+    const wxScopedCharBuffer name = path.fn_str();
+    return name.data() != nullptr ? std::filesystem::path(name.data()) : std::filesystem::path();
 }
 
 } // namespace
@@ -83,6 +94,36 @@ std::vector<RowAttachment> BasketAttachments(Expr::Context& context)
             attachments.push_back({row, PathOf(Expr::Car(cell)), Expr::Car(cell)});
     }
     return attachments;
+}
+
+std::vector<wxString> ResolveBasketFileAttachments(Expr::Context& context, Article& article, const wxString& basketPath)
+{
+    std::vector<wxString> left;
+    Expr::Symbol* attached = context.Intern(u"ATTACHED-FILES");
+    Expr::Object* list = article.GetParameterValue(attached);
+    if (!Expr::IsCons(list))
+        return left;
+    const wxString folder = basketPath.empty() ? wxString() : wxFileName(basketPath).GetPath();
+    Expr::ListBuilder resolved;
+    for (Expr::Object* cell = list; Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
+        Expr::Object* entry = Expr::Car(cell);
+        const wxString written = PathOf(entry);
+        std::filesystem::path path = FileSystemPath(written);
+        if (path.empty() || (path.is_relative() && folder.empty())) {
+            left.push_back(written.empty() ? DatumText(entry) : written);
+            continue;
+        }
+        if (path.is_relative())
+            path = FileSystemPath(folder) / path;
+        std::error_code failed;
+        std::filesystem::path real = std::filesystem::weakly_canonical(path, failed);
+        if (failed)
+            real = path.lexically_normal();
+        const wxString full(real.c_str(), *wxConvFileName);
+        resolved.Add(Expr::NewCons(NewText(full), Expr::Cdr(entry)));
+    }
+    article.SetParameterValue(attached, resolved.List());
+    return left;
 }
 
 void MarkAttachmentsFromBasketFile(Expr::Context& context, const Article& article)

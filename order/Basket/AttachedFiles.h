@@ -42,6 +42,15 @@ struct RowAttachment {
 // Every attachment of BASKET's rows in basket order.
 std::vector<RowAttachment> BasketAttachments(Expr::Context& context);
 
+// Makes the attachments of an article read from the basket file at
+// basketPath name the very files that would go: a relative path is taken
+// within the basket file's folder (never the working folder), and every path
+// becomes absolute with its ".", ".." and symbolic links resolved as far as
+// it exists. An attachment that is not a list beginning with a STRING, one
+// with an empty path and a relative one when basketPath is empty are left
+// out. The paths (or data) of those left out, as the file writes them.
+std::vector<wxString> ResolveBasketFileAttachments(Expr::Context& context, Article& article,
+                                                   const wxString& basketPath);
 // Marks every attachment of the article as read from a basket file (a
 // basket file's reader does).
 void MarkAttachmentsFromBasketFile(Expr::Context& context, const Article& article);

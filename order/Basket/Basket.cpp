@@ -4,6 +4,7 @@
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleDbSqlite.h"
 #include "Basket/AttachedFiles.h"
+#include "Basket/BasketRowRules.h"
 #include "Basket/GuardedBasketRead.h"
 #include "Basket/PanelLoading.h"
 
@@ -12,15 +13,23 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/List.h"
+#include "Interpreter/Core/Number.h"
 #include "Interpreter/Core/Stream.h"
+#include "Interpreter/Text/Text.h"
 
 #include "Support/FileReplacement.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/wfstream.h>
@@ -113,11 +122,22 @@ Article* CatalogueArticle(Expr::Context& context, const wxString& id)
     return nullptr;
 }
 
-Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored)
+Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored, wxString* problem)
 {
     Article* found = CatalogueArticle(context, stored->id);
     if (found == nullptr)
         return AsStored(context, stored, false);
+    // A value of another kind than the article's own, or outside its
+    // bounds, would be priced and sent as the file says: the row is refused.
+    wxString refused = TwiceGivenParameter(*stored);
+    for (const ArticleParameter& own : stored->parameters)
+        if (refused.empty())
+            refused = ParameterProblem(own, FindParameter(*found, own.name));
+    if (!refused.empty()) {
+        if (problem != nullptr)
+            *problem = refused;
+        return AsStored(context, stored, false);
+    }
     Article* restored = AsArticle(Expr::Context::copy(found));
     std::vector<ArticleParameter> parameters;
     for (const ArticleParameter& own : stored->parameters) {
@@ -128,6 +148,11 @@ Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored)
             parameter.properties = PlainProperties(context, own);
         parameters.push_back(std::move(parameter));
     }
+    // A parameter the file does not give keeps the catalogue's value, which
+    // the price expression needs.
+    for (const ArticleParameter& catalogue : found->parameters)
+        if (catalogue.value != Expr::NIL && FindParameter(*stored, catalogue.name) == nullptr)
+            parameters.push_back(catalogue);
     restored->parameters = std::move(parameters);
     restored->UpdateEditorList();
     restored->valid = true;
@@ -153,14 +178,19 @@ bool IsReadableFile(const wxString& path)
 }
 
 // The panel file of a stored position: its own path, else the file of its
-// name beside the basket file; empty when neither counts.
+// name beside the basket file; empty when neither counts. A relative path is
+// taken within the basket file's folder (the current folder for an empty
+// basket path), never the working folder.
 wxString FindPanelFile(const wxString& stored, const wxString& basketPath)
 {
-    if (IsReadableFile(stored))
-        return stored;
     wxString folder = basketPath.empty() ? wxString() : wxFileName(basketPath).GetPath();
     if (folder.empty())
         folder = wxGetCwd();
+    const wxString own = wxFileName(stored).IsRelative() && !stored.empty()
+                             ? wxFileName(folder + wxFileName::GetPathSeparator() + stored).GetFullPath()
+                             : stored;
+    if (IsReadableFile(own))
+        return own;
     const wxString beside = wxFileName(folder, LastComponent(stored)).GetFullPath();
     return IsReadableFile(beside) ? beside : wxString();
 }
@@ -281,17 +311,155 @@ bool SaveBasketListToFile(Expr::Context& context, const ArticlesList& list, cons
     return ReplaceWithBasketList(context, list, path);
 }
 
-bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath)
+namespace {
+
+// One row of a basket file as written: its ARTICLE form and its count.
+struct FileRow {
+    Object* form;
+    Object* count;
+};
+
+// The rows of the list after the magic symbol: (n (1 form count) ...) with
+// n the number of rows, each form an ARTICLE form with its id; the count may
+// be anything (the rows' rules judge it). None when the list is malformed or
+// missing.
+std::optional<std::vector<FileRow>> ReadRows(Expr::Context& context, Expr::Stream& in)
+{
+    Object* datum = context.Read(in);
+    if (datum == context.EofObject() || !Expr::IsCons(datum) || !Expr::Is(Expr::Car(datum), Expr::kIntegerType))
+        return std::nullopt;
+    Expr::Symbol* articleSymbol = context.Intern(u"ARTICLE");
+    std::vector<FileRow> rows;
+    for (Object* c = Expr::Cdr(datum); Expr::IsCons(c); c = Expr::Cdr(c)) {
+        Object* entry = Expr::Car(c);
+        if (!Expr::IsCons(entry) || !Expr::Is(Expr::Car(entry), Expr::kIntegerType) ||
+            !Expr::IsCons(Expr::Cdr(entry)) || !Expr::IsCons(Expr::Cdr(Expr::Cdr(entry))))
+            return std::nullopt;
+        Object* form = Expr::Car(Expr::Cdr(entry));
+        Object* tail = Expr::Cdr(Expr::Cdr(Expr::Cdr(entry)));
+        if (!Expr::IsCons(form) || Expr::Car(form) != articleSymbol || !Expr::IsCons(Expr::Cdr(form)) ||
+            !IsString(Expr::Car(Expr::Cdr(form))) ||
+            !(tail == Expr::NIL || (Expr::IsCons(tail) && Expr::Car(tail) == Expr::NIL)))
+            return std::nullopt;
+        rows.push_back({form, Expr::Car(Expr::Cdr(Expr::Cdr(entry)))});
+    }
+    if (static_cast<std::size_t>(static_cast<Expr::Integer*>(Expr::Car(datum))->value) != rows.size())
+        return std::nullopt;
+    return rows;
+}
+
+// Why the row cannot be priced as it stands: its price for the count does
+// not compute, or is below zero. Empty when it can, and for rows that are
+// not priced (an invalid article, the placeholder) or without the scripts'
+// ARTICLE-PRICE.
+wxString PriceProblem(Expr::Context& context, Article& article, std::int32_t quantity)
+{
+    if (!article.valid || article.id == kPlaceholderId || context.FindFunction(u"ARTICLE-PRICE") == nullptr)
+        return wxString();
+    try {
+        Object* price = context.CallSymbol(context.Intern(u"ARTICLE-PRICE"), {&article, Expr::NewInteger(quantity)});
+        if (Expr::ToFixpoint(price)->value < 0)
+            return wxString::Format(wxGetTranslation(wxString::FromUTF8("Der Preis %s ist kleiner als 0.")),
+                                    DatumText(price));
+    } catch (const Expr::Exn& error) {
+        return wxGetTranslation(wxString::FromUTF8("Der Preis lässt sich nicht berechnen:")) + " " +
+               Expr::ToWxString(error.Message());
+    }
+    return wxString();
+}
+
+// The basket path as an absolute one, so that what is found beside it does
+// not depend on a later change of the working folder.
+wxString AbsolutePath(const wxString& path)
+{
+    if (path.empty())
+        return path;
+    wxFileName name(path);
+    name.MakeAbsolute();
+    return name.GetFullPath();
+}
+
+// Adds the rows to BASKET by the rules, in order: a row that breaks them is
+// left out and named in problems.
+void AddRows(Expr::Context& context, const std::vector<FileRow>& rows, const wxString& basketPath,
+             std::vector<BasketFileProblem>& problems)
+{
+    ArticlesList basket(Expr::NIL);
+    SetBasket(context, basket.List());
+    std::map<const Article*, int> takenAt; // the file row of each article taken
+    int row = 0;
+    for (const FileRow& fileRow : rows) {
+        ++row;
+        const wxString id = TextOf(Expr::Car(Expr::Cdr(fileRow.form)));
+        const auto refuse = [&](const wxString& text) { problems.push_back({row, id, text, true}); };
+        if (const wxString problem = QuantityProblem(fileRow.count); !problem.empty()) {
+            refuse(problem);
+            continue;
+        }
+        const std::int32_t quantity = static_cast<Expr::Integer*>(fileRow.count)->value;
+        Article* stored = nullptr;
+        try {
+            stored = AsArticle(context.eval(fileRow.form));
+        } catch (const Expr::Exn& error) {
+            refuse(wxGetTranslation(wxString::FromUTF8("Die Artikelbeschreibung ist fehlerhaft:")) + " " +
+                   Expr::ToWxString(error.Message()));
+            continue;
+        }
+        if (stored == nullptr) {
+            refuse(wxGetTranslation(wxString::FromUTF8("Die Zeile beschreibt keinen Artikel.")));
+            continue;
+        }
+        wxString problem;
+        Article* restored = RestoreBasketEntry(context, stored, basketPath, &problem);
+        if (problem.empty())
+            problem = PriceProblem(context, *restored, quantity);
+        // Equal articles become one row (the first equal one, as
+        // AddArticleEntry merges them), which must stay within the bound.
+        for (const ArticlesEntry& entry : problem.empty() ? basket.Positions() : std::vector<ArticlesEntry>())
+            if (entry.article != nullptr && entry.article->IsEqual(*restored)) {
+                if (entry.quantity > kMaxRowQuantity - quantity)
+                    problem = wxString::Format(
+                        wxGetTranslation(wxString::FromUTF8(
+                            "Zusammen mit der gleichen Position in Zeile %d wären es mehr als %d Stück.")),
+                        takenAt[entry.article], kMaxRowQuantity);
+                break;
+            }
+        if (!problem.empty()) {
+            refuse(problem);
+            continue;
+        }
+        for (const wxString& left : ResolveBasketFileAttachments(context, *restored, basketPath))
+            problems.push_back(
+                {row, id,
+                 wxString::Format(wxGetTranslation(wxString::FromUTF8(
+                                      "Der Anhang %s nennt keine Datei mit vollständigem Pfad und wird weggelassen.")),
+                                  left),
+                 false});
+        // What a basket file attaches goes with an order only once the
+        // customer has confirmed it.
+        MarkAttachmentsFromBasketFile(context, *restored);
+        AddArticleEntry(basket, restored, quantity);
+        SetBasket(context, basket.List());
+        takenAt.emplace(restored, row);
+    }
+}
+
+} // namespace
+
+bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath,
+                    std::vector<BasketFileProblem>* problems)
 {
     // An empty file is at its end from the start, which is no failure.
     if (!stream.IsOk() && stream.GetLastError() != wxSTREAM_EOF) {
         SetBasket(context, EmptyList());
         return false;
     }
-    ArticlesList read(Expr::NIL);
+    std::optional<std::vector<FileRow>> rows;
     {
         const wxMBConv& conversion = mode == 1 ? static_cast<const wxMBConv&>(wxConvISO8859_1) : wxConvUTF8;
         Expr::Stream in(stream, false, conversion);
+        // 4294967301 pieces are not 5.
+        in.SetReadsExactIntegers(true);
         Object* magic = context.Read(in);
         const bool version2 = magic == context.Intern(kMagic2);
         if (!version2 && magic != context.Intern(kMagic1))
@@ -301,32 +469,45 @@ bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, con
             stream.Reset();
             if (stream.SeekI(0) == wxInvalidOffset)
                 return false;
-            return ReadBasketFile(context, stream, 1, wxString());
+            return ReadBasketFile(context, stream, 1, basketPath, problems);
         }
-        if (!read.Read(context, in)) {
+        rows = ReadRows(context, in);
+        if (!rows) {
             SetBasket(context, EmptyList());
             return false;
         }
     }
-
-    ArticlesList basket(Expr::NIL);
-    SetBasket(context, basket.List());
-    for (const ArticlesEntry& entry : read.Entries()) {
-        Article* restored = RestoreBasketEntry(context, entry.article, basketPath);
-        // What a basket file attaches goes with an order only once the
-        // customer has confirmed it.
-        MarkAttachmentsFromBasketFile(context, *restored);
-        AddArticleEntry(basket, restored, entry.quantity);
-        SetBasket(context, basket.List());
+    Object* before = context.FindValue(u"BASKET");
+    std::vector<BasketFileProblem> found;
+    AddRows(context, *rows, AbsolutePath(basketPath), found);
+    const bool anyTaken = GetBasketEntryCounter(context) > 0 || rows->empty();
+    if (problems != nullptr)
+        problems->insert(problems->end(), found.begin(), found.end());
+    else if (!found.empty())
+        wxLogWarning("%s", BasketFileProblemsMessage(basketPath, found, anyTaken));
+    // A file whose every row was refused leaves the basket as it was.
+    if (!anyTaken) {
+        SetBasket(context, before != nullptr ? before : Expr::NIL);
+        return false;
     }
     return true;
 }
 
-bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode)
+bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode,
+                        std::vector<BasketFileProblem>* problems)
 {
-    const wxLogNull quiet;
-    wxFFileInputStream stream(path, wxS("rb"));
-    return ReadBasketFile(context, stream, mode, path);
+    std::vector<BasketFileProblem> found;
+    bool read = false;
+    {
+        const wxLogNull quiet;
+        wxFFileInputStream stream(path, wxS("rb"));
+        read = ReadBasketFile(context, stream, mode, path, &found);
+    }
+    if (problems != nullptr)
+        problems->insert(problems->end(), found.begin(), found.end());
+    else if (!found.empty())
+        wxLogWarning("%s", BasketFileProblemsMessage(path, found, read));
+    return read;
 }
 
 std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const wxString& path)
@@ -339,12 +520,12 @@ std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const
     return read;
 }
 
-Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath)
+Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath, wxString* problem)
 {
     if (stored->id == kPlaceholderId)
         return AsStored(context, stored, true);
     if (stored->GetParameterValue(context.Intern(u"FRONTPANEL")) == Expr::NIL)
-        return RestoreCatalogueArticle(context, stored);
+        return RestoreCatalogueArticle(context, stored, problem);
     return RestorePanelPosition(context, stored, basketPath);
 }
 
@@ -398,9 +579,12 @@ Object* LoadBasketBuiltin(Expr::Context& context)
 
 } // namespace
 
-bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path)
+bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path,
+                        std::vector<BasketFileProblem>* problems)
 {
     ArticlesList list(Expr::NIL);
+    std::vector<BasketFileProblem> found;
+    int row = 0;
     for (const ProjectLine& line : lines) {
         Article* article = nullptr;
         if (line.kind == ProjectLine::kPanelFile)
@@ -409,9 +593,23 @@ bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& 
             article = ArticleLine(context, line);
         else
             continue;
+        ++row;
+        // The import's own bounds of the length.
+        wxString problem = QuantityProblem(Expr::NewInteger(line.quantity));
+        for (const ArticleParameter& parameter : article->parameters)
+            if (problem.empty())
+                problem = ParameterProblem(parameter, &parameter);
+        if (!problem.empty()) {
+            found.push_back({row, article->id, problem, true});
+            continue;
+        }
         AddArticleEntry(list, RestoreBasketEntry(context, article, path), line.quantity);
     }
     SetBasket(context, list.List());
+    if (problems != nullptr)
+        problems->insert(problems->end(), found.begin(), found.end());
+    else if (!found.empty())
+        wxLogWarning("%s", BasketFileProblemsMessage(path, found, true));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Basket/ArticlesList.h"
+#include "Basket/BasketRowRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,16 +57,26 @@ bool SaveBasketListToFile(Expr::Context& context, const ArticlesList& list, cons
 
 // Reads a basket file into BASKET: mode 1 reads ISO-8859-1, every other
 // mode UTF-8; a version-1 file read in another mode is read again from its
-// start in mode 1 (the stream must seek). False with BASKET untouched when
-// the first datum is not one of the two magic symbols; false with an empty
-// BASKET for an unusable stream or a malformed list. Every entry is
-// restored against the basket file's path (RestoreBasketEntry) and added,
-// equal articles merged. Errors of an ARTICLE form or of the catalogue pass
-// on.
-bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath);
+// start in mode 1 (the stream must seek). An integer too large for 32 bits
+// reads as a number that is no count, never wrapped. False with BASKET
+// untouched when the first datum is not one of the two magic symbols; false
+// with an empty BASKET for an unusable stream or a malformed list. Every
+// row is restored against the basket file's path (RestoreBasketEntry) and
+// added, equal articles merged, when it meets the rows' rules
+// (BasketRowRules.h): its count, its parameters, its price for that count
+// (the scripts' ARTICLE-PRICE computes, not below zero), an ARTICLE form
+// without error, and a merged count within the bound. A row that breaks
+// them is left out; its attachments are resolved against the basket file's
+// folder (ResolveBasketFileAttachments) and marked as from a basket file.
+// What was left out goes to problems, or without it is logged as a warning
+// naming the file. False, with BASKET as it was, when the file has rows and
+// every one was left out. Errors of the catalogue pass on.
+bool ReadBasketFile(Expr::Context& context, wxInputStream& stream, int mode, const wxString& basketPath,
+                    std::vector<BasketFileProblem>* problems = nullptr);
 // ReadBasketFile of the file; a file that cannot be opened empties BASKET
 // and gives false.
-bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode);
+bool LoadBasketFromFile(Expr::Context& context, const wxString& path, int mode,
+                        std::vector<BasketFileProblem>* problems = nullptr);
 // The positions of the basket file (UTF-8) as LoadBasketFromFile reads
 // them, BASKET left as it was; none when it cannot be read, whatever the
 // reader threw.
@@ -84,10 +95,15 @@ std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const
 //   folder (the current folder for an empty path), evaluated anew with its
 //   modification time and the stored ATTACHED-FILES; valid. No readable
 //   file or a panel that does not evaluate: the stored article, invalid.
-// A stored article that is given back keeps no price, rebate, only-if,
-// weight or surcharge expression, and only its string, number and symbol
-// properties.
-Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath);
+// A catalogue article's parameters that the stored one does not give are
+// taken with the catalogue's values; a stored parameter that breaks the
+// rows' rules (ParameterProblem, a name given twice) gives the stored
+// article, invalid, and the problem in problem. A relative panel path is
+// looked for within the basket file's folder. A stored article that is given
+// back keeps no price, rebate, only-if, weight or surcharge expression, and
+// only its string, number and symbol properties.
+Article* RestoreBasketEntry(Expr::Context& context, Article* stored, const wxString& basketPath,
+                            wxString* problem = nullptr);
 
 // One order line of a project file of an older program version.
 struct ProjectLine {
@@ -105,14 +121,19 @@ struct ProjectLine {
 // BASKET := the positions of the lines, each restored against the project
 // file's path: a panel file line as a panel position named after its file,
 // an article line as the catalogue article of its number with a LENGTH
-// parameter (in mm) when it has a first value. True.
-bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path);
+// parameter (in mm) when it has a first value. A line whose quantity or
+// length breaks the rows' rules (a count within the bounds, a length within
+// the LENGTH parameter's own bounds) is left out and named in problems
+// (logged as a warning without it). True.
+bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& lines, const wxString& path,
+                        std::vector<BasketFileProblem>* problems = nullptr);
 // BASKET := the lines of the old project file (.pwp) at path, read as an
 // order file of older versions: a panel-file line by its stored path and
 // quantity, an article line by its number, quantity and the value of its
 // smallest parameter number (its length), through ImportProjectLines. A
 // file that cannot be read gives an empty basket. True.
-bool ImportProjectFile(Expr::Context& context, const wxString& path);
+bool ImportProjectFile(Expr::Context& context, const wxString& path,
+                       std::vector<BasketFileProblem>* problems = nullptr);
 
 // Enters LOAD-BASKET (fname): T when the basket file loads, else NIL.
 void RegisterBasketFileBuiltins(Expr::BuiltinTable& table);

@@ -1,5 +1,6 @@
 #include "Basket/KeptBasket.h"
 
+#include "Articles/Article.h"
 #include "Articles/Paths.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
@@ -12,9 +13,11 @@
 #include <openssl/evp.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -27,6 +30,19 @@ const char* const kMaybeSentLine = "sending";
 const char* const kSentPrefix = "sent ";
 const char* const kKeptPrefix = "kept ";
 const char* const kNoKeptBasket = "none";
+const char* const kAttemptedPrefix = "at ";
+const char* const kRowPrefix = "row ";
+
+// The text on one line of a note: line breaks and tabs become blanks, and
+// it is cut after so many characters.
+wxString OneLine(const wxString& text, std::size_t most)
+{
+    wxString line = text.Left(most);
+    for (wxString::iterator c = line.begin(); c != line.end(); ++c)
+        if (*c == '\n' || *c == '\r' || *c == '\t')
+            *c = ' ';
+    return line;
+}
 
 // Whether the reference is one the note can hold: 1 to 40 letters, digits
 // or dashes.
@@ -134,8 +150,38 @@ bool NoteKeptBasketSending(Expr::Context& context, const KeptBasketSending& send
                            : std::string(kMaybeSentLine) + "\n";
     if (sending.state == KeptBasketSending::kSent && !sending.keptDigest.empty())
         text += std::string(kKeptPrefix) + sending.keptDigest.utf8_string() + "\n";
+    if (sending.state == KeptBasketSending::kMaybeSent) {
+        if (sending.attempted.IsValid())
+            text += std::string(kAttemptedPrefix) +
+                    std::to_string(static_cast<long long>(sending.attempted.GetTicks())) + "\n";
+        for (const NotedRow& row : sending.rows)
+            text += std::string(kRowPrefix) + std::to_string(row.quantity) + " " + OneLine(row.key, 4096) + "\t" +
+                    OneLine(row.name, 200) + "\n";
+    }
     return WriteNote(path, text);
 }
+
+namespace {
+
+// The rows and the time of a kMaybeSent note from its lines after the first.
+void ReadAttempt(const wxArrayString& lines, KeptBasketSending& sending)
+{
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        wxString rest;
+        long long seconds = 0;
+        if (lines[i].StartsWith(kAttemptedPrefix, &rest) && rest.ToLongLong(&seconds) && seconds > 0 &&
+            seconds < (1LL << 40))
+            sending.attempted = wxDateTime(static_cast<time_t>(seconds));
+        long quantity = 0;
+        if (lines[i].StartsWith(kRowPrefix, &rest) && rest.BeforeFirst(' ').ToLong(&quantity) && rest.Contains("\t")) {
+            const wxString keyAndName = rest.AfterFirst(' ');
+            sending.rows.push_back(
+                {static_cast<std::int32_t>(quantity), keyAndName.BeforeFirst('\t'), keyAndName.AfterFirst('\t')});
+        }
+    }
+}
+
+} // namespace
 
 KeptBasketSending ReadKeptBasketSending(Expr::Context& context)
 {
@@ -145,24 +191,73 @@ KeptBasketSending ReadKeptBasketSending(Expr::Context& context)
         return sending;
     const wxLogNull quiet;
     wxFFile file(path, "rb");
-    wxString text;
-    if (!file.IsOpened() || file.Length() > 200 || !file.ReadAll(&text, wxConvUTF8))
+    if (!file.IsOpened())
+        return sending;
+    const wxFileOffset length = file.Length();
+    // A note too large to read whole tells no more than that it is one of a
+    // sending not known to have arrived.
+    const bool whole = length >= 0 && length <= kMaxSendingNoteBytes;
+    std::string bytes(static_cast<std::size_t>(whole ? length : 64), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    if (file.Error())
+        return sending;
+    if (!whole) {
+        if (bytes.starts_with(std::string(kMaybeSentLine) + "\n"))
+            sending.state = KeptBasketSending::kMaybeSent;
+        return sending;
+    }
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
         return sending;
     text.Trim();
-    wxString digest;
-    if (text.AfterFirst('\n').StartsWith(kKeptPrefix, &digest) && !digest.empty() && !digest.Contains("\n"))
-        text = text.BeforeFirst('\n');
-    else
-        digest.clear();
-    wxString reference;
-    if (text == kMaybeSentLine) {
+    wxArrayString lines = wxSplit(text, '\n', '\0');
+    if (lines.empty())
+        return sending;
+    if (lines[0] == kMaybeSentLine) {
         sending.state = KeptBasketSending::kMaybeSent;
-    } else if (text.StartsWith(kSentPrefix, &reference)) {
+        ReadAttempt(lines, sending);
+        return sending;
+    }
+    wxString reference;
+    if (lines[0].StartsWith(kSentPrefix, &reference)) {
         sending.state = KeptBasketSending::kSent;
         sending.reference = IsNotableReference(reference) ? reference : wxString();
-        sending.keptDigest = digest;
+        wxString digest;
+        if (lines.size() == 2 && lines[1].StartsWith(kKeptPrefix, &digest) && !digest.empty())
+            sending.keptDigest = digest;
     }
     return sending;
+}
+
+std::vector<NotedRow> NotedRows(Expr::Context& context, const std::vector<ArticlesEntry>& rows)
+{
+    std::vector<NotedRow> noted;
+    Expr::Symbol* frontpanel = context.Intern(u"FRONTPANEL");
+    Expr::Symbol* pathName = context.Intern(u"FRONTPANEL-PATHNAME");
+    for (const ArticlesEntry& row : rows) {
+        if (row.article == nullptr)
+            continue;
+        Expr::Object* path = row.article->GetParameterValue(pathName);
+        const bool panel = row.article->GetParameterValue(frontpanel) != Expr::NIL && IsString(path);
+        const wxString name = row.article->nameDe.empty() ? row.article->id : row.article->nameDe;
+        noted.push_back({row.quantity, panel ? "plw " + TextOf(path) : "id " + row.article->id, name});
+    }
+    return noted;
+}
+
+bool ConcernsRows(const KeptBasketSending& sending, const std::vector<NotedRow>& rows)
+{
+    if (sending.state != KeptBasketSending::kMaybeSent || rows.empty())
+        return false;
+    if (sending.rows.empty())
+        return true;
+    std::set<wxString> sent;
+    for (const NotedRow& row : sending.rows)
+        sent.insert(row.key);
+    for (const NotedRow& row : rows)
+        if (sent.count(OneLine(row.key, 4096)) != 0)
+            return true;
+    return false;
 }
 
 wxString ConfirmedRowsPath(Expr::Context& context)

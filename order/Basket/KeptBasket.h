@@ -10,8 +10,11 @@
 
 #include "Basket/ArticlesList.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 namespace Expr {
@@ -35,6 +38,16 @@ bool HasKeptBasket(Expr::Context& context);
 // the reader threw).
 bool RestoreKeptBasket(Expr::Context& context);
 
+// A row of an order whose sending is noted: its count, what tells the row
+// apart in a later basket ("plw " and the panel file's path for a panel
+// position, "id " and the article id otherwise) and its name for the
+// customer.
+struct NotedRow {
+    std::int32_t quantity = 0;
+    wxString key;
+    wxString name;
+};
+
 // What is known of whether the kept basket was sent.
 struct KeptBasketSending {
     enum State {
@@ -49,18 +62,39 @@ struct KeptBasketSending {
     // when there was none. Empty for a note without rows (that of earlier
     // versions, which kept the sent basket as it was).
     wxString keptDigest;
+    // Of a sending whose outcome is not known (kMaybeSent): when it went and
+    // the rows it carried; invalid and none for a note that does not say
+    // (that of earlier versions).
+    wxDateTime attempted = wxDateTime();
+    std::vector<NotedRow> rows = {};
 };
+
+// The rows as a note of a sending keeps them.
+std::vector<NotedRow> NotedRows(Expr::Context& context, const std::vector<ArticlesEntry>& rows);
+
+// Whether the note tells of a sending of any of the rows whose outcome is
+// not known: it is kMaybeSent and one of its rows has the key of one of
+// them, or it does not say which rows it carried. False for every other
+// note, and for no rows.
+bool ConcernsRows(const KeptBasketSending& sending, const std::vector<NotedRow>& rows);
+
+// The largest note of a sending that is read whole: 1 MiB.
+constexpr std::int64_t kMaxSendingNoteBytes = 1024 * 1024;
 
 // The path of the note of the kept basket's sending.
 wxString KeptBasketSendingPath(Expr::Context& context);
 
 // Notes the sending of the kept basket (the note replaced only once
-// complete); kNotSent removes the note. False when it could not be written
-// or removed.
+// complete); kNotSent removes the note. A kMaybeSent note keeps when the
+// sending went and its rows until the customer has decided: the next start
+// keeps it, and a send of those rows asks first. False when it could not be
+// written or removed.
 bool NoteKeptBasketSending(Expr::Context& context, const KeptBasketSending& sending);
 
 // The noted sending; kNotSent without a note or with one that cannot be
-// read as either state.
+// read as either state. Of a note larger than kMaxSendingNoteBytes only
+// whether it is kMaybeSent is read (without its time and rows, so that it
+// concerns every send).
 KeptBasketSending ReadKeptBasketSending(Expr::Context& context);
 
 // The path of the rows of a confirmed order.

@@ -3,7 +3,7 @@
 
 #include "PWOrder/IOUnitPLX.h"
 
-bool ImportProjectFile(Expr::Context& context, const wxString& path)
+bool ImportProjectFile(Expr::Context& context, const wxString& path, std::vector<BasketFileProblem>* problems)
 {
     IOUnitPLX file(path, false);
     file.Load();
@@ -21,5 +21,5 @@ bool ImportProjectFile(Expr::Context& context, const wxString& path)
         }
         lines.push_back(imported);
     }
-    return ImportProjectLines(context, lines, path);
+    return ImportProjectLines(context, lines, path, problems);
 }

@@ -18,9 +18,10 @@ DialogPrompts::DialogPrompts()
           return paths;
       }),
       askChoice([](const wxString& message, const wxString& caption, const wxString& yes, const wxString& no,
-                   const wxString& cancel) {
+                   const wxString& cancel, bool noByDefault) {
           wxMessageDialog dialog(nullptr, message, caption,
-                                 wxYES_NO | (cancel.empty() ? 0 : wxCANCEL) | wxICON_QUESTION | wxCENTRE);
+                                 wxYES_NO | (cancel.empty() ? 0 : wxCANCEL) | (noByDefault ? wxNO_DEFAULT : 0) |
+                                     wxICON_QUESTION | wxCENTRE);
           if (cancel.empty())
               dialog.SetYesNoLabels(yes, no);
           else

@@ -23,9 +23,12 @@ struct DialogPrompts {
     std::function<wxArrayString(const wxString& message, const wxString& wildcard, long style)> chooseFiles;
     // Asks the question without parent with a button of each label: the
     // first gives wxYES, the second wxNO, the third (none when it is empty)
-    // wxCANCEL, as does closing the box.
+    // wxCANCEL, as does closing the box. Enter gives the first, or with
+    // noByDefault the second: a question whose first answer cannot be taken
+    // back (a file sent, an order sent twice) is not answered so by a key
+    // pressed once too often.
     std::function<int(const wxString& message, const wxString& caption, const wxString& yes, const wxString& no,
-                      const wxString& cancel)>
+                      const wxString& cancel, bool noByDefault)>
         askChoice;
 
     // The window that the sequences' own dialogs (those of the profiles)

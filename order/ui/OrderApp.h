@@ -9,8 +9,10 @@
 
 #include "Articles/Search.h"
 #include "Basket/ArticlesList.h"
+#include "Basket/KeptBasket.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -220,6 +222,13 @@ private:
     // The positions the running upload's archive carries, as they were when
     // it was written.
     std::vector<ArticlesEntry> sentRows_;
+    // The note that the running upload's own note replaced (that of an
+    // earlier sending of unknown outcome, or none): it comes back when this
+    // order is known not to have gone out. Unset while no upload of the
+    // basket noted itself.
+    std::optional<KeptBasketSending> noteBefore_;
+    // The order is known not to have gone out: the note is the one before it.
+    void NoteNotSent();
     // The order window's children that the upload disabled.
     std::vector<wxWindow*> heldDuringUpload_;
     // Whether the running upload is an order (else a quotation request).

@@ -27,6 +27,7 @@
 
 #include "PWOrder/Crypto.h"
 
+#include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -155,10 +156,17 @@ void OrderApp::UploadOrder(bool isOrder)
     if (SaveOrder(uploadFile_, false, true, isOrder)) {
         StartUploadWithProgress(uploadFile_, isOrder);
         // From now on the order may arrive: a basket that comes back at the
-        // next start, after a crash or a close during the upload, says so.
+        // next start, after a crash or a close during the upload, says so,
+        // and until the customer has decided, a send of its rows asks first.
         if (IsSending() && isOrder && context_ != nullptr) {
             KeepBasket(*context_);
-            NoteKeptBasketSending(*context_, {KeptBasketSending::kMaybeSent, wxString()});
+            const KeptBasketSending before = ReadKeptBasketSending(*context_);
+            noteBefore_ = before.state == KeptBasketSending::kMaybeSent ? before : KeptBasketSending();
+            KeptBasketSending sending;
+            sending.state = KeptBasketSending::kMaybeSent;
+            sending.attempted = wxDateTime::Now();
+            sending.rows = NotedRows(*context_, sentRows_);
+            NoteKeptBasketSending(*context_, sending);
         }
         return;
     }
@@ -173,6 +181,7 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
         return;
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
+    noteBefore_.reset();
     // The rows the archive carries, written from the basket just now: what
     // reaches the basket while the order is on its way is not part of it.
     const std::optional<ArticlesList> basket =
@@ -304,8 +313,8 @@ bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
         return false;
     const bool knownNotSent =
         event.GetId() != kUploadDone && event.GetId() != kUploadServerError && event.GetInt() != kUploadRequestSent;
-    if (knownNotSent && uploadIsOrder_ && context_ != nullptr)
-        NoteKeptBasketSending(*context_, KeptBasketSending());
+    if (knownNotSent && uploadIsOrder_)
+        NoteNotSent();
     // An order the server confirmed all the same is noted as such: the next
     // start asks what becomes of its rows.
     const wxString reply = uploadReply_ != nullptr ? *uploadReply_ : wxString();
@@ -314,6 +323,15 @@ bool OrderApp::EndAbandonedUpload(const wxCommandEvent& event)
     sentRows_.clear();
     FinishUpload();
     return true;
+}
+
+void OrderApp::NoteNotSent()
+{
+    // An earlier sending of unknown outcome stays noted: this one did not
+    // tell whether that one arrived.
+    if (noteBefore_ && context_ != nullptr)
+        NoteKeptBasketSending(*context_, *noteBefore_);
+    noteBefore_.reset();
 }
 
 bool OrderApp::DeferOutcome(const wxCommandEvent& event)
@@ -453,8 +471,8 @@ void OrderApp::OnUploadFailed(wxCommandEvent& event)
         return;
     }
     // Nothing went out whole: the order is known not to have arrived.
-    if (isOrder && context_ != nullptr)
-        NoteKeptBasketSending(*context_, KeptBasketSending());
+    if (isOrder)
+        NoteNotSent();
     const wxString hint = id == kUploadHostUnknown || id == kUploadNoConnection
                               ? wxGetTranslation(wxString::FromUTF8(
                                     "\n\nWenn Sie einen HTTP-Proxy zum Zugriff auf das Web verwenden, so können Sie "

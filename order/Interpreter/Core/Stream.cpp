@@ -114,7 +114,7 @@ Stream::Stream(Adapter* adapter, int mode)
 Stream::Stream(const Stream& other)
     : Object{other.type}, kind_(other.kind_), mode_(other.mode_), channel_(other.channel_), text_(other.text_),
       readPos_(other.readPos_), readLimit_(other.readLimit_), adapter_(other.adapter_), wrapsStream_(false),
-      owns_(other.owns_), open_(other.open_), copy_(true)
+      owns_(other.owns_), open_(other.open_), copy_(true), exactIntegers_(other.exactIntegers_)
 {
 }
 

@@ -113,6 +113,13 @@ public:
     // Releases what the stream owns and marks it closed; no effect when closed.
     void Close();
 
+    // Whether the reader takes an integer written beyond the 32-bit range as
+    // the FLOAT of its value rather than modulo 2^32, as a reader of files
+    // from outside asks, which must not see 4294967301 as 5. Off by default;
+    // a copy takes it over.
+    void SetReadsExactIntegers(bool exact) { exactIntegers_ = exact; }
+    bool ReadsExactIntegers() const { return exactIntegers_; }
+
     // --- Text output: need an output mode; return the stream for chaining ---
 
     Stream& PutString(std::u16string_view text);
@@ -151,6 +158,7 @@ private:
     bool owns_ = false;
     bool open_ = true;
     bool copy_ = false;
+    bool exactIntegers_ = false;
 };
 
 } // namespace Expr

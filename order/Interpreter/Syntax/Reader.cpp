@@ -78,6 +78,17 @@ double DecimalToDouble(const std::string& digits)
     return value;
 }
 
+// Whether the decimal digits, with the sign, name a 32-bit integer.
+bool FitsInt32(const std::string& digits, bool negative)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return true;
+    const std::string significant = digits.substr(first);
+    const std::string limit = negative ? "2147483648" : "2147483647";
+    return significant.size() < limit.size() || (significant.size() == limit.size() && significant <= limit);
+}
+
 struct ReaderState {
     std::vector<char16_t> pushback; // the next character to fetch is the last
     std::vector<char16_t> history;  // consumed by the attempts in progress
@@ -244,12 +255,16 @@ bool Reader::ReadInteger(Object*& result)
     bool negative = false;
     if (!SkipSign(c, negative, mark))
         return false;
-    // Modulo 2^32, as 32-bit two's complement without overflow detection.
+    // Modulo 2^32, as 32-bit two's complement without overflow detection;
+    // a stream that asks for exact integers gets the FLOAT of a value
+    // beyond the 32-bit range instead.
     std::uint32_t value = 0;
+    std::string digits;
     bool anyDigit = false;
     for (;;) {
         if (IsDigit(c)) {
             value = value * 10u + static_cast<std::uint32_t>(c - u'0');
+            digits.push_back(static_cast<char>(c));
             anyDigit = true;
             if (!Fetch(c))
                 break;
@@ -261,6 +276,10 @@ bool Reader::ReadInteger(Object*& result)
         }
         GiveBack(mark);
         return false;
+    }
+    if (state_.stream->ReadsExactIntegers() && !FitsInt32(digits, negative)) {
+        result = NewFloat((negative ? -1.0 : 1.0) * DecimalToDouble(digits));
+        return true;
     }
     result = NewInteger(static_cast<std::int32_t>(negative ? 0u - value : value));
     return true;

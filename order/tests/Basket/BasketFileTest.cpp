@@ -255,7 +255,8 @@ TEST_F(PanelBasketTest, MovedBasketFindsItsPanelsBesideItself)
     const std::string panel = folder.Write("old/Front A.plw", "panel");
     Article* position = LoadFrontpanel(in.Context(), wxString::FromUTF8(panel));
     ASSERT_NE(position, nullptr);
-    position->SetParameterValue(in.Context().Intern(u"ATTACHED-FILES"), in.Context().ReadFromString(u"(\"a.pdf\")"));
+    position->SetParameterValue(in.Context().Intern(u"ATTACHED-FILES"),
+                                in.Context().ReadFromString(u"((\"a.pdf\" \"Zeichnung\" \"pdf\"))"));
     Add(position, 3);
     // A basket written on Windows stores backslash paths.
     Article* windows = Expr::New<Article>(*position);
@@ -276,7 +277,10 @@ TEST_F(PanelBasketTest, MovedBasketFindsItsPanelsBesideItself)
     }
     EXPECT_EQ(entries[0].quantity, 3);
     EXPECT_EQ(entries[0].article->parameters.back().name, in.Context().Intern(u"ATTACHED-FILES"));
-    EXPECT_EQ(Value(entries[0].article, u"ATTACHED-FILES"), "(\"a.pdf\")");
+    // A relative attachment is the file beside the basket file, where it
+    // is now.
+    EXPECT_EQ(Value(entries[0].article, u"ATTACHED-FILES"),
+              "((\"" + folder.File("new/a.pdf") + "\" \"Zeichnung\" \"pdf\"))");
     EXPECT_FALSE(entries[1].article->HasParameter(in.Context().Intern(u"ATTACHED-FILES")));
 
     // Gone from both places: the stored position, invalid.

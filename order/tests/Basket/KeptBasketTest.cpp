@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/filename.h>
 
@@ -95,6 +97,51 @@ TEST_F(KeptBasketTest, AnEmptyBasketTakesAwayTheNoteOfOneOnItsWay)
     ASSERT_TRUE(NoteKeptBasketSending(cx, {KeptBasketSending::kSent, "4711"}));
     EXPECT_EQ(ReadKeptBasketSending(cx).keptDigest, "");
     EXPECT_FALSE(ReadConfirmedRows(cx));
+}
+
+TEST_F(KeptBasketTest, TheNoteOfASendingOfUnknownOutcomeKeepsWhenAndWhatItCarried)
+{
+    Expr::Context& cx = Context();
+    ASSERT_TRUE(KeepBasket(cx));
+    in.Run("(ARTICLES-ADD basket (ARTICLE \"P\" NAME-DE \"Front\\tplatte\" PARAMETER (FRONTPANEL VALUE T) "
+           "PARAMETER (FRONTPANEL-PATHNAME VALUE \"/h/front.plw\")) 3)");
+    const std::vector<ArticlesEntry> positions = GetBasketList(cx)->Positions();
+    KeptBasketSending sending;
+    sending.state = KeptBasketSending::kMaybeSent;
+    sending.attempted = wxDateTime(static_cast<time_t>(1767225600));
+    sending.rows = NotedRows(cx, {positions[1], positions[2]});
+    ASSERT_TRUE(NoteKeptBasketSending(cx, sending));
+    EXPECT_EQ(folder.Read("baskets/open-basket.sent"),
+              "sending\nat 1767225600\nrow 2 id B\tB\nrow 3 plw /h/front.plw\tFront platte\n");
+
+    const KeptBasketSending read = ReadKeptBasketSending(cx);
+    EXPECT_EQ(read.state, KeptBasketSending::kMaybeSent);
+    EXPECT_EQ(read.attempted.GetTicks(), 1767225600);
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[1].quantity, 3);
+    EXPECT_EQ(read.rows[1].name, "Front platte");
+    // It concerns a send of any of its rows, whatever their counts, and no
+    // other.
+    EXPECT_TRUE(ConcernsRows(read, NotedRows(cx, {positions[0], positions[2]})));
+    EXPECT_FALSE(ConcernsRows(read, NotedRows(cx, {positions[0]})));
+    EXPECT_FALSE(ConcernsRows(read, {}));
+
+    // A note of earlier versions, or one too large to read whole, says
+    // neither when nor what: it concerns every send.
+    const std::string large = "sending\n" + std::string(kMaxSendingNoteBytes, 'x');
+    for (const std::string& note : {std::string("sending\n"), large}) {
+        folder.Write("baskets/open-basket.sent", note);
+        const KeptBasketSending old = ReadKeptBasketSending(cx);
+        EXPECT_EQ(old.state, KeptBasketSending::kMaybeSent) << note.size();
+        EXPECT_FALSE(old.attempted.IsValid()) << note.size();
+        EXPECT_TRUE(old.rows.empty()) << note.size();
+        EXPECT_TRUE(ConcernsRows(old, NotedRows(cx, {positions[0]}))) << note.size();
+    }
+    // A confirmed order's note concerns no send.
+    folder.Write("baskets/open-basket.sent", "sent 4711\n" + std::string(kMaxSendingNoteBytes, 'x'));
+    EXPECT_EQ(ReadKeptBasketSending(cx).state, KeptBasketSending::kNotSent);
+    ASSERT_TRUE(NoteKeptBasketSending(cx, {KeptBasketSending::kSent, "4711"}));
+    EXPECT_FALSE(ConcernsRows(ReadKeptBasketSending(cx), NotedRows(cx, positions)));
 }
 
 } // namespace

@@ -107,6 +107,34 @@ TEST(ReaderTest, ReadsNumbersOfTheRightKindAndValue)
     EXPECT_EQ(cx.ReadFromString(std::u16string_view(u"12abc")), cx.Intern(u"12ABC"));
 }
 
+TEST(ReaderTest, AStreamOfExactIntegersReadsALargerOneAsItsFloat)
+{
+    Interpreter lisp;
+    Expr::Context& cx = lisp.Context();
+    const struct {
+        const char16_t* text;
+        const char* printed;
+    } cases[] = {
+        {u"2147483647", "2147483647"},
+        {u"-2147483648", "-2147483648"},
+        {u"0002147483647", "2147483647"},
+        {u"2147483648", "2147483648.0"},
+        {u"-2147483649", "-2147483649.0"},
+        {u"4294967301", "4294967301.0"},
+        {u"(1 99999999999)", "(1 99999999999.0)"},
+    };
+    for (const auto& c : cases) {
+        std::u16string text = c.text;
+        Expr::Stream stream(text, Expr::Stream::kInput);
+        stream.SetReadsExactIntegers(true);
+        EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(cx.Read(stream))->text), c.printed) << Expr::ToUtf8(c.text);
+    }
+    // Another stream wraps, as the scripts' reader does.
+    std::u16string text = u"4294967301";
+    Expr::Stream stream(text, Expr::Stream::kInput);
+    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(cx.Read(stream))->text), "5");
+}
+
 TEST(ReaderTest, StringLiteralsAreNotWritable)
 {
     Interpreter lisp;

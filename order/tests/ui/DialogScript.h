@@ -38,8 +38,10 @@ public:
             return answer;
         };
         prompts.askChoice = [this](const wxString& message, const wxString& caption, const wxString& yes,
-                                   const wxString& no, const wxString& cancel) {
-            messages.push_back((caption + ": " + message + " [" + yes + "|" + no + "|" + cancel + "]").utf8_string());
+                                   const wxString& no, const wxString& cancel, bool noByDefault) {
+            messages.push_back(
+                (caption + ": " + message + " [" + yes + "|" + no + (noByDefault ? "*" : "") + "|" + cancel + "]")
+                    .utf8_string());
             return answer;
         };
     }
@@ -62,9 +64,11 @@ public:
 
     DialogPrompts prompts;
     std::deque<Step> steps;
-    std::vector<wxDialog*> dialogs;    // the dialogs run, valid only while their sequence runs
-    std::vector<std::string> messages; // "caption: message" of each box ("[yes|no|cancel]" after a question), UTF-8
-    int answer = wxOK;                 // what each message box and question gives
+    std::vector<wxDialog*> dialogs; // the dialogs run, valid only while their sequence runs
+    // "caption: message" of each box ("[yes|no|cancel]" after a question, the
+    // default no marked "no*"), UTF-8
+    std::vector<std::string> messages;
+    int answer = wxOK; // what each message box and question gives
 };
 
 } // namespace TestSupport

@@ -83,6 +83,8 @@ bool MainWin::ConfirmBasketFileAttachments()
     const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
     if (unconfirmed.empty())
         return true;
+    // Each file by the full path the reader resolved, which is the one that
+    // would go.
     wxString list;
     for (const RowAttachment& attachment : unconfirmed) {
         const wxString problem = AttachedFileProblem(attachment.path);
@@ -95,7 +97,7 @@ bool MainWin::ConfirmBasketFileAttachments()
                        "würden mit dem Auftrag verschickt:") +
             "\n" + list + "\n\n" + TranslatedText("Sollen diese Dateien mitgeschickt werden?"),
         TranslatedText("Anhänge aus einer Warenkorb-Datei"), TranslatedText("Mitschicken"), TranslatedText("Weglassen"),
-        TranslatedText("Abbrechen"));
+        TranslatedText("Abbrechen"), true);
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES) {

@@ -331,8 +331,14 @@ bool MainWin::ValidateInputs(CheckResult& result)
     }
     // A count that the price sheet prices on request has no price to order
     // at; it can be asked for in a quotation.
-    const bool others = rows.Any();
     const wxString onRequest = OnRequestArticleNames(context);
+    // A total that is not above zero is no order (rows priced on request
+    // only have no price yet).
+    const std::optional<ArticlesList> positions = GetBasketList(context);
+    rows.Check(positions && !positions->Positions().empty() && invalid.empty() && onRequest.empty() &&
+                   BasketPriceSum(context) <= 0,
+               "Der Gesamtbetrag des Warenkorbs ist nicht größer als 0.", Place{1, 0, nullptr});
+    const bool others = rows.Any();
     rows.Check(!onRequest.empty(),
                wxString::Format(TranslatedText("Nur auf Anfrage, bitte fordern Sie ein Angebot an: %s"), onRequest),
                Place{1, 0, nullptr});

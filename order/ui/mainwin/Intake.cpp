@@ -8,6 +8,7 @@
 #include "Articles/UnreadableFile.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketRowRules.h"
 #include "Basket/GuardedBasketRead.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PanelLoading.h"
@@ -21,6 +22,7 @@
 #include "ui/DialogPrompts.h"
 
 #include <optional>
+#include <vector>
 
 #include <wx/dnd.h>
 #include <wx/filename.h>
@@ -102,14 +104,20 @@ bool MainWin::LoadBasketFile(const wxString& path)
     const bool exists = wxFileName::FileExists(path);
     // An old project file is imported; one that does not import is tried as
     // a basket file. A damaged file (cut short, noise) is told as any file
-    // that does not read.
-    const bool loaded = exists && GuardedBasketRead(context, [&] {
-                            return (FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path)) ||
-                                   LoadBasketFromFile(context, path, 2);
-                        });
+    // that does not read; rows that break the rows' rules are named.
+    std::vector<BasketFileProblem> problems;
+    const bool loaded =
+        exists && GuardedBasketRead(context, [&] {
+            problems.clear();
+            return (FileNameExtension(path).Lower() == "pwp" && ImportProjectFile(context, path, &problems)) ||
+                   LoadBasketFromFile(context, path, 2, &problems);
+        });
+    if (!problems.empty())
+        wxLogWarning("%s", BasketFileProblemsMessage(path, problems, loaded));
     if (!loaded) {
-        wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
-                             TranslatedText("Der Warenkorb bleibt, wie er war."));
+        if (problems.empty())
+            wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
+                                 TranslatedText("Der Warenkorb bleibt, wie er war."));
         UpdateBasketViews();
         return false;
     }
@@ -119,7 +127,7 @@ bool MainWin::LoadBasketFile(const wxString& path)
                                             "ihn ersetzen, oder sollen seine Positionen hinzugefügt werden?"),
                              path),
             TranslatedText("Warenkorb laden"), TranslatedText("Ersetzen"), TranslatedText("Hinzufügen"),
-            TranslatedText("Abbrechen"));
+            TranslatedText("Abbrechen"), false);
         if (answer == wxCANCEL) {
             restore();
             UpdateBasketViews();
@@ -203,13 +211,17 @@ void MainWin::ReopenKeptBasket()
     UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
-    // Told once: the note goes, the basket stays.
-    if (sending.state == KeptBasketSending::kMaybeSent)
+    // A sending of unknown outcome stays noted until the customer has
+    // decided: a send of its rows asks first. A confirmed one is told once:
+    // the note goes, the basket stays.
+    if (sending.state == KeptBasketSending::kMaybeSent) {
         wxLogWarning("%s", TranslatedText("Der Warenkorb des letzten Programmlaufs wurde möglicherweise schon als "
                                           "Auftrag abgeschickt: ob der Auftrag angekommen ist, ist nicht bekannt. "
                                           "Bitte setzen Sie sich mit uns in Verbindung, um seinen Status zu prüfen, "
                                           "bevor Sie ihn noch einmal abschicken."));
-    else if (sending.state == KeptBasketSending::kSent)
+        return;
+    }
+    if (sending.state == KeptBasketSending::kSent)
         wxLogWarning(TranslatedText("Der Warenkorb des letzten Programmlaufs wurde bereits als Auftrag abgeschickt "
                                     "und vom Server bestätigt (Referenznummer %s). Schicken Sie ihn nur ab, wenn Sie "
                                     "dasselbe noch einmal bestellen möchten."),

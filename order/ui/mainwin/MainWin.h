@@ -442,10 +442,15 @@ public:
     // for a quotation, rows priced on request may stay.
     bool CheckBasketFiles(bool forQuotation = false);
     // The attachments a basket file named that the customer has not yet
-    // confirmed are listed and asked about: "Mitschicken" confirms them,
-    // "Weglassen" takes them off their rows, "Abbrechen" (false) stops the
-    // send.
+    // confirmed are listed by their full paths and asked about:
+    // "Mitschicken" confirms them, "Weglassen", the default that Enter gives,
+    // takes them off their rows, "Abbrechen" (false) stops the send.
     bool ConfirmBasketFileAttachments();
+    // The last question before an order is sent online: "Bestellung jetzt
+    // abschicken?" (Yes by default); when an earlier sending of the basket's
+    // rows has an unknown outcome, the question says when it went and what
+    // it carried, and Enter gives "Nicht abschicken". Whether to send.
+    bool ConfirmOrderSending();
     // The tool buttons: panel files chosen in a dialog become positions,
     // then the form is checked without report; a basket file replaces the
     // basket; the basket saved.

@@ -163,7 +163,7 @@ void MainWin::OnSendOrder(wxCommandEvent&)
     // While an order is on its way the basket cannot be sent again.
     if (wxGetApp().IsSending())
         return;
-    if (CheckBasketFiles() && Confirmed(prompts_, "Bestellung jetzt abschicken?"))
+    if (CheckBasketFiles() && ConfirmOrderSending())
         wxGetApp().UploadOrder(true);
 }
 

@@ -143,7 +143,7 @@ void MainWin::OnClose(wxCloseEvent& event)
                                            "ist, ist noch nicht bekannt. Möchten Sie auf die Antwort des Servers "
                                            "warten?\n\nWenn Sie jetzt schließen, bleibt der Warenkorb erhalten."),
                       TranslatedText("Programm beenden"), TranslatedText("Warten"), TranslatedText("Schließen"),
-                      wxString())
+                      wxString(), false)
                 : wxNO;
         // An outcome that came meanwhile is told now, or, when the window
         // goes, ends the upload as the outcome of one left behind.

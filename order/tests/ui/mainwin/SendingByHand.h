@@ -14,6 +14,7 @@
 #include "Other/ServiceSettings.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -58,6 +59,15 @@ public:
     void Open() { server_.ReleaseRequests(); }
     // How many requests have reached the server, the held ones among them.
     int Received() const { return static_cast<int>(server_.Arrived()); }
+    // The bytes of the parts of the requests read so far.
+    std::size_t Bytes() const
+    {
+        std::size_t bytes = 0;
+        for (const TestSupport::RecordedRequest& request : server_.Requests())
+            for (const TestSupport::RecordedPart& part : request.parts)
+                bytes += part.content.size();
+        return bytes;
+    }
 
 private:
     TestSupport::TestCertificates certificates_;
@@ -121,6 +131,29 @@ inline bool NoDialogOpen()
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
             return false;
     return TestSupport::ShownMessageDialog() == nullptr;
+}
+
+// Whether a native message box is shown and has the keyboard, so that a key
+// pressed now reaches it.
+inline bool ShownBoxHasKeys()
+{
+    GtkDialog* box = TestSupport::ShownMessageDialog();
+    return box != nullptr && gtk_window_is_active(GTK_WINDOW(box));
+}
+
+// Saves the screen's picture of the shown native message box, its frame
+// included, as "main-<name>.png" in the screenshot folder and reports its
+// path under the key.
+inline void SaveBoxPicture(const std::string& key, const std::string& name)
+{
+    GtkDialog* box = TestSupport::ShownMessageDialog();
+    GdkRectangle frame{};
+    if (box != nullptr)
+        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(box)), &frame);
+    const std::string path = std::string(PW_SCREENSHOT_DIR) + "/main-" + name + ".png";
+    const bool saved = box != nullptr && TestSupport::WindowManager::SaveScreenPicture(
+                                             wxRect(frame.x, frame.y, frame.width, frame.height), path);
+    TestSupport::Report(key, saved ? path : "not saved");
 }
 
 // The shown native message box's text, or empty without one.

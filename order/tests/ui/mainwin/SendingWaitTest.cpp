@@ -149,6 +149,23 @@ std::string FileText(const wxString& path)
     return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "none";
 }
 
+// The note of the sending as its first line, whether it says when the order
+// went ("at") and how many rows it names; "none" without a note.
+std::string NoteText(const wxString& path)
+{
+    const std::string text = FileText(path);
+    if (text == "none")
+        return text;
+    std::string summary = text.substr(0, text.find('\n'));
+    int rows = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (text.compare(at + 1, 3, "at ") == 0)
+            summary += " | at";
+        rows += text.compare(at + 1, 4, "row ") == 0 ? 1 : 0;
+    }
+    return summary + (rows > 0 ? " | " + std::to_string(rows) + " rows" : "");
+}
+
 void SendingWait()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
@@ -187,7 +204,7 @@ void SendingWait()
             // The frame takes its close; what it shows takes nothing.
             Report("hang-window", std::string(window->IsEnabled() ? "frame enabled" : "frame disabled") + ", " +
                                       (window->GetContentPanel()->IsEnabled() ? "form enabled" : "form disabled"));
-            Report("hang-note", FileText(note));
+            Report("hang-note", NoteText(note));
             MainWinTest::SavePicture(dialog, "hang-picture", "upload-waiting");
             firstElapsed = Elapsed(dialog);
             // A second send: the window is disabled, and the command, as if
@@ -225,7 +242,7 @@ void SendingWait()
         return true;
     });
     Report("hang-box", shown);
-    Report("hang-after", Positions() + " | " + FileText(note));
+    Report("hang-after", Positions() + " | " + NoteText(note));
     server.Open();
 
     // No answer within the time of the settings.
@@ -240,7 +257,7 @@ void SendingWait()
     Report("failure-box", Send(window, server, GTK_RESPONSE_OK));
     answer = Answer::kGarbage;
     Report("garbage-box", Send(window, server, GTK_RESPONSE_OK));
-    Report("garbage-after", Positions() + " | " + FileText(note));
+    Report("garbage-after", Positions() + " | " + NoteText(note));
 
     // An answer after two seconds: the dialog waits for it, the order is
     // placed, the basket emptied.
@@ -253,7 +270,7 @@ void SendingWait()
         return waited || dialog == nullptr;
     });
     Report("slow-box", shown.substr(0, shown.find('\n')) + " | " + (waited ? "waited" : "not seen"));
-    Report("slow-after", Positions() + " | " + FileText(note));
+    Report("slow-after", Positions() + " | " + NoteText(note));
     Report("received", server.Received());
 
     // Closing during the wait: first the customer waits, then closes.
@@ -289,7 +306,7 @@ void SendingWait()
             Report("close-closed", std::string(wxPendingDelete.Member(window) ? "closing" : "open") + " | " +
                                        (application->GetUploadDialog() == nullptr ? "no dialog" : "dialog"));
             Report("close-kept", FileText(KeptBasketPath(MainWinTest::AppContext())) != "none" ? "kept" : "lost");
-            Report("close-note", FileText(note));
+            Report("close-note", NoteText(note));
         }
         // The transfer, told to stop, ends by itself soon after.
         UploadThread* thread = application->GetUploadThread();
@@ -308,7 +325,7 @@ void SendingWait()
     poll.Start(50);
     loop.Run();
     Report("close-boxes", TestSupport::ShownMessageDialog() == nullptr ? "none" : "a box");
-    Report("close-note-after", FileText(note));
+    Report("close-note-after", NoteText(note));
     server.Open();
 }
 const bool kSendingWait = TestSupport::RegisterChild("SendingWait", SendingWait);
@@ -330,7 +347,7 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
         << out["hang-dialog"];
     EXPECT_EQ(out["hang-window"], "frame enabled, form disabled");
     EXPECT_EQ(out["hang-asked"], "asked | sending");
-    EXPECT_EQ(out["hang-note"], "sending\\n");
+    EXPECT_EQ(out["hang-note"], "sending | at | 2 rows");
     EXPECT_EQ(out["hang-second"], "nothing asked");
     EXPECT_EQ(out["hang-archive"], "the same upload");
     const std::string elapsed = out["hang-elapsed"];
@@ -365,12 +382,12 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
         EXPECT_EQ(out[c.key], c.start + c.detail + "\\n\\n" + unknown) << c.key;
         EXPECT_EQ(out[c.key].find("nicht aufgegeben"), std::string::npos) << c.key;
     }
-    EXPECT_EQ(out["hang-after"], "a:1 b:1 | sending\\n");
+    EXPECT_EQ(out["hang-after"], "a:1 b:1 | sending | at | 2 rows");
     EXPECT_EQ(out["timeout-received"], "2");
     EXPECT_TRUE(
         out["garbage-box"].starts_with("Die Antwort des Servers auf Ihren Auftrag konnte nicht gelesen werden."))
         << out["garbage-box"];
-    EXPECT_EQ(out["garbage-after"], "a:1 b:1 | sending\\n");
+    EXPECT_EQ(out["garbage-after"], "a:1 b:1 | sending | at | 2 rows");
 
     // The answer that comes late places the order; the basket and its note
     // go.
@@ -387,9 +404,9 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
     EXPECT_EQ(out["close-took"], "quick");
     EXPECT_EQ(out["close-closed"], "closing | no dialog");
     EXPECT_EQ(out["close-kept"], "kept");
-    EXPECT_EQ(out["close-note"], "sending\\n");
+    EXPECT_EQ(out["close-note"], "sending | at | 1 rows");
     EXPECT_EQ(out["close-boxes"], "none");
-    EXPECT_EQ(out["close-note-after"], "sending\\n");
+    EXPECT_EQ(out["close-note-after"], "sending | at | 1 rows");
 
     // The next start shows the basket and says that it may have been sent.
     const ChildOutput again = installation.Run("KeptBasketRestarted");
