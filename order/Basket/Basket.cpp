@@ -122,6 +122,31 @@ Article* CatalogueArticle(Expr::Context& context, const wxString& id)
     return nullptr;
 }
 
+// The length that older project files give an article as its first value,
+// with the bounds and texts the import gives it: a parameter the catalogue
+// article need not have.
+ArticleParameter ProjectLength(Expr::Context& context, double value)
+{
+    ArticleParameter length{context.Intern(u"LENGTH"), Expr::NewFloat(value), {}};
+    auto add = [&](const char16_t* key, Object* property) {
+        length.properties.emplace_back(context.Intern(key), property);
+    };
+    add(u"NAME_DE", NewText(wxString::FromUTF8("Länge")));
+    add(u"DESC_DE", NewText(wxString::FromUTF8("Länge")));
+    add(u"NAME_EN", NewText("Length"));
+    add(u"DESC_EN", NewText("Length"));
+    add(u"NAME_FR", NewText("Longueur"));
+    add(u"DESC_FR", NewText("Longueur"));
+    add(u"MIN-VALUE", Expr::NewFloat(0.1));
+    add(u"MAX-VALUE", Expr::NewFloat(10000.0));
+    add(u"STEP", Expr::NewInteger(-1));
+    add(u"NDIGITS", Expr::NewInteger(1));
+    add(u"UNIT", context.Intern(u"'MM"));
+    add(u"EXPORT", Expr::T);
+    add(u"EDITOR", context.Intern(u"SPINCTRLDBL"));
+    return length;
+}
+
 Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored, wxString* problem)
 {
     Article* found = CatalogueArticle(context, stored->id);
@@ -130,9 +155,14 @@ Article* RestoreCatalogueArticle(Expr::Context& context, Article* stored, wxStri
     // A value of another kind than the article's own, or outside its
     // bounds, would be priced and sent as the file says: the row is refused.
     wxString refused = TwiceGivenParameter(*stored);
-    for (const ArticleParameter& own : stored->parameters)
+    const ArticleParameter projectLength = ProjectLength(context, 0.0);
+    for (const ArticleParameter& own : stored->parameters) {
+        const ArticleParameter* catalogue = FindParameter(*found, own.name);
+        if (catalogue == nullptr && own.name == projectLength.name)
+            catalogue = &projectLength;
         if (refused.empty())
-            refused = ParameterProblem(own, FindParameter(*found, own.name));
+            refused = ParameterProblem(own, catalogue);
+    }
     if (!refused.empty()) {
         if (problem != nullptr)
             *problem = refused;
@@ -546,26 +576,8 @@ Article* ArticleLine(Expr::Context& context, const ProjectLine& line)
 {
     Article* article = Expr::New<Article>(&context, static_cast<Object*>(nullptr));
     article->id = line.articleNumber;
-    if (line.firstValue) {
-        ArticleParameter length{context.Intern(u"LENGTH"), Expr::NewFloat(*line.firstValue), {}};
-        auto add = [&](const char16_t* key, Object* value) {
-            length.properties.emplace_back(context.Intern(key), value);
-        };
-        add(u"NAME_DE", NewText(wxString::FromUTF8("Länge")));
-        add(u"DESC_DE", NewText(wxString::FromUTF8("Länge")));
-        add(u"NAME_EN", NewText("Length"));
-        add(u"DESC_EN", NewText("Length"));
-        add(u"NAME_FR", NewText("Longueur"));
-        add(u"DESC_FR", NewText("Longueur"));
-        add(u"MIN-VALUE", Expr::NewFloat(0.1));
-        add(u"MAX-VALUE", Expr::NewFloat(10000.0));
-        add(u"STEP", Expr::NewInteger(-1));
-        add(u"NDIGITS", Expr::NewInteger(1));
-        add(u"UNIT", context.Intern(u"'MM"));
-        add(u"EXPORT", Expr::T);
-        add(u"EDITOR", context.Intern(u"SPINCTRLDBL"));
-        article->parameters.insert(article->parameters.begin(), std::move(length));
-    }
+    if (line.firstValue)
+        article->parameters.insert(article->parameters.begin(), ProjectLength(context, *line.firstValue));
     return article;
 }
 

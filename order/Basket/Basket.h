@@ -97,7 +97,9 @@ std::optional<ArticlesList> ReadBasketListFromFile(Expr::Context& context, const
 //   file or a panel that does not evaluate: the stored article, invalid.
 // A catalogue article's parameters that the stored one does not give are
 // taken with the catalogue's values; a stored parameter that breaks the
-// rows' rules (ParameterProblem, a name given twice) gives the stored
+// rows' rules (ParameterProblem, a name given twice; a parameter the
+// catalogue article does not have but for the attachments and the length
+// that older project files give, within that import's bounds) gives the stored
 // article, invalid, and the problem in problem. A relative panel path is
 // looked for within the basket file's folder. A stored article that is given
 // back keeps no price, rebate, only-if, weight or surcharge expression, and

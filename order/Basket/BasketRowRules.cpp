@@ -123,8 +123,15 @@ wxString QuantityProblem(Expr::Object* quantity)
 
 wxString ParameterProblem(const ArticleParameter& stored, const ArticleParameter* own)
 {
+    // The price is worked out with every parameter bound by its name: one
+    // the article does not have would stand for whatever the price rules
+    // read by that name. The attachments are the program's own parameter,
+    // with rules of their own.
     if (own == nullptr)
-        return wxString();
+        return stored.name->name == u"ATTACHED-FILES"
+                   ? wxString()
+                   : wxString::Format(Translated("Der Parameter %s gehört nicht zum Artikel."),
+                                      Expr::ToWxString(stored.name->name));
     wxString problem = KindProblem(stored.value, own->value);
     if (problem.empty())
         if (const std::optional<double> value = NumberOf(stored.value))

@@ -34,8 +34,9 @@ wxString QuantityProblem(Expr::Object* quantity);
 // a symbol, a list for a list; anything for an own value NIL), or a number
 // below the own MIN-VALUE or above the own MAX-VALUE (numbers only; without
 // a MIN-VALUE, zero or less where the own value is above zero and below zero
-// where it is not negative). Empty when it can, and for a parameter the
-// catalogue article does not have (own null).
+// where it is not negative), or a parameter the catalogue article does not
+// have (own null), but for the attachments (ATTACHED-FILES). Empty when it
+// can.
 wxString ParameterProblem(const ArticleParameter& stored, const ArticleParameter* own);
 
 // The first parameter of the article that is given twice, as the problem

@@ -177,8 +177,7 @@ TEST_F(BasketFileTest, ReceivedFileRunsNoCode)
     Catalogue("(article \"K-1\" parameter (farbe value \"rot\" label \"Farbe\") price ##3.0000)\n");
     const std::string file = folder.Write(
         "b.pwb", std::string(kMagic) +
-                     "(3 (1 (ARTICLE \"K-1\" PARAMETER (FARBE VALUE \"blau\" DISPLAY (SET (QUOTE PWNED) 1)) "
-                     "PARAMETER (EXTRA VALUE 1 NOTE \"n\" RUN (SET PWNED 2))) 1) "
+                     "(3 (1 (ARTICLE \"K-1\" PARAMETER (FARBE VALUE \"blau\" DISPLAY (SET (QUOTE PWNED) 1))) 1) "
                      "(2 (ARTICLE \"~~dummy-article~~\" PRICE (SET PWNED 3) "
                      "PARAMETER (P VALUE 1 STEP 2 RUN (SET PWNED 4))) 1) "
                      "(3 (ARTICLE \"GONE\" WEIGHT (SET PWNED 5)) 1))");
@@ -188,8 +187,6 @@ TEST_F(BasketFileTest, ReceivedFileRunsNoCode)
         {"(article-get-parameter-property (entry 1) 'farbe 'display)", "NIL"},
         {"(article-get-parameter-property (entry 1) 'farbe 'label)", "\"Farbe\""},
         {"(article-get-parameter-value (entry 1) 'farbe)", "\"blau\""},
-        {"(article-get-parameter-property (entry 1) 'extra 'note)", "\"n\""},
-        {"(article-get-parameter-property (entry 1) 'extra 'run)", "NIL"},
         {"(article-get-parameter-property (entry 2) 'p 'step)", "2"},
         {"(article-get-parameter-property (entry 2) 'p 'run)", "NIL"},
         {"(article-price-expr (entry 2))", "NIL"},

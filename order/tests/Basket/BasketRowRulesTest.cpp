@@ -120,6 +120,16 @@ TEST_F(BasketRowRulesTest, ARowThatBreaksTheRulesIsLeftOutAndNamed)
          "Zeile 2 (BR-1): Der Wert 101 des Parameters BREITE ist größer als 100.", "GF-1:2"},
         {"(ARTICLE \"BR-1\" PARAMETER (BREITE VALUE 5)) 1", "", "GF-1:2 BR-1:1"},
         {"(ARTICLE \"BR-1\" PARAMETER (BREITE VALUE 100.0)) 1", "", "GF-1:2 BR-1:1"},
+        // A parameter the article does not have: bound by its name for the
+        // price, it would stand for what the price rules read by that name.
+        {"(ARTICLE \"PX-1\" PARAMETER (P VALUE 3) PARAMETER (RABATT VALUE 1)) 1",
+         "Zeile 2 (PX-1): Der Parameter RABATT gehört nicht zum Artikel.", "GF-1:2"},
+        {"(ARTICLE \"KN-10\" PARAMETER (ATTACHED-FILES VALUE NIL)) 1", "", "GF-1:2 KN-10:1"},
+        // The length older project files give an article, within the
+        // import's bounds whatever the file says of them.
+        {"(ARTICLE \"KN-10\" PARAMETER (LENGTH VALUE 250.5)) 1", "", "GF-1:2 KN-10:1"},
+        {"(ARTICLE \"KN-10\" PARAMETER (LENGTH VALUE -3 MIN-VALUE -10)) 1",
+         "Zeile 2 (KN-10): Der Wert -3 des Parameters LENGTH ist kleiner als 0.1.", "GF-1:2"},
         // One name twice: the price would take another value than the row
         // shows.
         {"(ARTICLE \"AB-4\" PARAMETER (LAENGE VALUE 10) PARAMETER (LAENGE VALUE 1)) 1",
