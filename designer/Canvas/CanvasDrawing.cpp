@@ -254,6 +254,11 @@ void hvnCanvasPlatte::DrawPanel(wxDC& dc)
     dc.DrawBitmap(wxBitmap(image), visible.GetTopLeft());
 }
 
+const Halvorn::ElementPictures& hvnCanvasPlatte::GetElementPictures() const
+{
+    return screenArea_->Pictures();
+}
+
 void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;

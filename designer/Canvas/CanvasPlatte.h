@@ -33,6 +33,7 @@ class hvnCanvasPlatte;
 
 namespace Halvorn {
 class Display2D;
+class ElementPictures;
 class WebshopAccess;
 } // namespace Halvorn
 
@@ -497,6 +498,9 @@ public:
     bool IsHighlightDrawn() const { return highlightDrawn_; }
     // Marks the panel picture as outdated; the next paint rebuilds it.
     void InvalidatePanelPicture() { pictureValid_ = false; }
+    // The pictures of large elements that the canvas's drawing area keeps
+    // from one picture to the next.
+    const Halvorn::ElementPictures& GetElementPictures() const;
     // The crosshair at the virtual pixel (drawn by the next paint while the
     // panel's crosshair setting is on); a position of (-1, -1) hides it.
     void SetCrosshair(const wxPoint& virtualPixel);
