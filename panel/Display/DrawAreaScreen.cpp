@@ -550,7 +550,7 @@ void TDrawAreaCTX::EndElementPicture()
         gc_->GetClipBox(&x, &y, &w, &h);
     const wxRect region(wxPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))),
                         wxPoint(static_cast<int>(std::ceil(x + w)) - 1, static_cast<int>(std::ceil(y + h)) - 1));
-    const std::optional<Halvorn::ElementPictures::Placed> placed = pictures_.End(region);
+    const std::optional<Halvorn::ElementPictures::Placed> placed = pictures_.End(region, windowToken_);
     if (placed && gc_)
         gc_->DrawBitmap(*placed->bitmap, placed->at.x, placed->at.y, placed->bitmap->GetWidth(),
                         placed->bitmap->GetHeight());

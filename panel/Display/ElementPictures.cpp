@@ -1,11 +1,12 @@
 #include "Display/ElementPictures.h"
 
+#include "Display/BitmapBlitScale.h"
 #include "Display/StrokeRaster.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace Halvorn {
 
@@ -25,7 +26,21 @@ std::int64_t Sixtyfourths(double value)
     return static_cast<std::int64_t>(std::llround(value * 64.0));
 }
 
+std::size_t BytesOf(const wxRect& area)
+{
+    return 4u * static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+}
+
 } // namespace
+
+ElementPictures::~ElementPictures()
+{
+    for (const std::shared_ptr<Making>& making : making_)
+        making->stop = true;
+    for (const std::shared_ptr<Making>& making : making_)
+        if (making->thread.joinable())
+            making->thread.join();
+}
 
 void ElementPictures::Begin()
 {
@@ -33,6 +48,7 @@ void ElementPictures::Begin()
     strokes_.clear();
     key_ = 0xCBF29CE484222325ull;
     points_ = 0;
+    work_ = 0.0;
     anchored_ = false;
     left_ = top_ = std::numeric_limits<double>::infinity();
     right_ = bottom_ = -std::numeric_limits<double>::infinity();
@@ -48,7 +64,8 @@ void ElementPictures::Take(std::vector<std::vector<wxPoint2DDouble>> polylines, 
     const double reach = std::max(width, 1.0) / 2.0 + 1.0;
     for (const std::vector<wxPoint2DDouble>& line : polylines) {
         Mix(key_, line.size());
-        for (const wxPoint2DDouble& p : line) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const wxPoint2DDouble& p = line[i];
             if (!anchored_) {
                 anchor_ = p;
                 anchored_ = true;
@@ -59,13 +76,42 @@ void ElementPictures::Take(std::vector<std::vector<wxPoint2DDouble>> polylines, 
             right_ = std::max(right_, p.m_x + reach);
             top_ = std::min(top_, p.m_y - reach);
             bottom_ = std::max(bottom_, p.m_y + reach);
+            // The pixels near the line to it from the one before.
+            const double length = i > 0 ? std::hypot(p.m_x - line[i - 1].m_x, p.m_y - line[i - 1].m_y) : 0.0;
+            work_ += (length + 2.0 * reach) * (2.0 * reach + 1.0);
         }
         points_ += line.size();
     }
     strokes_.push_back({std::move(polylines), width, colour});
 }
 
-std::optional<ElementPictures::Placed> ElementPictures::End(const wxRect& region)
+std::optional<wxRect> ElementPictures::Covering(const Identity& identity, const wxRect& shown) const
+{
+    if (identity.key != key_ || identity.points != points_)
+        return std::nullopt;
+    const wxPoint shift(static_cast<int>(std::lround(anchor_.m_x - identity.anchor.m_x)),
+                        static_cast<int>(std::lround(anchor_.m_y - identity.anchor.m_y)));
+    wxRect area = identity.area;
+    area.Offset(shift);
+    if (!area.Contains(shown))
+        return std::nullopt;
+    return area;
+}
+
+ElementPictures::Kept& ElementPictures::Keep(const Identity& identity, const wxImage& image)
+{
+    const std::size_t size = BytesOf(identity.area);
+    while (!kept_.empty() && bytes_ + size > MaxPictureBytes) {
+        bytes_ -= BytesOf(kept_.back().identity.area);
+        kept_.pop_back();
+    }
+    kept_.push_front(Kept{identity, wxBitmap(image, 32), true});
+    bytes_ += size;
+    return kept_.front();
+}
+
+std::optional<ElementPictures::Placed> ElementPictures::End(const wxRect& region,
+                                                            const std::shared_ptr<WindowToken>& token)
 {
     taking_ = false;
     std::vector<Stroke> strokes;
@@ -77,38 +123,66 @@ std::optional<ElementPictures::Placed> ElementPictures::End(const wxRect& region
     const wxRect shown = bounds.Intersect(region);
     if (shown.IsEmpty())
         return std::nullopt;
-    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-        if (it->key != key_ || it->points != points_)
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if (const std::optional<wxRect> area = Covering(it->identity, shown)) {
+            it->used = true;
+            kept_.splice(kept_.begin(), kept_, it);
+            return Placed{&kept_.front().bitmap, area->GetTopLeft()};
+        }
+    for (auto it = making_.begin(); it != making_.end(); ++it) {
+        const std::optional<wxRect> area = (*it)->stop ? std::nullopt : Covering((*it)->identity, shown);
+        if (!area)
             continue;
-        const wxPoint shift(static_cast<int>(std::lround(anchor_.m_x - it->anchor.m_x)),
-                            static_cast<int>(std::lround(anchor_.m_y - it->anchor.m_y)));
-        wxRect area = it->area;
-        area.Offset(shift);
-        if (!area.Contains(shown))
-            continue;
-        it->used = true;
-        kept_.splice(kept_.begin(), kept_, it);
-        return Placed{&kept_.front().bitmap, area.GetTopLeft()};
+        (*it)->asked = true;
+        if (!(*it)->done)
+            return std::nullopt;
+        const std::shared_ptr<Making> made = *it;
+        making_.erase(it);
+        if (made->thread.joinable())
+            made->thread.join();
+        return Placed{&Keep(made->identity, made->image).bitmap, area->GetTopLeft()};
     }
-    // Half the region beyond it on each side, so that a move within the
-    // window finds the picture whole.
+    // A quarter of the region beyond it on each side, so that a move
+    // within the window finds the picture whole.
     wxRect reach = region;
-    reach.Inflate(region.width / 2, region.height / 2);
-    const wxRect area = bounds.Intersect(reach);
-    StrokePicture picture(area);
-    for (const Stroke& stroke : strokes)
-        picture.Stroke(stroke.polylines, stroke.width, stroke.colour);
-    ++made_;
-    Kept made{key_, points_, anchor_, bounds, area, wxBitmap(picture.ToImage(), 32), true};
-    const std::size_t size = 4u * static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
-    while (!kept_.empty() && bytes_ + size > MaxPictureBytes) {
-        bytes_ -=
-            4u * static_cast<std::size_t>(kept_.back().area.width) * static_cast<std::size_t>(kept_.back().area.height);
-        kept_.pop_back();
+    reach.Inflate(region.width / 4, region.height / 4);
+    const Identity identity{key_, points_, anchor_, bounds, bounds.Intersect(reach)};
+    if (work_ <= MaxWaitedWork) {
+        StrokePicture picture(identity.area);
+        for (const Stroke& stroke : strokes)
+            picture.Stroke(stroke.polylines, stroke.width, stroke.colour);
+        ++made_;
+        return Placed{&Keep(identity, picture.ToImage()).bitmap, identity.area.GetTopLeft()};
     }
-    kept_.push_front(std::move(made));
-    bytes_ += size;
-    return Placed{&kept_.front().bitmap, area.GetTopLeft()};
+    if (making_.size() >= MaxMaking)
+        return std::nullopt;
+    auto making = std::make_shared<Making>();
+    making->identity = identity;
+    try {
+        making->thread = std::thread([making, strokes = std::move(strokes), token] {
+            try {
+                StrokePicture picture(making->identity.area);
+                for (const Stroke& stroke : strokes)
+                    if (!making->stop)
+                        picture.Stroke(stroke.polylines, stroke.width, stroke.colour, &making->stop);
+                if (!making->stop) {
+                    making->image = picture.ToImage();
+                    making->done = true;
+                    if (token)
+                        PostRefreshEvent(token);
+                }
+            } catch (...) {
+                // Memory running out: the element stays left out.
+            }
+            making->ended = true;
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the element is left out of this pass.
+        return std::nullopt;
+    }
+    ++made_;
+    making_.push_back(std::move(making));
+    return std::nullopt;
 }
 
 void ElementPictures::EndPass()
@@ -119,8 +193,25 @@ void ElementPictures::EndPass()
             ++it;
             continue;
         }
-        bytes_ -= 4u * static_cast<std::size_t>(it->area.width) * static_cast<std::size_t>(it->area.height);
+        bytes_ -= BytesOf(it->identity.area);
         it = kept_.erase(it);
+    }
+    for (auto it = making_.begin(); it != making_.end();) {
+        const std::shared_ptr<Making>& making = *it;
+        if (making->asked && !making->stop) {
+            making->asked = false;
+            ++it;
+            continue;
+        }
+        making->stop = true;
+        // A stopped thread ends soon; it is joined at a later pass.
+        if (!making->ended) {
+            ++it;
+            continue;
+        }
+        if (making->thread.joinable())
+            making->thread.join();
+        it = making_.erase(it);
     }
 }
 

@@ -91,7 +91,7 @@ StrokePicture::StrokePicture(const wxRect& area) : area_(area)
 }
 
 void StrokePicture::Stroke(std::span<const std::vector<wxPoint2DDouble>> polylines, double width,
-                           const wxColour& colour)
+                           const wxColour& colour, const std::atomic<bool>* stop)
 {
     if (area_.IsEmpty())
         return;
@@ -141,6 +141,8 @@ void StrokePicture::Stroke(std::span<const std::vector<wxPoint2DDouble>> polylin
         wxPoint2DDouble from = polyline.front();
         bool drawn = false;
         for (std::size_t i = 1; i < polyline.size(); ++i) {
+            if (stop != nullptr && i % 4096 == 0 && stop->load())
+                return;
             const wxPoint2DDouble& to = polyline[i];
             const bool last = i + 1 == polyline.size();
             if (!last && std::fabs(to.m_x - from.m_x) < 0.25 && std::fabs(to.m_y - from.m_y) < 0.25)
@@ -160,7 +162,8 @@ void StrokePicture::Stroke(std::span<const std::vector<wxPoint2DDouble>> polylin
     const float blue = colour.Blue() / 255.0f * alpha;
     for (int y = top; y <= bottom; ++y) {
         const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(area_.width);
-        for (std::size_t i = start + static_cast<std::size_t>(first); i <= start + static_cast<std::size_t>(last); ++i) {
+        for (std::size_t i = start + static_cast<std::size_t>(first); i <= start + static_cast<std::size_t>(last);
+             ++i) {
             const float c = coverage_[i];
             if (c <= 0.0f)
                 continue;

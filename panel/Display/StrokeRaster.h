@@ -8,6 +8,7 @@
 // than pixels costs what its pixels cost.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,7 +29,9 @@ public:
 
     // Paints the polylines (pixel coordinates) as one stroke of the width
     // (pixels) in the colour over the picture; nothing outside the area.
-    void Stroke(std::span<const std::vector<wxPoint2DDouble>> polylines, double width, const wxColour& colour);
+    // Once the stop flag (when given) is set, the lines left are skipped.
+    void Stroke(std::span<const std::vector<wxPoint2DDouble>> polylines, double width, const wxColour& colour,
+                const std::atomic<bool>* stop = nullptr);
 
     const wxRect& Area() const { return area_; }
     // The picture as an image with alpha of the area's size.

@@ -49,8 +49,8 @@ TEST(McpProgramTest, FifteenMegabytesOfTextStayFarBelowThreeHundredMegabytesOfPe
     }
 }
 
-// An HPGL drawing of a million points: 1,000 strokes of 1,000 points,
-// 100 mm wide, 0.08 mm apart.
+// An HPGL drawing of a million points: 1,000 strokes of 1,000 points, each
+// a zigzag 100 mm wide and 5 mm high, the strokes 0.08 mm apart.
 void WriteMillionPoints(const fs::path& path)
 {
     std::ofstream out(path);
@@ -59,15 +59,15 @@ void WriteMillionPoints(const fs::path& path)
         const int y = 400 + s * 3 + (s % 3);
         out << "PU400," << y << ";PD";
         for (int i = 1; i < 1000; ++i)
-            out << (i > 1 ? "," : "") << 400 + 4 * i << "," << y + (i * 7 + s) % 5;
+            out << (i > 1 ? "," : "") << 400 + 4 * i << "," << y + (i % 2) * 200 + (i * 7 + s) % 5;
         out << ";";
     }
     out << "PU;\n";
 }
 
-// While the canvas draws the engraving (first from its points, then after
-// each move from its kept picture), another client's call is answered in
-// far less time than a drawing of every point took.
+// While the canvas draws the engraving (its picture made on a thread of its
+// own, then after each move taken from the kept picture), another client's
+// call is answered within a generous time.
 TEST(McpProgramTest, CallsAreAnsweredWhileTheCanvasDrawsAMillionPointEngraving)
 {
     const Folder files;

@@ -3,6 +3,7 @@
 // context draws them, a moved copy is drawn from the kept picture, a
 // changed one is made anew, and a pass drops what it did not use. The
 // pictures are kept in the build folder.
+#include "Display/CacheRefreshEvent.h"
 #include "Display/DrawAreaScreen.h"
 
 #include "Geometry/Deformation.h"
@@ -10,15 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -270,9 +275,65 @@ TEST(ElementPictures, WithoutAntiAliasingOrForAFillTheAreaDrawsAsItGoes)
     filled.area.EndElementPicture();
     const wxImage both = filled.Finish("element-picture-fill");
     EXPECT_EQ(area.Pictures().MadeCount(), 1);
-    EXPECT_EQ(both.GetRed(50, Height - 50), 255);
-    EXPECT_EQ(both.GetGreen(50, Height - 50), 0);
+    // Red inside the square, also where the stroke ran under it.
+    for (const auto& [x, y] : {std::pair{50, Height - 50}, std::pair{35, 120}}) {
+        EXPECT_EQ(both.GetRed(x, y), 255) << x << "," << y;
+        EXPECT_EQ(both.GetGreen(x, y), 0) << x << "," << y;
+    }
     EXPECT_TRUE(Drawn(both, 103, 139));
+}
+
+// Thousands of long lines, more to rasterise than a pass waits for.
+std::vector<Stroke> Hatching()
+{
+    std::vector<Halvorn::Path> lines;
+    for (int i = 0; i < 8000; ++i) {
+        const double x = 1.0 + (i % 37) * 0.5;
+        Halvorn::Path line(Halvorn::Point<double, 0u>(x, 1.5));
+        line.LineTo({21.0 - x, 14.5 - (i % 11) * 0.1});
+        lines.push_back(line);
+    }
+    return {{lines, 200, {120, 20, 150, 200}}};
+}
+
+TEST(ElementPictures, MuchWorkIsDoneOnAThreadAndTheWindowToldWhenThePictureIsThere)
+{
+    wxFrame window(nullptr, wxID_ANY, "pictures");
+    int told = 0;
+    window.Bind(hvnEVT_CACHE_REFRESH, [&told](wxCommandEvent&) { ++told; });
+    TDrawAreaCTX area;
+    area.SetWindow(&window);
+    Surface first(area);
+    first.Draw(Hatching(), true);
+    // Not drawn yet: the pass did not wait for the picture.
+    const wxImage waited = first.Finish("element-picture-waited");
+    EXPECT_EQ(area.Pictures().MadeCount(), 1);
+    EXPECT_FALSE(Drawn(waited, 110, 80));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (told == 0 && std::chrono::steady_clock::now() < until) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(told, 1);
+    Surface second(area);
+    second.Draw(Hatching(), true);
+    const wxImage drawn = second.Finish("element-picture-made-on-a-thread");
+    EXPECT_EQ(area.Pictures().MadeCount(), 1);
+    EXPECT_EQ(area.Pictures().MakingCount(), 0u);
+    TDrawAreaCTX directArea;
+    Surface direct(directArea);
+    direct.Draw(Hatching(), false);
+    const wxImage expected = direct.Finish("element-picture-hatching-direct");
+    int far = 0;
+    int inked = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            inked += Drawn(expected, x, y) ? 1 : 0;
+            far += Difference(expected, x, y, drawn, x, y) > 100 ? 1 : 0;
+        }
+    EXPECT_GT(inked, 10000);
+    EXPECT_LT(far, inked / 100) << far << " of " << inked;
+    area.SetWindow(nullptr);
 }
 
 } // namespace
