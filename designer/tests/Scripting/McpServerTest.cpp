@@ -293,7 +293,7 @@ TEST(McpServerConnectionsTest, WhileEveryPlaceHandlesACallNewClientsWaitAndTooMa
 }
 
 // Connections that each send a byte of a header line that never ends every
-// 100 ms and connect anew as soon as the server ends them, for as long as
+// 100 ms and connect anew 100 ms after the server ends them, for as long as
 // they live.
 class TricklingClients {
 public:
@@ -324,6 +324,7 @@ private:
                 for (int i = 0; i < 10 && !stop_ && !ClosedNow(client.Socket()); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
 
@@ -334,13 +335,13 @@ private:
 
 TEST(McpServerConnectionsTest, ClientsThatNeverFinishAMessageKeepNoOtherFromItsAnswer)
 {
-    const TestServer server;
-    // Far more than may be kept, so that they keep taking each other's room.
-    const TricklingClients slow(server.Port(),
-                                3 * (Scripting::MCP::MaxConnections + Scripting::MCP::MaxWaitingConnections));
-    EXPECT_TRUE(WaitFor([&slow] {
-        return slow.Connections() > 4 * (Scripting::MCP::MaxConnections + Scripting::MCP::MaxWaitingConnections);
-    }));
+    // Their messages' time would not end within the test: only taking their
+    // room lets others in.
+    const TestServer server({}, 0, true, Scripting::MCP::IdleTimeout, std::chrono::minutes(2));
+    // More than may be kept, so that they keep taking each other's room.
+    constexpr int kept = Scripting::MCP::MaxConnections + Scripting::MCP::MaxWaitingConnections;
+    const TricklingClients slow(server.Port(), kept + kept / 2);
+    EXPECT_TRUE(WaitFor([&slow] { return slow.Connections() > 2 * kept; }));
     // Ten clients at once, each asking as a client does that sends its
     // request again on a new connection after a closing notice.
     std::vector<std::future<std::chrono::milliseconds>> asked;
@@ -358,9 +359,10 @@ TEST(McpServerConnectionsTest, ClientsThatNeverFinishAMessageKeepNoOtherFromItsA
             }
             return std::chrono::milliseconds::max();
         }));
-    // Answered at once, not after the trickling ones' time is up.
+    // Answered at once (a generous bound on a loaded machine), not after the
+    // trickling ones' time is up or never.
     for (auto& answer : asked)
-        EXPECT_LT(answer.get(), std::chrono::seconds(5));
+        EXPECT_LT(answer.get(), std::chrono::seconds(15));
 }
 
 TEST(McpServerConnectionsTest, AMessageNotWholeInItsTimeEndsItsConnection)

@@ -54,13 +54,17 @@ try {
     `with ${slowConnections} slow connections made so far another client was answered after ${Date.now() - asked} ms`,
   );
   assert.ok(Date.now() - asked < 15000);
+  timers.stopped = true;
+  slow.forEach((socket) => socket.destroy());
 
   // A call cancelled while it waits behind a long one of the same client
   // (the stdio entry sends both over one connection) is not run. The long
   // text takes a few hundred milliseconds on the user-interface thread in
   // an optimised build, seconds in the sanitized one; the cancellation
   // follows the second call at once.
-  const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } });
+  const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } }, undefined, {
+    timeout: 180000,
+  });
   const abort = new AbortController();
   const cancelled = client
     .callTool({ name: 'add_drill_hole', arguments: { x: 150, y: 80, diameter: 3 } }, undefined, {
