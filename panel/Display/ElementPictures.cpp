@@ -12,13 +12,14 @@ namespace Halvorn {
 
 namespace {
 
-// FNV-1a over the value's bytes.
+// Mixes the value into the hash, a word at a time (FNV-1a's steps on
+// words, with the finish of a 64-bit mixer so that nearby values spread).
 void Mix(std::uint64_t& hash, std::uint64_t value)
 {
-    for (int i = 0; i < 8; ++i) {
-        hash ^= (value >> (8 * i)) & 0xFF;
-        hash *= 0x100000001B3ull;
-    }
+    value ^= value >> 33;
+    value *= 0xFF51AFD7ED558CCDull;
+    value ^= value >> 33;
+    hash = (hash ^ value) * 0x100000001B3ull;
 }
 
 std::int64_t Sixtyfourths(double value)
@@ -77,7 +78,9 @@ void ElementPictures::Take(std::vector<std::vector<wxPoint2DDouble>> polylines, 
             top_ = std::min(top_, p.m_y - reach);
             bottom_ = std::max(bottom_, p.m_y + reach);
             // The pixels near the line to it from the one before.
-            const double length = i > 0 ? std::hypot(p.m_x - line[i - 1].m_x, p.m_y - line[i - 1].m_y) : 0.0;
+            const double dx = i > 0 ? p.m_x - line[i - 1].m_x : 0.0;
+            const double dy = i > 0 ? p.m_y - line[i - 1].m_y : 0.0;
+            const double length = std::sqrt(dx * dx + dy * dy);
             work_ += (length + 2.0 * reach) * (2.0 * reach + 1.0);
         }
         points_ += line.size();
