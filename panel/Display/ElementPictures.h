@@ -41,7 +41,7 @@ public:
     // pass rasterises itself, some tens of milliseconds.
     static constexpr double MaxWaitedWork = 4e6;
     // The most pictures made on threads at once.
-    static constexpr std::size_t MaxMaking = 4;
+    static constexpr std::size_t MaxMaking = 2;
 
     // A picture to draw: its bitmap (with alpha) and the pixel of its
     // top-left corner.
