@@ -128,4 +128,48 @@ TEST(CanvasEngraving, AStepAndARepaintDrawTheEngravingFromItsKeptPicture)
     EXPECT_EQ(far, 0);
 }
 
+// The pixels of the second picture that differ from the first, inside the
+// rectangle and outside it.
+std::pair<int, int> ChangedInAndOut(const wxImage& before, const wxImage& after, const wxRect& inside)
+{
+    int in = 0;
+    int out = 0;
+    for (const auto& [x, y] : Differences(before, after))
+        (inside.Contains(x, y) ? in : out) += 1;
+    return {in, out};
+}
+
+TEST(CanvasEngraving, EachDragShowsTheOutlinesWhereTheEngravingGoes)
+{
+    CanvasWindow window(MakePanel({}));
+    Halvorn::PWCore::Platte& panel = window.Panel();
+    hvnCanvasPlatte& canvas = window.Canvas();
+    Halvorn::PWCore::HPGLGravur& engraving = AddWaves(panel);
+    canvas.SetZoomFactor(100.0);
+    panel.SelectElement(&engraving, false, true, false);
+    canvas.UpdateSelectionFrame(false);
+    Halvorn::Point<long, 3u> at = engraving.GetPosition();
+    // Two drags, the second from where the first dropped the engraving.
+    for (const auto& [dx, dy] : {std::pair{6000L, -3000L}, std::pair{-4000L, 2000L}}) {
+        const wxImage selected = window.Paint();
+        canvas.BeginMoveDrag(at);
+        canvas.UpdateDragFeedback({at.x + dx / 2, at.y + dy / 2});
+        canvas.UpdateDragFeedback({at.x + dx, at.y + dy});
+        ASSERT_TRUE(canvas.IsDragFeedbackDrawn());
+        const wxImage moving = window.Paint();
+        SavePicture(moving, "canvas-engraving-drag.png");
+        // The engraving's box (40 x 20 mm) where it goes, with a margin for
+        // the dotted box and the strokes' width.
+        const wxPoint corner = ClientPixel(canvas, {at.x + dx - 20000, at.y + dy + 10000});
+        const auto [in, out] = ChangedInAndOut(selected, moving, wxRect(corner.x - 8, corner.y - 8, 417, 217));
+        EXPECT_GT(in, 5000) << dx;
+        // Outside it only the old selection frame's gaps may differ.
+        EXPECT_LT(out, in / 20) << dx;
+        canvas.DropMacro();
+        at = {at.x + dx, at.y + dy};
+        EXPECT_EQ(engraving.GetPosition(), at);
+        canvas.UpdateSelectionFrame(false);
+    }
+}
+
 } // namespace
