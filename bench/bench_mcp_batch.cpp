@@ -6,6 +6,7 @@
 // the program's resident memory; against the floor, a batch one byte over
 // the limit, which is refused before anything runs. The batch must end
 // within a few seconds, and so must the other call's wait. Needs a display.
+#include "DesignProgramProcess.h"
 #include "McpBenchClient.h"
 
 #include <benchmark/benchmark.h>
@@ -13,98 +14,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
-namespace fs = std::filesystem;
-
 namespace {
-
-// The design program in a home of the benchmark's own, the first start's
-// question answered before; ended at the end.
-class DesignProgram {
-public:
-    DesignProgram() : home_(fs::temp_directory_path() / ("pw-bench-batch-" + std::to_string(getpid())))
-    {
-        fs::remove_all(home_);
-        fs::create_directories(home_ / ".Platewright");
-        fs::create_directories(home_ / "config");
-        std::ofstream(home_ / ".Platewright" / "Platewright.conf") << "[Options/MsgNoShow]\nchangeToWebshop=1\n";
-        std::vector<std::string> entries;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            const std::string name = text.substr(0, text.find('='));
-            if (name != "HOME" && name != "XDG_CONFIG_HOME" && name != "PLATEWRIGHT_MCP_PORT" &&
-                name != "DBUS_SESSION_BUS_ADDRESS")
-                entries.push_back(text);
-        }
-        entries.push_back("HOME=" + home_.string());
-        entries.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
-        entries.push_back("PLATEWRIGHT_MCP_PORT=0");
-        entries.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
-        std::vector<char*> envp;
-        for (std::string& entry : entries)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = PW_DESIGN_PROGRAM;
-        char* argv[] = {program.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        const fs::path portFile = home_ / ".Platewright" / "mcp_port";
-        for (int i = 0; pid_ != 0 && i < 600 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port)
-                port_ = static_cast<std::uint16_t>(port);
-        }
-    }
-    ~DesignProgram()
-    {
-        if (pid_ != 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        fs::remove_all(home_);
-    }
-    DesignProgram(const DesignProgram&) = delete;
-    DesignProgram& operator=(const DesignProgram&) = delete;
-
-    std::uint16_t Port() const { return port_; }
-
-    // The resident memory, in MB.
-    double ResidentMegabytes() const
-    {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("VmRSS:", 0) == 0)
-                return std::stod(line.substr(6)) / 1024;
-        return 0;
-    }
-
-private:
-    fs::path home_;
-    pid_t pid_ = 0;
-    std::uint16_t port_ = 0;
-};
 
 std::string Call(int id, const std::string& name, const std::string& arguments)
 {
@@ -132,7 +47,7 @@ double Seconds(std::chrono::steady_clock::time_point since)
 // batch went out; then the refused batch.
 void BatchesAtTheLimit(benchmark::State& state)
 {
-    const DesignProgram program;
+    const McpBench::DesignProgram program("pw-bench-batch-");
     if (program.Port() == 0) {
         state.SkipWithError("the design program did not start its tool server");
         return;

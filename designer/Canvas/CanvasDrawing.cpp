@@ -254,6 +254,11 @@ void hvnCanvasPlatte::DrawPanel(wxDC& dc)
     dc.DrawBitmap(wxBitmap(image), visible.GetTopLeft());
 }
 
+const Halvorn::ElementPictures& hvnCanvasPlatte::GetElementPictures() const
+{
+    return screenArea_->Pictures();
+}
+
 void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
@@ -707,24 +712,61 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     }
     if (moved.empty())
         return;
-    XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
-        // An area of its own on the same device, shifted by the drag offset
-        // and keeping the device's pen and brush: outlines only.
-        TDrawAreaScreen area;
-        area.AttachDC(&dc);
-        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        Halvorn::Display2D display(area);
-        display.SetDrawingType(2);
-        panel->SetupDisplay2D(display, false);
-        display.SetViewTransform(display.GetViewOffset(), At(-moveOffset_.x, -moveOffset_.y), display.GetWindowHeight(),
-                                 display.GetViewScale());
-        area.SetStyleLock(true);
-        for (const Halvorn::PWCore::Element* element : moved)
-            if (element != nullptr)
-                DrawElementOutline(display, *element);
-        area.AttachDC(nullptr);
-    });
+    // The outlines of the moved elements as they lay before the drag, drawn
+    // once per drag: a mouse move only flips them where they lie now.
+    std::vector<Halvorn::Point<long, 3u>> places;
+    for (const Halvorn::PWCore::Element* element : moved)
+        places.push_back(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
+    if (moved != outlineElements_ || places != outlinePlaces_ || zoom_ != outlineZoom_ || !outlineMask_.IsOk()) {
+        outlineElements_ = moved;
+        outlinePlaces_ = places;
+        outlineZoom_ = zoom_;
+        // Their box before the move, as far as the outlines may reach beyond
+        // it, and at most the visible area's size again round it.
+        wxRect unmoved = DragFeedbackArea();
+        unmoved.Offset(-static_cast<int>(std::lround(moveOffset_.x / zoom_)),
+                       static_cast<int>(std::lround(moveOffset_.y / zoom_)));
+        wxRect around = visible;
+        around.Inflate(visible.width, visible.height);
+        outlineArea_ = unmoved.Intersect(around);
+        outlineMask_ = wxImage();
+        if (outlineArea_.IsEmpty())
+            return;
+        wxBitmap scratch(outlineArea_.width, outlineArea_.height, 24);
+        {
+            wxMemoryDC dc(scratch);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+                gc->SetAntialiasMode(wxANTIALIAS_NONE);
+            dc.SetDeviceOrigin(-outlineArea_.x, -outlineArea_.y);
+            // An area of its own on the same device, keeping the device's
+            // pen and brush: outlines only.
+            TDrawAreaScreen area;
+            area.AttachDC(&dc);
+            dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            Halvorn::Display2D display(area);
+            display.SetDrawingType(2);
+            panel->SetupDisplay2D(display, false);
+            area.SetStyleLock(true);
+            for (const Halvorn::PWCore::Element* element : moved)
+                if (element != nullptr)
+                    DrawElementOutline(display, *element);
+            area.AttachDC(nullptr);
+        }
+        outlineMask_ = scratch.ConvertToImage();
+    }
+    if (!outlineMask_.IsOk())
+        return;
+    const int dx = outlineArea_.x + static_cast<int>(std::lround(moveOffset_.x / zoom_));
+    const int dy = outlineArea_.y - static_cast<int>(std::lround(moveOffset_.y / zoom_));
+    XorMask flips(image, visible);
+    const unsigned char* q = outlineMask_.GetData();
+    for (int y = 0; y < outlineMask_.GetHeight(); ++y)
+        for (int x = 0; x < outlineMask_.GetWidth(); ++x, q += 3)
+            if (q[0] > 127 || q[1] > 127 || q[2] > 127)
+                flips.Flip(dx + x, dy + y, OverlayColour);
 }
 
 void hvnCanvasPlatte::RedrawSelection(int mode)

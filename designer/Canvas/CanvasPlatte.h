@@ -33,6 +33,7 @@ class hvnCanvasPlatte;
 
 namespace Halvorn {
 class Display2D;
+class ElementPictures;
 class WebshopAccess;
 } // namespace Halvorn
 
@@ -497,6 +498,9 @@ public:
     bool IsHighlightDrawn() const { return highlightDrawn_; }
     // Marks the panel picture as outdated; the next paint rebuilds it.
     void InvalidatePanelPicture() { pictureValid_ = false; }
+    // The pictures of large elements that the canvas's drawing area keeps
+    // from one picture to the next.
+    const Halvorn::ElementPictures& GetElementPictures() const;
     // The crosshair at the virtual pixel (drawn by the next paint while the
     // panel's crosshair setting is on); a position of (-1, -1) hides it.
     void SetCrosshair(const wxPoint& virtualPixel);
@@ -930,6 +934,15 @@ private:
     // The drawn feedback's box: two pixel corners (lower-left, upper-right).
     wxPoint placementFirst_;
     wxPoint placementSecond_;
+    // The outlines of the moved elements where they lay before the drag, in
+    // white on black over the virtual pixels of the area, drawn once for
+    // the elements at their places and the zoom, and flipped at the offset
+    // of each move.
+    mutable std::vector<const Halvorn::PWCore::Element*> outlineElements_;
+    mutable std::vector<Halvorn::Point<long, 3u>> outlinePlaces_;
+    mutable double outlineZoom_ = 0.0;
+    mutable wxRect outlineArea_;
+    mutable wxImage outlineMask_;
     ResizeDrag resizeDrag_;
     Halvorn::Point<long, 3u> resizeFirst_;
     Halvorn::Point<long, 3u> resizeSecond_;

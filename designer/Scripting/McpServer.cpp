@@ -59,17 +59,20 @@ std::thread* serverThread = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
-// A connection: waiting for a place, holding one, or put out of its place
-// (it handles nothing more and ends with the closing notice); whether it is
-// handling a message, whether bytes of its next one have come, and since
-// when it has waited for that.
+// A connection: reading a message without a place, holding a whole message
+// while it waits for a place, holding a place (handling a message while
+// busy, else reading its next one), or put out (it handles nothing more
+// and ends with the closing notice); whether bytes of its next message
+// have come and since when, and since when it has waited for that message
+// (its start or its last reply).
 struct Connection {
     enum class Place {
+        Reading,
         Waiting,
         Open,
         Replaced
     };
-    Place place = Place::Waiting;
+    Place place = Place::Reading;
     bool busy = false;
     bool receiving = false;
     Clock::time_point idleSince;
@@ -78,8 +81,9 @@ struct Connection {
 };
 
 // What StopMcpServer has to reach: the listening sockets, the connections
-// and the files, under one lock; the clients waiting for a place in their
-// order; and how long a connection may wait for its next message.
+// and the files, under one lock; how many connections hold a place and how
+// many are not put out; the connections with a whole message waiting for a
+// place, in their order; and the time limits of a connection's messages.
 struct ServerState {
     std::mutex mutex;
     std::condition_variable placeChanged;
@@ -87,10 +91,12 @@ struct ServerState {
     std::set<int> listeners;
     std::map<int, Connection> connections;
     int open = 0;
+    int live = 0;
     std::deque<int> waiting;
     std::vector<std::string> files;
     std::string token;
     std::chrono::milliseconds idleTimeout = IdleTimeout;
+    std::chrono::milliseconds messageTimeLimit = MessageTimeLimit;
 };
 
 ServerState& State()
@@ -156,118 +162,161 @@ bool RetryLater(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
-// Whether the open connection holds nothing that another client's place
-// would cost: it handles no message, and either no byte of its next one
-// has come or that message has been coming for longer than
-// SlowMessageGrace (a client that sends slowly holds no place others
-// need). The time since which it has held nothing; none while it holds
-// something. Under the state's lock.
-std::optional<Clock::time_point> FreeSince(int socket, const Connection& connection, Clock::time_point now)
+// Whether the connection may give its room to a new client: it handles no
+// message and waits for no place with one. How dearly it holds its room
+// (0: its next message has not come whole for longer than
+// SlowMessageGrace; 1: for less; 2: bytes of it lie unread, as from a
+// client that has just sent a whole request) and since when it has waited
+// for its next message to come whole (since its first byte when one has
+// come); none when it may not. Under the state's lock.
+std::optional<std::pair<int, Clock::time_point>> FreeSince(int socket, const Connection& connection,
+                                                           Clock::time_point now)
 {
-    if (connection.place != Connection::Place::Open || connection.busy)
+    const bool reading = connection.place == Connection::Place::Reading ||
+                         (connection.place == Connection::Place::Open && !connection.busy);
+    if (!reading)
         return std::nullopt;
-    if (connection.receiving) {
-        if (now - connection.receivingSince <= SlowMessageGrace)
-            return std::nullopt;
-        return connection.receivingSince;
-    }
+    const Clock::time_point since = connection.receiving ? connection.receivingSince : connection.idleSince;
     int unread = 0;
     if (ioctl(socket, FIONREAD, &unread) != 0 || unread != 0)
-        return std::nullopt;
-    return connection.idleSince;
+        return std::make_pair(2, since);
+    return std::make_pair(now - since <= SlowMessageGrace ? 1 : 0, since);
 }
 
-// Gives the first waiting client the place of a connection that left it.
-// Under the state's lock.
+// Takes the place of the open connection with nothing in flight that has
+// waited longest since its last reply: it goes on reading its next message
+// and needs a place again once that has come whole. False when every open
+// connection handles a message. Under the state's lock.
+bool FreePlace(ServerState& state)
+{
+    auto longest = state.connections.end();
+    for (auto it = state.connections.begin(); it != state.connections.end(); ++it)
+        if (it->second.place == Connection::Place::Open && !it->second.busy &&
+            (longest == state.connections.end() || it->second.idleSince < longest->second.idleSince))
+            longest = it;
+    if (longest == state.connections.end())
+        return false;
+    longest->second.place = Connection::Place::Reading;
+    --state.open;
+    return true;
+}
+
+// Gives places to the connections waiting with a whole message, in their
+// order: free places first, then the places of open connections with
+// nothing in flight. Under the state's lock.
 void AdmitWaiting(ServerState& state)
 {
-    while (!state.waiting.empty() && state.open < MaxConnections) {
+    while (!state.waiting.empty()) {
+        if (state.open >= MaxConnections && !FreePlace(state))
+            break;
         const int next = state.waiting.front();
         state.waiting.pop_front();
         const auto it = state.connections.find(next);
-        if (it == state.connections.end())
+        if (it == state.connections.end() || it->second.place != Connection::Place::Waiting)
             continue;
         it->second.place = Connection::Place::Open;
-        it->second.idleSince = Clock::now();
+        it->second.busy = true;
         ++state.open;
     }
     state.placeChanged.notify_all();
 }
 
-// Puts an open connection with nothing in flight out of its place: it
-// handles nothing more, and its thread, woken from waiting for the next
-// message, sends the closing notice. Under the state's lock.
+// Puts a connection with nothing in flight out: it handles nothing more,
+// and its thread, woken from reading, sends the closing notice. Under the
+// state's lock.
 void Replace(ServerState& state, int socket, Connection& connection)
 {
+    if (connection.place == Connection::Place::Open)
+        --state.open;
     connection.place = Connection::Place::Replaced;
-    --state.open;
+    --state.live;
     shutdown(socket, SHUT_RD);
 }
 
 enum class Admission {
-    Open,
-    Waiting,
+    Admitted,
     Refused,
     Closed
 };
 
-// Registers a new connection. It takes a free place; when every place is
-// taken, the place of the open connection that has waited longest with
-// nothing in flight; when none has nothing in flight, it waits for a place
-// (Waiting) while fewer than MaxWaitingConnections wait, else it is
-// refused (Refused: it gets the closing notice). Closed when the server
-// stops.
+// Registers a new connection, which reads its first message without a
+// place. While MaxConnections + MaxWaitingConnections are registered, it
+// takes the room of the one that holds it least dearly and, among those,
+// has waited longest for its next message to come whole (FreeSince); when
+// every one handles a message or waits for a place with one, it is refused
+// (Refused: it gets the closing notice). Closed when the server stops.
 Admission AddConnection(int socket)
 {
     ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (state.stopping)
         return Admission::Closed;
-    if (state.open >= MaxConnections) {
+    if (state.live >= MaxConnections + MaxWaitingConnections) {
         const Clock::time_point now = Clock::now();
         auto longest = state.connections.end();
-        std::optional<Clock::time_point> longestSince;
+        std::optional<std::pair<int, Clock::time_point>> longestSince;
         for (auto it = state.connections.begin(); it != state.connections.end(); ++it) {
-            const std::optional<Clock::time_point> since = FreeSince(it->first, it->second, now);
+            const auto since = FreeSince(it->first, it->second, now);
             if (since && (!longestSince || *since < *longestSince)) {
                 longest = it;
                 longestSince = since;
             }
         }
-        if (longest != state.connections.end()) {
-            Replace(state, longest->first, longest->second);
-        } else {
-            if (static_cast<int>(state.waiting.size()) >= MaxWaitingConnections)
-                return Admission::Refused;
-            state.connections[socket] = Connection{Connection::Place::Waiting, false, false, Clock::now(), {}};
-            state.waiting.push_back(socket);
-            return Admission::Waiting;
-        }
+        if (longest == state.connections.end())
+            return Admission::Refused;
+        Replace(state, longest->first, longest->second);
     }
-    state.connections[socket] = Connection{Connection::Place::Open, false, false, Clock::now(), {}};
-    ++state.open;
-    return Admission::Open;
+    state.connections[socket] = Connection{Connection::Place::Reading, false, false, Clock::now(), {}};
+    ++state.live;
+    return Admission::Admitted;
 }
 
-// Waits until the waiting connection has a place; false when the server
-// stops or the client has gone meanwhile (its connection is then
-// forgotten).
-bool AwaitPlace(int socket)
+// What came of asking for a place for a message.
+enum class PlaceAnswer {
+    Taken,
+    Replaced,
+    Ended
+};
+
+// Takes a place for the whole message the connection has read: the one it
+// holds, a free one, or the place of an open connection with nothing in
+// flight; when every place handles a message, waits in arrival order for
+// one. Replaced when the connection was put out meanwhile, Ended when the
+// server stops or the client has gone while it waited (its connection is
+// then forgotten); the message is then never handled.
+PlaceAnswer AcquirePlace(int socket)
 {
     ServerState& state = State();
     std::unique_lock<std::mutex> lock(state.mutex);
+    auto it = state.connections.find(socket);
+    if (state.stopping || it == state.connections.end())
+        return PlaceAnswer::Ended;
+    if (it->second.place == Connection::Place::Replaced)
+        return PlaceAnswer::Replaced;
+    it->second.receiving = false;
+    if (it->second.place == Connection::Place::Open) {
+        it->second.busy = true;
+        return PlaceAnswer::Taken;
+    }
+    it->second.place = Connection::Place::Waiting;
+    state.waiting.push_back(socket);
+    AdmitWaiting(state);
     for (;;) {
-        const auto it = state.connections.find(socket);
+        it = state.connections.find(socket);
         if (state.stopping || it == state.connections.end())
-            return false;
+            return PlaceAnswer::Ended;
         if (it->second.place == Connection::Place::Open)
-            return true;
+            return PlaceAnswer::Taken;
+        if (it->second.place == Connection::Place::Replaced)
+            return PlaceAnswer::Replaced;
         state.placeChanged.wait_for(lock, std::chrono::milliseconds(200));
         char byte = 0;
         if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
             state.waiting.erase(std::remove(state.waiting.begin(), state.waiting.end(), socket), state.waiting.end());
-            state.connections.erase(socket);
-            return false;
+            it = state.connections.find(socket);
+            if (it != state.connections.end() && it->second.place == Connection::Place::Waiting)
+                it->second.place = Connection::Place::Reading;
+            return PlaceAnswer::Ended;
         }
     }
 }
@@ -283,23 +332,10 @@ void MarkReceiving(int socket)
     }
 }
 
-// Marks the connection as handling the message it has read; false when it
-// was put out of its place meanwhile, and the message is never handled.
-bool BeginMessage(int socket)
-{
-    ServerState& state = State();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    const auto it = state.connections.find(socket);
-    if (it == state.connections.end() || it->second.place != Connection::Place::Open)
-        return false;
-    it->second.busy = true;
-    return true;
-}
-
 // Marks the connection as waiting for its next message from now on, and
-// gives the time by which that must begin to arrive; none when its place
-// goes to a waiting client instead (the connection is to end with the
-// closing notice).
+// gives the time by which that must begin to arrive; none when it was put
+// out. When connections wait with a whole message, a place goes to the
+// first of them.
 std::optional<Clock::time_point> EndMessage(int socket)
 {
     ServerState& state = State();
@@ -311,15 +347,11 @@ std::optional<Clock::time_point> EndMessage(int socket)
     it->second.busy = false;
     it->second.receiving = false;
     it->second.idleSince = now;
-    if (!state.waiting.empty()) {
-        Replace(state, socket, it->second);
-        AdmitWaiting(state);
-        return std::nullopt;
-    }
+    AdmitWaiting(state);
     return now + state.idleTimeout;
 }
 
-// Whether the connection was put out of its place.
+// Whether the connection was put out.
 bool WasReplaced(int socket)
 {
     ServerState& state = State();
@@ -337,6 +369,8 @@ void EndConnection(int socket)
         if (it != state.connections.end()) {
             if (it->second.place == Connection::Place::Open)
                 --state.open;
+            if (it->second.place != Connection::Place::Replaced)
+                --state.live;
             state.waiting.erase(std::remove(state.waiting.begin(), state.waiting.end(), socket), state.waiting.end());
             state.connections.erase(it);
             AdmitWaiting(state);
@@ -345,42 +379,64 @@ void EndConnection(int socket)
     close(socket);
 }
 
-// Sends the closing notice and ends the sending side, then lets the client
-// take in the notice: what it still sends is read and dropped until it
-// closes (at most two seconds), so that no reset can overtake the notice.
+// How many connections drop what their client still sends after the last
+// message the server sent them.
+std::atomic<int> draining{0};
 
 // Sends the reply to a frame that is refused, then ends the sending side and
 // drops what the client still sends until it closes (at most two seconds),
-// so that no reset overtakes the reply.
+// so that no reset overtakes the reply. While as many connections as may
+// be registered do so already, the connection ends at once after the reply:
+// clients that keep connecting cannot hold a thread each for that time.
 void SendRefusal(SocketChannel& channel, int socket, const std::string& reply)
 {
     if (!WriteMessage(channel, reply))
         return;
     shutdown(socket, SHUT_WR);
-    channel.SetDeadline(Clock::now() + std::chrono::seconds(2));
-    char dropped[4096];
-    while (channel.Receive(dropped, sizeof dropped) > 0) {
+    if (++draining <= MaxConnections + MaxWaitingConnections) {
+        channel.SetDeadline(Clock::now() + std::chrono::seconds(2));
+        char dropped[4096];
+        while (channel.Receive(dropped, sizeof dropped) > 0) {
+        }
     }
+    --draining;
 }
 
+// Sends the closing notice for the reason as SendRefusal sends a refusal.
 void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
 {
     SendRefusal(channel, socket, MakeClosingNotice(reason));
 }
 
+// How long a connection may wait for its next message.
+std::chrono::milliseconds IdleTime()
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    return state.idleTimeout;
+}
+
+// How long one message may take to arrive from its first byte to its last.
+std::chrono::milliseconds MessageTime()
+{
+    ServerState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    return state.messageTimeLimit;
+}
+
 // The socket channel of a served connection, which notes the first byte of
-// each message as it comes: from then on the whole message has
-// MessageTimeLimit to arrive (at most until the deadline set).
+// each message as it comes: from then on the whole message has the message
+// time limit to arrive (at most until the deadline set).
 class ServedChannel : public SocketChannel {
 public:
-    explicit ServedChannel(int socket) : SocketChannel(socket), socket_(socket) {}
+    explicit ServedChannel(int socket) : SocketChannel(socket), socket_(socket), limit_(MessageTime()) {}
     ssize_t Receive(char* data, std::size_t size) override
     {
         const ssize_t got = SocketChannel::Receive(data, size);
         if (got > 0 && !receiving_) {
             receiving_ = true;
             MarkReceiving(socket_);
-            const Clock::time_point limit = Clock::now() + MessageTimeLimit;
+            const Clock::time_point limit = Clock::now() + limit_;
             if (!deadline_ || limit < *deadline_)
                 SetDeadline(limit);
         }
@@ -397,6 +453,7 @@ public:
 
 private:
     int socket_;
+    std::chrono::milliseconds limit_;
     bool receiving_ = false;
     std::optional<Clock::time_point> deadline_;
 };
@@ -488,14 +545,6 @@ private:
     std::thread thread_;
 };
 
-// How long a connection may wait for its next message.
-std::chrono::milliseconds IdleTime()
-{
-    ServerState& state = State();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    return state.idleTimeout;
-}
-
 // The port given by the environment of a test run, when it names one.
 bool PortFromEnvironment(std::uint16_t& port)
 {
@@ -567,6 +616,7 @@ void RunServer(const McpServerOptions& options)
         {
             const std::lock_guard<std::mutex> lock(State().mutex);
             State().idleTimeout = options.idleTimeout;
+            State().messageTimeLimit = options.messageTimeLimit;
         }
         server->runTcp(ServerHost, port, folder + PortFileName);
     } catch (...) {
@@ -647,25 +697,12 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             break;
         }
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const Admission admission = PeerIsOwnUser(client) ? AddConnection(client) : Admission::Closed;
-        if (admission == Admission::Closed) {
-            close(client);
-            continue;
-        }
+        // Everything else on the connection's own thread: the next
+        // connection is taken at once, however many come.
         try {
-            if (admission == Admission::Refused)
-                std::thread([client] {
-                    SocketChannel channel(client);
-                    SendClosingNotice(channel, client, ClosingReason::Busy);
-                    close(client);
-                }).detach();
-            else
-                std::thread([self, client] { ServeClient(*self, client); }).detach();
+            std::thread([self, client] { AdmitAndServe(*self, client); }).detach();
         } catch (...) {
-            if (admission == Admission::Refused)
-                close(client);
-            else
-                EndConnection(client);
+            close(client);
         }
     }
     std::vector<std::string> files;
@@ -679,77 +716,97 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
     return true;
 }
 
+void AdmitAndServe(const Server& server, int socket)
+{
+    Admission admission = Admission::Closed;
+    try {
+        if (PeerIsOwnUser(socket))
+            admission = AddConnection(socket);
+    } catch (...) {
+        // Memory running out: the connection is closed.
+    }
+    if (admission == Admission::Admitted) {
+        ServeClient(server, socket);
+        return;
+    }
+    if (admission == Admission::Refused) {
+        SocketChannel channel(socket);
+        SendClosingNotice(channel, socket, ClosingReason::Busy);
+    }
+    close(socket);
+}
+
 void ServeClient(const Server& server, int socket)
 {
     try {
         ServedChannel channel(socket);
-        if (AwaitPlace(socket)) {
-            const std::string token = ServerToken();
-            std::string body;
-            std::optional<ClosingReason> closing;
-            // Messages read while a call ran, handled before the socket is
-            // read again; the requests among them that their client
-            // cancelled are never handled.
-            std::deque<std::string> readAhead;
-            std::set<std::string> cancelled;
-            bool ended = false;
-            channel.NextMessage(Clock::now() + IdleTime());
-            for (;;) {
-                if (!readAhead.empty()) {
-                    body = std::move(readAhead.front());
-                    readAhead.pop_front();
-                } else if (ended) {
-                    break;
-                } else {
-                    const FrameResult read = ReadFrame(channel, body, token);
-                    if (read == FrameResult::TooLong) {
-                        SendRefusal(channel, socket, MakeErrorResponse("null", -32600, FrameTooLongText));
-                        break;
-                    }
-                    if (read != FrameResult::Message) {
-                        if (WasReplaced(socket))
-                            closing = ClosingReason::Replaced;
-                        else if (channel.TimedOut())
-                            closing = ClosingReason::Idle;
-                        break;
-                    }
-                }
-                const std::optional<std::string> id = RequestIdOf(body);
-                if (id && cancelled.erase(*id) > 0)
-                    continue;
-                if (!BeginMessage(socket)) {
-                    closing = ClosingReason::Replaced;
+        const std::string token = ServerToken();
+        std::string body;
+        std::optional<ClosingReason> closing;
+        // Messages read while a call ran, handled before the socket is read
+        // again; the requests among them that their client cancelled are
+        // never handled.
+        std::deque<std::string> readAhead;
+        std::set<std::string> cancelled;
+        bool ended = false;
+        channel.NextMessage(Clock::now() + IdleTime());
+        for (;;) {
+            if (!readAhead.empty()) {
+                body = std::move(readAhead.front());
+                readAhead.pop_front();
+            } else if (ended) {
+                break;
+            } else {
+                const FrameResult read = ReadFrame(channel, body, token);
+                if (read == FrameResult::TooLong) {
+                    SendRefusal(channel, socket, MakeErrorResponse("null", -32600, FrameTooLongText));
                     break;
                 }
-                const CancelFlag running = std::make_shared<std::atomic<bool>>(false);
-                std::string reply;
-                {
-                    ReadAhead ahead(socket, token, id, running);
-                    SetThreadCancelFlag(running);
-                    reply = server.HandleMessage(body);
-                    SetThreadCancelFlag(nullptr);
-                    std::deque<std::string>& more = ahead.Stop();
-                    readAhead.insert(readAhead.end(), std::make_move_iterator(more.begin()),
-                                     std::make_move_iterator(more.end()));
-                    cancelled.insert(ahead.CancelledIds().begin(), ahead.CancelledIds().end());
-                    ended = ended || ahead.Ended();
-                }
-                // A call its client cancelled gets no reply, as the client
-                // expects none (it did not run when it was still waiting).
-                if (id)
-                    cancelled.erase(*id);
-                if (!reply.empty() && !running->load() && !WriteMessage(channel, reply))
-                    break;
-                const std::optional<Clock::time_point> next = EndMessage(socket);
-                if (!next) {
-                    closing = ClosingReason::Replaced;
+                if (read != FrameResult::Message) {
+                    if (WasReplaced(socket))
+                        closing = ClosingReason::Replaced;
+                    else if (channel.TimedOut())
+                        closing = ClosingReason::Idle;
                     break;
                 }
-                channel.NextMessage(*next);
             }
-            if (closing)
-                SendClosingNotice(channel, socket, *closing);
+            const std::optional<std::string> id = RequestIdOf(body);
+            if (id && cancelled.erase(*id) > 0)
+                continue;
+            const PlaceAnswer place = AcquirePlace(socket);
+            if (place != PlaceAnswer::Taken) {
+                if (place == PlaceAnswer::Replaced)
+                    closing = ClosingReason::Replaced;
+                break;
+            }
+            const CancelFlag running = std::make_shared<std::atomic<bool>>(false);
+            std::string reply;
+            {
+                ReadAhead ahead(socket, token, id, running);
+                SetThreadCancelFlag(running);
+                reply = server.HandleMessage(body);
+                SetThreadCancelFlag(nullptr);
+                std::deque<std::string>& more = ahead.Stop();
+                readAhead.insert(readAhead.end(), std::make_move_iterator(more.begin()),
+                                 std::make_move_iterator(more.end()));
+                cancelled.insert(ahead.CancelledIds().begin(), ahead.CancelledIds().end());
+                ended = ended || ahead.Ended();
+            }
+            // A call its client cancelled gets no reply, as the client
+            // expects none (it did not run when it was still waiting).
+            if (id)
+                cancelled.erase(*id);
+            if (!reply.empty() && !running->load() && !WriteMessage(channel, reply))
+                break;
+            const std::optional<Clock::time_point> next = EndMessage(socket);
+            if (!next) {
+                closing = ClosingReason::Replaced;
+                break;
+            }
+            channel.NextMessage(*next);
         }
+        if (closing)
+            SendClosingNotice(channel, socket, *closing);
     } catch (...) {
         // Memory running out, or anything else, ends this connection only.
     }

@@ -4,18 +4,25 @@
 // 5757, else on a port the system picks, which it writes (with a line feed)
 // into "mcp_port" in the user's data folder; beside it "mcp_token" (mode
 // 0600, new at every start) holds the token a browser-borne request must
-// carry. Connections of other users are closed at once. At most eight
-// connections hold a place at a time; a connection whose next message has
-// not come five minutes after its last reply ends. A new client finding
-// every place taken takes the place of the connection that has waited
-// longest with nothing in flight (no message being handled, no byte of
-// the next one come); when every one has something in flight it waits for
-// a place in arrival order (at most 56 wait; one more is refused), and a
-// connection that has sent its reply gives its place to the first waiting
-// one. A connection the server ends by itself gets the closing notice
-// (McpClosingNotice.h): none of its requests without a reply has run or
-// will run. A SIGTERM, SIGINT or SIGHUP that nothing else handles removes
-// the port and token files before the program ends (McpEndSignals.h).
+// carry. Connections of other users are closed at once. A connection
+// reads its messages without a place; a whole message needs one of eight
+// places to be handled: a free one, or the place of a connection that has
+// nothing in flight (it reads its next message meanwhile and asks for a
+// place again once that has come whole); while all eight handle a message
+// the message waits for a place in arrival order, and a connection that
+// has sent its reply gives its place to the first waiting one. At most 64
+// connections are kept (MaxConnections + MaxWaitingConnections): a new one
+// beyond them takes the room of the one that has waited longest for its
+// next message to come whole, and is refused only when every one handles a
+// message or waits for a place with one; so clients that send slowly, or
+// never finish a message, however many, keep no other client from its
+// answer. A connection whose next message has not come five minutes after
+// its last reply, or whose message has not come whole ten seconds after
+// its first byte, ends. A connection the server ends by itself gets the
+// closing notice (McpClosingNotice.h): none of its requests without a reply
+// has run or will run. A SIGTERM, SIGINT or SIGHUP that nothing else
+// handles removes the port and token files before the program ends
+// (McpEndSignals.h).
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -35,14 +42,15 @@ inline constexpr const char* ServerHost = "127.0.0.1";
 inline constexpr std::uint16_t ServerPort = 5757;
 inline constexpr int MaxConnections = 8;
 inline constexpr int MaxWaitingConnections = 56;
-// Room for every client that may hold or wait for a place to connect at
-// once: a connection beyond the backlog waits a second for its retry.
-inline constexpr int ListenBacklog = MaxConnections + MaxWaitingConnections;
+// Connections not yet taken by the server: one beyond them waits a second
+// for its retry. Each is taken at once and checked on a thread of its own,
+// so that many clients connecting again and again keep no other waiting.
+inline constexpr int ListenBacklog = 1024;
 inline constexpr std::chrono::milliseconds IdleTimeout = std::chrono::minutes(5);
 // How long one message may take to arrive from its first byte to its last.
 inline constexpr std::chrono::milliseconds MessageTimeLimit = std::chrono::seconds(10);
 // How long a message may have been coming before its connection counts as
-// slow: its place may then go to a new client.
+// slow: before that its room goes to a new client only when no other can.
 inline constexpr std::chrono::milliseconds SlowMessageGrace = std::chrono::seconds(1);
 // The most messages (and bytes of them in all, MaxBodyBytes) that are read
 // ahead on a connection while one of its calls runs.
@@ -61,6 +69,8 @@ struct McpServerOptions {
     std::string folder;
     // How long a connection may wait for its next message.
     std::chrono::milliseconds idleTimeout = IdleTimeout;
+    // How long one message may take to arrive from its first byte.
+    std::chrono::milliseconds messageTimeLimit = MessageTimeLimit;
     // Builds the tool list (its schemas compiled after); empty:
     // BuildToolDefs.
     std::function<std::vector<ToolDef>(const ScriptExecutor&, const ScriptBuilder&)> buildTools;
@@ -99,13 +109,20 @@ void StopMcpServer();
 // WrapToolScript (a refused translation gives its error text).
 std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error);
 
-// Serves one connection (the socket is closed at the end): waits for its
-// place when it has none yet, then reads one framed message after the
-// other, hands each to the server and sends the reply, until the peer
-// closes, a frame cannot be read or refused, a send fails, the next message
-// has not arrived whole within the idle time after the last reply (or the
-// start), or its place went to another client; in the last two cases the
-// closing notice goes out before the end.
+// Serves a connection just taken (the socket is closed at the end): closes
+// it at once when its peer is not of this user or the server stops, sends
+// the closing notice when it is refused for want of room (AddConnection),
+// else serves it with ServeClient.
+void AdmitAndServe(const Server& server, int socket);
+
+// Serves one registered connection (the socket is closed at the end): reads one
+// framed message after the other, takes a place for each (waiting for one
+// while every place handles a message), hands it to the server and sends
+// the reply, until the peer closes, a frame cannot be read or refused, a
+// send fails, the next message has not begun within the idle time after the
+// last reply (or the start) or not come whole within the message time
+// limit after its first byte, or its room went to a new client; in the last
+// three cases the closing notice goes out before the end.
 void ServeClient(const Server& server, int socket);
 
 } // namespace Scripting::MCP

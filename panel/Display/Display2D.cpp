@@ -222,9 +222,17 @@ void Display2D::Finalize()
                              Point<double, 0u>(0.0, 0.0), 0.45);
         }
         for (const PWCore::ElementDrawInfo& info : deferred_) {
+            const bool picture = DrawingPointCount(info) >= LargeDrawingPoints;
             try {
+                if (picture)
+                    area_->BeginElementPicture();
                 DrawDecorations(info);
+                if (picture)
+                    area_->EndElementPicture();
             } catch (const Goof& error) {
+                // What the element drew before the error shows.
+                if (picture)
+                    area_->EndElementPicture();
                 LogDrawingError("Error while drawing item.", error);
             }
         }
@@ -234,6 +242,7 @@ void Display2D::Finalize()
                 DrawBorderStrokes(entry.first);
         for (const Marker& marker : referencePoints_)
             DrawMarker(marker);
+        area_->EndDrawingPass();
     } catch (const Goof& error) {
         LogDrawingError("Error while finalizing display.", error);
     }

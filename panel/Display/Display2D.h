@@ -35,6 +35,15 @@ struct DrawOrder {
     bool operator()(const PWCore::ElementDrawInfo& a, const PWCore::ElementDrawInfo& b) const;
 };
 
+// From how many points of its surfaces and symbol drawing on an element is
+// drawn as one picture (TDrawArea::BeginElementPicture), which a window's
+// area keeps for the next pass.
+inline constexpr std::size_t LargeDrawingPoints = 20000;
+
+// The points of the element's surfaces and of its symbol's drawing: the
+// points of their polylines, one for every other segment.
+std::size_t DrawingPointCount(const PWCore::ElementDrawInfo& info);
+
 class Display2D : public PWCore::Display {
 public:
     using Color = TDrawArea::Color;

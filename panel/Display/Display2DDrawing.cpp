@@ -103,6 +103,27 @@ std::vector<Path> Placed(std::vector<Path> paths, const Placement& placement)
 
 } // namespace
 
+std::size_t DrawingPointCount(const PWCore::ElementDrawInfo& info)
+{
+    const auto count = [](const Path& path) {
+        std::size_t points = 1;
+        for (const Path::Segment& segment : path.Segments())
+            points += Path::KindOf(segment) == Path::Kind::Polyline
+                          ? std::get<Path::SeqPolyline>(segment).PointSpan().size()
+                          : 1;
+        return points;
+    };
+    std::size_t points = 0;
+    for (const SurfaceUnion& surface : info.shape.surfaces)
+        points += count(Outline(surface));
+    if (const auto* symbol = dynamic_cast<const PWCore::DrawingSymbol*>(info.symbol.get()))
+        for (const DrawingItem& item : symbol->drawing.items)
+            if (const auto* styled = std::get_if<FancyPath>(&item))
+                for (const Path& path : styled->paths)
+                    points += count(path);
+    return points;
+}
+
 void Display2D::PlaceOnArea(const Placement& deformation)
 {
     const Point<double, 0u>& p = deformation.Translation();

@@ -156,6 +156,14 @@ public:
                                       const std::vector<std::wstring>& attributes, bool fill);
     // Paths in millimetres under the deformation; drawn by the window areas.
     virtual void DrawPrintable(const std::vector<Halvorn::Path>&, const Halvorn::DeformationInfo&, bool) {}
+    // Around the drawing of one element of many points: a window area may
+    // take its strokes and draw them at the end from a kept picture
+    // (Display/ElementPictures.h); the base area draws as it goes.
+    virtual void BeginElementPicture() {}
+    virtual void EndElementPicture() {}
+    // The end of one pass of a display over a panel: a window area drops
+    // the element pictures the pass did not use; nothing on the base area.
+    virtual void EndDrawingPass() {}
     // Adds a line back to the sub-path's start unless it ends there.
     virtual void ClosePath();
     // Discards every sub-path and the cumulative lengths.

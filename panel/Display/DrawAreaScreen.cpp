@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -200,6 +201,7 @@ void TDrawAreaScreen::SetDefaultFillColor(const Color& colour)
 
 void TDrawAreaScreen::MoveTo(const Point& point)
 {
+    EndPictureBeforeDrawing();
     if (GetPathOpen() && !GetFillMode())
         FlushPath();
     if (!GetPathOpen())
@@ -209,6 +211,7 @@ void TDrawAreaScreen::MoveTo(const Point& point)
 
 void TDrawAreaScreen::LineTo(const Point& point)
 {
+    EndPictureBeforeDrawing();
     const std::int32_t width = GetLineWidth();
     const std::int32_t outline = GetOutlineWidth();
     if (outline >= 0 && outline < width - 10 && !GetPathOpen()) {
@@ -243,6 +246,7 @@ void TDrawAreaScreen::LineTo(const Point& point)
 
 void TDrawAreaScreen::Rectangle(const Point& a, const Point& b, std::int32_t radius)
 {
+    EndPictureBeforeDrawing();
     const std::int32_t w = GetLineWidth();
     const std::int32_t o = GetOutlineWidth();
     const Point lo(std::min(a.x, b.x), std::min(a.y, b.y));
@@ -281,6 +285,7 @@ void TDrawAreaScreen::Rectangle(const Point& a, const Point& b, std::int32_t rad
 
 void TDrawAreaScreen::FillPolygons(int count, const int* counts, const wxPoint* points)
 {
+    EndPictureBeforeDrawing();
     if (!dc_ || count <= 0)
         return;
     if (count == 1)
@@ -318,6 +323,7 @@ void TDrawAreaScreen::ScreenFlush()
 
 void TDrawAreaScreen::FlushPath()
 {
+    EndPictureBeforeDrawing();
     if (GetPathOpen() && !GetOutputSuspended())
         ScreenFlush();
 }
@@ -359,6 +365,7 @@ void TDrawAreaScreen::DrawPrintable(const std::vector<Halvorn::Path>& paths,
 void TDrawAreaScreen::FillGradient(const Halvorn::Rect<double, 0u>& rect, const Halvorn::Point<double, 0u>& offset,
                                    double intensity)
 {
+    EndPictureBeforeDrawing();
     auto* gcdc = dynamic_cast<wxGCDC*>(dc_);
     if (!gcdc || !gcdc->GetGraphicsContext())
         return;
@@ -467,6 +474,7 @@ void TDrawAreaCTX::AttachDC(wxDC* dc)
 
 void TDrawAreaCTX::FlushPath()
 {
+    EndPictureBeforeDrawing();
     if (!GetPathOpen() || GetOutputSuspended())
         return;
     if (!gc_) {
@@ -521,9 +529,77 @@ void TDrawAreaCTX::FlushPath()
     BaseFlush();
 }
 
+void TDrawAreaCTX::BeginElementPicture()
+{
+    EndPictureBeforeDrawing();
+    if (!gc_ || !dc_ || gc_->GetAntialiasMode() != wxANTIALIAS_DEFAULT)
+        return;
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0, tx = 0.0, ty = 0.0;
+    gc_->GetTransform().Get(&a, &b, &c, &d, &tx, &ty);
+    if (a != 1.0 || b != 0.0 || c != 0.0 || d != 1.0 || tx != std::round(tx) || ty != std::round(ty))
+        return;
+    pictures_.Begin();
+}
+
+void TDrawAreaCTX::EndElementPicture()
+{
+    if (!pictures_.Taking())
+        return;
+    double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+    if (gc_)
+        gc_->GetClipBox(&x, &y, &w, &h);
+    const wxRect region(wxPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))),
+                        wxPoint(static_cast<int>(std::ceil(x + w)) - 1, static_cast<int>(std::ceil(y + h)) - 1));
+    const std::optional<Halvorn::ElementPictures::Placed> placed = pictures_.End(region, windowToken_);
+    if (placed && gc_)
+        gc_->DrawBitmap(*placed->bitmap, placed->at.x, placed->at.y, placed->bitmap->GetWidth(),
+                        placed->bitmap->GetHeight());
+}
+
+void TDrawAreaCTX::EndDrawingPass()
+{
+    EndPictureBeforeDrawing();
+    pictures_.EndPass();
+}
+
+void TDrawAreaCTX::EndPictureBeforeDrawing()
+{
+    EndElementPicture();
+}
+
 void TDrawAreaCTX::DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
                                  bool fill)
 {
+    if (pictures_.Taking()) {
+        const wxPen pen = dc_ ? dc_->GetPen() : wxNullPen;
+        if (!fill && pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID && pen.GetCap() == wxCAP_ROUND &&
+            pen.GetJoin() == wxJOIN_ROUND && dc_->GetLogicalFunction() == wxCOPY) {
+            const Halvorn::Transformation placement(deformation, Halvorn::Point<double, 0u>());
+            // The context strokes a pen of odd width half a pixel off, onto
+            // whole pixels.
+            const double offset = gc_->ShouldOffset() ? 0.5 : 0.0;
+            std::vector<std::vector<wxPoint2DDouble>> polylines;
+            polylines.reserve(paths.size());
+            for (const Halvorn::Path& path : paths) {
+                const Halvorn::Polyline line =
+                    path.Linearize(Halvorn::StandardLinearizeOptions, Halvorn::EqualAngleMethod);
+                std::vector<wxPoint2DDouble> pixels;
+                pixels.reserve(line.Points().size() + 1);
+                const auto add = [&](const Halvorn::Point<double, 0u>& p) {
+                    const Halvorn::Point<double, 0u> q = placement.Apply(p);
+                    const wxPoint2DDouble d = ToDeviceDouble(q.x * 1000.0, q.y * 1000.0);
+                    pixels.emplace_back(d.m_x + offset, d.m_y + offset);
+                };
+                add(line.Start());
+                for (const Halvorn::Point<double, 0u>& p : line.Points())
+                    add(p);
+                polylines.push_back(std::move(pixels));
+            }
+            pictures_.Take(std::move(polylines), std::max(pen.GetWidth(), 1), pen.GetColour());
+            return;
+        }
+        EndPictureBeforeDrawing();
+    }
     if (!gc_) {
         TDrawAreaScreen::DrawPrintable(paths, deformation, fill);
         return;

@@ -10,6 +10,7 @@
 
 #include "Display/BitmapBlitScale.h"
 #include "Display/DrawArea.h"
+#include "Display/ElementPictures.h"
 #include "Drawing/BitmapCacheBase.h"
 #include "Drawing/DynaPDFDocPrintable.h"
 
@@ -142,6 +143,9 @@ protected:
 
     // Whether pen and brush changes reach the context.
     bool Styling() const { return dc_ && !GetStyleLock(); }
+    // Called before anything is drawn otherwise than by taking an element's
+    // strokes: the strokes taken so far are drawn first (in their order).
+    virtual void EndPictureBeforeDrawing() {}
     // The plain flush: polygons or lines, then the base flush.
     void ScreenFlush();
     // Closes a filled path and drops an empty last sub-path.
@@ -161,9 +165,20 @@ public:
     // Binds the context and takes its graphics context; no reset.
     void AttachDC(wxDC* dc) override;
     // One graphics path of all paths: filled (odd-even) and stroked, or
-    // stroked. Without a graphics context as the plain area.
+    // stroked. Without a graphics context as the plain area. While an
+    // element's picture is taken, stroked paths of a solid round pen are
+    // taken as its strokes instead.
     void DrawPrintable(const std::vector<Halvorn::Path>& paths, const Halvorn::DeformationInfo& deformation,
                        bool fill) override;
+    // Takes the element's strokes when the context is anti-aliased and
+    // placed by whole pixels without scaling; else draws as it goes.
+    void BeginElementPicture() override;
+    // Draws the picture of the strokes taken (kept or made) into the
+    // context's clipping box.
+    void EndElementPicture() override;
+    void EndDrawingPass() override;
+    // The kept element pictures.
+    const Halvorn::ElementPictures& Pictures() const { return pictures_; }
 
     // The path (mm) under the deformation as a graphics path in pixels:
     // lines, arcs, circles and Bezier curves as such, NURBS as lines and
@@ -174,8 +189,12 @@ public:
     // kind; the area is left as it was.
     wxGraphicsPath GraphicsPathFromShape(const Halvorn::Path& path, const Halvorn::DeformationInfo& deformation) const;
 
+protected:
+    void EndPictureBeforeDrawing() override;
+
 private:
     wxGraphicsContext* gc_ = nullptr;
     // Set while the paths of a stroked printable are converted.
     bool strokeOnly_ = false;
+    Halvorn::ElementPictures pictures_;
 };

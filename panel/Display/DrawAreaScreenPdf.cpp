@@ -78,6 +78,7 @@ void TDrawAreaScreen::SetWindow(wxWindow* window)
 void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Transformation& placement,
                              std::int32_t flags, std::int32_t mode)
 {
+    EndPictureBeforeDrawing();
     try {
         if (!picture.snapshot || !picture.document)
             return;

@@ -13,14 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <vector>
@@ -200,7 +203,33 @@ std::string Notice(Scripting::MCP::ClosingReason reason)
     return Scripting::MCP::MakeClosingNotice(reason);
 }
 
-TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdleWithNothingInFlight)
+// The server's end of the client's connection in this process, -1 when
+// there is none.
+int ServerEndOf(const Client& client)
+{
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    if (getsockname(client.Socket(), reinterpret_cast<sockaddr*>(&own), &size) != 0)
+        return -1;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in peer{};
+        socklen_t peerSize = sizeof peer;
+        if (fd != client.Socket() && getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+            peer.sin_family == AF_INET && peer.sin_port == own.sin_port)
+            return fd;
+    }
+    return -1;
+}
+
+// Whether the server has taken in every byte the client sent.
+bool ReadByServer(int serverEnd)
+{
+    int unread = 0;
+    return serverEnd >= 0 && ioctl(serverEnd, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+TEST(McpServerConnectionsTest, AWholeMessageTakesThePlaceOfAConnectionWithNothingInFlight)
 {
     const TestServer server;
     std::vector<std::unique_ptr<Client>> clients;
@@ -208,23 +237,25 @@ TEST(McpServerConnectionsTest, ANewClientTakesThePlaceOfTheLongestIdleWithNothin
         clients.push_back(std::make_unique<Client>(server.Port()));
         ASSERT_TRUE(clients.back()->Ask(ListRequest)) << i;
     }
-    // The first asks again: the second has now waited longest, but the
-    // head of its next message has come, so the third gives its place.
-    ASSERT_TRUE(clients[0]->Ask(ListRequest));
+    // Every place is held by a client waiting for its next message, one of
+    // them with the head of it come: a ninth is answered all the same, and
+    // nobody loses the connection for it.
     clients[1]->SendRaw("Content-Length: " + std::to_string(ListRequest.size()) + "\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Client ninth(server.Port());
     const auto reply = ninth.Ask(ListRequest);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
-    EXPECT_EQ(clients[2]->Receive(), Notice(Scripting::MCP::ClosingReason::Replaced));
-    EXPECT_TRUE(clients[2]->ClosedByServer());
     clients[1]->SendRaw("\r\n" + ListRequest);
     const auto completed = clients[1]->Receive();
     ASSERT_TRUE(completed);
     EXPECT_EQ(completed->rfind(ListReplyStart, 0), 0u);
-    for (int i : {0, 3, 7})
-        EXPECT_TRUE(clients[static_cast<std::size_t>(i)]->Ask(ListRequest)) << i;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        EXPECT_FALSE(ClosedNow(clients[i]->Socket())) << i;
+        const auto again = clients[i]->Ask(ListRequest);
+        ASSERT_TRUE(again) << i;
+        EXPECT_EQ(again->rfind(ListReplyStart, 0), 0u) << i;
+    }
 }
 
 TEST(McpServerConnectionsTest, WhileEveryPlaceHandlesACallNewClientsWaitAndTooManyAreRefused)
@@ -232,25 +263,229 @@ TEST(McpServerConnectionsTest, WhileEveryPlaceHandlesACallNewClientsWaitAndTooMa
     Holds holds;
     const TestServer server([&holds](auto&, auto&) { return HoldCatalogue(holds); });
     const EveryPlaceTaken taken(server.Port(), holds, ListRequest);
-    // One more than may wait is told at once that its request did not run.
+    // Once the server has read the waiting clients' requests, they wait for
+    // a place with them, and one more than may wait is told at once that its
+    // request did not run.
+    for (const auto& client : taken.waiting)
+        EXPECT_TRUE(WaitFor([&client] { return ReadByServer(ServerEndOf(*client)); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Client refused(server.Port());
     refused.Send(ListRequest);
     EXPECT_EQ(refused.Receive(), Notice(Scripting::MCP::ClosingReason::Busy));
     EXPECT_TRUE(refused.ClosedByServer());
     EXPECT_FALSE(ClosedNow(taken.waiting.front()->Socket()));
-    // Once the calls are through, each of the eight hands its place on
-    // after its reply, and every waiting client is served.
+    // Once the calls are through, every waiting client is served, and the
+    // eight keep their connections.
     holds.release.set_value();
-    for (const auto& client : taken.holding) {
+    for (const auto& client : taken.holding)
         EXPECT_TRUE(client->Receive());
-        EXPECT_EQ(client->Receive(), Notice(Scripting::MCP::ClosingReason::Replaced));
-    }
     for (const auto& client : taken.waiting) {
         const auto reply = client->Receive();
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
     }
+    for (const auto& client : taken.holding) {
+        const auto reply = client->Ask(ListRequest);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
+    }
     EXPECT_EQ(holds.entered, Scripting::MCP::MaxConnections);
+}
+
+// Connections that each send a byte of a header line that never ends every
+// 100 ms and connect anew 100 ms after the server ends them, for as long as
+// they live.
+class TricklingClients {
+public:
+    TricklingClients(std::uint16_t port, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            threads_.emplace_back([this, port] { Trickle(port); });
+    }
+    ~TricklingClients()
+    {
+        stop_ = true;
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    TricklingClients(const TricklingClients&) = delete;
+    TricklingClients& operator=(const TricklingClients&) = delete;
+    int Connections() const { return connections_; }
+
+private:
+    void Trickle(std::uint16_t port)
+    {
+        while (!stop_) {
+            Client client(port);
+            ++connections_;
+            client.SendRaw("X-Slow: ");
+            while (!stop_ && !ClosedNow(client.Socket())) {
+                client.SendRaw("s");
+                for (int i = 0; i < 10 && !stop_ && !ClosedNow(client.Socket()); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    std::vector<std::thread> threads_;
+};
+
+TEST(McpServerConnectionsTest, ClientsThatNeverFinishAMessageKeepNoOtherFromItsAnswer)
+{
+    // Their messages' time would not end within the test: only taking their
+    // room lets others in.
+    const TestServer server({}, 0, true, Scripting::MCP::IdleTimeout, std::chrono::minutes(2));
+    // More than may be kept, so that they keep taking each other's room.
+    constexpr int kept = Scripting::MCP::MaxConnections + Scripting::MCP::MaxWaitingConnections;
+    const TricklingClients slow(server.Port(), kept + kept / 2);
+    EXPECT_TRUE(WaitFor([&slow] { return slow.Connections() > 2 * kept; }));
+    // Ten clients at once, each asking as a client does that sends its
+    // request again on a new connection after a closing notice.
+    std::vector<std::future<std::chrono::milliseconds>> asked;
+    for (int i = 0; i < 10; ++i)
+        asked.push_back(std::async(std::launch::async, [&server] {
+            const auto start = std::chrono::steady_clock::now();
+            const auto limit = start + std::chrono::seconds(30);
+            while (std::chrono::steady_clock::now() < limit) {
+                Client client(server.Port());
+                const auto reply = client.Ask(ListRequest);
+                if (reply && reply->rfind(ListReplyStart, 0) == 0)
+                    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                 start);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return std::chrono::milliseconds::max();
+        }));
+    // Answered at once (a generous bound on a loaded machine), not after the
+    // trickling ones' time is up or never.
+    for (auto& answer : asked)
+        EXPECT_LT(answer.get(), std::chrono::seconds(15));
+}
+
+TEST(McpServerConnectionsTest, AMessageNotWholeInItsTimeEndsItsConnection)
+{
+    const auto limit = std::chrono::milliseconds(600);
+    const TestServer server({}, 0, true, Scripting::MCP::IdleTimeout, limit);
+    Client trickling(server.Port());
+    const auto start = std::chrono::steady_clock::now();
+    trickling.SendRaw("Content-Length: 2\r\nX-Slow: ");
+    while (!ClosedNow(trickling.Socket()) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        trickling.SendRaw("s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(trickling.Receive(), Notice(Scripting::MCP::ClosingReason::Idle));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, limit);
+    // A message that comes whole within the time, however slowly, is served.
+    Client steady(server.Port());
+    const std::string frame = Frame(ListRequest);
+    for (std::size_t i = 0; i < frame.size(); i += frame.size() / 4 + 1) {
+        steady.SendRaw(frame.substr(i, frame.size() / 4 + 1));
+        std::this_thread::sleep_for(limit / 8);
+    }
+    const auto reply = steady.Receive();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->rfind(ListReplyStart, 0), 0u);
+}
+
+std::string Cancellation(int id)
+{
+    return "{\"jsonrpc\":\"2.0\",\"method\":\"notifications/cancelled\",\"params\":{\"requestId\":" +
+           std::to_string(id) + "}}";
+}
+
+// A tool "gate" whose calls wait, each until the test opens it, and a tool
+// "count" that counts its runs; the destructor opens every gate and waits
+// until no handler is inside one.
+struct Gates {
+    Gates() = default;
+    Gates(const Gates&) = delete;
+    Gates& operator=(const Gates&) = delete;
+    ~Gates()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            opened = 1 << 30;
+        }
+        changed.notify_all();
+        WaitFor([this] { return inside == 0; }, std::chrono::seconds(10));
+    }
+    void Open()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++opened;
+        }
+        changed.notify_all();
+    }
+    std::vector<ToolDef> Catalogue()
+    {
+        ToolDef gate;
+        gate.name = "gate";
+        gate.handler = [this](const std::string&) {
+            ++inside;
+            std::unique_lock<std::mutex> lock(mutex);
+            const int mine = entered++;
+            changed.wait(lock, [this, mine] { return opened > mine; });
+            --inside;
+            return CallResult{};
+        };
+        ToolDef count;
+        count.name = "count";
+        count.handler = [this](const std::string&) {
+            ++counted;
+            return CallResult{false, "{\"success\":true}", "", "", ""};
+        };
+        return {gate, count};
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int entered = 0;
+    int opened = 0;
+    std::atomic<int> inside{0};
+    std::atomic<int> counted{0};
+};
+
+TEST(McpServerConnectionsTest, CancellationsReadWhileACallRunsKeepCallsOfTheConnectionFromRunning)
+{
+    const struct {
+        std::string name;
+        std::vector<std::string> sent; // after the running gate (id 1)
+        std::vector<std::string> replies;
+        int counted;
+    } cases[] = {
+        {"a queued call", {ToolCall(2, "count"), Cancellation(2), ToolCall(3, "count")}, {"1", "3"}, 1},
+        {"the running call", {Cancellation(1), ToolCall(3, "count")}, {"3"}, 1},
+        {"another id", {ToolCall(2, "count"), Cancellation(7), ToolCall(3, "count")}, {"1", "2", "3"}, 2},
+    };
+    Gates gates;
+    const TestServer server([&gates](auto&, auto&) { return gates.Catalogue(); });
+    for (const auto& c : cases) {
+        gates.counted = 0;
+        Client client(server.Port());
+        const int entered = gates.entered;
+        client.Send(ToolCall(1, "gate"));
+        ASSERT_TRUE(WaitFor([&gates, entered] {
+            const std::lock_guard<std::mutex> lock(gates.mutex);
+            return gates.entered > entered;
+        })) << c.name;
+        for (const std::string& message : c.sent)
+            client.Send(message);
+        // The messages read while the gate holds the call, not after it.
+        EXPECT_TRUE(WaitFor([&client] { return ReadByServer(ServerEndOf(client)); })) << c.name;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gates.Open();
+        for (const std::string& id : c.replies) {
+            const auto reply = client.Receive();
+            ASSERT_TRUE(reply) << c.name;
+            EXPECT_EQ(reply->rfind("{\"jsonrpc\":\"2.0\",\"id\":" + id + ",", 0), 0u) << c.name << ": " << *reply;
+        }
+        EXPECT_EQ(gates.counted, c.counted) << c.name;
+        const auto pong = client.Ask("{\"jsonrpc\":\"2.0\",\"id\":9,\"method\":\"ping\"}");
+        EXPECT_EQ(pong, "{\"jsonrpc\":\"2.0\",\"id\":9,\"result\":{}}") << c.name;
+    }
 }
 
 TEST(McpServerConnectionsTest, AConnectionIdleForItsTimeIsClosedOneHandlingACallIsNot)

@@ -73,19 +73,21 @@ inline bool WaitFor(const std::function<bool()>& condition, std::chrono::millise
 }
 
 // Starts the process's server with the catalogue (empty: the program's),
-// the port (0: any) and the idle time of its connections; Port() reads the
-// port file.
+// the port (0: any), the idle time of its connections and the time limit
+// of a message; Port() reads the port file.
 class TestServer {
 public:
     explicit TestServer(std::function<std::vector<Scripting::MCP::ToolDef>(const Scripting::MCP::ScriptExecutor&,
                                                                            const Scripting::MCP::ScriptBuilder&)>
                             catalogue = {},
                         std::uint16_t port = 0, bool waitForPort = true,
-                        std::chrono::milliseconds idleTimeout = Scripting::MCP::IdleTimeout)
+                        std::chrono::milliseconds idleTimeout = Scripting::MCP::IdleTimeout,
+                        std::chrono::milliseconds messageTimeLimit = Scripting::MCP::MessageTimeLimit)
     {
         Scripting::MCP::McpServerOptions options;
         options.port = port;
         options.idleTimeout = idleTimeout;
+        options.messageTimeLimit = messageTimeLimit;
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
         Scripting::MCP::SetMcpServerOptions(options);

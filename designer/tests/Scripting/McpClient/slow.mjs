@@ -1,8 +1,9 @@
-// Connections that hold nothing through the official SDK: eight raw
-// connections that send the start of a header and then a byte every five
-// seconds do not keep another client's call from its answer; a call that
-// its client cancels while it waits behind another is never run; and a
-// SIGTERM leaves neither port nor token file behind.
+// Connections that hold nothing through the official SDK: eighty raw
+// connections that send the start of a header and then a byte a second,
+// and connect anew whenever the program ends them, do not keep another
+// client's call from its answer; a call that its client cancels while it
+// waits behind another of the same client is never run; and a SIGTERM
+// leaves neither port nor token file behind.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -25,30 +26,47 @@ try {
   assert.notEqual(panel.isError, true, JSON.stringify(panel));
   const port = Number(fs.readFileSync(path.join(dataFolder, 'mcp_port'), 'latin1'));
 
-  // Eight connections that take every place and are slow to send.
-  for (let i = 0; i < 8; ++i) {
+  // Eighty connections that are slow to send, more than the program keeps.
+  let slowConnections = 0;
+  const trickle = () => {
+    if (timers.stopped) return;
     const socket = net.connect(port, '127.0.0.1');
-    socket.on('error', () => {});
-    socket.write('Content-Len');
-    timers.push(setInterval(() => socket.write('g'), 5000));
+    ++slowConnections;
+    const timer = setInterval(() => socket.writable && socket.write('g'), 1000);
+    timers.push(timer);
     slow.push(socket);
-  }
+    socket.on('error', () => {});
+    // The program's closing notice: this one connects anew.
+    socket.on('data', () => socket.destroy());
+    socket.on('close', () => {
+      clearInterval(timer);
+      setTimeout(trickle, 100);
+    });
+    socket.write('Content-Len');
+  };
+  for (let i = 0; i < 80; ++i) trickle();
   await sleep(2000);
   clients.push(await connect(environment));
   const asked = Date.now();
   const answered = await clients[1].callTool({ name: 'has_frontpanel', arguments: {} }, undefined, { timeout: 15000 });
   assert.notEqual(answered.isError, true, JSON.stringify(answered));
-  console.log(`with eight slow connections another client was answered after ${Date.now() - asked} ms`);
+  console.log(
+    `with ${slowConnections} slow connections made so far another client was answered after ${Date.now() - asked} ms`,
+  );
   assert.ok(Date.now() - asked < 15000);
+  timers.stopped = true;
+  slow.forEach((socket) => socket.destroy());
 
-  // A call cancelled while it waits behind a long one is not run.
-  // The long text takes seconds on the user-interface thread; its
-  // translation before that takes up to a few hundred milliseconds on a
-  // loaded machine, so the second call comes once the first surely runs.
-  const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } });
-  await sleep(2000);
+  // A call cancelled while it waits behind a long one of the same client
+  // (the stdio entry sends both over one connection) is not run. The long
+  // text takes a few hundred milliseconds on the user-interface thread in
+  // an optimised build, seconds in the sanitized one; the cancellation
+  // follows the second call at once.
+  const long = client.callTool({ name: 'add_text', arguments: { x: 5, y: 50, text: 'W'.repeat(32766) } }, undefined, {
+    timeout: 180000,
+  });
   const abort = new AbortController();
-  const cancelled = clients[1]
+  const cancelled = client
     .callTool({ name: 'add_drill_hole', arguments: { x: 150, y: 80, diameter: 3 } }, undefined, {
       signal: abort.signal,
     })
@@ -76,6 +94,7 @@ try {
   assert.equal(fs.existsSync(path.join(dataFolder, 'mcp_port')), false, 'no port file left');
   assert.equal(fs.existsSync(path.join(dataFolder, 'mcp_token')), false, 'no token file left');
 } finally {
+  timers.stopped = true;
   timers.forEach(clearInterval);
   slow.forEach((socket) => socket.destroy());
   await Promise.all(clients.map((client) => client.close()));
