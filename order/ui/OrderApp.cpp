@@ -352,8 +352,16 @@ bool OrderApp::OpenOrderWindow()
 
     form->UpdateShippingTypes();
     form->ReopenKeptBasket();
-    if (messaging_ != nullptr)
+    if (messaging_ != nullptr) {
+        // The panel files among the arguments come in as one batch.
+        std::size_t panels = 0;
+        for (const wxString& argument : arguments_)
+            panels += argument.Lower().EndsWith(".plw") ? 1 : 0;
+        if (panels > 0)
+            form->BeginPanelIntake(panels);
         messaging_->ProcessCmdLine(arguments_);
+        form->FinishIntake();
+    }
     return true;
 }
 
