@@ -284,6 +284,9 @@ void LoadProfiles(Expr::Context& context)
     Object* list = Expr::NIL;
     int current = 0;
     const wxString path = UserFilePath(context, "profiles");
+    // A run that ended while it wrote the file may have left its new
+    // contents beside it, never taken over.
+    Halvorn::RemoveLeftoverTemporaries(ProfilesPath(context, path));
     try {
         list = ReadProfilesFile(context, current, path);
     } catch (const Expr::Exn& error) {

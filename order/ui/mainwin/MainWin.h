@@ -364,6 +364,17 @@ public:
     // Writes the profiles file as the profiles are now (the stored ones, the
     // current one marked); a failure is logged by the writer.
     void KeepProfiles();
+    // A field, choice or box of the pages "Adressen" and "Zahlungsweise"
+    // changed by the customer: once the event's own handlers are done, the
+    // edit is kept (KeepProfileEdit). The profile choices and the
+    // management choices are no edit.
+    void OnProfileFieldEdited(wxCommandEvent& event);
+    // The form goes into the current profile; when that is a stored profile
+    // and has changes, they are stored and the profiles file written at
+    // once, so that no edit waits for a question. The form of no profile,
+    // a profile not stored, and the form while a profile is being shown are
+    // left as they are.
+    void KeepProfileEdit();
     // Either management choice: the entry's operation, then the heading
     // "-- Profilverwaltung --" selected again.
     void OnProfileManagementChoice(wxCommandEvent& event);
