@@ -2,6 +2,7 @@
 
 #include "Articles/Paths.h"
 #include "Basket/Base64Array.h"
+#include "Basket/FailureDetail.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 #include "Basket/UserProfile.h"
@@ -178,7 +179,7 @@ void ReportLoadFailure(const wxString& path, const wxString& aside, const wxStri
         wxString::Format(
             wxGetTranslation(wxString::FromUTF8("Konnte Profildaten nicht laden: Die Datei \"%s\" ist beschädigt.")),
             path) +
-        "\n" + message + "\n" +
+        "\n" + FailureDetail(message) + "\n" +
         (aside.empty() ? wxString(_("Sie bleibt, wo sie ist; das Programm arbeitet ohne die gespeicherten Profile "
                                     "weiter."))
                        : wxString::Format(_("Sie wurde als \"%s\" beiseitegelegt; das Programm arbeitet ohne die "
