@@ -257,9 +257,11 @@
    (view-order-sum-row (gettext "Aufschlag") (basket-surcharge-sum))
    (view-order-sum-row (string-append (gettext "MwSt. ") (format "%d" vat-percent) " %") (basket-vat-sum))
    (view-order-sum-row (gettext "Summe") (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum)))
-   ;; No shipping cost for an address that gets none.
-   (view-order-text-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")")
-                        (if (shipping-price-ok?) (view-money (shipping-price)) "--"))))
+   ;; No shipping cost and no method for an address that gets none.
+   (if (shipping-price-ok?)
+       (view-order-text-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")")
+                            (view-money (shipping-price)))
+       (view-order-text-row (gettext "Zzgl. Versandkosten") "--"))))
 
 (defun view-order-genheader () (view-table-header (gettext "Bestellung")))
 (defun view-order-formatentry (id a n) (view-order-row id a n))

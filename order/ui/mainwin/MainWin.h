@@ -308,7 +308,9 @@ public:
     // Refills the shipping methods from the shipping master and selects the
     // profile's method: an old code is translated through the master's
     // section "ShippingTypes" and stored back; a code no longer offered is
-    // cleared (an empty list changes neither). Sets the own-account box from
+    // cleared (an empty list changes neither), except while the postcode
+    // gets no parcel: then no method is selected and the profile keeps its
+    // own, which comes back with a postcode that does. Sets the own-account box from
     // the profile and hides the signature and insurance boxes at DURNAT.
     // The choice is as wide as its longest method; a postcode the tables do
     // not place shows the note why no parcel service is offered.

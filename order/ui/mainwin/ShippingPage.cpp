@@ -208,9 +208,12 @@ void MainWin::UpdateShippingTypes()
             return;
         }
     }
+    // A postcode that gets no parcel offers none of them: the customer's
+    // method stays chosen and comes back once the postcode places it.
     if (count > 0) {
         shippingMethodChoice_->SetSelection(wxNOT_FOUND);
-        profile->shippingMethod.clear();
+        if (!refused)
+            profile->shippingMethod.clear();
     }
 }
 
