@@ -171,10 +171,11 @@
 
 (defun view-table-header (title)
   (string-append "<table width=\"100%\" cellspacing=\"2\" cellpadding=\"2\">"
-                 "<tr><th align=\"left\">" (view-text title) "</th>"
-                 "<th align=\"left\">" (view-text (gettext "Artikel")) "</th>"
-                 "<th align=\"right\">" (view-text (gettext "Anzahl")) "</th>"
-                 "<th align=\"right\">" (view-text (gettext "Preis")) "</th><th></th></tr>"))
+                 "<tr><th align=\"left\" width=\"14%\">" (view-text title) "</th>"
+                 "<th align=\"left\" width=\"34%\">" (view-text (gettext "Artikel")) "</th>"
+                 "<th align=\"right\" width=\"10%\">" (view-text (gettext "Anzahl")) "</th>"
+                 "<th align=\"right\" width=\"30%\">" (view-text (gettext "Preis")) "</th>"
+                 "<th width=\"12%\"></th></tr>"))
 
 (defun view-table-footer ()
   "</table>")
