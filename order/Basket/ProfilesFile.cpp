@@ -280,6 +280,11 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter)
     Reporter() = std::move(reporter);
 }
 
+bool HasProfileLoadReporter()
+{
+    return static_cast<bool>(Reporter());
+}
+
 void LoadProfiles(Expr::Context& context)
 {
     Object* list = Expr::NIL;
