@@ -12,11 +12,17 @@
 
 #include "Interpreter/Core/Heap.h"
 
+#include "SendingByHand.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#include <wx/progdlg.h>
 
 namespace {
 
@@ -103,6 +109,74 @@ TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
     std::printf("20 and 80 panels: %ld and %ld rows keyed, %.0f and %.0f bytes taken in, %.0f and %.0f bytes a "
                 "count change\n",
                 some.keys, more.keys, some.intakeBytes, more.intakeBytes, some.changeBytes, more.changeBytes);
+}
+
+// --- A long batch and its cancel ---------------------------------------------
+
+// The shown progress of the batch, or null.
+wxGenericProgressDialog* ShownProgress()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress != nullptr && progress->IsShown())
+            return progress;
+    return nullptr;
+}
+
+std::string progressSeen;
+bool cancelClicked = false;
+
+// A panel that takes 50 ms to read; once the progress of the batch is on
+// the screen, its message is noted and its cancel clicked.
+PanelFacts SlowPanel(const wxString& path)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    wxGenericProgressDialog* progress = ShownProgress();
+    if (progress != nullptr && !cancelClicked && progress->GetValue() >= 30) {
+        progressSeen = progress->GetTitle().utf8_string() + " | " + progress->GetMessage().utf8_string();
+        SendingByHand::ClickOnScreen(progress->FindWindow(wxID_CANCEL)->GetScreenRect());
+        cancelClicked = true;
+    }
+    return MainWinTest::SmallPanelFacts(path);
+}
+
+void LongBatchCancelled()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    std::vector<wxString> arguments;
+    for (int i = 1; i <= 80; ++i)
+        arguments.push_back(wxString::Format("q%03d.plw", i));
+    if (!MainWinTest::StartUp(arguments))
+        return;
+    PanelSource::Register(SlowPanel);
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Report("progress", progressSeen);
+    const long rows = IntegerOf(Eval("(basket-positions)"));
+    Report("rows", rows > 30 && rows < 80 ? "some left out" : std::to_string(rows));
+    Report("shown", window->GetBasketView()->GetPageText().Contains(wxString::Format("q%03ld.plw", rows)) &&
+                            !window->GetBasketView()->GetPageText().Contains(wxString::Format("q%03ld.plw", rows + 1))
+                        ? "the rows taken"
+                        : "other rows");
+    Report("after", ShownProgress() == nullptr ? "progress closed" : "progress open");
+}
+const bool kLongBatchCancelled = TestSupport::RegisterChild("ManyPanelsLongBatch", LongBatchCancelled);
+
+TEST(ManyPanelsTest, ALongBatchShowsItsProgressAndItsCancelLeavesTheRestOut)
+{
+    Installation installation;
+    for (int i = 1; i <= 80; ++i)
+        installation.program.Write("home/q" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".plw", "panel\n");
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const TestSupport::WindowManager manager(display.Name());
+    const ChildOutput out = installation.Run("ManyPanelsLongBatch", {display.Environment()});
+    ASSERT_EQ(out["progress"].rfind("Frontplatten hinzufügen | Frontplatten werden in den Warenkorb gelegt: ", 0), 0u)
+        << out.raw;
+    EXPECT_NE(out["progress"].find(" von 80"), std::string::npos) << out["progress"];
+    EXPECT_EQ(out["rows"], "some left out");
+    EXPECT_EQ(out["shown"], "the rows taken");
+    EXPECT_EQ(out["after"], "progress closed");
 }
 
 } // namespace
