@@ -96,21 +96,26 @@ void MainWin::BeginPanelIntake(std::size_t expected)
     intake_ = std::make_unique<PanelIntake>();
     intake_->expected = expected;
     intake_->inBasket = PanelFilesInBasket(*GetExprContext());
-    intake_->quiet.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CallAfter([this] { FinishIntake(); }); });
+    // Ended from the event loop, and only the batch whose messages stopped.
+    intake_->quiet.Bind(wxEVT_TIMER, [this, batch = intake_.get()](wxTimerEvent&) {
+        CallAfter([this, batch] {
+            if (intake_.get() == batch)
+                FinishIntake();
+        });
+    });
 }
 
 bool MainWin::AddPanelToBasket(const wxString& path)
 {
     BeginPanelIntake(0);
-    PanelIntake& intake = *intake_;
-    ++intake.handled;
-    if (intake.cancelled)
+    ++intake_->handled;
+    if (intake_->cancelled)
         return false;
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
     // The same file twice is most often a second click or drop: the
     // customer says whether a second row is meant.
-    if (intake.inBasket.count(fullPath) != 0 &&
+    if (intake_->inBasket.count(fullPath) != 0 &&
         prompts_.messageBox(
             wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
                                             "sie ein weiteres Mal hinzugefügt werden?"),
@@ -128,6 +133,11 @@ bool MainWin::AddPanelToBasket(const wxString& path)
         return false;
     }
     AddArticleEntry(*basket, panel, 1);
+    // A box shown meanwhile (a question, a refused panel) runs the event
+    // loop, where a batch of messages may have ended: the row goes into the
+    // batch open now.
+    BeginPanelIntake(0);
+    PanelIntake& intake = *intake_;
     intake.inBasket.insert(fullPath);
     ++intake.added;
 
