@@ -1,8 +1,9 @@
 // Every change to the profiles reaches the profiles file when it is made,
 // as a person makes it under a window manager: a profile made, a stored
 // profile's phone number typed anew, a profile deleted, renamed, given a
-// password, and the data typed without a profile kept as one when another
-// profile is chosen or the window is closed. Right after each the program is killed (SIGKILL, and
+// password, its shipping method chosen, and the data typed without a
+// profile kept as one when another profile is chosen or the window is
+// closed. Right after each the program is killed (SIGKILL, and
 // SIGTERM, which the program does not catch); a fresh start reads the change
 // from the file, and no temporary file of a write is left beside it, nor
 // one that an earlier run killed while it wrote left.
@@ -82,6 +83,9 @@ void SetUp()
     UserProfile werner(context, "Werner");
     werner.billingAddr.lastname = "Werner";
     werner.billingAddr.phone = "0711 1";
+    werner.billingAddr.postcode = "10115";
+    werner.billingAddr.city = "Berlin";
+    werner.billingAddr.country = "DE";
     StoreProfile(context, werner);
     if (Case() != "switch" && Case() != "closed")
         context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(werner));
@@ -114,7 +118,13 @@ void ChangeThenKill()
     SendingByHand::RunSteps(
         [&] {
             if (step == 0) {
-                if (change == "changed")
+                if (change == "shipping")
+                    Later([window] {
+                        window->ChangePage(4);
+                        wxChoice* methods = window->GetShippingMethodChoice();
+                        MainWinTest::Choose(methods, methods->FindString("Paket"));
+                    });
+                else if (change == "changed")
                     Later([&] { TypeOver(billing.texts[MainWin::kPhone], "0711 98765"); });
                 else if (change == "made" || change == "switch" || change == "closed")
                     Later([&] { TypeOver(billing.texts[MainWin::kLastname], "Neumann"); });
@@ -129,6 +139,8 @@ void ChangeThenKill()
             }
             if (change == "changed")
                 return billing.texts[MainWin::kPhone]->GetValue() == "0711 98765";
+            if (change == "shipping")
+                return MainWinTest::Current()->shippingMethod == "DPSTD";
             if (change == "made" || change == "switch" || change == "closed") {
                 if (step == 1) {
                     if (billing.texts[MainWin::kLastname]->GetValue() != "Neumann")
@@ -206,7 +218,8 @@ void StartedAgain()
         if (open.has_key)
             stored += ":protected";
         else if (open.Unpack(context, wxString()))
-            stored += ":" + open.billingAddr.lastname.utf8_string() + ":" + open.billingAddr.phone.utf8_string();
+            stored += ":" + open.billingAddr.lastname.utf8_string() + ":" + open.billingAddr.phone.utf8_string() +
+                      (open.shippingMethod.empty() ? "" : ":" + open.shippingMethod.utf8_string());
     }
     Report("stored", stored);
     const UserProfile* current = AsUserProfile(GetStoredProfile(context, StartupProfileIndex - 1));
@@ -269,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"password", "TERM", "Werner:protected|Alt:Alt:", "Werner"},
                       EditCase{"switch", "KILL", "Neumann:Neumann:|Werner:Werner:0711 1|Alt:Alt:", "Alt"},
                       EditCase{"switch", "TERM", "Neumann:Neumann:|Werner:Werner:0711 1|Alt:Alt:", "Alt"},
+                      EditCase{"shipping", "KILL", "Werner:Werner:0711 1:DPSTD|Alt:Alt:", "Werner"},
                       // Saved through the question of the close: the next
                       // start opens it.
                       EditCase{"closed", "KILL", "Neumann:Neumann:|Werner:Werner:0711 1|Alt:Alt:", "Neumann"}),
