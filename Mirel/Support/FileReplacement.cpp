@@ -1,6 +1,7 @@
 #include "Support/FileReplacement.h"
 
 #include <atomic>
+#include <vector>
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -9,8 +10,14 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <wx/dir.h>
+
 #ifdef __UNIX__
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace Halvorn {
@@ -26,6 +33,43 @@ wxString TemporaryName(const wxFileName& target, unsigned attempt)
     temp.SetFullName(wxString::Format(".%s.%lu-%u-%u.tmp", target.GetFullName(), wxGetProcessId(), counter++, attempt));
     return temp.GetFullPath();
 }
+
+// The start of the temporary names of the target's saves, before the
+// process id.
+wxString TemporaryPrefix(const wxFileName& target)
+{
+    return "." + target.GetFullName() + ".";
+}
+
+#ifdef __linux__
+// A temporary file without a name in the target's folder, where the system
+// makes one: a process that is killed while it writes leaves nothing
+// behind. Not open when the folder's file system cannot.
+bool CreateUnnamed(const wxFileName& target, wxFile& file, int permissions)
+{
+    const wxString folder = target.GetPath().empty() ? wxString(".") : target.GetPath();
+    const int fd = ::open(folder.fn_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(permissions));
+    if (fd < 0)
+        return false;
+    file.Attach(fd);
+    return true;
+}
+
+// Gives the unnamed file a temporary name beside the target, so that it can
+// be renamed over the target.
+bool NameUnnamed(const wxFileName& target, wxFile& file, wxString& path)
+{
+    const wxString self = wxString::Format("/proc/self/fd/%d", file.fd());
+    for (unsigned attempt = 0; attempt < 16; ++attempt) {
+        path = TemporaryName(target, attempt);
+        if (::linkat(AT_FDCWD, self.fn_str(), AT_FDCWD, path.fn_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+#endif
 
 // Opens a new temporary file exclusively; an existing file of that name is
 // never reused.
@@ -88,7 +132,8 @@ private:
 void Discard(wxFile& file, const wxString& path)
 {
     file.Close();
-    wxRemoveFile(path);
+    if (!path.empty())
+        wxRemoveFile(path);
 }
 
 FileReplacement Replace(const wxString& target, const std::function<void(wxOutputStream&)>& write, int permissions)
@@ -101,7 +146,11 @@ FileReplacement Replace(const wxString& target, const std::function<void(wxOutpu
     const wxFileName targetName(target);
     wxFile file;
     wxString tempPath;
-    if (!CreateTemporary(targetName, file, tempPath, permissions < 0 ? wxS_DEFAULT : permissions))
+    bool unnamed = false;
+#ifdef __linux__
+    unnamed = CreateUnnamed(targetName, file, permissions < 0 ? wxS_DEFAULT : permissions);
+#endif
+    if (!unnamed && !CreateTemporary(targetName, file, tempPath, permissions < 0 ? wxS_DEFAULT : permissions))
         return FileReplacement::WriteFailed;
     if (permissions < 0)
         KeepPermissions(target, file);
@@ -119,6 +168,13 @@ FileReplacement Replace(const wxString& target, const std::function<void(wxOutpu
         Discard(file, tempPath);
         return FileReplacement::WriteFailed;
     }
+#ifdef __linux__
+    // Named only now that it is complete, for the rename that follows.
+    if (unnamed && !NameUnnamed(targetName, file, tempPath)) {
+        file.Close();
+        return FileReplacement::WriteFailed;
+    }
+#endif
     if (!file.Close()) {
         wxRemoveFile(tempPath);
         return FileReplacement::WriteFailed;
@@ -132,6 +188,36 @@ FileReplacement Replace(const wxString& target, const std::function<void(wxOutpu
 }
 
 } // namespace
+
+int RemoveLeftoverTemporaries(const wxString& target)
+{
+    wxLogNull quiet;
+    const wxFileName targetName(target);
+    const wxString folder = targetName.GetPath().empty() ? wxString(".") : targetName.GetPath();
+    wxDir dir(folder);
+    if (target.empty() || !dir.IsOpened())
+        return 0;
+    const wxString prefix = TemporaryPrefix(targetName);
+    std::vector<wxString> leftovers;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, prefix + "*.tmp", wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name)) {
+        unsigned long process = 0;
+        const wxString rest = name.Mid(prefix.length()).BeforeFirst('-');
+        if (!rest.ToULong(&process) || process == 0 || process == wxGetProcessId())
+            continue;
+#ifdef __UNIX__
+        // A save of a process that still runs may be on its way.
+        if (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH)
+            continue;
+#endif
+        leftovers.push_back(wxFileName(folder, name).GetFullPath());
+    }
+    int removed = 0;
+    for (const wxString& leftover : leftovers)
+        removed += wxRemoveFile(leftover) ? 1 : 0;
+    return removed;
+}
 
 FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write)
 {

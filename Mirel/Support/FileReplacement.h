@@ -1,7 +1,9 @@
 // Replacing a file's contents safely: the new contents go to a temporary
 // file in the same folder, which is renamed over the target only after it
 // was written completely, flushed and closed, so that a failure leaves the
-// old file as it was.
+// old file as it was. Where the system can, the temporary file has no name
+// until it is complete, so that a process killed while it writes leaves
+// nothing behind.
 #pragma once
 
 #include <functional>
@@ -28,5 +30,10 @@ FileReplacement ReplaceFileContents(const wxString& target, const std::function<
 // 0600 for a file of private data) from the start, whatever the target had.
 FileReplacement ReplaceFileContents(const wxString& target, const std::function<void(wxOutputStream&)>& write,
                                     int permissions);
+
+// Removes the temporary files of the target's saves that processes left
+// which no longer run (ended between naming the file and the rename); those
+// of running processes stay. The number removed.
+int RemoveLeftoverTemporaries(const wxString& target);
 
 } // namespace Halvorn

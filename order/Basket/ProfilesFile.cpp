@@ -2,6 +2,7 @@
 
 #include "Articles/Paths.h"
 #include "Basket/Base64Array.h"
+#include "Basket/FailureDetail.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 #include "Basket/UserProfile.h"
@@ -178,7 +179,7 @@ void ReportLoadFailure(const wxString& path, const wxString& aside, const wxStri
         wxString::Format(
             wxGetTranslation(wxString::FromUTF8("Konnte Profildaten nicht laden: Die Datei \"%s\" ist beschädigt.")),
             path) +
-        "\n" + message + "\n" +
+        "\n" + FailureDetail(message) + "\n" +
         (aside.empty() ? wxString(_("Sie bleibt, wo sie ist; das Programm arbeitet ohne die gespeicherten Profile "
                                     "weiter."))
                        : wxString::Format(_("Sie wurde als \"%s\" beiseitegelegt; das Programm arbeitet ohne die "
@@ -279,11 +280,19 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter)
     Reporter() = std::move(reporter);
 }
 
+bool HasProfileLoadReporter()
+{
+    return static_cast<bool>(Reporter());
+}
+
 void LoadProfiles(Expr::Context& context)
 {
     Object* list = Expr::NIL;
     int current = 0;
     const wxString path = UserFilePath(context, "profiles");
+    // A run that ended while it wrote the file may have left its new
+    // contents beside it, never taken over.
+    Halvorn::RemoveLeftoverTemporaries(ProfilesPath(context, path));
     try {
         list = ReadProfilesFile(context, current, path);
     } catch (const Expr::Exn& error) {

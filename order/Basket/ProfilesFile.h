@@ -67,6 +67,8 @@ using ProfileLoadReporter = std::function<void(const wxString& title, const wxSt
 // Replaces the reporter (an empty one restores the message box without
 // parent window).
 void SetProfileLoadReporter(ProfileLoadReporter reporter);
+// Whether a reporter was set (false: the message box without parent).
+bool HasProfileLoadReporter();
 
 // Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
 // := a new anonymous profile, StartupProfileIndex := the marked position.

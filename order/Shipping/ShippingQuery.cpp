@@ -4,6 +4,7 @@
 #include "Shipping/ShippingForm.h"
 #include "Shipping/ShippingMaster.h"
 
+#include "Basket/FailureDetail.h"
 #include "Basket/OrderSettings.h"
 #include "Basket/ProxySettings.h"
 #include "Basket/UserProfile.h"
@@ -44,7 +45,8 @@ wxString RefusalText()
 
 wxString FormatTransferError(const wxString& transferErrorText)
 {
-    return wxString::Format(wxGetTranslation(L"HTTP-Proxy angegeben? [CURL Fehler: %s]"), transferErrorText);
+    return wxString::Format(wxGetTranslation(L"HTTP-Proxy angegeben? [CURL Fehler: %s]"),
+                            FailureDetail(transferErrorText));
 }
 
 // Token n (from 0) of the reply split at every ";"; empty when missing.

@@ -1,5 +1,7 @@
 #include "ui/DialogPrompts.h"
 
+#include "Basket/FailureDetail.h"
+
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
@@ -47,5 +49,5 @@ wxString WithDetail(const wxString& sentence, const wxString& detail)
 {
     if (detail.empty())
         return sentence;
-    return sentence + "\n\n" + TranslatedText("Einzelheiten:") + " " + detail;
+    return sentence + "\n\n" + TranslatedText("Einzelheiten:") + " " + FailureDetail(detail);
 }

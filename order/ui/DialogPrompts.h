@@ -45,6 +45,7 @@ wxString TranslatedText(const char* utf8);
 
 // A box's message about a failure: the sentence in the user's language
 // that says what happened, then the words a library or a lower layer gave
-// (often English) as a detail after "Einzelheiten:"; the sentence alone
-// when the detail is empty.
+// (often English) as a detail after "Einzelheiten:", in the program's
+// language where it knows the words, with the original after it
+// (FailureDetail); the sentence alone when the detail is empty.
 wxString WithDetail(const wxString& sentence, const wxString& detail);

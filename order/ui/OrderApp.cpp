@@ -287,6 +287,14 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
 
     if (!EnsureUserFilesExist(context))
         return wxGetTranslation(wxString::FromUTF8("OrderApp::OnInit(): Kann benötigte Dateien nicht anlegen."));
+    // A profiles file that does not read is told over the order window,
+    // once there is one (unless the program's host tells it its own way).
+    if (!HasProfileLoadReporter()) {
+        SetProfileLoadReporter([this](const wxString& title, const wxString& text) {
+            startBoxes_.push_back(std::make_pair(title, text));
+        });
+        holdingStartBoxes_ = true;
+    }
     try {
         LoadProfiles(context);
     } catch (const Expr::Exn& error) {
@@ -334,6 +342,7 @@ bool OrderApp::OpenOrderWindow()
     } catch (const Expr::Exn& error) {
         ShowExprErrorDialog(error);
     }
+    ShowStartBoxes(form->GetFrame());
 
     basketWatchBusy_ = false;
     basketTimer_ = std::make_unique<wxTimer>(this, kBasketTimerId);
@@ -352,9 +361,28 @@ bool OrderApp::OpenOrderWindow()
 
     form->UpdateShippingTypes();
     form->ReopenKeptBasket();
-    if (messaging_ != nullptr)
+    if (messaging_ != nullptr) {
+        // The panel files among the arguments come in as one batch.
+        std::size_t panels = 0;
+        for (const wxString& argument : arguments_)
+            panels += argument.Lower().EndsWith(".plw") ? 1 : 0;
+        if (panels > 0)
+            form->BeginPanelIntake(panels);
         messaging_->ProcessCmdLine(arguments_);
+        form->FinishIntake();
+    }
     return true;
+}
+
+void OrderApp::ShowStartBoxes(wxWindow* window)
+{
+    const std::vector<std::pair<wxString, wxString>> boxes = std::move(startBoxes_);
+    startBoxes_.clear();
+    if (holdingStartBoxes_)
+        SetProfileLoadReporter(nullptr);
+    holdingStartBoxes_ = false;
+    for (const auto& [title, text] : boxes)
+        wxMessageBox(text, title, wxOK | wxICON_WARNING | wxCENTRE, window);
 }
 
 bool OrderApp::OnInit()
@@ -375,6 +403,7 @@ bool OrderApp::OnInit()
     if (result.outcome != StartUpResult::kReady)
         return false;
     if (!OpenOrderWindow()) {
+        ShowStartBoxes(nullptr);
         wxPrintf("Platewright-Order: the program has started; there is no order window yet.\n");
         CallAfter([this] { ExitMainLoop(); });
     }

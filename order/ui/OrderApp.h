@@ -186,6 +186,13 @@ public:
 private:
     // The arguments went to the instance that runs already.
     bool forwarded_ = false;
+    // The boxes of start-up (title and text) that wait for the order window,
+    // over which they open.
+    std::vector<std::pair<wxString, wxString>> startBoxes_;
+    bool holdingStartBoxes_ = false;
+    // Shows the waiting start-up boxes over the window (on the screen's
+    // middle without one).
+    void ShowStartBoxes(wxWindow* window);
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);
     // The basket changed here: it is kept and the window shows it.
     void BasketChangedHere();

@@ -12,6 +12,7 @@
 #include "Archive/Orderfile.h"
 #include "Archive/Upload.h"
 #include "Basket/Basket.h"
+#include "Basket/FailureDetail.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PromotionCode.h"
 #include "Shipping/OrderValues.h"
@@ -442,7 +443,7 @@ void OrderApp::OnUploadFailed(wxCommandEvent& event)
                                 ? "." + reason
                                 : "." + reason + "\n\n" +
                                       wxGetTranslation(wxString::FromUTF8("Die Übertragung meldete:")) + "\n[" +
-                                      event.GetString() + "]";
+                                      FailureDetail(event.GetString()) + "]";
     if (id == kUploadServerError || event.GetInt() == kUploadRequestSent) {
         // The request had gone out whole: the order may have arrived, and
         // sending it again could place it twice.

@@ -17,6 +17,9 @@ void OrderCommandLine::ProcessCmdLine(const wxString& argument)
 {
     wxString expression;
     if (argument.StartsWith("--eval=", &expression)) {
+        // The panels that came before are in the basket, refreshed, first.
+        if (form_ != nullptr)
+            form_->FinishIntake();
         Expr::Context* context = GetExprContext();
         if (context == nullptr) {
             wxLogError("ProcessCmdLine: no context yet");

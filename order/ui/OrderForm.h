@@ -8,6 +8,7 @@
 #include "Basket/ArticlesList.h"
 #include "Shipping/ShippingForm.h"
 
+#include <cstddef>
 #include <functional>
 
 #include <wx/bitmap.h>
@@ -39,6 +40,13 @@ public:
     // Loads the basket file or adds the panel file that a command-line
     // argument names; false when nothing was added or loaded (by default).
     virtual bool ProcessCmdLineFile(const wxString& argument) { return false; }
+    // Opens a batch of panel files that come one by one (expected: how many,
+    // 0 when that is not known), so that the basket is refreshed and kept
+    // once for all of them (nothing by default).
+    virtual void BeginPanelIntake(std::size_t expected) {}
+    // Ends the open batch of panel files with its one refresh (nothing by
+    // default).
+    virtual void FinishIntake() {}
     // Puts back the basket kept when the program last closed with positions
     // in it, before the command line adds to it (nothing by default).
     virtual void ReopenKeptBasket() {}

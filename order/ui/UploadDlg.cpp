@@ -72,6 +72,17 @@ UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
     abortAnywayButton_->Hide();
     SetSizerAndFit(column);
     CentreOnParent();
+    // With no control that takes the focus, the keys reach the dialog only
+    // when the dialog itself has it: Escape stops the transfer.
+    SetCanFocus(true);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] {
+                if (!asking_)
+                    SetFocus();
+            });
+    });
     started_ = wxGetLocalTimeMillis();
     ticker_.Start(500);
 }

@@ -1,6 +1,11 @@
 #include "IniTestSupport.h"
 
+#include <set>
 #include <stdexcept>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/stream.h>
 
@@ -14,6 +19,24 @@ namespace {
 void Put(wxOutputStream& out, const std::string& bytes)
 {
     out.Write(bytes.data(), bytes.size());
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 class FileReplacementTest : public ::testing::Test {
@@ -94,6 +117,39 @@ TEST_F(FileReplacementTest, GivenPermissionsReplaceTheTargets)
         EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
             << file;
     }
+}
+
+// A process killed while it writes leaves nothing: the new contents have no
+// name in the folder until they are complete.
+TEST_F(FileReplacementTest, TheNewContentsHaveNoNameWhileTheyAreWritten)
+{
+    std::set<std::string> whileWriting;
+    EXPECT_EQ(ReplaceFileContents(IniTest::Path(target_),
+                                  [&](wxOutputStream& out) {
+                                      Put(out, "new\n");
+                                      whileWriting = Names(folder_.path());
+                                  }),
+              FileReplacement::Replaced);
+    EXPECT_EQ(whileWriting, std::set<std::string>{"table.ini"});
+    EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"table.ini"});
+    EXPECT_EQ(IniTest::ReadBytes(target_), "new\n");
+}
+
+TEST_F(FileReplacementTest, OnlyTheLeftoversOfEndedProcessesAreRemoved)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getppid());
+    const std::string own = std::to_string(getpid());
+    for (const std::string& name :
+         {".table.ini." + ended + "-0-0.tmp", ".table.ini." + ended + "-3-1.tmp", ".table.ini." + running + "-0-0.tmp",
+          ".table.ini." + own + "-0-0.tmp", ".other.ini." + ended + "-0-0.tmp", std::string(".table.ini.x-0-0.tmp")})
+        IniTest::WriteBytes(folder_.path() / name, "partial");
+    EXPECT_EQ(Halvorn::RemoveLeftoverTemporaries(IniTest::Path(target_)), 2);
+    EXPECT_EQ(
+        Names(folder_.path()),
+        (std::set<std::string>{"table.ini", ".table.ini." + running + "-0-0.tmp", ".table.ini." + own + "-0-0.tmp",
+                               ".other.ini." + ended + "-0-0.tmp", std::string(".table.ini.x-0-0.tmp")}));
+    EXPECT_EQ(IniTest::ReadBytes(target_), "old contents\n");
 }
 
 } // namespace

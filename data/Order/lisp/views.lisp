@@ -19,28 +19,51 @@
 (defun consp* (x)
   (and x (not (atomp x))))
 
-; The rows of the views on screen: (key view object quantity) lists, the
-; key counting up over the whole run, so that a key of a page that was
-; regenerated since names nothing.
-(defvar view-rows nil)
+;; The rows of the views on screen, (key view object quantity) lists. The
+;; keys count up over the whole run, so that a key of a page that was
+;; regenerated since names nothing; the rows of a page have the keys from its
+;; first on. VIEW-PAGES holds a (view first-key rows used) list for each view,
+;; its rows a vector, so that a row is found without a walk over all of them.
+(defvar view-pages nil)
 (defvar view-row-count 0)
+
+; The page list of the view, NIL before its first page.
+(defun view-page (view)
+  (let ((pages view-pages) (found nil))
+    (while (and pages (not found))
+      (if (eq (car (car pages)) view) (set found (car pages)) nil)
+      (set pages (cdr pages)))
+    found))
 
 ; Forgets the rows of the view, before its page is generated anew.
 (defun view-rows-forget (view)
-  (set view-rows (filter (lambda (row) (not (eq (nth 1 row) view))) view-rows)))
+  (let ((page (view-page view)))
+    (if page
+        (progn (setcar (cdr page) (+ view-row-count 1))
+               (setcar (cdr (cdr (cdr page))) 0))
+        (set view-pages (cons (list view (+ view-row-count 1) (make-vector 16 nil) 0) view-pages)))))
 
 ; A new key for a row of the view that shows the object.
 (defun view-row-key (view object)
+  (if (view-page view) nil (view-rows-forget view))
   (set view-row-count (+ view-row-count 1))
-  (set view-rows (cons (list view-row-count view object 1) view-rows))
+  (let ((page (view-page view)))
+    (let ((rows (nth 2 page)) (used (nth 3 page)))
+      (if (>= used (vector-length rows)) (vector-expand rows (* 2 (vector-length rows))) nil)
+      (vector-set rows used (list view-row-count view object 1))
+      (setcar (cdr (cdr (cdr page))) (+ used 1))))
   view-row-count)
 
 ; The row of the key, NIL when its page is gone.
 (defun view-row (key)
-  (let ((rows view-rows) (found nil))
-    (while (and rows (not found))
-      (if (= (car (car rows)) key) (set found (car rows)) nil)
-      (set rows (cdr rows)))
+  (let ((pages view-pages) (found nil))
+    (while (and pages (not found) (numberp key))
+      (let ((page (car pages)))
+        (let ((index (- key (nth 1 page))))
+          (if (and (>= index 0) (< index (nth 3 page)))
+              (set found (vector-ref (nth 2 page) index))
+              nil)))
+      (set pages (cdr pages)))
     found))
 
 (defun view-row-object (key)
@@ -49,11 +72,7 @@
 
 ; Whether the entry is one of the basket's.
 (defun view-in-basket (entry)
-  (let ((entries (if (consp* basket) (cdr basket) nil)) (found nil))
-    (while (and entries (not found))
-      (if (eq (car entries) entry) (set found t) nil)
-      (set entries (cdr entries)))
-    found))
+  (and (consp* basket) (consp* entry) (eq (articles-lookup basket (car entry)) entry)))
 
 ; The basket entry that the row of the key shows, NIL when it has left
 ; the basket.
@@ -152,10 +171,11 @@
 
 (defun view-table-header (title)
   (string-append "<table width=\"100%\" cellspacing=\"2\" cellpadding=\"2\">"
-                 "<tr><th align=\"left\">" (view-text title) "</th>"
-                 "<th align=\"left\">" (view-text (gettext "Artikel")) "</th>"
-                 "<th align=\"right\">" (view-text (gettext "Anzahl")) "</th>"
-                 "<th align=\"right\">" (view-text (gettext "Preis")) "</th><th></th></tr>"))
+                 "<tr><th align=\"left\" width=\"14%\">" (view-text title) "</th>"
+                 "<th align=\"left\" width=\"34%\">" (view-text (gettext "Artikel")) "</th>"
+                 "<th align=\"right\" width=\"10%\">" (view-text (gettext "Anzahl")) "</th>"
+                 "<th align=\"right\" width=\"30%\">" (view-text (gettext "Preis")) "</th>"
+                 "<th width=\"12%\"></th></tr>"))
 
 (defun view-table-footer ()
   "</table>")
@@ -238,9 +258,11 @@
    (view-order-sum-row (gettext "Aufschlag") (basket-surcharge-sum))
    (view-order-sum-row (string-append (gettext "MwSt. ") (format "%d" vat-percent) " %") (basket-vat-sum))
    (view-order-sum-row (gettext "Summe") (+ (basket-goods-sum) (basket-surcharge-sum) (basket-vat-sum)))
-   ;; No shipping cost for an address that gets none.
-   (view-order-text-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")")
-                        (if (shipping-price-ok?) (view-money (shipping-price)) "--"))))
+   ;; No shipping cost and no method for an address that gets none.
+   (if (shipping-price-ok?)
+       (view-order-text-row (string-append (gettext "Zzgl. Versandkosten") " (" (shipping-name) ")")
+                            (view-money (shipping-price)))
+       (view-order-text-row (gettext "Zzgl. Versandkosten") "--"))))
 
 (defun view-order-genheader () (view-table-header (gettext "Bestellung")))
 (defun view-order-formatentry (id a n) (view-order-row id a n))

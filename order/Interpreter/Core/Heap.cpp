@@ -33,6 +33,7 @@ constexpr std::size_t kHeaderBytes = (sizeof(Block) + kAlignment - 1) / kAlignme
 Block* newestBlock = nullptr;
 std::byte* next = nullptr;
 std::byte* end = nullptr;
+std::size_t handedOut = 0;
 
 std::byte* NewBlock(std::size_t payload)
 {
@@ -51,6 +52,7 @@ std::byte* NewBlock(std::size_t payload)
 void* AllocateObjectStorage(std::size_t bytes)
 {
     bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    handedOut += bytes;
     // Under AddressSanitizer every object gets a block of its own, so that
     // overruns between neighbouring objects are caught.
     if (kAddressSanitizer || bytes > kBlockBytes / 4)
@@ -62,6 +64,11 @@ void* AllocateObjectStorage(std::size_t bytes)
     void* storage = next;
     next += bytes;
     return storage;
+}
+
+std::size_t ObjectStorageBytes()
+{
+    return handedOut;
 }
 
 } // namespace Expr

@@ -14,6 +14,11 @@ namespace Expr {
 // Storage for one object of that size, aligned for any object kind.
 void* AllocateObjectStorage(std::size_t bytes);
 
+// The bytes of object storage handed out since the process started (each
+// object's size rounded to the alignment), never less: the arena keeps them
+// all.
+std::size_t ObjectStorageBytes();
+
 // A new object of the given kind, made in the arena; it is never destroyed.
 template <class Kind, class... Arguments>
 Kind* New(Arguments&&... arguments)

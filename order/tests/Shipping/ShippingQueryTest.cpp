@@ -219,7 +219,7 @@ TEST_F(ShippingQueryTest, AServiceThatNeverAnswersFailsWithTheQuerysText)
     EXPECT_TRUE(OnlineQueryGetShipper("UPEV", error).empty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_TRUE(error.StartsWith("Online-Abfrage des Versenders fehlgeschlagen. HTTP-Proxy angegeben?")) << error;
-    EXPECT_TRUE(error.EndsWith("[CURL Fehler: Timeout was reached]")) << error;
+    EXPECT_TRUE(error.EndsWith(wxString::FromUTF8("[CURL Fehler: Zeitüberschreitung (Timeout was reached)]"))) << error;
 }
 
 TEST_F(ShippingQueryTest, ShipperQueryNamesTheOwnAccountsShipper)

@@ -27,8 +27,7 @@ void MainWin::OnAddPanels(wxCommandEvent&)
                                                      wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
     if (paths.empty())
         return;
-    for (const wxString& path : paths)
-        AddPLWFile(path);
+    AddPLWFiles(paths);
     CheckInputs(false);
 }
 

@@ -22,6 +22,8 @@
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
 
+#include "Other/GlobalSettings.h"
+
 #include <wx/calctrl.h>
 #include <wx/choice.h>
 #include <wx/generic/calctrlg.h>
@@ -157,7 +159,7 @@ void MainWin::UpdateCalendar()
         ShowMonth(calendars_[0], shown.first, nonWorking);
         calendars_[1]->Hide();
     } else {
-        deliveryDateLabel_->SetLabel(dates.earliest.Format("%x"));
+        deliveryDateLabel_->SetLabel(DeliveryDateText(dates.earliest, GlobalSettings.LanguageCode));
         ShowMonth(calendars_[0], shown.first, nonWorking);
         calendars_[1]->Show(shown.secondShown);
         ShowMonth(calendars_[1], shown.second, nonWorking);

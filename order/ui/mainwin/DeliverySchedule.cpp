@@ -191,3 +191,15 @@ CalendarsShown ShowCalendars(const wxDateTime& today, const ArrivalDates& arriva
         shown.highlight = TodayHighlight::kSelectedDay;
     return shown;
 }
+
+wxString DeliveryDateText(const wxDateTime& date, const wxString& languageCode)
+{
+    // Day and month of the numeric form are read the other way round in the
+    // United States.
+    if (languageCode.Upper() == "EN")
+        return wxString::Format("%d %s %d", date.GetDay(), wxDateTime::GetEnglishMonthName(date.GetMonth()),
+                                date.GetYear());
+    if (languageCode.Upper() == "DE")
+        return date.Format("%d.%m.%Y");
+    return date.Format("%x");
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/datetime.h>
+#include <wx/string.h>
 
 // The production sites: the home site DURNAT, the overseas site KESWALD,
 // anything else.
@@ -120,3 +121,8 @@ struct CalendarsShown {
     TodayHighlight highlight = TodayHighlight::kUnchanged;
 };
 CalendarsShown ShowCalendars(const wxDateTime& today, const ArrivalDates& arrival, const NonWorkingDayTest& nonWorking);
+
+// The delivery date as the shipping page shows it, in a form no reader can
+// take for another day: "8 January 2027" in English (language code "EN"),
+// "08.01.2027" in German ("DE"), the locale's date in every other language.
+wxString DeliveryDateText(const wxDateTime& date, const wxString& languageCode);

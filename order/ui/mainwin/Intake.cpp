@@ -3,6 +3,7 @@
 #include "ui/mainwin/CustomerMaterial.h"
 #include "ui/mainwin/FileNameExtension.h"
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/PanelIntake.h"
 
 #include "Articles/Article.h"
 #include "Articles/UnreadableFile.h"
@@ -21,52 +22,102 @@
 
 #include "ui/DialogPrompts.h"
 
+#include <chrono>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <wx/dnd.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+namespace {
+
+// A batch of messages ends once none has come for this long.
+constexpr int kQuietMilliseconds = 150;
+// How long a batch goes before it shows its progress, and how often the
+// window draws before that.
+constexpr auto kProgressAfter = std::chrono::seconds(1);
+constexpr auto kDrawEvery = std::chrono::milliseconds(50);
+
+// The full paths of the panel files that the basket's rows hold.
+std::set<wxString> PanelFilesInBasket(Expr::Context& context)
+{
+    std::set<wxString> paths;
+    const std::optional<ArticlesList> basket = GetBasketList(context);
+    if (!basket)
+        return paths;
+    Expr::Symbol* pathName = context.Intern(u"FRONTPANEL-PATHNAME");
+    for (const ArticlesEntry& entry : basket->Entries()) {
+        Expr::Object* stored = entry.article != nullptr ? entry.article->GetParameterValue(pathName) : nullptr;
+        if (stored != nullptr && Expr::Is(stored, Expr::kStringType))
+            paths.insert(wxFileName(Expr::ToWxString(static_cast<Expr::StringObject*>(stored)->text)).GetFullPath());
+    }
+    return paths;
+}
+
+// Lets the window draw what waits to be drawn, and nothing else: no input,
+// no timer and no message is handled meanwhile.
+void DrawWaitingWindows()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop != nullptr) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
+    // Before the main loop runs (the program's own arguments).
+    wxGUIEventLoop temporary;
+    const wxEventLoopActivator active(&temporary);
+    temporary.YieldFor(wxEVT_CATEGORY_UI);
+}
+
+} // namespace
 
 bool MainWin::ProcessCmdLineFile(const wxString& argument)
 {
     const wxString extension = FileNameExtension(argument).Lower();
     const wxString path = wxFileName(argument).GetFullPath();
+    if (extension == "plw") {
+        const bool added = AddPanelToBasket(path);
+        if (intake_ && intake_->expected == 0)
+            intake_->quiet.StartOnce(kQuietMilliseconds);
+        return added;
+    }
+    FinishIntake();
     if (extension == "pwb")
         return LoadBasketFile(path);
-    if (extension == "plw")
-        return AddPLWFile(path);
     return false;
 }
 
-namespace {
-
-// Whether a row of the basket holds a panel of the file.
-bool HoldsPanelFile(Expr::Context& context, const wxString& fullPath)
+void MainWin::BeginPanelIntake(std::size_t expected)
 {
-    const std::optional<ArticlesList> basket = GetBasketList(context);
-    if (!basket)
+    if (intake_)
+        return;
+    intake_ = std::make_unique<PanelIntake>();
+    intake_->expected = expected;
+    intake_->inBasket = PanelFilesInBasket(*GetExprContext());
+    // Ended from the event loop, and only the batch whose messages stopped.
+    intake_->quiet.Bind(wxEVT_TIMER, [this, batch = intake_.get()](wxTimerEvent&) {
+        CallAfter([this, batch] {
+            if (intake_.get() == batch)
+                FinishIntake();
+        });
+    });
+}
+
+bool MainWin::AddPanelToBasket(const wxString& path)
+{
+    BeginPanelIntake(0);
+    ++intake_->handled;
+    if (intake_->cancelled)
         return false;
-    Expr::Symbol* pathName = context.Intern(u"FRONTPANEL-PATHNAME");
-    for (const ArticlesEntry& entry : basket->Entries()) {
-        Expr::Object* stored = entry.article != nullptr ? entry.article->GetParameterValue(pathName) : nullptr;
-        if (stored != nullptr && Expr::Is(stored, Expr::kStringType) &&
-            wxFileName(Expr::ToWxString(static_cast<Expr::StringObject*>(stored)->text)).GetFullPath() == fullPath)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-bool MainWin::AddPLWFile(const wxString& path)
-{
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
     // The same file twice is most often a second click or drop: the
     // customer says whether a second row is meant.
-    if (HoldsPanelFile(context, fullPath) &&
+    if (intake_->inBasket.count(fullPath) != 0 &&
         prompts_.messageBox(
             wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
                                             "sie ein weiteres Mal hinzugefügt werden?"),
@@ -84,10 +135,74 @@ bool MainWin::AddPLWFile(const wxString& path)
         return false;
     }
     AddArticleEntry(*basket, panel, 1);
+    // A box shown meanwhile (a question, a refused panel) runs the event
+    // loop, where a batch of messages may have ended: the row goes into the
+    // batch open now.
+    BeginPanelIntake(0);
+    PanelIntake& intake = *intake_;
+    intake.inBasket.insert(fullPath);
+    ++intake.added;
+
+    // The window draws while the panels come in; a long batch says how far
+    // it is, and its cancel leaves the rest out.
+    const auto now = std::chrono::steady_clock::now();
+    const bool more = intake.expected == 0 || intake.handled < intake.expected;
+    if (intake.progress == nullptr && more && now - intake.start >= kProgressAfter)
+        intake.progress =
+            std::make_unique<wxProgressDialog>(TranslatedText("Frontplatten hinzufügen"), wxString(),
+                                               intake.expected > 0 ? static_cast<int>(intake.expected) : 100, this,
+                                               wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+    if (intake.progress != nullptr && more) {
+        const bool goOn =
+            intake.expected > 0
+                ? intake.progress->Update(
+                      static_cast<int>(intake.handled),
+                      wxString::Format(TranslatedText("Frontplatten werden in den Warenkorb gelegt: %zu von %zu"),
+                                       intake.handled, intake.expected))
+                : intake.progress->Pulse(wxString::Format(
+                      TranslatedText("Frontplatten werden in den Warenkorb gelegt: %zu"), intake.handled));
+        intake.cancelled = !goOn;
+    } else if (now - intake.drawn >= kDrawEvery) {
+        DrawWaitingWindows();
+        intake.drawn = std::chrono::steady_clock::now();
+    }
+    return true;
+}
+
+void MainWin::FinishIntake()
+{
+    if (!intake_)
+        return;
+    const std::unique_ptr<PanelIntake> intake = std::move(intake_);
+    intake->quiet.Stop();
+    intake->progress.reset();
+    if (intake->added == 0)
+        return;
     UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
-    return true;
+}
+
+bool MainWin::AddPLWFile(const wxString& path)
+{
+    FinishIntake();
+    BeginPanelIntake(1);
+    const bool added = AddPanelToBasket(path);
+    FinishIntake();
+    return added;
+}
+
+std::size_t MainWin::AddPLWFiles(const wxArrayString& paths)
+{
+    FinishIntake();
+    if (paths.empty())
+        return 0;
+    BeginPanelIntake(paths.size());
+    std::size_t added = 0;
+    for (const wxString& path : paths)
+        added += AddPanelToBasket(path) ? 1 : 0;
+    FinishIntake();
+    return added;
 }
 
 bool MainWin::LoadBasketFile(const wxString& path)
@@ -232,12 +347,18 @@ void MainWin::ReopenKeptBasket()
 void MainWin::OnDropFiles(wxDropFilesEvent& event)
 {
     // A dropped basket goes into the basket as one named on the command line
-    // does; every other file is taken for a panel file.
+    // does; every other file is taken for a panel file, the panels between
+    // two baskets in one batch.
     const wxString* files = event.GetFiles();
+    wxArrayString panels;
     for (int i = 0; i < event.GetNumberOfFiles(); ++i) {
-        if (FileNameExtension(files[i]).Lower() == "pwb")
+        if (FileNameExtension(files[i]).Lower() == "pwb") {
+            AddPLWFiles(panels);
+            panels.clear();
             LoadBasketFile(files[i]);
-        else
-            AddPLWFile(files[i]);
+        } else {
+            panels.push_back(files[i]);
+        }
     }
+    AddPLWFiles(panels);
 }

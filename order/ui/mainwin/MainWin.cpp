@@ -1,6 +1,7 @@
 // The order window's frame: its event table, its making and its place as
 // the order form that start-up creates.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/PanelIntake.h"
 
 #include "ui/OrderApp.h"
 

@@ -20,16 +20,20 @@
 #include "Basket/KeptBasket.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 
 class ArticleActionEvent;
 class ArticlesView;
+struct PanelIntake;
 class Search;
 class Updatable_TextLabel;
 class UserProfile;
@@ -115,15 +119,33 @@ public:
     // --- Intake of panel and basket files ------------------------------------
 
     // A basket file ("pwb") is loaded, a panel file ("plw") added, by the
-    // extension in any case; anything else is passed over. Whether a file
-    // was added or loaded.
+    // extension in any case; anything else is passed over. A panel file goes
+    // into the open batch (or one of messages); anything else ends the batch
+    // first. Whether a file was added or loaded.
     bool ProcessCmdLineFile(const wxString& argument) override;
-    // Adds the panel file as a basket position of count 1 and refreshes.
-    // Changes nothing when the file is missing or no panel comes of it: a
-    // refused panel has its one box saying why (LoadFrontpanel), any other
-    // failure logs "Konnte Frontplatte nicht aus Datei '%s' laden." (the full
-    // path).
+    // Adds the panel file as a basket position of count 1 and refreshes
+    // (ending a batch that is open first). Changes nothing when the file is
+    // missing or no panel comes of it: a refused panel has its one box
+    // saying why (LoadFrontpanel), any other failure logs "Konnte
+    // Frontplatte nicht aus Datei '%s' laden." (the full path).
     bool AddPLWFile(const wxString& path);
+    // Adds the panel files one after the other as AddPLWFile does, in one
+    // batch with one refresh at its end. The number of positions added.
+    std::size_t AddPLWFiles(const wxArrayString& paths);
+    // A batch of panel files: the positions come in one by one, the window
+    // draws meanwhile, a batch that takes more than a second shows its
+    // progress (whose cancel leaves the rest of the batch out), and the
+    // basket is refreshed and kept once, when the batch ends. A batch of
+    // messages (expected 0) ends once they stop coming. A batch already
+    // open goes on.
+    void BeginPanelIntake(std::size_t expected) override;
+    // Adds the panel file as a position of count 1 within the open batch
+    // (opening one of messages when none is), without refreshing; a file
+    // already in the basket asks first. Whether a position was added.
+    bool AddPanelToBasket(const wxString& path);
+    // Ends the open batch: the intake refresh once when positions came, the
+    // progress closed. Nothing without a batch.
+    void FinishIntake() override;
     // Loads the basket file (or the import of an old project file, "pwp")
     // and refreshes. Over a basket with positions it asks first: the loaded
     // basket replaces it, or its positions are added, or (cancelled) nothing
@@ -286,7 +308,9 @@ public:
     // Refills the shipping methods from the shipping master and selects the
     // profile's method: an old code is translated through the master's
     // section "ShippingTypes" and stored back; a code no longer offered is
-    // cleared (an empty list changes neither). Sets the own-account box from
+    // cleared (an empty list changes neither), except while the postcode
+    // gets no parcel: then no method is selected and the profile keeps its
+    // own, which comes back with a postcode that does. Sets the own-account box from
     // the profile and hides the signature and insurance boxes at DURNAT.
     // The choice is as wide as its longest method; a postcode the tables do
     // not place shows the note why no parcel service is offered.
@@ -342,6 +366,17 @@ public:
     // Writes the profiles file as the profiles are now (the stored ones, the
     // current one marked); a failure is logged by the writer.
     void KeepProfiles();
+    // A field, choice or box of the pages "Adressen" and "Zahlungsweise"
+    // changed by the customer: once the event's own handlers are done, the
+    // edit is kept (KeepProfileEdit). The profile choices and the
+    // management choices are no edit.
+    void OnProfileFieldEdited(wxCommandEvent& event);
+    // The form goes into the current profile; when that is a stored profile
+    // and has changes, they are stored and the profiles file written at
+    // once, so that no edit waits for a question. The form of no profile,
+    // a profile not stored, and the form while a profile is being shown are
+    // left as they are.
+    void KeepProfileEdit();
     // Either management choice: the entry's operation, then the heading
     // "-- Profilverwaltung --" selected again.
     void OnProfileManagementChoice(wxCommandEvent& event);
@@ -697,7 +732,12 @@ private:
     bool formReady_ = false;
     // The kept basket of the last run has been reopened: changes are kept.
     bool keepingBasket_ = false;
+    // The open batch of panel files; null while none is.
+    std::unique_ptr<PanelIntake> intake_;
     bool formChangedProfile_ = false;
+    // While FromProfile fills the form; a kept edit waiting for its turn.
+    bool showingProfile_ = false;
+    bool profileEditPending_ = false;
     bool inputsValid_ = false;
     wxString shownProfileName_;
 

@@ -13,6 +13,9 @@
 #include "Other/ResourceImages.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -20,6 +23,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -114,6 +118,13 @@ void MainWin::CreateControls()
     column->Add(notebook_, 1, wxEXPAND | wxALL, FromDIP(2));
     contentPanel_->FitInside();
     Bind(wxEVT_ARTICLE_ACTION, &MainWin::OnArticleAction, this);
+    // What the customer changes in a profile's fields is kept at once.
+    for (wxPanel* page : {pages_[2], pages_[3]}) {
+        page->Bind(wxEVT_TEXT, &MainWin::OnProfileFieldEdited, this);
+        page->Bind(wxEVT_CHOICE, &MainWin::OnProfileFieldEdited, this);
+        page->Bind(wxEVT_CHECKBOX, &MainWin::OnProfileFieldEdited, this);
+        page->Bind(wxEVT_COMBOBOX, &MainWin::OnProfileFieldEdited, this);
+    }
     FinishControls();
 }
 

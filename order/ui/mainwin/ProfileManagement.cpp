@@ -8,14 +8,18 @@
 #include "ui/ProfileActions.h"
 
 #include "Basket/ProfilesFile.h"
+#include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Application.h"
+#include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Object.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 wxBoxSizer* MainWin::MakeProfileRow(wxPanel* parent, int row, int page)
 {
@@ -47,6 +51,56 @@ void MainWin::ManageProfiles(std::int32_t entry)
 void MainWin::KeepProfiles()
 {
     WriteProfilesFile(*GetExprContext());
+}
+
+void MainWin::OnProfileFieldEdited(wxCommandEvent& event)
+{
+    event.Skip();
+    const int id = event.GetId();
+    if (id == kProfileChoiceId || id == kPaymentProfileChoiceId || id == kProfileManagementId ||
+        id == kPaymentProfileManagementId || !formReady_ || showingProfile_)
+        return;
+    // A text typed is kept with the key that typed it.
+    if (event.GetEventType() == wxEVT_TEXT) {
+        KeepProfileEdit();
+        return;
+    }
+    // A choice or a box after the event's own handlers, which may change the
+    // form further (a country's regions).
+    if (profileEditPending_)
+        return;
+    profileEditPending_ = true;
+    CallAfter([this] {
+        profileEditPending_ = false;
+        KeepProfileEdit();
+    });
+}
+
+void MainWin::KeepProfileEdit()
+{
+    if (!formReady_ || showingProfile_)
+        return;
+    Expr::Context& context = *GetExprContext();
+    UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+    if (current == nullptr || current->profileName.empty() || current->profileName != shownProfileName_)
+        return;
+    bool stored = false;
+    for (Expr::Object* cell = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(cell) && !stored;
+         cell = Expr::Cdr(cell)) {
+        const UserProfile* entry = AsUserProfile(Expr::Car(cell));
+        stored = entry != nullptr && entry->profileName == current->profileName;
+    }
+    if (!stored)
+        return;
+    ToProfile(*current);
+    if (!current->dirty)
+        return;
+    // The stored copy is sealed; the current profile keeps its key open for
+    // the next edit.
+    UserProfile copy(*current);
+    StoreProfile(context, copy);
+    current->dirty = false;
+    KeepProfiles();
 }
 
 void MainWin::OnProfileManagementChoice(wxCommandEvent& event)

@@ -118,9 +118,21 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         }
     }
 
+    // Staying (the close among others): the form's profile, under the name a
+    // question may just have given it.
+    if (index < 0)
+        target = formProfile;
     if (formProfile.profileName == target.profileName) {
-        if (stored)
+        if (stored) {
+            // A profile the questions made is the current one from now on,
+            // and so the one the next start opens.
+            const UserProfile* now = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
+            if (now == nullptr || now->profileName != formProfile.profileName) {
+                context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(formProfile));
+                UpdateProfileChoices();
+            }
             KeepProfiles();
+        }
         return true;
     }
     if (!UnpackProfileAsking(context, target, prompts_)) {

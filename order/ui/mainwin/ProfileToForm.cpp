@@ -102,6 +102,12 @@ void MainWin::FromProfile(UserProfile& profile)
 {
     if (!formReady_)
         return;
+    // What the form shows of a profile is no edit of it.
+    showingProfile_ = true;
+    const struct Showing {
+        bool& flag;
+        ~Showing() { flag = false; }
+    } showing{showingProfile_};
     Expr::Context& context = *GetExprContext();
     shownProfileName_ = profile.profileName;
 

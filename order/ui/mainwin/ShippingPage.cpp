@@ -208,9 +208,12 @@ void MainWin::UpdateShippingTypes()
             return;
         }
     }
+    // A postcode that gets no parcel offers none of them: the customer's
+    // method stays chosen and comes back once the postcode places it.
     if (count > 0) {
         shippingMethodChoice_->SetSelection(wxNOT_FOUND);
-        profile->shippingMethod.clear();
+        if (!refused)
+            profile->shippingMethod.clear();
     }
 }
 
@@ -221,19 +224,31 @@ void MainWin::StoreShippingMethod()
     const int count = static_cast<int>(shippingMethodChoice_->GetCount());
     if (profile != nullptr && count > 0) {
         const int selected = shippingMethodChoice_->GetSelection();
-        profile->shippingMethod = CodeOf(shippingMethodChoice_, selected == wxNOT_FOUND ? 0 : selected);
+        const wxString chosen = CodeOf(shippingMethodChoice_, selected == wxNOT_FOUND ? 0 : selected);
+        // The method is the profile's: a stored profile keeps it at once.
+        profile->dirty = profile->dirty || chosen != profile->shippingMethod;
+        profile->shippingMethod = chosen;
     }
     if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
         shipping->UpdateIfChanged(false);
     UpdateShippingTypes();
+    KeepProfileEdit();
 }
 
 void MainWin::UpdateShippingAccount(bool alwaysAsk)
 {
     Expr::Context& context = *GetExprContext();
+    UserProfile* profile = CurrentProfile(context);
+    const bool enabled = profile != nullptr && profile->shippingCustIdEnabled;
+    const wxString number = profile != nullptr ? profile->shippingCustId : wxString();
     AskShipperAccount(context, this,
                       {shippingAccountBox_, shippingAccountCaption_, shippingAccountNote_, shippingAccountNumber_},
                       alwaysAsk);
+    // The own account is the profile's: a stored profile keeps it at once.
+    if (profile != nullptr && (profile->shippingCustIdEnabled != enabled || profile->shippingCustId != number)) {
+        profile->dirty = true;
+        KeepProfileEdit();
+    }
     if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
         shipping->UpdateIfChanged(true);
     UpdateShippingTypes();

@@ -445,4 +445,15 @@ TEST(DeliveryScheduleTest, CalendarsShowTheSpanMonthByMonth)
     EXPECT_EQ(unknown.highlight, TodayHighlight::kUnchanged);
 }
 
+// 8 January 2027: day and month told apart in every language the window
+// speaks, whatever the locale of the process.
+TEST(DeliveryScheduleTest, TheDeliveryDateCannotBeReadAsAnotherDay)
+{
+    const wxDateTime day(8, wxDateTime::Jan, 2027, 12);
+    const std::pair<const char*, const char*> cases[] = {{"EN", "8 January 2027"}, {"DE", "08.01.2027"}};
+    for (const auto& [language, text] : cases)
+        EXPECT_EQ(DeliveryDateText(day, language), text) << language;
+    EXPECT_EQ(DeliveryDateText(wxDateTime(23, wxDateTime::Nov, 2026, 12), "EN"), "23 November 2026");
+}
+
 } // namespace

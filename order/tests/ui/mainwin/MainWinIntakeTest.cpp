@@ -149,7 +149,8 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
         {"empty", "a:1 b:1 | "},
         {"prefix-only", "a:1 b:1 | "},
         {"unterminated", "a:1 b:1 | Ein Befehl an das Bestellprogramm konnte nicht ausgeführt werden.\\n\\n"
-                         "Einzelheiten: ProcessCmdLine: eval error: Unterminated list."},
+                         "Einzelheiten: Eine Liste ist nicht abgeschlossen. (ProcessCmdLine: eval error: "
+                         "Unterminated list.)"},
         {"first-form-only", "a:1 b:1 |  | 1"},
         {"no-extension", "a:1 b:1 | "},
         {"missing", "a:1 b:1 | Konnte Frontplatte nicht aus Datei '" + home + "missing.plw' laden."},

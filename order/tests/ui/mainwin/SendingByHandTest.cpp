@@ -2,15 +2,18 @@
 // clicks and keys of the X server, against a fake order server on
 // 127.0.0.1 that counts the requests and answers when the test lets it: a
 // panel that the design program hands over during the send stays for the
-// next order while exactly the sent rows leave; Enter pressed again and
-// again after the send does not end it; the window's close button, Alt+F4
-// and the window manager's close each bring the question whether to wait.
+// next order while exactly the sent rows leave; Enter and Space pressed
+// while the order is on its way leave it going, Escape stops it; Enter
+// pressed again and again after the send does not end it; the window's
+// close button, Alt+F4 and the window manager's close each bring the
+// question whether to wait.
 #include "SendingByHand.h"
 
 #include "ui/UploadDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -103,6 +106,122 @@ TEST(SendingByHandTest, APanelHandedOverDuringTheSendStaysAndOnlyTheSentRowsLeav
     EXPECT_EQ(out["after"], "p9:1");
     EXPECT_EQ(out["received"], "1");
     EXPECT_EQ(out["second"], "0");
+}
+
+// --- Keys pressed while the order is on its way --------------------------------
+
+// The server holds the request before it reads the order, which is too
+// large for the connection's buffers: the order stays on its way. Enter
+// answers the question; Enter and Space pressed then land in the progress
+// dialog and leave the transfer going; Escape stops it.
+void KeysDuringTheTransfer()
+{
+    MainWin* window = ReadyWindow({"big.plw"});
+    if (window == nullptr)
+        return;
+    SendingByHand::HeldServer server;
+    OrderApp& app = wxGetApp();
+    const auto onItsWay = [&] {
+        return std::string(app.IsSending() ? "sending" : "not sending") + " | " +
+               (app.GetUploadDialog() == nullptr            ? "no dialog"
+                : app.GetUploadDialog()->IsAwaitingAnswer() ? "awaiting the answer"
+                                                            : "on its way");
+    };
+    int step = 0;
+    int presses = 0;
+    auto last = std::chrono::steady_clock::now();
+    SendingByHand::RunSteps(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            switch (step) {
+            case 0:
+                Later([window] { ClickOnScreen(SendButton(window)->GetScreenRect()); });
+                step = 1;
+                return false;
+            case 1:
+                if (ShownBoxText().find("Bestellung jetzt abschicken?") == std::string::npos)
+                    return false;
+                Later([] { SendingByHand::PressKey(WXK_RETURN); });
+                step = 2;
+                return false;
+            case 2:
+                // The request has reached the server, which holds it.
+                if (server.Received() < 1 || app.GetUploadDialog() == nullptr ||
+                    !app.GetUploadDialog()->IsShownOnScreen())
+                    return false;
+                TestSupport::WindowManager::WaitUntilStill(*app.GetUploadDialog());
+                // In front, with the keyboard focus, as the window manager
+                // gives it.
+                TestSupport::WindowManager::WaitFor([&] { return app.GetUploadDialog()->IsActive(); });
+                Report("dialog", app.GetUploadDialog()->IsActive() ? "active" : "not active");
+                last = now;
+                step = 3;
+                return false;
+            case 3: {
+                // Enter, Space and Enter, 200 ms apart, into the dialog.
+                if (now - last < std::chrono::milliseconds(200))
+                    return false;
+                const int keys[] = {WXK_RETURN, WXK_SPACE, WXK_RETURN};
+                const int key = keys[presses];
+                Later([key] { SendingByHand::PressKey(key); });
+                last = now;
+                if (++presses == 3)
+                    step = 4;
+                return false;
+            }
+            case 4:
+                if (now - last < std::chrono::milliseconds(1500))
+                    return false;
+                Report("after-keys", onItsWay());
+                Later([] { SendingByHand::PressKey(WXK_ESCAPE); });
+                step = 5;
+                return false;
+            case 5: {
+                const std::string box = ShownBoxText();
+                if (box.empty() || app.IsSending())
+                    return false;
+                Report("box", box.substr(0, box.find('\n')));
+                Later([] {
+                    GtkDialog* shown = TestSupport::ShownMessageDialog();
+                    if (!ClickDialogButton(shown, GTK_RESPONSE_CANCEL))
+                        ClickDialogButton(shown, GTK_RESPONSE_OK);
+                });
+                step = 6;
+                return false;
+            }
+            default:
+                return TestSupport::ShownMessageDialog() == nullptr;
+            }
+        },
+        [&] { return "step " + std::to_string(step) + ", " + onItsWay() + ", box: " + ShownBoxText(); });
+    Report("received", server.Received());
+    Report("after", Positions());
+}
+const bool kKeysDuringTheTransfer = TestSupport::RegisterChild("KeysDuringTheTransfer", KeysDuringTheTransfer);
+
+TEST(SendingByHandTest, EnterAndSpaceLeaveTheTransferGoingAndEscapeStopsIt)
+{
+    Installation installation;
+    // Noise, which no packing makes smaller: more than the connection holds.
+    std::string noise(24 * 1024 * 1024, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : noise) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    installation.program.Write("home/big.plw", noise);
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const TestSupport::WindowManager manager(display.Name());
+    const ChildOutput out = installation.Run("KeysDuringTheTransfer", {display.Environment()});
+    ASSERT_FALSE(out.Has("stuck")) << out["stuck"] << out.raw;
+    EXPECT_EQ(out["dialog"], "active") << out.raw;
+    EXPECT_EQ(out["after-keys"], "sending | on its way") << out.raw;
+    EXPECT_EQ(out["box"], "Die Übermittlung Ihres Auftrags ist fehlgeschlagen.");
+    EXPECT_EQ(out["received"], "1");
+    EXPECT_EQ(out["after"], "big:1");
 }
 
 // --- Enter pressed again and again -------------------------------------------

@@ -371,8 +371,9 @@ TEST(SendingWaitTest, AnOrderOnItsWayIsShownSentOnceAndReportedAsFarAsItIsKnown)
         std::string start;
         std::string detail;
     } unclear[] = {
-        {"hang-box", sentButEnded, "Operation was aborted by an application callback]"},
-        {"timeout-box", sentButEnded, "Timeout was reached]"},
+        {"hang-box", sentButEnded,
+         "Die Übertragung wurde abgebrochen (Operation was aborted by an application callback)]"},
+        {"timeout-box", sentButEnded, "Zeitüberschreitung (Timeout was reached)]"},
         {"failure-box",
          "Der Server hat Ihren Auftrag entgegengenommen, meldete dann aber einen eigenen Fehler.\\n\\nDie "
          "Übertragung meldete:\\n[",

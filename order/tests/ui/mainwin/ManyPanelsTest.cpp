@@ -1,0 +1,182 @@
+// Many panel files handed to the program at once, as a second start hands
+// them over: each panel is evaluated once and the basket refreshed once for
+// all of them, so that the interpreter's storage grows in proportion to the
+// panels, not with their square; and a count changed in a basket of four
+// times the rows costs about four times, not sixteen times, as much.
+#include "MainWinHarness.h"
+
+#include "ui/ArticlesView.h"
+#include "ui/OrderCommandLine.h"
+
+#include "Basket/PanelFacts.h"
+
+#include "Interpreter/Core/Heap.h"
+
+#include "SendingByHand.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <wx/progdlg.h>
+
+namespace {
+
+using namespace MainWinTest::ChildWindowTest;
+
+long IntegerOf(const std::string& text)
+{
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+// The panel files q001.plw ... of the home, handed over one by one and
+// closed by the empty text, as the messaging service delivers a second
+// start's arguments; what that cost, and what a count change costs then.
+void ManyPanels()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    MainWin* window = MainWinTest::StartWindow();
+    if (window == nullptr)
+        return;
+    const int count = std::atoi(std::getenv("PW_PANELS"));
+    OrderCommandLine& commandLine = wxGetApp().GetCommandLine();
+    const long keysBefore = IntegerOf(Eval("view-row-count"));
+    const std::size_t before = Expr::ObjectStorageBytes();
+    for (int i = 1; i <= count; ++i)
+        commandLine.ProcessCmdLine(wxString::Format("q%03d.plw", i));
+    commandLine.ProcessCmdLine(wxString());
+    const std::size_t after = Expr::ObjectStorageBytes();
+    Report("rows", std::to_string(IntegerOf(Eval("(basket-positions)"))));
+    Report("shown", window->GetBasketView()->GetPageText().Contains(wxString::Format("q%03d.plw", count))
+                        ? "last shown"
+                        : "last missing");
+    Report("keys", std::to_string(IntegerOf(Eval("view-row-count")) - keysBefore));
+    Report("intake-bytes", std::to_string(after - before));
+    // The count of the basket page's last row, as its control sets it.
+    const std::string key = Eval("(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
+    Report("row-view", Eval("(nth 1 (view-row " + key + "))"));
+    Eval("(view-set-count " + key + " 2)");
+    const std::size_t beforeChange = Expr::ObjectStorageBytes();
+    Eval("(view-set-count " + key + " 3)");
+    Report("change-bytes", std::to_string(Expr::ObjectStorageBytes() - beforeChange));
+    Report("last-count", Eval("(view-entry-count " + key + ")"));
+}
+const bool kManyPanels = TestSupport::RegisterChild("ManyPanels", ManyPanels);
+
+struct Taken {
+    long keys;
+    double intakeBytes;
+    double changeBytes;
+};
+
+Taken TakeIn(int count)
+{
+    Installation installation;
+    for (int i = 1; i <= count; ++i)
+        installation.program.Write("home/q" +
+                                       std::string(i < 10    ? "00"
+                                                   : i < 100 ? "0"
+                                                             : "") +
+                                       std::to_string(i) + ".plw",
+                                   "panel\n");
+    const ChildOutput out = installation.Run("ManyPanels", {"PW_PANELS=" + std::to_string(count)});
+    EXPECT_EQ(out["rows"], std::to_string(count)) << out.raw;
+    EXPECT_EQ(out["shown"], "last shown");
+    EXPECT_EQ(out["row-view"], "BASKET");
+    EXPECT_EQ(out["last-count"], "\"3\"");
+    return {IntegerOf(out["keys"]), std::stod("0" + out["intake-bytes"]), std::stod("0" + out["change-bytes"])};
+}
+
+TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
+{
+    const Taken some = TakeIn(20);
+    const Taken more = TakeIn(80);
+    // One refresh for the batch: the two basket views key each row once
+    // (a refresh per panel keys about the square of the rows).
+    EXPECT_LE(some.keys, 3 * 20);
+    EXPECT_LE(more.keys, 3 * 80);
+    ASSERT_GT(some.intakeBytes, 0.0);
+    ASSERT_GT(some.changeBytes, 0.0);
+    // Four times the panels cost about four times as much (the square would
+    // be sixteen times).
+    EXPECT_LT(more.intakeBytes / some.intakeBytes, 5.0) << some.intakeBytes << " " << more.intakeBytes;
+    EXPECT_LT(more.changeBytes / some.changeBytes, 5.0) << some.changeBytes << " " << more.changeBytes;
+    std::printf("20 and 80 panels: %ld and %ld rows keyed, %.0f and %.0f bytes taken in, %.0f and %.0f bytes a "
+                "count change\n",
+                some.keys, more.keys, some.intakeBytes, more.intakeBytes, some.changeBytes, more.changeBytes);
+}
+
+// --- A long batch and its cancel ---------------------------------------------
+
+// The shown progress of the batch, or null.
+wxGenericProgressDialog* ShownProgress()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress != nullptr && progress->IsShown())
+            return progress;
+    return nullptr;
+}
+
+std::string progressSeen;
+bool cancelClicked = false;
+
+// A panel that takes 50 ms to read; once the progress of the batch is on
+// the screen, its message is noted and its cancel clicked.
+PanelFacts SlowPanel(const wxString& path)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    wxGenericProgressDialog* progress = ShownProgress();
+    if (progress != nullptr && !cancelClicked && progress->GetValue() >= 30) {
+        progressSeen = progress->GetTitle().utf8_string() + " | " + progress->GetMessage().utf8_string();
+        SendingByHand::ClickOnScreen(progress->FindWindow(wxID_CANCEL)->GetScreenRect());
+        cancelClicked = true;
+    }
+    return MainWinTest::SmallPanelFacts(path);
+}
+
+void LongBatchCancelled()
+{
+    wxSetWorkingDirectory(wxGetenv("HOME"));
+    std::vector<wxString> arguments;
+    for (int i = 1; i <= 80; ++i)
+        arguments.push_back(wxString::Format("q%03d.plw", i));
+    if (!MainWinTest::StartUp(arguments))
+        return;
+    PanelSource::Register(SlowPanel);
+    MainWin* window = MainWinTest::OpenWindow();
+    if (window == nullptr)
+        return;
+    Report("progress", progressSeen);
+    const long rows = IntegerOf(Eval("(basket-positions)"));
+    Report("rows", rows > 30 && rows < 80 ? "some left out" : std::to_string(rows));
+    Report("shown", window->GetBasketView()->GetPageText().Contains(wxString::Format("q%03ld.plw", rows)) &&
+                            !window->GetBasketView()->GetPageText().Contains(wxString::Format("q%03ld.plw", rows + 1))
+                        ? "the rows taken"
+                        : "other rows");
+    Report("after", ShownProgress() == nullptr ? "progress closed" : "progress open");
+}
+const bool kLongBatchCancelled = TestSupport::RegisterChild("ManyPanelsLongBatch", LongBatchCancelled);
+
+TEST(ManyPanelsTest, ALongBatchShowsItsProgressAndItsCancelLeavesTheRestOut)
+{
+    Installation installation;
+    for (int i = 1; i <= 80; ++i)
+        installation.program.Write("home/q" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".plw", "panel\n");
+    const MainWinTest::OwnDisplay display;
+    ASSERT_FALSE(display.Environment().empty());
+    const TestSupport::WindowManager manager(display.Name());
+    const ChildOutput out = installation.Run("ManyPanelsLongBatch", {display.Environment()});
+    ASSERT_EQ(out["progress"].rfind("Frontplatten hinzufügen | Frontplatten werden in den Warenkorb gelegt: ", 0), 0u)
+        << out.raw;
+    EXPECT_NE(out["progress"].find(" von 80"), std::string::npos) << out["progress"];
+    EXPECT_EQ(out["rows"], "some left out");
+    EXPECT_EQ(out["shown"], "the rows taken");
+    EXPECT_EQ(out["after"], "progress closed");
+}
+
+} // namespace
