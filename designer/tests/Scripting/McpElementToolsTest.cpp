@@ -439,14 +439,20 @@ TEST(McpElementTools, SizesBeyondTheLargestPanelAreRefused)
 }
 
 // A character beyond U+FFFF keeps its code in every text a call gives, as
-// UTF-8 bytes or as a surrogate pair of escapes; a NUL, which would cut the
-// text, is refused.
+// UTF-8 bytes or as a surrogate pair of escapes: names hold it, and an
+// engraving text that the font cannot engrave with it is refused naming
+// it; a NUL, which would cut the text, is refused.
 TEST(McpElementTools, CharactersBeyondTheFirstPlaneKeepTheirCode)
 {
     const CurrentPanel current;
     ASSERT_FALSE(RunHere("frontpanel.AddElement(new DrillHole('hole', 5), 20, 20);").isError);
     const std::string bolt = "\xF0\x9F\x94\xA9"; // U+1F529
-    const CallResult text = Tool("add_text", R"({"x":10,"y":30,"text":"M5 )" + bolt + R"("})");
+    const std::string named = "\"" + bolt + "\" (U+1F529)";
+    const CallResult refusedText = Tool("add_text", R"({"x":10,"y":30,"text":"M5 )" + bolt + R"("})");
+    ASSERT_TRUE(refusedText.isError) << refusedText.text;
+    EXPECT_NE(std::string(Parsed(refusedText.text)["error"].GetString()).find(named), std::string::npos)
+        << refusedText.text;
+    const CallResult text = Tool("add_text", R"({"x":10,"y":30,"text":"M5"})");
     ASSERT_FALSE(text.isError) << text.text;
     const std::string name = Parsed(text.text)["created"]["name"].GetString();
     const struct {
@@ -458,8 +464,6 @@ TEST(McpElementTools, CharactersBeyondTheFirstPlaneKeepTheirCode)
         {"set_element_name", R"({"element":"hole","newName":"\ud83d\udd29 a"})",
          "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
         {"find_element", R"({"element":")" + bolt + R"( a"})", "Print(frontpanel.Elements()[0].Name());", bolt + " a"},
-        {"update_text", R"({"element":")" + name + R"(","text":"\ud83d\ude00)" + bolt + R"("})",
-         "Print(frontpanel.FindElement('" + name + "').Text());", "\xF0\x9F\x98\x80" + bolt},
     };
     for (const auto& c : cases) {
         const CallResult result = Tool(c.tool, c.arguments);
@@ -467,6 +471,15 @@ TEST(McpElementTools, CharactersBeyondTheFirstPlaneKeepTheirCode)
         EXPECT_EQ(RunHere(c.script).text, c.held) << c.arguments;
     }
     EXPECT_EQ(At(Tool("find_element", R"({"element":"\ud83d\udd29 a"})").text, "/found"), "true");
+    // Given as a surrogate pair of escapes, each character is named by its
+    // own code, and the text stays as it was.
+    const CallResult update =
+        Tool("update_text", R"({"element":")" + name + R"(","text":"\ud83d\ude00)" + bolt + R"("})");
+    ASSERT_TRUE(update.isError) << update.text;
+    const std::string error = Parsed(update.text)["error"].GetString();
+    EXPECT_NE(error.find("\"\xF0\x9F\x98\x80\" (U+1F600)"), std::string::npos) << error;
+    EXPECT_NE(error.find(named), std::string::npos) << error;
+    EXPECT_EQ(RunHere("Print(frontpanel.FindElement('" + name + "').Text());").text, "M5");
     for (const char* refused :
          {R"({"element":"hole","newName":"a\u0000b"})", R"({"element\u0000x":"hole","newName":"b"})"})
         EXPECT_EQ(Tool("set_element_name", refused).text.rfind("BUILD: INVALID_PARAMETER:", 0), 0u) << refused;
