@@ -10,6 +10,7 @@
 #include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 
+#include <js/CallAndConstruct.h>
 #include <js/CompilationAndEvaluation.h>
 #include <js/Conversions.h>
 #include <js/GCAPI.h>
@@ -17,6 +18,7 @@
 #include <js/SourceText.h>
 #include <jsapi.h>
 
+#include <optional>
 #include <string>
 
 namespace Scripting {
@@ -59,6 +61,24 @@ void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
     JS::RootedValue value(cx, object ? JS::ObjectValue(*object) : JS::NullValue());
     JS_SetProperty(cx, global, "frontpanel", value);
     JS_ClearPendingException(cx);
+}
+
+// The script's result as a person reads it; none for undefined, a symbol, a
+// function (whose text is its source) and an object whose text is the
+// default "[object Name]", which tell the person nothing.
+std::optional<wxString> ResultText(JSContext* cx, JS::HandleValue result)
+{
+    if (result.isUndefined() || result.isSymbol() || (result.isObject() && JS::IsCallable(&result.toObject())))
+        return std::nullopt;
+    JS::RootedString text(cx, JS::ToString(cx, result));
+    if (!text) {
+        JS_ClearPendingException(cx);
+        return std::nullopt;
+    }
+    const wxString shown = JsStringToWxString(cx, text);
+    if (result.isObject() && shown.StartsWith("[object ") && shown.EndsWith("]"))
+        return std::nullopt;
+    return shown;
 }
 
 } // namespace
@@ -104,13 +124,10 @@ bool Script_JS::run(const wxString& format, wxWindow* runWindow)
             ReportJsError(cx);
     }
     if (ran && !format.empty()) {
-        JS::RootedString text(cx, JS::ToString(cx, result));
-        if (text) {
-            const wxString shown = JsStringToWxString(cx, text);
+        if (const std::optional<wxString> shown = ResultText(cx, result)) {
             EndPrintLine();
-            AppendPrintOutput(wxString::Format(format, shown));
+            AppendPrintOutput(wxString::Format(format, *shown));
         }
-        JS_ClearPendingException(cx);
     }
     return ran;
 }
