@@ -1,7 +1,8 @@
 // The program in English as a new user meets it on a screen of 1024 x 768:
 // the property pane of every kind of element shows its rows in English and
 // whole beside each other, the price sheet's header and footer from the
-// price base and the About box's phone and fax lines are English.
+// price base and the About box's phone and fax lines are English, its
+// address in China drawn in Chinese glyphs.
 #include "Support/ModalRuns.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -19,6 +20,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/html/htmlwin.h>
 #include <wx/propgrid/propgrid.h>
@@ -61,6 +64,16 @@ std::map<std::string, Row> PaneRows(ProgramWindow& program, Halvorn::PWCore::Ele
         cut += "labels need " + std::to_string(grid.GetSplitterPosition()) + " of " + std::to_string(splitter) + "; ";
     grid.SetSplitterPosition(splitter);
     return rows;
+}
+
+// How many characters of the label's text its fonts cannot draw (shown as
+// boxes).
+int UnknownGlyphs(wxStaticText& text)
+{
+    GtkWidget* widget = text.GetHandle();
+    if (!GTK_IS_LABEL(widget))
+        return -1;
+    return pango_layout_get_unknown_glyphs_count(gtk_label_get_layout(GTK_LABEL(widget)));
 }
 
 } // namespace
@@ -108,14 +121,19 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
     const TestSupport::StartUpPriceWindow priceWindow(program);
     std::string sheet;
     std::string about;
+    int unknownGlyphs = -1;
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
         if (auto* price = dynamic_cast<hvnPriceFrame*>(&dialog)) {
             sheet = price->GetHtmlView()->ToText().utf8_string();
             return;
         }
         for (wxWindow* child : dialog.GetChildren())
-            if (auto* text = dynamic_cast<wxStaticText*>(child))
+            if (auto* text = dynamic_cast<wxStaticText*>(child)) {
                 about += text->GetLabel().utf8_string() + "\n";
+                if (text->GetLabel().Contains(wxString::FromUTF8("中国")))
+                    unknownGlyphs = UnknownGlyphs(*text);
+            }
+        TestSupport::SaveWindowPicture(&dialog, PW_SCREENSHOT_DIR "/screen-en-about-box.png");
     });
     for (const int command : {Cmd::CalculatePrice, int(wxID_ABOUT)})
         program.Command(command);
@@ -125,4 +143,6 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
     EXPECT_NE(about.find("Phone: +49 000 000000\n"), std::string::npos) << about;
     EXPECT_NE(about.find("Phone: +86 000 0000000\nFax: +86 000 0000001\n"), std::string::npos) << about;
     EXPECT_EQ(about.find("Telefon"), std::string::npos) << about;
+    // The address in China drawn in its script, not as boxes.
+    EXPECT_EQ(unknownGlyphs, 0) << about;
 }
