@@ -11,8 +11,8 @@ namespace {
 // The refusal's box is modal: a request while it shows asks nothing more.
 bool refusing = false;
 
-// Whether the main window is the disabled one of a script run, which a
-// request for the widget is to close.
+// The main window when the widget is it, disabled by a script run that goes
+// on (and no refusal shows yet); null otherwise.
 MainFrame* FrameToRefuse(GtkWidget* widget)
 {
     MainFrame* frame = TheMainFrame;
@@ -22,6 +22,7 @@ MainFrame* FrameToRefuse(GtkWidget* widget)
     return frame;
 }
 
+// Asks the main window to close, which refuses with its box.
 void Refuse(MainFrame& frame)
 {
     refusing = true;
