@@ -78,7 +78,7 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         ScriptRunUndo undo;
         try {
             Scripting::Script_JS compiled(*environment, text);
-            compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), &frame_);
+            compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), &frame_, Scripting::ResultShown::Telling);
         } catch (const Scripting::ScriptError& error) {
             wxLogError("Error: %s", error.Message());
         }

@@ -139,8 +139,8 @@ void ScriptPastePad::RunScript(const wxString& text)
     start_->SetLabel(_("Stop!"));
     const wxString name = "(PastePad)";
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this);
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(
+        source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
     if (!result.printed.empty())
         AppendOutput(result.printed);

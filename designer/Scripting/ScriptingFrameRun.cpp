@@ -130,8 +130,8 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this);
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"),
+                                                                       &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
     running_ = false;
     ShowIdleButton();

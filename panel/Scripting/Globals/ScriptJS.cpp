@@ -63,22 +63,25 @@ void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
     JS_ClearPendingException(cx);
 }
 
-// The script's result as a person reads it; none for undefined, a symbol, a
-// function (whose text is its source) and an object whose text is the
-// default "[object Name]", which tell the person nothing.
-std::optional<wxString> ResultText(JSContext* cx, JS::HandleValue result)
+// The script's result as text; none for a symbol, which has none, and, with
+// Telling, for undefined, a function (whose text is its source) and an
+// object whose text is the default "[object Name]", which tell a person
+// nothing.
+std::optional<wxString> ResultText(JSContext* cx, JS::HandleValue result, ResultShown shown)
 {
-    if (result.isUndefined() || result.isSymbol() || (result.isObject() && JS::IsCallable(&result.toObject())))
+    const bool telling = shown == ResultShown::Telling;
+    if (result.isSymbol() ||
+        (telling && (result.isUndefined() || (result.isObject() && JS::IsCallable(&result.toObject())))))
         return std::nullopt;
-    JS::RootedString text(cx, JS::ToString(cx, result));
-    if (!text) {
+    JS::RootedString string(cx, JS::ToString(cx, result));
+    if (!string) {
         JS_ClearPendingException(cx);
         return std::nullopt;
     }
-    const wxString shown = JsStringToWxString(cx, text);
-    if (result.isObject() && shown.StartsWith("[object ") && shown.EndsWith("]"))
+    const wxString text = JsStringToWxString(cx, string);
+    if (telling && result.isObject() && text.StartsWith("[object ") && text.EndsWith("]"))
         return std::nullopt;
-    return shown;
+    return text;
 }
 
 } // namespace
@@ -107,7 +110,7 @@ Script_JS::~Script_JS()
     JS_MaybeGC(environment_.Context());
 }
 
-bool Script_JS::run(const wxString& format, wxWindow* runWindow)
+bool Script_JS::run(const wxString& format, wxWindow* runWindow, ResultShown shown)
 {
     ErrorLine = 0;
     if (!script_)
@@ -124,9 +127,9 @@ bool Script_JS::run(const wxString& format, wxWindow* runWindow)
             ReportJsError(cx);
     }
     if (ran && !format.empty()) {
-        if (const std::optional<wxString> shown = ResultText(cx, result)) {
+        if (const std::optional<wxString> text = ResultText(cx, result, shown)) {
             EndPrintLine();
-            AppendPrintOutput(wxString::Format(format, *shown));
+            AppendPrintOutput(wxString::Format(format, *text));
         }
     }
     return ran;
