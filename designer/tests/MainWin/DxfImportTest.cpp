@@ -503,26 +503,33 @@ TEST(DxfImport, TheUnitChangesOnlyTheUnitNameOfTheSize)
 }
 
 // The size shown follows the scale typed into its fields: the drawing of
-// 160 x 100 mm at 1 : 2 gives 320 x 200, at 4 : 1 40 x 25.
+// 160 x 100 mm at 1 : 2 gives 320 x 200, at 4 : 1 40 x 25; one of
+// 0.12 x 0.08 m at 1000 : 1 is shown with the decimals its small size needs.
 TEST(DxfImport, TheSizeFollowsTheScaleTyped)
 {
-    TestSupport::ModalRuns runs;
-    Controller import(nullptr, {}, {0, 0});
-    ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
-    DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
     const wxString mm = GetUnitName(0, false);
     const struct {
+        std::string file;
         const char* first;
         const char* second;
         wxString size;
-    } cases[] = {{"1", "2", "320.00 " + mm + " x 200.00 " + mm}, {"4", "1", "40.00 " + mm + " x 25.00 " + mm}};
+    } cases[] = {
+        {Panel160, "1", "2", "320.00 " + mm + " x 200.00 " + mm},
+        {Panel160, "4", "1", "40.00 " + mm + " x 25.00 " + mm},
+        {FixtureFolder + "unit-metre.dxf", "1000", "1", "0.00012 Meter x 0.000080 Meter"},
+        {FixtureFolder + "unit-metre.dxf", "1", "1000", "120.00 Meter x 80.00 Meter"},
+    };
     for (const auto& c : cases) {
+        TestSupport::ModalRuns runs;
+        Controller import(nullptr, {}, {0, 0});
+        ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(c.file)));
+        DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
         // As typed: each field's text event.
         options.m_scaleFirst->SetValue(c.first);
         options.m_scaleSecond->SetValue(c.second);
-        EXPECT_EQ(import.Wizard()->m_optionsPage->m_sizeLabel->GetLabel(), c.size);
+        EXPECT_EQ(import.Wizard()->m_optionsPage->m_sizeLabel->GetLabel(), c.size) << c.first << " : " << c.second;
+        options.m_updateTimer.Stop();
     }
-    options.m_updateTimer.Stop();
 }
 
 // A scale field with "0" or nothing keeps the model's value without the
