@@ -7,6 +7,7 @@
 
 #include "ui/OrderCommandLine.h"
 
+#include "Archive/Order.h"
 #include "Articles/Search.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/KeptBasket.h"
@@ -184,6 +185,14 @@ public:
     wxTimer* GetBasketTimer() const { return basketTimer_.get(); }
 
 private:
+    // The order of the basket, the profile and the shipping with the order
+    // form's values, made on this thread for the archive and the upload;
+    // none without an interpreter and when the business rules fail on it
+    // (their error is shown).
+    std::optional<Order> CurrentOrder();
+    // Writes the order's archive to path; true when it was written, else
+    // the failure was shown.
+    bool WriteOrderArchive(const wxString& path, const Order& order, bool encrypt, bool isOrder);
     // The arguments went to the instance that runs already.
     bool forwarded_ = false;
     wxString StartUpSteps(const std::vector<wxString>& arguments, bool& forwarded);

@@ -8,6 +8,7 @@
 #include "ui/OrderForm.h"
 #include "ui/UploadDlg.h"
 
+#include "Archive/Order.h"
 #include "Archive/OrderFormData.h"
 #include "Archive/Orderfile.h"
 #include "Archive/Upload.h"
@@ -37,12 +38,6 @@
 #include <wx/window.h>
 
 namespace {
-
-bool IsNumber(const Expr::Object* o)
-{
-    return o != nullptr &&
-           (Expr::Is(o, Expr::kIntegerType) || Expr::Is(o, Expr::kFloatType) || Expr::Is(o, Expr::kFixpointType));
-}
 
 bool IsString(const Expr::Object* o)
 {
@@ -96,10 +91,14 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
             return false;
         return SaveOrder(path, false, encrypt, isOrder);
     }
-    if (context_ == nullptr)
-        return false;
-    Expr::Context& context = *context_;
+    const std::optional<Order> order = CurrentOrder();
+    return order && WriteOrderArchive(path, *order, encrypt, isOrder);
+}
 
+std::optional<Order> OrderApp::CurrentOrder()
+{
+    if (context_ == nullptr)
+        return std::nullopt;
     OrderFormData form;
     if (mainWin_ != nullptr) {
         form.Remarks = mainWin_->GetRemarks();
@@ -108,14 +107,20 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
         form.InsurePackage = mainWin_->IsInsuranceChecked();
     }
     form.ShippingPrice = GetShippingCost();
-    Expr::Object* code = context.FindValue(u"PROMOTION-CODE");
-    if (IsNumber(context.FindValue(u"PROMOTION-DISCOUNT")) && IsString(code))
-        form.PromotionCode = StringOf(code);
     FillSystemInformation(form);
+    try {
+        return MakeOrder(*context_, form);
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+        return std::nullopt;
+    }
+}
 
+bool OrderApp::WriteOrderArchive(const wxString& path, const Order& order, bool encrypt, bool isOrder)
+{
     bool written = false;
     try {
-        Orderfile file(path, context, form, encrypt, isOrder, AcceptedUploadKeyIds());
+        Orderfile file(path, order, encrypt, isOrder, AcceptedUploadKeyIds());
         // The archive is complete only with its directory: a failure there
         // fails the whole write.
         written = file.Write() && file.Finish();

@@ -3,6 +3,7 @@
 // states of which no order can be written.
 #include "Archive/Order.h"
 
+#include "Archive/Orderfile.h"
 #include "Articles/Article.h"
 #include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
@@ -16,6 +17,8 @@
 #include "Support/DatabaseHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+
+#include "LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +246,8 @@ TEST_F(MakeOrderTest, NoProfileOrNoBasketGivesAnOrderWithoutThem)
 }
 
 // A catalogue article at a site that sells none ends the order there: the
-// rows after it are not priced.
+// rows after it are not priced, and the writer refuses the order naming the
+// site, not a price rule's error.
 TEST_F(MakeOrderTest, ACatalogueArticleAtAnotherSiteIsTheLastPosition)
 {
     Add("(\"P1\" parameter (frontpanel value t) parameter (frontpanel-pathname value \"/p.plw\") price 1 rebate 0)", 1);
@@ -255,6 +259,11 @@ TEST_F(MakeOrderTest, ACatalogueArticleAtAnotherSiteIsTheLastPosition)
     ASSERT_EQ(order.positions->size(), 2u);
     EXPECT_EQ((*order.positions)[0].unitPrice, 10000);
     EXPECT_EQ((*order.positions)[1].articleId, "A-1");
+
+    PanelTest::LogRecorder log;
+    Orderfile writer(Path("o.plx2"), order, false, true, {});
+    EXPECT_FALSE(writer.Write());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Orderfile::WriteOrder(): unsupported site ELSEWHERE"});
 }
 
 TEST_F(MakeOrderTest, ErrorsOfTheBusinessRulesPass)
