@@ -158,8 +158,11 @@ void OrderApp::UploadOrder(bool isOrder)
         wxLogError("%s", wxGetTranslation(wxString::FromUTF8("Kann keinen temporären Dateinamen erzeugen.")));
         return;
     }
-    if (SaveOrder(uploadFile_, false, true, isOrder)) {
-        StartUploadWithProgress(uploadFile_, isOrder);
+    // One order for the archive and the upload: both carry the basket, the
+    // profile and the shipping as they were at this moment.
+    const std::optional<Order> order = CurrentOrder();
+    if (order && WriteOrderArchive(uploadFile_, *order, true, isOrder)) {
+        StartOrderUpload(uploadFile_, *order, isOrder);
         // From now on the order may arrive: a basket that comes back at the
         // next start, after a crash or a close during the upload, says so,
         // and until the customer has decided, a send of its rows asks first.
@@ -184,6 +187,15 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
 {
     if (RaiseRunningUpload())
         return;
+    const std::optional<Order> order = CurrentOrder();
+    if (order)
+        StartOrderUpload(archivePath, *order, isOrder);
+}
+
+void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order, bool isOrder)
+{
+    if (RaiseRunningUpload())
+        return;
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
     noteBefore_.reset();
@@ -202,7 +214,7 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
     HoldFormDuringUpload(true);
     uploadDialog_->Show();
     uploadDialog_->Raise();
-    uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
+    uploadThread_ = StartUpload(archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }
