@@ -3,6 +3,7 @@
 #include "Drawing/PdfInstance.h"
 #include "Drawing/TilePixels.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
+#include "DynaPdfWrapper/PdfWorker.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -56,8 +57,10 @@ DynaPDFRasterizer::Out DynaPDFRasterizer::Render(DynaPDFDocPrintable printable, 
     const long y0 = std::lround(pageHeight * std::min(area.area.first.y, area.area.second.y) / placed.y);
     auto raster = std::make_unique<DynaPDFInstance::DynaPDFRasterizer>(instance, Point<long, 0u>(w, h));
     try {
+        // A tile no longer wanted stops its worker at once.
         RenderPdfPageArea(instance, Point<long, 0u>(pageWidth, pageHeight),
-                          Rect<long, 0u>(Point<long, 0u>(x0, y0), Point<long, 0u>(x0 + w, y0 + h)), 1, raster.get());
+                          Rect<long, 0u>(Point<long, 0u>(x0, y0), Point<long, 0u>(x0 + w, y0 + h)), 1, raster.get(),
+                          nullptr, [&state] { return Cancelled(state); });
     } catch (const Error&) {
         // The tile is made from the cleared raster.
     }
@@ -95,6 +98,7 @@ void ShutdownPdfRasterizer()
     std::lock_guard lock(rasterizerMutex);
     if (rasterizer)
         rasterizer->Stop();
+    StopPdfWorkers();
 }
 
 } // namespace Halvorn

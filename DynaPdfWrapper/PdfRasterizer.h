@@ -25,8 +25,9 @@ protected:
     // printable has no placement for page 1.
     Out Render(DynaPDFDocPrintable printable, const BitmapCache::Area& area, const Point<long, 0u>& size,
                const std::atomic<std::int32_t>& state, std::any& abortHandle) override;
-    // The library cannot stop a render part-way: the job reads the state
-    // before the render and before every converted row instead.
+    // The render's worker is stopped as soon as the job's state says it is
+    // cancelled (it is read every few milliseconds while it renders), and
+    // the job reads the state before every converted row.
     void Abort(std::any& abortHandle) override;
 };
 
@@ -34,8 +35,8 @@ protected:
 // thread, which also readies the PDF library there), with one job thread.
 DynaPDFRasterizer& GetPdfRasterizer();
 
-// Stops the process's rasteriser and joins its threads; later requests
-// fail at once as cancelled. Idempotent; nothing when it was never made.
+// Stops the process's rasteriser and joins its threads, and the renderer's
+// idle workers; later requests fail at once as cancelled. Idempotent; nothing when it was never made.
 // Programs (and tests) call it before they end: a job still rendering while
 // the toolkit and the PDF libraries' statics are destroyed would use them.
 void ShutdownPdfRasterizer();

@@ -1,0 +1,40 @@
+// What a program asks of a PDF file from outside before it draws it (its
+// pages, one page kept, its facts with the work of its preview, the pixels
+// of its images), each asked of a worker within the bounds of a preview
+// (PdfWorkBounds.h), so that no file can hold the program while it is read.
+#pragma once
+
+#include "Drawing/PdfDocument.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Halvorn {
+
+// The number of pages of the file; 0 for bytes that are no readable PDF.
+// Throws PdfWorkLimitError (OverPdfTimeLimit, OverPdfMemoryLimit,
+// PdfWorkerLost) when the reading was stopped at a bound or had no worker.
+std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes);
+
+// The file reduced to its page (counted from 1). Throws Halvorn::FormatError
+// "The PDF has no such page or cannot be written" when it cannot be made,
+// PdfWorkLimitError as CountPdfPages.
+std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page);
+
+// The document of the bytes as PdfDocument::Load reads it, its preview
+// drawn once within the work budget. Throws PdfWorkLimitError naming the
+// limit when the preview needs more drawing steps than MaxPdfDrawingSteps
+// (OverPdfWorkLimit) or the reading passed a bound (as CountPdfPages).
+PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size);
+
+// The same without refusal, for a file taken in before: a file whose
+// reading is stopped or refused is the document of its bytes with the
+// facts of bytes the library cannot read.
+PdfDocument LoadPdfDocumentWithin(PdfDocument::Buffer bytes, std::uint64_t size);
+
+// The pixels of the images the file holds by their declared sizes
+// (DeclaredImagePixels); 0 for bytes that are no readable PDF. Throws
+// PdfWorkLimitError as CountPdfPages.
+std::uint64_t PdfImagePixels(const std::vector<std::uint8_t>& bytes);
+
+} // namespace Halvorn
