@@ -18,7 +18,8 @@ std::uint64_t DeclaredImagePixels(const std::vector<char>& bytes)
 {
     if (bytes.empty())
         return 0;
-    PDFDoc document(new BaseMemStream<const char>(bytes.data(), 0, static_cast<Goffset>(bytes.size()), Object(objNull)));
+    PDFDoc document(
+        new BaseMemStream<const char>(bytes.data(), 0, static_cast<Goffset>(bytes.size()), Object(objNull)));
     if (!document.isOk())
         return 0;
     XRef* xref = document.getXRef();

@@ -111,10 +111,9 @@ PdfJobReply Render(const PdfJobRequest& request)
     PdfJobReply reply = Reply(PdfJobStatus::done);
     reply.blob.assign(width * height * 4, 0);
     PdfWorkBudget budget(request.budget);
-    const PixelRender drawn =
-        RenderStraightPixelsHere(request.bytes, request.page, request.xres, request.yres, request.x, request.y,
-                                 request.width, request.height, request.smooth,
-                                 reinterpret_cast<std::uint8_t*>(reply.blob.data()), budget);
+    const PixelRender drawn = RenderStraightPixelsHere(
+        request.bytes, request.page, request.xres, request.yres, request.x, request.y, request.width, request.height,
+        request.smooth, reinterpret_cast<std::uint8_t*>(reply.blob.data()), budget);
     reply.spent = budget.Spent();
     reply.status = drawn == PixelRender::drawn        ? PdfJobStatus::done
                    : drawn == PixelRender::overBudget ? PdfJobStatus::overBudget
@@ -171,8 +170,8 @@ bool ReadPdfJobRequest(const std::vector<char>& bytes, PdfJobRequest& r)
     std::uint32_t mark = 0;
     std::uint8_t smooth = 0;
     if (!in.Get(mark) || mark != RequestMark || !in.Get(r.kind) || !in.Get(r.page) || !in.Get(r.xres) ||
-        !in.Get(r.yres) || !in.Get(r.x) || !in.Get(r.y) || !in.Get(r.width) || !in.Get(r.height) ||
-        !in.Get(smooth) || !in.Get(r.budget) || !in.Get(r.memory) || !in.Get(r.cpuSeconds) || !in.GetBytes(r.bytes))
+        !in.Get(r.yres) || !in.Get(r.x) || !in.Get(r.y) || !in.Get(r.width) || !in.Get(r.height) || !in.Get(smooth) ||
+        !in.Get(r.budget) || !in.Get(r.memory) || !in.Get(r.cpuSeconds) || !in.GetBytes(r.bytes))
         return false;
     r.smooth = smooth != 0;
     return in.AtEnd();

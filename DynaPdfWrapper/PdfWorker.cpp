@@ -251,14 +251,15 @@ PdfJobReply Exchange(Worker& worker, const std::vector<char>& request, const Pdf
         const bool wanted = !cancelled || !cancelled();
         std::uint64_t resident = 0, mapped = 0;
         MemoryOf(worker.pid, resident, mapped);
-        for (std::uint64_t peak = peakResident; resident > peak && !peakResident.compare_exchange_weak(peak, resident);) {
+        for (std::uint64_t peak = peakResident;
+             resident > peak && !peakResident.compare_exchange_weak(peak, resident);) {
         }
         const Clock::time_point now = Clock::now();
         if (!wanted || resident > bounds.memory || now >= deadline) {
             Stop(worker);
-            stopped.status = !wanted                      ? PdfJobStatus::cancelled
+            stopped.status = !wanted                    ? PdfJobStatus::cancelled
                              : resident > bounds.memory ? PdfJobStatus::overMemory
-                                                          : PdfJobStatus::overTime;
+                                                        : PdfJobStatus::overTime;
             return stopped;
         }
         pollfd watched{worker.fd, static_cast<short>(POLLIN | (sent < out.size() ? POLLOUT : 0)), 0};
@@ -360,8 +361,7 @@ const std::string& PdfWorkerPath()
     return path;
 }
 
-PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds,
-                      const std::function<bool()>& cancelled)
+PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds, const std::function<bool()>& cancelled)
 {
     if (inProcess)
         return DoPdfJob(request);
@@ -399,7 +399,8 @@ PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds,
         PdfJobReply reply = Exchange(worker, bytes, bounds, cancelled, keep);
         if (keep)
             Give(worker, bounds.memory);
-        if (reply.status == PdfJobStatus::unreadable && !keep && attempt == 0 && Clock::now() - start < bounds.deadline / 8)
+        if (reply.status == PdfJobStatus::unreadable && !keep && attempt == 0 &&
+            Clock::now() - start < bounds.deadline / 8)
             continue;
         if (remembered && (reply.status == PdfJobStatus::overTime || reply.status == PdfJobStatus::overMemory)) {
             Refused& refused = RefusedFiles();

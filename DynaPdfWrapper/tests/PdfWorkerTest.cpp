@@ -8,6 +8,7 @@
 
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfInstance.h"
+#include "DynaPdfWrapper/PdfFileJobs.h"
 #include "DynaPdfWrapper/PdfJob.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
 #include "DynaPdfWrapper/PdfWorkBounds.h"
@@ -38,8 +39,9 @@ std::optional<PdfJobReply> RunGuarded(const PdfJobRequest& request, const PdfWor
 {
     auto promise = std::make_shared<std::promise<PdfJobReply>>();
     std::future<PdfJobReply> reply = promise->get_future();
-    std::thread([promise, request, bounds, cancelled] { promise->set_value(RunPdfJob(request, bounds, cancelled)); })
-        .detach();
+    std::thread([promise, request, bounds, cancelled] {
+        promise->set_value(RunPdfJob(request, bounds, cancelled));
+    }).detach();
     if (reply.wait_for(guard) != std::future_status::ready)
         return std::nullopt;
     return reply.get();
@@ -96,12 +98,21 @@ TEST(PdfWorker, AJobIsStoppedAtItsBounds)
         PdfJobStatus ended;
     } cases[] = {
         // Its processor time long beyond its deadline.
-        {"working for ever", PdfJobKind::stall, {std::chrono::milliseconds(300), MaxPdfWorkMemory}, 600,
+        {"working for ever",
+         PdfJobKind::stall,
+         {std::chrono::milliseconds(300), MaxPdfWorkMemory},
+         600,
          PdfJobStatus::overTime},
         // The processor time stops it long before its deadline.
-        {"working for ever past its processor time", PdfJobKind::stall, {std::chrono::seconds(600), MaxPdfWorkMemory},
-         1, PdfJobStatus::overTime},
-        {"taking memory for ever", PdfJobKind::hoard, {std::chrono::seconds(600), std::uint64_t{300} << 20}, 0,
+        {"working for ever past its processor time",
+         PdfJobKind::stall,
+         {std::chrono::seconds(600), MaxPdfWorkMemory},
+         1,
+         PdfJobStatus::overTime},
+        {"taking memory for ever",
+         PdfJobKind::hoard,
+         {std::chrono::seconds(600), std::uint64_t{300} << 20},
+         0,
          PdfJobStatus::overMemory},
     };
     for (const auto& c : cases) {
@@ -130,8 +141,8 @@ TEST(PdfWorker, AJobNoLongerWantedIsStoppedAtOnce)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         *wanted = false;
     });
-    const std::optional<PdfJobReply> reply = RunGuarded(Probe(PdfJobKind::stall), {std::chrono::seconds(600)},
-                                                        [wanted] { return !*wanted; }, std::chrono::seconds(30));
+    const std::optional<PdfJobReply> reply = RunGuarded(
+        Probe(PdfJobKind::stall), {std::chrono::seconds(600)}, [wanted] { return !*wanted; }, std::chrono::seconds(30));
     unwanted.join();
     ASSERT_TRUE(reply) << "not stopped";
     EXPECT_EQ(reply->status, PdfJobStatus::cancelled);
@@ -142,13 +153,15 @@ TEST(PdfWorker, AJobNoLongerWantedIsStoppedAtOnce)
 // render of the file, at once.
 TEST(PdfWorker, ARenderStoppedAtABoundIsRefusedNamingIt)
 {
-    EXPECT_EQ(OverPdfTimeLimit(std::chrono::milliseconds(2000)).Message(),
-              wxString::Format(wxString::FromUTF8(
-                                   "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung dauert länger als %.1f s."),
-                               2.0));
-    EXPECT_EQ(OverPdfMemoryLimit(std::uint64_t{512} << 20).Message(),
-              wxString::FromUTF8(
-                  "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung braucht mehr als 512 MB Hauptspeicher."));
+    EXPECT_EQ(
+        OverPdfTimeLimit(std::chrono::milliseconds(2000)).Message(),
+        wxString::Format(
+            wxString::FromUTF8("Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung dauert länger als %.1f s."),
+            2.0));
+    EXPECT_EQ(
+        OverPdfMemoryLimit(std::uint64_t{512} << 20).Message(),
+        wxString::FromUTF8(
+            "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung braucht mehr als 512 MB Hauptspeicher."));
     // Ten million operators that draw nothing in a stream the budget does
     // not read (a font program's entry names it one): a render beyond any
     // deadline of a preview.
@@ -158,8 +171,8 @@ TEST(PdfWorker, ARenderStoppedAtABoundIsRefusedNamingIt)
         content += "n\n";
     const std::vector<std::uint8_t> page = WorkTest::Pdf("", "");
     std::string text(page.begin(), page.end());
-    const std::string stream = "<< /Length1 1 /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-                               "\nendstream";
+    const std::string stream =
+        "<< /Length1 1 /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";
     const std::size_t at = text.find("4 0 obj\n") + 8;
     text.replace(at, text.find("\nendobj", at) - at, stream);
     // The cross-reference table is rebuilt by the library.
@@ -181,4 +194,25 @@ TEST(PdfWorker, ARenderStoppedAtABoundIsRefusedNamingIt)
             EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "refused anew";
         }
     }
+}
+
+// The pixels of a file's images by their declared sizes, for the tool
+// server's picture limit: images 300 x 200 and 50 x 40 (an inline image
+// beside them not counted), none in a file without images or in bytes that
+// are no PDF.
+TEST(PdfWorker, CountsTheDeclaredPixelsOfAFilesImages)
+{
+    const std::vector<std::uint8_t> images = WorkTest::Pdf(
+        "/XObject << /A 5 0 R /B 6 0 R >>",
+        "q 10 0 0 10 0 0 cm /A Do Q q BI /W 7 /H 3 /CS /G /BPC 8 ID\n" + std::string(21, '\x80') + "\nEI Q",
+        {WorkTest::Stream("/Type /XObject /Subtype /Image /Width 300 /Height 200 /ColorSpace /DeviceGray "
+                          "/BitsPerComponent 8",
+                          std::string(300 * 200, '\x40')),
+         WorkTest::Stream("/Type /XObject /Subtype /Image /Width 50 /Height 40 /ColorSpace /DeviceGray "
+                          "/BitsPerComponent 8",
+                          std::string(50 * 40, '\x40'))});
+    EXPECT_EQ(PdfImagePixels(images), 300u * 200u + 50u * 40u);
+    EXPECT_EQ(PdfImagePixels(WorkTest::Pdf("", "0 0 10 10 re f")), 0u);
+    const std::string text = "no PDF at all";
+    EXPECT_EQ(PdfImagePixels(std::vector<std::uint8_t>(text.begin(), text.end())), 0u);
 }

@@ -4,8 +4,7 @@
 #include "Panel/Objects/GraphFiles.h"
 
 #include "Drawing/ImageToPdf.h"
-#include "Drawing/PdfPagePicker.h"
-#include "DynaPdfWrapper/PdfPreview.h"
+#include "DynaPdfWrapper/PdfFileJobs.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphicsImages.h"
@@ -141,13 +140,13 @@ void hvnGraphFile::Load(const wxString& path)
         if (pdf.empty())
             Fail(wxGetTranslation("Fehler bei Verarbeitung der Grafikdatei."));
     } else {
+        // Read, like every reading of the file below, in the renderer's
+        // worker within its deadline and memory bound.
         std::int32_t pages = 0;
-        std::unique_ptr<Halvorn::PdfPagePicker> picker;
         try {
-            picker = std::make_unique<Halvorn::PdfPagePicker>(bytes.data(), bytes.size());
-            pages = picker->PageCount();
-        } catch (const Halvorn::Goof&) {
-            pages = 0;
+            pages = Halvorn::CountPdfPages(bytes);
+        } catch (const Halvorn::PdfWorkLimitError& error) {
+            Fail(error.Message());
         }
         if (pages < 1)
             Fail(wxGetTranslation("Die Datei ist defekt."));
@@ -157,7 +156,9 @@ void hvnGraphFile::Load(const wxString& path)
             const std::int32_t page = ChoosePage(pages);
             ContentHash += static_cast<std::uint64_t>(page);
             try {
-                pdf = picker->KeepPage(page);
+                pdf = Halvorn::KeepPdfPage(bytes, page);
+            } catch (const Halvorn::PdfWorkLimitError& error) {
+                Fail(error.Message());
             } catch (const Halvorn::Goof&) {
                 Fail(wxGetTranslation("Die Datei ist defekt."));
             }
@@ -166,11 +167,12 @@ void hvnGraphFile::Load(const wxString& path)
     }
     if (ContentHash == FailedHash)
         Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
-    Halvorn::PdfDocument loaded = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
-    // A page that needs more work than a render may do is never shown: its
-    // preview is drawn once within the budget.
+    // A page that needs more work than a render may do, or more time or
+    // memory than its bounds give, is never shown: its preview is drawn once
+    // within them.
+    Halvorn::PdfDocument loaded;
     try {
-        Halvorn::PdfPreviewSteps(loaded);
+        loaded = Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size());
     } catch (const Halvorn::PdfWorkLimitError& error) {
         Fail(error.Message());
     }

@@ -4,8 +4,11 @@
 #include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
+#include "DynaPdfWrapper/PdfFileJobs.h"
+#include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Objects/GraphicsImages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +135,10 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
 
 namespace {
 
-// The width and height of the file's picture; none when it holds none.
+// The width and height of the file's picture; none when it holds none. A
+// PDF's pictures are its images, counted by the renderer's worker as one
+// row of all their pixels (a PDF whose reading passes the worker's bounds
+// is refused where it is loaded).
 std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path)
 {
     std::error_code failure;
@@ -145,6 +151,14 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return std::nullopt;
+    if (bytes.size() >= 5 && std::equal(bytes.begin(), bytes.begin() + 5, "%PDF-")) {
+        try {
+            const std::uint64_t pixels = Halvorn::PdfImagePixels(bytes);
+            return pixels > 0 ? std::optional(std::pair<std::uint64_t, std::uint64_t>(pixels, 1)) : std::nullopt;
+        } catch (const Halvorn::PdfWorkLimitError&) {
+            return std::nullopt;
+        }
+    }
     return Halvorn::PWCore::ImageSizeOf(bytes);
 }
 
