@@ -4,6 +4,7 @@
 #include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "DynaPdfWrapper/PdfWorker.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "Support/Goof.h"
 
 namespace Halvorn {
@@ -19,29 +20,48 @@ PdfJobRequest Request(PdfJobKind kind, const std::uint8_t* bytes, std::uint64_t 
     return request;
 }
 
-// The job's reply; throws the refusal of a job stopped at a bound.
-PdfJobReply Run(const PdfJobRequest& request)
+// The job's reply; throws the refusal of a job stopped at a bound, and
+// AbortError for one cancelled.
+PdfJobReply Run(const PdfJobRequest& request, const PdfJobCancel& cancelled = {})
 {
     const PdfWorkBounds bounds = PdfWorkBoundsFor(MaxPdfDrawingSteps, 0);
-    PdfJobReply reply = RunPdfJob(request, bounds);
+    PdfJobReply reply = RunPdfJob(request, bounds, cancelled);
     switch (reply.status) {
     case PdfJobStatus::overTime:
         throw OverPdfTimeLimit(bounds.deadline);
     case PdfJobStatus::overMemory:
         throw OverPdfMemoryLimit(bounds.memory);
-    case PdfJobStatus::noWorker:
     case PdfJobStatus::cancelled:
+        throw AbortError("The PDF job was cancelled");
+    case PdfJobStatus::noWorker:
         throw PdfWorkerLost();
     default:
         return reply;
     }
 }
 
-PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse)
+// The document with its facts; with refuse its preview drawn as well and a
+// file over the budget or a bound refused, else a file whose facts pass a
+// bound noted as refused (RefusedGraphics.h) and kept unread but for the
+// size of its page.
+PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse, const PdfJobCancel& cancelled = {})
 {
     PdfJobReply reply;
     try {
-        reply = Run(Request(PdfJobKind::facts, bytes.get(), bytes ? size : 0));
+        reply =
+            Run(Request(refuse ? PdfJobKind::facts : PdfJobKind::factsAlone, bytes.get(), bytes ? size : 0), cancelled);
+    } catch (const PdfWorkBoundError& error) {
+        if (refuse)
+            throw;
+        // Its page's size at least, for the placeholder it is drawn as.
+        NoteRefusedGraphic(bytes, error.Message());
+        PdfDocument document = PdfDocument::Unread(bytes, size);
+        try {
+            const PdfJobReply sized = Run(Request(PdfJobKind::pageSize, bytes.get(), bytes ? size : 0), cancelled);
+            document.PageSize = Point<double, 0u>(sized.facts.pageWidth, sized.facts.pageHeight);
+        } catch (const PdfWorkLimitError&) {
+        }
+        return document;
     } catch (const PdfWorkLimitError&) {
         if (refuse)
             throw;
@@ -62,25 +82,26 @@ PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse)
 
 } // namespace
 
-std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes)
+std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes, const PdfJobCancel& cancelled)
 {
-    const PdfJobReply reply = Run(Request(PdfJobKind::pageCount, bytes.data(), bytes.size()));
+    const PdfJobReply reply = Run(Request(PdfJobKind::pageCount, bytes.data(), bytes.size()), cancelled);
     return reply.status == PdfJobStatus::done ? static_cast<std::int32_t>(reply.value) : 0;
 }
 
-std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page)
+std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page,
+                                      const PdfJobCancel& cancelled)
 {
     PdfJobRequest request = Request(PdfJobKind::keepPage, bytes.data(), bytes.size());
     request.page = page;
-    const PdfJobReply reply = Run(request);
+    const PdfJobReply reply = Run(request, cancelled);
     if (reply.status != PdfJobStatus::done || reply.blob.empty())
         throw FormatError("The PDF has no such page or cannot be written");
     return std::vector<std::uint8_t>(reply.blob.begin(), reply.blob.end());
 }
 
-PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size)
+PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size, const PdfJobCancel& cancelled)
 {
-    return Loaded(std::move(bytes), size, true);
+    return Loaded(std::move(bytes), size, true, cancelled);
 }
 
 PdfDocument LoadPdfDocumentWithin(PdfDocument::Buffer bytes, std::uint64_t size)

@@ -7,29 +7,40 @@
 #include "Drawing/PdfDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Halvorn {
 
+// Asked every few milliseconds while a job runs (on the calling thread):
+// true stops the job at once.
+using PdfJobCancel = std::function<bool()>;
+
 // The number of pages of the file; 0 for bytes that are no readable PDF.
 // Throws PdfWorkLimitError (OverPdfTimeLimit, OverPdfMemoryLimit,
-// PdfWorkerLost) when the reading was stopped at a bound or had no worker.
-std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes);
+// PdfWorkerLost) when the reading was stopped at a bound or had no worker,
+// Halvorn::AbortError "The PDF job was cancelled" when cancelled() became
+// true.
+std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes, const PdfJobCancel& cancelled = {});
 
 // The file reduced to its page (counted from 1). Throws Halvorn::FormatError
 // "The PDF has no such page or cannot be written" when it cannot be made,
-// PdfWorkLimitError as CountPdfPages.
-std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page);
+// PdfWorkLimitError and AbortError as CountPdfPages.
+std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page,
+                                      const PdfJobCancel& cancelled = {});
 
 // The document of the bytes as PdfDocument::Load reads it, its preview
 // drawn once within the work budget. Throws PdfWorkLimitError naming the
 // limit when the preview needs more drawing steps than MaxPdfDrawingSteps
-// (OverPdfWorkLimit) or the reading passed a bound (as CountPdfPages).
-PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size);
+// (OverPdfWorkLimit) or the reading passed a bound, and AbortError, as
+// CountPdfPages.
+PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size, const PdfJobCancel& cancelled = {});
 
-// The same without refusal, for a file taken in before: a file whose
-// reading is stopped or refused is the document of its bytes with the
-// facts of bytes the library cannot read.
+// The facts alone without refusal, for a file taken in before: a file whose
+// reading is stopped is the document of its bytes with the facts of bytes
+// the library cannot read, and one stopped at a bound is noted as a refused
+// graphic (RefusedGraphics.h), drawn as its placeholder, with the size of
+// its page where that can be read within the bounds.
 PdfDocument LoadPdfDocumentWithin(PdfDocument::Buffer bytes, std::uint64_t size);
 
 // The pixels of the images the file holds by their declared sizes

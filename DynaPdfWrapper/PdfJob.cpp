@@ -6,6 +6,8 @@
 #include "DynaPdfWrapper/PdfPreview.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "DynaPdfWrapper/StraightPixels.h"
+#include "Geometry/Point.h"
+#include "Paths/PdfPageSizer.h"
 #include "Support/Goof.h"
 
 #include <atomic>
@@ -96,6 +98,8 @@ PdfJobReply Facts(const PdfJobRequest& request)
     reply.facts.freeOfTransparency = document.FreeOfTransparency;
     reply.facts.minResolutionX = document.MinResolutionX;
     reply.facts.minResolutionY = document.MinResolutionY;
+    if (request.kind == PdfJobKind::factsAlone)
+        return reply;
     try {
         reply.value = PdfPreviewSteps(document);
     } catch (const PdfWorkLimitError&) {
@@ -236,7 +240,15 @@ PdfJobReply DoPdfJob(const PdfJobRequest& request)
             return reply;
         }
         case PdfJobKind::facts:
+        case PdfJobKind::factsAlone:
             return Facts(request);
+        case PdfJobKind::pageSize: {
+            const Point<double, 0u> size = PdfPageSizer::PageSize(Bytes(request), request.bytes.size(), 1, false);
+            PdfJobReply reply = Reply(PdfJobStatus::done);
+            reply.facts.pageWidth = size.x;
+            reply.facts.pageHeight = size.y;
+            return reply;
+        }
         case PdfJobKind::imagePixels:
             return Reply(PdfJobStatus::done, DeclaredImagePixels(request.bytes));
         case PdfJobKind::render:

@@ -1,6 +1,6 @@
 // One piece of work on a PDF file from outside, as the renderer's worker
 // process does it: what is asked (a page count, a page kept, the document's
-// facts with the work of its preview, the pixels of its images, a pixel
+// facts with or without the work of its preview, the pixels of its images, a pixel
 // rectangle of a page), and what comes back; both written as bytes for the
 // channel to the worker.
 #pragma once
@@ -22,6 +22,10 @@ enum class PdfJobKind : std::uint32_t {
     imagePixels = 4,
     // A pixel rectangle of a page: straight RGBA (blob), the steps spent (value).
     render = 5,
+    // The document's facts (facts) without its preview.
+    factsAlone = 6,
+    // The size of page 1 alone (facts' page width and height).
+    pageSize = 7,
     // The checks of the bounds themselves: a worker that works for ever, and
     // one that takes memory until 4 GB (then works for ever).
     stall = 100,

@@ -19,8 +19,10 @@ protected:
     // Page 1 as the printable's placement for target page 1 draws it,
     // rendered at the resolution at which the area is size.x x size.y
     // pixels, coloured with the printable's print colour and options. A page
-    // that cannot be rendered gives a clear tile; a request cancelled before
-    // or while the pixels are converted an empty picture. Throws
+    // that cannot be rendered gives a clear tile, and so does the page of a
+    // file whose render was stopped at its deadline or memory bound, now
+    // (its refusal noted, RefusedGraphics.h) or before; a request cancelled
+    // before or while the pixels are converted an empty picture. Throws
     // Halvorn::ValueError "No placement for target page 1" when the
     // printable has no placement for page 1.
     Out Render(DynaPDFDocPrintable printable, const BitmapCache::Area& area, const Point<long, 0u>& size,

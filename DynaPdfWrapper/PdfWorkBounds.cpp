@@ -42,17 +42,17 @@ PdfWorkBounds PdfWorkBoundsFor(std::uint64_t budget, std::uint64_t pixels)
     return bounds;
 }
 
-PdfWorkLimitError OverPdfTimeLimit(std::chrono::milliseconds deadline)
+PdfWorkBoundError OverPdfTimeLimit(std::chrono::milliseconds deadline)
 {
-    return PdfWorkLimitError(
+    return PdfWorkBoundError(
         wxString::Format(wxGetTranslation(wxString::FromUTF8(
                              "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung dauert länger als %.1f s.")),
                          static_cast<double>(deadline.count()) / 1000.0));
 }
 
-PdfWorkLimitError OverPdfMemoryLimit(std::uint64_t memory)
+PdfWorkBoundError OverPdfMemoryLimit(std::uint64_t memory)
 {
-    return PdfWorkLimitError(wxString::Format(
+    return PdfWorkBoundError(wxString::Format(
         wxGetTranslation(wxString::FromUTF8(
             "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung braucht mehr als %llu MB Hauptspeicher.")),
         static_cast<unsigned long long>(memory >> 20)));

@@ -31,14 +31,21 @@ struct PdfWorkBounds {
 // the deadline is five times as long and the memory twice as large.
 PdfWorkBounds PdfWorkBoundsFor(std::uint64_t budget, std::uint64_t pixels);
 
+// The refusal of a job stopped at its deadline or its memory bound (of a
+// file taken in before, a graphic drawn as a placeholder from then on).
+class PdfWorkBoundError : public PdfWorkLimitError {
+public:
+    using PdfWorkLimitError::PdfWorkLimitError;
+};
+
 // The refusal of a job stopped at the deadline: "Die PDF-Datei lässt sich
 // nicht darstellen: ihre Darstellung dauert länger als %.1f s." with the
 // deadline's seconds.
-PdfWorkLimitError OverPdfTimeLimit(std::chrono::milliseconds deadline);
+PdfWorkBoundError OverPdfTimeLimit(std::chrono::milliseconds deadline);
 // The refusal of a job stopped at the memory bound: "Die PDF-Datei lässt
 // sich nicht darstellen: ihre Darstellung braucht mehr als %llu MB
 // Hauptspeicher." with the bound's megabytes.
-PdfWorkLimitError OverPdfMemoryLimit(std::uint64_t memory);
+PdfWorkBoundError OverPdfMemoryLimit(std::uint64_t memory);
 // The refusal of a job whose worker could not be started or ended without
 // an answer: "Die PDF-Datei lässt sich nicht darstellen: der PDF-Renderer
 // (platewright-pdf-worker) ist beendet worden oder fehlt."

@@ -309,11 +309,12 @@ PdfJobReply Exchange(Worker& worker, const std::vector<char>& request, const Pdf
     }
 }
 
-// The files stopped at a bound: the bytes' hash and page, with the bounds
-// they passed and how they ended.
+// The files stopped at a bound: the bytes' hash, the kind of job and the
+// page, with the bounds they passed and how they ended.
+using RefusedKey = std::tuple<std::size_t, PdfJobKind, std::int32_t>;
 struct Refused {
     std::mutex mutex;
-    std::map<std::pair<std::size_t, std::int32_t>, std::tuple<PdfWorkBounds, PdfJobStatus>> files;
+    std::map<RefusedKey, std::tuple<PdfWorkBounds, PdfJobStatus>> files;
 };
 
 Refused& RefusedFiles()
@@ -322,9 +323,9 @@ Refused& RefusedFiles()
     return refused;
 }
 
-std::pair<std::size_t, std::int32_t> KeyOf(const PdfJobRequest& request)
+RefusedKey KeyOf(const PdfJobRequest& request)
 {
-    return {std::hash<std::string_view>()(std::string_view(request.bytes.data(), request.bytes.size())),
+    return {std::hash<std::string_view>()(std::string_view(request.bytes.data(), request.bytes.size())), request.kind,
             request.kind == PdfJobKind::render || request.kind == PdfJobKind::keepPage ? request.page : 0};
 }
 

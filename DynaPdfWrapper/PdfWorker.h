@@ -34,7 +34,8 @@ const std::string& PdfWorkerPath();
 // or cancelled (cancelled() became true while it ran; it is asked every few
 // milliseconds) when it was stopped; noWorker when no worker could be
 // started. A file whose job was stopped at a bound is refused at once on
-// the next job of the same bytes and page within bounds no larger.
+// the next job of the same kind on the same bytes and page within bounds
+// no larger.
 PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds,
                       const std::function<bool()>& cancelled = {});
 

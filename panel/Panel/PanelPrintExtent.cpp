@@ -61,6 +61,8 @@ PrintRaster Platte::RasterizePrintLayer(bool printed, std::int32_t dotsPerInch)
     area.margin = false;
     area.clipToOutline = false;
     area.colourOutput = true;
+    // The page is rendered: a graphic refused before is its placeholder.
+    area.placeholdersForRefused = true;
 
     std::vector<Halvorn::Path> outline;
     Halvorn::Point<double, 0u> position;

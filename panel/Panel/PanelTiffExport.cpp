@@ -41,6 +41,8 @@ void Prepare(hvnPDFDrawArea& area, const Halvorn::Box& page, std::uint8_t flags,
     area.margin = true;
     area.clipToOutline = clip;
     area.colourOutput = colour;
+    // The page is rendered: a graphic refused before is its placeholder.
+    area.placeholdersForRefused = true;
     area.Open(background, outline, placement);
 }
 

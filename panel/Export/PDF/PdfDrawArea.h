@@ -60,6 +60,11 @@ public:
     bool clipToOutline = false;
     // True: paths in their colours; false: black-and-white mask output.
     bool colourOutput = true;
+    // For a page that is rendered: a graphic whose render was stopped at a
+    // bound before (DynaPdfWrapper/RefusedGraphics.h) is placed as its
+    // marked placeholder, its refusal told once; otherwise (an exported
+    // file) every graphic is placed as it is.
+    bool placeholdersForRefused = false;
 
     // Stores both corners (millimetres, in either order).
     void SetPageRect(const Halvorn::Rect<double, 0u>& rect) override;
@@ -146,6 +151,9 @@ public:
     void EmitPath(const Halvorn::Path& path, const Halvorn::Transformation& transformation);
 
 private:
+    // The placeholder of a graphic refused at a bound, at the position
+    // (micrometres) in the picture's size; its refusal told once.
+    void PutPlaceholder(const Halvorn::PWCore::DecorationGraphic& picture, const Point& position);
     bool Painting() const;
     void ImportPlacedPages();
     void InsertEnhancedPages();

@@ -1,12 +1,15 @@
 // Taking an image or a PDF into a graphics file: the whole file read at
 // once, an image made the one page of a new PDF, a PDF of several pages
-// reduced to the page the user picks.
+// reduced to the page the user picks, each reading of a PDF with a
+// progress the user may cancel.
 #include "Panel/Objects/GraphFiles.h"
 
 #include "Drawing/ImageToPdf.h"
 #include "DynaPdfWrapper/PdfFileJobs.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Model/LoadError.h"
+#include "Panel/Objects/GraphFileProgress.h"
 #include "Panel/Objects/GraphicsImages.h"
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
@@ -70,6 +73,20 @@ std::int32_t ChoosePage(std::int32_t count)
     if (answer < 1 || answer > count)
         throw TLoadError(LoadErrorAborted);
     return static_cast<std::int32_t>(answer);
+}
+
+// The job on the PDF (given the question whether it is cancelled) with its
+// progress; TLoadError 99 when the user cancels it.
+template <class Job>
+auto WithProgress(const Job& job)
+{
+    GraphFileProgress progress(wxGetTranslation("Grafikdatei wird gelesen"),
+                               Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline);
+    try {
+        return job([&progress] { return progress.Cancelled(); });
+    } catch (const Halvorn::AbortError&) {
+        throw TLoadError(LoadErrorAborted);
+    }
 }
 
 std::vector<std::uint8_t> ReadAll(wxFileInputStream& stream, std::size_t size)
@@ -144,7 +161,8 @@ void hvnGraphFile::Load(const wxString& path)
         // worker within its deadline and memory bound.
         std::int32_t pages = 0;
         try {
-            pages = Halvorn::CountPdfPages(bytes);
+            pages = WithProgress(
+                [&bytes](const Halvorn::PdfJobCancel& cancelled) { return Halvorn::CountPdfPages(bytes, cancelled); });
         } catch (const Halvorn::PdfWorkLimitError& error) {
             Fail(error.Message());
         }
@@ -156,9 +174,13 @@ void hvnGraphFile::Load(const wxString& path)
             const std::int32_t page = ChoosePage(pages);
             ContentHash += static_cast<std::uint64_t>(page);
             try {
-                pdf = Halvorn::KeepPdfPage(bytes, page);
+                pdf = WithProgress([&bytes, page](const Halvorn::PdfJobCancel& cancelled) {
+                    return Halvorn::KeepPdfPage(bytes, page, cancelled);
+                });
             } catch (const Halvorn::PdfWorkLimitError& error) {
                 Fail(error.Message());
+            } catch (const TLoadError&) {
+                throw;
             } catch (const Halvorn::Goof&) {
                 Fail(wxGetTranslation("Die Datei ist defekt."));
             }
@@ -172,7 +194,9 @@ void hvnGraphFile::Load(const wxString& path)
     // within them.
     Halvorn::PdfDocument loaded;
     try {
-        loaded = Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size());
+        loaded = WithProgress([&pdf](const Halvorn::PdfJobCancel& cancelled) {
+            return Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size(), cancelled);
+        });
     } catch (const Halvorn::PdfWorkLimitError& error) {
         Fail(error.Message());
     }

@@ -135,11 +135,16 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
 
 namespace {
 
-// The width and height of the file's picture; none when it holds none. A
-// PDF's pictures are its images, counted by the renderer's worker as one
-// row of all their pixels (a PDF whose reading passes the worker's bounds
-// is refused where it is loaded).
-std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path)
+// The pixels of the file's picture with its width and height; a PDF's
+// pictures are its images, their pixels counted together by the renderer's
+// worker, without a size (a PDF whose reading passes the worker's bounds is
+// refused where it is loaded). None when it holds none.
+struct PicturePixels {
+    std::uint64_t pixels = 0;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> size;
+};
+
+std::optional<PicturePixels> PictureOf(const std::string& path)
 {
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
@@ -154,20 +159,23 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::
     if (bytes.size() >= 5 && std::equal(bytes.begin(), bytes.begin() + 5, "%PDF-")) {
         try {
             const std::uint64_t pixels = Halvorn::PdfImagePixels(bytes);
-            return pixels > 0 ? std::optional(std::pair<std::uint64_t, std::uint64_t>(pixels, 1)) : std::nullopt;
+            return pixels > 0 ? std::optional(PicturePixels{pixels, std::nullopt}) : std::nullopt;
         } catch (const Halvorn::PdfWorkLimitError&) {
             return std::nullopt;
         }
     }
-    return Halvorn::PWCore::ImageSizeOf(bytes);
+    const auto picture = Halvorn::PWCore::ImageSizeOf(bytes);
+    if (!picture)
+        return std::nullopt;
+    return PicturePixels{picture->first * picture->second, picture};
 }
 
 } // namespace
 
 std::uint64_t PicturePixelsOf(const std::string& path)
 {
-    const auto size = PictureSizeOf(path);
-    return size ? size->first * size->second : 0;
+    const auto picture = PictureOf(path);
+    return picture ? picture->pixels : 0;
 }
 
 bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error)
@@ -175,12 +183,15 @@ bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::
     const rapidjson::Value* value = Member(arguments, name);
     if (value == nullptr || !value->IsString())
         return true;
-    const auto size = PictureSizeOf(value->GetString());
-    if (!size || size->first * size->second <= MaxToolPicturePixels)
+    const auto picture = PictureOf(value->GetString());
+    if (!picture || picture->pixels <= MaxToolPicturePixels)
         return true;
-    error = std::string("INVALID_PARAMETER:") + name + " holds a picture of " + std::to_string(size->first) + " x " +
-            std::to_string(size->second) + " = " + std::to_string(size->first * size->second) +
-            " pixels; a call loads at most " + std::to_string(MaxToolPicturePixels) + " pixels";
+    const std::string pixels = std::to_string(picture->pixels);
+    error = std::string("INVALID_PARAMETER:") + name +
+            (picture->size ? " holds a picture of " + std::to_string(picture->size->first) + " x " +
+                                 std::to_string(picture->size->second) + " = " + pixels + " pixels"
+                           : " holds a PDF whose images have " + pixels + " pixels together") +
+            "; a call loads at most " + std::to_string(MaxToolPicturePixels) + " pixels";
     return false;
 }
 

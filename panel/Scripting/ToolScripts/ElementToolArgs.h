@@ -49,13 +49,16 @@ bool CheckToolFile(const rapidjson::Value& arguments, const char* name, std::str
 inline constexpr std::uint64_t MaxToolPicturePixels = 25000000;
 
 // The pixels of the picture that the file holds (its first image, as its
-// header announces it, nothing decoded); 0 for a file that holds no picture
-// of a known kind (a PDF) or cannot be read.
+// header announces it, nothing decoded; for a PDF the declared pixels of
+// all its images together); 0 for a file that holds no picture of a known
+// kind or cannot be read.
 std::uint64_t PicturePixelsOf(const std::string& path);
 
 // True when the member names no picture of more than MaxToolPicturePixels;
 // else false and the error text "INVALID_PARAMETER:<name> holds a picture
-// of <w> x <h> = <n> pixels; a call loads at most 25000000 pixels".
+// of <w> x <h> = <n> pixels; a call loads at most 25000000 pixels", for a
+// PDF "INVALID_PARAMETER:<name> holds a PDF whose images have <n> pixels
+// together; a call loads at most 25000000 pixels".
 bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error);
 
 // The most bytes of text that one tool call engraves: one line of a text

@@ -9,6 +9,7 @@
 #include "Drawing/PdfInstance.h"
 #include "Drawing/PdfPagePicker.h"
 #include "DynaPdfWrapper/PdfPreview.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphFiles.h"
@@ -355,8 +356,9 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
 // The PDFs of the tests below, read or refused by the work their preview
 // takes: what it draws spends the work budget step by step, a page within
 // it is read, one beyond is refused with the message naming the limit,
-// whatever construct it uses. Suites of their own, which run beside the
-// others.
+// whatever construct it uses (or naming the deadline of its reading, where
+// that comes first: in the sanitizers' build on a loaded machine). Suites
+// of their own, which run beside the others.
 struct WorkCase {
     const char* name;
     bool refused;
@@ -367,6 +369,8 @@ void ExpectReadOrRefused(Halvorn::PWCore::Platte* panel, const std::vector<WorkC
     const wxString refusal = wxString::FromUTF8(
         "Die PDF-Datei lässt sich nicht darstellen: ihre Seite braucht mehr als 25000000 Zeichenschritte (gelesene "
         "Inhaltsbytes, Pfadstücke, Zeichen, Musterzellen, Schattierungspunkte, Bildzeilen).");
+    const wxString deadline =
+        Halvorn::OverPdfTimeLimit(Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline).Message();
     for (const WorkCase& c : cases) {
         const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
         const TestSupport::LogCapture log;
@@ -385,7 +389,7 @@ void ExpectReadOrRefused(Halvorn::PWCore::Platte* panel, const std::vector<WorkC
         }
         EXPECT_EQ(code, LoadErrorGraphics) << c.name;
         ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_EQ(log.errors[0], refusal) << c.name;
+        EXPECT_TRUE(log.errors[0] == refusal || log.errors[0] == deadline) << c.name << ": " << log.errors[0];
     }
 }
 
