@@ -629,6 +629,7 @@ void hvnPDFDrawArea::PDFPut(const Halvorn::PWCore::DecorationGraphic& picture, c
         PutPlaceholder(picture, position);
         return;
     }
+    placedDocuments_.push_back(picture.document);
     ++placedCount_;
     PlacedPage record;
     record.document = picture.document;

@@ -92,6 +92,8 @@ public:
     void CloseDocument() override;
 
     // Page size without and with the margin, micrometres.
+    // The documents of the graphics placed as they are, in their order.
+    const std::vector<const Halvorn::PdfDocument*>& PlacedDocuments() const { return placedDocuments_; }
     std::int32_t GetPageWidth() const { return pageWidth_; }
     std::int32_t GetPageHeight() const { return pageHeight_; }
     std::int32_t GetPageWidthOut() const { return pageWidthOut_; }
@@ -167,6 +169,7 @@ private:
     std::int32_t pageWidth_ = 0;
     std::int32_t pageHeight_ = 0;
     bool movePending_ = false;
+    std::vector<const Halvorn::PdfDocument*> placedDocuments_;
     Halvorn::Point<double, 0u> pendingMove_;
     std::int32_t pageWidthOut_ = 0;
     std::int32_t pageHeightOut_ = 0;
