@@ -20,15 +20,21 @@ PdfJobRequest Request(PdfJobKind kind, const std::uint8_t* bytes, std::uint64_t 
     return request;
 }
 
-// The job's reply; throws the refusal of a job stopped at a bound, and
-// AbortError for one cancelled.
-PdfJobReply Run(const PdfJobRequest& request, const PdfJobCancel& cancelled = {})
+// The job's reply, within what is left of the reading's deadline; throws
+// the refusal of a job stopped at a bound, and AbortError for one
+// cancelled.
+PdfJobReply Run(const PdfJobRequest& request, const PdfJobWatch& watch = {})
 {
-    const PdfWorkBounds bounds = PdfWorkBoundsFor(MaxPdfDrawingSteps, 0);
-    PdfJobReply reply = RunPdfJob(request, bounds, cancelled);
+    const PdfWorkBounds named = PdfWorkBoundsFor(MaxPdfDrawingSteps, 0);
+    PdfWorkBounds bounds = named;
+    bounds.deadline =
+        named.deadline - named.deadline / 20 - std::chrono::duration_cast<std::chrono::milliseconds>(watch.spent);
+    if (bounds.deadline <= std::chrono::milliseconds(0))
+        throw OverPdfTimeLimit(named.deadline);
+    PdfJobReply reply = RunPdfJob(request, bounds, watch.cancelled);
     switch (reply.status) {
     case PdfJobStatus::overTime:
-        throw OverPdfTimeLimit(bounds.deadline);
+        throw OverPdfTimeLimit(named.deadline);
     case PdfJobStatus::overMemory:
         throw OverPdfMemoryLimit(bounds.memory);
     case PdfJobStatus::cancelled:
@@ -44,12 +50,11 @@ PdfJobReply Run(const PdfJobRequest& request, const PdfJobCancel& cancelled = {}
 // file over the budget or a bound refused, else a file whose facts pass a
 // bound noted as refused (RefusedGraphics.h) and kept unread but for the
 // size of its page.
-PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse, const PdfJobCancel& cancelled = {})
+PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse, const PdfJobWatch& watch = {})
 {
     PdfJobReply reply;
     try {
-        reply =
-            Run(Request(refuse ? PdfJobKind::facts : PdfJobKind::factsAlone, bytes.get(), bytes ? size : 0), cancelled);
+        reply = Run(Request(refuse ? PdfJobKind::facts : PdfJobKind::factsAlone, bytes.get(), bytes ? size : 0), watch);
     } catch (const PdfWorkBoundError& error) {
         if (refuse)
             throw;
@@ -57,7 +62,7 @@ PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse, c
         NoteRefusedGraphic(bytes, error.Message());
         PdfDocument document = PdfDocument::Unread(bytes, size);
         try {
-            const PdfJobReply sized = Run(Request(PdfJobKind::pageSize, bytes.get(), bytes ? size : 0), cancelled);
+            const PdfJobReply sized = Run(Request(PdfJobKind::pageSize, bytes.get(), bytes ? size : 0));
             document.PageSize = Point<double, 0u>(sized.facts.pageWidth, sized.facts.pageHeight);
         } catch (const PdfWorkLimitError&) {
         }
@@ -82,26 +87,26 @@ PdfDocument Loaded(PdfDocument::Buffer bytes, std::uint64_t size, bool refuse, c
 
 } // namespace
 
-std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes, const PdfJobCancel& cancelled)
+std::int32_t CountPdfPages(const std::vector<std::uint8_t>& bytes, const PdfJobWatch& watch)
 {
-    const PdfJobReply reply = Run(Request(PdfJobKind::pageCount, bytes.data(), bytes.size()), cancelled);
+    const PdfJobReply reply = Run(Request(PdfJobKind::pageCount, bytes.data(), bytes.size()), watch);
     return reply.status == PdfJobStatus::done ? static_cast<std::int32_t>(reply.value) : 0;
 }
 
 std::vector<std::uint8_t> KeepPdfPage(const std::vector<std::uint8_t>& bytes, std::int32_t page,
-                                      const PdfJobCancel& cancelled)
+                                      const PdfJobWatch& watch)
 {
     PdfJobRequest request = Request(PdfJobKind::keepPage, bytes.data(), bytes.size());
     request.page = page;
-    const PdfJobReply reply = Run(request, cancelled);
+    const PdfJobReply reply = Run(request, watch);
     if (reply.status != PdfJobStatus::done || reply.blob.empty())
         throw FormatError("The PDF has no such page or cannot be written");
     return std::vector<std::uint8_t>(reply.blob.begin(), reply.blob.end());
 }
 
-PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size, const PdfJobCancel& cancelled)
+PdfDocument LoadCheckedPdfDocument(PdfDocument::Buffer bytes, std::uint64_t size, const PdfJobWatch& watch)
 {
-    return Loaded(std::move(bytes), size, true, cancelled);
+    return Loaded(std::move(bytes), size, true, watch);
 }
 
 PdfDocument LoadPdfDocumentWithin(PdfDocument::Buffer bytes, std::uint64_t size)

@@ -234,11 +234,10 @@ PdfJobStatus Ended(Worker& worker)
 // The request sent and the reply read, each as its length and its bytes,
 // while the worker is watched.
 PdfJobReply Exchange(Worker& worker, const std::vector<char>& request, const PdfWorkBounds& bounds,
-                     const std::function<bool()>& cancelled, bool& keep)
+                     Clock::time_point deadline, const std::function<bool()>& cancelled, bool& keep)
 {
     keep = false;
     PdfJobReply stopped;
-    const Clock::time_point deadline = Clock::now() + bounds.deadline;
     std::vector<char> out(sizeof(std::uint64_t));
     const std::uint64_t length = request.size();
     std::memcpy(out.data(), &length, sizeof length);
@@ -387,6 +386,9 @@ PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds,
         bounded.cpuSeconds = static_cast<std::uint32_t>(std::min<long long>(
             std::chrono::duration_cast<std::chrono::seconds>(bounds.deadline).count() + 1, INT_MAX));
     const std::vector<char> bytes = WritePdfJobRequest(bounded);
+    // The deadline holds from here, a worker's start and a second one
+    // included.
+    const Clock::time_point deadline = Clock::now() + bounds.deadline;
     // An idle worker that ended meanwhile is replaced once.
     for (int attempt = 0;; ++attempt) {
         Worker worker = Take();
@@ -397,7 +399,7 @@ PdfJobReply RunPdfJob(const PdfJobRequest& request, const PdfWorkBounds& bounds,
         }
         bool keep = false;
         const Clock::time_point start = Clock::now();
-        PdfJobReply reply = Exchange(worker, bytes, bounds, cancelled, keep);
+        PdfJobReply reply = Exchange(worker, bytes, bounds, deadline, cancelled, keep);
         if (keep)
             Give(worker, bounds.memory);
         if (reply.status == PdfJobStatus::unreadable && !keep && attempt == 0 &&

@@ -125,15 +125,12 @@ TEST(RefusedGraphics, AreNotedToldOnceAndForgottenWithTheirBytes)
         }
         EXPECT_EQ(errors.texts, std::vector<wxString>{"first refusal"});
     }
-    // Bytes that are gone are forgotten, also where new bytes take their place.
+    // Bytes that are gone are forgotten, also where new bytes take their
+    // place (bytes at the same address, held by no one here).
     const std::uint8_t* place = first.get();
     first.reset();
-    for (int i = 0; i < 64; ++i) {
-        const PdfDocument::Buffer again = MakePdfBuffer({1, 2, 3});
-        EXPECT_FALSE(RefusalOfGraphic(again));
-        if (again.get() == place)
-            break;
-    }
+    const PdfDocument::Buffer there(PdfDocument::Buffer(), place);
+    EXPECT_FALSE(RefusalOfGraphic(there));
 }
 
 TEST(PdfPlaceholder, IsAFrameCrossedWithItsTextWhereItFits)

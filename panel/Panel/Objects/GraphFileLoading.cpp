@@ -14,6 +14,7 @@
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
 
+#include <chrono>
 #include <new>
 #include <optional>
 #include <vector>
@@ -75,15 +76,22 @@ std::int32_t ChoosePage(std::int32_t count)
     return static_cast<std::int32_t>(answer);
 }
 
-// The job on the PDF (given the question whether it is cancelled) with its
-// progress; TLoadError 99 when the user cancels it.
+// The job on the PDF (given how it is watched) with its progress, its time
+// added to the time the reading of the file took; TLoadError 99 when the
+// user cancels it.
 template <class Job>
-auto WithProgress(const Job& job)
+auto WithProgress(std::chrono::steady_clock::duration& spent, const Job& job)
 {
+    const auto start = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::duration& spent;
+        std::chrono::steady_clock::time_point start;
+        ~Spent() { spent += std::chrono::steady_clock::now() - start; }
+    } adding{spent, start};
     GraphFileProgress progress(wxGetTranslation("Grafikdatei wird gelesen"),
                                Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline);
     try {
-        return job([&progress] { return progress.Cancelled(); });
+        return job(Halvorn::PdfJobWatch{[&progress] { return progress.Cancelled(); }, spent});
     } catch (const Halvorn::AbortError&) {
         throw TLoadError(LoadErrorAborted);
     }
@@ -107,6 +115,7 @@ std::vector<std::uint8_t> ReadAll(wxFileInputStream& stream, std::size_t size)
 
 void hvnGraphFile::Load(const wxString& path)
 {
+    const auto began = std::chrono::steady_clock::now();
     Name = path;
     std::optional<wxFileInputStream> stream;
     {
@@ -125,6 +134,7 @@ void hvnGraphFile::Load(const wxString& path)
     ContentHash = Halvorn::PdfBuffers::Crc64Of(bytes.data(), bytes.size());
 
     std::vector<std::uint8_t> pdf;
+    std::chrono::steady_clock::duration spent{};
     if (IsImagePath(path)) {
         ContentHashValid = true;
         const std::int32_t count = Halvorn::PWCore::CountImages(bytes);
@@ -158,11 +168,13 @@ void hvnGraphFile::Load(const wxString& path)
             Fail(wxGetTranslation("Fehler bei Verarbeitung der Grafikdatei."));
     } else {
         // Read, like every reading of the file below, in the renderer's
-        // worker within its deadline and memory bound.
+        // worker within its deadline and memory bound: one deadline for the
+        // reading of the file and its jobs, the page question left out.
+        spent = std::chrono::steady_clock::now() - began;
         std::int32_t pages = 0;
         try {
             pages = WithProgress(
-                [&bytes](const Halvorn::PdfJobCancel& cancelled) { return Halvorn::CountPdfPages(bytes, cancelled); });
+                spent, [&bytes](const Halvorn::PdfJobWatch& watch) { return Halvorn::CountPdfPages(bytes, watch); });
         } catch (const Halvorn::PdfWorkLimitError& error) {
             Fail(error.Message());
         }
@@ -174,8 +186,8 @@ void hvnGraphFile::Load(const wxString& path)
             const std::int32_t page = ChoosePage(pages);
             ContentHash += static_cast<std::uint64_t>(page);
             try {
-                pdf = WithProgress([&bytes, page](const Halvorn::PdfJobCancel& cancelled) {
-                    return Halvorn::KeepPdfPage(bytes, page, cancelled);
+                pdf = WithProgress(spent, [&bytes, page](const Halvorn::PdfJobWatch& watch) {
+                    return Halvorn::KeepPdfPage(bytes, page, watch);
                 });
             } catch (const Halvorn::PdfWorkLimitError& error) {
                 Fail(error.Message());
@@ -194,8 +206,8 @@ void hvnGraphFile::Load(const wxString& path)
     // within them.
     Halvorn::PdfDocument loaded;
     try {
-        loaded = WithProgress([&pdf](const Halvorn::PdfJobCancel& cancelled) {
-            return Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size(), cancelled);
+        loaded = WithProgress(spent, [&pdf](const Halvorn::PdfJobWatch& watch) {
+            return Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size(), watch);
         });
     } catch (const Halvorn::PdfWorkLimitError& error) {
         Fail(error.Message());
