@@ -2,8 +2,8 @@
 // a worker draws what the same render in this process draws and spends the
 // same steps; a worker that works for ever is stopped at its deadline or at
 // its processor time, one that takes memory for ever at its memory bound,
-// one no longer wanted at once; and a render stopped so is refused naming
-// the bound.
+// one no longer wanted at once; a render stopped so is refused naming the
+// bound; and a file's reading keeps one deadline for all its jobs.
 #include "WorkPdfs.h"
 
 #include "Drawing/PdfDocument.h"
@@ -215,4 +215,22 @@ TEST(PdfWorker, CountsTheDeclaredPixelsOfAFilesImages)
     EXPECT_EQ(PdfImagePixels(WorkTest::Pdf("", "0 0 10 10 re f")), 0u);
     const std::string text = "no PDF at all";
     EXPECT_EQ(PdfImagePixels(std::vector<std::uint8_t>(text.begin(), text.end())), 0u);
+}
+
+// The reading of a file has one deadline for all its jobs: a job given the
+// time the reading took before it is refused at once, naming the whole
+// deadline, when that time leaves it nothing.
+TEST(PdfWorker, AFilesReadingKeepsOneDeadlineForAllItsJobs)
+{
+    const std::vector<std::uint8_t> page = WorkTest::Pdf("", "0 0 10 10 re f");
+    const std::chrono::milliseconds deadline = PdfWorkBoundsFor(MaxPdfDrawingSteps, 0).deadline;
+    EXPECT_EQ(CountPdfPages(page, PdfJobWatch{{}, deadline / 2}), 1);
+    const Clock::time_point start = Clock::now();
+    try {
+        CountPdfPages(page, PdfJobWatch{{}, deadline - deadline / 20});
+        ADD_FAILURE() << "read after its deadline";
+    } catch (const PdfWorkLimitError& error) {
+        EXPECT_EQ(error.Message(), OverPdfTimeLimit(deadline).Message());
+    }
+    EXPECT_LT(Clock::now() - start, deadline / 4) << "not at once";
 }
