@@ -162,28 +162,16 @@ TEST(PdfWorker, ARenderStoppedAtABoundIsRefusedNamingIt)
         OverPdfMemoryLimit(std::uint64_t{512} << 20).Message(),
         wxString::FromUTF8(
             "Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung braucht mehr als 512 MB Hauptspeicher."));
-    // Ten million operators that draw nothing in a stream the budget does
-    // not read (a font program's entry names it one): a render beyond any
-    // deadline of a preview.
-    std::string content;
-    content.reserve(20000000);
-    for (int i = 0; i < 10000000; ++i)
-        content += "n\n";
-    const std::vector<std::uint8_t> page = WorkTest::Pdf("", "");
-    std::string text(page.begin(), page.end());
-    const std::string stream =
-        "<< /Length1 1 /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream";
-    const std::size_t at = text.find("4 0 obj\n") + 8;
-    text.replace(at, text.find("\nendobj", at) - at, stream);
-    // The cross-reference table is rebuilt by the library.
+    // Clipping triangles that every later fill is tested against: a few
+    // thousand drawing steps, a render beyond any deadline of a preview.
     DynaPDFInstance instance;
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    const std::vector<std::uint8_t> bytes = WorkTest::ClipStack(2000, 2000);
     PdfDocument document = PdfDocument::Unread(MakePdfBuffer(bytes), bytes.size());
     OpenPdfDocument(instance, document, false);
     ASSERT_TRUE(instance.GetDocument());
     for (int time = 0; time < 2; ++time) {
         const Clock::time_point start = Clock::now();
-        PdfWorkBudget budget(MaxPdfDrawingSteps / 100);
+        PdfWorkBudget budget(MaxPdfDrawingSteps);
         try {
             RenderPdfPageArea(instance, {200, 200}, Rect<long, 0u>({0, 0}, {200, 200}), 1, nullptr, &budget);
             ADD_FAILURE() << "rendered";

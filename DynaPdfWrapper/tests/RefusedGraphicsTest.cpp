@@ -81,14 +81,14 @@ void ExpectPlaceholder(const std::vector<std::uint32_t>& words, int width, int h
     }
 }
 
-// A page whose render runs beyond any deadline of a preview: ten million
-// operators that draw nothing in a stream the budget does not read (its
-// entries name it a font program).
+// A page whose reading runs beyond any deadline of a preview: twenty
+// million operators that draw nothing in a stream the budget does not read
+// (its entries name it a font program).
 std::vector<std::uint8_t> EndlessPage()
 {
     std::string content;
-    content.reserve(20000000);
-    for (int i = 0; i < 10000000; ++i)
+    content.reserve(40000000);
+    for (int i = 0; i < 20000000; ++i)
         content += "n\n";
     const std::vector<std::uint8_t> page = WorkTest::Pdf("", "");
     std::string text(page.begin(), page.end());
@@ -154,7 +154,7 @@ TEST(PdfPlaceholder, IsAFrameCrossedWithItsTextWhereItFits)
 TEST(RefusedGraphics, ARasterStoppedAtItsDeadlineIsThePlaceholder)
 {
     ForgetRefusedGraphics();
-    const std::vector<std::uint8_t> bytes = EndlessPage();
+    const std::vector<std::uint8_t> bytes = WorkTest::ClipStack(2000, 2000);
     const DynaPdfWrapper slow(VectorTest::Shared(bytes), bytes.size());
     const auto square = VectorTest::PagePdf(10, 5, {{1, 1, 3, 3, 1, 0, 0}});
     const DynaPdfWrapper fast(VectorTest::Shared(square), square.size());

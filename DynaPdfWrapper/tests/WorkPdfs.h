@@ -56,6 +56,23 @@ inline std::vector<std::uint8_t> ContentObjects(std::size_t objects)
     return Pdf("", content);
 }
 
+// A page of `clips` clipping triangles, each narrowing the clip a little,
+// and `fills` squares over the whole page inside them: a few thousand
+// drawing steps whose every fill is tested against every clipping path, a
+// render far beyond any deadline of a preview.
+inline std::vector<std::uint8_t> ClipStack(int clips, int fills)
+{
+    std::string content;
+    for (int i = 0; i < clips; ++i) {
+        const int d = i % 50;
+        content += "0 " + std::to_string(d) + " m 200 " + std::to_string(d / 2) + " l " + std::to_string(100 + d) +
+                   " 200 l h W n\n";
+    }
+    for (int i = 0; i < fills; ++i)
+        content += std::to_string(i % 2) + " g 0 0 200 200 re f\n";
+    return Pdf("", content);
+}
+
 // A chain of forms, objects `first` on, each drawing the next twice,
 // `levels` deep (2^(levels - 1) drawings of the last, a square).
 inline std::vector<std::string> FormChain(int first, int levels)
