@@ -22,13 +22,14 @@ constexpr int radius = 200000;
 // an arc record, then 30 plain corners with a corner radius of 0.
 void Fill(AccessPPList& figure, ContourDeveloper& developer)
 {
-    developer.Work().templateRecords.assign(1, CurveRecord{});
+    std::vector<CurveRecord> records(1);
     for (int k = 1; k <= arcs; ++k) {
         CurveRecord record;
         record.kind = 3;
         record.startRadius = record.endRadius = radius;
-        developer.Work().templateRecords.push_back(record);
+        records.push_back(record);
     }
+    developer.SetTemplateRecords(records);
     for (int i = 0; i < points; ++i) {
         const double a = 2 * std::numbers::pi * i / points;
         FigurePoint p;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "Engine/Milling/PassLine.h"
@@ -20,7 +21,7 @@ struct ContourLines : ::testing::Test {
         arc.startRadius = arc.endRadius = 5000;
         arc.startAngle = -90.0;
         arc.endAngle = 0.0;
-        engine.Work().figureBuilder.developer.Work().templateRecords = {CurveRecord{}, arc};
+        engine.Work().figureBuilder.developer.SetTemplateRecords({CurveRecord{}, arc});
     }
     MirelEngine engine;
     AccessPPList figure;
@@ -71,9 +72,10 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
     AddDevelopedChain(
         engine.Work().figureBuilder.chains,
         {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 1, 4500}, {4000, 3000, 0, -1, 2, 4500}, {0, 3000, 0, -1, 3, 4500}});
-    AddDevelopedChain(engine.Work().figureBuilder.developer.Work().applOutline,
-                      {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
-    engine.Work().figureBuilder.developer.Work().applOutline.sourceChain[0] = 0;
+    AccessPPList outline;
+    AddDevelopedChain(outline, {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
+    outline.sourceChain[0] = 0;
+    engine.Work().figureBuilder.developer.SetOutline(std::move(outline));
     // The last point is untraced but lies 7 units from an input point.
     AddDevelopedChain(
         figure,

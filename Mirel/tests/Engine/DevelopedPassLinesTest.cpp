@@ -41,8 +41,7 @@ struct Developed : ::testing::Test {
     {
         engine.Work().toolDiameter = 1000;
         engine.Work().cornerPass = true;
-        engine.Work().figureBuilder.developer.Work().templateRecords = {CurveRecord{}, ArcRecord(5000),
-                                                                        ArcRecord(5000)};
+        engine.Work().figureBuilder.developer.SetTemplateRecords({CurveRecord{}, ArcRecord(5000), ArcRecord(5000)});
     }
     MirelEngine engine;
     AccessPPList figure;

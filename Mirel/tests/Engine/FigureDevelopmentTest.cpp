@@ -74,9 +74,9 @@ TEST(JoinArcRecords, PointBetweenPiecesOfOneCircleLosesItsTurn)
     for (const auto& k : cases) {
         FigureBuilder builder;
         ContourDeveloper& d = builder.developer;
-        d.Work().templateRecords = {CurveRecord{}, Arc(0, 0, 5000), k.second};
-        d.Work().levels.push_back(std::make_unique<AccessPPList>());
-        AccessPPList& level = *d.Work().levels[0];
+        d.SetTemplateRecords({CurveRecord{}, Arc(0, 0, 5000), k.second});
+        d.AddLevel(std::make_unique<AccessPPList>());
+        AccessPPList& level = *d.Levels()[0];
         // Two pieces of curves 1 and 2: every point has a neighbour on
         // each, the last point's next being point 0.
         AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
@@ -104,9 +104,9 @@ TEST(JoinArcRecords, ArcPiecesAcrossOneLinePiece)
         ContourDeveloper& d = builder.developer;
         CurveRecord line;
         line.kind = 0;
-        d.Work().templateRecords = {CurveRecord{}, k.before, Arc(0, 0, 5000), line, Arc(3, 4, 5002)};
-        d.Work().levels.push_back(std::make_unique<AccessPPList>());
-        AccessPPList& level = *d.Work().levels[0];
+        d.SetTemplateRecords({CurveRecord{}, k.before, Arc(0, 0, 5000), line, Arc(3, 4, 5002)});
+        d.AddLevel(std::make_unique<AccessPPList>());
+        AccessPPList& level = *d.Levels()[0];
         AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
                                   {3000, 0, 2, -1, -1, 500},
                                   {3000, 3000, 3, -1, -1, 500},
@@ -128,10 +128,10 @@ TEST(FigureBuilderDevelopment, OutlineAndPendingInsertion)
                                        {0, 4000, -1, -1, -1, 9000}});
     EXPECT_EQ(builder.BuildOutline(), 1);
     ASSERT_NE(builder.resultList, nullptr);
-    EXPECT_EQ(builder.resultList, builder.developer.Work().applContour);
+    EXPECT_EQ(builder.resultList, &builder.developer.Contour());
     EXPECT_EQ(builder.resultList->chainCount, 1);
-    EXPECT_EQ(builder.developer.Work().toolDiameter, 1000);
-    EXPECT_EQ(builder.developer2.Work().engineFlags, 0x40);
+    EXPECT_EQ(builder.developer.ToolDiameter(), 1000);
+    EXPECT_EQ(builder.developer2.EngineFlags(), 0x40);
     EXPECT_EQ(builder.resultList2, nullptr);
     EXPECT_EQ(builder.FirstLevelChainLength(0), 16000);
 

@@ -26,7 +26,7 @@ TEST(MirelEngineTest, NewEngineHasTheDefaultSettings)
     EXPECT_TRUE(engine.Work().lastError.empty());
     EXPECT_EQ(engine.LastInputPoint(), BlankInputPoint);
     EXPECT_EQ(engine.Work().developer, &engine.Work().figureBuilder.developer);
-    EXPECT_EQ(engine.Work().currentToolPaths, &engine.Work().figureBuilder.developer.Work().millList);
+    EXPECT_EQ(engine.Work().currentToolPaths, &engine.Work().figureBuilder.developer.MillList());
     // The engine starts from a fresh context of its own and leaves the
     // thread's as it was.
     EXPECT_EQ(engine.Work().context.errorList, nullptr);
@@ -47,11 +47,11 @@ TEST(MirelEngineTest, EachEngineOwnsItsContext)
     first.Work().context.cutterTable = {1000, 2000};
     first.Work().context.mode = 4;
     EXPECT_EQ(&first.Work().figureBuilder.context, &first.Work().context);
-    EXPECT_EQ(&first.Work().figureBuilder.developer.Work().context, &first.Work().context);
-    EXPECT_EQ(&first.Work().figureBuilder.developer2.Work().context, &first.Work().context);
+    EXPECT_EQ(&first.Work().figureBuilder.developer.Context(), &first.Work().context);
+    EXPECT_EQ(&first.Work().figureBuilder.developer2.Context(), &first.Work().context);
     {
         MirelEngine second;
-        EXPECT_NE(&second.Work().figureBuilder.developer.Work().context, &first.Work().context);
+        EXPECT_NE(&second.Work().figureBuilder.developer.Context(), &first.Work().context);
         EXPECT_TRUE(second.Work().context.cutterTable.empty());
         EXPECT_EQ(second.Work().context.mode, 0);
         second.Work().context.cutterTable = {3000};

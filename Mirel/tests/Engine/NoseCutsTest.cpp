@@ -130,10 +130,9 @@ TEST(MaskedNoseLines, NameTheCrossedLinesOfTheSecondLevel)
     MirelEngine engine;
     AddWorkChain(engine.Work().figure, square, ChainType::clockwise);
     ContourDeveloper& developer = engine.Work().figureBuilder.developer;
-    developer.Work().levels.push_back(std::make_unique<AccessPPList>());
-    developer.Work().levels.push_back(std::make_unique<AccessPPList>());
-    AddWorkChain(*developer.Work().levels[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}},
-                 ChainType::clockwise);
+    developer.AddLevel(std::make_unique<AccessPPList>());
+    developer.AddLevel(std::make_unique<AccessPPList>());
+    AddWorkChain(*developer.Levels()[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}}, ChainType::clockwise);
     std::vector<NosePosition> positions = {{30000, 0}, {15000, 0}, {5000, 0}};
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b = {7};
@@ -150,5 +149,5 @@ TEST(MaskedNoseLines, WithoutASecondLevelBuildNothing)
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b;
     EXPECT_EQ(engine.MaskNoseLines(positions, a, b), -1);
-    EXPECT_EQ(engine.Work().figureBuilder.developer.Work().lineListA->top, 0);
+    EXPECT_EQ(engine.Work().figureBuilder.developer.LineListA().top, 0);
 }

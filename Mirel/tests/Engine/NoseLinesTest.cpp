@@ -116,10 +116,10 @@ TEST_F(NosePositions, FillBothDeveloperListsAfresh)
     engine.BuildNoseLinesAtPositions(positions, true);
     engine.BuildNoseLinesAtPositions(positions, true);
     for (ContourDeveloper* d : {&engine.Work().figureBuilder.developer, &engine.Work().figureBuilder.developer2}) {
-        ASSERT_EQ(d->Work().lineListA->top, 1);
-        d->Work().lineListA->SelectChain(0);
+        ASSERT_EQ(d->LineListA().top, 1);
+        d->LineListA().SelectChain(0);
         // A clockwise chain is walked as it runs.
-        EXPECT_EQ(EndsOf(*d->Work().lineListA), (Ends{{5000, 0, 5000, 3020}}));
+        EXPECT_EQ(EndsOf(d->LineListA()), (Ends{{5000, 0, 5000, 3020}}));
     }
 }
 

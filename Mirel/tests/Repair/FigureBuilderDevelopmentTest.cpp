@@ -25,8 +25,8 @@ void AddInputChain(AccessPointVector& figure, std::initializer_list<std::pair<st
 // The figure builder's developers trimming through the chain joiner.
 void Join(FigureBuilder& builder, JoinerLineChainJoin& join)
 {
-    builder.developer.Work().lineChainJoin = &join;
-    builder.developer2.Work().lineChainJoin = &join;
+    builder.developer.SetLineChainJoin(&join);
+    builder.developer2.SetLineChainJoin(&join);
 }
 
 // An engine whose figure builder holds the squares (outer chains) of the
@@ -134,7 +134,7 @@ TEST_F(Developments, SecondDeveloperWithAnotherCutter)
     Load({20000});
     ASSERT_EQ(builder.DevelopOutline(), 0);
     EXPECT_GE(builder.DevelopSecond(2000), 2);
-    EXPECT_EQ(builder.toolPaths, &builder.developer2.Work().millList);
+    EXPECT_EQ(builder.toolPaths, &builder.developer2.MillList());
     FigureBuilder fresh;
     EXPECT_EQ(fresh.DevelopSecond(2000), -1);
 }

@@ -241,8 +241,8 @@ Computation Development(int w, int h, int r)
         ContourDeveloper d;
         JoinerLineChainJoin join;
         RepairCornerLineSort sort;
-        d.Work().lineChainJoin = &join;
-        d.Work().cornerLineSort = &sort;
+        d.SetLineChainJoin(&join);
+        d.SetCornerLineSort(&sort);
         AccessPPList figure;
         auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
             for (const auto& [x, y] : points) {
@@ -262,12 +262,12 @@ Computation Development(int w, int h, int r)
         }
         ring(island);
         d.Reset();
-        d.Work().toolDiameter = 6000;
-        d.Work().stepoverRatio = 0.6;
+        d.SetToolDiameter(6000);
+        d.SetStepoverRatio(0.6);
         d.BuildOuterContour(figure, 1);
-        d.Work().maxLevels = 200;
+        d.SetMaxLevels(200);
         Result out{d.DevelopBest(0, 0), d.LinkOffsetLevels(), d.SelectSecondLevel(), d.DevelopContours()};
-        AppendChains(out, d.Work().millList);
+        AppendChains(out, d.MillList());
         return out;
     };
 }
