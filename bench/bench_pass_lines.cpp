@@ -51,17 +51,17 @@ void Fill(AccessPPList& figure, ContourDeveloper& developer)
 void BM_DevelopedChainToPassLinesAndBack(benchmark::State& state)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().buildRefinedInput = true;
+    engine.SetToolDiameter(1000);
+    engine.SetBuildRefinedInput(true);
     AccessPPList figure;
-    Fill(figure, engine.Work().figureBuilder.developer);
+    Fill(figure, engine.Builder().developer);
     std::vector<DLine> lines;
     for (auto _ : state) {
         lines.clear();
-        engine.Work().curveRecords.clear();
-        engine.Work().refinedInput.Reset();
+        engine.CurveRecords().clear();
+        engine.RefinedInput().Reset();
         benchmark::DoNotOptimize(engine.Polyg2vecDL(figure, lines, 0.0, -1));
-        benchmark::DoNotOptimize(engine.Work().refinedInput.Count());
+        benchmark::DoNotOptimize(engine.RefinedInput().Count());
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["chains/s"] =

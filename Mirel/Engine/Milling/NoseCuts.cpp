@@ -102,7 +102,7 @@ std::int32_t EngineContouring::FindNoseCuts(AccessPPList& chains, AccessLineList
     return sum;
 }
 
-std::int32_t InsertNosePoints(const EngineWork&, AccessPPList& chains, std::vector<NoseCut>& cuts)
+std::int32_t InsertNosePoints(AccessPPList& chains, std::vector<NoseCut>& cuts)
 {
     std::int32_t k = -1;
     std::int32_t sum = 0;
@@ -151,9 +151,9 @@ std::int32_t EngineContouring::InsertNosePointsIntoWorkingFigures(std::vector<No
                                                                   std::vector<NoseCut>& second)
 {
     if (work_.workingFigure != nullptr && work_.workingFigure->SelectChain(0) >= 0)
-        InsertNosePoints(work_, *work_.workingFigure, first);
+        InsertNosePoints(*work_.workingFigure, first);
     if (work_.finishAllowance > 0 && work_.workingFigure2 != nullptr && work_.workingFigure2->SelectChain(0) >= 0)
-        InsertNosePoints(work_, *work_.workingFigure2, second);
+        InsertNosePoints(*work_.workingFigure2, second);
     return 0;
 }
 

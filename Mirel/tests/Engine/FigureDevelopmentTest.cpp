@@ -14,8 +14,8 @@ namespace {
 TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().markerSeen = true;
+    engine.SetToolDiameter(1000);
+    engine.SetMarkerSeen(true);
     AccessPPList figure;
     AddDevelopedChain(figure, {{0, 0, -1, -1, -1, -9000},
                                {100, 0, -1, -1, -1, -9000},
@@ -29,7 +29,7 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     EXPECT_EQ(lines.GetLine(0).chainRef, 0);
     EXPECT_EQ(lines.GetLine(1).start.x, 100);
     EXPECT_EQ(lines.GetLine(1).start.y, 1000);
-    EXPECT_TRUE(engine.Work().markerSeen);
+    EXPECT_TRUE(engine.MarkerSeen());
 
     // A second chain of six points is read with its own count, not with
     // that of the current chain 0.
@@ -48,7 +48,7 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     AccessPPList wide;
     AddDevelopedChain(wide, {{0, 0, -1, -1, -1, 9000}, {100, 0, -1, -1, -1, 9000}, {100, 100, -1, -1, -1, 9000}});
     EXPECT_EQ(engine.CollectTightLines(wide, lines), 0);
-    EXPECT_FALSE(engine.Work().markerSeen);
+    EXPECT_FALSE(engine.MarkerSeen());
 }
 
 CurveRecord Arc(std::int32_t cx, std::int32_t cy, std::int32_t r)
