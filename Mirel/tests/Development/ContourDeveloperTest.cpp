@@ -54,6 +54,19 @@ TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
     EXPECT_EQ(&d.Contour(), own);
 }
 
+TEST(ContourDeveloperTest, DesignatesALevelOnlyAmongItsLevels)
+{
+    ContourDeveloper d;
+    AddTwoLevels(d);
+    AccessPPList* own = &d.Contour();
+    for (const std::int32_t outside : {-1, 2})
+        d.DesignateLevel(outside);
+    EXPECT_EQ(&d.Contour(), own);
+    d.DesignateLevel(1);
+    EXPECT_EQ(&d.Contour(), d.Levels()[1].get());
+    EXPECT_EQ(d.Contour().chainCount, 1);
+}
+
 TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
 {
     const std::int32_t before = LiveLists();
