@@ -41,6 +41,15 @@ public:
     // (or "<label>... 3" when not counted) with the state's percentage. False,
     // with nothing announced, after an abort request.
     bool Step();
+    // Announces the current state at the step given, as Step announces the
+    // step after the one before it (a step below 0 counts as 0), for a
+    // computation that counts its steps faster than it announces them.
+    // False, with nothing announced, after an abort request.
+    bool StepTo(std::int64_t step);
+    // The percentage of the current state raised by the share of its counted
+    // steps announced so far, towards the next state's: the state's own
+    // percentage for a state without a count (and with 0 states or less).
+    double PercentWithSteps() const;
 
     // Announces text at 100 percent, emits the finished signal with text and
     // resets the herald.

@@ -176,4 +176,31 @@ TEST(ProgressHeraldTest, AbortFromAnotherThreadStopsTheComputation)
     EXPECT_EQ(outcome.get_future().get(), "ProgressHerald received abort signal.");
 }
 
+// A computation that counts faster than it announces tells the step it has
+// reached; the percentage with its steps goes from the state's share towards
+// the next state's.
+TEST(ProgressHeraldTest, StepToTellsTheStepReachedAndItsShareOfTheState)
+{
+    ProgressHerald herald(4, false);
+    herald.NextState("First", 0);
+    EXPECT_EQ(herald.PercentWithSteps(), 0.0);
+    herald.NextState("Reading layers", 200);
+    Listener listener(herald);
+    ASSERT_TRUE(herald.StepTo(0));
+    EXPECT_EQ(herald.PercentWithSteps(), 25.0);
+    ASSERT_TRUE(herald.StepTo(50));
+    EXPECT_EQ(herald.PercentWithSteps(), 31.25);
+    ASSERT_TRUE(herald.Step());
+    ASSERT_TRUE(herald.StepTo(500));
+    EXPECT_EQ(herald.PercentWithSteps(), 50.0);
+    const std::vector<Announcement> told = {{"Reading layers... 0 / 200", 25},
+                                            {"Reading layers... 50 / 200", 25},
+                                            {"Reading layers... 51 / 200", 25},
+                                            {"Reading layers... 500 / 500", 25}};
+    EXPECT_EQ(listener.announced, told);
+    herald.RequestAbort();
+    EXPECT_FALSE(herald.StepTo(600));
+    EXPECT_EQ(listener.announced.size(), 4u);
+}
+
 } // namespace
