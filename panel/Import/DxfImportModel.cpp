@@ -156,16 +156,24 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     const THPGLFiles& files = PreviewPanel->GetHPGLFiles();
     if (hpglIdsOf_.lock() != PreviewPanel || files.GetCount() != hpglIdsCount_) {
         hpglIds_.assign(0x8000, false);
+        hpglIdsTaken_ = 0;
         for (std::int32_t i = 0; i < files.GetCount(); ++i)
-            if (const std::uint32_t id = files.GetFile(i)->FileId; id < 0x8000u)
+            if (const std::uint32_t id = files.GetFile(i)->FileId; id < 0x8000u && !hpglIds_[id]) {
                 hpglIds_[id] = true;
+                ++hpglIdsTaken_;
+            }
         hpglIdsOf_ = PreviewPanel;
         hpglIdsCount_ = files.GetCount();
     }
+    // Once every id is taken, any draw gives one another file has: the
+    // first is kept, instead of 65,536 more for each file.
     file->FileId = NextRandomNumber() & 0x7FFFu;
-    for (std::int32_t tries = 0; tries < 0x10000 && hpglIds_[file->FileId]; ++tries)
+    for (std::int32_t tries = 0; tries < 0x10000 && hpglIdsTaken_ < 0x8000 && hpglIds_[file->FileId]; ++tries)
         file->FileId = NextRandomNumber() & 0x7FFFu;
-    hpglIds_[file->FileId] = true;
+    if (!hpglIds_[file->FileId]) {
+        hpglIds_[file->FileId] = true;
+        ++hpglIdsTaken_;
+    }
     ++hpglIdsCount_;
     return file;
 }
