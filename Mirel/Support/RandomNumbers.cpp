@@ -2,6 +2,7 @@
 
 #include "Support/RandomSeed.h"
 
+#include <mutex>
 #include <random>
 
 namespace Halvorn {
@@ -14,15 +15,23 @@ std::mt19937& Engine()
     return engine;
 }
 
+std::mutex& EngineLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 std::uint32_t NextRandomNumber()
 {
+    const std::lock_guard<std::mutex> lock(EngineLock());
     return static_cast<std::uint32_t>(Engine()());
 }
 
 void ReseedRandomNumbers(std::uint32_t seed)
 {
+    const std::lock_guard<std::mutex> lock(EngineLock());
     Engine().seed(seed);
 }
 

@@ -1,6 +1,7 @@
 // The process-wide random number source from which new identifiers are drawn:
 // one MT19937 engine, seeded from the platform's random device on first use.
-// It has no lock: draw from one thread at a time.
+// A lock takes the draws of several threads one after another (a DXF
+// import's recognition makes elements beside the window thread).
 #pragma once
 
 #include <cstdint>
