@@ -85,6 +85,18 @@ bool ProgressHerald::Step()
     return true;
 }
 
+bool ProgressHerald::Tick()
+{
+    if (!CheckAbort(throwOnAbort_))
+        return false;
+    const std::int64_t stride = stepsInState_ > 0 ? std::max<std::int64_t>(1, stepsInState_ / 256) : 256;
+    if ((step_ + 1) % stride != 0 && step_ + 1 != stepsInState_) {
+        ++step_;
+        return true;
+    }
+    return Step();
+}
+
 bool ProgressHerald::StepTo(std::int64_t step)
 {
     if (!CheckAbort(throwOnAbort_))

@@ -137,8 +137,14 @@ void DxfImportModel::SetPosition(PWCore::Element* element, const Point<double, 0
 wxString DxfImportModel::MakeFileName(const wxString& extension)
 {
     ++FileCounter;
-    wxString name =
-        wxFileName(SourcePath).GetName() + "#" + wxString::Format("%lld", static_cast<long long>(FileCounter));
+    // The source's name once per source, not once per file: an import of
+    // many help elements names thousands of files.
+    if (sourceNameOf_ != SourcePath || sourceName_.empty()) {
+        sourceName_ = wxFileName(SourcePath).GetName();
+        sourceNameOf_ = SourcePath;
+    }
+    wxString name = sourceName_ + "#";
+    name << static_cast<long long>(FileCounter);
     if (!extension.empty())
         name += "." + extension;
     return name;

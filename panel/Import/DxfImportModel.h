@@ -322,6 +322,10 @@ public:
     const double LengthEpsilon = 1e-10;
 
 private:
+    // The name of SourcePath without folder and extension, for the path in
+    // sourceNameOf_.
+    wxString sourceNameOf_;
+    wxString sourceName_;
     // The ids below 0x8000 of the HPGL files of the panel hpglIdsOf_ and
     // those NewHpglFile gave out for it, while it holds hpglIdsCount_ files:
     // a free id is drawn without a walk of the files, which for thousands

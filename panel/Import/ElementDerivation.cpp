@@ -147,7 +147,7 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
         // letters is milled.
         if (!EngravingPaths.empty()) {
             ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(6));
-            Progress.Step();
+            Progress.Tick();
             File(Elements, group,
                  ElementContainer{ElementNodeKind, MakeHelpElement(EngravingPaths), 6, wxString(), true});
         }
@@ -214,7 +214,7 @@ std::vector<PWCore::Element*> DxfImportModel::DeriveElements(ShapeTree& shapes)
 
     Progress.NextState(Translated("Erzeuge PLW-Elemente"), static_cast<std::int64_t>(work.size()));
     for (const Shape2dVar& shape : work) {
-        Progress.Step();
+        Progress.Tick();
         try {
             PWCore::Element* element = nullptr;
             if (shape.Index() == BasicShapeIndex) {
@@ -443,7 +443,7 @@ void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCate
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(category));
     const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const Path& path : paths) {
-        Progress.Step();
+        Progress.Tick();
         PWCore::Element* help = MakeHelpElement({path}, &prototype);
         const ElementCategory filed = category == 12 ? PWCore::GetSurfaceRecognitionKind(help) : category;
         File(Elements, group, ElementContainer{ElementNodeKind, help, filed, wxString(), true});
@@ -457,7 +457,7 @@ void DxfImportModel::AddCrossElements(const std::vector<std::vector<Path>>& cros
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(11));
     const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const std::vector<Path>& strokes : crosses) {
-        Progress.Step();
+        Progress.Tick();
         if (strokes.empty())
             continue;
         PWCore::Element* help = MakeHelpElement(strokes, &prototype);

@@ -113,7 +113,7 @@ void DxfImportModel::RecogniseShapes()
 
     Progress.NextState(Translated("Sortiere Formen"), static_cast<std::int64_t>(RecognisedShapes.size()));
     for (const BasicShape2dVar& shape : RecognisedShapes) {
-        Progress.Step();
+        Progress.Tick();
         const ShapeContainer container{shape, false};
         try {
             if (Shapes.Root())
@@ -179,7 +179,7 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
     Progress.NextState(Translated("Prüfe auf Selbstüberschneidungen"),
                        static_cast<std::int64_t>(finder.closedContours.size()));
     for (Path& contour : finder.closedContours) {
-        Progress.Step();
+        Progress.Tick();
         const double loopSize = LoopSizeFactor * contour.Length();
         const LoopDetection loops(contour, true, FineLinearizeOptions);
         if (loops.HasLoop(loopSize)) {
@@ -218,7 +218,7 @@ void DxfImportModel::DetectShapes()
         RecognisedShapes = ClassifyContours(*this, ClosedContours);
     } else {
         for (const Path& contour : ClosedContours) {
-            Progress.Step();
+            Progress.Tick();
             RecognisedShapes.push_back(BasicShape2D<Path>(contour, contour, 1.0));
         }
     }
@@ -231,7 +231,7 @@ std::vector<BasicShape2dVar> ClassifyContours(DxfImportModel& model, const std::
     std::vector<BasicShape2dVar> shapes;
     shapes.reserve(contours.size());
     for (const Path& contour : contours) {
-        model.Progress.Step();
+        model.Progress.Tick();
         ShapeMatch match;
         MatchShape(match, matching, contour);
         BasicShape2dVar shape = MakeBasicShape(match);
