@@ -1,10 +1,12 @@
 // The element dialogs' rows through the keyboard, as they are made from
-// their tables (label first, then the row's controls): Tab goes from a
-// field to the unit chooser beside it.
+// their tables (label first, then the row's controls): a label's key (Alt
+// and its underlined letter) reaches the choice of its own row, and Tab
+// goes from a field to the unit chooser beside it.
 #include "Canvas/CanvasPlatte.h"
 
 #include "dlgOther/Elements/EditDHoleDlg.h"
 #include "dlgOther/Elements/EditSlotCircleDlg.h"
+#include "dlgOther/Elements/EditTextGravurDlg.h"
 
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
@@ -18,6 +20,7 @@
 #include <functional>
 
 namespace Id = ElementDialogId;
+namespace Tg = TextGravurDialogId;
 namespace Sc = SlotCircleDialogId;
 namespace Dh = DHoleDialogId;
 
@@ -46,6 +49,24 @@ void InNewElementsDialog(std::uint32_t type, const std::function<void(wxDialog&)
     });
     panel.panel->CreateElement(type, 0, {50000, 25000}, true);
     ASSERT_EQ(runs.dialogs.size(), 1u);
+}
+
+TEST(DialogRowKeys, EachLabelsKeyReachesItsOwnRow)
+{
+    InNewElementsDialog(6, [](wxDialog& dialog) {
+        // The tool's choice takes the focus only while it is not chosen
+        // automatically.
+        TestSupport::Tick(dialog, Id::AutoTool, false);
+        ASSERT_TRUE(dialog.FindWindow(Id::Tool)->IsEnabled());
+        const struct {
+            guint key;
+            int id;
+        } labels[] = {{GDK_KEY_f, Tg::Color}, {GDK_KEY_r, Tg::Align}, {GDK_KEY_z, Id::Tool}};
+        for (const auto& label : labels) {
+            TestSupport::PressKey(dialog.FindWindow(wxID_CANCEL), label.key, GDK_MOD1_MASK);
+            EXPECT_TRUE(FocusIn(label.id)) << gdk_keyval_name(label.key);
+        }
+    });
 }
 
 TEST(DialogRowKeys, TabGoesFromTheFieldToItsUnit)
