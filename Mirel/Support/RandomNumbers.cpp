@@ -15,11 +15,8 @@ std::mt19937& Engine()
     return engine;
 }
 
-<<<<<<< HEAD
 // Identifiers are drawn on any thread (elements made by a worker's import
 // as well as by the window's).
-=======
->>>>>>> dxf-linear
 std::mutex& EngineLock()
 {
     static std::mutex lock;

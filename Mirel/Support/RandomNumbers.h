@@ -1,12 +1,6 @@
 // The process-wide random number source from which new identifiers are drawn:
-<<<<<<< HEAD
 // one MT19937 engine, seeded from the platform's random device on first use,
 // behind a lock: any thread may draw.
-=======
-// one MT19937 engine, seeded from the platform's random device on first use.
-// A lock takes the draws of several threads one after another (a DXF
-// import's recognition makes elements beside the window thread).
->>>>>>> dxf-linear
 #pragma once
 
 #include <cstdint>
