@@ -183,12 +183,13 @@ public:
     // Cancels the open requests whose match equals keep: a request matches
     // when the preference accepts its density against the wanted one (its
     // step one pixel) and, unless the rectangle is degenerate, its area
-    // overlaps the rectangle.
+    // overlaps the rectangle. A request of the base bitmap stays (every
+    // later view falls back on it); only CancelAll ends it.
     void Cancel(std::int32_t preference, const Point<double, 0u>& density, const Rect<double, 0u>& rect, bool keep)
     {
         for (ReqEntry& entry : requests_) {
             const std::int32_t state = entry.request->state;
-            if (state != 0 && state != 1)
+            if ((state != 0 && state != 1) || entry.scope == BitmapCache::ScopeBase)
                 continue;
             const Point<double, 0u> step(1.0 / BitmapCache::WidthOf(entry.area),
                                          1.0 / BitmapCache::HeightOf(entry.area));

@@ -3,6 +3,7 @@
 // placeholder of a graphic whose render was stopped at a bound.
 #include "Display/DrawAreaScreen.h"
 
+#include "Display/BitmapBlitScale.h"
 #include "Display/DisplayColours.h"
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
@@ -166,8 +167,16 @@ void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Tra
                 cache.SetTiling(BitmapCache::TilingSettings{3, 256, 256, Halvorn::Point<double, 0u>(0, 0)});
                 cache.SetTouchUsedTiles(true);
                 const Halvorn::Point<long, 0u> base = BitmapCache::BaseBitmapSize(placed);
-                cache.Acquire(Rect<double, 0u>(placed, Halvorn::Point<double, 0u>(0, 0)), base,
-                              BitmapCache::Synchronous, BitmapCache::ScopeBase);
+                const Rect<double, 0u> page(placed, Halvorn::Point<double, 0u>(0, 0));
+                // In a window the base bitmap comes in the background and the
+                // window repaints when it is there, so that a slow graphic
+                // never holds the window; without a window nothing would
+                // repaint, so the first picture waits for it.
+                if (windowToken_)
+                    cache.Acquire(page, base, BitmapCache::Asynchronous, BitmapCache::ScopeBase,
+                                  [token = windowToken_] { PostRefreshEvent(token); });
+                else
+                    cache.Acquire(page, base, BitmapCache::Synchronous, BitmapCache::ScopeBase);
                 cache.SetPixelBudget(static_cast<std::uint64_t>(base.x) * base.y + 26214400u);
             }
             const Halvorn::Point<double, 0u> density(w / (visible.second.x - visible.first.x),

@@ -244,6 +244,8 @@ TEST(BitmapCache, CancelByResolutionAndView)
     // 1000 x 1000 pixels over 10 x 10 mm: 100 per mm, step 0.1.
     const auto entry = cache.Request(MakeArea(0, 0, 10, 10, 0, 0, 1000, 1000), ScopeDetail, {});
     const auto request = entry->request;
+    // The base bitmap's request, at another density, outlives every view's cancel.
+    const auto base = cache.Request(MakeArea(0, 0, 10, 10, 0, 0, 47, 47), ScopeBase, {})->request;
     cache.Cancel(PreferEqual, Point<double, 0u>(100.2, 100), Rect<double, 0u>(), true);
     EXPECT_LE(request->state, 1);
     // In view but not at the view's density: kept when keep is true for matches only.
@@ -253,6 +255,9 @@ TEST(BitmapCache, CancelByResolutionAndView)
     EXPECT_LE(request->state, 1);
     cache.Cancel(PreferEqual, Point<double, 0u>(100, 100), Rect<double, 0u>(), true);
     EXPECT_GE(request->state, 3);
+    EXPECT_LE(base->state, 1) << "the base bitmap's request";
+    cache.CancelAll(Asynchronous);
+    EXPECT_GE(base->state, 3);
     worker.Open();
 }
 

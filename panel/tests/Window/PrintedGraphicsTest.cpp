@@ -2,7 +2,8 @@
 // the bitmap cache, the picture drawn directly and from the cache (first
 // from its base bitmap, then from detail tiles), a broken PDF logged and
 // skipped, a graphic stopped at its deadline drawn as its marked
-// placeholder, and tiles that finish after their window has gone.
+// placeholder, tiles that finish after their window has gone, and a first
+// paint in a window that does not wait for the render.
 #include "Display/BitmapBlitScale.h"
 #include "Display/CacheRefreshEvent.h"
 #include "Display/DrawAreaScreen.h"
@@ -449,4 +450,46 @@ TEST_F(PrintedGraphics, ATileReadyAsksTheWindowToRepaint)
     canvas.area.SetWindow(nullptr);
     frame->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+// In a window the first picture of a graphic never waits for its render:
+// a graphic that runs to its deadline is not there yet when the paint
+// returns, the window is asked to repaint when its render ends, and the
+// repaint draws what came of it (here the marked placeholder).
+TEST_F(PrintedGraphics, InAWindowTheFirstPaintDoesNotWaitForTheRender)
+{
+    ForgetRefusedGraphics();
+    std::ifstream in(PW_SOURCE_DIR
+                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    Graphic graphic(bytes);
+    auto caches = std::make_shared<PageBitmapCaches>();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "printed graphic");
+    int refreshes = 0;
+    frame->Bind(hvnEVT_CACHE_REFRESH, [&](wxCommandEvent&) { ++refreshes; });
+    LogCapture log;
+    {
+        Canvas canvas;
+        canvas.area.SetBitmapCaches(caches);
+        canvas.area.SetWindow(frame);
+        canvas.area.PDFPut(graphic.picture, At10, 4, 0);
+        EXPECT_FALSE(RefusalOfGraphic(graphic.snapshot.GetBuffer())) << "the paint waited for the render";
+        EXPECT_EQ(At(canvas.Picture(), 150, 100), White);
+        ASSERT_EQ(caches->size(), 1u);
+        WaitForRequests(caches->begin()->second);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_GE(refreshes, 1);
+        ASSERT_TRUE(RefusalOfGraphic(graphic.snapshot.GetBuffer()));
+        canvas.area.PDFPut(graphic.picture, At10, 4, 0);
+        const wxImage picture = canvas.Picture();
+        for (const auto& [x, y] : {std::pair{50, 100}, {250, 100}, {150, 50}, {150, 150}})
+            EXPECT_TRUE(IsRed(picture, x, y)) << "frame " << x << ", " << y;
+        canvas.area.SetWindow(nullptr);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    wxLog::FlushActive();
+    EXPECT_EQ(log.messages.size(), 1u);
 }
