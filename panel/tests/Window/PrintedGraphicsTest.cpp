@@ -342,22 +342,28 @@ TEST_F(PrintedGraphics, ABrokenPdfIsLoggedAndSkipped)
     }
 }
 
+// A PDF whose render passes its deadline: 2,000 clipping triangles, each
+// slowing every one of the 2,000 fills after it.
+std::vector<std::uint8_t> DeadlinePdf()
+{
+    std::ifstream in(PW_SOURCE_DIR
+                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
+                     std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 bool IsRed(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
 }
 
-// A graphic whose render passes its deadline (2,000 clipping triangles,
-// each slowing every one of the 2,000 fills after it): drawn directly, as a print
+// A graphic whose render passes its deadline: drawn directly, as a print
 // draws it, and then from the cache, it is its marked placeholder over its
 // picture (columns 50 to 250, rows 50 to 150), its refusal told once.
 TEST_F(PrintedGraphics, AGraphicStoppedAtItsDeadlineIsItsPlaceholderToldOnce)
 {
     ForgetRefusedGraphics();
-    std::ifstream in(PW_SOURCE_DIR
-                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
-                     std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = DeadlinePdf();
     ASSERT_FALSE(bytes.empty());
     Graphic graphic(bytes);
     LogCapture log;
@@ -459,10 +465,7 @@ TEST_F(PrintedGraphics, ATileReadyAsksTheWindowToRepaint)
 TEST_F(PrintedGraphics, InAWindowTheFirstPaintDoesNotWaitForTheRender)
 {
     ForgetRefusedGraphics();
-    std::ifstream in(PW_SOURCE_DIR
-                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
-                     std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = DeadlinePdf();
     ASSERT_FALSE(bytes.empty());
     Graphic graphic(bytes);
     auto caches = std::make_shared<PageBitmapCaches>();
