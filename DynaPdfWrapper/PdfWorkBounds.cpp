@@ -1,5 +1,6 @@
 #include "DynaPdfWrapper/PdfWorkBounds.h"
 
+#include "Support/AddressSanitizer.h"
 #include "Support/SaturatedArithmetic.h"
 
 #include <algorithm>
@@ -13,14 +14,7 @@ namespace {
 
 // The sanitizers' build runs the same work several times slower and keeps
 // its shadow and freed memory besides the memory it uses.
-#if defined(__SANITIZE_ADDRESS__)
-#define PW_BOUNDS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PW_BOUNDS_SANITIZED 1
-#endif
-#endif
-#ifdef PW_BOUNDS_SANITIZED
+#ifdef PW_ADDRESS_SANITIZER
 constexpr int Slowdown = 5;
 constexpr int MemoryShare = 2;
 #else

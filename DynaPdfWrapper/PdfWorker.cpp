@@ -1,5 +1,7 @@
 #include "DynaPdfWrapper/PdfWorker.h"
 
+#include "Support/AddressSanitizer.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -25,14 +27,6 @@
 #include <unistd.h>
 
 extern char** environ;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PW_WORKER_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PW_WORKER_SANITIZED 1
-#endif
-#endif
 
 namespace Halvorn {
 
@@ -100,7 +94,7 @@ std::vector<char*>& WorkerEnvironment()
         for (char** entry = environ; entry && *entry; ++entry)
             if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) != 0)
                 texts.emplace_back(*entry);
-#ifdef PW_WORKER_SANITIZED
+#ifdef PW_ADDRESS_SANITIZER
         const char* given = std::getenv("ASAN_OPTIONS");
         texts.push_back(std::string("ASAN_OPTIONS=") + (given ? given : "") + ":quarantine_size_mb=16");
 #else

@@ -8,6 +8,7 @@
 // the rest.
 #include "DynaPdfWrapper/PdfJob.h"
 #include "DynaPdfWrapper/PdfWorker.h"
+#include "Support/AddressSanitizer.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -20,14 +21,6 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PW_WORKER_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PW_WORKER_SANITIZED 1
-#endif
-#endif
 
 namespace {
 
@@ -100,7 +93,7 @@ void Limit(const Halvorn::PdfJobRequest& request)
                            (request.cpuSeconds > 0 ? request.cpuSeconds : 3600);
     const rlimit cpu{seconds, RLIM_INFINITY};
     ::setrlimit(RLIMIT_CPU, &cpu);
-#ifndef PW_WORKER_SANITIZED
+#ifndef PW_ADDRESS_SANITIZER
     if (request.memory > 0) {
         const rlimit space{static_cast<rlim_t>(request.memory), RLIM_INFINITY};
         ::setrlimit(RLIMIT_AS, &space);

@@ -11,16 +11,14 @@
 // target's check after each input does).
 #pragma once
 
+#include "Support/AddressSanitizer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PW_ADDRESS_SANITIZER
 #define PW_SEGMENT_BLOCKS_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PW_SEGMENT_BLOCKS_POISON 1
-#endif
 #endif
 #ifdef PW_SEGMENT_BLOCKS_POISON
 #include <sanitizer/asan_interface.h>

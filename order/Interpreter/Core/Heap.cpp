@@ -1,18 +1,12 @@
 #include "Interpreter/Core/Heap.h"
 
+#include "Support/AddressSanitizer.h"
+
 #include <cstdlib>
 
 namespace Expr {
 namespace {
 
-// GCC names an AddressSanitizer build by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define PW_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PW_ADDRESS_SANITIZER 1
-#endif
-#endif
 #ifdef PW_ADDRESS_SANITIZER
 constexpr bool kAddressSanitizer = true;
 #else
