@@ -133,6 +133,16 @@ double TPreisFraes::DepthFactor(std::int32_t minimum, std::int32_t maximum, std:
     return 1 + ExtraPasses(depth, limit, tool.MaxEintauchTiefe) * k;
 }
 
+const MillingPrices& TPreisFraes::GetMillingPrices() const
+{
+    return Table();
+}
+
+double TPreisFraes::GetPriceFactor() const
+{
+    return SharedPriceSettings().priceFactor;
+}
+
 double TPreisFraes::EngravePrice(std::int32_t length, const Halvorn::Point<long, 3u>& size, std::int32_t toolDiameter,
                                  bool filled)
 {
@@ -187,26 +197,6 @@ void TPreisFraes::AddElement(const Element& element, double* price)
     const std::int32_t tool = element.GetToolDiameter();
     double p = 0;
     switch (element.GetType()) {
-    case ElementTypeNumber::Group:
-        return;
-    case ElementTypeNumber::Border: {
-        if (CustomerMaterial)
-            return;
-        const auto& border = static_cast<const Border&>(element);
-        const double f = DepthFactor(2000, 5000, ToolKind::Cutter, thickness, true);
-        if (border.Shape == BorderShape::Contour)
-            p = m.RahmenBasis + f * m.Rahmen * border.GetOutlineLengthField() / 1000000.0;
-        else
-            p = static_cast<std::int32_t>(2 * (static_cast<std::int64_t>(border.Width) + border.Height)) *
-                    (f * m.Rahmen) / 1000000.0 +
-                m.RahmenBasis;
-        if (border.PrintFloodWhite)
-            PrintRequested = true;
-        break;
-    }
-    case ElementTypeNumber::Hole:
-        p = HolePrice(element);
-        break;
     case ElementTypeNumber::RectHole: {
         const auto& cutOut = static_cast<const RectHole&>(element);
         const double g = tool < m.RechtDurchGrenzD
@@ -285,54 +275,17 @@ void TPreisFraes::AddElement(const Element& element, double* price)
     case ElementTypeNumber::Bevel:
         p = BevelPrice(element);
         break;
-    default:
+    default: {
+        const std::optional<double> own = element.MillingPrice(*this);
+        if (!own)
+            return;
+        p = *own;
         break;
+    }
     }
     if (price)
         *price = p;
     AddElementLine(element, p);
-}
-
-double TPreisFraes::HolePrice(const Element& element)
-{
-    const auto& hole = static_cast<const Hole&>(element);
-    const MillingPrices& m = Table();
-    const std::int32_t d = hole.BlindHole ? hole.Depth : PanelThickness;
-    const std::int32_t g = hole.DiameterAtDepth(d);
-    double f = DepthFactor(0, g, ToolKind::Cutter, d, true);
-    double p = 0;
-    if (hole.Countersunk != 0) {
-        // Throws when no cutter reaches the depth.
-        const double u = tools_.GetTool(tools_.FindTool(0, g, ToolKind::Cutter, d)).Durchmesser;
-        const std::int32_t c = std::max(0, hole.DepthBelowCountersink(d));
-        const std::int32_t n = c / 150 + 1;
-        if ((hole.ConeDia - g) / n > 0.75 * u) {
-            const double w = DepthFactor(0, g, ToolKind::Cutter, c + hole.SinkDepth, false);
-            const std::int32_t i = std::max(g - 500, 0);
-            p += ((Pi * std::pow(hole.ConeDia / 2000.0, 2) - Pi * std::pow(i / 2000.0, 2)) / u * 1000 * m.Planflaeche +
-                  (Pi * i / 1000.0 * m.ZwPlanenFaktor + Pi * hole.ConeDia / 1000.0) * m.PlanflaecheRand) /
-                     1000.0 * (w * m.PlanflaecheRundFaktor) +
-                 m.PlanflaecheBasis;
-        } else {
-            p += (static_cast<double>(hole.ConeDia) + g) * 0.5 * Pi / 1000.0 * n * m.Senkung / 1000.0;
-        }
-    }
-    if (hole.Thread != 0) {
-        // Without a pitch there is no helix to price; the fixed amount stays.
-        const double helix = hole.Pitch > 0 ? d * m.Gewinde / hole.Pitch * Pi * hole.Diameter / 1000000.0 : 0.0;
-        p = helix + m.GewindeBasis + p;
-        f = DepthFactor(0, hole.CoreDiameter, ToolKind::Cutter, d, true);
-        DepthFactor(hole.Diameter, hole.Diameter, ToolKind::ThreadMill, PanelThickness, true);
-    }
-    if (hole.BlindHole)
-        p +=
-            (Pi * g / 1000.0 * m.PlanflaecheRand / 1000.0 +
-             std::min(10.0 / 3.0, m.PlanflaecheFlaeche) * Pi * std::pow(g / 2000.0, 2) * 0.1 * m.Planflaeche / 1000.0) *
-                (m.PlanflaecheRundFaktor * f) +
-            m.PlanflaecheBasis;
-    else
-        p += g * m.Bohrung / 1000000.0 * Pi * f + m.BohrungBasis;
-    return p;
 }
 
 double TPreisFraes::EngravingPrice(const Element& element)

@@ -111,16 +111,6 @@ wxString BevelText(const Bevel& bevel)
 std::pair<int, bool> CategoryOf(const Element& element)
 {
     switch (element.GetType()) {
-    case ElementTypeNumber::Border:
-        return {PriceCategory::Outline, true};
-    case ElementTypeNumber::Hole: {
-        const auto& hole = static_cast<const Hole&>(element);
-        if (hole.Countersunk != 0)
-            return {PriceCategory::Countersinks, true};
-        if (hole.Thread != 0)
-            return {PriceCategory::Threads, true};
-        return {hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through, true};
-    }
     case ElementTypeNumber::RectHole:
     case ElementTypeNumber::DHole:
     case ElementTypeNumber::SlotCircle:
@@ -147,8 +137,26 @@ std::pair<int, bool> CategoryOf(const Element& element)
     case ElementTypeNumber::Bevel:
         return {PriceCategory::EdgeMachining, true};
     default:
-        return {-1, false};
+        return {-2, false};
     }
+}
+
+// Where the element's line counts and sums.
+PriceShare ShareOf(const Element& element)
+{
+    const auto [category, counted] = CategoryOf(element);
+    if (category == -2)
+        return element.GetPriceShare();
+    const std::uint32_t type = element.GetType();
+    PriceShare share;
+    // Printed graphics count and have no sum of their own.
+    share.sumCategory = type == ElementTypeNumber::GraphItem ? -1 : category;
+    if (counted) {
+        const bool printedEngraving = IsEngravingType(type) && element.IsPrinted();
+        share.countCategory = printedEngraving ? PriceCategory::Printing : category;
+        share.colourInfill = IsEngravingType(type) && !printedEngraving && FillsWithColour(element);
+    }
+    return share;
 }
 
 LineText BoltLine(const Bolt& bolt)
@@ -171,25 +179,6 @@ LineText TextOf(const Element& element, std::int32_t thickness)
     const LengthUnit unit = UnitOf(element);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     switch (element.GetType()) {
-    case ElementTypeNumber::Border: {
-        const auto& border = static_cast<const Border&>(element);
-        if (border.Shape == BorderShape::Contour)
-            return {wxGetTranslation(L"Rahmen"),
-                    wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(border.GetOutlineLengthField()))};
-        return {wxGetTranslation(L"Rahmen"), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
-                                                              length(border.Height), length(border.Width))};
-    }
-    case ElementTypeNumber::Hole: {
-        const auto& hole = static_cast<const Hole&>(element);
-        wxString text = wxString::Format(wxGetTranslation(L"Durchmesser: %s"),
-                                         length(hole.DiameterAtDepth(hole.BlindHole ? hole.Depth : thickness)));
-        if (hole.Countersunk != 0) {
-            text += " " + wxGetTranslation(L"(mit Senkung)");
-        } else if (hole.Thread != 0) {
-            text += " " + wxGetTranslation(L"(mit Gewinde)");
-        }
-        return {wxGetTranslation(L"Bohrung"), text};
-    }
     case ElementTypeNumber::RectHole: {
         const auto& cutOut = static_cast<const RectHole&>(element);
         if (cutOut.Slanted)
@@ -262,8 +251,10 @@ LineText TextOf(const Element& element, std::int32_t thickness)
     }
     case ElementTypeNumber::Bevel:
         return {wxGetTranslation(L"Kantenb."), BevelText(static_cast<const Bevel&>(element))};
-    default:
-        return {};
+    default: {
+        PriceLineText own = element.GetPriceLineText(thickness);
+        return {own.name, own.description};
+    }
     }
 }
 
@@ -328,28 +319,17 @@ void TPreis::AddElementLine(const Element& element, double price)
 
     // The texts only for a sheet: without one the line is counted alone.
     const LineText line = HtmlTarget ? TextOf(element, PanelThickness) : LineText();
-    const auto [lineCategory, counted] = CategoryOf(element);
-    const std::uint32_t type = element.GetType();
-    const bool knownType = lineCategory >= 0;
-    const double rounded = knownType ? std::round(price * 100.0) / 100.0 : 0.0;
+    const PriceShare share = ShareOf(element);
+    const double rounded = std::round(price * 100.0) / 100.0;
     const Halvorn::Point<long, 3u> position = element.GetPosition();
     const double amount = AddTableRow(line.name, &position, line.description, rounded);
 
-    if (knownType) {
-        const int category = lineCategory;
-        const bool printedEngraving = IsEngravingType(type) && element.IsPrinted();
-        if (counted) {
-            if (printedEngraving)
-                ++CategoryCounts[PriceCategory::Printing];
-            else
-                ++CategoryCounts[category];
-            if (IsEngravingType(type) && !printedEngraving && FillsWithColour(element))
-                ++CategoryCounts[PriceCategory::ColourInfill];
-        }
-        // Printed graphics count and have no sum of their own.
-        if (amount != 0 && type != ElementTypeNumber::GraphItem)
-            CategorySums[category] += amount;
-    }
+    if (share.countCategory >= 0)
+        ++CategoryCounts[share.countCategory];
+    if (share.colourInfill)
+        ++CategoryCounts[PriceCategory::ColourInfill];
+    if (amount != 0 && share.sumCategory >= 0)
+        CategorySums[share.sumCategory] += amount;
     if (element.HasActiveBevel())
         AddElement(*element.GetBevel(), nullptr);
 }

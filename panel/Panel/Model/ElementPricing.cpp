@@ -1,0 +1,32 @@
+// The questions that the price lines of several element types share.
+#include "Panel/Model/ElementPricing.h"
+
+#include "Panel/Model/Element.h"
+#include "Panel/Model/ElementPanel.h"
+
+#include <memory>
+
+#include <wx/filename.h>
+
+namespace Halvorn::PWCore {
+
+LengthUnit PriceLineUnit(const Element& element)
+{
+    if (element.GetUnitSystem() >= 0)
+        return element.GetUnitSystem();
+    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
+    return panel && panel->GetUnitSystem() >= 0 ? panel->GetUnitSystem() : UnitMillimeter;
+}
+
+bool IsEngravingFilled(const Element& element, std::int32_t colour)
+{
+    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
+    return colour >= 0 && ((panel && panel->GetEngravingColor() == 1) || element.GetEngraveMode() == 1);
+}
+
+wxString PriceLineFileName(const wxString& path)
+{
+    return wxFileName(path).GetName();
+}
+
+} // namespace Halvorn::PWCore
