@@ -91,6 +91,16 @@ public:
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     std::vector<Halvorn::SurfaceUnion> GetBevelSurfaces(std::int32_t side, std::int32_t contours) const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The perimeter (of a trapezoid the three slanted and lower sides and
+    // the width, rounded) at RechtDurch per metre: below RechtDurchGrenzD
+    // with MultiSchrittFaktor plus the 2-5 mm cutter's factor, else its own
+    // tool's factor, at the panel's thickness; and RechtDurchBasis.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Through.
+    PriceShare GetPriceShare() const override;
+    // "Recht. Durch." with the trapezoid and its angles, or height and
+    // width.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     static constexpr std::uint32_t SaveSize = 41;
     // AngleRight in the record of a triangle.

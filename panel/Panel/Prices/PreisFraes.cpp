@@ -192,56 +192,8 @@ void TPreisFraes::AddElement(const Element& element, double* price)
     // not priced; its messages name the characters.
     if (element.GetType() == ElementTypeNumber::TextGravur && static_cast<const TextGravur&>(element).EngravesNothing())
         return;
-    const MillingPrices& m = Table();
-    const std::int32_t thickness = PanelThickness;
-    const std::int32_t tool = element.GetToolDiameter();
     double p = 0;
     switch (element.GetType()) {
-    case ElementTypeNumber::RectHole: {
-        const auto& cutOut = static_cast<const RectHole&>(element);
-        const double g = tool < m.RechtDurchGrenzD
-                             ? m.MultiSchrittFaktor + DepthFactor(2000, 5000, ToolKind::Cutter, thickness, true)
-                             : DepthFactor(tool, tool, ToolKind::Cutter, thickness, true);
-        double perimeter = 2.0 * (static_cast<double>(cutOut.Height) + cutOut.Width);
-        if (cutOut.Slanted) {
-            const auto distance = [](const Halvorn::Point<long, 3u>& a, const Halvorn::Point<long, 3u>& b) {
-                return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
-            };
-            perimeter = std::round(distance(cutOut.TL, cutOut.BL) + distance(cutOut.BL, cutOut.BR) +
-                                   distance(cutOut.BR, cutOut.TR) + cutOut.Width);
-        }
-        p = perimeter * m.RechtDurch / 1000000.0 * g + m.RechtDurchBasis;
-        break;
-    }
-    case ElementTypeNumber::Plane: {
-        const auto& pocket = static_cast<const Plane&>(element);
-        double u = DepthFactor(tool, tool, ToolKind::Cutter, pocket.Depth, false);
-        const std::int32_t t3 = std::max(tool, 3000);
-        double v = DepthFactor(t3, t3, ToolKind::Cutter, pocket.Depth, false);
-        double rim = 0, area = 0, islandRim = 0;
-        if (pocket.Shape & 1) {
-            rim = 2.0 * (static_cast<double>(pocket.Height) + pocket.Width) / 1000.0;
-            area = (pocket.Height / 1000.0) * (pocket.Width / 1000.0);
-        } else {
-            // A round pocket's diameter is its Height.
-            rim = pocket.Height / 1000.0 * Pi;
-            area = Pi * std::pow(pocket.Height / 2000.0, 2);
-            u *= m.PlanflaecheRundFaktor;
-            v *= m.PlanflaecheRundFaktor;
-        }
-        if (pocket.Shape == 18 || pocket.Shape == 19) {
-            islandRim = 2 * pocket.InnerH / 1000.0 + 2 * pocket.InnerW / 1000.0;
-            area -= (pocket.InnerH / 1000.0) * (pocket.InnerW / 1000.0);
-        } else if (pocket.Shape == 16 || pocket.Shape == 17) {
-            // A round island's diameter is its InnerH.
-            islandRim = pocket.InnerH / 1000.0 * Pi;
-            area -= Pi * std::pow(pocket.InnerH / 2000.0, 2);
-        }
-        const double areaFactor = tool > 0 ? std::min(10000.0 / tool, m.PlanflaecheFlaeche) : m.PlanflaecheFlaeche;
-        p = (rim + islandRim * m.ZwPlanenFaktor) * m.PlanflaecheRand / 1000.0 * u +
-            areaFactor * area * 0.1 * m.Planflaeche / 1000.0 * v + m.PlanflaecheBasis;
-        break;
-    }
     case ElementTypeNumber::TextGravur:
     case ElementTypeNumber::GravurItem:
         p = EngravingPrice(element);
@@ -249,20 +201,6 @@ void TPreisFraes::AddElement(const Element& element, double* price)
     case ElementTypeNumber::HPGLGravur:
         p = HpglPrice(element);
         break;
-    case ElementTypeNumber::DHole: {
-        const auto& hole = static_cast<const DHole&>(element);
-        const double f = DepthFactor(0, tool, ToolKind::Cutter, thickness, true);
-        p = hole.Diameter * m.DBohrung / 1000000.0 * Pi * f + m.DBohrungBasis;
-        break;
-    }
-    case ElementTypeNumber::SlotCircle: {
-        const auto& slot = static_cast<const SlotCircle&>(element);
-        const double f = DepthFactor(0, tool, ToolKind::Cutter, thickness, true);
-        const double length = 2.0 * slot.Width / 1000000.0 +
-                              (2.0 * slot.Width + 4.0 * slot.InnerR) * Pi / 360 * (slot.ArcLength / 1000.0) / 1000000.0;
-        p = length * m.Schlitzkreis * f + m.SchlitzkreisBasis;
-        break;
-    }
     case ElementTypeNumber::DXFContour:
         p = ContourPrice(element);
         break;

@@ -69,23 +69,6 @@ bool FillsWithColour(const Element& element)
     return engraving && engraving->IsColorFilled();
 }
 
-wxString PocketText(const Plane& pocket, LengthUnit unit)
-{
-    const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    wxString island;
-    if (pocket.Shape == 18 || pocket.Shape == 19)
-        island =
-            wxString::Format(wxGetTranslation(L"Rechteck (%s x %s) in"), length(pocket.InnerW), length(pocket.InnerH)) +
-            " ";
-    else if (pocket.Shape == 16 || pocket.Shape == 17)
-        island = wxString::Format(wxGetTranslation(L"Kreis (⌀ %s) in"), length(pocket.InnerH)) + " ";
-    const bool rectangle = pocket.Shape == 1 || pocket.Shape == 17 || pocket.Shape == 19;
-    const wxString outer = rectangle ? wxString::Format(wxGetTranslation(L"Rechteck (%s x %s)"), length(pocket.Width),
-                                                        length(pocket.Height))
-                                     : wxString::Format(wxGetTranslation(L"Kreis (⌀ %s)"), length(pocket.Height));
-    return island + outer + wxString::Format(wxGetTranslation(L" / Tiefe: %s"), length(pocket.Depth));
-}
-
 wxString BevelText(const Bevel& bevel)
 {
     const Element* owner = bevel.GetOwner();
@@ -111,12 +94,6 @@ wxString BevelText(const Bevel& bevel)
 std::pair<int, bool> CategoryOf(const Element& element)
 {
     switch (element.GetType()) {
-    case ElementTypeNumber::RectHole:
-    case ElementTypeNumber::DHole:
-    case ElementTypeNumber::SlotCircle:
-        return {PriceCategory::Through, true};
-    case ElementTypeNumber::Plane:
-        return {PriceCategory::Pockets, true};
     case ElementTypeNumber::TextGravur: {
         // The lines joined by line feeds make an empty text.
         const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
@@ -179,18 +156,6 @@ LineText TextOf(const Element& element, std::int32_t thickness)
     const LengthUnit unit = UnitOf(element);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     switch (element.GetType()) {
-    case ElementTypeNumber::RectHole: {
-        const auto& cutOut = static_cast<const RectHole&>(element);
-        if (cutOut.Slanted)
-            return {wxGetTranslation(L"Recht. Durch."),
-                    wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height),
-                                     length(cutOut.Width), static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
-                                     static_cast<int>(std::lround(cutOut.AngleRight / 1000.0)))};
-        return {wxGetTranslation(L"Recht. Durch."), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
-                                                                     length(cutOut.Height), length(cutOut.Width))};
-    }
-    case ElementTypeNumber::Plane:
-        return {wxGetTranslation(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit)};
     case ElementTypeNumber::TextGravur: {
         wxString text;
         const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
@@ -205,18 +170,6 @@ LineText TextOf(const Element& element, std::int32_t thickness)
             return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!")};
         return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name)};
     }
-    case ElementTypeNumber::DHole: {
-        const auto& hole = static_cast<const DHole&>(element);
-        wxString text;
-        if (hole.Shape == 3)
-            text = wxString::Format(wxGetTranslation(L"Vierfach: Ø%s %s x %s"), length(hole.Diameter),
-                                    length(hole.Width), length(hole.Height));
-        else
-            text = wxString::Format(hole.Shape == 1 ? wxGetTranslation(L"Doppelt: %s x %s")
-                                                    : wxGetTranslation(L"Einfach: %s x %s"),
-                                    length(hole.Diameter), length(hole.Width));
-        return {wxGetTranslation(L"D-Bohrung"), text};
-    }
     case ElementTypeNumber::GravurItem: {
         const auto& shape = static_cast<const GravurItem&>(element);
         if (shape.Shape == GravurShape::Line)
@@ -226,12 +179,6 @@ LineText TextOf(const Element& element, std::int32_t thickness)
                                                       : wxGetTranslation(L"Grav.-Kreis"),
                 wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(shape.Width),
                                  length(shape.Height), length(shape.LineWidth))};
-    }
-    case ElementTypeNumber::SlotCircle: {
-        const auto& slot = static_cast<const SlotCircle&>(element);
-        return {wxGetTranslation(L"Schlitzkreis"),
-                wxString::Format(wxGetTranslation(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width),
-                                 slot.ArcLength / 1000.0)};
     }
     case ElementTypeNumber::DXFContour: {
         const auto& contour = static_cast<const DXFContour&>(element);
