@@ -88,6 +88,15 @@ public:
     // none for an unknown shape (and a filled ellipse whose offset vanishes).
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // A printed shape requests printing and costs 0; else the engraving of
+    // its path length (whole micrometres) with its tool, filled in its
+    // colour when it is filled, the colour noted as used.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // An engraving.
+    PriceShare GetPriceShare() const override;
+    // The line with length and line width, the rectangle or ellipse with
+    // width, height and line width.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
     bool UsesPureWhite() const override { return ColorValue == PureWhite; }
     bool OnlyPureWhite() const override { return ColorValue == PureWhite; }
 

@@ -201,8 +201,6 @@ public:
     void AppendSpecialColorNotice();
 
 private:
-    double EngravingPrice(const Element& element);
-    double HpglPrice(const Element& element);
     double ContourPrice(const Element& element);
     double BoltPrice(const Element& element);
     double BevelPrice(const Element& element);

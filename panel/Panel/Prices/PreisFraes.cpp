@@ -91,14 +91,6 @@ std::int32_t ExtraPasses(std::int32_t depth, std::int32_t limit, std::int32_t st
     return static_cast<std::int32_t>((excess + step - 1) / step);
 }
 
-// Whether an engraving is filled with colour: it has a colour and the panel's
-// or its own engraving setting is 1.
-bool IsFilled(const Element& element, std::int32_t colour)
-{
-    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
-    return colour >= 0 && ((panel && panel->GetEngravingColor() == 1) || element.GetEngraveMode() == 1);
-}
-
 } // namespace
 
 TPreisFraes::TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools,
@@ -188,19 +180,8 @@ void TPreisFraes::AddElement(const Element& element, double* price)
         *price = 0;
     if (element.GetFlags() & ElementFlags::HelpElement)
         return;
-    // A text of which its font draws no character engraves nothing and is
-    // not priced; its messages name the characters.
-    if (element.GetType() == ElementTypeNumber::TextGravur && static_cast<const TextGravur&>(element).EngravesNothing())
-        return;
     double p = 0;
     switch (element.GetType()) {
-    case ElementTypeNumber::TextGravur:
-    case ElementTypeNumber::GravurItem:
-        p = EngravingPrice(element);
-        break;
-    case ElementTypeNumber::HPGLGravur:
-        p = HpglPrice(element);
-        break;
     case ElementTypeNumber::DXFContour:
         p = ContourPrice(element);
         break;
@@ -224,59 +205,6 @@ void TPreisFraes::AddElement(const Element& element, double* price)
     if (price)
         *price = p;
     AddElementLine(element, p);
-}
-
-double TPreisFraes::EngravingPrice(const Element& element)
-{
-    if (element.IsPrinted()) {
-        PrintRequested = true;
-        return 0;
-    }
-    std::int32_t colour = 0;
-    std::int32_t length = 0;
-    if (element.GetType() == ElementTypeNumber::TextGravur) {
-        colour = static_cast<const TextGravur&>(element).Color;
-        length = element.GetOutlineLengthField();
-    } else {
-        const auto& shape = static_cast<const GravurItem&>(element);
-        colour = shape.Color;
-        length = static_cast<std::int32_t>(shape.PathLength);
-    }
-    const double p = EngravePrice(length, element.GetSize(), element.GetToolDiameter(), IsFilled(element, colour));
-    UsedColours.insert(colour);
-    return p;
-}
-
-double TPreisFraes::HpglPrice(const Element& element)
-{
-    const auto& engraving = static_cast<const HPGLGravur&>(element);
-    if (!engraving.File)
-        return 0;
-    const bool printed = element.IsPrinted();
-    const double s = engraving.ScaleFactor / 1000.0;
-    double p = 0;
-    for (std::int32_t i = 0; i < engraving.File->PenCount(); ++i) {
-        const HpglPen& pen = engraving.File->PenAt(i);
-        const std::vector<Halvorn::Path> paths(pen.Paths.begin(), pen.Paths.end());
-        const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBoxDefault(paths);
-        const double w = std::round(std::round(std::abs(box.Width()) * 1000) * s);
-        const double h = std::round(std::round(std::abs(box.Height()) * 1000) * s);
-        const HPGLPenSetting setting =
-            static_cast<std::size_t>(i) < engraving.Pens.size() ? engraving.Pens[i] : HPGLPenSetting();
-        if (printed)
-            continue;
-        double length = 0;
-        for (const Halvorn::Path& path : paths)
-            length += path.Length();
-        const std::int32_t penTool = setting.ToolWidth;
-        p += EngravePrice(static_cast<std::int32_t>(engraving.ScaleFactor * length),
-                          Halvorn::Point<long, 3u>(static_cast<long>(w) + penTool, static_cast<long>(h) + penTool),
-                          penTool, IsFilled(element, setting.ColorNumber));
-        UsedColours.insert(setting.ColorNumber);
-    }
-    if (printed)
-        PrintRequested = true;
-    return p;
 }
 
 double TPreisFraes::ContourPrice(const Element& element)

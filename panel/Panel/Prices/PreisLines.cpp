@@ -94,16 +94,6 @@ wxString BevelText(const Bevel& bevel)
 std::pair<int, bool> CategoryOf(const Element& element)
 {
     switch (element.GetType()) {
-    case ElementTypeNumber::TextGravur: {
-        // The lines joined by line feeds make an empty text.
-        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
-        const bool empty = lines.empty() || (lines.size() == 1 && lines.front().Text.empty());
-        return {PriceCategory::Engravings, !empty};
-    }
-    case ElementTypeNumber::HPGLGravur:
-        return {PriceCategory::Engravings, static_cast<const HPGLGravur&>(element).File != nullptr};
-    case ElementTypeNumber::GravurItem:
-        return {PriceCategory::Engravings, true};
     case ElementTypeNumber::DXFContour:
         return {static_cast<const DXFContour&>(element).AsCavity ? PriceCategory::Pockets : PriceCategory::Through,
                 true};
@@ -156,30 +146,6 @@ LineText TextOf(const Element& element, std::int32_t thickness)
     const LengthUnit unit = UnitOf(element);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     switch (element.GetType()) {
-    case ElementTypeNumber::TextGravur: {
-        wxString text;
-        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i == 0 ? wxString() : wxString("\n")) + lines[i].Text;
-        return {wxGetTranslation(L"Text-Gravur"),
-                text.empty() ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text};
-    }
-    case ElementTypeNumber::HPGLGravur: {
-        const auto& engraving = static_cast<const HPGLGravur&>(element);
-        if (!engraving.File)
-            return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!")};
-        return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name)};
-    }
-    case ElementTypeNumber::GravurItem: {
-        const auto& shape = static_cast<const GravurItem&>(element);
-        if (shape.Shape == GravurShape::Line)
-            return {wxGetTranslation(L"Grav.-Linie"), wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"),
-                                                                       length(shape.Width), length(shape.LineWidth))};
-        return {shape.Shape == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.")
-                                                      : wxGetTranslation(L"Grav.-Kreis"),
-                wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(shape.Width),
-                                 length(shape.Height), length(shape.LineWidth))};
-    }
     case ElementTypeNumber::DXFContour: {
         const auto& contour = static_cast<const DXFContour&>(element);
         return {wxGetTranslation(L"Freikontur"),
