@@ -162,10 +162,11 @@ public:
     TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools, const wxString& priceBaseName,
                 const wxString& fileName);
 
-    // Help elements and groups are skipped (no row); the outline of a panel
-    // of customer material too, and a text engraving whose font draws none
-    // of its characters. Every other element is priced by its type
-    // and handed to AddElementLine. Throws the tool table's
+    // Help elements are skipped (no row), and so is every element that
+    // gives no price of its own (Element::MillingPrice: a group, the
+    // outline of a panel of customer material, a text engraving whose font
+    // draws none of its characters). Every other element is priced by
+    // itself and handed to AddElementLine. Throws the tool table's
     // Halvorn::NotAvailableError when a countersink finds no cutter or the
     // table is empty.
     void AddElement(const Element& element, double* price) override;
@@ -201,10 +202,6 @@ public:
     void AppendSpecialColorNotice();
 
 private:
-    double ContourPrice(const Element& element);
-    double BoltPrice(const Element& element);
-    double BevelPrice(const Element& element);
-
     const ToolTable& tools_;
 };
 

@@ -3,36 +3,15 @@
 #include "Panel/Prices/Preis.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/Elements/Bolt.h"
-#include "Panel/Elements/BoltList.h"
-#include "Panel/Elements/Border.h"
-#include "Panel/Elements/DHole.h"
-#include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/GravurItem.h"
-#include "Panel/Elements/HPGLGravur.h"
-#include "Panel/Elements/Hole.h"
-#include "Panel/Elements/Plane.h"
-#include "Panel/Elements/RectHole.h"
-#include "Panel/Elements/SlotCircle.h"
-#include "Panel/Elements/TextGravur.h"
-#include "Panel/Model/Bevel.h"
-#include "Panel/Model/ElementPanel.h"
-#include "Panel/Objects/Contour.h"
-#include "Panel/Objects/HPGLFile.h"
 #include "Panel/Prices/PriceSettings.h"
-#include "Paths/PathQueries.h"
 #include "Support/IniFile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
+#include <optional>
 
 namespace Halvorn::PWCore {
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 // The milling price table in the order it is read; prices carry the price
 // factor, factors do not.
@@ -180,109 +159,12 @@ void TPreisFraes::AddElement(const Element& element, double* price)
         *price = 0;
     if (element.GetFlags() & ElementFlags::HelpElement)
         return;
-    double p = 0;
-    switch (element.GetType()) {
-    case ElementTypeNumber::DXFContour:
-        p = ContourPrice(element);
-        break;
-    case ElementTypeNumber::Bolt:
-        p = BoltPrice(element);
-        break;
-    case ElementTypeNumber::GraphItem:
-        PrintRequested = true;
-        break;
-    case ElementTypeNumber::Bevel:
-        p = BevelPrice(element);
-        break;
-    default: {
-        const std::optional<double> own = element.MillingPrice(*this);
-        if (!own)
-            return;
-        p = *own;
-        break;
-    }
-    }
+    const std::optional<double> p = element.MillingPrice(*this);
+    if (!p)
+        return;
     if (price)
-        *price = p;
-    AddElementLine(element, p);
-}
-
-double TPreisFraes::ContourPrice(const Element& element)
-{
-    const auto& contour = static_cast<const DXFContour&>(element);
-    const MillingPrices& m = Table();
-    const bool pocket = contour.AsCavity;
-    const std::int32_t tool = element.GetToolDiameter();
-    const double s = contour.ScaleFactor / 1000.0;
-    const double t = DepthFactor(tool, tool, ToolKind::Cutter, pocket ? contour.Depth : PanelThickness, !pocket);
-    const hvnContour::ContourSums sums =
-        contour.File ? contour.File->GetContourSums(pocket) : hvnContour::ContourSums();
-    const double length = sums.length * s;
-    const double area = sums.area * s * s;
-    double p = sums.count * m.FreikonturBasis;
-    if (pocket) {
-        const std::int32_t t3 = std::max(tool, 3000);
-        const double v = DepthFactor(t3, t3, ToolKind::Cutter, contour.Depth, false);
-        const double areaFactor = tool > 0 ? std::min(10000.0 / tool, m.PlanflaecheFlaeche) : m.PlanflaecheFlaeche;
-        p += length * m.PlanflaecheRand / 1000.0 * t + areaFactor * area * 0.1 * m.Planflaeche / 1000.0 * v;
-    } else {
-        p += length * m.Freikontur / 1000.0 * t;
-    }
-    return p;
-}
-
-double TPreisFraes::BoltPrice(const Element& element)
-{
-    const auto& bolt = static_cast<const Bolt&>(element);
-    const CBoltList& catalogue = GetBoltList();
-    const BoltInfo* info = catalogue.GetBolt(bolt.GetBoltId());
-    const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
-    // A bolt the catalogue does not hold cannot be priced (the lookups log).
-    if (!type)
-        return 0;
-    const MillingPrices& m = Table();
-    double p = type->Price / 1000.0 * SharedPriceSettings().priceFactor;
-    if (bolt.UsesDepthOffset() && bolt.GetDepthOffset() != 0) {
-        const double l = DepthFactor(2400, 2400, ToolKind::Cutter, bolt.GetDepthOffset(), false);
-        const double plate = info->PlateDiameter;
-        p +=
-            (plate / 1000.0 * Pi * m.PlanflaecheRand + Pi * std::pow(plate / 2000.0, 2) * m.Planflaeche / 2400 * 1000) /
-            1000.0 * (l * m.PlanflaecheRundFaktor);
-    }
-    return p;
-}
-
-double TPreisFraes::BevelPrice(const Element& element)
-{
-    const auto& bevel = static_cast<const Bevel&>(element);
-    const MillingPrices& m = Table();
-    const Element* owner = bevel.GetOwner();
-    const double length = bevel.GetMachinedEdgeLength() / 1000.0;
-    const std::int32_t surfaces = owner ? static_cast<std::int32_t>(owner->GetShape().surfaces.size()) : 0;
-    const bool ownerIsOutline = owner && owner->GetType() == ElementTypeNumber::Border;
-    double p = 0;
-    double preMilling = 0;
-    const struct {
-        std::int32_t shape, depth;
-        bool back;
-    } sides[] = {{bevel.GetFrontShape(), bevel.GetFrontDepth(), false},
-                 {bevel.GetBackShape(), bevel.GetBackDepth(), true}};
-    for (const auto& side : sides) {
-        if (side.shape == 0)
-            continue;
-        double t = 0, perMetre = 0;
-        if (side.shape < 100) {
-            t = DepthFactor(1, side.shape * 1000, ToolKind::EdgeTool, side.depth, true);
-            perMetre = m.KanteF;
-        } else {
-            t = DepthFactor(2, side.shape * 100 - 10000, ToolKind::EdgeTool, side.depth, true);
-            perMetre = m.KanteR;
-        }
-        if (side.back || ownerIsOutline)
-            preMilling += DepthFactor(2000, 5000, ToolKind::Cutter, side.depth, true);
-        p += perMetre * length * t / 1000.0 + surfaces * m.KanteBasis;
-    }
-    return p + length * m.KanteVorfraesen * preMilling / 1000.0;
+        *price = *p;
+    AddElementLine(element, *p);
 }
 
 } // namespace Halvorn::PWCore
