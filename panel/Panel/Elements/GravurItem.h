@@ -47,7 +47,7 @@ public:
     std::uint32_t DoGetSaveSize(std::uint8_t) const override { return SaveSize; }
     // The angle becomes 180 degrees less the angle.
     void MirrorX() override;
-    // The element base's box, size and reference offset, PathLength, then
+    // The element base's box, size and reference offset, the path length, then
     // the panel is told, the snap points rebuilt and the material checked.
     void Update() override;
     // The first milling tool (kind 1), else the first engraver (kind 2), of a
@@ -119,12 +119,15 @@ public:
     std::int32_t Color = 0;
     std::uint32_t ColorValue = 0;
     wxString ColorName;
-    // Derived by Update.
-    double PathLength = 0;
+
+    // The estimated tool path length in micrometres, derived by Update.
+    double GetPathLength() const { return pathLength_; }
 
 private:
     // Resolves Color in the template as a loaded record does.
     void ResolveColorValue();
+
+    double pathLength_ = 0;
 };
 
 } // namespace Halvorn::PWCore

@@ -13,7 +13,7 @@ std::optional<double> GravurItem::MillingPrice(MillingPricing& pricing) const
         pricing.RequestPrint();
         return 0.0;
     }
-    const double p = pricing.EngravePrice(static_cast<std::int32_t>(PathLength), GetSize(), GetToolDiameter(),
+    const double p = pricing.EngravePrice(static_cast<std::int32_t>(pathLength_), GetSize(), GetToolDiameter(),
                                           IsEngravingFilled(*this, Color));
     pricing.AddUsedColour(Color);
     return p;
