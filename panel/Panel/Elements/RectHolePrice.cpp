@@ -19,11 +19,11 @@ std::optional<double> RectHole::MillingPrice(MillingPricing& pricing) const
                          ? m.MultiSchrittFaktor + pricing.DepthFactor(2000, 5000, ToolKind::Cutter, thickness, true)
                          : pricing.DepthFactor(tool, tool, ToolKind::Cutter, thickness, true);
     double perimeter = 2.0 * (static_cast<double>(Height) + Width);
-    if (Slanted) {
+    if (slanted_) {
         const auto distance = [](const Halvorn::Point<long, 3u>& a, const Halvorn::Point<long, 3u>& b) {
             return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
         };
-        perimeter = std::round(distance(TL, BL) + distance(BL, BR) + distance(BR, TR) + Width);
+        perimeter = std::round(distance(tl_, bl_) + distance(bl_, br_) + distance(br_, tr_) + Width);
     }
     return perimeter * m.RechtDurch / 1000000.0 * g + m.RechtDurchBasis;
 }
@@ -37,7 +37,7 @@ PriceLineText RectHole::GetPriceLineText(std::int32_t panelThickness) const
 {
     const LengthUnit unit = PriceLineUnit(*this);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    if (Slanted)
+    if (slanted_)
         return {wxGetTranslation(L"Recht. Durch."),
                 wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(Height), length(Width),
                                  static_cast<int>(std::lround(AngleLeft / 1000.0)),
