@@ -1,4 +1,5 @@
-// The bolt's price and its line on the price sheet.
+// The bolt's price, its line on the price sheet and the sides its work
+// lies on.
 #include "Panel/Elements/Bolt.h"
 
 #include "IO/ToolTable.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -31,6 +33,14 @@ std::optional<double> Bolt::MillingPrice(MillingPricing& pricing) const
             1000.0 * (l * m.PlanflaecheRundFaktor);
     }
     return p;
+}
+
+std::vector<SideWork> Bolt::GetSideWork() const
+{
+    std::vector<SideWork> pieces = Element::GetSideWork();
+    pieces.front().afterFinishingOnCoatingValue = false;
+    pieces.front().backIsBackSideWork = !CanReverseSide();
+    return pieces;
 }
 
 PriceShare Bolt::GetPriceShare() const

@@ -114,6 +114,12 @@ public:
     // "Kantenb." with the front and the back edge and the machined length,
     // in the owner's unit.
     PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
+    // One piece per machined edge, along the owner's contours and so with
+    // the owner's bounds: on the back when it is the back edge of an owner
+    // that is not reversed or the front edge of a reversed one, milled after
+    // the surface finishing as its owner is. Without owner never after the
+    // finishing.
+    std::vector<SideWork> GetSideWork() const override;
 
     BevelSettings GetSettings() const;
 

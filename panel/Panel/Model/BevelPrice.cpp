@@ -1,9 +1,12 @@
-// The edge machining's price and its line on the price sheet.
+// The edge machining's price, its line on the price sheet and the sides
+// its work lies on.
 #include "Panel/Model/Bevel.h"
 
 #include "IO/ToolTable.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Model/ElementFlags.h"
+
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -38,6 +41,20 @@ std::optional<double> Bevel::MillingPrice(MillingPricing& pricing) const
         p += perMetre * length * t / 1000.0 + surfaces * m.KanteBasis;
     }
     return p + length * m.KanteVorfraesen * preMilling / 1000.0;
+}
+
+std::vector<SideWork> Bevel::GetSideWork() const
+{
+    const Element* owner = GetOwner();
+    const SideWork ownerWork = owner ? owner->GetSideWork().front() : SideWork{this};
+    std::vector<SideWork> pieces;
+    for (const bool backEdge : {false, true}) {
+        if ((backEdge ? GetBackShape() : GetFrontShape()) == 0)
+            continue;
+        pieces.push_back({ownerWork.bounds, backEdge != ownerWork.back, ownerWork.afterFinishing,
+                          ownerWork.afterFinishingOnCoatingValue, true});
+    }
+    return pieces;
 }
 
 PriceShare Bevel::GetPriceShare() const

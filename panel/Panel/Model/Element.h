@@ -279,6 +279,11 @@ public:
     // The name and the description of the element's price line on a panel of
     // the thickness; both empty for the base.
     virtual PriceLineText GetPriceLineText(std::int32_t panelThickness) const { return {}; }
+    // The pieces of the element's work that the completion of the price
+    // charges by side: for the base one piece, the element itself on the
+    // back when reversed (flag 0x40), milled after the surface finishing
+    // with flag 0x2000.
+    virtual std::vector<SideWork> GetSideWork() const;
     // Rebuilds the snap points from the outline and hole paths of the
     // bounded surfaces (turned by the angle), the box and the reference
     // point.

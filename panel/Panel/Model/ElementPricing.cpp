@@ -1,10 +1,13 @@
-// The questions that the price lines of several element types share.
+// The questions that the price lines of several element types share, and
+// the side work of the element base.
 #include "Panel/Model/ElementPricing.h"
 
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementPanel.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/filename.h>
 
@@ -22,6 +25,11 @@ bool IsEngravingFilled(const Element& element, std::int32_t colour)
 {
     const std::shared_ptr<ElementPanel> panel = element.GetPanel();
     return colour >= 0 && ((panel && panel->GetEngravingColor() == 1) || element.GetEngraveMode() == 1);
+}
+
+std::vector<SideWork> Element::GetSideWork() const
+{
+    return {{this, (GetFlags() & ElementFlags::ReverseSide) != 0, (GetFlags() & ElementFlags::MillAfterwards) != 0}};
 }
 
 wxString PriceLineFileName(const wxString& path)

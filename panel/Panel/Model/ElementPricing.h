@@ -52,6 +52,19 @@ struct PriceShare {
     bool colourInfill = false;
 };
 
+// One piece of an element's work as the completion of the price charges it:
+// the element whose bounds it takes, whether it lies on the back of the
+// panel, whether it is milled after the surface finishing, whether that
+// counts on a material that only has a coating value as well as on a coated
+// one, and whether lying on the back makes it work on the back.
+struct SideWork {
+    const Element* bounds = nullptr;
+    bool back = false;
+    bool afterFinishing = false;
+    bool afterFinishingOnCoatingValue = true;
+    bool backIsBackSideWork = true;
+};
+
 // The name and the description of an element's line.
 struct PriceLineText {
     wxString name;

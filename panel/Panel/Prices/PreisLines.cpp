@@ -7,18 +7,8 @@
 #include "Panel/Model/ElementPanel.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace Halvorn::PWCore {
-
-namespace {
-
-bool IsReversed(const Element& element)
-{
-    return (element.GetFlags() & ElementFlags::ReverseSide) != 0;
-}
-
-} // namespace
 
 void TPreis::AddSideWork(const Element& element)
 {
@@ -37,39 +27,14 @@ void TPreis::AddSideWork(const Element& element)
         (back ? BackAfterFinishBox : FrontAfterFinishBox).Join(lower(e), upper(e));
         (back ? BackAfterFinish : FrontAfterFinish) = true;
     };
-    const bool afterwards = (element.GetFlags() & ElementFlags::MillAfterwards) != 0;
-    const std::uint32_t type = element.GetType();
-
-    if (type == ElementTypeNumber::Bevel) {
-        const auto& bevel = static_cast<const Bevel&>(element);
-        const Element* owner = bevel.GetOwner();
-        const bool ownerReversed = owner && IsReversed(*owner);
-        const bool finished = owner && (owner->GetFlags() & ElementFlags::MillAfterwards) &&
-                              (coated || (owner->GetType() != ElementTypeNumber::Bolt && hasCoating)) && !customer;
-        for (const bool backEdge : {false, true}) {
-            if ((backEdge ? bevel.GetBackShape() : bevel.GetFrontShape()) == 0)
-                continue;
-            const bool onBack = backEdge != ownerReversed;
-            // The edge runs along its owner's contours: the owner's bounds
-            // are the edge machining's (it keeps no size of its own).
-            if (finished)
-                joinBox(*owner, onBack);
-            else if (onBack)
-                BackSideWork = true;
-        }
-        return;
-    }
-    if (type == ElementTypeNumber::Bolt && afterwards && !coated) {
-        if (IsReversed(element) && !element.CanReverseSide())
+    for (const SideWork& piece : element.GetSideWork()) {
+        const bool finished =
+            piece.afterFinishing && (coated || (piece.afterFinishingOnCoatingValue && hasCoating)) && !customer;
+        if (finished)
+            joinBox(*piece.bounds, piece.back);
+        else if (piece.back && piece.backIsBackSideWork)
             BackSideWork = true;
-        return;
     }
-    if (afterwards && (coated || hasCoating) && !customer) {
-        joinBox(element, IsReversed(element));
-        return;
-    }
-    if (IsReversed(element) && !(type == ElementTypeNumber::Bolt && element.CanReverseSide()))
-        BackSideWork = true;
 }
 
 void TPreis::AddElementLine(const Element& element, double price)

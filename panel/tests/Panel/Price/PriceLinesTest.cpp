@@ -260,7 +260,8 @@ struct SideCase {
     const char* boltId;
     std::int32_t flags;
     bool backSide, frontAfter, backAfter;
-    std::int32_t backEdge = 0; // the back edge's shape code
+    std::int32_t backEdge = 0;  // the back edge's shape code
+    std::int32_t frontEdge = 0; // the front edge's shape code
 };
 
 TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
@@ -276,6 +277,12 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
         // The back edge of a hole milled after coating lies on the back.
         {"back edge after coating", 2, false, false, "", late, false, true, true, 45},
         {"back edge", 1, false, false, "", 0, true, false, false, 45},
+        // The front edge of a reversed hole lies on the back with it.
+        {"front edge of a reversed hole after coating", 2, false, false, "", back | late, false, false, true, 0, 45},
+        // A coating value without coating: a hole milled afterwards counts,
+        // a stud does not.
+        {"hole after a coating value", 3, false, false, "", late, false, true, false},
+        {"stud after a coating value", 3, false, true, "GU30", late, false, false, false},
     };
     for (const SideCase& c : cases) {
         const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, c.material, c.customer);
@@ -291,9 +298,11 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
             element = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
         }
         element->SetFlags(back | late, c.flags);
-        if (c.backEdge != 0) {
+        if (c.backEdge != 0 || c.frontEdge != 0) {
             element->GetBevel()->SetBackShape(c.backEdge);
             element->GetBevel()->SetBackDepth(500);
+            element->GetBevel()->SetFrontShape(c.frontEdge);
+            element->GetBevel()->SetFrontDepth(400);
             element->GetBevel()->Update();
             ASSERT_TRUE(element->HasActiveBevel());
         }
