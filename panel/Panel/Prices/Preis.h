@@ -2,7 +2,8 @@
 // base (the installation's "Preise.ini"), writes the HTML price sheet, prices
 // the material, rounds and sums every row, keeps the quantity brackets and
 // completes the sheet; TPreisFraes, the calculation of a panel that is milled,
-// engraved and printed, prices each element.
+// engraved and printed, lets each element price itself against it
+// (MillingPricing) and writes the element's line.
 //
 // One calculation serves one price request (Platte::CalculatePrice): it is
 // constructed, fed every element, completed, read and destroyed. Without an

@@ -1,5 +1,6 @@
 // The milling price calculation: the milling price table, the multi-pass
-// factors and the price of every element type.
+// factors and engraving prices the elements' own prices ask for, and the
+// element's price handed to its line.
 #include "Panel/Prices/Preis.h"
 
 #include "IO/ToolTable.h"
