@@ -33,7 +33,7 @@ struct OutlineCorners {
 OutlineCorners CornersOf(const RectHole& nominal)
 {
     OutlineCorners c;
-    c.slanted = nominal.Slanted;
+    c.slanted = nominal.IsSlanted();
     if (!c.slanted) {
         const Element::Position r = nominal.GetRefOffset();
         const double rx = static_cast<double>(r.x);
@@ -47,10 +47,10 @@ OutlineCorners CornersOf(const RectHole& nominal)
     const auto point = [](const Element::Position& p) {
         return MmPoint{static_cast<double>(p.x), static_cast<double>(p.y)};
     };
-    c.tl = point(nominal.TL);
-    c.tr = point(nominal.TR);
-    c.bl = point(nominal.BL);
-    c.br = nominal.Triangle ? c.bl : point(nominal.BR);
+    c.tl = point(nominal.GetTopLeft());
+    c.tr = point(nominal.GetTopRight());
+    c.bl = point(nominal.GetBottomLeft());
+    c.br = nominal.Triangle ? c.bl : point(nominal.GetBottomRight());
     return c;
 }
 
@@ -81,7 +81,7 @@ void FormatRectHoleTexts(const RectHole& nominal, RectHoleDimensions& dimensions
     dimensions.heightText = FormatLength(unit, nominal.Height, false);
     dimensions.widthText = FormatLength(unit, nominal.Width, false);
     dimensions.oppositeText.clear();
-    if (nominal.Slanted) {
+    if (nominal.IsSlanted()) {
         const OutlineCorners c = CornersOf(nominal);
         dimensions.oppositeText = FormatLength(unit, static_cast<std::int32_t>(std::lround(c.br.x - c.bl.x)), false);
     }

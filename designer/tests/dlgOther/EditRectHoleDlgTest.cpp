@@ -95,7 +95,7 @@ TEST(RectHolePreview, HeightLinePlaces)
     const auto triangle = CutOut(panel, [](RectHole& h) { h.Triangle = true; });
     const auto apex = LayOutRectHolePreview(*triangle, *triangle, wxSize(300, 200), wxSize(30, 12));
     ASSERT_TRUE(apex);
-    EXPECT_NEAR(apex->heightLineX, static_cast<double>(triangle->BL.x), 1.0);
+    EXPECT_NEAR(apex->heightLineX, static_cast<double>(triangle->GetBottomLeft().x), 1.0);
     // A parallelogram whose edges share no x range: an extension line, the
     // height line at the opposite edge's near end.
     const auto slanted = CutOut(panel, [](RectHole& h) {
@@ -104,7 +104,7 @@ TEST(RectHolePreview, HeightLinePlaces)
     });
     const auto leaning = LayOutRectHolePreview(*slanted, *slanted, wxSize(300, 200), wxSize(30, 12));
     ASSERT_TRUE(leaning);
-    EXPECT_EQ(leaning->heightLineX, static_cast<double>(slanted->BR.x));
+    EXPECT_EQ(leaning->heightLineX, static_cast<double>(slanted->GetBottomRight().x));
     EXPECT_EQ(leaning->lines.size(), 5u);
 }
 

@@ -101,6 +101,19 @@ public:
     // The plate circle around the reference point.
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The price of its type in the catalogue with the price factor, and
+    // where the depth offset applies a counterbore for its plate as a
+    // pocket; 0 for a bolt the catalogue does not hold.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Bolts.
+    PriceShare GetPriceShare() const override;
+    // The type's name with system, thread and length; the bolt id alone
+    // for a bolt the catalogue does not hold.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
+    // The base's piece, milled after the finishing only on coated material,
+    // and on the back work on the back only when the bolt cannot be set
+    // from the back (CanReverseSide).
+    std::vector<SideWork> GetSideWork() const override;
 
     // The type, its group key, the preferred system ("GLUE" for a product
     // line of one system, else the type's system) and the mill-afterwards

@@ -124,6 +124,16 @@ public:
     // The colour of the material, with flood white 0xF7F7F7 in front, or
     // with the textures; empty without panel.
     ElementDecoration GetDecoration() const override;
+    // Skipped (none) on a panel of customer material; else the milled
+    // length (the outline length of a contour outline, else twice width
+    // plus height) at Rahmen per metre with the 2-5 mm cutter's factor at
+    // the panel's thickness, and RahmenBasis. "PrintFloodWhite" requests
+    // printing.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // The outline's sum and count.
+    PriceShare GetPriceShare() const override;
+    // "Rahmen" with the contour length, or with height and width.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     // Reference-point interface: the contour file, its bounds (shape 100;
     // "File is null!" without file) or (0, 0) and (Width, Height).

@@ -78,6 +78,13 @@ public:
     // the D outline.
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The circumference of the diameter at D-Bohrung per metre with its
+    // tool's factor at the panel's thickness, and D-BohrungBasis.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Through.
+    PriceShare GetPriceShare() const override;
+    // "D-Bohrung" with the single, double or four-fold sizes.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     static constexpr std::uint32_t SaveSize = 39;
 

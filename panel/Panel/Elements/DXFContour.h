@@ -107,6 +107,15 @@ public:
     // The element base's drawing, then every outline and hole path of the
     // file's loops (GetSurfaces(1)) as a styled path in the drawing symbol.
     ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
+    // FreikonturBasis per closed contour of the file, and its length at the
+    // scale at Freikontur per metre through the panel, or as a cavity the
+    // rim at PlanflaecheRand and the area at Planflaeche as a pocket's, each
+    // with its tool's multi-pass factor.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Pockets as a cavity, else through.
+    PriceShare GetPriceShare() const override;
+    // "Freikontur" with the kind and the file's name.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     // Steps the tool down while the milled shape, turned by the angle, is
     // narrower than the tool: 0 when it was wide enough (nothing changed);

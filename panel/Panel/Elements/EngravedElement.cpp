@@ -136,6 +136,17 @@ bool EngravedElement::UsesEngravingColorOne() const
     return panel && panel->GetEngravingColor() == 1;
 }
 
+PriceShare EngravedElement::EngravingShare(bool counted) const
+{
+    PriceShare share{PriceCategory::Engravings};
+    if (counted) {
+        const bool printed = IsPrinted();
+        share.countCategory = printed ? PriceCategory::Printing : PriceCategory::Engravings;
+        share.colourInfill = !printed && IsColorFilled();
+    }
+    return share;
+}
+
 bool EngravedElement::IsColorFilled() const
 {
     if (GetEngraveMode() != EngraveAutomatic)

@@ -78,6 +78,10 @@ public:
     // the outline does not print; then 8 on the reverse side. Always 10 for a
     // fine engraving on coated material.
     void CheckPrinting(const ToolTable& tools);
+    // The engravings' sum; when counted, the count of printings for a
+    // printed engraving, else of engravings, with the colour infill when it
+    // is filled.
+    PriceShare EngravingShare(bool counted) const;
 
     // The default decoration of engravings: the colour of the template entry
     // numbered -1 as a one-colour list, the empty decoration when there is

@@ -97,6 +97,12 @@ public:
     // page 1 cropped to the crop window, scaled (the x scale negated when
     // mirrored) and moved so that the reference point is the origin.
     ElementDecoration GetDecoration() const override;
+    // Requests printing; 0.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Counted with the printings, no sum of its own.
+    PriceShare GetPriceShare() const override;
+    // "Druck-Element" with the file's name and the printed size.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
     // Without file 5 only. Else, on a panel with outline, 6 for a material
     // that cannot be printed (not for help elements), else 7 for the
     // customer's material, and 13 for a colour that wants white underprint

@@ -47,7 +47,7 @@ public:
     std::uint32_t DoGetSaveSize(std::uint8_t) const override { return SaveSize; }
     // The angle becomes 180 degrees less the angle.
     void MirrorX() override;
-    // The element base's box, size and reference offset, PathLength, then
+    // The element base's box, size and reference offset, the path length, then
     // the panel is told, the snap points rebuilt and the material checked.
     void Update() override;
     // The first milling tool (kind 1), else the first engraver (kind 2), of a
@@ -88,6 +88,15 @@ public:
     // none for an unknown shape (and a filled ellipse whose offset vanishes).
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // A printed shape requests printing and costs 0; else the engraving of
+    // its path length (whole micrometres) with its tool, filled in its
+    // colour when it is filled, the colour noted as used.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // An engraving.
+    PriceShare GetPriceShare() const override;
+    // The line with length and line width, the rectangle or ellipse with
+    // width, height and line width.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
     bool UsesPureWhite() const override { return ColorValue == PureWhite; }
     bool OnlyPureWhite() const override { return ColorValue == PureWhite; }
 
@@ -110,12 +119,15 @@ public:
     std::int32_t Color = 0;
     std::uint32_t ColorValue = 0;
     wxString ColorName;
-    // Derived by Update.
-    double PathLength = 0;
+
+    // The estimated tool path length in micrometres, derived by Update.
+    double GetPathLength() const { return pathLength_; }
 
 private:
     // Resolves Color in the template as a loaded record does.
     void ResolveColorValue();
+
+    double pathLength_ = 0;
 };
 
 } // namespace Halvorn::PWCore

@@ -103,7 +103,7 @@ double GravurItem::EstimatePathLength(std::int32_t tool, std::int32_t lineWidth,
 void GravurItem::Update()
 {
     Element::Update();
-    PathLength = EstimatePathLength(toolDiameter_, LineWidth, Width, Height, Shape, Fill, EngraveStyle);
+    pathLength_ = EstimatePathLength(toolDiameter_, LineWidth, Width, Height, Shape, Fill, EngraveStyle);
     UpdateForMaterial(false);
 }
 

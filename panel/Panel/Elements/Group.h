@@ -99,6 +99,9 @@ public:
     void ForEachMember(const std::function<void(Element&)>& function, bool includeGroups) const;
     // Hands every leaf member to the price calculation.
     void AddToPrice(GroupPriceSink& prices) const;
+    // None: a group has no line of its own, its members are priced one by
+    // one (AddToPrice).
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override { return std::nullopt; }
     // The reference point of the member with the 0-based number and its
     // entry; the origin and null beyond the list.
     std::pair<Position, GroupEntry*> GetMemberPosition(std::int32_t number) const;

@@ -121,6 +121,14 @@ public:
     // The used pens' surfaces in pen order, from the cache.
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // 0 without file; else each pen's paths engraved with the pen's tool
+    // and colour at the scale (the colour noted as used), or nothing and a
+    // print requested when printed.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // An engraving; one without file is not counted.
+    PriceShare GetPriceShare() const override;
+    // "HPGL-Gravur" with the file's name, or "No file selected!".
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
     // Over the whole pen table: any pen pure white; every pen pure white
     // (true for an empty table).
     bool UsesPureWhite() const override;

@@ -140,6 +140,16 @@ public:
     // wall profiles with countersink and edge machining. No surfaces; an
     // empty drawing without panel.
     ElementDrawInfo GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const override;
+    // The countersink (a milled ring when it is wide for its cutter, else a
+    // spiral), the thread, and the bore (a pocket when blind, else drilled
+    // through), each at its price of the price base. Throws the tool
+    // table's Halvorn::NotAvailableError when a countersink finds no cutter.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Countersinks, else threads, else pockets when blind, else through.
+    PriceShare GetPriceShare() const override;
+    // "Bohrung" with the diameter at its depth, and the countersink or the
+    // thread.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     static constexpr std::uint32_t SaveSize = 57;
 

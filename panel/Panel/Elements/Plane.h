@@ -144,6 +144,15 @@ public:
     // are machined, the band inside the island's edge.
     std::vector<Halvorn::SurfaceUnion> GetBevelSurfaces(std::int32_t side, std::int32_t contours) const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The rim (and the island's rim at ZwPlanenFaktor) at PlanflaecheRand
+    // and the area at Planflaeche with the tool's area factor, each with its
+    // tool's multi-pass factor at the depth (round ones times
+    // PlanflaecheRundFaktor), and PlanflaecheBasis.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Pockets.
+    PriceShare GetPriceShare() const override;
+    // "Planfläche" with the island, the outer shape and the depth.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     // The free distance between the outermost corner rounding of a
     // rectangular island and the outer contour; 10000 when no corner

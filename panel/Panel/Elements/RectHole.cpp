@@ -101,7 +101,7 @@ bool RectHole::CopyData(const Element& source)
     CornerR = other->CornerR;
     Height = other->Height;
     Width = other->Width;
-    Slanted = other->Slanted;
+    slanted_ = other->slanted_;
     Triangle = other->Triangle;
     AngleLeft = other->AngleLeft;
     AngleRight = other->AngleRight;

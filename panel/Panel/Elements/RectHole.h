@@ -91,6 +91,16 @@ public:
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     std::vector<Halvorn::SurfaceUnion> GetBevelSurfaces(std::int32_t side, std::int32_t contours) const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The perimeter (of a trapezoid the three slanted and lower sides and
+    // the width, rounded) at RechtDurch per metre: below RechtDurchGrenzD
+    // with MultiSchrittFaktor plus the 2-5 mm cutter's factor, else its own
+    // tool's factor, at the panel's thickness; and RechtDurchBasis.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Through.
+    PriceShare GetPriceShare() const override;
+    // "Recht. Durch." with the trapezoid and its angles, or height and
+    // width.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     static constexpr std::uint32_t SaveSize = 41;
     // AngleRight in the record of a triangle.
@@ -100,12 +110,23 @@ public:
     std::int32_t AngleRight = 0;
     bool Triangle = false;
 
-    // Derived by UpdateForTool.
-    bool Slanted = false;
-    bool FilletsOverlap = false;
-    bool Apex = false;
-    Position TL, BL, BR, TR;
-    Position TL1, TL2, BL1, BL2, BR1, BR2, TR1, TR2;
+    // Derived by UpdateForTool: whether the sides lean (or the cut-out is a
+    // triangle), whether its lower side shrinks to the apex of a triangle,
+    // and the corners of the leaning outline in its own micrometres.
+    bool IsSlanted() const { return slanted_; }
+    bool IsApex() const { return apex_; }
+    Position GetTopLeft() const { return tl_; }
+    Position GetTopRight() const { return tr_; }
+    Position GetBottomLeft() const { return bl_; }
+    Position GetBottomRight() const { return br_; }
+
+private:
+    // Derived by UpdateForTool, with the fillets' ends at each corner.
+    bool slanted_ = false;
+    bool filletsOverlap_ = false;
+    bool apex_ = false;
+    Position tl_, bl_, br_, tr_;
+    Position tl1_, tl2_, bl1_, bl2_, br1_, br2_, tr1_, tr2_;
 };
 
 } // namespace Halvorn::PWCore

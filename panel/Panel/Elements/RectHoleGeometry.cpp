@@ -94,16 +94,16 @@ const MessageDefs& RectHole::GetMessageDefs() const
 
 void RectHole::UpdateForTool()
 {
-    FilletsOverlap = false;
-    Apex = false;
+    filletsOverlap_ = false;
+    apex_ = false;
     if (AngleLeft == 0 && AngleRight == 0) {
-        Slanted = Triangle;
-        if (!Slanted) {
+        slanted_ = Triangle;
+        if (!slanted_) {
             RoundRect::Update();
             return;
         }
     } else {
-        Slanted = true;
+        slanted_ = true;
     }
     ClearNominalBounds();
 
@@ -111,29 +111,29 @@ void RectHole::UpdateForTool()
     const long h = Height / 2;
     const long w = Width / 2;
     const long bottom = h - Height;
-    TL = Position(-w, h);
-    TR = Position(w, h);
-    BL = Position(Saturated(-w + std::trunc(-SlantOf(AngleLeft) * Height)), bottom);
+    tl_ = Position(-w, h);
+    tr_ = Position(w, h);
+    bl_ = Position(Saturated(-w + std::trunc(-SlantOf(AngleLeft) * Height)), bottom);
     if (Triangle)
-        AngleRight = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - BL.x), Height) * 1000.0 * 180.0 /
-                                                    std::numbers::pi);
-    BR = Position(Saturated(w + std::trunc(SlantOf(AngleRight) * Height)), bottom);
-    if (static_cast<double>(BR.x) + ApexTolerance < BL.x)
-        FilletsOverlap = true;
+        AngleRight = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - bl_.x), Height) * 1000.0 *
+                                                    180.0 / std::numbers::pi);
+    br_ = Position(Saturated(w + std::trunc(SlantOf(AngleRight) * Height)), bottom);
+    if (static_cast<double>(br_.x) + ApexTolerance < bl_.x)
+        filletsOverlap_ = true;
 
-    RoundCorner(TL, TR, BL, r, TL1, TL2);
-    if (std::fabs(static_cast<double>(BR.x) - BL.x) <= ApexTolerance) {
-        Apex = true;
-        RoundCorner(BL, TL, TR, r, BL1, BR2);
-        BL2 = BL;
-        BR1 = BL;
+    RoundCorner(tl_, tr_, bl_, r, tl1_, tl2_);
+    if (std::fabs(static_cast<double>(br_.x) - bl_.x) <= ApexTolerance) {
+        apex_ = true;
+        RoundCorner(bl_, tl_, tr_, r, bl1_, br2_);
+        bl2_ = bl_;
+        br1_ = bl_;
     } else {
-        RoundCorner(BL, TL, BR, r, BL1, BL2);
-        RoundCorner(BR, BL, TR, r, BR1, BR2);
+        RoundCorner(bl_, tl_, br_, r, bl1_, bl2_);
+        RoundCorner(br_, bl_, tr_, r, br1_, br2_);
     }
-    RoundCorner(TR, BR, TL, r, TR1, TR2);
-    if (BL2.x > BR1.x || TL1.x > TR2.x)
-        FilletsOverlap = true;
+    RoundCorner(tr_, br_, tl_, r, tr1_, tr2_);
+    if (bl2_.x > br1_.x || tl1_.x > tr2_.x)
+        filletsOverlap_ = true;
 }
 
 void RectHole::Update()
@@ -141,35 +141,35 @@ void RectHole::Update()
     UpdateForTool();
     // A plain rectangle was updated by the rounded-rectangle base, which
     // keeps its nominal box as the bound rectangle.
-    if (Slanted)
+    if (slanted_)
         Element::Update();
 }
 
 std::vector<Halvorn::SurfaceUnion> RectHole::GetSurfaces() const
 {
-    if (!Slanted || (AngleLeft == 0 && AngleRight == 0))
+    if (!slanted_ || (AngleLeft == 0 && AngleRight == 0))
         return RoundRect::GetSurfaces();
     const double r = std::max(CornerR, toolDiameter_ / 2) / 1000.0;
     const auto arc = [r](Halvorn::Path& path, const Position& to) {
         path.ArcToRadius(r, Millimetres(to), 0, Halvorn::Direction::Positive);
     };
-    Halvorn::Path path(Millimetres(TL1));
-    arc(path, TL2);
-    path.LineTo(Millimetres(BL1));
-    if (!Apex) {
-        arc(path, BL2);
-        path.LineTo(Millimetres(BR1));
+    Halvorn::Path path(Millimetres(tl1_));
+    arc(path, tl2_);
+    path.LineTo(Millimetres(bl1_));
+    if (!apex_) {
+        arc(path, bl2_);
+        path.LineTo(Millimetres(br1_));
     }
-    arc(path, BR2);
-    path.LineTo(Millimetres(TR1));
-    arc(path, TR2);
-    path.LineTo(Millimetres(TL1));
+    arc(path, br2_);
+    path.LineTo(Millimetres(tr1_));
+    arc(path, tr2_);
+    path.LineTo(Millimetres(tl1_));
     return {Halvorn::BoundedSurface(path)};
 }
 
 std::vector<Halvorn::SurfaceUnion> RectHole::GetBevelSurfaces(std::int32_t side, std::int32_t contours) const
 {
-    if (Slanted && (AngleLeft != 0 || AngleRight != 0))
+    if (slanted_ && (AngleLeft != 0 || AngleRight != 0))
         return Element::GetBevelSurfaces(side, contours);
     return RoundRect::GetBevelSurfaces(side, contours);
 }
@@ -177,15 +177,15 @@ std::vector<Halvorn::SurfaceUnion> RectHole::GetBevelSurfaces(std::int32_t side,
 ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const
 {
     ElementDrawInfo info = Element::GetTechnicalDrawInfo(side, drawingType);
-    if (!Slanted && AngleLeft == 0 && AngleRight == 0)
+    if (!slanted_ && AngleLeft == 0 && AngleRight == 0)
         return info;
     // The sharp trapezoid or triangle beside the rounded outline.
-    Halvorn::Path sharp(Millimetres(TL));
-    sharp.LineTo(Millimetres(BL));
-    if (!Apex)
-        sharp.LineTo(Millimetres(BR));
-    sharp.LineTo(Millimetres(TR));
-    sharp.LineTo(Millimetres(TL));
+    Halvorn::Path sharp(Millimetres(tl_));
+    sharp.LineTo(Millimetres(bl_));
+    if (!apex_)
+        sharp.LineTo(Millimetres(br_));
+    sharp.LineTo(Millimetres(tr_));
+    sharp.LineTo(Millimetres(tl_));
     const Halvorn::FancyPath::Style style{1, 1, 255, 0xFFFFFFFFu, -1.0};
     const Halvorn::Transformation identity;
     std::vector<Halvorn::DrawingItem> items;
@@ -206,7 +206,7 @@ MessageList RectHole::DoValidate(const ToolTable&, bool commit)
         RaiseMessage(HeightUnderToolMessage);
     if (Width < toolDiameter_)
         RaiseMessage(WidthUnderToolMessage);
-    if (FilletsOverlap)
+    if (filletsOverlap_)
         RaiseMessage(FilletsOverlapMessage);
     if (std::abs(AngleLeft) > SteepestSide || std::abs(AngleRight) > SteepestSide)
         RaiseMessage(SteepSideMessage);

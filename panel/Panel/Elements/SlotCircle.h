@@ -81,6 +81,13 @@ public:
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     SlotEdgeKey GetEdgeCacheKey(std::int32_t width) const override;
     const MessageDefs& GetMessageDefs() const override;
+    // The slot's ends and arcs at Schlitzkreis per metre with its tool's
+    // factor at the panel's thickness, and SchlitzkreisBasis.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Through.
+    PriceShare GetPriceShare() const override;
+    // "Schlitzkreis" with inner radius, width and arc angle.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
 
     // The number of edge-cache entries.
     std::size_t GetEdgeCacheSize() const { return EdgeCache().size(); }

@@ -142,6 +142,14 @@ public:
     // element's own coordinates (neither turned nor moved).
     std::vector<Halvorn::SurfaceUnion> GetSurfaces() const override;
     const MessageDefs& GetMessageDefs() const override;
+    // None for a text that engraves nothing; a printed one requests printing
+    // and costs 0; else the engraving of its outline length with its tool,
+    // filled in its colour when it is filled, the colour noted as used.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // An engraving; an empty text is not counted.
+    PriceShare GetPriceShare() const override;
+    // "Text-Gravur" with the lines, or the warning of an empty text.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
     // The engraved element's attributes, and for kind 2 also
     // "plw.text_engraving" = "true".
     Attributes GetAttributes(std::int32_t kind) const override;

@@ -103,6 +103,23 @@ public:
     MessageList DoValidate(const ToolTable& tools, bool commit) override;
     // The messages name the owner: its panel and id, the owner as subject.
     MessageList CollectMessages(const std::vector<MessageState>& states, std::int32_t minimumSeverity) const override;
+    // Per machined side the machined length at KanteF (chamfers) or KanteR
+    // (radii) with the edge tool's factor at the side's depth and KanteBasis
+    // per surface of the owner; then the pre-milling at KanteVorfraesen with
+    // the 2-5 mm cutter's factors of the back side and, for an outline, of
+    // the front side.
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override;
+    // Edge machining.
+    PriceShare GetPriceShare() const override;
+    // "Kantenb." with the front and the back edge and the machined length,
+    // in the owner's unit.
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
+    // One piece per machined edge, along the owner's contours and so with
+    // the owner's bounds: on the back when it is the back edge of an owner
+    // that is not reversed or the front edge of a reversed one, milled after
+    // the surface finishing as its owner is. Without owner never after the
+    // finishing.
+    std::vector<SideWork> GetSideWork() const override;
 
     BevelSettings GetSettings() const;
 

@@ -19,6 +19,7 @@
 #include "Panel/Model/EdgeKind.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementMessage.h"
+#include "Panel/Model/ElementPricing.h"
 #include "Panel/Model/ElementShape.h"
 #include "Panel/Model/MessageDef.h"
 #include "Panel/Model/MessageState.h"
@@ -269,6 +270,20 @@ public:
     virtual ElementDecoration GetDecoration() const { return {}; }
     // The extra drawing of the drawing type; none for the base.
     virtual std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const { return nullptr; }
+    // The element's price on the milling price calculation, noting there
+    // the tools, colours and printing its work uses; none when the element
+    // has no line at all. 0 for the base.
+    virtual std::optional<double> MillingPrice(MillingPricing& pricing) const { return 0.0; }
+    // Where the element's price line counts and sums; nowhere for the base.
+    virtual PriceShare GetPriceShare() const { return {}; }
+    // The name and the description of the element's price line on a panel of
+    // the thickness; both empty for the base.
+    virtual PriceLineText GetPriceLineText(std::int32_t panelThickness) const { return {}; }
+    // The pieces of the element's work that the completion of the price
+    // charges by side: for the base one piece, the element itself on the
+    // back when reversed (flag 0x40), milled after the surface finishing
+    // with flag 0x2000.
+    virtual std::vector<SideWork> GetSideWork() const;
     // Rebuilds the snap points from the outline and hole paths of the
     // bounded surfaces (turned by the angle), the box and the reference
     // point.

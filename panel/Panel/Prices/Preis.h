@@ -2,7 +2,8 @@
 // base (the installation's "Preise.ini"), writes the HTML price sheet, prices
 // the material, rounds and sums every row, keeps the quantity brackets and
 // completes the sheet; TPreisFraes, the calculation of a panel that is milled,
-// engraved and printed, prices each element.
+// engraved and printed, lets each element price itself against it
+// (MillingPricing) and writes the element's line.
 //
 // One calculation serves one price request (Platte::CalculatePrice): it is
 // constructed, fed every element, completed, read and destroyed. Without an
@@ -14,6 +15,7 @@
 
 #include "Geometry/Point.h"
 #include "Panel/Model/Element.h"
+#include "Panel/Model/ElementPricing.h"
 #include "Panel/Prices/PriceSettings.h"
 
 #include <array>
@@ -50,14 +52,6 @@ struct WorkBox {
     // Grows the box by the rectangle of the two corners.
     void Join(const Halvorn::Point<long, 3u>& lower, const Halvorn::Point<long, 3u>& upper);
 };
-
-// The price categories, the index of CategorySums and CategoryCounts.
-namespace PriceCategory {
-inline constexpr int Material = 0, Engravings = 1, ColourInfill = 2, ToolChanges = 3, Other = 4, InfillRow = 5,
-                     MultiColourRow = 6, Printing = 7, PrintingByArea = 8, PrintingBase = 9, ReverseSide = 10,
-                     AfterFinishing = 11, SpecialProcessings = 12, Through = 13, Pockets = 14, Threads = 15,
-                     Countersinks = 16, Bolts = 17, Outline = 18, EdgeMachining = 19;
-} // namespace PriceCategory
 
 // A copy of the text with "&", "<" and ">" written as entities and every line
 // feed as "<BR>".
@@ -162,17 +156,18 @@ private:
     void WriteSummary(const std::vector<wxString>& perOrderNotices);
 };
 
-class TPreisFraes : public TPreis {
+class TPreisFraes : public TPreis, public MillingPricing {
 public:
     // The base's construction, then the milling price table when the shared
     // values are still to be read. The tool table is borrowed.
     TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools, const wxString& priceBaseName,
                 const wxString& fileName);
 
-    // Help elements and groups are skipped (no row); the outline of a panel
-    // of customer material too, and a text engraving whose font draws none
-    // of its characters. Every other element is priced by its type
-    // and handed to AddElementLine. Throws the tool table's
+    // Help elements are skipped (no row), and so is every element that
+    // gives no price of its own (Element::MillingPrice: a group, the
+    // outline of a panel of customer material, a text engraving whose font
+    // draws none of its characters). Every other element is priced by
+    // itself and handed to AddElementLine. Throws the tool table's
     // Halvorn::NotAvailableError when a countersink finds no cutter or the
     // table is empty.
     void AddElement(const Element& element, double* price) override;
@@ -184,23 +179,30 @@ public:
     // MaxDurchbruchTiefe for through cuts, else MaxEintauchTiefe, the step
     // MaxEintauchTiefe.
     double DepthFactor(std::int32_t minimum, std::int32_t maximum, std::int32_t kinds, std::int32_t depth,
-                       bool through);
+                       bool through) override;
     // The price of an engraved path of the length and bounding size with an
     // engraving tool of the diameter; a filled one adds its infill shares to
     // InfillLengthSum and InfillAreaSum.
     double EngravePrice(std::int32_t length, const Halvorn::Point<long, 3u>& size, std::int32_t toolDiameter,
-                        bool filled);
+                        bool filled) override;
+    // The shared milling price table.
+    const MillingPrices& GetMillingPrices() const override;
+    // The shared price factor.
+    double GetPriceFactor() const override;
+    // PanelThickness.
+    std::int32_t GetPanelThickness() const override { return PanelThickness; }
+    // CustomerMaterial.
+    bool IsCustomerMaterial() const override { return CustomerMaterial; }
+    // The tool table the calculation was given.
+    const ToolTable& GetTools() const override { return tools_; }
+    // Sets PrintRequested.
+    void RequestPrint() override { PrintRequested = true; }
+    // Inserts the colour into UsedColours.
+    void AddUsedColour(std::int32_t colour) override { UsedColours.insert(colour); }
     // The notice of the special colours of the panel, right after the head.
     void AppendSpecialColorNotice();
 
 private:
-    double HolePrice(const Element& element);
-    double EngravingPrice(const Element& element);
-    double HpglPrice(const Element& element);
-    double ContourPrice(const Element& element);
-    double BoltPrice(const Element& element);
-    double BevelPrice(const Element& element);
-
     const ToolTable& tools_;
 };
 

@@ -1,38 +1,18 @@
 // The milling price calculation: the milling price table, the multi-pass
-// factors and the price of every element type.
+// factors and engraving prices the elements' own prices ask for, and the
+// element's price handed to its line.
 #include "Panel/Prices/Preis.h"
 
 #include "IO/ToolTable.h"
-#include "Panel/Elements/Bolt.h"
-#include "Panel/Elements/BoltList.h"
-#include "Panel/Elements/Border.h"
-#include "Panel/Elements/DHole.h"
-#include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/GravurItem.h"
-#include "Panel/Elements/HPGLGravur.h"
-#include "Panel/Elements/Hole.h"
-#include "Panel/Elements/Plane.h"
-#include "Panel/Elements/RectHole.h"
-#include "Panel/Elements/SlotCircle.h"
-#include "Panel/Elements/TextGravur.h"
-#include "Panel/Model/Bevel.h"
-#include "Panel/Model/ElementPanel.h"
-#include "Panel/Objects/Contour.h"
-#include "Panel/Objects/HPGLFile.h"
 #include "Panel/Prices/PriceSettings.h"
-#include "Paths/PathQueries.h"
 #include "Support/IniFile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
+#include <optional>
 
 namespace Halvorn::PWCore {
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 
 // The milling price table in the order it is read; prices carry the price
 // factor, factors do not.
@@ -91,14 +71,6 @@ std::int32_t ExtraPasses(std::int32_t depth, std::int32_t limit, std::int32_t st
     return static_cast<std::int32_t>((excess + step - 1) / step);
 }
 
-// Whether an engraving is filled with colour: it has a colour and the panel's
-// or its own engraving setting is 1.
-bool IsFilled(const Element& element, std::int32_t colour)
-{
-    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
-    return colour >= 0 && ((panel && panel->GetEngravingColor() == 1) || element.GetEngraveMode() == 1);
-}
-
 } // namespace
 
 TPreisFraes::TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools,
@@ -131,6 +103,16 @@ double TPreisFraes::DepthFactor(std::int32_t minimum, std::int32_t maximum, std:
                      : (kinds & ToolKind::EdgeTool) ? Table().MultiSchrittFaktorFase
                                                     : Table().MultiSchrittFaktor;
     return 1 + ExtraPasses(depth, limit, tool.MaxEintauchTiefe) * k;
+}
+
+const MillingPrices& TPreisFraes::GetMillingPrices() const
+{
+    return Table();
+}
+
+double TPreisFraes::GetPriceFactor() const
+{
+    return SharedPriceSettings().priceFactor;
 }
 
 double TPreisFraes::EngravePrice(std::int32_t length, const Halvorn::Point<long, 3u>& size, std::int32_t toolDiameter,
@@ -178,292 +160,12 @@ void TPreisFraes::AddElement(const Element& element, double* price)
         *price = 0;
     if (element.GetFlags() & ElementFlags::HelpElement)
         return;
-    // A text of which its font draws no character engraves nothing and is
-    // not priced; its messages name the characters.
-    if (element.GetType() == ElementTypeNumber::TextGravur && static_cast<const TextGravur&>(element).EngravesNothing())
+    const std::optional<double> p = element.MillingPrice(*this);
+    if (!p)
         return;
-    const MillingPrices& m = Table();
-    const std::int32_t thickness = PanelThickness;
-    const std::int32_t tool = element.GetToolDiameter();
-    double p = 0;
-    switch (element.GetType()) {
-    case ElementTypeNumber::Group:
-        return;
-    case ElementTypeNumber::Border: {
-        if (CustomerMaterial)
-            return;
-        const auto& border = static_cast<const Border&>(element);
-        const double f = DepthFactor(2000, 5000, ToolKind::Cutter, thickness, true);
-        if (border.Shape == BorderShape::Contour)
-            p = m.RahmenBasis + f * m.Rahmen * border.GetOutlineLengthField() / 1000000.0;
-        else
-            p = static_cast<std::int32_t>(2 * (static_cast<std::int64_t>(border.Width) + border.Height)) *
-                    (f * m.Rahmen) / 1000000.0 +
-                m.RahmenBasis;
-        if (border.PrintFloodWhite)
-            PrintRequested = true;
-        break;
-    }
-    case ElementTypeNumber::Hole:
-        p = HolePrice(element);
-        break;
-    case ElementTypeNumber::RectHole: {
-        const auto& cutOut = static_cast<const RectHole&>(element);
-        const double g = tool < m.RechtDurchGrenzD
-                             ? m.MultiSchrittFaktor + DepthFactor(2000, 5000, ToolKind::Cutter, thickness, true)
-                             : DepthFactor(tool, tool, ToolKind::Cutter, thickness, true);
-        double perimeter = 2.0 * (static_cast<double>(cutOut.Height) + cutOut.Width);
-        if (cutOut.Slanted) {
-            const auto distance = [](const Halvorn::Point<long, 3u>& a, const Halvorn::Point<long, 3u>& b) {
-                return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
-            };
-            perimeter = std::round(distance(cutOut.TL, cutOut.BL) + distance(cutOut.BL, cutOut.BR) +
-                                   distance(cutOut.BR, cutOut.TR) + cutOut.Width);
-        }
-        p = perimeter * m.RechtDurch / 1000000.0 * g + m.RechtDurchBasis;
-        break;
-    }
-    case ElementTypeNumber::Plane: {
-        const auto& pocket = static_cast<const Plane&>(element);
-        double u = DepthFactor(tool, tool, ToolKind::Cutter, pocket.Depth, false);
-        const std::int32_t t3 = std::max(tool, 3000);
-        double v = DepthFactor(t3, t3, ToolKind::Cutter, pocket.Depth, false);
-        double rim = 0, area = 0, islandRim = 0;
-        if (pocket.Shape & 1) {
-            rim = 2.0 * (static_cast<double>(pocket.Height) + pocket.Width) / 1000.0;
-            area = (pocket.Height / 1000.0) * (pocket.Width / 1000.0);
-        } else {
-            // A round pocket's diameter is its Height.
-            rim = pocket.Height / 1000.0 * Pi;
-            area = Pi * std::pow(pocket.Height / 2000.0, 2);
-            u *= m.PlanflaecheRundFaktor;
-            v *= m.PlanflaecheRundFaktor;
-        }
-        if (pocket.Shape == 18 || pocket.Shape == 19) {
-            islandRim = 2 * pocket.InnerH / 1000.0 + 2 * pocket.InnerW / 1000.0;
-            area -= (pocket.InnerH / 1000.0) * (pocket.InnerW / 1000.0);
-        } else if (pocket.Shape == 16 || pocket.Shape == 17) {
-            // A round island's diameter is its InnerH.
-            islandRim = pocket.InnerH / 1000.0 * Pi;
-            area -= Pi * std::pow(pocket.InnerH / 2000.0, 2);
-        }
-        const double areaFactor = tool > 0 ? std::min(10000.0 / tool, m.PlanflaecheFlaeche) : m.PlanflaecheFlaeche;
-        p = (rim + islandRim * m.ZwPlanenFaktor) * m.PlanflaecheRand / 1000.0 * u +
-            areaFactor * area * 0.1 * m.Planflaeche / 1000.0 * v + m.PlanflaecheBasis;
-        break;
-    }
-    case ElementTypeNumber::TextGravur:
-    case ElementTypeNumber::GravurItem:
-        p = EngravingPrice(element);
-        break;
-    case ElementTypeNumber::HPGLGravur:
-        p = HpglPrice(element);
-        break;
-    case ElementTypeNumber::DHole: {
-        const auto& hole = static_cast<const DHole&>(element);
-        const double f = DepthFactor(0, tool, ToolKind::Cutter, thickness, true);
-        p = hole.Diameter * m.DBohrung / 1000000.0 * Pi * f + m.DBohrungBasis;
-        break;
-    }
-    case ElementTypeNumber::SlotCircle: {
-        const auto& slot = static_cast<const SlotCircle&>(element);
-        const double f = DepthFactor(0, tool, ToolKind::Cutter, thickness, true);
-        const double length = 2.0 * slot.Width / 1000000.0 +
-                              (2.0 * slot.Width + 4.0 * slot.InnerR) * Pi / 360 * (slot.ArcLength / 1000.0) / 1000000.0;
-        p = length * m.Schlitzkreis * f + m.SchlitzkreisBasis;
-        break;
-    }
-    case ElementTypeNumber::DXFContour:
-        p = ContourPrice(element);
-        break;
-    case ElementTypeNumber::Bolt:
-        p = BoltPrice(element);
-        break;
-    case ElementTypeNumber::GraphItem:
-        PrintRequested = true;
-        break;
-    case ElementTypeNumber::Bevel:
-        p = BevelPrice(element);
-        break;
-    default:
-        break;
-    }
     if (price)
-        *price = p;
-    AddElementLine(element, p);
-}
-
-double TPreisFraes::HolePrice(const Element& element)
-{
-    const auto& hole = static_cast<const Hole&>(element);
-    const MillingPrices& m = Table();
-    const std::int32_t d = hole.BlindHole ? hole.Depth : PanelThickness;
-    const std::int32_t g = hole.DiameterAtDepth(d);
-    double f = DepthFactor(0, g, ToolKind::Cutter, d, true);
-    double p = 0;
-    if (hole.Countersunk != 0) {
-        // Throws when no cutter reaches the depth.
-        const double u = tools_.GetTool(tools_.FindTool(0, g, ToolKind::Cutter, d)).Durchmesser;
-        const std::int32_t c = std::max(0, hole.DepthBelowCountersink(d));
-        const std::int32_t n = c / 150 + 1;
-        if ((hole.ConeDia - g) / n > 0.75 * u) {
-            const double w = DepthFactor(0, g, ToolKind::Cutter, c + hole.SinkDepth, false);
-            const std::int32_t i = std::max(g - 500, 0);
-            p += ((Pi * std::pow(hole.ConeDia / 2000.0, 2) - Pi * std::pow(i / 2000.0, 2)) / u * 1000 * m.Planflaeche +
-                  (Pi * i / 1000.0 * m.ZwPlanenFaktor + Pi * hole.ConeDia / 1000.0) * m.PlanflaecheRand) /
-                     1000.0 * (w * m.PlanflaecheRundFaktor) +
-                 m.PlanflaecheBasis;
-        } else {
-            p += (static_cast<double>(hole.ConeDia) + g) * 0.5 * Pi / 1000.0 * n * m.Senkung / 1000.0;
-        }
-    }
-    if (hole.Thread != 0) {
-        // Without a pitch there is no helix to price; the fixed amount stays.
-        const double helix = hole.Pitch > 0 ? d * m.Gewinde / hole.Pitch * Pi * hole.Diameter / 1000000.0 : 0.0;
-        p = helix + m.GewindeBasis + p;
-        f = DepthFactor(0, hole.CoreDiameter, ToolKind::Cutter, d, true);
-        DepthFactor(hole.Diameter, hole.Diameter, ToolKind::ThreadMill, PanelThickness, true);
-    }
-    if (hole.BlindHole)
-        p +=
-            (Pi * g / 1000.0 * m.PlanflaecheRand / 1000.0 +
-             std::min(10.0 / 3.0, m.PlanflaecheFlaeche) * Pi * std::pow(g / 2000.0, 2) * 0.1 * m.Planflaeche / 1000.0) *
-                (m.PlanflaecheRundFaktor * f) +
-            m.PlanflaecheBasis;
-    else
-        p += g * m.Bohrung / 1000000.0 * Pi * f + m.BohrungBasis;
-    return p;
-}
-
-double TPreisFraes::EngravingPrice(const Element& element)
-{
-    if (element.IsPrinted()) {
-        PrintRequested = true;
-        return 0;
-    }
-    std::int32_t colour = 0;
-    std::int32_t length = 0;
-    if (element.GetType() == ElementTypeNumber::TextGravur) {
-        colour = static_cast<const TextGravur&>(element).Color;
-        length = element.GetOutlineLengthField();
-    } else {
-        const auto& shape = static_cast<const GravurItem&>(element);
-        colour = shape.Color;
-        length = static_cast<std::int32_t>(shape.PathLength);
-    }
-    const double p = EngravePrice(length, element.GetSize(), element.GetToolDiameter(), IsFilled(element, colour));
-    UsedColours.insert(colour);
-    return p;
-}
-
-double TPreisFraes::HpglPrice(const Element& element)
-{
-    const auto& engraving = static_cast<const HPGLGravur&>(element);
-    if (!engraving.File)
-        return 0;
-    const bool printed = element.IsPrinted();
-    const double s = engraving.ScaleFactor / 1000.0;
-    double p = 0;
-    for (std::int32_t i = 0; i < engraving.File->PenCount(); ++i) {
-        const HpglPen& pen = engraving.File->PenAt(i);
-        const std::vector<Halvorn::Path> paths(pen.Paths.begin(), pen.Paths.end());
-        const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBoxDefault(paths);
-        const double w = std::round(std::round(std::abs(box.Width()) * 1000) * s);
-        const double h = std::round(std::round(std::abs(box.Height()) * 1000) * s);
-        const HPGLPenSetting setting =
-            static_cast<std::size_t>(i) < engraving.Pens.size() ? engraving.Pens[i] : HPGLPenSetting();
-        if (printed)
-            continue;
-        double length = 0;
-        for (const Halvorn::Path& path : paths)
-            length += path.Length();
-        const std::int32_t penTool = setting.ToolWidth;
-        p += EngravePrice(static_cast<std::int32_t>(engraving.ScaleFactor * length),
-                          Halvorn::Point<long, 3u>(static_cast<long>(w) + penTool, static_cast<long>(h) + penTool),
-                          penTool, IsFilled(element, setting.ColorNumber));
-        UsedColours.insert(setting.ColorNumber);
-    }
-    if (printed)
-        PrintRequested = true;
-    return p;
-}
-
-double TPreisFraes::ContourPrice(const Element& element)
-{
-    const auto& contour = static_cast<const DXFContour&>(element);
-    const MillingPrices& m = Table();
-    const bool pocket = contour.AsCavity;
-    const std::int32_t tool = element.GetToolDiameter();
-    const double s = contour.ScaleFactor / 1000.0;
-    const double t = DepthFactor(tool, tool, ToolKind::Cutter, pocket ? contour.Depth : PanelThickness, !pocket);
-    const hvnContour::ContourSums sums =
-        contour.File ? contour.File->GetContourSums(pocket) : hvnContour::ContourSums();
-    const double length = sums.length * s;
-    const double area = sums.area * s * s;
-    double p = sums.count * m.FreikonturBasis;
-    if (pocket) {
-        const std::int32_t t3 = std::max(tool, 3000);
-        const double v = DepthFactor(t3, t3, ToolKind::Cutter, contour.Depth, false);
-        const double areaFactor = tool > 0 ? std::min(10000.0 / tool, m.PlanflaecheFlaeche) : m.PlanflaecheFlaeche;
-        p += length * m.PlanflaecheRand / 1000.0 * t + areaFactor * area * 0.1 * m.Planflaeche / 1000.0 * v;
-    } else {
-        p += length * m.Freikontur / 1000.0 * t;
-    }
-    return p;
-}
-
-double TPreisFraes::BoltPrice(const Element& element)
-{
-    const auto& bolt = static_cast<const Bolt&>(element);
-    const CBoltList& catalogue = GetBoltList();
-    const BoltInfo* info = catalogue.GetBolt(bolt.GetBoltId());
-    const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
-    // A bolt the catalogue does not hold cannot be priced (the lookups log).
-    if (!type)
-        return 0;
-    const MillingPrices& m = Table();
-    double p = type->Price / 1000.0 * SharedPriceSettings().priceFactor;
-    if (bolt.UsesDepthOffset() && bolt.GetDepthOffset() != 0) {
-        const double l = DepthFactor(2400, 2400, ToolKind::Cutter, bolt.GetDepthOffset(), false);
-        const double plate = info->PlateDiameter;
-        p +=
-            (plate / 1000.0 * Pi * m.PlanflaecheRand + Pi * std::pow(plate / 2000.0, 2) * m.Planflaeche / 2400 * 1000) /
-            1000.0 * (l * m.PlanflaecheRundFaktor);
-    }
-    return p;
-}
-
-double TPreisFraes::BevelPrice(const Element& element)
-{
-    const auto& bevel = static_cast<const Bevel&>(element);
-    const MillingPrices& m = Table();
-    const Element* owner = bevel.GetOwner();
-    const double length = bevel.GetMachinedEdgeLength() / 1000.0;
-    const std::int32_t surfaces = owner ? static_cast<std::int32_t>(owner->GetShape().surfaces.size()) : 0;
-    const bool ownerIsOutline = owner && owner->GetType() == ElementTypeNumber::Border;
-    double p = 0;
-    double preMilling = 0;
-    const struct {
-        std::int32_t shape, depth;
-        bool back;
-    } sides[] = {{bevel.GetFrontShape(), bevel.GetFrontDepth(), false},
-                 {bevel.GetBackShape(), bevel.GetBackDepth(), true}};
-    for (const auto& side : sides) {
-        if (side.shape == 0)
-            continue;
-        double t = 0, perMetre = 0;
-        if (side.shape < 100) {
-            t = DepthFactor(1, side.shape * 1000, ToolKind::EdgeTool, side.depth, true);
-            perMetre = m.KanteF;
-        } else {
-            t = DepthFactor(2, side.shape * 100 - 10000, ToolKind::EdgeTool, side.depth, true);
-            perMetre = m.KanteR;
-        }
-        if (side.back || ownerIsOutline)
-            preMilling += DepthFactor(2000, 5000, ToolKind::Cutter, side.depth, true);
-        p += perMetre * length * t / 1000.0 + surfaces * m.KanteBasis;
-    }
-    return p + length * m.KanteVorfraesen * preMilling / 1000.0;
+        *price = *p;
+    AddElementLine(element, *p);
 }
 
 } // namespace Halvorn::PWCore

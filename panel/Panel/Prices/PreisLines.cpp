@@ -3,271 +3,12 @@
 // makes the completion charge, and then its edge machining.
 #include "Panel/Prices/Preis.h"
 
-#include "Other/LengthUnits.h"
-#include "Panel/Elements/Bolt.h"
-#include "Panel/Elements/BoltList.h"
-#include "Panel/Elements/Border.h"
-#include "Panel/Elements/DHole.h"
-#include "Panel/Elements/DXFContour.h"
-#include "Panel/Elements/EngravedElement.h"
-#include "Panel/Elements/GraphItem.h"
-#include "Panel/Elements/GravurItem.h"
-#include "Panel/Elements/HPGLGravur.h"
-#include "Panel/Elements/Hole.h"
-#include "Panel/Elements/Plane.h"
-#include "Panel/Elements/RectHole.h"
-#include "Panel/Elements/SlotCircle.h"
-#include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementPanel.h"
-#include "Panel/Objects/Contour.h"
-#include "Panel/Objects/GraphFiles.h"
-#include "Panel/Objects/HPGLFile.h"
 
 #include <cmath>
-#include <utility>
-
-#include <wx/filename.h>
-#include <wx/intl.h>
 
 namespace Halvorn::PWCore {
-
-namespace {
-
-// The name and the description of an element's line.
-struct LineText {
-    wxString name;
-    wxString description;
-};
-
-// The unit the element's lengths are written in: its own, else its panel's,
-// else millimetres.
-LengthUnit UnitOf(const Element& element)
-{
-    if (element.GetUnitSystem() >= 0)
-        return element.GetUnitSystem();
-    const std::shared_ptr<ElementPanel> panel = element.GetPanel();
-    return panel && panel->GetUnitSystem() >= 0 ? panel->GetUnitSystem() : UnitMillimeter;
-}
-
-bool IsReversed(const Element& element)
-{
-    return (element.GetFlags() & ElementFlags::ReverseSide) != 0;
-}
-
-// The file name without folder and extension.
-wxString BareName(const wxString& path)
-{
-    return wxFileName(path).GetName();
-}
-
-// Whether a produced engraving is to be filled with colour: the
-// engraving's own rule.
-bool FillsWithColour(const Element& element)
-{
-    const auto* engraving = dynamic_cast<const EngravedElement*>(&element);
-    return engraving && engraving->IsColorFilled();
-}
-
-wxString PocketText(const Plane& pocket, LengthUnit unit)
-{
-    const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    wxString island;
-    if (pocket.Shape == 18 || pocket.Shape == 19)
-        island =
-            wxString::Format(wxGetTranslation(L"Rechteck (%s x %s) in"), length(pocket.InnerW), length(pocket.InnerH)) +
-            " ";
-    else if (pocket.Shape == 16 || pocket.Shape == 17)
-        island = wxString::Format(wxGetTranslation(L"Kreis (⌀ %s) in"), length(pocket.InnerH)) + " ";
-    const bool rectangle = pocket.Shape == 1 || pocket.Shape == 17 || pocket.Shape == 19;
-    const wxString outer = rectangle ? wxString::Format(wxGetTranslation(L"Rechteck (%s x %s)"), length(pocket.Width),
-                                                        length(pocket.Height))
-                                     : wxString::Format(wxGetTranslation(L"Kreis (⌀ %s)"), length(pocket.Height));
-    return island + outer + wxString::Format(wxGetTranslation(L" / Tiefe: %s"), length(pocket.Depth));
-}
-
-wxString BevelText(const Bevel& bevel)
-{
-    const Element* owner = bevel.GetOwner();
-    const LengthUnit unit = UnitOf(owner ? *owner : static_cast<const Element&>(bevel));
-    const auto side = [unit](std::int32_t shape, std::int32_t depth) {
-        if (shape > 99)
-            return wxString::Format(wxGetTranslation(L"Radius %.1fmm"), (shape - 100) / 10.0);
-        return wxString::Format(wxGetTranslation(L"Fase %d° / Tiefe: %s"), shape, FormatLength(unit, depth, true));
-    };
-    wxString text;
-    if (bevel.GetFrontShape() != 0)
-        text = wxGetTranslation(L"Vordere Kante: ") + side(bevel.GetFrontShape(), bevel.GetFrontDepth());
-    if (bevel.GetBackShape() != 0)
-        text += (text.empty() ? wxString() : wxString("\n")) + wxGetTranslation(L"Hintere Kante: ") +
-                side(bevel.GetBackShape(), bevel.GetBackDepth());
-    return text + wxString::Format(wxGetTranslation(L" / Länge: %s"),
-                                   FormatLength(unit, static_cast<std::int32_t>(bevel.GetMachinedEdgeLength()), true));
-}
-
-// The price category of an element's line (-1 none) and whether its count
-// takes the line: an engraving without text or without HPGL file is not
-// counted.
-std::pair<int, bool> CategoryOf(const Element& element)
-{
-    switch (element.GetType()) {
-    case ElementTypeNumber::Border:
-        return {PriceCategory::Outline, true};
-    case ElementTypeNumber::Hole: {
-        const auto& hole = static_cast<const Hole&>(element);
-        if (hole.Countersunk != 0)
-            return {PriceCategory::Countersinks, true};
-        if (hole.Thread != 0)
-            return {PriceCategory::Threads, true};
-        return {hole.BlindHole ? PriceCategory::Pockets : PriceCategory::Through, true};
-    }
-    case ElementTypeNumber::RectHole:
-    case ElementTypeNumber::DHole:
-    case ElementTypeNumber::SlotCircle:
-        return {PriceCategory::Through, true};
-    case ElementTypeNumber::Plane:
-        return {PriceCategory::Pockets, true};
-    case ElementTypeNumber::TextGravur: {
-        // The lines joined by line feeds make an empty text.
-        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
-        const bool empty = lines.empty() || (lines.size() == 1 && lines.front().Text.empty());
-        return {PriceCategory::Engravings, !empty};
-    }
-    case ElementTypeNumber::HPGLGravur:
-        return {PriceCategory::Engravings, static_cast<const HPGLGravur&>(element).File != nullptr};
-    case ElementTypeNumber::GravurItem:
-        return {PriceCategory::Engravings, true};
-    case ElementTypeNumber::DXFContour:
-        return {static_cast<const DXFContour&>(element).AsCavity ? PriceCategory::Pockets : PriceCategory::Through,
-                true};
-    case ElementTypeNumber::Bolt:
-        return {PriceCategory::Bolts, true};
-    case ElementTypeNumber::GraphItem:
-        return {PriceCategory::Printing, true};
-    case ElementTypeNumber::Bevel:
-        return {PriceCategory::EdgeMachining, true};
-    default:
-        return {-1, false};
-    }
-}
-
-LineText BoltLine(const Bolt& bolt)
-{
-    const CBoltList& catalogue = GetBoltList();
-    const BoltInfo* info = catalogue.GetBolt(bolt.GetBoltId());
-    const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
-    // A bolt the catalogue does not hold is named by its id.
-    if (!type)
-        return {bolt.GetBoltId(), wxString()};
-    const BoltSystemInfo* system = catalogue.GetSystem(info->GetSystemId());
-    return {type->Name.get(),
-            wxString::Format(wxGetTranslation(L"Typ: %s / Gewinde: %s / Länge: %s"),
-                             system ? system->Name.get() : wxString(), info->Name.get(),
-                             FormatLength(info->InchUnit ? UnitInch : UnitMillimeter, bolt.GetLength(), true))};
-}
-
-LineText TextOf(const Element& element, std::int32_t thickness)
-{
-    const LengthUnit unit = UnitOf(element);
-    const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    switch (element.GetType()) {
-    case ElementTypeNumber::Border: {
-        const auto& border = static_cast<const Border&>(element);
-        if (border.Shape == BorderShape::Contour)
-            return {wxGetTranslation(L"Rahmen"),
-                    wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(border.GetOutlineLengthField()))};
-        return {wxGetTranslation(L"Rahmen"), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
-                                                              length(border.Height), length(border.Width))};
-    }
-    case ElementTypeNumber::Hole: {
-        const auto& hole = static_cast<const Hole&>(element);
-        wxString text = wxString::Format(wxGetTranslation(L"Durchmesser: %s"),
-                                         length(hole.DiameterAtDepth(hole.BlindHole ? hole.Depth : thickness)));
-        if (hole.Countersunk != 0) {
-            text += " " + wxGetTranslation(L"(mit Senkung)");
-        } else if (hole.Thread != 0) {
-            text += " " + wxGetTranslation(L"(mit Gewinde)");
-        }
-        return {wxGetTranslation(L"Bohrung"), text};
-    }
-    case ElementTypeNumber::RectHole: {
-        const auto& cutOut = static_cast<const RectHole&>(element);
-        if (cutOut.Slanted)
-            return {wxGetTranslation(L"Recht. Durch."),
-                    wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(cutOut.Height),
-                                     length(cutOut.Width), static_cast<int>(std::lround(cutOut.AngleLeft / 1000.0)),
-                                     static_cast<int>(std::lround(cutOut.AngleRight / 1000.0)))};
-        return {wxGetTranslation(L"Recht. Durch."), wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"),
-                                                                     length(cutOut.Height), length(cutOut.Width))};
-    }
-    case ElementTypeNumber::Plane:
-        return {wxGetTranslation(L"Planfläche"), PocketText(static_cast<const Plane&>(element), unit)};
-    case ElementTypeNumber::TextGravur: {
-        wxString text;
-        const std::vector<TextLine>& lines = static_cast<const TextGravur&>(element).Lines;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i == 0 ? wxString() : wxString("\n")) + lines[i].Text;
-        return {wxGetTranslation(L"Text-Gravur"),
-                text.empty() ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text};
-    }
-    case ElementTypeNumber::HPGLGravur: {
-        const auto& engraving = static_cast<const HPGLGravur&>(element);
-        if (!engraving.File)
-            return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!")};
-        return {wxGetTranslation(L"HPGL-Gravur"), BareName(engraving.File->Name)};
-    }
-    case ElementTypeNumber::DHole: {
-        const auto& hole = static_cast<const DHole&>(element);
-        wxString text;
-        if (hole.Shape == 3)
-            text = wxString::Format(wxGetTranslation(L"Vierfach: Ø%s %s x %s"), length(hole.Diameter),
-                                    length(hole.Width), length(hole.Height));
-        else
-            text = wxString::Format(hole.Shape == 1 ? wxGetTranslation(L"Doppelt: %s x %s")
-                                                    : wxGetTranslation(L"Einfach: %s x %s"),
-                                    length(hole.Diameter), length(hole.Width));
-        return {wxGetTranslation(L"D-Bohrung"), text};
-    }
-    case ElementTypeNumber::GravurItem: {
-        const auto& shape = static_cast<const GravurItem&>(element);
-        if (shape.Shape == GravurShape::Line)
-            return {wxGetTranslation(L"Grav.-Linie"), wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"),
-                                                                       length(shape.Width), length(shape.LineWidth))};
-        return {shape.Shape == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.")
-                                                      : wxGetTranslation(L"Grav.-Kreis"),
-                wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(shape.Width),
-                                 length(shape.Height), length(shape.LineWidth))};
-    }
-    case ElementTypeNumber::SlotCircle: {
-        const auto& slot = static_cast<const SlotCircle&>(element);
-        return {wxGetTranslation(L"Schlitzkreis"),
-                wxString::Format(wxGetTranslation(L"%s x %s / %.1f°"), length(slot.InnerR), length(slot.Width),
-                                 slot.ArcLength / 1000.0)};
-    }
-    case ElementTypeNumber::DXFContour: {
-        const auto& contour = static_cast<const DXFContour&>(element);
-        return {wxGetTranslation(L"Freikontur"),
-                (contour.AsCavity ? wxGetTranslation(L"Planfläche (") : wxGetTranslation(L"Durchbruch (")) +
-                    (contour.File ? BareName(contour.File->Name) : wxString()) + ")"};
-    }
-    case ElementTypeNumber::Bolt:
-        return BoltLine(static_cast<const Bolt&>(element));
-    case ElementTypeNumber::GraphItem: {
-        const hvnGraphFile* file = static_cast<const GraphItem&>(element).File;
-        return {wxGetTranslation(L"Druck-Element"),
-                wxString::Format(wxGetTranslation(L"Datei: %s, Größe: %s x %s"),
-                                 file ? BareName(file->Name) : wxString(),
-                                 length(static_cast<std::int32_t>(element.GetSize().x)),
-                                 length(static_cast<std::int32_t>(element.GetSize().y)))};
-    }
-    case ElementTypeNumber::Bevel:
-        return {wxGetTranslation(L"Kantenb."), BevelText(static_cast<const Bevel&>(element))};
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 void TPreis::AddSideWork(const Element& element)
 {
@@ -286,39 +27,14 @@ void TPreis::AddSideWork(const Element& element)
         (back ? BackAfterFinishBox : FrontAfterFinishBox).Join(lower(e), upper(e));
         (back ? BackAfterFinish : FrontAfterFinish) = true;
     };
-    const bool afterwards = (element.GetFlags() & ElementFlags::MillAfterwards) != 0;
-    const std::uint32_t type = element.GetType();
-
-    if (type == ElementTypeNumber::Bevel) {
-        const auto& bevel = static_cast<const Bevel&>(element);
-        const Element* owner = bevel.GetOwner();
-        const bool ownerReversed = owner && IsReversed(*owner);
-        const bool finished = owner && (owner->GetFlags() & ElementFlags::MillAfterwards) &&
-                              (coated || (owner->GetType() != ElementTypeNumber::Bolt && hasCoating)) && !customer;
-        for (const bool backEdge : {false, true}) {
-            if ((backEdge ? bevel.GetBackShape() : bevel.GetFrontShape()) == 0)
-                continue;
-            const bool onBack = backEdge != ownerReversed;
-            // The edge runs along its owner's contours: the owner's bounds
-            // are the edge machining's (it keeps no size of its own).
-            if (finished)
-                joinBox(*owner, onBack);
-            else if (onBack)
-                BackSideWork = true;
-        }
-        return;
-    }
-    if (type == ElementTypeNumber::Bolt && afterwards && !coated) {
-        if (IsReversed(element) && !element.CanReverseSide())
+    for (const SideWork& piece : element.GetSideWork()) {
+        const bool finished =
+            piece.afterFinishing && (coated || (piece.afterFinishingOnCoatingValue && hasCoating)) && !customer;
+        if (finished)
+            joinBox(*piece.bounds, piece.back);
+        else if (piece.back && piece.backIsBackSideWork)
             BackSideWork = true;
-        return;
     }
-    if (afterwards && (coated || hasCoating) && !customer) {
-        joinBox(element, IsReversed(element));
-        return;
-    }
-    if (IsReversed(element) && !(type == ElementTypeNumber::Bolt && element.CanReverseSide()))
-        BackSideWork = true;
 }
 
 void TPreis::AddElementLine(const Element& element, double price)
@@ -327,29 +43,18 @@ void TPreis::AddElementLine(const Element& element, double price)
     AddSideWork(element);
 
     // The texts only for a sheet: without one the line is counted alone.
-    const LineText line = HtmlTarget ? TextOf(element, PanelThickness) : LineText();
-    const auto [lineCategory, counted] = CategoryOf(element);
-    const std::uint32_t type = element.GetType();
-    const bool knownType = lineCategory >= 0;
-    const double rounded = knownType ? std::round(price * 100.0) / 100.0 : 0.0;
+    const PriceLineText line = HtmlTarget ? element.GetPriceLineText(PanelThickness) : PriceLineText();
+    const PriceShare share = element.GetPriceShare();
+    const double rounded = std::round(price * 100.0) / 100.0;
     const Halvorn::Point<long, 3u> position = element.GetPosition();
     const double amount = AddTableRow(line.name, &position, line.description, rounded);
 
-    if (knownType) {
-        const int category = lineCategory;
-        const bool printedEngraving = IsEngravingType(type) && element.IsPrinted();
-        if (counted) {
-            if (printedEngraving)
-                ++CategoryCounts[PriceCategory::Printing];
-            else
-                ++CategoryCounts[category];
-            if (IsEngravingType(type) && !printedEngraving && FillsWithColour(element))
-                ++CategoryCounts[PriceCategory::ColourInfill];
-        }
-        // Printed graphics count and have no sum of their own.
-        if (amount != 0 && type != ElementTypeNumber::GraphItem)
-            CategorySums[category] += amount;
-    }
+    if (share.countCategory >= 0)
+        ++CategoryCounts[share.countCategory];
+    if (share.colourInfill)
+        ++CategoryCounts[PriceCategory::ColourInfill];
+    if (amount != 0 && share.sumCategory >= 0)
+        CategorySums[share.sumCategory] += amount;
     if (element.HasActiveBevel())
         AddElement(*element.GetBevel(), nullptr);
 }

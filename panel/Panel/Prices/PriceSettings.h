@@ -6,6 +6,8 @@
 // base "Preise". Written and read on the user-interface thread only.
 #pragma once
 
+#include "Panel/Model/ElementPricing.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,23 +36,6 @@ struct PriceValues {
     double WerkzeugWechsel = 0, RueckseiteBasis = 0, RueckseiteFlaeche = 0;
     double NachfraesenBasis = 0, NachfraesenFlaeche = 0, NachfraesenBasis2 = 0, NachfraesenFlaeche2 = 0;
     double Kantenschleifen = 0;
-};
-
-// The milling price table: prices per metre or per feature, and factors
-// (file value / 1000 without the price factor).
-struct MillingPrices {
-    double Rahmen = 0, Bohrung = 0, DBohrung = 0, Schlitzkreis = 0, Senkung = 0, Gewinde = 0, RechtDurch = 0;
-    double Planflaeche = 0, PlanflaecheRand = 0;
-    double PlanflaecheFlaeche = 0; // factor
-    double Gravur = 0;
-    double RahmenBasis = 0, BohrungBasis = 0, GewindeBasis = 0, DBohrungBasis = 0, SchlitzkreisBasis = 0;
-    double RechtDurchBasis = 0, PlanflaecheBasis = 0, GravurBasis = 0;
-    double ZwPlanenFaktor = 1;        // factor
-    double PlanflaecheRundFaktor = 0; // factor
-    double Freikontur = 0, FreikonturBasis = 0;
-    double KanteBasis = 0, KanteF = 0, KanteR = 0, KanteVorfraesen = 0;
-    std::int32_t RechtDurchGrenzD = 0;                                                         // micrometres
-    double MultiSchrittFaktor = 0.7, MultiSchrittFaktorGravur = 1, MultiSchrittFaktorFase = 1; // factors
 };
 
 struct TPreisSharedSettings {

@@ -93,7 +93,7 @@ TEST_F(GravurItemFixture, UpdateKeepsThePathLength)
         s.Shape = GravurShape::Ellipse;
         s.Width = s.Height = 10000;
     });
-    EXPECT_EQ(g.PathLength, 31416);
+    EXPECT_EQ(g.GetPathLength(), 31416);
 }
 
 TEST_F(GravurItemFixture, RectangleSurfacesFilledAndOutlined)
@@ -288,7 +288,7 @@ TEST_F(GravurItemFixture, RecordRoundTrip)
     read.DoLoad(reader, 0);
     EXPECT_EQ(RecordPart(read), record);
     EXPECT_EQ(read.ColorValue, Light);
-    EXPECT_EQ(read.PathLength, g.PathLength);
+    EXPECT_EQ(read.GetPathLength(), g.GetPathLength());
 }
 
 TEST_F(GravurItemFixture, ShortRecordIsALoadError)

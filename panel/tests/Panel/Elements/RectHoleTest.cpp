@@ -211,10 +211,10 @@ TEST_F(RectHoleFixture, SlantedFiguresAndTheirChecks)
             x.Triangle = c.triangle;
         });
         if (c.blx != 0 || c.brx != 0) {
-            EXPECT_EQ(h.BL.x, c.blx);
-            EXPECT_EQ(h.BR.x, c.brx);
+            EXPECT_EQ(h.GetBottomLeft().x, c.blx);
+            EXPECT_EQ(h.GetBottomRight().x, c.brx);
         }
-        EXPECT_EQ(h.Apex, c.apex);
+        EXPECT_EQ(h.IsApex(), c.apex);
         EXPECT_EQ(Messages(h), c.messages);
         EXPECT_EQ(h.GetSurfaces().size(), 1u);
     }
@@ -231,8 +231,8 @@ TEST_F(RectHoleFixture, SaturatedCornersOfANearlyVerticalSide)
         x.AngleLeft = -89999;
         x.Height = 2000000000;
     });
-    EXPECT_LE(h.BL.x, 2147483647);
-    EXPECT_GE(h.BL.x, -2147483648L);
+    EXPECT_LE(h.GetBottomLeft().x, 2147483647);
+    EXPECT_GE(h.GetBottomLeft().x, -2147483648L);
 }
 
 TEST_F(RectHoleFixture, TrapezoidOutlineAndDrawing)

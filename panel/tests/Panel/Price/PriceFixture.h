@@ -1,6 +1,6 @@
 // The configuration of the price tests: a price base, a tool file, a material
 // file (an uncoated material priced 1 per panel and 10 per square decimetre,
-// a coated one), special processings and the shipped bolt catalogue, written
+// a coated one, one with a coating value that is not coated), special processings and the shipped bolt catalogue, written
 // into a folder of the process's own before the first calculation. The price
 // base is read once per process, so a test of another price base runs in a
 // child process (RunChild) that sets its own up first.
@@ -49,7 +49,8 @@ inline const char* const ToolFile = "[Global]\n[F3]\nDurchmesser=3000\nArt=1\nMa
 inline const char* const MaterialFile =
     "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2,3\nPreisBasis=1000\n"
     "PreisFlaeche=10000\nPreisVolumen=0\n"
-    "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n";
+    "[M2]\nNummer=2\nName=Eloxiert\nBeschichtet=1\n[M2.c1]\nRefMat=M2\nNummer=1\nName=schwarz\nDicken=2\n"
+    "[M3]\nNummer=3\nName=Anodisiert\nBeschichtet=2\n[M3.c1]\nRefMat=M3\nNummer=1\nName=silber\nDicken=2\n";
 
 // A processing per panel and one per order, each 10 a piece.
 inline const char* const SpecialProcessingFile = "[SOND]\nName=Sonderteil\nPrice=10\n"
@@ -82,7 +83,7 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
     ASSERT_TRUE(done);
 }
 
-// A panel of the material (1 uncoated, 2 coated) with a rectangular outline
+// A panel of the material (1 uncoated, 2 coated, 3 with a coating value) with a rectangular outline
 // of width x height x thickness micrometres, lower left corner at the origin.
 inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width = 100000, std::int32_t height = 50000,
                                                               std::int32_t thickness = 2000, std::int32_t material = 1,

@@ -5,13 +5,24 @@
 #include "TestElement.h"
 
 #include "Font/FontInfoList.h"
+#include "IO/ToolTable.h"
 #include "Panel/Elements/Bolt.h"
+#include "Panel/Elements/DHole.h"
+#include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
+#include "Panel/Elements/RectHole.h"
+#include "Panel/Elements/SlotCircle.h"
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/Bevel.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 
 using namespace Halvorn::PWCore;
 using PriceTest::Cells;
@@ -74,6 +85,139 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     EXPECT_EQ(calculation.CategoryCounts[PriceCategory::Pockets], 1);
 }
 
+// An element of a type the calculation has never heard of: its line is what
+// it gives, its price, its share of the categories and its texts.
+class OwnPriceElement : public PanelTest::TestElement {
+public:
+    OwnPriceElement(std::weak_ptr<ElementPanel> panel, std::optional<double> price, PriceShare share)
+        : TestElement(std::move(panel), 21), price_(price), share_(share)
+    {
+    }
+    std::optional<double> MillingPrice(MillingPricing& pricing) const override
+    {
+        pricing.DepthFactor(3000, 3000, ToolKind::Cutter, 1000, true);
+        return price_;
+    }
+    PriceShare GetPriceShare() const override { return share_; }
+    PriceLineText GetPriceLineText(std::int32_t panelThickness) const override
+    {
+        return {"Eigen", wxString::Format("Dicke %d", panelThickness)};
+    }
+
+private:
+    std::optional<double> price_;
+    PriceShare share_;
+};
+
+TEST(PriceLines, AnElementsOwnPriceShareAndTextsMakeItsLine)
+{
+    const auto panel = PriceTest::OutlinedPanel(100000, 50000, 3000);
+    const OwnPriceElement own(panel, 1.234, {PriceCategory::Pockets, PriceCategory::Printing, true});
+    const OwnPriceElement uncounted(panel, 2.5, {PriceCategory::Through, -1, false});
+    const OwnPriceElement none(panel, std::nullopt, {PriceCategory::Bolts, PriceCategory::Bolts, true});
+    wxString html;
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+    const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
+    const double totalBefore = calculation.PriceTotal;
+    const auto sumsBefore = calculation.CategorySums;
+    const auto countsBefore = calculation.CategoryCounts;
+    double price = -1;
+    calculation.AddElement(own, &price);
+    EXPECT_DOUBLE_EQ(price, 1.234);
+    calculation.AddElement(uncounted, nullptr);
+    calculation.AddElement(none, &price);
+    EXPECT_EQ(price, 0);
+
+    const std::vector<Cells> rows = PriceTest::Rows(calculation.TableText);
+    ASSERT_EQ(rows.size(), rowsBefore + 2);
+    const Cells& first = rows[rows.size() - 2];
+    EXPECT_EQ((Cells{first[0], first[3], first[4]}), (Cells{"Eigen", "Dicke 3000", "1.23 EUR"}));
+    EXPECT_EQ(rows.back()[4], "2.50 EUR");
+    std::array<double, 20> sums = sumsBefore;
+    sums[PriceCategory::Pockets] += 1.23;
+    sums[PriceCategory::Through] += 2.5;
+    EXPECT_EQ(calculation.CategorySums, sums);
+    std::array<std::int32_t, 20> counts = countsBefore;
+    ++counts[PriceCategory::Printing];
+    ++counts[PriceCategory::ColourInfill];
+    EXPECT_EQ(calculation.CategoryCounts, counts);
+    // The element that gives no price has no line at all.
+    EXPECT_EQ(calculation.TypeCounts, (std::map<std::int32_t, std::int32_t>{{21, 2}}));
+    EXPECT_DOUBLE_EQ(calculation.PriceTotal - totalBefore, 3.73);
+    // What the elements' prices used is the calculation's.
+    EXPECT_EQ(calculation.UsedTools.count(Platte::GetDefaultToolTable().FindTool(3000, 3000, ToolKind::Cutter, -1)),
+              1u);
+}
+
+struct CategoryCase {
+    const char* name;
+    std::function<Element*(const std::shared_ptr<Platte>&)> place;
+    int category;
+};
+
+TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
+{
+    const auto hole = [](bool blind, bool thread, bool countersink) {
+        return [=](const std::shared_ptr<Platte>& panel) {
+            auto* h = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
+            h->Diameter = 4000;
+            h->CoreDiameter = 3300;
+            h->Pitch = 700;
+            h->BlindHole = blind;
+            h->Depth = 1200;
+            h->Thread = thread ? 1 : 0;
+            h->Countersunk = countersink ? 1 : 0;
+            h->HoleDia = 4000;
+            h->ConeDia = 8000;
+            h->SinkDepth = h->ConeDepth = 0;
+            return h;
+        };
+    };
+    const auto contour = [](bool cavity) {
+        return [=](const std::shared_ptr<Platte>& panel) {
+            auto* c = PriceTest::Place(*panel, std::make_unique<DXFContour>(panel));
+            c->AsCavity = cavity;
+            return c;
+        };
+    };
+    const CategoryCase cases[] = {
+        {"through hole", hole(false, false, false), PriceCategory::Through},
+        {"blind hole", hole(true, false, false), PriceCategory::Pockets},
+        {"threaded hole", hole(false, true, false), PriceCategory::Threads},
+        {"blind threaded hole", hole(true, true, false), PriceCategory::Threads},
+        {"countersunk hole", hole(false, false, true), PriceCategory::Countersinks},
+        {"cut-out", [](const auto& panel) { return PriceTest::Place(*panel, std::make_unique<RectHole>(panel)); },
+         PriceCategory::Through},
+        {"pocket", [](const auto& panel) { return PriceTest::Place(*panel, std::make_unique<Plane>(panel)); },
+         PriceCategory::Pockets},
+        {"D-hole", [](const auto& panel) { return PriceTest::Place(*panel, std::make_unique<DHole>(panel)); },
+         PriceCategory::Through},
+        {"curved slot", [](const auto& panel) { return PriceTest::Place(*panel, std::make_unique<SlotCircle>(panel)); },
+         PriceCategory::Through},
+        {"free contour", contour(false), PriceCategory::Through},
+        {"free contour as a cavity", contour(true), PriceCategory::Pockets},
+        {"outline", [](const auto& panel) { return panel->GetBorder(); }, PriceCategory::Outline},
+    };
+    for (const CategoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto panel = PriceTest::OutlinedPanel();
+        const Element* element = c.place(panel);
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        const auto sumsBefore = calculation.CategorySums;
+        const auto countsBefore = calculation.CategoryCounts;
+        double price = 0;
+        calculation.AddElement(*element, &price);
+        for (int category = 0; category < 20; ++category) {
+            EXPECT_EQ(calculation.CategoryCounts[category] - countsBefore[category], category == c.category ? 1 : 0)
+                << category;
+            const double rounded = std::round(price * 100) / 100;
+            EXPECT_NEAR(calculation.CategorySums[category] - sumsBefore[category],
+                        category == c.category ? rounded : 0.0, 1e-9)
+                << category;
+        }
+    }
+}
+
 // With the shipped fonts: a text is priced by what its font engraves, and a
 // text of which the font draws nothing is no row and costs nothing (its
 // messages name the characters).
@@ -116,7 +260,8 @@ struct SideCase {
     const char* boltId;
     std::int32_t flags;
     bool backSide, frontAfter, backAfter;
-    std::int32_t backEdge = 0; // the back edge's shape code
+    std::int32_t backEdge = 0;  // the back edge's shape code
+    std::int32_t frontEdge = 0; // the front edge's shape code
 };
 
 TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
@@ -132,6 +277,12 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
         // The back edge of a hole milled after coating lies on the back.
         {"back edge after coating", 2, false, false, "", late, false, true, true, 45},
         {"back edge", 1, false, false, "", 0, true, false, false, 45},
+        // The front edge of a reversed hole lies on the back with it.
+        {"front edge of a reversed hole after coating", 2, false, false, "", back | late, false, false, true, 0, 45},
+        // A coating value without coating: a hole milled afterwards counts,
+        // a stud does not.
+        {"hole after a coating value", 3, false, false, "", late, false, true, false},
+        {"stud after a coating value", 3, false, true, "GU30", late, false, false, false},
     };
     for (const SideCase& c : cases) {
         const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, c.material, c.customer);
@@ -147,9 +298,11 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
             element = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
         }
         element->SetFlags(back | late, c.flags);
-        if (c.backEdge != 0) {
+        if (c.backEdge != 0 || c.frontEdge != 0) {
             element->GetBevel()->SetBackShape(c.backEdge);
             element->GetBevel()->SetBackDepth(500);
+            element->GetBevel()->SetFrontShape(c.frontEdge);
+            element->GetBevel()->SetFrontDepth(400);
             element->GetBevel()->Update();
             ASSERT_TRUE(element->HasActiveBevel());
         }
