@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -143,10 +144,13 @@ wxString DxfImportModel::MakeFileName(const wxString& extension)
         sourceName_ = wxFileName(SourcePath).GetName();
         sourceNameOf_ = SourcePath;
     }
-    wxString name = sourceName_ + "#";
-    name << static_cast<long long>(FileCounter);
-    if (!extension.empty())
-        name += "." + extension;
+    wxString name = sourceName_;
+    name += L'#';
+    name += std::to_wstring(FileCounter);
+    if (!extension.empty()) {
+        name += L'.';
+        name += extension;
+    }
     return name;
 }
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <wx/string.h>
@@ -230,7 +231,10 @@ public:
     // least 0.5 mm and the
     // automatic tool, at its centre. Throws ShapeSizeError with the first
     // message's text when the validation against the panel's tool table
-    // blocks the element (which is then not kept).
+    // blocks the element (which is then not kept). A cut-out of the size,
+    // corner radius and unit system of one refused before for the same
+    // preview panel is refused with that one's text without being made
+    // again: neither its tool nor its validation depends on where it lies.
     PWCore::Element* MakeHole(const BasicShape2D<Circle>& circle);
     PWCore::Element* MakeRectHole(const BasicShape2D<RoundedRect>& rect);
     // A composite of one round or rectangular island in a round or
@@ -253,10 +257,14 @@ public:
     // A help element: an HPGL engraving of a new HPGL file holding the paths
     // as pen 1, placed by its centre at the file's centre. Made as a copy of
     // the prototype when one is given: a new HPGL engraving of the preview
-    // panel, made once for many help elements, so that each of them need
-    // not ask the panel, which holds those made before, how it mills its
-    // engravings (help elements never change that).
+    // panel, made once for many help elements (MakeHelpPrototype), so that
+    // each of them need not ask the panel, which holds those made before,
+    // how it mills its engravings (help elements never change that), nor
+    // set the reference point and the help element mark the prototype has.
     PWCore::Element* MakeHelpElement(const std::vector<Path>& paths, const PWCore::HPGLGravur* prototype = nullptr);
+    // A new HPGL engraving of the preview panel placed by its centre and
+    // marked as help element, for MakeHelpElement to copy.
+    std::unique_ptr<PWCore::HPGLGravur> MakeHelpPrototype();
     // One help element per path, filed under a category group of the
     // category (with 12, each under its own element's category); nothing
     // for no paths.
@@ -335,6 +343,10 @@ private:
     // How many of those ids are taken.
     std::int32_t hpglIdsTaken_ = 0;
     std::int32_t hpglIdsCount_ = -1;
+    // The texts of the cut-outs refused for the panel refusedCutOutsOf_, by
+    // width, height, corner radius (micrometres) and unit system.
+    std::weak_ptr<PWCore::Platte> refusedCutOutsOf_;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>, wxString> refusedCutOuts_;
 };
 
 // For depth above 0 the same with depth - 1 on each child of the node; at

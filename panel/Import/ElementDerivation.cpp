@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
+#include <tuple>
 
 #include <wx/intl.h>
 
@@ -306,17 +308,32 @@ PWCore::Element* DxfImportModel::MakeHole(const BasicShape2D<Circle>& circle)
 
 PWCore::Element* DxfImportModel::MakeRectHole(const BasicShape2D<RoundedRect>& rect)
 {
+    const std::int32_t width = RoundedMicrometres(Width(rect));
+    const std::int32_t height = RoundedMicrometres(Height(rect));
+    // A cut-out's corners are at least 0.5 mm round.
+    const std::int32_t corner = rect.radius < 0.5 ? 500 : RoundedMicrometres(rect.radius);
+    if (refusedCutOutsOf_.lock() != PreviewPanel) {
+        refusedCutOuts_.clear();
+        refusedCutOutsOf_ = PreviewPanel;
+    }
+    const auto key = std::make_tuple(width, height, corner, static_cast<std::int32_t>(PanelOptions.Units));
+    if (const auto refused = refusedCutOuts_.find(key); refused != refusedCutOuts_.end())
+        throw ShapeSizeError(refused->second, BasicShape2dVar(rect));
     auto cutOut = std::make_unique<PWCore::RectHole>(PreviewPanel);
     cutOut->SetUnitSystem(PanelOptions.Units);
-    cutOut->SetPropertyInt("Width", RoundedMicrometres(Width(rect)));
-    cutOut->SetPropertyInt("Height", RoundedMicrometres(Height(rect)));
-    // A cut-out's corners are at least 0.5 mm round.
-    cutOut->SetPropertyInt("CornerR", rect.radius < 0.5 ? 500 : RoundedMicrometres(rect.radius));
+    cutOut->SetPropertyInt("Width", width);
+    cutOut->SetPropertyInt("Height", height);
+    cutOut->SetPropertyInt("CornerR", corner);
     SetPosition(cutOut.get(), Middle(rect), false);
     cutOut->Update();
     const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable();
     cutOut->SetTool(cutOut->FindAutoTool(tools), tools);
-    return PreviewPanel->AppendElement(Validated(std::move(cutOut), BasicShape2dVar(rect)));
+    try {
+        return PreviewPanel->AppendElement(Validated(std::move(cutOut), BasicShape2dVar(rect)));
+    } catch (const ShapeSizeError& error) {
+        refusedCutOuts_.emplace(key, error.Message());
+        throw;
+    }
 }
 
 PWCore::Element* DxfImportModel::AddCavity(const Shape2dVar& shape)
@@ -410,6 +427,21 @@ void DxfImportModel::KeepLeftoverPaths(const Shape2dVar& shape)
     TooSmallPaths.insert(TooSmallPaths.end(), paths.begin(), paths.end());
 }
 
+namespace {
+
+// The engraving placed by its centre and marked as help element, without a
+// hint about it becoming one: the user did not make it one.
+void MarkHelpElement(PWCore::HPGLGravur& help)
+{
+    help.SetPropertyInt("RefPoint", PWCore::RefPointKind::Centre);
+    const bool suppressed = SuppressHints;
+    SuppressHints = true;
+    help.SetPropertyInt("HelpElement", 1);
+    SuppressHints = suppressed;
+}
+
+} // namespace
+
 PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths, const PWCore::HPGLGravur* prototype)
 {
     auto help = std::make_unique<PWCore::HPGLGravur>(PreviewPanel, prototype);
@@ -425,15 +457,17 @@ PWCore::Element* DxfImportModel::MakeHelpElement(const std::vector<Path>& paths,
                                            PreviewPanel->GetHPGLFiles().AddNew(std::move(file)), wxString(),
                                            wxString()));
     SetPosition(help.get(), centre, false);
-    help->SetPropertyInt("RefPoint", PWCore::RefPointKind::Centre);
-    // No hint about the element becoming a help element: the user did not
-    // make it one.
-    const bool suppressed = SuppressHints;
-    SuppressHints = true;
-    help->SetPropertyInt("HelpElement", 1);
-    SuppressHints = suppressed;
+    if (!prototype)
+        MarkHelpElement(*help);
     help->Update();
     return PreviewPanel->AppendElement(std::move(help));
+}
+
+std::unique_ptr<PWCore::HPGLGravur> DxfImportModel::MakeHelpPrototype()
+{
+    auto prototype = std::make_unique<PWCore::HPGLGravur>(PreviewPanel);
+    MarkHelpElement(*prototype);
+    return prototype;
 }
 
 void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCategory category)
@@ -441,10 +475,10 @@ void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCate
     if (paths.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(category));
-    const PWCore::HPGLGravur prototype(PreviewPanel);
+    const std::unique_ptr<PWCore::HPGLGravur> prototype = MakeHelpPrototype();
     for (const Path& path : paths) {
         Progress.Tick();
-        PWCore::Element* help = MakeHelpElement({path}, &prototype);
+        PWCore::Element* help = MakeHelpElement({path}, prototype.get());
         const ElementCategory filed = category == 12 ? PWCore::GetSurfaceRecognitionKind(help) : category;
         File(Elements, group, ElementContainer{ElementNodeKind, help, filed, wxString(), true});
     }
@@ -455,12 +489,12 @@ void DxfImportModel::AddCrossElements(const std::vector<std::vector<Path>>& cros
     if (crosses.empty())
         return;
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(11));
-    const PWCore::HPGLGravur prototype(PreviewPanel);
+    const std::unique_ptr<PWCore::HPGLGravur> prototype = MakeHelpPrototype();
     for (const std::vector<Path>& strokes : crosses) {
         Progress.Tick();
         if (strokes.empty())
             continue;
-        PWCore::Element* help = MakeHelpElement(strokes, &prototype);
+        PWCore::Element* help = MakeHelpElement(strokes, prototype.get());
         File(Elements, group, ElementContainer{ElementNodeKind, help, 11, wxString(), true});
     }
 }

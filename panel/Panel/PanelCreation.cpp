@@ -353,10 +353,18 @@ Element* Platte::TakeOverElement(Element* element, bool select)
     } else {
         TakeOverImportFile(element);
     }
-    std::unique_ptr<Element> copy = CreateElementCopy(*element, weak_from_this());
-    if (!copy)
+    if (element->GetType() > ElementTypeNumber::GraphItem)
         return nullptr;
-    Element* inserted = copy.release();
+    // An element of another panel's list moves over as it is (a group with
+    // its thousands of members is not copied member by member); one of this
+    // panel or inside a group stays and is copied.
+    std::unique_ptr<Element> taken =
+        owner.get() != this && owner->IsListed(element) ? owner->UnlinkElement(element) : nullptr;
+    if (!taken)
+        taken = CreateElementCopy(*element, weak_from_this());
+    if (!taken)
+        return nullptr;
+    Element* inserted = taken.release();
     InsertElement(inserted, false, false, false, true);
     if (select)
         AddToSelection(inserted, true, true);

@@ -531,8 +531,10 @@ public:
     // The element before it in the list; null for the first one and for one
     // the list does not hold.
     Element* GetPrevious(const Element* element) const;
-    // A copy of an element of another panel inserted into this one, with
-    // its imported file moved here. Throws Halvorn::ValueError for a null
+    // The element of another panel's list taken out of it and inserted into
+    // this one (a copy of one that panel's list does not hold, or of one of
+    // this panel), with its imported file moved here; null for an element
+    // of a kind that is not copied. Throws Halvorn::ValueError for a null
     // element or one without panel, Halvorn::Error for a type-1 element that
     // is no group.
     Element* TakeOverElement(Element* element, bool select);

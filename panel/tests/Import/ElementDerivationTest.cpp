@@ -26,6 +26,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 using namespace Halvorn;
@@ -125,6 +127,47 @@ try {
     }
 } catch (const Goof& error) {
     ADD_FAILURE() << JoinTexts(error, "\n");
+}
+
+// A cut-out refused once is refused again, with the same text, wherever it
+// lies; one that differs from it in its width, height or corner radius
+// alone is judged on its own.
+TEST(ElementDerivation, ARefusedCutOutsSizeIsRefusedAgainAndNoOther)
+{
+    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    const struct {
+        double x, y, width, height, radius;
+        bool refused;
+    } cases[] = {
+        {10, 5, 0.4, 8, 0, true},    // too narrow
+        {40, 25, 0.4, 8, 0, true},   // the same elsewhere
+        {10, 5, 12, 8, 0, false},    // wider only
+        {10, 5, 12, 0.4, 0, true},   // too low
+        {60, 15, 12, 8.5, 0, false}, // higher only
+        {10, 5, 12, 8, 4.5, true},   // corners beyond the height
+        {30, 35, 12, 8, 1.5, false}, // another radius only
+        {70, 45, 12, 8, 4.5, true},  // the same elsewhere
+    };
+    std::map<std::tuple<double, double, double>, std::string> texts;
+    for (const auto& c : cases) {
+        const BasicShape2D<RoundedRect> rect(RoundedRect({c.x, c.y}, {c.x + c.width, c.y + c.height}, c.radius));
+        std::string text;
+        try {
+            Element* cutOut = model.MakeRectHole(rect);
+            EXPECT_EQ(cutOut->GetPosition(), (Element::Position(std::lround((c.x + c.width / 2) * 1000),
+                                                                std::lround((c.y + c.height / 2) * 1000))));
+        } catch (const ShapeSizeError& error) {
+            text = error.Message().utf8_string();
+            const Rect<double, 0u> box = error.shape.Base().BoundingBox();
+            EXPECT_EQ(box.first, rect.BoundingBox().first) << c.x << " " << c.y;
+            EXPECT_EQ(box.second, rect.BoundingBox().second) << c.x << " " << c.y;
+        }
+        EXPECT_EQ(!text.empty(), c.refused) << c.width << " x " << c.height << " r " << c.radius;
+        const auto size = std::make_tuple(c.width, c.height, c.radius);
+        if (c.refused && !texts.emplace(size, text).second)
+            EXPECT_EQ(text, texts[size]) << c.width << " x " << c.height << " r " << c.radius;
+    }
+    EXPECT_NE(texts[std::make_tuple(0.4, 8.0, 0.0)], texts[std::make_tuple(12.0, 8.0, 4.5)]);
 }
 
 TEST(ElementDerivation, OutlineOnlyTakesTheLargestBox)

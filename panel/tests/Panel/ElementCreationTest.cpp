@@ -201,18 +201,38 @@ TEST_F(ElementCreation, TakeOverRefusals)
     EXPECT_EQ(TopLevel().size(), 4u);
 }
 
-TEST_F(ElementCreation, TakeOverCopiesIntoThisPanel)
+// An element of the other panel's list moves over as it is; a member of a
+// group there is copied and stays in its group.
+TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
 {
     auto other = PanelTest::MakePanel();
     Element* source = other->AppendElement(MakeHole(1000, 2000, 5000));
-    Element* copy = panel->TakeOverElement(source, true);
+    std::vector<std::unique_ptr<Element>> members;
+    members.push_back(MakeHole(3000, 4000, 2500));
+    auto group = std::make_unique<Group>(other);
+    group->SetMembers(std::move(members));
+    auto* owning = static_cast<Group*>(other->AppendElement(std::move(group)));
+    Element* member = owning->GetFirstEntry()->member.get();
+
+    Element* moved = panel->TakeOverElement(source, true);
+    EXPECT_EQ(moved, source);
+    EXPECT_EQ(moved->GetPanel(), panel);
+    EXPECT_FALSE(other->ContainsElement(source));
+    EXPECT_EQ(other->GetFirstElement(), owning);
+    EXPECT_EQ(static_cast<Hole*>(moved)->Diameter, 5000);
+    EXPECT_EQ(moved->GetPosition(), (Element::Position(1000, 2000)));
+    EXPECT_EQ(TopLevel().back(), moved);
+    EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{moved});
+
+    Element* copy = panel->TakeOverElement(member, false);
     ASSERT_NE(copy, nullptr);
-    EXPECT_NE(copy, source);
+    EXPECT_NE(copy, member);
     EXPECT_EQ(copy->GetPanel(), panel);
-    EXPECT_EQ(static_cast<Hole*>(copy)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Hole*>(copy)->Diameter, 2500);
+    EXPECT_EQ(copy->GetPosition(), (Element::Position(3000, 4000)));
     EXPECT_EQ(TopLevel().back(), copy);
-    EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{copy});
-    EXPECT_TRUE(other->ContainsElement(source));
+    EXPECT_TRUE(other->ContainsElement(member));
+    EXPECT_EQ(owning->GetFirstEntry()->member.get(), member);
 }
 
 TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
