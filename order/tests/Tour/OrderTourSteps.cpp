@@ -225,7 +225,7 @@ public:
         const std::string file = wxFileName(arguments.front()).GetFullName().utf8_string();
         Require(rows.find(file) != std::string::npos, "the basket does not show the panel " + file + ": " + rows);
         const std::vector<std::string> prices = PricesOf(basket);
-        const std::string sum = window_.GetSummaryLabels()[2]->GetLabel().utf8_string();
+        const std::string sum = window_.Views().GetSummaryLabels()[2]->GetLabel().utf8_string();
         Require(sum.find("\xE2\x82\xAC") != std::string::npos && sum.find_first_of("123456789") != std::string::npos,
                 "the basket's sum is no price: \"" + sum + "\"");
         Require(std::find(prices.begin(), prices.end(), sum) != prices.end(),
@@ -240,7 +240,7 @@ public:
     {
         SetSubStep("addresses");
         Forward(window_, 2);
-        const MainWin::AddressControls& billing = window_.GetAddressBlock(0);
+        const MainWin::AddressControls& billing = window_.Addresses().GetAddressBlock(0);
         const std::pair<int, const char*> fields[] = {
             {MainWin::kFirstname, "Ada"},
             {MainWin::kLastname, "Tourist"},
@@ -255,8 +255,8 @@ public:
         for (const auto& [field, text] : fields)
             Type(billing.texts[field], text);
         ChooseEntry(billing.country, "Deutschland");
-        if (!window_.GetShipToBillingBox()->GetValue())
-            MainWinTest::Tick(window_.GetShipToBillingBox(), true);
+        if (!window_.Addresses().GetShipToBillingBox()->GetValue())
+            MainWinTest::Tick(window_.Addresses().GetShipToBillingBox(), true);
         Picture("08-addresses");
     }
 
@@ -274,7 +274,7 @@ public:
     {
         SetSubStep("shipping");
         Forward(window_, 4);
-        wxChoice* methods = window_.GetShippingMethodChoice();
+        wxChoice* methods = window_.Shipping().GetShippingMethodChoice();
         Require(methods->GetCount() > 0, "no shipping method is offered");
         MainWinTest::Choose(methods, 0);
         seen_ += "shipping: " + methods->GetString(0).utf8_string() + "\n";

@@ -52,11 +52,6 @@ Expr::Symbol* KeyAt(Expr::Object* list, int position)
     return Expr::IsCons(list) ? KeyOf(Expr::Car(list)) : Expr::NIL;
 }
 
-wxString TextOf(const wxTextCtrl* text)
-{
-    return text != nullptr ? text->GetValue() : wxString();
-}
-
 } // namespace
 
 void MainWin::ToProfile(UserProfile& profile)
@@ -66,41 +61,7 @@ void MainWin::ToProfile(UserProfile& profile)
     const UserProfile before(profile);
     profile.profileName = shownProfileName_;
 
-    // An address block; the shipping and technical blocks take the web
-    // address and the tax number of the billing block.
-    const auto readBlock = [&](int block, ProfileAddress& address) {
-        const AddressControls& controls = addressBlocks_[block];
-        const auto text = [&](int field) {
-            const wxTextCtrl* own = controls.texts[field];
-            return Escaped(TextOf(own != nullptr ? own : addressBlocks_[0].texts[field]));
-        };
-        address.firstname = text(kFirstname);
-        address.lastname = text(kLastname);
-        address.company = text(kCompany);
-        address.dept = text(kDept);
-        address.street = text(kStreet);
-        address.postcode = text(kPostcode);
-        address.city = text(kCity);
-        address.country = StoredCountryOf(block);
-        address.region = StoredRegionOf(block);
-        address.email = text(kEmail);
-        address.phone = text(kPhone);
-        address.fax = text(kFax);
-        address.mobile = text(kMobile);
-        address.url = text(kUrl);
-        address.taxno = text(kTaxno);
-    };
-    readBlock(0, profile.billingAddr);
-    profile.shippingUseBillingAddr = shipToBillingBox_->GetValue();
-    if (profile.shippingUseBillingAddr)
-        profile.shippingAddr = profile.billingAddr;
-    else
-        readBlock(1, profile.shippingAddr);
-    profile.techUseShippingAddr = techToShippingBox_->GetValue();
-    if (profile.techUseShippingAddr)
-        profile.techAddr = profile.shippingAddr;
-    else
-        readBlock(2, profile.techAddr);
+    addresses_.ReadProfile(profile);
 
     Expr::Context& context = *GetExprContext();
     Expr::Object* method = GetSelectedPayment(context);
@@ -119,12 +80,12 @@ void MainWin::ToProfile(UserProfile& profile)
         if (profile.CC_useBillingAddr) {
             profile.CC_Addr = profile.billingAddr;
         } else {
-            const AddressControls& card = addressBlocks_[kCardBlock];
+            const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
             profile.CC_Addr.street = Escaped(card.texts[kStreet]->GetValue());
             profile.CC_Addr.postcode = Escaped(card.texts[kPostcode]->GetValue());
             profile.CC_Addr.city = Escaped(card.texts[kCity]->GetValue());
-            profile.CC_Addr.country = StoredCountryOf(kCardBlock);
-            profile.CC_Addr.region = StoredRegionOf(kCardBlock);
+            profile.CC_Addr.country = addresses_.StoredCountryOf(kCardBlock);
+            profile.CC_Addr.region = addresses_.StoredRegionOf(kCardBlock);
         }
     }
 
@@ -136,15 +97,7 @@ void MainWin::ToProfile(UserProfile& profile)
     // choice without a selection (not filled yet for this profile) leaves
     // the profile's method as it is: the shipping page selects it, or
     // clears it where the method is not on offer.
-    const int shipping = shippingMethodChoice_->GetSelection();
-    const auto* code = shipping == wxNOT_FOUND
-                           ? nullptr
-                           : dynamic_cast<const wxStringClientData*>(
-                                 shippingMethodChoice_->GetClientObject(static_cast<unsigned>(shipping)));
-    if (code != nullptr)
-        profile.shippingMethod = code->GetData();
-    profile.shippingCustId = Escaped(shippingAccountNumber_->GetLabel());
-    profile.shippingCustIdEnabled = shippingAccountBox_->GetValue();
+    shipping_.ReadProfile(profile);
 
     formChangedProfile_ = profile != before;
     if (formChangedProfile_)

@@ -167,24 +167,25 @@ void MainWin::InitValidationColours()
 std::vector<wxWindow*> MainWin::CheckedControls() const
 {
     std::vector<wxWindow*> controls;
-    const AddressControls& billing = addressBlocks_[0];
+    const AddressControls& billing = addresses_.GetAddressBlock(0);
     for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
         controls.push_back(billing.texts[field]);
     controls.push_back(billing.country);
     controls.push_back(billing.region);
     controls.push_back(billing.texts[kPhone]);
     controls.push_back(billing.texts[kEmail]);
-    const AddressControls& shipping = addressBlocks_[1];
+    const AddressControls& shipping = addresses_.GetAddressBlock(1);
     for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
         controls.push_back(shipping.texts[field]);
     controls.push_back(shipping.country);
     controls.push_back(shipping.region);
     controls.push_back(shipping.texts[kEmail]);
-    const AddressControls& card = addressBlocks_[kCardBlock];
+    const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
     for (wxWindow* control : std::initializer_list<wxWindow*>{
              payment_.holder, payment_.number, payment_.check, payment_.month, payment_.year, card.texts[kStreet],
              card.texts[kPostcode], card.texts[kCity], payment_.debitHolder, payment_.iban, payment_.bic,
-             shippingMethodChoice_, payment_.method, promotionCodeField_, shippingAccountNumber_})
+             shipping_.GetShippingMethodChoice(), payment_.method, shipping_.GetPromotionCodeField(),
+             shipping_.GetShippingAccountNumber()})
         controls.push_back(control);
     return controls;
 }
@@ -210,7 +211,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     ResetFieldColours();
 
     Rows rows(result, colours_);
-    const AddressControls& billing = addressBlocks_[0];
+    const AddressControls& billing = addresses_.GetAddressBlock(0);
     const auto atBilling = [&](wxWindow* control) { return Place{2, 0, control}; };
     const ProfileAddress& b = p.billingAddr;
     rows.Check(b.firstname.empty(), "Vorname fehlt in der Rechnungsadresse", atBilling(billing.texts[kFirstname]));
@@ -236,7 +237,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(b.phone.empty(), "Telefonnummer fehlt in der Rechnungsadresse", atBilling(billing.texts[kPhone]));
     rows.Check(b.email.empty(), "E-Mail-Adresse fehlt in der Rechnungsadresse", atBilling(billing.texts[kEmail]));
 
-    const AddressControls& shipping = addressBlocks_[1];
+    const AddressControls& shipping = addresses_.GetAddressBlock(1);
     const auto atShipping = [&](wxWindow* control) { return Place{2, 1, control}; };
     const ProfileAddress& s = p.shippingAddr;
     // A shipping address that copies the billing address has the billing
@@ -261,7 +262,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
     Expr::Object* method = GetSelectedPayment(context);
     if (method == context.Intern(u"CC") && !SiteIs(context, u"DURNAT")) {
-        const wxDateTime now = clock_ ? clock_() : wxDateTime::Now();
+        const wxDateTime now = calendar_.Now();
         const int year = now.GetYear();
         const int month = static_cast<int>(now.GetMonth()) + 1;
         rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment_.holder));
@@ -281,7 +282,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
         rows.Check(!IsValidCheckNumber(p.CC_ccv, digits),
                    wxString::Format(TranslatedText("Der Kreditkarten-CCV Code muss aus %ld Ziffern bestehen."), digits),
                    atPayment(payment_.check));
-        const AddressControls& card = addressBlocks_[kCardBlock];
+        const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
         rows.Check(p.CC_Addr.street.empty(), "Straße fehlt bei Kreditkartenadresse", atPayment(card.texts[kStreet]));
         rows.Check(p.CC_Addr.postcode.empty(), "Postleitzahl fehlt bei Kreditkartenadresse",
                    atPayment(card.texts[kPostcode]));
@@ -299,13 +300,13 @@ bool MainWin::ValidateInputs(CheckResult& result)
     Expr::Object* discount = context.FindValue(u"PROMOTION-DISCOUNT");
     if (discount != nullptr && Expr::Is(discount, Expr::kStringType))
         rows.Check(true, Expr::ToWxString(static_cast<Expr::StringObject*>(discount)->text),
-                   Place{4, 0, promotionCodeField_});
+                   Place{4, 0, shipping_.GetPromotionCodeField()});
     rows.Check(ownShipping && !IsValidEmailAddress(s.email), "E-Mail-Adresse in der Lieferadresse ist ungültig",
                atShipping(shipping.texts[kEmail]));
     rows.Check(!b.email.empty() && !IsValidEmailAddress(b.email), "E-Mail-Adresse in der Rechnungsadresse ist ungültig",
                atBilling(billing.texts[kEmail]));
     rows.Check((master != nullptr && !master->IsPriceOk()) || p.shippingMethod.empty(), "Versandart auswählen",
-               Place{4, 0, shippingMethodChoice_});
+               Place{4, 0, shipping_.GetShippingMethodChoice()});
     rows.Check(GetBasketEntryCounter(context) == 0, "Keine Artikel im Warenkorb.", Place{1, 0, nullptr});
     const wxString invalid = InvalidArticleNames(context);
     rows.Check(!invalid.empty(), wxString::Format(TranslatedText("Ungültige Artikel im Warenkorb: %s"), invalid),
@@ -313,9 +314,9 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(p.paymentType == context.Intern(u"CA") && p.shippingMethod != "PICKUP",
                "Bezahlart \"Bar bei Abholung\" nur möglich bei Versandart \"Selbstabholung\"",
                atPayment(payment_.method));
-    rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
-                   shippingAccountNumber_->GetLabel().empty(),
-               "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+    wxStaticText* accountNumber = shipping_.GetShippingAccountNumber();
+    rows.Check(p.shippingCustIdEnabled && accountNumber != nullptr && accountNumber->GetLabel().empty(),
+               "Paketdienst-Kontonr. fehlt", Place{4, 0, accountNumber});
     // An attached file that cannot go with the order is named; those a
     // basket file named are asked about first, when the order is sent.
     const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
@@ -359,8 +360,9 @@ bool MainWin::CheckInputs(bool showReport, bool forQuotation)
     if (AskToChangeEntries(this, checkResult_.report, prompts_)) {
         if (checkResult_.page >= 0)
             SelectPage(checkResult_.page);
-        if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook_ != nullptr)
-            addressNotebook_->SetSelection(checkResult_.subPage);
+        wxNotebook* addressNotebook = addresses_.GetAddressNotebook();
+        if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook != nullptr)
+            addressNotebook->SetSelection(checkResult_.subPage);
         if (wxWindow* control = checkResult_.control) {
             control->SetFocus();
             // A report shown on entering a page comes inside the notebook's

@@ -178,7 +178,7 @@ void MainWin::FinishIntake()
     intake->progress.reset();
     if (intake->added == 0)
         return;
-    UpdatePromotion(true);
+    basket_.UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
 }
@@ -257,7 +257,7 @@ bool MainWin::LoadBasketFile(const wxString& path)
             restore();
         }
     }
-    UpdatePromotion(true);
+    basket_.UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
     return true;
@@ -277,7 +277,7 @@ void MainWin::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const 
                     context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
                 }
             }
-            UpdatePromotion(true);
+            basket_.UpdatePromotion(true);
             UpdateShippingTypes();
         } else {
             ReportUnreadableFile(KeptBasketPath(context));
@@ -323,7 +323,7 @@ void MainWin::ReopenKeptBasket()
         ForgetConfirmedOrder(context);
         return;
     }
-    UpdatePromotion(true);
+    basket_.UpdatePromotion(true);
     UpdateShippingTypes();
     BasketChanged();
     // A sending of unknown outcome stays noted until the customer has

@@ -11,10 +11,17 @@
 #include "ui/OrderForm.h"
 #include "ui/ProfileActions.h"
 #include "ui/mainwin/AddressControls.h"
+#include "ui/mainwin/AddressPage.h"
+#include "ui/mainwin/BasketPage.h"
 #include "ui/mainwin/CheckResult.h"
+#include "ui/mainwin/DeliveryCalendar.h"
+#include "ui/mainwin/FormViews.h"
 #include "ui/mainwin/IdNameList.h"
 #include "ui/mainwin/MainWinIds.h"
 #include "ui/mainwin/PaymentControls.h"
+#include "ui/mainwin/SearchPage.h"
+#include "ui/mainwin/ShippingPage.h"
+#include "ui/mainwin/ToolActions.h"
 
 #include "Basket/ArticlesList.h"
 #include "Basket/KeptBasket.h"
@@ -64,14 +71,12 @@ public:
     using PaymentControls = ::PaymentControls;
 
     // The article views whose embedded widgets UpdateValues refreshes.
-    enum ViewBits : int {
-        kNoViews = 0,
-        kSearchResultBit = 1,
-        kSmallBasketBit = 2,
-        kBasketBit = 4,
-        kOrderBit = 8,
-        kAllViews = 15,
-    };
+    static constexpr int kNoViews = FormViews::kNoViews;
+    static constexpr int kSearchResultBit = FormViews::kSearchResultBit;
+    static constexpr int kSmallBasketBit = FormViews::kSmallBasketBit;
+    static constexpr int kBasketBit = FormViews::kBasketBit;
+    static constexpr int kOrderBit = FormViews::kOrderBit;
+    static constexpr int kAllViews = FormViews::kAllViews;
 
     static constexpr int kPageCount = 6;
 
@@ -100,14 +105,11 @@ public:
     // shipping types), then lets the content scroll over all it holds.
     // Interpreter errors of the labels are shown here.
     void InitForm() override;
-    // Evaluates the nine summary labels, then the embedded widgets of the
-    // views in the bit set (search results, small basket, basket, order),
-    // and lays the basket summary out again. An interpreter error is shown
-    // and ends the refresh; the caller goes on.
-    void UpdateValues(int views = kAllViews);
-    // Regenerates the small-basket, basket and order views, then
-    // UpdateValues of all views. The search results stay.
-    void UpdateBasketViews();
+    // The summary labels and the views in the bit set refreshed
+    // (FormViews::UpdateValues).
+    void UpdateValues(int views = kAllViews) { views_.UpdateValues(views); }
+    // The basket views regenerated (FormViews::UpdateBasketViews).
+    void UpdateBasketViews() { views_.UpdateBasketViews(); }
     // The basket changed: it is kept on disk, once (KeepBasketOnDisk), and
     // the basket views show it (UpdateBasketViews).
     void BasketChanged() override;
@@ -166,94 +168,11 @@ public:
     // added as a panel file, in the order of the drop.
     void OnDropFiles(wxDropFilesEvent& event);
 
-    // --- Search page ---------------------------------------------------------
-
-    // Refill one filter list from the catalogue, "(alle)" first and
-    // selected, and set that field of the current search to "*"; the
-    // category levels show the names translated, without "*" entries. The
-    // second level lists the subcategories of the search's category, the
-    // third those of its subcategory.
-    void FillVendorFilter();
-    void FillCategoryFilter();
-    void FillSubcategoryFilter();
-    void FillSubsubcategoryFilter();
-    // The names of the remembered searches in list order, none selected.
-    void FillRememberedSearches(const std::vector<Search>& searches);
-    // Refills the four filter lists with every entry (after the literal
-    // "(alle)") and selects the search's values: "(alle)" for "*", no
-    // selection for a value the catalogue no longer has. The full text
-    // goes into its field; the search is not changed.
-    void ShowSearchInFilters(const Search& search);
-    // A filter's entry goes into the current search ("*" for "(alle)", a
-    // category by its stored name); a category refills the levels below
-    // it. No search runs.
-    void OnVendorFilter(wxCommandEvent& event);
-    void OnCategoryFilter(wxCommandEvent& event);
-    void OnSubcategoryFilter(wxCommandEvent& event);
-    void OnSubsubcategoryFilter(wxCommandEvent& event);
-    // Runs the application's current search (Search::DoSearch): true when
-    // SEARCHRESULT holds its articles; a failure is logged and false.
-    bool DoSearch();
-    // The full text into the current search, the search run, and the
-    // result view regenerated when it succeeded (kept otherwise). The
-    // button "Artikel auflisten" and Enter in the full-text field.
-    void OnListArticles(wxCommandEvent& event);
-    // Asks for a name and remembers the current search under it; the list
-    // of remembered searches shows it then.
-    void OnRememberSearch(wxCommandEvent& event);
-    // The chosen remembered search becomes the current one and is shown in
-    // the filters; no search runs.
-    void OnRememberedSearch(wxCommandEvent& event);
-    wxComboBox* GetVendorFilter() const { return vendorFilter_; }
-    wxComboBox* GetCategoryFilter() const { return categoryFilter_; }
-    wxComboBox* GetSubcategoryFilter() const { return subcategoryFilter_; }
-    wxComboBox* GetSubsubcategoryFilter() const { return subsubcategoryFilter_; }
-    wxComboBox* GetRememberedSearchList() const { return rememberedSearchList_; }
-    wxTextCtrl* GetFullTextField() const { return fullTextField_; }
-    wxButton* GetListArticlesButton() const { return listArticlesButton_; }
-
-    // --- Settings ------------------------------------------------------------
-
-    // The settings dialog; after OK, even with nothing changed, the
-    // settings taken over, the language symbols set and the settings saved
-    // (EditSettings), the promotion and shipping cost computed again and
-    // the form filled again. Cancel changes nothing.
-    void OnSettings(wxCommandEvent& event);
-
-    // --- Basket page ---------------------------------------------------------
-
-    // Recomputes the shipping cost when its inputs changed (or with force),
-    // checks the promotion code again, and recomputes the shipping cost
-    // once more when the promotion grants free shipping. Refreshes nothing.
-    void UpdatePromotion(bool force);
-
     // --- Addresses page ------------------------------------------------------
 
-    // Fills the four country choices (the three address blocks and the card
-    // holder's) from GET-COUNTRIES, each country once, in the order of the
-    // list, then shows the current profile.
-    void FillCountryChoices();
-    // Refills the block's region choice from GET-REGIONS of the country
-    // index and selects the entry; a country without regions leaves it
-    // empty and disabled.
-    void FillRegions(int block, std::int32_t country, std::int32_t entry);
-    // The ids of the block's selected country and region; empty without a
-    // selection.
-    wxString CountryIdOf(int block) const;
-    wxString RegionIdOf(int block) const;
-    // A country choice rebuilds its block's regions with the first selected;
-    // the billing country also keeps the payment method to those the
-    // country allows (the first one when the chosen one is not).
-    void OnCountryChoice(wxCommandEvent& event);
-    // The copy boxes: a block that copies another is disabled; then the
-    // form and the current profile are brought into step.
-    void OnCopyAddressBox(wxCommandEvent& event);
     // The card holder's "Gleich Rechnungsadresse.": its address fields are
     // enabled while it is not ticked; then the profile is brought into step.
     void OnCardAddressCheckbox(wxCommandEvent& event);
-    // Turning a page of the inner notebook brings the profile into step
-    // (nothing before the window is ready).
-    void OnAddressPageChanged(wxBookCtrlEvent& event);
     // Stores the form into CURRENT-PROFILE and, when that changed it, shows
     // the profile again (how a copied address reaches its disabled block).
     // The profile.
@@ -303,53 +222,9 @@ public:
     // Whether the last ToProfile changed the profile.
     bool FormChangedProfile() const { return formChangedProfile_; }
 
-    // --- Shipping page -------------------------------------------------------
-
-    // Refills the shipping methods from the shipping master and selects the
-    // profile's method: an old code is translated through the master's
-    // section "ShippingTypes" and stored back; a code no longer offered is
-    // cleared (an empty list changes neither), except while the postcode
-    // gets no parcel: then no method is selected and the profile keeps its
-    // own, which comes back with a postcode that does. Sets the own-account box from
-    // the profile and hides the signature and insurance boxes at DURNAT.
-    // The choice is as wide as its longest method; a postcode the tables do
-    // not place shows the note why no parcel service is offered.
-    void UpdateShippingTypes() override;
-    // Stores the code of the selected method (the first without a
-    // selection, nothing without methods) into the profile, recomputes the
-    // shipping cost when its inputs changed and refills the methods.
-    void StoreShippingMethod();
-    // Brings the own-account labels and the profile flag in line with the
-    // box; while it is ticked asks for the account number (without
-    // alwaysAsk only when the field shows 5 characters or fewer). Then the
-    // shipping cost is recomputed (forced), the methods refilled and the
-    // calendar updated.
-    void UpdateShippingAccount(bool alwaysAsk);
-    // The delivery dates of the shipping page for the basket, the speed and
-    // the shipping method at the window's clock: the date label with the
-    // earliest arrival, the calendars with the arrival span marked and the
-    // non-working days as holidays; "-------" and today's month when the
-    // arrival cannot be had. Interpreter errors of the basket's value pass
-    // on.
-    void UpdateCalendar();
-    // From the delivery-time limit (LIMIT-LIEFERZEIT, or
-    // LIMIT-LIEFERZEIT-CUSTOM for customer material) on, the message takes
-    // the place of the date and the calendars. Interpreter errors are
-    // shown here.
-    void ApplyDeliveryLimit();
-    // The clock the calendar reads "now" from (the computer's by default).
-    void SetClock(std::function<wxDateTime()> clock) { clock_ = std::move(clock); }
-    void OnShippingMethodChoice(wxCommandEvent& event);
-    void OnShippingAccountCheckbox(wxCommandEvent& event);
-    void OnShippingAccountClick(wxMouseEvent& event);
-    void OnSignatureCheckbox(wxCommandEvent& event);
-    // Follows the goods value with the insurance recommendation (at
-    // 1000.00 or more) and warns each time the box is cleared while it is
-    // recommended; the warning is taken as declining the insurance.
-    void OnInsuranceCheckbox(wxCommandEvent& event);
-    void OnPromotionCodeText(wxCommandEvent& event);
-    void OnTaxExemptCheckbox(wxCommandEvent& event);
-    void OnTaxExemptExplain(wxCommandEvent& event);
+    // The shipping methods for the current profile and site
+    // (ShippingPage::UpdateShippingTypes).
+    void UpdateShippingTypes() override { shipping_.UpdateShippingTypes(); }
 
     // --- Profiles ------------------------------------------------------------
 
@@ -458,10 +333,10 @@ public:
     // --- The order form as the application sees it ---------------------------
 
     wxFrame* GetFrame() override { return this; }
-    wxString GetRemarks() const override;
-    wxString GetCustomerOrderNo() const override;
-    wxString GetPromotionCodeText() const override;
-    void SetRemarks(const wxString& text) override;
+    wxString GetRemarks() const override { return shipping_.GetRemarks(); }
+    wxString GetCustomerOrderNo() const override { return shipping_.GetCustomerOrderNo(); }
+    wxString GetPromotionCodeText() const override { return shipping_.GetPromotionCodeText(); }
+    void SetRemarks(const wxString& text) override { shipping_.SetRemarks(text); }
     void ChangePage(int page) override;
     // Asks for a file and writes BASKET there; "pwb" is added to a name
     // without extension (asking before that file is overwritten). False,
@@ -486,28 +361,20 @@ public:
     // rows has an unknown outcome, the question says when it went and what
     // it carried, and Enter gives "Nicht abschicken". Whether to send.
     bool ConfirmOrderSending();
-    // The tool buttons: panel files chosen in a dialog become positions,
-    // then the form is checked without report; a basket file replaces the
-    // basket; the basket saved.
-    void OnAddPanels(wxCommandEvent& event);
-    void OnLoadBasket(wxCommandEvent& event);
-    void OnSaveBasket(wxCommandEvent& event);
     wxBitmap LoadImage(const wxString& path) override { return GetBitmapResource(path); }
-    bool HasBasketAnchor(const wxString& name) const override;
-    void LayoutBasket() override;
-    bool IsOwnShipperAccountChecked() const override;
-    wxString GetShipperAccountText() const override;
-    bool IsSignatureChecked() const override;
-    bool IsInsuranceChecked() const override;
-    void SetInsuranceChecked(bool checked) override;
+    bool HasBasketAnchor(const wxString& name) const override { return views_.HasBasketAnchor(name); }
+    void LayoutBasket() override { views_.LayoutBasket(); }
+    bool IsOwnShipperAccountChecked() const override { return shipping_.IsOwnShipperAccountChecked(); }
+    wxString GetShipperAccountText() const override { return shipping_.GetShipperAccountText(); }
+    bool IsSignatureChecked() const override { return shipping_.IsSignatureChecked(); }
+    bool IsInsuranceChecked() const override { return shipping_.IsInsuranceChecked(); }
+    void SetInsuranceChecked(bool checked) override { shipping_.SetInsuranceChecked(checked); }
 
     // --- Event handlers ------------------------------------------------------
 
     void OnPageChanged(wxBookCtrlEvent& event);
-    void OnHelp(wxCommandEvent& event);
     void OnNextPage(wxCommandEvent& event);
     void OnPreviousPage(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     // The first move of the shown window that does not take it where the
     // program put it (a window manager placing a new window by its own
@@ -520,66 +387,49 @@ public:
     void OnClose(wxCloseEvent& event);
     // The always hidden "Debug Save" button: does nothing.
     void OnDebugSave(wxCommandEvent& event);
-    void OnClearBasket(wxCommandEvent& event);
-    void OnManufacturingSpeed(wxCommandEvent& event);
-    // The expert tools: the interpreter console (opened once, raised
-    // later), the archive decrypter and the article database conversion.
-    void OnLispConsole(wxCommandEvent& event);
-    void OnPLX2Decrypter(wxCommandEvent& event);
-    void OnConvertArticleDb(wxCommandEvent& event);
-    // Evaluates the action of an article view with VALUE bound to its value
-    // (NIL when it has none); the binding goes also when the action fails,
-    // and its error passes on.
-    void OnArticleAction(ArticleActionEvent& event);
-    // Opens the web shop in the browser and lets the click go on.
-    void OnLogoClick(wxMouseEvent& event);
+
+    // --- The parts, for each other and the window's tests --------------------
+
+    SearchPage& Search() { return search_; }
+    FormViews& Views() { return views_; }
+    const FormViews& Views() const { return views_; }
+    ToolActions& Tools() { return tools_; }
+    BasketPage& Basket() { return basket_; }
+    AddressPage& Addresses() { return addresses_; }
+    const AddressPage& Addresses() const { return addresses_; }
+    ShippingPage& Shipping() { return shipping_; }
+    const ShippingPage& Shipping() const { return shipping_; }
+    DeliveryCalendar& Calendar() { return calendar_; }
+    const DeliveryCalendar& Calendar() const { return calendar_; }
+    const BasketPage& Basket() const { return basket_; }
+
+    // How the window asks (see SetPrompts).
+    const DialogPrompts& GetPrompts() const { return prompts_; }
+    // The back and forward buttons of the page, in a row at its bottom.
+    wxBoxSizer* MakePageButtons(wxPanel* page, int index);
+    // The profile row of "Adressen" (row 0) and "Zahlungsweise" (row 1):
+    // the profile choice, the management choice and the page buttons.
+    wxBoxSizer* MakeProfileRow(wxPanel* parent, int row, int page);
 
     // --- Controls, for the window's own parts and its tests ------------------
 
     wxNotebook* GetNotebook() const { return notebook_; }
     wxScrolledWindow* GetContentPanel() const { return contentPanel_; }
-    wxBoxSizer* GetToolRow() const { return toolRow_; }
-    wxStaticBitmap* GetLogo() const { return logo_; }
-    ArticlesView* GetSearchResultView() const { return searchResultView_; }
-    ArticlesView* GetSmallBasketView() const { return smallBasketView_; }
-    ArticlesView* GetBasketView() const { return basketView_; }
-    ArticlesView* GetOrderView() const { return orderView_; }
-    wxChoice* GetSpeedChoice() const { return speedChoice_; }
-    // The inner notebook of the "Adressen" page; null until the page has it.
-    wxNotebook* GetAddressNotebook() const { return addressNotebook_; }
+    // The four article views (FormViews), for the window functions.
+    ArticlesView* GetSearchResultView() const { return views_.GetSearchResultView(); }
+    ArticlesView* GetSmallBasketView() const { return views_.GetSmallBasketView(); }
+    ArticlesView* GetBasketView() const { return views_.GetBasketView(); }
+    ArticlesView* GetOrderView() const { return views_.GetOrderView(); }
+    // The inner notebook of the "Adressen" page (AddressPage), for the
+    // window functions; null until the page has it.
+    wxNotebook* GetAddressNotebook() const { return addresses_.GetAddressNotebook(); }
     // The page panel of the index (0 to 5).
     wxPanel* GetPage(int index) const { return pages_[index]; }
     // The forward and back buttons of the page.
     wxBitmapButton* GetForwardButton(int page) const { return forwardButtons_[page]; }
     wxBitmapButton* GetBackButton(int page) const { return backButtons_[page]; }
-    const std::array<Updatable_TextLabel*, 9>& GetSummaryLabels() const { return labels_; }
     bool IsFormReady() const { return formReady_; }
-    const AddressControls& GetAddressBlock(int block) const { return addressBlocks_[block]; }
-    wxCheckBox* GetShipToBillingBox() const { return shipToBillingBox_; }
-    wxCheckBox* GetTechToShippingBox() const { return techToShippingBox_; }
-    wxPanel* GetShippingFields() const { return shippingFields_; }
-    wxPanel* GetTechFields() const { return techFields_; }
     const PaymentControls& GetPaymentControls() const { return payment_; }
-    // The shipping page's controls.
-    wxChoice* GetShippingMethodChoice() const { return shippingMethodChoice_; }
-    wxStaticText* GetShippingNote() const { return shippingNote_; }
-    wxCheckBox* GetShippingAccountBox() const { return shippingAccountBox_; }
-    wxStaticText* GetShippingAccountCaption() const { return shippingAccountCaption_; }
-    // The account number, a label inside its sunken panel.
-    wxStaticText* GetShippingAccountNumber() const { return shippingAccountNumber_; }
-    wxStaticText* GetShippingAccountNote() const { return shippingAccountNote_; }
-    wxCheckBox* GetSignatureBox() const { return signatureBox_; }
-    wxCheckBox* GetInsuranceBox() const { return insuranceBox_; }
-    wxTextCtrl* GetPromotionCodeField() const { return promotionCodeField_; }
-    wxTextCtrl* GetCustomerOrderNoField() const { return customerOrderNoField_; }
-    wxCheckBox* GetTaxExemptBox() const { return taxExemptBox_; }
-    wxButton* GetTaxExemptButton() const { return taxExemptButton_; }
-    wxTextCtrl* GetRemarksField() const { return remarksField_; }
-    wxStaticText* GetDeliveryDateLabel() const { return deliveryDateLabel_; }
-    wxStaticText* GetDeliveryCaption() const { return deliveryCaption_; }
-    wxStaticText* GetDeliveryLimitNote() const { return deliveryLimitNote_; }
-    // The first calendar (0) and the second (1).
-    wxGenericCalendarCtrl* GetCalendar(int index) const { return calendars_[index]; }
 
 protected:
     // Notes where the program puts the window (see OnMove).
@@ -588,51 +438,22 @@ protected:
 private:
     // The labels, views and buttons of each page.
     wxPanel* CreatePage(int index, wxWindowID id);
-    void CreateSearchPage(wxPanel* page);
-    void CreateBasketPage(wxPanel* page);
-    void CreateShippingPage(wxPanel* page);
-    void CreateAddressPage(wxPanel* page);
     void CreatePaymentPage(wxPanel* page);
     wxPanel* CreateCardPanel(wxWindow* parent);
     wxPanel* CreateDebitPanel(wxWindow* parent);
     // Fills the card's expiry choices: the months 01 to 12, the current
     // year and the twenty following, each with the first selected.
     void FillCardDateChoices();
-    // The country and region ids of the block as the profile stores them
-    // (escaped): no selection counts as the first entry, a region list
-    // without entries gives the empty text.
-    wxString StoredCountryOf(int block) const;
-    wxString StoredRegionOf(int block) const;
-    // Selects the stored country (the first when no country has its id) and
-    // rebuilds the block's regions with the stored region selected.
-    void ShowCountryAndRegion(int block, const wxString& country, const wxString& region);
-    // The grid of the address block on a panel of its own.
-    wxPanel* CreateAddressGrid(wxWindow* parent, int block, wxWindowID panelId);
     void CreateOverviewPage(wxPanel* page);
-    // The profile row of "Adressen" (row 0) and "Zahlungsweise" (row 1):
-    // the profile choice, the management choice and the page buttons.
-    wxBoxSizer* MakeProfileRow(wxPanel* parent, int row, int page);
-    // The back and forward buttons of the page, in a row at its bottom.
-    wxBoxSizer* MakePageButtons(wxPanel* page, int index);
     // Gives the profile choice the width of its longest entry, 100 pixels at
     // least, and lays its row out again.
     void FitProfileChoice(wxChoice* choice);
-    // The delivery-date area in the shipping page's lower left column.
-    void CreateDeliveryArea(wxPanel* page);
-    wxBitmapButton* MakeToolButton(wxWindowID id, const char* image, const wxString& tooltip);
-    ArticlesView* MakeView(wxWindow* parent, const char* prefix, const char16_t* list, wxWindowID id,
-                           const wxString& name, long border = wxBORDER_SIMPLE);
-    // Refills the filter list with "(alle)" and the entries, resets the
-    // search's field to "*".
-    void FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category);
     // The last stage of CreateControls, once all pages exist: the run-time
     // bindings of the logo, the account number and the calendars, the
     // first entries, what differs by SITE (week start, card data, speed
     // entries, tax exemption, invoice note), fonts, tooltips, colours,
     // wraps, dropped files and the version label.
     void FinishControls();
-    // Gives each summary label the form its variable holds now.
-    void BindSummaryLabels();
     // Shows the expert tools of "-X" and the views' page source.
     void ShowExpertTools();
     // The controls the check can highlight, in no particular order.
@@ -640,74 +461,19 @@ private:
     // Selects the page with the page-change notification.
     void SelectPage(int page);
 
+    FormViews views_;
+    SearchPage search_;
+    ToolActions tools_;
+    BasketPage basket_;
+    AddressPage addresses_;
+    DeliveryCalendar calendar_;
+    ShippingPage shipping_;
     wxScrolledWindow* contentPanel_ = nullptr;
-    wxBoxSizer* toolRow_ = nullptr;
-    wxBitmapButton* addPanelsButton_ = nullptr;
-    wxBitmapButton* saveBasketButton_ = nullptr;
-    wxBitmapButton* loadBasketButton_ = nullptr;
-    wxBitmapButton* settingsButton_ = nullptr;
-    wxBitmapButton* helpButton_ = nullptr;
-    wxBitmapButton* exitButton_ = nullptr;
-    wxBitmapButton* consoleButton_ = nullptr;
-    wxBitmapButton* decrypterButton_ = nullptr;
-    wxBitmapButton* convertDbButton_ = nullptr;
-    wxStaticBitmap* logo_ = nullptr;
-    wxStaticLine* toolSeparator_ = nullptr;
     wxNotebook* notebook_ = nullptr;
-    wxNotebook* addressNotebook_ = nullptr;
-    std::array<AddressControls, kCountryBlockCount> addressBlocks_{};
     PaymentControls payment_;
-    wxCheckBox* shipToBillingBox_ = nullptr;
-    wxCheckBox* techToShippingBox_ = nullptr;
-    wxPanel* shippingFields_ = nullptr;
-    wxPanel* techFields_ = nullptr;
-    std::vector<IdAndName> countries_;
-    std::array<std::vector<wxString>, kCountryBlockCount> regionIds_;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
-    wxComboBox* vendorFilter_ = nullptr;
-    wxComboBox* categoryFilter_ = nullptr;
-    wxComboBox* subcategoryFilter_ = nullptr;
-    wxComboBox* subsubcategoryFilter_ = nullptr;
-    wxComboBox* rememberedSearchList_ = nullptr;
-    wxTextCtrl* fullTextField_ = nullptr;
-    wxButton* listArticlesButton_ = nullptr;
-    ArticlesView* searchResultView_ = nullptr;
-    ArticlesView* smallBasketView_ = nullptr;
-    ArticlesView* basketView_ = nullptr;
-    ArticlesView* orderView_ = nullptr;
-    // In the order they are bound and refreshed: basket amount of the search
-    // page, basket line, basket amount, surcharge, VAT text, VAT amount,
-    // total, shipping cost, shipping weight.
-    std::array<Updatable_TextLabel*, 9> labels_{};
-    wxGridBagSizer* summaryGrid_ = nullptr;
-    wxButton* clearBasketButton_ = nullptr;
-    wxChoice* speedChoice_ = nullptr;
-    wxChoice* shippingMethodChoice_ = nullptr;
-    // Why the tables offer no parcel service for the address; hidden while
-    // they do.
-    wxStaticText* shippingNote_ = nullptr;
-    wxCheckBox* shippingAccountBox_ = nullptr;
-    wxStaticText* shippingAccountCaption_ = nullptr;
-    wxStaticText* shippingAccountNumber_ = nullptr;
-    wxStaticText* shippingAccountNote_ = nullptr;
-    wxCheckBox* signatureBox_ = nullptr;
-    wxCheckBox* insuranceBox_ = nullptr;
-    wxTextCtrl* promotionCodeField_ = nullptr;
-    wxStaticText* promotionNote_ = nullptr;
-    wxTextCtrl* customerOrderNoField_ = nullptr;
-    wxStaticLine* taxExemptLine_ = nullptr;
-    wxCheckBox* taxExemptBox_ = nullptr;
-    wxButton* taxExemptButton_ = nullptr;
-    wxTextCtrl* remarksField_ = nullptr;
-    // The left column of the page's lower area, the delivery dates.
-    wxBoxSizer* deliveryColumn_ = nullptr;
-    wxStaticText* deliveryCaption_ = nullptr;
-    wxStaticText* deliveryDateLabel_ = nullptr;
-    std::array<wxGenericCalendarCtrl*, 2> calendars_{};
-    wxStaticText* deliveryLimitNote_ = nullptr;
-    std::function<wxDateTime()> clock_;
     std::array<wxChoice*, 2> profileChoices_{};
     std::array<wxChoice*, 2> managementChoices_{};
     DialogPrompts prompts_;

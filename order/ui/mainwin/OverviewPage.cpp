@@ -35,8 +35,7 @@ void MainWin::CreateOverviewPage(wxPanel* page)
     const int border = FromDIP(5);
     auto* column = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(column);
-    orderView_ = MakeView(page, "ORDER", u"BASKET", kOrderViewId, "OrderView");
-    column->Add(orderView_, 1, wxEXPAND | wxALL, FromDIP(10));
+    column->Add(views_.MakeView(page, FormViews::kOrderBit), 1, wxEXPAND | wxALL, FromDIP(10));
 
     auto* termsRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(termsRow, 0, wxEXPAND);

@@ -38,11 +38,12 @@ std::vector<wxString> AddressLines(const MainWin::AddressControls& block)
 wxString MainWin::PrintedOverview() const
 {
     PrintedOrderDetails details;
-    details.billing = AddressLines(addressBlocks_[0]);
-    details.shipping = shipToBillingBox_->GetValue() ? details.billing : AddressLines(addressBlocks_[1]);
+    details.billing = AddressLines(addresses_.GetAddressBlock(0));
+    details.shipping =
+        addresses_.GetShipToBillingBox()->GetValue() ? details.billing : AddressLines(addresses_.GetAddressBlock(1));
     details.payment = payment_.method->GetStringSelection();
-    details.delivery = deliveryLimitNote_->IsShown() ? deliveryLimitNote_->GetLabel() : deliveryDateLabel_->GetLabel();
-    return WithOverviewDetails(PrintableOverview(orderView_->GetPageText()), details);
+    details.delivery = calendar_.DeliveryText();
+    return WithOverviewDetails(PrintableOverview(views_.GetOrderView()->GetPageText()), details);
 }
 
 void MainWin::OnPrintOverview(wxCommandEvent&)

@@ -142,7 +142,7 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
         cells->Add(control, wxGBPosition(row, column), wxGBSpan(1, span), wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL,
                    border);
     };
-    AddressControls& card = addressBlocks_[kCardBlock];
+    AddressControls card;
 
     label(0, 0, "Ausgeber*:");
     field(payment_.issuer = new wxChoice(grid, kCardIssuerId), 0, 1, 1);
@@ -179,6 +179,7 @@ wxPanel* MainWin::CreateCardPanel(wxWindow* parent)
     field(card.region = new wxChoice(grid, kCardRegionId), 8, 3, 1);
     cells->AddGrowableCol(1);
     cells->AddGrowableCol(3);
+    addresses_.SetCardBlock(card);
     return panel;
 }
 
@@ -264,11 +265,17 @@ void MainWin::ShowPaymentDetails()
 void MainWin::UpdateCardAddressFields()
 {
     const bool own = !payment_.sameAsBilling->GetValue();
-    const AddressControls& card = addressBlocks_[kCardBlock];
+    const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
     for (wxWindow* control : {static_cast<wxWindow*>(card.texts[kStreet]),
                               static_cast<wxWindow*>(card.texts[kPostcode]), static_cast<wxWindow*>(card.texts[kCity]),
                               static_cast<wxWindow*>(card.country), static_cast<wxWindow*>(card.region)})
         control->Enable(own);
+}
+
+void MainWin::OnCardAddressCheckbox(wxCommandEvent&)
+{
+    UpdateCardAddressFields();
+    SyncCurrentProfile();
 }
 
 void MainWin::OnPaymentChoice(wxCommandEvent&)

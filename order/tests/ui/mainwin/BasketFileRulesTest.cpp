@@ -54,7 +54,7 @@ const struct {
 // The basket's goods sum as the summary shows it.
 std::string Sum(MainWin* window)
 {
-    return window->GetSummaryLabels()[2]->GetLabel().utf8_string();
+    return window->Views().GetSummaryLabels()[2]->GetLabel().utf8_string();
 }
 
 // The order file written of the basket: each item's article number (the

@@ -151,10 +151,10 @@ void PanelChecks()
     Report("unchanged", state(window->CheckBasketFiles()));
 
     // b.plw changed on disk: a new price after the reload.
-    Report("amount-before", window->GetSummaryLabels()[2]->GetLabel());
+    Report("amount-before", window->Views().GetSummaryLabels()[2]->GetLabel());
     MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
     Report("changed", state(window->CheckBasketFiles()));
-    Report("amount-after", window->GetSummaryLabels()[2]->GetLabel());
+    Report("amount-after", window->Views().GetSummaryLabels()[2]->GetLabel());
     Report("again", state(window->CheckBasketFiles()));
 
     // A panel the design program holds with unsaved changes.

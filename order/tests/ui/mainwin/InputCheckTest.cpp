@@ -91,7 +91,7 @@ void Overseas()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    window->SetClock([] { return wxDateTime(10, wxDateTime::May, 2026); });
+    window->Calendar().SetClock([] { return wxDateTime(10, wxDateTime::May, 2026); });
     // On the payment page first: a change of page stores the form into the
     // profile the test fills.
     window->GetNotebook()->SetSelection(3);
@@ -107,7 +107,7 @@ void Overseas()
     p.CC_validityMonth = 5;
     p.CC_validityYear = 2026;
     SelectPayment(window, u"CC");
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     Report("check-number", Outcome(window));
     Report("check-field", Highlighted(window->GetPaymentControls().check));
 
@@ -145,7 +145,7 @@ void BasketAndAccount()
     };
     fill();
     SelectPayment(window, u"PP");
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     std::string report;
     script.Then<CheckReportDlg>([&](CheckReportDlg& dialog) {
         report = dialog.report->GetValue().utf8_string();
@@ -219,26 +219,27 @@ void PostcodeAndCopiedAddress()
     p.shippingMethod = "PICKUP";
     SelectPayment(window, u"PP");
     window->FromProfile(p);
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     Report("copied", Outcome(window));
-    Report("postcode-field", Highlighted(window->GetAddressBlock(0).texts[MainWin::kPostcode]));
+    Report("postcode-field", Highlighted(window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode]));
     Report("sub-page", std::to_string(window->GetCheckResult().subPage));
     window->ChangePage(4);
-    Report("note",
-           window->GetShippingNote()->IsShown() ? window->GetShippingNote()->GetLabel().utf8_string() : "hidden");
+    Report("note", window->Shipping().GetShippingNote()->IsShown()
+                       ? window->Shipping().GetShippingNote()->GetLabel().utf8_string()
+                       : "hidden");
     // The parcel chosen all the same: no price for that postcode.
     const auto parcelCost = [&] {
         Current().shippingMethod = "DPSTD";
-        window->UpdatePromotion(true);
+        window->Basket().UpdatePromotion(true);
         window->UpdateValues();
-        return window->GetSummaryLabels()[7]->GetLabel().utf8_string();
+        return window->Views().GetSummaryLabels()[7]->GetLabel().utf8_string();
     };
     Report("refused-cost", parcelCost());
     // Mended: the note goes, the parcel has its price.
     p.billingAddr.postcode = p.shippingAddr.postcode = "10115";
     window->FromProfile(p);
     window->UpdateShippingTypes();
-    Report("mended-note", window->GetShippingNote()->IsShown() ? "shown" : "hidden");
+    Report("mended-note", window->Shipping().GetShippingNote()->IsShown() ? "shown" : "hidden");
     Report("mended-cost", parcelCost());
     // Refused again after a price: that price does not stay.
     p.billingAddr.postcode = p.shippingAddr.postcode = "1234X";
@@ -292,7 +293,7 @@ void ChangeFocusesTheField()
         }
     }
     timer.Stop();
-    wxTextCtrl* city = window->GetAddressBlock(0).texts[MainWin::kCity];
+    wxTextCtrl* city = window->Addresses().GetAddressBlock(0).texts[MainWin::kCity];
     MainWinTest::WaitFor([&] { return wxWindow::FindFocus() == city; });
     wxWindow* focus = wxWindow::FindFocus();
     Report("page", std::to_string(window->GetNotebook()->GetSelection()));
@@ -365,7 +366,7 @@ void BrokenPanelRow()
     }
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
-    Report("sum-after", window->GetSummaryLabels()[2]->GetLabel().utf8_string());
+    Report("sum-after", window->Views().GetSummaryLabels()[2]->GetLabel().utf8_string());
     Report("checked-after", Outcome(window));
     Report("told", reports.noted);
     window->ChangePage(1);

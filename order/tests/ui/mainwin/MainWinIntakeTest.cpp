@@ -266,7 +266,7 @@ void BasketPage()
     MainWin* window = MainWinTest::StartWindow({"a.plw"});
     if (window == nullptr)
         return;
-    wxChoice* speed = window->GetSpeedChoice();
+    wxChoice* speed = window->Basket().GetSpeedChoice();
     for (int position : {1, 2, 0}) {
         speed->SetSelection(position);
         wxCommandEvent chosen(wxEVT_CHOICE, MainWin::kSpeedChoiceId);
@@ -294,7 +294,7 @@ void BasketPage()
                                       window->GetSmallBasketView()->GetPageText().Contains("a.plw")
                                   ? "still show a"
                                   : "empty");
-    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
+    Report("basket-line", window->Views().GetSummaryLabels()[1]->GetLabel());
     window->GetNotebook()->ChangeSelection(1);
     MainWinTest::SavePicture(window, "picture", "basket-emptied");
 }

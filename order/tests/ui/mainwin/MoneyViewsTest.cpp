@@ -70,7 +70,7 @@ std::string BasketPage(MainWin* window)
     std::string text;
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
         text += MainWinTest::ShownText(*price) + " ";
-    const auto& labels = window->GetSummaryLabels();
+    const auto& labels = window->Views().GetSummaryLabels();
     text += "| " + labels[2]->GetLabel().utf8_string() + " + " + labels[5]->GetLabel().utf8_string() + " = " +
             labels[6]->GetLabel().utf8_string();
     return text;

@@ -48,7 +48,7 @@ std::string BasketPage(MainWin* window)
     std::string text;
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
         text += price->GetLabel().utf8_string();
-    const auto& labels = window->GetSummaryLabels();
+    const auto& labels = window->Views().GetSummaryLabels();
     return text + " | " + labels[2]->GetLabel().utf8_string() + " | " + labels[6]->GetLabel().utf8_string();
 }
 
