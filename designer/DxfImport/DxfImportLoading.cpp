@@ -13,6 +13,7 @@
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/choice.h>
@@ -62,13 +63,18 @@ wxString DxfImportController::GetDrawingSizeText() const
     const double drawing = model_.Options.ScaleDrawing;
     const double scale =
         drawing != 0.0 && std::isfinite(model_.Options.ScaleReal / drawing) ? model_.Options.ScaleReal / drawing : 1.0;
-    const long long width = std::llround(box.Width() * scale * 1000.0);
-    const long long height = std::llround(box.Height() * scale * 1000.0);
-    if (width == 0 && height == 0)
+    if (box.Width() == 0.0 && box.Height() == 0.0)
         return wxString();
+    // Two decimals; a size below 0.01 as many as show two digits of its own
+    // (0.00012 for 0.12 at 1000 : 1), which two decimals would give as 0.
+    const auto shown = [](double value) {
+        int decimals = 2;
+        if (std::isfinite(value) && value != 0.0 && std::abs(value) < 0.01)
+            decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(std::abs(value)))), 2, 9);
+        return wxString::Format("%0.*f ", decimals, value);
+    };
     const wxString unit = DrawingUnitName();
-    return wxString::Format("%0.2f ", static_cast<double>(width) / 1000.0) + unit + " x " +
-           wxString::Format("%0.2f ", static_cast<double>(height) / 1000.0) + unit;
+    return shown(box.Width() * scale) + unit + " x " + shown(box.Height() * scale) + unit;
 }
 
 wxString DxfImportController::GetLeftOutText() const

@@ -8,22 +8,53 @@
 
 namespace {
 
+// The refusal's box is modal: a request while it shows asks nothing more.
+bool refusing = false;
+
+// The main window when the widget is it, disabled by a script run that goes
+// on (and no refusal shows yet); null otherwise.
+MainFrame* FrameToRefuse(GtkWidget* widget)
+{
+    MainFrame* frame = TheMainFrame;
+    if (refusing || frame == nullptr || widget != frame->GetHandle() || frame->IsEnabled() || frame->IsBeingDeleted() ||
+        !Scripting::IsScriptRunning())
+        return nullptr;
+    return frame;
+}
+
+// Asks the main window to close, which refuses with its box.
+void Refuse(MainFrame& frame)
+{
+    refusing = true;
+    frame.Close();
+    refusing = false;
+}
+
 // Runs before the widgets' own handlers of "delete-event", the toolkit's
 // among them, and lets them all run afterwards.
 gboolean OnDeleteRequest(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     if (count == 0 || !G_VALUE_HOLDS_OBJECT(&values[0]))
         return TRUE;
-    // The refusal's box is modal: a request while it shows asks nothing more.
-    static bool refusing = false;
-    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
-    MainFrame* frame = TheMainFrame;
-    if (!refusing && frame != nullptr && widget == frame->GetHandle() && !frame->IsEnabled() &&
-        !frame->IsBeingDeleted() && Scripting::IsScriptRunning()) {
-        refusing = true;
-        frame->Close();
-        refusing = false;
-    }
+    if (MainFrame* frame = FrameToRefuse(static_cast<GtkWidget*>(g_value_get_object(&values[0]))))
+        Refuse(*frame);
+    return TRUE;
+}
+
+// Sees every key before the widgets do, also those of a disabled window,
+// which GTK hands to no widget: Strg+Q in the disabled main window is taken
+// (TRUE), every other key goes on.
+gint OnKey(GtkWidget* target, GdkEventKey* event, gpointer)
+{
+    const auto modifiers = static_cast<GdkModifierType>(
+        event->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK));
+    if (event->type != GDK_KEY_PRESS || modifiers != GDK_CONTROL_MASK ||
+        gdk_keyval_to_lower(event->keyval) != GDK_KEY_q)
+        return FALSE;
+    MainFrame* frame = FrameToRefuse(target != nullptr ? gtk_widget_get_toplevel(target) : nullptr);
+    if (frame == nullptr)
+        return FALSE;
+    Refuse(*frame);
     return TRUE;
 }
 
@@ -38,5 +69,10 @@ void WatchCloseRequestsDuringRuns()
     if (signal == 0)
         return;
     g_signal_add_emission_hook(signal, 0, &OnDeleteRequest, nullptr, nullptr);
+    // GTK keeps the snoopers for this, though it no longer recommends them:
+    // nothing else sees a key of a disabled window.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_key_snooper_install(&OnKey, nullptr);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     watching = true;
 }

@@ -140,5 +140,5 @@ void FileCommands::OnQuickOpen(wxCommandEvent&)
 
 void FileCommands::OnRecentFile(wxCommandEvent& event)
 {
-    frame_.CmdOpenFile(frame_.GetRecentFiles().GetFile(event.GetId()));
+    frame_.OpenRecentFile(event.GetId());
 }

@@ -262,7 +262,8 @@ public:
     // order (every position of it), an order position or a panel file, each
     // focused when a page shows it and otherwise opened through the queue of
     // pending opens. A failed order retrieval is logged as an error and
-    // opens nothing. An empty text does nothing.
+    // opens nothing; so is a folder, named as one ("'x.plw' ist ein Ordner,
+    // keine Frontplattendatei."). An empty text does nothing.
     void CmdOpenFile(const wxString& text);
     // Opens the line of the held order ("PLW:" with "T[<level>]" for a test
     // order, the order number, "/" and the line, "#" and the revision when
@@ -292,8 +293,14 @@ public:
     // "/RecentFiles/" and fills "&Erneut öffnen" again.
     void AddRecentFile(const wxString& path) override;
     const RecentFiles& GetRecentFiles() const { return recentFiles_; }
-    // Reads the recent files from the settings store and fills the submenu.
+    // Reads the recent files from the settings store and fills the submenu
+    // with those that are there: an entry that names no file (gone, or a
+    // folder now) is left out; order references stay.
     void LoadRecentFiles();
+    // Opens the recent file of the command id. An entry that names no file
+    // any more is not opened: it leaves the list (stored and shown), and
+    // one error says why (gone, or a folder).
+    void OpenRecentFile(int id);
     const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
 
     // --- Start-up ---------------------------------------------------------------
@@ -360,6 +367,8 @@ protected:
                long style);
 
 private:
+    // Stores the recent files in "/RecentFiles/" and fills "&Erneut öffnen" again.
+    void StoreRecentFiles();
     // Makes the command objects and binds their actions.
     void BindActions();
     // The panes' items from their actions' conditions, with or without a

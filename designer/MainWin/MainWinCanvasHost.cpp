@@ -28,9 +28,7 @@ void MainFrame::ShowStatusHint(const wxString& text, const wxColour& colour)
 {
     if (TheStatusBar == nullptr || TheStatusBar->GetHintLabel() == nullptr)
         return;
-    wxStaticText* label = TheStatusBar->GetHintLabel();
-    label->SetForegroundColour(colour);
-    label->SetLabel(wxControl::EscapeMnemonics(text));
+    TheStatusBar->ShowHint(text, colour);
 }
 
 wxMenu* MainFrame::GetElementContextMenu() const

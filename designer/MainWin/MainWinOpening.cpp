@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -79,6 +80,10 @@ void MainFrame::CmdOpenFile(const wxString& text)
             canvas->SetFocus();
             return;
         }
+    } else if (wxDirExists(name)) {
+        // A folder named like a panel file is no file that is missing.
+        wxLogError("%s", FolderNotPanelFileText(name));
+        return;
     } else if (hvnCanvasPlatte* canvas = FindCanvasOfFile(name)) {
         canvas->SetFocus();
         return;

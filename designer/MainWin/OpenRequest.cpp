@@ -1,5 +1,7 @@
 #include "MainWin/OpenRequest.h"
 
+#include <wx/intl.h>
+
 wxString StripOrderAddress(const wxString& text)
 {
     const wxString prefix = "plw://";
@@ -17,4 +19,9 @@ wxString OrderPositionReference(int testLevel, int orderNumber, int line, int re
     if (revision > 0)
         return wxString::Format("PLW:%s%d/%d#%d", marker, orderNumber, line, revision);
     return wxString::Format("PLW:%s%d/%d", marker, orderNumber, line);
+}
+
+wxString FolderNotPanelFileText(const wxString& path)
+{
+    return wxString::Format(_("'%s' ist ein Ordner, keine Frontplattendatei."), path);
 }

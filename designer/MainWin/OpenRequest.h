@@ -13,3 +13,7 @@ wxString StripOrderAddress(const wxString& text);
 // above 0, the order number, "/" and the line, and "#" with the revision
 // when it is above 0 ("PLW:T[1]4711/10", "PLW:4711/20#3").
 wxString OrderPositionReference(int testLevel, int orderNumber, int line, int revision);
+
+// The error for a folder asked to be opened as a panel file: "'<path>' ist
+// ein Ordner, keine Frontplattendatei." in the user's language.
+wxString FolderNotPanelFileText(const wxString& path);

@@ -62,9 +62,9 @@ void OrderCommands::OnWebshopCleanup(wxCommandEvent&)
 {
     Halvorn::WebshopAccess& webshop = frame_.GetWebshop();
     if (webshop.GetTransferStatus() == Halvorn::WebshopAccess::TransferFailed) {
-        const std::string error = webshop.TransferError();
+        const wxString error = webshop.TransferError();
         if (!error.empty()) {
-            wxLogError(_("Webshop Fehler: %s"), wxString::FromUTF8(error));
+            wxLogError(_("Webshop Fehler: %s"), error);
             ProgressEnd();
         }
     }

@@ -43,6 +43,16 @@ void RecentFiles::Add(const wxString& path)
     Trim();
 }
 
+bool RecentFiles::Remove(const wxString& path)
+{
+    return std::erase(entries_, path) > 0;
+}
+
+void RecentFiles::RemoveIf(const std::function<bool(const wxString&)>& gone)
+{
+    std::erase_if(entries_, gone);
+}
+
 void RecentFiles::Save(wxConfigBase& config) const
 {
     std::size_t k = 0;

@@ -3,6 +3,7 @@
 // store ("File0" is the most recent file).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,6 +24,11 @@ public:
     // Moves the path to the front (an equal text, compared exactly, is
     // removed first), then drops entries beyond the maximum.
     void Add(const wxString& path);
+    // Takes the entries of an equal text (compared exactly) off the list;
+    // whether there was one.
+    bool Remove(const wxString& path);
+    // Takes every entry off for which gone is true.
+    void RemoveIf(const std::function<bool(const wxString&)>& gone);
 
     // Writes the entries as "File0", "File1", ... into the configuration's
     // current group, then deletes the values of the following names as long

@@ -5,6 +5,7 @@
 #include "MainWin/MainWin.h"
 #include "MainWin/ScriptButtonFile.h"
 #include "Scripting/ScriptDialog.h"
+#include "Scripting/ScriptRunUndo.h"
 #include "Scripting/ScriptingFrame.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -74,12 +75,14 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         // Its dialogs open over the main window for the run.
         wxWindow* const parent = GetScriptDialogParent();
         SetScriptDialogParent(&frame_);
+        ScriptRunUndo undo;
         try {
             Scripting::Script_JS compiled(*environment, text);
-            compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), &frame_);
+            compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), &frame_, Scripting::ResultShown::Telling);
         } catch (const Scripting::ScriptError& error) {
             wxLogError("Error: %s", error.Message());
         }
+        undo.Finish();
         SetScriptDialogParent(parent);
     }
     if (CurrentCanvas != nullptr)

@@ -13,8 +13,10 @@
 #include "Panel/Model/PanelSettings.h"
 #include "Panel/Platte.h"
 
+#include <algorithm>
 #include <array>
 
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
@@ -48,13 +50,17 @@ StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, w
 
     wxClientDC dc(this);
     dc.SetFont(GetFont());
-    const auto width = [&dc](const char* text) { return dc.GetTextExtent(text).GetWidth(); };
-    // Measured, never shown: the grid template untranslated.
+    const auto width = [&dc](const wxString& text) { return dc.GetTextExtent(text).GetWidth(); };
+    // The grid field as it shows in the program's language: "Gitter: " with
+    // the widest entry of its menu.
+    int gridWidth = width(wxString("Gitter: Benutzer..."));
+    for (const wxMenuItem* item : gridMenu_->GetMenuItems())
+        gridWidth = std::max(gridWidth, width(_("Gitter: ") + item->GetItemLabelText()));
     const int widths[5] = {
         width("X(9999,99), Y(9999,99)") + 10,
         width("mm") + arrowWidth + 10,
         width("DX(9999,99), DY(9999,99)") + 10,
-        width("Gitter: Benutzer...") + arrowWidth + 10,
+        gridWidth + arrowWidth + 10,
         -1,
     };
     SetStatusWidths(5, widths);
@@ -72,9 +78,12 @@ StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, w
 
     pointerOnArrow_ = false;
     const int heightOfM = dc.GetTextExtent("M").GetHeight();
+    // A hint wider than its field ends in an ellipsis, the whole hint in the
+    // label's tip.
     hint_ = new wxStaticText(this, wxID_ANY, wxString(), wxPoint(hintPosition_, (GetClientSize().y - heightOfM) / 2),
-                             wxDefaultSize, 0, "staticText");
+                             wxDefaultSize, wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE, "staticText");
     hint_->Show();
+    PlaceHint();
 
     Bind(wxEVT_MOTION, &StatusBar::OnMouseMotion, this);
     Bind(wxEVT_LEFT_DOWN, &StatusBar::OnLeftDown, this);
@@ -117,6 +126,30 @@ void StatusBar::PlaceArrows()
 void StatusBar::OnSize(wxSizeEvent&)
 {
     PlaceArrows();
+    PlaceHint();
+}
+
+void StatusBar::PlaceHint()
+{
+    if (hint_ == nullptr)
+        return;
+    wxRect field;
+    if (!GetFieldRect(HintField, field))
+        return;
+    const int height = hint_->GetBestSize().y;
+    const int x = std::max(field.x + 4, hintPosition_);
+    hint_->SetSize(x, field.y + (field.height - height) / 2, std::max(field.GetRight() - 4 - x, 0), height);
+}
+
+void StatusBar::ShowHint(const wxString& text, const wxColour& colour)
+{
+    hint_->SetForegroundColour(colour);
+    hint_->SetLabel(wxControl::EscapeMnemonics(text));
+    if (text.empty())
+        hint_->UnsetToolTip();
+    else
+        hint_->SetToolTip(text);
+    PlaceHint();
 }
 
 void StatusBar::HighlightField(int field)

@@ -73,6 +73,10 @@ public:
     using MenuOpener = void (*)(StatusBar& bar, wxMenu& menu, const wxPoint& where);
     static MenuOpener& Opener();
 
+    // Shows the hint in the colour, in the hint field, ending in an ellipsis
+    // where the field is too narrow for it (the whole hint the label's tip;
+    // an empty text none).
+    void ShowHint(const wxString& text, const wxColour& colour);
     // The label of the hint field.
     wxStaticText* GetHintLabel() const { return hint_; }
     wxMenu* GetGridMenu() const { return gridMenu_; }
@@ -87,6 +91,8 @@ private:
     void OnGridMenu(wxCommandEvent& event);
     void CreateGridMenu();
     void PlaceArrows();
+    // Fits the hint's label into the hint field.
+    void PlaceHint();
     // The hit test of a motion or click of the bar or an arrow.
     void HitTest(wxMouseEvent& event);
 

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clntdata.h>
+#include <wx/event.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -382,6 +383,18 @@ ScriptDialog::ScriptDialog(wxWindow* parent, const wxString& title, const wxSize
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
                "ScriptDialog")
 {
+    Bind(wxEVT_CHAR_HOOK, &ScriptDialog::OnCharHook, this);
+}
+
+void ScriptDialog::OnCharHook(wxKeyEvent& event)
+{
+    // The toolkit turns Escape into a click of a cancel button, which a
+    // script's dialog does not have: Escape cancels as a button 0 does.
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && IsModal()) {
+        EndModal(0);
+        return;
+    }
+    event.Skip();
 }
 
 void ScriptDialog::AddDependent(wxWindow* controller, wxWindow* dependent, double value)

@@ -13,6 +13,7 @@
 
 #include <wx/dialog.h>
 
+class wxKeyEvent;
 class wxScrollEvent;
 
 namespace Halvorn::Scripting {
@@ -36,6 +37,9 @@ public:
     void OnControllerChanged(wxCommandEvent& event);
     void OnSliderScroll(wxScrollEvent& event);
     void OnDlgButton(wxCommandEvent& event);
+    // Escape ends the dialog with 0, as a cancel button numbered 0 does:
+    // nothing is read back; other keys go on.
+    void OnCharHook(wxKeyEvent& event);
 
 private:
     std::map<wxWindow*, std::vector<std::pair<wxWindow*, double>>> dependencies_;
@@ -50,8 +54,8 @@ inline constexpr int ScriptDialogButtonIdBase = 20000;
 
 // The dialog hook of the scripts: builds the dialog of the title ("Scriptdialog"
 // when empty) and the records over the dialog parent, shows it modally and
-// gives the code that ended it: a button's number, or 5101 (the toolkit's
-// cancel code) for the close box. The records are laid out as if framed by
+// gives the code that ended it: a button's number, 0 for Escape, or 5101
+// (the toolkit's cancel code) for the close box. The records are laid out as if framed by
 // one more box; the ones a control was made for get it in control, and
 // unless the code is 0 the entered values go into them. Throws
 // Scripting::ScriptError "Superfluous EndBox." for an EndBox with no box

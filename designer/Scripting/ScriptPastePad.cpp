@@ -2,6 +2,7 @@
 
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptEditorFocus.h"
+#include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptFileText.h"
@@ -137,8 +138,10 @@ void ScriptPastePad::RunScript(const wxString& text)
     running_ = true;
     start_->SetLabel(_("Stop!"));
     const wxString name = "(PastePad)";
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this);
+    ScriptRunUndo undo;
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(
+        source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this, Scripting::ResultShown::Telling);
+    undo.Finish();
     if (!result.printed.empty())
         AppendOutput(result.printed);
     Scripting::ClearPrintOutput();

@@ -5,6 +5,7 @@
 
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptCollection.h"
+#include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptOutput.h"
@@ -128,8 +129,10 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
     running_ = true;
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this);
+    ScriptRunUndo undo;
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"),
+                                                                       &name, this, Scripting::ResultShown::Telling);
+    undo.Finish();
     running_ = false;
     ShowIdleButton();
 

@@ -2,7 +2,7 @@
 // person's desktop shows them: the main window restored from its first
 // maximised start by the title bar, its quit by the title bar's close button
 // with three modified pages and its refusals while an export or a script
-// runs, the script
+// runs (also of Strg+Q typed into the main window), the script
 // manager opened by its key, closed by its title bar's close button and
 // opened again.
 #include "Support/DialogAnswer.h"
@@ -38,6 +38,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+
+#include <gtk/gtk.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/timer.h>
@@ -293,9 +295,19 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
     WatchCloseRequestsDuringRuns();
     const ScriptEngineRunning engine;
     // The close button of the main window, clicked through the window
-    // manager, or Strg+Q typed where the focus is (the script manager's).
-    for (const bool key : {false, true}) {
-        SCOPED_TRACE(key ? "Strg+Q" : "close button");
+    // manager, or Strg+Q typed where the focus is: the script manager's,
+    // or the main window's after a click on its title bar, which the
+    // window manager makes the active one although the run disabled it.
+    enum class Request {
+        CloseButton,
+        KeyInScriptManager,
+        KeyInMainWindow
+    };
+    for (const Request request : {Request::CloseButton, Request::KeyInScriptManager, Request::KeyInMainWindow}) {
+        const bool key = request != Request::CloseButton;
+        SCOPED_TRACE(request == Request::CloseButton          ? "close button"
+                     : request == Request::KeyInScriptManager ? "Strg+Q in the script manager"
+                                                              : "Strg+Q in the main window");
         ShownMainFrame frame;
         ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
         AddPage(*frame.get(), "panel.plw", true);
@@ -314,7 +326,9 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
         // seconds) "Stop!".
         TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
         const wxPoint closeButton = WindowManager::TitleBarPoint(*frame.get(), 12);
+        const wxPoint title = WindowManager::TitleBarPoint(*frame.get(), frame->GetSize().x / 2);
         bool disabledDuringRun = false;
+        bool mainWindowActive = false;
         int ticks = 0;
         wxTimer steps;
         steps.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -322,9 +336,14 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
             ++ticks;
             if (ticks == 3) {
                 disabledDuringRun = !frame->IsEnabled();
-                if (!key)
+                if (request == Request::CloseButton)
                     input.MouseMove(closeButton);
+                else if (request == Request::KeyInMainWindow)
+                    input.MouseMove(title);
+            } else if (ticks == 4 && request == Request::KeyInMainWindow) {
+                input.MouseClick();
             } else if (ticks == 5) {
+                mainWindowActive = gtk_window_is_active(GTK_WINDOW(frame->GetHandle())) != FALSE;
                 if (key)
                     input.Char('Q', wxMOD_CONTROL);
                 else
@@ -343,6 +362,8 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
 
         EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
                                        << scripting->GetOutput()->GetValue().utf8_string();
+        if (request == Request::KeyInMainWindow)
+            EXPECT_TRUE(mainWindowActive) << "the click on the title bar left the main window inactive";
         EXPECT_EQ(clicks.texts,
                   std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
                                            "Warten Sie, bis es fertig ist, oder halten Sie es an."});

@@ -1,12 +1,24 @@
 // The recent files: the list, its stored values under "/RecentFiles/", the
-// submenu's labels and the main window that keeps all three in step.
+// submenu's labels and the main window that keeps all three in step, leaves
+// out and takes off what names no file; a folder asked to be opened.
+#include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
 #include "MainWin/RecentFiles.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
+#include "LogRecorder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/aui/auibook.h>
 
 #include <wx/config.h>
 #include <wx/log.h>
@@ -15,6 +27,7 @@
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
 using TestSupport::Stored;
+using TestSupport::TemporaryFolder;
 using TestSupport::TestSettingsStore;
 
 namespace {
@@ -22,6 +35,16 @@ namespace {
 wxString Path(int n)
 {
     return wxString::Format("/panels/p%d.plw", n);
+}
+
+// The labels of "&Erneut öffnen" as the menu shows them.
+std::vector<std::string> MenuLabels(MainFrame& frame)
+{
+    std::vector<std::string> labels;
+    const wxMenu* submenu = frame.GetMenuBar()->FindItem(Cmd::RecentFiles)->GetSubMenu();
+    for (const wxMenuItem* item : submenu->GetMenuItems())
+        labels.push_back(item->GetItemLabel().utf8_string());
+    return labels;
 }
 
 TEST(RecentFiles, AnEntryAddedAgainMovesToTheFrontAndTextsAreComparedExactly)
@@ -90,21 +113,94 @@ TEST(RecentFiles, TheMainWindowKeepsTenAndLabelsTheTenthWithItsMnemonicOnTheZero
     EXPECT_EQ(submenu->FindItemByPosition(9)->GetId(), RecentFiles::FirstId + 9);
 }
 
-TEST(RecentFiles, ANewMainWindowReadsTheStoredListAndAnEntryOpensThroughTheOpenRequest)
+// The list a new main window shows: what names a file that is there and
+// the order references (which the order server resolves), not a file that
+// is gone nor a folder named like a panel file; the store keeps them until
+// the list next changes. An entry opens through the open request.
+TEST(RecentFiles, ANewMainWindowShowsTheStoredFilesThatAreThereAndAnEntryOpensThroughTheOpenRequest)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    SettingsStore->Write("/RecentFiles/File0", "/nowhere/missing.plw");
+    const TemporaryFolder folder;
+    const std::string kept = (folder.path() / "kept.plw").string();
+    std::ofstream(kept) << "not read here";
+    std::filesystem::create_directory(folder.path() / "folder.plw");
+    const std::vector<std::string> stored = {(folder.path() / "gone.plw").string(), kept,
+                                             (folder.path() / "folder.plw").string(), "PLW:123456/10",
+                                             "plw://PLW:123457/20/"};
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        SettingsStore->Write(wxString::Format("/RecentFiles/File%zu", k), wxString::FromUTF8(stored[k]));
     const ShownMainFrame frame;
-    wxMenu* submenu = frame->GetMenuBar()->FindItem(Cmd::RecentFiles)->GetSubMenu();
-    ASSERT_EQ(submenu->GetMenuItemCount(), 1u);
-    EXPECT_EQ(submenu->FindItemByPosition(0)->GetItemLabel(), "&1: /nowhere/missing.plw");
+    EXPECT_EQ(MenuLabels(*frame.get()),
+              (std::vector<std::string>{"&1: " + kept, "&2: PLW:123456/10", "&3: plw://PLW:123457/20/"}));
+    EXPECT_EQ(Stored("/RecentFiles/File0"), stored[0]);
 
     wxLogNull quiet;
     wxCommandEvent choice(wxEVT_MENU, RecentFiles::FirstId);
     frame->ProcessWindowEvent(choice);
     ASSERT_EQ(frame->opened.size(), 1u);
-    EXPECT_EQ(frame->opened[0], "/nowhere/missing.plw");
+    EXPECT_EQ(frame->opened[0], kept);
+}
+
+// An entry whose file went after the list was shown: choosing it opens
+// nothing, says once why (gone, or a folder now) and takes it off the list
+// shown and stored.
+TEST(RecentFiles, AnEntryThatNamesNoFileAnyMoreSaysSoOnceAndLeavesTheList)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    const std::string first = (folder.path() / "first.plw").string();
+    const std::string second = (folder.path() / "second.plw").string();
+    const struct {
+        bool becomesFolder;
+        std::string error;
+    } cases[] = {
+        {false, "Die Datei '" + second +
+                    "' gibt es nicht mehr.\nDer Eintrag wurde aus der Liste der zuletzt "
+                    "geöffneten Dateien genommen."},
+        {true, "'" + second +
+                   "' ist ein Ordner, keine Frontplattendatei.\nDer Eintrag wurde aus der Liste der "
+                   "zuletzt geöffneten Dateien genommen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.becomesFolder ? "folder" : "gone");
+        for (const std::string& path : {first, second})
+            std::ofstream(path) << "not read here";
+        ShownMainFrame frame;
+        frame->AddRecentFile(wxString::FromUTF8(second));
+        frame->AddRecentFile(wxString::FromUTF8(first));
+        std::filesystem::remove(second);
+        if (c.becomesFolder)
+            std::filesystem::create_directory(second);
+        const PanelTest::LogRecorder log;
+        wxCommandEvent choice(wxEVT_MENU, RecentFiles::FirstId + 1);
+        frame->ProcessWindowEvent(choice);
+        EXPECT_TRUE(frame->opened.empty());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.error});
+        EXPECT_EQ(MenuLabels(*frame.get()), std::vector<std::string>{"&1: " + first});
+        EXPECT_EQ(Stored("/RecentFiles/File0"), first);
+        EXPECT_EQ(Stored("/RecentFiles/File1"), "<none>");
+        std::filesystem::remove_all(second);
+    }
+}
+
+// A folder named like a panel file, however it is asked for (the command
+// line and a second start hand it over as an open request, as the open
+// dialog does): one error that names it a folder, no page, no load.
+TEST(RecentFiles, AFolderAskedToBeOpenedIsNamedAFolder)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const TemporaryFolder folder;
+    const std::string path = (folder.path() / "x.plw").string();
+    std::filesystem::create_directory(path);
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    frame->OpenSelectedPaths(wxArrayString(1, wxString::FromUTF8(path)));
+    EXPECT_TRUE(frame->opened.empty());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"'" + path + "' ist ein Ordner, keine Frontplattendatei."});
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
 }
 
 } // namespace

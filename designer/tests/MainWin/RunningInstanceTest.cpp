@@ -196,7 +196,9 @@ TEST(RunningInstance, AnUnreachableOrderServerIsReportedAndTheProgramGoesOn)
     EXPECT_NO_THROW(frame->CmdOpenFile("PLW:4711"));
     EXPECT_TRUE(frame->opened.empty());
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].rfind("Curl connection failed in GetOrderInfo.", 0), 0u) << log.Errors()[0];
+    // The reason in the user's language, libcurl's words after it.
+    EXPECT_EQ(log.Errors()[0].rfind("Keine Verbindung zum Server. (Couldn't connect to server", 0), 0u)
+        << log.Errors()[0];
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
 }
 

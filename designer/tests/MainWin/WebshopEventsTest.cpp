@@ -2,9 +2,10 @@
 // upload, the refused files and the cart at the end of a batch, the
 // client's messages, the shop address of the ordering command, and a batch
 // of three open panels ordered from a fake web shop over HTTPS on
-// 127.0.0.1.
+// 127.0.0.1, and a shop out of reach told in the program's language.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
+#include "Support/ProgramLanguage.h"
 
 #include "MainWin/WebshopEvents.h"
 
@@ -259,6 +260,34 @@ void RunUntilTheCartOpens(const RecordedBrowser& browser)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     TestSupport::Settle();
+}
+
+// A start in web-shop mode (an administrator's first start among them) with
+// the shop out of reach: the box tells the reason in the program's
+// language, the transfer library's own words only after it.
+TEST(WebshopEvents, AShopOutOfReachAtTheStartIsToldInTheProgramsLanguage)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    const TestSupport::ProgramLanguage english(true);
+    const int closed = TestSupport::ClosedPort();
+    const ShopSettings settings("127.0.0.1:" + std::to_string(closed) + "/api", std::string());
+    const ShownMainFrame frame;
+    const PanelTest::LogRecorder log;
+    frame->GetWebshop().Advance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (log.Errors().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        TestSupport::Settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    const std::string reason = "Web shop error: No connection to the server. (Couldn't connect to server: Failed to "
+                               "connect to 127.0.0.1 port " +
+                               std::to_string(closed);
+    EXPECT_EQ(errors[0].substr(0, reason.size()), reason) << errors[0];
+    EXPECT_EQ(errors[0].back(), ')') << errors[0];
+    EXPECT_EQ(errors[1], "The web shop cannot be reached at the moment, or there is a technical problem.");
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line)

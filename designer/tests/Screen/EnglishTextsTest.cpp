@@ -1,10 +1,14 @@
 // The program in English as a new user meets it on a screen of 1024 x 768:
 // the property pane of every kind of element shows its rows in English and
 // whole beside each other, the price sheet's header and footer from the
-// price base and the About box's phone and fax lines are English.
+// price base and the About box's phone and fax lines are English, its
+// address in China drawn in Chinese glyphs; the status line's fields and a
+// long hint stay inside the window, and the View menu shows the keys of the
+// German one.
 #include "Support/ModalRuns.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/StatusBar.h"
 #include "Price/PriceFrame.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Elements/ElementDialogTable.h"
@@ -13,6 +17,8 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
+#include "UserInput.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,9 +26,14 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/dcclient.h>
 #include <wx/html/htmlwin.h>
+#include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 
 // Last: the X library's names clash with those of the headers above.
 #include "ProgramWindow.h"
@@ -61,6 +72,31 @@ std::map<std::string, Row> PaneRows(ProgramWindow& program, Halvorn::PWCore::Ele
         cut += "labels need " + std::to_string(grid.GetSplitterPosition()) + " of " + std::to_string(splitter) + "; ";
     grid.SetSplitterPosition(splitter);
     return rows;
+}
+
+// How many characters of the label's text its fonts cannot draw (shown as
+// boxes).
+int UnknownGlyphs(wxStaticText& text)
+{
+    GtkWidget* widget = text.GetHandle();
+    if (!GTK_IS_LABEL(widget))
+        return -1;
+    return pango_layout_get_unknown_glyphs_count(gtk_label_get_layout(GTK_LABEL(widget)));
+}
+
+// Whether a menu of the program is open on the screen.
+bool AMenuIsOpen()
+{
+    bool open = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+        GtkWidget* window = GTK_WIDGET(w->data);
+        GtkWidget* child = GTK_IS_BIN(window) ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
+        if (gtk_widget_get_mapped(window) && child != nullptr && GTK_IS_MENU(child))
+            open = true;
+    }
+    g_list_free(windows);
+    return open;
 }
 
 } // namespace
@@ -108,14 +144,19 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
     const TestSupport::StartUpPriceWindow priceWindow(program);
     std::string sheet;
     std::string about;
+    int unknownGlyphs = -1;
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
         if (auto* price = dynamic_cast<hvnPriceFrame*>(&dialog)) {
             sheet = price->GetHtmlView()->ToText().utf8_string();
             return;
         }
         for (wxWindow* child : dialog.GetChildren())
-            if (auto* text = dynamic_cast<wxStaticText*>(child))
+            if (auto* text = dynamic_cast<wxStaticText*>(child)) {
                 about += text->GetLabel().utf8_string() + "\n";
+                if (text->GetLabel().Contains(wxString::FromUTF8("中国")))
+                    unknownGlyphs = UnknownGlyphs(*text);
+            }
+        TestSupport::SaveWindowPicture(&dialog, PW_SCREENSHOT_DIR "/screen-en-about-box.png");
     });
     for (const int command : {Cmd::CalculatePrice, int(wxID_ABOUT)})
         program.Command(command);
@@ -125,4 +166,67 @@ TEST(EnglishTexts, ThePriceSheetAndTheAboutBox)
     EXPECT_NE(about.find("Phone: +49 000 000000\n"), std::string::npos) << about;
     EXPECT_NE(about.find("Phone: +86 000 0000000\nFax: +86 000 0000001\n"), std::string::npos) << about;
     EXPECT_EQ(about.find("Telefon"), std::string::npos) << about;
+    // The address in China drawn in its script, not as boxes.
+    EXPECT_EQ(unknownGlyphs, 0) << about;
+}
+
+// The status line on the screen of 1024 wide in English: the set-origin
+// tool's hint, which is wider than its field, ends in an ellipsis inside
+// the field (the whole hint its tip), and the grid field shows its text
+// whole.
+TEST(EnglishTexts, TheStatusLineFitsItsFields)
+{
+    ProgramWindow program(true);
+    TestSupport::PressKey(&program.Canvas(), GDK_KEY_n);
+    auto* bar = dynamic_cast<StatusBar*>(program.Frame().GetStatusBar());
+    ASSERT_NE(bar, nullptr);
+    wxStaticText& hint = *bar->GetHintLabel();
+    const std::string whole = "Set the new origin (M: manual, numeric keypad digit: the corresponding corner)";
+    EXPECT_EQ(hint.GetLabel().utf8_string(), whole);
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(StatusBar::HintField, field));
+    EXPECT_TRUE(field.Contains(hint.GetRect())) << "hint at " << hint.GetRect().x << "+" << hint.GetRect().width
+                                                << " in the field " << field.x << "+" << field.width;
+    ASSERT_TRUE(GTK_IS_LABEL(hint.GetHandle()));
+    EXPECT_TRUE(pango_layout_is_ellipsized(gtk_label_get_layout(GTK_LABEL(hint.GetHandle()))));
+    ASSERT_NE(hint.GetToolTip(), nullptr);
+    EXPECT_EQ(hint.GetToolTip()->GetTip().utf8_string(), whole);
+    ASSERT_TRUE(bar->GetFieldRect(StatusBar::GridField, field));
+    EXPECT_EQ(bar->GetStatusText(StatusBar::GridField), "Grid: Off");
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    for (const char* text : {"Grid: Custom...", "Grid: Off", "Grid: 0.25 mm"})
+        EXPECT_LE(dc.GetTextExtent(text).x, field.width) << text;
+    const wxRect line = bar->GetScreenRect();
+    TestSupport::WindowManager::SaveScreenPicture(
+        wxRect(0, line.y - 20, TestSupport::SmallScreenWidth, line.height + 20),
+        PW_SCREENSHOT_DIR "/screen-en-status-line.png");
+}
+
+// The View menu in English carries the keys the German one shows, the
+// single keys among them, opened by Alt+V as a person opens it while the
+// page has the keyboard.
+TEST(EnglishTexts, TheViewMenuShowsTheKeysOfTheGermanOne)
+{
+    std::map<int, std::string> keys[2];
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "de");
+        ProgramWindow program(english);
+        TestSupport::PressKey(&program.Canvas(), english ? GDK_KEY_v : GDK_KEY_a, GDK_MOD1_MASK);
+        wxMenuBar* bar = program.Frame().GetMenuBar();
+        const int index = bar->FindMenu(english ? "View" : "Ansicht");
+        ASSERT_NE(index, wxNOT_FOUND);
+        EXPECT_TRUE(TestSupport::WindowManager::WaitFor(AMenuIsOpen)) << "Alt+V opened no menu";
+        TestSupport::Settle();
+        TestSupport::WindowManager::SaveScreenPicture(
+            wxRect(0, 0, TestSupport::SmallScreenWidth, TestSupport::SmallScreenHeight),
+            std::string(PW_SCREENSHOT_DIR "/screen-") + (english ? "en" : "de") + "-view-menu.png");
+        for (const wxMenuItem* item : bar->GetMenu(index)->GetMenuItems())
+            if (!item->IsSeparator())
+                keys[english][item->GetId()] = item->GetItemLabel().AfterFirst('\t').utf8_string();
+        TestSupport::PressKey(&program.Canvas(), GDK_KEY_Escape);
+    }
+    EXPECT_EQ(keys[1], keys[0]);
+    for (const int id : {Cmd::ZoomMode, Cmd::ShowReferencePoints, Cmd::SnapToGrid, Cmd::SetOrigin, Cmd::Measure})
+        EXPECT_EQ(keys[1][id].size(), 1u) << id << " '" << keys[1][id] << "'";
 }

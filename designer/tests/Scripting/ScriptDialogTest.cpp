@@ -5,6 +5,7 @@
 #include "Scripting/ScriptDialog.h"
 
 #include "UiTestSupport.h"
+#include "UserInput.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "Scripting/Engine/ScriptOutput.h"
@@ -120,21 +121,33 @@ TEST(ScriptDialog, SlidersGetTheirIdsAndLabelsAndTheButtonEndsWithItsNumber)
     EXPECT_EQ(atEntry, (std::vector<wxString>{"100 ", "10% "}));
 }
 
-TEST(ScriptDialog, ButtonZeroAndTheCloseBoxReturnZero)
+// Button 0 and Escape cancel (nothing is read back); the close box ends
+// the window with the toolkit's cancel code, which reads the values back.
+TEST(ScriptDialog, ButtonZeroEscapeAndTheCloseBoxReturnZero)
 {
+    enum class End {
+        ButtonZero,
+        Escape,
+        CloseBox
+    };
     const struct {
-        bool close;
+        End end;
         const char* result; // the code, then p's value
-    } cases[] = {{false, "0,5"}, {true, "0,9"}};
+    } cases[] = {{End::ButtonZero, "0,5"}, {End::Escape, "0,5"}, {End::CloseBox, "0,9"}};
     for (const auto& c : cases) {
+        bool endedByItself = false;
         const DialogSteps steps([&](wxDialog& dialog) {
             static_cast<wxSlider*>(dialog.FindWindow(20100))->SetValue(9);
-            if (c.close)
+            if (c.end == End::CloseBox)
                 dialog.Close();
+            else if (c.end == End::Escape)
+                TestSupport::PressKey(dialog.FindWindow(20100), GDK_KEY_Escape);
             else
                 Press(dialog, 0);
+            endedByItself = !dialog.IsModal();
         });
-        EXPECT_EQ(RunDialogScript(sliders + "d.Show() + ',' + p.value"), c.result);
+        EXPECT_EQ(RunDialogScript(sliders + "d.Show() + ',' + p.value"), c.result) << static_cast<int>(c.end);
+        EXPECT_TRUE(endedByItself) << static_cast<int>(c.end);
     }
 }
 

@@ -919,7 +919,7 @@ TEST_F(ScriptManager, TheEditorKeysRunSaveAndGoToALine)
     }
     frame_->GetOutput()->Clear();
     EXPECT_FALSE(key(WXK_F2, wxMOD_SHIFT));
-    EXPECT_EQ(Output(), "Führe Skript a.pwjs aus...\n\n[Rückgabewert: undefined]\nSkript erfolgreich beendet.\n");
+    EXPECT_EQ(Output(), "Führe Skript a.pwjs aus...\nSkript erfolgreich beendet.\n");
 
     frame_->GetEditor()->AppendText("// more\n");
     EXPECT_FALSE(key(19, wxMOD_CONTROL));

@@ -5,6 +5,7 @@
 // drawn by it; each checked on the current panel.
 #include "Scripting/ScriptingFrame.h"
 
+#include "Scripting/ScriptCollection.h"
 #include "Scripting/ScriptDialog.h"
 
 #include "Support/ModalRuns.h"
@@ -21,6 +22,7 @@
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "Scripting/Engine/ScriptFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -147,6 +150,9 @@ protected:
         return output.AfterLast('\n').utf8_string();
     }
 
+    // All that the manager's output pane shows.
+    std::string Output() const { return frame_->GetOutput()->GetValue().utf8_string(); }
+
     TestSupport::ScriptFolders folders_;
     ScriptingFrame* frame_ = nullptr;
 };
@@ -223,6 +229,9 @@ TEST_F(ShippedScripts, TheHoleRowsDialogShowsEveryFieldInTheLanguageAndPlacesThe
                     EXPECT_TRUE(TestSupport::ClickOn(button));
         });
         EXPECT_EQ(Run(Shipped / "Demo" / "hole-row-dialog.pwjs"), c.done);
+        // The run's last value is the last hole's object, which tells a
+        // person nothing.
+        EXPECT_EQ(Output().find("[R"), std::string::npos) << Output();
         EXPECT_EQ(runs.dialogs.size(), 1u);
         EXPECT_TRUE(runs.boxes.empty());
         EXPECT_EQ(title.utf8_string(), c.title);
@@ -274,6 +283,7 @@ TEST_F(ShippedScripts, TheScaleLibraryDefinesAScaleThatAScriptDraws)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = ScriptTest::OutlinePanel();
     const ScriptTest::CurrentPanel current(panel);
     EXPECT_EQ(Run(Shipped / "PLW" / "ScaleLib.pwjs"), "Skript erfolgreich beendet.");
+    EXPECT_EQ(Output(), "Führe Skript ScaleLib.pwjs aus...\nSkript erfolgreich beendet.\n");
     EXPECT_EQ(panel->GetFirstElement()->GetNext(), nullptr);
     const fs::path user = folders_.User() / "scale.pwjs";
     TestSupport::ScriptFolders::Write(user, "drawScale(frontpanel, {shape: 'linear', x: 10, y: 20, length: 60, "
@@ -281,4 +291,20 @@ TEST_F(ShippedScripts, TheScaleLibraryDefinesAScaleThatAScriptDraws)
                                             "subTickLen: 1.5, baseline: true, tickLabel: false});");
     EXPECT_EQ(Run(user), "Skript erfolgreich beendet.") << frame_->GetOutput()->GetValue();
     EXPECT_NE(panel->GetFirstElement()->GetNext(), nullptr);
+}
+
+TEST(ShippedScriptFiles, EveryScriptThatAPersonRunsIsDescribedInEachLanguage)
+{
+    std::vector<std::string> undescribed;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Shipped)) {
+        // The start-up script runs by itself and is not listed to be run.
+        if (entry.path().extension() != ".pwjs" || entry.path().filename() == "init.pwjs")
+            continue;
+        const std::optional<wxString> text = Scripting::ReadScriptFileText(wxString::FromUTF8(entry.path().string()));
+        ASSERT_TRUE(text) << entry.path();
+        for (const std::int32_t language : {0, 1, 2})
+            if (ScriptDescription(*text, language).empty())
+                undescribed.push_back(entry.path().filename().string() + " in language " + std::to_string(language));
+    }
+    EXPECT_EQ(undescribed, std::vector<std::string>{});
 }

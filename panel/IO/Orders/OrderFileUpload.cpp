@@ -1,6 +1,7 @@
 #include "IO/Orders/OrderFileUpload.h"
 
 #include "IO/Orders/CurlTransfer.h"
+#include "IO/Orders/TransferErrorText.h"
 #include "Other/GlobalSettings.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     if (!handle)
-        return _(L"Konnte die Datei nicht hochladen:\n") + wxString::FromUTF8(curl_easy_strerror(CURLE_FAILED_INIT));
+        return _(L"Konnte die Datei nicht hochladen:\n") + TransferErrorText(CURLE_FAILED_INIT);
     const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(handle.get()), &curl_mime_free);
 
     AddFormText(form.get(), "user_name", Utf8OrEmpty(userName), "text/plain;charset=UTF-8");
@@ -57,6 +58,5 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
     const CURLcode result = curl_easy_perform(handle.get());
     if (result == CURLE_OK)
         return "OK";
-    return _(L"Konnte die Datei nicht hochladen:\n") +
-           (errorBuffer[0] != '\0' ? wxString::FromUTF8(errorBuffer) : wxString::FromUTF8(curl_easy_strerror(result)));
+    return _(L"Konnte die Datei nicht hochladen:\n") + TransferErrorText(result, errorBuffer);
 }

@@ -1,6 +1,7 @@
 #include "IO/Orders/OrderInfo.h"
 
 #include "IO/Orders/CurlTransfer.h"
+#include "IO/Orders/TransferErrorText.h"
 #include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/Goof.h"
@@ -123,7 +124,8 @@ OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address,
                                             wxString::FromUTF8(curl_easy_strerror(result)));
         if (errorBuffer[0] != '\0')
             message += wxString::Format(" Curl error description: %s", wxString::FromUTF8(errorBuffer));
-        throw Halvorn::NotAvailableError(message);
+        // The user is shown the reason in the user's language.
+        throw Halvorn::NotAvailableError(message, TransferErrorText(result, errorBuffer));
     }
     wxLogVerbose("Reading lines from GetOrderInfo request");
     return ReadOrderLines(body);

@@ -1,6 +1,7 @@
 #include "IO/Orders/Webshop.h"
 
 #include "IO/Orders/CurlTransfer.h"
+#include "IO/Orders/TransferErrorText.h"
 #include "IO/Orders/WebshopWorkers.h"
 #include "Other/GlobalSettings.h"
 #include "Other/ShopCredentials.h"
@@ -157,10 +158,12 @@ wxString WebshopAccess::StatusText() const
     return statusText_;
 }
 
-std::string WebshopAccess::TransferError() const
+wxString WebshopAccess::TransferError() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return transferWorker_ != nullptr ? transferWorker_->errorText : std::string();
+    if (transferWorker_ == nullptr)
+        return wxString();
+    return TransferErrorText(transferWorker_->failure, transferWorker_->failureDetail.c_str());
 }
 
 void WebshopAccess::CancelTransfer()

@@ -154,9 +154,10 @@ public:
     // The body of the last reply, decoded from UTF-8 once it was complete.
     const wxString& ResponseText() const { return responseText_; }
     wxString StatusText() const;
-    // The error text of the transfer worker; empty when there is none, the
-    // transfer succeeded or it was cancelled.
-    std::string TransferError() const;
+    // The failed transfer's text (TransferErrorText: the reason in the
+    // user's language, libcurl's words after it); empty when there is no
+    // worker, the transfer succeeded or it was cancelled.
+    wxString TransferError() const;
     // Sets the cancel flag of the transfer worker: a running upload stops.
     void CancelTransfer();
 

@@ -192,8 +192,10 @@ wxThread::ExitCode WebshopCurlThread::Entry()
     // between two chunks arrives whole.
     client.responseText_ = wxString::FromUTF8(client.responseBytes_.data(), client.responseBytes_.size());
     if (result_ != CURLE_OK) {
-        if (!WasCancelled())
-            errorText = curl_easy_strerror(result_);
+        if (!WasCancelled()) {
+            failure = result_;
+            failureDetail = errorBuffer_;
+        }
         client.transferStatus_ = WebshopAccess::TransferFailed;
     } else {
         client.transferStatus_ = WebshopAccess::TransferFinished;

@@ -36,9 +36,10 @@ public:
     ~WebshopCurlThread() override;
 
     std::atomic<bool> cancel{false};
-    // The transfer library's text for a failed transfer that was not
-    // cancelled; empty otherwise.
-    std::string errorText;
+    // The transfer library's code of a failed transfer that was not
+    // cancelled, with its error buffer's words; CURLE_OK otherwise.
+    CURLcode failure = CURLE_OK;
+    std::string failureDetail;
     // Whether the transfer ended because it was cancelled.
     bool WasCancelled() const { return result_ == CURLE_ABORTED_BY_CALLBACK; }
     std::int32_t Action() const { return action_; }

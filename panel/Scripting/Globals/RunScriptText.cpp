@@ -12,7 +12,8 @@
 
 namespace Scripting {
 
-ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow)
+ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow,
+                              ResultShown shown)
 {
     ScriptRunResult result;
     ClearPrintOutput();
@@ -35,7 +36,7 @@ ScriptRunResult RunScriptText(const wxString& text, const wxString& format, cons
         result.compileError = error.Message();
     }
     if (script)
-        result.ran = script->run(format, runWindow);
+        result.ran = script->run(format, runWindow, shown);
     result.halted = HaltFlag;
     result.printed = GetPrintOutput();
     result.errors = GetErrorOutput();

@@ -3,6 +3,8 @@
 // back.
 #pragma once
 
+#include "Scripting/Globals/Script.h"
+
 #include <cstdint>
 
 #include <wx/string.h>
@@ -30,7 +32,9 @@ struct ScriptRunResult {
 // the format (empty: no result printed) and the run window, and gives what
 // it left. A text that does not compile gives compiled false and the
 // compile error's text; without a script environment, compiled false and
-// "The script engine is not running.".
-ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow);
+// "The script engine is not running.". Shown says which results the format
+// prints (the script windows: only those that tell a person something).
+ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow,
+                              ResultShown shown = ResultShown::Always);
 
 } // namespace Scripting

@@ -10,6 +10,7 @@
 #include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 
+#include <js/CallAndConstruct.h>
 #include <js/CompilationAndEvaluation.h>
 #include <js/Conversions.h>
 #include <js/GCAPI.h>
@@ -17,6 +18,7 @@
 #include <js/SourceText.h>
 #include <jsapi.h>
 
+#include <optional>
 #include <string>
 
 namespace Scripting {
@@ -61,6 +63,27 @@ void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
     JS_ClearPendingException(cx);
 }
 
+// The script's result as text; none for a symbol, which has none, and, with
+// Telling, for undefined, a function (whose text is its source) and an
+// object whose text is the default "[object Name]", which tell a person
+// nothing.
+std::optional<wxString> ResultText(JSContext* cx, JS::HandleValue result, ResultShown shown)
+{
+    const bool telling = shown == ResultShown::Telling;
+    if (result.isSymbol() ||
+        (telling && (result.isUndefined() || (result.isObject() && JS::IsCallable(&result.toObject())))))
+        return std::nullopt;
+    JS::RootedString string(cx, JS::ToString(cx, result));
+    if (!string) {
+        JS_ClearPendingException(cx);
+        return std::nullopt;
+    }
+    const wxString text = JsStringToWxString(cx, string);
+    if (telling && result.isObject() && text.StartsWith("[object ") && text.EndsWith("]"))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 Script_JS::Script_JS(ScriptEnv_JS& environment, const wxString& text) : environment_(environment)
@@ -87,7 +110,7 @@ Script_JS::~Script_JS()
     JS_MaybeGC(environment_.Context());
 }
 
-bool Script_JS::run(const wxString& format, wxWindow* runWindow)
+bool Script_JS::run(const wxString& format, wxWindow* runWindow, ResultShown shown)
 {
     ErrorLine = 0;
     if (!script_)
@@ -104,13 +127,10 @@ bool Script_JS::run(const wxString& format, wxWindow* runWindow)
             ReportJsError(cx);
     }
     if (ran && !format.empty()) {
-        JS::RootedString text(cx, JS::ToString(cx, result));
-        if (text) {
-            const wxString shown = JsStringToWxString(cx, text);
+        if (const std::optional<wxString> text = ResultText(cx, result, shown)) {
             EndPrintLine();
-            AppendPrintOutput(wxString::Format(format, shown));
+            AppendPrintOutput(wxString::Format(format, *text));
         }
-        JS_ClearPendingException(cx);
     }
     return ran;
 }

@@ -30,8 +30,9 @@ public:
     // exception, an engine error) is reported to the error buffer; a halt or
     // a stop is not. When it ran to its end and the format is not empty,
     // ends the print buffer's line and appends the format filled with the
-    // script's result as text.
-    bool run(const wxString& format, wxWindow* runWindow = nullptr) override;
+    // script's result as text (with ResultShown::Telling only a result that
+    // tells a person something).
+    bool run(const wxString& format, wxWindow* runWindow = nullptr, ResultShown shown = ResultShown::Always) override;
 
 private:
     ScriptEnv_JS& environment_;

@@ -130,22 +130,41 @@ TEST_F(ScriptRun, ATextThatDoesNotCompileIsReportedUnderItsName)
 
 TEST_F(ScriptRun, TheResultIsPrintedWithTheFormatOnALineOfItsOwn)
 {
+    using Scripting::ResultShown;
     const struct {
         const char* text;
         wxString format;
+        ResultShown shown;
         wxString printed;
     } cases[] = {
-        {"42", Scripting::ResultFormat, wxString::FromUTF8("\n[Rückgabewert: 42]")},
-        {"Emit('a'); 42", Scripting::ResultFormat, wxString::FromUTF8("a\n\n[Rückgabewert: 42]")},
-        {"Emit('a\\n'); 42", Scripting::ResultFormat, wxString::FromUTF8("a\n\n[Rückgabewert: 42]")},
-        {"Emit('a'); 42", "", "a"},
-        {"", Scripting::ResultFormat, wxString::FromUTF8("\n[Rückgabewert: undefined]")},
-        {"'%d %s'", "<%s>", "<%d %s>"},
-        {"Emit('a'); throw 1", Scripting::ResultFormat, "a"},
+        {"42", Scripting::ResultFormat, ResultShown::Always, wxString::FromUTF8("\n[Rückgabewert: 42]")},
+        {"Emit('a'); 42", Scripting::ResultFormat, ResultShown::Always, wxString::FromUTF8("a\n\n[Rückgabewert: 42]")},
+        {"Emit('a\\n'); 42", Scripting::ResultFormat, ResultShown::Always,
+         wxString::FromUTF8("a\n\n[Rückgabewert: 42]")},
+        {"Emit('a'); 42", "", ResultShown::Always, "a"},
+        {"", Scripting::ResultFormat, ResultShown::Always, wxString::FromUTF8("\n[Rückgabewert: undefined]")},
+        {"'%d %s'", "<%s>", ResultShown::Always, "<%d %s>"},
+        {"Emit('a'); throw 1", Scripting::ResultFormat, ResultShown::Always, "a"},
+        {"({a: 1})", "<%s>", ResultShown::Always, "<[object Object]>"},
+        // As the script windows show results: only what tells a person
+        // something.
+        {"", Scripting::ResultFormat, ResultShown::Telling, ""},
+        {"Emit('a'); undefined", Scripting::ResultFormat, ResultShown::Telling, "a"},
+        {"(function F(x) { return x; })", "<%s>", ResultShown::Telling, ""},
+        {"({a: 1})", "<%s>", ResultShown::Telling, ""},
+        {"new Frontpanel('p', 2, 100, 50)", "<%s>", ResultShown::Telling, ""},
+        {"Symbol('s')", "<%s>", ResultShown::Telling, ""},
+        {"42", "<%s>", ResultShown::Telling, "<42>"},
+        {"[1, 2]", "<%s>", ResultShown::Telling, "<1,2>"},
+        {"({toString: function() { return 'own'; }})", "<%s>", ResultShown::Telling, "<own>"},
+        {"null", "<%s>", ResultShown::Telling, "<null>"},
+        {"false", "<%s>", ResultShown::Telling, "<false>"},
+        {"'[object Object]'", "<%s>", ResultShown::Telling, "<[object Object]>"},
     };
     for (const auto& c : cases) {
-        const ScriptRunResult result = RunText(c.text, c.format);
-        EXPECT_EQ(result.printed, c.printed) << c.text;
+        const ScriptRunResult result =
+            Scripting::RunScriptText(wxString::FromUTF8(c.text), c.format, nullptr, nullptr, c.shown);
+        EXPECT_EQ(result.printed, c.printed) << c.text << (c.shown == ResultShown::Telling ? " (telling)" : "");
     }
 }
 

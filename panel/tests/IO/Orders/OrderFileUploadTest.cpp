@@ -143,12 +143,19 @@ TEST_F(OrderUploadTest, ReportsEveryFailure)
         std::string contains;
     };
     const Case cases[] = {
+        // The reason in the user's language, libcurl's words after it.
         {"http://" + failing.HostAndPath("/upload"), panel,
-         "Konnte die Datei nicht hochladen:\nThe requested URL returned error: 500", ""},
+         "Konnte die Datei nicht hochladen:\nDer Server hat die Anfrage abgelehnt. (HTTP response code said error: "
+         "The requested URL returned error: 500)",
+         ""},
         {"http://127.0.0.1:" + std::to_string(full.Port()) + "/upload", panel,
-         "Konnte die Datei nicht hochladen:\nFailed to connect to 127.0.0.1 port", "Timeout was reached"},
+         "Konnte die Datei nicht hochladen:\nDer Server hat nicht rechtzeitig geantwortet. (Timeout was reached: "
+         "Failed to connect to 127.0.0.1 port",
+         ""},
         {"http://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/upload", panel,
-         "Konnte die Datei nicht hochladen:\nFailed to connect to 127.0.0.1 port", "Couldn't connect to server"},
+         "Konnte die Datei nicht hochladen:\nKeine Verbindung zum Server. (Couldn't connect to server: Failed to "
+         "connect to 127.0.0.1 port",
+         ""},
         {"http://" + failing.HostAndPath("/upload"), panel + ".missing", "Konnte die Datei nicht hochladen:\n", ""},
     };
     for (const Case& c : cases) {

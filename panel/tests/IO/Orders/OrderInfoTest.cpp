@@ -145,14 +145,20 @@ TEST_F(OrderServerTest, ReportsFailuresAsNotAvailable)
     struct Case {
         wxString address;
         std::string message;
+        std::string customer; // the beginning of what the user is shown
     };
     const Case cases[] = {
-        {Address(server), "Curl connection failed in GetOrderInfo. Reason: HTTP response code said error. Curl "
-                          "error description: The requested URL returned error: 404"},
+        {Address(server),
+         "Curl connection failed in GetOrderInfo. Reason: HTTP response code said error. Curl "
+         "error description: The requested URL returned error: 404",
+         "Der Server hat die Anfrage abgelehnt. (HTTP response code said error: The requested URL returned error: "
+         "404)"},
         {wxString::Format("http://127.0.0.1:%d/info", silent.Port()),
-         "Curl connection failed in GetOrderInfo. Reason: Timeout was reached."},
+         "Curl connection failed in GetOrderInfo. Reason: Timeout was reached.",
+         "Der Server hat nicht rechtzeitig geantwortet. (Timeout was reached"},
         {wxString::Format("http://127.0.0.1:%d/info", TestSupport::ClosedPort()),
-         "Curl connection failed in GetOrderInfo. Reason: Couldn't connect to server."},
+         "Curl connection failed in GetOrderInfo. Reason: Couldn't connect to server.",
+         "Keine Verbindung zum Server. (Couldn't connect to server"},
     };
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();
@@ -161,6 +167,7 @@ TEST_F(OrderServerTest, ReportsFailuresAsNotAvailable)
             ADD_FAILURE() << "no error for " << c.address;
         } catch (const Halvorn::NotAvailableError& error) {
             EXPECT_EQ(error.Message().utf8_string().substr(0, c.message.size()), c.message);
+            EXPECT_EQ(error.CustomerMessage().utf8_string().substr(0, c.customer.size()), c.customer);
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }

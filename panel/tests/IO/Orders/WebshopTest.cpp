@@ -520,7 +520,11 @@ TEST_F(WebshopTest, AFailedTransferKeepsItsErrorUntilCleanup)
     Client().Advance();
     ASSERT_TRUE(WaitForTransfer());
     EXPECT_EQ(Client().GetTransferStatus(), WebshopAccess::TransferFailed);
-    EXPECT_EQ(Client().TransferError(), "Timeout was reached");
+    // The reason in the user's language, libcurl's words after it.
+    EXPECT_TRUE(
+        Client().TransferError().StartsWith("Der Server hat nicht rechtzeitig geantwortet. (Timeout was reached"))
+        << Client().TransferError();
+    EXPECT_TRUE(Client().TransferError().EndsWith(")")) << Client().TransferError();
     Client().Cleanup();
     EXPECT_EQ(Client().GetTransferStatus(), WebshopAccess::TransferIdle);
     EXPECT_EQ(Client().TransferError(), "");
