@@ -265,7 +265,7 @@ public:
     {
         SetSubStep("payment");
         Forward(window_, 3);
-        ChooseEntry(window_.GetPaymentControls().method, "Vorkasse");
+        ChooseEntry(window_.Payment().GetControls().method, "Vorkasse");
         Picture("08-payment");
     }
 

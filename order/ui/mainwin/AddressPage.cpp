@@ -317,7 +317,7 @@ void AddressPage::OnCountryChoice(wxCommandEvent& event)
 
     // The billing country decides which payment methods are offered.
     Expr::Context& context = *wxGetApp().GetContext();
-    Expr::Object* method = window_.GetSelectedPayment(context);
+    Expr::Object* method = window_.Payment().GetSelectedPayment(context);
     const bool allowed = context.CallSymbol(context.Intern(u"PAYMENT-CHOICE-VALID-FOR-COUNTRY"),
                                             {method, Expr::NewInteger(country)}) != Expr::NIL;
     context.CallSymbol(context.Intern(u"UPDATE-AVAILABLE-PAYMENTS-FOR-COUNTRY"), {Expr::NewInteger(country)});
@@ -330,7 +330,7 @@ void AddressPage::OnCountryChoice(wxCommandEvent& event)
         if (Expr::Is(index, Expr::kIntegerType))
             entry = static_cast<Expr::Integer*>(index)->value;
     }
-    window_.FillPaymentChoice(entry);
+    window_.Payment().FillPaymentChoice(entry);
 }
 
 void AddressPage::UpdateCopiedBlocks()

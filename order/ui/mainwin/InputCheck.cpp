@@ -181,10 +181,11 @@ std::vector<wxWindow*> MainWin::CheckedControls() const
     controls.push_back(shipping.region);
     controls.push_back(shipping.texts[kEmail]);
     const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
+    const PaymentControls& payment = payment_.GetControls();
     for (wxWindow* control : std::initializer_list<wxWindow*>{
-             payment_.holder, payment_.number, payment_.check, payment_.month, payment_.year, card.texts[kStreet],
-             card.texts[kPostcode], card.texts[kCity], payment_.debitHolder, payment_.iban, payment_.bic,
-             shipping_.GetShippingMethodChoice(), payment_.method, shipping_.GetPromotionCodeField(),
+             payment.holder, payment.number, payment.check, payment.month, payment.year, card.texts[kStreet],
+             card.texts[kPostcode], card.texts[kCity], payment.debitHolder, payment.iban, payment.bic,
+             shipping_.GetShippingMethodChoice(), payment.method, shipping_.GetPromotionCodeField(),
              shipping_.GetShippingAccountNumber()})
         controls.push_back(control);
     return controls;
@@ -260,20 +261,21 @@ bool MainWin::ValidateInputs(CheckResult& result)
 
     // The method as the payment choice shows it, not as the profile holds it.
     const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
-    Expr::Object* method = GetSelectedPayment(context);
+    Expr::Object* method = payment_.GetSelectedPayment(context);
+    const PaymentControls& payment = payment_.GetControls();
     if (method == context.Intern(u"CC") && !SiteIs(context, u"DURNAT")) {
         const wxDateTime now = calendar_.Now();
         const int year = now.GetYear();
         const int month = static_cast<int>(now.GetMonth()) + 1;
-        rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment_.holder));
-        rows.Check(p.CC_cardNo.empty(), "Kartennummer fehlt bei Kreditkartenzahlung", atPayment(payment_.number));
+        rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment.holder));
+        rows.Check(p.CC_cardNo.empty(), "Kartennummer fehlt bei Kreditkartenzahlung", atPayment(payment.number));
         rows.Check(!IsValidCardNumber(p.CC_cardNo), "Kreditkartennummer hat kein gültiges Format",
-                   atPayment(payment_.number));
-        rows.Check(p.CC_ccv.empty(), "Kartenprüfnummer (CVV) fehlt bei Kreditkartenzahlung", atPayment(payment_.check));
+                   atPayment(payment.number));
+        rows.Check(p.CC_ccv.empty(), "Kartenprüfnummer (CVV) fehlt bei Kreditkartenzahlung", atPayment(payment.check));
         rows.Check(p.CC_validityYear < year, "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Jahr)",
-                   atPayment(payment_.year));
+                   atPayment(payment.year));
         rows.Check(p.CC_validityYear == year && p.CC_validityMonth < month,
-                   "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)", atPayment(payment_.month));
+                   "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)", atPayment(payment.month));
         Expr::Object* length =
             context.CallSymbol(context.Intern(u"CREDIT-CARD-CCV-LENGTH"),
                                {p.CC_issuer != nullptr ? static_cast<Expr::Object*>(p.CC_issuer) : Expr::NIL});
@@ -281,7 +283,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
         const long digits = Expr::Is(length, Expr::kIntegerType) ? static_cast<Expr::Integer*>(length)->value : -1;
         rows.Check(!IsValidCheckNumber(p.CC_ccv, digits),
                    wxString::Format(TranslatedText("Der Kreditkarten-CCV Code muss aus %ld Ziffern bestehen."), digits),
-                   atPayment(payment_.check));
+                   atPayment(payment.check));
         const AddressControls& card = addresses_.GetAddressBlock(kCardBlock);
         rows.Check(p.CC_Addr.street.empty(), "Straße fehlt bei Kreditkartenadresse", atPayment(card.texts[kStreet]));
         rows.Check(p.CC_Addr.postcode.empty(), "Postleitzahl fehlt bei Kreditkartenadresse",
@@ -289,11 +291,11 @@ bool MainWin::ValidateInputs(CheckResult& result)
         rows.Check(p.CC_Addr.city.empty(), "Ort fehlt bei Kreditkartenadresse", atPayment(card.texts[kCity]));
     }
     if (method == context.Intern(u"BE")) {
-        rows.Check(p.DD_holder.empty(), "Kontoinhaber fehlt bei Bankeinzug", atPayment(payment_.debitHolder));
-        rows.Check(b.country != "DE" && p.DD_bic.empty(), "BIC fehlt bei Bankeinzug", atPayment(payment_.bic));
-        rows.Check(!p.DD_bic.empty() && !IsValidBic(p.DD_bic), "BIC hat kein gültiges Format", atPayment(payment_.bic));
-        rows.Check(p.DD_iban.empty(), "IBAN fehlt bei Bankeinzug", atPayment(payment_.iban));
-        rows.Check(!IsValidIban(p.DD_iban), "IBAN hat kein gültiges Format", atPayment(payment_.iban));
+        rows.Check(p.DD_holder.empty(), "Kontoinhaber fehlt bei Bankeinzug", atPayment(payment.debitHolder));
+        rows.Check(b.country != "DE" && p.DD_bic.empty(), "BIC fehlt bei Bankeinzug", atPayment(payment.bic));
+        rows.Check(!p.DD_bic.empty() && !IsValidBic(p.DD_bic), "BIC hat kein gültiges Format", atPayment(payment.bic));
+        rows.Check(p.DD_iban.empty(), "IBAN fehlt bei Bankeinzug", atPayment(payment.iban));
+        rows.Check(!IsValidIban(p.DD_iban), "IBAN hat kein gültiges Format", atPayment(payment.iban));
     }
 
     // A rejected promotion code leaves its reason as a text.
@@ -313,7 +315,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
                Place{1, 0, nullptr});
     rows.Check(p.paymentType == context.Intern(u"CA") && p.shippingMethod != "PICKUP",
                "Bezahlart \"Bar bei Abholung\" nur möglich bei Versandart \"Selbstabholung\"",
-               atPayment(payment_.method));
+               atPayment(payment.method));
     wxStaticText* accountNumber = shipping_.GetShippingAccountNumber();
     rows.Check(p.shippingCustIdEnabled && accountNumber != nullptr && accountNumber->GetLabel().empty(),
                "Paketdienst-Kontonr. fehlt", Place{4, 0, accountNumber});

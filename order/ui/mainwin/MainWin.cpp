@@ -25,8 +25,6 @@ wxIMPLEMENT_CLASS(MainWin, wxFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CLOSE(MainWin::OnClose)
-    EVT_CHECKBOX(MainWin::kCardAddressBoxId, MainWin::OnCardAddressCheckbox)
-    EVT_CHOICE(MainWin::kPaymentChoiceId, MainWin::OnPaymentChoice)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
     EVT_BUTTON(MainWin::kForwardButtonId, MainWin::OnNextPage)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
@@ -52,7 +50,7 @@ wxEND_EVENT_TABLE()
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
     : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
-      shipping_(*this)
+      shipping_(*this), payment_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;

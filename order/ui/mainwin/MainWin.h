@@ -18,7 +18,7 @@
 #include "ui/mainwin/FormViews.h"
 #include "ui/mainwin/IdNameList.h"
 #include "ui/mainwin/MainWinIds.h"
-#include "ui/mainwin/PaymentControls.h"
+#include "ui/mainwin/PaymentPage.h"
 #include "ui/mainwin/SearchPage.h"
 #include "ui/mainwin/ShippingPage.h"
 #include "ui/mainwin/ToolActions.h"
@@ -170,36 +170,10 @@ public:
 
     // --- Addresses page ------------------------------------------------------
 
-    // The card holder's "Gleich Rechnungsadresse.": its address fields are
-    // enabled while it is not ticked; then the profile is brought into step.
-    void OnCardAddressCheckbox(wxCommandEvent& event);
     // Stores the form into CURRENT-PROFILE and, when that changed it, shows
     // the profile again (how a copied address reaches its disabled block).
     // The profile.
     UserProfile* SyncCurrentProfile();
-
-    // --- Payment page --------------------------------------------------------
-
-    // Refills the payment choice from GET-PAYMENT-NAMES, selects the entry
-    // and shows its details.
-    void FillPaymentChoice(int index);
-    // Refills the card-issuer choice from GET-CREDIT-CARD-NAMES and selects
-    // the entry.
-    void FillCreditCardChoice(int index);
-    // The id of the method that the payment choice selects (none selected
-    // counts as the first): the first element of that entry of
-    // AVAILABLE-PAYMENTS; NIL when the list has no such entry or the entry
-    // is NIL.
-    Expr::Object* GetSelectedPayment(Expr::Context& context) const;
-    // Shows the detail panel of the selected method only: the card panel
-    // for CC, the notes for IN and PP, the direct debit for BE, none else.
-    void ShowPaymentDetails();
-    // Enables the card holder's address fields exactly when "Gleich
-    // Rechnungsadresse." is not ticked; their texts stay.
-    void UpdateCardAddressFields();
-    // Shows the method's details; cash on pick-up (CA) makes the shipping
-    // master use "PICKUP", any other method takes that back.
-    void OnPaymentChoice(wxCommandEvent& event);
 
     // --- Profile and form ----------------------------------------------------
 
@@ -402,6 +376,8 @@ public:
     DeliveryCalendar& Calendar() { return calendar_; }
     const DeliveryCalendar& Calendar() const { return calendar_; }
     const BasketPage& Basket() const { return basket_; }
+    PaymentPage& Payment() { return payment_; }
+    const PaymentPage& Payment() const { return payment_; }
 
     // How the window asks (see SetPrompts).
     const DialogPrompts& GetPrompts() const { return prompts_; }
@@ -429,7 +405,6 @@ public:
     wxBitmapButton* GetForwardButton(int page) const { return forwardButtons_[page]; }
     wxBitmapButton* GetBackButton(int page) const { return backButtons_[page]; }
     bool IsFormReady() const { return formReady_; }
-    const PaymentControls& GetPaymentControls() const { return payment_; }
 
 protected:
     // Notes where the program puts the window (see OnMove).
@@ -438,12 +413,6 @@ protected:
 private:
     // The labels, views and buttons of each page.
     wxPanel* CreatePage(int index, wxWindowID id);
-    void CreatePaymentPage(wxPanel* page);
-    wxPanel* CreateCardPanel(wxWindow* parent);
-    wxPanel* CreateDebitPanel(wxWindow* parent);
-    // Fills the card's expiry choices: the months 01 to 12, the current
-    // year and the twenty following, each with the first selected.
-    void FillCardDateChoices();
     void CreateOverviewPage(wxPanel* page);
     // Gives the profile choice the width of its longest entry, 100 pixels at
     // least, and lays its row out again.
@@ -468,9 +437,9 @@ private:
     AddressPage addresses_;
     DeliveryCalendar calendar_;
     ShippingPage shipping_;
+    PaymentPage payment_;
     wxScrolledWindow* contentPanel_ = nullptr;
     wxNotebook* notebook_ = nullptr;
-    PaymentControls payment_;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};

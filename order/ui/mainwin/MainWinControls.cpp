@@ -88,7 +88,7 @@ wxPanel* MainWin::CreatePage(int index, wxWindowID id)
         addresses_.Create(page);
         break;
     case 3:
-        CreatePaymentPage(page);
+        payment_.Create(page);
         break;
     case 4:
         shipping_.Create(page);

@@ -15,9 +15,9 @@
 
 void MainWin::InitForm()
 {
-    ShowPaymentDetails();
-    UpdateCardAddressFields();
-    FillCardDateChoices();
+    payment_.ShowPaymentDetails();
+    payment_.UpdateCardAddressFields();
+    payment_.FillCardDateChoices();
     search_.FillRememberedSearches(wxGetApp().SavedSearches());
     search_.FillVendorFilter();
     search_.FillCategoryFilter();

@@ -41,7 +41,7 @@ wxString MainWin::PrintedOverview() const
     details.billing = AddressLines(addresses_.GetAddressBlock(0));
     details.shipping =
         addresses_.GetShipToBillingBox()->GetValue() ? details.billing : AddressLines(addresses_.GetAddressBlock(1));
-    details.payment = payment_.method->GetStringSelection();
+    details.payment = payment_.GetControls().method->GetStringSelection();
     details.delivery = calendar_.DeliveryText();
     return WithOverviewDetails(PrintableOverview(views_.GetOrderView()->GetPageText()), details);
 }

@@ -53,16 +53,10 @@ void MainWin::FinishControls()
     const bool home = SiteIs(context, u"DURNAT");
     const bool overseas = SiteIs(context, u"KESWALD");
     calendar_.FinishForSite(home, overseas);
-    if (home) {
-        // The card data are taken after the order; the page only says so.
-        payment_.cardGrid->Hide();
-        payment_.cardNote->SetLabel(TranslatedText(
-            "Alle weiteren Informationen zu Ihrer Zahlung erhalten Sie zusammen mit der Auftragsbestätigung."));
-    }
+    payment_.FinishForSite(home, overseas);
 
     search_.FinishControls();
     MakeBold(sendButtons_[0]);
-    payment_.mandate->Wrap(FromDIP(700));
 
     // The makers' own tools are never shown to customers.
     for (wxButton* tool : {debugSaveButton_, quotationFileButton_}) {
@@ -77,10 +71,4 @@ void MainWin::FinishControls()
     versionLabel_->SetLabel(wxString("V") + kProgramVersion);
 
     shipping_.FinishForSite(overseas);
-    if (overseas) {
-        payment_.invoiceText->SetLabel(TranslatedText("Hinweis: Die Zahlungsweise 'Rechnung' ist nur für Firmen "
-                                                      "innerhalb der USA, Institute oder ab der dritten Bestellung "
-                                                      "zulässig."));
-        payment_.invoiceText->Wrap(FromDIP(300));
-    }
 }

@@ -63,10 +63,10 @@ ProfileAddress Reno()
 // Selects the payment choice's entry of the method.
 void SelectPayment(MainWin* window, const char16_t* method)
 {
-    wxChoice* choice = window->GetPaymentControls().method;
+    wxChoice* choice = window->Payment().GetControls().method;
     for (unsigned i = 0; i < choice->GetCount(); ++i) {
         choice->SetSelection(static_cast<int>(i));
-        if (window->GetSelectedPayment(AppContext()) == AppContext().Intern(method))
+        if (window->Payment().GetSelectedPayment(AppContext()) == AppContext().Intern(method))
             return;
     }
 }
@@ -109,11 +109,11 @@ void Overseas()
     SelectPayment(window, u"CC");
     window->Basket().UpdatePromotion(true);
     Report("check-number", Outcome(window));
-    Report("check-field", Highlighted(window->GetPaymentControls().check));
+    Report("check-field", Highlighted(window->Payment().GetControls().check));
 
     p.CC_validityMonth = 4;
     Report("month", Outcome(window));
-    Report("month-field", Highlighted(window->GetPaymentControls().month));
+    Report("month-field", Highlighted(window->Payment().GetControls().month));
     window->FromProfile(p);
     MainWinTest::SavePicture(window, "picture", "check-highlights");
 
@@ -121,8 +121,8 @@ void Overseas()
     p.CC_validityMonth = 5;
     p.CC_ccv = "123";
     Report("mended", Outcome(window));
-    Report("mended-fields",
-           Highlighted(window->GetPaymentControls().check) + " " + Highlighted(window->GetPaymentControls().month));
+    Report("mended-fields", Highlighted(window->Payment().GetControls().check) + " " +
+                                Highlighted(window->Payment().GetControls().month));
 }
 const bool kOverseas = TestSupport::RegisterChild("CheckOverseas", Overseas);
 

@@ -369,7 +369,7 @@ void ProfileWithoutPassword()
     });
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
-    const MainWin::PaymentControls& payment = window->GetPaymentControls();
+    const MainWin::PaymentControls& payment = window->Payment().GetControls();
     for (unsigned entry = 0; entry < payment.method->GetCount(); ++entry)
         if (payment.method->GetString(entry).Contains("Bankeinzug"))
             MainWinTest::Choose(payment.method, static_cast<int>(entry));

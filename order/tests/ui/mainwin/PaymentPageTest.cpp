@@ -48,7 +48,7 @@ void Payment()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     window->GetNotebook()->SetSelection(3);
     Report("methods", ChoiceEntries(c.method));
     Report("issuers", ChoiceEntries(c.issuer));
@@ -85,7 +85,7 @@ void CardAddress()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     const MainWin::AddressControls& card = window->Addresses().GetAddressBlock(MainWin::kCardBlock);
     const auto enabled = [&] {
         std::string state;

@@ -39,7 +39,7 @@ void Overseas()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     UserProfile& profile = *Current();
     profile.dirty = false;
     // A new profile has no state; the form shows the first of the US
@@ -104,7 +104,7 @@ void Home()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     UserProfile& profile = *Current();
     profile.dirty = false;
 

@@ -81,7 +81,7 @@ void Finishing()
     for (int i = 0; i < 2; ++i)
         week += window->Calendar().GetCalendar(i)->HasFlag(wxCAL_MONDAY_FIRST) ? "monday " : "sunday ";
     Report("week", week);
-    const MainWin::PaymentControls& payment = window->GetPaymentControls();
+    const MainWin::PaymentControls& payment = window->Payment().GetControls();
     Report("card", Shown(payment.cardGrid) + " " + OneLine(payment.cardNote));
     wxChoice* speed = window->Basket().GetSpeedChoice();
     Report("speeds", MainWinTest::ChoiceEntries(speed) + " " + std::to_string(speed->GetSelection()));
