@@ -286,8 +286,8 @@ public:
     {
         SetSubStep("overview");
         Forward(window_, 5);
-        MainWinTest::Tick(window_.GetTermsBox(), true);
-        wxButton* send = window_.GetSendButton(0);
+        MainWinTest::Tick(window_.Overview().GetTermsBox(), true);
+        wxButton* send = window_.Overview().GetSendButton(0);
         if (!RunUntil([&] { return send->IsEnabled(); }, std::chrono::seconds(2))) {
             window_.CheckInputs(false);
             throw Stop("the order cannot be sent: " + OneLine(window_.GetCheckResult().report));
@@ -308,7 +308,7 @@ public:
                                                          "%s\n\nEs wird nun der Warenkorb geleert. Möchten Sie ihn "
                                                          "vorher speichern?"));
         Questions questions({{question, GTK_RESPONSE_YES}, {confirmation, GTK_RESPONSE_NO}});
-        Press(window_.GetSendButton(0));
+        Press(window_.Overview().GetSendButton(0));
         const bool ended = RunUntil(
             [&] {
                 return app.GetUploadThread() == nullptr && app.GetUploadDialog() == nullptr &&

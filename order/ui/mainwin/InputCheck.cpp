@@ -378,27 +378,5 @@ bool MainWin::CheckInputs(bool showReport, bool forQuotation)
 
 void MainWin::UpdateSendControls()
 {
-    const bool ticked = termsBox_ != nullptr && termsBox_->GetValue();
-    const bool ready = inputsValid_ && ticked;
-    for (wxButton* button : sendButtons_) {
-        if (button == nullptr)
-            continue;
-        // Rows priced on request keep the quotation open.
-        const bool usable = ready || (ticked && button == sendButtons_[2] && checkResult_.quotationOnly);
-        button->Enable(usable);
-        button->SetBackgroundColour(usable ? wxColour(192, 240, 160) : wxNullColour);
-    }
-    if (termsPanel_ != nullptr) {
-        termsPanel_->SetBackgroundColour(ticked ? wxNullColour : colours_.highlightBackground);
-        termsPanel_->Refresh();
-    }
-    if (whatIsMissingButton_ != nullptr) {
-        // Whenever sending is not possible, the button says why.
-        whatIsMissingButton_->SetBackgroundColour(colours_.highlightBackground);
-        whatIsMissingButton_->SetForegroundColour(colours_.highlightText);
-        if (whatIsMissingButton_->IsShown() == ready) {
-            whatIsMissingButton_->Show(!ready);
-            whatIsMissingButton_->GetParent()->Layout();
-        }
-    }
+    overview_.ShowSendState(inputsValid_, checkResult_.quotationOnly, colours_);
 }

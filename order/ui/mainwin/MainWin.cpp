@@ -28,18 +28,9 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
     EVT_BUTTON(MainWin::kForwardButtonId, MainWin::OnNextPage)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
-    EVT_BUTTON(MainWin::kDebugSaveButtonId, MainWin::OnDebugSave)
     EVT_DROP_FILES(MainWin::OnDropFiles)
     EVT_ACTIVATE(MainWin::OnActivate)
     EVT_MOVE(MainWin::OnMove)
-    EVT_CHECKBOX(MainWin::kTermsBoxId, MainWin::OnTermsToggled)
-    EVT_BUTTON(MainWin::kWhatIsMissingId, MainWin::OnWhatIsMissing)
-    EVT_BUTTON(MainWin::kShowTermsId, MainWin::OnShowTerms)
-    EVT_BUTTON(MainWin::kSaveOrderFileId, MainWin::OnSaveOrderFile)
-    EVT_BUTTON(MainWin::kSendOrderId, MainWin::OnSendOrder)
-    EVT_BUTTON(MainWin::kRequestQuotationId, MainWin::OnRequestQuotation)
-    EVT_BUTTON(MainWin::kQuotationFileId, MainWin::OnWriteQuotationFile)
-    EVT_BUTTON(MainWin::kPrintOverviewId, MainWin::OnPrintOverview)
     EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
     EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
     EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
@@ -50,7 +41,7 @@ wxEND_EVENT_TABLE()
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
     : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
-      shipping_(*this), payment_(*this)
+      shipping_(*this), payment_(*this), overview_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;
@@ -125,10 +116,6 @@ void MainWin::FitToDisplay()
 void MainWin::ChangePage(int page)
 {
     notebook_->SetSelection(page);
-}
-
-void MainWin::OnDebugSave(wxCommandEvent&)
-{
 }
 
 void RegisterMainWin()

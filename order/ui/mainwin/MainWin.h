@@ -18,6 +18,7 @@
 #include "ui/mainwin/FormViews.h"
 #include "ui/mainwin/IdNameList.h"
 #include "ui/mainwin/MainWinIds.h"
+#include "ui/mainwin/OverviewPage.h"
 #include "ui/mainwin/PaymentPage.h"
 #include "ui/mainwin/SearchPage.h"
 #include "ui/mainwin/ShippingPage.h"
@@ -38,32 +39,17 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
-class ArticleActionEvent;
 class ArticlesView;
 struct PanelIntake;
-class Search;
-class Updatable_TextLabel;
 class UserProfile;
-namespace Expr {
-struct Object;
-}
 class wxBitmapButton;
-class wxCheckBox;
-class wxTextCtrl;
-class wxButton;
 class wxBoxSizer;
 class wxChoice;
-class wxComboBox;
 class wxDropFilesEvent;
-class wxGenericCalendarCtrl;
-class wxGridBagSizer;
 class wxNotebook;
 class wxBookCtrlEvent;
 class wxPanel;
 class wxScrolledWindow;
-class wxStaticBitmap;
-class wxStaticLine;
-class wxStaticText;
 
 class MainWin : public wxFrame, public OrderForm, public ProfileForm, public MainWinIds, public AddressLayout {
 public:
@@ -264,45 +250,11 @@ public:
     // new validity. For a quotation, rows priced on request are no problem
     // (true when they are the only one).
     bool CheckInputs(bool showReport, bool forQuotation = false);
-    // The send buttons enabled and light green only with valid inputs and
-    // the terms ticked; the terms panel highlighted while unticked; "Was
-    // fehlt noch?" shown whenever sending is not possible.
+    // The send controls of the overview page as the last check left them
+    // (OverviewPage::ShowSendState).
     void UpdateSendControls();
     bool AreInputsValid() const { return inputsValid_; }
-    // The terms box checks without report; "Was fehlt noch?" with it, and
-    // with every input complete says that the terms are to be accepted.
-    void OnTermsToggled(wxCommandEvent& event);
-    void OnWhatIsMissing(wxCommandEvent& event);
-
-    // --- Overview page -------------------------------------------------------
-
-    // Opens AGB-URL in the browser when it holds a text, else the terms
-    // shipped with the help pages (topic "plw_Order_Terms").
-    void OnShowTerms(wxCommandEvent& event);
-    // After the checks: the order written to a file of the customer's
-    // choice, then the question whether to save the basket before it is
-    // emptied; the "Warenkorb" page afterwards.
-    void OnSaveOrderFile(wxCommandEvent& event);
-    // After the checks and a Yes: the order, or the request for a
-    // quotation, uploaded.
-    void OnSendOrder(wxCommandEvent& event);
-    void OnRequestQuotation(wxCommandEvent& event);
-    // The hidden "Gronk": a quotation request written to a file.
-    void OnWriteQuotationFile(wxCommandEvent& event);
-    // What is printed: the page the order view shows (see PrintableOverview)
-    // with the billing and shipping address, the payment method and the
-    // delivery date (or the note of the delivery limit) as the form shows
-    // them (see WithOverviewDetails).
-    wxString PrintedOverview() const;
-    // Prints PrintedOverview under the header of OverviewPrintHeader, after
-    // the print dialog.
-    void OnPrintOverview(wxCommandEvent& event);
-    // The overview page's send buttons: online order, order file, quotation.
-    wxButton* GetSendButton(int index) const { return sendButtons_[index]; }
-    wxCheckBox* GetTermsBox() const { return termsBox_; }
-    wxButton* GetWhatIsMissingButton() const { return whatIsMissingButton_; }
     const CheckResult& GetCheckResult() const { return checkResult_; }
-    wxStaticText* GetVersionLabel() const { return versionLabel_; }
 
     // --- The order form as the application sees it ---------------------------
 
@@ -359,8 +311,6 @@ public:
     // the next start (asking whether to close all the same when it cannot
     // be), the window state and the profiles file are stored.
     void OnClose(wxCloseEvent& event);
-    // The always hidden "Debug Save" button: does nothing.
-    void OnDebugSave(wxCommandEvent& event);
 
     // --- The parts, for each other and the window's tests --------------------
 
@@ -378,6 +328,8 @@ public:
     const BasketPage& Basket() const { return basket_; }
     PaymentPage& Payment() { return payment_; }
     const PaymentPage& Payment() const { return payment_; }
+    OverviewPage& Overview() { return overview_; }
+    const OverviewPage& Overview() const { return overview_; }
 
     // How the window asks (see SetPrompts).
     const DialogPrompts& GetPrompts() const { return prompts_; }
@@ -413,7 +365,6 @@ protected:
 private:
     // The labels, views and buttons of each page.
     wxPanel* CreatePage(int index, wxWindowID id);
-    void CreateOverviewPage(wxPanel* page);
     // Gives the profile choice the width of its longest entry, 100 pixels at
     // least, and lays its row out again.
     void FitProfileChoice(wxChoice* choice);
@@ -438,6 +389,7 @@ private:
     DeliveryCalendar calendar_;
     ShippingPage shipping_;
     PaymentPage payment_;
+    OverviewPage overview_;
     wxScrolledWindow* contentPanel_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     std::array<wxPanel*, kPageCount> pages_{};
@@ -454,15 +406,6 @@ private:
     bool placeSettled_ = true;
     bool placing_ = false;
     CheckResult checkResult_;
-    // The overview page's send buttons (online order, order file, quotation),
-    // the terms box and its panel, "Was fehlt noch?".
-    std::array<wxButton*, 3> sendButtons_{};
-    wxCheckBox* termsBox_ = nullptr;
-    wxPanel* termsPanel_ = nullptr;
-    wxButton* whatIsMissingButton_ = nullptr;
-    wxButton* debugSaveButton_ = nullptr;
-    wxButton* quotationFileButton_ = nullptr;
-    wxStaticText* versionLabel_ = nullptr;
 
     bool formReady_ = false;
     // The kept basket of the last run has been reopened: changes are kept.

@@ -94,7 +94,7 @@ wxPanel* MainWin::CreatePage(int index, wxWindowID id)
         shipping_.Create(page);
         break;
     case 5:
-        CreateOverviewPage(page);
+        overview_.Create(page);
         break;
     default: {
         auto* column = new wxBoxSizer(wxVERTICAL);

@@ -174,26 +174,26 @@ void BasketAndAccount()
     fill()->shippingCustIdEnabled = false;
     SelectPayment(window, u"PP");
     Eval("(set basket '(1))");
-    Report("missing-before", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-before", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
     const auto sendState = [&] {
         std::string state;
         for (int i = 0; i < 3; ++i) {
-            wxButton* button = window->GetSendButton(i);
+            wxButton* button = window->Overview().GetSendButton(i);
             state += std::string(button->IsEnabled() ? "on" : "off") +
                      (button->GetBackgroundColour() == wxColour(192, 240, 160) ? "-green " : " ");
         }
         return state + (window->AreInputsValid() ? "valid" : "invalid");
     };
-    MainWinTest::Tick(window->GetTermsBox(), false);
+    MainWinTest::Tick(window->Overview().GetTermsBox(), false);
     Report("unticked", sendState());
-    Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-after", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
     // Only the terms are missing: the button says so.
     script.messages.clear();
     TestSupport::ClickButton(window, MainWin::kWhatIsMissingId);
     Report("what-is-missing", script.messages.empty() ? std::string("nothing said") : script.messages.front());
-    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::Tick(window->Overview().GetTermsBox(), true);
     Report("ticked", sendState());
-    Report("missing-ticked", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-ticked", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
 

@@ -228,7 +228,7 @@ inline void ReadyToSend(MainWin* window, const std::vector<std::string>& files)
     for (const std::string& file : files)
         window->AddPLWFile(home + wxString::FromUTF8(file));
     window->GetNotebook()->ChangeSelection(5);
-    Tick(window->GetTermsBox(), true);
+    Tick(window->Overview().GetTermsBox(), true);
 }
 
 // Lets the toolkit work until the condition holds (at most a few seconds).

@@ -71,7 +71,7 @@ void PrintedForm()
         return;
     MainWinTest::FillCompleteProfile(window);
     window->Calendar().UpdateCalendar();
-    const wxString printed = window->PrintedOverview();
+    const wxString printed = window->Overview().PrintedOverview();
     std::string found;
     for (const char* part : {"Hauptstr. 1", "10115 Berlin", "Vorkasse", "Voraussichtliches Lieferdatum:"})
         found += std::string(printed.Contains(wxString::FromUTF8(part)) ? "" : "missing ") + part + "|";

@@ -98,11 +98,11 @@ void QuantityRebate()
     // give, a quotation all the same.
     MainWinTest::FillCompleteProfile(window);
     window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::Tick(window->Overview().GetTermsBox(), true);
     const CheckResult& check = window->GetCheckResult();
     Report("report", check.report.AfterFirst('*'));
-    Report("buttons", std::string(window->GetSendButton(0)->IsEnabled() ? "order" : "no order") + ", " +
-                          (window->GetSendButton(2)->IsEnabled() ? "quotation" : "no quotation"));
+    Report("buttons", std::string(window->Overview().GetSendButton(0)->IsEnabled() ? "order" : "no order") + ", " +
+                          (window->Overview().GetSendButton(2)->IsEnabled() ? "quotation" : "no quotation"));
 }
 const bool kQuantityRebate = TestSupport::RegisterChild("QuantityRebate", QuantityRebate);
 

@@ -91,9 +91,9 @@ void Finishing()
 
     Report("tools", Shown(window->FindWindow(MainWin::kDebugSaveButtonId)) + " " +
                         Shown(window->FindWindow(MainWin::kQuotationFileId)));
-    Report("version", window->GetVersionLabel()->GetLabel().utf8_string());
+    Report("version", window->Overview().GetVersionLabel()->GetLabel().utf8_string());
     Report("bold", std::to_string(window->Search().GetListArticlesButton()->GetFont().GetWeight()) + " " +
-                       std::to_string(window->GetSendButton(0)->GetFont().GetWeight()));
+                       std::to_string(window->Overview().GetSendButton(0)->GetFont().GetWeight()));
     Report("tooltips", window->FindWindow(MainWin::kDecrypterButtonId)->GetToolTipText().utf8_string() + "|" +
                            window->FindWindow(MainWin::kConvertDbButtonId)->GetToolTipText().utf8_string());
     const wxColour date = window->Calendar().GetDeliveryDateLabel()->GetBackgroundColour();
