@@ -290,7 +290,7 @@ public:
         wxButton* send = window_.Overview().GetSendButton(0);
         if (!RunUntil([&] { return send->IsEnabled(); }, std::chrono::seconds(2))) {
             window_.CheckInputs(false);
-            throw Stop("the order cannot be sent: " + OneLine(window_.GetCheckResult().report));
+            throw Stop("the order cannot be sent: " + OneLine(window_.Check().GetCheckResult().report));
         }
         Picture("08-overview");
     }

@@ -41,7 +41,7 @@ wxEND_EVENT_TABLE()
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
     : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
-      shipping_(*this), payment_(*this), overview_(*this)
+      shipping_(*this), payment_(*this), overview_(*this), check_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;

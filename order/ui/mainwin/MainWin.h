@@ -17,6 +17,7 @@
 #include "ui/mainwin/DeliveryCalendar.h"
 #include "ui/mainwin/FormViews.h"
 #include "ui/mainwin/IdNameList.h"
+#include "ui/mainwin/InputCheck.h"
 #include "ui/mainwin/MainWinIds.h"
 #include "ui/mainwin/OverviewPage.h"
 #include "ui/mainwin/PaymentPage.h"
@@ -229,32 +230,13 @@ public:
 
     // --- Input check ---------------------------------------------------------
 
-    // The normal colours stock white and black; the highlight (255, 230,
-    // 160) with the colour database's "BLACK".
-    void InitValidationColours() override;
-    // Gives every field the check can highlight its normal colours.
-    void ResetFieldColours();
-    // Checks the current profile (a postcode the country's zone tables do
-    // not know included; a shipping address that copies the billing address
-    // is checked there), the payment choice, the promotion result, the
-    // shipping page's account number and the basket (naming its invalid
-    // articles) in a fixed order:
-    // "* " and the message and "\n" appended to the report for each
-    // problem, the first problem's page and control kept, every named
-    // control highlighted. True when nothing was found. Interpreter errors
-    // of the scripts' rules pass on.
-    bool ValidateInputs(CheckResult& result);
-    // Rechecks the promotion code, validates, keeps the result and updates
-    // the send controls; with showReport and problems shows the report,
-    // whose "Ä&ndern" turns to the first problem's page and control. The
-    // new validity. For a quotation, rows priced on request are no problem
-    // (true when they are the only one).
-    bool CheckInputs(bool showReport, bool forQuotation = false);
-    // The send controls of the overview page as the last check left them
-    // (OverviewPage::ShowSendState).
-    void UpdateSendControls();
-    bool AreInputsValid() const { return inputsValid_; }
-    const CheckResult& GetCheckResult() const { return checkResult_; }
+    // The check's colours (InputCheck::InitColours).
+    void InitValidationColours() override { check_.InitColours(); }
+    // The form checked (InputCheck::CheckInputs).
+    bool CheckInputs(bool showReport, bool forQuotation = false)
+    {
+        return check_.CheckInputs(showReport, forQuotation);
+    }
 
     // --- The order form as the application sees it ---------------------------
 
@@ -330,6 +312,8 @@ public:
     const PaymentPage& Payment() const { return payment_; }
     OverviewPage& Overview() { return overview_; }
     const OverviewPage& Overview() const { return overview_; }
+    InputCheck& Check() { return check_; }
+    const InputCheck& Check() const { return check_; }
 
     // How the window asks (see SetPrompts).
     const DialogPrompts& GetPrompts() const { return prompts_; }
@@ -376,8 +360,6 @@ private:
     void FinishControls();
     // Shows the expert tools of "-X" and the views' page source.
     void ShowExpertTools();
-    // The controls the check can highlight, in no particular order.
-    std::vector<wxWindow*> CheckedControls() const;
     // Selects the page with the page-change notification.
     void SelectPage(int page);
 
@@ -390,6 +372,7 @@ private:
     ShippingPage shipping_;
     PaymentPage payment_;
     OverviewPage overview_;
+    InputCheck check_;
     wxScrolledWindow* contentPanel_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     std::array<wxPanel*, kPageCount> pages_{};
@@ -398,14 +381,12 @@ private:
     std::array<wxChoice*, 2> profileChoices_{};
     std::array<wxChoice*, 2> managementChoices_{};
     DialogPrompts prompts_;
-    ValidationColours colours_;
     // Where the program last put the window; whether the window's place is
     // settled: it opened without a stored place, or a move of the shown
     // window has come (see OnMove).
     wxPoint placedAt_ = wxDefaultPosition;
     bool placeSettled_ = true;
     bool placing_ = false;
-    CheckResult checkResult_;
 
     bool formReady_ = false;
     // The kept basket of the last run has been reopened: changes are kept.
@@ -416,7 +397,6 @@ private:
     // While FromProfile fills the form; a kept edit waiting for its turn.
     bool showingProfile_ = false;
     bool profileEditPending_ = false;
-    bool inputsValid_ = false;
     wxString shownProfileName_;
 
     wxDECLARE_CLASS(MainWin);

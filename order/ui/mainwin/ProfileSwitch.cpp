@@ -150,7 +150,7 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     UpdateShippingTypes();
     UpdateProfileChoices();
     UpdateValues();
-    ResetFieldColours();
+    check_.ResetFieldColours();
     KeepProfiles();
     return true;
 }

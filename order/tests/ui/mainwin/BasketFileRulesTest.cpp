@@ -119,8 +119,8 @@ void HandReceivedFiles()
         window->ConfirmBasketFileAttachments();
         Report(key + "-asked", script.messages.empty() ? "" : script.messages.front());
         window->CheckInputs(false);
-        Report(key + "-check", window->GetCheckResult().report.AfterFirst('*').utf8_string());
-        Report(key + "-order", window->AreInputsValid() ? OrderCarries() : "refused by the check");
+        Report(key + "-check", window->Check().GetCheckResult().report.AfterFirst('*').utf8_string());
+        Report(key + "-order", window->Check().AreInputsValid() ? OrderCarries() : "refused by the check");
     }
     // Rows that a script priced at nothing or less: the check refuses the
     // total.
@@ -129,7 +129,7 @@ void HandReceivedFiles()
         MainWinTest::Eval("(articles-add basket (article \"FREI\" name-de \"Frei\" price " + price + ") 1)");
         window->BasketChanged();
         window->CheckInputs(false);
-        Report("total " + price, window->GetCheckResult().report.AfterFirst('*').utf8_string());
+        Report("total " + price, window->Check().GetCheckResult().report.AfterFirst('*').utf8_string());
     }
 }
 const bool kHandReceivedFiles = TestSupport::RegisterChild("HandReceivedFiles", HandReceivedFiles);

@@ -140,7 +140,7 @@ void PanelChecks()
 
     // Adding checks the inputs, without a report.
     TestSupport::ClickButton(window, MainWin::kAddPanelsButtonId);
-    Report("added", MainWinTest::Positions() + " " + (window->AreInputsValid() ? "valid " : "invalid ") +
+    Report("added", MainWinTest::Positions() + " " + (window->Check().AreInputsValid() ? "valid " : "invalid ") +
                         std::to_string(script.dialogs.size()));
 
     // Incomplete inputs: the report, and no question to the design program.

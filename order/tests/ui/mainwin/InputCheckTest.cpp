@@ -81,7 +81,7 @@ std::string Highlighted(wxWindow* control)
 std::string Outcome(MainWin* window)
 {
     const bool valid = window->CheckInputs(false);
-    const CheckResult& result = window->GetCheckResult();
+    const CheckResult& result = window->Check().GetCheckResult();
     return std::string(valid ? "valid " : "invalid ") + std::to_string(result.page) + " " +
            std::to_string(result.control != nullptr ? result.control->GetId() : -1) + " " + result.report.utf8_string();
 }
@@ -153,7 +153,7 @@ void BasketAndAccount()
     });
     const bool valid = window->CheckInputs(true);
     Report("report", report);
-    const CheckResult& result = window->GetCheckResult();
+    const CheckResult& result = window->Check().GetCheckResult();
     Report("turned", std::string(valid ? "valid " : "invalid ") +
                          std::to_string(window->GetNotebook()->GetSelection()) + " " +
                          std::to_string(result.control != nullptr ? result.control->GetId() : -1));
@@ -182,7 +182,7 @@ void BasketAndAccount()
             state += std::string(button->IsEnabled() ? "on" : "off") +
                      (button->GetBackgroundColour() == wxColour(192, 240, 160) ? "-green " : " ");
         }
-        return state + (window->AreInputsValid() ? "valid" : "invalid");
+        return state + (window->Check().AreInputsValid() ? "valid" : "invalid");
     };
     MainWinTest::Tick(window->Overview().GetTermsBox(), false);
     Report("unticked", sendState());
@@ -222,7 +222,7 @@ void PostcodeAndCopiedAddress()
     window->Basket().UpdatePromotion(true);
     Report("copied", Outcome(window));
     Report("postcode-field", Highlighted(window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode]));
-    Report("sub-page", std::to_string(window->GetCheckResult().subPage));
+    Report("sub-page", std::to_string(window->Check().GetCheckResult().subPage));
     window->ChangePage(4);
     Report("note", window->Shipping().GetShippingNote()->IsShown()
                        ? window->Shipping().GetShippingNote()->GetLabel().utf8_string()

@@ -99,7 +99,7 @@ void QuantityRebate()
     MainWinTest::FillCompleteProfile(window);
     window->GetNotebook()->ChangeSelection(5);
     MainWinTest::Tick(window->Overview().GetTermsBox(), true);
-    const CheckResult& check = window->GetCheckResult();
+    const CheckResult& check = window->Check().GetCheckResult();
     Report("report", check.report.AfterFirst('*'));
     Report("buttons", std::string(window->Overview().GetSendButton(0)->IsEnabled() ? "order" : "no order") + ", " +
                           (window->Overview().GetSendButton(2)->IsEnabled() ? "quotation" : "no quotation"));
