@@ -1,7 +1,6 @@
 // The order window's frame: its event table, its making and its place as
 // the order form that start-up creates.
 #include "ui/mainwin/MainWin.h"
-#include "ui/mainwin/PanelIntake.h"
 
 #include "ui/OrderApp.h"
 
@@ -28,7 +27,6 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
     EVT_BUTTON(MainWin::kForwardButtonId, MainWin::OnNextPage)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
-    EVT_DROP_FILES(MainWin::OnDropFiles)
     EVT_ACTIVATE(MainWin::OnActivate)
     EVT_MOVE(MainWin::OnMove)
     EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
@@ -41,7 +39,7 @@ wxEND_EVENT_TABLE()
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
     : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
-      shipping_(*this), payment_(*this), overview_(*this), check_(*this)
+      shipping_(*this), payment_(*this), overview_(*this), check_(*this), intake_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;

@@ -15,6 +15,7 @@
 #include "ui/mainwin/BasketPage.h"
 #include "ui/mainwin/CheckResult.h"
 #include "ui/mainwin/DeliveryCalendar.h"
+#include "ui/mainwin/FileIntake.h"
 #include "ui/mainwin/FormViews.h"
 #include "ui/mainwin/IdNameList.h"
 #include "ui/mainwin/InputCheck.h"
@@ -41,7 +42,6 @@
 #include <wx/string.h>
 
 class ArticlesView;
-struct PanelIntake;
 class UserProfile;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -107,53 +107,12 @@ public:
 
     // --- Intake of panel and basket files ------------------------------------
 
-    // A basket file ("pwb") is loaded, a panel file ("plw") added, by the
-    // extension in any case; anything else is passed over. A panel file goes
-    // into the open batch (or one of messages); anything else ends the batch
-    // first. Whether a file was added or loaded.
-    bool ProcessCmdLineFile(const wxString& argument) override;
-    // Adds the panel file as a basket position of count 1 and refreshes
-    // (ending a batch that is open first). Changes nothing when the file is
-    // missing or no panel comes of it: a refused panel has its one box
-    // saying why (LoadFrontpanel), any other failure logs "Konnte
-    // Frontplatte nicht aus Datei '%s' laden." (the full path).
-    bool AddPLWFile(const wxString& path);
-    // Adds the panel files one after the other as AddPLWFile does, in one
-    // batch with one refresh at its end. The number of positions added.
-    std::size_t AddPLWFiles(const wxArrayString& paths);
-    // A batch of panel files: the positions come in one by one, the window
-    // draws meanwhile, a batch that takes more than a second shows its
-    // progress (whose cancel leaves the rest of the batch out), and the
-    // basket is refreshed and kept once, when the batch ends. A batch of
-    // messages (expected 0) ends once they stop coming. A batch already
-    // open goes on.
-    void BeginPanelIntake(std::size_t expected) override;
-    // Adds the panel file as a position of count 1 within the open batch
-    // (opening one of messages when none is), without refreshing; a file
-    // already in the basket asks first. Whether a position was added.
-    bool AddPanelToBasket(const wxString& path);
-    // Ends the open batch: the intake refresh once when positions came, the
-    // progress closed. Nothing without a batch.
-    void FinishIntake() override;
-    // Loads the basket file (or the import of an old project file, "pwp")
-    // and refreshes. Over a basket with positions it asks first: the loaded
-    // basket replaces it, or its positions are added, or (cancelled) nothing
-    // changes. A file that cannot be read changes nothing and logs "Konnte
-    // Warenkorb nicht aus Datei "%s" lesen." (the path as given) with the
-    // note that the basket stays. Whether the basket was loaded.
-    bool LoadBasketFile(const wxString& path);
-    // The basket kept by the last run goes back into BASKET, with the
-    // intake refresh; one that cannot be read is set aside, with a warning
-    // naming it. A basket that may have gone to the order server, or that
-    // the server confirmed, is shown with a warning that says so.
-    void ReopenKeptBasket() override;
-    // The start after an order the server confirmed: the kept basket comes
-    // back without the sent rows, and the customer is asked whether to save
-    // those as a basket before their note goes.
-    void ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent);
-    // A dropped basket file is loaded as LoadBasketFile does, any other file
-    // added as a panel file, in the order of the drop.
-    void OnDropFiles(wxDropFilesEvent& event);
+    // The intake's own (FileIntake), which the application calls through
+    // the order form.
+    bool ProcessCmdLineFile(const wxString& argument) override { return intake_.ProcessCmdLineFile(argument); }
+    void BeginPanelIntake(std::size_t expected) override { intake_.BeginPanelIntake(expected); }
+    void FinishIntake() override { intake_.FinishIntake(); }
+    void ReopenKeptBasket() override { intake_.ReopenKeptBasket(); }
 
     // --- Addresses page ------------------------------------------------------
 
@@ -314,6 +273,7 @@ public:
     const OverviewPage& Overview() const { return overview_; }
     InputCheck& Check() { return check_; }
     const InputCheck& Check() const { return check_; }
+    FileIntake& Intake() { return intake_; }
 
     // How the window asks (see SetPrompts).
     const DialogPrompts& GetPrompts() const { return prompts_; }
@@ -373,6 +333,7 @@ private:
     PaymentPage payment_;
     OverviewPage overview_;
     InputCheck check_;
+    FileIntake intake_;
     wxScrolledWindow* contentPanel_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     std::array<wxPanel*, kPageCount> pages_{};
@@ -389,10 +350,6 @@ private:
     bool placing_ = false;
 
     bool formReady_ = false;
-    // The kept basket of the last run has been reopened: changes are kept.
-    bool keepingBasket_ = false;
-    // The open batch of panel files; null while none is.
-    std::unique_ptr<PanelIntake> intake_;
     bool formChangedProfile_ = false;
     // While FromProfile fills the form; a kept edit waiting for its turn.
     bool showingProfile_ = false;

@@ -44,7 +44,7 @@ void MainWin::KeepBasketOnDisk()
     // A crash or a kill then loses no change; the file is replaced only
     // once it is complete.
     Expr::Context& context = *GetExprContext();
-    if (keepingBasket_ && !KeepBasket(context))
+    if (intake_.IsKeepingBasket() && !KeepBasket(context))
         wxLogWarning(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in \"%s\" aufbewahrt werden."),
                      KeptBasketPath(context));
 }

@@ -119,7 +119,7 @@ void ToolActions::OnAddPanels(wxCommandEvent&)
         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
     if (paths.empty())
         return;
-    window_.AddPLWFiles(paths);
+    window_.Intake().AddPLWFiles(paths);
     window_.CheckInputs(false);
 }
 
@@ -130,7 +130,7 @@ void ToolActions::OnLoadBasket(wxCommandEvent&)
         TranslatedText("Warenkörbe (*.pwb)|*.pwb|Projektdateien Version <= 3.51 (*.pwp)|*.pwp|Alle Dateien (*.*)|*"),
         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (!paths.empty())
-        window_.LoadBasketFile(paths[0]);
+        window_.Intake().LoadBasketFile(paths[0]);
 }
 
 void ToolActions::OnSaveBasket(wxCommandEvent&)

@@ -104,7 +104,7 @@ void HandReceivedFiles()
         // The basket before: one panel, which a file that brings nothing
         // must leave.
         ResetBasket(MainWinTest::AppContext());
-        window->AddPLWFile(wxGetCwd() + "/a.plw");
+        window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
         const std::size_t logged = log.Entries().size();
         script.messages.clear();
         window->ProcessCmdLineFile(received + wxString::FromUTF8(key) + ".pwb");

@@ -158,7 +158,7 @@ void PanelChecks()
     Report("again", state(window->CheckBasketFiles()));
 
     // A panel the design program holds with unsaved changes.
-    window->AddPLWFile(home + "dirty.plw");
+    window->Intake().AddPLWFile(home + "dirty.plw");
     Report("unsaved", state(window->CheckBasketFiles()));
     Report("kept", MainWinTest::Positions());
     MainWinTest::EndTheTestsDesignProgram();

@@ -67,8 +67,8 @@ void BasketKeys()
     if (window == nullptr)
         return;
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "deckel.plw");
-    window->AddPLWFile(home + "gehaeuse.plw");
+    window->Intake().AddPLWFile(home + "deckel.plw");
+    window->Intake().AddPLWFile(home + "gehaeuse.plw");
     window->ChangePage(1);
     ArticlesView* view = window->GetBasketView();
     MainWinTest::WaitFor([&] { return view->IsShownOnScreen(); });

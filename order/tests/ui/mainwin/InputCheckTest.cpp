@@ -352,8 +352,8 @@ void BrokenPanelRow()
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "deckel.plw");
-    window->AddPLWFile(home + "gehaeuse.plw");
+    window->Intake().AddPLWFile(home + "deckel.plw");
+    window->Intake().AddPLWFile(home + "gehaeuse.plw");
     Report("before", BasketPrices(window));
     Report("checked-before", Outcome(window));
     const std::string how = std::getenv("PW_CASE");

@@ -226,7 +226,7 @@ inline void ReadyToSend(MainWin* window, const std::vector<std::string>& files)
     FillCompleteProfile(window);
     const wxString home = wxGetCwd() + "/";
     for (const std::string& file : files)
-        window->AddPLWFile(home + wxString::FromUTF8(file));
+        window->Intake().AddPLWFile(home + wxString::FromUTF8(file));
     window->GetNotebook()->ChangeSelection(5);
     Tick(window->Overview().GetTermsBox(), true);
 }

@@ -83,7 +83,7 @@ void Fill(MainWin* window, int basket, const std::vector<Row>& rows)
     ResetBasket(MainWinTest::AppContext());
     const wxString home = wxGetCwd() + "/";
     for (std::size_t i = 0; i < rows.size(); ++i)
-        window->AddPLWFile(home + PanelFile(basket, i));
+        window->Intake().AddPLWFile(home + PanelFile(basket, i));
     const std::vector<Action_SpinCtrl*> counts = WidgetsOf<Action_SpinCtrl>(window->GetBasketView());
     for (std::size_t i = 0; i < rows.size() && i < counts.size(); ++i)
         if (rows[i].quantity != 1)

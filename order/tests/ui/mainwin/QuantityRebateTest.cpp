@@ -87,7 +87,7 @@ void QuantityRebate()
     if (window == nullptr)
         return;
     window->GetNotebook()->ChangeSelection(1);
-    window->AddPLWFile(wxGetCwd() + "/front.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/front.plw");
     for (const int count : kCounts) {
         // The count typed into the row, as the customer does.
         MainWinTest::Spin(WidgetsOf<Action_SpinCtrl>(window->GetBasketView())[0], count);

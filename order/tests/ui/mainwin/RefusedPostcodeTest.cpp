@@ -73,7 +73,7 @@ void TypedPostcodes()
     if (window == nullptr)
         return;
     MainWinTest::FillCompleteProfile(window);
-    window->AddPLWFile(wxGetCwd() + "/a.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
     wxTextCtrl* postcode = window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode];
     const char* const typed[] = {"1234X", "10115"};
     int step = 0;
