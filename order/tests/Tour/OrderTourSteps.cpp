@@ -225,7 +225,7 @@ public:
         const std::string file = wxFileName(arguments.front()).GetFullName().utf8_string();
         Require(rows.find(file) != std::string::npos, "the basket does not show the panel " + file + ": " + rows);
         const std::vector<std::string> prices = PricesOf(basket);
-        const std::string sum = window_.GetSummaryLabels()[2]->GetLabel().utf8_string();
+        const std::string sum = window_.Views().GetSummaryLabels()[2]->GetLabel().utf8_string();
         Require(sum.find("\xE2\x82\xAC") != std::string::npos && sum.find_first_of("123456789") != std::string::npos,
                 "the basket's sum is no price: \"" + sum + "\"");
         Require(std::find(prices.begin(), prices.end(), sum) != prices.end(),
@@ -240,7 +240,7 @@ public:
     {
         SetSubStep("addresses");
         Forward(window_, 2);
-        const MainWin::AddressControls& billing = window_.GetAddressBlock(0);
+        const MainWin::AddressControls& billing = window_.Addresses().GetAddressBlock(0);
         const std::pair<int, const char*> fields[] = {
             {MainWin::kFirstname, "Ada"},
             {MainWin::kLastname, "Tourist"},
@@ -255,8 +255,8 @@ public:
         for (const auto& [field, text] : fields)
             Type(billing.texts[field], text);
         ChooseEntry(billing.country, "Deutschland");
-        if (!window_.GetShipToBillingBox()->GetValue())
-            MainWinTest::Tick(window_.GetShipToBillingBox(), true);
+        if (!window_.Addresses().GetShipToBillingBox()->GetValue())
+            MainWinTest::Tick(window_.Addresses().GetShipToBillingBox(), true);
         Picture("08-addresses");
     }
 
@@ -265,7 +265,7 @@ public:
     {
         SetSubStep("payment");
         Forward(window_, 3);
-        ChooseEntry(window_.GetPaymentControls().method, "Vorkasse");
+        ChooseEntry(window_.Payment().GetControls().method, "Vorkasse");
         Picture("08-payment");
     }
 
@@ -274,7 +274,7 @@ public:
     {
         SetSubStep("shipping");
         Forward(window_, 4);
-        wxChoice* methods = window_.GetShippingMethodChoice();
+        wxChoice* methods = window_.Shipping().GetShippingMethodChoice();
         Require(methods->GetCount() > 0, "no shipping method is offered");
         MainWinTest::Choose(methods, 0);
         seen_ += "shipping: " + methods->GetString(0).utf8_string() + "\n";
@@ -286,11 +286,11 @@ public:
     {
         SetSubStep("overview");
         Forward(window_, 5);
-        MainWinTest::Tick(window_.GetTermsBox(), true);
-        wxButton* send = window_.GetSendButton(0);
+        MainWinTest::Tick(window_.Overview().GetTermsBox(), true);
+        wxButton* send = window_.Overview().GetSendButton(0);
         if (!RunUntil([&] { return send->IsEnabled(); }, std::chrono::seconds(2))) {
             window_.CheckInputs(false);
-            throw Stop("the order cannot be sent: " + OneLine(window_.GetCheckResult().report));
+            throw Stop("the order cannot be sent: " + OneLine(window_.Check().GetCheckResult().report));
         }
         Picture("08-overview");
     }
@@ -308,7 +308,7 @@ public:
                                                          "%s\n\nEs wird nun der Warenkorb geleert. Möchten Sie ihn "
                                                          "vorher speichern?"));
         Questions questions({{question, GTK_RESPONSE_YES}, {confirmation, GTK_RESPONSE_NO}});
-        Press(window_.GetSendButton(0));
+        Press(window_.Overview().GetSendButton(0));
         const bool ended = RunUntil(
             [&] {
                 return app.GetUploadThread() == nullptr && app.GetUploadDialog() == nullptr &&

@@ -1,6 +1,5 @@
-// The tool buttons that bring panel files into the basket, save the basket
-// and load a basket file, and the last look at the basket's panel files
-// before an order leaves the program.
+// Saving the basket to a file, and the last look at the basket's panel
+// files before an order leaves the program.
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/DialogPrompts.h"
@@ -19,32 +18,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-
-void MainWin::OnAddPanels(wxCommandEvent&)
-{
-    const wxArrayString paths = prompts_.chooseFiles(TranslatedText("Frontplatte laden"),
-                                                     TranslatedText("Frontplatten (*.plw)|*.plw|Alle Dateien (*.*)|*"),
-                                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
-    if (paths.empty())
-        return;
-    AddPLWFiles(paths);
-    CheckInputs(false);
-}
-
-void MainWin::OnLoadBasket(wxCommandEvent&)
-{
-    const wxArrayString paths = prompts_.chooseFiles(
-        TranslatedText("Warenkorb laden"),
-        TranslatedText("Warenkörbe (*.pwb)|*.pwb|Projektdateien Version <= 3.51 (*.pwp)|*.pwp|Alle Dateien (*.*)|*"),
-        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (!paths.empty())
-        LoadBasketFile(paths[0]);
-}
-
-void MainWin::OnSaveBasket(wxCommandEvent&)
-{
-    SaveCurrentBasket();
-}
 
 bool MainWin::SaveCurrentBasket()
 {

@@ -2,6 +2,7 @@
 // date, one or two month calendars that only display, and the message that
 // replaces them from the delivery-time limit on. The dates come from
 // DeliverySchedule; this file shows them.
+#include "ui/mainwin/DeliveryCalendar.h"
 #include "ui/mainwin/CustomerMaterial.h"
 #include "ui/mainwin/DeliveryLimit.h"
 #include "ui/mainwin/DeliverySchedule.h"
@@ -100,48 +101,54 @@ void HighlightLikeDay(wxGenericCalendarCtrl* calendar, std::size_t day)
 
 } // namespace
 
-void MainWin::CreateDeliveryArea(wxPanel* page)
+DeliveryCalendar::DeliveryCalendar(MainWin& window) : window_(window)
 {
-    const int border = FromDIP(5);
+}
+
+wxBoxSizer* DeliveryCalendar::Create(wxPanel* page)
+{
+    const int border = window_.FromDIP(5);
+    auto* deliveryColumn = new wxBoxSizer(wxVERTICAL);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
-    deliveryColumn_->Add(dateRow, 0, wxALL, border);
+    deliveryColumn->Add(dateRow, 0, wxALL, border);
     deliveryCaption_ = new wxStaticText(page, wxID_STATIC, _("Voraussichtliches Lieferdatum:"));
     dateRow->Add(deliveryCaption_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
     deliveryDateLabel_ = new wxStaticText(page, wxID_STATIC, "    ");
     dateRow->Add(deliveryDateLabel_, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
     const long style = static_cast<long>(wxSUNKEN_BORDER) | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxCAL_SUNDAY_FIRST;
-    const wxWindowID ids[2] = {wxID_ANY, kSecondCalendarId};
+    const wxWindowID ids[2] = {wxID_ANY, MainWinIds::kSecondCalendarId};
     for (std::size_t i = 0; i < calendars_.size(); ++i) {
         calendars_[i] =
             new wxGenericCalendarCtrl(page, ids[i], wxDefaultDateTime, wxDefaultPosition, wxDefaultSize, style);
-        deliveryColumn_->AddSpacer(border);
-        deliveryColumn_->Add(calendars_[i], 0, wxALIGN_CENTER_HORIZONTAL);
-        deliveryColumn_->AddSpacer(FromDIP(20));
+        deliveryColumn->AddSpacer(border);
+        deliveryColumn->Add(calendars_[i], 0, wxALIGN_CENTER_HORIZONTAL);
+        deliveryColumn->AddSpacer(window_.FromDIP(20));
     }
 
     deliveryLimitNote_ = new wxStaticText(page, wxID_STATIC, "XXX");
     deliveryLimitNote_->Hide();
-    deliveryColumn_->Add(deliveryLimitNote_, 0, wxEXPAND | wxALL, border);
+    deliveryColumn->Add(deliveryLimitNote_, 0, wxEXPAND | wxALL, border);
+    return deliveryColumn;
 }
 
-void MainWin::UpdateCalendar()
+void DeliveryCalendar::UpdateCalendar()
 {
     Expr::Context& context = *GetExprContext();
     const std::int64_t goods = BasketPriceSum(context);
     const bool customerMaterial = BasketHasCustomerMaterial();
-    const wxDateTime today = clock_ ? clock_() : wxDateTime::UNow();
+    const wxDateTime today = Now();
     const ProductionSite site = SiteOf(context);
     if (site == ProductionSite::kOther)
         LogUnknownSite(context);
-    const int speed = speedChoice_->GetSelection();
+    const int speed = window_.Basket().GetSpeed();
     if (site == ProductionSite::kOther && speed == 0)
         LogUnknownSite(context);
     const NonWorkingDayTest nonWorking = [&context](const wxDateTime& day) { return IsNonWorkingDay(context, day); };
     const ManufacturingPlan plan = PlanManufacturing(today, site, speed, customerMaterial, goods, nonWorking);
 
-    const wxCursor previous = GetCursor();
-    SetCursor(wxCursor(wxCURSOR_WAIT));
+    const wxCursor previous = window_.GetCursor();
+    window_.SetCursor(wxCursor(wxCURSOR_WAIT));
     ShippingMaster* shipping = wxGetApp().GetShippingMaster();
     const ArrivalRule arrival = [&](const wxDateTime& shipDate, bool latest) {
         if (shipping == nullptr)
@@ -150,7 +157,7 @@ void MainWin::UpdateCalendar()
         return shipping->GetArrivalDate(shipDate, static_cast<double>(goods) / 10000.0, message, false, latest);
     };
     const ArrivalDates dates = ArrivalDatesOf(plan, nonWorking, arrival);
-    SetCursor(previous);
+    window_.SetCursor(previous);
 
     const CalendarsShown shown = ShowCalendars(today, dates, nonWorking);
     if (!dates.known) {
@@ -180,10 +187,10 @@ void MainWin::UpdateCalendar()
         calendar->Refresh();
     // The page is laid out again rather than resized: the notebook sizes
     // its pages.
-    pages_[4]->Layout();
+    window_.GetPage(4)->Layout();
 }
 
-void MainWin::ApplyDeliveryLimit()
+void DeliveryCalendar::ApplyDeliveryLimit()
 {
     Expr::Context& context = *GetExprContext();
     try {
@@ -198,15 +205,66 @@ void MainWin::ApplyDeliveryLimit()
             deliveryLimitNote_->SetLabel(DeliveryLimitText(limitValue));
             deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
             deliveryLimitNote_->SetForegroundColour(*wxRED);
-            deliveryLimitNote_->Wrap(calendars_[0]->GetSize().x + FromDIP(20));
+            deliveryLimitNote_->Wrap(calendars_[0]->GetSize().x + window_.FromDIP(20));
             deliveryLimitNote_->Show();
             deliveryCaption_->Hide();
             for (wxGenericCalendarCtrl* calendar : calendars_)
                 calendar->Hide();
             deliveryDateLabel_->SetLabel("        ");
         }
-        pages_[4]->Layout();
+        window_.GetPage(4)->Layout();
     } catch (const Expr::Exn& error) {
         ShowExprErrorDialog(error);
     }
+}
+
+wxDateTime DeliveryCalendar::Now() const
+{
+    return clock_ ? clock_() : wxDateTime::UNow();
+}
+
+wxString DeliveryCalendar::DeliveryText() const
+{
+    return deliveryLimitNote_->IsShown() ? deliveryLimitNote_->GetLabel() : deliveryDateLabel_->GetLabel();
+}
+
+namespace {
+
+// Swallows the event: the calendars neither select nor change their month
+// by click or key.
+template <typename Event>
+void Ignore(Event&)
+{
+}
+
+} // namespace
+
+void DeliveryCalendar::FinishForSite(bool home, bool overseas)
+{
+    Expr::Context& context = *GetExprContext();
+    if (home || overseas) {
+        long style = calendars_[0]->GetWindowStyleFlag() & ~static_cast<long>(wxCAL_SUNDAY_FIRST | wxCAL_MONDAY_FIRST);
+        style |= home ? wxCAL_MONDAY_FIRST : wxCAL_SUNDAY_FIRST;
+        for (wxGenericCalendarCtrl* calendar : calendars_)
+            calendar->SetWindowStyleFlag(style);
+    }
+
+    // The calendars only show the delivery dates.
+    for (wxGenericCalendarCtrl* calendar : calendars_) {
+        calendar->Bind(wxEVT_CHAR, &Ignore<wxKeyEvent>);
+        calendar->Bind(wxEVT_LEFT_DOWN, &Ignore<wxMouseEvent>);
+        calendar->Bind(wxEVT_LEFT_DCLICK, &Ignore<wxMouseEvent>);
+    }
+
+    // The note that the page change shows in place of the calendars.
+    Expr::Object* limit = context.FindValue(u"LIMIT-LIEFERZEIT");
+    deliveryLimitNote_->SetLabel(DeliveryLimitText(limit != nullptr ? limit : Expr::NIL));
+    deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
+    deliveryLimitNote_->SetForegroundColour(wxColour(255, 0, 0));
+    deliveryLimitNote_->Wrap(calendars_[0]->GetBestSize().x + window_.FromDIP(20));
+
+    deliveryDateLabel_->SetBackgroundColour(wxColour(0, 255, 255));
+    deliveryDateLabel_->SetForegroundColour(*wxBLACK);
+    deliveryDateLabel_->Refresh();
+    deliveryDateLabel_->Update();
 }

@@ -2,6 +2,7 @@
 // profile, the payment choice, the promotion code, the shipping page's
 // account number and the basket, row by row in a fixed order; the fields
 // of the problems highlighted and the report that leads to the first one.
+#include "ui/mainwin/InputCheck.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Shipping/OrderValues.h"
@@ -156,7 +157,11 @@ bool HasRegions(Expr::Context& context, const wxString& country)
 
 } // namespace
 
-void MainWin::InitValidationColours()
+InputCheck::InputCheck(MainWin& window) : window_(window)
+{
+}
+
+void InputCheck::InitColours()
 {
     colours_.normalBackground = *wxWHITE;
     colours_.normalText = *wxBLACK;
@@ -164,32 +169,34 @@ void MainWin::InitValidationColours()
     colours_.highlightText = wxTheColourDatabase->Find("BLACK");
 }
 
-std::vector<wxWindow*> MainWin::CheckedControls() const
+std::vector<wxWindow*> InputCheck::CheckedControls() const
 {
     std::vector<wxWindow*> controls;
-    const AddressControls& billing = addressBlocks_[0];
+    const AddressControls& billing = window_.Addresses().GetAddressBlock(0);
     for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
         controls.push_back(billing.texts[field]);
     controls.push_back(billing.country);
     controls.push_back(billing.region);
     controls.push_back(billing.texts[kPhone]);
     controls.push_back(billing.texts[kEmail]);
-    const AddressControls& shipping = addressBlocks_[1];
+    const AddressControls& shipping = window_.Addresses().GetAddressBlock(1);
     for (int field : {kFirstname, kLastname, kStreet, kPostcode, kCity})
         controls.push_back(shipping.texts[field]);
     controls.push_back(shipping.country);
     controls.push_back(shipping.region);
     controls.push_back(shipping.texts[kEmail]);
-    const AddressControls& card = addressBlocks_[kCardBlock];
+    const AddressControls& card = window_.Addresses().GetAddressBlock(kCardBlock);
+    const PaymentControls& payment = window_.Payment().GetControls();
     for (wxWindow* control : std::initializer_list<wxWindow*>{
-             payment_.holder, payment_.number, payment_.check, payment_.month, payment_.year, card.texts[kStreet],
-             card.texts[kPostcode], card.texts[kCity], payment_.debitHolder, payment_.iban, payment_.bic,
-             shippingMethodChoice_, payment_.method, promotionCodeField_, shippingAccountNumber_})
+             payment.holder, payment.number, payment.check, payment.month, payment.year, card.texts[kStreet],
+             card.texts[kPostcode], card.texts[kCity], payment.debitHolder, payment.iban, payment.bic,
+             window_.Shipping().GetShippingMethodChoice(), payment.method, window_.Shipping().GetPromotionCodeField(),
+             window_.Shipping().GetShippingAccountNumber()})
         controls.push_back(control);
     return controls;
 }
 
-void MainWin::ResetFieldColours()
+void InputCheck::ResetFieldColours()
 {
     for (wxWindow* control : CheckedControls()) {
         if (control == nullptr)
@@ -200,7 +207,7 @@ void MainWin::ResetFieldColours()
     }
 }
 
-bool MainWin::ValidateInputs(CheckResult& result)
+bool InputCheck::ValidateInputs(CheckResult& result)
 {
     Expr::Context& context = *GetExprContext();
     result.control = nullptr;
@@ -210,7 +217,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     ResetFieldColours();
 
     Rows rows(result, colours_);
-    const AddressControls& billing = addressBlocks_[0];
+    const AddressControls& billing = window_.Addresses().GetAddressBlock(0);
     const auto atBilling = [&](wxWindow* control) { return Place{2, 0, control}; };
     const ProfileAddress& b = p.billingAddr;
     rows.Check(b.firstname.empty(), "Vorname fehlt in der Rechnungsadresse", atBilling(billing.texts[kFirstname]));
@@ -236,7 +243,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     rows.Check(b.phone.empty(), "Telefonnummer fehlt in der Rechnungsadresse", atBilling(billing.texts[kPhone]));
     rows.Check(b.email.empty(), "E-Mail-Adresse fehlt in der Rechnungsadresse", atBilling(billing.texts[kEmail]));
 
-    const AddressControls& shipping = addressBlocks_[1];
+    const AddressControls& shipping = window_.Addresses().GetAddressBlock(1);
     const auto atShipping = [&](wxWindow* control) { return Place{2, 1, control}; };
     const ProfileAddress& s = p.shippingAddr;
     // A shipping address that copies the billing address has the billing
@@ -259,20 +266,21 @@ bool MainWin::ValidateInputs(CheckResult& result)
 
     // The method as the payment choice shows it, not as the profile holds it.
     const auto atPayment = [](wxWindow* control) { return Place{3, 0, control}; };
-    Expr::Object* method = GetSelectedPayment(context);
+    Expr::Object* method = window_.Payment().GetSelectedPayment(context);
+    const PaymentControls& payment = window_.Payment().GetControls();
     if (method == context.Intern(u"CC") && !SiteIs(context, u"DURNAT")) {
-        const wxDateTime now = clock_ ? clock_() : wxDateTime::Now();
+        const wxDateTime now = window_.Calendar().Now();
         const int year = now.GetYear();
         const int month = static_cast<int>(now.GetMonth()) + 1;
-        rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment_.holder));
-        rows.Check(p.CC_cardNo.empty(), "Kartennummer fehlt bei Kreditkartenzahlung", atPayment(payment_.number));
+        rows.Check(p.CC_holder.empty(), "Karteninhaber fehlt bei Kreditkartenzahlung", atPayment(payment.holder));
+        rows.Check(p.CC_cardNo.empty(), "Kartennummer fehlt bei Kreditkartenzahlung", atPayment(payment.number));
         rows.Check(!IsValidCardNumber(p.CC_cardNo), "Kreditkartennummer hat kein gültiges Format",
-                   atPayment(payment_.number));
-        rows.Check(p.CC_ccv.empty(), "Kartenprüfnummer (CVV) fehlt bei Kreditkartenzahlung", atPayment(payment_.check));
+                   atPayment(payment.number));
+        rows.Check(p.CC_ccv.empty(), "Kartenprüfnummer (CVV) fehlt bei Kreditkartenzahlung", atPayment(payment.check));
         rows.Check(p.CC_validityYear < year, "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Jahr)",
-                   atPayment(payment_.year));
+                   atPayment(payment.year));
         rows.Check(p.CC_validityYear == year && p.CC_validityMonth < month,
-                   "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)", atPayment(payment_.month));
+                   "Gültigkeitsdatum der Kreditkarte liegt in der Vergangenheit (Monat)", atPayment(payment.month));
         Expr::Object* length =
             context.CallSymbol(context.Intern(u"CREDIT-CARD-CCV-LENGTH"),
                                {p.CC_issuer != nullptr ? static_cast<Expr::Object*>(p.CC_issuer) : Expr::NIL});
@@ -280,42 +288,42 @@ bool MainWin::ValidateInputs(CheckResult& result)
         const long digits = Expr::Is(length, Expr::kIntegerType) ? static_cast<Expr::Integer*>(length)->value : -1;
         rows.Check(!IsValidCheckNumber(p.CC_ccv, digits),
                    wxString::Format(TranslatedText("Der Kreditkarten-CCV Code muss aus %ld Ziffern bestehen."), digits),
-                   atPayment(payment_.check));
-        const AddressControls& card = addressBlocks_[kCardBlock];
+                   atPayment(payment.check));
+        const AddressControls& card = window_.Addresses().GetAddressBlock(kCardBlock);
         rows.Check(p.CC_Addr.street.empty(), "Straße fehlt bei Kreditkartenadresse", atPayment(card.texts[kStreet]));
         rows.Check(p.CC_Addr.postcode.empty(), "Postleitzahl fehlt bei Kreditkartenadresse",
                    atPayment(card.texts[kPostcode]));
         rows.Check(p.CC_Addr.city.empty(), "Ort fehlt bei Kreditkartenadresse", atPayment(card.texts[kCity]));
     }
     if (method == context.Intern(u"BE")) {
-        rows.Check(p.DD_holder.empty(), "Kontoinhaber fehlt bei Bankeinzug", atPayment(payment_.debitHolder));
-        rows.Check(b.country != "DE" && p.DD_bic.empty(), "BIC fehlt bei Bankeinzug", atPayment(payment_.bic));
-        rows.Check(!p.DD_bic.empty() && !IsValidBic(p.DD_bic), "BIC hat kein gültiges Format", atPayment(payment_.bic));
-        rows.Check(p.DD_iban.empty(), "IBAN fehlt bei Bankeinzug", atPayment(payment_.iban));
-        rows.Check(!IsValidIban(p.DD_iban), "IBAN hat kein gültiges Format", atPayment(payment_.iban));
+        rows.Check(p.DD_holder.empty(), "Kontoinhaber fehlt bei Bankeinzug", atPayment(payment.debitHolder));
+        rows.Check(b.country != "DE" && p.DD_bic.empty(), "BIC fehlt bei Bankeinzug", atPayment(payment.bic));
+        rows.Check(!p.DD_bic.empty() && !IsValidBic(p.DD_bic), "BIC hat kein gültiges Format", atPayment(payment.bic));
+        rows.Check(p.DD_iban.empty(), "IBAN fehlt bei Bankeinzug", atPayment(payment.iban));
+        rows.Check(!IsValidIban(p.DD_iban), "IBAN hat kein gültiges Format", atPayment(payment.iban));
     }
 
     // A rejected promotion code leaves its reason as a text.
     Expr::Object* discount = context.FindValue(u"PROMOTION-DISCOUNT");
     if (discount != nullptr && Expr::Is(discount, Expr::kStringType))
         rows.Check(true, Expr::ToWxString(static_cast<Expr::StringObject*>(discount)->text),
-                   Place{4, 0, promotionCodeField_});
+                   Place{4, 0, window_.Shipping().GetPromotionCodeField()});
     rows.Check(ownShipping && !IsValidEmailAddress(s.email), "E-Mail-Adresse in der Lieferadresse ist ungültig",
                atShipping(shipping.texts[kEmail]));
     rows.Check(!b.email.empty() && !IsValidEmailAddress(b.email), "E-Mail-Adresse in der Rechnungsadresse ist ungültig",
                atBilling(billing.texts[kEmail]));
     rows.Check((master != nullptr && !master->IsPriceOk()) || p.shippingMethod.empty(), "Versandart auswählen",
-               Place{4, 0, shippingMethodChoice_});
+               Place{4, 0, window_.Shipping().GetShippingMethodChoice()});
     rows.Check(GetBasketEntryCounter(context) == 0, "Keine Artikel im Warenkorb.", Place{1, 0, nullptr});
     const wxString invalid = InvalidArticleNames(context);
     rows.Check(!invalid.empty(), wxString::Format(TranslatedText("Ungültige Artikel im Warenkorb: %s"), invalid),
                Place{1, 0, nullptr});
     rows.Check(p.paymentType == context.Intern(u"CA") && p.shippingMethod != "PICKUP",
                "Bezahlart \"Bar bei Abholung\" nur möglich bei Versandart \"Selbstabholung\"",
-               atPayment(payment_.method));
-    rows.Check(p.shippingCustIdEnabled && shippingAccountNumber_ != nullptr &&
-                   shippingAccountNumber_->GetLabel().empty(),
-               "Paketdienst-Kontonr. fehlt", Place{4, 0, shippingAccountNumber_});
+               atPayment(payment.method));
+    wxStaticText* accountNumber = window_.Shipping().GetShippingAccountNumber();
+    rows.Check(p.shippingCustIdEnabled && accountNumber != nullptr && accountNumber->GetLabel().empty(),
+               "Paketdienst-Kontonr. fehlt", Place{4, 0, accountNumber});
     // An attached file that cannot go with the order is named; those a
     // basket file named are asked about first, when the order is sent.
     const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
@@ -346,7 +354,7 @@ bool MainWin::ValidateInputs(CheckResult& result)
     return !rows.Any();
 }
 
-bool MainWin::CheckInputs(bool showReport, bool forQuotation)
+bool InputCheck::CheckInputs(bool showReport, bool forQuotation)
 {
     wxGetApp().CheckPromotionCode();
     checkResult_.report = TranslatedText("Bitte überprüfen Sie folgende Eingaben:\n\n");
@@ -356,45 +364,24 @@ bool MainWin::CheckInputs(bool showReport, bool forQuotation)
         return true;
     if (!showReport || inputsValid_)
         return inputsValid_;
-    if (AskToChangeEntries(this, checkResult_.report, prompts_)) {
+    if (AskToChangeEntries(&window_, checkResult_.report, window_.GetPrompts())) {
         if (checkResult_.page >= 0)
-            SelectPage(checkResult_.page);
-        if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook_ != nullptr)
-            addressNotebook_->SetSelection(checkResult_.subPage);
+            window_.ChangePage(checkResult_.page);
+        wxNotebook* addressNotebook = window_.Addresses().GetAddressNotebook();
+        if (checkResult_.page == 2 && checkResult_.subPage >= 0 && addressNotebook != nullptr)
+            addressNotebook->SetSelection(checkResult_.subPage);
         if (wxWindow* control = checkResult_.control) {
             control->SetFocus();
             // A report shown on entering a page comes inside the notebook's
             // change of page, whose end gives the notebook the focus: the
             // field takes it back once that is done.
-            CallAfter([control] { control->SetFocus(); });
+            window_.CallAfter([control] { control->SetFocus(); });
         }
     }
     return inputsValid_;
 }
 
-void MainWin::UpdateSendControls()
+void InputCheck::UpdateSendControls()
 {
-    const bool ticked = termsBox_ != nullptr && termsBox_->GetValue();
-    const bool ready = inputsValid_ && ticked;
-    for (wxButton* button : sendButtons_) {
-        if (button == nullptr)
-            continue;
-        // Rows priced on request keep the quotation open.
-        const bool usable = ready || (ticked && button == sendButtons_[2] && checkResult_.quotationOnly);
-        button->Enable(usable);
-        button->SetBackgroundColour(usable ? wxColour(192, 240, 160) : wxNullColour);
-    }
-    if (termsPanel_ != nullptr) {
-        termsPanel_->SetBackgroundColour(ticked ? wxNullColour : colours_.highlightBackground);
-        termsPanel_->Refresh();
-    }
-    if (whatIsMissingButton_ != nullptr) {
-        // Whenever sending is not possible, the button says why.
-        whatIsMissingButton_->SetBackgroundColour(colours_.highlightBackground);
-        whatIsMissingButton_->SetForegroundColour(colours_.highlightText);
-        if (whatIsMissingButton_->IsShown() == ready) {
-            whatIsMissingButton_->Show(!ready);
-            whatIsMissingButton_->GetParent()->Layout();
-        }
-    }
+    window_.Overview().ShowSendState(inputsValid_, checkResult_.quotationOnly, colours_);
 }

@@ -1,7 +1,6 @@
 // The order window's frame: its event table, its making and its place as
 // the order form that start-up creates.
 #include "ui/mainwin/MainWin.h"
-#include "ui/mainwin/PanelIntake.h"
 
 #include "ui/OrderApp.h"
 
@@ -25,65 +24,22 @@ wxIMPLEMENT_CLASS(MainWin, wxFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_CLOSE(MainWin::OnClose)
-    EVT_BUTTON(MainWin::kHelpButtonId, MainWin::OnHelp)
-    EVT_BUTTON(MainWin::kExitButtonId, MainWin::OnExit)
-    EVT_BUTTON(MainWin::kConsoleButtonId, MainWin::OnLispConsole)
-    EVT_CHOICE(MainWin::kBillingCountryId, MainWin::OnCountryChoice)
-    EVT_CHOICE(MainWin::kShippingCountryId, MainWin::OnCountryChoice)
-    EVT_CHOICE(MainWin::kTechCountryId, MainWin::OnCountryChoice)
-    EVT_CHECKBOX(MainWin::kShipToBillingBoxId, MainWin::OnCopyAddressBox)
-    EVT_CHECKBOX(MainWin::kTechToShippingBoxId, MainWin::OnCopyAddressBox)
-    EVT_CHOICE(MainWin::kCardCountryId, MainWin::OnCountryChoice)
-    EVT_CHECKBOX(MainWin::kCardAddressBoxId, MainWin::OnCardAddressCheckbox)
-    EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kAddressNotebookId, MainWin::OnAddressPageChanged)
-    EVT_CHOICE(MainWin::kPaymentChoiceId, MainWin::OnPaymentChoice)
-    EVT_BUTTON(MainWin::kDecrypterButtonId, MainWin::OnPLX2Decrypter)
-    EVT_BUTTON(MainWin::kConvertDbButtonId, MainWin::OnConvertArticleDb)
     EVT_NOTEBOOK_PAGE_CHANGED(MainWin::kNotebookId, MainWin::OnPageChanged)
     EVT_BUTTON(MainWin::kForwardButtonId, MainWin::OnNextPage)
-    EVT_BUTTON(MainWin::kClearBasketButtonId, MainWin::OnClearBasket)
-    EVT_CHOICE(MainWin::kSpeedChoiceId, MainWin::OnManufacturingSpeed)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
-    EVT_BUTTON(MainWin::kDebugSaveButtonId, MainWin::OnDebugSave)
-    EVT_DROP_FILES(MainWin::OnDropFiles)
-    EVT_CHOICE(MainWin::kShippingMethodChoiceId, MainWin::OnShippingMethodChoice)
-    EVT_CHECKBOX(MainWin::kShippingAccountBoxId, MainWin::OnShippingAccountCheckbox)
-    EVT_CHECKBOX(MainWin::kSignatureBoxId, MainWin::OnSignatureCheckbox)
-    EVT_CHECKBOX(MainWin::kInsuranceBoxId, MainWin::OnInsuranceCheckbox)
-    EVT_TEXT(MainWin::kPromotionCodeId, MainWin::OnPromotionCodeText)
-    EVT_CHECKBOX(MainWin::kTaxExemptBoxId, MainWin::OnTaxExemptCheckbox)
-    EVT_BUTTON(MainWin::kTaxExemptExplainId, MainWin::OnTaxExemptExplain)
     EVT_ACTIVATE(MainWin::OnActivate)
     EVT_MOVE(MainWin::OnMove)
-    EVT_CHECKBOX(MainWin::kTermsBoxId, MainWin::OnTermsToggled)
-    EVT_BUTTON(MainWin::kWhatIsMissingId, MainWin::OnWhatIsMissing)
-    EVT_BUTTON(MainWin::kShowTermsId, MainWin::OnShowTerms)
-    EVT_BUTTON(MainWin::kSaveOrderFileId, MainWin::OnSaveOrderFile)
-    EVT_BUTTON(MainWin::kSendOrderId, MainWin::OnSendOrder)
-    EVT_BUTTON(MainWin::kRequestQuotationId, MainWin::OnRequestQuotation)
-    EVT_BUTTON(MainWin::kQuotationFileId, MainWin::OnWriteQuotationFile)
-    EVT_BUTTON(MainWin::kPrintOverviewId, MainWin::OnPrintOverview)
-    EVT_BUTTON(MainWin::kAddPanelsButtonId, MainWin::OnAddPanels)
-    EVT_BUTTON(MainWin::kLoadBasketButtonId, MainWin::OnLoadBasket)
-    EVT_BUTTON(MainWin::kSaveBasketButtonId, MainWin::OnSaveBasket)
     EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
     EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
     EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
     EVT_CHOICE(MainWin::kPaymentProfileManagementId, MainWin::OnProfileManagementChoice)
-    EVT_COMBOBOX(MainWin::kSubsubcategoryFilterId, MainWin::OnSubsubcategoryFilter)
-    EVT_COMBOBOX(MainWin::kCategoryFilterId, MainWin::OnCategoryFilter)
-    EVT_COMBOBOX(MainWin::kVendorFilterId, MainWin::OnVendorFilter)
-    EVT_COMBOBOX(MainWin::kSubcategoryFilterId, MainWin::OnSubcategoryFilter)
-    EVT_BUTTON(MainWin::kListArticlesId, MainWin::OnListArticles)
-    EVT_TEXT_ENTER(MainWin::kFullTextId, MainWin::OnListArticles)
-    EVT_COMBOBOX(MainWin::kRememberedSearchId, MainWin::OnRememberedSearch)
-    EVT_BUTTON(MainWin::kRememberSearchId, MainWin::OnRememberSearch)
-    EVT_BUTTON(MainWin::kSettingsButtonId, MainWin::OnSettings)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                  long style)
+    : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
+      shipping_(*this), payment_(*this), overview_(*this), check_(*this), intake_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;
@@ -106,7 +62,7 @@ bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     CreateControls();
     SetIcon(wxIcon(OrderIcon_xpm));
     formReady_ = true;
-    BindSummaryLabels();
+    views_.BindSummaryLabels();
     if (ExtendedMode())
         ShowExpertTools();
     notebook_->ChangeSelection(1);
@@ -158,10 +114,6 @@ void MainWin::FitToDisplay()
 void MainWin::ChangePage(int page)
 {
     notebook_->SetSelection(page);
-}
-
-void MainWin::OnDebugSave(wxCommandEvent&)
-{
 }
 
 void RegisterMainWin()

@@ -3,6 +3,7 @@
 // delivery date below it, under a header with the title and the page
 // numbers.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/OverviewPage.h"
 #include "ui/mainwin/OverviewPrintText.h"
 
 #include "ui/ArticlesView.h"
@@ -35,19 +36,21 @@ std::vector<wxString> AddressLines(const MainWin::AddressControls& block)
 
 } // namespace
 
-wxString MainWin::PrintedOverview() const
+wxString OverviewPage::PrintedOverview() const
 {
     PrintedOrderDetails details;
-    details.billing = AddressLines(addressBlocks_[0]);
-    details.shipping = shipToBillingBox_->GetValue() ? details.billing : AddressLines(addressBlocks_[1]);
-    details.payment = payment_.method->GetStringSelection();
-    details.delivery = deliveryLimitNote_->IsShown() ? deliveryLimitNote_->GetLabel() : deliveryDateLabel_->GetLabel();
-    return WithOverviewDetails(PrintableOverview(orderView_->GetPageText()), details);
+    details.billing = AddressLines(window_.Addresses().GetAddressBlock(0));
+    details.shipping = window_.Addresses().GetShipToBillingBox()->GetValue()
+                           ? details.billing
+                           : AddressLines(window_.Addresses().GetAddressBlock(1));
+    details.payment = window_.Payment().GetControls().method->GetStringSelection();
+    details.delivery = window_.Calendar().DeliveryText();
+    return WithOverviewDetails(PrintableOverview(window_.Views().GetOrderView()->GetPageText()), details);
 }
 
-void MainWin::OnPrintOverview(wxCommandEvent&)
+void OverviewPage::OnPrintOverview(wxCommandEvent&)
 {
-    wxHtmlEasyPrinting printing(TranslatedText("Bestellübersicht"), this);
+    wxHtmlEasyPrinting printing(TranslatedText("Bestellübersicht"), &window_);
     printing.SetFonts("helvetica,arial", "Courier");
     printing.SetHeader(OverviewPrintHeader(), wxPAGE_ALL);
     // The print dialog comes first; a cancelled or failed print is not

@@ -1,7 +1,6 @@
 // The walk through the pages: the work done on every change of page, the
 // page buttons, help by page, and the window's activation, exit and close.
 #include "ui/mainwin/MainWin.h"
-#include "ui/mainwin/PageHelp.h"
 
 #include "ui/ArticlesView.h"
 #include "ui/DialogPrompts.h"
@@ -18,7 +17,6 @@
 #include "Interpreter/Text/Text.h"
 
 #include "Other/WindowState.h"
-#include "UI/HelpController.h"
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -40,7 +38,7 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     // The shipping cost and the offered methods follow the basket and the
     // addresses on the pages that show them.
     if (page == 4 || page == 5) {
-        UpdatePromotion(false);
+        basket_.UpdatePromotion(false);
         UpdateShippingTypes();
     }
     // A changed profile is shown again, and its billing address sets the
@@ -49,9 +47,8 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
         formChangedProfile_ = false;
         FromProfile(*profile);
         if (page == 4 || page == 5)
-            UpdateShippingAccount(false);
-        shippingFields_->Enable(!shipToBillingBox_->GetValue());
-        techFields_->Enable(!techToShippingBox_->GetValue());
+            shipping_.UpdateShippingAccount(false);
+        addresses_.UpdateCopiedBlocks();
         const ProfileAddress& billing = profile->billingAddr;
         context.CallSymbol(context.Intern(u"SET-TAX-FOR-DESTINATION"),
                            {Expr::NewString(Expr::ToUtf16(billing.country)),
@@ -59,21 +56,21 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     }
     switch (page) {
     case 0:
-        smallBasketView_->UpdateView();
+        views_.GetSmallBasketView()->UpdateView();
         UpdateValues(kSearchResultBit | kSmallBasketBit);
         break;
     case 1:
         UpdateValues(kBasketBit);
         break;
     case 4:
-        UpdateCalendar();
+        calendar_.UpdateCalendar();
         UpdateValues(kNoViews);
-        ApplyDeliveryLimit();
+        calendar_.ApplyDeliveryLimit();
         break;
     case 5:
         UpdateValues(kOrderBit);
         CheckInputs(true);
-        orderView_->UpdateView();
+        views_.GetOrderView()->UpdateView();
         pages_[5]->Refresh();
         pages_[5]->Update();
         break;
@@ -103,17 +100,6 @@ void MainWin::OnPreviousPage(wxCommandEvent&)
         return;
     const int selected = notebook_->GetSelection();
     SelectPage(selected <= 0 ? count - 1 : selected - 1);
-}
-
-void MainWin::OnHelp(wxCommandEvent&)
-{
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(HelpTopicOfPage(notebook_->GetSelection()));
-}
-
-void MainWin::OnExit(wxCommandEvent&)
-{
-    Close(false);
 }
 
 void MainWin::OnActivate(wxActivateEvent&)

@@ -1,5 +1,5 @@
 // A batch of panel files on their way into the basket (see
-// MainWin::BeginPanelIntake): what the window keeps while it lasts.
+// FileIntake::BeginPanelIntake): what the intake keeps while it lasts.
 #pragma once
 
 #include <chrono>

@@ -144,13 +144,13 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         StoreProfile(context, formProfile);
     context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(target));
     FromProfile(target);
-    UpdatePromotion(false);
+    basket_.UpdatePromotion(false);
     // The shipping choice shows the new profile's method, so that the next
     // reading of the form keeps it.
     UpdateShippingTypes();
     UpdateProfileChoices();
     UpdateValues();
-    ResetFieldColours();
+    check_.ResetFieldColours();
     KeepProfiles();
     return true;
 }

@@ -3,6 +3,7 @@
 // articles found in the result view, and the small basket beside them.
 // The filters only write into the current search; "Artikel auflisten" runs
 // it.
+#include "ui/mainwin/SearchPage.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "ui/ArticlesView.h"
@@ -59,14 +60,26 @@ wxString ChosenValue(wxComboBox* list, bool category)
 
 } // namespace
 
-void MainWin::CreateSearchPage(wxPanel* page)
+SearchPage::SearchPage(MainWin& window) : window_(window)
 {
-    const int border = FromDIP(5);
+    window_.Bind(wxEVT_COMBOBOX, &SearchPage::OnSubsubcategoryFilter, this, MainWinIds::kSubsubcategoryFilterId);
+    window_.Bind(wxEVT_COMBOBOX, &SearchPage::OnCategoryFilter, this, MainWinIds::kCategoryFilterId);
+    window_.Bind(wxEVT_COMBOBOX, &SearchPage::OnVendorFilter, this, MainWinIds::kVendorFilterId);
+    window_.Bind(wxEVT_COMBOBOX, &SearchPage::OnSubcategoryFilter, this, MainWinIds::kSubcategoryFilterId);
+    window_.Bind(wxEVT_BUTTON, &SearchPage::OnListArticles, this, MainWinIds::kListArticlesId);
+    window_.Bind(wxEVT_TEXT_ENTER, &SearchPage::OnListArticles, this, MainWinIds::kFullTextId);
+    window_.Bind(wxEVT_COMBOBOX, &SearchPage::OnRememberedSearch, this, MainWinIds::kRememberedSearchId);
+    window_.Bind(wxEVT_BUTTON, &SearchPage::OnRememberSearch, this, MainWinIds::kRememberSearchId);
+}
+
+void SearchPage::Create(wxPanel* page)
+{
+    const int border = window_.FromDIP(5);
     auto* column = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(column);
 
     auto* grid = new wxGridBagSizer(0, 0);
-    grid->SetEmptyCellSize(FromDIP(wxSize(10, 20)));
+    grid->SetEmptyCellSize(window_.FromDIP(wxSize(10, 20)));
     column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     const auto text = [&](const wxString& label, int row, int col) {
         auto* item = new wxStaticText(page, wxID_STATIC, label);
@@ -78,29 +91,27 @@ void MainWin::CreateSearchPage(wxPanel* page)
         grid->Add(item, wxGBPosition(row, col), wxGBSpan(1, width), wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, border);
         return item;
     };
-    const wxSize spacer = FromDIP(wxSize(5, 5));
+    const wxSize spacer = window_.FromDIP(wxSize(5, 5));
 
     text(_("Hersteller:"), 0, 0);
-    vendorFilter_ = list(kVendorFilterId, 0, 1, 1);
+    vendorFilter_ = list(MainWinIds::kVendorFilterId, 0, 1, 1);
     grid->Add(spacer.x, spacer.y, wxGBPosition(0, 2), wxDefaultSpan, wxALL, border);
     text(_("Kategorie:"), 0, 3);
-    categoryFilter_ = list(kCategoryFilterId, 0, 4, 1);
+    categoryFilter_ = list(MainWinIds::kCategoryFilterId, 0, 4, 1);
     grid->Add(spacer.x, spacer.y, wxGBPosition(0, 5), wxDefaultSpan, wxALL, border);
     grid->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), wxGBPosition(0, 6),
               wxGBSpan(4, 1), wxEXPAND | wxALL, border);
 
     auto* basketColumn = new wxBoxSizer(wxVERTICAL);
-    grid->Add(basketColumn, wxGBPosition(0, 7), wxGBSpan(4, 1), wxEXPAND | wxALL, FromDIP(1));
+    grid->Add(basketColumn, wxGBPosition(0, 7), wxGBSpan(4, 1), wxEXPAND | wxALL, window_.FromDIP(1));
     auto* amountRow = new wxBoxSizer(wxHORIZONTAL);
     basketColumn->Add(amountRow, 0, wxEXPAND);
     amountRow->Add(new wxStaticText(page, wxID_STATIC, _("Im Warenkorb:")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-                   FromDIP(2));
-    labels_[0] = new Updatable_TextLabel(page, wxID_STATIC, "xxxx", wxDefaultPosition, wxDefaultSize,
-                                         wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    amountRow->Add(labels_[0], 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(2));
-    smallBasketView_ =
-        MakeView(page, "SBASKET", u"BASKET", kSmallBasketViewId, "SBasketView", static_cast<long>(wxBORDER_SUNKEN));
-    basketColumn->Add(smallBasketView_, 1, wxEXPAND | wxALL, FromDIP(2));
+                   window_.FromDIP(2));
+    amountRow->Add(window_.Views().MakeLabel(0, page, "xxxx", wxALIGN_RIGHT | wxST_NO_AUTORESIZE), 1,
+                   wxALIGN_CENTER_VERTICAL | wxALL, window_.FromDIP(2));
+    basketColumn->Add(window_.Views().MakeView(page, FormViews::kSmallBasketBit), 1, wxEXPAND | wxALL,
+                      window_.FromDIP(2));
 
     // The lower category levels are never shown; their values ("*" unless
     // a remembered search brings others) take part in every search.
@@ -109,38 +120,36 @@ void MainWin::CreateSearchPage(wxPanel* page)
         item->Disable();
     };
     hidden(text(_("Kategorie 3:"), 1, 3));
-    subsubcategoryFilter_ = list(kSubsubcategoryFilterId, 1, 4, 1);
+    subsubcategoryFilter_ = list(MainWinIds::kSubsubcategoryFilterId, 1, 4, 1);
     hidden(subsubcategoryFilter_);
-    subcategoryFilter_ = list(kSubcategoryFilterId, 1, 5, 1);
+    subcategoryFilter_ = list(MainWinIds::kSubcategoryFilterId, 1, 5, 1);
     hidden(subcategoryFilter_);
 
     text(_("Volltext:"), 2, 0);
     // Enter in the field lists the articles, as the default button would.
     fullTextField_ =
-        new wxTextCtrl(page, kFullTextId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+        new wxTextCtrl(page, MainWinIds::kFullTextId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     grid->Add(fullTextField_, wxGBPosition(2, 1), wxGBSpan(1, 3), wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, border);
-    listArticlesButton_ = new wxButton(page, kListArticlesId, _("Artikel auflisten"));
+    listArticlesButton_ = new wxButton(page, MainWinIds::kListArticlesId, _("Artikel auflisten"));
     listArticlesButton_->SetDefault();
     grid->Add(listArticlesButton_, wxGBPosition(2, 4), wxDefaultSpan, wxEXPAND | wxALL, border);
     hidden(text(_("Kategorie 2:"), 2, 5));
 
     text(_("Gemerkte Suche:"), 3, 0);
-    rememberedSearchList_ = list(kRememberedSearchId, 3, 1, 3);
-    grid->Add(new wxButton(page, kRememberSearchId, _("Diese Suche merken...")), wxGBPosition(3, 4), wxDefaultSpan,
-              wxEXPAND | wxALL, border);
+    rememberedSearchList_ = list(MainWinIds::kRememberedSearchId, 3, 1, 3);
+    grid->Add(new wxButton(page, MainWinIds::kRememberSearchId, _("Diese Suche merken...")), wxGBPosition(3, 4),
+              wxDefaultSpan, wxEXPAND | wxALL, border);
     grid->AddGrowableCol(7);
 
     auto* results = new wxBoxSizer(wxVERTICAL);
     column->Add(results, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, border);
     results->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
     results->Add(new wxStaticText(page, wxID_STATIC, _("Gefundene Artikel:")), 0, wxALL, border);
-    searchResultView_ = MakeView(page, "SEARCHRESULT", u"SEARCHRESULT", kSearchResultViewId, "SearchresultView",
-                                 static_cast<long>(wxBORDER_SIMPLE));
-    results->Add(searchResultView_, 1, wxEXPAND | wxALL, border);
-    results->Add(MakePageButtons(page, 0), 0, wxALIGN_RIGHT | wxALL, border);
+    results->Add(window_.Views().MakeView(page, FormViews::kSearchResultBit), 1, wxEXPAND | wxALL, border);
+    results->Add(window_.MakePageButtons(page, 0), 0, wxALIGN_RIGHT | wxALL, border);
 }
 
-void MainWin::FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category)
+void SearchPage::FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category)
 {
     list->Freeze();
     RefillList(list, _("(alle)"), entries, category ? &CurrentSearch() : nullptr, false);
@@ -151,31 +160,31 @@ void MainWin::FillFilter(wxComboBox* list, const std::vector<wxString>& entries,
     list->Thaw();
 }
 
-void MainWin::FillVendorFilter()
+void SearchPage::FillVendorFilter()
 {
     Search& search = CurrentSearch();
     FillFilter(vendorFilter_, search.Vendors(), search.vendor, false);
 }
 
-void MainWin::FillCategoryFilter()
+void SearchPage::FillCategoryFilter()
 {
     Search& search = CurrentSearch();
     FillFilter(categoryFilter_, search.Categories(), search.category, true);
 }
 
-void MainWin::FillSubcategoryFilter()
+void SearchPage::FillSubcategoryFilter()
 {
     Search& search = CurrentSearch();
     FillFilter(subcategoryFilter_, search.Subcategories(search.category), search.category2, true);
 }
 
-void MainWin::FillSubsubcategoryFilter()
+void SearchPage::FillSubsubcategoryFilter()
 {
     Search& search = CurrentSearch();
     FillFilter(subsubcategoryFilter_, search.Subcategories(search.category2), search.category3, true);
 }
 
-void MainWin::FillRememberedSearches(const std::vector<Search>& searches)
+void SearchPage::FillRememberedSearches(const std::vector<Search>& searches)
 {
     rememberedSearchList_->Clear();
     for (const Search& search : searches)
@@ -183,7 +192,7 @@ void MainWin::FillRememberedSearches(const std::vector<Search>& searches)
     rememberedSearchList_->SetSelection(wxNOT_FOUND);
 }
 
-void MainWin::ShowSearchInFilters(const Search& search)
+void SearchPage::ShowSearchInFilters(const Search& search)
 {
     struct Filter {
         wxComboBox* list;
@@ -218,49 +227,49 @@ void MainWin::ShowSearchInFilters(const Search& search)
     fullTextField_->ChangeValue(search.text);
 }
 
-void MainWin::OnVendorFilter(wxCommandEvent&)
+void SearchPage::OnVendorFilter(wxCommandEvent&)
 {
     CurrentSearch().SetVendor(ChosenValue(vendorFilter_, false));
 }
 
-void MainWin::OnCategoryFilter(wxCommandEvent&)
+void SearchPage::OnCategoryFilter(wxCommandEvent&)
 {
     CurrentSearch().SetCategory(ChosenValue(categoryFilter_, true));
     FillSubcategoryFilter();
     FillSubsubcategoryFilter();
 }
 
-void MainWin::OnSubcategoryFilter(wxCommandEvent&)
+void SearchPage::OnSubcategoryFilter(wxCommandEvent&)
 {
     CurrentSearch().SetCategory2(ChosenValue(subcategoryFilter_, true));
     FillSubsubcategoryFilter();
 }
 
-void MainWin::OnSubsubcategoryFilter(wxCommandEvent&)
+void SearchPage::OnSubsubcategoryFilter(wxCommandEvent&)
 {
     CurrentSearch().SetCategory3(ChosenValue(subsubcategoryFilter_, true));
 }
 
-bool MainWin::DoSearch()
+bool SearchPage::DoSearch()
 {
     return CurrentSearch().DoSearch();
 }
 
-void MainWin::OnListArticles(wxCommandEvent&)
+void SearchPage::OnListArticles(wxCommandEvent&)
 {
     CurrentSearch().SetText(fullTextField_->GetValue());
     if (DoSearch())
-        searchResultView_->UpdateView();
+        window_.Views().GetSearchResultView()->UpdateView();
 }
 
-void MainWin::OnRememberSearch(wxCommandEvent&)
+void SearchPage::OnRememberSearch(wxCommandEvent&)
 {
     OrderApp& app = wxGetApp();
-    if (RememberSearch(app, fullTextField_->GetValue(), prompts_))
+    if (RememberSearch(app, fullTextField_->GetValue(), window_.GetPrompts()))
         FillRememberedSearches(app.SavedSearches());
 }
 
-void MainWin::OnRememberedSearch(wxCommandEvent&)
+void SearchPage::OnRememberedSearch(wxCommandEvent&)
 {
     const int position = rememberedSearchList_->GetSelection();
     if (position < 0)
@@ -268,4 +277,11 @@ void MainWin::OnRememberedSearch(wxCommandEvent&)
     OrderApp& app = wxGetApp();
     app.RestoreSearch(static_cast<unsigned>(position));
     ShowSearchInFilters(app.CurrentSearch());
+}
+
+void SearchPage::FinishControls()
+{
+    wxFont font = listArticlesButton_->GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    listArticlesButton_->SetFont(font);
 }

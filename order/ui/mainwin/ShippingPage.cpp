@@ -4,6 +4,7 @@
 // overseas site and the remarks. The page computes nothing itself: the
 // shipping master offers the methods and prices them, the start-up scripts
 // give the values its labels show.
+#include "ui/mainwin/ShippingPage.h"
 #include "ui/mainwin/BrowserLaunch.h"
 #include "ui/mainwin/MainWin.h"
 
@@ -57,9 +58,20 @@ wxString CodeOf(const wxChoice* choice, int entry)
 
 } // namespace
 
-void MainWin::CreateShippingPage(wxPanel* page)
+ShippingPage::ShippingPage(MainWin& window) : window_(window)
 {
-    const int border = FromDIP(5);
+    window_.Bind(wxEVT_CHOICE, &ShippingPage::OnShippingMethodChoice, this, MainWinIds::kShippingMethodChoiceId);
+    window_.Bind(wxEVT_CHECKBOX, &ShippingPage::OnShippingAccountCheckbox, this, MainWinIds::kShippingAccountBoxId);
+    window_.Bind(wxEVT_CHECKBOX, &ShippingPage::OnSignatureCheckbox, this, MainWinIds::kSignatureBoxId);
+    window_.Bind(wxEVT_CHECKBOX, &ShippingPage::OnInsuranceCheckbox, this, MainWinIds::kInsuranceBoxId);
+    window_.Bind(wxEVT_TEXT, &ShippingPage::OnPromotionCodeText, this, MainWinIds::kPromotionCodeId);
+    window_.Bind(wxEVT_CHECKBOX, &ShippingPage::OnTaxExemptCheckbox, this, MainWinIds::kTaxExemptBoxId);
+    window_.Bind(wxEVT_BUTTON, &ShippingPage::OnTaxExemptExplain, this, MainWinIds::kTaxExemptExplainId);
+}
+
+void ShippingPage::Create(wxPanel* page)
+{
+    const int border = window_.FromDIP(5);
     const auto text = [&](const wxString& label) { return new wxStaticText(page, wxID_STATIC, label); };
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -68,33 +80,33 @@ void MainWin::CreateShippingPage(wxPanel* page)
     auto* methodRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(methodRow, 0, wxEXPAND | wxALL, border);
     methodRow->Add(text(_("Versand mit:")), 0, centred, border);
-    shippingMethodChoice_ = new wxChoice(page, kShippingMethodChoiceId);
-    shippingMethodChoice_->SetMinSize(FromDIP(wxSize(100, -1)));
+    shippingMethodChoice_ = new wxChoice(page, MainWinIds::kShippingMethodChoiceId);
+    shippingMethodChoice_->SetMinSize(window_.FromDIP(wxSize(100, -1)));
     methodRow->Add(shippingMethodChoice_, 0, centred, border);
     methodRow->Add(text(wxGetTranslation(wxString::FromUTF8("Versandkosten (geschätzt):"))), 0, centred, border);
-    labels_[7] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
-    methodRow->Add(labels_[7], 0, centred, border);
+    methodRow->Add(window_.Views().MakeLabel(7, page, "xy"), 0, centred, border);
     methodRow->Add(text(_("Gewicht:")), 0, centred, border);
-    labels_[8] = new Updatable_TextLabel(page, wxID_STATIC, "xy");
-    methodRow->Add(labels_[8], 0, centred, border);
+    methodRow->Add(window_.Views().MakeLabel(8, page, "xy"), 0, centred, border);
     shippingNote_ = text(wxString());
     shippingNote_->Hide();
     column->Add(shippingNote_, 0, wxLEFT | wxRIGHT, border);
 
     auto* accountRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(accountRow, 0, wxEXPAND | wxALL, border);
-    shippingAccountBox_ = new wxCheckBox(page, kShippingAccountBoxId, _("Ich habe ein eigenes Paketdienst-Konto:"));
+    shippingAccountBox_ =
+        new wxCheckBox(page, MainWinIds::kShippingAccountBoxId, _("Ich habe ein eigenes Paketdienst-Konto:"));
     accountRow->Add(shippingAccountBox_, 0, centred, border);
     shippingAccountCaption_ = text(_("Paketdienst-Kontonr. (UPS oder FedEx):"));
     shippingAccountCaption_->Disable();
     accountRow->Add(shippingAccountCaption_, 0, centred, border);
-    auto* numberPanel = new wxPanel(page, kShippingAccountPanelId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
+    auto* numberPanel =
+        new wxPanel(page, MainWinIds::kShippingAccountPanelId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
     auto* numberSizer = new wxBoxSizer(wxHORIZONTAL);
     numberPanel->SetSizer(numberSizer);
-    shippingAccountNumber_ = new wxStaticText(numberPanel, kShippingAccountNumberId, wxString());
-    shippingAccountNumber_->SetMinSize(FromDIP(wxSize(50, -1)));
+    shippingAccountNumber_ = new wxStaticText(numberPanel, MainWinIds::kShippingAccountNumberId, wxString());
+    shippingAccountNumber_->SetMinSize(window_.FromDIP(wxSize(50, -1)));
     shippingAccountNumber_->Disable();
-    numberSizer->Add(shippingAccountNumber_, 1, wxEXPAND | wxALL, FromDIP(2));
+    numberSizer->Add(shippingAccountNumber_, 1, wxEXPAND | wxALL, window_.FromDIP(2));
     accountRow->Add(numberPanel, 1, centred, border);
     shippingAccountNote_ = text(wxGetTranslation(wxString::FromUTF8(
         "Hinweis: Versandkosten werden nach den Bedingungen Ihres Paketdienst-Kontos berechnet und können vom "
@@ -102,11 +114,11 @@ void MainWin::CreateShippingPage(wxPanel* page)
     shippingAccountNote_->Disable();
     column->Add(shippingAccountNote_, 0, wxALL, border);
     signatureBox_ =
-        new wxCheckBox(page, kSignatureBoxId,
+        new wxCheckBox(page, MainWinIds::kSignatureBoxId,
                        wxGetTranslation(wxString::FromUTF8("Unterschrift erforderlich (nur für Privatadressen)")));
     column->Add(signatureBox_, 0, wxALL, border);
     insuranceBox_ =
-        new wxCheckBox(page, kInsuranceBoxId,
+        new wxCheckBox(page, MainWinIds::kInsuranceBoxId,
                        wxGetTranslation(wxString::FromUTF8("Paket versichern (empfohlen für Auftrage über $100)")));
     column->Add(insuranceBox_, 0, wxALL, border);
     column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
@@ -114,7 +126,7 @@ void MainWin::CreateShippingPage(wxPanel* page)
     auto* promotionRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(promotionRow, 0, wxEXPAND | wxALL, border);
     promotionRow->Add(text(_("Gutscheincode:")), 0, centred, border);
-    promotionCodeField_ = new wxTextCtrl(page, kPromotionCodeId);
+    promotionCodeField_ = new wxTextCtrl(page, MainWinIds::kPromotionCodeId);
     promotionCodeField_->SetMaxLength(11);
     promotionRow->Add(promotionCodeField_, 0, centred, border);
     promotionRow->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
@@ -129,36 +141,35 @@ void MainWin::CreateShippingPage(wxPanel* page)
     auto* orderNoRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(orderNoRow, 0, wxEXPAND | wxALL, border);
     orderNoRow->Add(text(_("Ihre Auftragsnummer (optional):")), 0, centred, border);
-    customerOrderNoField_ =
-        new wxTextCtrl(page, kCustomerOrderNoId, wxString(), wxDefaultPosition, FromDIP(wxSize(100, -1)));
+    customerOrderNoField_ = new wxTextCtrl(page, MainWinIds::kCustomerOrderNoId, wxString(), wxDefaultPosition,
+                                           window_.FromDIP(wxSize(100, -1)));
     orderNoRow->Add(customerOrderNoField_, 0, centred, border);
     orderNoRow->AddStretchSpacer(1);
     taxExemptLine_ = new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
     orderNoRow->Add(taxExemptLine_, 0, wxEXPAND | wxALL, border);
     orderNoRow->AddStretchSpacer(1);
-    taxExemptBox_ = new wxCheckBox(page, kTaxExemptBoxId, _("This order is tax exempt."));
+    taxExemptBox_ = new wxCheckBox(page, MainWinIds::kTaxExemptBoxId, _("This order is tax exempt."));
     orderNoRow->Add(taxExemptBox_, 0, centred, border);
-    taxExemptButton_ = new wxButton(page, kTaxExemptExplainId, _("Explain..."));
+    taxExemptButton_ = new wxButton(page, MainWinIds::kTaxExemptExplainId, _("Explain..."));
     orderNoRow->Add(taxExemptButton_, 0, centred, border);
     column->Add(new wxStaticLine(page, wxID_STATIC), 0, wxEXPAND | wxALL, border);
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     column->Add(lower, 1, wxEXPAND | wxALL, border);
-    deliveryColumn_ = new wxBoxSizer(wxVERTICAL);
-    lower->Add(deliveryColumn_, 0, wxEXPAND | wxALL, border);
-    CreateDeliveryArea(page);
+    lower->Add(window_.Calendar().Create(page), 0, wxEXPAND | wxALL, border);
     lower->Add(new wxStaticLine(page, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
                wxEXPAND | wxALL, border);
     auto* remarksColumn = new wxBoxSizer(wxVERTICAL);
     lower->Add(remarksColumn, 1, wxEXPAND | wxALL, border);
     remarksColumn->Add(text(_("Bemerkungen:")), 0, wxALL, border);
-    remarksField_ = new wxTextCtrl(page, kRemarksId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    remarksField_ =
+        new wxTextCtrl(page, MainWinIds::kRemarksId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     remarksColumn->Add(remarksField_, 1, wxEXPAND | wxALL, border);
 
-    column->Add(MakePageButtons(page, 4), 0, wxALIGN_RIGHT | wxALL, border);
+    column->Add(window_.MakePageButtons(page, 4), 0, wxALIGN_RIGHT | wxALL, border);
 }
 
-void MainWin::UpdateShippingTypes()
+void ShippingPage::UpdateShippingTypes()
 {
     Expr::Context& context = *GetExprContext();
     UserProfile* profile = CurrentProfile(context);
@@ -173,7 +184,8 @@ void MainWin::UpdateShippingTypes()
         shippingMethodChoice_->Append(names[i], new wxStringClientData(i < codes.size() ? codes[i] : wxString()));
     // The choice is as wide as its longest method.
     shippingMethodChoice_->InvalidateBestSize();
-    shippingMethodChoice_->SetMinSize(wxSize(std::max(FromDIP(100), shippingMethodChoice_->GetBestSize().x), -1));
+    shippingMethodChoice_->SetMinSize(
+        wxSize(std::max(window_.FromDIP(100), shippingMethodChoice_->GetBestSize().x), -1));
 
     // A method the tables leave out for the address says why.
     const ProfileAddress& destination = profile->shippingUseBillingAddr ? profile->billingAddr : profile->shippingAddr;
@@ -185,7 +197,7 @@ void MainWin::UpdateShippingTypes()
                                    postcode)
                 : wxString());
     shippingNote_->Show(refused);
-    pages_[4]->Layout();
+    window_.GetPage(4)->Layout();
 
     shippingAccountBox_->SetValue(profile->shippingCustIdEnabled);
     shippingAccountCaption_->Enable(profile->shippingCustIdEnabled);
@@ -194,7 +206,7 @@ void MainWin::UpdateShippingTypes()
     signatureBox_->Show(!home);
     insuranceBox_->Show(!home);
     if (home)
-        pages_[4]->Layout();
+        window_.GetPage(4)->Layout();
 
     wxString code = profile->shippingMethod;
     const Halvorn::IniFile* translations = shipping->GetTranslations();
@@ -217,7 +229,7 @@ void MainWin::UpdateShippingTypes()
     }
 }
 
-void MainWin::StoreShippingMethod()
+void ShippingPage::StoreShippingMethod()
 {
     Expr::Context& context = *GetExprContext();
     UserProfile* profile = CurrentProfile(context);
@@ -232,63 +244,63 @@ void MainWin::StoreShippingMethod()
     if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
         shipping->UpdateIfChanged(false);
     UpdateShippingTypes();
-    KeepProfileEdit();
+    window_.KeepProfileEdit();
 }
 
-void MainWin::UpdateShippingAccount(bool alwaysAsk)
+void ShippingPage::UpdateShippingAccount(bool alwaysAsk)
 {
     Expr::Context& context = *GetExprContext();
     UserProfile* profile = CurrentProfile(context);
     const bool enabled = profile != nullptr && profile->shippingCustIdEnabled;
     const wxString number = profile != nullptr ? profile->shippingCustId : wxString();
-    AskShipperAccount(context, this,
+    AskShipperAccount(context, &window_,
                       {shippingAccountBox_, shippingAccountCaption_, shippingAccountNote_, shippingAccountNumber_},
                       alwaysAsk);
     // The own account is the profile's: a stored profile keeps it at once.
     if (profile != nullptr && (profile->shippingCustIdEnabled != enabled || profile->shippingCustId != number)) {
         profile->dirty = true;
-        KeepProfileEdit();
+        window_.KeepProfileEdit();
     }
     if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
         shipping->UpdateIfChanged(true);
     UpdateShippingTypes();
-    UpdateCalendar();
+    window_.Calendar().UpdateCalendar();
 }
 
-void MainWin::OnShippingMethodChoice(wxCommandEvent&)
+void ShippingPage::OnShippingMethodChoice(wxCommandEvent&)
 {
     StoreShippingMethod();
-    UpdateCalendar();
-    UpdateValues();
+    window_.Calendar().UpdateCalendar();
+    window_.UpdateValues();
 }
 
-void MainWin::OnShippingAccountCheckbox(wxCommandEvent& event)
+void ShippingPage::OnShippingAccountCheckbox(wxCommandEvent& event)
 {
     event.Skip();
     UpdateShippingAccount(false);
-    UpdateValues();
+    window_.UpdateValues();
 }
 
-void MainWin::OnShippingAccountClick(wxMouseEvent& event)
+void ShippingPage::OnShippingAccountClick(wxMouseEvent& event)
 {
     // The dialog opens only while the own account is chosen, that is while
     // the number field is enabled.
     if (shippingAccountNumber_->IsEnabled()) {
         UpdateShippingAccount(true);
-        UpdateValues();
+        window_.UpdateValues();
     }
     event.Skip();
 }
 
-void MainWin::OnSignatureCheckbox(wxCommandEvent&)
+void ShippingPage::OnSignatureCheckbox(wxCommandEvent&)
 {
     if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
         shipping->UpdateIfChanged(true);
     UpdateShippingTypes();
-    UpdateValues();
+    window_.UpdateValues();
 }
 
-void MainWin::OnInsuranceCheckbox(wxCommandEvent&)
+void ShippingPage::OnInsuranceCheckbox(wxCommandEvent&)
 {
     Expr::Context& context = *GetExprContext();
     const std::int64_t goods = BasketPriceSum(context);
@@ -308,21 +320,21 @@ void MainWin::OnInsuranceCheckbox(wxCommandEvent&)
         shipping->UpdateIfChanged(true);
     }
     UpdateShippingTypes();
-    UpdateValues();
+    window_.UpdateValues();
 }
 
-void MainWin::OnPromotionCodeText(wxCommandEvent&)
+void ShippingPage::OnPromotionCodeText(wxCommandEvent&)
 {
     wxGetApp().CheckPromotionCode();
 }
 
-void MainWin::OnTaxExemptCheckbox(wxCommandEvent&)
+void ShippingPage::OnTaxExemptCheckbox(wxCommandEvent&)
 {
     Expr::Context& context = *GetExprContext();
     context.SetGlobalValue(context.Intern(u"TAX-EXEMPT?"), taxExemptBox_->IsChecked() ? Expr::T : Expr::NIL);
 }
 
-void MainWin::OnTaxExemptExplain(wxCommandEvent&)
+void ShippingPage::OnTaxExemptExplain(wxCommandEvent&)
 {
     Expr::Object* url = GetExprContext()->FindValue(u"TAX-EXEMPT-URL");
     if (url == nullptr || !Expr::Is(url, Expr::kStringType))
@@ -330,47 +342,81 @@ void MainWin::OnTaxExemptExplain(wxCommandEvent&)
     LaunchBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
 }
 
-wxString MainWin::GetRemarks() const
+wxString ShippingPage::GetRemarks() const
 {
     return remarksField_->GetValue();
 }
 
-wxString MainWin::GetCustomerOrderNo() const
+wxString ShippingPage::GetCustomerOrderNo() const
 {
     return customerOrderNoField_->GetValue();
 }
 
-wxString MainWin::GetPromotionCodeText() const
+wxString ShippingPage::GetPromotionCodeText() const
 {
     return promotionCodeField_->GetValue();
 }
 
-void MainWin::SetRemarks(const wxString& text)
+void ShippingPage::SetRemarks(const wxString& text)
 {
     remarksField_->SetValue(text);
 }
 
-bool MainWin::IsOwnShipperAccountChecked() const
+bool ShippingPage::IsOwnShipperAccountChecked() const
 {
     return shippingAccountBox_->IsChecked();
 }
 
-wxString MainWin::GetShipperAccountText() const
+wxString ShippingPage::GetShipperAccountText() const
 {
     return shippingAccountNumber_->GetLabelText();
 }
 
-bool MainWin::IsSignatureChecked() const
+bool ShippingPage::IsSignatureChecked() const
 {
     return signatureBox_->IsChecked();
 }
 
-bool MainWin::IsInsuranceChecked() const
+bool ShippingPage::IsInsuranceChecked() const
 {
     return insuranceBox_->IsChecked();
 }
 
-void MainWin::SetInsuranceChecked(bool checked)
+void ShippingPage::SetInsuranceChecked(bool checked)
 {
     insuranceBox_->SetValue(checked);
+}
+
+void ShippingPage::FinishForSite(bool overseas)
+{
+    shippingAccountNumber_->Bind(wxEVT_LEFT_DOWN, &ShippingPage::OnShippingAccountClick, this);
+
+    wxFont smaller = promotionNote_->GetFont();
+    smaller.SetPointSize(smaller.GetPointSize() - 1);
+    promotionNote_->SetFont(smaller);
+
+    for (wxWindow* item : {static_cast<wxWindow*>(taxExemptLine_), static_cast<wxWindow*>(taxExemptBox_),
+                           static_cast<wxWindow*>(taxExemptButton_)})
+        item->Show(overseas);
+    if (overseas)
+        taxExemptBox_->SetValue(GetExprContext()->FindValue(u"TAX-EXEMPT?") == Expr::T);
+}
+
+void ShippingPage::ShowProfile(const UserProfile& profile)
+{
+    shippingAccountNumber_->SetLabel(Expr::ToWxString(UnescapeXml(Expr::ToUtf16(profile.shippingCustId))));
+    shippingAccountBox_->SetValue(profile.shippingCustIdEnabled);
+}
+
+void ShippingPage::ReadProfile(UserProfile& profile) const
+{
+    const int shipping = shippingMethodChoice_->GetSelection();
+    const auto* code = shipping == wxNOT_FOUND
+                           ? nullptr
+                           : dynamic_cast<const wxStringClientData*>(
+                                 shippingMethodChoice_->GetClientObject(static_cast<unsigned>(shipping)));
+    if (code != nullptr)
+        profile.shippingMethod = code->GetData();
+    profile.shippingCustId = Expr::ToWxString(EscapeXml(Expr::ToUtf16(shippingAccountNumber_->GetLabel())));
+    profile.shippingCustIdEnabled = shippingAccountBox_->GetValue();
 }

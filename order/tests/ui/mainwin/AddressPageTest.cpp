@@ -24,11 +24,11 @@ using TestSupport::Report;
 // selected id.
 std::string Regions(MainWin* window, int block)
 {
-    wxChoice* region = window->GetAddressBlock(block).region;
+    wxChoice* region = window->Addresses().GetAddressBlock(block).region;
     if (!region->IsThisEnabled())
         return "disabled " + std::to_string(region->GetCount());
     return std::to_string(region->GetCount()) + " " + std::to_string(region->GetSelection()) + " " +
-           window->RegionIdOf(block).utf8_string();
+           window->Addresses().RegionIdOf(block).utf8_string();
 }
 
 void Addresses()
@@ -36,23 +36,23 @@ void Addresses()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    window->FillCountryChoices();
+    window->Addresses().FillCountryChoices();
     for (int block = 0; block < MainWin::kAddressBlockCount; ++block)
-        Report("countries-" + std::to_string(block), ChoiceEntries(window->GetAddressBlock(block).country));
+        Report("countries-" + std::to_string(block), ChoiceEntries(window->Addresses().GetAddressBlock(block).country));
 
-    Choose(window->GetAddressBlock(0).country, 2);
-    Report("billing-us", window->CountryIdOf(0).utf8_string() + " " + Regions(window, 0));
-    Choose(window->GetAddressBlock(1).country, 2);
-    window->GetAddressBlock(1).region->SetSelection(3);
-    Choose(window->GetAddressBlock(1).country, 0);
+    Choose(window->Addresses().GetAddressBlock(0).country, 2);
+    Report("billing-us", window->Addresses().CountryIdOf(0).utf8_string() + " " + Regions(window, 0));
+    Choose(window->Addresses().GetAddressBlock(1).country, 2);
+    window->Addresses().GetAddressBlock(1).region->SetSelection(3);
+    Choose(window->Addresses().GetAddressBlock(1).country, 0);
     Report("shipping-de", Regions(window, 1) + " | " + Regions(window, 0));
-    Choose(window->GetAddressBlock(1).country, 2);
+    Choose(window->Addresses().GetAddressBlock(1).country, 2);
     Report("shipping-us-again", Regions(window, 1));
 
-    Tick(window->GetShipToBillingBox(), false);
-    Tick(window->GetTechToShippingBox(), true);
-    Report("boxes", std::string(window->GetShippingFields()->IsEnabled() ? "editable" : "copied") + " " +
-                        (window->GetTechFields()->IsEnabled() ? "editable" : "copied"));
+    Tick(window->Addresses().GetShipToBillingBox(), false);
+    Tick(window->Addresses().GetTechToShippingBox(), true);
+    Report("boxes", std::string(window->Addresses().GetShippingFields()->IsEnabled() ? "editable" : "copied") + " " +
+                        (window->Addresses().GetTechFields()->IsEnabled() ? "editable" : "copied"));
 
     Report("to-page", Eval("(change-to-page 2 1)"));
     wxNotebook* inner = window->GetAddressNotebook();

@@ -53,7 +53,7 @@ void TypedCounts()
         return;
     PanelSource::Register(RebatedPanel);
     window->GetNotebook()->ChangeSelection(1);
-    window->AddPLWFile(wxGetCwd() + "/front.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/front.plw");
     TestSupport::WindowManager::WaitUntilStill(*window);
     Report("places-1", Places(window));
     const struct {

@@ -44,7 +44,7 @@ void MakeBasketFile()
     if (window == nullptr)
         return;
     const std::string home = wxGetCwd().utf8_string();
-    window->AddPLWFile(home + "/a.plw");
+    window->Intake().AddPLWFile(home + "/a.plw");
     Report("attached",
            Eval("(article-set-parameter-value (nth 1 (nth 1 basket)) 'attached-files '((\"/dev/zero\" "
                 "\"Zeichnung\" \"doc\") (\"" +

@@ -54,7 +54,7 @@ const struct {
 // The basket's goods sum as the summary shows it.
 std::string Sum(MainWin* window)
 {
-    return window->GetSummaryLabels()[2]->GetLabel().utf8_string();
+    return window->Views().GetSummaryLabels()[2]->GetLabel().utf8_string();
 }
 
 // The order file written of the basket: each item's article number (the
@@ -104,7 +104,7 @@ void HandReceivedFiles()
         // The basket before: one panel, which a file that brings nothing
         // must leave.
         ResetBasket(MainWinTest::AppContext());
-        window->AddPLWFile(wxGetCwd() + "/a.plw");
+        window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
         const std::size_t logged = log.Entries().size();
         script.messages.clear();
         window->ProcessCmdLineFile(received + wxString::FromUTF8(key) + ".pwb");
@@ -119,8 +119,8 @@ void HandReceivedFiles()
         window->ConfirmBasketFileAttachments();
         Report(key + "-asked", script.messages.empty() ? "" : script.messages.front());
         window->CheckInputs(false);
-        Report(key + "-check", window->GetCheckResult().report.AfterFirst('*').utf8_string());
-        Report(key + "-order", window->AreInputsValid() ? OrderCarries() : "refused by the check");
+        Report(key + "-check", window->Check().GetCheckResult().report.AfterFirst('*').utf8_string());
+        Report(key + "-order", window->Check().AreInputsValid() ? OrderCarries() : "refused by the check");
     }
     // Rows that a script priced at nothing or less: the check refuses the
     // total.
@@ -129,7 +129,7 @@ void HandReceivedFiles()
         MainWinTest::Eval("(articles-add basket (article \"FREI\" name-de \"Frei\" price " + price + ") 1)");
         window->BasketChanged();
         window->CheckInputs(false);
-        Report("total " + price, window->GetCheckResult().report.AfterFirst('*').utf8_string());
+        Report("total " + price, window->Check().GetCheckResult().report.AfterFirst('*').utf8_string());
     }
 }
 const bool kHandReceivedFiles = TestSupport::RegisterChild("HandReceivedFiles", HandReceivedFiles);

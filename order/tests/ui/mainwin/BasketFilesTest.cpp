@@ -140,7 +140,7 @@ void PanelChecks()
 
     // Adding checks the inputs, without a report.
     TestSupport::ClickButton(window, MainWin::kAddPanelsButtonId);
-    Report("added", MainWinTest::Positions() + " " + (window->AreInputsValid() ? "valid " : "invalid ") +
+    Report("added", MainWinTest::Positions() + " " + (window->Check().AreInputsValid() ? "valid " : "invalid ") +
                         std::to_string(script.dialogs.size()));
 
     // Incomplete inputs: the report, and no question to the design program.
@@ -151,14 +151,14 @@ void PanelChecks()
     Report("unchanged", state(window->CheckBasketFiles()));
 
     // b.plw changed on disk: a new price after the reload.
-    Report("amount-before", window->GetSummaryLabels()[2]->GetLabel());
+    Report("amount-before", window->Views().GetSummaryLabels()[2]->GetLabel());
     MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
     Report("changed", state(window->CheckBasketFiles()));
-    Report("amount-after", window->GetSummaryLabels()[2]->GetLabel());
+    Report("amount-after", window->Views().GetSummaryLabels()[2]->GetLabel());
     Report("again", state(window->CheckBasketFiles()));
 
     // A panel the design program holds with unsaved changes.
-    window->AddPLWFile(home + "dirty.plw");
+    window->Intake().AddPLWFile(home + "dirty.plw");
     Report("unsaved", state(window->CheckBasketFiles()));
     Report("kept", MainWinTest::Positions());
     MainWinTest::EndTheTestsDesignProgram();

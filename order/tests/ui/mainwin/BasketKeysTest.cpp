@@ -47,7 +47,7 @@ std::string Shown(MainWin* window, const std::vector<Action_SpinCtrl*>& fields)
                         MainWinTest::Eval("(nth 2 (nth 1 (cdr basket)))") + " |";
     for (const Updatable_TextLabel* label : window->GetBasketView()->GetLabels())
         shown += " " + label->GetLabel().utf8_string();
-    return shown + " | " + window->GetSummaryLabels()[2]->GetLabel().utf8_string();
+    return shown + " | " + window->Views().GetSummaryLabels()[2]->GetLabel().utf8_string();
 }
 
 // Lets the window handle a key and the actions it queued.
@@ -67,8 +67,8 @@ void BasketKeys()
     if (window == nullptr)
         return;
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "deckel.plw");
-    window->AddPLWFile(home + "gehaeuse.plw");
+    window->Intake().AddPLWFile(home + "deckel.plw");
+    window->Intake().AddPLWFile(home + "gehaeuse.plw");
     window->ChangePage(1);
     ArticlesView* view = window->GetBasketView();
     MainWinTest::WaitFor([&] { return view->IsShownOnScreen(); });

@@ -49,7 +49,7 @@ std::string BasketPage(MainWin* window)
         text += std::to_string(static_cast<int>(count->GetValue())) + " ";
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
         text += price->GetLabel().utf8_string() + " ";
-    const auto& labels = window->GetSummaryLabels();
+    const auto& labels = window->Views().GetSummaryLabels();
     text += "| " + labels[1]->GetLabel().utf8_string() + " | " + labels[2]->GetLabel().utf8_string() + " + " +
             labels[5]->GetLabel().utf8_string() + " = " + labels[6]->GetLabel().utf8_string() + " | small:";
     for (Updatable_TextLabel* label : WidgetsOf<Updatable_TextLabel>(window->GetSmallBasketView()))

@@ -52,7 +52,7 @@ void WriteStartFiles()
     if (window == nullptr)
         return;
     Expr::Context& context = MainWinTest::AppContext();
-    window->AddPLWFile(wxGetCwd() + "/a.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
     MainWinTest::Eval("(articles-add basket (article \"KN-10\") 3)");
     MainWinTest::FillCompleteProfile(window);
     MainWinTest::Current()->profileName = "Werkstatt";

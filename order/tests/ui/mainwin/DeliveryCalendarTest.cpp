@@ -57,17 +57,17 @@ std::string Highlight(wxGenericCalendarCtrl* calendar)
 
 std::string Label(MainWin* window)
 {
-    return window->GetDeliveryDateLabel()->GetLabel().utf8_string();
+    return window->Calendar().GetDeliveryDateLabel()->GetLabel().utf8_string();
 }
 
 // What the area shows: the message or not, the caption or not, both
 // calendars and the date label.
 std::string Area(MainWin* window)
 {
-    return std::string(window->GetDeliveryLimitNote()->IsShown() ? "message" : "no message") + " " +
-           (window->GetDeliveryCaption()->IsShown() ? "caption" : "no caption") + " " +
-           (window->GetCalendar(0)->IsShown() ? "first" : "no first") + " " +
-           (window->GetCalendar(1)->IsShown() ? "second" : "no second") + " '" + Label(window) + "'";
+    return std::string(window->Calendar().GetDeliveryLimitNote()->IsShown() ? "message" : "no message") + " " +
+           (window->Calendar().GetDeliveryCaption()->IsShown() ? "caption" : "no caption") + " " +
+           (window->Calendar().GetCalendar(0)->IsShown() ? "first" : "no first") + " " +
+           (window->Calendar().GetCalendar(1)->IsShown() ? "second" : "no second") + " '" + Label(window) + "'";
 }
 
 std::string Expected(int day, wxDateTime::Month month)
@@ -81,19 +81,19 @@ void DeliveryCalendar()
     if (window == nullptr)
         return;
     wxDateTime now = Utc(2026, wxDateTime::Jan, 12, 10, 59);
-    window->SetClock([&] { return now; });
-    Report("monday-first", window->GetCalendar(0)->HasFlag(wxCAL_MONDAY_FIRST) ? "yes" : "no");
+    window->Calendar().SetClock([&] { return now; });
+    Report("monday-first", window->Calendar().GetCalendar(0)->HasFlag(wxCAL_MONDAY_FIRST) ? "yes" : "no");
 
     // Express on Monday before noon at the site: arrival Tuesday.
-    window->GetSpeedChoice()->SetSelection(2);
-    window->UpdateCalendar();
+    window->Basket().GetSpeedChoice()->SetSelection(2);
+    window->Calendar().UpdateCalendar();
     Report("express-label", Label(window) == Expected(13, wxDateTime::Jan) ? "tuesday" : Label(window));
-    Report("express-first", Calendar(window->GetCalendar(0)));
-    Report("express-second", Calendar(window->GetCalendar(1)));
-    Report("express-highlight", Highlight(window->GetCalendar(0)));
+    Report("express-first", Calendar(window->Calendar().GetCalendar(0)));
+    Report("express-second", Calendar(window->Calendar().GetCalendar(1)));
+    Report("express-highlight", Highlight(window->Calendar().GetCalendar(0)));
 
     // Clicks and keys change nothing.
-    wxGenericCalendarCtrl* first = window->GetCalendar(0);
+    wxGenericCalendarCtrl* first = window->Calendar().GetCalendar(0);
     wxMouseEvent press(wxEVT_LEFT_DOWN);
     press.SetEventObject(first);
     first->GetEventHandler()->ProcessEvent(press);
@@ -108,12 +108,12 @@ void DeliveryCalendar()
     Eval("(defvar goods-value ##1500.00)");
     Eval("(defun articles-price-sum (articles) goods-value)");
     now = Utc(2026, wxDateTime::Jan, 22, 8, 0);
-    window->GetSpeedChoice()->SetSelection(0);
-    window->UpdateCalendar();
+    window->Basket().GetSpeedChoice()->SetSelection(0);
+    window->Calendar().UpdateCalendar();
     Report("split-label", Label(window) == Expected(29, wxDateTime::Jan) ? "thursday" : Label(window));
-    Report("split-first", Calendar(window->GetCalendar(0)));
-    Report("split-second", Calendar(window->GetCalendar(1)));
-    Report("split-highlight", Highlight(window->GetCalendar(0)));
+    Report("split-first", Calendar(window->Calendar().GetCalendar(0)));
+    Report("split-second", Calendar(window->Calendar().GetCalendar(1)));
+    Report("split-highlight", Highlight(window->Calendar().GetCalendar(0)));
     window->GetNotebook()->ChangeSelection(4);
     MainWinTest::SavePicture(window, "picture", "delivery-calendar");
 
@@ -122,7 +122,7 @@ void DeliveryCalendar()
     window->GetNotebook()->SetSelection(3);
     window->GetNotebook()->SetSelection(4);
     Report("limit", Area(window));
-    Report("limit-text", window->GetDeliveryLimitNote()->GetLabelText().utf8_string());
+    Report("limit-text", window->Calendar().GetDeliveryLimitNote()->GetLabelText().utf8_string());
     MainWinTest::SavePicture(window, "limit-picture", "delivery-limit");
     Eval("(set goods-value (- limit-lieferzeit ##0.0001))");
     window->GetNotebook()->SetSelection(3);
@@ -130,7 +130,7 @@ void DeliveryCalendar()
     Report("below-limit", Area(window));
     // Collected at the works: the day manufacturing ends, no day of transit.
     Report("below-label", wxDateTime(11, wxDateTime::Feb, 2026).Format("%x").utf8_string());
-    Report("collected", Calendar(window->GetCalendar(0)));
+    Report("collected", Calendar(window->Calendar().GetCalendar(0)));
 
     // The parcel service as shipped, without an arrival service: its
     // delivery days from the tables, one to two days after the end of
@@ -143,14 +143,15 @@ void DeliveryCalendar()
     Eval("(set basket (list 1))");
     wxGetApp().GetShippingMaster()->UpdateIfChanged(true);
     Report("shipper", wxGetApp().GetShippingMaster()->GetShipper().utf8_string());
-    window->UpdateCalendar();
+    window->Calendar().UpdateCalendar();
     Report("offline", Label(window) == Expected(12, wxDateTime::Feb) ? "the next day" : Label(window));
-    Report("offline-span", Calendar(window->GetCalendar(0)));
+    Report("offline-span", Calendar(window->Calendar().GetCalendar(0)));
 
     // An arrival service that does not answer: no date, today's month.
     Eval("(set online-query-arrival-time \"http://127.0.0.1:9/arrival\")");
-    window->UpdateCalendar();
-    Report("failed", Label(window) + " " + Calendar(window->GetCalendar(0)) + " " + Calendar(window->GetCalendar(1)));
+    window->Calendar().UpdateCalendar();
+    Report("failed", Label(window) + " " + Calendar(window->Calendar().GetCalendar(0)) + " " +
+                         Calendar(window->Calendar().GetCalendar(1)));
 }
 const bool kDeliveryCalendar = TestSupport::RegisterChild("DeliveryCalendar", DeliveryCalendar);
 

@@ -63,10 +63,10 @@ ProfileAddress Reno()
 // Selects the payment choice's entry of the method.
 void SelectPayment(MainWin* window, const char16_t* method)
 {
-    wxChoice* choice = window->GetPaymentControls().method;
+    wxChoice* choice = window->Payment().GetControls().method;
     for (unsigned i = 0; i < choice->GetCount(); ++i) {
         choice->SetSelection(static_cast<int>(i));
-        if (window->GetSelectedPayment(AppContext()) == AppContext().Intern(method))
+        if (window->Payment().GetSelectedPayment(AppContext()) == AppContext().Intern(method))
             return;
     }
 }
@@ -81,7 +81,7 @@ std::string Highlighted(wxWindow* control)
 std::string Outcome(MainWin* window)
 {
     const bool valid = window->CheckInputs(false);
-    const CheckResult& result = window->GetCheckResult();
+    const CheckResult& result = window->Check().GetCheckResult();
     return std::string(valid ? "valid " : "invalid ") + std::to_string(result.page) + " " +
            std::to_string(result.control != nullptr ? result.control->GetId() : -1) + " " + result.report.utf8_string();
 }
@@ -91,7 +91,7 @@ void Overseas()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    window->SetClock([] { return wxDateTime(10, wxDateTime::May, 2026); });
+    window->Calendar().SetClock([] { return wxDateTime(10, wxDateTime::May, 2026); });
     // On the payment page first: a change of page stores the form into the
     // profile the test fills.
     window->GetNotebook()->SetSelection(3);
@@ -107,13 +107,13 @@ void Overseas()
     p.CC_validityMonth = 5;
     p.CC_validityYear = 2026;
     SelectPayment(window, u"CC");
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     Report("check-number", Outcome(window));
-    Report("check-field", Highlighted(window->GetPaymentControls().check));
+    Report("check-field", Highlighted(window->Payment().GetControls().check));
 
     p.CC_validityMonth = 4;
     Report("month", Outcome(window));
-    Report("month-field", Highlighted(window->GetPaymentControls().month));
+    Report("month-field", Highlighted(window->Payment().GetControls().month));
     window->FromProfile(p);
     MainWinTest::SavePicture(window, "picture", "check-highlights");
 
@@ -121,8 +121,8 @@ void Overseas()
     p.CC_validityMonth = 5;
     p.CC_ccv = "123";
     Report("mended", Outcome(window));
-    Report("mended-fields",
-           Highlighted(window->GetPaymentControls().check) + " " + Highlighted(window->GetPaymentControls().month));
+    Report("mended-fields", Highlighted(window->Payment().GetControls().check) + " " +
+                                Highlighted(window->Payment().GetControls().month));
 }
 const bool kOverseas = TestSupport::RegisterChild("CheckOverseas", Overseas);
 
@@ -145,7 +145,7 @@ void BasketAndAccount()
     };
     fill();
     SelectPayment(window, u"PP");
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     std::string report;
     script.Then<CheckReportDlg>([&](CheckReportDlg& dialog) {
         report = dialog.report->GetValue().utf8_string();
@@ -153,7 +153,7 @@ void BasketAndAccount()
     });
     const bool valid = window->CheckInputs(true);
     Report("report", report);
-    const CheckResult& result = window->GetCheckResult();
+    const CheckResult& result = window->Check().GetCheckResult();
     Report("turned", std::string(valid ? "valid " : "invalid ") +
                          std::to_string(window->GetNotebook()->GetSelection()) + " " +
                          std::to_string(result.control != nullptr ? result.control->GetId() : -1));
@@ -174,26 +174,26 @@ void BasketAndAccount()
     fill()->shippingCustIdEnabled = false;
     SelectPayment(window, u"PP");
     Eval("(set basket '(1))");
-    Report("missing-before", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-before", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
     const auto sendState = [&] {
         std::string state;
         for (int i = 0; i < 3; ++i) {
-            wxButton* button = window->GetSendButton(i);
+            wxButton* button = window->Overview().GetSendButton(i);
             state += std::string(button->IsEnabled() ? "on" : "off") +
                      (button->GetBackgroundColour() == wxColour(192, 240, 160) ? "-green " : " ");
         }
-        return state + (window->AreInputsValid() ? "valid" : "invalid");
+        return state + (window->Check().AreInputsValid() ? "valid" : "invalid");
     };
-    MainWinTest::Tick(window->GetTermsBox(), false);
+    MainWinTest::Tick(window->Overview().GetTermsBox(), false);
     Report("unticked", sendState());
-    Report("missing-after", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-after", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
     // Only the terms are missing: the button says so.
     script.messages.clear();
     TestSupport::ClickButton(window, MainWin::kWhatIsMissingId);
     Report("what-is-missing", script.messages.empty() ? std::string("nothing said") : script.messages.front());
-    MainWinTest::Tick(window->GetTermsBox(), true);
+    MainWinTest::Tick(window->Overview().GetTermsBox(), true);
     Report("ticked", sendState());
-    Report("missing-ticked", window->GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
+    Report("missing-ticked", window->Overview().GetWhatIsMissingButton()->IsShown() ? "shown" : "hidden");
 }
 const bool kBasketAndAccount = TestSupport::RegisterChild("CheckBasketAndAccount", BasketAndAccount);
 
@@ -219,26 +219,27 @@ void PostcodeAndCopiedAddress()
     p.shippingMethod = "PICKUP";
     SelectPayment(window, u"PP");
     window->FromProfile(p);
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     Report("copied", Outcome(window));
-    Report("postcode-field", Highlighted(window->GetAddressBlock(0).texts[MainWin::kPostcode]));
-    Report("sub-page", std::to_string(window->GetCheckResult().subPage));
+    Report("postcode-field", Highlighted(window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode]));
+    Report("sub-page", std::to_string(window->Check().GetCheckResult().subPage));
     window->ChangePage(4);
-    Report("note",
-           window->GetShippingNote()->IsShown() ? window->GetShippingNote()->GetLabel().utf8_string() : "hidden");
+    Report("note", window->Shipping().GetShippingNote()->IsShown()
+                       ? window->Shipping().GetShippingNote()->GetLabel().utf8_string()
+                       : "hidden");
     // The parcel chosen all the same: no price for that postcode.
     const auto parcelCost = [&] {
         Current().shippingMethod = "DPSTD";
-        window->UpdatePromotion(true);
+        window->Basket().UpdatePromotion(true);
         window->UpdateValues();
-        return window->GetSummaryLabels()[7]->GetLabel().utf8_string();
+        return window->Views().GetSummaryLabels()[7]->GetLabel().utf8_string();
     };
     Report("refused-cost", parcelCost());
     // Mended: the note goes, the parcel has its price.
     p.billingAddr.postcode = p.shippingAddr.postcode = "10115";
     window->FromProfile(p);
     window->UpdateShippingTypes();
-    Report("mended-note", window->GetShippingNote()->IsShown() ? "shown" : "hidden");
+    Report("mended-note", window->Shipping().GetShippingNote()->IsShown() ? "shown" : "hidden");
     Report("mended-cost", parcelCost());
     // Refused again after a price: that price does not stay.
     p.billingAddr.postcode = p.shippingAddr.postcode = "1234X";
@@ -292,7 +293,7 @@ void ChangeFocusesTheField()
         }
     }
     timer.Stop();
-    wxTextCtrl* city = window->GetAddressBlock(0).texts[MainWin::kCity];
+    wxTextCtrl* city = window->Addresses().GetAddressBlock(0).texts[MainWin::kCity];
     MainWinTest::WaitFor([&] { return wxWindow::FindFocus() == city; });
     wxWindow* focus = wxWindow::FindFocus();
     Report("page", std::to_string(window->GetNotebook()->GetSelection()));
@@ -351,8 +352,8 @@ void BrokenPanelRow()
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
     const wxString home = wxGetCwd() + "/";
-    window->AddPLWFile(home + "deckel.plw");
-    window->AddPLWFile(home + "gehaeuse.plw");
+    window->Intake().AddPLWFile(home + "deckel.plw");
+    window->Intake().AddPLWFile(home + "gehaeuse.plw");
     Report("before", BasketPrices(window));
     Report("checked-before", Outcome(window));
     const std::string how = std::getenv("PW_CASE");
@@ -365,7 +366,7 @@ void BrokenPanelRow()
     }
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
-    Report("sum-after", window->GetSummaryLabels()[2]->GetLabel().utf8_string());
+    Report("sum-after", window->Views().GetSummaryLabels()[2]->GetLabel().utf8_string());
     Report("checked-after", Outcome(window));
     Report("told", reports.noted);
     window->ChangePage(1);

@@ -30,13 +30,13 @@ void Language()
     Report("tabs", tabs);
     Report("clear",
            dynamic_cast<wxButton*>(window->FindWindow(MainWin::kClearBasketButtonId))->GetLabel().utf8_string());
-    Report("line", window->GetSummaryLabels()[1]->GetLabel().utf8_string());
+    Report("line", window->Views().GetSummaryLabels()[1]->GetLabel().utf8_string());
     MainWinTest::Eval("(articles-add basket (article \"A1\") 1)");
     window->UpdateBasketViews();
-    Report("line-one", window->GetSummaryLabels()[1]->GetLabel().utf8_string());
+    Report("line-one", window->Views().GetSummaryLabels()[1]->GetLabel().utf8_string());
     MainWinTest::Eval("(set basket (articles-clear))");
     window->UpdateBasketViews();
-    Report("speeds", MainWinTest::ChoiceEntries(window->GetSpeedChoice()));
+    Report("speeds", MainWinTest::ChoiceEntries(window->Basket().GetSpeedChoice()));
     Report("date", wxDateTime(12, wxDateTime::Feb, 2026).Format("%x").utf8_string());
     Report("symbol", MainWinTest::Eval("language"));
     // The question of removing a position, as the customer sees it.

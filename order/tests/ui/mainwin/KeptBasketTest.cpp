@@ -65,8 +65,8 @@ void ChangeAndKill()
     Open(window);
     if (window == nullptr)
         return;
-    window->AddPLWFile(wxGetCwd() + "/a.plw");
-    window->AddPLWFile(wxGetCwd() + "/b.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/b.plw");
     const std::string change = std::getenv("PW_CHANGE");
     // The question before a removal or the clearing is answered yes.
     const auto confirming = [] {
@@ -115,7 +115,7 @@ void ConfirmedAndKill()
             switch (step) {
             case 0:
                 if (send.Step() && server.Received() == 1) {
-                    window->AddPLWFile(wxGetCwd() + "/c.plw");
+                    window->Intake().AddPLWFile(wxGetCwd() + "/c.plw");
                     server.Open();
                     step = 1;
                 }

@@ -226,9 +226,9 @@ inline void ReadyToSend(MainWin* window, const std::vector<std::string>& files)
     FillCompleteProfile(window);
     const wxString home = wxGetCwd() + "/";
     for (const std::string& file : files)
-        window->AddPLWFile(home + wxString::FromUTF8(file));
+        window->Intake().AddPLWFile(home + wxString::FromUTF8(file));
     window->GetNotebook()->ChangeSelection(5);
-    Tick(window->GetTermsBox(), true);
+    Tick(window->Overview().GetTermsBox(), true);
 }
 
 // Lets the toolkit work until the condition holds (at most a few seconds).

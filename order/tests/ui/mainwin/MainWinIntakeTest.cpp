@@ -117,7 +117,7 @@ void Intake()
     Report("project-from-command-line", deliver("old.pwp"));
     Report("asked-twice", Joined(script.messages));
     // Over a basket with positions the import asks; replacing it empties it.
-    const bool projectLoaded = window->LoadBasketFile("old.pwp");
+    const bool projectLoaded = window->Intake().LoadBasketFile("old.pwp");
     Report("project-loaded",
            std::string(projectLoaded ? "true " : "false ") + Positions() + " | " + Joined(log->Errors()));
     Report("view-after", window->GetBasketView()->GetPageText().Contains("a.plw") ? "shows a" : "empty");
@@ -186,8 +186,8 @@ void BasketOverAFullBasket()
     if (window == nullptr)
         return;
     Expr::Context& context = MainWinTest::AppContext();
-    window->AddPLWFile(folder + "c.plw");
-    window->AddPLWFile(folder + "d.plw");
+    window->Intake().AddPLWFile(folder + "c.plw");
+    window->Intake().AddPLWFile(folder + "d.plw");
     SaveBasketToFile(context, folder + "cd.pwb");
 
     DialogScript script;
@@ -218,8 +218,8 @@ void BasketOverAFullBasket()
     for (const Case& c : {Case{"broken", "kaputt.pwb", wxYES}, Case{"cancelled", "cd.pwb", wxCANCEL},
                           Case{"added", "cd.pwb", wxNO}, Case{"replaced", "cd.pwb", wxYES}}) {
         ResetBasket(context);
-        window->AddPLWFile(folder + "a.plw");
-        window->AddPLWFile(folder + "b.plw");
+        window->Intake().AddPLWFile(folder + "a.plw");
+        window->Intake().AddPLWFile(folder + "b.plw");
         script.messages.clear();
         script.answer = c.answer;
         chosen = folder + c.file;
@@ -266,7 +266,7 @@ void BasketPage()
     MainWin* window = MainWinTest::StartWindow({"a.plw"});
     if (window == nullptr)
         return;
-    wxChoice* speed = window->GetSpeedChoice();
+    wxChoice* speed = window->Basket().GetSpeedChoice();
     for (int position : {1, 2, 0}) {
         speed->SetSelection(position);
         wxCommandEvent chosen(wxEVT_CHOICE, MainWin::kSpeedChoiceId);
@@ -294,7 +294,7 @@ void BasketPage()
                                       window->GetSmallBasketView()->GetPageText().Contains("a.plw")
                                   ? "still show a"
                                   : "empty");
-    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
+    Report("basket-line", window->Views().GetSummaryLabels()[1]->GetLabel());
     window->GetNotebook()->ChangeSelection(1);
     MainWinTest::SavePicture(window, "picture", "basket-emptied");
 }

@@ -75,7 +75,7 @@ void StartAndWalk()
 
     int shown = 0;
     int valid = 0;
-    for (wxSizerItem* item : window->GetToolRow()->GetChildren()) {
+    for (wxSizerItem* item : window->Tools().GetToolRow()->GetChildren()) {
         wxWindow* control = item->GetWindow();
         if (control == nullptr || !control->IsShown())
             continue;
@@ -90,8 +90,8 @@ void StartAndWalk()
     Report("page-buttons",
            window->GetForwardButton(5)->GetBitmap().IsOk() && window->GetBackButton(0)->GetBitmap().IsOk() ? "valid"
                                                                                                            : "invalid");
-    Report("basket-line", window->GetSummaryLabels()[1]->GetLabel());
-    Report("total", window->GetSummaryLabels()[6]->GetLabel());
+    Report("basket-line", window->Views().GetSummaryLabels()[1]->GetLabel());
+    Report("total", window->Views().GetSummaryLabels()[6]->GetLabel());
 
     // The user's clicks: the tab of the last page, its forward button, the
     // back button of the first page. Each entry of the last page checks the
@@ -240,8 +240,8 @@ void Refresh()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    Updatable_TextLabel* vat = window->GetSummaryLabels()[5];
-    Updatable_TextLabel* total = window->GetSummaryLabels()[6];
+    Updatable_TextLabel* vat = window->Views().GetSummaryLabels()[5];
+    Updatable_TextLabel* total = window->Views().GetSummaryLabels()[6];
     Eval("(set update-vat '\"rebound\")");
     window->UpdateValues();
     Report("rebound", vat->GetLabel());
@@ -262,10 +262,10 @@ void Refresh()
     // Each shipping computation asks for the weight once.
     Eval("(progn (defvar weights 0)"
          " (defun calculated-shipping-weight (ignored) (set weights (+ weights 1)) 250))");
-    window->UpdatePromotion(false);
+    window->Basket().UpdatePromotion(false);
     const auto computations = [&](const char* freeShipping, bool force) {
         Eval(std::string("(progn (set weights 0) (set promotion-free-shipping ") + freeShipping + "))");
-        window->UpdatePromotion(force);
+        window->Basket().UpdatePromotion(force);
         return Eval("weights");
     };
     Report("unchanged", computations("nil", false));
@@ -369,7 +369,7 @@ void ProfileWithoutPassword()
     });
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
-    const MainWin::PaymentControls& payment = window->GetPaymentControls();
+    const MainWin::PaymentControls& payment = window->Payment().GetControls();
     for (unsigned entry = 0; entry < payment.method->GetCount(); ++entry)
         if (payment.method->GetString(entry).Contains("Bankeinzug"))
             MainWinTest::Choose(payment.method, static_cast<int>(entry));

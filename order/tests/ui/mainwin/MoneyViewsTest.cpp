@@ -70,7 +70,7 @@ std::string BasketPage(MainWin* window)
     std::string text;
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
         text += MainWinTest::ShownText(*price) + " ";
-    const auto& labels = window->GetSummaryLabels();
+    const auto& labels = window->Views().GetSummaryLabels();
     text += "| " + labels[2]->GetLabel().utf8_string() + " + " + labels[5]->GetLabel().utf8_string() + " = " +
             labels[6]->GetLabel().utf8_string();
     return text;
@@ -83,7 +83,7 @@ void Fill(MainWin* window, int basket, const std::vector<Row>& rows)
     ResetBasket(MainWinTest::AppContext());
     const wxString home = wxGetCwd() + "/";
     for (std::size_t i = 0; i < rows.size(); ++i)
-        window->AddPLWFile(home + PanelFile(basket, i));
+        window->Intake().AddPLWFile(home + PanelFile(basket, i));
     const std::vector<Action_SpinCtrl*> counts = WidgetsOf<Action_SpinCtrl>(window->GetBasketView());
     for (std::size_t i = 0; i < rows.size() && i < counts.size(); ++i)
         if (rows[i].quantity != 1)

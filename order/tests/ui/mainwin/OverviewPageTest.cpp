@@ -155,8 +155,8 @@ void SendingOnline()
 
     // A panel file changed on disk: the basket reloaded, then the order.
     ResetBasket(MainWinTest::AppContext());
-    window->AddPLWFile(home + "a.plw");
-    window->AddPLWFile(home + "b.plw");
+    window->Intake().AddPLWFile(home + "a.plw");
+    window->Intake().AddPLWFile(home + "b.plw");
     MainWinTest::ChangeOnDisk(home + "b.plw", "20\n");
     std::string shown;
     {
@@ -169,7 +169,7 @@ void SendingOnline()
 
     // The quotation: No sends nothing, Yes sends it; Cancel in the reply
     // box keeps the basket.
-    window->AddPLWFile(home + "a.plw");
+    window->Intake().AddPLWFile(home + "a.plw");
     script.answer = wxNO;
     Press(window, MainWin::kRequestQuotationId);
     Report("quotation-no", Boxes(script) + " " + sent());
@@ -387,7 +387,7 @@ void OrderFile()
     for (const Case& c : {Case{"cancelled", "", wxCANCEL}, Case{"cancel", "auftrag1", wxCANCEL},
                           Case{"yes-unsaved", "auftrag2", wxYES}, Case{"no", "auftrag3", wxNO}}) {
         if (Positions().empty())
-            window->AddPLWFile(wxString::FromUTF8(home + "/a.plw"));
+            window->Intake().AddPLWFile(wxString::FromUTF8(home + "/a.plw"));
         window->GetNotebook()->ChangeSelection(5);
         script.answer = c.answer;
         {

@@ -70,13 +70,14 @@ void PrintedForm()
     if (window == nullptr)
         return;
     MainWinTest::FillCompleteProfile(window);
-    window->UpdateCalendar();
-    const wxString printed = window->PrintedOverview();
+    window->Calendar().UpdateCalendar();
+    const wxString printed = window->Overview().PrintedOverview();
     std::string found;
     for (const char* part : {"Hauptstr. 1", "10115 Berlin", "Vorkasse", "Voraussichtliches Lieferdatum:"})
         found += std::string(printed.Contains(wxString::FromUTF8(part)) ? "" : "missing ") + part + "|";
     Report("found", found);
-    Report("delivery", printed.Contains(window->GetDeliveryDateLabel()->GetLabel()) ? "the date shown" : "another");
+    Report("delivery",
+           printed.Contains(window->Calendar().GetDeliveryDateLabel()->GetLabel()) ? "the date shown" : "another");
 }
 const bool kPrintedForm = TestSupport::RegisterChild("OverviewPrintedForm", PrintedForm);
 

@@ -39,7 +39,7 @@ std::string Shown(const MainWin::PaymentControls& c)
 std::string ShippingMethodAfterUpdate(MainWin* window)
 {
     Current()->shippingMethod = "DHL";
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     return Current()->shippingMethod.utf8_string();
 }
 
@@ -48,7 +48,7 @@ void Payment()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     window->GetNotebook()->SetSelection(3);
     Report("methods", ChoiceEntries(c.method));
     Report("issuers", ChoiceEntries(c.issuer));
@@ -68,7 +68,7 @@ void Payment()
     Report("after-pickup", ShippingMethodAfterUpdate(window));
 
     // Austria allows direct debit, the United States do not.
-    wxChoice* billingCountry = window->GetAddressBlock(0).country;
+    wxChoice* billingCountry = window->Addresses().GetAddressBlock(0).country;
     Choose(c.method, 3);
     Choose(billingCountry, 1);
     Report("at", ChoiceEntries(c.method) + " | " + std::to_string(c.method->GetSelection()) + " " +
@@ -85,8 +85,8 @@ void CardAddress()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
-    const MainWin::AddressControls& card = window->GetAddressBlock(MainWin::kCardBlock);
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
+    const MainWin::AddressControls& card = window->Addresses().GetAddressBlock(MainWin::kCardBlock);
     const auto enabled = [&] {
         std::string state;
         for (wxWindow* w : {static_cast<wxWindow*>(card.texts[MainWin::kStreet]),
@@ -103,7 +103,7 @@ void CardAddress()
     Tick(c.sameAsBilling, false);
     card.texts[MainWin::kStreet]->ChangeValue("Main St 1");
     Report("unticked", enabled());
-    window->GetAddressBlock(0).texts[MainWin::kStreet]->ChangeValue("Billing Rd 9");
+    window->Addresses().GetAddressBlock(0).texts[MainWin::kStreet]->ChangeValue("Billing Rd 9");
     Tick(c.sameAsBilling, true);
     Report("ticked-again", enabled() + " " + card.texts[MainWin::kStreet]->GetValue().utf8_string());
     Tick(c.sameAsBilling, false);

@@ -103,7 +103,7 @@ void ChangeThenKill()
     window->GetNotebook()->SetSelection(2);
     TestSupport::WindowManager::WaitUntilStill(*window);
     const std::string change = Case();
-    const MainWin::AddressControls& billing = window->GetAddressBlock(0);
+    const MainWin::AddressControls& billing = window->Addresses().GetAddressBlock(0);
     int step = 0;
     const auto dialogDone = [&](auto* dialog, auto fill) {
         if (dialog == nullptr)
@@ -121,7 +121,7 @@ void ChangeThenKill()
                 if (change == "shipping")
                     Later([window] {
                         window->ChangePage(4);
-                        wxChoice* methods = window->GetShippingMethodChoice();
+                        wxChoice* methods = window->Shipping().GetShippingMethodChoice();
                         MainWinTest::Choose(methods, methods->FindString("Paket"));
                     });
                 else if (change == "changed")

@@ -82,11 +82,12 @@ void MadeThenTerminated()
         [&] {
             switch (step) {
             case 0:
-                Later([window] { TypeInto(window->GetAddressBlock(0).texts[MainWin::kLastname], "Werner"); });
+                Later(
+                    [window] { TypeInto(window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname], "Werner"); });
                 step = 1;
                 return false;
             case 1:
-                if (window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() != "Werner")
+                if (window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() != "Werner")
                     return false;
                 Later([window] { MainWinTest::Choose(window->GetProfileManagementChoice(0), 1); });
                 step = 2;
@@ -128,8 +129,9 @@ void MadeThenTerminated()
         },
         [&] { return "step " + std::to_string(step) + ", open: " + OpenQuestion(); });
     Report("asked", asked.empty() ? "nothing" : asked);
-    Report("current", Current()->profileName + " " + window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() +
-                          " " + window->GetProfileChoice(0)->GetStringSelection());
+    Report("current", Current()->profileName + " " +
+                          window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() + " " +
+                          window->GetProfileChoice(0)->GetStringSelection());
     Report("file", ProfilesFileText().find("\"Profil 1\"") != std::string::npos ? "has it" : "lacks it");
     std::fflush(stdout);
     kill(getpid(), SIGTERM);
@@ -171,7 +173,8 @@ void StartedAgain()
     if (window == nullptr)
         return;
     Report("prompt", prompt);
-    Report("current", Current()->profileName + " " + window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue());
+    Report("current",
+           Current()->profileName + " " + window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue());
     OrderApp& app = wxGetApp();
     std::string asked;
     int step = 0;

@@ -30,7 +30,7 @@ std::string State(MainWin* window, int row)
 {
     wxChoice* profiles = window->GetProfileChoice(row);
     return "[" + Current()->profileName.utf8_string() + "] " +
-           window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
+           window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
            std::to_string(profiles->GetSelection()) + " of " + std::to_string(profiles->GetCount()) + " " +
            window->GetProfileManagementChoice(row)->GetStringSelection().utf8_string();
 }
@@ -49,7 +49,7 @@ void Managing()
     Report("heading", State(window, 0));
 
     // The form's data as a new profile, chosen on the payment page.
-    window->GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Werner");
+    window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Werner");
     script.Then<ProfileDlg_SaveAs>([](ProfileDlg_SaveAs& dialog) {
         dialog.name->SetValue("Werkstatt Nordhausen");
         return wxID_OK;

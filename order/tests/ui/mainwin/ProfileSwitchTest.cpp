@@ -29,7 +29,7 @@ using TestSupport::Report;
 // Stores the form's data with that billing last name, as saving would.
 void StoreNamed(MainWin* window, const wxString& name, const wxString& lastname, const wxString& password = wxString())
 {
-    wxTextCtrl* field = window->GetAddressBlock(0).texts[MainWin::kLastname];
+    wxTextCtrl* field = window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname];
     field->ChangeValue(lastname);
     UserProfile profile(AppContext(), wxString());
     window->ToProfile(profile);
@@ -53,7 +53,7 @@ std::string Entries(wxChoice* choice)
 std::string State(MainWin* window)
 {
     return "[" + Current()->profileName.utf8_string() + "] " +
-           window->GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
+           window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
            std::to_string(window->GetProfileChoice(0)->GetSelection()) + "/" +
            std::to_string(window->GetProfileChoice(1)->GetSelection());
 }
@@ -103,7 +103,7 @@ void Switching()
         Report("prompt" + std::to_string(i), prompts[i]);
 
     // Changed data of a named profile: Cancel stays, Yes stores them.
-    window->GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Neu");
+    window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Neu");
     script.answer = wxCANCEL;
     Choose(window->GetProfileChoice(0), 2);
     Report("change-cancelled", State(window));
@@ -149,7 +149,7 @@ void ShippingMethodFollows()
         StoreProfile(AppContext(), profile);
     }
     window->UpdateProfileChoices();
-    wxChoice* methods = window->GetShippingMethodChoice();
+    wxChoice* methods = window->Shipping().GetShippingMethodChoice();
     std::string shown;
     for (const char* name : {"Paketkunde", "Abholer", "Paketkunde"}) {
         Choose(window->GetProfileChoice(0), window->GetProfileChoice(0)->FindString(name));

@@ -25,7 +25,7 @@ using TestSupport::Report;
 
 wxTextCtrl* Field(MainWin* window, int block, int field)
 {
-    return window->GetAddressBlock(block).texts[field];
+    return window->Addresses().GetAddressBlock(block).texts[field];
 }
 
 std::string Changed(MainWin* window, const UserProfile& profile)
@@ -39,7 +39,7 @@ void Overseas()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     UserProfile& profile = *Current();
     profile.dirty = false;
     // A new profile has no state; the form shows the first of the US
@@ -91,7 +91,7 @@ void Overseas()
     // The card holder's own address keeps its other texts from the last
     // copy of the billing address.
     Tick(c.sameAsBilling, false);
-    window->GetAddressBlock(MainWin::kCardBlock).texts[MainWin::kCity]->ChangeValue("Reno");
+    window->Addresses().GetAddressBlock(MainWin::kCardBlock).texts[MainWin::kCity]->ChangeValue("Reno");
     window->ToProfile(profile);
     Report("card-address", profile.CC_Addr.city + " " + profile.CC_Addr.company);
 }
@@ -104,7 +104,7 @@ void Home()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    const MainWin::PaymentControls& c = window->GetPaymentControls();
+    const MainWin::PaymentControls& c = window->Payment().GetControls();
     UserProfile& profile = *Current();
     profile.dirty = false;
 
@@ -143,11 +143,11 @@ void Home()
 
     // A copy box click brings the copy into its disabled block.
     Field(window, 0, MainWin::kStreet)->ChangeValue("Hauptstr. 5");
-    Tick(window->GetShipToBillingBox(), true);
+    Tick(window->Addresses().GetShipToBillingBox(), true);
     Report("synced", Field(window, 1, MainWin::kStreet)->GetValue() + " " +
                          Field(window, 2, MainWin::kStreet)->GetValue() + " " +
                          (window->FormChangedProfile() ? "pending" : "done") + (profile.dirty ? " dirty" : ""));
-    Tick(window->GetShipToBillingBox(), false);
+    Tick(window->Addresses().GetShipToBillingBox(), false);
     Field(window, 1, MainWin::kStreet)->ChangeValue("Nebenweg 2");
     window->GetAddressNotebook()->SetSelection(2);
     Report("tech-follows", Field(window, 2, MainWin::kStreet)->GetValue() + " " + profile.shippingAddr.street);
@@ -175,9 +175,9 @@ void Home()
 
     // The shipping method is stored by its code; a choice without a
     // selection keeps the profile's own; the own account's number escaped.
-    window->UpdatePromotion(true);
+    window->Basket().UpdatePromotion(true);
     window->UpdateShippingTypes();
-    wxChoice* methods = window->GetShippingMethodChoice();
+    wxChoice* methods = window->Shipping().GetShippingMethodChoice();
     if (methods->GetCount() == 0)
         return;
     methods->SetSelection(static_cast<int>(methods->GetCount()) - 1);
@@ -190,13 +190,13 @@ void Home()
     account.shippingCustId = "12&amp;3";
     account.shippingCustIdEnabled = true;
     window->FromProfile(account);
-    Report("account-shown", window->GetShippingAccountNumber()->GetLabel() +
-                                (window->GetShippingAccountBox()->GetValue() ? " ticked" : " unticked"));
+    Report("account-shown", window->Shipping().GetShippingAccountNumber()->GetLabel() +
+                                (window->Shipping().GetShippingAccountBox()->GetValue() ? " ticked" : " unticked"));
     window->ToProfile(account);
     Report("account-stored", account.shippingCustId + (account.shippingCustIdEnabled ? " on" : " off"));
 
     // A country without regions stores an empty region.
-    Choose(window->GetAddressBlock(0).country, 1);
+    Choose(window->Addresses().GetAddressBlock(0).country, 1);
     window->ToProfile(profile);
     Report("austria", profile.billingAddr.country + " [" + profile.billingAddr.region + "]");
 

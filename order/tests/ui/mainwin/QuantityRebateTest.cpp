@@ -48,7 +48,7 @@ std::string BasketPage(MainWin* window)
     std::string text;
     for (Updatable_TextLabel* price : WidgetsOf<Updatable_TextLabel>(window->GetBasketView()))
         text += price->GetLabel().utf8_string();
-    const auto& labels = window->GetSummaryLabels();
+    const auto& labels = window->Views().GetSummaryLabels();
     return text + " | " + labels[2]->GetLabel().utf8_string() + " | " + labels[6]->GetLabel().utf8_string();
 }
 
@@ -87,7 +87,7 @@ void QuantityRebate()
     if (window == nullptr)
         return;
     window->GetNotebook()->ChangeSelection(1);
-    window->AddPLWFile(wxGetCwd() + "/front.plw");
+    window->Intake().AddPLWFile(wxGetCwd() + "/front.plw");
     for (const int count : kCounts) {
         // The count typed into the row, as the customer does.
         MainWinTest::Spin(WidgetsOf<Action_SpinCtrl>(window->GetBasketView())[0], count);
@@ -98,11 +98,11 @@ void QuantityRebate()
     // give, a quotation all the same.
     MainWinTest::FillCompleteProfile(window);
     window->GetNotebook()->ChangeSelection(5);
-    MainWinTest::Tick(window->GetTermsBox(), true);
-    const CheckResult& check = window->GetCheckResult();
+    MainWinTest::Tick(window->Overview().GetTermsBox(), true);
+    const CheckResult& check = window->Check().GetCheckResult();
     Report("report", check.report.AfterFirst('*'));
-    Report("buttons", std::string(window->GetSendButton(0)->IsEnabled() ? "order" : "no order") + ", " +
-                          (window->GetSendButton(2)->IsEnabled() ? "quotation" : "no quotation"));
+    Report("buttons", std::string(window->Overview().GetSendButton(0)->IsEnabled() ? "order" : "no order") + ", " +
+                          (window->Overview().GetSendButton(2)->IsEnabled() ? "quotation" : "no quotation"));
 }
 const bool kQuantityRebate = TestSupport::RegisterChild("QuantityRebate", QuantityRebate);
 

@@ -40,11 +40,11 @@ void TypeOver(wxWindow* field, const char* text)
 std::string ShippingShown(MainWin* window)
 {
     window->ChangePage(4);
-    wxChoice* methods = window->GetShippingMethodChoice();
+    wxChoice* methods = window->Shipping().GetShippingMethodChoice();
     const int entry = methods->GetSelection();
     return (entry == wxNOT_FOUND ? std::string("no method") : methods->GetString(entry).utf8_string()) + " | " +
-           window->GetSummaryLabels()[7]->GetLabel().utf8_string() + " | " +
-           (window->GetShippingNote()->IsShown() ? "note" : "no note");
+           window->Views().GetSummaryLabels()[7]->GetLabel().utf8_string() + " | " +
+           (window->Shipping().GetShippingNote()->IsShown() ? "note" : "no note");
 }
 
 // The shipping line of the order's sums, as the overview shows it.
@@ -73,8 +73,8 @@ void TypedPostcodes()
     if (window == nullptr)
         return;
     MainWinTest::FillCompleteProfile(window);
-    window->AddPLWFile(wxGetCwd() + "/a.plw");
-    wxTextCtrl* postcode = window->GetAddressBlock(0).texts[MainWin::kPostcode];
+    window->Intake().AddPLWFile(wxGetCwd() + "/a.plw");
+    wxTextCtrl* postcode = window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode];
     const char* const typed[] = {"1234X", "10115"};
     int step = 0;
     bool done = false;
@@ -84,7 +84,7 @@ void TypedPostcodes()
                 step = 1;
                 SendingByHand::Later([&] {
                     window->ChangePage(4);
-                    wxChoice* methods = window->GetShippingMethodChoice();
+                    wxChoice* methods = window->Shipping().GetShippingMethodChoice();
                     MainWinTest::Choose(methods, methods->FindString("Paket"));
                     Report("chosen", ShippingShown(window));
                     for (const char* text : typed) {

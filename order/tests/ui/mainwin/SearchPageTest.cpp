@@ -61,7 +61,7 @@ std::string Fields()
 
 void ListArticles(MainWin* window, const char* text)
 {
-    window->GetFullTextField()->ChangeValue(wxString::FromUTF8(text));
+    window->Search().GetFullTextField()->ChangeValue(wxString::FromUTF8(text));
     TestSupport::ClickButton(window, MainWin::kListArticlesId);
 }
 
@@ -70,19 +70,20 @@ void FiltersAndListing()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    Report("start", Entries(window->GetVendorFilter()) + " / " + Entries(window->GetCategoryFilter()) + " / " +
-                        Entries(window->GetSubcategoryFilter()) + " / " + Fields());
+    Report("start", Entries(window->Search().GetVendorFilter()) + " / " +
+                        Entries(window->Search().GetCategoryFilter()) + " / " +
+                        Entries(window->Search().GetSubcategoryFilter()) + " / " + Fields());
 
-    Pick(window->GetCategoryFilter(), "Bedienelemente");
-    Report("category", Fields() + " " + Entries(window->GetSubcategoryFilter()));
-    Pick(window->GetSubcategoryFilter(), "Tasten");
-    Report("subcategory", Fields() + " " + Entries(window->GetSubsubcategoryFilter()));
+    Pick(window->Search().GetCategoryFilter(), "Bedienelemente");
+    Report("category", Fields() + " " + Entries(window->Search().GetSubcategoryFilter()));
+    Pick(window->Search().GetSubcategoryFilter(), "Tasten");
+    Report("subcategory", Fields() + " " + Entries(window->Search().GetSubsubcategoryFilter()));
     // Another category resets the levels below; "(alle)" stands for "*".
-    Pick(window->GetVendorFilter(), "Elma");
-    Pick(window->GetCategoryFilter(), "(alle)");
-    Report("all", Fields() + " " + Entries(window->GetSubcategoryFilter()));
+    Pick(window->Search().GetVendorFilter(), "Elma");
+    Pick(window->Search().GetCategoryFilter(), "(alle)");
+    Report("all", Fields() + " " + Entries(window->Search().GetSubcategoryFilter()));
 
-    Pick(window->GetCategoryFilter(), "Bedienelemente");
+    Pick(window->Search().GetCategoryFilter(), "Bedienelemente");
     ListArticles(window, "");
     Report("query", Eval("last-search-expr") + " " + Eval("(car searchresult)"));
     Report("view", std::string(window->GetSearchResultView()->GetPageText().Contains("KN-16") ? "KN-16 " : "") +
@@ -108,10 +109,10 @@ void FiltersAndListing()
     // The lists show the categories in the user's language and give the
     // stored names back.
     Eval("(set language 'english)");
-    window->FillCategoryFilter();
-    Pick(window->GetCategoryFilter(), "Controls");
-    Report("english", window->GetCategoryFilter()->GetValue().utf8_string() + " " + Fields() + " " +
-                          Entries(window->GetSubcategoryFilter()));
+    window->Search().FillCategoryFilter();
+    Pick(window->Search().GetCategoryFilter(), "Controls");
+    Report("english", window->Search().GetCategoryFilter()->GetValue().utf8_string() + " " + Fields() + " " +
+                          Entries(window->Search().GetSubcategoryFilter()));
 }
 const bool kFiltersAndListing = TestSupport::RegisterChild("SearchFiltersAndListing", FiltersAndListing);
 
@@ -150,16 +151,17 @@ void RememberedSearches()
         TestSupport::ClickButton(window, MainWin::kRememberSearchId);
     };
 
-    Pick(window->GetVendorFilter(), "Elma");
-    window->GetFullTextField()->ChangeValue("knopf");
+    Pick(window->Search().GetVendorFilter(), "Elma");
+    window->Search().GetFullTextField()->ChangeValue("knopf");
     remember("", wxID_OK);
     Report("unnamed", Fields() + " " + std::to_string(app.SavedSearches().size()));
-    window->GetFullTextField()->ChangeValue("schalter");
+    window->Search().GetFullTextField()->ChangeValue("schalter");
     remember("Schalter", wxID_CANCEL);
     Report("cancelled", Fields() + " " + std::to_string(app.SavedSearches().size()));
     remember("Knöpfe", wxID_OK);
-    Report("named", Entries(window->GetRememberedSearchList()) + " " + app.SavedSearches().back().vendor.utf8_string() +
-                        " " + app.SavedSearches().back().text.utf8_string());
+    Report("named", Entries(window->Search().GetRememberedSearchList()) + " " +
+                        app.SavedSearches().back().vendor.utf8_string() + " " +
+                        app.SavedSearches().back().text.utf8_string());
 
     // Searches kept from earlier: one over the hidden second level, one
     // whose vendor the catalogue no longer has.
@@ -170,14 +172,16 @@ void RememberedSearches()
     gone.FromExpr(MainWinTest::AppContext().ReadFromString("(\"Alt\" \"Gone\" \"*\" \"*\" \"*\" \"\")"));
     app.SavedSearches().push_back(keys);
     app.SavedSearches().push_back(gone);
-    window->FillRememberedSearches(app.SavedSearches());
+    window->Search().FillRememberedSearches(app.SavedSearches());
 
-    Pick(window->GetRememberedSearchList(), "Tasten");
-    Report("restored", Fields() + " " + Entries(window->GetVendorFilter()) + " " +
-                           Entries(window->GetCategoryFilter()) + " " + Entries(window->GetSubcategoryFilter()) + " '" +
-                           window->GetFullTextField()->GetValue().utf8_string() + "' " + Eval("(car searchresult)"));
-    Pick(window->GetRememberedSearchList(), "Alt");
-    Report("vanished", Fields() + " " + std::to_string(window->GetVendorFilter()->GetSelection()));
+    Pick(window->Search().GetRememberedSearchList(), "Tasten");
+    Report("restored", Fields() + " " + Entries(window->Search().GetVendorFilter()) + " " +
+                           Entries(window->Search().GetCategoryFilter()) + " " +
+                           Entries(window->Search().GetSubcategoryFilter()) + " '" +
+                           window->Search().GetFullTextField()->GetValue().utf8_string() + "' " +
+                           Eval("(car searchresult)"));
+    Pick(window->Search().GetRememberedSearchList(), "Alt");
+    Report("vanished", Fields() + " " + std::to_string(window->Search().GetVendorFilter()->GetSelection()));
 }
 const bool kRememberedSearches = TestSupport::RegisterChild("SearchRemembered", RememberedSearches);
 
@@ -202,7 +206,7 @@ void EnterSearches()
     if (window == nullptr)
         return;
     window->GetNotebook()->ChangeSelection(0);
-    wxTextCtrl* field = window->GetFullTextField();
+    wxTextCtrl* field = window->Search().GetFullTextField();
     MainWinTest::WaitFor([&] { return field->IsShownOnScreen(); });
     MainWinTest::ClickOnUntil(field, [&] { return field->HasFocus(); });
     wxUIActionSimulator keys;

@@ -274,7 +274,7 @@ void SendingWait()
     Report("received", server.Received());
 
     // Closing during the wait: first the customer waits, then closes.
-    window->AddPLWFile(home + "a.plw");
+    window->Intake().AddPLWFile(home + "a.plw");
     server.Hold();
     answer = Answer::kHang;
     OrderApp* application = &app;

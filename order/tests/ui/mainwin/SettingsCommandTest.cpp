@@ -56,7 +56,7 @@ std::string BasketNames(MainWin* window)
 std::string FormState(MainWin* window)
 {
     std::string categories;
-    wxComboBox* list = window->GetCategoryFilter();
+    wxComboBox* list = window->Search().GetCategoryFilter();
     for (unsigned i = 0; i < list->GetCount(); ++i)
         categories += (i > 0 ? "," : "") + list->GetString(i).utf8_string();
     return wxGetApp().CurrentSearch().vendor.utf8_string() + " " + categories + " " +

@@ -85,18 +85,18 @@ std::string AnswerAccountDialog(const std::function<void()>& open, const char* t
 // are enabled, and the number shown.
 std::string AccountState(MainWin* window)
 {
-    return std::string(window->GetShippingAccountBox()->IsChecked() ? "ticked" : "unticked") + " " +
-           (window->GetShippingAccountCaption()->IsEnabled() ? "1" : "0") +
-           (window->GetShippingAccountNumber()->IsEnabled() ? "1" : "0") +
-           (window->GetShippingAccountNote()->IsEnabled() ? "1" : "0") + " '" +
-           window->GetShippingAccountNumber()->GetLabelText().utf8_string() + "'";
+    return std::string(window->Shipping().GetShippingAccountBox()->IsChecked() ? "ticked" : "unticked") + " " +
+           (window->Shipping().GetShippingAccountCaption()->IsEnabled() ? "1" : "0") +
+           (window->Shipping().GetShippingAccountNumber()->IsEnabled() ? "1" : "0") +
+           (window->Shipping().GetShippingAccountNote()->IsEnabled() ? "1" : "0") + " '" +
+           window->Shipping().GetShippingAccountNumber()->GetLabelText().utf8_string() + "'";
 }
 
 void ClickAccountNumber(MainWin* window)
 {
     wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(window->GetShippingAccountNumber());
-    window->GetShippingAccountNumber()->GetEventHandler()->ProcessEvent(press);
+    press.SetEventObject(window->Shipping().GetShippingAccountNumber());
+    window->Shipping().GetShippingAccountNumber()->GetEventHandler()->ProcessEvent(press);
 }
 
 // Methods and the own account at the home site.
@@ -110,38 +110,43 @@ void MethodsAndAccount()
     profile.shippingAddr.lastname = "Berg";
     profile.shippingAddr.postcode = "10115";
     profile.shippingAddr.country = "DE";
-    Report("boxes", std::string(window->GetSignatureBox()->IsShown() ? "shown" : "hidden") + " " +
-                        (window->GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
-                        (window->GetTaxExemptBox()->IsShown() ? "shown" : "hidden"));
+    Report("boxes", std::string(window->Shipping().GetSignatureBox()->IsShown() ? "shown" : "hidden") + " " +
+                        (window->Shipping().GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
+                        (window->Shipping().GetTaxExemptBox()->IsShown() ? "shown" : "hidden"));
 
     // An old code is shown and stored as its successor.
     profile.shippingMethod = "SELBST";
     shipping.UpdateIfChanged(true);
     window->UpdateShippingTypes();
-    Report("old-code", Methods(window->GetShippingMethodChoice()) + " " + profile.shippingMethod.utf8_string());
+    Report("old-code",
+           Methods(window->Shipping().GetShippingMethodChoice()) + " " + profile.shippingMethod.utf8_string());
 
     // Choosing a method stores its code.
-    window->GetShippingMethodChoice()->SetSelection(0);
+    window->Shipping().GetShippingMethodChoice()->SetSelection(0);
     wxCommandEvent choice(wxEVT_CHOICE, MainWin::kShippingMethodChoiceId);
     choice.SetInt(0);
     window->GetEventHandler()->ProcessEvent(choice);
-    Report("chosen", Methods(window->GetShippingMethodChoice()) + " " + profile.shippingMethod.utf8_string());
+    Report("chosen",
+           Methods(window->Shipping().GetShippingMethodChoice()) + " " + profile.shippingMethod.utf8_string());
 
     // The own account offers the parcel service alone: a stored pick-up
     // vanishes from the choice and from the profile.
     profile.shippingMethod = "PICKUP";
     window->UpdateShippingTypes();
-    Report("account-asked", AnswerAccountDialog([&] { Tick(window->GetShippingAccountBox(), true); }, "1Z999"));
+    Report("account-asked",
+           AnswerAccountDialog([&] { Tick(window->Shipping().GetShippingAccountBox(), true); }, "1Z999"));
     Report("account", AccountState(window) + " " + (profile.shippingCustIdEnabled ? "on" : "off"));
-    Report("vanished", Methods(window->GetShippingMethodChoice()) + " '" + profile.shippingMethod.utf8_string() + "'");
+    Report("vanished",
+           Methods(window->Shipping().GetShippingMethodChoice()) + " '" + profile.shippingMethod.utf8_string() + "'");
 
     // With 5 characters the box asks again, with 6 it does not; a click on
     // the number always asks, and Cancel keeps everything.
-    Tick(window->GetShippingAccountBox(), false);
+    Tick(window->Shipping().GetShippingAccountBox(), false);
     Report("account-off", AccountState(window) + " " + (profile.shippingCustIdEnabled ? "on" : "off"));
-    Report("five-asked", AnswerAccountDialog([&] { Tick(window->GetShippingAccountBox(), true); }, "1Z9999"));
-    Tick(window->GetShippingAccountBox(), false);
-    Tick(window->GetShippingAccountBox(), true);
+    Report("five-asked",
+           AnswerAccountDialog([&] { Tick(window->Shipping().GetShippingAccountBox(), true); }, "1Z9999"));
+    Tick(window->Shipping().GetShippingAccountBox(), false);
+    Tick(window->Shipping().GetShippingAccountBox(), true);
     Report("six-kept", AccountState(window));
     Report("click-asked", AnswerAccountDialog([&] { ClickAccountNumber(window); }, nullptr));
     Report("cancelled", AccountState(window));
@@ -150,9 +155,9 @@ void MethodsAndAccount()
     Report("emptied", AccountState(window) + " " + (profile.shippingCustIdEnabled ? "on" : "off"));
 
     // Every change of the promotion code checks it again.
-    window->GetPromotionCodeField()->SetValue("XYZ");
+    window->Shipping().GetPromotionCodeField()->SetValue("XYZ");
     Report("promotion", Eval("promotion-discount"));
-    window->GetPromotionCodeField()->SetValue("");
+    window->Shipping().GetPromotionCodeField()->SetValue("");
     Report("no-promotion", Eval("promotion-discount"));
 
     window->GetNotebook()->ChangeSelection(4);
@@ -205,11 +210,11 @@ void InsuranceAndTax()
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
-    Report("boxes", std::string(window->GetSignatureBox()->IsShown() ? "shown" : "hidden") + " " +
-                        (window->GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
-                        (window->GetTaxExemptBox()->IsShown() ? "shown" : "hidden") + " " +
-                        (window->GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
-    Report("sunday-first", window->GetCalendar(1)->HasFlag(wxCAL_SUNDAY_FIRST) ? "yes" : "no");
+    Report("boxes", std::string(window->Shipping().GetSignatureBox()->IsShown() ? "shown" : "hidden") + " " +
+                        (window->Shipping().GetInsuranceBox()->IsShown() ? "shown" : "hidden") + " " +
+                        (window->Shipping().GetTaxExemptBox()->IsShown() ? "shown" : "hidden") + " " +
+                        (window->Shipping().GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
+    Report("sunday-first", window->Calendar().GetCalendar(1)->HasFlag(wxCAL_SUNDAY_FIRST) ? "yes" : "no");
     ShippingMaster& shipping = *wxGetApp().GetShippingMaster();
     Eval("(defvar goods-value 0)");
     Eval("(defun articles-price-sum (articles) goods-value)");
@@ -225,7 +230,7 @@ void InsuranceAndTax()
     std::string warnings;
     for (const Step& step : steps) {
         Eval(std::string("(set goods-value ") + step.value + ")");
-        Tick(window->GetInsuranceBox(), step.tick);
+        Tick(window->Shipping().GetInsuranceBox(), step.tick);
         MainWinTest::WaitFor([] { return TestSupport::ShownMessageDialog() == nullptr; });
         warnings += std::to_string(counter.count) + (shipping.IsInsuranceRecommended() ? "r" : "-") + " ";
     }
@@ -233,9 +238,9 @@ void InsuranceAndTax()
     Report("warning-text", counter.text);
     Report("declined", shipping.IsInsurancePrompted() ? "yes" : "no");
 
-    Tick(window->GetTaxExemptBox(), true);
+    Tick(window->Shipping().GetTaxExemptBox(), true);
     Report("exempt", Eval("tax-exempt?"));
-    Tick(window->GetTaxExemptBox(), false);
+    Tick(window->Shipping().GetTaxExemptBox(), false);
     Report("not-exempt", Eval("tax-exempt?"));
 
     // The explanation opens in the browser; no address, no browser.

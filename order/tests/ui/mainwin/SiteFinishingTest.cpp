@@ -79,24 +79,24 @@ void Finishing()
 
     std::string week;
     for (int i = 0; i < 2; ++i)
-        week += window->GetCalendar(i)->HasFlag(wxCAL_MONDAY_FIRST) ? "monday " : "sunday ";
+        week += window->Calendar().GetCalendar(i)->HasFlag(wxCAL_MONDAY_FIRST) ? "monday " : "sunday ";
     Report("week", week);
-    const MainWin::PaymentControls& payment = window->GetPaymentControls();
+    const MainWin::PaymentControls& payment = window->Payment().GetControls();
     Report("card", Shown(payment.cardGrid) + " " + OneLine(payment.cardNote));
-    wxChoice* speed = window->GetSpeedChoice();
+    wxChoice* speed = window->Basket().GetSpeedChoice();
     Report("speeds", MainWinTest::ChoiceEntries(speed) + " " + std::to_string(speed->GetSelection()));
-    Report("tax", Shown(window->GetTaxExemptBox()) + " " + Shown(window->GetTaxExemptButton()) + " " +
-                      (window->GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
+    Report("tax", Shown(window->Shipping().GetTaxExemptBox()) + " " + Shown(window->Shipping().GetTaxExemptButton()) +
+                      " " + (window->Shipping().GetTaxExemptBox()->IsChecked() ? "ticked" : "unticked"));
     Report("invoice", OneLine(payment.invoiceText));
 
     Report("tools", Shown(window->FindWindow(MainWin::kDebugSaveButtonId)) + " " +
                         Shown(window->FindWindow(MainWin::kQuotationFileId)));
-    Report("version", window->GetVersionLabel()->GetLabel().utf8_string());
-    Report("bold", std::to_string(window->GetListArticlesButton()->GetFont().GetWeight()) + " " +
-                       std::to_string(window->GetSendButton(0)->GetFont().GetWeight()));
+    Report("version", window->Overview().GetVersionLabel()->GetLabel().utf8_string());
+    Report("bold", std::to_string(window->Search().GetListArticlesButton()->GetFont().GetWeight()) + " " +
+                       std::to_string(window->Overview().GetSendButton(0)->GetFont().GetWeight()));
     Report("tooltips", window->FindWindow(MainWin::kDecrypterButtonId)->GetToolTipText().utf8_string() + "|" +
                            window->FindWindow(MainWin::kConvertDbButtonId)->GetToolTipText().utf8_string());
-    const wxColour date = window->GetDeliveryDateLabel()->GetBackgroundColour();
+    const wxColour date = window->Calendar().GetDeliveryDateLabel()->GetBackgroundColour();
     Report("date-colour", date.GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
 }
 const bool kFinishing = TestSupport::RegisterChild("SiteFinishing", Finishing);

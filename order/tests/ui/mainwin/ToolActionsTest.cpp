@@ -22,7 +22,7 @@ std::string RunAction(MainWin* window, const std::string& action, Expr::Object* 
     Expr::Context& context = *wxGetApp().GetContext();
     ArticleActionEvent event(wxEVT_ARTICLE_ACTION, -1, context.ReadFromString(wxString::FromUTF8(action)), value);
     try {
-        window->OnArticleAction(event);
+        window->Views().OnArticleAction(event);
     } catch (const Expr::Exn& error) {
         return "error: " + Expr::ToUtf8(error.Message()) + " " + Eval(check);
     }

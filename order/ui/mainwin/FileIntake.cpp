@@ -1,5 +1,6 @@
 // How panel files and basket files reach the basket: the command line, a
 // second start, the design program and files dropped on the window.
+#include "ui/mainwin/FileIntake.h"
 #include "ui/mainwin/CustomerMaterial.h"
 #include "ui/mainwin/FileNameExtension.h"
 #include "ui/mainwin/MainWin.h"
@@ -75,14 +76,21 @@ void DrawWaitingWindows()
 
 } // namespace
 
-bool MainWin::ProcessCmdLineFile(const wxString& argument)
+FileIntake::FileIntake(MainWin& window) : window_(window)
+{
+    window_.Bind(wxEVT_DROP_FILES, &FileIntake::OnDropFiles, this);
+}
+
+FileIntake::~FileIntake() = default;
+
+bool FileIntake::ProcessCmdLineFile(const wxString& argument)
 {
     const wxString extension = FileNameExtension(argument).Lower();
     const wxString path = wxFileName(argument).GetFullPath();
     if (extension == "plw") {
         const bool added = AddPanelToBasket(path);
-        if (intake_ && intake_->expected == 0)
-            intake_->quiet.StartOnce(kQuietMilliseconds);
+        if (batch_ && batch_->expected == 0)
+            batch_->quiet.StartOnce(kQuietMilliseconds);
         return added;
     }
     FinishIntake();
@@ -91,34 +99,34 @@ bool MainWin::ProcessCmdLineFile(const wxString& argument)
     return false;
 }
 
-void MainWin::BeginPanelIntake(std::size_t expected)
+void FileIntake::BeginPanelIntake(std::size_t expected)
 {
-    if (intake_)
+    if (batch_)
         return;
-    intake_ = std::make_unique<PanelIntake>();
-    intake_->expected = expected;
-    intake_->inBasket = PanelFilesInBasket(*GetExprContext());
+    batch_ = std::make_unique<PanelIntake>();
+    batch_->expected = expected;
+    batch_->inBasket = PanelFilesInBasket(*GetExprContext());
     // Ended from the event loop, and only the batch whose messages stopped.
-    intake_->quiet.Bind(wxEVT_TIMER, [this, batch = intake_.get()](wxTimerEvent&) {
-        CallAfter([this, batch] {
-            if (intake_.get() == batch)
+    batch_->quiet.Bind(wxEVT_TIMER, [this, batch = batch_.get()](wxTimerEvent&) {
+        window_.CallAfter([this, batch] {
+            if (batch_.get() == batch)
                 FinishIntake();
         });
     });
 }
 
-bool MainWin::AddPanelToBasket(const wxString& path)
+bool FileIntake::AddPanelToBasket(const wxString& path)
 {
     BeginPanelIntake(0);
-    ++intake_->handled;
-    if (intake_->cancelled)
+    ++batch_->handled;
+    if (batch_->cancelled)
         return false;
     Expr::Context& context = *GetExprContext();
     const wxString fullPath = wxFileName(path).GetFullPath();
     // The same file twice is most often a second click or drop: the
     // customer says whether a second row is meant.
-    if (intake_->inBasket.count(fullPath) != 0 &&
-        prompts_.messageBox(
+    if (batch_->inBasket.count(fullPath) != 0 &&
+        window_.GetPrompts().messageBox(
             wxString::Format(TranslatedText("Die Frontplatten-Datei \"%s\" ist schon im Warenkorb. Soll "
                                             "sie ein weiteres Mal hinzugefügt werden?"),
                              wxFileName(fullPath).GetFullName()),
@@ -139,7 +147,7 @@ bool MainWin::AddPanelToBasket(const wxString& path)
     // loop, where a batch of messages may have ended: the row goes into the
     // batch open now.
     BeginPanelIntake(0);
-    PanelIntake& intake = *intake_;
+    PanelIntake& intake = *batch_;
     intake.inBasket.insert(fullPath);
     ++intake.added;
 
@@ -150,7 +158,7 @@ bool MainWin::AddPanelToBasket(const wxString& path)
     if (intake.progress == nullptr && more && now - intake.start >= kProgressAfter)
         intake.progress =
             std::make_unique<wxProgressDialog>(TranslatedText("Frontplatten hinzufügen"), wxString(),
-                                               intake.expected > 0 ? static_cast<int>(intake.expected) : 100, this,
+                                               intake.expected > 0 ? static_cast<int>(intake.expected) : 100, &window_,
                                                wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
     if (intake.progress != nullptr && more) {
         const bool goOn =
@@ -169,21 +177,21 @@ bool MainWin::AddPanelToBasket(const wxString& path)
     return true;
 }
 
-void MainWin::FinishIntake()
+void FileIntake::FinishIntake()
 {
-    if (!intake_)
+    if (!batch_)
         return;
-    const std::unique_ptr<PanelIntake> intake = std::move(intake_);
+    const std::unique_ptr<PanelIntake> intake = std::move(batch_);
     intake->quiet.Stop();
     intake->progress.reset();
     if (intake->added == 0)
         return;
-    UpdatePromotion(true);
-    UpdateShippingTypes();
-    BasketChanged();
+    window_.Basket().UpdatePromotion(true);
+    window_.UpdateShippingTypes();
+    window_.BasketChanged();
 }
 
-bool MainWin::AddPLWFile(const wxString& path)
+bool FileIntake::AddPLWFile(const wxString& path)
 {
     FinishIntake();
     BeginPanelIntake(1);
@@ -192,7 +200,7 @@ bool MainWin::AddPLWFile(const wxString& path)
     return added;
 }
 
-std::size_t MainWin::AddPLWFiles(const wxArrayString& paths)
+std::size_t FileIntake::AddPLWFiles(const wxArrayString& paths)
 {
     FinishIntake();
     if (paths.empty())
@@ -205,7 +213,7 @@ std::size_t MainWin::AddPLWFiles(const wxArrayString& paths)
     return added;
 }
 
-bool MainWin::LoadBasketFile(const wxString& path)
+bool FileIntake::LoadBasketFile(const wxString& path)
 {
     Expr::Context& context = *GetExprContext();
     // The basket before the load; a failed or refused load puts it back.
@@ -233,11 +241,11 @@ bool MainWin::LoadBasketFile(const wxString& path)
         if (problems.empty())
             wxLogError("%s", wxString::Format(_("Konnte Warenkorb nicht aus Datei \"%s\" lesen."), path) + "\n" +
                                  TranslatedText("Der Warenkorb bleibt, wie er war."));
-        UpdateBasketViews();
+        window_.UpdateBasketViews();
         return false;
     }
     if (hadPositions) {
-        const int answer = prompts_.askChoice(
+        const int answer = window_.GetPrompts().askChoice(
             wxString::Format(TranslatedText("Der Warenkorb enthält schon Positionen. Soll der Warenkorb aus \"%s\" "
                                             "ihn ersetzen, oder sollen seine Positionen hinzugefügt werden?"),
                              path),
@@ -245,7 +253,7 @@ bool MainWin::LoadBasketFile(const wxString& path)
             TranslatedText("Abbrechen"), false);
         if (answer == wxCANCEL) {
             restore();
-            UpdateBasketViews();
+            window_.UpdateBasketViews();
             return false;
         }
         if (answer == wxNO) {
@@ -257,13 +265,13 @@ bool MainWin::LoadBasketFile(const wxString& path)
             restore();
         }
     }
-    UpdatePromotion(true);
-    UpdateShippingTypes();
-    BasketChanged();
+    window_.Basket().UpdatePromotion(true);
+    window_.UpdateShippingTypes();
+    window_.BasketChanged();
     return true;
 }
 
-void MainWin::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent)
+void FileIntake::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent)
 {
     Expr::Context& context = *GetExprContext();
     // A kept basket written before the sent rows left it still holds them.
@@ -277,30 +285,30 @@ void MainWin::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const 
                     context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
                 }
             }
-            UpdatePromotion(true);
-            UpdateShippingTypes();
+            window_.Basket().UpdatePromotion(true);
+            window_.UpdateShippingTypes();
         } else {
             ReportUnreadableFile(KeptBasketPath(context));
         }
     }
-    BasketChanged();
+    window_.BasketChanged();
     // The note stays until the customer has answered: a start that ends
     // before asks again.
     const wxString reference = sending.reference.empty() ? wxString("--") : sending.reference;
     for (;;) {
-        const int answer = prompts_.messageBox(
+        const int answer = window_.GetPrompts().messageBox(
             wxString::Format(TranslatedText("Der Auftrag des letzten Programmlaufs wurde vom Server bestätigt "
                                             "(Referenznummer %s). Seine Positionen sind nicht mehr im Warenkorb. "
                                             "Möchten Sie sie als Warenkorb speichern?"),
                              reference),
             TranslatedText("Auftrag übermittelt"), wxYES_NO | wxICON_INFORMATION);
-        if (answer != wxYES || SaveBasketRows(sent))
+        if (answer != wxYES || window_.SaveBasketRows(sent))
             break;
     }
     ForgetConfirmedOrder(context);
 }
 
-void MainWin::ReopenKeptBasket()
+void FileIntake::ReopenKeptBasket()
 {
     Expr::Context& context = *GetExprContext();
     const KeptBasketSending sending = ReadKeptBasketSending(context);
@@ -323,9 +331,9 @@ void MainWin::ReopenKeptBasket()
         ForgetConfirmedOrder(context);
         return;
     }
-    UpdatePromotion(true);
-    UpdateShippingTypes();
-    BasketChanged();
+    window_.Basket().UpdatePromotion(true);
+    window_.UpdateShippingTypes();
+    window_.BasketChanged();
     // A sending of unknown outcome stays noted until the customer has
     // decided: a send of its rows asks first. A confirmed one is told once:
     // the note goes, the basket stays.
@@ -344,7 +352,7 @@ void MainWin::ReopenKeptBasket()
     ForgetConfirmedOrder(context);
 }
 
-void MainWin::OnDropFiles(wxDropFilesEvent& event)
+void FileIntake::OnDropFiles(wxDropFilesEvent& event)
 {
     // A dropped basket goes into the basket as one named on the command line
     // does; every other file is taken for a panel file, the panels between
