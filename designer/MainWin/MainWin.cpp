@@ -6,8 +6,19 @@
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/CommandObjects.h"
+#include "MainWin/CommandStateRefresh.h"
+#include "MainWin/DocumentOpening.h"
+#include "MainWin/DocumentPages.h"
+#include "MainWin/ErrorPane.h"
+#include "MainWin/FileDialogFolders.h"
+#include "MainWin/MainToolbars.h"
+#include "MainWin/MeasurePane.h"
 #include "MainWin/NotebookEvtHandler.h"
+#include "MainWin/RecentFilesMenu.h"
+#include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
+#include "MainWin/TiledView.h"
+#include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
@@ -31,7 +42,6 @@
 #include <wx/splitter.h>
 
 MainFrame* TheMainFrame = nullptr;
-wxMenu* ElementContextMenu = nullptr;
 
 namespace {
 
@@ -101,7 +111,15 @@ void SetSash(wxWindow* frame, int id, int position)
 
 } // namespace
 
-MainFrame::MainFrame() : webshop_(WebshopNotification, boost::any(this))
+MainFrame::MainFrame()
+    : webshop_(WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
+      menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_)),
+      sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
+      errorPane_(std::make_unique<ErrorPane>()),
+      commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
+      tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
+      opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
+      folders_(std::make_unique<FileDialogFolders>()), updateCheck_(std::make_unique<UpdateCheck>(*this))
 {
 }
 
@@ -116,7 +134,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
                       long style)
 {
     Create(parent, id, title, pos, size, style);
-    acceleratorsWanted_ = true;
+    menuKeys_->SetWanted(true);
     InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
     InstallScriptHostWindow(MainScriptHost());
     Scripting::MCP::StartMcpServerInThread();
@@ -125,8 +143,6 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                        long style)
 {
-    updateThread_ = nullptr;
-    refreshing_ = false;
     if (!wxFrame::Create(parent, id, title, pos, size, style, "frame"))
         return false;
 
@@ -151,14 +167,9 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
     // The stored layout may come from another language and may have hidden
     // the script toolbar.
-    SetPaneCaptions(_("Messwerte"));
+    sidePanes_->SetCaptions(aui_, _("Messwerte"));
     aui_.Update();
-    for (auto [toolbar, name] : {std::pair{mainToolbar_, "Toolbar"}, std::pair{snapToolbar_, "ToolbarSnap"},
-                                 std::pair{scriptToolbar_, "ToolbarScript"}}) {
-        toolbar->Realize();
-        aui_.GetPane(name).BestSize(toolbar->GetSize());
-    }
-    aui_.GetPane("ToolbarScript").Show();
+    toolbars_->FitPanes();
     aui_.Update();
 
     if (!IsAdminMode())
@@ -189,20 +200,13 @@ const std::map<int, ScriptButton>& MainFrame::GetScriptButtons() const
 MainFrame::~MainFrame()
 {
     aui_.UnInit();
-    orderData_ = nullptr;
+    sidePanes_->ForgetOrderData();
     if (notebook_ != nullptr && notebookHandler_ != nullptr) {
         notebook_->RemoveEventHandler(notebookHandler_);
         delete notebookHandler_;
         notebookHandler_ = nullptr;
     }
-    // The check is asked to stop and waited for: killing it would leave a
-    // transfer's locks and the transfer library's state behind.
-    hvnUpdaterThread::StopAndDelete(updateThread_);
-    updateThread_ = nullptr;
-    delete ElementContextMenu;
-    ElementContextMenu = nullptr;
-    delete engravingShapeMenu_;
-    engravingShapeMenu_ = nullptr;
+    updateCheck_->Stop();
     FreeToolCursors();
     if (TheStatusBar == statusBar_)
         TheStatusBar = nullptr;

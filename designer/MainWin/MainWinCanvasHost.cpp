@@ -1,8 +1,11 @@
 // The main window as the host of its canvases: what a canvas asks of it
-// beyond the commands it has anyway.
+// beyond the commands it has anyway; and the open documents, the notebook's
+// pages, which the parts share.
 #include "MainWin/MainWin.h"
 
 #include "DxfImport/DxfImportController.h"
+#include "MainWin/FileDialogFolders.h"
+#include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -44,15 +47,31 @@ void MainFrame::ImportFreeContour(const Halvorn::Point<long, 3u>& point)
 
 wxString& MainFrame::DxfImportFolder()
 {
-    return RememberedFolders()[2];
+    return folders_->BySlot()[2];
 }
 
 hvnCanvasPlatte* MainFrame::SelectedDocument() const
 {
-    if (GetNotebook() == nullptr)
-        return nullptr;
-    const int page = GetNotebook()->GetSelection();
-    if (page == wxNOT_FOUND)
-        return nullptr;
-    return dynamic_cast<hvnCanvasPlatte*>(GetNotebook()->GetPage(static_cast<std::size_t>(page)));
+    return GetShownCanvas();
+}
+
+hvnCanvasPlatte* MainFrame::GetShownCanvas() const
+{
+    const int selected = notebook_ != nullptr ? notebook_->GetSelection() : wxNOT_FOUND;
+    return selected == wxNOT_FOUND
+               ? nullptr
+               : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selected)));
+}
+
+void MainFrame::ClosePage(wxWindow* page)
+{
+    const int index = notebook_->GetPageIndex(page);
+    if (index == wxNOT_FOUND)
+        return;
+    CurrentCanvas = nullptr;
+    if (selectedCanvas_ == page)
+        selectedCanvas_ = nullptr;
+    notebook_->DeletePage(static_cast<std::size_t>(index));
+    wxAuiNotebookEvent closed(wxEVT_AUINOTEBOOK_PAGE_CLOSED, 0);
+    notebookHandler_->OnPageClosed(closed);
 }

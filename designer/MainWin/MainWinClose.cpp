@@ -2,6 +2,8 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/DocumentPages.h"
+#include "MainWin/FileDialogFolders.h"
 #include "View3D/StepExports.h"
 
 #include "Scripting/ScriptingFrame.h"
@@ -78,6 +80,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     SaveWindowState(this, "Main", &aui_);
     SaveRememberedFolders();
     if (SettingsStore != nullptr)
-        SaveProgramOptions(*SettingsStore, presets_);
+        SaveProgramOptions(*SettingsStore, pages_->NewPanelPresets());
     event.Skip();
 }
