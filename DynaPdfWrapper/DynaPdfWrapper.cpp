@@ -2,11 +2,14 @@
 
 #include "Drawing/PdfPageWriter.h"
 #include "Drawing/RasterSize.h"
+#include "DynaPdfWrapper/PdfPlaceholder.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "DynaPdfWrapper/StraightPixels.h"
 #include "Paths/PdfPageSizer.h"
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,13 +26,28 @@ constexpr double SheetHeight = 842.0;
 
 // The composed page drawn into the pixels (width x height words), within
 // a work budget of its own; a page beyond it stays as far as it was drawn.
+// Throws the refusal of a render stopped at its deadline or memory bound
+// (PdfWorkBoundError).
 void RenderComposed(const std::vector<std::uint8_t>& pdf, double widthPoints, double heightPoints, bool mode,
                     std::int32_t width, std::int32_t height, unsigned int* pixels)
 {
     const std::vector<char> bytes(pdf.begin(), pdf.end());
-    PdfWorkBudget budget(PdfRenderSteps(static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height)));
-    RenderStraightPixels(bytes, 1, width * 72.0 / widthPoints, height * 72.0 / heightPoints, 0, 0, width, height, mode,
-                         reinterpret_cast<std::uint8_t*>(pixels), budget);
+    const std::uint64_t count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    PdfWorkBudget budget(PdfRenderSteps(count));
+    const PixelRender ended =
+        RenderStraightPixels(bytes, 1, width * 72.0 / widthPoints, height * 72.0 / heightPoints, 0, 0, width, height,
+                             mode, reinterpret_cast<std::uint8_t*>(pixels), budget);
+    if (ended == PixelRender::overTime || ended == PixelRender::overMemory)
+        ThrowPdfRefusal(ended, budget, count);
+}
+
+// The raster as the placeholder of a graphic stopped at a bound, its
+// refusal told once.
+void DrawRefused(const PdfBuffers::PdfDocument& document, BitmapTemplate<unsigned int>& raster)
+{
+    std::fill(raster.pixels.begin(), raster.pixels.end(), 0u);
+    DrawPdfPlaceholder(raster.pixels.data(), raster.size.x, raster.size.y);
+    TellRefusalOnce(document.data);
 }
 
 } // namespace
@@ -68,6 +86,10 @@ BitmapTemplate<unsigned int> DynaPdfWrapper::RenderToRasterBuffer(std::int32_t p
     }
     if (raster.pixels.empty())
         return raster;
+    if (RefusalOfGraphic(document_.data)) {
+        DrawRefused(document_, raster);
+        return raster;
+    }
     try {
         PdfPageWriter writer(pageWidth, pageHeight);
         const std::int32_t handle = writer.ImportPage(document_, page);
@@ -88,6 +110,9 @@ BitmapTemplate<unsigned int> DynaPdfWrapper::RenderToRasterBuffer(std::int32_t p
         writer.RestoreGraphicState();
         RenderComposed(writer.Finish(), pageWidth, pageHeight, mode, raster.size.x, raster.size.y,
                        raster.pixels.data());
+    } catch (const PdfWorkBoundError& error) {
+        NoteRefusedGraphic(document_.data, error.Message());
+        DrawRefused(document_, raster);
     } catch (const Goof&) {
         // The raster stays transparent.
     }

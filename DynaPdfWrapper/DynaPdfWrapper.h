@@ -38,7 +38,10 @@ public:
     // top; each pixel red + green * 2^8 + blue * 2^16 + alpha * 2^24,
     // straight, 0 where nothing is drawn. Without mode the edges are drawn
     // without anti-aliasing. A page that cannot be rendered leaves the
-    // raster transparent. Throws Halvorn::Error "DynaPdfWrapper: raster
+    // raster transparent; a file whose render was stopped at its deadline
+    // or memory bound, now or before (RefusedGraphics.h), makes the raster
+    // its marked placeholder (PdfPlaceholder.h), the refusal logged as an
+    // error the first time. Throws Halvorn::Error "DynaPdfWrapper: raster
     // image to buffer of size " and the pixel count for a raster of more
     // than 2^28 pixels.
     BitmapTemplate<unsigned int> RenderToRasterBuffer(std::int32_t page, const Rect<double, 0u>& clip,

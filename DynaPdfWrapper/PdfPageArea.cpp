@@ -35,7 +35,8 @@ const wchar_t* const NotRendered = L"Grafikelement konnte nicht gerendert werden
 
 PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<long, 0u>& pageSize,
                                   const Rect<long, 0u>& area, std::int32_t page,
-                                  DynaPDFInstance::DynaPDFRasterizer* raster, PdfWorkBudget* budget)
+                                  DynaPDFInstance::DynaPDFRasterizer* raster, PdfWorkBudget* budget,
+                                  const std::function<bool()>& cancelled)
 {
     poppler::document* document = instance.GetDocument();
     std::unique_ptr<poppler::page> opened;
@@ -64,16 +65,14 @@ PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<l
     PdfWorkBudget own(
         PdfRenderSteps(static_cast<std::uint64_t>(raster->Width()) * static_cast<std::uint64_t>(raster->Height())));
     PdfWorkBudget& spent = budget ? *budget : own;
-    switch (RenderStraightPixels(instance.GetBytes(), page, sx * 72.0, sy * 72.0, static_cast<std::int32_t>(left),
-                                 static_cast<std::int32_t>(top), raster->Width(), raster->Height(), true,
-                                 raster->Pixels().get(), spent)) {
-    case PixelRender::drawn:
+    const PixelRender ended =
+        RenderStraightPixels(instance.GetBytes(), page, sx * 72.0, sy * 72.0, static_cast<std::int32_t>(left),
+                             static_cast<std::int32_t>(top), raster->Width(), raster->Height(), true,
+                             raster->Pixels().get(), spent, cancelled);
+    if (ended == PixelRender::drawn)
         return {raster->Pixels(), raster->Width(), raster->Height()};
-    case PixelRender::overBudget:
-        throw OverPdfWorkLimit(spent.Limit());
-    case PixelRender::unreadable:
-        break;
-    }
+    ThrowPdfRefusal(ended, spent,
+                    static_cast<std::uint64_t>(raster->Width()) * static_cast<std::uint64_t>(raster->Height()));
     throw Halvorn::Error(NotRendered);
 }
 

@@ -8,6 +8,7 @@
 #include "Geometry/Rect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Halvorn {
@@ -53,10 +54,15 @@ struct PdfRasterPixels {
 // verfügbar ist." when the page cannot be rendered. Every drawing step
 // spends the budget (without one a budget of its own of PdfRenderSteps of
 // the raster's pixels): a page that needs more is drawn no further and
-// PdfWorkLimitError (OverPdfWorkLimit) is thrown.
+// PdfWorkLimitError (OverPdfWorkLimit) is thrown. The render runs in a
+// worker within the deadline and memory bound of its budget and raster
+// (PdfWorkBounds.h): one stopped at either throws PdfWorkLimitError naming
+// it (OverPdfTimeLimit, OverPdfMemoryLimit), one without a worker
+// PdfWorkerLost; one stopped because cancelled() became true throws the
+// error of a page that cannot be rendered.
 PdfRasterPixels RenderPdfPageArea(const DynaPDFInstance& instance, const Point<long, 0u>& pageSize,
                                   const Rect<long, 0u>& area, std::int32_t page,
-                                  DynaPDFInstance::DynaPDFRasterizer* raster = nullptr,
-                                  PdfWorkBudget* budget = nullptr);
+                                  DynaPDFInstance::DynaPDFRasterizer* raster = nullptr, PdfWorkBudget* budget = nullptr,
+                                  const std::function<bool()>& cancelled = {});
 
 } // namespace Halvorn

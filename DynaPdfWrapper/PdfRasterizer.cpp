@@ -3,6 +3,9 @@
 #include "Drawing/PdfInstance.h"
 #include "Drawing/TilePixels.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
+#include "DynaPdfWrapper/PdfWorker.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -56,8 +59,16 @@ DynaPDFRasterizer::Out DynaPDFRasterizer::Render(DynaPDFDocPrintable printable, 
     const long y0 = std::lround(pageHeight * std::min(area.area.first.y, area.area.second.y) / placed.y);
     auto raster = std::make_unique<DynaPDFInstance::DynaPDFRasterizer>(instance, Point<long, 0u>(w, h));
     try {
-        RenderPdfPageArea(instance, Point<long, 0u>(pageWidth, pageHeight),
-                          Rect<long, 0u>(Point<long, 0u>(x0, y0), Point<long, 0u>(x0 + w, y0 + h)), 1, raster.get());
+        // A tile no longer wanted stops its worker at once; the page of a
+        // graphic refused before is not drawn again.
+        if (!RefusalOfGraphic(printable.GetBuffer()))
+            RenderPdfPageArea(instance, Point<long, 0u>(pageWidth, pageHeight),
+                              Rect<long, 0u>(Point<long, 0u>(x0, y0), Point<long, 0u>(x0 + w, y0 + h)), 1, raster.get(),
+                              nullptr, [&state] { return Cancelled(state); });
+    } catch (const PdfWorkBoundError& error) {
+        // The graphic is shown as its placeholder from now on; the tile is
+        // the cleared raster.
+        NoteRefusedGraphic(printable.GetBuffer(), error.Message());
     } catch (const Error&) {
         // The tile is made from the cleared raster.
     }
@@ -95,6 +106,7 @@ void ShutdownPdfRasterizer()
     std::lock_guard lock(rasterizerMutex);
     if (rasterizer)
         rasterizer->Stop();
+    StopPdfWorkers();
 }
 
 } // namespace Halvorn

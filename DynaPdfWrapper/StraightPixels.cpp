@@ -25,9 +25,9 @@ void KeepLibrarySettings()
 
 } // namespace
 
-PixelRender RenderStraightPixels(const std::vector<char>& bytes, std::int32_t page, double xres, double yres,
-                                 std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool smooth,
-                                 std::uint8_t* out, PdfWorkBudget& budget)
+PixelRender RenderStraightPixelsHere(const std::vector<char>& bytes, std::int32_t page, double xres, double yres,
+                                     std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                                     bool smooth, std::uint8_t* out, PdfWorkBudget& budget)
 {
     KeepLibrarySettings();
     const MeteredDocument metered(bytes, budget);

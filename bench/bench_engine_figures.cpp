@@ -48,7 +48,7 @@ void BM_LoadWorkFigureInPlace(benchmark::State& state)
     MirelEngine engine;
     for (auto _ : state) {
         engine.ResetResults();
-        engine.Work().workFigure = figure;
+        engine.WorkFigure() = figure;
         benchmark::DoNotOptimize(engine.LoadWorkFigure());
     }
     state.SetItemsProcessed(state.iterations() * chains);

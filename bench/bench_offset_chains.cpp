@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Development/ContourDeveloper.h"
 
@@ -24,16 +25,17 @@ FigurePoint Point(double x, double y, std::int32_t piece)
 // (template 1), the top a gentle Bezier-made wave (template 2).
 void MixedChain(ContourDeveloper& d)
 {
-    d.Work().templateRecords.assign(3, CurveRecord{});
-    CurveRecord& arc = d.Work().templateRecords[1];
+    std::vector<CurveRecord> records(3);
+    CurveRecord& arc = records[1];
     arc.kind = 3;
     arc.centre = Point(100000, 50000, -1);
     arc.startRadius = arc.endRadius = 50000;
     arc.startAngle = -90.0;
     arc.endAngle = 90.0;
     arc.sweep = 180.0;
-    d.Work().templateRecords[2].kind = 1;
-    AccessPPList& list = *d.Work().applContour;
+    records[2].kind = 1;
+    d.SetTemplateRecords(records);
+    AccessPPList& list = d.Contour();
     for (int k = 0; k < 400; ++k)
         list.AddPoint(Point(250.0 * k, 0, 0));
     list.AddPoint(Point(100000, 0, 0));
@@ -54,18 +56,19 @@ void BM_OffsetChainMixed(benchmark::State& state)
 {
     ContourDeveloper d;
     MixedChain(d);
+    const std::vector<CurveRecord> records = d.TemplateRecords();
     std::int64_t chains = 0;
     for (auto _ : state) {
         for (std::int32_t k = 1; k <= 100; ++k) {
-            d.Work().lineListA->Reset();
-            d.Work().templateRecords.resize(3);
-            d.OffsetChain(k % 2 == 0 ? 100 * k : -100 * k, 0, *d.Work().applContour);
-            benchmark::DoNotOptimize(d.Work().lineListA->top);
+            d.LineListA().Reset();
+            d.SetTemplateRecords(records);
+            d.OffsetChain(k % 2 == 0 ? 100 * k : -100 * k, 0, d.Contour());
+            benchmark::DoNotOptimize(d.LineListA().top);
             ++chains;
         }
     }
     state.SetItemsProcessed(chains);
-    state.counters["points"] = static_cast<double>(d.Work().applContour->pointCount[0]);
+    state.counters["points"] = static_cast<double>(d.Contour().pointCount[0]);
 }
 
 BENCHMARK(BM_OffsetChainMixed)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The order archive's encryption: the Blowfish stream filter over 64 MiB
 // (MB/s, against the cipher called on the same chunks directly), and a
 // whole encrypted archive of 50 panel files of 200 KB each.
+#include "Archive/Order.h"
 #include "Archive/Orderfile.h"
 
 #include "Articles/Article.h"
@@ -124,7 +125,7 @@ void EncryptedArchiveOfFiftyPanels(benchmark::State& state)
     context.SetVariable(u"BASKET", basket.List());
     const wxString archive = wxString::FromUTF8((folder / "bench.plx2").string());
     for (auto _ : state) {
-        Orderfile writer(archive, context, OrderFormData(), true, true, AcceptedUploadKeyIds());
+        Orderfile writer(archive, MakeOrder(context, OrderFormData()), true, true, AcceptedUploadKeyIds());
         if (!writer.Write() || !writer.Finish())
             state.SkipWithError("the archive was not written");
     }

@@ -66,9 +66,9 @@ void BM_BuildOuterContour(benchmark::State& state)
     ContourDeveloper developer;
     for (auto _ : state) {
         developer.Reset();
-        developer.Work().toolDiameter = 3000;
+        developer.SetToolDiameter(3000);
         developer.BuildOuterContour(figure, 1);
-        const std::int32_t level0 = developer.Work().applContour->chainCount;
+        const std::int32_t level0 = developer.Contour().chainCount;
         benchmark::DoNotOptimize(level0);
         if (level0 != chains) {
             state.SkipWithError(("level 0 holds " + std::to_string(level0) + " chains").c_str());

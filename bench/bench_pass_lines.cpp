@@ -22,13 +22,14 @@ constexpr int radius = 200000;
 // an arc record, then 30 plain corners with a corner radius of 0.
 void Fill(AccessPPList& figure, ContourDeveloper& developer)
 {
-    developer.Work().templateRecords.assign(1, CurveRecord{});
+    std::vector<CurveRecord> records(1);
     for (int k = 1; k <= arcs; ++k) {
         CurveRecord record;
         record.kind = 3;
         record.startRadius = record.endRadius = radius;
-        developer.Work().templateRecords.push_back(record);
+        records.push_back(record);
     }
+    developer.SetTemplateRecords(records);
     for (int i = 0; i < points; ++i) {
         const double a = 2 * std::numbers::pi * i / points;
         FigurePoint p;
@@ -50,17 +51,17 @@ void Fill(AccessPPList& figure, ContourDeveloper& developer)
 void BM_DevelopedChainToPassLinesAndBack(benchmark::State& state)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().buildRefinedInput = true;
+    engine.SetToolDiameter(1000);
+    engine.SetBuildRefinedInput(true);
     AccessPPList figure;
-    Fill(figure, engine.Work().figureBuilder.developer);
+    Fill(figure, engine.Builder().developer);
     std::vector<DLine> lines;
     for (auto _ : state) {
         lines.clear();
-        engine.Work().curveRecords.clear();
-        engine.Work().refinedInput.Reset();
+        engine.CurveRecords().clear();
+        engine.RefinedInput().Reset();
         benchmark::DoNotOptimize(engine.Polyg2vecDL(figure, lines, 0.0, -1));
-        benchmark::DoNotOptimize(engine.Work().refinedInput.Count());
+        benchmark::DoNotOptimize(engine.RefinedInput().Count());
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["chains/s"] =

@@ -28,19 +28,19 @@ void BM_PocketPasses(benchmark::State& state)
     BuildFigure(figure);
     JoinerLineChainJoin join;
     ContourDeveloper d(context);
-    d.Work().lineChainJoin = &join;
+    d.SetLineChainJoin(&join);
     std::int64_t passes = 0;
     for (auto _ : state) {
         d.Reset();
-        d.Work().toolDiameter = 6000;
-        d.Work().stepoverRatio = 0.4;
-        d.Work().maxLevels = 200;
-        d.Work().finishingDone = 0;
+        d.SetToolDiameter(6000);
+        d.SetStepoverRatio(0.4);
+        d.SetMaxLevels(200);
+        d.SetFinishingDone(0);
         d.BuildOuterContour(figure, 1);
         d.DevelopBest(0, 0);
         d.SelectSecondLevel();
         d.DevelopContours();
-        passes = d.Work().millList.chainCount;
+        passes = d.MillList().chainCount;
         benchmark::DoNotOptimize(passes);
     }
     state.counters["passes"] = static_cast<double>(passes);

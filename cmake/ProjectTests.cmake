@@ -38,6 +38,10 @@ function(pw_test_folder name folder)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_compile_definitions(${name} PRIVATE PW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     PW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The PDF renderer's worker, which the tests' renders start.
+  if(TARGET platewright-pdf-worker)
+    add_dependencies(${name} platewright-pdf-worker)
+  endif()
   pw_precompile_at_end()
   pw_test_groups(${name} ALONE "${PW_ALONE}")
 endfunction()

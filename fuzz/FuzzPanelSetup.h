@@ -6,6 +6,7 @@
 // that folder.
 #pragma once
 
+#include "DynaPdfWrapper/PdfWorker.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
@@ -27,6 +28,7 @@ inline void SetUpPanelLibrary()
         Home()
         {
             wxInitialize();
+            Halvorn::SetPdfWorkInProcess(std::getenv("PLATEWRIGHT_FUZZ_PDF_WORKER") == nullptr);
             std::error_code error;
             std::filesystem::path base = "/dev/shm";
             if (!std::filesystem::is_directory(base, error))

@@ -48,13 +48,19 @@ wxString RefusalNaming(std::uint64_t limit)
 } // namespace
 
 // Four times as much of each construct spends at least a step more for each
-// thing it adds.
+// thing it adds; what the raster output draws without reading more of the
+// file (shaded pixels, glyphs from its cache) that beyond three steps for
+// each byte the larger file has more, so that reading its bytes alone does
+// not meet the bar, and a glyph from the cache as much as the state saved
+// for it and a glyph drawn (24 of their 32 steps).
 TEST(PdfWorkBudget, EveryConstructSpendsForWhatItDraws)
 {
     const struct {
         const char* name;
         std::function<std::vector<std::uint8_t>(int)> page;
         int things;
+        bool beyondItsBytes = false;
+        std::uint64_t perThing = 1;
     } cases[] = {
         {"content objects", [](int n) { return WorkTest::ContentObjects(n); }, 2000},
         {"path segments", [](int n) { return WorkTest::PathSegments(n); }, 500},
@@ -69,11 +75,19 @@ TEST(PdfWorkBudget, EveryConstructSpendsForWhatItDraws)
         // Lattices of 11 x 11 and 21 x 21 vertices: 200 and 800 triangles.
         {"mesh triangles", [](int n) { return WorkTest::LatticeMesh(n == 200 ? 11 : 21, n == 200 ? 11 : 21); }, 200},
         {"image rows", [](int n) { return WorkTest::ImageRows(n); }, 300},
+        // Squares of 50 and 100 points: 2,500 and 10,000 pixels shaded.
+        {"radial shading pixels", [](int n) { return WorkTest::RadialShading(n); }, 2500, true},
+        {"axial shading pixels", [](int n) { return WorkTest::AxialShading(n); }, 2500, true},
+        {"parameterised mesh pixels", [](int n) { return WorkTest::ParameterisedMesh(n); }, 2500, true},
+        {"parameterised patch pixels", [](int n) { return WorkTest::ParameterisedPatches(n); }, 2500, true},
+        {"cached Type 3 glyphs", [](int n) { return WorkTest::CachedType3Glyphs(n); }, 200, true, 24},
     };
     for (const auto& c : cases) {
-        const std::uint64_t some = Steps(c.page(c.things));
-        const std::uint64_t more = Steps(c.page(4 * c.things));
-        EXPECT_GE(more, some + 3u * static_cast<std::uint64_t>(c.things)) << c.name;
+        const std::vector<std::uint8_t> small = c.page(c.things), large = c.page(4 * c.things);
+        const std::uint64_t some = Steps(small);
+        const std::uint64_t more = Steps(large);
+        const std::uint64_t bytes = c.beyondItsBytes ? 3u * (large.size() - small.size()) : 0u;
+        EXPECT_GE(more, some + bytes + 3u * static_cast<std::uint64_t>(c.things) * c.perThing) << c.name;
     }
 }
 

@@ -56,6 +56,23 @@ inline std::vector<std::uint8_t> ContentObjects(std::size_t objects)
     return Pdf("", content);
 }
 
+// A page of `clips` clipping triangles, each narrowing the clip a little,
+// and `fills` squares over the whole page inside them: a few thousand
+// drawing steps whose every fill is tested against every clipping path, a
+// render far beyond any deadline of a preview.
+inline std::vector<std::uint8_t> ClipStack(int clips, int fills)
+{
+    std::string content;
+    for (int i = 0; i < clips; ++i) {
+        const int d = i % 50;
+        content += "0 " + std::to_string(d) + " m 200 " + std::to_string(d / 2) + " l " + std::to_string(100 + d) +
+                   " 200 l h W n\n";
+    }
+    for (int i = 0; i < fills; ++i)
+        content += std::to_string(i % 2) + " g 0 0 200 200 re f\n";
+    return Pdf("", content);
+}
+
 // A chain of forms, objects `first` on, each drawing the next twice,
 // `levels` deep (2^(levels - 1) drawings of the last, a square).
 inline std::vector<std::string> FormChain(int first, int levels)
@@ -210,6 +227,95 @@ inline std::vector<std::uint8_t> LatticeMesh(int rows, int columns)
                        "/VerticesPerRow " +
                            std::to_string(columns) + " /Decode [0 200 0 200 0 1]",
                        data)});
+}
+
+// A calculator function of one input that runs `operators` operators.
+inline std::string Calculator(std::size_t operators)
+{
+    std::string code = "{ ";
+    for (std::size_t i = 0; i < operators / 2; ++i)
+        code += "dup pop ";
+    return Stream("/FunctionType 4 /Domain [0 1] /Range [0 1]", code + "}");
+}
+
+// A page filling a square of `pixels` points (its side rounded) with the
+// shading (object 5), the further objects from 6 on.
+inline std::vector<std::uint8_t> ShadingInSquare(std::size_t pixels, const std::string& shading,
+                                                 const std::vector<std::string>& more)
+{
+    std::size_t side = 1;
+    while ((side + 1) * (side + 1) <= pixels)
+        ++side;
+    std::vector<std::string> objects = {shading};
+    objects.insert(objects.end(), more.begin(), more.end());
+    const std::string s = std::to_string(side);
+    return Pdf("/Shading << /Sh 5 0 R >>", "q 0 0 " + s + " " + s + " re W n /Sh sh Q", objects);
+}
+
+// Radial and axial shadings over the whole page through a calculator
+// function of 40 operators, in a square of `pixels` points.
+inline std::vector<std::uint8_t> RadialShading(std::size_t pixels)
+{
+    return ShadingInSquare(pixels,
+                           "<< /ShadingType 3 /ColorSpace /DeviceGray /Coords [100 100 0 100 100 150] "
+                           "/Function 6 0 R /Extend [true true] >>",
+                           {Calculator(40)});
+}
+
+inline std::vector<std::uint8_t> AxialShading(std::size_t pixels)
+{
+    return ShadingInSquare(
+        pixels,
+        "<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 200 200] /Function 6 0 R /Extend [true true] >>",
+        {Calculator(40)});
+}
+
+// A mesh of two triangles covering the page whose corners carry a parameter
+// that a calculator function of 300 operators makes a colour at every
+// pixel, in a square of `pixels` points.
+inline std::vector<std::uint8_t> ParameterisedMesh(std::size_t pixels)
+{
+    const std::string data = {'\x00', '\x00', '\x00', '\xff', '\x00', '\x7f',
+                              '\x00', '\xff', '\x7f', '\xff', '\xff', '\xff'};
+    return ShadingInSquare(pixels,
+                           Stream("/ShadingType 5 /ColorSpace /DeviceGray /BitsPerCoordinate 8 /BitsPerComponent 8 "
+                                  "/VerticesPerRow 2 /Decode [0 200 0 200 0 1] /Function 6 0 R",
+                                  data),
+                           {Calculator(300)});
+}
+
+// A patch mesh of one patch covering the page whose corners carry a
+// parameter made a colour by a calculator function of 300 operators, in a
+// square of `pixels` points.
+inline std::vector<std::uint8_t> ParameterisedPatches(std::size_t pixels)
+{
+    // A flag, the twelve points of a square (a byte each coordinate), the
+    // parameters of its four corners.
+    std::string data(1, '\x00');
+    const int points[12][2] = {{0, 0},     {0, 85},    {0, 170},  {0, 255}, {85, 255}, {170, 255},
+                               {255, 255}, {255, 170}, {255, 85}, {255, 0}, {170, 0},  {85, 0}};
+    for (const auto& point : points) {
+        data += static_cast<char>(point[0]);
+        data += static_cast<char>(point[1]);
+    }
+    data += std::string{'\x00', '\x55', '\xaa', '\xff'};
+    return ShadingInSquare(pixels,
+                           Stream("/ShadingType 6 /ColorSpace /DeviceGray /BitsPerCoordinate 8 /BitsPerComponent 8 "
+                                  "/BitsPerFlag 8 /Decode [0 200 0 200 0 1] /Function 6 0 R",
+                                  data),
+                           {Calculator(300)});
+}
+
+// A page showing `glyphs` glyphs of a Type 3 font whose one glyph fills a
+// square and declares its box (d1), so that the raster output draws it once
+// and takes it from its cache after.
+inline std::vector<std::uint8_t> CachedType3Glyphs(std::size_t glyphs)
+{
+    return Pdf("/Font << /F1 5 0 R >>", "BT /F1 4 Tf 0 0 Td (" + std::string(glyphs, 'a') + ") Tj ET",
+               {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+                "/CharProcs << /a 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 "
+                "/LastChar 97 /Widths [0] /Resources << >> >>",
+                Stream("", "0 0 0 0 750 750 d1 0 0 750 750 re f")});
 }
 
 } // namespace WorkTest

@@ -23,12 +23,16 @@
 //                    (Development/DeveloperPasses.h).
 //
 // The developer keeps them private and gives their operations under its own
-// name, each as the part named above its group gives it; its creator sets
-// the settings and reads the lists and levels through Work().
+// name, each as the part named above its group gives it; its creator gives
+// the settings through the setters below and reads the passes, lists and
+// levels through the const getters. The milling engine's parts, which own
+// their developers, reach the work itself.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Development/ContourNode.h"
@@ -37,6 +41,7 @@
 #include "Development/DeveloperLevels.h"
 #include "Development/DeveloperPasses.h"
 #include "Development/DeveloperWork.h"
+#include "Development/DevelopmentBudget.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
@@ -47,6 +52,8 @@
 #include "Figures/IntersectionInfo.h"
 
 namespace Halvorn::Mirel {
+
+struct ChainTypeCounts;
 
 class ContourDeveloper {
 public:
@@ -61,10 +68,128 @@ public:
     ContourDeveloper(const ContourDeveloper&) = delete;
     ContourDeveloper& operator=(const ContourDeveloper&) = delete;
 
-    // The work its parts share: the settings its creator gives, the lists,
-    // levels and passes it reads (see DeveloperWork).
-    DeveloperWork& Work() { return work_; }
-    const DeveloperWork& Work() const { return work_; }
+    // The engine state it reads and its cutter trials change: the context it
+    // was made on.
+    const EngineContext& Context() const { return work_.context; }
+
+    // The settings its creator gives before a run, each read back as it
+    // stands (the resets set some of them back: see DeveloperWork). Units as
+    // in DeveloperWork: lengths in 1/1000 mm.
+    void SetToolDiameter(std::int32_t diameter) { work_.toolDiameter = diameter; }
+    std::int32_t ToolDiameter() const { return work_.toolDiameter; }
+    void SetStepoverRatio(double ratio) { work_.stepoverRatio = ratio; }
+    double StepoverRatio() const { return work_.stepoverRatio; }
+    void SetMaxLevels(std::int32_t levels) { work_.maxLevels = levels; }
+    std::int32_t MaxLevels() const { return work_.maxLevels; }
+    void SetLevelOffset(std::int32_t offset) { work_.levelOffset = offset; }
+    std::int32_t LevelOffset() const { return work_.levelOffset; }
+    void SetOffsetAllowance(std::int32_t allowance) { work_.offsetAllowance = allowance; }
+    std::int32_t OffsetAllowance() const { return work_.offsetAllowance; }
+    void SetEngineFlags(std::int32_t flags) { work_.engineFlags = flags; }
+    std::int32_t EngineFlags() const { return work_.engineFlags; }
+    void SetLinkByPathSearch(std::int32_t link) { work_.linkByPathSearch = link; }
+    std::int32_t LinkByPathSearch() const { return work_.linkByPathSearch; }
+    void SetFinishingDone(std::int32_t done) { work_.finishingDone = done; }
+    std::int32_t FinishingDone() const { return work_.finishingDone; }
+    void SetSimpleMode(bool simple) { work_.simpleMode = simple; }
+    bool SimpleMode() const { return work_.simpleMode; }
+    void SetHalfStep(bool half) { work_.halfStep = half; }
+    // The slant and width factor of the engraving glyph it takes in; kept
+    // across resets.
+    void SetGlyphShape(double slant, double widthFactor)
+    {
+        work_.slant = slant;
+        work_.widthFactor = widthFactor;
+    }
+    // The development helpers (not owned; none: no trimming of line chains,
+    // every corner line a chain of its own).
+    void SetLineChainJoin(LineChainJoin* join) { work_.lineChainJoin = join; }
+    void SetCornerLineSort(CornerLineSort* sort) { work_.cornerLineSort = sort; }
+    // The proximity account it spends from: its own, or one it shares with
+    // the developers of the same contour.
+    void SetProximity(std::shared_ptr<ProximityAccount> account) { work_.proximity = std::move(account); }
+    const std::shared_ptr<ProximityAccount>& Proximity() const { return work_.proximity; }
+
+    // The state a single step starts from, for a caller that drives the
+    // steps one by one: a level appended (owned from then on), the curve
+    // templates, the crossings, the offset lines, the point links, the
+    // contour tree and the counters of the levels.
+    void AddLevel(std::unique_ptr<AccessPPList> level) { work_.levels.push_back(std::move(level)); }
+    // The outline the pass lines of its creator are traced back to (it keeps
+    // its name "applOutline").
+    void SetOutline(AccessPPList outline)
+    {
+        work_.applOutline = std::move(outline);
+        work_.applOutline.name = "applOutline";
+    }
+    void SetTemplateRecords(std::vector<CurveRecord> records) { work_.templateRecords = std::move(records); }
+    void SetIntersections(std::vector<IntersectionInfo> crossings) { work_.intersections = std::move(crossings); }
+    void SetOffsetLines(std::vector<FigureLine> lines) { work_.offsetLines = std::move(lines); }
+    void SetLinkIndices(std::vector<std::pair<std::int32_t, std::int32_t>> links)
+    {
+        work_.linkIndices = std::move(links);
+    }
+    void SetTree(ContourTree tree) { work_.contourTree = std::move(tree); }
+    void SetLevelCount(std::int32_t count) { work_.levelCount = count; }
+    // Makes the current result list designate level index (nothing changes
+    // for an index outside the levels).
+    void DesignateLevel(std::int32_t index)
+    {
+        if (index >= 0 && index < static_cast<std::int32_t>(work_.levels.size()) &&
+            work_.levels[static_cast<std::size_t>(index)])
+            work_.applContour = work_.levels[static_cast<std::size_t>(index)].get();
+    }
+    void SetOffsetSum(std::int32_t sum) { work_.offsetSum = sum; }
+    void SetReproductionPercent(std::int32_t percent) { work_.reproductionPercent = percent; }
+
+    // The lists its operations take as arguments and fill: the current
+    // result list (never null), the working lists named by their own names
+    // ("appl", "applBase", "applro", "applri", "applpc"), the four line
+    // lists and the passes. A caller hands them to the operations that take
+    // them and reads them after.
+    AccessPPList& Contour() { return *work_.applContour; }
+    const AccessPPList& Contour() const { return *work_.applContour; }
+    AccessPPList& Appl() { return work_.appl; }
+    const AccessPPList& Appl() const { return work_.appl; }
+    AccessPPList& ApplBase() { return work_.applBase; }
+    const AccessPPList& ApplBase() const { return work_.applBase; }
+    AccessPPList& Applro() { return work_.applro; }
+    const AccessPPList& Applro() const { return work_.applro; }
+    AccessPPList& Applri() { return work_.applri; }
+    const AccessPPList& Applri() const { return work_.applri; }
+    AccessPPList& Applpc() { return work_.applpc; }
+    const AccessPPList& Applpc() const { return work_.applpc; }
+    AccessLineList& LineListA() { return *work_.lineListA; }
+    const AccessLineList& LineListA() const { return *work_.lineListA; }
+    AccessLineList& LineListB() { return *work_.lineListB; }
+    const AccessLineList& LineListB() const { return *work_.lineListB; }
+    AccessLineList& LineListC() { return *work_.lineListC; }
+    const AccessLineList& LineListC() const { return *work_.lineListC; }
+    AccessLineList& LineListD() { return *work_.lineListD; }
+    const AccessLineList& LineListD() const { return *work_.lineListD; }
+    AccessMillPointList& MillList() { return work_.millList; }
+    const AccessMillPointList& MillList() const { return work_.millList; }
+
+    // What a run leaves, read by its creator: the offset levels (level 0
+    // first; a level is the list its step made), their count, the outline,
+    // the curve templates of the linearised chains, the contour tree, the
+    // crossings, offset lines and point links of the last step, the rating
+    // and the largest cutters it found, and the offset state.
+    const std::vector<std::unique_ptr<AccessPPList>>& Levels() const { return work_.levels; }
+    std::int32_t LevelCount() const { return work_.levelCount; }
+    const AccessPPList& Outline() const { return work_.applOutline; }
+    const std::vector<CurveRecord>& TemplateRecords() const { return work_.templateRecords; }
+    const ContourTree& Tree() const { return work_.contourTree; }
+    const std::vector<IntersectionInfo>& Intersections() const { return work_.intersections; }
+    const std::vector<FigureLine>& OffsetLines() const { return work_.offsetLines; }
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& LinkIndices() const { return work_.linkIndices; }
+    std::int32_t ReproductionPercent() const { return work_.reproductionPercent; }
+    std::int32_t MaxCutterDiameter() const { return work_.maxCutterDiameter; }
+    std::int32_t MaxFullCutterDiameter() const { return work_.maxFullCutterDiameter; }
+    std::int32_t OffsetSum() const { return work_.offsetSum; }
+    bool OffsetInward() const { return work_.offsetInward; }
+    std::int32_t PointTotal() const { return work_.pointTotal; }
+    bool FirstLevelChanged() const { return work_.firstLevelChanged; }
 
     // Markers of the passes (DeveloperWork).
     static constexpr std::int32_t emittedMark = DeveloperWork::emittedMark;
@@ -271,6 +396,25 @@ public:
     }
 
 private:
+    // The developer's own cutter trials and the milling engine's parts, which
+    // drive the work of the developers they own directly (Engine/).
+    friend class DeveloperBest;
+    friend std::int32_t TryCutter(AccessPPList* level0, ContourDeveloper& trial, std::int32_t flags,
+                                  std::int32_t diameter, std::int32_t cutAllowance, const ChainTypeCounts& before,
+                                  bool& developed);
+    friend class EngineContouring;
+    friend class EngineDevelopment;
+    friend class EngineEngraving;
+    friend class EnginePasses;
+    friend class EngineTiming;
+    friend class EngineWork;
+    friend class EngravingGlyph;
+    friend class FigureBuilder;
+
+    // The work its parts share (see DeveloperWork).
+    DeveloperWork& Work() { return work_; }
+    const DeveloperWork& Work() const { return work_; }
+
     DeveloperWork work_;
     DeveloperChains chains_;
     DeveloperLevels levels_;

@@ -61,6 +61,14 @@ PdfDocument PdfDocument::Load(Buffer bytes, std::uint64_t size)
     return document;
 }
 
+PdfDocument PdfDocument::Unread(Buffer bytes, std::uint64_t size)
+{
+    PdfDocument document;
+    document.bytes_ = std::move(bytes);
+    document.size_ = document.bytes_ ? size : 0;
+    return document;
+}
+
 PdfDocument PdfDocument::CopyForKey(const PdfDocument& source, std::int32_t page)
 {
     const auto placement = source.Placements.find(page);

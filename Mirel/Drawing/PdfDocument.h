@@ -50,6 +50,10 @@ public:
     // the page size is (0, 0), the font list empty, the fonts usable, the
     // file free of transparency and the resolutions 0.
     static PdfDocument Load(Buffer bytes, std::uint64_t size);
+    // The document of the bytes (kept by reference) with nothing read: its
+    // facts as for bytes the library cannot read, for the caller to set
+    // from a reading elsewhere.
+    static PdfDocument Unread(Buffer bytes, std::uint64_t size);
 
     // A copy of the source (the same bytes) whose page 1 has the placement
     // and placed size of the source's page. Throws Halvorn::ValueError "No

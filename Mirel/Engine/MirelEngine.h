@@ -16,6 +16,10 @@
 //   EngineEngraving  text engraving with its fonts, on the input
 //                    (Engine/Engraving/EngineEngraving.h).
 //
+// Its callers give the settings through its setters, hand it the figures and
+// lists its operations take and read the results through const getters; the
+// work itself is its parts' alone.
+//
 // Its operations are those of its parts, each as the part named above its
 // group gives it, and on top the operations on its contour repair: the
 // chain nesting, the gaps and the repaired chains, and the adoption of the
@@ -26,7 +30,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Engraving/EngineEngraving.h"
@@ -38,13 +44,17 @@
 #include "Engine/Milling/EnginePasses.h"
 #include "Engine/Milling/NoseCuts.h"
 #include "Engine/Timing/EngineTiming.h"
+#include "Engine/Work/ChainArc.h"
 #include "Engine/Work/EngineWork.h"
+#include "Engine/Work/FigureBuilder.h"
+#include "Engine/Work/MachiningTimeEstimator.h"
 #include "Figures/AccessLineList.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Figures/AccessPointVector.h"
 #include "Figures/DLine.h"
 #include "Figures/DPoint.h"
+#include "Figures/EngineContext.h"
 #include "Geometry/Point.h"
 
 namespace Halvorn::Mirel {
@@ -57,11 +67,115 @@ public:
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
 
-    // The work its parts share: a caller sets the settings, the context and
-    // the time estimator's machine model there before a run, fills the
-    // input figures and reads the shared results (see EngineWork).
-    EngineWork& Work() { return work_; }
-    const EngineWork& Work() const { return work_; }
+    // The machining settings of the next computation, each read back as it
+    // stands (units and corner codes as in EngineWork): the tool diameter,
+    // the finishing allowance (ResetResults sets it to 0), both corner
+    // radii, the angle tolerance in degrees, the step-over, the developers'
+    // flag word and option, the offset correction and the switch for the
+    // refined input of the pass lines.
+    void SetToolDiameter(std::int32_t diameter) { work_.toolDiameter = diameter; }
+    std::int32_t ToolDiameter() const { return work_.toolDiameter; }
+    void SetFinishAllowance(std::int32_t allowance) { work_.finishAllowance = allowance; }
+    std::int32_t FinishAllowance() const { return work_.finishAllowance; }
+    void SetCornerRadius(std::int32_t radius) { work_.cornerRadius = radius; }
+    std::int32_t CornerRadius() const { return work_.cornerRadius; }
+    void SetSecondCornerRadius(std::int32_t radius) { work_.secondCornerRadius = radius; }
+    std::int32_t SecondCornerRadius() const { return work_.secondCornerRadius; }
+    void SetAngleTolerance(float degrees) { work_.angleTolerance = degrees; }
+    float AngleTolerance() const { return work_.angleTolerance; }
+    void SetStepOver(double stepOver) { work_.stepOver = stepOver; }
+    double StepOver() const { return work_.stepOver; }
+    void SetDeveloperFlags(std::int32_t flags) { work_.developerFlags = flags; }
+    std::int32_t DeveloperFlags() const { return work_.developerFlags; }
+    void SetDeveloperOption(std::int32_t option) { work_.developerOption = option; }
+    std::int32_t DeveloperOption() const { return work_.developerOption; }
+    void SetOffsetCorrection(std::int32_t correction) { work_.offsetCorrection = correction; }
+    std::int32_t OffsetCorrection() const { return work_.offsetCorrection; }
+    void SetBuildRefinedInput(bool build) { work_.buildRefinedInput = build; }
+    bool BuildRefinedInput() const { return work_.buildRefinedInput; }
+    // Whether the contouring mills a corner pass; set by the contouring,
+    // given by a caller that drives its steps one by one.
+    void SetCornerPass(bool cornerPass) { work_.cornerPass = cornerPass; }
+    bool CornerPass() const { return work_.cornerPass; }
+
+    // The state a single step starts from, for a caller that drives the
+    // steps one by one: whether a marker point was met, the largest cutters
+    // a rating found, the finishing working list of the current step (not
+    // owned) and the input points whose corner radius the tool cannot make;
+    // and the last failure's text emptied.
+    void SetMarkerSeen(bool seen) { work_.markerSeen = seen; }
+    void SetMaxCutterDiameter(std::int32_t diameter) { work_.maxCutterDiameter = diameter; }
+    void SetMaxFullCutterDiameter(std::int32_t diameter) { work_.maxFullCutterDiameter = diameter; }
+    void SetWorkingFigure2(AccessPPList* list) { work_.workingFigure2 = list; }
+    void SetTightCornerPoints(std::vector<FigurePoint> points) { work_.context.tightCornerPoints = std::move(points); }
+    void ClearLastError() { work_.lastError.clear(); }
+
+    // The engine context's settings (Figures/EngineContext.h): the mode word,
+    // the cutter table, the list that receives the engine's reports (not
+    // owned), the log level and stream (not owned), the arc flags and the
+    // arc analysis switch; and the whole context as it stands.
+    void SetMode(std::int32_t mode) { work_.context.mode = mode; }
+    void SetCutterTable(std::vector<std::int32_t> diameters) { work_.context.cutterTable = std::move(diameters); }
+    void SetErrorList(std::vector<EngineError>* errors) { work_.context.errorList = errors; }
+    void SetLogLevel(std::int32_t level) { work_.context.logLevel = level; }
+    void SetLogStream(std::ostream* stream) { work_.context.logStream = stream; }
+    void SetArcFlags(std::int32_t flags) { work_.context.arcFlags = flags; }
+    void SetArcAnalysis(bool on) { work_.context.arcAnalysis = on; }
+    const EngineContext& Context() const { return work_.context; }
+
+    // The engine's machining time estimator, whose machine model, feeds and
+    // steps a caller sets before a timing and whose last estimates it reads;
+    // and the figure builder with its two developers, whose own fronts give
+    // their settings and lists.
+    MachiningTimeEstimator& TimeEstimator() { return work_.timeEstimator; }
+    const MachiningTimeEstimator& TimeEstimator() const { return work_.timeEstimator; }
+    FigureBuilder& Builder() { return work_.figureBuilder; }
+    const FigureBuilder& Builder() const { return work_.figureBuilder; }
+
+    // The figures and lists its operations take as arguments, or read and
+    // fill when given none: the input figure, the work figure, the spare
+    // figure, the refined input, the marker points, the working chain list,
+    // the line list, the pass lines of a chain and of the corners, and the
+    // curve records of the pass lines. A caller fills them before an
+    // operation and reads them after.
+    AccessPointVector& InputFigure() { return work_.inputFigure; }
+    const AccessPointVector& InputFigure() const { return work_.inputFigure; }
+    AccessPointVector& WorkFigure() { return work_.workFigure; }
+    const AccessPointVector& WorkFigure() const { return work_.workFigure; }
+    AccessPointVector& SpareFigure() { return work_.spareFigure; }
+    const AccessPointVector& SpareFigure() const { return work_.spareFigure; }
+    AccessPointVector& RefinedInput() { return work_.refinedInput; }
+    const AccessPointVector& RefinedInput() const { return work_.refinedInput; }
+    AccessPointVector& MarkerPoints() { return work_.markerPoints; }
+    const AccessPointVector& MarkerPoints() const { return work_.markerPoints; }
+    AccessPPList& Figure() { return work_.figure; }
+    const AccessPPList& Figure() const { return work_.figure; }
+    AccessLineList& LineList() { return work_.lineList; }
+    const AccessLineList& LineList() const { return work_.lineList; }
+    std::vector<DLine>& ChainLines() { return work_.chainLines; }
+    const std::vector<DLine>& ChainLines() const { return work_.chainLines; }
+    std::vector<DLine>& CornerLines() { return work_.cornerLines; }
+    const std::vector<DLine>& CornerLines() const { return work_.cornerLines; }
+    std::vector<ChainArc>& CurveRecords() { return work_.curveRecords; }
+    const std::vector<ChainArc>& CurveRecords() const { return work_.curveRecords; }
+
+    // What a computation leaves: the text of the last failure, the finishing
+    // allowance the contouring chose (-1 for none), the largest cutter usable
+    // somewhere and the largest that mills the whole figure (-1 for none),
+    // whether a marker point was met, the tool paths (none before the first
+    // milling), the list the current step writes its tool paths to, the
+    // developer of the current step and the working chain lists of the
+    // current step (none: not set).
+    const std::string& LastError() const { return work_.lastError; }
+    std::int32_t ChosenAllowance() const { return work_.chosenAllowance; }
+    std::int32_t MaxCutterDiameter() const { return work_.maxCutterDiameter; }
+    std::int32_t MaxFullCutterDiameter() const { return work_.maxFullCutterDiameter; }
+    bool MarkerSeen() const { return work_.markerSeen; }
+    const AccessMillPointList* ToolPaths() const { return work_.toolPaths.get(); }
+    const AccessMillPointList* CurrentToolPaths() const { return work_.currentToolPaths; }
+    const ContourDeveloper* CurrentDeveloper() const { return work_.developer; }
+    const AccessPPList* WorkingFigure() const { return work_.workingFigure; }
+    const AccessPPList* WorkingFigure2() const { return work_.workingFigure2; }
     // The engraving part, whose fonts the glyphs of engraving texts are set
     // up with (EngravingGlyph::Setup).
     EngineEngraving& Engraving() { return engraving_; }
@@ -579,6 +693,8 @@ public:
     std::int32_t AdoptRepairedChain(std::int32_t i, std::int32_t s, bool toInput);
 
 private:
+    // The work its parts share (Engine/Work/EngineWork.h); only the parts
+    // reach it.
     EngineWork work_;
     EngineInput input_;
     ContourMilling milling_;

@@ -57,23 +57,23 @@ std::vector<SurfaceVar> MillShape(const SurfaceVar& outline, std::int32_t kind, 
     }
 
     auto engine = std::make_unique<MirelEngine>(false);
-    engine->Work().toolDiameter = diameter;
-    engine->Work().cornerRadius = cornerRadius == -1 ? -1000 : cornerRadius;
-    engine->Work().secondCornerRadius = cornerRadius == -1 ? -3000 : cornerRadius;
+    engine->SetToolDiameter(diameter);
+    engine->SetCornerRadius(cornerRadius == -1 ? -1000 : cornerRadius);
+    engine->SetSecondCornerRadius(cornerRadius == -1 ? -3000 : cornerRadius);
     engine->ResetResults();
     engine->ClearWorkLists();
-    engine->Work().finishAllowance = 0;
+    engine->SetFinishAllowance(0);
     const bool withFinishing = kind == toolPathKind && result != nullptr;
     engine->MillFigure(&input, result != nullptr, withFinishing, false);
 
     std::vector<SurfaceVar> surfaces = PointVectorToSurfaces(engine->Preview());
     if (result != nullptr) {
         result->outline = CopyOf(engine->MillOutline());
-        result->chosenAllowance = engine->Work().chosenAllowance;
-        result->maxCutterDiameter = engine->Work().maxCutterDiameter;
-        result->maxFullCutterDiameter = engine->Work().maxFullCutterDiameter;
+        result->chosenAllowance = engine->ChosenAllowance();
+        result->maxCutterDiameter = engine->MaxCutterDiameter();
+        result->maxFullCutterDiameter = engine->MaxFullCutterDiameter();
         if (kind == toolPathKind)
-            result->toolPaths = CopyOf(engine->Work().toolPaths.get());
+            result->toolPaths = CopyOf(engine->ToolPaths());
     }
     return surfaces;
 }

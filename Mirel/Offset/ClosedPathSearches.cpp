@@ -16,11 +16,10 @@ double SquaredDistance(const Point<double, 0u>& a, const Point<double, 0u>& b)
     return SquaredLength(a - b);
 }
 
-// The area enclosed by the path's linearisation (fine set, equal angles);
-// 0 for fewer than three points.
-double EnclosedArea(const Path& path)
+// The area enclosed by a path's linearisation (fine set, equal angles); 0
+// for fewer than three points.
+double EnclosedArea(const CurveSamples& samples)
 {
-    const CurveSamples samples = LinearizeWhole(path, {EqualAngleMethod, FineLinearizeOptions});
     const std::size_t n = samples.size();
     if (n < 3)
         return 0.0;
@@ -53,6 +52,31 @@ bool StepCells(const Point<double, 0u>& start, const Point<double, 0u>& end, dou
 
 } // namespace
 
+double BacktrackClosedPath::MeasuredArea(const Path& path)
+{
+    const CurveSamples samples = LinearizeWhole(path, {EqualAngleMethod, FineLinearizeOptions});
+    Spend(samples.size());
+    return EnclosedArea(samples);
+}
+
+bool BacktrackClosedPath::ClosesEmptyLoop(const Info& step, Cursor candidate, bool nearEnd,
+                                          const Point<double, 0u>& far, double g)
+{
+    const double t = matchTolerance;
+    if (!PointsNear(candidate->start, step.stepStart, t) && !PointsNear(candidate->end, step.stepStart, t))
+        return false;
+    const double m = SquaredDistance(far, step.stepStart);
+    const double diff = std::abs(g - m);
+    if (!(diff < (diff + 1) * 1e-6 || m <= g))
+        return false;
+    // With the step the candidate closes a loop of two paths.
+    if (step.entry->straightLine && candidate->straightLine)
+        return true;
+    Path loop = step.reversed ? step.entry->path->Reversed() : *step.entry->path;
+    loop.AppendSegmentsOf(nearEnd ? candidate->path->Reversed() : *candidate->path);
+    return MeasuredArea(loop) < loopArea;
+}
+
 bool BacktrackClosedPath::IsCandidate(const Info& step, Cursor candidate, double& best)
 {
     const double t = matchTolerance;
@@ -68,28 +92,34 @@ bool BacktrackClosedPath::IsCandidate(const Info& step, Cursor candidate, double
 
     if (candidate->path == step.entry->path) {
         const double gap = std::max(ds, de);
-        if ((best > -0.1 && gap > best) || gap > t * t || EnclosedArea(*candidate->path) < loopArea)
+        if ((best > -0.1 && gap > best) || gap > t * t || MeasuredArea(*candidate->path) < loopArea)
             return false;
         best = gap;
         return true;
     }
     if (best > -0.1 && g > best)
         return false;
-    if (PointsNear(cs, step.stepStart, t) || PointsNear(ce, step.stepStart, t)) {
-        const double m = SquaredDistance(far, step.stepStart);
-        const double diff = std::abs(g - m);
-        if (diff < (diff + 1) * 1e-6 || m <= g) {
-            // With the step the candidate closes a loop of two paths.
-            if (step.entry->straightLine && candidate->straightLine)
-                return false;
-            Path loop = step.reversed ? step.entry->path->Reversed() : *step.entry->path;
-            loop.AppendSegmentsOf(nearEnd ? candidate->path->Reversed() : *candidate->path);
-            if (EnclosedArea(loop) < loopArea)
-                return false;
-        }
-    }
+    if (ClosesEmptyLoop(step, candidate, nearEnd, far, g))
+        return false;
     best = g;
     return true;
+}
+
+bool BacktrackClosedPath::AlwaysRejects(const Info& step, Cursor candidate)
+{
+    const double t = matchTolerance;
+    const Point<double, 0u>& cs = candidate->start;
+    const Point<double, 0u>& ce = candidate->end;
+    if (!PointsNear(cs, step.stepEnd, t) && !PointsNear(ce, step.stepEnd, t))
+        return true;
+    const double ds = SquaredDistance(cs, step.stepEnd);
+    const double de = SquaredDistance(ce, step.stepEnd);
+    // The area of a path closing on itself is left to the test, which may
+    // never be asked for it.
+    if (candidate->path == step.entry->path)
+        return std::max(ds, de) > t * t || candidate->straightLine;
+    const bool nearEnd = ds > de;
+    return ClosesEmptyLoop(step, candidate, nearEnd, nearEnd ? cs : ce, nearEnd ? de : ds);
 }
 
 Info BacktrackClosedPath::MakeStartInfo(Cursor entry)
@@ -97,7 +127,9 @@ Info BacktrackClosedPath::MakeStartInfo(Cursor entry)
     Info step;
     step.stepStart = entry->start;
     step.stepEnd = entry->end;
-    step.entry = step.forward = step.backward = step.best = entry;
+    step.entry = step.best = entry;
+    const std::int32_t number = Index().NumberOf(*entry);
+    step.origin = number >= 0 ? Index().Place(number) : 0;
     return step;
 }
 
@@ -109,7 +141,7 @@ Info BacktrackClosedPath::MakeInfo(const Info& previous, Cursor candidate)
     step.stepStart = forward ? candidate->start : candidate->end;
     step.stepEnd = forward ? candidate->end : candidate->start;
     step.reversed = !forward;
-    step.entry = step.forward = step.backward = step.best = candidate;
+    step.entry = step.best = candidate;
     return step;
 }
 
@@ -224,7 +256,8 @@ std::int32_t BacktrackClosedPath::FindClosure(const Info& top)
 
 bool BacktrackClosedPath::AcceptPath(std::int32_t k)
 {
-    return !(EnclosedArea(BuildPath(k)) < minimumArea);
+    Spend(static_cast<std::uint64_t>(k < 0 ? stack.size() : static_cast<std::size_t>(k)));
+    return !(MeasuredArea(BuildPath(k)) < minimumArea);
 }
 
 void BacktrackClosedPath::ExtractPath(std::int32_t k)
@@ -245,22 +278,48 @@ bool TrackDeadEnds::IsCandidate(const Info& step, Cursor candidate, double&)
     return !OnStack(candidate);
 }
 
+bool TrackDeadEnds::AlwaysRejects(const Info& step, Cursor candidate)
+{
+    const double t = matchTolerance;
+    return candidate->path == step.entry->path ||
+           (!PointsNear(candidate->start, step.stepEnd, t) && !PointsNear(candidate->end, step.stepEnd, t)) ||
+           PointsNear(candidate->start, step.stepStart, t) || PointsNear(candidate->end, step.stepStart, t);
+}
+
 bool TrackDeadEnds::OnStack(Cursor entry) const
 {
-    return std::any_of(stack.begin(), stack.end(), [&](const Info& step) { return step.entry == entry; });
+    return onStack_.count(&*entry) != 0;
+}
+
+void TrackDeadEnds::PushOnStack(Cursor entry)
+{
+    if (stack.empty())
+        stack.push_back(MakeStartInfo(entry));
+    else
+        CurrentInfo(entry);
+    onStack_.insert(&*entry);
+    Index().Retire(Index().NumberOf(*entry));
 }
 
 bool TrackDeadEnds::Advance(double& best)
 {
     const std::size_t scanned = stack.size() - 1;
-    bool test = false;
-    const Cursor moved = MoveCursor(stack[scanned], test);
-    if (test && !moved->used && IsCandidate(stack[scanned], moved, best))
-        CurrentInfo(moved);
+    const std::int64_t meeting = NextMeeting();
+    bool pushed = false;
+    while (const auto reached = NextInScan(meeting)) {
+        stack[scanned].moves = reached->first;
+        if (!reached->second->used && IsCandidate(stack[scanned], reached->second, best)) {
+            PushOnStack(reached->second);
+            pushed = true;
+            break;
+        }
+    }
     Info& step = stack[scanned];
-    if (step.forward != step.backward)
+    if (!pushed)
+        step.moves = meeting;
+    if (step.moves != meeting)
         return false;
-    step.entry->used = true;
+    MarkUsed(step.entry);
     return true;
 }
 
@@ -271,12 +330,15 @@ std::int32_t TrackDeadEnds::Run()
     const auto n = static_cast<std::int32_t>(References().size());
     if (n <= 0)
         return -1;
+    DropIndex();
+    Index();
     double best = -1.0;
     std::int32_t passes = 0;
     do {
         stack.clear();
+        onStack_.clear();
         const Cursor first = References().begin();
-        stack.push_back(MakeStartInfo(first));
+        PushOnStack(first);
         while (!Advance(best)) {
         }
         // Turn the chain about and extend it at the other end.
@@ -289,7 +351,8 @@ std::int32_t TrackDeadEnds::Run()
         start = MakeStartInfo(first);
         std::swap(start.stepStart, start.stepEnd);
         start.reversed = true;
-        start.forward = start.backward = References().begin();
+        // Its cursors on the first entry of the list.
+        start.origin = 0;
         while (!Advance(best)) {
         }
         if (stack.size() == 1 && first->straightLine) {
@@ -300,6 +363,9 @@ std::int32_t TrackDeadEnds::Run()
         }
         ++passes;
     } while (passes < n && !References().empty());
+    stack.clear();
+    onStack_.clear();
+    DropIndex();
     return passes;
 }
 

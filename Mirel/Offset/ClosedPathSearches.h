@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Halvorn {
@@ -26,6 +27,11 @@ public:
     // the loop encloses an area. Among fitting ones the nearest (the one
     // scanned last on equal gaps).
     bool IsCandidate(const Info& step, Cursor candidate, double& best) override;
+    // A candidate touching neither end, a path too open to close on itself
+    // (or a straight line), and a candidate closing a two-path loop without
+    // area.
+    bool AlwaysRejects(const Info& step, Cursor candidate) override;
+    // Its cursors on the entry's place in the list.
     Info MakeStartInfo(Cursor entry) override;
     // Forward when the candidate's end lies farther from the previous end
     // than its start, else backward (equal distances included).
@@ -60,6 +66,13 @@ private:
     void SyncIndex();
     void IndexStep(std::size_t place);
     void UnindexStep();
+    // The area enclosed by the path's linearisation, its points counted on
+    // the work.
+    double MeasuredArea(const Path& path);
+    // Whether the candidate with the step makes a loop of two paths that
+    // encloses too little area (the test needs the candidate's gap g and
+    // its far end).
+    bool ClosesEmptyLoop(const Info& step, Cursor candidate, bool nearEnd, const Point<double, 0u>& far, double g);
 
     std::vector<IndexedStep> indexed_;
     std::unordered_map<const RefEntry*, std::vector<std::int32_t>> byEntry_;
@@ -79,13 +92,16 @@ public:
     // A candidate touching the step's end, not its start, and not on the
     // stack yet.
     bool IsCandidate(const Info& step, Cursor candidate, double& best) override;
+    // The step's own path, and a candidate touching the step's start or not
+    // its end.
+    bool AlwaysRejects(const Info& step, Cursor candidate) override;
     // Passes until the list is empty or as many ran as it had entries (the
     // used flags cleared first); their number, -1 for an empty list.
     std::int32_t Run() override;
-    // Pushes the first fitting entry the cursor lands on; true when the scan
+    // Pushes the first fitting entry the cursors reach; true when the scan
     // of the step is complete.
     bool Advance(double& best) override;
-    // Whether a step on the stack uses the entry.
+    // Whether a step on the stack of the running pass uses the entry.
     bool OnStack(Cursor entry) const;
     // Takes the entries of the top k steps out of the list, building nothing.
     void DropEntries(std::int32_t k) { EraseTopEntries(k); }
@@ -93,6 +109,12 @@ public:
     std::vector<SimpleLine> DeadEndLines() const;
 
     List deadEnds;
+
+private:
+    // Pushes the step through the entry, which no scan reaches any more.
+    void PushOnStack(Cursor entry);
+
+    std::unordered_set<const RefEntry*> onStack_;
 };
 
 } // namespace Halvorn

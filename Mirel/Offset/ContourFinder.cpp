@@ -7,6 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include <boost/geometry/algorithms/comparable_distance.hpp>
+#include <boost/geometry/algorithms/equals.hpp>
+#include <boost/geometry/algorithms/intersects.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
 
 namespace Halvorn {
 
@@ -25,6 +33,17 @@ bool IsStraightLine(const Path& path)
     const AbsCurveVar curve = path.FirstCurve();
     const auto* polyline = std::get_if<Polyline>(&curve);
     return polyline != nullptr && polyline->Points().size() == 1;
+}
+
+using BoxPoint = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+using LineBox = boost::geometry::model::box<BoxPoint>;
+using LineTree = boost::geometry::index::rtree<std::pair<LineBox, std::size_t>, boost::geometry::index::rstar<16>>;
+
+bool Finite(const SimpleLine& line)
+{
+    const Point<double, 0u>& s = line.StartPoint();
+    const Point<double, 0u> e = line.EndPoint();
+    return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(e.x) && std::isfinite(e.y);
 }
 
 // A length or difference that is no more than rounding at float precision.
@@ -69,9 +88,10 @@ void ContourFinder::BuildReferenceList(const std::vector<Path>& paths)
         throw RuntimeError("Error in BuildReferenceList, wrong Numbers");
 }
 
-std::vector<SimpleLine> ContourFinder::SearchAndTrace(std::vector<Path>& traced)
+std::vector<SimpleLine> ContourFinder::SearchAndTrace(std::vector<Path>& traced, BacktrackWork& work)
 {
     BacktrackClosedPath search(references, closedContours);
+    search.work = &work;
     search.closureTolerance = closeTolerance;
     search.matchTolerance = snapTolerance;
     search.minimumArea = smallestContourArea;
@@ -81,6 +101,7 @@ std::vector<SimpleLine> ContourFinder::SearchAndTrace(std::vector<Path>& traced)
     search.usedEntries.splice(search.usedEntries.end(), references);
 
     TrackDeadEnds tracks(search.usedEntries, traced);
+    tracks.work = &work;
     tracks.closureTolerance = deadEndClosure;
     tracks.matchTolerance = snapTolerance;
     tracks.minimumArea = smallestContourArea;
@@ -90,22 +111,34 @@ std::vector<SimpleLine> ContourFinder::SearchAndTrace(std::vector<Path>& traced)
 
 void ContourFinder::FindClosedContours(const std::vector<Path>& paths, bool findCrossMarks)
 {
+    BacktrackWork work(workBound, progress);
     BuildReferenceList(paths);
+    // The paths kept or skipped are settled at once; the others when the
+    // search and then the tracing of the first round let them go.
+    const auto total = static_cast<std::int64_t>(paths.size());
+    work.Expect(total - static_cast<std::int64_t>(references.size()), total, 2 * references.size());
     // The chains of the first round; the second round's entries refer to
     // them, so the list lives to the end.
     std::vector<Path> chains;
-    for (const SimpleLine& line : SearchAndTrace(chains))
+    for (const SimpleLine& line : SearchAndTrace(chains, work))
         chains.emplace_back(line);
 
+    work.Expect(total, total, 0);
     BuildReferenceList(chains);
-    std::vector<SimpleLine> lines = SearchAndTrace(openPaths);
+    std::vector<SimpleLine> lines = SearchAndTrace(openPaths, work);
     if (findCrossMarks)
-        FindCrossMarks(lines);
+        FindCrossMarks(lines, work);
     StoreLooseLines(lines);
     references.clear();
 }
 
 std::int32_t ContourFinder::FindCrossMarks(std::vector<SimpleLine>& lines)
+{
+    BacktrackWork work(workBound, progress);
+    return FindCrossMarks(lines, work);
+}
+
+std::int32_t ContourFinder::FindCrossMarks(std::vector<SimpleLine>& lines, BacktrackWork& work)
 {
     if (lines.size() < 2)
         return 0;
@@ -125,9 +158,51 @@ std::int32_t ContourFinder::FindCrossMarks(std::vector<SimpleLine>& lines)
         else if (upright)
             vertical.push_back(i);
     }
+    // Only lines of 50 mm and less, of some length, can be in a cross.
+    const auto mayCross = [&lines](std::size_t i) {
+        const double length = lines[i].Length();
+        return !(length > 50.0) && !CountsAsZero(length);
+    };
+    std::erase_if(horizontal, [&](std::size_t i) { return !mayCross(i); });
+    std::erase_if(vertical, [&](std::size_t i) { return !mayCross(i); });
+    // The vertical lines' boxes, a little wider than the lines, so that no
+    // rounding of the bounds leaves out a line the crossing test takes.
+    const auto boxOf = [&lines](std::size_t i) {
+        const Point<double, 0u>& s = lines[i].StartPoint();
+        const Point<double, 0u> e = lines[i].EndPoint();
+        const double margin = (std::fabs(s.x) + std::fabs(s.y) + std::fabs(e.x) + std::fabs(e.y)) * 1e-12;
+        return LineBox(BoxPoint(std::min(s.x, e.x) - margin, std::min(s.y, e.y) - margin),
+                       BoxPoint(std::max(s.x, e.x) + margin, std::max(s.y, e.y) + margin));
+    };
+    // Lines not all of whose coordinates are numbers have no box: they are
+    // tried with every line.
+    std::vector<std::pair<LineBox, std::size_t>> boxes;
+    std::vector<std::size_t> unboxed;
+    for (const std::size_t v : vertical) {
+        if (Finite(lines[v]))
+            boxes.emplace_back(boxOf(v), v);
+        else
+            unboxed.push_back(v);
+    }
+    LineTree tree(boxes.begin(), boxes.end());
     std::vector<bool> inMark(lines.size(), false);
+    std::vector<std::size_t> met;
     for (const std::size_t h : horizontal) {
-        for (const std::size_t v : vertical) {
+        if (Finite(lines[h])) {
+            met.clear();
+            for (auto it = tree.qbegin(boost::geometry::index::intersects(boxOf(h))); it != tree.qend(); ++it)
+                met.push_back(it->second);
+            met.insert(met.end(), unboxed.begin(), unboxed.end());
+        } else {
+            met = vertical;
+        }
+        work.Spend(1 + met.size());
+        // The first vertical line, in their order, that makes a cross with
+        // the horizontal one.
+        std::sort(met.begin(), met.end());
+        for (const std::size_t v : met) {
+            if (inMark[v])
+                continue;
             const SimpleLine& hl = lines[h];
             const SimpleLine& vl = lines[v];
             if (!SimpleLinesIntersect(hl, vl))
@@ -136,18 +211,20 @@ std::int32_t ContourFinder::FindCrossMarks(std::vector<SimpleLine>& lines)
             IntersectSimpleLines(hl, vl, crossing);
             const double lh = hl.Length();
             const double lv = vl.Length();
-            if (lh > 50.0 || lv > 50.0 || CountsAsZero(lh) || CountsAsZero(lv) || lh / lv < 0.5 || lh / lv > 2.0)
+            if (lh / lv < 0.5 || lh / lv > 2.0)
                 continue;
             const double dh = hl.StartPoint().DistanceTo(crossing);
             const double dv = vl.StartPoint().DistanceTo(crossing);
             if (CountsAsZero(dh) || CountsAsZero(dv) || dh / lh < 0.25 || dh / lh > 0.75 || dv / lv < 0.25 ||
                 dv / lv > 0.75)
                 continue;
-            if (inMark[h] || inMark[v])
-                continue;
             crossMarks.push_back({hl, vl, crossing});
             inMark[h] = inMark[v] = true;
             remove[h] = remove[v] = true;
+            // A vertical line in a cross is in no other.
+            if (Finite(vl))
+                tree.remove(std::make_pair(boxOf(v), v));
+            break;
         }
     }
     std::vector<SimpleLine> kept;

@@ -8,7 +8,9 @@
 
 #include "Curves/SimpleLine.h"
 #include "Offset/ListBacktrack.h"
+#include "Offset/ListBacktrackWork.h"
 #include "Paths/Path.h"
+#include "Support/ProgressHerald.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +44,11 @@ public:
     // centre crosses among those lone lines go to crossMarks instead (which
     // is replaced when there were at least two lone lines) and lines of no
     // length are dropped. references is empty afterwards.
+    // The searches' work is counted against workBound: over it,
+    // ContourSearchBoundError (ListBacktrackWork.h), with what was gathered
+    // left as it is. With a progress herald, its current state is told the
+    // paths settled as its steps (up to their number) and an abort request
+    // ends the search with the herald's AbortError.
     // Throws what BuildReferenceList throws.
     void FindClosedContours(const std::vector<Path>& paths, bool findCrossMarks);
 
@@ -60,8 +67,12 @@ public:
     // returns 0 (crossMarks keeps what it held). Otherwise crossMarks is
     // replaced by the crosses of a horizontal and a vertical line, both at
     // most 50 mm long, their lengths within a factor of 2, crossing in the
-    // middle half of both; each line in one cross at most. The lines of the
-    // crosses and the lines of no length are taken out of the list.
+    // middle half of both; each line in one cross at most (a horizontal
+    // line is paired with the first vertical one, in their order, that
+    // makes a cross with it and is in none yet). The lines of the crosses
+    // and the lines of no length are taken out of the list. The pairs are
+    // found through a box tree of the vertical lines; the pairs tested are
+    // counted against workBound like the searches' work.
     std::int32_t FindCrossMarks(std::vector<SimpleLine>& lines);
 
     // Appends each line, in order, to openPaths as a one-segment path.
@@ -83,11 +94,17 @@ public:
     std::int32_t skippedCount = 0;
     double snapTolerance;
     double closeTolerance;
+    // The bound of the work of one FindClosedContours (or FindCrossMarks).
+    std::uint64_t workBound = DefaultContourSearchBound;
+    // The herald told how far the search has got; none when null.
+    ProgressHerald* progress = nullptr;
 
 private:
     // One search pass over references and the dead-end pass over what it
-    // set aside, tracing into traced; gives the lone lines of the dead ends.
-    std::vector<SimpleLine> SearchAndTrace(std::vector<Path>& traced);
+    // set aside, tracing into traced, their work on the account; gives the
+    // lone lines of the dead ends.
+    std::vector<SimpleLine> SearchAndTrace(std::vector<Path>& traced, BacktrackWork& work);
+    std::int32_t FindCrossMarks(std::vector<SimpleLine>& lines, BacktrackWork& work);
 };
 
 // The mark at index; an all-zero mark when index lies outside the vector.

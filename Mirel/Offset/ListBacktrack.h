@@ -1,15 +1,25 @@
 // The search for chains of loose paths whose ends meet within a tolerance:
 // a stack of steps, each the next path of the chain, that scans the
 // reference list of loose path ends for its successor and backtracks out of
-// dead ends. The derived searches (Offset/ClosedPathSearches.h) decide which
-// paths fit, when a chain closes and what becomes of it.
+// dead ends. A step's scan is that of two cursors moving outward from the
+// step's entry round the list; it tests only the entries with an end near
+// the step's end, found through an index of the ends
+// (Offset/ListBacktrackIndex.h), at the moves at which the cursors reach
+// them, so that a search takes time after the entries near each end rather
+// than after the whole list at every step. The derived searches
+// (Offset/ClosedPathSearches.h) decide which paths fit, when a chain closes
+// and what becomes of it.
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Offset/ListBacktrackIndex.h"
+#include "Offset/ListBacktrackWork.h"
 #include "Paths/Path.h"
 
 #include <cstdint>
 #include <list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Halvorn {
@@ -42,12 +52,16 @@ struct Info {
     // The step runs through its path from end to start.
     bool reversed = false;
     RefList::iterator entry;
-    // The scan for the successor: the two cursors move outward from the
-    // step's entry, one element per scan step, wrapping round the list.
-    RefList::iterator forward;
-    RefList::iterator backward;
-    // The backward cursor moves next.
-    bool turn = false;
+    // The scan for the successor: two cursors start at the place origin in
+    // the list (the step's entry's) and move outward, one element per move,
+    // the forward one first, then in turns, wrapping round the list; moves
+    // counts the moves made. After m moves the forward cursor stands
+    // (m + 1) / 2 places after the origin, the backward one m / 2 before it;
+    // they stand on one element after every move that is a multiple of the
+    // list's length, and a backward move onto the forward cursor's element
+    // tests nothing.
+    std::int32_t origin = 0;
+    std::int64_t moves = 0;
     // The best candidate found so far.
     RefList::iterator best;
     bool hasBest = false;
@@ -67,6 +81,11 @@ public:
     // Whether the entry under the cursor fits as the step after step; on
     // success best becomes the candidate's squared gap.
     virtual bool IsCandidate(const Step& step, Cursor candidate, double& best) = 0;
+    // True when IsCandidate fails for the candidate whatever the running
+    // best and whatever the search has done, and fails alike for every
+    // straight line with the candidate's ends; false when unsure. The scan
+    // passes over the entries it rejects.
+    virtual bool AlwaysRejects(const Step& step, Cursor candidate) = 0;
     // The first step of a pass: along the entry from its start.
     virtual Step MakeStartInfo(Cursor entry) = 0;
     // The step through the candidate after previous, in the direction that
@@ -84,7 +103,9 @@ public:
     // passes ran as it had entries; their number, -1 for an empty list. The
     // running best gap is not reset between passes.
     virtual std::int32_t Run();
-    // One scan step of the top step; true when the pass is done with a
+    // One scan step of the top step: its cursors moved on to the next entry
+    // near the step's end that they reach (which is tested), or, when they
+    // meet first, to where they meet; true when the pass is done with a
     // result.
     virtual bool Advance(double& best);
 
@@ -116,22 +137,72 @@ public:
     std::vector<Step> stack;
     // The entries moved out of the reference list as used, in order.
     List usedEntries;
+    // The account the search's work goes on, shared by the searches of one
+    // closed-contour search (null: not counted).
+    BacktrackWork* work = nullptr;
 
 protected:
     ~ListBacktrack() = default;
 
     List& References() const { return *references_; }
     std::vector<Path>& Results() const { return *results_; }
-    // Moves the cursor one step in the scan (forward or backward as the
-    // step's turn says); the element it lands on, and whether it is to be
-    // tested (not when the backward cursor lands on the forward one's).
-    Cursor MoveCursor(Step& step, bool& test);
+    // The index of the reference list, made when a run or a scan first
+    // needs it and kept while the entries only leave the list through the
+    // search.
+    ListBacktrackIndex<Entry>& Index();
+    // Drops the index (a run is over, or the list changed otherwise).
+    void DropIndex();
+    // Marks the entry used: no scan reaches it any more, and the next
+    // CollectUsedEntries moves it out.
+    void MarkUsed(Cursor entry);
+    // The next entry the top step's cursors reach that a test may take (not
+    // rejected always, not used), at a move not beyond until: the move and
+    // the entry. Counts the test on the work.
+    std::optional<std::pair<std::int64_t, Cursor>> NextInScan(std::int64_t until);
+    // Where the top step's cursors meet next.
+    std::int64_t NextMeeting() const;
     // Erases the entries of the top k steps (each once) from the list.
     void EraseTopEntries(std::int32_t k);
+    // Counts work units (see BacktrackWork::Spend).
+    void Spend(std::uint64_t units)
+    {
+        if (work != nullptr)
+            work->Spend(units);
+    }
 
 private:
+    // What the scan of the step at a place of the stack has gathered: the
+    // groups of entries near its end that it may take, each with the next
+    // move at which the cursors reach one of them (a heap, the nearest move
+    // first); the step's own entry is a group of its own (-1).
+    struct Scan {
+        const Entry* entry = nullptr;
+        bool reversed = false;
+        std::int32_t origin = 0;
+        std::int32_t size = 0;
+        Point<double, 0u> end;
+        // The step's moves when the visits were last brought up to date.
+        std::int64_t moves = 0;
+        // The entries erased from the list before it was gathered.
+        std::uint64_t erasures = 0;
+        std::vector<std::pair<std::int64_t, std::int32_t>> visits;
+    };
+    // The scan of the top step, gathered anew when it is not the one kept.
+    Scan& TopScan();
+    // Takes the entry out of the list, the index told.
+    void Erase(Cursor entry);
+
     List* references_;
     std::vector<Path>* results_;
+    std::optional<ListBacktrackIndex<Entry>> index_;
+    // Per place of the stack.
+    std::vector<Scan> scans_;
+    // The numbers of the entries marked used since they were last collected.
+    std::vector<std::int32_t> marked_;
+    std::vector<std::int32_t> near_;
+    // The entries erased while the index lived: a scan gathered before an
+    // erasure counts places that have changed.
+    std::uint64_t erasures_ = 0;
 };
 
 extern template class ListBacktrack<RefEntry, Info>;

@@ -44,8 +44,7 @@ bool DrawIntoRepair(EngineWork& work, ShapeFont* shapeFont, EngravingGlyph& glyp
     builder.linearChains.Reset();
     builder.developer.Reset();
     builder.developer2.Reset();
-    builder.developer.Work().slant = slanted ? glyph.slant : 0.0;
-    builder.developer.Work().widthFactor = slanted ? glyph.widthFactor : 1.0;
+    builder.developer.SetGlyphShape(slanted ? glyph.slant : 0.0, slanted ? glyph.widthFactor : 1.0);
     repair.joiner->CloseChain(false);
     repair.joiner->lines.SelectChain(repair.joiner->lines.top - 1);
     repair.points->CloseChain();
@@ -124,13 +123,11 @@ std::int32_t EngineEngraving::FollowContoursSlanted(double widthFactor, double s
 {
     AccessPointVector& in = input ? *input : work_.inputFigure;
     AccessMillPointList* out = paths ? paths : work_.currentToolPaths;
-    work_.figureBuilder.developer.Work().slant = slant;
-    work_.figureBuilder.developer.Work().widthFactor = widthFactor;
+    work_.figureBuilder.developer.SetGlyphShape(slant, widthFactor);
     work_.cornerRadius = 0;
     work_.secondCornerRadius = 0;
     input_.LoadWorkFigure(&in, -1);
-    work_.figureBuilder.developer.Work().slant = slant;
-    work_.figureBuilder.developer.Work().widthFactor = widthFactor;
+    work_.figureBuilder.developer.SetGlyphShape(slant, widthFactor);
     work_.figureBuilder.BuildOutline();
     work_.workingFigure = work_.figureBuilder.resultList;
     if (!out)

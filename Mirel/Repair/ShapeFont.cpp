@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "Figures/FigureAngles.h"
 #include "Figures/IntegerGeometry.h"
@@ -32,7 +33,7 @@ double Round(double v)
 
 // The glyph's bytes read one at a time; reading past the end gives false.
 struct ByteReader {
-    const std::vector<std::uint8_t>& bytes;
+    std::span<const std::uint8_t> bytes;
     std::size_t at = 0;
 
     bool Next(std::uint8_t& b)

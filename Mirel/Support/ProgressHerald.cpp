@@ -2,6 +2,7 @@
 
 #include "Support/Goof.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace Halvorn {
@@ -82,6 +83,34 @@ bool ProgressHerald::Step()
     }
     ProgressSignal(text, percent_);
     return true;
+}
+
+bool ProgressHerald::Tick()
+{
+    if (!CheckAbort(throwOnAbort_))
+        return false;
+    const std::int64_t stride = stepsInState_ > 0 ? std::max<std::int64_t>(1, stepsInState_ / 256) : 256;
+    if ((step_ + 1) % stride != 0 && step_ + 1 != stepsInState_) {
+        ++step_;
+        return true;
+    }
+    return Step();
+}
+
+bool ProgressHerald::StepTo(std::int64_t step)
+{
+    if (!CheckAbort(throwOnAbort_))
+        return false;
+    step_ = std::max<std::int64_t>(step, 0) - 1;
+    return Step();
+}
+
+double ProgressHerald::PercentWithSteps() const
+{
+    if (stepsInState_ <= 0 || totalStates_ <= 0)
+        return percent_;
+    const double share = std::min(1.0, static_cast<double>(step_) / static_cast<double>(stepsInState_));
+    return percent_ + share * (100 / totalStates_);
 }
 
 void ProgressHerald::Finish(const wxString& text)

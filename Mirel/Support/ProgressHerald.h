@@ -41,6 +41,22 @@ public:
     // (or "<label>... 3" when not counted) with the state's percentage. False,
     // with nothing announced, after an abort request.
     bool Step();
+    // Counts one more step of the current state as Step does, but announces
+    // it only when the count reaches a further 256th of the state's steps
+    // (every step of a state of 256 steps or fewer), or the state's last
+    // step, and every 256th step of a state without a count: for loops of
+    // many cheap steps, whose every announcement would cost more than the
+    // step. False, with nothing counted, after an abort request.
+    bool Tick();
+    // Announces the current state at the step given, as Step announces the
+    // step after the one before it (a step below 0 counts as 0), for a
+    // computation that counts its steps faster than it announces them.
+    // False, with nothing announced, after an abort request.
+    bool StepTo(std::int64_t step);
+    // The percentage of the current state raised by the share of its counted
+    // steps announced so far, towards the next state's: the state's own
+    // percentage for a state without a count (and with 0 states or less).
+    double PercentWithSteps() const;
 
     // Announces text at 100 percent, emits the finished signal with text and
     // resets the herald.

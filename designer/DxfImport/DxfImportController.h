@@ -42,6 +42,7 @@ class ReferenceCrossListCtrl;
 class ReferencePointPanel;
 class hvnEditElementDlg;
 class wxDataViewEvent;
+class wxEventLoopBase;
 class wxProgressDialog;
 class wxWizardEvent;
 class wxWizardPage;
@@ -145,9 +146,15 @@ public:
     // Leaving the options page: false when the change is vetoed (invalid
     // options, a failed or cancelled run: a box says why).
     bool LeaveOptionsPage();
-    // The progress callback of the run: the dialog updated; a pressed
-    // Cancel asks the model to stop at its next check and shows the waiting
-    // text in pulse mode.
+    // The model's recognition and the grouping of its elements on a thread
+    // of their own, while the window thread runs the progress dialog's
+    // events until the thread is done: the progress it announces shown
+    // every 50 ms, a pressed Cancel passed on to the model. The run's error,
+    // thrown on the window thread.
+    void RunRecognition();
+    // The run's progress in the dialog; a pressed Cancel (now or before)
+    // asks the model to stop at its next check and shows the waiting text
+    // in pulse mode, false then.
     bool OnImportProgress(const wxString& message, int percent);
     // The recognition errors into the error list (hint 10014 when there is
     // one); the list hidden without.
@@ -282,6 +289,13 @@ private:
     std::map<std::string, Halvorn::FancyPath::Style> styles_;
     // The progress dialog of a running recognition; null otherwise.
     wxProgressDialog* progress_ = nullptr;
+    // The event loop that waits for the recognition's thread (null
+    // otherwise), and the number of the runs begun, so that the end of one
+    // run never ends another's loop.
+    wxEventLoopBase* runLoop_ = nullptr;
+    std::uint64_t runs_ = 0;
+    // The waiting text is shown after a cancel.
+    bool cancelShown_ = false;
     // Every connection the constructor made, ended first in the destructor.
     std::vector<boost::signals2::scoped_connection> connections_;
 };

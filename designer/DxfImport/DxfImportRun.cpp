@@ -1,6 +1,6 @@
-// Leaving the options page: the recognition run under a progress dialog
-// that can be cancelled, its failures, and the lists and page order it
-// leaves behind.
+// Leaving the options page: the recognition run on a thread of its own
+// under a progress dialog that can be cancelled, its failures, and the lists
+// and page order it leaves behind.
 #include "DxfImport/DxfImportController.h"
 
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
@@ -8,6 +8,7 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 #include "dlgOther/Import/ImportLists.h"
 #include "dlgOther/Import/PathCanvas.h"
+#include "dlgOther/Panes/ElementTreeDataModel.h"
 
 #include "Import/ElementTree.h"
 #include "Other/Hooks.h"
@@ -16,12 +17,19 @@
 #include "Support/Goof.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
+#include <wx/timer.h>
 #include <boost/signals2/connection.hpp>
 
 namespace {
@@ -45,6 +53,27 @@ public:
 private:
     wxProgressDialog*& slot_;
 };
+
+// A timer that calls its function.
+class Ticker : public wxTimer {
+public:
+    explicit Ticker(std::function<void()> tick) : tick_(std::move(tick)) {}
+    void Notify() override { tick_(); }
+
+private:
+    std::function<void()> tick_;
+};
+
+// The last progress the run announced, handed from its thread to the
+// window thread.
+struct Announced {
+    std::mutex mutex;
+    wxString text;
+    int percent = 0;
+};
+
+// How often the window thread shows the progress and looks for a cancel.
+constexpr int ProgressInterval = 50;
 
 wxString FailureText(const wxString& reason)
 {
@@ -78,12 +107,7 @@ bool DxfImportController::LeaveOptionsPage()
 
     try {
         RunProgress progress(wizard_, progress_);
-        {
-            boost::signals2::scoped_connection reports = model_.Progress.ProgressSignal.connect(
-                [this](const wxString& message, int percent) { OnImportProgress(message, percent); });
-            model_.Run();
-            model_.Elements.GroupByDescription();
-        }
+        RunRecognition();
         ReplaceTreeModel();
         DrawChosenElements(recognitionCanvas_);
         FillImportErrorList();
@@ -129,16 +153,79 @@ bool DxfImportController::LeaveOptionsPage()
     return true;
 }
 
+void DxfImportController::RunRecognition()
+{
+    // The tree control lets go of the model's tree, which the run makes
+    // anew on its thread; the tree is shown again once it is done.
+    if (treeModel_ != nullptr) {
+        treeModel_->SetTree(nullptr);
+        treeModel_->Cleared();
+    }
+    cancelShown_ = false;
+    Announced announced;
+    // The run's thread only notes what it announces; the window thread
+    // shows it.
+    boost::signals2::scoped_connection reports =
+        model_.Progress.ProgressSignal.connect([this, &announced](const wxString& text, int) {
+            const std::lock_guard<std::mutex> lock(announced.mutex);
+            announced.text = text;
+            announced.percent = static_cast<int>(model_.Progress.PercentWithSteps());
+        });
+    std::exception_ptr failure;
+    std::atomic<bool> done{false};
+    wxGUIEventLoop loop;
+    runLoop_ = &loop;
+    const std::uint64_t run = ++runs_;
+    const auto endLoop = [this, run] {
+        if (runs_ == run && runLoop_ != nullptr && runLoop_->IsRunning())
+            runLoop_->Exit();
+    };
+    Ticker ticker([&] {
+        wxString text;
+        int percent = 0;
+        {
+            const std::lock_guard<std::mutex> lock(announced.mutex);
+            text = announced.text;
+            percent = announced.percent;
+        }
+        if (!text.empty() || (progress_ != nullptr && progress_->WasCancelled()))
+            OnImportProgress(text, percent);
+        if (done)
+            endLoop();
+    });
+    std::thread worker([this, &failure, &done, endLoop] {
+        try {
+            model_.Run();
+            model_.Elements.GroupByDescription();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        CallAfter(endLoop);
+    });
+    ticker.Start(ProgressInterval);
+    loop.Run();
+    ticker.Stop();
+    worker.join();
+    runLoop_ = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 bool DxfImportController::OnImportProgress(const wxString& message, int percent)
 {
     if (progress_ == nullptr)
         return true;
-    if (progress_->WasCancelled()) {
-        model_.Progress.RequestAbort();
-    } else if (progress_->Update(std::clamp(percent, 0, 100), message)) {
+    if (!progress_->WasCancelled() && progress_->Update(std::clamp(percent, 0, 100), message))
         return true;
+    model_.Progress.RequestAbort();
+    if (cancelShown_) {
+        progress_->Pulse();
+    } else {
+        cancelShown_ = true;
+        progress_->Pulse(progress_->GetMessage() + " - " +
+                         wxGetTranslation(L"Abbruch, warte auf laufende Prozesse..."));
     }
-    progress_->Pulse(progress_->GetMessage() + " - " + wxGetTranslation(L"Abbruch, warte auf laufende Prozesse..."));
     return false;
 }
 

@@ -1,25 +1,19 @@
 // order.xml, the order as the makers' order server reads it, and the files
-// it names, written into the archive's zip archive.
+// it names, written into the archive's zip archive from the order value
+// alone.
 #include "Archive/Orderfile.h"
 
-#include "Articles/Article.h"
+#include "Archive/Order.h"
 #include "Basket/AttachedFiles.h"
-#include "Basket/Basket.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
-#include "Interpreter/Core/Format.h"
-#include "Interpreter/Core/List.h"
-#include "Interpreter/Core/Number.h"
-#include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
 #include "Interpreter/Text/XmlEscape.h"
 
-#include <cmath>
 #include <cstdint>
-#include <memory>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,19 +28,11 @@
 
 namespace {
 
-constexpr const char* kDummyArticle = "~~dummy-article~~";
 constexpr std::size_t kStoreBlock = 8192;
 
 const char* YesNo(bool yes)
 {
     return yes ? "y" : "n";
-}
-
-wxString SymbolName(Expr::Object* o)
-{
-    if (o == nullptr || !Expr::Is(o, Expr::kSymbolType))
-        return wxString();
-    return Expr::ToWxString(static_cast<Expr::Symbol*>(o)->name);
 }
 
 // A number's text with "." as its decimal point in any locale.
@@ -82,29 +68,6 @@ std::int64_t HundredthsRoundedUp(std::int64_t tenThousandths)
     if (tenThousandths % 100 > 0)
         ++hundredths;
     return hundredths;
-}
-
-// A percentage in thousandths, any fraction of a thousandth dropped.
-std::int64_t Thousandths(Expr::Context& context, Expr::Object* value)
-{
-    if (Expr::Is(value, Expr::kFixpointType))
-        return static_cast<Expr::Fixpoint*>(value)->value / 10;
-    if (Expr::Is(value, Expr::kIntegerType))
-        return static_cast<std::int64_t>(static_cast<Expr::Integer*>(value)->value) * 1000;
-    // The binary form of a decimal such as 2.9 lies a hair below it: the
-    // product is taken to nine decimals before the fraction is dropped.
-    const double scaled = context.todouble(value) * 1000.0;
-    return static_cast<std::int64_t>(std::trunc(std::round(scaled * 1e9) / 1e9));
-}
-
-bool IsNumber(Expr::Object* o)
-{
-    return Expr::Is(o, Expr::kIntegerType) || Expr::Is(o, Expr::kFloatType) || Expr::Is(o, Expr::kFixpointType);
-}
-
-wxString FormatText(const char16_t* format, Expr::Object* value)
-{
-    return Expr::ToWxString(Expr::FormatToString(format, {value})->text);
 }
 
 } // namespace
@@ -173,7 +136,7 @@ wxString Orderfile::WriteAttachments(const wxString& fileName, const wxString& c
 
 bool Orderfile::WriteOrder()
 {
-    Expr::Context& context = context_;
+    const Order& order = order_;
     zipStream_->PutNextEntry("order.xml", wxDateTime::Now());
     XmlWriter xml(*zipStream_);
     xml_ = &xml;
@@ -183,38 +146,31 @@ bool Orderfile::WriteOrder()
     } release{xml_};
     xml.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE PLX [<!ENTITY br 'BR-BR'>]>\n");
 
-    UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
-    if (profile == nullptr)
+    if (!order.customer)
         throw Expr::EvalError(u"CURRENT-PROFILE holds no user profile.");
-    const wxString site = SymbolName(context.FindValue(u"SITE"));
+    const OrderCustomer& customer = *order.customer;
+    const wxString& site = order.site;
 
     xml.Start("PLX");
     xml.Attribute("FileName", FileNameOf(path_));
     xml.Attribute("PLW_Version", "6.6.2");
-    xml.Attribute("CustomerOrderNo", formData_.CustomerOrderNo);
+    xml.Attribute("CustomerOrderNo", order.form.CustomerOrderNo);
     xml.Attribute("HasErrors", "n");
     xml.Attribute("QuotationRequested", YesNo(!isOrder_));
-    const wxString language = SymbolName(context.FindValue(u"LANGUAGEUSER"));
-    const std::pair<const char*, const char*> languages[] = {
-        {"DEUTSCH", "DE"}, {"ENGLISH", "EN"}, {"FRANCAIS", "FR"}, {"ESPANOL", "ES"}, {"ESPANOLMX", "ES_MX"}};
-    wxString languageCode = "N/A";
-    for (const auto& [symbol, code] : languages)
-        if (language == symbol)
-            languageCode = code;
-    xml.Attribute("Language", languageCode);
-    xml.Attribute("Remarks", formData_.Remarks);
-    Expr::Object* days = context.FindValue(u"MANUFACTURING-DAYS");
-    xml.Attribute("Service", wxString::Format("%d", days == nullptr ? 0 : context.tolong(days)));
-    xml.Attribute("Shipping", profile->shippingMethod);
-    const bool ownAccount = profile->shippingCustIdEnabled;
-    xml.Attribute("ShippingAccountNo", ownAccount ? profile->shippingCustId : wxString());
-    xml.Attribute("ShippingAccountVendor", ownAccount ? (profile->shippingCustId.length() == 6 ? "UPS" : "FEDEX") : "");
-    xml.Attribute("ShippingPrice", PointDecimal(wxString::FromCDouble(formData_.ShippingPrice, 6)));
-    xml.Attribute("SignatureRequired", YesNo(formData_.SignatureRequired));
-    xml.Attribute("InsurePackage", YesNo(formData_.InsurePackage));
+    xml.Attribute("Language", order.languageCode.empty() ? wxString("N/A") : order.languageCode);
+    xml.Attribute("Remarks", order.form.Remarks);
+    xml.Attribute("Service", wxString::Format("%d", order.manufacturingDays));
+    xml.Attribute("Shipping", customer.shippingMethod);
+    const bool ownAccount = customer.useShippingAccount;
+    xml.Attribute("ShippingAccountNo", ownAccount ? customer.shippingAccount : wxString());
+    xml.Attribute("ShippingAccountVendor",
+                  ownAccount ? (customer.shippingAccount.length() == 6 ? "UPS" : "FEDEX") : "");
+    xml.Attribute("ShippingPrice", PointDecimal(wxString::FromCDouble(order.form.ShippingPrice, 6)));
+    xml.Attribute("SignatureRequired", YesNo(order.form.SignatureRequired));
+    xml.Attribute("InsurePackage", YesNo(order.form.InsurePackage));
     xml.Attribute("UseShippingAccount", YesNo(ownAccount));
-    xml.Attribute("PromotionCode", formData_.PromotionCode);
-    xml.Attribute("IsTaxExempt", YesNo(context.FindValue(u"TAX-EXEMPT?") == Expr::T));
+    xml.Attribute("PromotionCode", order.form.PromotionCode);
+    xml.Attribute("IsTaxExempt", YesNo(order.taxExempt));
     xml.CloseStart();
 
     auto address = [&](const char* element, const ProfileAddress& a, const char* same, bool sameValue) {
@@ -231,134 +187,87 @@ bool Orderfile::WriteOrder()
             xml.Attribute(same, YesNo(sameValue));
         xml.End();
     };
-    address("ShippingAddress", profile->shippingAddr, nullptr, false);
-    address("InvoiceAddress", profile->billingAddr, "SameAsShipping", profile->shippingUseBillingAddr);
-    address("TechnicalContact", profile->techAddr, "SameAsShipping", profile->techUseShippingAddr);
+    address("ShippingAddress", customer.shipping, nullptr, false);
+    address("InvoiceAddress", customer.billing, "SameAsShipping", customer.billingSameAsShipping);
+    address("TechnicalContact", customer.technical, "SameAsShipping", customer.technicalSameAsShipping);
 
     xml.Start("Payment");
-    const wxString payment = SymbolName(profile->paymentType);
-    xml.Attribute("Type", payment);
-    if (payment == "CC" && site != "DURNAT") {
-        Expr::Object* card = context.CallSymbol(context.Intern(u"GET-CARD"),
-                                                {profile->CC_issuer != nullptr ? profile->CC_issuer : Expr::NIL});
-        Expr::Object* third =
-            Expr::IsCons(card) && Expr::IsCons(Expr::Cdr(card)) && Expr::IsCons(Expr::Cdr(Expr::Cdr(card)))
-                ? Expr::Car(Expr::Cdr(Expr::Cdr(card)))
-                : nullptr;
-        xml.Attribute("CC_Type", IsString(third) ? TextOf(third) : wxString());
-        xml.Attribute("CC_No", profile->CC_cardNo);
-        xml.Attribute("CC_Exp",
-                      wxString::Format("%02d\\%02d", profile->CC_validityMonth, profile->CC_validityYear % 100));
-        xml.Attribute("CC_CCV", profile->CC_ccv);
-        xml.Attribute("CC_Name", profile->CC_holder);
-        xml.Attribute("CC_Street", profile->CC_Addr.street);
-        xml.Attribute("CC_ZIP", profile->CC_Addr.postcode);
-        xml.Attribute("CC_City", profile->CC_Addr.city);
-        xml.Attribute("CC_State", profile->CC_Addr.region);
-        xml.Attribute("CC_Country", profile->CC_Addr.country);
-    } else if (payment == "BE") {
-        xml.Attribute("Bank_Name", profile->DD_holder);
+    const OrderPayment& payment = customer.payment;
+    xml.Attribute("Type", payment.type);
+    if (payment.type == "CC" && site != "DURNAT") {
+        xml.Attribute("CC_Type", payment.cardType);
+        xml.Attribute("CC_No", payment.cardNo);
+        xml.Attribute("CC_Exp", wxString::Format("%02d\\%02d", payment.cardMonth, payment.cardYear % 100));
+        xml.Attribute("CC_CCV", payment.cardCcv);
+        xml.Attribute("CC_Name", payment.cardHolder);
+        xml.Attribute("CC_Street", payment.cardAddress.street);
+        xml.Attribute("CC_ZIP", payment.cardAddress.postcode);
+        xml.Attribute("CC_City", payment.cardAddress.city);
+        xml.Attribute("CC_State", payment.cardAddress.region);
+        xml.Attribute("CC_Country", payment.cardAddress.country);
+    } else if (payment.type == "BE") {
+        xml.Attribute("Bank_Name", payment.bankHolder);
         xml.Attribute("Bank_UseBicIbanInstead", "y");
-        xml.Attribute("Bank_BIC", profile->DD_bic);
-        xml.Attribute("Bank_IBAN", profile->DD_iban);
+        xml.Attribute("Bank_BIC", payment.bankBic);
+        xml.Attribute("Bank_IBAN", payment.bankIban);
     }
     xml.End();
 
-    const std::optional<ArticlesList> basket = GetBasketList(context);
-    if (!basket) {
+    if (!order.positions) {
         wxLogError("%s", wxGetTranslation(L"Fehler: Leerer Warenkorb? Bitte kontaktieren Sie den Kunden-Support."));
         return false;
     }
-    Expr::Symbol* frontpanel = context.Intern(u"FRONTPANEL");
-    Expr::Symbol* pathname = context.Intern(u"FRONTPANEL-PATHNAME");
-    Expr::Symbol* remark = context.Intern(u"PLW-USER-REMARK");
-    Expr::Symbol* attached = context.Intern(u"ATTACHED-FILES");
-    Expr::Symbol* exportKey = context.Intern(u"EXPORT");
     std::vector<std::pair<wxString, wxString>> files; // entry name, path
-    auto attachments = [&](Article* article, int position) {
+    auto attachments = [&](const std::vector<OrderAttachment>& attached, int position) {
         int number = 0;
-        for (Expr::Object* cell = article->GetParameterValue(attached); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
-            Expr::Object* file = Expr::Car(cell);
-            wxString texts[3];
-            for (int i = 0; i < 3 && Expr::IsCons(file); ++i, file = Expr::Cdr(file))
-                texts[i] = IsString(Expr::Car(file)) ? TextOf(Expr::Car(file)) : wxString();
-            files.emplace_back(WriteAttachments(texts[0], texts[1], texts[2], position, ++number), texts[0]);
-        }
+        for (const OrderAttachment& file : attached)
+            files.emplace_back(WriteAttachments(file.path, file.comment, file.type, position, ++number), file.path);
     };
 
-    Article* dummy = nullptr;
     int index = 0;
-    for (Expr::Object* cell = Expr::Cdr(basket->List()); Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
-        Expr::Object* entry = Expr::Car(cell);
-        Article* article =
-            Expr::IsCons(entry) && Expr::IsCons(Expr::Cdr(entry)) ? AsArticle(Expr::Car(Expr::Cdr(entry))) : nullptr;
-        Expr::Object* countCell = article != nullptr ? Expr::Cdr(Expr::Cdr(entry)) : nullptr;
-        if (article == nullptr || !Expr::IsCons(countCell))
-            throw Expr::EvalError(u"Malformed basket article entry list.");
-        if (article->id == wxString(kDummyArticle)) {
-            dummy = article;
-            continue;
-        }
-        const std::int32_t quantity = context.tolong(Expr::Car(countCell));
+    for (const OrderPosition& item : *order.positions) {
         const int position = 10 * ++index;
-        const bool isPanel = article->GetParameterValue(frontpanel) != Expr::NIL;
-        Expr::Object* panelPath = article->GetParameterValue(pathname);
-        if (!isPanel && site != "DURNAT" && site != "KESWALD") {
+        if (!item.isPanel && site != "DURNAT" && site != "KESWALD") {
             wxLogError("Orderfile::WriteOrder(): unsupported site %s", site);
             return false;
         }
         xml.Start("Item");
-        xml.Attribute("Type", isPanel ? "PLW" : "ITEM");
-        if (isPanel) {
+        xml.Attribute("Type", item.isPanel ? "PLW" : "ITEM");
+        if (item.isPanel) {
             const wxString entryName = wxString::Format("%04d.plw", position);
-            files.emplace_back(entryName, IsString(panelPath) ? TextOf(panelPath) : wxString());
+            files.emplace_back(entryName, item.panelPath);
             xml.Attribute("Panel", entryName);
         }
-        Expr::Object* price = context.CallSymbol(context.Intern(u"ARTICLE-PRICE"), {article, Expr::NewInteger(1)});
-        xml.Attribute("Price", HundredthsRoundedUp(Expr::ToFixpoint(price)->value));
+        xml.Attribute("Price", HundredthsRoundedUp(item.unitPrice));
         xml.Attribute("Corrupt", "n");
-        Expr::Object* rebate =
-            context.CallSymbol(context.Intern(u"ARTICLE-REBATE-%"), {article, Expr::NewInteger(quantity)});
-        xml.Attribute("Discount", Thousandths(context, rebate));
-        xml.Attribute("OrderNo", isPanel ? wxString() : article->id);
-        xml.Attribute("Quantity", quantity);
-        Expr::Object* remarkValue = article->GetParameterValue(remark);
-        xml.Attribute("Remarks", isPanel && IsString(remarkValue) ? TextOf(remarkValue) : wxString());
-        if (isPanel)
-            xml.Attribute("Text", IsString(panelPath) ? FileNameOf(TextOf(panelPath)) : wxString());
+        xml.Attribute("Discount", item.discount);
+        xml.Attribute("OrderNo", item.isPanel ? wxString() : item.articleId);
+        xml.Attribute("Quantity", item.quantity);
+        xml.Attribute("Remarks", item.isPanel ? item.remark : wxString());
+        if (item.isPanel)
+            xml.Attribute("Text", FileNameOf(item.panelPath));
         else
-            xml.Attribute("Text", site == "DURNAT" ? article->nameDe : article->nameEn);
-        for (const ArticleParameter& parameter : article->parameters) {
-            Expr::Object* exported = parameter.GetProperty(exportKey);
-            if (exported == nullptr || exported == Expr::NIL)
-                continue;
-            Expr::Object* value = parameter.value != nullptr ? parameter.value : Expr::NIL;
-            wxString text;
-            if (IsNumber(value))
-                text = PointDecimal(FormatText(u"%f", value));
-            else if (value != Expr::NIL)
-                text = FormatText(u"%s", value);
-            xml.Attribute("Parameter_" + Expr::ToWxString(parameter.name->name), text);
-        }
-        if (Expr::IsCons(article->GetParameterValue(attached))) {
+            xml.Attribute("Text", site == "DURNAT" ? item.nameDe : item.nameEn);
+        for (const OrderParameter& parameter : item.parameters)
+            xml.Attribute("Parameter_" + parameter.name, parameter.text);
+        if (!item.attachments.empty()) {
             xml.CloseStart();
-            attachments(article, position);
+            attachments(item.attachments, position);
             xml.End("Item");
         } else {
             xml.End();
         }
     }
-    if (dummy != nullptr)
-        attachments(dummy, 0);
+    attachments(order.attachments, 0);
 
     xml.Start("HWInfo");
-    xml.Attribute("OS", formData_.OsName);
-    xml.Attribute("OS_Version", formData_.OsVersion);
-    xml.Attribute("OS_Platform", formData_.OsPlatform);
-    xml.Attribute("NumCPU", formData_.NumCpu);
-    xml.Attribute("GRA_ResX", formData_.ScreenResX);
-    xml.Attribute("GRA_ResY", formData_.ScreenResY);
-    xml.Attribute("GRA_PPI", formData_.ScreenPpi);
+    xml.Attribute("OS", order.form.OsName);
+    xml.Attribute("OS_Version", order.form.OsVersion);
+    xml.Attribute("OS_Platform", order.form.OsPlatform);
+    xml.Attribute("NumCPU", order.form.NumCpu);
+    xml.Attribute("GRA_ResX", order.form.ScreenResX);
+    xml.Attribute("GRA_ResY", order.form.ScreenResY);
+    xml.Attribute("GRA_PPI", order.form.ScreenPpi);
     xml.End();
     xml.End("PLX");
     if (!xml.IsOk())

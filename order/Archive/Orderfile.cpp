@@ -2,8 +2,6 @@
 
 #include "Archive/CipherBuiltins.h"
 
-#include "Articles/Paths.h"
-
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -44,9 +42,9 @@ bool IsHex(const wxString& text)
 
 } // namespace
 
-Orderfile::Orderfile(const wxString& path, Expr::Context& context, const OrderFormData& formData, bool encrypt,
-                     bool isOrder, const std::vector<wxString>& acceptedKeyIds)
-    : path_(path), context_(context), formData_(formData), isOrder_(isOrder)
+Orderfile::Orderfile(const wxString& path, const Order& order, bool encrypt, bool isOrder,
+                     const std::vector<wxString>& acceptedKeyIds)
+    : path_(path), order_(order), isOrder_(isOrder)
 {
     {
         // The failure is reported by the exception below, not by the toolkit's log as well.
@@ -59,7 +57,7 @@ Orderfile::Orderfile(const wxString& path, Expr::Context& context, const OrderFo
     if (encrypt) {
         cipher_ = std::make_unique<Cipher_BF>();
         cryptoStream_ = std::make_unique<CryptoOutputStream>(*fileStream_, *cipher_);
-        const wxString certificate = DistribFindFile(context, "upload.pub");
+        const wxString& certificate = order_.uploadCertificate;
         // Without a certificate the key id stays empty and matches nothing.
         std::unique_ptr<Cipher_RSA> upload;
         if (!certificate.empty())

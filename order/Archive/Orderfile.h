@@ -6,7 +6,7 @@
 // for BF-RSA as one Blowfish CFB-64 stream from the header's IV.
 #pragma once
 
-#include "Archive/OrderFormData.h"
+#include "Archive/Order.h"
 
 #include <memory>
 #include <vector>
@@ -21,21 +21,21 @@ class CryptoOutputStream;
 
 namespace Expr {
 class BuiltinTable;
-class Context;
 } // namespace Expr
 
-// The writer of one archive. Construct, Write once, then Finish; only then
-// is the file complete.
+// The writer of one archive, of a copy of the order value: it reads nothing
+// of the interpreter. Construct, Write once, then Finish; only then is the
+// file complete.
 class Orderfile {
 public:
     // Creates (or truncates) the file at path. With encrypt a fresh session
-    // cipher is made and its key wrapped for the "upload.pub" found in
-    // DISTRIB-PATH, whose key id must be one of acceptedKeyIds. Throws
-    // Expr::StreamError "Couldn't open file for writing: <path>." and
-    // CipherError "Fingerprint of public key for uploading (<id>) does not
-    // match any valid fingerprint." (empty parentheses without a
-    // certificate), and the ciphers' errors.
-    Orderfile(const wxString& path, Expr::Context& context, const OrderFormData& formData, bool encrypt, bool isOrder,
+    // cipher is made and its key wrapped for the order's upload certificate,
+    // whose key id must be one of acceptedKeyIds. Throws Expr::StreamError
+    // "Couldn't open file for writing: <path>." and CipherError "Fingerprint
+    // of public key for uploading (<id>) does not match any valid
+    // fingerprint." (empty parentheses without a certificate), and the
+    // ciphers' errors.
+    Orderfile(const wxString& path, const Order& order, bool encrypt, bool isOrder,
               const std::vector<wxString>& acceptedKeyIds);
     // Completes the file as Finish does when nobody did; never throws.
     ~Orderfile();
@@ -44,13 +44,17 @@ public:
     Orderfile& operator=(const Orderfile&) = delete;
 
     // The header (with a new IV drawn first) and the order; false when
-    // something could not be written. Interpreter errors of the order pass.
+    // something could not be written. WriteOrder's Expr::EvalError passes.
     bool Write();
     // The six header fields straight into the file; whether the file is
     // still good.
     bool WriteHeader();
-    // order.xml and the files it names into the zip archive; false when a
-    // file could not be stored or the basket cannot be written.
+    // order.xml and the files it names into the zip archive; false, with
+    // the reason logged, for an order without positions (BASKET held no
+    // list), a catalogue position at a site that is neither DURNAT nor
+    // KESWALD, and a file that cannot be stored. Throws Expr::EvalError
+    // "CURRENT-PROFILE holds no user profile." for an order without
+    // customer.
     bool WriteOrder();
     // Writes the FileAttachment element of attachment number attachment of
     // position position and gives its entry name.
@@ -65,8 +69,7 @@ private:
     class XmlWriter;
 
     wxString path_;
-    Expr::Context& context_;
-    OrderFormData formData_;
+    Order order_;
     bool isOrder_;
     wxString wrappedKey_;
     wxString keyId_;

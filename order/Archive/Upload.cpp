@@ -2,19 +2,11 @@
 
 #include "Basket/OrderSettings.h"
 #include "Basket/ProxySettings.h"
-#include "Basket/UserProfile.h"
-
-#include "Interpreter/Core/Application.h"
-#include "Interpreter/Core/Context.h"
-#include "Interpreter/Core/Object.h"
-#include "Interpreter/Syntax/Printer.h"
-#include "Interpreter/Text/Text.h"
 
 #include "IO/Orders/CurlTransfer.h"
 
 #include <algorithm>
 #include <mutex>
-#include <utility>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -27,18 +19,6 @@ namespace {
 std::mutex uploadLock;
 bool abortRequested = false;
 UploadProgressPair progressPair;
-
-wxString LanguageCode(Expr::Object* language)
-{
-    const std::pair<const char16_t*, const char*> codes[] = {
-        {u"DEUTSCH", "DE"}, {u"ENGLISH", "EN"}, {u"FRANCAIS", "FR"}, {u"ESPANOL", "ES"}, {u"ESPANOLMX", "ES_MX"}};
-    if (language != nullptr && Expr::Is(language, Expr::kSymbolType)) {
-        for (const auto& [name, code] : codes)
-            if (static_cast<Expr::Symbol*>(language)->name == name)
-                return code;
-    }
-    return wxString();
-}
 
 void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr, int sent = 0)
 {
@@ -155,23 +135,14 @@ wxThread::ExitCode UploadThread::Entry()
     return nullptr;
 }
 
-UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
-                          wxEvtHandler* outcomeHandler)
+UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
+                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
 {
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr)
-        return nullptr;
-    Expr::Object* language = context->FindValue(u"LANGUAGEUSER");
-    const wxString languageCode = LanguageCode(language);
-    if (languageCode.empty()) {
-        const wxString printed =
-            Expr::ToWxString(Expr::WriteToString(language != nullptr ? language : Expr::NIL)->text);
-        wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", printed);
+    if (order.languageCode.empty()) {
+        wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", order.languageSetting);
         return nullptr;
     }
-    UserProfile* profile = AsUserProfile(context->FindValue(u"CURRENT-PROFILE"));
-    Expr::Object* url = context->FindValue(u"UPLOAD-URL");
-    if (profile == nullptr || url == nullptr || !Expr::Is(url, Expr::kStringType)) {
+    if (!order.customer || !order.uploadUrl) {
         wxLogError("In UploadOrderFile(): CURRENT-PROFILE must hold a user profile and UPLOAD-URL a string.");
         return nullptr;
     }
@@ -190,9 +161,9 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
     }
     curl_mime* form = curl_mime_init(transfer);
     AddFormText(form, "MAX_FILE_SIZE", "2147483647");
-    AddFormText(form, "EMAIL", Utf8OrEmpty(profile->shippingAddr.email));
-    AddFormText(form, "EMAIL2", Utf8OrEmpty(profile->billingAddr.email));
-    AddFormText(form, "Language", Utf8OrEmpty(languageCode));
+    AddFormText(form, "EMAIL", Utf8OrEmpty(order.customer->shipping.email));
+    AddFormText(form, "EMAIL2", Utf8OrEmpty(order.customer->billing.email));
+    AddFormText(form, "Language", Utf8OrEmpty(order.languageCode));
     AddFormText(form, "Version", "6.6.2");
     curl_mimepart* file = curl_mime_addpart(form);
     curl_mime_name(file, "file1");
@@ -218,8 +189,7 @@ UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHan
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, thread);
     curl_easy_setopt(transfer, CURLOPT_MIMEPOST, form);
     curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(transfer, CURLOPT_URL,
-                     Utf8OrEmpty(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text)).c_str());
+    curl_easy_setopt(transfer, CURLOPT_URL, Utf8OrEmpty(*order.uploadUrl).c_str());
     ApplyProxySettings(transfer, port);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         wxLogError("%s", wxGetTranslation(L"Die Übertragung konnte nicht gestartet werden."));

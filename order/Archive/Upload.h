@@ -6,6 +6,7 @@
 // caller's text, complete when the done event arrives.
 #pragma once
 
+#include "Archive/Order.h"
 #include "Basket/ProxySettings.h"
 
 #include <string>
@@ -91,15 +92,17 @@ private:
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
-// Starts the upload of the archive at archivePath to UPLOAD-URL, as an
-// order (quotation "0") or a request for quotation ("1"), with the current
-// profile's e-mail addresses, the language of LANGUAGEUSER and the proxy of
-// the order settings; the [Network] time-outs and certificate authorities
-// apply. Events go to the handlers (the outcome to the application when
-// outcomeHandler is null), which with reply must live until the outcome was
-// handled; the caller then waits for the thread and deletes it. Null, with
-// the reason logged and nothing sent, for a language that is none of the
-// five, a proxy port that is no number below 65536, a missing profile or
-// address, and a thread that does not start.
-UploadThread* StartUpload(const wxString& archivePath, wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
-                          wxEvtHandler* outcomeHandler = nullptr);
+// Starts the upload of the archive at archivePath to the order's upload
+// address, as an order (quotation "0") or a request for quotation ("1"),
+// with the customer's e-mail addresses, the order's language and the proxy
+// of the order settings; the [Network] time-outs and certificate
+// authorities apply. The request is made here of the order value alone; the
+// worker only sends it, and neither reads the interpreter. Events go to the
+// handlers (the outcome to the application when outcomeHandler is null),
+// which with reply must live until the outcome was handled; the caller then
+// waits for the thread and deletes it. Null, with the reason logged and
+// nothing sent, for a language that is none of the five, a proxy port that
+// is no number below 65536, an order without customer or upload address,
+// and a thread that does not start.
+UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
+                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler = nullptr);

@@ -7,6 +7,7 @@
 
 #include "ui/OrderCommandLine.h"
 
+#include "Archive/Order.h"
 #include "Articles/Search.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/KeptBasket.h"
@@ -120,8 +121,9 @@ public:
     // Whether the last upload started was an order (else a quotation request).
     bool IsUploadAnOrder() const { return uploadIsOrder_; }
     // Opens the progress dialog and starts the upload of an existing
-    // archive. Nothing while an upload runs: its progress dialog comes to
-    // the front.
+    // archive, with the customer, language and upload address of the order
+    // as it stands. Nothing while an upload runs: its progress dialog comes
+    // to the front; nothing but the error when the order cannot be made.
     void StartUploadWithProgress(const wxString& archivePath, bool isOrder);
     // Whether an upload runs: from its start until its outcome was handled.
     bool IsSending() const { return uploadThread_ != nullptr; }
@@ -184,6 +186,16 @@ public:
     wxTimer* GetBasketTimer() const { return basketTimer_.get(); }
 
 private:
+    // The order of the basket, the profile and the shipping with the order
+    // form's values, made on this thread for the archive and the upload;
+    // none without an interpreter and when the business rules fail on it
+    // (their error is shown).
+    std::optional<Order> CurrentOrder();
+    // Writes the order's archive to path; true when it was written, else
+    // the failure was shown.
+    bool WriteOrderArchive(const wxString& path, const Order& order, bool encrypt, bool isOrder);
+    // StartUploadWithProgress with the order made before.
+    void StartOrderUpload(const wxString& archivePath, const Order& order, bool isOrder);
     // The arguments went to the instance that runs already.
     bool forwarded_ = false;
     // The boxes of start-up (title and text) that wait for the order window,

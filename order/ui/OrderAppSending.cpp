@@ -8,6 +8,7 @@
 #include "ui/OrderForm.h"
 #include "ui/UploadDlg.h"
 
+#include "Archive/Order.h"
 #include "Archive/OrderFormData.h"
 #include "Archive/Orderfile.h"
 #include "Archive/Upload.h"
@@ -38,12 +39,6 @@
 #include <wx/window.h>
 
 namespace {
-
-bool IsNumber(const Expr::Object* o)
-{
-    return o != nullptr &&
-           (Expr::Is(o, Expr::kIntegerType) || Expr::Is(o, Expr::kFloatType) || Expr::Is(o, Expr::kFixpointType));
-}
 
 bool IsString(const Expr::Object* o)
 {
@@ -97,10 +92,14 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
             return false;
         return SaveOrder(path, false, encrypt, isOrder);
     }
-    if (context_ == nullptr)
-        return false;
-    Expr::Context& context = *context_;
+    const std::optional<Order> order = CurrentOrder();
+    return order && WriteOrderArchive(path, *order, encrypt, isOrder);
+}
 
+std::optional<Order> OrderApp::CurrentOrder()
+{
+    if (context_ == nullptr)
+        return std::nullopt;
     OrderFormData form;
     if (mainWin_ != nullptr) {
         form.Remarks = mainWin_->GetRemarks();
@@ -109,14 +108,20 @@ bool OrderApp::SaveOrder(wxString& path, bool ask, bool encrypt, bool isOrder)
         form.InsurePackage = mainWin_->IsInsuranceChecked();
     }
     form.ShippingPrice = GetShippingCost();
-    Expr::Object* code = context.FindValue(u"PROMOTION-CODE");
-    if (IsNumber(context.FindValue(u"PROMOTION-DISCOUNT")) && IsString(code))
-        form.PromotionCode = StringOf(code);
     FillSystemInformation(form);
+    try {
+        return MakeOrder(*context_, form);
+    } catch (const Expr::Exn& error) {
+        ShowExprErrorDialog(error);
+        return std::nullopt;
+    }
+}
 
+bool OrderApp::WriteOrderArchive(const wxString& path, const Order& order, bool encrypt, bool isOrder)
+{
     bool written = false;
     try {
-        Orderfile file(path, context, form, encrypt, isOrder, AcceptedUploadKeyIds());
+        Orderfile file(path, order, encrypt, isOrder, AcceptedUploadKeyIds());
         // The archive is complete only with its directory: a failure there
         // fails the whole write.
         written = file.Write() && file.Finish();
@@ -154,8 +159,11 @@ void OrderApp::UploadOrder(bool isOrder)
         wxLogError("%s", wxGetTranslation(wxString::FromUTF8("Kann keinen temporären Dateinamen erzeugen.")));
         return;
     }
-    if (SaveOrder(uploadFile_, false, true, isOrder)) {
-        StartUploadWithProgress(uploadFile_, isOrder);
+    // One order for the archive and the upload: both carry the basket, the
+    // profile and the shipping as they were at this moment.
+    const std::optional<Order> order = CurrentOrder();
+    if (order && WriteOrderArchive(uploadFile_, *order, true, isOrder)) {
+        StartOrderUpload(uploadFile_, *order, isOrder);
         // From now on the order may arrive: a basket that comes back at the
         // next start, after a crash or a close during the upload, says so,
         // and until the customer has decided, a send of its rows asks first.
@@ -180,6 +188,15 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
 {
     if (RaiseRunningUpload())
         return;
+    const std::optional<Order> order = CurrentOrder();
+    if (order)
+        StartOrderUpload(archivePath, *order, isOrder);
+}
+
+void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order, bool isOrder)
+{
+    if (RaiseRunningUpload())
+        return;
     uploadReply_ = std::make_unique<wxString>();
     uploadIsOrder_ = isOrder;
     noteBefore_.reset();
@@ -198,7 +215,7 @@ void OrderApp::StartUploadWithProgress(const wxString& archivePath, bool isOrder
     HoldFormDuringUpload(true);
     uploadDialog_->Show();
     uploadDialog_->Raise();
-    uploadThread_ = StartUpload(archivePath, uploadDialog_, *uploadReply_, isOrder, this);
+    uploadThread_ = StartUpload(archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }

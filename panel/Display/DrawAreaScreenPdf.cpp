@@ -1,11 +1,14 @@
 // Printed graphics on the window areas: the visible part of the placed PDF
-// page from the view's bitmap cache or rendered directly.
+// page from the view's bitmap cache or rendered directly, or the marked
+// placeholder of a graphic whose render was stopped at a bound.
 #include "Display/DrawAreaScreen.h"
 
 #include "Display/DisplayColours.h"
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "Geometry/Transformation.h"
 #include "Panel/Model/ElementDecoration.h"
 #include "Support/Goof.h"
@@ -16,8 +19,11 @@
 #include <new>
 #include <vector>
 
+#include <wx/brush.h>
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/log.h>
+#include <wx/pen.h>
 #include <wx/window.h>
 
 namespace {
@@ -54,6 +60,45 @@ VisiblePart Visible(const wxDC* dc, const wxPoint& corner, std::int32_t width, s
     part.bottomCut = std::max(0, corner.y - (clip.y + clip.height - 1));
     part.topEdge = std::min(height, corner.y - clip.y + 1);
     return part;
+}
+
+// The placeholder of a graphic refused at a bound over its picture placed
+// with its bottom-left pixel at the device point: its frame with both
+// diagonals in red and the placeholder's text in its middle on white where
+// it fits. The refusal is told once.
+void DrawRefused(wxDC* dc, const wxPoint& corner, const VisiblePart& part, const PdfDocument::Buffer& bytes)
+{
+    TellRefusalOnce(bytes);
+    if (!dc)
+        return;
+    const wxRect frame(corner.x, corner.y - part.height + 1, part.width, part.height);
+    const int line = std::max(1, std::min(frame.width, frame.height) / 100);
+    const wxColour red(204, 0, 0);
+    dc->SetPen(wxPen(red, line));
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->DrawRectangle(frame);
+    dc->DrawLine(frame.GetLeft(), frame.GetTop(), frame.GetRight() + 1, frame.GetBottom() + 1);
+    dc->DrawLine(frame.GetRight() + 1, frame.GetTop(), frame.GetLeft(), frame.GetBottom() + 1);
+    const wxString text = PdfPlaceholderText();
+    wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS).Bold());
+    dc->SetFont(font);
+    const wxSize measured = dc->GetTextExtent(text);
+    if (measured.x <= 0 || measured.y <= 0)
+        return;
+    const double grow = std::min(frame.width * 0.8 / measured.x, frame.height / 5.0 / measured.y);
+    const int points = static_cast<int>(10 * grow);
+    if (points < 6)
+        return;
+    font.SetPointSize(std::min(points, 200));
+    dc->SetFont(font);
+    const wxSize size = dc->GetTextExtent(text);
+    const wxPoint at(frame.x + (frame.width - size.x) / 2, frame.y + (frame.height - size.y) / 2);
+    const int margin = size.y / 4;
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(*wxWHITE_BRUSH);
+    dc->DrawRectangle(at.x - margin, at.y - margin, size.x + 2 * margin, size.y + 2 * margin);
+    dc->SetTextForeground(red);
+    dc->DrawText(text, at);
 }
 
 } // namespace
@@ -98,6 +143,11 @@ void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Tra
         const std::int32_t w = part.VisibleWidth(), h = part.VisibleHeight();
         if (w < 1 || h < 1)
             return;
+        const PdfDocument::Buffer& bytes = picture.snapshot->GetBuffer();
+        if (RefusalOfGraphic(bytes)) {
+            DrawRefused(dc_, corner, part, bytes);
+            return;
+        }
         const Halvorn::Point<double, 0u> placed = picture.snapshot->PlacedSizes.at(1);
         if (!(placed.x > 0.0) || !(placed.y > 0.0))
             throw Error(NotRendered);
@@ -130,14 +180,25 @@ void TDrawAreaScreen::PDFPut(const PWCore::DecorationGraphic& picture, const Tra
                          .RequestBitmap(visible, Halvorn::Point<long, 0u>(w, h), BitmapCache::PreferEqual, ready,
                                         static_cast<bool>(windowToken_))
                          .second;
+            // Its first tiles may have been stopped at a bound just now.
+            if (RefusalOfGraphic(bytes)) {
+                DrawRefused(dc_, corner, part, bytes);
+                return;
+            }
         } else {
             DynaPDFInstance instance;
             OpenPdfDocumentForKey(instance, *picture.document, picture.page);
-            const PdfRasterPixels raster =
-                RenderPdfPageArea(instance, Halvorn::Point<long, 0u>(part.width, part.height),
-                                  Rect<long, 0u>(Halvorn::Point<long, 0u>(part.leftCut, part.bottomCut),
-                                                 Halvorn::Point<long, 0u>(part.rightEdge, part.topEdge)),
-                                  1);
+            PdfRasterPixels raster;
+            try {
+                raster = RenderPdfPageArea(instance, Halvorn::Point<long, 0u>(part.width, part.height),
+                                           Rect<long, 0u>(Halvorn::Point<long, 0u>(part.leftCut, part.bottomCut),
+                                                          Halvorn::Point<long, 0u>(part.rightEdge, part.topEdge)),
+                                           1);
+            } catch (const PdfWorkBoundError& error) {
+                NoteRefusedGraphic(bytes, error.Message());
+                DrawRefused(dc_, corner, part, bytes);
+                return;
+            }
             const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
             std::vector<std::uint8_t> mask;
             wxImage image;

@@ -4,14 +4,13 @@
 #include "Geometry/Point.h"
 #include "Support/Goof.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -28,11 +27,6 @@ constexpr std::array<double, 16> VectorY = {0, 0.5, 1, 1, 1, 1, 1, 0.5, 0, -0.5,
 
 constexpr double Octant = std::numbers::pi / 4.0;
 
-std::uint16_t Word(const std::vector<std::uint8_t>& data, std::size_t at)
-{
-    return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8));
-}
-
 // Kept to the 32-bit bounds: the pen of a damaged size or spacing runs past
 // them.
 long Truncated(double value)
@@ -47,20 +41,12 @@ Halvorn::Point<double, 0u> Millimetres(double x, double y)
 
 } // namespace
 
-std::string ShxShape::NameBytes() const
-{
-    if (Definition == 0)
-        return std::string();
-    return std::string(reinterpret_cast<const char*>(Buffer.data()), Definition - 1);
-}
-
 // What the interpretation of a shape's bytes does with its moves: draws them
 // onto the area or collects them as paths.
 class TShxFont::Interpreter {
 public:
     Interpreter(TShxFont& font, const ShxShape& shape, double scale, int depth)
-        : font_(font), depth_(depth), bytes_(shape.Bytes()), count_(static_cast<std::size_t>(shape.ByteCount)),
-          scale_(scale)
+        : font_(font), depth_(depth), bytes_(shape.bytes), scale_(scale)
     {
     }
     virtual ~Interpreter() = default;
@@ -82,7 +68,7 @@ protected:
 
 private:
     // The next byte; -1 past the shape's last byte.
-    int Next() { return position_ < count_ ? bytes_[position_++] : -1; }
+    int Next() { return position_ < bytes_.size() ? bytes_[position_++] : -1; }
     static int Signed(int byte) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(byte)); }
     void Displace(double dx, double dy, bool exact);
     // Codes 10 and 11 with their bytes; false when the shape ends inside.
@@ -92,8 +78,7 @@ private:
     // Steps over the next command (after code 14); false at the end.
     bool Skip();
 
-    const std::uint8_t* bytes_;
-    std::size_t count_;
+    std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;
     double scale_;
     std::vector<std::pair<double, double>> stack_;
@@ -406,62 +391,23 @@ private:
 
 TShxFont::TShxFont(const wxString& path) : path_(path)
 {
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    std::vector<std::uint8_t> data;
-    if (in)
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (data.size() >= 26) {
-        bigFont_ = std::memcmp(data.data(), "AutoCAD-86 bigfont 1.0", 22) == 0;
-        const std::size_t countAt = bigFont_ ? 27 : 28;
-        std::size_t entry = bigFont_ ? 51 : 30;
-        const std::size_t entrySize = bigFont_ ? 8 : 4;
-        const std::size_t count = data.size() >= countAt + 2 ? Word(data, countAt) : 0;
-        std::size_t next = entry + count * entrySize; // shapes files: the definitions follow the index
-        for (std::size_t i = 0; i < count && entry + entrySize <= data.size(); ++i, entry += entrySize) {
-            ShxShape shape;
-            shape.Code = Word(data, entry);
-            const std::size_t bytes = Word(data, entry + 2);
-            std::size_t offset = next;
-            if (bigFont_) {
-                offset = static_cast<std::uint32_t>(data[entry + 4] | (data[entry + 5] << 8) | (data[entry + 6] << 16) |
-                                                    (static_cast<std::uint32_t>(data[entry + 7]) << 24));
-                shape.FileOffset = static_cast<std::int32_t>(offset);
-            } else {
-                next += bytes;
-            }
-            // Bytes outside the file or a name without its zero leave the
-            // shape without definition.
-            if (bytes != 0 && offset <= data.size() && bytes <= data.size() - offset) {
-                shape.Buffer.assign(data.begin() + static_cast<std::ptrdiff_t>(offset),
-                                    data.begin() + static_cast<std::ptrdiff_t>(offset + bytes));
-                const auto zero = std::find(shape.Buffer.begin(), shape.Buffer.end(), 0);
-                if (zero != shape.Buffer.end()) {
-                    shape.Definition = static_cast<std::size_t>(zero - shape.Buffer.begin()) + 1;
-                    shape.ByteCount = static_cast<std::int32_t>(bytes - shape.Definition);
-                } else {
-                    shape.Buffer.clear();
-                }
-            }
-            index_.emplace(shape.Code, static_cast<unsigned>(shapes_.size()));
-            shapes_.push_back(std::move(shape));
-        }
-    }
+    glyphs_.Read(std::string(path.fn_str()));
     PenX = PenY = 0.0;
     UpdateMetrics();
 }
 
 unsigned TShxFont::GlyphIndex(std::int32_t code) const
 {
-    const auto found = index_.find(static_cast<std::uint32_t>(code));
-    if (code < 0 || found == index_.end())
+    const std::int64_t index = glyphs_.IndexOf(code);
+    if (index < 0)
         throw Halvorn::KeyError(wxString(), wxString());
-    return found->second;
+    return static_cast<unsigned>(index);
 }
 
 const ShxShape* TShxFont::GetShape(std::int32_t code) const
 {
     try {
-        return &shapes_[GlyphIndex(code)];
+        return &glyphs_.entries[GlyphIndex(code)];
     } catch (const Halvorn::KeyError&) {
         return nullptr;
     }
@@ -470,7 +416,7 @@ const ShxShape* TShxFont::GetShape(std::int32_t code) const
 wxString TShxFont::GetFontName() const
 {
     const ShxShape* description = GetShape(0);
-    const wxString name = description ? Halvorn::PWCore::DecodeFontText(description->NameBytes().c_str()) : wxString();
+    const wxString name = description ? Halvorn::PWCore::DecodeFontText(description->Name().c_str()) : wxString();
     return name.empty() ? path_ : name;
 }
 
@@ -492,15 +438,15 @@ const ShxShape* TShxFont::ShapeOfCode(std::int32_t code) const
     if (number > 0xFFFF)
         return nullptr;
     const ShxShape* shape = GetShape(static_cast<std::int32_t>(number));
-    return shape && shape->ByteCount > 0 ? shape : nullptr;
+    return shape && !shape->bytes.empty() ? shape : nullptr;
 }
 
 double TShxFont::BaseScale() const
 {
     const ShxShape* description = GetShape(0);
-    if (!description || description->ByteCount < 1 || description->Bytes()[0] == 0)
+    if (!description || description->bytes.empty() || description->bytes[0] == 0)
         return 0.0;
-    return std::fabs(static_cast<double>(Height) / description->Bytes()[0]);
+    return std::fabs(static_cast<double>(Height) / description->bytes[0]);
 }
 
 void TShxFont::Draw(std::int32_t code, int depth)
@@ -521,7 +467,7 @@ void TShxFont::Draw(std::int32_t code, int depth)
 void TShxFont::Advance(double glyphStart, const ShxShape& shape)
 {
     PenX = glyphStart + (PenX - glyphStart) * AdvanceFactor;
-    if (shape.Code == 32)
+    if (shape.number == 32)
         PenX += (SpaceFactor - 1.0) * SpaceWidth;
     penDown_ = false;
 }

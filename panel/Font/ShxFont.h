@@ -1,39 +1,24 @@
 // Engraving fonts in the SHX shape format (shapes files and big fonts):
-// the shape table read from the file and the interpretation of the shape
-// byte codes, drawn onto a drawing area or turned into paths.
+// the glyph table read from the file by the engine's reader of SHX files
+// and the interpretation of the shape byte codes, drawn onto a drawing area
+// or turned into paths.
 #pragma once
 
+#include "Engine/Engraving/ShapeGlyphTable.h"
 #include "Font/EngraveFont.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
-// One shape of the file.
-struct ShxShape {
-    // The shape number.
-    std::uint32_t Code = 0;
-    // The bytes of the definition, without the name; 0 for a shape without
-    // definition.
-    std::int32_t ByteCount = 0;
-    // Where the shape's bytes start in the file (big fonts).
-    std::int32_t FileOffset = 0;
-    // The zero-terminated name followed by the definition bytes.
-    std::vector<std::uint8_t> Buffer;
-    // The position of the first definition byte in Buffer.
-    std::size_t Definition = 0;
-
-    // The definition bytes.
-    const std::uint8_t* Bytes() const { return Buffer.data() + Definition; }
-    // The shape's name bytes (code page 850), without the zero.
-    std::string NameBytes() const;
-};
+// One shape of the file: its number, its record and its definition bytes.
+using ShxShape = Halvorn::Mirel::ShapeGlyph;
 
 class TShxFont : public TEngraveFont {
 public:
-    // Reads the font file. A file that cannot be opened gives a font without
-    // shapes. A shape whose name has no closing zero or whose bytes lie
-    // outside the file is kept without definition.
+    // Reads the font file. A file that cannot be opened, or whose header or
+    // index runs past its end, gives a font without shapes. A shape whose
+    // name has no closing zero or whose bytes lie outside the file is kept
+    // without definition.
     explicit TShxFont(const wxString& path);
 
     // Whether the code has a shape with a definition: a raw number that
@@ -63,8 +48,10 @@ public:
     const ShxShape* GetShape(std::int32_t code) const;
     // The name of shape 0; the file path when there is none.
     wxString GetFontName() const;
-    std::int32_t GetShapeCount() const { return static_cast<std::int32_t>(shapes_.size()); }
-    bool IsBigFont() const { return bigFont_; }
+    std::int32_t GetShapeCount() const { return static_cast<std::int32_t>(glyphs_.entries.size()); }
+    bool IsBigFont() const { return glyphs_.bigFont; }
+    // The glyph table read from the file.
+    const Halvorn::Mirel::ShapeGlyphTable& Glyphs() const { return glyphs_; }
 
     // The advance of a space at the current height and advance factor.
     double SpaceWidth = 0.0;
@@ -85,9 +72,7 @@ private:
     std::vector<Halvorn::Path> Paths(std::int32_t code, const TDrawArea::Point& start, TDrawArea::Point& end,
                                      int depth);
 
-    std::vector<ShxShape> shapes_;
-    std::map<std::uint32_t, unsigned> index_;
+    Halvorn::Mirel::ShapeGlyphTable glyphs_;
     wxString path_;
-    bool bigFont_ = false;
     bool penDown_ = false;
 };

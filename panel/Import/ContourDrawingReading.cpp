@@ -1,6 +1,7 @@
 #include "Import/ContourDrawingReading.h"
 
 #include "Import/DxfImportModel.h"
+#include "Offset/ListBacktrackWork.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/ImportedFileHelpers.h"
 #include "Surfaces/BoundedSurface.h"
@@ -39,8 +40,15 @@ SurfaceUnion ReadContourDrawing(const wxString& path)
         throw TLoadError(PWCore::LoadErrorNotReadable);
     }
     // The recognition preprocesses the paths of the layer "Layer0", the only
-    // one a loaded drawing has.
-    model.RecogniseShapes();
+    // one a loaded drawing has. A drawing whose path ends pile up beyond the
+    // closed-contour search's bound cannot be read.
+    try {
+        model.RecogniseShapes();
+    } catch (const ContourSearchBoundError& error) {
+        const wxString message = JoinTexts(error, "\n");
+        wxLogError("%s", message);
+        throw TLoadError(PWCore::LoadErrorBadData, message);
+    }
     // A path out of the panel's range refuses the whole drawing: without it
     // another contour would become the outline.
     for (const ImportProblem& problem : model.Problems)

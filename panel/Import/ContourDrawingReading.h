@@ -14,7 +14,9 @@ namespace Halvorn {
 // when the drawing cannot be read (its error logged), 101 when it holds no
 // closed contour or the recognition files no shape ("Can't load closed loops
 // from dxf file" logged), 10 with the problem's message (logged) when a path
-// reaches beyond MaxDrawingCoordinate; other errors of the recognition pass.
+// reaches beyond MaxDrawingCoordinate, and 10 with the search's message
+// (logged) when the closed-contour search passes its bound of work; other
+// errors of the recognition pass.
 SurfaceUnion ReadContourDrawing(const wxString& path);
 
 // Installs ReadContourDrawing as the imported files' contour reader.

@@ -137,8 +137,14 @@ void DxfImportModel::SetPosition(PWCore::Element* element, const Point<double, 0
 wxString DxfImportModel::MakeFileName(const wxString& extension)
 {
     ++FileCounter;
-    wxString name =
-        wxFileName(SourcePath).GetName() + "#" + wxString::Format("%lld", static_cast<long long>(FileCounter));
+    // The source's name once per source, not once per file: an import of
+    // many help elements names thousands of files.
+    if (sourceNameOf_ != SourcePath || sourceName_.empty()) {
+        sourceName_ = wxFileName(SourcePath).GetName();
+        sourceNameOf_ = SourcePath;
+    }
+    wxString name = sourceName_ + "#";
+    name << static_cast<long long>(FileCounter);
     if (!extension.empty())
         name += "." + extension;
     return name;
@@ -156,16 +162,24 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     const THPGLFiles& files = PreviewPanel->GetHPGLFiles();
     if (hpglIdsOf_.lock() != PreviewPanel || files.GetCount() != hpglIdsCount_) {
         hpglIds_.assign(0x8000, false);
+        hpglIdsTaken_ = 0;
         for (std::int32_t i = 0; i < files.GetCount(); ++i)
-            if (const std::uint32_t id = files.GetFile(i)->FileId; id < 0x8000u)
+            if (const std::uint32_t id = files.GetFile(i)->FileId; id < 0x8000u && !hpglIds_[id]) {
                 hpglIds_[id] = true;
+                ++hpglIdsTaken_;
+            }
         hpglIdsOf_ = PreviewPanel;
         hpglIdsCount_ = files.GetCount();
     }
+    // Once every id is taken, any draw gives one another file has: the
+    // first is kept, instead of 65,536 more for each file.
     file->FileId = NextRandomNumber() & 0x7FFFu;
-    for (std::int32_t tries = 0; tries < 0x10000 && hpglIds_[file->FileId]; ++tries)
+    for (std::int32_t tries = 0; tries < 0x10000 && hpglIdsTaken_ < 0x8000 && hpglIds_[file->FileId]; ++tries)
         file->FileId = NextRandomNumber() & 0x7FFFu;
-    hpglIds_[file->FileId] = true;
+    if (!hpglIds_[file->FileId]) {
+        hpglIds_[file->FileId] = true;
+        ++hpglIdsTaken_;
+    }
     ++hpglIdsCount_;
     return file;
 }

@@ -155,8 +155,8 @@ public:
     // A new empty HPGL file of the preview panel's collection (not added to
     // it), named MakeFileName("hpgl"), with a FileId from the process's
     // random source (0 to 32767) that no HPGL file of the preview panel has
-    // (while such ids are left), so that it can be added as a new one
-    // (AddNew).
+    // (while such ids are left; once all are taken, the first one drawn), so
+    // that it can be added as a new one (AddNew).
     std::unique_ptr<THPGLFile> NewHpglFile();
     // The positions of the crosses, in order; minus Origin when relative.
     std::vector<Point<double, 0u>> GetReferenceCrossPoints(bool relative) const;
@@ -322,12 +322,18 @@ public:
     const double LengthEpsilon = 1e-10;
 
 private:
+    // The name of SourcePath without folder and extension, for the path in
+    // sourceNameOf_.
+    wxString sourceNameOf_;
+    wxString sourceName_;
     // The ids below 0x8000 of the HPGL files of the panel hpglIdsOf_ and
     // those NewHpglFile gave out for it, while it holds hpglIdsCount_ files:
     // a free id is drawn without a walk of the files, which for thousands
     // of help elements would walk thousands of files each.
     std::weak_ptr<PWCore::Platte> hpglIdsOf_;
     std::vector<bool> hpglIds_;
+    // How many of those ids are taken.
+    std::int32_t hpglIdsTaken_ = 0;
     std::int32_t hpglIdsCount_ = -1;
 };
 

@@ -60,14 +60,6 @@ double Height(const Rect<double, 0u>& box)
     return std::fabs(box.first.y - box.second.y);
 }
 
-void MoveBelow(ShapeTree::Node* node, ShapeTree::Node* target)
-{
-    if (ShapeTree::Node* parent = node->parent)
-        std::erase(parent->children, node);
-    node->parent = target;
-    target->children.push_back(node);
-}
-
 // The child of the root with the largest box area, the first of equals.
 ShapeTree::Node* LargestChild(const ShapeTree::Node& root)
 {
@@ -103,9 +95,12 @@ void LiftDeepShapes(ShapeTree::Node* node, std::int32_t depth, ShapeTree::Node* 
     }
     if (node == target)
         return;
-    const std::vector<ShapeTree::Node*> children = node->children;
+    // All of them at once, in their order.
+    std::vector<ShapeTree::Node*> children = std::move(node->children);
+    node->children.clear();
     for (ShapeTree::Node* child : children)
-        MoveBelow(child, target);
+        child->parent = target;
+    target->children.insert(target->children.end(), children.begin(), children.end());
 }
 
 void DxfImportModel::BuildElements(ShapeTree& shapes)
@@ -152,7 +147,7 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
         // letters is milled.
         if (!EngravingPaths.empty()) {
             ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(6));
-            Progress.Step();
+            Progress.Tick();
             File(Elements, group,
                  ElementContainer{ElementNodeKind, MakeHelpElement(EngravingPaths), 6, wxString(), true});
         }
@@ -180,12 +175,21 @@ std::vector<PWCore::Element*> DxfImportModel::DeriveElements(ShapeTree& shapes)
     case 1: {
         ShapeTree::Node* outline = LargestChild(*root);
         if (Options.ImportMode == 0) {
+            // The shapes whose boxes meet the outline's go below it, in their
+            // order, in one pass over the root's children.
             const Rect<double, 0u> box = outline->value.shape.Base().BoundingBox();
-            const std::vector<ShapeTree::Node*> children = root->children;
-            for (ShapeTree::Node* child : children)
-                if (child != outline && BoxesOverlap(child->value.shape.Base().BoundingBox(), box))
-                    MoveBelow(child, outline);
+            std::vector<ShapeTree::Node*> stay;
+            for (ShapeTree::Node* child : root->children) {
+                if (child != outline && BoxesOverlap(child->value.shape.Base().BoundingBox(), box)) {
+                    child->parent = outline;
+                    outline->children.push_back(child);
+                } else {
+                    stay.push_back(child);
+                }
+            }
+            root->children = std::move(stay);
             LiftDeepShapes(outline, 2, outline);
+            shapes.NoteRelinked();
         }
         Progress.NextState(Translated("Erzeuge Frontplatte"), 0);
         result.push_back(MakeBorder(*outline));
@@ -198,6 +202,7 @@ std::vector<PWCore::Element*> DxfImportModel::DeriveElements(ShapeTree& shapes)
     }
     case 2: {
         LiftDeepShapes(root, 2, root);
+        shapes.NoteRelinked();
         CompositeResult composites = BuildCompositeShapes(root->children);
         work = std::move(composites.shapes);
         OverlapPaths = std::move(composites.overlapping);
@@ -209,7 +214,7 @@ std::vector<PWCore::Element*> DxfImportModel::DeriveElements(ShapeTree& shapes)
 
     Progress.NextState(Translated("Erzeuge PLW-Elemente"), static_cast<std::int64_t>(work.size()));
     for (const Shape2dVar& shape : work) {
-        Progress.Step();
+        Progress.Tick();
         try {
             PWCore::Element* element = nullptr;
             if (shape.Index() == BasicShapeIndex) {
@@ -438,7 +443,7 @@ void DxfImportModel::AddHelpElements(const std::vector<Path>& paths, ElementCate
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(category));
     const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const Path& path : paths) {
-        Progress.Step();
+        Progress.Tick();
         PWCore::Element* help = MakeHelpElement({path}, &prototype);
         const ElementCategory filed = category == 12 ? PWCore::GetSurfaceRecognitionKind(help) : category;
         File(Elements, group, ElementContainer{ElementNodeKind, help, filed, wxString(), true});
@@ -452,7 +457,7 @@ void DxfImportModel::AddCrossElements(const std::vector<std::vector<Path>>& cros
     ElementTree::Node* group = File(Elements, nullptr, CategoryGroup(11));
     const PWCore::HPGLGravur prototype(PreviewPanel);
     for (const std::vector<Path>& strokes : crosses) {
-        Progress.Step();
+        Progress.Tick();
         if (strokes.empty())
             continue;
         PWCore::Element* help = MakeHelpElement(strokes, &prototype);

@@ -38,17 +38,15 @@ std::size_t ElementTree::NextCandidate(const Node& parent, std::size_t from, con
     if (value.kind != ElementNodeKind || from >= children.size())
         return from;
     GroupPositions& known = groups_[&parent];
-    const bool grown = known.children.size() <= children.size() &&
-                       std::equal(known.children.begin(), known.children.end(), children.begin());
-    if (!grown) {
-        known.children.clear();
+    if (known.revision != Revision() || known.count > children.size()) {
+        known.revision = Revision();
+        known.count = 0;
         known.groups.clear();
     }
-    for (std::size_t i = known.children.size(); i < children.size(); ++i) {
-        known.children.push_back(children[i]);
+    for (std::size_t i = known.count; i < children.size(); ++i)
         if (children[i]->value.kind != ElementNodeKind)
             known.groups.push_back(i);
-    }
+    known.count = children.size();
     const auto next = std::lower_bound(known.groups.begin(), known.groups.end(), from);
     return next == known.groups.end() ? children.size() : *next;
 }
@@ -93,30 +91,49 @@ std::vector<ElementTree::Node*> ElementTree::GroupByDescription()
     for (Node* group : groups) {
         if (group->value.kind != CategoryGroupKind)
             continue;
-        std::map<wxString, std::vector<Node*>> byDescription;
-        for (Node* child : group->children)
-            if (child->value.kind == ElementNodeKind)
-                byDescription[DescriptionOf(child->value)].push_back(child);
-        std::vector<std::pair<wxString, std::vector<Node*>>> sets;
+        // Each element's description once.
+        std::vector<wxString> descriptions(group->children.size());
+        std::map<wxString, std::vector<std::size_t>> byDescription;
+        for (std::size_t i = 0; i < group->children.size(); ++i)
+            if (group->children[i]->value.kind == ElementNodeKind) {
+                descriptions[i] = DescriptionOf(group->children[i]->value);
+                byDescription[descriptions[i]].push_back(i);
+            }
+        std::vector<std::pair<wxString, std::vector<std::size_t>>> sets;
         for (auto& entry : byDescription)
             if (entry.second.size() >= 2)
                 sets.push_back(std::move(entry));
+        if (sets.empty())
+            continue;
         std::stable_sort(sets.begin(), sets.end(),
                          [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+        // Each description group takes the place of its first element and
+        // adopts the others, in their order: as inserting it at the group
+        // would place it, in one pass over the children.
+        std::vector<Node*> groupAt(group->children.size(), nullptr);
+        std::vector<bool> adopted(group->children.size(), false);
         for (const auto& [description, members] : sets) {
             const ElementContainer container{DescriptionGroupKind, nullptr, group->value.category, description, true};
-            // Inserted at the group, the description group encloses its
-            // first element and adopts the later ones.
-            Node* descriptionGroup = Insert(group, container);
-            for (Node* member : members) {
-                if (member->parent == descriptionGroup)
-                    continue;
-                std::erase(member->parent->children, member);
-                descriptionGroup->children.push_back(member);
-                member->parent = descriptionGroup;
+            Node* descriptionGroup = MakeNode(group, container);
+            for (const std::size_t member : members) {
+                Node* element = group->children[member];
+                descriptionGroup->children.push_back(element);
+                element->parent = descriptionGroup;
+                adopted[member] = true;
             }
+            groupAt[members.front()] = descriptionGroup;
             made.push_back(descriptionGroup);
         }
+        std::vector<Node*> children;
+        children.reserve(group->children.size());
+        for (std::size_t i = 0; i < group->children.size(); ++i) {
+            if (groupAt[i] != nullptr)
+                children.push_back(groupAt[i]);
+            else if (!adopted[i])
+                children.push_back(group->children[i]);
+        }
+        group->children = std::move(children);
+        NoteRelinked();
     }
     return made;
 }

@@ -79,22 +79,24 @@ public:
 
     // In each category group below the root, every set of two or more
     // elements of one description becomes a ticked description group, at
-    // the place of its first element, the largest set first. The groups
-    // made.
+    // the place of its first element, the largest set first (of equal ones,
+    // that of the description first in order). The groups made.
     std::vector<Node*> GroupByDescription();
 
 protected:
     // For an element, the first child at or after from that is a group: an
     // element holds no other and lies in a group only. The positions of a
-    // parent's groups are kept and brought up to date with its children as
-    // they are at each call. Every position for a group.
+    // parent's groups are kept, and brought up to date with the children
+    // appended since (found anew after any other change of the tree's
+    // children lists). Every position for a group.
     std::size_t NextCandidate(const Node& parent, std::size_t from, const ElementContainer& value) const override;
 
 private:
-    // The positions of a parent's children that are groups, ascending, and
-    // the children they were found among.
+    // The positions of a parent's children that are groups, ascending,
+    // found among its first `count` children at the tree's revision.
     struct GroupPositions {
-        std::vector<const Node*> children;
+        std::uint64_t revision = 0;
+        std::size_t count = 0;
         std::vector<std::size_t> groups;
     };
     mutable std::unordered_map<const Node*, GroupPositions> groups_;

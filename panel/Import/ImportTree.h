@@ -39,6 +39,7 @@ public:
         if (this != &other) {
             nodes_.clear();
             root_ = nullptr;
+            NoteRelinked();
             CopyFrom(other);
         }
         return *this;
@@ -53,6 +54,13 @@ public:
     std::size_t Size() const { return nodes_.size(); }
     // The number of nodes of the list, the root counted.
     std::uint64_t NodeCount() const { return nodes_.size(); }
+
+    // Counts the changes to the children lists other than a child appended
+    // by Insert: what a tree keeps of a node's children stays good while
+    // the count stays and the list only grows. Whoever changes a children
+    // list of the tree otherwise calls NoteRelinked.
+    std::uint64_t Revision() const { return revision_; }
+    void NoteRelinked() { ++revision_; }
 
     // A node holding a copy of the value, with the parent and no children,
     // appended to the node list. With a null parent it becomes the root and
@@ -89,6 +97,7 @@ public:
     // no children. An empty tree stays empty.
     virtual void Clear(bool keepRoot)
     {
+        NoteRelinked();
         if (!keepRoot || nodes_.empty()) {
             nodes_.clear();
             root_ = nullptr;
@@ -127,16 +136,18 @@ protected:
         for (Node* child : top->children)
             SaveLinks(child, links);
     }
-    static void RestoreLinks(const Links& links)
+    void RestoreLinks(const Links& links)
     {
         for (const SavedLinks& was : links) {
             was.node->parent = was.parent;
             was.node->children = was.children;
         }
+        NoteRelinked();
     }
 
     Node* root_ = nullptr;
     std::list<Node> nodes_;
+    std::uint64_t revision_ = 0;
 
 private:
     void CopyFrom(const ImportTree& other)
@@ -212,25 +223,36 @@ private:
             root_ = made;
             made->children.insert(made->children.begin(), n);
             n->parent = made;
+            NoteRelinked();
             return made;
         }
         std::vector<Node*>& siblings = parent->children;
-        const auto at = std::find(siblings.begin(), siblings.end(), n);
+        const auto at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), n) - siblings.begin());
         // Every later sibling is tested before any link changes.
-        std::vector<Node*> adopted;
-        for (std::size_t later = NextCandidate(*parent, static_cast<std::size_t>(at - siblings.begin()) + 1, value);
-             later < siblings.size(); later = NextCandidate(*parent, later + 1, value))
+        std::vector<std::size_t> adopted;
+        for (std::size_t later = NextCandidate(*parent, at + 1, value); later < siblings.size();
+             later = NextCandidate(*parent, later + 1, value))
             if (contains(siblings[later]->value, value))
-                adopted.push_back(siblings[later]);
+                adopted.push_back(later);
         Node* made = Attach(parent, value, existing);
         made->children.insert(made->children.begin(), n);
         n->parent = made;
-        for (Node* sibling : adopted) {
-            made->children.push_back(sibling);
-            sibling->parent = made;
+        for (const std::size_t later : adopted) {
+            made->children.push_back(siblings[later]);
+            siblings[later]->parent = made;
         }
-        std::erase_if(siblings, [&](Node* s) { return std::find(adopted.begin(), adopted.end(), s) != adopted.end(); });
-        *std::find(siblings.begin(), siblings.end(), n) = made;
+        // The adopted ones leave the siblings, in one pass.
+        std::size_t kept = 0;
+        auto next = adopted.begin();
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            if (next != adopted.end() && *next == i) {
+                ++next;
+                continue;
+            }
+            siblings[kept++] = i == at ? made : siblings[i];
+        }
+        siblings.resize(kept);
+        NoteRelinked();
         return made;
     }
 };

@@ -6,7 +6,9 @@
 #include "Import/DxfImportModel.h"
 
 #include "Dxf/CadFile.h"
+#include "Import/BoxMeetings.h"
 #include "Import/ImportShapes.h"
+#include "Import/PathsBeyondRange.h"
 #include "Offset/ContourFinder.h"
 #include "Offset/ContoursCross.h"
 #include "Offset/LoopDetection.h"
@@ -45,86 +47,6 @@ bool IsEngravingLayer(const std::string& name)
         if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i])
             return false;
     return true;
-}
-
-bool WithinPanelRange(const Rect<double, 0u>& box)
-{
-    const auto within = [](double v) { return std::fabs(v) <= MaxDrawingCoordinate; };
-    return within(box.first.x) && within(box.first.y) && within(box.second.x) && within(box.second.y);
-}
-
-// A problem naming the size and place of the box of a shape beyond the
-// range, the shape shown by the path.
-void RefuseBeyondRange(const Rect<double, 0u>& box, const Path& path, std::vector<ImportProblem>& problems)
-{
-    const auto number = [](double v) {
-        if (!std::isfinite(v))
-            return wxString("?");
-        // A rounded -0 is shown as 0, numbers of ten digits and more with
-        // three and an exponent.
-        return std::fabs(v) < 1e9 ? wxString::Format("%.0f", std::round(v) + 0.0) : wxString::Format("%.3g", v);
-    };
-    const wxString message =
-        wxString::Format(Translated("Fehler: Die Form ist zu groß für eine Frontplatte oder liegt zu weit außerhalb: "
-                                    "%s mm × %s mm ab (%s mm, %s mm). Jeder Punkt einer Form muss innerhalb von "
-                                    "%s mm um den Nullpunkt liegen; die Form wird nicht übernommen."),
-                         number(std::fabs(box.second.x - box.first.x)), number(std::fabs(box.second.y - box.first.y)),
-                         number(std::min(box.first.x, box.second.x)), number(std::min(box.first.y, box.second.y)),
-                         number(MaxDrawingCoordinate));
-    problems.emplace_back(std::in_place_type<ShapeSizeError>, message,
-                          BasicShape2dVar(BasicShape2D<Path>(path, path, 1.0)));
-}
-
-Rect<double, 0u> Union(const Rect<double, 0u>& a, const Rect<double, 0u>& b)
-{
-    return Rect<double, 0u>({std::min({a.first.x, a.second.x, b.first.x, b.second.x}),
-                             std::min({a.first.y, a.second.y, b.first.y, b.second.y})},
-                            {std::max({a.first.x, a.second.x, b.first.x, b.second.x}),
-                             std::max({a.first.y, a.second.y, b.first.y, b.second.y})});
-}
-
-// Takes the paths reaching beyond MaxDrawingCoordinate out of paths, before
-// anything is linearised (an arc of a km is sampled into billions of
-// points): those meeting end to end within the gap, as the finder would join
-// them (a circle's two halves), one problem naming their common box.
-void RefusePathsBeyondRange(std::vector<Path>& paths, double gap, std::vector<ImportProblem>& problems)
-{
-    std::vector<Path> far;
-    std::vector<Rect<double, 0u>> boxes;
-    std::erase_if(paths, [&](Path& path) {
-        const Rect<double, 0u> box = path.BoundingBox();
-        if (WithinPanelRange(box))
-            return false;
-        far.push_back(std::move(path));
-        boxes.push_back(box);
-        return true;
-    });
-    std::vector<bool> taken(far.size(), false);
-    const auto meets = [gap](const Point<double, 0u>& a, const Point<double, 0u>& b) {
-        return std::fabs(a.x - b.x) <= gap && std::fabs(a.y - b.y) <= gap;
-    };
-    for (std::size_t i = 0; i < far.size(); ++i) {
-        if (taken[i])
-            continue;
-        taken[i] = true;
-        Rect<double, 0u> box = boxes[i];
-        Point<double, 0u> start = far[i].Start();
-        Point<double, 0u> end = far[i].EndPoint();
-        for (bool grown = true; grown && !meets(start, end);) {
-            grown = false;
-            for (std::size_t j = 0; j < far.size(); ++j) {
-                if (taken[j])
-                    continue;
-                if (meets(end, far[j].Start()) || meets(end, far[j].EndPoint())) {
-                    end = meets(end, far[j].Start()) ? far[j].EndPoint() : far[j].Start();
-                    box = Union(box, boxes[j]);
-                    taken[j] = true;
-                    grown = true;
-                }
-            }
-        }
-        RefuseBeyondRange(box, far[i], problems);
-    }
 }
 
 } // namespace
@@ -185,13 +107,13 @@ void DxfImportModel::RecogniseShapes()
         for (const Path& path : engravings)
             if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon))
                 EngravingPaths.push_back(TransformPathCopy(scaling, path));
-        RefusePathsBeyondRange(EngravingPaths, 1e-10, Problems);
+        RefusePathsBeyondRange(EngravingPaths, 1e-10, Problems, &Progress);
     }
     DetectShapes();
 
     Progress.NextState(Translated("Sortiere Formen"), static_cast<std::int64_t>(RecognisedShapes.size()));
     for (const BasicShape2dVar& shape : RecognisedShapes) {
-        Progress.Step();
+        Progress.Tick();
         const ShapeContainer container{shape, false};
         try {
             if (Shapes.Root())
@@ -210,7 +132,7 @@ void DxfImportModel::RecogniseShapes()
     Progress.NextState(Translated("Entferne Duplikate"), 0);
     if (!Shapes.Root())
         return;
-    DuplicateRemoval removal = Shapes.RemoveDuplicates(Shapes.Root());
+    DuplicateRemoval removal = Shapes.RemoveDuplicates(Shapes.Root(), &Progress);
     for (ShapeCompareError& error : removal.errors)
         Problems.emplace_back(std::move(error));
 }
@@ -226,9 +148,12 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
 
     std::vector<Path> work;
     work.reserve(paths.size());
-    for (const Path& path : paths)
+    for (const Path& path : paths) {
+        if (work.size() % 1024 == 0)
+            Progress.CheckAbort(true);
         if (!(path.LengthWithOptions(LengthEpsilon) < LengthEpsilon))
             work.push_back(path);
+    }
 
     const ScaleResult scale = ComputeScale();
     constexpr double offsetFactor = 1.1920928955078125e-5;
@@ -237,19 +162,24 @@ void DxfImportModel::PreprocessPaths(const std::vector<Path>& paths)
                           ShapeValuesEqual(scale.Offset.y, 0.0, offsetFactor);
     if (!unscaled) {
         const Transformation scaling = MakeScaling(scale);
-        for (Path& path : work)
-            path = TransformPathCopy(scaling, path);
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            if (i % 1024 == 0)
+                Progress.CheckAbort(true);
+            work[i] = TransformPathCopy(scaling, work[i]);
+        }
     }
 
-    Progress.NextState(Translated("Suche geschlossene Konturen"), 0);
-    RefusePathsBeyondRange(work, gap, Problems);
+    RefusePathsBeyondRange(work, gap, Problems, &Progress);
+    // Each path counts one step, as it leaves the search.
+    Progress.NextState(Translated("Suche geschlossene Konturen"), static_cast<std::int64_t>(work.size()));
     ContourFinder finder(gap, 1e-6);
+    finder.progress = &Progress;
     finder.FindClosedContours(work, true);
 
     Progress.NextState(Translated("Prüfe auf Selbstüberschneidungen"),
                        static_cast<std::int64_t>(finder.closedContours.size()));
     for (Path& contour : finder.closedContours) {
-        Progress.Step();
+        Progress.Tick();
         const double loopSize = LoopSizeFactor * contour.Length();
         const LoopDetection loops(contour, true, FineLinearizeOptions);
         if (loops.HasLoop(loopSize)) {
@@ -288,7 +218,7 @@ void DxfImportModel::DetectShapes()
         RecognisedShapes = ClassifyContours(*this, ClosedContours);
     } else {
         for (const Path& contour : ClosedContours) {
-            Progress.Step();
+            Progress.Tick();
             RecognisedShapes.push_back(BasicShape2D<Path>(contour, contour, 1.0));
         }
     }
@@ -301,7 +231,7 @@ std::vector<BasicShape2dVar> ClassifyContours(DxfImportModel& model, const std::
     std::vector<BasicShape2dVar> shapes;
     shapes.reserve(contours.size());
     for (const Path& contour : contours) {
-        model.Progress.Step();
+        model.Progress.Tick();
         ShapeMatch match;
         MatchShape(match, matching, contour);
         BasicShape2dVar shape = MakeBasicShape(match);
@@ -320,6 +250,7 @@ CompositeResult DxfImportModel::BuildCompositeShapes(const std::vector<ShapeTree
     CompositeResult result;
     const LinearizeRequest fine{EqualAngleMethod, FineLinearizeOptions};
     for (ShapeTree::Node* node : nodes) {
+        Progress.CheckAbort(true);
         const std::vector<ShapeTree::Node*>& children = node->children;
         std::set<const ShapeTree::Node*> kept(children.begin(), children.end());
         // Tied outlines, made when a pair first needs them.
@@ -329,11 +260,20 @@ CompositeResult DxfImportModel::BuildCompositeShapes(const std::vector<ShapeTree
                 tied[i].emplace(children[i]->value.shape.Base().Paths().front(), fine);
             return *tied[i];
         };
+        std::vector<Rect<double, 0u>> boxes;
+        boxes.reserve(children.size());
+        for (const ShapeTree::Node* child : children)
+            boxes.push_back(child->value.shape.Base().BoundingBox());
+        const BoxMeetings meetings(boxes);
+        std::vector<std::size_t> later;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const Shape2D& a = children[i]->value.shape.Base();
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                const Shape2D& b = children[j]->value.shape.Base();
-                if (!BoxesOverlap(a.BoundingBox(), b.BoundingBox()) || !ContoursCross(tie(i), tie(j)))
+            if (i % 256 == 0)
+                Progress.CheckAbort(true);
+            // The pairs in their order: each hole with the later ones whose
+            // boxes meet its own.
+            meetings.After(i, later);
+            for (const std::size_t j : later) {
+                if (!BoxesOverlap(boxes[i], boxes[j]) || !ContoursCross(tie(i), tie(j)))
                     continue;
                 for (const std::size_t k : {i, j})
                     if (kept.erase(children[k]))

@@ -192,21 +192,19 @@ std::size_t ShapeTree2D<ContainContour>::NextCandidate(const Node& parent, std::
     if (!box || !Finite(*box))
         return from;
     Siblings& siblings = grids_[&parent];
-    const bool grown = siblings.children.size() <= children.size() &&
-                       std::equal(siblings.children.begin(), siblings.children.end(), children.begin());
+    const bool grown = siblings.revision == Revision() && siblings.count <= children.size();
     if (!grown || children.size() > 2 * siblings.grid.BuiltSize()) {
         std::vector<std::optional<Rect<double, 0u>>> boxes;
         boxes.reserve(children.size());
         for (const Node* child : children)
             boxes.push_back(GridBoxOf(child->value));
         siblings.grid.Build(boxes);
-        siblings.children.assign(children.begin(), children.end());
     } else {
-        for (std::size_t i = siblings.children.size(); i < children.size(); ++i) {
+        for (std::size_t i = siblings.count; i < children.size(); ++i)
             siblings.grid.Append(GridBoxOf(children[i]->value));
-            siblings.children.push_back(children[i]);
-        }
     }
+    siblings.revision = Revision();
+    siblings.count = children.size();
     return siblings.grid.Next(*box, from);
 }
 
@@ -217,6 +215,7 @@ void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
         duplicate->children.clear();
         for (Node* child : survivor->children)
             child->parent = survivor;
+        NoteRelinked();
         return;
     }
     Links links;
@@ -225,6 +224,7 @@ void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
     try {
         const std::vector<Node*> moving = std::move(duplicate->children);
         duplicate->children.clear();
+        NoteRelinked();
         for (Node* child : moving) {
             child->parent = nullptr;
             PlaceSubtree(survivor->children.front(), child);
@@ -235,7 +235,7 @@ void ShapeTree2D<ContainContour>::MoveChildren(Node* duplicate, Node* survivor)
     }
 }
 
-DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
+DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node, const ProgressHerald* progress)
 {
     DuplicateRemoval result;
     // Every kind of duplicate has the box of the shape it repeats: boxes
@@ -252,6 +252,8 @@ DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
         for (const std::size_t rank : candidates.After(ranks[i])) {
             if (gone[rank])
                 continue;
+            if (progress != nullptr)
+                progress->CheckAbort(true);
             const std::size_t j = static_cast<std::size_t>(
                 std::lower_bound(ranks.begin() + static_cast<std::ptrdiff_t>(i) + 1, ranks.end(), rank) -
                 ranks.begin());
@@ -266,12 +268,15 @@ DuplicateRemoval ShapeTree2D<ContainContour>::RemoveDuplicates(Node* node)
                 continue;
             }
             node->children.erase(node->children.begin() + static_cast<std::ptrdiff_t>(j));
+            NoteRelinked();
             ranks.erase(ranks.begin() + static_cast<std::ptrdiff_t>(j));
             gone[rank] = true;
             later->parent = nullptr;
             result.removed.push_back(later->value.shape);
         }
-        DuplicateRemoval below = RemoveDuplicates(kept);
+        if (progress != nullptr && i % 1024 == 0)
+            progress->CheckAbort(true);
+        DuplicateRemoval below = RemoveDuplicates(kept, progress);
         for (BasicShape2dVar& shape : below.removed)
             result.removed.push_back(std::move(shape));
         for (ShapeCompareError& error : below.errors)

@@ -7,8 +7,10 @@
 #include "Import/SiblingGrid.h"
 #include "Paths/Shape2D.h"
 #include "Paths/ShapeErrors.h"
+#include "Support/ProgressHerald.h"
 #include "Surfaces/ContourRelations.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -89,24 +91,28 @@ public:
     // congruence check.\n" appended and goes to errors; the sibling then
     // keeps its place with its children, and the tree is as it was before
     // that comparison. Then the same below each child. Other errors pass
-    // (the tree as before the failing step).
-    DuplicateRemoval RemoveDuplicates(Node* node);
+    // (the tree as before the failing step). An abort requested of the
+    // herald (when given) throws its AbortError between two comparisons.
+    DuplicateRemoval RemoveDuplicates(Node* node, const ProgressHerald* progress = nullptr);
 
 protected:
     // From a parent of many children on, the first child at or after from
     // whose box meets the value's box (or that is an arc, or whose box is
     // not known), by a grid of the children's boxes kept per parent and
-    // brought up to date with the children as they are at each call; every
-    // position for fewer children and for a value that is an arc.
+    // brought up to date with the children appended since (made anew after
+    // any other change of the tree's children lists); every position for
+    // fewer children and for a value that is an arc.
     std::size_t NextCandidate(const Node& parent, std::size_t from, const ShapeContainer& value) const override;
 
 private:
     // Moves the children of the duplicate below the survivor; all or none.
     void MoveChildren(Node* duplicate, Node* survivor);
 
-    // The grid of a parent's children, and the children it was made of.
+    // The grid of a parent's first `count` children, laid at the tree's
+    // revision.
     struct Siblings {
-        std::vector<const Node*> children;
+        std::uint64_t revision = 0;
+        std::size_t count = 0;
         SiblingGrid grid;
     };
     mutable std::unordered_map<const Node*, Siblings> grids_;

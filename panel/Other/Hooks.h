@@ -1,7 +1,11 @@
 // The panel library opens no windows: it reports the progress of long
 // operations and shows numbered hints through handlers that each program
 // installs at start-up. Without handlers the hooks do nothing, so the library
-// also runs in programs without a user interface.
+// also runs in programs without a user interface. The handlers open windows:
+// they run on the window thread only. Called on another thread (a
+// computation that runs beside the windows, such as a DXF import's
+// recognition), a box or hint is handed to the window thread to be shown
+// there once it is free, and the progress hooks do nothing.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +37,10 @@ extern MessageBoxHandler MessageBoxHook;
 void ShowMessageBox(const wxString& text, const wxString& caption, long style);
 
 // While set, hints are not shown: code that changes elements on the user's
-// behalf sets it around changes the user did not make. One flag for the
-// whole program.
-extern bool SuppressHints;
+// behalf sets it around changes the user did not make. One flag per thread,
+// so that a computation beside the windows neither sets nor reads the
+// window thread's.
+extern thread_local bool SuppressHints;
 
 // Calls the hint handler when one is installed and hints are not
 // suppressed.

@@ -67,7 +67,7 @@ CMIRELProcessor::CMIRELProcessor(Halvorn::Mirel::MirelEngine* engine)
         engine = own_.get();
     }
     engine_ = engine;
-    engine_->Work().angleTolerance = AngleMargin;
+    engine_->SetAngleTolerance(AngleMargin);
 }
 
 CMIRELProcessor::~CMIRELProcessor() = default;
@@ -78,11 +78,11 @@ void CMIRELProcessor::FollowPaths(const std::vector<Halvorn::Path>& paths,
     Halvorn::Mirel::MirelEngine& engine = *engine_;
     engine.ResetResults();
     engine.ClearWorkLists();
-    engine.Work().inputFigure.Reset();
+    engine.InputFigure().Reset();
     // Following, not milling: no tool radius, sharp corners.
-    engine.Work().toolDiameter = 0;
-    engine.Work().cornerRadius = 0;
-    engine.Work().secondCornerRadius = 0;
+    engine.SetToolDiameter(0);
+    engine.SetCornerRadius(0);
+    engine.SetSecondCornerRadius(0);
     Halvorn::Mirel::AccessPointVector figure = Halvorn::Mirel::PathListToPointVector(paths, 1.0);
     SplitSingleLines(figure);
     engine.FollowContours(&figure, &millList);

@@ -3,6 +3,7 @@
 #include "Panel/Platte.h"
 
 #include "Display/Display2D.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "Export/PDF/PdfDrawArea.h"
 #include "Export/PDF/PdfPageRaster.h"
 #include "Panel/Elements/Border.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace Halvorn::PWCore {
 
@@ -54,44 +56,64 @@ private:
 
 PrintRaster Platte::RasterizePrintLayer(bool printed, std::int32_t dotsPerInch)
 {
-    hvnPDFDrawArea area;
-    area.SetPageRect(GetOutlineExtents(GetFirstElement()));
-    area.SetFlags(printed ? 1 : 0);
-    area.lineOutput = 0;
-    area.margin = false;
-    area.clipToOutline = false;
-    area.colourOutput = true;
-
     std::vector<Halvorn::Path> outline;
     Halvorn::Point<double, 0u> position;
     if (const Border* border = GetBorder()) {
         outline = Halvorn::SurfacesToPaths(border->GetShape().surfaces);
         position = Halvorn::Point<double, 0u>(border->GetPosition().x / 1000.0, border->GetPosition().y / 1000.0);
     }
-    area.Open(0xFFFFFF, outline, Halvorn::Transformation(position));
-    {
-        Halvorn::Display2D display(area, nullptr, nullptr);
-        display.SetDrawingType(3);
-        DrawTo(display, false, true);
-    }
-
     PrintRaster raster;
-    const std::size_t width = RasterSide(area.GetPageWidth(), dotsPerInch);
-    const std::size_t height = RasterSide(area.GetPageHeight(), dotsPerInch);
-    // A page of less than a pixel either way has nothing to render, and
-    // nothing may be divided by its width.
-    if (width == 0 || height == 0) {
+    std::size_t width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+    std::vector<const Halvorn::PdfDocument*> graphics;
+    // The print layer on a page, rendered, and the graphics placed on it as
+    // they are. False for a page of less than a pixel either way, which has
+    // nothing to render (and nothing may be divided by its width).
+    const auto render = [&] {
+        hvnPDFDrawArea area;
+        area.SetPageRect(GetOutlineExtents(GetFirstElement()));
+        area.SetFlags(printed ? 1 : 0);
+        area.lineOutput = 0;
+        area.margin = false;
+        area.clipToOutline = false;
+        area.colourOutput = true;
+        // The page is rendered: a graphic refused before is its placeholder.
+        area.placeholdersForRefused = true;
+        area.Open(0xFFFFFF, outline, Halvorn::Transformation(position));
+        {
+            Halvorn::Display2D display(area, nullptr, nullptr);
+            display.SetDrawingType(3);
+            DrawTo(display, false, true);
+        }
+        graphics = area.PlacedDocuments();
+        width = RasterSide(area.GetPageWidth(), dotsPerInch);
+        height = RasterSide(area.GetPageHeight(), dotsPerInch);
+        if (width == 0 || height == 0) {
+            area.DeletePDF();
+            return false;
+        }
+        // The renderer takes int sizes: a raster beyond them cannot be had.
+        if (width > std::numeric_limits<std::int32_t>::max() / 4 / height)
+            throw std::bad_alloc();
+        const std::vector<std::uint8_t> page = area.TakePageBytes();
+        bytes.assign(width * height * 4, 0);
+        Halvorn::RenderPdfPageInto(page, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), 4,
+                                   bytes.data());
         area.DeletePDF();
-        return raster;
+        return true;
+    };
+    try {
+        if (!render())
+            return raster;
+    } catch (const Halvorn::PdfWorkBoundError&) {
+        // A graphic first passed a bound of the PDF renderer here: the layer
+        // drawn again with those that pass it alone (their refusal told
+        // once) as their placeholders.
+        if (!Halvorn::FindRefusedGraphics(graphics, dotsPerInch))
+            throw;
+        if (!render())
+            return raster;
     }
-    // The renderer takes int sizes: a raster beyond them cannot be had.
-    if (width > std::numeric_limits<std::int32_t>::max() / 4 / height)
-        throw std::bad_alloc();
-    const std::vector<std::uint8_t> page = area.TakePageBytes();
-    std::vector<std::uint8_t> bytes(width * height * 4);
-    Halvorn::RenderPdfPageInto(page, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), 4,
-                               bytes.data());
-    area.DeletePDF();
     raster.width = static_cast<std::uint32_t>(width);
     raster.pixels.resize(width * height);
     for (std::size_t i = 0; i < raster.pixels.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "Panel/Platte.h"
 
 #include "Display/Display2D.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "Export/PDF/PdfDrawArea.h"
 #include "Export/PDF/PdfPageRaster.h"
 #include "Panel/Elements/Border.h"
@@ -41,6 +42,8 @@ void Prepare(hvnPDFDrawArea& area, const Halvorn::Box& page, std::uint8_t flags,
     area.margin = true;
     area.clipToOutline = clip;
     area.colourOutput = colour;
+    // The page is rendered: a graphic refused before is its placeholder.
+    area.placeholdersForRefused = true;
     area.Open(background, outline, placement);
 }
 
@@ -74,23 +77,36 @@ std::optional<std::vector<std::uint8_t>> Platte::ExportToTIFF(bool view, bool pr
     }
     const Halvorn::Transformation placement(position);
     const std::uint8_t flags = printed ? 1 : 0;
-    hvnPDFDrawArea areaA;
-    hvnPDFDrawArea areaB;
-    Prepare(areaA, page, flags, 1, view, false, 0, outline, placement);
-    Prepare(areaB, page, flags, view ? 1 : 0, false, true, 0xFFFFFF, outline, placement);
-    {
-        Halvorn::Display2D displayA(areaA, nullptr, nullptr);
-        Halvorn::Display2D displayB(areaB, nullptr, nullptr);
-        if (!view) {
-            displayA.SetDrawingType(4);
-            displayB.SetDrawingType(3);
+    // The two pages (their size in micrometres) and the graphics placed on
+    // them as they are.
+    std::int32_t pageWidth = 0, pageHeight = 0;
+    std::vector<std::uint8_t> pageA, pageB;
+    std::vector<const Halvorn::PdfDocument*> graphics;
+    const auto draw = [&] {
+        hvnPDFDrawArea areaA;
+        hvnPDFDrawArea areaB;
+        Prepare(areaA, page, flags, 1, view, false, 0, outline, placement);
+        Prepare(areaB, page, flags, view ? 1 : 0, false, true, 0xFFFFFF, outline, placement);
+        {
+            Halvorn::Display2D displayA(areaA, nullptr, nullptr);
+            Halvorn::Display2D displayB(areaB, nullptr, nullptr);
+            if (!view) {
+                displayA.SetDrawingType(4);
+                displayB.SetDrawingType(3);
+            }
+            DrawTo(displayA, false, true);
+            DrawTo(displayB, false, true);
         }
-        DrawTo(displayA, false, true);
-        DrawTo(displayB, false, true);
-    }
+        pageWidth = areaA.GetPageWidth();
+        pageHeight = areaA.GetPageHeight();
+        graphics = areaB.PlacedDocuments();
+        pageA = areaA.TakePageBytes();
+        pageB = areaB.TakePageBytes();
+    };
+    draw();
 
-    const std::size_t w = RasterSide(areaA.GetPageWidth(), dotsPerInch);
-    const std::size_t h = RasterSide(areaA.GetPageHeight(), dotsPerInch);
+    const std::size_t w = RasterSide(pageWidth, dotsPerInch);
+    const std::size_t h = RasterSide(pageHeight, dotsPerInch);
     if (w == 0 || h == 0)
         return std::vector<std::uint8_t>();
     // The renderer takes int sizes, and a raster beyond them is no raster
@@ -102,11 +118,9 @@ std::optional<std::vector<std::uint8_t>> Platte::ExportToTIFF(bool view, bool pr
     const std::size_t count = w * h;
     const auto iw = static_cast<std::int32_t>(w);
     const auto ih = static_cast<std::int32_t>(h);
-    const std::vector<std::uint8_t> pageA = areaA.TakePageBytes();
-    const std::vector<std::uint8_t> pageB = areaB.TakePageBytes();
 
     std::vector<std::uint8_t> result, edgeMask, coverage, rasterB;
-    try {
+    const auto render = [&] {
         std::vector<std::uint8_t> rasterA(count * 4);
         edgeMask.assign(count, 0);
         coverage.assign(count, 0);
@@ -127,8 +141,21 @@ std::optional<std::vector<std::uint8_t>> Platte::ExportToTIFF(bool view, bool pr
                 edgeMask[i] = inside ? 32 : 128;
             }
         rasterA = std::vector<std::uint8_t>();
-        rasterB.resize(count * 4);
+        rasterB.assign(count * 4, 0);
         Halvorn::RenderPdfPageInto(pageB, iw, ih, 4, rasterB.data());
+    };
+    try {
+        try {
+            render();
+        } catch (const Halvorn::PdfWorkBoundError&) {
+            // A graphic first passed a bound of the PDF renderer here: the
+            // pages drawn again with those that pass it alone (their
+            // refusal told once) as their placeholders.
+            if (!Halvorn::FindRefusedGraphics(graphics, dotsPerInch))
+                throw;
+            draw();
+            render();
+        }
     } catch (const std::bad_alloc&) {
         wxLogError("%s", wxGetTranslation(OutOfMemory));
         return std::nullopt;

@@ -214,7 +214,11 @@ public:
     // The printed elements drawn onto a PDF page of the outline extents and
     // rendered at the resolution: width int(page width / 25.4 mm × dpi +
     // 0.5), height alike; printed says whether the border engraving is
-    // printed. No pixels for a page narrower or lower than one pixel.
+    // printed. No pixels for a page narrower or lower than one pixel. A
+    // graphic refused at a bound of the PDF renderer before is drawn as its
+    // marked placeholder; where the render passes a bound, each graphic is
+    // tried alone (FindRefusedGraphics) and the layer drawn again with
+    // those that pass it alone as their placeholders.
     // Throws std::bad_alloc for a raster of more than 2^31 - 1 bytes, and
     // the drawing's and the renderer's errors.
     PrintRaster RasterizePrintLayer(bool printed, std::int32_t dotsPerInch);
@@ -226,8 +230,9 @@ public:
     // the border engraving is printed. byteCount, width and height receive
     // the raster's size. None, with "Operation benötigt mehr Speicher als
     // verfügbar ist" logged, when a raster cannot be had (also one of more
-    // than 2^31 - 1 bytes); an empty raster for a page of no pixels. The
-    // drawing's and the renderer's errors pass on.
+    // than 2^31 - 1 bytes); an empty raster for a page of no pixels. Graphics
+    // refused at a bound of the PDF renderer are drawn as RasterizePrintLayer
+    // draws them. The drawing's and the renderer's other errors pass on.
     std::optional<std::vector<std::uint8_t>> ExportToTIFF(bool view, bool printed, std::int32_t dotsPerInch,
                                                           std::size_t& byteCount, std::int32_t& width,
                                                           std::int32_t& height);

@@ -29,16 +29,17 @@ std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t at)
 }
 
 // The record from at, length bytes, split behind its name; nothing when it
-// does not lie wholly inside the data.
+// does not lie wholly inside the data or its name has no closing zero.
 void TakeRecord(ShapeGlyph& glyph, const std::vector<std::uint8_t>& d, std::size_t at, std::size_t length)
 {
     if (length == 0 || at > d.size() || length > d.size() - at)
         return;
-    glyph.record.assign(d.begin() + static_cast<std::ptrdiff_t>(at),
-                        d.begin() + static_cast<std::ptrdiff_t>(at + length));
-    const auto zero = std::find(glyph.record.begin(), glyph.record.end(), std::uint8_t{0});
-    const auto from = zero == glyph.record.end() ? glyph.record.begin() : zero + 1;
-    glyph.bytes.assign(from, glyph.record.end());
+    const std::span<const std::uint8_t> record(d.data() + at, length);
+    const auto zero = std::find(record.begin(), record.end(), std::uint8_t{0});
+    if (zero == record.end())
+        return;
+    glyph.record = record;
+    glyph.bytes = record.subspan(static_cast<std::size_t>(zero - record.begin()) + 1);
     glyph.length = static_cast<std::uint16_t>(glyph.bytes.size());
 }
 
@@ -52,23 +53,30 @@ std::string ShapeGlyph::Name() const
     return std::string(record.begin(), zero);
 }
 
+void ShapeGlyphTable::Clear()
+{
+    bigFont = false;
+    count = -1;
+    entries.clear();
+    first_.clear();
+    data_.reset();
+}
+
 void ShapeGlyphTable::Read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        bigFont = false;
-        count = -1;
-        entries.clear();
+        Clear();
         return;
     }
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Parse(data);
+    Parse(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
-void ShapeGlyphTable::Parse(const std::vector<std::uint8_t>& d)
+void ShapeGlyphTable::Parse(std::vector<std::uint8_t> data)
 {
-    entries.clear();
-    count = -1;
+    Clear();
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
+    const std::vector<std::uint8_t>& d = *shared;
     bigFont =
         d.size() >= bigFontSignature.size() && std::equal(bigFontSignature.begin(), bigFontSignature.end(), d.begin());
     const std::size_t countAt = bigFont ? bigCountAt : plainCountAt;
@@ -86,7 +94,6 @@ void ShapeGlyphTable::Parse(const std::vector<std::uint8_t>& d)
         const std::size_t at = indexAt + entrySize * i;
         glyph.number = U16(d, at);
         const std::size_t length = U16(d, at + 2);
-        glyph.length = 0;
         if (bigFont) {
             glyph.offset = U32(d, at + 4);
             TakeRecord(glyph, d, glyph.offset, length);
@@ -94,16 +101,24 @@ void ShapeGlyphTable::Parse(const std::vector<std::uint8_t>& d)
             TakeRecord(glyph, d, next, length);
             next += length;
         }
+        first_.emplace(glyph.number, i);
     }
     count = static_cast<std::int32_t>(n);
+    data_ = std::move(shared);
 }
 
 const ShapeGlyph* ShapeGlyphTable::Find(std::uint16_t number) const
 {
-    for (const ShapeGlyph& g : entries)
-        if (g.number == number)
-            return &g;
-    return nullptr;
+    const std::int64_t index = IndexOf(number);
+    return index < 0 ? nullptr : &entries[static_cast<std::size_t>(index)];
+}
+
+std::int64_t ShapeGlyphTable::IndexOf(std::int64_t number) const
+{
+    if (number < 0 || number > 0xFFFF)
+        return -1;
+    const auto found = first_.find(static_cast<std::uint16_t>(number));
+    return found == first_.end() ? -1 : static_cast<std::int64_t>(found->second);
 }
 
 std::string ShapeGlyphTable::FontName() const

@@ -31,9 +31,9 @@ void SetKeep(DLine& line, std::int32_t mark, std::int32_t value, std::int32_t an
 // The record of curve k of a developer's table; kind 0 outside it.
 CurveRecord RecordOf(const ContourDeveloper& d, std::int32_t k)
 {
-    if (k < 0 || k >= static_cast<std::int32_t>(d.Work().templateRecords.size()))
+    if (k < 0 || k >= static_cast<std::int32_t>(d.TemplateRecords().size()))
         return CurveRecord{};
-    return d.Work().templateRecords[static_cast<std::size_t>(k)];
+    return d.TemplateRecords()[static_cast<std::size_t>(k)];
 }
 
 // The ChainArc of a curve record: what its kind provides.

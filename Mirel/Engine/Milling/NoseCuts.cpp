@@ -23,10 +23,10 @@ std::int32_t RoundedLength(const FigureLine& line)
 }
 
 // The crossing index of every nose line of lines' current chain, sorted.
-void CollectCrossings(ContourDeveloper& developer, std::vector<std::int32_t>& out)
+void CollectCrossings(DeveloperWork& developer, std::vector<std::int32_t>& out)
 {
-    AccessPPList& level = *developer.Work().levels[1];
-    AccessLineList& noses = *developer.Work().lineListA;
+    AccessPPList& level = *developer.levels[1];
+    AccessLineList& noses = *developer.lineListA;
     level.SelectChain(0);
     level.BuildSweepEvents(0);
     level.IntersectWithLines(noses, nullptr, false);
@@ -37,7 +37,7 @@ void CollectCrossings(ContourDeveloper& developer, std::vector<std::int32_t>& ou
 
 bool HasSecondLevel(const ContourDeveloper& developer)
 {
-    return developer.Work().levels.size() >= 2 && developer.Work().levels[1];
+    return developer.Levels().size() >= 2 && developer.Levels()[1];
 }
 
 } // namespace
@@ -102,7 +102,7 @@ std::int32_t EngineContouring::FindNoseCuts(AccessPPList& chains, AccessLineList
     return sum;
 }
 
-std::int32_t InsertNosePoints(const EngineWork&, AccessPPList& chains, std::vector<NoseCut>& cuts)
+std::int32_t InsertNosePoints(AccessPPList& chains, std::vector<NoseCut>& cuts)
 {
     std::int32_t k = -1;
     std::int32_t sum = 0;
@@ -151,9 +151,9 @@ std::int32_t EngineContouring::InsertNosePointsIntoWorkingFigures(std::vector<No
                                                                   std::vector<NoseCut>& second)
 {
     if (work_.workingFigure != nullptr && work_.workingFigure->SelectChain(0) >= 0)
-        InsertNosePoints(work_, *work_.workingFigure, first);
+        InsertNosePoints(*work_.workingFigure, first);
     if (work_.finishAllowance > 0 && work_.workingFigure2 != nullptr && work_.workingFigure2->SelectChain(0) >= 0)
-        InsertNosePoints(work_, *work_.workingFigure2, second);
+        InsertNosePoints(*work_.workingFigure2, second);
     return 0;
 }
 
@@ -168,9 +168,9 @@ std::int32_t EngineContouring::MaskNoseLines(std::vector<NosePosition>& position
         return -1;
     a.clear();
     b.clear();
-    CollectCrossings(first, a);
+    CollectCrossings(first.Work(), a);
     if (work_.finishAllowance > 0)
-        CollectCrossings(second, b);
+        CollectCrossings(second.Work(), b);
     return 0;
 }
 

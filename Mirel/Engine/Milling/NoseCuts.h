@@ -34,8 +34,7 @@ struct NoseCut {
 // The nose point of every cut (sorted by chainPosition) inserted into the
 // current chain of chains, at max(5, its distance into the line it falls
 // on) and marked -668, the cut's pointIndex set. 0; -1 when the cuts run
-// past the chain's end (the points inserted so far stay). Of the engine's
-// work (work) it reads nothing.
-std::int32_t InsertNosePoints(const EngineWork& work, AccessPPList& chains, std::vector<NoseCut>& cuts);
+// past the chain's end (the points inserted so far stay).
+std::int32_t InsertNosePoints(AccessPPList& chains, std::vector<NoseCut>& cuts);
 
 } // namespace Halvorn::Mirel

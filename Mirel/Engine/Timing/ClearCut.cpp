@@ -19,8 +19,7 @@ template <class List>
 void TakeTemplates(List& list, const ContourDeveloper* d)
 {
     if (d != nullptr)
-        list.curveRecords.insert(list.curveRecords.end(), d->Work().templateRecords.begin(),
-                                 d->Work().templateRecords.end());
+        list.curveRecords.insert(list.curveRecords.end(), d->TemplateRecords().begin(), d->TemplateRecords().end());
 }
 
 } // namespace

@@ -19,12 +19,12 @@ constexpr std::int32_t finishingChain = 20;
 // With levels 0 and 1 of equal chain counts: every chain of level 1 whose
 // input chain (through its level-0 source) carries the mark 9999 takes
 // type `type`.
-void MarkFirstLevelChains(ContourDeveloper& d, const AccessPPList& input, std::int32_t type)
+void MarkFirstLevelChains(DeveloperWork& d, const AccessPPList& input, std::int32_t type)
 {
-    if (d.Work().levels.size() < 2 || !d.Work().levels[0] || !d.Work().levels[1])
+    if (d.levels.size() < 2 || !d.levels[0] || !d.levels[1])
         return;
-    const AccessPPList& level0 = *d.Work().levels[0];
-    AccessPPList& level1 = *d.Work().levels[1];
+    const AccessPPList& level0 = *d.levels[0];
+    AccessPPList& level1 = *d.levels[1];
     if (level0.chainCount != level1.chainCount)
         return;
     for (std::int32_t c = 0; c < level1.chainCount; ++c) {
@@ -75,7 +75,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
         result = DevelopBestWithRetry(developer, bestOption);
         if (result == -3)
             return -3;
-        MarkFirstLevelChains(developer, chains, ChainType::dropped);
+        MarkFirstLevelChains(developer.Work(), chains, ChainType::dropped);
         if (linkLevels && developer.LinkOffsetLevels() < 0)
             linkLevels = false;
         JoinArcRecords(developer);
@@ -111,7 +111,7 @@ std::int32_t FigureBuilder::Develop(bool /*linkFlag*/, std::int32_t value, std::
     f.SelectSecondLevel();
     resultList2 = f.Work().applContour;
     resultList2->name = "Schlicht";
-    MarkFirstLevelChains(f, chains, finishingChain);
+    MarkFirstLevelChains(f.Work(), chains, finishingChain);
     return result;
 }
 
@@ -192,7 +192,7 @@ std::int32_t FigureBuilder::DevelopWithAllowance(bool /*linkFlag*/, std::int32_t
                 return -3;
             }
         }
-        MarkFirstLevelChains(developer, chains, ChainType::dropped);
+        MarkFirstLevelChains(developer.Work(), chains, ChainType::dropped);
         if (linkLevels && developer.LinkOffsetLevels() < 0)
             linkLevels = false;
         developer.SelectSecondLevel();

@@ -104,13 +104,13 @@ public:
 
     // The engine's own state that the code below it reads: the mode word,
     // the cutter table, the error list, the tight corners, the arc switches
-    // and the log switches and outputs. A caller sets them here, before a
-    // run or between runs.
+    // and the log switches and outputs. A caller sets them through the
+    // engine's front (MirelEngine.h), before a run or between runs.
     EngineContext context;
     // The engine's own machining time estimator: its machine model, feeds,
     // steps and the times of its last estimates. A caller sets the machine
-    // model and the steps here; the timing hands it to the figure lists it
-    // times.
+    // model and the steps through the engine's TimeEstimator(); the timing
+    // hands it to the figure lists it times.
     MachiningTimeEstimator timeEstimator;
 
     // Settings.

@@ -14,9 +14,9 @@ constexpr std::int32_t lineKind = 0;
 
 const CurveRecord* RecordAt(const ContourDeveloper& d, std::int32_t index)
 {
-    if (index < 0 || index >= static_cast<std::int32_t>(d.Work().templateRecords.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(d.TemplateRecords().size()))
         return nullptr;
-    return &d.Work().templateRecords[static_cast<std::size_t>(index)];
+    return &d.TemplateRecords()[static_cast<std::size_t>(index)];
 }
 
 bool IsArc(const CurveRecord* r)

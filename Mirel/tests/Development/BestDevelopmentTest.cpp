@@ -17,11 +17,11 @@ void Levels(ContourDeveloper& d, const std::vector<std::vector<XY>>& levels)
         auto level = std::make_unique<AccessPPList>();
         for (const XY& chain : chains)
             level->ClassifyChain(AddChain(*level, chain), ChainType::unset);
-        level->userIndex = static_cast<std::int32_t>(d.Work().levels.size());
-        d.Work().levels.push_back(std::move(level));
+        level->userIndex = static_cast<std::int32_t>(d.Levels().size());
+        d.AddLevel(std::move(level));
     }
-    d.Work().applContour = d.Work().levels.back().get();
-    d.Work().levelCount = static_cast<std::int32_t>(levels.size()) - 1;
+    d.DesignateLevel(static_cast<std::int32_t>(d.Levels().size()) - 1);
+    d.SetLevelCount(static_cast<std::int32_t>(levels.size()) - 1);
 }
 
 XY Box(int w, int h)
@@ -47,14 +47,14 @@ TEST_P(FinalPruningTest, TinyLastLevelRemovedOrReplaced)
     const PruneCase& c = GetParam();
     ContourDeveloper d;
     Levels(d, {{Box(100000, 100000)}, {Box(90000, 90000)}, {Box(c.w, c.h)}});
-    d.Work().maxLevels = d.Work().levelCount;
-    d.Work().toolDiameter = c.diameter;
-    d.Work().stepoverRatio = 0.4;
+    d.SetMaxLevels(d.LevelCount());
+    d.SetToolDiameter(c.diameter);
+    d.SetStepoverRatio(0.4);
     EXPECT_EQ(d.DevelopBest(0, 0), static_cast<std::int32_t>(c.levelsAfter));
-    ASSERT_EQ(d.Work().levels.size(), c.levelsAfter);
-    EXPECT_EQ(d.Work().applContour, d.Work().levels.back().get()) << "the current level is always the last one";
-    EXPECT_DOUBLE_EQ(d.Work().stepoverRatio, c.ratioAfter);
-    EXPECT_EQ(d.Work().maxLevels, c.maxLevelsAfter);
+    ASSERT_EQ(d.Levels().size(), c.levelsAfter);
+    EXPECT_EQ(&d.Contour(), d.Levels().back().get()) << "the current level is always the last one";
+    EXPECT_DOUBLE_EQ(d.StepoverRatio(), c.ratioAfter);
+    EXPECT_EQ(d.MaxLevels(), c.maxLevelsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,10 +70,10 @@ TEST(BestDevelopmentTest, EveryPointLeavesWithVar1Cleared)
 {
     ContourDeveloper d;
     Levels(d, {{Box(100000, 100000)}, {Box(90000, 90000), Box(1000, 1000)}});
-    d.Work().levels[0]->SetAllVar1(5);
-    d.Work().maxLevels = d.Work().levelCount;
+    d.Levels()[0]->SetAllVar1(5);
+    d.SetMaxLevels(d.LevelCount());
     EXPECT_EQ(d.DevelopBest(0, 0), 2);
-    for (const auto& level : d.Work().levels)
+    for (const auto& level : d.Levels())
         for (std::int32_t c = 0; c < level->chainCount; ++c)
             for (const FigurePoint& p : *level->ChainPoints(c))
                 EXPECT_EQ(p.var1, -1);
@@ -82,13 +82,12 @@ TEST(BestDevelopmentTest, EveryPointLeavesWithVar1Cleared)
 TEST(BestDevelopmentTest, NoLevelsGiveZeroAndAnEmptyFirstLevelFails)
 {
     ContourDeveloper none;
-    none.Work().levels.clear();
     EXPECT_EQ(none.DevelopBest(0, 0), 0);
 
     ContourDeveloper d;
     Levels(d, {{}});
     EXPECT_EQ(d.DevelopBest(0, 0), DevelopedChain::degenerate);
-    EXPECT_EQ(d.Work().levels.size(), 1u);
+    EXPECT_EQ(d.Levels().size(), 1u);
 }
 
 // Fine development: one closed-off outer chain in applBase whose first
@@ -110,24 +109,24 @@ TEST_P(FineDevelopmentTest, LargeOuterChainsOnlyOncePerRun)
     const FineCase& c = GetParam();
     ContourDeveloper d;
     Levels(d, {{Box(100000, 100000)}, {Box(90000, 90000)}});
-    d.Work().toolDiameter = 3000;
-    d.Work().stepoverRatio = c.ratio;
-    d.Work().finishingDone = c.guard;
-    d.Work().offsetSum = 7;
+    d.SetToolDiameter(3000);
+    d.SetStepoverRatio(c.ratio);
+    d.SetFinishingDone(c.guard);
+    d.SetOffsetSum(7);
     std::vector<FigurePoint> chain;
     for (const auto& [x, y] : Box(c.w, c.h))
         chain.push_back(Pt(x, y));
     chain[0].aux2 = 12345;
     chain[1].aux2 = 1;
     chain[2].aux2 = 0;
-    AddChain(d.Work().applBase, chain, c.type);
-    AccessPPList* const current = d.Work().applContour;
+    AddChain(d.ApplBase(), chain, c.type);
+    AccessPPList* const current = &d.Contour();
 
     EXPECT_EQ(d.BuildFineFromLast(), c.result);
-    EXPECT_EQ(d.Work().offsetSum, c.developed ? 12345 : 7) << "a developed chain takes its offset sum";
-    EXPECT_EQ(d.Work().toolDiameter, 3000);
-    EXPECT_EQ(d.Work().applContour, current);
-    EXPECT_EQ(d.Work().applBase.chainCount, c.result == 0 && c.ratio > 0.5 ? 0 : 1);
+    EXPECT_EQ(d.OffsetSum(), c.developed ? 12345 : 7) << "a developed chain takes its offset sum";
+    EXPECT_EQ(d.ToolDiameter(), 3000);
+    EXPECT_EQ(&d.Contour(), current);
+    EXPECT_EQ(d.ApplBase().chainCount, c.result == 0 && c.ratio > 0.5 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FineDevelopmentTest,

@@ -57,8 +57,8 @@ TEST_P(ArcStepsTest, NeighbourFormArcsGetTheirStepCount)
     AddChain(source, {OnCircle(c.radius, 0), ArcCentre(9000), OnCircle(c.radius, c.sweep)});
     AccessPPList target;
     d.LinearizeChain(source, target, 0, 1);
-    ASSERT_EQ(d.Work().templateRecords.size(), 2u);
-    const CurveRecord& arc = d.Work().templateRecords[1];
+    ASSERT_EQ(d.TemplateRecords().size(), 2u);
+    const CurveRecord& arc = d.TemplateRecords()[1];
     EXPECT_EQ(arc.kind, 3);
     EXPECT_NEAR(arc.sweep, c.sweep, 0.5);
     EXPECT_EQ(std::lround(arc.sweep / arc.stepAngle), c.steps);
@@ -114,7 +114,7 @@ TEST(ChainLinearizationTest, ExplicitArcWithNegativeTurnRunsClockwise)
     AddChain(explicitArc, {Pt(1000, 0), ArcCentre(-9000, 0, 1000), Pt(0, -1000)});
     AccessPPList target;
     d.LinearizeChain(explicitArc, target, 0, 1);
-    const CurveRecord& arc = d.Work().templateRecords[1];
+    const CurveRecord& arc = d.TemplateRecords()[1];
     EXPECT_EQ(arc.clockwise, 1);
     EXPECT_EQ(arc.sweep, -90.0);
     EXPECT_EQ(arc.endAngle, -90.0);
@@ -143,7 +143,7 @@ TEST(ChainLinearizationTest, TinyArcsAgainstTheChainLeaveNothing)
     AddChain(source, {Pt(-2000, 0), Pt(8, 0), ArcCentre(9000), Pt(0, 8), Pt(-2000, 2000)}, ChainType::counterClockwise);
     AccessPPList target;
     d.LinearizeChain(source, target, 0, 1);
-    EXPECT_EQ(d.Work().templateRecords.size(), 1u);
+    EXPECT_EQ(d.TemplateRecords().size(), 1u);
     EXPECT_EQ(target.pointCount[0], 4);
 }
 
@@ -164,7 +164,7 @@ TEST(ChainLinearizationTest, EllipseClosesOnItsFirstAngle)
     EXPECT_EQ(points.back().x, 1000);
     EXPECT_EQ(points.back().y, 0);
     EXPECT_EQ(PointsOf(target, 1).size(), 122u);
-    EXPECT_EQ(d.Work().templateRecords[1].kind, 4);
+    EXPECT_EQ(d.TemplateRecords()[1].kind, 4);
 }
 
 TEST(ChainLinearizationTest, RunOfRecordedPointsSharesOneTemplate)
@@ -174,8 +174,8 @@ TEST(ChainLinearizationTest, RunOfRecordedPointsSharesOneTemplate)
     AddChain(source, {Pt(0, 0), Pt(100, 0, 6), Pt(200, 10, 6), Pt(300, 30, 6), Pt(400, 1000)});
     AccessPPList target;
     d.LinearizeChain(source, target, 0, 1);
-    ASSERT_EQ(d.Work().templateRecords.size(), 2u);
-    EXPECT_EQ(d.Work().templateRecords[1].kind, 6);
+    ASSERT_EQ(d.TemplateRecords().size(), 2u);
+    EXPECT_EQ(d.TemplateRecords()[1].kind, 6);
     EXPECT_EQ(PointsOf(target, 1).size(), 3u);
 }
 
@@ -194,7 +194,7 @@ TEST(ChainLinearizationTest, LineChainsLoseALastPointNearTheFirst)
         AccessPPList target;
         d.LinearizeChain(source, target, 0, 1);
         EXPECT_EQ(target.pointCount[0], c.kept);
-        EXPECT_EQ(d.Work().templateRecords.size(), 1u);
+        EXPECT_EQ(d.TemplateRecords().size(), 1u);
         const FigurePoint second = target.GetChainPoint(1, 0);
         EXPECT_EQ(second.var1, -1);
         EXPECT_EQ(second.var2, 1);
@@ -248,8 +248,8 @@ TEST(ChainLinearizationTest, SplinesContributeTheirPointsInTheirDirection)
     EXPECT_EQ(ChainXY(target, 0), (XY{{0, 0}, {300, 500}, {200, 500}, {100, 400}, {1000, 0}, {1000, -1000}}));
     EXPECT_EQ(target.GetChainPoint(1, 0).aux1, 1);
     EXPECT_EQ(target.GetChainPoint(2, 0).aux1, 0);
-    EXPECT_EQ(d.Work().templateRecords[1].kind, 9);
-    EXPECT_EQ(d.Work().templateRecords[1].splineIndex, index);
+    EXPECT_EQ(d.TemplateRecords()[1].kind, 9);
+    EXPECT_EQ(d.TemplateRecords()[1].splineIndex, index);
     EngineSplines().Clear();
 }
 
@@ -261,10 +261,10 @@ TEST(ChainLinearizationTest, TemplatesPileUpUntilReset)
     AccessPPList target;
     d.LinearizeChain(source, target, 0, 1);
     d.LinearizeChain(source, target, 0, 1);
-    EXPECT_EQ(d.Work().templateRecords.size(), 4u);
+    EXPECT_EQ(d.TemplateRecords().size(), 4u);
     EXPECT_EQ(PointsOf(target, 3).size(), 23u);
     d.Reset();
-    EXPECT_TRUE(d.Work().templateRecords.empty());
+    EXPECT_TRUE(d.TemplateRecords().empty());
 }
 
 } // namespace

@@ -19,8 +19,8 @@ constexpr double pi = 3.14159265358979323846;
 // Chain 0 of the developer's current list from the points; selected.
 void Chain(ContourDeveloper& d, const std::vector<FigurePoint>& points)
 {
-    AddChain(*d.Work().applContour, points, ChainType::counterClockwise);
-    d.Work().applContour->SelectChain(0);
+    AddChain(d.Contour(), points, ChainType::counterClockwise);
+    d.Contour().SelectChain(0);
 }
 
 std::vector<FigurePoint> Plain(const XY& xy)
@@ -47,9 +47,9 @@ std::vector<FigureLine> ChainLines(AccessLineList& lines)
 // source line, on the side the sign asks for.
 void ExpectPlainLinesAtOffset(ContourDeveloper& d, std::int32_t distance, std::int32_t expectedPlain)
 {
-    AccessPPList& list = *d.Work().applContour;
+    AccessPPList& list = d.Contour();
     std::int32_t plain = 0;
-    for (const FigureLine& line : ChainLines(*d.Work().lineListA)) {
+    for (const FigureLine& line : ChainLines(d.LineListA())) {
         if (line.sourcePoint != -1)
             continue;
         ++plain;
@@ -70,14 +70,14 @@ TEST(OffsetChainTest, SquareCornersAreRoundedUnlessAskedNotTo)
         ContourDeveloper d;
         Chain(d, Plain(clockwiseSquare));
         CurrentEngineContext().mode = keepSharp ? 0x1000 : 0;
-        d.OffsetChain(500, 0, *d.Work().applContour);
+        d.OffsetChain(500, 0, d.Contour());
         CurrentEngineContext().mode = 0;
-        EXPECT_EQ(d.Work().levelOffset, 500);
-        EXPECT_FALSE(d.Work().offsetInward);
-        ASSERT_EQ(d.Work().lineListA->top, 1);
+        EXPECT_EQ(d.LevelOffset(), 500);
+        EXPECT_FALSE(d.OffsetInward());
+        ASSERT_EQ(d.LineListA().top, 1);
         // Each rounded corner leaves its corner template and its arc.
-        EXPECT_EQ(d.Work().templateRecords.size(), keepSharp ? 0u : 8u);
-        const std::vector<FigureLine> lines = ChainLines(*d.Work().lineListA);
+        EXPECT_EQ(d.TemplateRecords().size(), keepSharp ? 0u : 8u);
+        const std::vector<FigureLine> lines = ChainLines(d.LineListA());
         if (keepSharp)
             EXPECT_EQ(lines.size(), 4u);
         else
@@ -86,8 +86,8 @@ TEST(OffsetChainTest, SquareCornersAreRoundedUnlessAskedNotTo)
         // Consecutive lines meet: corners close the gaps.
         for (std::size_t i = 1; i < lines.size() && !keepSharp; ++i)
             EXPECT_LE(std::sqrt(lines[i - 1].end.SquaredDistance(lines[i].start)), 2.0) << i;
-        EXPECT_EQ(d.Work().lineListA->chainRef1[0], 0);
-        EXPECT_EQ(d.Work().lineListA->type[0], 0u);
+        EXPECT_EQ(d.LineListA().chainRef1[0], 0);
+        EXPECT_EQ(d.LineListA().type[0], 0u);
     }
 }
 
@@ -97,11 +97,11 @@ TEST(OffsetChainTest, LShapeLinesLieOnTheAskedSide)
     for (const std::int32_t distance : {500, -500}) {
         ContourDeveloper d;
         Chain(d, Plain(L));
-        d.OffsetChain(distance, 0, *d.Work().applContour);
-        EXPECT_EQ(d.Work().offsetInward, distance < 0);
+        d.OffsetChain(distance, 0, d.Contour());
+        EXPECT_EQ(d.OffsetInward(), distance < 0);
         ExpectPlainLinesAtOffset(d, distance, 6);
         // One right turn: one corner.
-        EXPECT_EQ(d.Work().templateRecords.size(), 2u);
+        EXPECT_EQ(d.TemplateRecords().size(), 2u);
     }
 }
 
@@ -111,7 +111,6 @@ TEST(OffsetChainTest, ArcRunIsRegeneratedAtTheOffsetRadius)
     // inner points linked to template 1.
     for (const std::int32_t distance : {500, -500}) {
         ContourDeveloper d;
-        d.Work().templateRecords.push_back(CurveRecord{});
         CurveRecord arc;
         arc.kind = 3;
         arc.centre = Pt(10000, 5000);
@@ -119,7 +118,7 @@ TEST(OffsetChainTest, ArcRunIsRegeneratedAtTheOffsetRadius)
         arc.startAngle = -90.0;
         arc.endAngle = 90.0;
         arc.sweep = 180.0;
-        d.Work().templateRecords.push_back(arc);
+        d.SetTemplateRecords({CurveRecord{}, arc});
         std::vector<FigurePoint> points = Plain({{0, 0}, {10000, 0}});
         for (const int angle : {-60, -30, 0, 30, 60}) {
             FigurePoint p = Pt(10000 + static_cast<int>(std::lround(5000 * std::cos(angle * pi / 180))),
@@ -130,13 +129,13 @@ TEST(OffsetChainTest, ArcRunIsRegeneratedAtTheOffsetRadius)
         for (const FigurePoint& p : Plain({{10000, 10000}, {0, 10000}}))
             points.push_back(p);
         Chain(d, points);
-        d.OffsetChain(distance, 0, *d.Work().applContour);
-        ASSERT_EQ(d.Work().templateRecords.size(), 3u);
-        EXPECT_EQ(d.Work().templateRecords[1].startIndex, 1);
-        EXPECT_EQ(d.Work().templateRecords[1].endIndex, 7);
+        d.OffsetChain(distance, 0, d.Contour());
+        ASSERT_EQ(d.TemplateRecords().size(), 3u);
+        EXPECT_EQ(d.TemplateRecords()[1].startIndex, 1);
+        EXPECT_EQ(d.TemplateRecords()[1].endIndex, 7);
         const double radius = distance > 0 ? 4500.0 : 5500.0;
         std::int32_t arcLines = 0;
-        for (const FigureLine& line : ChainLines(*d.Work().lineListA)) {
+        for (const FigureLine& line : ChainLines(d.LineListA())) {
             if (line.sourcePoint != 2)
                 continue;
             ++arcLines;
@@ -150,16 +149,15 @@ TEST(OffsetChainTest, ArcRunIsRegeneratedAtTheOffsetRadius)
 TEST(OffsetChainTest, FullyLinkedChainStartsAtAnUnlinkedPoint)
 {
     ContourDeveloper d;
-    d.Work().templateRecords.push_back(CurveRecord{});
     CurveRecord spline;
     spline.kind = 9;
-    d.Work().templateRecords.push_back(spline);
+    d.SetTemplateRecords({CurveRecord{}, spline});
     std::vector<FigurePoint> points = Plain(Square(0, 0, 10000));
     for (FigurePoint& p : points)
         p.aux1 = 1;
     Chain(d, points);
-    d.OffsetChain(100, 0, *d.Work().applContour);
-    EXPECT_EQ(d.Work().applContour->GetPoint(0).aux1, 0);
+    d.OffsetChain(100, 0, d.Contour());
+    EXPECT_EQ(d.Contour().GetPoint(0).aux1, 0);
     // Spline points are offset line by line.
     ExpectPlainLinesAtOffset(d, 100, 4);
 }
@@ -169,9 +167,10 @@ TEST(OffsetChainTest, AdjacentRunsWithoutPlainPointBetween)
     // Points 2, 3 belong to one Bezier piece, 4, 5 to another: the first
     // run closes where the second begins, which is offset as plain lines.
     ContourDeveloper d;
-    d.Work().templateRecords.assign(3, CurveRecord{});
-    d.Work().templateRecords[1].kind = 1;
-    d.Work().templateRecords[2].kind = 1;
+    std::vector<CurveRecord> records(3);
+    records[1].kind = 1;
+    records[2].kind = 1;
+    d.SetTemplateRecords(records);
     std::vector<FigurePoint> points = Plain(
         {{0, 0}, {10000, 0}, {10000, 2500}, {10000, 5000}, {10000, 7500}, {10000, 10000}, {5000, 10000}, {0, 10000}});
     points[2].aux1 = points[3].aux1 = 1;
@@ -179,11 +178,11 @@ TEST(OffsetChainTest, AdjacentRunsWithoutPlainPointBetween)
     Chain(d, points);
     std::vector<std::string> log;
     const EngineLogSink before = SetEngineLogSink([&](std::string_view text, std::int32_t) { log.emplace_back(text); });
-    d.OffsetChain(500, 0, *d.Work().applContour);
+    d.OffsetChain(500, 0, d.Contour());
     SetEngineLogSink(before);
     EXPECT_NE(std::find(log.begin(), log.end(), "## Fehlender Spline-Marker!"), log.end());
-    EXPECT_EQ(d.Work().templateRecords[1].startIndex, 1);
-    EXPECT_EQ(d.Work().templateRecords[1].endIndex, 4);
+    EXPECT_EQ(d.TemplateRecords()[1].startIndex, 1);
+    EXPECT_EQ(d.TemplateRecords()[1].endIndex, 4);
     ExpectPlainLinesAtOffset(d, 500, 5);
 }
 
@@ -193,7 +192,6 @@ TEST(OffsetChainTest, TangentFallbackKeepsTheSideOfTheWalk)
     // its right: the arc vanishes and its tangents stand in; the lines
     // after it stay on the right.
     ContourDeveloper d;
-    d.Work().templateRecords.push_back(CurveRecord{});
     CurveRecord arc;
     arc.kind = 3;
     arc.centre = Pt(9000, 9000);
@@ -202,19 +200,19 @@ TEST(OffsetChainTest, TangentFallbackKeepsTheSideOfTheWalk)
     arc.endAngle = 0.0;
     arc.sweep = -90.0;
     arc.clockwise = 1;
-    d.Work().templateRecords.push_back(arc);
+    d.SetTemplateRecords({CurveRecord{}, arc});
     std::vector<FigurePoint> points =
         Plain({{0, 0}, {0, 10000}, {9000, 10000}, {9707, 9707}, {10000, 9000}, {10000, 0}});
     points[3].aux1 = 1;
     Chain(d, points);
-    d.OffsetChain(-2000, 0, *d.Work().applContour);
-    EXPECT_TRUE(d.Work().offsetInward);
+    d.OffsetChain(-2000, 0, d.Contour());
+    EXPECT_TRUE(d.OffsetInward());
     bool seen = false;
-    for (const FigureLine& line : ChainLines(*d.Work().lineListA))
+    for (const FigureLine& line : ChainLines(d.LineListA()))
         if (line.sourcePoint == -1 && line.start.var2 == 5) {
             seen = true;
-            d.Work().applContour->SelectChain(0);
-            EXPECT_NEAR(d.Work().applContour->GetLine(5).SignedDistance(line.start), -2000.0, 1.0);
+            d.Contour().SelectChain(0);
+            EXPECT_NEAR(d.Contour().GetLine(5).SignedDistance(line.start), -2000.0, 1.0);
         }
     EXPECT_TRUE(seen);
 }
@@ -222,9 +220,9 @@ TEST(OffsetChainTest, TangentFallbackKeepsTheSideOfTheWalk)
 TEST(OffsetChainTest, DroppedChainsGiveNothing)
 {
     ContourDeveloper d;
-    AddChain(*d.Work().applContour, Square(0, 0, 1000), ChainType::dropped);
-    d.OffsetChain(100, 0, *d.Work().applContour);
-    EXPECT_EQ(d.Work().lineListA->top, 0);
+    AddChain(d.Contour(), Square(0, 0, 1000), ChainType::dropped);
+    d.OffsetChain(100, 0, d.Contour());
+    EXPECT_EQ(d.LineListA().top, 0);
 }
 
 } // namespace

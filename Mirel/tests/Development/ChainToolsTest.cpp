@@ -89,7 +89,7 @@ TEST_P(TooCloseThresholdTest, ThresholdIsThreeQuartersOfTheDistance)
 {
     const ThresholdCase c = GetParam();
     ContourDeveloper d;
-    d.Work().levelOffset = c.levelOffset;
+    d.SetLevelOffset(c.levelOffset);
     AccessPPList a;
     AddChain(a, XY{{0, 0}, {0, 1}, {1, 1}});
     AccessPPList b;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TooCloseThresholdTest,
 TEST(ChainProximityTest, ParallelSquares)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 500;
+    d.SetLevelOffset(500);
     AccessPPList a;
     AddChain(a, Square(0, 0, 5000));
     for (const auto& [gap, expected] : {std::pair{100, 1}, std::pair{1000, 0}}) {
@@ -155,7 +155,7 @@ TEST_P(LongChainProximityTest, LinesNearThePointAreFound)
     const XY outline = LongOutline();
     for (const bool reversed : {false, true}) {
         ContourDeveloper d;
-        d.Work().levelOffset = 500;
+        d.SetLevelOffset(500);
         AccessPPList a;
         AddChain(a, GetParam().points);
         AccessPPList b;
@@ -211,10 +211,10 @@ TEST_P(ChainLineMeetingTest, TheLinesMetAreFoundWithWhatTheSearchSpends)
     ContourDeveloper d;
     const FigureLine probe(Pt(c.probe[0].first, c.probe[0].second), Pt(c.probe[1].first, c.probe[1].second));
     EXPECT_EQ(d.FirstChainLineMeeting(outline, 0, probe), c.first);
-    EXPECT_EQ(d.Work().proximity->spent, c.firstSpent);
+    EXPECT_EQ(d.Proximity()->spent, c.firstSpent);
     d.Reset();
     EXPECT_EQ(d.ChainLinesCross(outline, 0, probes, 0), c.cross);
-    EXPECT_EQ(d.Work().proximity->spent, c.crossSpent);
+    EXPECT_EQ(d.Proximity()->spent, c.crossSpent);
 }
 
 // A vertical line at x 10000 crosses bottom line 12 (9600 to 10400) and top
@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChainProximityTest, ChecksBeyondTheBudgetAreRefused)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 500;
-    d.Work().proximity->bound = 40;
+    d.SetLevelOffset(500);
+    d.Proximity()->bound = 40;
     AccessPPList a;
     AddChain(a, Square(0, 0, 5000)); // 4 points
     AccessPPList b;
@@ -262,63 +262,63 @@ TEST(ChainProximityTest, ChecksBeyondTheBudgetAreRefused)
     };
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(d.ChainsTooClose(a, b, 0, 0, 600), 0);
-    EXPECT_EQ(d.Work().proximity->spent, 36u);
+    EXPECT_EQ(d.Proximity()->spent, 36u);
     EXPECT_TRUE(refused());
-    EXPECT_EQ(d.Work().proximity->spent, 36u);
+    EXPECT_EQ(d.Proximity()->spent, 36u);
     d.Reset();
-    EXPECT_EQ(d.Work().proximity->spent, 0u);
+    EXPECT_EQ(d.Proximity()->spent, 0u);
     EXPECT_FALSE(refused());
 
     {
-        const Halvorn::Mirel::ProximityAccount::Contour contour(*d.Work().proximity);
-        EXPECT_EQ(d.Work().proximity->spent, 0u);
+        const Halvorn::Mirel::ProximityAccount::Contour contour(*d.Proximity());
+        EXPECT_EQ(d.Proximity()->spent, 0u);
         EXPECT_FALSE(refused());
         d.Reset(); // a second development of the same contour
-        EXPECT_EQ(d.Work().proximity->spent, 12u);
+        EXPECT_EQ(d.Proximity()->spent, 12u);
         EXPECT_FALSE(refused());
         EXPECT_FALSE(refused());
         ContourDeveloper trial; // a developer sharing the contour's account
-        trial.Work().proximity = d.Work().proximity;
+        trial.SetProximity(d.Proximity());
         trial.Reset();
-        EXPECT_EQ(d.Work().proximity->spent, 36u);
+        EXPECT_EQ(d.Proximity()->spent, 36u);
         EXPECT_TRUE(refused());
     }
-    const Halvorn::Mirel::ProximityAccount::Contour next(*d.Work().proximity);
-    EXPECT_EQ(d.Work().proximity->spent, 0u);
+    const Halvorn::Mirel::ProximityAccount::Contour next(*d.Proximity());
+    EXPECT_EQ(d.Proximity()->spent, 0u);
     EXPECT_FALSE(refused());
 }
 
 TEST(ChainProximityTest, GapProbesPointInsideAndFollowTheUnlinkedRuns)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 50;
+    d.SetLevelOffset(50);
     AccessPPList level;
     // Lines 0 and 2 start at unlinked points (var1 < 0), 1 and 3 at linked ones.
     AddChain(level, {Pt(0, 0, -1), Pt(1000, 0, 4), Pt(1000, 1000, -1), Pt(0, 1000, 2)});
     d.BuildGapProbes(level, 0);
-    d.Work().lineListB->CloseChain(false);
-    d.Work().lineListD->CloseChain(false);
-    ASSERT_EQ(d.Work().lineListB->top, 2);
-    ASSERT_EQ(d.Work().lineListD->top, 2);
-    d.Work().lineListB->SelectChain(0);
-    const FigureLine first = d.Work().lineListB->GetLine(0);
+    d.LineListB().CloseChain(false);
+    d.LineListD().CloseChain(false);
+    ASSERT_EQ(d.LineListB().top, 2);
+    ASSERT_EQ(d.LineListD().top, 2);
+    d.LineListB().SelectChain(0);
+    const FigureLine first = d.LineListB().GetLine(0);
     EXPECT_EQ(first.start.x, 500);
     EXPECT_EQ(first.start.y, 0);
     EXPECT_EQ(first.end.x, 500);
     EXPECT_EQ(first.end.y, 100); // into the square
     EXPECT_EQ(first.start.var2, 0);
     EXPECT_EQ(first.start.var3, 0);
-    d.Work().lineListD->SelectChain(1);
-    const FigureLine longProbe = d.Work().lineListD->GetLine(0);
+    d.LineListD().SelectChain(1);
+    const FigureLine longProbe = d.LineListD().GetLine(0);
     EXPECT_EQ(longProbe.end.y, 800);
     EXPECT_EQ(longProbe.start.var2, 2);
-    EXPECT_EQ(d.Work().lineListB->chainRef1[0], 0);
+    EXPECT_EQ(d.LineListB().chainRef1[0], 0);
 
     ContourDeveloper linked;
     AccessPPList all;
     AddChain(all, {Pt(0, 0, 1), Pt(10, 0, 1), Pt(10, 10, 0)});
     linked.BuildGapProbes(all, 0);
-    EXPECT_EQ(linked.Work().lineListB->BuildLineCount(), 0);
+    EXPECT_EQ(linked.LineListB().BuildLineCount(), 0);
 }
 
 IntersectionInfo Record(int lineA, int lineB, int chainA, int chainB, int x, int y)
@@ -340,14 +340,15 @@ TEST(CrossingFiltersTest, RepeatedCrossingsOnNeighbouringLinesCountOnce)
     AddChain(inner, Square(0, 0, 100)); // 4 points: lines 0 and 3 are neighbours
     AccessPPList outer;
     AddChain(outer, Square(-50, -50, 300));
-    d.Work().intersections = {Record(0, 2, 0, 0, 0, 50), Record(3, 2, 0, 0, 0, 50), Record(1, 2, 0, 0, 0, 50),
-                              Record(1, 0, 0, 0, 7, 7)};
-    d.Work().intersections[2].point.x = 1;
+    std::vector<IntersectionInfo> crossings = {Record(0, 2, 0, 0, 0, 50), Record(3, 2, 0, 0, 0, 50),
+                                               Record(1, 2, 0, 0, 0, 50), Record(1, 0, 0, 0, 7, 7)};
+    crossings[2].point.x = 1;
+    d.SetIntersections(crossings);
     EXPECT_EQ(d.DropRepeatedCrossings(inner, outer), 3);
-    EXPECT_EQ(d.Work().intersections[0].valid, 1);
-    EXPECT_EQ(d.Work().intersections[1].valid, 0);
-    EXPECT_EQ(d.Work().intersections[2].valid, 1);
-    EXPECT_EQ(d.Work().intersections.size(), 4u);
+    EXPECT_EQ(d.Intersections()[0].valid, 1);
+    EXPECT_EQ(d.Intersections()[1].valid, 0);
+    EXPECT_EQ(d.Intersections()[2].valid, 1);
+    EXPECT_EQ(d.Intersections().size(), 4u);
 }
 
 TEST(CrossingFiltersTest, LonelyCrossingsGo)
@@ -355,9 +356,9 @@ TEST(CrossingFiltersTest, LonelyCrossingsGo)
     ContourDeveloper d;
     EXPECT_EQ(d.DropLonelyCrossings(), 0);
     // Inner ring 0 crosses outer ring 0 twice; inner ring 1 crosses outer 1 once.
-    d.Work().intersections = {Record(0, 0, 0, 0, 1, 1), Record(1, 1, 0, 0, 2, 2), Record(0, 0, 1, 1, 3, 3)};
+    d.SetIntersections({Record(0, 0, 0, 0, 1, 1), Record(1, 1, 0, 0, 2, 2), Record(0, 0, 1, 1, 3, 3)});
     EXPECT_EQ(d.DropLonelyCrossings(), 2);
-    EXPECT_EQ(d.Work().intersections[1].point.x, 2);
+    EXPECT_EQ(d.Intersections()[1].point.x, 2);
 }
 
 struct InsideCase {
@@ -428,31 +429,31 @@ namespace {
 TEST(RingCrossingsTest, CrossingRingsKeepTheirCrossings)
 {
     ContourDeveloper d;
-    AddChain(d.Work().applri, Reversed(Square(0, 0, 1000)), ChainType::clockwise);
-    AddChain(d.Work().applro, Square(500, 500, 1000), ChainType::counterClockwise);
-    AddChain(d.Work().applro, Square(5000, 5000, 100), ChainType::counterClockwise);
+    AddChain(d.Applri(), Reversed(Square(0, 0, 1000)), ChainType::clockwise);
+    AddChain(d.Applro(), Square(500, 500, 1000), ChainType::counterClockwise);
+    AddChain(d.Applro(), Square(5000, 5000, 100), ChainType::counterClockwise);
     EXPECT_EQ(d.IntersectRingLists(), 2);
-    ASSERT_EQ(d.Work().intersections.size(), 2u);
-    EXPECT_EQ(d.Work().intersections[0].chainA, 0);
-    EXPECT_EQ(d.Work().intersections[0].chainB, 0);
+    ASSERT_EQ(d.Intersections().size(), 2u);
+    EXPECT_EQ(d.Intersections()[0].chainA, 0);
+    EXPECT_EQ(d.Intersections()[0].chainB, 0);
 }
 
 TEST(RingCrossingsTest, InnerRingAroundAnOuterRingOfAnotherSourceIsEnclosed)
 {
     ContourDeveloper d;
     // The level: an outer chain and a hole inside it.
-    AddChain(*d.Work().applContour, Square(0, 0, 10000), ChainType::counterClockwise);
-    AddChain(*d.Work().applContour, Reversed(Square(4000, 4000, 2000)), ChainType::clockwise);
+    AddChain(d.Contour(), Square(0, 0, 10000), ChainType::counterClockwise);
+    AddChain(d.Contour(), Reversed(Square(4000, 4000, 2000)), ChainType::clockwise);
     // The hole's ring grew around the outer chain's ring.
-    AddChain(d.Work().applri, Reversed(Square(1000, 1000, 8000)), ChainType::clockwise);
-    AddChain(d.Work().applro, Square(3000, 3000, 4000), ChainType::counterClockwise);
-    d.Work().applri.sourceChain[0] = 1;
-    d.Work().applro.sourceChain[0] = 0;
-    d.Work().applri.ClassifyChain(0, ChainType::unset);
-    d.Work().applro.ClassifyChain(0, ChainType::unset);
+    AddChain(d.Applri(), Reversed(Square(1000, 1000, 8000)), ChainType::clockwise);
+    AddChain(d.Applro(), Square(3000, 3000, 4000), ChainType::counterClockwise);
+    d.Applri().sourceChain[0] = 1;
+    d.Applro().sourceChain[0] = 0;
+    d.Applri().ClassifyChain(0, ChainType::unset);
+    d.Applro().ClassifyChain(0, ChainType::unset);
     EXPECT_EQ(d.IntersectRingLists(), 0);
-    EXPECT_EQ(d.Work().applro.chainType[0], DevelopedChain::enclosedRing);
-    EXPECT_EQ(d.Work().applri.chainType[0], DevelopedChain::enclosedRing);
+    EXPECT_EQ(d.Applro().chainType[0], DevelopedChain::enclosedRing);
+    EXPECT_EQ(d.Applri().chainType[0], DevelopedChain::enclosedRing);
 }
 
 } // namespace

@@ -25,21 +25,21 @@ void AddTwoLevels(ContourDeveloper& d)
     d.BuildOuterContour(figure, 1);
     auto level1 = std::make_unique<AccessPPList>();
     AddChain(*level1, Square(100, 100, 800));
-    d.Work().levels.push_back(std::move(level1));
+    d.AddLevel(std::move(level1));
 }
 
 TEST(ContourDeveloperTest, StartsWithItsNamedListsAndValues)
 {
     ContourDeveloper d;
-    EXPECT_EQ(d.Work().maxLevels, 500);
-    EXPECT_EQ(d.Work().stepoverRatio, 0.4);
-    EXPECT_EQ(d.Work().toolDiameter, 100);
-    EXPECT_EQ(d.Work().levelOffset, -1);
-    EXPECT_EQ(d.Work().linkByPathSearch, -1);
-    EXPECT_EQ(d.Work().applContour->name, "applContour");
-    EXPECT_EQ(d.Work().applOutline.name, "applOutline");
-    EXPECT_EQ(d.Work().applpc.keepUncontained, 1);
-    EXPECT_TRUE(d.Work().levels.empty());
+    EXPECT_EQ(d.MaxLevels(), 500);
+    EXPECT_EQ(d.StepoverRatio(), 0.4);
+    EXPECT_EQ(d.ToolDiameter(), 100);
+    EXPECT_EQ(d.LevelOffset(), -1);
+    EXPECT_EQ(d.LinkByPathSearch(), -1);
+    EXPECT_EQ(d.Contour().name, "applContour");
+    EXPECT_EQ(d.Outline().name, "applOutline");
+    EXPECT_EQ(d.Applpc().keepUncontained, 1);
+    EXPECT_TRUE(d.Levels().empty());
 }
 
 TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
@@ -48,10 +48,23 @@ TEST(ContourDeveloperTest, SecondLevelNeedsTwoLevels)
     AccessPPList figure;
     AddChain(figure, Square(0, 0, 1000));
     d.BuildOuterContour(figure, 1);
-    AccessPPList* own = d.Work().applContour;
-    ASSERT_EQ(d.Work().levels.size(), 1u);
+    AccessPPList* own = &d.Contour();
+    ASSERT_EQ(d.Levels().size(), 1u);
     EXPECT_EQ(d.SelectSecondLevel(), -1);
-    EXPECT_EQ(d.Work().applContour, own);
+    EXPECT_EQ(&d.Contour(), own);
+}
+
+TEST(ContourDeveloperTest, DesignatesALevelOnlyAmongItsLevels)
+{
+    ContourDeveloper d;
+    AddTwoLevels(d);
+    AccessPPList* own = &d.Contour();
+    for (const std::int32_t outside : {-1, 2})
+        d.DesignateLevel(outside);
+    EXPECT_EQ(&d.Contour(), own);
+    d.DesignateLevel(1);
+    EXPECT_EQ(&d.Contour(), d.Levels()[1].get());
+    EXPECT_EQ(d.Contour().chainCount, 1);
 }
 
 TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
@@ -61,22 +74,22 @@ TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
         ContourDeveloper d;
         AddTwoLevels(d);
         ASSERT_EQ(d.SelectSecondLevel(), 0);
-        AccessPPList* level1 = d.Work().levels[1].get();
+        AccessPPList* level1 = d.Levels()[1].get();
         const std::int32_t withLevels = LiveLists();
         d.Reset();
-        EXPECT_TRUE(d.Work().levels.empty());
-        EXPECT_EQ(d.Work().applContour, level1);
-        EXPECT_EQ(d.Work().applContour->chainCount, 0);
+        EXPECT_TRUE(d.Levels().empty());
+        EXPECT_EQ(&d.Contour(), level1);
+        EXPECT_EQ(d.Contour().chainCount, 0);
         EXPECT_EQ(LiveLists(), withLevels - 1); // level 0 freed
         d.Reset();
-        EXPECT_EQ(d.Work().applContour, level1);
+        EXPECT_EQ(&d.Contour(), level1);
         EXPECT_EQ(LiveLists(), withLevels - 1);
         // The kept list becomes level 0 of the next run.
         AccessPPList figure;
         AddChain(figure, Square(0, 0, 500));
         d.BuildOuterContour(figure, 1);
-        ASSERT_EQ(d.Work().levels.size(), 1u);
-        EXPECT_EQ(d.Work().levels[0].get(), level1);
+        ASSERT_EQ(d.Levels().size(), 1u);
+        EXPECT_EQ(d.Levels()[0].get(), level1);
     }
     EXPECT_EQ(LiveLists(), before);
 }
@@ -86,47 +99,47 @@ TEST(ContourDeveloperTest, ResetKeepResultKeepsTheContourPassesAndTemplates)
     ContourDeveloper d;
     AccessPPList figure;
     AddChain(figure, Square(0, 0, 1000));
-    d.Work().toolDiameter = 3000;
+    d.SetToolDiameter(3000);
     d.BuildOuterContour(figure, 1);
     FigurePoint p = Pt(1, 2);
-    d.Work().millList.AddPoint(p);
-    d.Work().millList.NewChain();
-    const std::size_t templates = d.Work().templateRecords.size();
+    d.MillList().AddPoint(p);
+    d.MillList().NewChain();
+    const std::size_t templates = d.TemplateRecords().size();
     d.ResetKeepResult();
-    EXPECT_TRUE(d.Work().levels.empty());
-    EXPECT_EQ(d.Work().applContour->chainCount, 1);
-    EXPECT_EQ(d.Work().applOutline.chainCount, 1);
-    EXPECT_EQ(d.Work().millList.chainCount, 1);
-    EXPECT_EQ(d.Work().templateRecords.size(), templates);
-    EXPECT_EQ(d.Work().toolDiameter, 100);
+    EXPECT_TRUE(d.Levels().empty());
+    EXPECT_EQ(d.Contour().chainCount, 1);
+    EXPECT_EQ(d.Outline().chainCount, 1);
+    EXPECT_EQ(d.MillList().chainCount, 1);
+    EXPECT_EQ(d.TemplateRecords().size(), templates);
+    EXPECT_EQ(d.ToolDiameter(), 100);
 }
 
 TEST(ContourDeveloperTest, SettingsOfTheRunSurviveReset)
 {
     ContourDeveloper d;
-    d.Work().maxLevels = 200;
-    d.Work().stepoverRatio = 0.9;
-    d.Work().finishingDone = 3;
-    d.Work().simpleMode = true;
-    d.Work().levelOffset = 77;
-    d.Work().reproductionPercent = 55;
-    d.Work().engineFlags = 0x80;
-    d.Work().offsetAllowance = 20;
-    d.Work().toolDiameter = 6000;
-    d.Work().linkByPathSearch = 1;
-    d.Work().intersections.resize(2);
+    d.SetMaxLevels(200);
+    d.SetStepoverRatio(0.9);
+    d.SetFinishingDone(3);
+    d.SetSimpleMode(true);
+    d.SetLevelOffset(77);
+    d.SetReproductionPercent(55);
+    d.SetEngineFlags(0x80);
+    d.SetOffsetAllowance(20);
+    d.SetToolDiameter(6000);
+    d.SetLinkByPathSearch(1);
+    d.SetIntersections(std::vector<IntersectionInfo>(2));
     d.Reset();
-    EXPECT_EQ(d.Work().maxLevels, 200);
-    EXPECT_EQ(d.Work().stepoverRatio, 0.9);
-    EXPECT_EQ(d.Work().finishingDone, 3);
-    EXPECT_TRUE(d.Work().simpleMode);
-    EXPECT_EQ(d.Work().levelOffset, 77);
-    EXPECT_EQ(d.Work().reproductionPercent, 55);
-    EXPECT_EQ(d.Work().intersections.size(), 2u);
-    EXPECT_EQ(d.Work().engineFlags, 0);
-    EXPECT_EQ(d.Work().offsetAllowance, 0);
-    EXPECT_EQ(d.Work().toolDiameter, 100);
-    EXPECT_EQ(d.Work().linkByPathSearch, -1);
+    EXPECT_EQ(d.MaxLevels(), 200);
+    EXPECT_EQ(d.StepoverRatio(), 0.9);
+    EXPECT_EQ(d.FinishingDone(), 3);
+    EXPECT_TRUE(d.SimpleMode());
+    EXPECT_EQ(d.LevelOffset(), 77);
+    EXPECT_EQ(d.ReproductionPercent(), 55);
+    EXPECT_EQ(d.Intersections().size(), 2u);
+    EXPECT_EQ(d.EngineFlags(), 0);
+    EXPECT_EQ(d.OffsetAllowance(), 0);
+    EXPECT_EQ(d.ToolDiameter(), 100);
+    EXPECT_EQ(d.LinkByPathSearch(), -1);
 }
 
 TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLevels)

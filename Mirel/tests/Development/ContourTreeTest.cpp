@@ -11,11 +11,11 @@ using namespace DevelopmentFixture;
 
 // A node of tree level t with its parent at parentPos of level t - 1 (-1
 // for a root); the parents' child ranges follow the order of adding.
-void AddNode(ContourDeveloper& d, std::int32_t t, std::int32_t parentPos)
+void AddNode(ContourTree& tree, std::int32_t t, std::int32_t parentPos)
 {
-    while (static_cast<std::int32_t>(d.Work().contourTree.size()) <= t)
-        d.Work().contourTree.push_back(std::make_unique<std::vector<ContourNode>>());
-    std::vector<ContourNode>& level = *d.Work().contourTree[static_cast<std::size_t>(t)];
+    while (static_cast<std::int32_t>(tree.size()) <= t)
+        tree.push_back(std::make_unique<std::vector<ContourNode>>());
+    std::vector<ContourNode>& level = *tree[static_cast<std::size_t>(t)];
     ContourNode node;
     node.treeLevel = t;
     node.indexInLevel = static_cast<std::int32_t>(level.size());
@@ -23,8 +23,7 @@ void AddNode(ContourDeveloper& d, std::int32_t t, std::int32_t parentPos)
     node.parentPos = parentPos;
     node.parentTreeLevel = parentPos < 0 ? -1 : t - 1;
     if (parentPos >= 0) {
-        ContourNode& parent =
-            (*d.Work().contourTree[static_cast<std::size_t>(t) - 1])[static_cast<std::size_t>(parentPos)];
+        ContourNode& parent = (*tree[static_cast<std::size_t>(t) - 1])[static_cast<std::size_t>(parentPos)];
         if (parent.childCount++ == 0)
             parent.firstChild = node.indexInLevel;
         parent.lastChild = node.indexInLevel;
@@ -44,8 +43,10 @@ class TreePathsTest : public ::testing::TestWithParam<PathCase> {};
 TEST_P(TreePathsTest, PathsFromTheDeepestContoursUp)
 {
     ContourDeveloper d;
+    ContourTree tree;
     for (const auto& [t, parent] : GetParam().nodes)
-        AddNode(d, t, parent);
+        AddNode(tree, t, parent);
+    d.SetTree(std::move(tree));
     std::vector<TreePath> paths;
     ASSERT_EQ(d.WalkTreePaths(0,
                               [&](const TreePath& path) {
@@ -54,7 +55,7 @@ TEST_P(TreePathsTest, PathsFromTheDeepestContoursUp)
                               }),
               0);
     EXPECT_EQ(paths, GetParam().paths);
-    for (const auto& level : d.Work().contourTree)
+    for (const auto& level : d.Tree())
         for (const ContourNode& node : *level)
             EXPECT_EQ(node.visitedChildren, 0) << "no traversal runs any more";
 }
@@ -72,20 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TreePathsTest, FirstChildPathFixesTheStartOfItsParent)
 {
     ContourDeveloper d;
+    ContourTree tree;
     for (const auto& [t, parent] : std::vector<std::pair<int, int>>{{0, -1}, {1, 0}, {2, 0}, {2, 0}})
-        AddNode(d, t, parent);
+        AddNode(tree, t, parent);
+    d.SetTree(std::move(tree));
     d.WalkTreePaths(0, [&](const TreePath& path) {
-        (*d.Work().contourTree[1])[0].entryIndex = 7 + static_cast<std::int32_t>(path.size());
+        (*d.Tree()[1])[0].entryIndex = 7 + static_cast<std::int32_t>(path.size());
         return 0;
     });
-    EXPECT_EQ((*d.Work().contourTree[1])[0].startIndex, 10) << "set after the path [C1, N, P]";
+    EXPECT_EQ((*d.Tree()[1])[0].startIndex, 10) << "set after the path [C1, N, P]";
 }
 
 TEST(TreePathsTest, AFailedConnectionEndsTheWalk)
 {
     ContourDeveloper d;
+    ContourTree tree;
     for (const auto& [t, parent] : std::vector<std::pair<int, int>>{{0, -1}, {1, 0}, {1, 0}})
-        AddNode(d, t, parent);
+        AddNode(tree, t, parent);
+    d.SetTree(std::move(tree));
     int calls = 0;
     EXPECT_EQ(d.WalkTreePaths(0, [&](const TreePath&) { return ++calls == 1 ? -1 : 0; }), -1);
     EXPECT_EQ(calls, 1);
@@ -95,9 +100,11 @@ TEST(SortTreeChildrenTest, StableByKeyAndGrandchildrenFollowTheirParent)
 {
     ContourDeveloper d;
     // Root with children A (key 5), B (key 1), C (key 5); B has one child.
+    ContourTree tree;
     for (const auto& [t, parent] : std::vector<std::pair<int, int>>{{0, -1}, {1, 0}, {1, 0}, {1, 0}, {2, 1}})
-        AddNode(d, t, parent);
-    std::vector<ContourNode>& children = *d.Work().contourTree[1];
+        AddNode(tree, t, parent);
+    d.SetTree(std::move(tree));
+    std::vector<ContourNode>& children = *d.Tree()[1];
     children[0].sortKey = 5;
     children[1].sortKey = 1;
     children[2].sortKey = 5;
@@ -107,7 +114,7 @@ TEST(SortTreeChildrenTest, StableByKeyAndGrandchildrenFollowTheirParent)
     EXPECT_EQ(children[2].chain, 2) << "equal keys keep their order";
     for (std::int32_t k = 0; k < 3; ++k)
         EXPECT_EQ(children[static_cast<std::size_t>(k)].indexInLevel, k);
-    EXPECT_EQ((*d.Work().contourTree[2])[0].parentPos, 0) << "B's child follows B to its new place";
+    EXPECT_EQ((*d.Tree()[2])[0].parentPos, 0) << "B's child follows B to its new place";
 }
 
 // Levels of plain squares (curvePiece 0), each level's chains offset from
@@ -131,7 +138,7 @@ void AddLevel(ContourDeveloper& d, const std::vector<LevelChain>& chains)
         const int k = AddChain(*level, points, c.type);
         level->sourceChain[static_cast<std::size_t>(k)] = c.parent;
     }
-    d.Work().levels.push_back(std::move(level));
+    d.AddLevel(std::move(level));
 }
 
 TEST(LinkOffsetLevelsTest, FewerThanTwoLevelsGiveMinusOneAndOneEmptyTreeLevel)
@@ -141,8 +148,8 @@ TEST(LinkOffsetLevelsTest, FewerThanTwoLevelsGiveMinusOneAndOneEmptyTreeLevel)
         for (int i = 0; i < count; ++i)
             AddLevel(d, {{Square(0, 0, 10000), ChainType::counterClockwise, -1}});
         EXPECT_EQ(d.LinkOffsetLevels(), -1) << count;
-        ASSERT_EQ(d.Work().contourTree.size(), 1u);
-        EXPECT_TRUE(d.Work().contourTree[0]->empty());
+        ASSERT_EQ(d.Tree().size(), 1u);
+        EXPECT_TRUE(d.Tree()[0]->empty());
     }
 }
 
@@ -152,8 +159,8 @@ TEST(LinkOffsetLevelsTest, NoOuterContourOnTheFirstLevel)
     AddLevel(d, {{Square(0, 0, 10000), ChainType::counterClockwise, -1}});
     AddLevel(d, {{Reversed(Square(4000, 4000, 1000)), ChainType::clockwise, 0}});
     EXPECT_EQ(d.LinkOffsetLevels(), -1);
-    ASSERT_EQ(d.Work().contourTree.size(), 1u);
-    EXPECT_TRUE(d.Work().contourTree[0]->empty());
+    ASSERT_EQ(d.Tree().size(), 1u);
+    EXPECT_TRUE(d.Tree()[0]->empty());
 }
 
 // A contour made only of curve points offers no end for a connection line:
@@ -165,12 +172,12 @@ TEST(LinkOffsetLevelsTest, PathWithoutPlainPointsCannotBeConnected)
     AddLevel(d, {{Square(5000, 5000, 90000), ChainType::counterClockwise, 0}});
     AddLevel(d, {{Square(10000, 10000, 1000), ChainType::counterClockwise, 0}});
     for (std::int32_t i = 0; i < 4; ++i) {
-        FigurePoint p = d.Work().levels[1]->GetChainPoint(i, 0);
+        FigurePoint p = d.Levels()[1]->GetChainPoint(i, 0);
         p.aux1 = 3;
-        d.Work().levels[1]->SetPoint(p, i, 0);
+        d.Levels()[1]->SetPoint(p, i, 0);
     }
     EXPECT_EQ(d.LinkOffsetLevels(), -1);
-    const ContourNode& leaf = d.Work().contourTree[1]->front();
+    const ContourNode& leaf = d.Tree()[1]->front();
     EXPECT_EQ(leaf.entryIndex, -1) << "no node changed";
 }
 
@@ -185,26 +192,26 @@ TEST(LinkOffsetLevelsTest, TallerAndLargerChildrenFirstAndConnectionsMarked)
     AddLevel(d, {{Square(10000, 10000, 1000), ChainType::counterClockwise, 0},
                  {Square(30000, 10000, 2000), ChainType::counterClockwise, 0},
                  {Reversed(Square(60000, 70000, 500)), ChainType::clockwise, -1}});
-    d.Work().levels[2]->nextLevelChain[2] = 0;
+    d.Levels()[2]->nextLevelChain[2] = 0;
     ASSERT_EQ(d.LinkOffsetLevels(), 0);
-    ASSERT_EQ(d.Work().contourTree.size(), 3u);
-    ASSERT_EQ(d.Work().contourTree[0]->size(), 1u);
-    const std::vector<ContourNode>& level1 = *d.Work().contourTree[1];
+    ASSERT_EQ(d.Tree().size(), 3u);
+    ASSERT_EQ(d.Tree()[0]->size(), 1u);
+    const std::vector<ContourNode>& level1 = *d.Tree()[1];
     ASSERT_EQ(level1.size(), 2u);
     EXPECT_EQ(level1[0].chain, 1) << "the larger box first";
     EXPECT_EQ(level1[1].chain, 0);
-    const std::vector<ContourNode>& level2 = *d.Work().contourTree[2];
+    const std::vector<ContourNode>& level2 = *d.Tree()[2];
     ASSERT_EQ(level2.size(), 2u) << "the island below both contours of level 2";
     EXPECT_EQ(level2[0].kind, 1);
     for (const ContourNode& island : level2)
         EXPECT_EQ(level1[static_cast<std::size_t>(island.parentPos)].firstChild, island.indexInLevel)
             << "the islands follow their moved parents";
-    const ContourNode& root = d.Work().contourTree[0]->front();
+    const ContourNode& root = d.Tree()[0]->front();
     EXPECT_EQ(root.height, 2);
     EXPECT_GE(root.entryIndex, 0);
     for (const ContourNode& node : level1) {
         ASSERT_GE(node.exitIndex, 0);
-        EXPECT_EQ(d.Work().levels[1]->GetChainPoint(node.exitIndex, 0).var1, -668) << "where the pass passes over";
+        EXPECT_EQ(d.Levels()[1]->GetChainPoint(node.exitIndex, 0).var1, -668) << "where the pass passes over";
         EXPECT_EQ(node.list->GetChainPoint(node.entryIndex, node.chain).var1, -668);
     }
 }

@@ -39,8 +39,8 @@ FigureLine Corner(ContourDeveloper& d, std::int32_t turn, const ChainBounds& box
 TEST(CornerLinesTest, LengthFromTheStepoverAndHalfTheTurn)
 {
     ContourDeveloper d;
-    d.Work().toolDiameter = 6000;
-    d.Work().stepoverRatio = 0.9;
+    d.SetToolDiameter(6000);
+    d.SetStepoverRatio(0.9);
     const FigureLine line = Corner(d, 9000, BoxOf(-100000, -100000, 100000, 100000));
     EXPECT_EQ(line.start.x, 0);
     EXPECT_EQ(line.length, 11455);
@@ -54,8 +54,8 @@ TEST(CornerLinesTest, LengthFromTheStepoverAndHalfTheTurn)
 TEST(CornerLinesTest, RunsIntoARightTurnAndOutOfALeftTurn)
 {
     ContourDeveloper d;
-    d.Work().toolDiameter = 6000;
-    d.Work().stepoverRatio = 0.9;
+    d.SetToolDiameter(6000);
+    d.SetStepoverRatio(0.9);
     const ChainBounds box = BoxOf(-100000, -100000, 100000, 100000);
     for (const std::int32_t turn : {9000, -9000})
         for (const bool left : {false, true}) {
@@ -75,8 +75,8 @@ TEST(CornerLinesTest, RunsIntoARightTurnAndOutOfALeftTurn)
 TEST(CornerLinesTest, NearlyFullTurnIsCappedByTheBox)
 {
     ContourDeveloper d;
-    d.Work().toolDiameter = 6000;
-    d.Work().stepoverRatio = 0.9;
+    d.SetToolDiameter(6000);
+    d.SetStepoverRatio(0.9);
     for (const std::int32_t turn : {17999, 18000}) {
         const FigureLine line = Corner(d, turn, BoxOf(0, 0, 30000, 40000));
         EXPECT_EQ(line.length, 56000) << turn;
@@ -97,15 +97,15 @@ class CornerLineCrossingTest : public ::testing::TestWithParam<CrossCase> {};
 TEST_P(CornerLineCrossingTest, CrossingsNearTheStartDoNotCount)
 {
     ContourDeveloper d;
-    d.Work().toolDiameter = 1000;
-    d.Work().stepoverRatio = 0.5;
-    d.Work().linkByPathSearch = 1;
+    d.SetToolDiameter(1000);
+    d.SetStepoverRatio(0.5);
+    d.SetLinkByPathSearch(1);
     const int e = GetParam().edge;
     for (int i = 0; i < 2; ++i) {
         auto level = std::make_unique<AccessPPList>();
         level->userIndex = i;
         AddChain(*level, XY{{e, -5000}, {20000, -5000}, {20000, 5000}, {e, 5000}}, ChainType::counterClockwise);
-        d.Work().levels.push_back(std::move(level));
+        d.AddLevel(std::move(level));
     }
     auto inner = std::make_unique<AccessPPList>();
     inner->userIndex = 2;
@@ -114,23 +114,23 @@ TEST_P(CornerLineCrossingTest, CrossingsNearTheStartDoNotCount)
     triangle[1].turn = triangle[2].turn = 0;
     AddChain(*inner, triangle, ChainType::counterClockwise);
     inner->sourceChain[0] = 0;
-    d.Work().levels.push_back(std::move(inner));
+    d.AddLevel(std::move(inner));
 
     EXPECT_EQ(d.DevelopContours(), 0);
-    d.Work().lineListA->SelectChain(0);
-    const FigurePoint corner = d.Work().levels[2]->GetChainPoint(0, 0);
+    d.LineListA().SelectChain(0);
+    const FigurePoint corner = d.Levels()[2]->GetChainPoint(0, 0);
     if (!GetParam().linked) {
-        EXPECT_EQ(d.Work().lineListA->SelectedLineCount(), 0) << "a line crossing nothing is dropped";
+        EXPECT_EQ(d.LineListA().SelectedLineCount(), 0) << "a line crossing nothing is dropped";
         EXPECT_NE(corner.var1, ContourDeveloper::cornerLinkMark);
         return;
     }
-    ASSERT_EQ(d.Work().lineListA->SelectedLineCount(), 1);
-    const FigureLine line = d.Work().lineListA->GetLine(0);
+    ASSERT_EQ(d.LineListA().SelectedLineCount(), 1);
+    const FigureLine line = d.LineListA().GetLine(0);
     EXPECT_EQ(line.end.x, e) << "cut where it crosses the level before";
     EXPECT_EQ(corner.var1, ContourDeveloper::cornerLinkMark);
     EXPECT_EQ(corner.aux3, 0);
-    ASSERT_GE(d.Work().millList.chainCount, 1);
-    const std::vector<FigurePoint>& pass = *d.Work().millList.ChainPoints(0);
+    ASSERT_GE(d.MillList().chainCount, 1);
+    const std::vector<FigurePoint>& pass = *d.MillList().ChainPoints(0);
     const FigurePoint mid = LineMidpoint(line);
     EXPECT_TRUE(std::any_of(pass.begin(), pass.end(), [&](const FigurePoint& p) { return SamePoint(p, mid); }))
         << "the pass visits the corner line";

@@ -54,44 +54,44 @@ TEST(ResolveInnerCrossingsTest, CrossingHolesOfTwoParentsBecomeTheirUnion)
     // The holes of the current level whose offsets have grown into each
     // other.
     ContourDeveloper d;
-    Hole(*d.Work().applContour, 100, 100, 800, -1);
-    Hole(*d.Work().applContour, 600, 600, 800, -1);
-    Hole(d.Work().applri, 0, 0, 1000, 0);
-    Hole(d.Work().applri, 500, 500, 1000, 1);
-    d.ResolveInnerCrossings(d.Work().applri);
-    ASSERT_EQ(d.Work().applri.chainCount, 1);
-    EXPECT_EQ(d.Work().applri.chainType[0], ChainType::clockwise);
-    EXPECT_NEAR(std::abs(d.Work().applri.chainArea[0]), 2 * 1.75e6, 1.0) << "areas are kept doubled";
-    const XY union_ = ChainXY(d.Work().applri, 0);
+    Hole(d.Contour(), 100, 100, 800, -1);
+    Hole(d.Contour(), 600, 600, 800, -1);
+    Hole(d.Applri(), 0, 0, 1000, 0);
+    Hole(d.Applri(), 500, 500, 1000, 1);
+    d.ResolveInnerCrossings(d.Applri());
+    ASSERT_EQ(d.Applri().chainCount, 1);
+    EXPECT_EQ(d.Applri().chainType[0], ChainType::clockwise);
+    EXPECT_NEAR(std::abs(d.Applri().chainArea[0]), 2 * 1.75e6, 1.0) << "areas are kept doubled";
+    const XY union_ = ChainXY(d.Applri(), 0);
     EXPECT_EQ(union_.size(), 8u) << "no crossing point is repeated";
     for (const auto& [x, y] : union_) {
         const bool inA = x > 0 && x < 1000 && y > 0 && y < 1000;
         const bool inB = x > 500 && x < 1500 && y > 500 && y < 1500;
         EXPECT_FALSE(inA || inB) << x << "," << y << " lies inside a hole";
     }
-    EXPECT_TRUE(d.Work().intersections.empty());
+    EXPECT_TRUE(d.Intersections().empty());
 }
 
 TEST(ResolveInnerCrossingsTest, OfTwoCrossingHolesOfOneParentTheSmallerGoes)
 {
     ContourDeveloper d;
-    Hole(d.Work().applri, 0, 0, 1000, 0);
-    Hole(d.Work().applri, 500, 500, 700, 0);
-    d.ResolveInnerCrossings(d.Work().applri);
-    ASSERT_EQ(d.Work().applri.chainCount, 2);
-    EXPECT_EQ(d.Work().applri.chainType[0], ChainType::clockwise);
-    EXPECT_EQ(d.Work().applri.chainType[1], ChainType::dropped);
+    Hole(d.Applri(), 0, 0, 1000, 0);
+    Hole(d.Applri(), 500, 500, 700, 0);
+    d.ResolveInnerCrossings(d.Applri());
+    ASSERT_EQ(d.Applri().chainCount, 2);
+    EXPECT_EQ(d.Applri().chainType[0], ChainType::clockwise);
+    EXPECT_EQ(d.Applri().chainType[1], ChainType::dropped);
 }
 
 TEST(ResolveInnerCrossingsTest, HolesApartStay)
 {
     ContourDeveloper d;
-    Hole(d.Work().applri, 0, 0, 1000, 0);
-    Hole(d.Work().applri, 2000, 0, 1000, 1);
-    d.ResolveInnerCrossings(d.Work().applri);
-    ASSERT_EQ(d.Work().applri.chainCount, 2);
-    EXPECT_EQ(d.Work().applri.chainType[0], ChainType::clockwise);
-    EXPECT_EQ(d.Work().applri.chainType[1], ChainType::clockwise);
+    Hole(d.Applri(), 0, 0, 1000, 0);
+    Hole(d.Applri(), 2000, 0, 1000, 1);
+    d.ResolveInnerCrossings(d.Applri());
+    ASSERT_EQ(d.Applri().chainCount, 2);
+    EXPECT_EQ(d.Applri().chainType[0], ChainType::clockwise);
+    EXPECT_EQ(d.Applri().chainType[1], ChainType::clockwise);
 }
 
 } // namespace
@@ -101,20 +101,22 @@ namespace {
 TEST(ResolveRingCrossingsTest, OuterRingLosesTheHoleThatCrossesIt)
 {
     ContourDeveloper d;
-    AddChain(d.Work().applro, Square(0, 0, 10000), ChainType::unset);
-    d.Work().applro.ClassifyChain(0, ChainType::unset);
-    const int hole = AddChain(d.Work().applri, Reversed(XY{{8000, 4000}, {12000, 4000}, {12000, 6000}, {8000, 6000}}),
-                              ChainType::unset);
-    d.Work().applri.ClassifyChain(hole, ChainType::unset);
-    d.Work().applri.BuildAllSweepEvents();
-    d.Work().applro.BuildAllSweepEvents();
-    d.Work().applri.IntersectChains(0, d.Work().applro, 0, d.Work().intersections);
-    ASSERT_EQ(d.Work().intersections.size(), 2u);
-    EXPECT_EQ(d.ResolveRingCrossings(d.Work().applri, d.Work().applro, d.Work().applro), 0);
-    ASSERT_EQ(d.Work().applro.chainCount, 2);
-    EXPECT_EQ(d.Work().applro.chainType[1], ChainType::counterClockwise);
-    EXPECT_NEAR(d.Work().applro.chainArea[1], 2 * (1.0e8 - 4.0e6), 1.0);
-    const XY ring = ChainXY(d.Work().applro, 1);
+    AddChain(d.Applro(), Square(0, 0, 10000), ChainType::unset);
+    d.Applro().ClassifyChain(0, ChainType::unset);
+    const int hole =
+        AddChain(d.Applri(), Reversed(XY{{8000, 4000}, {12000, 4000}, {12000, 6000}, {8000, 6000}}), ChainType::unset);
+    d.Applri().ClassifyChain(hole, ChainType::unset);
+    d.Applri().BuildAllSweepEvents();
+    d.Applro().BuildAllSweepEvents();
+    std::vector<IntersectionInfo> crossings;
+    d.Applri().IntersectChains(0, d.Applro(), 0, crossings);
+    d.SetIntersections(crossings);
+    ASSERT_EQ(d.Intersections().size(), 2u);
+    EXPECT_EQ(d.ResolveRingCrossings(d.Applri(), d.Applro(), d.Applro()), 0);
+    ASSERT_EQ(d.Applro().chainCount, 2);
+    EXPECT_EQ(d.Applro().chainType[1], ChainType::counterClockwise);
+    EXPECT_NEAR(d.Applro().chainArea[1], 2 * (1.0e8 - 4.0e6), 1.0);
+    const XY ring = ChainXY(d.Applro(), 1);
     EXPECT_EQ(ring.size(), 8u);
     for (const auto& [x, y] : ring)
         EXPECT_FALSE(x > 8000 && y > 4000 && y < 6000) << x << "," << y << " lies in the hole";
@@ -123,9 +125,9 @@ TEST(ResolveRingCrossingsTest, OuterRingLosesTheHoleThatCrossesIt)
 TEST(ResolveRingCrossingsTest, NothingToResolveWithoutCrossings)
 {
     ContourDeveloper d;
-    AddChain(d.Work().applro, Square(0, 0, 10000), ChainType::counterClockwise);
-    EXPECT_EQ(d.ResolveRingCrossings(d.Work().applri, d.Work().applro, d.Work().applro), -1);
-    EXPECT_EQ(d.Work().applro.chainCount, 1);
+    AddChain(d.Applro(), Square(0, 0, 10000), ChainType::counterClockwise);
+    EXPECT_EQ(d.ResolveRingCrossings(d.Applri(), d.Applro(), d.Applro()), -1);
+    EXPECT_EQ(d.Applro().chainCount, 1);
 }
 
 } // namespace

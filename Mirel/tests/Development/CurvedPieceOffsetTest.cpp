@@ -13,6 +13,7 @@ using namespace DevelopmentFixture;
 // start's var2 its index, turn `turns[i]` at each start (0 when not given).
 void Collect(ContourDeveloper& d, const std::vector<int>& lengths, const std::vector<int>& turns = {})
 {
+    std::vector<FigureLine> lines = d.OffsetLines();
     int x = 0;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         FigureLine line(Pt(x, 0), Pt(x + lengths[i], 0));
@@ -21,8 +22,9 @@ void Collect(ContourDeveloper& d, const std::vector<int>& lengths, const std::ve
         line.end.var2 = static_cast<int>(i) + 1;
         line.start.turn = i < turns.size() ? turns[i] : 0;
         line.start.aux1 = line.end.aux1 = 4;
-        d.Work().offsetLines.push_back(line);
+        lines.push_back(line);
     }
+    d.SetOffsetLines(lines);
 }
 
 std::vector<int> EmittedSources(const AccessLineList& lines)
@@ -45,9 +47,9 @@ TEST_P(ThinningTest, ShortRunsKeepTheirLongerLines)
     ContourDeveloper d;
     Collect(d, GetParam().lengths);
     CurveRecord piece;
-    EXPECT_EQ(d.CalcSpline(piece, *d.Work().lineListA, 100.0, 0, false), 0);
-    EXPECT_EQ(EmittedSources(*d.Work().lineListA), GetParam().kept);
-    EXPECT_TRUE(d.Work().offsetLines.empty());
+    EXPECT_EQ(d.CalcSpline(piece, d.LineListA(), 100.0, 0, false), 0);
+    EXPECT_EQ(EmittedSources(d.LineListA()), GetParam().kept);
+    EXPECT_TRUE(d.OffsetLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThinningTest,
@@ -60,18 +62,18 @@ TEST(CalcSplineTest, LinesMoveToTheAskedSideWithTheirEndsMarked)
     for (const bool right : {false, true}) {
         ContourDeveloper d;
         Collect(d, {500, 500, 500});
-        ASSERT_EQ(d.CalcSpline(CurveRecord{}, *d.Work().lineListA, 100.0, 0, right), 0);
-        ASSERT_EQ(d.Work().lineListA->BuildLineCount(), 3);
+        ASSERT_EQ(d.CalcSpline(CurveRecord{}, d.LineListA(), 100.0, 0, right), 0);
+        ASSERT_EQ(d.LineListA().BuildLineCount(), 3);
         for (std::int32_t n = 0; n < 3; ++n) {
-            const FigureLine line = d.Work().lineListA->GetBuildLine(n);
+            const FigureLine line = d.LineListA().GetBuildLine(n);
             EXPECT_EQ(line.start.y, right ? -100 : 100);
             EXPECT_EQ(line.end.y, right ? -100 : 100);
             EXPECT_EQ(line.sourcePoint, 4);
         }
-        EXPECT_EQ(d.Work().lineListA->GetBuildLine(0).start.aux1, 0);
-        EXPECT_EQ(d.Work().lineListA->GetBuildLine(1).start.aux1, 4);
-        EXPECT_EQ(d.Work().lineListA->GetBuildLine(2).end.aux1, 0);
-        EXPECT_TRUE(SamePoint(d.Work().lineListA->GetBuildLine(2).ref, Pt(1500, 0)));
+        EXPECT_EQ(d.LineListA().GetBuildLine(0).start.aux1, 0);
+        EXPECT_EQ(d.LineListA().GetBuildLine(1).start.aux1, 4);
+        EXPECT_EQ(d.LineListA().GetBuildLine(2).end.aux1, 0);
+        EXPECT_TRUE(SamePoint(d.LineListA().GetBuildLine(2).ref, Pt(1500, 0)));
     }
 }
 
@@ -79,17 +81,17 @@ TEST(CalcSplineTest, SharpLeftBendsAreLeftOut)
 {
     ContourDeveloper d;
     Collect(d, {500, 500, 500, 500}, {0, 3001, -9000, 0});
-    d.CalcSpline(CurveRecord{}, *d.Work().lineListA, 100.0, 0, false);
-    EXPECT_EQ(EmittedSources(*d.Work().lineListA), (std::vector<int>{0, 2, 3}));
+    d.CalcSpline(CurveRecord{}, d.LineListA(), 100.0, 0, false);
+    EXPECT_EQ(EmittedSources(d.LineListA()), (std::vector<int>{0, 2, 3}));
 }
 
 TEST(CalcSplineTest, OneLineLeftIsAppendedOnce)
 {
     ContourDeveloper d;
     Collect(d, {0, 500});
-    d.CalcSpline(CurveRecord{}, *d.Work().lineListA, 100.0, 0, false);
-    ASSERT_EQ(d.Work().lineListA->BuildLineCount(), 1);
-    const FigureLine line = d.Work().lineListA->GetBuildLine(0);
+    d.CalcSpline(CurveRecord{}, d.LineListA(), 100.0, 0, false);
+    ASSERT_EQ(d.LineListA().BuildLineCount(), 1);
+    const FigureLine line = d.LineListA().GetBuildLine(0);
     EXPECT_EQ(line.start.aux1, 0);
     EXPECT_EQ(line.end.aux1, 0);
     EXPECT_EQ(line.sourcePoint, 4);
@@ -98,11 +100,11 @@ TEST(CalcSplineTest, OneLineLeftIsAppendedOnce)
 TEST(CalcSplineTest, EmptyAndDegeneratePieces)
 {
     ContourDeveloper d;
-    EXPECT_EQ(d.CalcSpline(CurveRecord{}, *d.Work().lineListA, 100.0, 0, false), -1);
+    EXPECT_EQ(d.CalcSpline(CurveRecord{}, d.LineListA(), 100.0, 0, false), -1);
     Collect(d, {0});
-    EXPECT_EQ(d.CalcSpline(CurveRecord{}, *d.Work().lineListA, 100.0, 0, false), 0);
-    EXPECT_EQ(d.Work().lineListA->BuildLineCount(), 0);
-    EXPECT_TRUE(d.Work().offsetLines.empty());
+    EXPECT_EQ(d.CalcSpline(CurveRecord{}, d.LineListA(), 100.0, 0, false), 0);
+    EXPECT_EQ(d.LineListA().BuildLineCount(), 0);
+    EXPECT_TRUE(d.OffsetLines().empty());
 }
 
 TEST(CalcSplineTest, SingleLinePieceTakesTheRunIndices)
@@ -112,8 +114,8 @@ TEST(CalcSplineTest, SingleLinePieceTakesTheRunIndices)
     CurveRecord piece;
     piece.startIndex = 0;
     piece.endIndex = 9;
-    d.CalcSpline(piece, *d.Work().lineListA, 100.0, 0, false);
-    const FigureLine line = d.Work().lineListA->GetBuildLine(0);
+    d.CalcSpline(piece, d.LineListA(), 100.0, 0, false);
+    const FigureLine line = d.LineListA().GetBuildLine(0);
     EXPECT_EQ(line.start.var2, 0);
     EXPECT_EQ(line.end.var2, 9);
     EXPECT_EQ(line.start.typ, PointKind::chainStart);

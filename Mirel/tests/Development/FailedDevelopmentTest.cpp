@@ -21,9 +21,9 @@ TEST(RedevelopmentStateTest, StateBitsGoToTheirFlagsAndOthersStay)
     for (const Case& k : {Case{5, 0x02 | 0x04 | 0x80, 0x01 | 0x08 | 0x04 | 0x80}, Case{2, 0x0B | 0x40, 0x02 | 0x40},
                           Case{0, 0xFF, 0xF4}, Case{7, 0, 0x0B}, Case{8, 0x02, 0x02}, Case{0xFFFFFFFFu, 0x05, 0x05}}) {
         ContourDeveloper d;
-        d.Work().engineFlags = k.before;
+        d.SetEngineFlags(k.before);
         d.SetRedevelopmentState(k.state);
-        EXPECT_EQ(d.Work().engineFlags, k.after) << k.state;
+        EXPECT_EQ(d.EngineFlags(), k.after) << k.state;
     }
 }
 
@@ -71,8 +71,8 @@ TEST(MarkedRunTest, PairCrossedOnlyInTheProbesFarHalfGivesThree)
                           Case{200, -100, {m, 0, m}, 2}}) { // first and last marked: no test
         ContourDeveloper d;
         FigureLine probe(FigurePointXY(50, k.probeStartY), FigurePointXY(50, k.probeEndY));
-        d.Work().lineListB->AddLineWithRef(probe, UnsetFigurePoint);
-        d.Work().lineListB->CloseChain(false);
+        d.LineListB().AddLineWithRef(probe, UnsetFigurePoint);
+        d.LineListB().CloseChain(false);
         AccessPPList list;
         AddChain(list, {Pt(0, 0, k.var1[0]), Pt(100, 0, k.var1[1]), Pt(50, 100, k.var1[2])},
                  ChainType::counterClockwise);
@@ -88,7 +88,7 @@ struct LevelSetup {
 
     LevelSetup(int width, int height, const std::vector<int>& linked)
     {
-        d.Work().levelOffset = 100;
+        d.SetLevelOffset(100);
         auto list = std::make_unique<AccessPPList>();
         const XY corners{{0, 0}, {width, 0}, {width, height}, {0, height}};
         std::vector<FigurePoint> points;
@@ -97,7 +97,7 @@ struct LevelSetup {
         AddChain(*list, points, ChainType::counterClockwise);
         list->SelectChain(0);
         level = list.get();
-        d.Work().levels.push_back(std::move(list));
+        d.AddLevel(std::move(list));
     }
 };
 
@@ -111,7 +111,7 @@ TEST(FailedDevelopmentTest, ProbedChainsAreFailedOnlyWithMoreThanTwoFreeProbes)
     // Two unlinked lines: at most two free probes.
     LevelSetup two(1000, 1000, {-1, 5, -1, 5});
     EXPECT_FALSE(two.d.CheckFailedDevelopment(0));
-    EXPECT_EQ(two.d.Work().lineListB->top, 2);
+    EXPECT_EQ(two.d.LineListB().top, 2);
 }
 
 TEST(FailedDevelopmentTest, NearHitsNameTheirTargetAndLeaveConnectionLines)
@@ -120,24 +120,24 @@ TEST(FailedDevelopmentTest, NearHitsNameTheirTargetAndLeaveConnectionLines)
     // 150, beyond the inner band (100) and within 2 * 100.
     LevelSetup strip(1000, 150, {-1, -1, -1, -1});
     strip.d.CheckFailedDevelopment(0);
-    const FigureLine bottom = strip.d.Work().lineListB->GetChainLine(0, 0);
+    const FigureLine bottom = strip.d.LineListB().GetChainLine(0, 0);
     EXPECT_EQ(bottom.end.var2, 2);
     EXPECT_EQ(bottom.end.var3, 0);
     // The connection lines of lines 0 and 2 are not neighbours: two chains.
-    ASSERT_EQ(strip.d.Work().lineListC->top, 2);
-    const FigureLine first = strip.d.Work().lineListC->GetChainLine(0, 0);
+    ASSERT_EQ(strip.d.LineListC().top, 2);
+    const FigureLine first = strip.d.LineListC().GetChainLine(0, 0);
     EXPECT_EQ(std::make_pair(first.start.x, first.start.y), std::make_pair(500, 0));
     EXPECT_EQ(std::make_pair(first.end.x, first.end.y), std::make_pair(500, 150));
-    EXPECT_EQ(strip.d.Work().lineListC->chainRef1[0], 0);
+    EXPECT_EQ(strip.d.LineListC().chainRef1[0], 0);
 }
 
 TEST(FailedDevelopmentTest, EmptyLevelOrNoLevelIsNotFailed)
 {
     ContourDeveloper d;
     EXPECT_FALSE(d.CheckFailedDevelopment(0));
-    d.Work().levels.push_back(std::make_unique<AccessPPList>());
+    d.AddLevel(std::make_unique<AccessPPList>());
     EXPECT_FALSE(d.CheckFailedDevelopment(0));
-    EXPECT_EQ(d.Work().lineListB->top, 0);
+    EXPECT_EQ(d.LineListB().top, 0);
 }
 
 } // namespace

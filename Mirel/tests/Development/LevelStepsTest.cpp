@@ -14,8 +14,8 @@ using namespace DevelopmentFixture;
 void Level(ContourDeveloper& d, const std::vector<XY>& chains)
 {
     for (const XY& chain : chains) {
-        const int c = AddChain(*d.Work().applContour, chain, ChainType::unset);
-        d.Work().applContour->ClassifyChain(c, ChainType::unset);
+        const int c = AddChain(d.Contour(), chain, ChainType::unset);
+        d.Contour().ClassifyChain(c, ChainType::unset);
     }
 }
 
@@ -33,12 +33,12 @@ TEST_P(NextLevelStepTest, StepFromDiameterAndRatio)
 {
     ContourDeveloper d;
     Level(d, {Square(0, 0, 100000)});
-    d.Work().toolDiameter = GetParam().diameter;
-    d.Work().stepoverRatio = GetParam().ratio;
-    d.Work().halfStep = GetParam().halfStep;
+    d.SetToolDiameter(GetParam().diameter);
+    d.SetStepoverRatio(GetParam().ratio);
+    d.SetHalfStep(GetParam().halfStep);
     d.BuildNextLevel();
-    EXPECT_EQ(d.Work().levelOffset, GetParam().step);
-    EXPECT_DOUBLE_EQ(d.Work().stepoverRatio, GetParam().storedRatio);
+    EXPECT_EQ(d.LevelOffset(), GetParam().step);
+    EXPECT_DOUBLE_EQ(d.StepoverRatio(), GetParam().storedRatio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NextLevelStepTest,
@@ -50,30 +50,30 @@ TEST(LevelStepsTest, LevelIntoReplacesARatioOfOneTenth)
 {
     ContourDeveloper d;
     Level(d, {Square(0, 0, 100000)});
-    d.Work().toolDiameter = 1000;
-    d.Work().stepoverRatio = 0.1;
+    d.SetToolDiameter(1000);
+    d.SetStepoverRatio(0.1);
     std::vector<std::unique_ptr<AccessPPList>> list;
     EXPECT_EQ(d.BuildLevelInto(list), -1) << "nothing is trimmed without a joiner";
-    EXPECT_EQ(d.Work().levelOffset, 500);
-    EXPECT_DOUBLE_EQ(d.Work().stepoverRatio, 0.5);
+    EXPECT_EQ(d.LevelOffset(), 500);
+    EXPECT_DOUBLE_EQ(d.StepoverRatio(), 0.5);
 }
 
 TEST(LevelStepsTest, FirstLevelTakesHalfTheToolAndTheAllowance)
 {
     ContourDeveloper d;
     Level(d, {Square(0, 0, 100000), Square(200000, 0, 100000)});
-    d.Work().applContour->sourceParent[1] = DevelopedChain::firstLevelMark;
-    d.Work().toolDiameter = 2001;
-    d.Work().offsetAllowance = 200;
+    d.Contour().sourceParent[1] = DevelopedChain::firstLevelMark;
+    d.SetToolDiameter(2001);
+    d.SetOffsetAllowance(200);
     EXPECT_EQ(d.BuildFirstLevel(301), 0);
-    EXPECT_EQ(d.Work().levelOffset, 1201);
-    EXPECT_EQ(d.Work().applContour->firstLevelDistance, 150);
-    ASSERT_EQ(d.Work().lineListA->top, 2);
+    EXPECT_EQ(d.LevelOffset(), 1201);
+    EXPECT_EQ(d.Contour().firstLevelDistance, 150);
+    ASSERT_EQ(d.LineListA().top, 2);
     // The marked chain is offset by half the finishing distance.
     for (const auto& [chain, distance] : {std::pair{0, 1201}, std::pair{1, 150}}) {
-        d.Work().lineListA->SelectChain(chain);
-        const FigureLine line = d.Work().lineListA->GetLine(0);
-        const FigureLine source = d.Work().applContour->GetChainLine(line.start.var2, chain);
+        d.LineListA().SelectChain(chain);
+        const FigureLine line = d.LineListA().GetLine(0);
+        const FigureLine source = d.Contour().GetChainLine(line.start.var2, chain);
         EXPECT_NEAR(source.SignedDistance(line.start), distance, 1.0) << chain;
     }
 }
@@ -81,22 +81,24 @@ TEST(LevelStepsTest, FirstLevelTakesHalfTheToolAndTheAllowance)
 TEST(LevelStepsTest, OpenChainsOnlyStopTheDevelopment)
 {
     ContourDeveloper d;
-    AddChain(*d.Work().applContour, Square(0, 0, 1000), ChainType::open);
-    d.Work().levelCount = 3;
+    AddChain(d.Contour(), Square(0, 0, 1000), ChainType::open);
+    d.SetLevelCount(3);
     d.BuildNextLevel();
-    EXPECT_EQ(d.Work().maxLevels, 3);
-    EXPECT_EQ(d.Work().lineListA->top, 0) << "no chain was offset";
+    EXPECT_EQ(d.MaxLevels(), 3);
+    EXPECT_EQ(d.LineListA().top, 0) << "no chain was offset";
 }
 
 TEST(LevelStepsTest, ResetClearsTheStepCounters)
 {
     ContourDeveloper d;
-    EXPECT_EQ(d.Work().pointTotal, 0);
-    d.Work().pointTotal = 7;
-    d.Work().firstLevelChanged = true;
+    EXPECT_EQ(d.PointTotal(), 0);
+    d.SetLevelCount(7);
+    d.SetOffsetSum(77);
     d.Reset();
-    EXPECT_EQ(d.Work().pointTotal, 0);
-    EXPECT_FALSE(d.Work().firstLevelChanged);
+    EXPECT_EQ(d.LevelCount(), 0);
+    EXPECT_EQ(d.OffsetSum(), 0);
+    EXPECT_EQ(d.PointTotal(), 0);
+    EXPECT_FALSE(d.FirstLevelChanged());
 }
 
 // appl as the trimming leaves it: one outer offset chain of parent 0.
@@ -104,37 +106,37 @@ TEST(BuildLevelTest, OffsetChainBecomesTheNextLevelAndTheRestIsClosedOff)
 {
     ContourDeveloper d;
     Level(d, {Square(0, 0, 10000), Square(20000, 0, 10000)});
-    d.Work().levels.push_back(std::make_unique<AccessPPList>());
-    AccessPPList* previous = d.Work().applContour;
-    d.Work().offsetSum = 77;
-    const int c = AddChain(d.Work().appl, Square(500, 500, 9000), ChainType::unset);
-    d.Work().appl.ClassifyChain(c, ChainType::unset);
-    d.Work().appl.sourceChain[0] = 0;
+    d.AddLevel(std::make_unique<AccessPPList>());
+    AccessPPList* previous = &d.Contour();
+    d.SetOffsetSum(77);
+    const int c = AddChain(d.Appl(), Square(500, 500, 9000), ChainType::unset);
+    d.Appl().ClassifyChain(c, ChainType::unset);
+    d.Appl().sourceChain[0] = 0;
     EXPECT_EQ(d.BuildLevel(), 0);
-    EXPECT_EQ(d.Work().levelCount, 1);
-    ASSERT_EQ(d.Work().levels.size(), 2u);
-    EXPECT_EQ(d.Work().applContour, d.Work().levels.back().get());
-    ASSERT_EQ(d.Work().applContour->chainCount, 1);
-    EXPECT_EQ(d.Work().applContour->sourceChain[0], 0);
-    EXPECT_EQ(d.Work().applContour->userIndex, 1);
+    EXPECT_EQ(d.LevelCount(), 1);
+    ASSERT_EQ(d.Levels().size(), 2u);
+    EXPECT_EQ(&d.Contour(), d.Levels().back().get());
+    ASSERT_EQ(d.Contour().chainCount, 1);
+    EXPECT_EQ(d.Contour().sourceChain[0], 0);
+    EXPECT_EQ(d.Contour().userIndex, 1);
     EXPECT_EQ(previous->chainState[0], 1);
     EXPECT_EQ(previous->chainState[1], 2);
     // The chain without successor is closed off with its tags.
-    ASSERT_EQ(d.Work().applBase.chainCount, 1);
-    EXPECT_EQ(d.Work().applBase.GetChainPoint(0, 0).aux2, 77);
-    EXPECT_EQ(d.Work().applBase.GetChainPoint(1, 0).aux2, 0);
-    EXPECT_EQ(d.Work().applBase.GetChainPoint(2, 0).aux2, 1);
+    ASSERT_EQ(d.ApplBase().chainCount, 1);
+    EXPECT_EQ(d.ApplBase().GetChainPoint(0, 0).aux2, 77);
+    EXPECT_EQ(d.ApplBase().GetChainPoint(1, 0).aux2, 0);
+    EXPECT_EQ(d.ApplBase().GetChainPoint(2, 0).aux2, 1);
 }
 
 TEST(BuildLevelTest, LevelWithoutChainsIsNotAppended)
 {
     ContourDeveloper d;
     Level(d, {Square(0, 0, 10000)});
-    AccessPPList* previous = d.Work().applContour;
+    AccessPPList* previous = &d.Contour();
     EXPECT_EQ(d.BuildLevel(), 0);
-    EXPECT_EQ(d.Work().applContour, previous);
-    EXPECT_TRUE(d.Work().levels.empty());
-    EXPECT_EQ(d.Work().levelCount, 0);
+    EXPECT_EQ(&d.Contour(), previous);
+    EXPECT_TRUE(d.Levels().empty());
+    EXPECT_EQ(d.LevelCount(), 0);
 }
 
 } // namespace

@@ -51,12 +51,12 @@ TEST_P(QuarterArcTest, StepsWithinTheChordToleranceAtTheOffsetRadius)
     FigurePoint S = Pt(cw ? 0 : 10000, cw ? 10000 : 0);
     const FigurePoint E = Pt(cw ? 10000 : 0, cw ? 0 : 10000);
     const CurveRecord arc = Arc(Pt(0, 0), 10000, cw ? -90.0 : 90.0, cw);
-    const auto before = d.Work().templateRecords.size();
-    EXPECT_EQ(d.CalcOffsetArc(arc, 1000, S, E, *d.Work().lineListA, false), GetParam().lines);
-    const std::vector<FigureLine> lines = BuildLines(*d.Work().lineListA);
+    const auto before = d.TemplateRecords().size();
+    EXPECT_EQ(d.CalcOffsetArc(arc, 1000, S, E, d.LineListA(), false), GetParam().lines);
+    const std::vector<FigureLine> lines = BuildLines(d.LineListA());
     ASSERT_EQ(static_cast<std::int32_t>(lines.size()), GetParam().lines);
-    ASSERT_EQ(d.Work().templateRecords.size(), before + 1);
-    const CurveRecord& made = d.Work().templateRecords.back();
+    ASSERT_EQ(d.TemplateRecords().size(), before + 1);
+    const CurveRecord& made = d.TemplateRecords().back();
     EXPECT_EQ(made.startRadius, 9000);
     EXPECT_NEAR(made.stepAngle, std::acos(8965.0 / 9000.0) * 180.0 / 3.14159265358979, 1e-9);
     for (const FigureLine& line : lines) {
@@ -75,9 +75,9 @@ TEST(OffsetArcTest, VanishedArcMakesNothing)
     ContourDeveloper d;
     FigurePoint S = Pt(100, 0);
     const CurveRecord arc = Arc(Pt(0, 0), 100, 90.0, false);
-    EXPECT_EQ(d.CalcOffsetArc(arc, 200, S, Pt(0, 100), *d.Work().lineListA, false), -1);
-    EXPECT_EQ(d.Work().lineListA->BuildLineCount(), 0);
-    EXPECT_TRUE(d.Work().templateRecords.empty());
+    EXPECT_EQ(d.CalcOffsetArc(arc, 200, S, Pt(0, 100), d.LineListA(), false), -1);
+    EXPECT_EQ(d.LineListA().BuildLineCount(), 0);
+    EXPECT_TRUE(d.TemplateRecords().empty());
 }
 
 TEST(OffsetArcTest, GrowingArcHasAtLeastThirteenSteps)
@@ -86,7 +86,7 @@ TEST(OffsetArcTest, GrowingArcHasAtLeastThirteenSteps)
     FigurePoint S = Pt(10000, 0);
     const CurveRecord arc = Arc(Pt(0, 0), 10000, 10.0, false);
     const FigurePoint E = Pt(9848, 1736);
-    const std::int32_t made = d.CalcOffsetArc(arc, -100, S, E, *d.Work().lineListA, false);
+    const std::int32_t made = d.CalcOffsetArc(arc, -100, S, E, d.LineListA(), false);
     EXPECT_EQ(made, 13);
 }
 
@@ -102,17 +102,17 @@ class TangentOffsetTest : public ::testing::TestWithParam<TangentCase> {};
 TEST_P(TangentOffsetTest, SegmentsBesideTheTangentPolygon)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     FigurePoint S = Pt(1000, 0);
     S.var2 = 3;
     FigurePoint E = GetParam().E;
     E.var2 = 7;
     const CurveRecord arc = Arc(Pt(0, 0), 1000, GetParam().sweep, false);
-    EXPECT_EQ(d.OffsetArcByTangents(arc, GetParam().distance, S, E, *d.Work().lineListA, 20), 0);
+    EXPECT_EQ(d.OffsetArcByTangents(arc, GetParam().distance, S, E, d.LineListA(), 20), 0);
     if (!GetParam().expected.empty()) {
-        EXPECT_EQ(d.Work().offsetInward, GetParam().distance < 0) << "the sign sets the side";
+        EXPECT_EQ(d.OffsetInward(), GetParam().distance < 0) << "the sign sets the side";
     }
-    const std::vector<FigureLine> lines = BuildLines(*d.Work().lineListA);
+    const std::vector<FigureLine> lines = BuildLines(d.LineListA());
     ASSERT_EQ(lines.size(), GetParam().expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_TRUE(SamePoint(lines[i].start, GetParam().expected[i].first)) << i;
@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TangentOffsetTest, ZeroRadiusIsDegenerate)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     FigurePoint S = Pt(0, 0);
     S.var2 = 0;
     FigurePoint E = Pt(0, 1000);
     E.var2 = 1;
-    EXPECT_EQ(d.OffsetArcByTangents(Arc(Pt(0, 0), 0, 90.0, false), -100, S, E, *d.Work().lineListA, 4), -1);
+    EXPECT_EQ(d.OffsetArcByTangents(Arc(Pt(0, 0), 0, 90.0, false), -100, S, E, d.LineListA(), 4), -1);
 }
 
 } // namespace

@@ -44,10 +44,10 @@ TEST(EmitChainNearestTest, EnteredAtThePointNearestTheLastPass)
         auto level = Level(2, {square});
         if (c.last != UnsetFigurePoint) {
             FigurePoint last = c.last;
-            d.Work().millList.AddPoint(last);
+            d.MillList().AddPoint(last);
         }
-        d.EmitChainNearest(*level, 0, d.Work().millList);
-        EXPECT_EQ(MillXY(d.Work().millList, d.Work().millList.chainCount), c.expected);
+        d.EmitChainNearest(*level, 0, d.MillList());
+        EXPECT_EQ(MillXY(d.MillList(), d.MillList().chainCount), c.expected);
         EXPECT_EQ(level->sourceParent[0], ContourDeveloper::emittedMark);
     }
 }
@@ -56,8 +56,8 @@ TEST(EmitChainNearestTest, FirstOffsetLevelIsNotEmitted)
 {
     ContourDeveloper d;
     auto level = Level(1, {square});
-    d.EmitChainNearest(*level, 0, d.Work().millList);
-    EXPECT_EQ(d.Work().millList.pointsAdded, 0);
+    d.EmitChainNearest(*level, 0, d.MillList());
+    EXPECT_EQ(d.MillList().pointsAdded, 0);
     EXPECT_EQ(level->sourceParent[0], -1);
 }
 
@@ -65,8 +65,8 @@ TEST(EmitChainFromTest, StartBeyondTheChainChangesNothing)
 {
     ContourDeveloper d;
     auto level = Level(2, {square});
-    EXPECT_EQ(d.EmitChainFrom(0, 4, *level, d.Work().millList), -1);
-    EXPECT_EQ(d.Work().millList.pointsAdded, 0);
+    EXPECT_EQ(d.EmitChainFrom(0, 4, *level, d.MillList()), -1);
+    EXPECT_EQ(d.MillList().pointsAdded, 0);
 }
 
 // A corner line of lineListA from (1000, 0) to (1200, 200) (midpoint
@@ -78,16 +78,16 @@ TEST_P(LinkPointTest, LinkPointMakesAnExcursionToItsCornerLine)
     ContourDeveloper d;
     auto level = Level(2, {square});
     FigureLine line(Pt(1000, 0), Pt(1200, 200));
-    d.Work().lineListA->AddLine(line);
-    d.Work().lineListA->CloseChain(false);
-    d.Work().lineListA->SelectChain(0);
+    d.LineListA().AddLine(line);
+    d.LineListA().CloseChain(false);
+    d.LineListA().SelectChain(0);
     const int at = GetParam().first;
     FigurePoint corner = level->GetChainPoint(at, 0);
     corner.var1 = ContourDeveloper::cornerLinkMark;
     corner.aux3 = 0;
     level->SetPoint(corner, at, 0);
-    d.EmitChainNearest(*level, 0, d.Work().millList);
-    EXPECT_EQ(MillXY(d.Work().millList, d.Work().millList.chainCount), GetParam().second);
+    d.EmitChainNearest(*level, 0, d.MillList());
+    EXPECT_EQ(MillXY(d.MillList(), d.MillList().chainCount), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,27 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EmitChildlessCycleTest, FreshListStartsAtPointZeroEvenAtTheOrigin)
 {
     ContourDeveloper d;
-    d.Work().levels.push_back(Level(2, {square}));
-    d.Work().applContour = d.Work().levels.back().get();
+    d.AddLevel(Level(2, {square}));
+    d.DesignateLevel(static_cast<std::int32_t>(d.Levels().size()) - 1);
     d.EmitChildlessCycle(0);
-    ASSERT_EQ(d.Work().millList.chainCount, 1);
-    EXPECT_EQ(MillXY(d.Work().millList, 0), (XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {0, 0}}));
-    EXPECT_EQ(d.Work().millList.ChainPoints(0)->front().typ, PointKind::chainStart);
-    EXPECT_EQ(d.Work().applContour->sourceParent[0], ContourDeveloper::emittedMark);
+    ASSERT_EQ(d.MillList().chainCount, 1);
+    EXPECT_EQ(MillXY(d.MillList(), 0), (XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(d.MillList().ChainPoints(0)->front().typ, PointKind::chainStart);
+    EXPECT_EQ(d.Contour().sourceParent[0], ContourDeveloper::emittedMark);
 }
 
 TEST(EmitChildlessCycleTest, PreviousPassEndsWithAnOpenEnd)
 {
     ContourDeveloper d;
-    d.Work().levels.push_back(Level(2, {Square(2000, 2000, 1000)}));
-    d.Work().applContour = d.Work().levels.back().get();
+    d.AddLevel(Level(2, {Square(2000, 2000, 1000)}));
+    d.DesignateLevel(static_cast<std::int32_t>(d.Levels().size()) - 1);
     FigurePoint before = Pt(5000, 5000);
-    d.Work().millList.AddPoint(before);
+    d.MillList().AddPoint(before);
     d.EmitChildlessCycle(0);
-    ASSERT_EQ(d.Work().millList.chainCount, 2);
-    EXPECT_EQ(d.Work().millList.ChainPoints(0)->back().typ, 64);
-    EXPECT_EQ(MillXY(d.Work().millList, 0), (XY{{5000, 5000}, {5000, 5000}}));
-    EXPECT_EQ(MillXY(d.Work().millList, 1),
+    ASSERT_EQ(d.MillList().chainCount, 2);
+    EXPECT_EQ(d.MillList().ChainPoints(0)->back().typ, 64);
+    EXPECT_EQ(MillXY(d.MillList(), 0), (XY{{5000, 5000}, {5000, 5000}}));
+    EXPECT_EQ(MillXY(d.MillList(), 1),
               (XY{{2000, 2000}, {3000, 2000}, {3000, 3000}, {2000, 3000}, {2000, 2000}, {2000, 2000}}));
 }
 
@@ -131,17 +131,17 @@ TEST(EmitChildlessCycleTest, PreviousPassEndsWithAnOpenEnd)
 TEST(EmitChildlessCycleTest, PointZeroAtTheOriginAfterAPassOfPlainPoints)
 {
     ContourDeveloper d;
-    d.Work().levels.push_back(Level(2, {square}));
-    d.Work().applContour = d.Work().levels.back().get();
+    d.AddLevel(Level(2, {square}));
+    d.DesignateLevel(static_cast<std::int32_t>(d.Levels().size()) - 1);
     for (const auto& [x, y] : XY{{5000, 5000}, {6000, 5000}}) {
         FigurePoint p = Pt(x, y);
-        d.Work().millList.AddPoint(p);
+        d.MillList().AddPoint(p);
     }
     d.EmitChildlessCycle(0);
-    ASSERT_EQ(d.Work().millList.chainCount, 2);
-    EXPECT_EQ(MillXY(d.Work().millList, 0), (XY{{5000, 5000}, {6000, 5000}, {6000, 5000}}));
-    EXPECT_EQ(MillXY(d.Work().millList, 1), (XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {0, 0}}));
-    EXPECT_EQ(d.Work().millList.ChainPoints(1)->front().typ, PointKind::chainStart);
+    ASSERT_EQ(d.MillList().chainCount, 2);
+    EXPECT_EQ(MillXY(d.MillList(), 0), (XY{{5000, 5000}, {6000, 5000}, {6000, 5000}}));
+    EXPECT_EQ(MillXY(d.MillList(), 1), (XY{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(d.MillList().ChainPoints(1)->front().typ, PointKind::chainStart);
 }
 
 TEST(AppendLineChainTest, PolylineForwardsOrBackwards)
@@ -157,10 +157,10 @@ TEST(AppendLineChainTest, PolylineForwardsOrBackwards)
         lines.SelectChain(0);
         EXPECT_EQ(d.AppendLineChain(lines, reverse), 2);
         const XY forward{{0, 0}, {10, 0}, {10, 10}};
-        EXPECT_EQ(MillXY(d.Work().millList, 0), reverse ? Reversed(forward) : forward);
+        EXPECT_EQ(MillXY(d.MillList(), 0), reverse ? Reversed(forward) : forward);
         d.CloseMillChain();
         d.CloseMillChain();
-        EXPECT_EQ(d.Work().millList.chainCount, 1) << "the second close finds nothing to close";
+        EXPECT_EQ(d.MillList().chainCount, 1) << "the second close finds nothing to close";
     }
 }
 
@@ -169,10 +169,10 @@ TEST(LinkCyclesTest, TwoLevelsOrFewerLeaveTheMillListAlone)
     for (const int count : {1, 2}) {
         ContourDeveloper d;
         for (int i = 0; i < count; ++i)
-            d.Work().levels.push_back(Level(i, {square}));
+            d.AddLevel(Level(i, {square}));
         d.LinkCycles();
-        EXPECT_EQ(d.Work().millList.pointsAdded, 0);
-        EXPECT_EQ(d.Work().millList.chainCount, 0);
+        EXPECT_EQ(d.MillList().pointsAdded, 0);
+        EXPECT_EQ(d.MillList().chainCount, 0);
     }
 }
 
@@ -180,12 +180,12 @@ TEST(LinkCyclesTest, TwoLevelsOrFewerLeaveTheMillListAlone)
 // (chain 0) and the hole's cycle (chain 1) offset from them.
 void PocketWithHole(ContourDeveloper& d)
 {
-    d.Work().levels.push_back(Level(0, {Square(0, 0, 100000)}));
-    d.Work().levels.push_back(Level(1, {Square(1000, 1000, 98000), Reversed(Square(40000, 40000, 10000))}));
-    d.Work().levels[1]->linkedChain[0] = 1;
-    d.Work().levels[1]->linkedChain[1] = 0;
-    d.Work().levels.push_back(Level(2, {Square(2000, 2000, 96000), Reversed(Square(39000, 39000, 12000))}));
-    AccessPPList& S = *d.Work().levels[2];
+    d.AddLevel(Level(0, {Square(0, 0, 100000)}));
+    d.AddLevel(Level(1, {Square(1000, 1000, 98000), Reversed(Square(40000, 40000, 10000))}));
+    d.Levels()[1]->linkedChain[0] = 1;
+    d.Levels()[1]->linkedChain[1] = 0;
+    d.AddLevel(Level(2, {Square(2000, 2000, 96000), Reversed(Square(39000, 39000, 12000))}));
+    AccessPPList& S = *d.Levels()[2];
     S.chainType[1] = ChainType::clockwise;
     S.sourceChain[0] = 0;
     S.sourceChain[1] = 1;
@@ -198,15 +198,15 @@ TEST(LinkCyclesTest, NestedCyclesEachOnce)
 {
     ContourDeveloper d;
     PocketWithHole(d);
-    d.Work().levels[2]->chainState[0] = 1;
-    d.Work().levels.push_back(Level(3, {Square(3000, 3000, 94000)}));
-    d.Work().levels[3]->sourceChain[0] = 0;
+    d.Levels()[2]->chainState[0] = 1;
+    d.AddLevel(Level(3, {Square(3000, 3000, 94000)}));
+    d.Levels()[3]->sourceChain[0] = 0;
     d.LinkCycles();
-    ASSERT_EQ(d.Work().millList.chainCount, 3);
-    EXPECT_EQ(MillXY(d.Work().millList, 0).front(), std::make_pair(39000, 51000)) << "the hole first";
+    ASSERT_EQ(d.MillList().chainCount, 3);
+    EXPECT_EQ(MillXY(d.MillList(), 0).front(), std::make_pair(39000, 51000)) << "the hole first";
     for (std::size_t L = 2; L < 4; ++L)
-        for (std::int32_t k = 0; k < d.Work().levels[L]->chainCount; ++k)
-            EXPECT_EQ(d.Work().levels[L]->sourceParent[static_cast<std::size_t>(k)], ContourDeveloper::emittedMark);
+        for (std::int32_t k = 0; k < d.Levels()[L]->chainCount; ++k)
+            EXPECT_EQ(d.Levels()[L]->sourceParent[static_cast<std::size_t>(k)], ContourDeveloper::emittedMark);
 }
 
 // An outer cycle of level 2 enclosing a developed hole, both offset once
@@ -216,17 +216,17 @@ TEST(LinkCyclesTest, OuterCycleWithADevelopedHoleStartsFromTheHole)
 {
     ContourDeveloper d;
     PocketWithHole(d);
-    d.Work().levels.push_back(Level(3, {Square(3000, 3000, 94000), Reversed(Square(38000, 38000, 14000))}));
-    AccessPPList& deepest = *d.Work().levels[3];
+    d.AddLevel(Level(3, {Square(3000, 3000, 94000), Reversed(Square(38000, 38000, 14000))}));
+    AccessPPList& deepest = *d.Levels()[3];
     deepest.chainType[1] = ChainType::clockwise;
     deepest.sourceChain[0] = 0;
     deepest.sourceChain[1] = 1;
-    d.Work().levels[2]->chainState[0] = d.Work().levels[2]->chainState[1] = 1;
+    d.Levels()[2]->chainState[0] = d.Levels()[2]->chainState[1] = 1;
     d.LinkCycles();
-    ASSERT_EQ(d.Work().millList.chainCount, 4);
+    ASSERT_EQ(d.MillList().chainCount, 4);
     std::vector<int> firstX;
     for (int k = 0; k < 4; ++k)
-        firstX.push_back(MillXY(d.Work().millList, k).front().first);
+        firstX.push_back(MillXY(d.MillList(), k).front().first);
     EXPECT_EQ(firstX[0], 39000) << "the hole of level 2";
     EXPECT_EQ(firstX[1], 38000) << "its offset on level 3";
     EXPECT_EQ(firstX[2], 3000) << "the outer offset";

@@ -37,7 +37,7 @@ FigurePoint Linked(int x, int y, int link)
 TEST(LevelPointLinksTest, LinkedPointsAreNamedBackAndMergedParentsPaired)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     AccessPPList S;
     AddSourceSquare(S);
     AddChain(S, Square(2000, 0, 1000), ChainType::counterClockwise);
@@ -54,13 +54,13 @@ TEST(LevelPointLinksTest, LinkedPointsAreNamedBackAndMergedParentsPaired)
     EXPECT_EQ(S.pairedChain[1], 0);
     for (int p = 0; p < 4; ++p)
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, c * chainShift + p) << p;
-    EXPECT_TRUE(d.Work().linkIndices.empty());
+    EXPECT_TRUE(d.LinkIndices().empty());
 }
 
 TEST(LevelPointLinksTest, OffsetCornersFindTheCornersTheyCameFrom)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     AccessPPList S;
     AddSourceSquare(S);
     AccessPPList N;
@@ -73,7 +73,7 @@ TEST(LevelPointLinksTest, OffsetCornersFindTheCornersTheyCameFrom)
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, p) << p;
         EXPECT_EQ(N.GetChainPoint(p, 0).turn, -9000) << p;
     }
-    EXPECT_TRUE(d.Work().linkIndices.empty());
+    EXPECT_TRUE(d.LinkIndices().empty());
 }
 
 // The straight point (500, 100) between (480, 100) and (900, 100), first of
@@ -94,7 +94,7 @@ TEST_P(StraightPointTest, LinksTheExpectedSourcePoint)
 {
     const StraightCase& k = GetParam();
     ContourDeveloper d;
-    d.Work().levelOffset = k.levelOffset;
+    d.SetLevelOffset(k.levelOffset);
     AccessPPList S;
     FigurePoint foot = Pt(480, 0);
     foot.aux1 = k.curvePiece;
@@ -172,19 +172,19 @@ TEST(LevelPointLinksTest, ManyPointsOfALongChainGetTheLinksEachGetsAlone)
     AccessPPList togetherN;
     AddJaggedLevels(together, togetherN);
     ContourDeveloper d;
-    d.Work().levelOffset = 400;
+    d.SetLevelOffset(400);
     d.LinkLevelPoints(together, togetherN, true);
 
     AccessPPList alone;
     AccessPPList aloneN;
     AddJaggedLevels(alone, aloneN);
     ContourDeveloper e;
-    e.Work().levelOffset = 400;
+    e.SetLevelOffset(400);
     e.LinkLevelPoints(alone, aloneN, false);
     for (int j = 0; j < aloneN.pointCount[0]; ++j) {
         if (aloneN.GetChainPoint(j, 0).var2 >= 0)
             continue;
-        e.Work().linkIndices = {{j, 0}};
+        e.SetLinkIndices({{j, 0}});
         e.LinkUnlinkedPoints(alone, aloneN);
     }
 
@@ -202,7 +202,7 @@ TEST(LevelPointLinksTest, ManyPointsOfALongChainGetTheLinksEachGetsAlone)
 TEST(LevelPointLinksTest, AnEmptyOrMissingSourceChainLeavesPointsUnlinked)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     AccessPPList S;
     AddSourceSquare(S);
     AccessPPList N;
@@ -218,20 +218,20 @@ TEST(LevelPointLinksTest, AnEmptyOrMissingSourceChainLeavesPointsUnlinked)
 TEST(LevelPointLinksTest, RelinkLevelClearsAndRebuildsTheLinks)
 {
     ContourDeveloper d;
-    d.Work().levelOffset = 100;
+    d.SetLevelOffset(100);
     auto first = std::make_unique<AccessPPList>();
     AddChain(*first, {Pt(0, 0, 77), Pt(1000, 0, 77), Pt(1000, 1000, 77), Pt(0, 1000, 77)}, ChainType::counterClockwise);
     auto second = std::make_unique<AccessPPList>();
     AddDerived(*second, {Linked(100, 100, 0), Pt(900, 100), Pt(900, 900), Pt(100, 900)}, 0);
-    d.Work().levels.push_back(std::move(first));
-    d.Work().levels.push_back(std::move(second));
+    d.AddLevel(std::move(first));
+    d.AddLevel(std::move(second));
 
     EXPECT_EQ(d.RelinkLevel(2), -1);
     EXPECT_EQ(d.RelinkLevel(-1), -1);
     EXPECT_EQ(d.RelinkLevel(0), 0);
 
-    const AccessPPList& S = *d.Work().levels[0];
-    const AccessPPList& N = *d.Work().levels[1];
+    const AccessPPList& S = *d.Levels()[0];
+    const AccessPPList& N = *d.Levels()[1];
     EXPECT_EQ(S.GetChainPoint(0, 0).var1, 0); // named through the stored link
     for (int p = 1; p < 4; ++p) {
         EXPECT_EQ(S.GetChainPoint(p, 0).var1, p) << p;

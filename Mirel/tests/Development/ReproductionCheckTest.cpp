@@ -57,7 +57,7 @@ TEST_P(ReproductionPercentageTest, SharePenalisedForSignificantGaps)
     auto level = std::make_unique<AccessPPList>();
     for (const ChainCase& chainCase : GetParam().chains)
         AddCaseChain(*level, chainCase);
-    d.Work().levels.push_back(std::move(level));
+    d.AddLevel(std::move(level));
     EXPECT_EQ(d.ReproductionPercentage(0), GetParam().percent);
 }
 
@@ -79,7 +79,7 @@ TEST(ReproductionPercentageTest, LevelWithoutChainsOrMissingGivesMinusOne)
 {
     ContourDeveloper d;
     EXPECT_EQ(d.ReproductionPercentage(0), -1);
-    d.Work().levels.push_back(std::make_unique<AccessPPList>());
+    d.AddLevel(std::make_unique<AccessPPList>());
     EXPECT_EQ(d.ReproductionPercentage(0), -1);
 }
 
@@ -100,8 +100,8 @@ TEST(CheckReproductionTest, AcceptsEnoughSuccessorsForTheNumberOfLevels)
           // Two free probes: the development did not fail.
           CheckCase{8, 0, 0x80, 0}}) {
         ContourDeveloper d;
-        d.Work().levelOffset = 100;
-        d.Work().engineFlags = k.engineFlags;
+        d.SetLevelOffset(100);
+        d.SetEngineFlags(k.engineFlags);
         auto source = std::make_unique<AccessPPList>();
         AddChain(*source, Ring(10, 10000), ChainType::counterClockwise);
         auto derived = std::make_unique<AccessPPList>();
@@ -110,17 +110,17 @@ TEST(CheckReproductionTest, AcceptsEnoughSuccessorsForTheNumberOfLevels)
             points[static_cast<std::size_t>(i)].var2 = i;
         AddChain(*derived, points, ChainType::counterClockwise);
         derived->sourceChain[0] = 0;
-        d.Work().levels.push_back(std::move(source));
-        d.Work().levels.push_back(std::move(derived));
+        d.AddLevel(std::move(source));
+        d.AddLevel(std::move(derived));
         for (int e = 0; e < k.extraLevels; ++e)
-            d.Work().levels.push_back(std::make_unique<AccessPPList>());
+            d.AddLevel(std::make_unique<AccessPPList>());
 
         EXPECT_EQ(d.CheckReproduction(1), k.result) << k.linked << " " << k.extraLevels;
-        EXPECT_EQ(d.Work().reproductionPercent, k.linked * 10);
+        EXPECT_EQ(d.ReproductionPercent(), k.linked * 10);
     }
     ContourDeveloper d;
     EXPECT_EQ(d.CheckReproduction(1), 1);
-    d.Work().levels.push_back(std::make_unique<AccessPPList>());
+    d.AddLevel(std::make_unique<AccessPPList>());
     EXPECT_EQ(d.CheckReproduction(0), 1);
 }
 

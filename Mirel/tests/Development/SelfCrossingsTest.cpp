@@ -68,7 +68,9 @@ TEST(SelfCrossingsTest, FigureEightGivesItsTwoLoops)
     AddChain(source, figureEight);
     AccessPPList target;
     AccessPPList level;
-    ASSERT_GT(source.SelfIntersections(0, d.Work().intersections), 0);
+    std::vector<IntersectionInfo> crossings;
+    ASSERT_GT(source.SelfIntersections(0, crossings), 0);
+    d.SetIntersections(crossings);
     EXPECT_EQ(d.ResolveSelfCrossings(0, source, target, level), 0);
     ASSERT_EQ(target.chainCount, 2);
     std::vector<XY> loops{ChainXY(target, 0), ChainXY(target, 1)};
@@ -196,12 +198,12 @@ TEST(DevelopChainTest, FirstLevelMarkTakesTheFirstLevelDistance)
     // The copy takes over the distance in use while the chain develops; the
     // source and the developer return to the level distance afterwards.
     for (const std::int32_t levels : {0, 1}) {
-        d.Work().levelCount = levels;
+        d.SetLevelCount(levels);
         AccessPPList target;
         d.DevelopChain(0, source, target);
         ASSERT_EQ(target.chainCount, 1);
         EXPECT_EQ(target.offsetDistance, levels == 0 ? 700 : 300) << levels;
-        EXPECT_EQ(d.Work().levelOffset, 300);
+        EXPECT_EQ(d.LevelOffset(), 300);
         EXPECT_EQ(source.offsetDistance, 300);
     }
 }

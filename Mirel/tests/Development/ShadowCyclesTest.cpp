@@ -94,11 +94,11 @@ TEST(TrimLineChainTest, NeedsALineChainAndAJoiner)
     ContourDeveloper d;
     EXPECT_EQ(d.TrimLineChain(0), -1);
     FigureLine line(Pt(0, 0), Pt(1000, 0));
-    d.Work().lineListA->AddLineWithRef(line, UnsetFigurePoint);
-    d.Work().lineListA->CloseChain(false);
+    d.LineListA().AddLineWithRef(line, UnsetFigurePoint);
+    d.LineListA().CloseChain(false);
     EXPECT_EQ(d.TrimLineChain(1), -1);
     EXPECT_EQ(d.TrimLineChain(0), -1) << "no joiner given";
-    EXPECT_EQ(d.Work().appl.chainCount, 0);
+    EXPECT_EQ(d.Appl().chainCount, 0);
 }
 
 } // namespace

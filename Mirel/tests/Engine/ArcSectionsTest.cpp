@@ -95,11 +95,11 @@ TEST(MergeShortArcNeighbours, ShortLineInLineWithTheArcJoinsIt)
     } cases[] = {{100, 2, true}, {100, 5, false}, {160, 2, false}, {301, 0, false}};
     for (const auto& k : cases) {
         MirelEngine engine;
-        engine.Work().curveRecords.resize(2);
-        engine.Work().curveRecords[1].chordLines = {Ray(0, 0, 500, 0), Ray(500, 0, k.length < 300 ? 100 : 400, 0)};
-        const DLine last = engine.Work().curveRecords[1].chordLines[1];
+        engine.CurveRecords().resize(2);
+        engine.CurveRecords()[1].chordLines = {Ray(0, 0, 500, 0), Ray(500, 0, k.length < 300 ? 100 : 400, 0)};
+        const DLine last = engine.CurveRecords()[1].chordLines[1];
         const DLine line = Ray(last.end.x, last.end.y, k.length, k.angle);
-        std::vector<DLine> lines = {Placeholder(engine.Work().curveRecords[1].chordLines, 1), line,
+        std::vector<DLine> lines = {Placeholder(engine.CurveRecords()[1].chordLines, 1), line,
                                     Line(line.end.x, line.end.y, 0, -3000), Line(0, -3000, 0, 0)};
         EXPECT_EQ(engine.MergeShortArcNeighbours(lines), 1);
         EXPECT_EQ(lines.size(), k.joins ? 3u : 4u) << k.length << " " << k.angle;
@@ -112,7 +112,7 @@ TEST(MergeShortArcNeighbours, ShortLineInLineWithTheArcJoinsIt)
 struct Fit : ::testing::Test {
     Fit()
     {
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         arcs.resize(2);
         arcs[1].kind = 3;
         arcs[1].a.angle = 11.0;
@@ -136,7 +136,7 @@ TEST_F(Fit, LinesBesideTheArcMeetTheOffsetCircle)
     EXPECT_EQ(arcs[1].chordLines.size(), 3u);
 
     // A finishing allowance widens the offset, except for "Schlicht".
-    engine.Work().finishAllowance = 100;
+    engine.SetFinishAllowance(100);
     std::vector<DLine> again = lines;
     EXPECT_EQ(engine.FitArcTransitions(again, arcs, "Schlicht"), 0);
     EXPECT_EQ(engine.FitArcTransitions(again, arcs, "Schruppen"), 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "Engine/Milling/PassLine.h"
@@ -14,13 +15,13 @@ namespace {
 struct ContourLines : ::testing::Test {
     ContourLines()
     {
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         CurveRecord arc;
         arc.kind = 3;
         arc.startRadius = arc.endRadius = 5000;
         arc.startAngle = -90.0;
         arc.endAngle = 0.0;
-        engine.Work().figureBuilder.developer.Work().templateRecords = {CurveRecord{}, arc};
+        engine.Builder().developer.SetTemplateRecords({CurveRecord{}, arc});
     }
     MirelEngine engine;
     AccessPPList figure;
@@ -36,20 +37,20 @@ TEST_F(ContourLines, CurveOpensAtTheOpeningLinesStart)
     figure.userIndex = 2;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, nullptr), 0);
     ASSERT_EQ(lines.size(), 2u);
-    ASSERT_EQ(engine.Work().curveRecords.size(), 2u);
+    ASSERT_EQ(engine.CurveRecords().size(), 2u);
     ASSERT_TRUE(IsPlaceholder(lines[0]));
     EXPECT_EQ(lines[0].start.y, -5000);
     EXPECT_EQ(lines[0].end.x, 0);
     EXPECT_EQ(lines[0].end.y, 0);
     EXPECT_EQ(CornerSense(lines[0]), 11.0);
     EXPECT_EQ(CornerStartAngle(lines[0]), -90.0);
-    EXPECT_EQ(engine.Work().curveRecords[1].chordLines.size(), 3u);
+    EXPECT_EQ(engine.CurveRecords()[1].chordLines.size(), 3u);
     EXPECT_EQ(OwnArc(lines[1]), 0);
     EXPECT_EQ(ArcMark(lines[1]), -1);
     EXPECT_EQ(StartTurn(lines[1]), 45.0);
     // Offset level 2 and above traces no corner.
     EXPECT_EQ(CornerRadius(lines[1]), -4000.0);
-    EXPECT_EQ(engine.Work().lastError, "");
+    EXPECT_EQ(engine.LastError(), "");
 }
 
 TEST_F(ContourLines, EmptyChainGivesOnlyTheDummy)
@@ -57,7 +58,7 @@ TEST_F(ContourLines, EmptyChainGivesOnlyTheDummy)
     lines.push_back(Line(0, 0, 1, 1));
     EXPECT_EQ(engine.ChainToPassLines(figure, lines, nullptr), -3);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(engine.Work().curveRecords.size(), 1u);
+    EXPECT_EQ(engine.CurveRecords().size(), 1u);
 }
 
 TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
@@ -69,11 +70,12 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
         input.AddPoint(p);
     input.CloseChain();
     AddDevelopedChain(
-        engine.Work().figureBuilder.chains,
+        engine.Builder().chains,
         {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 1, 4500}, {4000, 3000, 0, -1, 2, 4500}, {0, 3000, 0, -1, 3, 4500}});
-    AddDevelopedChain(engine.Work().figureBuilder.developer.Work().applOutline,
-                      {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
-    engine.Work().figureBuilder.developer.Work().applOutline.sourceChain[0] = 0;
+    AccessPPList outline;
+    AddDevelopedChain(outline, {{0, 0, 0, -1, 0, 4500}, {4000, 0, 0, -1, 0, 4500}, {4000, 3000, 0, -1, 0, 4500}});
+    outline.sourceChain[0] = 0;
+    engine.Builder().developer.SetOutline(std::move(outline));
     // The last point is untraced but lies 7 units from an input point.
     AddDevelopedChain(
         figure,
@@ -81,7 +83,7 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
     figure.sourceChain[0] = 0;
     figure.userIndex = 1;
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, &input), 0);
-    EXPECT_EQ(engine.Work().lastError, "");
+    EXPECT_EQ(engine.LastError(), "");
     ASSERT_EQ(lines.size(), 4u);
     const double expected[] = {200, -3000, 400, 100};
     for (std::size_t i = 0; i < 4; ++i)
@@ -89,9 +91,9 @@ TEST_F(ContourLines, CornerCodesAreTracedToTheInputFigure)
 
     // An origin that has no chain in the first contour is reported.
     figure.sourceChain[0] = 5;
-    engine.Work().curveRecords.clear();
+    engine.CurveRecords().clear();
     ASSERT_EQ(engine.ChainToPassLines(figure, lines, &input), 0);
-    EXPECT_EQ(engine.Work().lastError, "#2002 Error aplAussen, Range exceeded");
+    EXPECT_EQ(engine.LastError(), "#2002 Error aplAussen, Range exceeded");
 }
 
 TEST(PassLinesToPointsTest, GapsAreMarked)

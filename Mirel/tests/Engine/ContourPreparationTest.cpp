@@ -30,27 +30,27 @@ TEST_F(ContourPreparation, AllowanceCorrection)
         AccessPointVector input;
         AddInputChain(input, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, -1000), 2);
         engine.LoadWorkFigure(&input, -1);
-        engine.Work().toolDiameter = 3000;
-        engine.Work().offsetCorrection = 4000;
-        engine.Work().finishAllowance = 100;
-        engine.Work().context.mode = c.mode;
-        engine.Work().context.arcFlags = 1;
+        engine.SetToolDiameter(3000);
+        engine.SetOffsetCorrection(4000);
+        engine.SetFinishAllowance(100);
+        engine.SetMode(c.mode);
+        engine.SetArcFlags(1);
         if (c.refined)
             engine.PrepareRefined(false);
         else
             engine.PreparePlain();
-        EXPECT_EQ(engine.Work().figureBuilder.allowance, c.allowance) << c.mode << " " << c.refined;
-        EXPECT_EQ(engine.Work().context.arcFlags, c.arcFlags) << c.mode << " " << c.refined;
-        EXPECT_FALSE(engine.Work().buildRefinedInput);
+        EXPECT_EQ(engine.Builder().allowance, c.allowance) << c.mode << " " << c.refined;
+        EXPECT_EQ(engine.Context().arcFlags, c.arcFlags) << c.mode << " " << c.refined;
+        EXPECT_FALSE(engine.BuildRefinedInput());
     }
 }
 
 TEST_F(ContourPreparation, NothingToRefine)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 3000;
+    engine.SetToolDiameter(3000);
     EXPECT_EQ(engine.PrepareRefined(false), -1);
-    EXPECT_EQ(engine.Work().lastError, "No refined InputData");
+    EXPECT_EQ(engine.LastError(), "No refined InputData");
 }
 
 // The refined input holds the developed chain with its corners; in the
@@ -62,16 +62,16 @@ TEST_F(ContourPreparation, RefinedInputSubdividedOutsideTheMillingMode)
         AccessPointVector input;
         AddInputChain(input, Lines({{0, 0}, {40000, 0}, {40000, 10000}, {0, 10000}}, -3000), 2);
         engine.LoadWorkFigure(&input, -1);
-        engine.Work().toolDiameter = 2000;
-        engine.Work().context.mode = mode;
+        engine.SetToolDiameter(2000);
+        engine.SetMode(mode);
         engine.PrepareRefined(false);
-        ASSERT_EQ(engine.Work().refinedInput.Count(), 1) << mode;
-        const std::int32_t points = engine.Work().refinedInput.pointCount[0];
+        ASSERT_EQ(engine.RefinedInput().Count(), 1) << mode;
+        const std::int32_t points = engine.RefinedInput().pointCount[0];
         if (mode == 18)
             EXPECT_EQ(points, 4);
         else
             EXPECT_GT(points, 4);
-        EXPECT_EQ(engine.Work().context.mode, mode);
+        EXPECT_EQ(engine.Context().mode, mode);
     }
 }
 
@@ -84,17 +84,17 @@ TEST_F(ContourPreparation, RatingAndSettingsForms)
     AccessPointVector input;
     AddInputChain(input, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, -1000), 2);
     engine.LoadWorkFigure(&input, -1);
-    engine.Work().toolDiameter = 3000;
+    engine.SetToolDiameter(3000);
     EXPECT_EQ(engine.PrepareForRating(true), 1);
-    EXPECT_EQ(engine.Work().refinedInput.Count(), 1);
-    EXPECT_EQ(engine.Work().figureBuilder.chains.chainCount, 1);
-    EXPECT_FALSE(engine.Work().buildRefinedInput);
-    ASSERT_NE(engine.Work().workingFigure, nullptr);
-    EXPECT_EQ(engine.Work().workingFigure->chainCount, 1);
+    EXPECT_EQ(engine.RefinedInput().Count(), 1);
+    EXPECT_EQ(engine.Builder().chains.chainCount, 1);
+    EXPECT_FALSE(engine.BuildRefinedInput());
+    ASSERT_NE(engine.WorkingFigure(), nullptr);
+    EXPECT_EQ(engine.WorkingFigure()->chainCount, 1);
 
     engine.DevelopWithSettings();
-    EXPECT_TRUE(engine.Work().buildRefinedInput);
-    EXPECT_EQ(engine.Work().figureBuilder.toolDiameter, 3000);
+    EXPECT_TRUE(engine.BuildRefinedInput());
+    EXPECT_EQ(engine.Builder().toolDiameter, 3000);
 }
 
 } // namespace

@@ -21,10 +21,10 @@ TEST(CornerFetchTest, EachPointTakesTheCodeOfItsInputPoint)
     MirelEngine engine;
     // The input outline: a line point with its corner radius, one asking
     // for no rounding, a half circle bulging out, two more line points.
-    AddInputChain(engine.Work().workFigure,
+    AddInputChain(engine.WorkFigure(),
                   {In(0, 0, 0, 250), In(10000, 0, 0, -3000), In(10000, 5000, 3, 0), In(10000, 10000), In(0, 10000)}, 2);
     engine.LoadWorkFigure();
-    ASSERT_EQ(engine.Work().figureBuilder.chains.chainCount, 1);
+    ASSERT_EQ(engine.Builder().chains.chainCount, 1);
 
     const FetchCase cases[] = {
         {"curve point", 1, 2, 77},
@@ -48,8 +48,8 @@ TEST(CornerFetchTest, EachPointTakesTheCodeOfItsInputPoint)
     }
     working.CloseChain(true);
     working.SelectChain(0);
-    EXPECT_EQ(engine.FetchCorner2(engine.Work().workFigure, working), 0);
-    EXPECT_TRUE(engine.Work().markerSeen);
+    EXPECT_EQ(engine.FetchCorner2(engine.WorkFigure(), working), 0);
+    EXPECT_TRUE(engine.MarkerSeen());
     for (std::int32_t i = 0; i < working.currentPointCount; ++i)
         EXPECT_EQ(working.GetPoint(i).dir, cases[i].code) << cases[i].what;
 }
@@ -57,21 +57,21 @@ TEST(CornerFetchTest, EachPointTakesTheCodeOfItsInputPoint)
 TEST(CornerFetchTest, ASourceChainNamingAMissingInputChainGivesNoCode)
 {
     MirelEngine engine;
-    AddInputChain(engine.Work().workFigure, {In(0, 0, 0, 250), In(10000, 0), In(10000, 10000), In(0, 10000)}, 2);
-    AddInputChain(engine.Work().workFigure, {In(0, 0, 0, 400), In(900, 0), In(900, 900), In(0, 900)}, 2);
+    AddInputChain(engine.WorkFigure(), {In(0, 0, 0, 250), In(10000, 0), In(10000, 10000), In(0, 10000)}, 2);
+    AddInputChain(engine.WorkFigure(), {In(0, 0, 0, 400), In(900, 0), In(900, 900), In(0, 900)}, 2);
     engine.LoadWorkFigure();
-    engine.Work().workFigure.SelectChain(1);
-    engine.Work().figureBuilder.chains.sourceChain[0] = 99;
+    engine.WorkFigure().SelectChain(1);
+    engine.Builder().chains.sourceChain[0] = 99;
     AccessPPList working;
     FigurePoint p = FigurePointXY(0, 0);
     p.var2 = 0;
     working.AddPoint(p);
     working.CloseChain(true);
     working.SelectChain(0);
-    engine.FetchCorner2(engine.Work().workFigure, working);
+    engine.FetchCorner2(engine.WorkFigure(), working);
     // Not the corner of the chain selected before.
     EXPECT_EQ(working.GetPoint(0).dir, -4000);
-    EXPECT_FALSE(engine.Work().markerSeen);
+    EXPECT_FALSE(engine.MarkerSeen());
 }
 
 } // namespace

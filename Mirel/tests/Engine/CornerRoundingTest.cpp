@@ -124,7 +124,7 @@ struct Centre {
 TEST(RoundCorners, RoundsEveryCornerOfARectangle)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     auto lines = Closed({{0, 0}, {3000, 0}, {3000, 5000}, {0, 5000}}, 1000);
     ASSERT_EQ(engine.RoundCorners(lines, false), 0);
     const Centre expected[] = {
@@ -142,16 +142,16 @@ TEST(RoundCorners, TooShortLineNamesThePositionOrTheNose)
 {
     DiagnosticTexts texts;
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     auto lines = Closed({{0, 0}, {979, 0}, {979, 5000}, {0, 5000}}, 1000);
     EXPECT_EQ(engine.RoundCorners(lines, false), -3);
-    EXPECT_EQ(engine.Work().lastError, "Lines to short for corner radius. (Pos: 979,0)");
+    EXPECT_EQ(engine.LastError(), "Lines to short for corner radius. (Pos: 979,0)");
 
     auto nosed = Closed({{0, 0}, {979, 0}, {979, 5000}, {0, 5000}}, 1000);
     KeepMark(nosed[0]) = noseMark;
     KeepAngle(nosed[0]) = 12500;
     EXPECT_EQ(engine.RoundCorners(nosed, false), -3);
-    EXPECT_EQ(engine.Work().lastError, "#064 Nose at Position 12.5 to close to a corner. Please replace.");
+    EXPECT_EQ(engine.LastError(), "#064 Nose at Position 12.5 to close to a corner. Please replace.");
 
     // The nose two lines ahead of the failing corner is the one reported.
     auto ahead = Closed({{0, 0}, {979, 0}, {979, 5000}, {0, 5000}}, 1000);
@@ -160,14 +160,14 @@ TEST(RoundCorners, TooShortLineNamesThePositionOrTheNose)
     KeepMark(ahead[3]) = noseMark;
     KeepAngle(ahead[3]) = 4000;
     engine.RoundCorners(ahead, false);
-    EXPECT_EQ(engine.Work().lastError, "#064 Nose at Position 3 to close to a corner. Please replace.");
+    EXPECT_EQ(engine.LastError(), "#064 Nose at Position 3 to close to a corner. Please replace.");
 }
 
 TEST(RoundCorners, ToolRadiusCodeIsSharpUnlessSmallRadiiAreKept)
 {
     for (bool keep : {false, true}) {
         MirelEngine engine;
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         auto lines = Closed({{0, 0}, {3000, 0}, {3000, 5000}, {0, 5000}}, -1000);
         ASSERT_EQ(engine.RoundCorners(lines, keep), 0);
         if (keep) {
@@ -185,17 +185,17 @@ TEST(RoundCorners, ToolRadiusCodeIsSharpUnlessSmallRadiiAreKept)
 TEST(RoundCorners, PlaceholderTakesTheCornerOfItsLastChord)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().curveRecords.resize(2);
+    engine.SetToolDiameter(1000);
+    engine.CurveRecords().resize(2);
     // A curve of two chords from (0, 0) bending up to (4000, 1000), then a
     // line on to (4000, 6000) and back.
-    engine.Work().curveRecords[1].kind = 3;
-    engine.Work().curveRecords[1].chordLines = {Line(0, 0, 2000, 0), Line(2000, 0, 4000, 0)};
-    std::vector<DLine> lines = {Placeholder(engine.Work().curveRecords[1].chordLines, 1, 1000),
+    engine.CurveRecords()[1].kind = 3;
+    engine.CurveRecords()[1].chordLines = {Line(0, 0, 2000, 0), Line(2000, 0, 4000, 0)};
+    std::vector<DLine> lines = {Placeholder(engine.CurveRecords()[1].chordLines, 1, 1000),
                                 Line(4000, 0, 4000, 6000, 1000), Line(4000, 6000, 0, 6000, 1000),
                                 Line(0, 6000, 0, 0, 1000)};
     ASSERT_EQ(engine.RoundCorners(lines, false), 0);
-    const auto& chords = engine.Work().curveRecords[1].chordLines;
+    const auto& chords = engine.CurveRecords()[1].chordLines;
     EXPECT_NEAR(chords.back().end.x, 3000, 1e-6);
     EXPECT_NEAR(lines[0].end.x, 3000, 1e-6);
     EXPECT_NEAR(CornerCentreX(lines[0]), 3000, 1e-6);
@@ -210,13 +210,13 @@ TEST(RoundCorners, PlaceholderTakesTheCornerOfItsLastChord)
 TEST(RoundCornerAfterPlaceholder, DroppingTheOnlyChordLeavesThePlaceholder)
 {
     MirelEngine engine;
-    engine.Work().curveRecords.resize(2);
-    engine.Work().curveRecords[1].chordLines = {Line(0, 0, 300, 0)};
-    DLine f = Placeholder(engine.Work().curveRecords[1].chordLines, 1);
+    engine.CurveRecords().resize(2);
+    engine.CurveRecords()[1].chordLines = {Line(0, 0, 300, 0)};
+    DLine f = Placeholder(engine.CurveRecords()[1].chordLines, 1);
     DLine s = Line(300, 0, 300, 5000);
     const DLine before = f;
     EXPECT_EQ(engine.RoundCornerAfterPlaceholder(f, s, 1000, 1000), -2);
-    EXPECT_TRUE(engine.Work().curveRecords[1].chordLines.empty());
+    EXPECT_TRUE(engine.CurveRecords()[1].chordLines.empty());
     EXPECT_EQ(f.end.x, before.end.x);
     EXPECT_EQ(CornerRadius(f), CornerRadius(before));
 
@@ -227,13 +227,13 @@ TEST(RoundCornerAfterPlaceholder, DroppingTheOnlyChordLeavesThePlaceholder)
 TEST(RoundCornerAfterPlaceholder, ShortLastChordIsDroppedAndBridged)
 {
     MirelEngine engine;
-    engine.Work().curveRecords.resize(2);
-    engine.Work().curveRecords[1].chordLines = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
-    DLine f = Placeholder(engine.Work().curveRecords[1].chordLines, 1);
+    engine.CurveRecords().resize(2);
+    engine.CurveRecords()[1].chordLines = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
+    DLine f = Placeholder(engine.CurveRecords()[1].chordLines, 1);
     DLine s = Line(5100, 0, 5100, 5000);
     ASSERT_EQ(engine.RoundCornerAfterPlaceholder(f, s, 1000, 1000), 0);
-    ASSERT_EQ(engine.Work().curveRecords[1].chordLines.size(), 1u);
-    EXPECT_NEAR(engine.Work().curveRecords[1].chordLines.back().end.x, 4100, 1e-6);
+    ASSERT_EQ(engine.CurveRecords()[1].chordLines.size(), 1u);
+    EXPECT_NEAR(engine.CurveRecords()[1].chordLines.back().end.x, 4100, 1e-6);
     EXPECT_NEAR(s.start.x, 5100, 1e-6);
     EXPECT_NEAR(s.start.y, 1000, 1e-6);
     EXPECT_EQ(f.start.x, 0);
@@ -243,13 +243,13 @@ TEST(RoundCornerAfterPlaceholder, ShortLastChordIsDroppedAndBridged)
 TEST(RoundCornerBeforePlaceholder, ShortFirstChordIsDroppedAndBridged)
 {
     MirelEngine engine;
-    engine.Work().curveRecords.resize(2);
-    engine.Work().curveRecords[1].chordLines = {Line(5000, 0, 5000, 100), Line(5000, 100, 5000, 5000)};
-    StartIndex(engine.Work().curveRecords[1].chordLines[0]) = 7;
+    engine.CurveRecords().resize(2);
+    engine.CurveRecords()[1].chordLines = {Line(5000, 0, 5000, 100), Line(5000, 100, 5000, 5000)};
+    StartIndex(engine.CurveRecords()[1].chordLines[0]) = 7;
     DLine f = Line(0, 0, 5000, 0);
-    DLine s = Placeholder(engine.Work().curveRecords[1].chordLines, 1);
+    DLine s = Placeholder(engine.CurveRecords()[1].chordLines, 1);
     ASSERT_EQ(engine.RoundCornerBeforePlaceholder(f, s, 1000, 1000), 0);
-    const auto& chords = engine.Work().curveRecords[1].chordLines;
+    const auto& chords = engine.CurveRecords()[1].chordLines;
     ASSERT_EQ(chords.size(), 1u);
     EXPECT_EQ(chords[0].start.var2, 7);
     EXPECT_NEAR(f.end.x, 4000, 1e-6);
@@ -258,7 +258,7 @@ TEST(RoundCornerBeforePlaceholder, ShortFirstChordIsDroppedAndBridged)
     EXPECT_EQ(StartIndex(s), 7);
     EXPECT_TRUE(IsPlaceholder(s));
 
-    engine.Work().curveRecords[1].chordLines = {Line(5000, 0, 5000, 100)};
+    engine.CurveRecords()[1].chordLines = {Line(5000, 0, 5000, 100)};
     DLine g = Line(0, 0, 5000, 0);
     EXPECT_EQ(engine.RoundCornerBeforePlaceholder(g, s, 1000, 1000), -3);
 }
@@ -266,14 +266,14 @@ TEST(RoundCornerBeforePlaceholder, ShortFirstChordIsDroppedAndBridged)
 TEST(RoundCornerBetweenPlaceholders, ShortChordIsBridgedToTheCorner)
 {
     MirelEngine engine;
-    engine.Work().curveRecords.resize(3);
-    engine.Work().curveRecords[1].chordLines = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
-    engine.Work().curveRecords[2].chordLines = {Line(5100, 0, 5100, 5000)};
-    DLine f = Placeholder(engine.Work().curveRecords[1].chordLines, 1);
-    DLine s = Placeholder(engine.Work().curveRecords[2].chordLines, 2);
+    engine.CurveRecords().resize(3);
+    engine.CurveRecords()[1].chordLines = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
+    engine.CurveRecords()[2].chordLines = {Line(5100, 0, 5100, 5000)};
+    DLine f = Placeholder(engine.CurveRecords()[1].chordLines, 1);
+    DLine s = Placeholder(engine.CurveRecords()[2].chordLines, 2);
     ASSERT_EQ(engine.RoundCornerBetweenPlaceholders(f, s, 1000, 1000), 0);
-    ASSERT_EQ(engine.Work().curveRecords[1].chordLines.size(), 1u);
-    EXPECT_NEAR(engine.Work().curveRecords[1].chordLines[0].end.x, 4100, 1e-6);
+    ASSERT_EQ(engine.CurveRecords()[1].chordLines.size(), 1u);
+    EXPECT_NEAR(engine.CurveRecords()[1].chordLines[0].end.x, 4100, 1e-6);
     EXPECT_NEAR(f.end.x, 4100, 1e-6);
     EXPECT_NEAR(CornerCentreX(f), 4100, 1e-6);
     EXPECT_NEAR(CornerCentreY(f), 1000, 1e-6);
@@ -282,7 +282,7 @@ TEST(RoundCornerBetweenPlaceholders, ShortChordIsBridgedToTheCorner)
     EXPECT_NEAR(s.start.y, 1000, 1e-6);
     EXPECT_EQ(ArcIndex(s), 2);
 
-    engine.Work().curveRecords[2].chordLines.clear();
+    engine.CurveRecords()[2].chordLines.clear();
     EXPECT_EQ(engine.RoundCornerBetweenPlaceholders(f, s, 1000, 1000), -1);
 }
 
@@ -294,7 +294,7 @@ TEST(PrepareCorners, ReliefPointOnlyBelowTheToolRadius)
     } cases[] = {{0, true}, {200, true}, {500, false}, {-4000, false}};
     for (const auto& k : cases) {
         MirelEngine engine;
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         auto lines = Closed({{500, 500}, {9500, 500}, {9500, 9500}, {500, 9500}}, k.code);
         ASSERT_EQ(engine.PrepareCorners(lines, 0.0), 0) << k.code;
         if (k.relief) {
@@ -327,8 +327,8 @@ TEST(PrepareCorners, ReliefPointOnlyBelowTheToolRadius)
 TEST(PrepareCorners, MaskLinesLimitTheRelief)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().cornerRadius = 200;
+    engine.SetToolDiameter(1000);
+    engine.SetCornerRadius(200);
     auto unmasked = Closed({{500, 500}, {9500, 500}, {9500, 9500}, {500, 9500}}, -6000);
     ASSERT_EQ(engine.PrepareCorners(unmasked, 0.0), 0);
     EXPECT_EQ(CornerRadius(unmasked[0]), 0);
@@ -336,9 +336,9 @@ TEST(PrepareCorners, MaskLinesLimitTheRelief)
 
     // A mask line across the diagonal from the part's corner.
     FigureLine mask = FigureLine::FromDoubles({9600, 0}, {10000, 400});
-    engine.Work().lineList.AddLine(mask);
-    engine.Work().lineList.CloseChain(false);
-    engine.Work().lineList.SelectChain(0);
+    engine.LineList().AddLine(mask);
+    engine.LineList().CloseChain(false);
+    engine.LineList().SelectChain(0);
     auto masked = Closed({{500, 500}, {9500, 500}, {9500, 9500}, {500, 9500}}, -6000);
     ASSERT_EQ(engine.PrepareCorners(masked, 0.0), 0);
     EXPECT_EQ(CornerRadius(masked[0]), 200 - 500);
@@ -346,12 +346,12 @@ TEST(PrepareCorners, MaskLinesLimitTheRelief)
 
     // A collinear mask line is not a crossing.
     MirelEngine collinear;
-    collinear.Work().toolDiameter = 1000;
-    collinear.Work().cornerRadius = 200;
+    collinear.SetToolDiameter(1000);
+    collinear.SetCornerRadius(200);
     FigureLine along = FigureLine::FromDoubles({9900, 100}, {9000, 1000});
-    collinear.Work().lineList.AddLine(along);
-    collinear.Work().lineList.CloseChain(false);
-    collinear.Work().lineList.SelectChain(0);
+    collinear.LineList().AddLine(along);
+    collinear.LineList().CloseChain(false);
+    collinear.LineList().SelectChain(0);
     auto lines = Closed({{500, 500}, {9500, 500}, {9500, 9500}, {500, 9500}}, -6000);
     ASSERT_EQ(collinear.PrepareCorners(lines, 0.0), 0);
     EXPECT_EQ(CornerSense(lines[0]), 0);
@@ -361,25 +361,25 @@ TEST(PrepareCorners, PlaceholderWithoutChordsFails)
 {
     DiagnosticTexts texts;
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().curveRecords.resize(2);
+    engine.SetToolDiameter(1000);
+    engine.CurveRecords().resize(2);
     auto lines = Closed({{0, 0}, {9000, 0}, {9000, 9000}}, 0);
     ArcMark(lines[1]) = placeholderMark;
     ArcIndex(lines[1]) = 1;
     EXPECT_EQ(engine.PrepareCorners(lines, 0.0), -1);
-    EXPECT_EQ(engine.Work().lastError, "#031 Lines to short for given CornerRadius. Figure can't be milled.");
+    EXPECT_EQ(engine.LastError(), "#031 Lines to short for given CornerRadius. Figure can't be milled.");
     KeepMark(lines[2]) = noseMark;
     KeepAngle(lines[2]) = 7000;
     EXPECT_EQ(engine.PrepareCorners(lines, 0.0), -1);
-    EXPECT_EQ(engine.Work().lastError, "Nase an Position 7 zu dicht an einer Ecke. Bitte verschieben.(1)-500,0");
+    EXPECT_EQ(engine.LastError(), "Nase an Position 7 zu dicht an einer Ecke. Bitte verschieben.(1)-500,0");
 }
 
 TEST(ResolvePlaceholder, RunsFromFirstChordToLastChord)
 {
     MirelEngine engine;
-    engine.Work().curveRecords.resize(3);
-    engine.Work().curveRecords[1].chordLines = {Line(10, 0, 20, 0), Line(20, 0, 20, 30)};
-    engine.Work().curveRecords[1].chordLines[0].start.typ = 4;
+    engine.CurveRecords().resize(3);
+    engine.CurveRecords()[1].chordLines = {Line(10, 0, 20, 0), Line(20, 0, 20, 30)};
+    engine.CurveRecords()[1].chordLines[0].start.typ = 4;
     std::vector<DLine> lines = {Placeholder({Line(0, 0, 99, 99)}, 1), Placeholder({Line(0, 0, 5, 5)}, 2)};
     engine.ResolvePlaceholders(lines);
     EXPECT_EQ(lines[0].start.x, 10);
@@ -393,9 +393,9 @@ TEST(ResolvePlaceholder, RunsFromFirstChordToLastChord)
     engine.ResolvePlaceholder(lines, 7);
 
     EXPECT_DOUBLE_EQ(engine.ChainArcLength(1, false), 40.0);
-    EXPECT_EQ(engine.Work().curveRecords[1].totalLength, 0.0);
+    EXPECT_EQ(engine.CurveRecords()[1].totalLength, 0.0);
     EXPECT_DOUBLE_EQ(engine.ChainArcLength(1, true), 40.0);
-    EXPECT_EQ(engine.Work().curveRecords[1].totalLength, 40.0);
+    EXPECT_EQ(engine.CurveRecords()[1].totalLength, 40.0);
     EXPECT_EQ(engine.ChainArcLength(2, true), 0.0);
 }
 

@@ -39,10 +39,9 @@ CurveRecord ArcRecord(std::int32_t radius)
 struct Developed : ::testing::Test {
     Developed()
     {
-        engine.Work().toolDiameter = 1000;
-        engine.Work().cornerPass = true;
-        engine.Work().figureBuilder.developer.Work().templateRecords = {CurveRecord{}, ArcRecord(5000),
-                                                                        ArcRecord(5000)};
+        engine.SetToolDiameter(1000);
+        engine.SetCornerPass(true);
+        engine.Builder().developer.SetTemplateRecords({CurveRecord{}, ArcRecord(5000), ArcRecord(5000)});
     }
     MirelEngine engine;
     AccessPPList figure;
@@ -56,7 +55,7 @@ TEST_F(Developed, ChainWithoutCurvesGivesPlainLines)
                       {{0, 0, 0, 100}, {4000, 0, 0, 200}, {4000, 0, 0, 200}, {4000, 3000, -5, 300}, {0, 3000, 0, 400}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 4u);
-    ASSERT_EQ(engine.Work().curveRecords.size(), 1u);
+    ASSERT_EQ(engine.CurveRecords().size(), 1u);
     EXPECT_EQ(CornerRadius(lines[0]), 200);
     EXPECT_EQ(CornerRadius(lines[3]), 100);
     EXPECT_EQ(StartIndex(lines[2]), 3);
@@ -74,11 +73,11 @@ TEST_F(Developed, ClosedCircleIsOnePlaceholder)
     AddDevelopedChain(figure, Circle(5000, 36, 1));
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(engine.Work().curveRecords.size(), 2u);
+    ASSERT_EQ(engine.CurveRecords().size(), 2u);
     EXPECT_TRUE(IsPlaceholder(lines[0]));
     EXPECT_EQ(ArcIndex(lines[0]), 1);
     EXPECT_EQ(OwnArc(lines[0]), 1);
-    const ChainArc& arc = engine.Work().curveRecords[1];
+    const ChainArc& arc = engine.CurveRecords()[1];
     EXPECT_EQ(arc.kind, 3);
     EXPECT_EQ(arc.chordLines.size(), 36u);
     EXPECT_EQ(arc.startRadius, 5000);
@@ -96,7 +95,7 @@ TEST_F(Developed, CurveIndexBeyondTheTableIsNoCurve)
     AddDevelopedChain(figure, {{0, 0, 0, 0}, {4000, 0, 7, 0}, {4000, 3000, 0, 0}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     EXPECT_EQ(lines.size(), 3u);
-    EXPECT_EQ(engine.Work().curveRecords.size(), 1u);
+    EXPECT_EQ(engine.CurveRecords().size(), 1u);
 }
 
 TEST_F(Developed, ArcBetweenLinesFoldsIntoOnePlaceholder)
@@ -110,13 +109,13 @@ TEST_F(Developed, ArcBetweenLinesFoldsIntoOnePlaceholder)
                                {0, 6000, 0, 300}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
     ASSERT_EQ(lines.size(), 3u);
-    ASSERT_EQ(engine.Work().curveRecords.size(), 2u);
+    ASSERT_EQ(engine.CurveRecords().size(), 2u);
     ASSERT_TRUE(IsPlaceholder(lines[0]));
     EXPECT_FALSE(IsPlaceholder(lines[1]));
     // The lines into, along and out of the curve are its chords; the
     // placeholder starts at its first chord's end and ends at its last
     // chord's end.
-    const auto& chords = engine.Work().curveRecords[1].chordLines;
+    const auto& chords = engine.CurveRecords()[1].chordLines;
     ASSERT_EQ(chords.size(), 4u);
     EXPECT_EQ(lines[0].start.x, 5000);
     EXPECT_EQ(lines[0].end.y, 6000);
@@ -125,15 +124,15 @@ TEST_F(Developed, ArcBetweenLinesFoldsIntoOnePlaceholder)
     EXPECT_EQ(CornerRadius(lines[0]), 200);
     // Observed indices (given only where the corners are prepared): point 4
     // starts line 1, point 3 lies inside the placeholder.
-    engine.Work().cornerPass = false;
+    engine.SetCornerPass(false);
     lines.clear();
-    engine.Work().curveRecords.clear();
+    engine.CurveRecords().clear();
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 4), 1);
     lines.clear();
-    engine.Work().curveRecords.clear();
+    engine.CurveRecords().clear();
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 3), 0);
     lines.clear();
-    engine.Work().curveRecords.clear();
+    engine.CurveRecords().clear();
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 99), -666);
 }
 
@@ -142,9 +141,9 @@ TEST_F(Developed, WholeChainCurveClosedByTheWalkMakesNoEmptyArc)
     // Two curves and no plain point: the walk closes both itself.
     AddDevelopedChain(figure, {{5000, 0, 1, 0}, {0, 5000, 1, 0}, {-5000, 0, 2, 0}, {0, -5000, 2, 0}});
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), 0);
-    ASSERT_EQ(engine.Work().curveRecords.size(), 3u);
-    for (std::size_t i = 1; i < engine.Work().curveRecords.size(); ++i)
-        EXPECT_FALSE(engine.Work().curveRecords[i].chordLines.empty()) << i;
+    ASSERT_EQ(engine.CurveRecords().size(), 3u);
+    for (std::size_t i = 1; i < engine.CurveRecords().size(); ++i)
+        EXPECT_FALSE(engine.CurveRecords()[i].chordLines.empty()) << i;
     EXPECT_EQ(lines.size(), 2u);
 }
 
@@ -154,40 +153,40 @@ TEST_F(Developed, EmptyOrDroppedChainGivesNothing)
     figure.chainType[0] = 6;
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, -1), -1);
     EXPECT_TRUE(lines.empty());
-    EXPECT_TRUE(engine.Work().curveRecords.empty());
+    EXPECT_TRUE(engine.CurveRecords().empty());
 }
 
 TEST_F(Developed, CornersArePreparedAndRefinedInputWritten)
 {
-    engine.Work().cornerPass = false;
-    engine.Work().buildRefinedInput = true;
+    engine.SetCornerPass(false);
+    engine.SetBuildRefinedInput(true);
     AddDevelopedChain(figure, {{500, 500, 0, 0}, {9500, 500, 0, 0}, {9500, 9500, 0, 0}, {500, 9500, 0, 0}});
     figure.chainType[0] = 0;
     ASSERT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 2), 2);
     EXPECT_EQ(CornerSense(lines[0]), 9999); // relief at the corner of radius 0
-    ASSERT_EQ(engine.Work().refinedInput.Count(), 1);
-    EXPECT_EQ(engine.Work().refinedInput.type[0], 0);
-    engine.Work().refinedInput.SelectChain(0);
+    ASSERT_EQ(engine.RefinedInput().Count(), 1);
+    EXPECT_EQ(engine.RefinedInput().type[0], 0);
+    engine.RefinedInput().SelectChain(0);
     // Per line its two ends with the relief radius.
-    ASSERT_EQ(engine.Work().refinedInput.SelectedCount(), 8);
-    EXPECT_EQ(engine.Work().refinedInput.GetPoint(1).var1, -500);
+    ASSERT_EQ(engine.RefinedInput().SelectedCount(), 8);
+    EXPECT_EQ(engine.RefinedInput().GetPoint(1).var1, -500);
 
     // With cornerPass set neither runs, and an observed index gives 0.
-    engine.Work().cornerPass = true;
+    engine.SetCornerPass(true);
     lines.clear();
-    engine.Work().curveRecords.clear();
+    engine.CurveRecords().clear();
     EXPECT_EQ(engine.Polyg2vecDL(figure, lines, 0.0, 2), 0);
     EXPECT_EQ(CornerRadius(lines[0]), 0);
-    EXPECT_EQ(engine.Work().refinedInput.Count(), 1);
+    EXPECT_EQ(engine.RefinedInput().Count(), 1);
 }
 
 TEST(PassLinePoints, LoneCircleBecomesOneCirclePoint)
 {
     for (std::int32_t type : {0, 1}) {
         MirelEngine engine;
-        engine.Work().toolDiameter = 1000;
-        engine.Work().curveRecords.resize(2);
-        ChainArc& arc = engine.Work().curveRecords[1];
+        engine.SetToolDiameter(1000);
+        engine.CurveRecords().resize(2);
+        ChainArc& arc = engine.CurveRecords()[1];
         arc.kind = 3;
         arc.startRadius = 5000;
         arc.chordLines = {Line(5000, 0, 5000, 0)};
@@ -238,9 +237,9 @@ TEST(PassLinePoints, EmptyCurvesAreHandled)
     EXPECT_EQ(engine.vecDL2iPointList(none, target), 0);
     EXPECT_EQ(target.Count(), 0); // an empty chain cannot close
 
-    engine.Work().curveRecords.resize(3);
-    engine.Work().curveRecords[1].kind = 3;
-    engine.Work().curveRecords[2].kind = 4;
+    engine.CurveRecords().resize(3);
+    engine.CurveRecords()[1].kind = 3;
+    engine.CurveRecords()[2].kind = 4;
     std::vector<DLine> circular = {Line(0, 0, 100, 0), Placeholder({Line(100, 0, 100, 100)}, 1), Line(100, 100, 0, 0)};
     ASSERT_EQ(engine.vecDL2iPointList(circular, target), 0);
     target.SelectChain(0);

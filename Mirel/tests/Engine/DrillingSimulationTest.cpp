@@ -15,10 +15,10 @@ struct Drilling : ::testing::Test {
     Drilling()
     {
         GiveMachineModel(e);
-        engine.Work().toolDiameter = 3000;
+        engine.SetToolDiameter(3000);
     }
     MirelEngine engine;
-    MachiningTimeEstimator& e = engine.Work().timeEstimator;
+    MachiningTimeEstimator& e = engine.TimeEstimator();
 };
 
 } // namespace
@@ -44,16 +44,16 @@ TEST_F(Drilling, SlightlyLargerHolesAreMilledInRings)
     const std::int32_t larger = engine.SimDrilling(7000, 3000, false);
     EXPECT_GT(larger, ring);
     EXPECT_GT(engine.SimDrilling(7000, 3000, true), 0);
-    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.7);
+    EXPECT_DOUBLE_EQ(engine.StepOver(), 0.7);
 }
 
 TEST_F(Drilling, RingsEndForTheSmallestTools)
 {
     // A tool of one unit still steps outwards; none is refused.
-    engine.Work().toolDiameter = 1;
+    engine.SetToolDiameter(1);
     EXPECT_GT(engine.SimBore(60, true), 0);
     EXPECT_GT(engine.SimBoreSpiral(60, true), 0);
-    engine.Work().toolDiameter = 0;
+    engine.SetToolDiameter(0);
     EXPECT_EQ(engine.SimBore(60, true), -1);
     EXPECT_EQ(engine.SimDrilling(60, 1000, false), -1);
 }
@@ -63,22 +63,22 @@ TEST_F(Drilling, AFailedRingSimulationIsNoTime)
     e.rapidAcceleration = e.normalAcceleration = 0;
     e.rapidFeed = e.normalFeed = 0.0;
     EXPECT_EQ(engine.SimDrilling(4000, 3000, false), -1);
-    EXPECT_EQ(engine.Work().lastError, "#005 Error in SimDrilling");
+    EXPECT_EQ(engine.LastError(), "#005 Error in SimDrilling");
 }
 
 TEST_F(Drilling, Threads)
 {
-    engine.Work().toolDiameter = 6000;
+    engine.SetToolDiameter(6000);
     EXPECT_EQ(engine.SimThread(3000, 5000, 1000), -1);
-    EXPECT_EQ(engine.Work().lastError, "Thread: Diameter to narrow");
-    engine.Work().toolDiameter = 3000;
-    engine.Work().lastError.clear();
+    EXPECT_EQ(engine.LastError(), "Thread: Diameter to narrow");
+    engine.SetToolDiameter(3000);
+    engine.ClearLastError();
     EXPECT_EQ(engine.SimThread(10000, 5000, 0), -1);
     const std::int32_t thread = engine.SimThread(10000, 5000, 1000);
     EXPECT_GT(thread, 0);
     EXPECT_EQ(e.threadTime, thread);
     // A tool as wide as the thread runs the helix down and back.
-    engine.Work().toolDiameter = 10000;
+    engine.SetToolDiameter(10000);
     EXPECT_GT(engine.SimThread(10000, 5000, 1000), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Drilling, ThreadMilling)
     EXPECT_EQ(engine.MillList().ChainPoints(0)->size(), 1u);
     EXPECT_EQ(engine.MillList().ChainPoints(0)->front().x, 0);
 
-    engine.Work().toolDiameter = 3000;
+    engine.SetToolDiameter(3000);
     EXPECT_GT(engine.SimThreadedHole(8000, 3000, 3000, 0, true, 10000, -1, 1000, 0), 0);
     EXPECT_EQ(engine.SimThreadedHole(2000, 3000, 3000, 0, true, 10000, -1, 1000, 0), -1);
 }
@@ -110,9 +110,9 @@ TEST(ToolDiameters, SetToolDiameters)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 2);
-    EXPECT_EQ(engine.Work().context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_EQ(engine.Context().cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
     EXPECT_EQ(engine.SetToolDiameters(nullptr), 0);
     const std::vector<std::int32_t> list = {500, 700};
     EXPECT_EQ(engine.SetToolDiameters(&list), 1);
-    EXPECT_EQ(engine.Work().context.cutterTable, list);
+    EXPECT_EQ(engine.Context().cutterTable, list);
 }

@@ -14,8 +14,8 @@ namespace {
 TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().markerSeen = true;
+    engine.SetToolDiameter(1000);
+    engine.SetMarkerSeen(true);
     AccessPPList figure;
     AddDevelopedChain(figure, {{0, 0, -1, -1, -1, -9000},
                                {100, 0, -1, -1, -1, -9000},
@@ -29,7 +29,7 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     EXPECT_EQ(lines.GetLine(0).chainRef, 0);
     EXPECT_EQ(lines.GetLine(1).start.x, 100);
     EXPECT_EQ(lines.GetLine(1).start.y, 1000);
-    EXPECT_TRUE(engine.Work().markerSeen);
+    EXPECT_TRUE(engine.MarkerSeen());
 
     // A second chain of six points is read with its own count, not with
     // that of the current chain 0.
@@ -48,7 +48,7 @@ TEST(CollectTightLines, LinesTooShortForTheToolToTurn)
     AccessPPList wide;
     AddDevelopedChain(wide, {{0, 0, -1, -1, -1, 9000}, {100, 0, -1, -1, -1, 9000}, {100, 100, -1, -1, -1, 9000}});
     EXPECT_EQ(engine.CollectTightLines(wide, lines), 0);
-    EXPECT_FALSE(engine.Work().markerSeen);
+    EXPECT_FALSE(engine.MarkerSeen());
 }
 
 CurveRecord Arc(std::int32_t cx, std::int32_t cy, std::int32_t r)
@@ -74,9 +74,9 @@ TEST(JoinArcRecords, PointBetweenPiecesOfOneCircleLosesItsTurn)
     for (const auto& k : cases) {
         FigureBuilder builder;
         ContourDeveloper& d = builder.developer;
-        d.Work().templateRecords = {CurveRecord{}, Arc(0, 0, 5000), k.second};
-        d.Work().levels.push_back(std::make_unique<AccessPPList>());
-        AccessPPList& level = *d.Work().levels[0];
+        d.SetTemplateRecords({CurveRecord{}, Arc(0, 0, 5000), k.second});
+        d.AddLevel(std::make_unique<AccessPPList>());
+        AccessPPList& level = *d.Levels()[0];
         // Two pieces of curves 1 and 2: every point has a neighbour on
         // each, the last point's next being point 0.
         AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
@@ -104,9 +104,9 @@ TEST(JoinArcRecords, ArcPiecesAcrossOneLinePiece)
         ContourDeveloper& d = builder.developer;
         CurveRecord line;
         line.kind = 0;
-        d.Work().templateRecords = {CurveRecord{}, k.before, Arc(0, 0, 5000), line, Arc(3, 4, 5002)};
-        d.Work().levels.push_back(std::make_unique<AccessPPList>());
-        AccessPPList& level = *d.Work().levels[0];
+        d.SetTemplateRecords({CurveRecord{}, k.before, Arc(0, 0, 5000), line, Arc(3, 4, 5002)});
+        d.AddLevel(std::make_unique<AccessPPList>());
+        AccessPPList& level = *d.Levels()[0];
         AddDevelopedChain(level, {{0, 0, 1, -1, -1, 500},
                                   {3000, 0, 2, -1, -1, 500},
                                   {3000, 3000, 3, -1, -1, 500},
@@ -128,10 +128,10 @@ TEST(FigureBuilderDevelopment, OutlineAndPendingInsertion)
                                        {0, 4000, -1, -1, -1, 9000}});
     EXPECT_EQ(builder.BuildOutline(), 1);
     ASSERT_NE(builder.resultList, nullptr);
-    EXPECT_EQ(builder.resultList, builder.developer.Work().applContour);
+    EXPECT_EQ(builder.resultList, &builder.developer.Contour());
     EXPECT_EQ(builder.resultList->chainCount, 1);
-    EXPECT_EQ(builder.developer.Work().toolDiameter, 1000);
-    EXPECT_EQ(builder.developer2.Work().engineFlags, 0x40);
+    EXPECT_EQ(builder.developer.ToolDiameter(), 1000);
+    EXPECT_EQ(builder.developer2.EngineFlags(), 0x40);
     EXPECT_EQ(builder.resultList2, nullptr);
     EXPECT_EQ(builder.FirstLevelChainLength(0), 16000);
 

@@ -55,13 +55,13 @@ TEST(FollowContours, PathsFollowTheChains)
 TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 3000;
+    engine.SetToolDiameter(3000);
     AccessPointVector figure;
     AddInputChain(figure, Lines({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}), 0);
-    engine.Work().context.mode = 7;
+    engine.SetMode(7);
     EXPECT_EQ(engine.MillFigure(&figure, false, false, false), -1);
-    EXPECT_EQ(engine.Work().lastError, "No chain joiner installed. Figure can't be milled.");
-    EXPECT_EQ(engine.Work().context.mode, 7);
+    EXPECT_EQ(engine.LastError(), "No chain joiner installed. Figure can't be milled.");
+    EXPECT_EQ(engine.Context().mode, 7);
 
     ErrorLog log;
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({0, 0}, {20, 10})));

@@ -23,7 +23,7 @@ std::vector<FigurePoint> Prepared(MirelEngine& engine, AccessPointVector& input,
     input.SelectChain(chain);
     EXPECT_GE(engine.PrepareFigure(input), 0);
     std::vector<FigurePoint> points;
-    AccessPPList& chains = engine.Work().figureBuilder.chains;
+    AccessPPList& chains = engine.Builder().chains;
     for (std::int32_t i = 0; i < chains.BuildPointCount(); ++i)
         points.push_back(chains.GetBuildPoint(i));
     return points;
@@ -66,8 +66,7 @@ TEST(FigurePreparationTest, ArcCentreFromRadiusPicksTheSideByTheVariant)
             EXPECT_EQ(out.dir, -1);
             EXPECT_EQ(out.aux1, 93);
         } else {
-            EXPECT_EQ(engine.Work().lastError,
-                      "#020 CalcKreisMP:Radius to little  for  Distance of start- and Endpoint.");
+            EXPECT_EQ(engine.LastError(), "#020 CalcKreisMP:Radius to little  for  Distance of start- and Endpoint.");
         }
     }
 }
@@ -79,7 +78,7 @@ TEST(FigurePreparationTest, AFailingArcByRadiusStopsThePreparation)
     AddInputChain(input, {In(0, 0), In(5000, 100, 5, 100, 0), In(10000, 0)}, 2);
     input.SelectChain(0);
     EXPECT_EQ(engine.PrepareFigure(input), -1);
-    EXPECT_EQ(engine.Work().lastError.substr(0, 4), "#020");
+    EXPECT_EQ(engine.LastError().substr(0, 4), "#020");
 }
 
 TEST(FigurePreparationTest, ArcPointsBecomeArcCentresAndFieldsCarryOver)
@@ -218,10 +217,10 @@ TEST(FigurePreparationTest, MarkersGoToTheMarkerPointsWithTheLastPointIndex)
     const std::vector<FigurePoint> points = Prepared(engine, input);
     EXPECT_EQ(points.size(), 3u);
     // The marker before the first point is not recorded.
-    ASSERT_EQ(engine.Work().markerPoints.Count(), 1);
-    engine.Work().markerPoints.SelectChain(0);
-    ASSERT_EQ(engine.Work().markerPoints.SelectedCount(), 1);
-    const ChainPoint m = engine.Work().markerPoints.GetPoint(0);
+    ASSERT_EQ(engine.MarkerPoints().Count(), 1);
+    engine.MarkerPoints().SelectChain(0);
+    ASSERT_EQ(engine.MarkerPoints().SelectedCount(), 1);
+    const ChainPoint m = engine.MarkerPoints().GetPoint(0);
     EXPECT_EQ(m.var1, 5);
     EXPECT_EQ(m.var2, 6);
     EXPECT_EQ(m.aux2, 1);
@@ -234,12 +233,12 @@ TEST(FigurePreparationTest, TooManyChainsAreReportedAndStillPrepared)
     MirelEngine engine;
     for (std::int32_t k = 0; k < 1300; ++k) {
         const std::int32_t x = 20000 * k;
-        AddInputChain(engine.Work().workFigure, Lines({{x, 0}, {x, 10000}, {x + 10000, 10000}, {x + 10000, 0}}), 2);
+        AddInputChain(engine.WorkFigure(), Lines({{x, 0}, {x, 10000}, {x + 10000, 10000}, {x + 10000, 0}}), 2);
     }
     EXPECT_EQ(engine.LoadWorkFigure(), 1);
-    EXPECT_EQ(engine.Work().lastError, "To many Polygons; 500 max!");
-    EXPECT_EQ(engine.Work().figureBuilder.chains.chainCount, 1300);
-    EXPECT_EQ(engine.Work().figureBuilder.linearChains.chainCount, 1300);
+    EXPECT_EQ(engine.LastError(), "To many Polygons; 500 max!");
+    EXPECT_EQ(engine.Builder().chains.chainCount, 1300);
+    EXPECT_EQ(engine.Builder().linearChains.chainCount, 1300);
 }
 
 // A quadratic NURBS circle about (cx, cy), written as input points.
@@ -311,7 +310,7 @@ TEST(FigurePreparationTest, CloseChainReversesAChainThatRunsTheWrongWay)
     AccessPointVector input;
     AddInputChain(input, SquareChain(clockwiseSquare), 2);
     Prepared(engine, input);
-    FigureBuilder& builder = engine.Work().figureBuilder;
+    FigureBuilder& builder = engine.Builder();
     builder.state = 2;
     EXPECT_EQ(builder.CloseChain(), 93);
     EXPECT_EQ(builder.chains.chainType[0], ChainType::counterClockwise);
@@ -332,25 +331,25 @@ TEST(FigurePreparationTest, CloseChainReversesAChainThatRunsTheWrongWay)
 TEST(FigurePreparationTest, LoadWorkFigureReversesWrongChainsAndDropsCollapsedOnes)
 {
     MirelEngine engine;
-    AddInputChain(engine.Work().workFigure, SquareChain(clockwiseSquare), 2);
-    AddInputChain(engine.Work().workFigure, SquareChain({{0, 0}, {5000, 0}}), 2);
+    AddInputChain(engine.WorkFigure(), SquareChain(clockwiseSquare), 2);
+    AddInputChain(engine.WorkFigure(), SquareChain({{0, 0}, {5000, 0}}), 2);
     // Open and closed paths are followed as they are.
-    AddInputChain(engine.Work().workFigure, SquareChain(clockwiseSquare), 4);
-    AddInputChain(engine.Work().workFigure, SquareChain(clockwiseSquare), 5);
+    AddInputChain(engine.WorkFigure(), SquareChain(clockwiseSquare), 4);
+    AddInputChain(engine.WorkFigure(), SquareChain(clockwiseSquare), 5);
     EXPECT_EQ(engine.LoadWorkFigure(), 1);
     const std::vector<Corner> counterClockwise{{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
-    EXPECT_EQ(Corners(engine.Work().workFigure, 0), counterClockwise);
-    EXPECT_EQ(engine.Work().workFigure.type[1], ChainType::dropped);
-    EXPECT_EQ(Corners(engine.Work().workFigure, 2), clockwiseSquare);
-    EXPECT_EQ(Corners(engine.Work().workFigure, 3), clockwiseSquare);
-    AccessPPList& chains = engine.Work().figureBuilder.chains;
+    EXPECT_EQ(Corners(engine.WorkFigure(), 0), counterClockwise);
+    EXPECT_EQ(engine.WorkFigure().type[1], ChainType::dropped);
+    EXPECT_EQ(Corners(engine.WorkFigure(), 2), clockwiseSquare);
+    EXPECT_EQ(Corners(engine.WorkFigure(), 3), clockwiseSquare);
+    AccessPPList& chains = engine.Builder().chains;
     ASSERT_EQ(chains.chainCount, 4);
     EXPECT_EQ(chains.chainType[0], ChainType::counterClockwise);
     EXPECT_EQ(chains.chainType[1], ChainType::dropped);
     EXPECT_EQ(chains.chainType[2], ChainType::open);
     EXPECT_EQ(chains.chainType[3], ChainType::closed);
     EXPECT_EQ(chains.sourceChain[2], 2);
-    EXPECT_EQ(engine.Work().figureBuilder.linearChains.chainCount, 3);
+    EXPECT_EQ(engine.Builder().linearChains.chainCount, 3);
 }
 
 TEST(FigurePreparationTest, LoadWorkFigureCopiesAnInputFigureChainByChain)
@@ -364,25 +363,25 @@ TEST(FigurePreparationTest, LoadWorkFigureCopiesAnInputFigureChainByChain)
     AddInputChain(input, SquareChain(clockwiseSquare), 2);
     input.mark[1] = 1;
     EXPECT_EQ(engine.LoadWorkFigure(&input, 5), -1);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 0);
+    EXPECT_EQ(engine.WorkFigure().Count(), 0);
 
     EXPECT_EQ(engine.LoadWorkFigure(&input, -1), -1);
-    ASSERT_EQ(engine.Work().workFigure.Count(), 2);
+    ASSERT_EQ(engine.WorkFigure().Count(), 2);
     // States are mapped to orientation types; the marker left the chain.
-    EXPECT_EQ(engine.Work().workFigure.type[0], ChainType::clockwise);
-    EXPECT_EQ(engine.Work().workFigure.type[1], ChainType::counterClockwise);
-    EXPECT_EQ(engine.Work().workFigure.mark[1], 1);
-    engine.Work().workFigure.SelectChain(0);
-    ASSERT_EQ(engine.Work().workFigure.SelectedCount(), 5);
-    EXPECT_EQ(engine.Work().workFigure.GetPoint(1).var1, -1);
-    EXPECT_EQ(engine.Work().workFigure.GetPoint(1).var2, -1);
-    EXPECT_EQ(engine.LastInputPoint(), engine.Work().workFigure.GetChainPoint(3, 1));
-    engine.Work().markerPoints.SelectChain(0);
-    ASSERT_EQ(engine.Work().markerPoints.Count(), 1);
-    EXPECT_EQ(engine.Work().markerPoints.GetPoint(0).var2, 0);
-    EXPECT_EQ(engine.Work().markerPoints.GetPoint(0).aux2, 2);
+    EXPECT_EQ(engine.WorkFigure().type[0], ChainType::clockwise);
+    EXPECT_EQ(engine.WorkFigure().type[1], ChainType::counterClockwise);
+    EXPECT_EQ(engine.WorkFigure().mark[1], 1);
+    engine.WorkFigure().SelectChain(0);
+    ASSERT_EQ(engine.WorkFigure().SelectedCount(), 5);
+    EXPECT_EQ(engine.WorkFigure().GetPoint(1).var1, -1);
+    EXPECT_EQ(engine.WorkFigure().GetPoint(1).var2, -1);
+    EXPECT_EQ(engine.LastInputPoint(), engine.WorkFigure().GetChainPoint(3, 1));
+    engine.MarkerPoints().SelectChain(0);
+    ASSERT_EQ(engine.MarkerPoints().Count(), 1);
+    EXPECT_EQ(engine.MarkerPoints().GetPoint(0).var2, 0);
+    EXPECT_EQ(engine.MarkerPoints().GetPoint(0).aux2, 2);
 
-    AccessPPList& chains = engine.Work().figureBuilder.chains;
+    AccessPPList& chains = engine.Builder().chains;
     ASSERT_EQ(chains.chainCount, 2);
     EXPECT_EQ(chains.chainType[0], ChainType::clockwise);
     EXPECT_EQ(chains.chainType[1], ChainType::counterClockwise);
@@ -392,7 +391,7 @@ TEST(FigurePreparationTest, LoadWorkFigureCopiesAnInputFigureChainByChain)
 
     // One chain more, appended.
     EXPECT_EQ(engine.LoadWorkFigure(&input, 1), -1);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 3);
+    EXPECT_EQ(engine.WorkFigure().Count(), 3);
     EXPECT_EQ(chains.chainCount, 3);
 }
 
@@ -405,16 +404,16 @@ TEST(FigurePreparationTest, FinishInputChainNumbersTheSplineDefinitions)
                    In(4, 4), In(5, 0, 20), In(0, 0, 23)},
                   2);
     engine.LoadWorkFigure(&input, -1);
-    engine.Work().workFigure.SelectChain(0);
+    engine.WorkFigure().SelectChain(0);
     const std::int32_t expected[] = {-99999, 0, 0, 0, 0, 1, 1, -99999, 2, 2};
     for (std::int32_t i = 0; i < 10; ++i)
-        EXPECT_EQ(engine.Work().workFigure.GetPoint(i).aux3, expected[i]) << i;
+        EXPECT_EQ(engine.WorkFigure().GetPoint(i).aux3, expected[i]) << i;
 }
 
 TEST(FigurePreparationTest, PointsEnteredByPositionCloseNearTheirFirstPoint)
 {
     MirelEngine engine;
-    FigureBuilder& builder = engine.Work().figureBuilder;
+    FigureBuilder& builder = engine.Builder();
     builder.state = 2;
     for (const auto& [x, y] : clockwiseSquare)
         EXPECT_EQ(builder.AddPointXY(x, y), 1);
@@ -437,9 +436,9 @@ TEST(FigurePreparationTest, ReverseChainFlipsTheFollowingArcsAndStartsWithALineP
     // A plain centre inside, an arc centre marked to follow at the end.
     AddInputChain(input, {In(0, 0), In(2000, 0), In(5000, 5000, 3, 1), In(10000, 0), In(5000, 0, 300, -1, 5000)}, 0);
     Prepared(engine, input);
-    AccessPPList& chains = engine.Work().figureBuilder.chains;
+    AccessPPList& chains = engine.Builder().chains;
     chains.CloseChain(false);
-    EXPECT_EQ(engine.Work().figureBuilder.ReverseChain(chains, 0, false), 5);
+    EXPECT_EQ(engine.Builder().ReverseChain(chains, 0, false), 5);
     chains.SelectChain(0);
     // Reversed the chain would begin with the arc centre: its last line
     // point comes first.
@@ -451,7 +450,7 @@ TEST(FigurePreparationTest, ReverseChainFlipsTheFollowingArcsAndStartsWithALineP
     EXPECT_EQ(chains.GetPoint(1).turn, -11);
     // Without flipAll the plain centre keeps its sense.
     EXPECT_EQ(chains.GetPoint(3).turn, -11);
-    engine.Work().figureBuilder.ReverseChain(chains, 0, true);
+    engine.Builder().ReverseChain(chains, 0, true);
     chains.SelectChain(0);
     EXPECT_EQ(chains.GetPoint(1).turn, 11);
 }

@@ -41,14 +41,14 @@ TEST_F(LineSubdivisionTest, LongLinesGetEvenlySpacedPoints)
     // Four tool diameters for a negative length.
     AccessPointVector other;
     AddInputChain(other, Lines({{0, 0}, {4000, 0}, {0, 1}}), 0);
-    engine.Work().toolDiameter = 500;
+    engine.SetToolDiameter(500);
     EXPECT_EQ(engine.SubdivideLines(other, -1), 2);
 }
 
 TEST_F(LineSubdivisionTest, NothingIsSplitWhileTheModeForbidsIt)
 {
     for (const std::int32_t mode : {18, -1, 0x1000}) {
-        engine.Work().context.mode = mode;
+        engine.SetMode(mode);
         AccessPointVector figure;
         AddInputChain(figure, Lines({{0, 0}, {3500, 0}, {3500, 1999}, {0, 1999}}), 0);
         EXPECT_EQ(engine.SubdivideLines(figure, 1000), 0) << mode;
@@ -61,23 +61,23 @@ TEST_F(LineSubdivisionTest, AddCircleArcsWritesRimPointsAndCentres)
     FigurePoint centre = FigurePointXY(0, 0);
     centre.var2 = 9;
     EXPECT_EQ(engine.AddCircleArcs(centre, 1000.0, 1e99, 0.0), 4);
-    engine.Work().workFigure.CloseChain();
+    engine.WorkFigure().CloseChain();
     const std::vector<Corner> expected{{1000, 0}, {0, 0}, {0, 1000}, {0, 0}, {-1000, 0}, {0, 0}, {0, -1000}, {0, 0}};
-    EXPECT_EQ(Corners(engine.Work().workFigure, 0), expected);
-    const ChainPoint rim = engine.Work().workFigure.GetPoint(2);
+    EXPECT_EQ(Corners(engine.WorkFigure(), 0), expected);
+    const ChainPoint rim = engine.WorkFigure().GetPoint(2);
     EXPECT_EQ(rim.typ, 0);
     EXPECT_EQ(rim.var1, -3000);
     EXPECT_EQ(rim.var2, -99999);
-    const ChainPoint middle = engine.Work().workFigure.GetPoint(3);
+    const ChainPoint middle = engine.WorkFigure().GetPoint(3);
     EXPECT_EQ(middle.typ, 3);
     EXPECT_EQ(middle.var1, -1);
     EXPECT_EQ(middle.var2, 9);
     // The default segment of 12000 units for a large circle, from 90 degrees.
     EXPECT_EQ(engine.AddCircleArcs(centre, 20000.0, 0.0, 90.0), 10);
-    engine.Work().workFigure.CloseChain();
-    engine.Work().workFigure.SelectChain(1);
-    EXPECT_EQ(engine.Work().workFigure.GetPoint(0).x, 0);
-    EXPECT_EQ(engine.Work().workFigure.GetPoint(0).y, 20000);
+    engine.WorkFigure().CloseChain();
+    engine.WorkFigure().SelectChain(1);
+    EXPECT_EQ(engine.WorkFigure().GetPoint(0).x, 0);
+    EXPECT_EQ(engine.WorkFigure().GetPoint(0).y, 20000);
 }
 
 } // namespace

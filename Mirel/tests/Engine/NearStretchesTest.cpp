@@ -29,9 +29,9 @@ struct NearStretches : ::testing::Test {
     NearStretches()
     {
         Chain(square, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, 0);
-        engine.Work().workingFigure2 = &square;
-        engine.Work().toolDiameter = 1000;
-        engine.Work().finishAllowance = 200;
+        engine.SetWorkingFigure2(&square);
+        engine.SetToolDiameter(1000);
+        engine.SetFinishAllowance(200);
     }
     std::vector<std::int32_t> Var1() const
     {
@@ -79,7 +79,7 @@ TEST_F(NearStretches, NoBoundariesNoMarkers)
     // A chain of two points, a chain out of range.
     AccessPPList two;
     Chain(two, {{0, 0}, {1000, 0}}, 4);
-    engine.Work().workingFigure2 = &two;
+    engine.SetWorkingFigure2(&two);
     EXPECT_EQ(engine.MarkNearStretches(0, other), 0);
     EXPECT_EQ(engine.MarkNearStretches(3, other), 0);
 }

@@ -60,7 +60,7 @@ TEST(NoseSearchRadius, FollowsTheToolDiameter)
     for (const auto& [tool, radius] :
          std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 200}, {66, 200}, {67, 200}, {2000, 3100}}) {
         MirelEngine engine;
-        engine.Work().toolDiameter = tool;
+        engine.SetToolDiameter(tool);
         EXPECT_EQ(engine.NoseSearchRadius(), radius) << tool;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(NoseCuts, ADroppedChainKeepsTheCuts)
 TEST_F(NoseCuts, InsertMarkedPointsBehindEachOther)
 {
     engine.FindNoseCuts(path, noses, cuts);
-    ASSERT_EQ(InsertNosePoints(engine.Work(), path, cuts), 0);
+    ASSERT_EQ(InsertNosePoints(path, cuts), 0);
     path.SelectChain(0);
     Corners points;
     for (std::int32_t i = 0; i < path.currentPointCount; ++i)
@@ -115,25 +115,24 @@ TEST(NosePoints, KeepFiveUnitsIntoTheLineAndStopAtTheEnd)
     std::vector<NoseCut> cuts(2);
     cuts[0].chainPosition = 0;
     cuts[1].chainPosition = 10002;
-    EXPECT_EQ(InsertNosePoints(engine.Work(), path, cuts), 0);
+    EXPECT_EQ(InsertNosePoints(path, cuts), 0);
     path.SelectChain(0);
     EXPECT_EQ(std::make_pair(path.GetPoint(1).x, path.GetPoint(1).y), std::make_pair(5, 0));
     EXPECT_EQ(std::make_pair(path.GetPoint(3).x, path.GetPoint(3).y), std::make_pair(10000, 5));
 
     std::vector<NoseCut> past(1);
     past[0].chainPosition = 90000;
-    EXPECT_EQ(InsertNosePoints(engine.Work(), path, past), -1);
+    EXPECT_EQ(InsertNosePoints(path, past), -1);
 }
 
 TEST(MaskedNoseLines, NameTheCrossedLinesOfTheSecondLevel)
 {
     MirelEngine engine;
-    AddWorkChain(engine.Work().figure, square, ChainType::clockwise);
-    ContourDeveloper& developer = engine.Work().figureBuilder.developer;
-    developer.Work().levels.push_back(std::make_unique<AccessPPList>());
-    developer.Work().levels.push_back(std::make_unique<AccessPPList>());
-    AddWorkChain(*developer.Work().levels[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}},
-                 ChainType::clockwise);
+    AddWorkChain(engine.Figure(), square, ChainType::clockwise);
+    ContourDeveloper& developer = engine.Builder().developer;
+    developer.AddLevel(std::make_unique<AccessPPList>());
+    developer.AddLevel(std::make_unique<AccessPPList>());
+    AddWorkChain(*developer.Levels()[1], {{100, 100}, {9900, 100}, {9900, 9900}, {100, 9900}}, ChainType::clockwise);
     std::vector<NosePosition> positions = {{30000, 0}, {15000, 0}, {5000, 0}};
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b = {7};
@@ -145,10 +144,10 @@ TEST(MaskedNoseLines, NameTheCrossedLinesOfTheSecondLevel)
 TEST(MaskedNoseLines, WithoutASecondLevelBuildNothing)
 {
     MirelEngine engine;
-    AddWorkChain(engine.Work().figure, square, ChainType::clockwise);
+    AddWorkChain(engine.Figure(), square, ChainType::clockwise);
     std::vector<NosePosition> positions = {{5000, 0}};
     std::vector<std::int32_t> a;
     std::vector<std::int32_t> b;
     EXPECT_EQ(engine.MaskNoseLines(positions, a, b), -1);
-    EXPECT_EQ(engine.Work().figureBuilder.developer.Work().lineListA->top, 0);
+    EXPECT_EQ(engine.Builder().developer.LineListA().top, 0);
 }

@@ -48,7 +48,7 @@ TEST(NoseLength, FollowsTheToolDiameter)
 {
     for (const LengthCase c : {LengthCase{6, 10, 120}, {7, 10, 120}, {50, 75, 120}, {2000, 3000, 3020}}) {
         MirelEngine engine;
-        engine.Work().toolDiameter = c.tool;
+        engine.SetToolDiameter(c.tool);
         EXPECT_EQ(engine.NoseLength(), c.marker) << c.tool;
         EXPECT_EQ(engine.PositionNoseLength(), c.position) << c.tool;
     }
@@ -58,19 +58,19 @@ struct NosePositions : ::testing::Test {
     MirelEngine engine;
     AccessLineList lines;
 
-    void SetUp() override { engine.Work().toolDiameter = 2000; }
+    void SetUp() override { engine.SetToolDiameter(2000); }
 };
 
 // A counter-clockwise chain is walked the other way from its first point;
 // without an outer input chain the noses point left of that direction.
 TEST_F(NosePositions, WalkTheOuterChainBackwardsAndLeaveItAsItWas)
 {
-    AddWorkChain(engine.Work().figure, square, ChainType::counterClockwise);
-    const auto before = PointsOf(engine.Work().figure);
+    AddWorkChain(engine.Figure(), square, ChainType::counterClockwise);
+    const auto before = PointsOf(engine.Figure());
     std::vector<NosePosition> positions = {{10000, 3}, {1000, 4}, {-1, 2}, {-1, 1}, {-1, 7}, {1000, 5}};
     EXPECT_EQ(engine.BuildNoseLinesInto(positions, true, lines), 40000);
     EXPECT_EQ(engine.NosePerimeter(), 40000);
-    EXPECT_TRUE(engine.Work().lastError.empty());
+    EXPECT_TRUE(engine.LastError().empty());
 
     const std::vector<std::pair<std::int32_t, std::int32_t>> sorted = {{-1, 7},   {0, 1},     {1000, 4},
                                                                        {1000, 5}, {10000, 3}, {39998, 2}};
@@ -87,14 +87,14 @@ TEST_F(NosePositions, WalkTheOuterChainBackwardsAndLeaveItAsItWas)
     EXPECT_EQ(first.nosePosition, 1000);
     EXPECT_EQ(first.noseKind, 4);
     EXPECT_EQ(first.mark, -1);
-    EXPECT_EQ(PointsOf(engine.Work().figure), before);
-    EXPECT_EQ(engine.Work().figure.chainType[0], ChainType::counterClockwise);
+    EXPECT_EQ(PointsOf(engine.Figure()), before);
+    EXPECT_EQ(engine.Figure().chainType[0], ChainType::counterClockwise);
 }
 
 TEST_F(NosePositions, PointInsideAnOuterInputChain)
 {
-    AddWorkChain(engine.Work().figure, square, ChainType::counterClockwise);
-    EngineFixture::AddInputChain(engine.Work().workFigure, EngineFixture::Lines({{0, 0}, {1, 0}, {1, 1}}), 0);
+    AddWorkChain(engine.Figure(), square, ChainType::counterClockwise);
+    EngineFixture::AddInputChain(engine.WorkFigure(), EngineFixture::Lines({{0, 0}, {1, 0}, {1, 1}}), 0);
     std::vector<NosePosition> positions = {{1000, 0}};
     engine.BuildNoseLinesInto(positions, true, lines);
     EXPECT_EQ(EndsOf(lines), (Ends{{0, 1000, 3020, 1000}}));
@@ -102,24 +102,24 @@ TEST_F(NosePositions, PointInsideAnOuterInputChain)
 
 TEST_F(NosePositions, ABeyondPositionStopsTheRestAndNamesThePerimeter)
 {
-    AddWorkChain(engine.Work().figure, {{0, 0}, {49999, 0}, {49999, 1}}, ChainType::counterClockwise);
+    AddWorkChain(engine.Figure(), {{0, 0}, {49999, 0}, {49999, 1}}, ChainType::counterClockwise);
     std::vector<NosePosition> positions = {{100, 0}, {99999, 0}, {99999 + 60000, 0}};
     EXPECT_EQ(engine.BuildNoseLinesInto(positions, true, lines), 99999);
     EXPECT_EQ(lines.SelectedLineCount(), 1);
-    EXPECT_EQ(engine.Work().lastError, "Der Umfang beträgt 99 mm. Bitte alle höheren Nasenpositionen entfernen.");
+    EXPECT_EQ(engine.LastError(), "Der Umfang beträgt 99 mm. Bitte alle höheren Nasenpositionen entfernen.");
 }
 
 TEST_F(NosePositions, FillBothDeveloperListsAfresh)
 {
-    AddWorkChain(engine.Work().figure, square, ChainType::clockwise);
+    AddWorkChain(engine.Figure(), square, ChainType::clockwise);
     std::vector<NosePosition> positions = {{5000, 0}};
     engine.BuildNoseLinesAtPositions(positions, true);
     engine.BuildNoseLinesAtPositions(positions, true);
-    for (ContourDeveloper* d : {&engine.Work().figureBuilder.developer, &engine.Work().figureBuilder.developer2}) {
-        ASSERT_EQ(d->Work().lineListA->top, 1);
-        d->Work().lineListA->SelectChain(0);
+    for (ContourDeveloper* d : {&engine.Builder().developer, &engine.Builder().developer2}) {
+        ASSERT_EQ(d->LineListA().top, 1);
+        d->LineListA().SelectChain(0);
         // A clockwise chain is walked as it runs.
-        EXPECT_EQ(EndsOf(*d->Work().lineListA), (Ends{{5000, 0, 5000, 3020}}));
+        EXPECT_EQ(EndsOf(d->LineListA()), (Ends{{5000, 0, 5000, 3020}}));
     }
 }
 
@@ -137,8 +137,8 @@ struct MarkerNoses : ::testing::Test {
 
     void SetUp() override
     {
-        engine.Work().toolDiameter = 2000;
-        AddWorkChain(engine.Work().figure, square, ChainType::counterClockwise);
+        engine.SetToolDiameter(2000);
+        AddWorkChain(engine.Figure(), square, ChainType::counterClockwise);
     }
     void Marker(std::int32_t anchor, std::int32_t distance, std::int32_t kind)
     {
@@ -146,7 +146,7 @@ struct MarkerNoses : ::testing::Test {
         m.var1 = distance;
         m.var2 = kind;
         m.aux2 = anchor;
-        engine.Work().markerPoints.AddPoint(m);
+        engine.MarkerPoints().AddPoint(m);
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(MarkerNoses, MeasureFromTheAnchorToTheLeft)
 {
     Marker(1, 3000, 8);
     Marker(3, 12000, 9); // past the closing line into line 0
-    engine.Work().markerPoints.CloseChain();
+    engine.MarkerPoints().CloseChain();
     EXPECT_EQ(engine.BuildNoseLines(lines), 40000);
     EXPECT_EQ(EndsOf(lines), (Ends{{10000, 3000, 7000, 3000}, {2000, 0, 2000, 3000}}));
     EXPECT_EQ(lines.GetLine(1).noseKind, 9);
@@ -164,9 +164,9 @@ TEST_F(MarkerNoses, MeasureFromTheAnchorToTheLeft)
 
 TEST_F(MarkerNoses, AReversedChainIsMeasuredBackwards)
 {
-    engine.Work().figureBuilder.reversed = true;
+    engine.Builder().reversed = true;
     Marker(1, 3000, 0);
-    engine.Work().markerPoints.CloseChain();
+    engine.MarkerPoints().CloseChain();
     EXPECT_EQ(engine.BuildNoseLines(lines), 40000);
     EXPECT_EQ(EndsOf(lines), (Ends{{7000, 0, 7000, 3000}}));
 }
@@ -175,12 +175,12 @@ TEST_F(MarkerNoses, AMissingAnchorNamesTheDirection)
 {
     for (const bool backwards : {false, true}) {
         MirelEngine& e = engine;
-        e.Work().figureBuilder.reversed = backwards;
-        e.Work().markerPoints.Reset();
+        e.Builder().reversed = backwards;
+        e.MarkerPoints().Reset();
         Marker(17, 100, 0);
-        e.Work().markerPoints.CloseChain();
+        e.MarkerPoints().CloseChain();
         EXPECT_EQ(e.BuildNoseLines(lines), -1);
-        EXPECT_EQ(e.Work().lastError, backwards ? "#041 (Nose)Point not found" : "#040 (Nose)Point not found");
+        EXPECT_EQ(e.LastError(), backwards ? "#041 (Nose)Point not found" : "#040 (Nose)Point not found");
     }
 }
 
@@ -188,12 +188,12 @@ TEST(MarkerNosesOnAPoint, AZeroPerimeterEndsTheWalk)
 {
     MirelEngine engine;
     AccessLineList lines;
-    AddWorkChain(engine.Work().figure, {{5, 5}, {5, 5}, {5, 5}}, ChainType::counterClockwise);
+    AddWorkChain(engine.Figure(), {{5, 5}, {5, 5}, {5, 5}}, ChainType::counterClockwise);
     ChainPoint m = BlankInputPoint;
     m.var1 = 100;
     m.aux2 = 0;
-    engine.Work().markerPoints.AddPoint(m);
-    engine.Work().markerPoints.CloseChain();
+    engine.MarkerPoints().AddPoint(m);
+    engine.MarkerPoints().CloseChain();
     EXPECT_EQ(engine.BuildNoseLines(lines), -1);
 }
 
@@ -201,15 +201,15 @@ TEST(MarkerNosesOnAPoint, ANoseOnAZeroLengthLineIsSkipped)
 {
     MirelEngine engine;
     AccessLineList lines;
-    AddWorkChain(engine.Work().figure, {{0, 0}, {10000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}},
+    AddWorkChain(engine.Figure(), {{0, 0}, {10000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}},
                  ChainType::counterClockwise);
     for (const std::int32_t anchor : {1, 3}) {
         ChainPoint m = BlankInputPoint;
         m.var1 = 0;
         m.aux2 = anchor;
-        engine.Work().markerPoints.AddPoint(m);
+        engine.MarkerPoints().AddPoint(m);
     }
-    engine.Work().markerPoints.CloseChain();
+    engine.MarkerPoints().CloseChain();
     EXPECT_EQ(engine.BuildNoseLines(lines), 40000);
     EXPECT_EQ(EndsOf(lines), (Ends{{10000, 10000, 10000, 9990}}));
 }

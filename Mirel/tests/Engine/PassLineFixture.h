@@ -66,9 +66,9 @@ inline DLine Placeholder(const std::vector<DLine>& chords, std::int32_t index, d
 // 4500 from (4500, 0) to (0, 4500).
 inline ChainArc& QuarterArc(Halvorn::Mirel::MirelEngine& engine)
 {
-    engine.Work().toolDiameter = 1000;
-    engine.Work().curveRecords.resize(2);
-    ChainArc& arc = engine.Work().curveRecords[1];
+    engine.SetToolDiameter(1000);
+    engine.CurveRecords().resize(2);
+    ChainArc& arc = engine.CurveRecords()[1];
     arc.kind = 3;
     arc.a.angle = 11.0;
     arc.startRadius = 5000;

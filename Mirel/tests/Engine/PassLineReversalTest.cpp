@@ -159,7 +159,7 @@ TEST(WorkingChains, HasNoWorkingChains)
     AccessPPList empty;
     AccessPPList finishing;
     EXPECT_EQ(engine.HasNoWorkingChains(&empty), 0);
-    engine.Work().workingFigure2 = &finishing;
+    engine.SetWorkingFigure2(&finishing);
     EXPECT_EQ(engine.HasNoWorkingChains(&empty), -1);
     EXPECT_EQ(engine.HasNoWorkingChains(nullptr), -1);
 }

@@ -71,11 +71,11 @@ TEST(Placement, MarkersGoToTheMarkerList)
     engine.AddPlacedPoint(BlankInputPointAt(5, 5), nullptr);
     engine.AddPlacedPoint(BlankInputPointAt(6, 6), nullptr);
     EXPECT_EQ(engine.AddPlacedPoint(BlankInputPointAt(7, 7, 10), nullptr), 0);
-    EXPECT_EQ(engine.Work().workFigure.BuildCount(), 2);
-    EXPECT_EQ(engine.Work().markerPoints.GetBuildPoint(0).aux2, 1);
+    EXPECT_EQ(engine.WorkFigure().BuildCount(), 2);
+    EXPECT_EQ(engine.MarkerPoints().GetBuildPoint(0).aux2, 1);
     EXPECT_EQ(engine.LastInputPoint().x, 6);
     EXPECT_EQ(engine.AddRepeatPoint(42, true, nullptr), 3);
-    const ChainPoint repeat = engine.Work().workFigure.GetBuildPoint(2);
+    const ChainPoint repeat = engine.WorkFigure().GetBuildPoint(2);
     EXPECT_EQ(repeat.x, 6);
     EXPECT_EQ(repeat.typ, 4);
     EXPECT_EQ(repeat.var1, 42);
@@ -98,59 +98,59 @@ TEST(PlanarFigures, BuildPlanarFigure)
     };
     for (const Case& c : cases) {
         MirelEngine engine;
-        engine.Work().toolDiameter = c.tool;
+        engine.SetToolDiameter(c.tool);
         EXPECT_EQ(engine.BuildPlanarFigure(c.kind, c.a, c.b, 0, 0, 0, 0, nullptr, nullptr), c.result) << c.a;
-        ASSERT_EQ(engine.Work().workFigure.Count(), 1);
-        EXPECT_EQ(Corners(engine.Work().workFigure, 0), c.corners) << c.a;
-        EXPECT_EQ(engine.Work().workFigure.GetPoint(0).var1, -2000);
+        ASSERT_EQ(engine.WorkFigure().Count(), 1);
+        EXPECT_EQ(Corners(engine.WorkFigure(), 0), c.corners) << c.a;
+        EXPECT_EQ(engine.WorkFigure().GetPoint(0).var1, -2000);
     }
     MirelEngine engine;
-    engine.Work().toolDiameter = 950;
+    engine.SetToolDiameter(950);
     EXPECT_EQ(engine.BuildPlanarFigure(0, 900, 1000, 0, 0, 0, 0, nullptr, nullptr), -1);
-    EXPECT_EQ(engine.Work().lastError, "#090 Error in Planar Dimensions, Outer");
-    EXPECT_EQ(engine.Work().workFigure.Count(), 0);
+    EXPECT_EQ(engine.LastError(), "#090 Error in Planar Dimensions, Outer");
+    EXPECT_EQ(engine.WorkFigure().Count(), 0);
 }
 
 TEST(PlanarFigures, RoundPocketsAndIslands)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     // A circle of four arcs about the origin.
     EXPECT_EQ(engine.BuildPlanarFigure(0, 4000, 4000, 0, 0, 0, 0, nullptr, nullptr), 3000);
-    EXPECT_EQ(engine.Work().workFigure.pointCount[0], 8);
-    EXPECT_EQ(engine.Work().workFigure.GetChainPoint(1, 0).typ, 3);
+    EXPECT_EQ(engine.WorkFigure().pointCount[0], 8);
+    EXPECT_EQ(engine.WorkFigure().GetChainPoint(1, 0).typ, 3);
 
     // A rectangle with a rectangular island that leaves too little room:
     // the pocket grows by 10 and the island shrinks by 9, once each way.
     engine.ResetResults();
     EXPECT_EQ(engine.BuildPlanarFigure(19, 4000, 6000, 3000, 3000, 0, 0, nullptr, nullptr), 2);
-    ASSERT_EQ(engine.Work().workFigure.Count(), 2);
-    EXPECT_EQ(Corners(engine.Work().workFigure, 0)[0], std::make_pair(-2005, -3000));
-    EXPECT_EQ(Corners(engine.Work().workFigure, 1)[0], std::make_pair(-1496, -1500));
-    EXPECT_EQ(engine.Work().workFigure.parent[1], 0);
-    EXPECT_EQ(engine.Work().workFigure.level[1], 1);
+    ASSERT_EQ(engine.WorkFigure().Count(), 2);
+    EXPECT_EQ(Corners(engine.WorkFigure(), 0)[0], std::make_pair(-2005, -3000));
+    EXPECT_EQ(Corners(engine.WorkFigure(), 1)[0], std::make_pair(-1496, -1500));
+    EXPECT_EQ(engine.WorkFigure().parent[1], 0);
+    EXPECT_EQ(engine.WorkFigure().level[1], 1);
 
     engine.ResetResults();
     EXPECT_EQ(engine.BuildPlanarFigure(18, 8000, 6000, 0, 3000, 0, 0, nullptr, nullptr), -1);
-    EXPECT_EQ(engine.Work().lastError, "#092 Error in Planar Dimensions, Inner");
+    EXPECT_EQ(engine.LastError(), "#092 Error in Planar Dimensions, Inner");
 }
 
 TEST(PlanarFigures, RingSector)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     EXPECT_EQ(engine.BuildRingSector(0, 0, 2000, 3000, 90, 90, nullptr), 0);
     using P = std::array<std::int32_t, 4>;
-    EXPECT_EQ(Points(engine.Work().workFigure, 0), (std::vector<P>{{3536, 3536, 0, -2000},
-                                                                   {0, 0, 3, 0},
-                                                                   {-3536, 3536, 0, -2000},
-                                                                   {-2121, 2121, 0, -2000},
-                                                                   {0, 0, 3, 1},
-                                                                   {2121, 2121, 0, -2000}}));
+    EXPECT_EQ(Points(engine.WorkFigure(), 0), (std::vector<P>{{3536, 3536, 0, -2000},
+                                                              {0, 0, 3, 0},
+                                                              {-3536, 3536, 0, -2000},
+                                                              {-2121, 2121, 0, -2000},
+                                                              {0, 0, 3, 1},
+                                                              {2121, 2121, 0, -2000}}));
     // A pie sector closes at the centre.
     engine.ResetResults();
     EXPECT_EQ(engine.BuildRingSector(0, 0, 2000, 5, 90, 90, nullptr), 0);
-    const auto pie = Points(engine.Work().workFigure, 0);
+    const auto pie = Points(engine.WorkFigure(), 0);
     ASSERT_EQ(pie.size(), 4u);
     EXPECT_EQ(pie[3], (P{0, 0, 0, -2000}));
 }
@@ -158,14 +158,14 @@ TEST(PlanarFigures, RingSector)
 TEST(PlanarFigures, EstimateOutline)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     EXPECT_EQ(engine.BuildEstimateOutline(1, 4000, 2000, 11, 22, 33, 44, nullptr), 0);
     using P = std::array<std::int32_t, 4>;
-    EXPECT_EQ(Points(engine.Work().workFigure, 0),
+    EXPECT_EQ(Points(engine.WorkFigure(), 0),
               (std::vector<P>{{-2000, -1000, 0, 22}, {-2000, 1000, 0, 33}, {2000, 1000, 0, 44}, {2000, -1000, 0, 11}}));
     // A square of shape 0 is a circle, not an ellipse.
     EXPECT_EQ(engine.BuildEstimateOutline(0, 4000, 4000, 0, 0, 0, 0, nullptr), 0);
-    EXPECT_EQ(engine.Work().workFigure.pointCount[0], 8);
+    EXPECT_EQ(engine.WorkFigure().pointCount[0], 8);
     EXPECT_EQ(engine.BuildEstimateOutline(0, 4000, 2000, 0, 0, 0, 0, nullptr), 0);
-    EXPECT_EQ(Points(engine.Work().workFigure, 0), (std::vector<P>{{0, 0, 8, 2000}}));
+    EXPECT_EQ(Points(engine.WorkFigure(), 0), (std::vector<P>{{0, 0, 8, 2000}}));
 }

@@ -43,7 +43,7 @@ TEST(RoundPreviewCorner, EachKindOfCorner)
     };
     for (const PreviewCornerCase& c : cases) {
         MirelEngine engine;
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         DLine first = Line(c.firstStartX, 0, 10000, 0);
         DLine second = c.second;
         const double secondStartX = second.start.x;
@@ -66,7 +66,7 @@ TEST(RoundPreviewCorner, EachKindOfCorner)
 TEST(RoundPreviewCorner, RoundedCornerRecord)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 10000, 10000);
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 2000, 2000, 0), 0);
@@ -92,7 +92,7 @@ TEST(RoundPreviewCorner, RoundedCornerRecord)
 TEST(RoundPreviewCorner, SharpReliefHasTwoPoints)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 0, 6000); // a turn of about 149 degrees
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 0, 0, 0), 0);
@@ -134,7 +134,7 @@ TEST(RoundPreviewCorner, EachEngineKeepsItsOwnReliefPlacement)
     };
     const auto engineFor = [](const Corner& c) {
         auto engine = std::make_unique<MirelEngine>();
-        engine->Work().toolDiameter = c.tool;
+        engine->SetToolDiameter(c.tool);
         return engine;
     };
     auto alone = engineFor(a);
@@ -159,7 +159,7 @@ TEST(RoundPreviewCorner, OutOfRangeValuesStayFinite)
 {
     for (const std::int32_t diameter : {1000, 1}) {
         MirelEngine engine;
-        engine.Work().toolDiameter = diameter;
+        engine.SetToolDiameter(diameter);
         DLine first = Line(0, 0, 10000, 0);
         DLine second = Line(10000, 0, 10000, 10000);
         const double r = diameter == 1 ? 0.0 : -6000.0;
@@ -171,7 +171,7 @@ TEST(RoundPreviewCorner, OutOfRangeValuesStayFinite)
     }
     // Below one unit of tool radius the corner is rounded, not relieved.
     MirelEngine engine;
-    engine.Work().toolDiameter = 1;
+    engine.SetToolDiameter(1);
     DLine first = Line(0, 0, 10000, 0);
     DLine second = Line(10000, 0, 10000, 10000);
     ASSERT_EQ(engine.RoundPreviewCorner(first, second, 0, 0, 0), 0);
@@ -189,11 +189,11 @@ protected:
 TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 {
     MirelEngine engine;
-    engine.Work().context.errorList = &errors;
-    engine.Work().toolDiameter = 1000;
+    engine.SetErrorList(&errors);
+    engine.SetToolDiameter(1000);
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, 2000);
     ASSERT_EQ(engine.RoundPreviewCorners(lines, false), 0);
-    EXPECT_EQ(engine.Work().lastError, "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.");
+    EXPECT_EQ(engine.LastError(), "#030 Preview: Lines to short for given CornerRadius. Figure can't be milled.");
     ASSERT_EQ(errors.size(), 4u);
     const std::pair<long, long> at[] = {{1000, 0}, {1000, 10000}, {0, 10000}, {0, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -215,19 +215,19 @@ TEST_F(RoundPreviewCorners, ReportsCornersTooShortForTheRadius)
 TEST_F(RoundPreviewCorners, QuietAndSkippedCodes)
 {
     MirelEngine engine;
-    engine.Work().context.errorList = &errors;
-    engine.Work().toolDiameter = 4000;
+    engine.SetErrorList(&errors);
+    engine.SetToolDiameter(4000);
     std::vector<DLine> lines = Closed({{0, 0}, {1000, 0}, {1000, 10000}, {0, 10000}}, -1000);
-    engine.Work().lastError.clear();
+    engine.ClearLastError();
     ASSERT_EQ(engine.RoundPreviewCorners(lines, false), 0);
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(engine.Work().lastError.empty());
+    EXPECT_TRUE(engine.LastError().empty());
     for (std::size_t i = 0; i < 4; ++i) // every corner failed: nothing cut
         EXPECT_NEAR(lines[i].end.x, lines[(i + 1) % 4].start.x, tol) << i;
     EXPECT_EQ(lines[0].end.x, 1000);
     EXPECT_EQ(lines[1].start.y, 0);
 
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     std::vector<DLine> square = Closed({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, 1000);
     CornerRadius(square[3]) = -4000.0;
     ASSERT_EQ(engine.RoundPreviewCorners(square, false), 0);
@@ -244,9 +244,9 @@ TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
 {
     for (const bool copyMode : {false, true}) {
         MirelEngine engine;
-        engine.Work().context.errorList = &errors;
+        engine.SetErrorList(&errors);
         errors.clear();
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
         std::vector<DLine> lines = Closed({{0, 0}, {10000, 0}, {10000, 3000}, {0, 3000}}, 2000);
         ASSERT_EQ(engine.RoundPreviewCorners(lines, copyMode), 0);
         // The corner back to line 0 fails either way: its retry keeps the
@@ -266,9 +266,9 @@ TEST_F(RoundPreviewCorners, CopyModeRetriesOnTheLineBeforeRounding)
 TEST(RoundPreviewCornerAfterPlaceholder, DropsChordsTooShort)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 1000;
-    engine.Work().curveRecords.resize(2);
-    std::vector<DLine>& chords = engine.Work().curveRecords[1].chordLines;
+    engine.SetToolDiameter(1000);
+    engine.CurveRecords().resize(2);
+    std::vector<DLine>& chords = engine.CurveRecords()[1].chordLines;
     chords = {Line(0, 0, 5000, 0), Line(5000, 0, 5100, 0)};
     DLine placeholder = Placeholder(chords, 1);
     DLine next = Line(5100, 0, 5100, 10000);

@@ -38,7 +38,7 @@ Ends EndsOf(const std::vector<DLine>& lines, std::size_t count)
 }
 
 struct Bumps : ::testing::Test {
-    Bumps() { engine.Work().toolDiameter = 3000; }
+    Bumps() { engine.SetToolDiameter(3000); }
     MirelEngine engine;
 };
 
@@ -46,44 +46,44 @@ struct Bumps : ::testing::Test {
 
 TEST_F(Bumps, LongSidesGetABump)
 {
-    engine.Work().cornerLines = Square(1400);
+    engine.CornerLines() = Square(1400);
     EXPECT_EQ(engine.AddSideBumps(0), 0);
-    ASSERT_EQ(engine.Work().cornerLines.size(), 16u);
-    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4),
+    ASSERT_EQ(engine.CornerLines().size(), 16u);
+    EXPECT_EQ(EndsOf(engine.CornerLines(), 4),
               (Ends{{0, 0, 200, 0}, {200, 0, 700, 400}, {700, 400, 1200, 0}, {1200, 0, 1400, 0}}));
     // The second side's apex lies to the left of its direction too.
-    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 6)[5], (std::array<double, 4>{1400, 200, 1000, 700}));
+    EXPECT_EQ(EndsOf(engine.CornerLines(), 6)[5], (std::array<double, 4>{1400, 200, 1000, 700}));
 }
 
 TEST_F(Bumps, ShortSidesAndOddListsStayAsTheyWere)
 {
     const std::vector<DLine> square = Square(1399);
-    engine.Work().cornerLines = square;
+    engine.CornerLines() = square;
     EXPECT_EQ(engine.AddSideBumps(0), 0);
-    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4), EndsOf(square, 4));
+    EXPECT_EQ(EndsOf(engine.CornerLines(), 4), EndsOf(square, 4));
 
     std::vector<DLine> five = Square(5000);
     five.push_back(Line(0, 0, 1, 1));
-    engine.Work().cornerLines = five;
+    engine.CornerLines() = five;
     EXPECT_EQ(engine.AddSideBumps(0), -1);
-    EXPECT_EQ(engine.Work().cornerLines.size(), 5u);
+    EXPECT_EQ(engine.CornerLines().size(), 5u);
 
     // A corner gap wider than the sides allow: no split, sides unchanged.
-    engine.Work().cornerLines = Square(5000);
+    engine.CornerLines() = Square(5000);
     EXPECT_EQ(engine.AddSideBumps(1000), 0);
-    EXPECT_EQ(EndsOf(engine.Work().cornerLines, 4), EndsOf(Square(5000), 4));
+    EXPECT_EQ(EndsOf(engine.CornerLines(), 4), EndsOf(Square(5000), 4));
 }
 
 TEST_F(Bumps, CollinearPiecesMergeAndLongMiddlesRiseInPieces)
 {
-    engine.Work().cornerLines = Square(3900, 2);
+    engine.CornerLines() = Square(3900, 2);
     EXPECT_EQ(engine.AddSideBumps(0), 0);
     // The first side: its middle of 3500 rises in two pieces, at 2000/3500
     // of the way and at the apex.
-    ASSERT_EQ(engine.Work().cornerLines.size(), 17u);
-    EXPECT_EQ(engine.Work().cornerLines[0].end.x, 200);
-    EXPECT_NEAR(engine.Work().cornerLines[1].end.x, 200 + 1750.0 * 2000 / 3500, 1e-9);
-    EXPECT_EQ(engine.Work().cornerLines[2].end.y, 400);
+    ASSERT_EQ(engine.CornerLines().size(), 17u);
+    EXPECT_EQ(engine.CornerLines()[0].end.x, 200);
+    EXPECT_NEAR(engine.CornerLines()[1].end.x, 200 + 1750.0 * 2000 / 3500, 1e-9);
+    EXPECT_EQ(engine.CornerLines()[2].end.y, 400);
 }
 
 TEST_F(Bumps, EightLinesNeedFourCornerArcs)
@@ -98,7 +98,7 @@ TEST_F(Bumps, EightLinesNeedFourCornerArcs)
         ArcMark(lines[static_cast<std::size_t>(2 * k)]) = placeholderMark;
         ArcIndex(lines[static_cast<std::size_t>(2 * k)]) = k + 1;
     }
-    engine.Work().cornerLines = lines;
+    engine.CornerLines() = lines;
     EXPECT_EQ(engine.AddSideBumps(0), -2);
-    EXPECT_EQ(engine.Work().cornerLines.size(), 8u);
+    EXPECT_EQ(engine.CornerLines().size(), 8u);
 }

@@ -26,7 +26,7 @@ std::vector<P> Points(AccessPointVector& figure, std::int32_t chain)
 }
 
 struct Holes : ::testing::Test {
-    Holes() { engine.Work().toolDiameter = 3000; }
+    Holes() { engine.SetToolDiameter(3000); }
     MirelEngine engine;
 };
 
@@ -80,19 +80,19 @@ TEST_F(Holes, DHoles)
     for (const Case& c : cases) {
         engine.ResetResults();
         EXPECT_EQ(engine.BuildDHole(c.a, c.b, 10000, c.kind, 0, 0, nullptr), c.result) << c.a << " kind " << c.kind;
-        ASSERT_EQ(engine.Work().workFigure.Count(), 1) << c.a << " kind " << c.kind;
-        EXPECT_EQ(Points(engine.Work().workFigure, 0), c.points) << c.a << " kind " << c.kind;
+        ASSERT_EQ(engine.WorkFigure().Count(), 1) << c.a << " kind " << c.kind;
+        EXPECT_EQ(Points(engine.WorkFigure(), 0), c.points) << c.a << " kind " << c.kind;
     }
 }
 
 TEST_F(Holes, DHoleOfToolWidthIsASlot)
 {
     EXPECT_EQ(engine.BuildDHole(3000, 0, 10000, 2, 0, 0, nullptr), 2);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 0);
-    ASSERT_EQ(engine.Work().chainLines.size(), 1u);
-    EXPECT_EQ(engine.Work().chainLines[0].start.y, 3500);
-    EXPECT_EQ(engine.Work().chainLines[0].end.y, -3500);
-    EXPECT_EQ(engine.Work().chainLines[0].start.x, 0);
+    EXPECT_EQ(engine.WorkFigure().Count(), 0);
+    ASSERT_EQ(engine.ChainLines().size(), 1u);
+    EXPECT_EQ(engine.ChainLines()[0].start.y, 3500);
+    EXPECT_EQ(engine.ChainLines()[0].end.y, -3500);
+    EXPECT_EQ(engine.ChainLines()[0].start.x, 0);
 }
 
 TEST_F(Holes, DHolesThatCannotBeBuiltAddNothing)
@@ -107,32 +107,32 @@ TEST_F(Holes, DHolesThatCannotBeBuiltAddNothing)
                          Case{3000, 0, 0, 2}, Case{3000, 3000, -5, 3}, Case{3000, 0, 10000, 7}}) {
         engine.ResetResults();
         EXPECT_EQ(engine.BuildDHole(c.a, c.b, c.c, c.kind, 0, 0, nullptr), -1) << c.a << " kind " << c.kind;
-        EXPECT_EQ(engine.Work().workFigure.Count(), 0);
-        EXPECT_EQ(engine.Work().workFigure.BuildCount(), 0);
+        EXPECT_EQ(engine.WorkFigure().Count(), 0);
+        EXPECT_EQ(engine.WorkFigure().BuildCount(), 0);
     }
 }
 
 TEST_F(Holes, Trapezoids)
 {
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     std::int32_t w = 0;
     std::int32_t h = 0;
     // A rectangle, counter-clockwise from the top left corner.
     EXPECT_EQ(engine.BuildTrapezoid(6000, 4000, 90, 90, &w, &h, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(Corners(engine.Work().workFigure, 0), (XY{{-3000, 2000}, {-3000, -2000}, {3000, -2000}, {3000, 2000}}));
+    EXPECT_EQ(Corners(engine.WorkFigure(), 0), (XY{{-3000, 2000}, {-3000, -2000}, {3000, -2000}, {3000, 2000}}));
     EXPECT_EQ(w, 6000);
     EXPECT_EQ(h, 4000);
-    EXPECT_EQ(engine.Work().workFigure.GetChainPoint(0, 0).aux1, -939393);
+    EXPECT_EQ(engine.WorkFigure().GetChainPoint(0, 0).aux1, -939393);
 
     // Turned by 180 degrees or more it starts at the bottom right.
     engine.ResetResults();
     EXPECT_EQ(engine.BuildTrapezoid(6000, 4000, 90, 90, &w, &h, 200, nullptr, nullptr), 1);
-    EXPECT_EQ(Corners(engine.Work().workFigure, 0)[0], std::make_pair(3000, -2000));
+    EXPECT_EQ(Corners(engine.WorkFigure(), 0)[0], std::make_pair(3000, -2000));
 
     // Sides at 60 degrees that meet above the bottom make a triangle.
     engine.ResetResults();
     EXPECT_EQ(engine.BuildTrapezoid(4000, 4000, 60, 60, &w, &h, 0, nullptr, nullptr), 1);
-    const XY triangle = Corners(engine.Work().workFigure, 0);
+    const XY triangle = Corners(engine.WorkFigure(), 0);
     ASSERT_EQ(triangle.size(), 3u);
     EXPECT_EQ(triangle[2].first, 0);
     EXPECT_EQ(w, -1);
@@ -142,49 +142,49 @@ TEST_F(Holes, Trapezoids)
     EXPECT_EQ(engine.BuildTrapezoid(4000, 4000, 0, 90, &w, &h, 0, nullptr, nullptr), -1);
     EXPECT_EQ(engine.BuildTrapezoid(4000, 4000, 180, 90, &w, &h, 0, nullptr, nullptr), -1);
     EXPECT_EQ(engine.BuildTrapezoid(4000, 4000, 179.99999, 90, &w, &h, 0, nullptr, nullptr), -1);
-    EXPECT_EQ(engine.Work().workFigure.BuildCount(), 0);
+    EXPECT_EQ(engine.WorkFigure().BuildCount(), 0);
 }
 
 TEST_F(Holes, TrapezoidsOfToolSize)
 {
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     std::int32_t w = 0;
     std::int32_t h = 0;
     // Of tool height: a slot along the middle.
     EXPECT_EQ(engine.BuildTrapezoid(6000, 1000, 90, 90, &w, &h, 0, nullptr, nullptr), 2);
-    ASSERT_EQ(engine.Work().chainLines.size(), 1u);
+    ASSERT_EQ(engine.ChainLines().size(), 1u);
     EXPECT_EQ(w, 5000);
     EXPECT_EQ(h, 0);
-    EXPECT_EQ(engine.Work().chainLines[0].start.x, -2500);
+    EXPECT_EQ(engine.ChainLines()[0].start.x, -2500);
     // Of tool width: a vertical slot.
     EXPECT_EQ(engine.BuildTrapezoid(1000, 6000, 90, 90, &w, &h, 0, nullptr, nullptr), 2);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 5000);
     EXPECT_EQ(engine.BuildTrapezoid(6000, 900, 90, 90, &w, &h, 0, nullptr, nullptr), -1);
-    EXPECT_EQ(engine.Work().workFigure.BuildCount(), 0);
-    // engine.Work().context.mode 3 builds the figure itself.
-    engine.Work().context.mode = 3;
+    EXPECT_EQ(engine.WorkFigure().BuildCount(), 0);
+    // engine.Context().mode 3 builds the figure itself.
+    engine.SetMode(3);
     EXPECT_EQ(engine.BuildTrapezoid(6000, 1000, 90, 90, &w, &h, 0, nullptr, nullptr), 3);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 1);
-    engine.Work().context.mode = 0;
+    EXPECT_EQ(engine.WorkFigure().Count(), 1);
+    engine.SetMode(0);
 }
 
 TEST_F(Holes, RectPockets)
 {
     EXPECT_EQ(engine.SetUpRectPocket(1, 30000, 30000, 0, 1500, 20000, false, 0), 1);
-    EXPECT_NEAR(engine.Work().stepOver, 17000.0 / 13 / 3000, 1e-12);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 2);
+    EXPECT_NEAR(engine.StepOver(), 17000.0 / 13 / 3000, 1e-12);
+    EXPECT_EQ(engine.WorkFigure().Count(), 2);
 
     // A slot 3 units wider than the tool is a single line.
     EXPECT_EQ(engine.SetUpRectPocket(2, 20000, 0, 0, 1500, 3003, false, 0), 2);
-    EXPECT_EQ(engine.Work().chainLines.size(), 1u);
-    EXPECT_EQ(engine.Work().toolDiameter, 3000);
+    EXPECT_EQ(engine.ChainLines().size(), 1u);
+    EXPECT_EQ(engine.ToolDiameter(), 3000);
 
     // No step and no tool give no path count.
-    engine.Work().toolDiameter = 1;
+    engine.SetToolDiameter(1);
     EXPECT_EQ(engine.SetUpRectPocket(1, 30000, 30000, 0, -1, 20000, false, 0), -1);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 0);
-    engine.Work().toolDiameter = 0;
+    EXPECT_EQ(engine.WorkFigure().Count(), 0);
+    engine.SetToolDiameter(0);
     EXPECT_EQ(engine.SetUpRectPocket(1, 30000, 30000, 0, 1500, 20000, true, 0), -1);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 0);
+    EXPECT_EQ(engine.WorkFigure().Count(), 0);
 }

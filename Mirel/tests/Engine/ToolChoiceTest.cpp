@@ -50,27 +50,26 @@ TEST(ToolChoice, SelectToolFillsAnEmptyTableAndRatesNothingWithoutChains)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(engine.Work().context.cutterTable,
-              (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
-    EXPECT_EQ(engine.Work().chosenAllowance, -1);
-    EXPECT_EQ(engine.Work().maxFullCutterDiameter, -1);
+    EXPECT_EQ(engine.Context().cutterTable, (std::vector<std::int32_t>{200, 400, 1000, 1500, 2000, 2400, 3000, 6000}));
+    EXPECT_EQ(engine.ChosenAllowance(), -1);
+    EXPECT_EQ(engine.MaxFullCutterDiameter(), -1);
 
     // A table that starts small gets nothing in front.
-    engine.Work().context.cutterTable = {300, 1000};
+    engine.SetCutterTable({300, 1000});
     EXPECT_EQ(engine.SelectTool(nullptr, -1), 0);
-    EXPECT_EQ(engine.Work().context.cutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
+    EXPECT_EQ(engine.Context().cutterTable, (std::vector<std::int32_t>{200, 300, 1000}));
 }
 
 TEST(ToolChoice, FitToolSkipsTheRatingWhenTheCutterLeavesRoom)
 {
     MirelEngine engine;
-    engine.Work().maxFullCutterDiameter = 3400;
+    engine.SetMaxFullCutterDiameter(3400);
     EXPECT_EQ(engine.FitTool(nullptr, 3000, 200), 200);
-    EXPECT_EQ(engine.Work().chosenAllowance, 200);
+    EXPECT_EQ(engine.ChosenAllowance(), 200);
 
-    engine.Work().maxFullCutterDiameter = 3399;
+    engine.SetMaxFullCutterDiameter(3399);
     EXPECT_EQ(engine.FitTool(nullptr, 3000, 200), 0);
-    EXPECT_EQ(engine.Work().chosenAllowance, -1);
+    EXPECT_EQ(engine.ChosenAllowance(), -1);
 }
 
 TEST(ToolChoice, ChainGroupsTakeEachHoleWithItsParentOnce)

@@ -135,3 +135,32 @@ TEST(ClosedPathSearchesTest, OpenChainsAndDeadEnds)
 }
 
 } // namespace
+
+namespace {
+
+// An abort asked of the herald of the searches' work stops a run at its next
+// test of an entry, before any entry leaves the list; without it the run
+// settles them all.
+TEST(ClosedPathSearchesTest, AnAbortAskedOfTheWorkStopsTheRun)
+{
+    std::vector<Path> lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back(Line({i * 3.0, 1.5}, {i * 3.0 + 1, 2.25}));
+    for (const bool abort : {true, false}) {
+        Search s(lines);
+        ProgressHerald herald(1, true);
+        BacktrackWork work(DefaultContourSearchBound, &herald);
+        s.closed.work = &work;
+        if (abort) {
+            herald.RequestAbort();
+            EXPECT_THROW(s.closed.Run(), AbortError);
+            EXPECT_EQ(s.references.size(), 100u);
+        } else {
+            EXPECT_EQ(s.closed.Run(), 100);
+            EXPECT_TRUE(s.references.empty());
+            EXPECT_EQ(s.closed.usedEntries.size(), 100u);
+        }
+    }
+}
+
+} // namespace

@@ -216,3 +216,108 @@ TEST(ContourFinderTest, CrossMarkAtOutsideGivesTheZeroMark)
 }
 
 } // namespace
+
+// A pile of copies of one line (as an array insert of no spacing gives)
+// beside a square: the square closes, every copy comes out a lone line, and
+// the search decides once for the pile rather than once per pair of copies.
+TEST(ContourFinderTest, APileOfCopiesOfOneLineCostsLittleWork)
+{
+    std::vector<Path> paths(3000, Line({20, 5}, {27.5, 6.25}));
+    for (const Path& side : RectangleSides())
+        paths.push_back(side);
+    ContourFinder finder = Finder();
+    finder.workBound = 200000;
+    finder.FindClosedContours(paths, false);
+    ASSERT_EQ(finder.closedContours.size(), 1u);
+    EXPECT_NEAR(Area(finder.closedContours[0]), 200.0, 0.1);
+    ASSERT_EQ(finder.openPaths.size(), 3000u);
+    EXPECT_EQ(finder.openPaths.back(), paths[2999]);
+}
+
+// Lines a nanometre apart are no copies: each is compared with the others
+// near it, and a search that would compare more often than its bound is
+// given up, saying so with the bound.
+TEST(ContourFinderTest, ASearchOverItsBoundIsRefusedNamingTheBound)
+{
+    std::vector<Path> paths;
+    for (int i = 0; i < 300; ++i)
+        paths.push_back(Line({20, 5 + i * 1e-9}, {27.5, 6.25}));
+    ContourFinder bounded = Finder();
+    bounded.workBound = 12345;
+    try {
+        bounded.FindClosedContours(paths, false);
+        FAIL() << "the search ran over its bound";
+    } catch (const ContourSearchBoundError& error) {
+        EXPECT_NE(error.Message().Find("12345"), wxNOT_FOUND) << error.Message();
+    }
+    ContourFinder enough = Finder();
+    enough.FindClosedContours(paths, false);
+    EXPECT_EQ(enough.openPaths.size(), 300u);
+}
+
+// With a herald, the search tells the paths it has settled as the steps of
+// the herald's state, up to their number, and stops once an abort is asked.
+TEST(ContourFinderTest, TheSearchTellsItsStepsAndStopsWhenAborted)
+{
+    std::vector<Path> paths;
+    for (int i = 0; i < 4000; ++i)
+        paths.push_back(Line({(i % 80) * 2.0, (i / 80) * 3.0}, {(i % 80) * 2.0 + 1, (i / 80) * 3.0 + 0.5}));
+    for (const bool abort : {false, true}) {
+        ProgressHerald herald(2, true);
+        herald.NextState("Search", static_cast<std::int64_t>(paths.size()));
+        std::vector<wxString> told;
+        herald.ProgressSignal.connect([&](const wxString& text, int) {
+            told.push_back(text);
+            if (abort && told.size() == 3)
+                herald.RequestAbort();
+        });
+        ContourFinder finder = Finder();
+        finder.progress = &herald;
+        if (abort) {
+            EXPECT_THROW(finder.FindClosedContours(paths, false), AbortError);
+            EXPECT_EQ(told.size(), 3u);
+        } else {
+            finder.FindClosedContours(paths, false);
+            EXPECT_EQ(finder.openPaths.size(), 4000u);
+            ASSERT_GT(told.size(), 20u);
+            EXPECT_EQ(told.front(), "Search... 0 / 4000");
+            EXPECT_EQ(told.back(), "Search... 4000 / 4000");
+        }
+    }
+}
+
+// A horizontal line crossed by two vertical ones that each make a centre
+// cross with it takes the first of them in their order, whichever that is.
+TEST(ContourFinderTest, ACrossTakesTheFirstVerticalLineInTheirOrder)
+{
+    const SimpleLine horizontal({0, 0}, {10, 0});
+    const SimpleLine left({4.5, -4}, {4.5, 4.5});
+    const SimpleLine right({5.5, -4.5}, {5.5, 4});
+    for (const bool leftFirst : {true, false}) {
+        std::vector<SimpleLine> lines = {horizontal, leftFirst ? left : right, leftFirst ? right : left};
+        ContourFinder finder = Finder();
+        ASSERT_EQ(finder.FindCrossMarks(lines), 1);
+        EXPECT_EQ(finder.crossMarks[0].vertical.StartPoint(), (leftFirst ? left : right).StartPoint());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].StartPoint(), (leftFirst ? right : left).StartPoint());
+    }
+}
+
+// Corners that miss each other by nine tenths of the snap tolerance join,
+// by eleven tenths they do not, near the origin and far from it, where the
+// index of the ends is asked for boxes of large coordinates.
+TEST(ContourFinderTest, EndsWithinTheSnapToleranceAreFoundWhereverTheyLie)
+{
+    const std::vector<P> places = {P(0, 0), P(60000.5, -45000.25)};
+    for (const P& at : places) {
+        for (const double miss : {0.0045, 0.0055}) {
+            const P a = at + P(0, 0), b = at + P(10, 0), c = at + P(10, 20), d = at + P(0, 20);
+            const std::vector<Path> sides = {Line(a, b + P(-miss, 0)), Line(c, b), Line(c + P(0, miss), d),
+                                             Line(a + P(miss, 0), d)};
+            ContourFinder finder = Finder();
+            finder.FindClosedContours(sides, false);
+            EXPECT_EQ(finder.closedContours.size(), miss < 0.005 ? 1u : 0u) << at.x << " " << miss;
+            EXPECT_EQ(finder.openPaths.empty(), miss < 0.005) << at.x << " " << miss;
+        }
+    }
+}

@@ -61,7 +61,7 @@ struct Adoption : ::testing::Test {
     Adoption()
     {
         InstallDevelopmentHelpers();
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
     }
     MirelEngine engine;
 };
@@ -72,13 +72,13 @@ TEST_F(Adoption, ContoursTakeTheirStateShapeAndOrientation)
 {
     for (const std::int32_t type : {0, 2}) {
         MirelEngine e;
-        e.Work().toolDiameter = 1000;
+        e.SetToolDiameter(1000);
         ContourRepair& repair = e.Repair();
         // Both drawn counter-clockwise: the hole must turn round.
         Joined(repair, {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
         Joined(repair, Circle(30000, 25000, 5000));
         ASSERT_EQ(e.AdoptRepairedContours(type, true), 0);
-        AccessPointVector& in = e.Work().inputFigure;
+        AccessPointVector& in = e.InputFigure();
         ASSERT_EQ(in.Count(), 2) << type;
         EXPECT_EQ(in.level[0], 0);
         EXPECT_EQ(in.level[1], 1);
@@ -107,8 +107,8 @@ TEST_F(Adoption, ContoursGoToTheSpareFigureWhenAsked)
     ContourRepair& repair = engine.Repair();
     Joined(repair, {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
     ASSERT_EQ(engine.AdoptRepairedContours(0, false), 0);
-    EXPECT_EQ(engine.Work().spareFigure.Count(), 1);
-    EXPECT_EQ(engine.Work().inputFigure.Count(), 0);
+    EXPECT_EQ(engine.SpareFigure().Count(), 1);
+    EXPECT_EQ(engine.InputFigure().Count(), 0);
 }
 
 TEST_F(Adoption, NothingToAdopt)
@@ -121,21 +121,21 @@ TEST_F(Adoption, NothingToAdopt)
     EXPECT_EQ(engine.AdoptRepairedChain(1, 0, true), -1);
     EXPECT_EQ(engine.AdoptRepairedChain(-1, 0, true), -1);
     EXPECT_EQ(engine.AdoptRepairedChain(0, 1, true), 0);
-    ASSERT_EQ(engine.Work().inputFigure.Count(), 1);
-    EXPECT_LT(Area(engine.Work().inputFigure, 0), 0.0); // a hole runs clockwise
+    ASSERT_EQ(engine.InputFigure().Count(), 1);
+    EXPECT_LT(Area(engine.InputFigure(), 0), 0.0); // a hole runs clockwise
 }
 
 TEST_F(Adoption, FoundArcsLowerTheSmallestRadiiWhileTheArcAnalysisIsOn)
 {
     for (const bool on : {false, true}) {
         MirelEngine e;
-        e.Work().toolDiameter = 1000;
+        e.SetToolDiameter(1000);
         // A circle drawn as 64 lines: no arc point gives its radius.
         Joined(e.Repair(), {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});
         Joined(e.Repair(), Circle(30000, 25000, 5000));
-        e.Work().context.arcAnalysis = on;
+        e.SetArcAnalysis(on);
         ASSERT_EQ(e.AdoptRepairedContours(0, true), 0);
-        const AccessPointVector& in = e.Work().inputFigure;
+        const AccessPointVector& in = e.InputFigure();
         ASSERT_EQ(in.Count(), 2);
         ASSERT_GE(in.minRadiusA.size(), 2u);
         ASSERT_GE(in.minRadiusB.size(), 2u);

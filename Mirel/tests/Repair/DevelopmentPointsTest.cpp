@@ -13,15 +13,15 @@ struct DevelopmentPoints : ::testing::Test {
     DevelopmentPoints()
     {
         InstallDevelopmentHelpers();
-        engine.Work().toolDiameter = 2000;
-        engine.Work().stepOver = 0.5;
+        engine.SetToolDiameter(2000);
+        engine.SetStepOver(0.5);
     }
     void Square(std::int32_t size)
     {
-        engine.Work().workFigure.type[0] = 2;
+        engine.WorkFigure().type[0] = 2;
         for (const auto& [x, y] : {std::pair{0, 0}, {size, 0}, {size, size}, {0, size}})
-            engine.Work().workFigure.AddPoint(BlankInputPointAt(x, y));
-        engine.Work().workFigure.CloseChain();
+            engine.WorkFigure().AddPoint(BlankInputPointAt(x, y));
+        engine.WorkFigure().CloseChain();
         ASSERT_EQ(engine.LoadWorkFigure(), 1);
     }
     MirelEngine engine;
@@ -44,9 +44,9 @@ TEST_F(DevelopmentPoints, EveryDevelopedChainBecomesChainPoints)
         EXPECT_GE(p.x, 900);
         EXPECT_LE(p.x, 19100);
     }
-    EXPECT_FALSE(engine.Work().cornerPass);
-    EXPECT_TRUE(engine.Work().chainLines.empty());
-    EXPECT_TRUE(engine.Work().curveRecords.empty());
+    EXPECT_FALSE(engine.CornerPass());
+    EXPECT_TRUE(engine.ChainLines().empty());
+    EXPECT_TRUE(engine.CurveRecords().empty());
 }
 
 TEST_F(DevelopmentPoints, ToolPathsAreKept)
@@ -54,8 +54,8 @@ TEST_F(DevelopmentPoints, ToolPathsAreKept)
     Square(20000);
     ASSERT_EQ(engine.RefineInput(false), 0);
     ASSERT_EQ(engine.ConvertDevelopmentWithToolPaths(), 0);
-    ASSERT_TRUE(engine.Work().toolPaths);
-    EXPECT_GE(engine.Work().toolPaths->chainCount, 1);
+    ASSERT_TRUE(engine.ToolPaths());
+    EXPECT_GE(engine.ToolPaths()->chainCount, 1);
     EXPECT_GE(engine.SplineOutput().Count(), 1);
 }
 
@@ -63,5 +63,5 @@ TEST_F(DevelopmentPoints, NothingDevelopedConvertsNothing)
 {
     EXPECT_EQ(engine.DevelopedChainsToPoints(), -1);
     EXPECT_EQ(engine.SplineOutput().Count(), 0);
-    EXPECT_FALSE(engine.Work().cornerPass);
+    EXPECT_FALSE(engine.CornerPass());
 }

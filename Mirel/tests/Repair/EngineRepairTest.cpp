@@ -69,8 +69,8 @@ TEST(NestingMatrix, RangeChecks)
 TEST(ChainNesting, ThreeDeepTakesTheInnermostParent)
 {
     MirelEngine engine;
-    AddInputChains(engine.Work().workFigure, 3);
-    AddInputChains(engine.Work().spareFigure, 3);
+    AddInputChains(engine.WorkFigure(), 3);
+    AddInputChains(engine.SpareFigure(), 3);
     AccessPPList list;
     AddSquare(list, 2000, 8000); // A
     AddSquare(list, 1000, 9000); // B
@@ -82,7 +82,7 @@ TEST(ChainNesting, ThreeDeepTakesTheInnermostParent)
     EXPECT_EQ(list.parentChain[0], 1);
     EXPECT_EQ(list.parentChain[1], 2);
     EXPECT_EQ(list.parentChain[2], -1);
-    for (AccessPointVector* f : {&engine.Work().workFigure, &engine.Work().spareFigure}) {
+    for (AccessPointVector* f : {&engine.WorkFigure(), &engine.SpareFigure()}) {
         EXPECT_EQ(f->level[0], 2);
         EXPECT_EQ(f->parent[0], 1);
         EXPECT_EQ(f->parent[1], 2);
@@ -96,7 +96,7 @@ TEST(ChainNesting, EqualEnclosersAndShortFigures)
 {
     MirelEngine engine;
     // A one-chain work figure: only chain 0's values are written.
-    AddInputChains(engine.Work().workFigure, 1);
+    AddInputChains(engine.WorkFigure(), 1);
     AccessPPList list;
     AddSquare(list, 0, 10000);
     AddSquare(list, 0, 10000);
@@ -106,14 +106,14 @@ TEST(ChainNesting, EqualEnclosersAndShortFigures)
     // equal counts as enclosers and takes the lower index.
     EXPECT_EQ(list.level[2], 2);
     EXPECT_EQ(list.parentChain[2], 0);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 1);
+    EXPECT_EQ(engine.WorkFigure().Count(), 1);
 }
 
 TEST(EngineRepair, AlignCollectAndTake)
 {
     MirelEngine engine;
     EXPECT_EQ(engine.TakeRepairedChains(false), -1);
-    ContourRepair& repair = *engine.Work().repair;
+    ContourRepair& repair = engine.Repair();
     AddRepairChain(repair, {{1000, 1000}, {5000, 1000}, {5000, 4000}, {1000, 4000}}, true);
     AddRepairChain(repair, {{2000, 2000}, {3000, 2000}, {3000, 3000}}, false);
     repair.chainCount = 2;
@@ -135,6 +135,6 @@ TEST(EngineRepair, AlignCollectAndTake)
 
     repair.chains->lines.type[0] = 0;
     EXPECT_EQ(engine.TakeRepairedChains(true), 0);
-    EXPECT_GE(engine.Work().workFigure.Count(), 1);
-    EXPECT_EQ(engine.Work().inputFigure.Count(), engine.Work().workFigure.Count());
+    EXPECT_GE(engine.WorkFigure().Count(), 1);
+    EXPECT_EQ(engine.InputFigure().Count(), engine.WorkFigure().Count());
 }

@@ -24,8 +24,8 @@ struct EngravingText : FontFolder {
     {
         InstallGlyphDrawing();
         GlyphCache::Get().Clear();
-        engine.Work().timeEstimator.rapidAcceleration = engine.Work().timeEstimator.normalAcceleration = 680;
-        engine.Work().timeEstimator.rapidFeed = engine.Work().timeEstimator.normalFeed = 55.0;
+        engine.TimeEstimator().rapidAcceleration = engine.TimeEstimator().normalAcceleration = 680;
+        engine.TimeEstimator().rapidFeed = engine.TimeEstimator().normalFeed = 55.0;
     }
     ~EngravingText() override { GlyphCache::Get().Clear(); }
     void SetUp() override
@@ -208,10 +208,10 @@ TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
 
 TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
 {
-    engine.Work().stepOver = 0.0;
-    engine.Work().timeEstimator.stepOverPercent = 0;
+    engine.SetStepOver(0.0);
+    engine.TimeEstimator().stepOverPercent = 0;
     const std::int32_t one = engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 0, 1);
-    EXPECT_EQ(engine.Work().stepOver, 0.3);
+    EXPECT_EQ(engine.StepOver(), 0.3);
     EXPECT_GT(one, 0);
     const std::int32_t two = engine.EngravingTextTime(0, 10000, 0, 0, u"EE", 200, 0, 1);
     EXPECT_GT(two, one);
@@ -220,8 +220,8 @@ TEST_F(EngravingText, EngravingTimeCostsPathsAndMoves)
     EXPECT_EQ(engine.EngravingTextTime(0, 10000, 0, 0, u"", 200, 0, 1), 0);
 
     engine.EngravingTextTime(0, 10000, 0, 0, u"E", 200, 40, 1);
-    EXPECT_EQ(engine.Work().timeEstimator.stepOverPercent, 40);
-    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.4);
+    EXPECT_EQ(engine.TimeEstimator().stepOverPercent, 40);
+    EXPECT_DOUBLE_EQ(engine.StepOver(), 0.4);
 }
 
 // A glyph of another font loads that font; the next glyph of the registered

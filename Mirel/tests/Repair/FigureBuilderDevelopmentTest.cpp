@@ -25,8 +25,8 @@ void AddInputChain(AccessPointVector& figure, std::initializer_list<std::pair<st
 // The figure builder's developers trimming through the chain joiner.
 void Join(FigureBuilder& builder, JoinerLineChainJoin& join)
 {
-    builder.developer.Work().lineChainJoin = &join;
-    builder.developer2.Work().lineChainJoin = &join;
+    builder.developer.SetLineChainJoin(&join);
+    builder.developer2.SetLineChainJoin(&join);
 }
 
 // An engine whose figure builder holds the squares (outer chains) of the
@@ -37,7 +37,7 @@ struct Developments : ::testing::Test {
     {
         std::int32_t x = 0;
         for (std::int32_t size : sizes) {
-            AddInputChain(engine.Work().workFigure, {{x, 0}, {x + size, 0}, {x + size, size}, {x, size}}, 2);
+            AddInputChain(engine.WorkFigure(), {{x, 0}, {x + size, 0}, {x + size, size}, {x, size}}, 2);
             x += size + 5000;
         }
         ASSERT_EQ(engine.LoadWorkFigure(), 1);
@@ -45,7 +45,7 @@ struct Developments : ::testing::Test {
         builder.stepOver = 0.5;
     }
     MirelEngine engine;
-    FigureBuilder& builder = engine.Work().figureBuilder;
+    FigureBuilder& builder = engine.Builder();
     JoinerLineChainJoin join;
 };
 
@@ -104,17 +104,17 @@ TEST_F(Developments, ProbeLargerToolsTakesTheLargestUsableCutters)
 {
     Load({10000});
     ASSERT_EQ(builder.DevelopOutline(), 0);
-    engine.Work().toolDiameter = 1000;
-    engine.Work().context.cutterTable.clear();
+    engine.SetToolDiameter(1000);
+    engine.SetCutterTable({});
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
-    EXPECT_EQ(engine.Work().maxCutterDiameter, 1000);
-    EXPECT_EQ(engine.Work().maxFullCutterDiameter, 1000);
+    EXPECT_EQ(engine.MaxCutterDiameter(), 1000);
+    EXPECT_EQ(engine.MaxFullCutterDiameter(), 1000);
 
-    engine.Work().context.cutterTable = {500, 2000, 4000, 30000};
+    engine.SetCutterTable({500, 2000, 4000, 30000});
     EXPECT_EQ(engine.ProbeLargerTools(1000), 0);
-    EXPECT_EQ(engine.Work().maxCutterDiameter, 4000);
-    EXPECT_EQ(engine.Work().maxFullCutterDiameter, 4000);
-    engine.Work().context.cutterTable.clear();
+    EXPECT_EQ(engine.MaxCutterDiameter(), 4000);
+    EXPECT_EQ(engine.MaxFullCutterDiameter(), 4000);
+    engine.SetCutterTable({});
 }
 
 TEST_F(Developments, AllowanceSearchStartsAt200AndRestoresTheAllowance)
@@ -134,7 +134,7 @@ TEST_F(Developments, SecondDeveloperWithAnotherCutter)
     Load({20000});
     ASSERT_EQ(builder.DevelopOutline(), 0);
     EXPECT_GE(builder.DevelopSecond(2000), 2);
-    EXPECT_EQ(builder.toolPaths, &builder.developer2.Work().millList);
+    EXPECT_EQ(builder.toolPaths, &builder.developer2.MillList());
     FigureBuilder fresh;
     EXPECT_EQ(fresh.DevelopSecond(2000), -1);
 }
@@ -143,17 +143,17 @@ TEST(DevelopWorkFigure, PreparesAndDevelopsTheOuterAndHoleChains)
 {
     MirelEngine engine;
     JoinerLineChainJoin join;
-    Join(engine.Work().figureBuilder, join);
-    engine.Work().toolDiameter = 1000;
-    engine.Work().stepOver = 0.5;
-    AddInputChain(engine.Work().workFigure, {{0, 0}, {20000, 0}, {20000, 20000}, {0, 20000}}, 0);
+    Join(engine.Builder(), join);
+    engine.SetToolDiameter(1000);
+    engine.SetStepOver(0.5);
+    AddInputChain(engine.WorkFigure(), {{0, 0}, {20000, 0}, {20000, 20000}, {0, 20000}}, 0);
     // Open chains are not developed.
-    AddInputChain(engine.Work().workFigure, {{30000, 0}, {40000, 0}}, 4);
+    AddInputChain(engine.WorkFigure(), {{30000, 0}, {40000, 0}}, 4);
     EXPECT_EQ(engine.DevelopWorkFigure(), 0);
-    EXPECT_EQ(engine.Work().figureBuilder.chains.chainCount, 1);
-    EXPECT_NE(engine.Work().figureBuilder.resultList, nullptr);
-    EXPECT_EQ(engine.Work().workingFigure, nullptr);
-    EXPECT_FALSE(engine.Work().buildRefinedInput);
+    EXPECT_EQ(engine.Builder().chains.chainCount, 1);
+    EXPECT_NE(engine.Builder().resultList, nullptr);
+    EXPECT_EQ(engine.WorkingFigure(), nullptr);
+    EXPECT_FALSE(engine.BuildRefinedInput());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     FigureMilling()
     {
         InstallDevelopmentHelpers();
-        engine->Work().toolDiameter = 3000;
+        engine->SetToolDiameter(3000);
     }
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };
@@ -54,9 +54,9 @@ TEST_F(FigureMilling, TheCodeBelowARunSeesTheEnginesContext)
 {
     std::size_t underEngine = 0;
     std::size_t underOther = 0;
-    engine->Work().context.logLevel = 3;
+    engine->SetLogLevel(3);
     EngineLogSink before = SetEngineLogSink([&](std::string_view, std::int32_t) {
-        ++(&CurrentEngineContext() == &engine->Work().context ? underEngine : underOther);
+        ++(&CurrentEngineContext() == &engine->Context() ? underEngine : underOther);
     });
     AccessPointVector figure = RegionWithIslands();
     const std::int32_t result = engine->MillFigure(&figure, true, true, false);
@@ -71,7 +71,7 @@ TEST_F(FigureMilling, TheCodeBelowARunSeesTheEnginesContext)
 TEST_F(FigureMilling, ZeroRadiusShortcut)
 {
     AccessPointVector square = SurfaceToPointVector(BoundedSurface(Box(0, 0, 10, 10)), 1.0);
-    engine->Work().toolDiameter = 1;
+    engine->SetToolDiameter(1);
     ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 1);
     ASSERT_EQ(engine->Preview().Count(), 1);
     EXPECT_EQ(*engine->Preview().ChainPoints(0), *square.ChainPoints(0));
@@ -81,8 +81,8 @@ TEST_F(FigureMilling, ZeroRadiusShortcut)
     // In the milling mode, as MillFigure runs it: no long line is cut up
     // for so small a tool.
     auto second = std::make_unique<MirelEngine>(false);
-    second->Work().toolDiameter = 2;
-    engine->Work().context.mode = 18;
+    second->SetToolDiameter(2);
+    engine->SetMode(18);
     EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
     EXPECT_EQ(second->Preview().Count(), 1);
 }
@@ -97,21 +97,21 @@ TEST_F(FigureMilling, ContourGroupKeepsTheCornerRadii)
         p.var1 = k == 0 ? 500 : -3000;
         square.SetPoint(p, k, 0);
     }
-    engine->Work().cornerRadius = 700;
-    engine->Work().secondCornerRadius = 800;
-    engine->Work().context.tightCornerPoints.assign(3, FigurePoint{});
-    engine->Work().context.mode = 18;
+    engine->SetCornerRadius(700);
+    engine->SetSecondCornerRadius(800);
+    engine->SetTightCornerPoints(std::vector<FigurePoint>(3, FigurePoint{}));
+    engine->SetMode(18);
     ASSERT_EQ(engine->ContourGroup({0}, &square, false, false, false), 0);
-    EXPECT_EQ(engine->Work().cornerRadius, 700);
-    EXPECT_EQ(engine->Work().secondCornerRadius, 800);
-    EXPECT_FALSE(engine->Work().cornerPass);
+    EXPECT_EQ(engine->CornerRadius(), 700);
+    EXPECT_EQ(engine->SecondCornerRadius(), 800);
+    EXPECT_FALSE(engine->CornerPass());
     EXPECT_TRUE(engine->FirstPassDone());
-    ASSERT_EQ(engine->Work().context.tightCornerPoints.size(), 1u);
-    EXPECT_EQ(engine->Work().context.tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
-    EXPECT_EQ(engine->Work().context.tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
+    ASSERT_EQ(engine->Context().tightCornerPoints.size(), 1u);
+    EXPECT_EQ(engine->Context().tightCornerPoints[0].x, square.GetChainPoint(0, 0).x);
+    EXPECT_EQ(engine->Context().tightCornerPoints[0].y, square.GetChainPoint(0, 0).y);
     EXPECT_EQ(engine->FirstContour().chainCount, 1);
     EXPECT_EQ(engine->MillOutline().chainCount, 1);
-    engine->Work().context.tightCornerPoints.clear();
+    engine->SetTightCornerPoints({});
 }
 
 // The region and its islands are milled as one group: every preview chain
@@ -154,17 +154,17 @@ TEST_F(FigureMilling, LoneChainsAreTheirOwnGroups)
 TEST_F(FigureMilling, CutterTableForTheOutline)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->Work().context.cutterTable.clear();
+    engine->SetCutterTable({});
     engine->MillFigure(&figure, true, false, false);
-    EXPECT_EQ(engine->Work().context.cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
-    EXPECT_GE(engine->Work().chosenAllowance, 0);
+    EXPECT_EQ(engine->Context().cutterTable, (std::vector<std::int32_t>{1000, 1500, 2000, 2400, 3000}));
+    EXPECT_GE(engine->ChosenAllowance(), 0);
 
     auto second = std::make_unique<MirelEngine>(false);
-    second->Work().toolDiameter = 3000;
-    engine->Work().context.cutterTable = {4000};
+    second->SetToolDiameter(3000);
+    engine->SetCutterTable({4000});
     AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
     second->MillFigure(&again, true, false, false);
-    EXPECT_EQ(engine->Work().context.cutterTable, (std::vector<std::int32_t>{4000}));
+    EXPECT_EQ(engine->Context().cutterTable, (std::vector<std::int32_t>{4000}));
 }
 
 // The mode word is the caller's again after the run, also when a group
@@ -173,25 +173,25 @@ TEST_F(FigureMilling, CutterTableForTheOutline)
 TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->Work().context.mode = 7;
+    engine->SetMode(7);
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), 0);
-    EXPECT_EQ(engine->Work().context.mode, 7);
-    EXPECT_FALSE(engine->Work().cornerPass);
+    EXPECT_EQ(engine->Context().mode, 7);
+    EXPECT_FALSE(engine->CornerPass());
 
     // A flat island: three points on one line.
     auto second = std::make_unique<MirelEngine>(false);
-    second->Work().toolDiameter = 3000;
+    second->SetToolDiameter(3000);
     std::vector<EngineError> errors;
-    second->Work().context.errorList = &errors;
+    second->SetErrorList(&errors);
     AccessPointVector flat;
     flat.type[0] = 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {5000, 0}, {10000, 0}})
         flat.AddPoint(BlankInputPointAt(x, y, 0, -3000));
     flat.CloseChain();
     flat.AppendChains(figure, 0, -1, false);
-    second->Work().context.mode = 7;
+    second->SetMode(7);
     EXPECT_EQ(second->MillFigure(&flat, false, false, false), -1);
-    EXPECT_EQ(second->Work().context.mode, 7);
+    EXPECT_EQ(second->Context().mode, 7);
     EXPECT_EQ(flat.type[0], ChainType::dropped);
     EXPECT_EQ(second->Preview().Count(), 0);
     ASSERT_FALSE(errors.empty());
@@ -206,7 +206,7 @@ TEST_F(FigureMilling, RegionTooNarrowForTheTool)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     std::vector<EngineError> errors;
-    engine->Work().context.errorList = &errors;
+    engine->SetErrorList(&errors);
     EXPECT_EQ(engine->MillFigure(&figure, false, false, false), -1);
     EXPECT_EQ(figure.type[0], ChainType::dropped);
     EXPECT_EQ(engine->Preview().Count(), 0);
@@ -236,7 +236,7 @@ TEST_F(FigureMilling, SplitContourIsAWarning)
         dumbbell.LineTo({x, y});
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(dumbbell), 1.0);
     std::vector<EngineError> errors;
-    engine->Work().context.errorList = &errors;
+    engine->SetErrorList(&errors);
     ASSERT_EQ(engine->MillFigure(&figure, false, false, false), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "Warning: First Contour splitted.");
@@ -259,15 +259,15 @@ TEST_F(FigureMilling, OffsetChains)
 
     for (const std::int32_t type : {0, 1}) {
         auto offsetting = std::make_unique<MirelEngine>(false);
-        offsetting->Work().cornerRadius = 700;
-        offsetting->Work().secondCornerRadius = 800;
+        offsetting->SetCornerRadius(700);
+        offsetting->SetSecondCornerRadius(800);
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
         figure.type[0] = type;
-        offsetting->Work().context.mode = 18;
+        offsetting->SetMode(18);
         EXPECT_EQ(offsetting->OffsetChains(figure, 1500), 0) << type;
-        EXPECT_EQ(offsetting->Work().toolDiameter, 3000);
-        EXPECT_EQ(offsetting->Work().cornerRadius, 700);
-        EXPECT_EQ(offsetting->Work().secondCornerRadius, 800);
+        EXPECT_EQ(offsetting->ToolDiameter(), 3000);
+        EXPECT_EQ(offsetting->CornerRadius(), 700);
+        EXPECT_EQ(offsetting->SecondCornerRadius(), 800);
         ASSERT_EQ(offsetting->OffsetOutput().Count(), 1) << type;
         const ChainBounds& box = offsetting->OffsetOutput().bounds[0];
         EXPECT_EQ(box.xmax - box.xmin, type == 0 ? 23000 : 17000) << type;
@@ -275,14 +275,14 @@ TEST_F(FigureMilling, OffsetChains)
 
     // A strip too narrow to offset inwards by the radius.
     auto narrow = std::make_unique<MirelEngine>(false);
-    narrow->Work().cornerRadius = 700;
+    narrow->SetCornerRadius(700);
     std::vector<EngineError> errors;
-    narrow->Work().context.errorList = &errors;
+    narrow->SetErrorList(&errors);
     AccessPointVector strip = SurfaceToPointVector(BoundedSurface(Box(0, 0, 2, 10)), 1.0);
     strip.type[0] = 1;
     EXPECT_EQ(narrow->OffsetChain(&strip, 0, 1500), -1);
-    EXPECT_EQ(narrow->Work().cornerRadius, 700);
-    EXPECT_EQ(narrow->Work().secondCornerRadius, -3000);
+    EXPECT_EQ(narrow->CornerRadius(), 700);
+    EXPECT_EQ(narrow->SecondCornerRadius(), -3000);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, 200);
 }
@@ -291,12 +291,12 @@ TEST_F(FigureMilling, OffsetChains)
 TEST_F(FigureMilling, ContourChain)
 {
     AccessPointVector figure = RegionWithIslands();
-    engine->Work().cornerRadius = 700;
-    engine->Work().context.mode = 18;
+    engine->SetCornerRadius(700);
+    engine->SetMode(18);
     ASSERT_EQ(engine->ContourChain(0, &figure), 0);
     ASSERT_EQ(engine->Preview().Count(), 1);
-    EXPECT_EQ(engine->Work().cornerRadius, 700);
-    EXPECT_FALSE(engine->Work().cornerPass);
+    EXPECT_EQ(engine->CornerRadius(), 700);
+    EXPECT_FALSE(engine->CornerPass());
     const ChainBounds& box = engine->Preview().bounds[0];
     EXPECT_EQ(box.xmin, 0);
     EXPECT_EQ(box.xmax, 40000);
@@ -308,13 +308,13 @@ TEST_F(FigureMilling, ContourChain)
 TEST_F(FigureMilling, ContourShrunk)
 {
     AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
-    engine->Work().context.mode = 18;
+    engine->SetMode(18);
     engine->LoadWorkFigure(&figure, -1);
-    engine->Work().offsetCorrection = 3000;
-    engine->Work().finishAllowance = 100;
+    engine->SetOffsetCorrection(3000);
+    engine->SetFinishAllowance(100);
     const std::int32_t result = engine->ContourShrunk(2000);
-    EXPECT_EQ(engine->Work().toolDiameter, 50);
-    EXPECT_EQ(engine->Work().finishAllowance, 0);
+    EXPECT_EQ(engine->ToolDiameter(), 50);
+    EXPECT_EQ(engine->FinishAllowance(), 0);
     EXPECT_EQ(result, 0);
     ASSERT_EQ(engine->Preview().Count(), 1);
     EXPECT_EQ(engine->Preview().type[0], 3);
@@ -345,7 +345,7 @@ TEST_F(FigureMilling, NoPathPastTheCollapseOfThePocket)
     for (const auto& c : cases) {
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(c.pocket), 1.0);
         auto milling = std::make_unique<MirelEngine>(false);
-        milling->Work().toolDiameter = c.diameter;
+        milling->SetToolDiameter(c.diameter);
         EXPECT_EQ(milling->MillFigure(&figure, false, false, false), c.milled ? 0 : -1) << c.name;
         EXPECT_EQ(milling->Preview().Count(), c.milled ? 1 : 0) << c.name;
     }

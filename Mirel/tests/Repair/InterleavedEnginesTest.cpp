@@ -46,31 +46,31 @@ std::vector<Step> Steps(const Settings& s)
 {
     return {
         [s](MirelEngine& engine, Result&) {
-            engine.Work().toolDiameter = 1000;
-            engine.Work().stepOver = 0.5;
-            engine.Work().context.cutterTable = s.cutters;
-            engine.Work().context.mode = s.mode;
-            AddSquare(engine.Work().inputFigure, s.x, s.size, 2);
+            engine.SetToolDiameter(1000);
+            engine.SetStepOver(0.5);
+            engine.SetCutterTable(s.cutters);
+            engine.SetMode(s.mode);
+            AddSquare(engine.InputFigure(), s.x, s.size, 2);
         },
         [](MirelEngine& engine, Result& out) {
             out.push_back(engine.SelectTool(nullptr, 1000));
-            out.push_back(engine.Work().maxFullCutterDiameter);
-            out.push_back(engine.Work().maxCutterDiameter);
-            out.insert(out.end(), engine.Work().context.cutterTable.begin(), engine.Work().context.cutterTable.end());
+            out.push_back(engine.MaxFullCutterDiameter());
+            out.push_back(engine.MaxCutterDiameter());
+            out.insert(out.end(), engine.Context().cutterTable.begin(), engine.Context().cutterTable.end());
         },
         [s](MirelEngine& engine, Result& out) {
             AccessPointVector lines;
             AddSquare(lines, s.x, s.size, 2);
             out.push_back(engine.SubdivideLines(lines, 2000));
-            out.push_back(engine.Work().context.mode);
+            out.push_back(engine.Context().mode);
         },
         [s](MirelEngine& engine, Result& out) {
             AccessPointVector figure;
             AddSquare(figure, s.x, s.size, 2);
-            engine.Work().toolDiameter = 3000;
+            engine.SetToolDiameter(3000);
             out.push_back(engine.MillFigure(&figure, true, true, false));
-            out.push_back(engine.Work().chosenAllowance);
-            out.push_back(engine.Work().context.mode);
+            out.push_back(engine.ChosenAllowance());
+            out.push_back(engine.Context().mode);
             for (std::int32_t c = 0; c < engine.Preview().Count(); ++c) {
                 const ChainBounds& box = engine.Preview().bounds[static_cast<std::size_t>(c)];
                 out.insert(out.end(), {box.xmin, box.ymin, box.xmax, box.ymax});
@@ -103,23 +103,23 @@ std::vector<Step> TimeSteps(const TimeSettings& s)
 {
     return {
         [s](MirelEngine& engine, Result&) {
-            MachiningTimeEstimator& e = engine.Work().timeEstimator;
+            MachiningTimeEstimator& e = engine.TimeEstimator();
             e.rapidAcceleration = e.normalAcceleration = s.acceleration;
             e.rapidFeed = e.normalFeed = s.feed;
             e.depthStep = s.depthStep;
             e.remainingStep = s.remainingStep;
             e.passExtraTime = s.passTime;
-            engine.Work().toolDiameter = 3000;
+            engine.SetToolDiameter(3000);
         },
         [s](MirelEngine& engine, Result& out) {
             out.push_back(
                 engine.PlanarPocketTime(200, s.depth, -1000, -3000, 1, s.width, s.height, 0, 0, 0, 0, 0, nullptr));
-            const MachiningTimeEstimator& e = engine.Work().timeEstimator;
+            const MachiningTimeEstimator& e = engine.TimeEstimator();
             out.insert(out.end(), {e.depthPassCount, e.remainingPassCount, e.totalTime, e.stepOverPercent});
         },
         [s](MirelEngine& engine, Result& out) {
             out.push_back(engine.SimDrilling(s.hole, s.depth, false));
-            const MachiningTimeEstimator& e = engine.Work().timeEstimator;
+            const MachiningTimeEstimator& e = engine.TimeEstimator();
             out.insert(out.end(), {static_cast<std::int64_t>(e.currentPercent * 100), e.acceleration});
         },
     };
@@ -178,10 +178,10 @@ TEST_F(InterleavedEngines, EachEngineGivesWhatItGivesAlone)
     EXPECT_EQ(run.outB, secondAlone);
 
     // Nor does the end of one engine change the other.
-    const std::vector<std::int32_t> kept = run.a->Work().context.cutterTable;
+    const std::vector<std::int32_t> kept = run.a->Context().cutterTable;
     ASSERT_FALSE(kept.empty());
     run.b.reset();
-    EXPECT_EQ(run.a->Work().context.cutterTable, kept);
+    EXPECT_EQ(run.a->Context().cutterTable, kept);
 }
 
 TEST_F(InterleavedEngines, EachEngineKeepsItsOwnTimes)

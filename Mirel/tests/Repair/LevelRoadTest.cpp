@@ -18,8 +18,8 @@ TEST(LevelRoadTest, PocketLevelsStepInwardAroundTheHole)
     CurrentEngineContext().tightCornerPoints.clear();
     ContourDeveloper d;
     JoinerLineChainJoin join;
-    d.Work().lineChainJoin = &join;
-    AccessPPList& level = *d.Work().applContour;
+    d.SetLineChainJoin(&join);
+    AccessPPList& level = d.Contour();
     const auto add = [&](std::initializer_list<std::pair<int, int>> points) {
         for (const auto& [x, y] : points) {
             FigurePoint p = FigurePointXY(x, y);
@@ -35,14 +35,14 @@ TEST(LevelRoadTest, PocketLevelsStepInwardAroundTheHole)
     add({{15000, 15000}, {15000, 25000}, {25000, 25000}, {25000, 15000}});
     level.linkedChain[0] = 1;
     level.linkedChain[1] = 0;
-    d.Work().levels.push_back(std::make_unique<AccessPPList>());
-    d.Work().toolDiameter = 4000;
-    d.Work().stepoverRatio = 0.5;
+    d.AddLevel(std::make_unique<AccessPPList>());
+    d.SetToolDiameter(4000);
+    d.SetStepoverRatio(0.5);
     d.BuildNextLevel();
-    ASSERT_EQ(d.Work().levelCount, 1);
-    AccessPPList& next = *d.Work().applContour;
+    ASSERT_EQ(d.LevelCount(), 1);
+    AccessPPList& next = d.Contour();
     ASSERT_EQ(next.chainCount, 2);
-    EXPECT_EQ(d.Work().levelOffset, 2000);
+    EXPECT_EQ(d.LevelOffset(), 2000);
     for (std::int32_t c = 0; c < 2; ++c) {
         next.SelectChain(c);
         std::int32_t xmax = -1000000;

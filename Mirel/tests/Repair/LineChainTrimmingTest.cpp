@@ -16,7 +16,7 @@ namespace {
 // developer's current list, of type 1 with partner 3.
 void ClockwiseSquare(ContourDeveloper& d)
 {
-    AccessPPList& list = *d.Work().applContour;
+    AccessPPList& list = d.Contour();
     for (const auto& [x, y] : {std::pair{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}}) {
         FigurePoint p = FigurePointXY(x, y);
         p.typ = 0;
@@ -35,23 +35,23 @@ TEST(LineChainTrimmingTest, OffsetSquareIsJoinedIntoOneChainOfItsOrigin)
         CurrentEngineContext().tightCornerPoints.clear();
         ContourDeveloper d;
         JoinerLineChainJoin join;
-        d.Work().lineChainJoin = &join;
+        d.SetLineChainJoin(&join);
         ClockwiseSquare(d);
         CurrentEngineContext().mode = keepSharp ? 0x1000 : 0;
-        d.OffsetChain(1000, 0, *d.Work().applContour);
+        d.OffsetChain(1000, 0, d.Contour());
         CurrentEngineContext().mode = 0;
-        ASSERT_EQ(d.Work().lineListA->top, 1);
+        ASSERT_EQ(d.LineListA().top, 1);
         ASSERT_EQ(d.TrimLineChain(0), 0);
-        ASSERT_EQ(d.Work().appl.chainCount, 1);
-        EXPECT_EQ(d.Work().appl.sourceChain[0], 0);
-        EXPECT_EQ(d.Work().appl.chainType[0], ChainType::clockwise);
-        EXPECT_EQ(d.Work().appl.linkedChain[0], 3);
-        d.Work().appl.SelectChain(0);
-        ASSERT_GE(d.Work().appl.currentPointCount, 4);
+        ASSERT_EQ(d.Appl().chainCount, 1);
+        EXPECT_EQ(d.Appl().sourceChain[0], 0);
+        EXPECT_EQ(d.Appl().chainType[0], ChainType::clockwise);
+        EXPECT_EQ(d.Appl().linkedChain[0], 3);
+        d.Appl().SelectChain(0);
+        ASSERT_GE(d.Appl().currentPointCount, 4);
         // Every point keeps the offset distance from the square (square
         // corners reach the corner of the offset box).
-        for (std::int32_t k = 0; k < d.Work().appl.currentPointCount; ++k) {
-            const FigurePoint p = d.Work().appl.GetPoint(k);
+        for (std::int32_t k = 0; k < d.Appl().currentPointCount; ++k) {
+            const FigurePoint p = d.Appl().GetPoint(k);
             const double dx = std::max({0 - p.x, 0, p.x - 10000});
             const double dy = std::max({0 - p.y, 0, p.y - 10000});
             const double distance = keepSharp ? std::max(dx, dy) : std::hypot(dx, dy);

@@ -54,16 +54,16 @@ struct Road {
     Road(std::int32_t tool, double ratio, bool islands = true, const Ring& outline = Rectangle(100000, 60000))
     {
         CurrentEngineContext().tightCornerPoints.clear();
-        d.Work().lineChainJoin = &join;
-        d.Work().cornerLineSort = &sort;
+        d.SetLineChainJoin(&join);
+        d.SetCornerLineSort(&sort);
         AddRing(figure, outline);
         if (islands) {
             AddRing(figure, Island(30000, 30000, 8000));
             AddRing(figure, Island(70000, 30000, 8000));
         }
         d.Reset();
-        d.Work().toolDiameter = tool;
-        d.Work().stepoverRatio = ratio;
+        d.SetToolDiameter(tool);
+        d.SetStepoverRatio(ratio);
         d.BuildOuterContour(figure, 1);
     }
 };
@@ -71,10 +71,10 @@ struct Road {
 TEST(PocketRoadTest, OneStepOnlyBuildsTheFirstOffsetLevel)
 {
     Road road(6000, 0.4);
-    road.d.Work().maxLevels = -1;
+    road.d.SetMaxLevels(-1);
     EXPECT_EQ(road.d.DevelopBest(0, 0), 2);
-    ASSERT_EQ(road.d.Work().levels.size(), 2u);
-    EXPECT_EQ(road.d.Work().levels[1]->chainCount, 3) << "the pocket and both islands, offset once";
+    ASSERT_EQ(road.d.Levels().size(), 2u);
+    EXPECT_EQ(road.d.Levels()[1]->chainCount, 3) << "the pocket and both islands, offset once";
 }
 
 // Two squares joined by a slot narrower than the tool: the first offset
@@ -93,17 +93,17 @@ TEST(PocketRoadTest, FirstLevelRatedBadlyUnderEveryOptionKeepsTheBaseOption)
         CurrentEngineContext().tightCornerPoints.clear();
         ContourDeveloper d;
         JoinerLineChainJoin join;
-        d.Work().lineChainJoin = &join;
+        d.SetLineChainJoin(&join);
         AccessPPList figure;
         AddRing(figure, dumbbell);
-        d.Work().toolDiameter = 6000;
-        d.Work().engineFlags = flags;
+        d.SetToolDiameter(6000);
+        d.SetEngineFlags(flags);
         d.BuildOuterContour(figure, 1);
-        d.Work().maxLevels = -1;
+        d.SetMaxLevels(-1);
         EXPECT_EQ(d.DevelopBest(0, 0), 2) << flags;
-        EXPECT_LT(d.Work().reproductionPercent, 65) << flags;
-        EXPECT_EQ(d.Work().engineFlags, flags) << "the best option is the base option";
-        EXPECT_EQ(d.Work().levels[1]->chainCount, 2) << "one offset per square";
+        EXPECT_LT(d.ReproductionPercent(), 65) << flags;
+        EXPECT_EQ(d.EngineFlags(), flags) << "the best option is the base option";
+        EXPECT_EQ(d.Levels()[1]->chainCount, 2) << "one offset per square";
     }
 }
 
@@ -115,18 +115,18 @@ TEST(PocketRoadTest, NarrowStripGetsAFineLevel)
     CurrentEngineContext().tightCornerPoints.clear();
     ContourDeveloper d;
     JoinerLineChainJoin join;
-    d.Work().lineChainJoin = &join;
+    d.SetLineChainJoin(&join);
     AccessPPList figure;
     AddRing(figure, Rectangle(100000, 16000));
-    d.Work().toolDiameter = 6000;
-    d.Work().stepoverRatio = 0.9;
+    d.SetToolDiameter(6000);
+    d.SetStepoverRatio(0.9);
     d.BuildOuterContour(figure, 1);
-    d.Work().maxLevels = 200;
+    d.SetMaxLevels(200);
     ASSERT_EQ(d.DevelopBest(0, 0), 3);
-    EXPECT_EQ(d.Work().finishingDone, 1);
-    EXPECT_EQ(d.Work().applBase.chainCount, 0);
-    EXPECT_EQ(d.Work().toolDiameter, 6000);
-    const AccessPPList& fine = *d.Work().levels[2];
+    EXPECT_EQ(d.FinishingDone(), 1);
+    EXPECT_EQ(d.ApplBase().chainCount, 0);
+    EXPECT_EQ(d.ToolDiameter(), 6000);
+    const AccessPPList& fine = *d.Levels()[2];
     ASSERT_EQ(fine.chainCount, 1);
     const ChainBounds box = fine.chainBounds[0];
     EXPECT_NEAR(box.xmax - box.xmin, 94000 - 2 * 2700, 4) << "half the tool times the ratio inside level 1";
@@ -136,8 +136,8 @@ TEST(PocketRoadTest, NarrowStripGetsAFineLevel)
         EXPECT_TRUE(p.var2 < 0 || p.var2 / 1048576 == 0) << "linked to chain 0 of level 1";
     d.SelectSecondLevel();
     d.DevelopContours();
-    ASSERT_EQ(d.Work().millList.chainCount, 1);
-    for (const FigurePoint& p : *d.Work().millList.ChainPoints(0))
+    ASSERT_EQ(d.MillList().chainCount, 1);
+    for (const FigurePoint& p : *d.MillList().ChainPoints(0))
         EXPECT_GE(DistanceToFigure(p, figure), 3000 - 1);
 }
 
@@ -149,27 +149,27 @@ TEST(PocketRoadTest, SquarePocketGetsACornerLineAtEveryCornerThatLeavesMaterial)
 {
     Road road(6000, 0.9, false, Rectangle(60000, 60000));
     ContourDeveloper& d = road.d;
-    d.Work().maxLevels = 200;
+    d.SetMaxLevels(200);
     ASSERT_GE(d.DevelopBest(0, 0), 4);
     EXPECT_GE(d.LinkOffsetLevels(), 0);
     ASSERT_EQ(d.SelectSecondLevel(), 0);
-    d.Work().linkByPathSearch = 1;
+    d.SetLinkByPathSearch(1);
     EXPECT_EQ(d.DevelopContours(), 0);
 
     std::vector<FigurePoint> pass;
-    for (std::int32_t k = 0; k < d.Work().millList.chainCount; ++k)
-        pass.insert(pass.end(), d.Work().millList.ChainPoints(k)->begin(), d.Work().millList.ChainPoints(k)->end());
+    for (std::int32_t k = 0; k < d.MillList().chainCount; ++k)
+        pass.insert(pass.end(), d.MillList().ChainPoints(k)->begin(), d.MillList().ChainPoints(k)->end());
     std::int32_t corners = 0;
-    for (std::size_t L = 2; L < d.Work().levels.size(); ++L) {
-        const AccessPPList& before = *d.Work().levels[L - 1];
-        const AccessPPList& level = *d.Work().levels[L];
+    for (std::size_t L = 2; L < d.Levels().size(); ++L) {
+        const AccessPPList& before = *d.Levels()[L - 1];
+        const AccessPPList& level = *d.Levels()[L];
         for (std::int32_t c = 0; c < level.chainCount; ++c)
             for (const FigurePoint& p : *level.ChainPoints(c)) {
-                if (DistanceToVertex(p, before) <= d.Work().toolDiameter)
+                if (DistanceToVertex(p, before) <= d.ToolDiameter())
                     continue;
                 ++corners;
                 ASSERT_EQ(p.var1, ContourDeveloper::cornerLinkMark) << "level " << L << " at " << p.x << "," << p.y;
-                const FigureLine line = d.Work().lineListA->GetLine(p.aux3);
+                const FigureLine line = d.LineListA().GetLine(p.aux3);
                 const bool forwards = SamePoint(line.start, p);
                 EXPECT_TRUE(forwards || SamePoint(line.end, p)) << "the line begins at its corner";
                 EXPECT_LE(DistanceToFigure(forwards ? line.end : line.start, before), 1.0)
@@ -200,12 +200,12 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
 {
     Road road(6000, GetParam().ratio, GetParam().islands);
     ContourDeveloper& d = road.d;
-    d.Work().maxLevels = 200;
+    d.SetMaxLevels(200);
     const std::int32_t levels = d.DevelopBest(0, 0);
     ASSERT_GE(levels, 4);
-    for (std::size_t L = 1; L < d.Work().levels.size(); ++L) {
-        const AccessPPList& level = *d.Work().levels[L];
-        const AccessPPList& before = *d.Work().levels[L - 1];
+    for (std::size_t L = 1; L < d.Levels().size(); ++L) {
+        const AccessPPList& level = *d.Levels()[L];
+        const AccessPPList& before = *d.Levels()[L - 1];
         for (std::int32_t c = 0; c < level.chainCount; ++c) {
             EXPECT_LT(level.sourceChain[static_cast<std::size_t>(c)], before.chainCount) << L;
             for (const FigurePoint& p : *level.ChainPoints(c)) {
@@ -217,15 +217,15 @@ TEST_P(PocketRoadPassesTest, ToolPathKeepsTheRadiusFromThePocketAndItsIslands)
     }
     EXPECT_GE(d.LinkOffsetLevels(), 0);
     ASSERT_EQ(d.SelectSecondLevel(), 0);
-    d.Work().linkByPathSearch = GetParam().linkByPathSearch;
+    d.SetLinkByPathSearch(GetParam().linkByPathSearch);
     const std::int32_t mode = CurrentEngineContext().mode;
     CurrentEngineContext().mode = GetParam().engineMode;
     EXPECT_EQ(d.DevelopContours(), 0);
     CurrentEngineContext().mode = mode;
-    ASSERT_GT(d.Work().millList.chainCount, 0);
+    ASSERT_GT(d.MillList().chainCount, 0);
     std::int32_t points = 0;
-    for (std::int32_t k = 0; k < d.Work().millList.chainCount; ++k)
-        for (const FigurePoint& p : *d.Work().millList.ChainPoints(k)) {
+    for (std::int32_t k = 0; k < d.MillList().chainCount; ++k)
+        for (const FigurePoint& p : *d.MillList().ChainPoints(k)) {
             ++points;
             EXPECT_GE(DistanceToFigure(p, road.figure), 3000 - 1) << p.x << "," << p.y;
         }

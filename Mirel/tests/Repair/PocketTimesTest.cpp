@@ -18,12 +18,12 @@ struct PocketTimes : ::testing::Test {
         InstallDevelopmentHelpers();
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
-        engine.Work().toolDiameter = 3000;
+        engine.SetToolDiameter(3000);
     }
     // A 20 x 20 mm pocket in workFigure, prepared.
     void Pocket() { ASSERT_EQ(engine.BuildPlanarFigure(1, 20000, 20000, 0, 0, 0, 0, nullptr, nullptr), 17000); }
     MirelEngine engine;
-    MachiningTimeEstimator& e = engine.Work().timeEstimator;
+    MachiningTimeEstimator& e = engine.TimeEstimator();
 };
 
 } // namespace
@@ -34,14 +34,14 @@ TEST_F(PocketTimes, ClearCutTimesThePocket)
     Pocket();
     const std::int32_t cleared = engine.ClearCut(true);
     EXPECT_GT(cleared, 0);
-    EXPECT_EQ(engine.Work().context.mode, 18);
+    EXPECT_EQ(engine.Context().mode, 18);
     EXPECT_EQ(e.savedFlags, 0);
-    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.7);
-    EXPECT_DOUBLE_EQ(engine.Work().figureBuilder.stepOver, 0.7);
+    EXPECT_DOUBLE_EQ(engine.StepOver(), 0.7);
+    EXPECT_DOUBLE_EQ(engine.Builder().stepOver, 0.7);
 
     // The contour alone takes less time than the pocket cleared.
     engine.ResetResults();
-    engine.Work().context.mode = 0;
+    engine.SetMode(0);
     Pocket();
     const std::int32_t contour = engine.ClearCut(false);
     EXPECT_GT(contour, 0);
@@ -53,11 +53,11 @@ TEST_F(PocketTimes, AFinishingAllowanceAddsTheFinishingPath)
     Pocket();
     const std::int32_t rough = engine.ClearCut(false);
     engine.ResetResults();
-    engine.Work().context.mode = 0;
+    engine.SetMode(0);
     Pocket();
-    engine.Work().finishAllowance = 200;
+    engine.SetFinishAllowance(200);
     const std::int32_t finished = engine.ClearCut(false);
-    ASSERT_NE(engine.Work().workingFigure2, nullptr);
+    ASSERT_NE(engine.WorkingFigure2(), nullptr);
     EXPECT_GT(finished, rough);
 }
 
@@ -65,10 +65,10 @@ TEST_F(PocketTimes, FailuresAreNoTime)
 {
     // Nothing to contour.
     EXPECT_EQ(engine.ClearCut(false), -1);
-    EXPECT_EQ(engine.Work().lastError, "Polygon without inner Contours (reduce Schlicht if possible)");
+    EXPECT_EQ(engine.LastError(), "Polygon without inner Contours (reduce Schlicht if possible)");
     EXPECT_EQ(engine.ContourPassTime(1500, 2000, true, false, 0), -1);
-    EXPECT_EQ(engine.Work().lastError, "Polygon ohne InnenContouren! (Schlicht abschalten, wenn aktiviert)");
-    EXPECT_EQ(engine.Work().toolDiameter, 3000);
+    EXPECT_EQ(engine.LastError(), "Polygon ohne InnenContouren! (Schlicht abschalten, wenn aktiviert)");
+    EXPECT_EQ(engine.ToolDiameter(), 3000);
 
     // A failed time of a part: without a machine model every time fails.
     Pocket();
@@ -80,20 +80,20 @@ TEST_F(PocketTimes, FailuresAreNoTime)
 TEST_F(PocketTimes, ContourPassTime)
 {
     Pocket();
-    engine.Work().finishAllowance = 200;
+    engine.SetFinishAllowance(200);
     // Pass kind 2 with an allowance is skipped.
     EXPECT_EQ(engine.ContourPassTime(1500, 2000, true, false, 2), 1);
-    EXPECT_EQ(engine.Work().workFigure.Count(), 1);
+    EXPECT_EQ(engine.WorkFigure().Count(), 1);
 
-    engine.Work().finishAllowance = 0;
+    engine.SetFinishAllowance(0);
     EXPECT_GT(engine.ContourPassTime(1500, 2000, false, false, 0), 0);
-    EXPECT_EQ(engine.Work().toolDiameter, 3000);
+    EXPECT_EQ(engine.ToolDiameter(), 3000);
     EXPECT_EQ(e.toolDiameter, -1);
 }
 
 TEST_F(PocketTimes, SlotLinesAreTimedPerDepthPass)
 {
-    engine.Work().toolDiameter = 1000;
+    engine.SetToolDiameter(1000);
     // Two passes of 2000: each the slot's move and two pass times of 50.
     const auto expected = [&](double length) {
         return 2 * (e.MoveTime(static_cast<std::int32_t>(length), e.contourPercent, 0.0, 0.0) / 100 + 100);
@@ -113,9 +113,9 @@ TEST_F(PocketTimes, FiguresAreMilledForTheEstimate)
     EXPECT_GT(engine.RingSectorTime(0, 2000, 0, 0, 0, 8000, 10000, 90, 90, 0, true, nullptr), 0);
     EXPECT_GT(engine.PlanarPocketTime(0, 2000, 0, 0, 19, 30000, 30000, 8000, 8000, 0, 0, 0, nullptr), 0);
     EXPECT_EQ(e.stepOverPercent, 40);
-    EXPECT_DOUBLE_EQ(engine.Work().stepOver, 0.4);
+    EXPECT_DOUBLE_EQ(engine.StepOver(), 0.4);
     EXPECT_EQ(engine.PlanarPocketTime(0, 2000, 0, 0, 1, 2000, 30000, 0, 0, 0, 0, 0, nullptr), -1);
-    EXPECT_EQ(engine.Work().lastError, "#090 Error in Planar Dimensions, Outer");
+    EXPECT_EQ(engine.LastError(), "#090 Error in Planar Dimensions, Outer");
 }
 
 TEST_F(PocketTimes, RectPocketTime)
@@ -125,9 +125,9 @@ TEST_F(PocketTimes, RectPocketTime)
     // A slot barely wider than the tool: plunges and moves along its line.
     const std::int32_t slot = engine.RectPocketTime(2000, 0, 1, 20000, 0, 1500, 3003, true, 0);
     EXPECT_GT(slot, 0);
-    EXPECT_EQ(engine.Work().chainLines.size(), 1u);
+    EXPECT_EQ(engine.ChainLines().size(), 1u);
     EXPECT_GT(engine.RectPocketTime(2000, 0, 2, 20000, 10000, 1500, 3000, true, 0), 0);
-    EXPECT_EQ(engine.Work().toolDiameter, 3000);
+    EXPECT_EQ(engine.ToolDiameter(), 3000);
 }
 
 TEST_F(PocketTimes, OutlineTime)
@@ -139,7 +139,7 @@ TEST_F(PocketTimes, OutlineTime)
     EXPECT_GT(engine.OutlineTime(2000, 0, 0, 30000, 30000, 0, 0, 0, 0, 1, 0), 0);
     // Nothing to build, and a milling that fails: no time.
     EXPECT_EQ(engine.OutlineTime(2000, 0, 2, 30000, 30000, 0, 0, 0, 0, 1, 0), -1);
-    EXPECT_EQ(engine.Work().lastError, "#391 Error in TimeEstimation, Outline");
+    EXPECT_EQ(engine.LastError(), "#391 Error in TimeEstimation, Outline");
     EXPECT_EQ(engine.OutlineTime(2000, 0, 5, 30000, 30000, 0, 0, 0, 0, 1, 0), -1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PocketTimes, DrillingTime)
     EXPECT_EQ(atLimit, engine.SimDrilling(4000, 4200, false));
     // A large hole is cleared as a small pocket.
     EXPECT_GT(engine.DrillingTime(0, 20000, 2000, 0, false), 0);
-    EXPECT_EQ(engine.Work().context.mode, 18);
+    EXPECT_EQ(engine.Context().mode, 18);
 }
 
 TEST_F(PocketTimes, ChamferTime)
@@ -172,7 +172,7 @@ TEST_F(PocketTimes, ChamferTime)
         e.chamferAngle = c.value;
         e.chamferWidth = c.width;
         EXPECT_EQ(engine.ChamferTime(), -1) << c.kind << " " << c.value;
-        EXPECT_EQ(engine.Work().lastError, c.error);
+        EXPECT_EQ(engine.LastError(), c.error);
     }
 
     // Depth 1000 at 45 degrees with step 2000: one pass; no finishing.
@@ -187,12 +187,12 @@ TEST_F(PocketTimes, ChamferTime)
     // With a finishing allowance the passes are timed.
     engine.ResetResults();
     Pocket();
-    engine.Work().finishAllowance = 100;
+    engine.SetFinishAllowance(100);
     e.millingDepth = 3000;
     e.chamferAngle = 1000;
     const std::int32_t time = engine.ChamferTime();
     EXPECT_GT(time, 1);
     EXPECT_EQ(e.resultTime, time);
-    EXPECT_EQ(engine.Work().finishAllowance, 0);
-    EXPECT_EQ(engine.Work().toolDiameter, 3000);
+    EXPECT_EQ(engine.FinishAllowance(), 0);
+    EXPECT_EQ(engine.ToolDiameter(), 3000);
 }

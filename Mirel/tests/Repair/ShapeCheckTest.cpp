@@ -16,7 +16,7 @@ struct ShapeCheck : ::testing::Test {
     ShapeCheck()
     {
         InstallDevelopmentHelpers();
-        engine.Work().toolDiameter = 1000;
+        engine.SetToolDiameter(1000);
     }
 
     void Outline(const std::vector<std::pair<std::int32_t, std::int32_t>>& points, std::int32_t width = 100000)
@@ -55,7 +55,7 @@ TEST_F(ShapeCheck, TheRecognisedRectangleStays)
     // The ideal figure, built about the origin, moved onto the top side.
     EXPECT_EQ(figure.attributes[0].shape.shiftX, 50000);
     EXPECT_EQ(figure.attributes[0].shape.shiftY, 25000);
-    EXPECT_EQ(engine.Work().cornerRadius, -3000);
+    EXPECT_EQ(engine.CornerRadius(), -3000);
 }
 
 TEST_F(ShapeCheck, ANotchInASideWithdrawsTheShape)
@@ -76,5 +76,5 @@ TEST_F(ShapeCheck, ShapesThatCannotBeCheckedOrBuilt)
     figure.attributes[0].shape.kind = 1;
     EXPECT_EQ(engine.CheckRecognizedShape(figure), -1);
     EXPECT_EQ(figure.attributes[0].shape.kind, 1);
-    EXPECT_EQ(engine.Work().cornerRadius, 0);
+    EXPECT_EQ(engine.CornerRadius(), 0);
 }

@@ -176,4 +176,68 @@ TEST(ProgressHeraldTest, AbortFromAnotherThreadStopsTheComputation)
     EXPECT_EQ(outcome.get_future().get(), "ProgressHerald received abort signal.");
 }
 
+// A computation that counts faster than it announces tells the step it has
+// reached; the percentage with its steps goes from the state's share towards
+// the next state's.
+TEST(ProgressHeraldTest, StepToTellsTheStepReachedAndItsShareOfTheState)
+{
+    ProgressHerald herald(4, false);
+    herald.NextState("First", 0);
+    EXPECT_EQ(herald.PercentWithSteps(), 0.0);
+    herald.NextState("Reading layers", 200);
+    Listener listener(herald);
+    ASSERT_TRUE(herald.StepTo(0));
+    EXPECT_EQ(herald.PercentWithSteps(), 25.0);
+    ASSERT_TRUE(herald.StepTo(50));
+    EXPECT_EQ(herald.PercentWithSteps(), 31.25);
+    ASSERT_TRUE(herald.Step());
+    ASSERT_TRUE(herald.StepTo(500));
+    EXPECT_EQ(herald.PercentWithSteps(), 50.0);
+    const std::vector<Announcement> told = {{"Reading layers... 0 / 200", 25},
+                                            {"Reading layers... 50 / 200", 25},
+                                            {"Reading layers... 51 / 200", 25},
+                                            {"Reading layers... 500 / 500", 25}};
+    EXPECT_EQ(listener.announced, told);
+    herald.RequestAbort();
+    EXPECT_FALSE(herald.StepTo(600));
+    EXPECT_EQ(listener.announced.size(), 4u);
+}
+
+// A tick counts a step and announces it only at each further 256th of the
+// state's steps and at its last; a state of few steps has every one
+// announced, a state without a count every 256th.
+TEST(ProgressHeraldTest, TicksAnnounceEach256thOfTheStateAndItsLast)
+{
+    struct TickCase {
+        std::int64_t steps;
+        int ticks;
+        std::vector<wxString> texts;
+    };
+    const TickCase cases[] = {
+        {1030, 1030, {"S... 4 / 1030", "S... 1028 / 1030", "S... 1030 / 1030"}},
+        {3, 3, {"S... 1 / 3", "S... 2 / 3", "S... 3 / 3"}},
+        {0, 600, {"S... 256", "S... 512"}},
+    };
+    for (const TickCase& c : cases) {
+        ProgressHerald herald(2, true);
+        herald.NextState("S", c.steps);
+        Listener listener(herald);
+        for (int i = 0; i < c.ticks; ++i)
+            ASSERT_TRUE(herald.Tick());
+        std::vector<wxString> told;
+        for (const Announcement& a : listener.announced)
+            told.push_back(a.first);
+        if (c.steps == 1030) {
+            ASSERT_EQ(told.size(), 258u);
+            EXPECT_EQ(told.front(), c.texts[0]);
+            EXPECT_EQ(told[told.size() - 2], c.texts[1]);
+            EXPECT_EQ(told.back(), c.texts[2]);
+        } else {
+            EXPECT_EQ(told, c.texts) << c.steps;
+        }
+        herald.RequestAbort();
+        EXPECT_THROW(herald.Tick(), AbortError);
+    }
+}
+
 } // namespace

@@ -85,15 +85,15 @@ Computation Pocket(double w, double h, bool logged = false)
         MirelEngine engine(false);
         std::ostringstream log;
         if (logged) {
-            engine.Work().context.logLevel = 3;
-            engine.Work().context.logStream = &log;
+            engine.SetLogLevel(3);
+            engine.SetLogStream(&log);
         }
-        engine.Work().toolDiameter = 3000;
+        engine.SetToolDiameter(3000);
         AccessPointVector figure = SurfaceToPointVector(
             CompositeSurface(BoundedSurface(Box(0, 0, w, h)), {BoundedSurface(Box(5, 5, 10, 9).Reversed()),
                                                                BoundedSurface(Box(w - 12, 6, w - 6, 11).Reversed())}),
             1.0);
-        Result out{engine.MillFigure(&figure, true, true, false), engine.Work().chosenAllowance};
+        Result out{engine.MillFigure(&figure, true, true, false), engine.ChosenAllowance()};
         for (std::int32_t c = 0; c < engine.Preview().Count(); ++c) {
             for (const ChainPoint& p : *engine.Preview().ChainPoints(c)) {
                 out.push_back(p.x);
@@ -101,8 +101,8 @@ Computation Pocket(double w, double h, bool logged = false)
             }
             out.push_back(chainEnd);
         }
-        if (engine.Work().currentToolPaths != nullptr)
-            AppendChains(out, *engine.Work().currentToolPaths);
+        if (engine.CurrentToolPaths() != nullptr)
+            AppendChains(out, *engine.CurrentToolPaths());
         if (logged)
             EXPECT_FALSE(log.str().empty());
         for (const char c : log.str())
@@ -118,7 +118,7 @@ Computation SharpCorners()
 {
     return [] {
         MirelEngine engine(false);
-        engine.Work().toolDiameter = 3000;
+        engine.SetToolDiameter(3000);
         const std::pair<double, double> corners[] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
         std::vector<DLine> lines;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -241,8 +241,8 @@ Computation Development(int w, int h, int r)
         ContourDeveloper d;
         JoinerLineChainJoin join;
         RepairCornerLineSort sort;
-        d.Work().lineChainJoin = &join;
-        d.Work().cornerLineSort = &sort;
+        d.SetLineChainJoin(&join);
+        d.SetCornerLineSort(&sort);
         AccessPPList figure;
         auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
             for (const auto& [x, y] : points) {
@@ -262,12 +262,12 @@ Computation Development(int w, int h, int r)
         }
         ring(island);
         d.Reset();
-        d.Work().toolDiameter = 6000;
-        d.Work().stepoverRatio = 0.6;
+        d.SetToolDiameter(6000);
+        d.SetStepoverRatio(0.6);
         d.BuildOuterContour(figure, 1);
-        d.Work().maxLevels = 200;
+        d.SetMaxLevels(200);
         Result out{d.DevelopBest(0, 0), d.LinkOffsetLevels(), d.SelectSecondLevel(), d.DevelopContours()};
-        AppendChains(out, d.Work().millList);
+        AppendChains(out, d.MillList());
         return out;
     };
 }

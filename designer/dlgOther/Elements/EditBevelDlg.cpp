@@ -2,18 +2,16 @@
 // profile preview.
 #include "dlgOther/Elements/EditBevelDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/BevelPreview.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 
-#include "Other/SpinCtrlDbl.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -47,21 +45,17 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxSpinCtrlDbl* DepthField(wxWindow* parent, int id)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, 0, 1000000,
-                             0, -1.0, 2);
-}
-
-wxComboBox* ShapeBox(wxWindow* parent, int id)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY);
-}
+// The two edges' groups: the title, the shape and depth, and what follows
+// the depth (the unit chooser or the unit label).
+const struct EdgeGroup {
+    const wchar_t* title;
+    int shape;
+    int depth;
+    RowPart unit;
+} EdgeGroups[] = {
+    {L"Vordere Kante", Bv::FrontShape, Bv::FrontDepth, UnitsPart(Id::Unit)},
+    {L"Hintere Kante", Bv::RearShape, Bv::RearDepth, TextPart(L"Millimeter", Id::FirstUnitLabel)},
+};
 
 } // namespace
 
@@ -103,40 +97,25 @@ void hvnEditBevelDlg::CreateControls()
     auto* left = new wxBoxSizer(wxVERTICAL);
     row->Add(left, 0, wxALIGN_TOP | wxALL, 0);
 
-    // One group: "Form:" with the shape, "Tiefe:" with the depth and what
-    // follows it (the unit chooser or the unit label).
-    const auto edgeGroup = [&](const wchar_t* title, int shapeId, int depthId, auto makeUnit) {
-        auto* box = new wxStaticBox(this, wxID_STATIC, T(title));
+    for (const EdgeGroup& edge : EdgeGroups) {
+        auto* box = new wxStaticBox(this, wxID_STATIC, T(edge.title));
         auto* group = new wxStaticBoxSizer(box, wxVERTICAL);
         left->Add(group, 0, wxGROW | wxALL, 3);
         auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
         grid->AddGrowableCol(1);
         group->Add(grid, 0, wxGROW | wxALL, 0);
-        grid->Add(new wxStaticText(box, wxID_STATIC, T(L"Form:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(ShapeBox(box, shapeId), 0, wxGROW | wxALL, 3);
-        grid->Add(new wxStaticText(box, wxID_STATIC, T(L"Tiefe:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        auto* depthRow = new wxBoxSizer(wxHORIZONTAL);
-        grid->Add(depthRow, 0, wxALIGN_CENTER_VERTICAL, 0);
-        depthRow->Add(DepthField(box, depthId), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        depthRow->Add(makeUnit(box), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    };
-    edgeGroup(L"Vordere Kante", Bv::FrontShape, Bv::FrontDepth, [](wxWindow* parent) -> wxWindow* {
-        wxArrayString units;
-        units.Add(T(L"Millimeter"));
-        units.Add(T(L"Zoll"));
-        auto* unit = new wxComboBox(parent, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY);
-        unit->SetStringSelection(units[0]);
-        return unit;
-    });
-    edgeGroup(L"Hintere Kante", Bv::RearShape, Bv::RearDepth, [](wxWindow* parent) -> wxWindow* {
-        return new wxStaticText(parent, Id::FirstUnitLabel, T(L"Millimeter"));
-    });
-    left->Add(new wxCheckBox(this, Bv::OuterContourOnly, T(L"Innere Konturen der Planfl\u00e4che nicht bearbeiten")), 0,
+        const ControlRow rows[] = {
+            {TextPart(L"Form:"), {ChoicePart(edge.shape)}},
+            {TextPart(L"Tiefe:"), {NumberPart(edge.depth), edge.unit}},
+        };
+        AddControlRows(box, grid, rows);
+    }
+    left->Add(CheckBox(this, Bv::OuterContourOnly, T(L"Innere Konturen der Planfl\u00e4che nicht bearbeiten")), 0,
               wxALIGN_LEFT | wxALL, 3);
 
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);
     row->Add(previewColumn, 1, wxGROW | wxSHAPED | wxALL, 3);
-    previewColumn->Add(new wxStaticText(this, wxID_STATIC, T(L"Vorschau:")), 0, wxALIGN_LEFT | wxALL, 3);
+    previewColumn->Add(Label(this, T(L"Vorschau:")), 0, wxALIGN_LEFT | wxALL, 3);
     previewWindow = new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, ConvertDialogToPixels(wxSize(130, 120)),
                                         wxSUNKEN_BORDER, "panel");
     previewWindow->SetBackgroundColour(wxColour(255, 255, 255));
@@ -147,7 +126,7 @@ void hvnEditBevelDlg::CreateControls()
     previewColumn->Add(previewWindow, 1, wxGROW | wxALL, 3);
 
     top->Add(2, 1, 1, wxGROW, 0);
-    top->Add(new wxStaticText(this, Id::MessageLine, "Dummy\nDummy"), 0, wxGROW | wxFIXED_MINSIZE | wxALL, 5);
+    top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxFIXED_MINSIZE | wxALL, 5);
     top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, 5);
 
     previewWindow->SetMinSize(ConvertDialogToPixels(wxSize(120, 120)));

@@ -1,6 +1,7 @@
 // The bolt dialog: its controls, layout, tables and the side view.
 #include "dlgOther/Elements/EditBoltDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 
@@ -21,7 +22,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
-#include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -58,21 +58,17 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxComboBox* ChoiceBox(wxWindow* parent, int id, int width)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(width, -1)),
-                          wxArrayString(), wxCB_READONLY);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The rows of the bolt's kind, system, thread, length and depth offset,
+// from the second grid row on.
+const ControlRow Rows[] = {
+    {TextPart(L"Art:"), {ChoicePart(Bd::Kind, 50)}},
+    {TextPart(L"Verfahren:", Bd::SystemLabel), {ChoicePart(Bd::System, 50)}},
+    {TextPart(L"&Gewinde:"), {ChoicePart(Bd::Thread, 100)}},
+    {TextPart(L"L\u00e4nge:"), {ChoicePart(Bd::Length, 80)}},
+    {TextPart(L"&Tiefenoffset:", Bd::DepthOffsetLabel),
+     {Styled(NumberPart(Bd::DepthOffset, 35, {0, 20, 0.1}), wxTE_PROCESS_ENTER | wxALIGN_RIGHT),
+      Placed(UnitsPart(Id::Unit), wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN | wxALL)}},
+};
 
 long Nearest(double x)
 {
@@ -131,27 +127,8 @@ void hvnEditBoltDlg::CreateControls()
     row->Add(grid, 0, wxALIGN_TOP | wxALL, 3);
 
     grid->Add(5, 5, wxGBPosition(0, 0));
-    const auto choiceRow = [&](int gridRow, const wchar_t* label, int labelId, int id, int width) {
-        grid->Add(Label(this, T(label), labelId), wxGBPosition(gridRow, 0), wxDefaultSpan,
-                  wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(ChoiceBox(this, id, width), wxGBPosition(gridRow, 1), wxDefaultSpan, wxGROW | wxALL, 3);
-    };
-    choiceRow(1, L"Art:", wxID_STATIC, Bd::Kind, 50);
-    choiceRow(2, L"Verfahren:", Bd::SystemLabel, Bd::System, 50);
-    choiceRow(3, L"&Gewinde:", wxID_STATIC, Bd::Thread, 100);
-    choiceRow(4, L"L\u00e4nge:", wxID_STATIC, Bd::Length, 80);
-    grid->Add(Label(this, T(L"&Tiefenoffset:"), Bd::DepthOffsetLabel), wxGBPosition(5, 0), wxDefaultSpan,
-              wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(new wxSpinCtrlDbl(this, Bd::DepthOffset, wxString(), wxDefaultPosition,
-                                ConvertDialogToPixels(wxSize(35, -1)), wxTE_PROCESS_ENTER | wxALIGN_RIGHT, 0, 20, 0,
-                                0.1, 2),
-              wxGBPosition(5, 1), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    grid->Add(new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY),
-              wxGBPosition(5, 2), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN | wxALL, 3);
-    grid->Add(new wxCheckBox(this, Bd::ReverseSide, T(L"Auf der R\u00fcckseite &platzieren")), wxGBPosition(6, 1),
+    AddControlRows(this, grid, Rows, {.columns = true, .firstGridRow = 1});
+    grid->Add(CheckBox(this, Bd::ReverseSide, T(L"Auf der R\u00fcckseite &platzieren")), wxGBPosition(6, 1),
               wxGBSpan(1, 3), wxALL, 3);
 
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);

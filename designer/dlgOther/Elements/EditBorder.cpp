@@ -2,6 +2,7 @@
 // preview panel's outline, the 19-inch presets and the DXF outline import.
 #include "dlgOther/Elements/EditBorder.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Elements/PreviewPanel.h"
@@ -16,7 +17,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -100,10 +100,39 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
+// The rows of the shape grid above and below the DXF file: the shape, the
+// reference point; each choice as wide as its column.
+const ControlRow ShapeRows[] = {
+    {TextPart(L"&Grundform:"), {ChoicePart(Bd::Shape)}},
+};
+const ControlRow RefPointRows[] = {
+    {TextPart(L"Bezugspunkt:", Bd::RefPointLabel), {ChoicePart(Bd::RefPoint)}},
+};
+
+// The rows of width and height, each with its unit.
+const ControlRow SizeRows[] = {
+    {TextPart(L"&Breite:"), {NumberPart(Bd::Width, 44), UnitsPart(Id::Unit)}},
+    {TextPart(L"&H\u00f6he:"), {NumberPart(Bd::Height, 44), TextPart(L"Millimeter", Id::FirstUnitLabel)}},
+};
+
+// The rows of the material's colour and brush direction.
+const ControlRow ColourRows[] = {
+    {TextPart(L"&Farbe:"), {ChoicePart(Bd::MatColor)}},
+    {TextPart(L"&B\u00fcrstrichtung:", Bd::BrushDirLabel), {ChoicePart(Bd::BrushDir)}},
+};
+
+// The corner radii.
+const ControlRow CornerRows[] = {
+    {TextPart(L"Ecken&radius 1:"), {NumberPart(Bd::CornerR, 35), TextPart(L"Millimeter", Id::FirstUnitLabel + 1)}},
+    {TextPart(L"Eckenradius &2:"), {NumberPart(Bd::CornerR2, 35), TextPart(L"Millimeter", Id::FirstUnitLabel + 2)}},
+    {TextPart(L"Eckenradius 3:"), {NumberPart(Bd::CornerR3, 35), TextPart(L"Millimeter", Id::FirstUnitLabel + 3)}},
+    {TextPart(L"Eckenradius &4:"), {NumberPart(Bd::CornerR4, 35), TextPart(L"Millimeter", Id::FirstUnitLabel + 4)}},
+};
+
+// The grids of choices, whose choices take the width their column gets,
+// and the grids of a label, a field and its unit in columns of their own.
+const RowLayout ChoiceLayout = {.choiceProportion = 1};
+const RowLayout ColumnLayout = {.columns = true};
 
 } // namespace
 
@@ -151,24 +180,13 @@ bool hvnEditBorder::Create(wxWindow* parent, wxWindowID id, const wxString& capt
 void hvnEditBorder::CreateControls()
 {
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
-    const auto label = [](wxWindow* parent, const wxString& text, int labelId = wxID_STATIC) {
-        return new wxStaticText(parent, labelId, text);
-    };
-    const auto choice = [](wxWindow* parent, int choiceId, const wxArrayString& items = {}) {
-        return new wxComboBox(parent, choiceId, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_READONLY);
-    };
-    const auto length = [this](wxWindow* parent, int fieldId, int width) {
-        return new wxSpinCtrlDbl(parent, fieldId, wxString(), wxDefaultPosition,
-                                 wxSize(ConvertDialogToPixels(wxSize(width, -1)).x, -1), wxTE_PROCESS_ENTER, 0, 1000000,
-                                 0, -1, 2);
-    };
     const auto units = [this](wxWindow* parent, int fieldId) {
         return new wxSpinCtrlDbl(parent, fieldId, "0", wxDefaultPosition,
                                  wxSize(ConvertDialogToPixels(wxSize(24, -1)).x, -1), wxSP_ARROW_KEYS, 0, 100, 0, 1,
                                  -1);
     };
     const auto check = [](wxWindow* parent, int checkId, const wxString& text) {
-        return new wxCheckBox(parent, checkId, text, wxDefaultPosition, wxDefaultSize, wxCHK_2STATE);
+        return CheckBox(parent, checkId, text, wxString(), wxCHK_2STATE);
     };
     const wxSize gap = ConvertDialogToPixels(wxSize(5, 5));
 
@@ -180,15 +198,14 @@ void hvnEditBorder::CreateControls()
     // Row 1, column 1: shape, DXF file and reference point; dimensions.
     auto* shapeCell = new wxBoxSizer(wxVERTICAL);
     cells->Add(shapeCell, 0, wxGROW | wxALL, 3);
-    shapeCell->Add(label(this, wxString()), 0, wxALL, 3);
+    shapeCell->Add(Label(this, wxString()), 0, wxALL, 3);
     auto* shapeGrid = new wxFlexGridSizer(5, 2, 0, 0);
     shapeGrid->AddGrowableCol(1);
     shapeCell->Add(shapeGrid, 0, wxGROW | wxALL, 0);
-    shapeGrid->Add(label(this, T(L"&Grundform:")), 0, flags, 3);
-    shapeGrid->Add(choice(this, Bd::Shape), 1, wxGROW | wxALL, 3);
-    shapeGrid->Add(label(this, T(L"D&XF-Datei:"), Bd::DxfFileLabel), 0, flags, 3);
+    AddControlRows(this, shapeGrid, ShapeRows, ChoiceLayout);
+    shapeGrid->Add(Label(this, T(L"D&XF-Datei:"), Bd::DxfFileLabel), 0, flags, 3);
     auto* dxfRow = new wxBoxSizer(wxHORIZONTAL);
-    dxfRow->Add(choice(this, Bd::DxfFile), 1, wxGROW | wxALL, 3);
+    dxfRow->Add(ChoiceBox(this, Bd::DxfFile), 1, wxGROW | wxALL, 3);
     shapeGrid->Add(dxfRow, 1, wxGROW, 0);
     shapeGrid->Add(gap.x, gap.y);
     shapeGrid->Add(gap.x, gap.y);
@@ -196,26 +213,15 @@ void hvnEditBorder::CreateControls()
     shapeGrid->Add(
         new wxButton(this, Bd::ImportDxf, T(L"DXF-Datei einlesen"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
         wxALL, 3);
-    shapeGrid->Add(label(this, T(L"Bezugspunkt:"), Bd::RefPointLabel), 0, flags, 3);
-    shapeGrid->Add(choice(this, Bd::RefPoint), 1, wxGROW | wxALL, 3);
+    AddControlRows(this, shapeGrid, RefPointRows, ChoiceLayout);
 
     auto* sizes = new wxStaticBoxSizer(wxHORIZONTAL, this, T(L"Abmessungen"));
     shapeCell->Add(sizes, 0, wxGROW | wxALL, 3);
     wxStaticBox* sizeBox = sizes->GetStaticBox();
     auto* sizeGrid = new wxFlexGridSizer(3, 3, 0, 0);
     sizes->Add(sizeGrid, 0, wxALL, 0);
-    sizeGrid->Add(label(sizeBox, T(L"&Breite:")), 0, flags, 3);
-    sizeGrid->Add(length(sizeBox, Bd::Width, 44), 0, flags, 3);
-    wxArrayString unitNames;
-    unitNames.Add(T(L"Millimeter"));
-    unitNames.Add(T(L"Zoll"));
-    auto* unit = choice(sizeBox, Id::Unit, unitNames);
-    unit->SetSelection(0);
-    sizeGrid->Add(unit, 0, flags, 3);
-    sizeGrid->Add(label(sizeBox, T(L"&H\u00f6he:")), 0, flags, 3);
-    sizeGrid->Add(length(sizeBox, Bd::Height, 44), 0, flags, 3);
-    sizeGrid->Add(label(sizeBox, T(L"Millimeter"), Id::FirstUnitLabel), 0, flags, 3);
-    sizeGrid->Add(label(sizeBox, T(L"&Dicke:")), 0, flags, 3);
+    AddControlRows(sizeBox, sizeGrid, SizeRows, ColumnLayout);
+    sizeGrid->Add(Label(sizeBox, T(L"&Dicke:")), 0, flags, 3);
     wxArrayString thicknesses;
     thicknesses.Add(L"1,5 mm");
     thicknesses.Add(L"2,0 mm");
@@ -223,8 +229,8 @@ void hvnEditBorder::CreateControls()
                                      wxSize(ConvertDialogToPixels(wxSize(55, -1)).x, -1), thicknesses, wxCB_READONLY);
     sizeGrid->Add(thickness, 0, flags, 3);
     auto* inch = new wxBoxSizer(wxHORIZONTAL);
-    inch->Add(label(sizeBox, "="), 0, flags, 3);
-    inch->Add(label(sizeBox, T(L"Static text"), Bd::ThicknessInch), 0, flags, 3);
+    inch->Add(Label(sizeBox, "="), 0, flags, 3);
+    inch->Add(Label(sizeBox, T(L"Static text"), Bd::ThicknessInch), 0, flags, 3);
     sizeGrid->Add(inch, 0, wxGROW, 0);
 
     // Row 1, column 2: material; the corner radii.
@@ -233,14 +239,11 @@ void hvnEditBorder::CreateControls()
     auto* material = new wxStaticBoxSizer(wxVERTICAL, this, T(L"&Material"));
     materialCell->Add(material, 0, wxGROW | wxALL, 3);
     wxStaticBox* materialBox = material->GetStaticBox();
-    material->Add(choice(materialBox, Bd::Material), 0, wxGROW | wxALL, 3);
+    material->Add(ChoiceBox(materialBox, Bd::Material), 0, wxGROW | wxALL, 3);
     auto* colourGrid = new wxFlexGridSizer(2, 2, 0, 0);
     colourGrid->AddGrowableCol(1);
     material->Add(colourGrid, 0, wxGROW, 0);
-    colourGrid->Add(label(materialBox, T(L"&Farbe:")), 0, flags, 3);
-    colourGrid->Add(choice(materialBox, Bd::MatColor), 1, wxGROW | wxALL, 3);
-    colourGrid->Add(label(materialBox, T(L"&B\u00fcrstrichtung:"), Bd::BrushDirLabel), 0, flags, 3);
-    colourGrid->Add(choice(materialBox, Bd::BrushDir), 1, wxGROW | wxALL, 3);
+    AddControlRows(materialBox, colourGrid, ColourRows, ChoiceLayout);
     material->Add(check(materialBox, Bd::CustomerMat, T(L"Kundenmateria&l verwenden")), 0, wxALL, 3);
 
     auto* cornerPanel = new wxPanel(this, Bd::CornerPanel, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -250,25 +253,13 @@ void hvnEditBorder::CreateControls()
     wxStaticBox* cornerBox = corners->GetStaticBox();
     auto* cornerGrid = new wxFlexGridSizer(4, 3, 0, 0);
     corners->Add(cornerGrid, 0, wxALL, 0);
-    const struct {
-        const wchar_t* text;
-        int field;
-    } cornerRows[] = {{L"Ecken&radius 1:", Bd::CornerR},
-                      {L"Eckenradius &2:", Bd::CornerR2},
-                      {L"Eckenradius 3:", Bd::CornerR3},
-                      {L"Eckenradius &4:", Bd::CornerR4}};
-    int unitLabel = Id::FirstUnitLabel + 1;
-    for (const auto& row : cornerRows) {
-        cornerGrid->Add(label(cornerBox, T(row.text)), 0, flags, 3);
-        cornerGrid->Add(length(cornerBox, row.field, 35), 0, flags, 3);
-        cornerGrid->Add(label(cornerBox, T(L"Millimeter"), unitLabel++), 0, flags, 3);
-    }
+    AddControlRows(cornerBox, cornerGrid, CornerRows, ColumnLayout);
     corners->Add(check(cornerBox, Bd::CornerIdentical, T(L"Identis&che Werte")), 0, wxALL, 3);
 
     // Row 1, column 3: the preview.
     auto* previewCell = new wxBoxSizer(wxVERTICAL);
     cells->Add(previewCell, 1, wxGROW | wxALL, 3);
-    previewCell->Add(label(this, T(L"Vorschau:")), 0, wxALL, 3);
+    previewCell->Add(Label(this, T(L"Vorschau:")), 0, wxALL, 3);
     auto* preview =
         new hvnPreviewPanel(this, Id::Preview, wxDefaultPosition, wxSize(ConvertDialogToPixels(wxSize(140, -1)).x, -1),
                             wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
@@ -283,18 +274,18 @@ void hvnEditBorder::CreateControls()
     wxStaticBox* inchBox = inchSizer->GetStaticBox();
     auto* systemRow = new wxBoxSizer(wxHORIZONTAL);
     inchSizer->Add(systemRow, 0, wxGROW, 0);
-    systemRow->Add(label(inchBox, T(L"&System:")), 0, flags, 3);
-    systemRow->Add(choice(inchBox, Bd::System19Inch), 1, wxGROW | wxALL, 3);
+    systemRow->Add(Label(inchBox, T(L"&System:")), 0, flags, 3);
+    systemRow->Add(ChoiceBox(inchBox, Bd::System19Inch), 1, wxGROW | wxALL, 3);
     auto* unitGrid = new wxFlexGridSizer(2, 4, 0, 0);
     inchSizer->Add(unitGrid, 0, wxALL, 0);
-    unitGrid->Add(label(inchBox, T(L"H\u00f6he&neinheiten:")), 0, flags, 3);
+    unitGrid->Add(Label(inchBox, T(L"H\u00f6he&neinheiten:")), 0, flags, 3);
     heightUnitsCtrl_ = units(inchBox, Bd::HeightUnits);
     unitGrid->Add(heightUnitsCtrl_, 0, flags, 3);
     units3Check_ = new wxCheckBox(inchBox, Bd::Units3, T(L"&3 HE"));
     unitGrid->Add(units3Check_, 0, flags, 3);
     units6Check_ = new wxCheckBox(inchBox, Bd::Units6, T(L"&6 HE"));
     unitGrid->Add(units6Check_, 0, flags, 3);
-    unitGrid->Add(label(inchBox, T(L"&Teilungseinheiten:")), 0, flags, 3);
+    unitGrid->Add(Label(inchBox, T(L"&Teilungseinheiten:")), 0, flags, 3);
     unitGrid->Add(units(inchBox, Bd::WidthUnits), 0, flags, 3);
     unitGrid->AddSpacer(1);
     unitGrid->AddSpacer(1);
@@ -308,8 +299,8 @@ void hvnEditBorder::CreateControls()
     printCell->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
     auto* engravingRow = new wxBoxSizer(wxHORIZONTAL);
     printCell->Add(engravingRow, 0, wxGROW, 0);
-    engravingRow->Add(label(this, T(L"Gravuren:")), 0, flags, 3);
-    engravingRow->Add(choice(this, Bd::Engraving), 1, wxGROW | wxALL, 3);
+    engravingRow->Add(Label(this, T(L"Gravuren:")), 0, flags, 3);
+    engravingRow->Add(ChoiceBox(this, Bd::Engraving), 1, wxGROW | wxALL, 3);
     auto* print = new wxStaticBoxSizer(new wxStaticBox(this, Bd::PrintOptions, T(L"Druckoptionen")), wxHORIZONTAL);
     printCell->Add(print, 0, wxGROW | wxALL, 3);
     wxStaticBox* printBox = print->GetStaticBox();
@@ -330,7 +321,7 @@ void hvnEditBorder::CreateControls()
     // Row 2, column 3: the note.
     auto* noteCell = new wxBoxSizer(wxVERTICAL);
     cells->Add(noteCell, 1, wxGROW | wxALL, 3);
-    noteCell->Add(label(this, T(L"Anmerkung f\u00fcr die Fert&igung:")), 0, wxALL, 3);
+    noteCell->Add(Label(this, T(L"Anmerkung f\u00fcr die Fert&igung:")), 0, wxALL, 3);
     noteCell->Add(new wxTextCtrl(this, Bd::Remark, wxString(), wxDefaultPosition,
                                  wxSize(-1, ConvertDialogToPixels(wxSize(-1, 70)).y), wxTE_MULTILINE),
                   1, wxGROW | wxALL, 3);
@@ -342,7 +333,7 @@ void hvnEditBorder::CreateControls()
     auto* bottom = new wxFlexGridSizer(1, 3, 0, 0);
     bottom->AddGrowableCol(1);
     top->Add(bottom, 0, wxGROW | wxALL, 0);
-    bottom->Add(label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 5);
+    bottom->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, 5);
     bottom->AddStretchSpacer();
     auto* buttons = CreateOkCancelHelpButtons(this);
     bottom->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);

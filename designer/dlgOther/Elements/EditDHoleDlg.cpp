@@ -1,15 +1,12 @@
 // The D-hole dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditDHoleDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
-
-#include "Other/SpinCtrlDbl.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -49,21 +46,17 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxSpinCtrlDbl* LengthField(wxWindow* parent, int id)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, 0, 1000000,
-                             0, -1.0, 2);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The rows below the shape: sizes, angle, tool and production.
+const ControlRow Rows[] = {
+    {TextPart(L"&Durchmesser:"), {NumberPart(Dh::Diameter), UnitsPart(Id::Unit)}},
+    {TextPart(L"&Breite:"), {NumberPart(Dh::Width), TextPart(L"Millimeter", Id::FirstUnitLabel)}},
+    {TextPart(L"H\u00f6he:", Dh::HeightLabel), {NumberPart(Dh::Height), TextPart(L"Millimeter", Dh::HeightUnit)}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Dh::Angle, 0, {-360, 360, 15}), TextPart(L"Grad", Dh::AngleUnit)}},
+    {TextPart(L"&Werkzeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {AutoToolPart()}},
+    {NoPart(), {MillAfterwardsPart(Dh::MillAfterwards)}},
+    {NoPart(), {NotMadePart(Dh::HelpElement)}},
+};
 
 } // namespace
 
@@ -112,43 +105,7 @@ void hvnEditDHoleDlg::CreateControls()
 
     auto* grid = new wxFlexGridSizer(8, 2, 0, 0);
     left->Add(grid, 0, wxALIGN_LEFT | wxALL, 0);
-    const auto lengthRow = [&](const wchar_t* label, int labelId, int field, wxWindow* unit) {
-        grid->Add(Label(this, T(label), labelId), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        cell->Add(LengthField(this, field), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        cell->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL, 0);
-    };
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    lengthRow(L"&Durchmesser:", wxID_STATIC, Dh::Diameter,
-              new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY));
-    lengthRow(L"&Breite:", wxID_STATIC, Dh::Width, Label(this, T(L"Millimeter"), Id::FirstUnitLabel));
-    lengthRow(L"H\u00f6he:", Dh::HeightLabel, Dh::Height, Label(this, T(L"Millimeter"), Dh::HeightUnit));
-    grid->Add(Label(this, T(L"Dreh&winkel:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    auto* angleCell = new wxBoxSizer(wxHORIZONTAL);
-    angleCell->Add(new wxSpinCtrlDbl(this, Dh::Angle, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER,
-                                     -360, 360, 0, 15, 2),
-                   0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    angleCell->Add(Label(this, T(L"Grad"), Dh::AngleUnit), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(angleCell, 0, wxALIGN_CENTER_VERTICAL, 0);
-    grid->Add(Label(this, T(L"&Werkzeug:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(
-        new wxComboBox(this, Id::Tool, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 0,
-        wxGROW | wxALL, 3);
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen")), 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* millAfterwards =
-        new wxCheckBox(this, Dh::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    grid->Add(millAfterwards, 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* help = new wxCheckBox(this, Dh::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    grid->Add(help, 0, wxALL, 3);
+    AddControlRows(this, grid, Rows);
 
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 

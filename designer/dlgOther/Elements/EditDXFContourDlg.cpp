@@ -1,8 +1,10 @@
 // The free contour dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditDXFContourDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 #include "dlgOther/Elements/RefPointBox.h"
 
 #include "Other/SpinCtrlDbl.h"
@@ -57,21 +59,21 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum, double maximum, double step)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
-                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The rows of the grid above and below the depth: angle, scale, mirror and
+// pocket switch; tool, production and side (placed last, beside the
+// depth's row).
+const ControlRow UpperRows[] = {
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Dc::Angle, 35, {-360, 360, 15}), TextPart(L"Grad")}},
+    {TextPart(L"&Skalierung:"), {NumberPart(Dc::Scale, 35), TextPart(L"%")}},
+    Across(CheckPart(Dc::Mirror, L"Spiegeln")),
+    Across(CheckPart(Dc::AsCavity, L"Als Planfl\u00e4che ausf\u00fchren")),
+};
+const ControlRow LowerRows[] = {
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}, 6},
+    Across(MillAfterwardsPart(Dc::MillAfterwards)),
+    Across(NotMadePart(Dc::HelpElement)),
+    {NoPart(), {Placed(ReverseSidePart(Dc::ReverseSide), wxALIGN_LEFT | wxALL)}, 5},
+};
 
 } // namespace
 
@@ -111,9 +113,7 @@ void hvnEditDXFContourDlg::CreateControls()
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(fileRow, 0, wxGROW | wxALL, 3);
     fileRow->Add(Label(this, T(L"DXF-&Datei:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    fileRow->Add(
-        new wxComboBox(this, Dc::File, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 1,
-        wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    fileRow->Add(ChoiceBox(this, Dc::File), 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
 
     auto* columns = new wxFlexGridSizer(1, 2, 0, 0);
     columns->AddGrowableCol(1);
@@ -135,44 +135,16 @@ void hvnEditDXFContourDlg::CreateControls()
     auto* grid = new wxGridBagSizer(0, 0);
     grid->SetEmptyCellSize(wxSize(10, 20));
     left->Add(grid, 0, wxALIGN_LEFT | wxALL, 0);
-    const auto cell = [&](int row, std::initializer_list<wxWindow*> windows) {
-        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(sizer, wxGBPosition(row, 1), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL, 0);
-    };
-    const auto label = [&](int row, wxWindow* window) {
-        grid->Add(window, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    };
-    const auto across = [&](int row, wxWindow* window) {
-        grid->Add(window, wxGBPosition(row, 0), wxGBSpan(1, 2), wxALIGN_LEFT | wxALL, 3);
-    };
-    label(0, Label(this, T(L"Dreh&winkel:")));
-    cell(0, {NumberField(this, Dc::Angle, -360, 360, 15), Label(this, T(L"Grad"))});
-    label(1, Label(this, T(L"&Skalierung:")));
-    cell(1, {NumberField(this, Dc::Scale, 0, 1000000, -1), Label(this, "%")});
-    across(2, new wxCheckBox(this, Dc::Mirror, T(L"Spiegeln")));
-    across(3, new wxCheckBox(this, Dc::AsCavity, T(L"Als Planfl\u00e4che ausf\u00fchren")));
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    label(4, Label(this, T(L"Tiefe:"), Dc::DepthLabel));
-    cell(4, {NumberField(this, Dc::Depth, -100000, 100000, -1),
-             new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxSize(80, -1), units, wxCB_READONLY)});
-    label(6, Label(this, T(L"Werk&zeug:")));
-    grid->Add(
-        new wxComboBox(this, Id::Tool, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY),
-        wxGBPosition(6, 1), wxGBSpan(1, 1), wxGROW | wxALL, 3);
-    auto* millAfterwards =
-        new wxCheckBox(this, Dc::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    across(7, millAfterwards);
-    auto* help = new wxCheckBox(this, Dc::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    across(8, help);
-    grid->Add(new wxCheckBox(this, Dc::ReverseSide, T(L"Auf der R\u00fcckseite &platzieren")), wxGBPosition(5, 1),
-              wxGBSpan(1, 1), wxALIGN_LEFT | wxALL, 3);
+    AddControlRows(this, grid, UpperRows, {.firstGridRow = 0});
+    grid->Add(Label(this, T(L"Tiefe:"), Dc::DepthLabel), wxGBPosition(4, 0), wxGBSpan(1, 1),
+              wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    auto* depthCell = new wxBoxSizer(wxHORIZONTAL);
+    depthCell->Add(NumberField(this, Dc::Depth, 35, {-100000, 100000}), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    const wxArrayString units = LengthUnitNames();
+    depthCell->Add(new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxSize(80, -1), units, wxCB_READONLY), 0,
+                   wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    grid->Add(depthCell, wxGBPosition(4, 1), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL, 0);
+    AddControlRows(this, grid, LowerRows, {.firstGridRow = 6});
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -3,6 +3,7 @@
 #include "dlgOther/Elements/EditGraphItemDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 #include "dlgOther/Elements/RefPointBox.h"
@@ -66,22 +67,6 @@ const DependencyRow Dependencies[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum = 0, double maximum = 1000000, double step = -1)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
-                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
-
 void ShowExportFailure()
 {
     wxMessageBox(T(L"Datei konnte nicht exportiert werden"), T(L"Message"), wxOK | wxCENTRE, nullptr);
@@ -129,9 +114,7 @@ void hvnEditGraphItemDlg::CreateControls()
     fileGrid->AddGrowableCol(1);
     fileRow->Add(fileGrid, 1, wxGROW | wxALL, 0);
     fileGrid->Add(Label(this, T(L"Grafik-&Datei:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    fileGrid->Add(
-        new wxComboBox(this, Gi::File, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 1,
-        wxGROW | wxALL, 3);
+    fileGrid->Add(ChoiceBox(this, Gi::File), 1, wxGROW | wxALL, 3);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     fileGrid->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     buttons->Add(new wxButton(this, Gi::ExportPdf, T(L"PDF exportieren")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
@@ -167,23 +150,18 @@ void hvnEditGraphItemDlg::CreateControls()
         grid->Add(window, wxGBPosition(row, 0), wxGBSpan(1, 2), wxALIGN_LEFT | wxALL, 3);
     };
     label(0, L"Dreh&winkel:");
-    cell(0, {NumberField(this, Gi::Angle, -360, 360, 15), Label(this, T(L"Grad"))});
+    cell(0, {NumberField(this, Gi::Angle, 35, {-360, 360, 15}), Label(this, T(L"Grad"))});
     label(1, L"&Skalierung:");
     cell(1, {new wxCheckBox(this, Gi::ScalePP, T(L"Proportional"))});
-    cell(2, {NumberField(this, Gi::ScaleX), Label(this, "%")});
+    cell(2, {NumberField(this, Gi::ScaleX, 35), Label(this, "%")});
     label(2, L"&X-Skalierung:");
-    cell(3, {NumberField(this, Gi::ScaleY), Label(this, "%")});
+    cell(3, {NumberField(this, Gi::ScaleY, 35), Label(this, "%")});
     label(3, L"&Y-Skalierung:");
-    cell(4, {NumberField(this, Gi::CropTop)});
+    cell(4, {NumberField(this, Gi::CropTop, 35)});
     label(4, L"&Beschnitt oben:");
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    cell(5, {NumberField(this, Gi::CropLeft),
-             new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY),
-             NumberField(this, Gi::CropRight)});
+    cell(5, {NumberField(this, Gi::CropLeft, 35), UnitChoice(this, Id::Unit), NumberField(this, Gi::CropRight, 35)});
     label(5, L"&Beschnitt links/rechts:");
-    cell(7, {NumberField(this, Gi::CropBottom)});
+    cell(7, {NumberField(this, Gi::CropBottom, 35)});
     label(7, L"&Beschnitt unten:");
     across(9, new wxCheckBox(this, Gi::Mirror, T(L"Spiegeln")));
     auto* help = new wxCheckBox(this, Gi::HelpElement, T(L"Element nicht fertigen"));

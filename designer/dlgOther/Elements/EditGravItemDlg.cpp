@@ -1,15 +1,16 @@
 // The engraved shape dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditGravItemDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/EngravingControls.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include "Other/SpinCtrlDbl.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -76,28 +77,24 @@ const VisibilityRow UncoatedVisibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, int width, double minimum = 0, double maximum = 1000000,
-                           double step = -1)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition,
-                             parent->ConvertDialogToPixels(wxSize(width, -1)), wxTE_PROCESS_ENTER, minimum, maximum, 0,
-                             step, 2, "wxSpinCtrlDbl");
-}
-
-wxComboBox* Choice(wxWindow* parent, int id)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY);
-}
+// The rows below the width: sizes, angle, line width, colour, tool and
+// production, each part with its dialog-unit border.
+const ControlRow Rows[] = {
+    {TextPart(L"H&\u00f6he:", Gv::HeightLabel), {NumberPart(Gv::Height, 35), TextPart(L"Millimeter", Gv::HeightUnit)}},
+    {TextPart(L"&Eckenradius:", Gv::CornerRLabel),
+     {NumberPart(Gv::CornerR, 35), TextPart(L"Millimeter", Gv::CornerRUnit)}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Gv::Angle, 35, {-360, 360, 15}), TextPart(L"Grad", Gv::AngleUnit)}},
+    {TextPart(L"&Linienbreite:", Gv::LineWidthLabel),
+     {NumberPart(Gv::LineWidth, 35), TextPart(L"Millimeter", Gv::LineWidthUnit)}},
+    {NoPart(), {CheckPart(Gv::LineWidthTool, L"Werkzeugdurchmesser")}},
+    {TextPart(L"Ausleg&farbe:"), {ChoicePart(Gv::Color)}},
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {AutoToolPart()}},
+    {NoPart(), {MadePart(CreateMillAfterwardsBox)}},
+    {NoPart(), {MadePart(CreateReverseSideBox)}},
+    {NoPart(), {MadePart([](wxWindow* parent) { return CreateHelpElementBox(parent, Gv::HelpElement); })}},
+    {MadePart(CreateEngraveModeLabel), {ChoicePart(Gv::EngraveMode)}},
+};
 
 } // namespace
 
@@ -139,73 +136,32 @@ void hvnEditGravItemDlg::CreateControls()
     auto* grid = new wxFlexGridSizer(14, 2, 0, 0);
     grid->AddGrowableCol(1);
     columns->Add(grid, 0, wxALIGN_TOP | wxALL, 0);
-    const auto cell = [&](std::initializer_list<wxWindow*> windows) {
-        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        grid->Add(sizer, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 0);
-    };
-    const auto label = [&](wxWindow* window) {
-        if (window == nullptr)
-            grid->AddSpacer(1);
-        else
-            grid->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    };
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
 
-    label(Label(this, T(L"&Typ:")));
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(Choice(this, Gv::Shape), 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        auto* fill = new wxCheckBox(this, Gv::Fill, T(L"Fl\u00e4che f\u00fcllen"));
-        fill->SetValue(false);
-        row->Add(fill, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        grid->Add(row, 0, wxGROW | wxALL, 0);
-    }
-    {
-        // The length of a line and the width of the other shapes share a
-        // row: only one of them is shown.
-        auto* labels = new wxBoxSizer(wxHORIZONTAL);
-        wxStaticText* lengthLabel = Label(this, T(L"L\u00e4nge:"), Gv::LengthLabel);
-        lengthLabel->Hide();
-        labels->Add(lengthLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        labels->Add(Label(this, T(L"&Breite:"), Gv::WidthLabel), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        grid->Add(labels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
-        wxSpinCtrlDbl* length = NumberField(this, Gv::Length, 46);
-        length->Hide();
-        cell({NumberField(this, Gv::Width, 35), length,
-              new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY)});
-    }
-    label(Label(this, T(L"H&\u00f6he:"), Gv::HeightLabel));
-    cell({NumberField(this, Gv::Height, 35), Label(this, units[0], Gv::HeightUnit)});
-    label(Label(this, T(L"&Eckenradius:"), Gv::CornerRLabel));
-    cell({NumberField(this, Gv::CornerR, 35), Label(this, units[0], Gv::CornerRUnit)});
-    label(Label(this, T(L"Dreh&winkel:")));
-    cell({NumberField(this, Gv::Angle, 35, -360, 360, 15), Label(this, T(L"Grad"), Gv::AngleUnit)});
-    label(Label(this, T(L"&Linienbreite:"), Gv::LineWidthLabel));
-    cell({NumberField(this, Gv::LineWidth, 35), Label(this, units[0], Gv::LineWidthUnit)});
-    label(nullptr);
-    auto* lineTool = new wxCheckBox(this, Gv::LineWidthTool, T(L"Werkzeugdurchmesser"));
-    lineTool->SetValue(false);
-    cell({lineTool});
-    label(Label(this, T(L"Ausleg&farbe:")));
-    grid->Add(Choice(this, Gv::Color), 1, wxGROW | wxALL, border);
-    label(Label(this, T(L"Werk&zeug:")));
-    grid->Add(Choice(this, Id::Tool), 1, wxGROW | wxALL, border);
-    label(nullptr);
-    auto* autoTool = new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen"));
-    autoTool->SetValue(false);
-    cell({autoTool});
-    label(nullptr);
-    cell({CreateMillAfterwardsBox(this)});
-    label(nullptr);
-    cell({CreateReverseSideBox(this)});
-    label(nullptr);
-    cell({CreateHelpElementBox(this, Gv::HelpElement)});
-    label(CreateEngraveModeLabel(this));
-    grid->Add(Choice(this, Gv::EngraveMode), 1, wxGROW | wxALL, border);
+    grid->Add(Label(this, T(L"&Typ:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    auto* shapeRow = new wxBoxSizer(wxHORIZONTAL);
+    shapeRow->Add(ChoiceBox(this, Gv::Shape), 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    shapeRow->Add(CheckBox(this, Gv::Fill, T(L"Fl\u00e4che f\u00fcllen")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    grid->Add(shapeRow, 0, wxGROW | wxALL, 0);
+    // The length of a line and the width of the other shapes share a row:
+    // only one of them is shown.
+    auto* labels = new wxBoxSizer(wxHORIZONTAL);
+    wxStaticText* lengthLabel = Label(this, T(L"L\u00e4nge:"), Gv::LengthLabel);
+    lengthLabel->Hide();
+    labels->Add(lengthLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    labels->Add(Label(this, T(L"&Breite:"), Gv::WidthLabel), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    grid->Add(labels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    wxSpinCtrlDbl* length = NumberField(this, Gv::Length, 46);
+    length->Hide();
+    auto* widthRow = new wxBoxSizer(wxHORIZONTAL);
+    widthRow->Add(NumberField(this, Gv::Width, 35), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    widthRow->Add(length, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    widthRow->Add(UnitChoice(this, Id::Unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    grid->Add(widthRow, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    AddControlRows(this, grid, Rows,
+                   {.border = border,
+                    .rowFlags = wxGROW | wxALIGN_CENTER_VERTICAL | wxALL,
+                    .partsInRow = true,
+                    .choiceProportion = 1});
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     columns->Add(right, 1, wxGROW | wxALL, border);

@@ -3,6 +3,7 @@
 #include "dlgOther/Elements/EditGroupDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 #include "dlgOther/Elements/RefPointBox.h"
 
@@ -42,11 +43,6 @@ const PropertyControlRow PropertyControls[] = {
     {Gd::RefPoint, L"RefPoint"},
     {-1, nullptr},
 };
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 } // namespace
 

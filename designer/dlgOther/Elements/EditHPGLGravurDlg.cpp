@@ -2,6 +2,7 @@
 // sizing and reading HPGL files in.
 #include "dlgOther/Elements/EditHPGLGravurDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/EngravingControls.h"
 #include "dlgOther/Elements/PreviewPanel.h"
@@ -77,33 +78,18 @@ const GridDescriptor Grids[] = {
     {-1, nullptr, {L"*"}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum, double maximum, double step)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
-                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
-}
-
-wxComboBox* Choice(wxWindow* parent, int id, const wxSize& size = wxDefaultSize)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, size, wxArrayString(), wxCB_READONLY);
-}
-
-wxCheckBox* Box(wxWindow* parent, int id, const wxString& label)
-{
-    auto* box = new wxCheckBox(parent, id, label);
-    box->SetValue(false);
-    return box;
-}
+// The rows below the preview: angle, scale, mirror and production, each
+// part with its dialog-unit border.
+const ControlRow ValueRows[] = {
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Hg::Angle, 35, {-360, 360, 15}), TextPart(L"Grad")}},
+    {TextPart(L"&Skalierung:"), {NumberPart(Hg::Scale, 35, {0, 1000000, 5}), TextPart(L"%", Hg::ScaleUnit)}},
+    {NoPart(), {CheckPart(Hg::Mirror, L"Spiegeln")}},
+    {NoPart(), {}},
+    {NoPart(), {MadePart(CreateMillAfterwardsBox)}},
+    {NoPart(), {MadePart(CreateReverseSideBox)}},
+    {NoPart(), {MadePart([](wxWindow* parent) { return CreateHelpElementBox(parent, Hg::HelpElement); })}},
+    {MadePart(CreateEngraveModeLabel), {ChoicePart(Hg::EngraveMode, 110)}},
+};
 
 } // namespace
 
@@ -142,7 +128,7 @@ void hvnEditHPGLGravurDlg::CreateControls()
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(fileRow, 0, wxGROW | wxALL, 0);
     fileRow->Add(Label(this, T(L"HPGL-&Datei:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    wxComboBox* fileBox = Choice(this, Hg::File);
+    wxComboBox* fileBox = ChoiceBox(this, Hg::File);
     fileRow->Add(fileBox, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
     fileRow->Add(new wxButton(this, Hg::ReadFile, T(L"&Einlesen...")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
 
@@ -173,8 +159,8 @@ void hvnEditHPGLGravurDlg::CreateControls()
     special->Add(crossRow, 0, wxGROW | wxALL, 0);
     crossRow->Add(new wxRadioButton(box, Hg::Cross, T(L"&Kreuz gebildet mit:")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                   border);
-    crossRow->Add(Choice(box, Hg::RefPen), 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    special->Add(Box(box, Hg::EngraveRefCross, T(L"K&reuz gravieren")), 0, wxALIGN_RIGHT | wxALL, border);
+    crossRow->Add(ChoiceBox(box, Hg::RefPen), 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    special->Add(CheckBox(box, Hg::EngraveRefCross, T(L"K&reuz gravieren")), 0, wxALIGN_RIGHT | wxALL, border);
     pens->Add(refPoint, 0, wxGROW | wxALL, border);
 
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);
@@ -189,27 +175,9 @@ void hvnEditHPGLGravurDlg::CreateControls()
     auto* values = new wxFlexGridSizer(0, 2, 0, 0);
     values->AddGrowableCol(1);
     quarters->Add(values, 0, wxGROW | wxALL, 0);
-    const auto row = [&](wxWindow* label, std::initializer_list<wxWindow*> windows) {
-        if (label != nullptr)
-            values->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        else
-            values->AddSpacer(1);
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            cell->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        values->Add(cell, 1, wxGROW | wxALL, 0);
-    };
-    row(Label(this, T(L"Dreh&winkel:")), {NumberField(this, Hg::Angle, -360, 360, 15), Label(this, T(L"Grad"))});
-    row(Label(this, T(L"&Skalierung:")),
-        {NumberField(this, Hg::Scale, 0, 1000000, 5), Label(this, "%", Hg::ScaleUnit)});
-    row(nullptr, {Box(this, Hg::Mirror, T(L"Spiegeln"))});
-    row(nullptr, {});
-    row(nullptr, {CreateMillAfterwardsBox(this)});
-    row(nullptr, {CreateReverseSideBox(this)});
-    row(nullptr, {CreateHelpElementBox(this, Hg::HelpElement)});
-    values->Add(CreateEngraveModeLabel(this), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    values->Add(Choice(this, Hg::EngraveMode, wxSize(ConvertDialogToPixels(wxSize(110, 0)).x, -1)), 1, wxGROW | wxALL,
-                border);
+    AddControlRows(
+        this, values, ValueRows,
+        {.border = border, .rowFlags = wxGROW | wxALL, .rowProportion = 1, .partsInRow = true, .choiceProportion = 1});
 
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     quarters->Add(sizeRow, 0, wxALIGN_TOP | wxALL, 0);

@@ -1,8 +1,10 @@
 // The drill-hole dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditHoleDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Platte.h"
@@ -10,7 +12,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -65,29 +66,35 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
+// The rows of the countersink and the thread, each with its size.
+const ControlRow ChoiceRows[] = {
+    {TextPart(L"&Senkung:"), {ChoicePart(Hd::Countersink), ChoicePart(Hd::CountersinkSize)}},
+    {TextPart(L"&Gewinde:"), {ChoicePart(Hd::Thread), ChoicePart(Hd::ThreadSize, 0, L"M2,5")}},
+};
 
-// A number field as every field of the dialog starts: empty text, 0 to
-// 1000000, value 0, the adaptive step, 2 digits.
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, 0, 1000000,
-                             0, -1.0, 2);
-}
+// The rows of the flags below the blind hole.
+const ControlRow FlagRows[] = {
+    {NoPart(), {ReverseSidePart(Hd::ReverseSide), NoPart()}},
+    {NoPart(), {MillAfterwardsPart(Hd::MillAfterwards), NoPart()}},
+    {NoPart(), {NotMadePart(Hd::HelpElement), NoPart()}},
+};
 
-wxComboBox* ChoiceBox(wxWindow* parent, int id, const wxArrayString& items = {})
-{
-    return new wxComboBox(parent, id, items.empty() ? wxString() : items[0], wxDefaultPosition, wxDefaultSize, items,
-                          wxCB_READONLY);
-}
+// The countersink's sizes.
+const ControlRow CountersinkRows[] = {
+    {TextPart(L"&Kegeldurchmesser:"), {NumberPart(Hd::ConeDiameter), TextPart(L"Millimeter", 20103)}},
+    {TextPart(L"&Bohrdurchmesser:"), {NumberPart(Hd::HoleDiameter), TextPart(L"Millimeter", 20104)}},
+    {TextPart(L"Flachse&nktiefe:"), {NumberPart(Hd::SinkDepth), TextPart(L"Millimeter", 20105)}},
+    {TextPart(L"Kegel&winkel:"), {NumberPart(Hd::ConeAngle), TextPart(L"Grad")}},
+};
 
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The thread's pitch.
+const ControlRow ThreadRows[] = {
+    {TextPart(L"St&eigung:"), {NumberPart(Hd::Pitch), TextPart(L"Millimeter", 20102)}},
+};
+
+// Every grid of the dialog: the label, then each part in a column of its
+// own.
+const RowLayout GridLayout = {.columns = true};
 
 } // namespace
 
@@ -137,70 +144,32 @@ void hvnEditHoleDlg::CreateControls()
     grid->Add(Label(this, T(L"&Durchmesser:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     auto* diameterRow = new wxBoxSizer(wxHORIZONTAL);
     diameterRow->Add(NumberField(this, Hd::Diameter), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    diameterRow->Add(ChoiceBox(this, Id::Unit, units), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    diameterRow->Add(UnitChoice(this, Id::Unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     grid->Add(diameterRow, 0, wxALIGN_CENTER_VERTICAL, 0);
     grid->AddSpacer(1);
-    // (3) countersink
-    grid->Add(Label(this, T(L"&Senkung:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(ChoiceBox(this, Hd::Countersink), 0, wxGROW | wxALL, 3);
-    grid->Add(ChoiceBox(this, Hd::CountersinkSize), 0, wxGROW | wxALL, 3);
-    // (4) thread
-    grid->Add(Label(this, T(L"&Gewinde:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(ChoiceBox(this, Hd::Thread), 0, wxGROW | wxALL, 3);
-    wxArrayString threadSizes;
-    threadSizes.Add(L"M2,5");
-    grid->Add(ChoiceBox(this, Hd::ThreadSize, threadSizes), 0, wxGROW | wxALL, 3);
+    // (3) and (4) countersink and thread
+    AddControlRows(this, grid, ChoiceRows, GridLayout);
     // (5) blind hole and depth
     grid->AddSpacer(1);
     auto* blindRow = new wxBoxSizer(wxHORIZONTAL);
-    blindRow->Add(new wxCheckBox(this, Hd::BlindHole, T(L"Sa&ckloch")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    blindRow->Add(CheckBox(this, Hd::BlindHole, T(L"Sa&ckloch")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     blindRow->AddStretchSpacer();
     blindRow->Add(Label(this, T(L"&Tiefe:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     blindRow->Add(NumberField(this, Hd::Depth), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     grid->Add(blindRow, 0, wxGROW, 0);
     grid->Add(Label(this, T(L"Millimeter"), Id::FirstUnitLabel), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     // (6) to (8) the flags
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Hd::ReverseSide, T(L"Auf der R\u00fcckseite &platzieren")), 0, wxALL, 3);
-    grid->AddSpacer(1);
-    grid->AddSpacer(1);
-    auto* millAfterwards =
-        new wxCheckBox(this, Hd::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    grid->Add(millAfterwards, 0, wxALL, 3);
-    grid->AddSpacer(1);
-    grid->AddSpacer(1);
-    auto* help = new wxCheckBox(this, Hd::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    grid->Add(help, 0, wxALL, 3);
-    grid->AddSpacer(1);
+    AddControlRows(this, grid, FlagRows, GridLayout);
 
     // The countersink group.
     auto* sinkPanel = new wxPanel(this, Hd::CountersinkGroup, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     left->Add(sinkPanel, 0, wxGROW | wxALL, 0);
     auto* sinkBox = new wxStaticBoxSizer(new wxStaticBox(sinkPanel, wxID_ANY, T(L"Senkungsparameter")), wxVERTICAL);
     sinkPanel->SetSizer(sinkBox);
-    sinkBox->Add(new wxCheckBox(sinkPanel, Hd::FreeCountersink, T(L"&Freie Senkungs Parameter")), 0, wxALL, 3);
+    sinkBox->Add(CheckBox(sinkPanel, Hd::FreeCountersink, T(L"&Freie Senkungs Parameter")), 0, wxALL, 3);
     auto* sinkGrid = new wxFlexGridSizer(4, 3, 0, 0);
     sinkBox->Add(sinkGrid, 0, wxALL, 0);
-    const struct {
-        const wchar_t* label;
-        int field;
-        int unit;
-    } sinkRows[] = {{L"&Kegeldurchmesser:", Hd::ConeDiameter, 20103},
-                    {L"&Bohrdurchmesser:", Hd::HoleDiameter, 20104},
-                    {L"Flachse&nktiefe:", Hd::SinkDepth, 20105},
-                    {L"Kegel&winkel:", Hd::ConeAngle, wxID_STATIC}};
-    for (const auto& sinkRow : sinkRows) {
-        sinkGrid->Add(Label(sinkPanel, T(sinkRow.label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        sinkGrid->Add(NumberField(sinkPanel, sinkRow.field), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        sinkGrid->Add(Label(sinkPanel, sinkRow.unit == wxID_STATIC ? T(L"Grad") : T(L"Millimeter"), sinkRow.unit), 0,
-                      wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    }
+    AddControlRows(sinkPanel, sinkGrid, CountersinkRows, GridLayout);
 
     // The thread group, hidden until the visibility table shows it.
     auto* threadPanel = new wxPanel(this, Hd::ThreadGroup, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -208,12 +177,10 @@ void hvnEditHoleDlg::CreateControls()
     left->Add(threadPanel, 0, wxGROW | wxALL, 0);
     auto* threadBox = new wxStaticBoxSizer(new wxStaticBox(threadPanel, wxID_ANY, T(L"Gewindeparameter")), wxVERTICAL);
     threadPanel->SetSizer(threadBox);
-    threadBox->Add(new wxCheckBox(threadPanel, Hd::FreeThread, T(L"&Freie Gewinde Parameter")), 0, wxALL, 3);
+    threadBox->Add(CheckBox(threadPanel, Hd::FreeThread, T(L"&Freie Gewinde Parameter")), 0, wxALL, 3);
     auto* threadGrid = new wxFlexGridSizer(1, 3, 0, 0);
     threadBox->Add(threadGrid, 0, wxALL, 0);
-    threadGrid->Add(Label(threadPanel, T(L"St&eigung:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    threadGrid->Add(NumberField(threadPanel, Hd::Pitch), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    threadGrid->Add(Label(threadPanel, T(L"Millimeter"), 20102), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    AddControlRows(threadPanel, threadGrid, ThreadRows, GridLayout);
 
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 

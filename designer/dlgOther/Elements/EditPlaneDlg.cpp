@@ -1,15 +1,15 @@
 // The pocket dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditPlaneDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include "Other/SpinCtrlDbl.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -78,25 +78,42 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
+// The rows above the width: the shape and the side.
+const ControlRow ShapeRows[] = {
+    {TextPart(L"&Fl\u00e4chenform:"), {ChoicePart(Pl::Shape)}},
+    {NoPart(), {ReverseSidePart(Pl::ReverseSide)}},
+};
 
-// A number field of the dialog: empty text, the range, value 0, the
-// adaptive step, 2 digits, its text part 35 (46) dialog units wide.
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum = 0, double maximum = 1000000, int width = 35,
-                           double step = -1.0)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition,
-                             parent->ConvertDialogToPixels(wxSize(width, -1)), wxTE_PROCESS_ENTER, minimum, maximum, 0,
-                             step, 2);
-}
+// The rows below the width: sizes, angle, tool and production.
+const ControlRow SizeRows[] = {
+    {TextPart(L"H&\u00f6he:", Pl::HeightLabel), {NumberPart(Pl::Height, 35), TextPart(L"Millimeter", Pl::HeightUnit)}},
+    {TextPart(L"&Tiefe:"), {NumberPart(Pl::Depth, 35), TextPart(L"Millimeter", 20102)}},
+    {TextPart(L"&Eckenradius:", Pl::CornerRLabel),
+     {NumberPart(Pl::CornerR, 35), TextPart(L"Millimeter", Pl::CornerRUnit)}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Pl::Angle, 35, {-360, 360, 15}), TextPart(L"Grad", Pl::AngleUnit)}},
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {AutoToolPart()}},
+    {NoPart(), {MillAfterwardsPart(Pl::MillAfterwards)}},
+    {NoPart(), {NotMadePart(Pl::HelpElement)}},
+};
 
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The island's width, and its radius below its height.
+const ControlRow IslandWidthRows[] = {
+    {TextPart(L"Bre&ite:", Pl::InnerWLabel), {NumberPart(Pl::InnerW, 35), TextPart(L"Millimeter", Pl::InnerWUnit)}},
+};
+const ControlRow IslandRadiusRows[] = {
+    {TextPart(L"&Radius:", Pl::InnerRLabel), {NumberPart(Pl::InnerR, 35), TextPart(L"Millimeter", Pl::InnerRUnit)}},
+};
+
+// The island's offset.
+const ControlRow IslandOffsetRows[] = {
+    {TextPart(L"Versatz &X:"), {NumberPart(Pl::InnerX, 35, {-1000000}), TextPart(L"Millimeter", 20107)}},
+    {TextPart(L"Versatz &Y:"), {NumberPart(Pl::InnerY, 35, {-1000000}), TextPart(L"Millimeter", 20108)}},
+};
+
+// The island's rows: each label in a row of its own, as beside the hidden
+// diameter's.
+const RowLayout IslandLayout = {.labelInRow = true};
 
 } // namespace
 
@@ -137,58 +154,25 @@ void hvnEditPlaneDlg::CreateControls()
     left->AddSpacer(ConvertDialogToPixels(wxSize(0, 6)).y);
     auto* grid = new wxFlexGridSizer(11, 2, 0, 0);
     left->Add(grid, 0, wxALIGN_LEFT | wxALL, 0);
-    const auto cellOf = [&](std::initializer_list<wxWindow*> windows) {
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            cell->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL, 0);
-    };
-    const auto label = [&](wxWindow* window) { grid->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3); };
+    AddControlRows(this, grid, ShapeRows);
 
-    label(Label(this, T(L"&Fl\u00e4chenform:")));
-    grid->Add(
-        new wxComboBox(this, Pl::Shape, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY),
-        0, wxGROW | wxALL, 3);
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Pl::ReverseSide, T(L"Auf der R\u00fcckseite &platzieren")), 0, wxALL, 3);
-
+    // The width of the rectangular shapes and the diameter of the round
+    // ones share a row: only one of them is shown.
     auto* widthLabels = new wxBoxSizer(wxHORIZONTAL);
     auto* diameterLabel = Label(this, T(L"&Durchmesser:"), Pl::DiameterLabel);
     diameterLabel->Hide();
     widthLabels->Add(diameterLabel, 0, wxALIGN_CENTER_VERTICAL, 0);
     widthLabels->Add(Label(this, T(L"&Breite:"), Pl::WidthLabel), 0, wxALIGN_CENTER_VERTICAL, 0);
     grid->Add(widthLabels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    auto* diameter = NumberField(this, Pl::Diameter, 0, 1000000, 46);
+    auto* diameter = NumberField(this, Pl::Diameter, 46);
     diameter->Hide();
-    cellOf({NumberField(this, Pl::Width, 0, 1000000, 46), diameter,
-            new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY)});
-    label(Label(this, T(L"H&\u00f6he:"), Pl::HeightLabel));
-    cellOf({NumberField(this, Pl::Height), Label(this, T(L"Millimeter"), Pl::HeightUnit)});
-    label(Label(this, T(L"&Tiefe:")));
-    cellOf({NumberField(this, Pl::Depth), Label(this, T(L"Millimeter"), 20102)});
-    label(Label(this, T(L"&Eckenradius:"), Pl::CornerRLabel));
-    cellOf({NumberField(this, Pl::CornerR), Label(this, T(L"Millimeter"), Pl::CornerRUnit)});
-    label(Label(this, T(L"Dreh&winkel:")));
-    cellOf({NumberField(this, Pl::Angle, -360, 360, 35, 15), Label(this, T(L"Grad"), Pl::AngleUnit)});
-    label(Label(this, T(L"Werk&zeug:")));
-    grid->Add(
-        new wxComboBox(this, Id::Tool, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 0,
-        wxGROW | wxALL, 3);
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen")), 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* millAfterwards =
-        new wxCheckBox(this, Pl::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    grid->Add(millAfterwards, 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* help = new wxCheckBox(this, Pl::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    grid->Add(help, 0, wxALL, 3);
+    auto* widthCell = new wxBoxSizer(wxHORIZONTAL);
+    widthCell->Add(NumberField(this, Pl::Width, 46), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    widthCell->Add(diameter, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    widthCell->Add(UnitChoice(this, Id::Unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    grid->Add(widthCell, 0, wxALIGN_CENTER_VERTICAL, 0);
+
+    AddControlRows(this, grid, SizeRows);
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);
@@ -211,40 +195,28 @@ void hvnEditPlaneDlg::CreateControls()
     auto* islandBox = new wxStaticBox(islandPanel, wxID_ANY, T(L"Innenfl\u00e4che"));
     auto* island = new wxStaticBoxSizer(islandBox, wxHORIZONTAL);
     islandPanelSizer->Add(island, 0, wxGROW | wxALL, 3);
-    const auto islandGrid = [&](int rows) {
-        auto* g = new wxFlexGridSizer(rows, 2, 0, 0);
-        island->Add(g, 0, wxALIGN_TOP | wxALL, 0);
-        return g;
-    };
-    const auto islandRow = [&](wxFlexGridSizer* g, wxSizer* labels, std::initializer_list<wxWindow*> windows) {
-        g->Add(labels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            cell->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        g->Add(cell, 0, wxALIGN_CENTER_VERTICAL, 0);
-    };
-    const auto labels = [](std::initializer_list<wxWindow*> windows) {
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        for (wxWindow* window : windows)
-            cell->Add(window, 0, wxALIGN_CENTER_VERTICAL, 0);
-        return cell;
-    };
-    wxFlexGridSizer* sizes = islandGrid(3);
-    islandRow(sizes, labels({Label(islandBox, T(L"Bre&ite:"), Pl::InnerWLabel)}),
-              {NumberField(islandBox, Pl::InnerW), Label(islandBox, T(L"Millimeter"), Pl::InnerWUnit)});
+    auto* sizes = new wxFlexGridSizer(3, 2, 0, 0);
+    island->Add(sizes, 0, wxALIGN_TOP | wxALL, 0);
+    AddControlRows(islandBox, sizes, IslandWidthRows, IslandLayout);
+    // The height of the rectangular islands and the diameter of the round
+    // ones share a row: only one of them is shown.
+    auto* heightLabels = new wxBoxSizer(wxHORIZONTAL);
     auto* innerDLabel = Label(islandBox, T(L"Durchmesser:"), Pl::InnerDLabel);
     innerDLabel->Hide();
-    auto* innerD = NumberField(islandBox, Pl::InnerD, 0, 1000000, 46);
+    heightLabels->Add(innerDLabel, 0, wxALIGN_CENTER_VERTICAL, 0);
+    heightLabels->Add(Label(islandBox, T(L"H\u00f6h&e:"), Pl::InnerHLabel), 0, wxALIGN_CENTER_VERTICAL, 0);
+    sizes->Add(heightLabels, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    auto* heightCell = new wxBoxSizer(wxHORIZONTAL);
+    auto* innerD = NumberField(islandBox, Pl::InnerD, 46);
     innerD->Hide();
-    islandRow(sizes, labels({innerDLabel, Label(islandBox, T(L"H\u00f6h&e:"), Pl::InnerHLabel)}),
-              {innerD, NumberField(islandBox, Pl::InnerH), Label(islandBox, T(L"Millimeter"), 20104)});
-    islandRow(sizes, labels({Label(islandBox, T(L"&Radius:"), Pl::InnerRLabel)}),
-              {NumberField(islandBox, Pl::InnerR), Label(islandBox, T(L"Millimeter"), Pl::InnerRUnit)});
-    wxFlexGridSizer* offsets = islandGrid(2);
-    islandRow(offsets, labels({Label(islandBox, T(L"Versatz &X:"))}),
-              {NumberField(islandBox, Pl::InnerX, -1000000), Label(islandBox, T(L"Millimeter"), 20107)});
-    islandRow(offsets, labels({Label(islandBox, T(L"Versatz &Y:"))}),
-              {NumberField(islandBox, Pl::InnerY, -1000000), Label(islandBox, T(L"Millimeter"), 20108)});
+    heightCell->Add(innerD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    heightCell->Add(NumberField(islandBox, Pl::InnerH, 35), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    heightCell->Add(Label(islandBox, T(L"Millimeter"), 20104), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    sizes->Add(heightCell, 0, wxALIGN_CENTER_VERTICAL, 0);
+    AddControlRows(islandBox, sizes, IslandRadiusRows, IslandLayout);
+    auto* offsets = new wxFlexGridSizer(2, 2, 0, 0);
+    island->Add(offsets, 0, wxALIGN_TOP | wxALL, 0);
+    AddControlRows(islandBox, offsets, IslandOffsetRows, IslandLayout);
 
     top->AddStretchSpacer();
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);

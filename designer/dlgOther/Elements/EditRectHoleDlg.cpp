@@ -2,8 +2,10 @@
 // copies kept in step with the work copy.
 #include "dlgOther/Elements/EditRectHoleDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/RectHole.h"
@@ -52,15 +54,30 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
+// The rows of the cut-out: sizes, angle, tool and production.
+const ControlRow Rows[] = {
+    {TextPart(L"&Breite:"), {NumberPart(Rd::Width, 35), UnitsPart(Id::Unit)}},
+    {TextPart(L"H&\u00f6he:"), {NumberPart(Rd::Height, 35), TextPart(L"Millimeter", Id::FirstUnitLabel)}},
+    {TextPart(L"&Eckenradius:"), {NumberPart(Rd::CornerR, 35), TextPart(L"Millimeter", Id::FirstUnitLabel + 1)}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Rd::Angle, 35, {-360, 360, 15}), TextPart(L"Grad", Rd::AngleUnit)}},
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {Styled(AutoToolPart(), wxCHK_2STATE)}},
+    {NoPart(), {MillAfterwardsPart(Rd::MillAfterwards)}},
+    {NoPart(), {NotMadePart(Rd::HelpElement)}},
+};
 
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The rows of the slanted sides.
+const ControlRow SideRows[] = {
+    {TextPart(L"Winkel &Links:"),
+     {NumberPart(Rd::AngleLeft, 35, {-360, 360, 15}), TextPart(L"Grad", Rd::AngleLeftUnit)}},
+    {TextPart(L"Winkel Re&chts:"),
+     {NumberPart(Rd::AngleRight, 35, {-360, 360, 15}), TextPart(L"Grad", Rd::AngleRightUnit)}},
+    {NoPart(), {Styled(CheckPart(Rd::Triangle, L"&Dreieck"), wxCHK_2STATE)}},
+};
+
+// Both grids: a choice takes the width its column gets, the row of a field
+// and its unit the whole cell.
+const RowLayout GridLayout = {.rowFlags = wxGROW, .choiceProportion = 1};
 
 } // namespace
 
@@ -98,13 +115,6 @@ bool hvnEditRectHoleDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
 
 void hvnEditRectHoleDlg::CreateControls()
 {
-    const auto field = [this](wxWindow* parent, int fieldId, double minimum, double maximum, double increment) {
-        return new wxSpinCtrlDbl(parent, fieldId, wxString(), wxDefaultPosition,
-                                 wxSize(ConvertDialogToPixels(wxSize(35, -1)).x, -1), wxTE_PROCESS_ENTER, minimum,
-                                 maximum, 0, increment, 2);
-    };
-    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
-
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -116,75 +126,14 @@ void hvnEditRectHoleDlg::CreateControls()
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     grid->AddGrowableCol(1);
     left->Add(grid, 0, wxGROW | wxALL, 0);
-    // Width with the unit chooser.
-    grid->Add(Label(this, T(L"&Breite:")), 0, flags, 3);
-    auto* widthRow = new wxBoxSizer(wxHORIZONTAL);
-    widthRow->Add(field(this, Rd::Width, 0, 1000000, -1), 0, flags, 3);
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    widthRow->Add(
-        new wxComboBox(this, Id::Unit, T(L"Millimeter"), wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY), 0,
-        flags, 3);
-    grid->Add(widthRow, 0, wxGROW, 0);
-    // Height, corner radius and rotation with their unit labels.
-    const struct {
-        const wchar_t* label;
-        int field;
-        double minimum, maximum, increment;
-        const wchar_t* unit;
-        int unitId;
-    } rows[] = {{L"H&\u00f6he:", Rd::Height, 0, 1000000, -1, L"Millimeter", Id::FirstUnitLabel},
-                {L"&Eckenradius:", Rd::CornerR, 0, 1000000, -1, L"Millimeter", Id::FirstUnitLabel + 1},
-                {L"Dreh&winkel:", Rd::Angle, -360, 360, 15, L"Grad", Rd::AngleUnit}};
-    for (const auto& row : rows) {
-        grid->Add(Label(this, T(row.label)), 0, flags, 3);
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        line->Add(field(this, row.field, row.minimum, row.maximum, row.increment), 0, flags, 3);
-        line->Add(Label(this, T(row.unit), row.unitId), 0, flags, 3);
-        grid->Add(line, 0, wxGROW, 0);
-    }
-    // The tool and the three check boxes.
-    grid->Add(Label(this, T(L"Werk&zeug:")), 0, flags, 3);
-    grid->Add(
-        new wxComboBox(this, Id::Tool, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 1,
-        wxGROW | wxALL, 3);
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen"), wxDefaultPosition, wxDefaultSize,
-                             wxCHK_2STATE),
-              0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* millAfterwards =
-        new wxCheckBox(this, Rd::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    grid->Add(millAfterwards, 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* help = new wxCheckBox(this, Rd::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    grid->Add(help, 0, wxALL, 3);
+    AddControlRows(this, grid, Rows, GridLayout);
 
     // The slanted sides.
     auto* trapezoid = new wxStaticBoxSizer(wxVERTICAL, this, T(L"Trapezform"));
     left->Add(trapezoid, 0, wxGROW | wxALL, 3);
-    wxStaticBox* box = trapezoid->GetStaticBox();
     auto* sides = new wxFlexGridSizer(2, 0, 0);
     trapezoid->Add(sides, 0, wxGROW | wxALL, 0);
-    const struct {
-        const wchar_t* label;
-        int field, unitId;
-    } sideRows[] = {{L"Winkel &Links:", Rd::AngleLeft, Rd::AngleLeftUnit},
-                    {L"Winkel Re&chts:", Rd::AngleRight, Rd::AngleRightUnit}};
-    for (const auto& row : sideRows) {
-        sides->Add(Label(box, T(row.label)), 0, flags, 3);
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        line->Add(field(box, row.field, -360, 360, 15), 0, flags, 3);
-        line->Add(Label(box, T(L"Grad"), row.unitId), 0, flags, 3);
-        sides->Add(line, 0, wxGROW, 0);
-    }
-    sides->AddSpacer(1);
-    sides->Add(new wxCheckBox(box, Rd::Triangle, T(L"&Dreieck"), wxDefaultPosition, wxDefaultSize, wxCHK_2STATE), 0,
-               wxALL, 3);
+    AddControlRows(trapezoid->GetStaticBox(), sides, SideRows, GridLayout);
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 
     // The preview column.

@@ -1,15 +1,12 @@
 // The curved slot dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditSlotCircleDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/PreviewPanel.h"
-
-#include "Other/SpinCtrlDbl.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/combobox.h>
-#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -44,21 +41,19 @@ const VisibilityRow Visibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum, double maximum, double step)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER, minimum,
-                             maximum, 0, step, 2);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
+// The rows of the slot: sizes, angle, tool and production.
+const ControlRow Rows[] = {
+    {TextPart(L"&Innenradius:"), {NumberPart(Sc::InnerR), UnitsPart(Id::Unit)}},
+    {TextPart(L"&Breite:"), {NumberPart(Sc::Width), TextPart(L"Millimeter", Id::FirstUnitLabel)}},
+    {TextPart(L"Bogen&l\u00e4nge:"),
+     {NumberPart(Sc::ArcLength, 0, {0, 360, 15}), TextPart(L"Grad", Sc::ArcLengthUnit)}},
+    {TextPart(L"&Eckenradius:"), {NumberPart(Sc::CornerR), TextPart(L"Millimeter", 20102)}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Sc::Angle, 0, {-360, 360, 15}), TextPart(L"Grad", Sc::AngleUnit)}},
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {AutoToolPart()}},
+    {NoPart(), {MillAfterwardsPart(Sc::MillAfterwards)}},
+    {NoPart(), {NotMadePart(Sc::HelpElement)}},
+};
 
 } // namespace
 
@@ -98,40 +93,7 @@ void hvnEditSlotCircleDlg::CreateControls()
     row->Add(left, 0, wxALIGN_TOP | wxALL, 0);
     auto* grid = new wxFlexGridSizer(9, 2, 0, 0);
     left->Add(grid, 0, wxALIGN_LEFT | wxALL, 0);
-    const auto valueRow = [&](const wchar_t* label, wxWindow* field, wxWindow* unit) {
-        grid->Add(Label(this, T(label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        auto* cell = new wxBoxSizer(wxHORIZONTAL);
-        cell->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        cell->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL, 0);
-    };
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
-    valueRow(L"&Innenradius:", NumberField(this, Sc::InnerR, 0, 1000000, -1),
-             new wxComboBox(this, Id::Unit, units[0], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY));
-    valueRow(L"&Breite:", NumberField(this, Sc::Width, 0, 1000000, -1),
-             Label(this, T(L"Millimeter"), Id::FirstUnitLabel));
-    valueRow(L"Bogen&l\u00e4nge:", NumberField(this, Sc::ArcLength, 0, 360, 15),
-             Label(this, T(L"Grad"), Sc::ArcLengthUnit));
-    valueRow(L"&Eckenradius:", NumberField(this, Sc::CornerR, 0, 1000000, -1), Label(this, T(L"Millimeter"), 20102));
-    valueRow(L"Dreh&winkel:", NumberField(this, Sc::Angle, -360, 360, 15), Label(this, T(L"Grad"), Sc::AngleUnit));
-    grid->Add(Label(this, T(L"Werk&zeug:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    grid->Add(
-        new wxComboBox(this, Id::Tool, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_READONLY), 0,
-        wxGROW | wxALL, 3);
-    grid->AddSpacer(1);
-    grid->Add(new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen")), 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* millAfterwards =
-        new wxCheckBox(this, Sc::MillAfterwards, T(L"Nach der Oberfl\u00e4chenveredelung fr\u00e4sen"));
-    millAfterwards->SetToolTip(
-        T(L"Dieses Element wird in einem weiteren Arbeitsgang nach dem Pulverbeschichten gefertigt"));
-    grid->Add(millAfterwards, 0, wxALL, 3);
-    grid->AddSpacer(1);
-    auto* help = new wxCheckBox(this, Sc::HelpElement, T(L"Element nicht fertigen"));
-    help->SetToolTip(T(L"Dieses Element wird in der Fertigung nicht ber\u00fccksichtigt."));
-    grid->Add(help, 0, wxALL, 3);
+    AddControlRows(this, grid, Rows);
     left->Add(new wxButton(this, Id::EdgeMachining, T(L"Kantenbearbeitung >>>")), 0, wxGROW | wxALL, 3);
 
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);

@@ -1,9 +1,11 @@
 // The text engraving dialog: its controls, layout and tables.
 #include "dlgOther/Elements/EditTextGravurDlg.h"
 
+#include "dlgOther/Common/ControlRows.h"
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Elements/EngravingControls.h"
 #include "dlgOther/Elements/PreviewPanel.h"
+#include "dlgOther/Elements/ProductionParts.h"
 
 #include "Other/SpinCtrlDbl.h"
 
@@ -64,26 +66,27 @@ const VisibilityRow UncoatedVisibility[] = {
     {{-1}},
 };
 
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
+// The rows of the left column below the serial number: the stretch, angle,
+// line spacing and slant of the letters.
+const ControlRow FormRows[] = {
+    {TextPart(L"&X-Dehnung:"), {NumberPart(Tg::XScale, 35, {-1000000, 1000000})}},
+    {TextPart(L"Dreh&winkel:"), {NumberPart(Tg::Angle, 35, {-360, 360, 15}), TextPart(L"Grad", Tg::AngleUnit)}},
+    {TextPart(L"Zeilena&bstand:"),
+     {NumberPart(Tg::LineDist, 35, {-1000, 1000}), TextPart(L"* Schriftgr\u00f6\u00dfe")}},
+    {TextPart(L"Schr\u00e4&gstellung:"), {NumberPart(Tg::Slant, 35, {-1000, 1000, 5}), TextPart(L"%")}},
+};
 
-wxStaticText* Label(wxWindow* parent, const wxString& text, int id = wxID_STATIC)
-{
-    return new wxStaticText(parent, id, text);
-}
-
-wxSpinCtrlDbl* NumberField(wxWindow* parent, int id, double minimum, double maximum, double step)
-{
-    return new wxSpinCtrlDbl(parent, id, wxString(), wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(35, -1)),
-                             wxTE_PROCESS_ENTER, minimum, maximum, 0, step, 2);
-}
-
-wxComboBox* Choice(wxWindow* parent, int id, const wxSize& size = wxDefaultSize)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, size, wxArrayString(), wxCB_READONLY);
-}
+// The rows of the right column: font, colour, alignments, tool and engrave
+// mode, each control as wide as the column.
+const ControlRow ChoiceRows[] = {
+    {TextPart(L"Zeichen&satz:"), {ChoicePart(Tg::Font)}},
+    {TextPart(L"Ausleg&farbe:"), {ChoicePart(Tg::Color)}},
+    {TextPart(L"horizontale Aus&richtung:"), {ChoicePart(Tg::Align)}},
+    {TextPart(L"vertikale Ausrichtung:"), {ChoicePart(Tg::VAlign)}},
+    {TextPart(L"Werk&zeug:"), {ChoicePart(Id::Tool)}},
+    {NoPart(), {Placed(AutoToolPart(), wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 1)}},
+    {MadePart(CreateEngraveModeLabel), {ChoicePart(Tg::EngraveMode, 110)}},
+};
 
 } // namespace
 
@@ -152,31 +155,26 @@ void hvnEditTextGravurDlg::CreateControls()
     columns->Add(left, 0, wxALIGN_TOP | wxALL, 0);
     auto* leftGrid = new wxFlexGridSizer(0, 2, 0, 0);
     left->Add(leftGrid, 0, wxALL, 0);
-    const auto row = [&](wxFlexGridSizer* grid, wxWindow* label, std::initializer_list<wxWindow*> windows) {
-        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    const auto row = [&](wxWindow* label, std::initializer_list<wxWindow*> windows) {
+        leftGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
         for (wxWindow* window : windows)
             cell->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+        leftGrid->Add(cell, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
         return cell;
     };
-    fontSize_ = NumberField(this, Tg::FontSize, 0, 1000000, -1);
-    wxArrayString units;
-    units.Add(T(L"Millimeter"));
-    units.Add(T(L"Zoll"));
+    wxStaticText* fontSizeLabel = Label(this, T(L"Schrift&gr\u00f6\u00dfe:"));
+    fontSize_ = NumberField(this, Tg::FontSize, 35, {0, 1000000});
+    wxArrayString units = LengthUnitNames();
     units.Add(T(L"Punkt"));
-    row(leftGrid, Label(this, T(L"Schrift&gr\u00f6\u00dfe:")),
+    row(fontSizeLabel,
         {fontSize_, new wxComboBox(this, Id::Unit, units[2], wxDefaultPosition, wxDefaultSize, units, wxCB_READONLY)});
+    wxStaticText* serialLabel = Label(this, T(L"Seriennummer:"), Tg::SerialLabel);
     serialField_ = new wxTextCtrl(this, Tg::SerialInfo, wxString(), wxDefaultPosition,
                                   wxSize(ConvertDialogToPixels(wxSize(86, 0)).x, -1));
-    serialRow_ = row(leftGrid, Label(this, T(L"Seriennummer:"), Tg::SerialLabel), {serialField_});
-    row(leftGrid, Label(this, T(L"&X-Dehnung:")), {NumberField(this, Tg::XScale, -1000000, 1000000, -1)});
-    row(leftGrid, Label(this, T(L"Dreh&winkel:")),
-        {NumberField(this, Tg::Angle, -360, 360, 15), Label(this, T(L"Grad"), Tg::AngleUnit)});
-    row(leftGrid, Label(this, T(L"Zeilena&bstand:")),
-        {NumberField(this, Tg::LineDist, -1000, 1000, -1), Label(this, T(L"* Schriftgr\u00f6\u00dfe"))});
-    row(leftGrid, Label(this, T(L"Schr\u00e4&gstellung:")),
-        {NumberField(this, Tg::Slant, -1000, 1000, 5), Label(this, "%")});
+    serialRow_ = row(serialLabel, {serialField_});
+    AddControlRows(this, leftGrid, FormRows,
+                   {.border = border, .rowFlags = wxALIGN_CENTER_VERTICAL | wxALL, .partsInRow = true});
     left->Add(CreateMillAfterwardsBox(this), 0, wxALL, border);
     left->Add(CreateReverseSideBox(this), 0, wxALL, border);
     left->Add(CreateHelpElementBox(this, Tg::HelpElement), 0, wxALL, border);
@@ -186,21 +184,8 @@ void hvnEditTextGravurDlg::CreateControls()
     auto* rightGrid = new wxFlexGridSizer(0, 2, 0, 0);
     rightGrid->AddGrowableCol(1);
     columns->Add(rightGrid, 1, wxALIGN_TOP | wxALL, 0);
-    const auto choiceRow = [&](wxWindow* label, wxWindow* control) {
-        if (label != nullptr)
-            rightGrid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        else
-            rightGrid->AddSpacer(1);
-        rightGrid->Add(control, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, border);
-    };
-    choiceRow(Label(this, T(L"Zeichen&satz:")), Choice(this, Tg::Font));
-    choiceRow(Label(this, T(L"Ausleg&farbe:")), Choice(this, Tg::Color));
-    choiceRow(Label(this, T(L"horizontale Aus&richtung:")), Choice(this, Tg::Align));
-    choiceRow(Label(this, T(L"vertikale Ausrichtung:")), Choice(this, Tg::VAlign));
-    choiceRow(Label(this, T(L"Werk&zeug:")), Choice(this, Id::Tool));
-    choiceRow(nullptr, new wxCheckBox(this, Id::AutoTool, T(L"Automatisch au&sw\u00e4hlen")));
-    choiceRow(CreateEngraveModeLabel(this),
-              Choice(this, Tg::EngraveMode, wxSize(ConvertDialogToPixels(wxSize(110, 0)).x, -1)));
+    AddControlRows(this, rightGrid, ChoiceRows,
+                   {.border = border, .choiceFlags = wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, .choiceProportion = 1});
 
     top->Add(Label(this, "Dummy\nDummy", Id::MessageLine), 0, wxGROW | wxALL, border);
     top->Add(CreateOkCancelHelpButtons(this), 0, wxGROW | wxALL, border);

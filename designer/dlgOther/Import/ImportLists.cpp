@@ -53,6 +53,9 @@ void DXFImportErrorListCtrl::AppendMessage(const wxString& text)
     wxVector<wxVariant> row;
     row.push_back(wxVariant(text));
     AppendItem(row);
+    // A text measured before widens nothing.
+    if (!measured_.insert(text.ToStdWstring()).second)
+        return;
     // The cell's own margins and the row lines beside the text.
     constexpr int Margins = 24;
     int widest = 0;

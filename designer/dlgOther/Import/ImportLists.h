@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include <wx/dataview.h>
 #include <boost/signals2/signal.hpp>
@@ -28,6 +30,9 @@ public:
 private:
     void OnActivated(wxDataViewEvent& event);
     void OnSelectionChanged(wxDataViewEvent& event);
+
+    // The texts whose lines have been measured.
+    std::unordered_set<std::wstring> measured_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,6 +2,7 @@
 #include "dlgOther/Tools/AlignDistributeDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Tools/AlignElement.h"
 
 #include <wx/checkbox.h>
@@ -51,11 +52,6 @@ const DependencyRow Dependencies[] = {
     {{Ad::DistVHeight, Id::AllControls, -1}},
     {{-1}},
 };
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 struct Box {
     int id;

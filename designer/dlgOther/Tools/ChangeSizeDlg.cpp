@@ -2,6 +2,7 @@
 #include "dlgOther/Tools/ChangeSizeDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Tools/KoordElement.h"
 
@@ -50,11 +51,6 @@ const wchar_t* const ArrowNames[3][3] = {
     {L"ArrowE", L"Dot", L"ArrowW"},
     {L"ArrowSE", L"ArrowS", L"ArrowSW"},
 };
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 wxString ImagePath(const wxString& name)
 {

@@ -2,6 +2,7 @@
 #include "dlgOther/Tools/EditKoordDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Tools/KoordElement.h"
 
 #include "Geometry/Point.h"
@@ -37,11 +38,6 @@ const DependencyRow Dependencies[] = {
     {{Kd::DiffAngle, Id::AllControls, -1}}, {{Kd::DiffLength, Id::AllControls, -1}},
     {{Id::Unit, Id::AllControls, -1}},      {{-1}},
 };
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // system's pattern into the current panel.
 #include "dlgOther/Tools/InsertSpezial.h"
 
+#include "dlgOther/Common/DialogControls.h"
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
@@ -27,11 +28,6 @@ using Halvorn::PWCore::Platte;
 using Halvorn::PWCore::SystemHoles;
 
 namespace {
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 // The reader's text of a failure.
 wxString TextOf(const Halvorn::Goof& failure)

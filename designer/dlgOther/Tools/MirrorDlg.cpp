@@ -2,6 +2,7 @@
 #include "dlgOther/Tools/MirrorDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogControls.h"
 
 #include "Geometry/Point.h"
 #include "Other/SpinCtrlDbl.h"
@@ -26,11 +27,6 @@ int rememberedDirection = -1;
 int rememberedAxis = -1;
 std::int32_t rememberedPosition = 0;
 bool rememberedCopy = false;
-
-wxString T(const wchar_t* text)
-{
-    return wxGetTranslation(text);
-}
 
 std::int32_t Round32(double v)
 {

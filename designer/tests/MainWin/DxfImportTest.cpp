@@ -41,12 +41,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <wx/aui/auibook.h>
@@ -57,6 +62,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -80,6 +86,35 @@ void Next(DxfImportWizard& wizard)
     Press(&wizard, wxID_FORWARD);
     TestSupport::Settle();
 }
+
+// The shown progress dialog of a run; null without.
+wxGenericProgressDialog* ShownProgress()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShown())
+            return progress;
+    return nullptr;
+}
+
+// Calls the step every 20 ms while an event loop runs (that of the wizard,
+// or of a run), until it says it is done or the scope ends.
+class Repeating : public wxTimer {
+public:
+    explicit Repeating(std::function<bool()> step) : step_(std::move(step)) { Start(20); }
+    ~Repeating() override { Stop(); }
+    void Notify() override
+    {
+        if (done_)
+            return;
+        done_ = step_();
+        if (done_)
+            Stop();
+    }
+
+private:
+    std::function<bool()> step_;
+    bool done_ = false;
+};
 
 // Type and position of each element (group members too), the outline left
 // out.
@@ -581,7 +616,9 @@ EXPECT_NEAR(onRecognition.y, onOptions.y, 1e-6);
 
 // The run's refusals and failures keep the options page: an invalid
 // tolerance runs nothing; a cancelled run says "Abbruch" and Next runs
-// again; a failing model shows its texts.
+// again; a failing model shows its texts. The run reports from a thread of
+// its own: for the cancel it waits at its first report until the window
+// thread has pressed the progress dialog's Cancel.
 TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
 {
     ImportTest::DxfText large(4);
@@ -596,29 +633,39 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
         Failure
     };
     for (const Kind kind : {Kind::InvalidTolerance, Kind::Cancel, Kind::Failure}) {
-        int reports = 0;
-        bool ran = false;
+        std::atomic<int> reports{0};
+        std::atomic<bool> ran{false};
         bool cancelled = false;
-        TestSupport::ModalRuns runs(Dispatch({[&](DxfImportWizard& wizard) {
-                                                  if (kind == Kind::InvalidTolerance) {
-                                                      wizard.m_optionsPage->m_optionsPanel->m_toleranceText->SetValue(
-                                                          "abc");
-                                                      Next(wizard);
-                                                      EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
-                                                      EXPECT_FALSE(ran);
-                                                  } else {
-                                                      Next(wizard);
-                                                      EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
-                                                      if (kind == Kind::Cancel) {
-                                                          reports = 0;
-                                                          Next(wizard);
-                                                          EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-                                                      }
-                                                  }
-                                                  Press(&wizard, wxID_CANCEL);
-                                              },
-                                              {}}));
+        std::promise<void> pressed;
+        TestSupport::ModalRuns runs(
+            Dispatch({[&](DxfImportWizard& wizard) {
+                          if (kind == Kind::InvalidTolerance) {
+                              wizard.m_optionsPage->m_optionsPanel->m_toleranceText->SetValue("abc");
+                              Next(wizard);
+                              EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
+                              EXPECT_FALSE(ran);
+                          } else {
+                              Repeating press([&] {
+                                  wxGenericProgressDialog* progress = ShownProgress();
+                                  if (kind != Kind::Cancel || reports < 1 || progress == nullptr)
+                                      return false;
+                                  cancelled = TestSupport::ClickOn(progress->FindWindow(wxID_CANCEL));
+                                  pressed.set_value();
+                                  return true;
+                              });
+                              Next(wizard);
+                              EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
+                              if (kind == Kind::Cancel) {
+                                  reports = 0;
+                                  Next(wizard);
+                                  EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                              }
+                          }
+                          Press(&wizard, wxID_CANCEL);
+                      },
+                      {}}));
         Controller import(nullptr, {}, {0, 0});
+        std::future<void> cancel = pressed.get_future();
         boost::signals2::scoped_connection first =
             import.Model().Progress.ProgressSignal.connect([&](const wxString&, int) {
                 ran = true;
@@ -626,14 +673,8 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
                     return;
                 if (kind == Kind::Failure)
                     throw Halvorn::Error("the recognition failed");
-                if (kind != Kind::Cancel || cancelled)
-                    return;
-                cancelled = true;
-                for (wxWindow* window : wxTopLevelWindows)
-                    if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window)) {
-                        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-                        progress->GetEventHandler()->ProcessEvent(cancel);
-                    }
+                if (kind == Kind::Cancel && cancel.valid())
+                    cancel.wait_for(std::chrono::seconds(60));
             });
         import.Run(wxString::FromUTF8(drawing.path));
         ASSERT_FALSE(runs.boxes.empty());
@@ -653,6 +694,91 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
             EXPECT_NE(box.style & wxICON_ERROR, 0);
             break;
         }
+    }
+}
+
+// A long closed-contour search (40,000 loose lines of one array insert,
+// a few hundred bytes) runs beside the window: its progress dialog counts
+// the lines it has settled, a click on its "Abbrechen" ends the run at
+// once (within a bound many times what it takes), the box says so, and the
+// wizard is usable again: a click ticks a box of its options page, and Next
+// runs anew.
+TEST(DxfImport, AbbrechenEndsALongSearchAtOnceAndTheWizardStaysUsable)
+{
+    std::ostringstream lines;
+    lines << "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nL\n70\n0\n10\n0\n20\n0\n30\n0\n3\nL\n"
+             "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0.25\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+             "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nL\n10\n0\n20\n0\n30\n0\n70\n200\n71\n200\n"
+             "44\n2\n45\n1.5\n0\nENDSEC\n0\nEOF\n";
+    DrawingFile drawing("dxf-import-40000-lines.dxf", lines.str());
+
+    wxString counted;
+    bool clicked = false;
+    double endedAfter = -1.0;
+    int secondRuns = 0;
+    TestSupport::ModalRuns runs(Dispatch(
+        {[&](DxfImportWizard& wizard) {
+             std::chrono::steady_clock::time_point clickedAt;
+             Repeating press([&] {
+                 wxGenericProgressDialog* progress = ShownProgress();
+                 if (progress == nullptr)
+                     return false;
+                 // Once the search has settled some of the lines.
+                 const wxString message = progress->GetMessage();
+                 if (!message.StartsWith("Suche geschlossene Konturen... ") ||
+                     message.StartsWith("Suche geschlossene Konturen... 0 /"))
+                     return false;
+                 counted = message;
+                 EXPECT_TRUE(
+                     TestSupport::SaveWindowPicture(progress, PictureFolder() + "dxf-import-long-search-progress.png"));
+                 clickedAt = std::chrono::steady_clock::now();
+                 clicked = TestSupport::ClickOn(progress->FindWindow(wxID_CANCEL));
+                 return true;
+             });
+             // The run is over once its progress dialog is gone.
+             Repeating ended([&] {
+                 if (!clicked || ShownProgress() != nullptr)
+                     return false;
+                 endedAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - clickedAt).count();
+                 return true;
+             });
+             Next(wizard);
+             EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
+             EXPECT_TRUE(wizard.IsEnabled());
+             EXPECT_EQ(ShownProgress(), nullptr);
+             // The options page takes a user's click.
+             wxCheckBox* crosses = wizard.m_optionsPage->m_optionsPanel->m_referenceCrossesCheck;
+             const bool before = crosses->GetValue();
+             EXPECT_TRUE(TestSupport::ClickOn(crosses));
+             EXPECT_NE(crosses->GetValue(), before);
+             // And Next runs again: cancelled too, at its first report.
+             Repeating again([&] {
+                 wxGenericProgressDialog* progress = ShownProgress();
+                 if (progress == nullptr)
+                     return false;
+                 ++secondRuns;
+                 return TestSupport::ClickOn(progress->FindWindow(wxID_CANCEL));
+             });
+             Next(wizard);
+             EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_optionsPage);
+             EXPECT_EQ(crosses->GetValue(), !before);
+             EXPECT_TRUE(
+                 TestSupport::SaveWindowPicture(&wizard, PictureFolder() + "dxf-import-long-search-cancelled.png"));
+             Press(&wizard, wxID_CANCEL);
+         },
+         {}}));
+    Controller import(nullptr, {}, {0, 0});
+    import.Run(wxString::FromUTF8(drawing.path));
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(counted.EndsWith(" / 40000")) << counted;
+    EXPECT_GE(endedAfter, 0.0);
+    EXPECT_LT(endedAfter, 5.0);
+    EXPECT_EQ(secondRuns, 1);
+    ASSERT_EQ(runs.boxes.size(), 2u);
+    for (const TestSupport::ModalRuns::Box& box : runs.boxes) {
+        EXPECT_EQ(box.message, "Der Import wurde abgebrochen.\n");
+        EXPECT_EQ(box.caption, "Abbruch");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Other/LengthUnits.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Objects/GraphFiles.h"
 #include "Panel/Platte.h"
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
@@ -23,10 +24,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <rapidjson/pointer.h>
 
@@ -515,6 +519,69 @@ TEST(McpElementTools, AMirroredGraphicUnmirroredInOneUndoStep)
     EXPECT_EQ(RunHere(mirror).text, "0");
     const CallResult fifo = Tool("add_graph_file", R"({"graphPath":"/dev/zero"})");
     EXPECT_EQ(fifo.text, "BUILD: INVALID_PARAMETER:graphPath must name a regular file of at most 256 MiB");
+}
+
+// A PDF of one page that draws its images, each of the declared width x
+// height grey pixels (their data left short: only the declared sizes count).
+std::string PdfOfImages(const std::vector<std::pair<int, int>>& images)
+{
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"};
+    std::string resources, content;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const std::string name = "/Im" + std::to_string(i);
+        resources += name + " " + std::to_string(5 + i) + " 0 R ";
+        content += "q 100 0 0 80 " + std::to_string(10 + 110 * i) + " 20 cm " + name + " Do Q\n";
+    }
+    objects.push_back(
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /XObject << " + resources +
+        ">> >> >>");
+    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    for (const auto& [width, height] : images)
+        objects.push_back(
+            "<< /Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " + std::to_string(height) +
+            " /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 4 >>\nstream\n\x80\x80\x80\x80\nendstream");
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t table = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char line[24];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        pdf += line;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The picture limit counts every image a call loads, those inside a PDF
+// too, by their declared sizes together.
+TEST(McpElementTools, APdfOfImagesOverThePictureLimitIsRefusedNamingIt)
+{
+    const CurrentPanel current;
+    Folder folder;
+    const struct {
+        std::vector<std::pair<int, int>> images;
+        std::string refusal;
+    } cases[] = {
+        {{{6000, 5000}},
+         "BUILD: INVALID_PARAMETER:graphPath holds a PDF whose images have 30000000 pixels together; a call loads at "
+         "most 25000000 pixels"},
+        {{{4000, 3500}, {3500, 4000}},
+         "BUILD: INVALID_PARAMETER:graphPath holds a PDF whose images have 28000000 pixels together; a call loads at "
+         "most 25000000 pixels"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder.Path() / ("images-" + std::to_string(c.images.size()) + ".pdf")).string();
+        std::ofstream(path, std::ios::binary) << PdfOfImages(c.images);
+        EXPECT_EQ(Tool("add_graph_file", R"({"x":50,"y":25,"graphPath":")" + path + "\"}").text, c.refusal);
+    }
+    EXPECT_EQ(current.panel->GetGraphFiles().GetCount(), 0);
 }
 
 TEST(McpElementTools, DrawnContoursAndEngravings)

@@ -1,22 +1,30 @@
 // The printed graphic dialog on a panel: a graphics file read in through
 // "&Einlesen..." (the file chooser answered), the proportional scales, OK
 // through the edit hook with its picture (dialog-graphic.png in the
-// screenshot folder), and the PDF export with its save dialog and message
+// screenshot folder), the PDF export with its save dialog and message
 // box answered: the name completed with ".pdf", a target replaced only by
-// complete data, a folder in the way reported.
+// complete data, a folder in the way reported; and a PDF whose reading
+// takes its whole deadline, cancelled from its progress window at once.
 #include "Canvas/CanvasPlatte.h"
 
+#include "dlgOther/Common/ProgressDisplay.h"
+#include "dlgOther/Common/ProgressDlg.h"
 #include "dlgOther/Elements/EditGraphItemDlg.h"
 
+#include "DynaPdfWrapper/PdfWorkBounds.h"
+#include "Other/Hooks.h"
 #include "Panel/Elements/GraphItem.h"
 
 #include "FileChooserSpy.h"
+#include "LogRecorder.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +33,9 @@
 
 #include <unistd.h>
 
+#include <gtk/gtk.h>
+
+#include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -225,6 +236,57 @@ TEST_F(GraphicDialog, AFolderInTheWayIsReportedAndLeavesNothingBehind)
     EXPECT_EQ(answers.boxes[0], "Datei konnte nicht exportiert werden");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"logo.png", "taken.pdf"})) << "no temporary file";
     EXPECT_TRUE(fs::is_directory(folder.path / "taken.pdf"));
+}
+
+// A PDF whose reading runs to its deadline (2,000 clipping triangles, each
+// slowing every one of the 2,000 fills after it) shows its progress after a
+// moment; "Abbrechen" clicked there stops the reading at once: the dialog
+// answers long before the deadline, without a file, the cancel logged.
+TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
+{
+    InstallProgressHandlers();
+    // Its own bytes, so that no refusal of the same file before answers.
+    std::string bytes = Contents(
+        PW_SOURCE_DIR "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf");
+    ASSERT_FALSE(bytes.empty());
+    bytes += "\n% " + std::to_string(getpid()) + " " +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "\n";
+    std::ofstream(folder.path / "slow.pdf", std::ios::binary) << bytes;
+
+    // Clicks the progress window's button as soon as it is on the screen.
+    struct Clicker {
+        bool clicked = false;
+        wxString title;
+        std::chrono::steady_clock::time_point at;
+    } clicker;
+    const guint source = g_timeout_add(
+        50,
+        [](gpointer data) -> gboolean {
+            auto* self = static_cast<Clicker*>(data);
+            hvnProgressDlg* window = GetProgressWindow();
+            if (window == nullptr || !window->GetCancelButton()->IsShownOnScreen())
+                return G_SOURCE_CONTINUE;
+            self->title = window->GetTitle();
+            self->at = std::chrono::steady_clock::now();
+            self->clicked = TestSupport::ClickOn(window->GetCancelButton());
+            return self->clicked ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+        },
+        &clicker);
+    const PanelTest::LogRecorder log;
+    ReadIn(wxString::FromUTF8((folder.path / "slow.pdf").string()));
+    const auto answered = std::chrono::steady_clock::now();
+    if (!clicker.clicked)
+        g_source_remove(source);
+    InstallProgressHandlers({}, {}, {});
+    ASSERT_TRUE(clicker.clicked) << "no progress to cancel";
+    EXPECT_EQ(clicker.title, "Grafikdatei wird gelesen");
+    // Half the deadline: many times what the cancel takes.
+    EXPECT_LT(answered - clicker.at, Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline / 2);
+    EXPECT_EQ(GetProgressWindow(), nullptr);
+    EXPECT_EQ(panel->GetGraphFiles().GetCount(), 0);
+    EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Gi::File).GetCount(), 0u);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Abbruch durch Benutzer!"});
+    EXPECT_TRUE(dialog.IsEnabled()) << "the dialog is usable again";
 }
 
 // Through the edit hook: a file read in and the graphic mirrored reach the

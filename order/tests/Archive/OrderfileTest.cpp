@@ -3,6 +3,7 @@
 // order.xml for a small basket.
 #include "Archive/Orderfile.h"
 
+#include "Archive/Order.h"
 #include "Articles/Article.h"
 #include "Articles/ArticleFunctions.h"
 #include "Articles/Paths.h"
@@ -179,10 +180,16 @@ protected:
         return Entry(TestSupport::ZipEntries(ReadFile(folder.File("x.plx2")).substr(41)), "order.xml");
     }
 
-    // Writes and completes an archive; whether both worked.
+    // Writes and completes an archive of the basket; whether both worked.
     bool WriteArchive(const wxString& path, bool encrypt, const std::vector<wxString>& accepted)
     {
-        Orderfile writer(path, in.Context(), form, encrypt, false, accepted);
+        return WriteOrder(path, MakeOrder(in.Context(), form), encrypt, accepted);
+    }
+    // The same of the order.
+    static bool WriteOrder(const wxString& path, const Order& order, bool encrypt,
+                           const std::vector<wxString>& accepted)
+    {
+        Orderfile writer(path, order, encrypt, false, accepted);
         const bool written = writer.Write();
         return writer.Finish() && written;
     }
@@ -292,17 +299,58 @@ TEST_F(OrderfileTest, EncryptedArchiveOpensOnlyWithTheMatchingKey)
     EXPECT_EQ(ReadFile(folder.File("out/A.zip")), zip);
 }
 
+// The writer reads nothing of the interpreter: the archive of an order made
+// before the interpreter's state changed carries the order as it was made.
+TEST_F(OrderfileTest, TheArchiveCarriesTheOrderAsItWasMade)
+{
+    Expr::Context& c = in.Context();
+    PanelBasket();
+    UserProfile* profile = AsUserProfile(c.FindValue(u"CURRENT-PROFILE"));
+    profile->paymentType = c.Intern(u"CC");
+    profile->CC_cardNo = "4111";
+    in.Run("(defun get-card (issuer) (list issuer \"x\" \"Visa Card\"))");
+    InstallCertificate(*upload_);
+    const std::string keyId = KeyId(*upload_);
+    FileKey(*upload_, keyId);
+    const auto entries = [&](const Order& order, bool encrypt) {
+        EXPECT_TRUE(WriteOrder(Path("v.plx2"), order, encrypt, {wxString::FromUTF8(keyId)}));
+        if (!encrypt)
+            return TestSupport::ZipEntries(ReadFile(folder.File("v.plx2")).substr(41));
+        ExtractOrderArchive(Path("v.plx2"), Path("out"), Path("keys"));
+        return TestSupport::ZipEntries(ReadFile(folder.File("out/v.zip")));
+    };
+    const Order order = MakeOrder(c, form);
+    const auto made = entries(order, true);
+
+    c.SetVariable(u"SITE", c.Intern(u"DURNAT"));
+    c.SetVariable(u"LANGUAGEUSER", c.Intern(u"DEUTSCH"));
+    c.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(9));
+    c.SetVariable(u"TAX-EXEMPT?", Expr::T);
+    // No certificate in that folder.
+    c.SetVariable(u"DISTRIB-PATH", Expr::MakeList(1, NewText(Path("keys"))));
+    profile->shippingAddr.firstname = "Bea";
+    profile->shippingMethod = "DHL";
+    in.Run("(defun article-price (a n) 99) (defun get-card (issuer) (car 1))");
+    Add("(\"B-1\" name-en \"Bolt\" price 1 rebate 0)", 1);
+    EXPECT_EQ(entries(order, true), made);
+    // The changed state made into an order anew is another order.
+    in.Run("(defun get-card (issuer) (list issuer \"x\" \"Visa Card\"))");
+    EXPECT_NE(Entry(entries(MakeOrder(c, form), false), "order.xml"), Entry(made, "order.xml"));
+}
+
 TEST_F(OrderfileTest, UploadCertificateMustBeFoundAndAccepted)
 {
-    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
-              "Fingerprint of public key for uploading () does not match any valid fingerprint.");
+    EXPECT_EQ(
+        ErrorMessage([&] { Orderfile writer(Path("n.plx2"), MakeOrder(in.Context(), form), true, true, {"AB"}); }),
+        "Fingerprint of public key for uploading () does not match any valid fingerprint.");
     InstallCertificate(*upload_);
-    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("n.plx2"), in.Context(), form, true, true, {"AB"}); }),
-              "Fingerprint of public key for uploading (" + KeyId(*upload_) +
-                  ") does not match any valid fingerprint.");
+    EXPECT_EQ(
+        ErrorMessage([&] { Orderfile writer(Path("n.plx2"), MakeOrder(in.Context(), form), true, true, {"AB"}); }),
+        "Fingerprint of public key for uploading (" + KeyId(*upload_) + ") does not match any valid fingerprint.");
     wxLogNull quiet;
-    EXPECT_EQ(ErrorMessage([&] { Orderfile writer(Path("none/n.plx2"), in.Context(), form, false, true, {}); }),
-              "interpreter: Couldn't open file for writing: " + folder.File("none/n.plx2") + ".");
+    EXPECT_EQ(
+        ErrorMessage([&] { Orderfile writer(Path("none/n.plx2"), MakeOrder(in.Context(), form), false, true, {}); }),
+        "interpreter: Couldn't open file for writing: " + folder.File("none/n.plx2") + ".");
 }
 
 TEST_F(OrderfileTest, BrokenArchivesLeaveAnExistingZipAlone)

@@ -3,6 +3,7 @@
 // its credentials, the abort, and the uploads that never start.
 #include "Archive/Upload.h"
 
+#include "Archive/Order.h"
 #include "Basket/OrderSettings.h"
 #include "Basket/UserProfile.h"
 
@@ -128,8 +129,9 @@ protected:
     // recorders; false when it did not start.
     bool Upload(bool isOrder)
     {
-        std::unique_ptr<UploadThread> thread(
-            StartUpload(wxString::FromUTF8(archive), &progress, reply, isOrder, &outcome));
+        std::unique_ptr<UploadThread> thread(StartUpload(wxString::FromUTF8(archive),
+                                                         MakeOrder(in.Context(), OrderFormData()), &progress, reply,
+                                                         isOrder, &outcome));
         if (!thread)
             return false;
         thread->Wait();
@@ -184,6 +186,35 @@ TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
     EXPECT_EQ(server.Requests()[1].Part("quotation").content, "0");
 }
 
+// The request is made of the order as it was made: what the interpreter
+// holds afterwards changes nothing of it.
+TEST_F(UploadTest, TheRequestCarriesTheOrderAsItWasMade)
+{
+    ASSERT_TRUE(certificates.Ok());
+    TestSupport::FakeServer server(certificates.Certificate(), certificates.Key(), [](const auto&) {
+        return TestSupport::CannedReply{200, "4711"};
+    });
+    SetUrl("https://" + server.HostAndPath("/upload"));
+    Expr::Context& c = in.Context();
+    const Order order = MakeOrder(c, OrderFormData());
+    c.SetVariable(u"LANGUAGEUSER", c.Intern(u"DEUTSCH"));
+    SetUrl("https://127.0.0.1:" + std::to_string(TestSupport::ClosedPort()) + "/upload");
+    AsUserProfile(c.FindValue(u"CURRENT-PROFILE"))->shippingAddr.email = "other@example.com";
+    c.SetVariable(u"CURRENT-PROFILE", Expr::NIL);
+
+    std::unique_ptr<UploadThread> thread(
+        StartUpload(wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
+    ASSERT_TRUE(thread);
+    thread->Wait();
+    outcome.ProcessPendingEvents();
+    EXPECT_EQ(outcome.ids, std::vector<int>{kUploadDone}) << (outcome.texts.empty() ? "" : outcome.texts[0]);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const TestSupport::RecordedRequest request = server.Requests()[0];
+    EXPECT_EQ(request.Part("EMAIL").content, "ship@example.com");
+    EXPECT_EQ(request.Part("EMAIL2").content, "bill@example.com");
+    EXPECT_EQ(request.Part("Language").content, "ES_MX");
+}
+
 TEST_F(UploadTest, FailedTransfersReportTheirKind)
 {
     ASSERT_TRUE(certificates.Ok());
@@ -235,7 +266,8 @@ TEST_F(UploadTest, CancelledUploadFails)
     });
     server.HoldRequests();
     SetUrl("https://" + server.HostAndPath("/upload"));
-    std::unique_ptr<UploadThread> thread(StartUpload(wxString::FromUTF8(archive), &progress, reply, true, &outcome));
+    std::unique_ptr<UploadThread> thread(StartUpload(
+        wxString::FromUTF8(archive), MakeOrder(in.Context(), OrderFormData()), &progress, reply, true, &outcome));
     ASSERT_TRUE(thread);
     ASSERT_TRUE(server.WaitForHeldRequest());
     AbortUpload();

@@ -2,6 +2,7 @@
 // pair, and the article database conversion through a script function.
 #include "ui/ArchiveToolDialogs.h"
 
+#include "Archive/Order.h"
 #include "Archive/Orderfile.h"
 #include "Articles/Article.h"
 #include "Interpreter/Core/List.h"
@@ -52,7 +53,7 @@ TEST(DecrypterTest, ExtractsOnceTheKeysFolderIsRight)
     in.Context().DefineVariable(u"DISTRIB-PATH", Expr::MakeList(1, NewText(folder.File("distrib"))), 1);
     const std::string archive = folder.File("order.plx2");
     {
-        Orderfile writer(archive, in.Context(), OrderFormData(), true, true, {keyId});
+        Orderfile writer(archive, MakeOrder(in.Context(), OrderFormData()), true, true, {keyId});
         ASSERT_TRUE(writer.WriteHeader());
         ASSERT_TRUE(writer.Finish());
     }

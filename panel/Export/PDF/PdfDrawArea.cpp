@@ -7,6 +7,8 @@
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfInstance.h"
 #include "Drawing/PdfPageWriter.h"
+#include "DynaPdfWrapper/PdfPlaceholder.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "Geometry/Deformation.h"
 #include "Geometry/LinearizeOptions.h"
 #include "Geometry/Polyline.h"
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -619,17 +622,47 @@ void hvnPDFDrawArea::PDFPut(const Halvorn::PWCore::DecorationGraphic& picture, c
 {
     if (!pdf_ || !picture.document)
         return;
+    const PointD t = placement.Translation();
+    const Point position(std::lround((picture.placementOffset.x / 1000.0 + t.x) * 1000.0),
+                         std::lround((picture.placementOffset.y / 1000.0 + t.y) * 1000.0));
+    if (placeholdersForRefused && Halvorn::RefusalOfGraphic(picture.document->GetBuffer())) {
+        PutPlaceholder(picture, position);
+        return;
+    }
+    placedDocuments_.push_back(picture.document);
     ++placedCount_;
     PlacedPage record;
     record.document = picture.document;
-    const PointD t = placement.Translation();
-    record.position = Point(std::lround((picture.placementOffset.x / 1000.0 + t.x) * 1000.0),
-                            std::lround((picture.placementOffset.y / 1000.0 + t.y) * 1000.0));
+    record.position = position;
     record.sequence = placedCount_;
     record.page = picture.page;
     placedPages_.push_back(record);
     ImportPlacedPages();
     InsertEnhancedPages();
+    ReapplyDrawingState();
+}
+
+void hvnPDFDrawArea::PutPlaceholder(const Halvorn::PWCore::DecorationGraphic& picture, const Point& position)
+{
+    Halvorn::TellRefusalOnce(picture.document->GetBuffer());
+    const double width = picture.size.x / MicrometresPerPoint;
+    const double height = picture.size.y / MicrometresPerPoint;
+    if (!(width > 0.0) || !(height > 0.0))
+        return;
+    // Two pixels a point, at most 1024 each way.
+    const double scale = std::min({2.0, 1024.0 / width, 1024.0 / height});
+    const auto columns = static_cast<std::int32_t>(std::max(1.0, std::round(width * scale)));
+    const auto rows = static_cast<std::int32_t>(std::max(1.0, std::round(height * scale)));
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0u);
+    Halvorn::DrawPdfPlaceholder(words.data(), columns, rows);
+    std::vector<std::uint8_t> pixels(words.size() * 4);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (int c = 0; c < 4; ++c)
+            pixels[4 * i + c] = static_cast<std::uint8_t>(words[i] >> (8 * c));
+    pdf_->SaveGraphicState();
+    pdf_->InsertRawImage(pixels.data(), columns, rows, position.x / MicrometresPerPoint,
+                         position.y / MicrometresPerPoint, width, height);
+    pdf_->RestoreGraphicState();
     ReapplyDrawingState();
 }
 

@@ -60,6 +60,11 @@ public:
     bool clipToOutline = false;
     // True: paths in their colours; false: black-and-white mask output.
     bool colourOutput = true;
+    // For a page that is rendered: a graphic whose render was stopped at a
+    // bound before (DynaPdfWrapper/RefusedGraphics.h) is placed as its
+    // marked placeholder, its refusal told once; otherwise (an exported
+    // file) every graphic is placed as it is.
+    bool placeholdersForRefused = false;
 
     // Stores both corners (millimetres, in either order).
     void SetPageRect(const Halvorn::Rect<double, 0u>& rect) override;
@@ -87,6 +92,8 @@ public:
     void CloseDocument() override;
 
     // Page size without and with the margin, micrometres.
+    // The documents of the graphics placed as they are, in their order.
+    const std::vector<const Halvorn::PdfDocument*>& PlacedDocuments() const { return placedDocuments_; }
     std::int32_t GetPageWidth() const { return pageWidth_; }
     std::int32_t GetPageHeight() const { return pageHeight_; }
     std::int32_t GetPageWidthOut() const { return pageWidthOut_; }
@@ -146,6 +153,9 @@ public:
     void EmitPath(const Halvorn::Path& path, const Halvorn::Transformation& transformation);
 
 private:
+    // The placeholder of a graphic refused at a bound, at the position
+    // (micrometres) in the picture's size; its refusal told once.
+    void PutPlaceholder(const Halvorn::PWCore::DecorationGraphic& picture, const Point& position);
     bool Painting() const;
     void ImportPlacedPages();
     void InsertEnhancedPages();
@@ -159,6 +169,7 @@ private:
     std::int32_t pageWidth_ = 0;
     std::int32_t pageHeight_ = 0;
     bool movePending_ = false;
+    std::vector<const Halvorn::PdfDocument*> placedDocuments_;
     Halvorn::Point<double, 0u> pendingMove_;
     std::int32_t pageWidthOut_ = 0;
     std::int32_t pageHeightOut_ = 0;

@@ -2,11 +2,17 @@
 
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfInstance.h"
+#include "DynaPdfWrapper/DynaPdfWrapper.h"
 #include "DynaPdfWrapper/PdfPageArea.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
+#include "Geometry/Point.h"
+#include "Geometry/Rect.h"
+#include "Geometry/Transformation.h"
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
 
 #include <cstring>
+#include <memory>
 
 namespace Halvorn {
 
@@ -30,6 +36,28 @@ void RenderPdfPageInto(const std::vector<std::uint8_t>& document, std::int32_t w
         for (int k = 0; k < 3; ++k)
             pixels[3 * i + k] = static_cast<std::uint8_t>((p[k] * p[3] + 255 * (255 - p[3]) + 127) / 255);
     }
+}
+
+bool FindRefusedGraphics(const std::vector<const PdfDocument*>& documents, std::int32_t dotsPerInch)
+{
+    bool refused = false;
+    for (const PdfDocument* document : documents) {
+        if (!document || !document->GetBuffer())
+            continue;
+        if (!RefusalOfGraphic(document->GetBuffer())) {
+            // The wrapper notes a render stopped at a bound and tells it.
+            const DynaPdfWrapper page(std::const_pointer_cast<std::uint8_t[]>(document->GetBuffer()),
+                                      document->GetSize());
+            Rect<double, 0u> area(Point<double, 0u>(0, 0), document->PageSize);
+            try {
+                page.RenderToRasterBuffer(1, Rect<double, 0u>(), Transformation(), area, true, dotsPerInch);
+            } catch (const Goof&) {
+                // A raster too large to have: the page is no graphic of a print.
+            }
+        }
+        refused = refused || RefusalOfGraphic(document->GetBuffer());
+    }
+    return refused;
 }
 
 } // namespace Halvorn

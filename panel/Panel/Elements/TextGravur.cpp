@@ -55,7 +55,7 @@ std::int32_t CapitalUnit(const FontInfo* font)
 {
     const auto* shx = font ? dynamic_cast<const TShxFont*>(font->GetFont()) : nullptr;
     const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
-    return zero && zero->ByteCount > 0 ? zero->Bytes()[0] : 0;
+    return zero && !zero->bytes.empty() ? zero->bytes[0] : 0;
 }
 
 // The glyph codes of the line as the font draws them, each with the

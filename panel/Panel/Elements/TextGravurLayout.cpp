@@ -161,9 +161,9 @@ void TextGravur::ConvertLegacyHeights()
     LegacyHeights = false;
     const auto* shx = BoundFont ? dynamic_cast<const TShxFont*>(BoundFont->GetFont()) : nullptr;
     const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
-    if (!zero || zero->ByteCount <= 0 || zero->Bytes()[0] == 0)
+    if (!zero || zero->bytes.empty() || zero->bytes[0] == 0)
         return;
-    const double u = zero->Bytes()[0];
+    const double u = zero->bytes[0];
     const double o = OHeight;
     const double r = o / u;
     const double f = std::trunc(o / u) >= 1.0 ? std::trunc(o / u) : r;

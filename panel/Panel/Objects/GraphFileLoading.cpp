@@ -1,18 +1,21 @@
 // Taking an image or a PDF into a graphics file: the whole file read at
 // once, an image made the one page of a new PDF, a PDF of several pages
-// reduced to the page the user picks.
+// reduced to the page the user picks, each reading of a PDF with a
+// progress the user may cancel.
 #include "Panel/Objects/GraphFiles.h"
 
 #include "Drawing/ImageToPdf.h"
-#include "Drawing/PdfPagePicker.h"
-#include "DynaPdfWrapper/PdfPreview.h"
+#include "DynaPdfWrapper/PdfFileJobs.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Model/LoadError.h"
+#include "Panel/Objects/GraphFileProgress.h"
 #include "Panel/Objects/GraphicsImages.h"
 #include "Paths/PdfDocumentBuffer.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <optional>
 #include <vector>
@@ -80,6 +83,27 @@ std::int32_t ChoosePage(std::int32_t count, std::int32_t given)
     return static_cast<std::int32_t>(answer);
 }
 
+// The job on the PDF (given how it is watched) with its progress, its time
+// added to the time the reading of the file took; TLoadError 99 when the
+// user cancels it.
+template <class Job>
+auto WithProgress(std::chrono::steady_clock::duration& spent, const Job& job)
+{
+    const auto start = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::duration& spent;
+        std::chrono::steady_clock::time_point start;
+        ~Spent() { spent += std::chrono::steady_clock::now() - start; }
+    } adding{spent, start};
+    GraphFileProgress progress(wxGetTranslation("Grafikdatei wird gelesen"),
+                               Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline);
+    try {
+        return job(Halvorn::PdfJobWatch{[&progress] { return progress.Cancelled(); }, spent});
+    } catch (const Halvorn::AbortError&) {
+        throw TLoadError(LoadErrorAborted);
+    }
+}
+
 std::vector<std::uint8_t> ReadAll(wxFileInputStream& stream, std::size_t size)
 {
     std::vector<std::uint8_t> bytes;
@@ -103,6 +127,7 @@ void hvnGraphFile::Load(const wxString& path)
 
 void hvnGraphFile::Load(const wxString& path, std::int32_t page)
 {
+    const auto began = std::chrono::steady_clock::now();
     Name = path;
     SourcePages = 0;
     std::optional<wxFileInputStream> stream;
@@ -122,6 +147,7 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
     ContentHash = Halvorn::PdfBuffers::Crc64Of(bytes.data(), bytes.size());
 
     std::vector<std::uint8_t> pdf;
+    std::chrono::steady_clock::duration spent{};
     if (IsImagePath(path)) {
         ContentHashValid = true;
         const std::int32_t count = Halvorn::PWCore::CountImages(bytes);
@@ -155,13 +181,16 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
         if (pdf.empty())
             Fail(wxGetTranslation("Fehler bei Verarbeitung der Grafikdatei."));
     } else {
+        // Read, like every reading of the file below, in the renderer's
+        // worker within its deadline and memory bound: one deadline for the
+        // reading of the file and its jobs, the page question left out.
+        spent = std::chrono::steady_clock::now() - began;
         std::int32_t pages = 0;
-        std::unique_ptr<Halvorn::PdfPagePicker> picker;
         try {
-            picker = std::make_unique<Halvorn::PdfPagePicker>(bytes.data(), bytes.size());
-            pages = picker->PageCount();
-        } catch (const Halvorn::Goof&) {
-            pages = 0;
+            pages = WithProgress(
+                spent, [&bytes](const Halvorn::PdfJobWatch& watch) { return Halvorn::CountPdfPages(bytes, watch); });
+        } catch (const Halvorn::PdfWorkLimitError& error) {
+            Fail(error.Message());
         }
         if (pages < 1)
             Fail(wxGetTranslation("Die Datei ist defekt."));
@@ -172,7 +201,13 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
         } else {
             ContentHash += static_cast<std::uint64_t>(chosen);
             try {
-                pdf = picker->KeepPage(chosen);
+                pdf = WithProgress(spent, [&bytes, chosen](const Halvorn::PdfJobWatch& watch) {
+                    return Halvorn::KeepPdfPage(bytes, chosen, watch);
+                });
+            } catch (const Halvorn::PdfWorkLimitError& error) {
+                Fail(error.Message());
+            } catch (const TLoadError&) {
+                throw;
             } catch (const Halvorn::Goof&) {
                 Fail(wxGetTranslation("Die Datei ist defekt."));
             }
@@ -181,11 +216,14 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
     }
     if (ContentHash == FailedHash)
         Fail(wxGetTranslation(wxString::FromUTF8("Fehler beim Berechnen der Prüfsumme der Datei.")));
-    Halvorn::PdfDocument loaded = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(pdf), pdf.size());
-    // A page that needs more work than a render may do is never shown: its
-    // preview is drawn once within the budget.
+    // A page that needs more work than a render may do, or more time or
+    // memory than its bounds give, is never shown: its preview is drawn once
+    // within them.
+    Halvorn::PdfDocument loaded;
     try {
-        Halvorn::PdfPreviewSteps(loaded);
+        loaded = WithProgress(spent, [&pdf](const Halvorn::PdfJobWatch& watch) {
+            return Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size(), watch);
+        });
     } catch (const Halvorn::PdfWorkLimitError& error) {
         Fail(error.Message());
     }

@@ -3,6 +3,7 @@
 #include "Panel/Objects/GraphFiles.h"
 
 #include "Drawing/ImageToPdf.h"
+#include "DynaPdfWrapper/PdfFileJobs.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
@@ -202,7 +203,9 @@ void hvnGraphFile::Load(Halvorn::PWCore::TCodeRead& reader, bool flag)
                                                     static_cast<std::size_t>(size), copy->size(), path));
         bytes = std::move(*copy);
     }
-    Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(bytes), bytes.size());
+    // Read in the renderer's worker within its bounds: a file over them is
+    // kept as it is and refused where it is drawn.
+    Document = Halvorn::LoadPdfDocumentWithin(Halvorn::MakePdfBuffer(bytes), bytes.size());
     ClearPageList();
 }
 

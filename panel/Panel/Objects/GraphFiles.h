@@ -39,8 +39,11 @@ public:
     // is larger than 2,097,152,000 bytes or cannot be converted, for a
     // picture over the image budget (GraphicsImages.h) and for a PDF whose
     // page needs more drawing steps than a render may take (its preview
-    // drawn once within MaxPdfDrawingSteps, PdfPreview.h); 99 when the page
-    // question is cancelled.
+    // drawn once within MaxPdfDrawingSteps, PdfPreview.h) or whose reading
+    // passes the deadline or memory bound of the renderer's worker
+    // (PdfWorkBounds.h); 99 when the page question is cancelled, or the
+    // progress window that a reading of a PDF opens after a quarter of a
+    // second (GraphFileProgress.h).
     void Load(const wxString& path) override;
     // The same with the page question answered in advance when page is 1 or
     // more: that page (the image of a TIFF of several, the page of a PDF)

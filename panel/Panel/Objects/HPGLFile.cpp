@@ -192,7 +192,15 @@ void THPGLFile::ChainPaths()
     for (std::size_t i = 0; i < Pens.size(); ++i) {
         const std::vector<Halvorn::Path> paths(Pens[i]->Paths.begin(), Pens[i]->Paths.end());
         Halvorn::ContourFinder finder(0.005, 0.001);
-        finder.FindClosedContours(paths, false);
+        try {
+            finder.FindClosedContours(paths, false);
+        } catch (const Halvorn::ContourSearchBoundError&) {
+            // Path ends piled beyond the search's bound: the pen keeps its
+            // paths as drawn.
+            before += paths.size();
+            after += paths.size();
+            continue;
+        }
         std::vector<Halvorn::Path> chained = std::move(finder.openPaths);
         chained.insert(chained.end(), finder.closedContours.begin(), finder.closedContours.end());
         before += paths.size();

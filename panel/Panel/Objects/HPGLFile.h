@@ -95,7 +95,9 @@ public:
     // and false without any path.
     bool ComputeBounds();
     // Replaces the pens' paths by their chains (tolerances 0.005 and
-    // 0.001 mm) when that takes away at least a tenth of all paths.
+    // 0.001 mm) when that takes away at least a tenth of all paths; a pen
+    // whose chaining passes the closed-contour search's bound of work keeps
+    // its paths.
     void ChainPaths();
     // The contour record of the pen: one contour per path, the box over the
     // paths; the other head values 0.

@@ -4,8 +4,11 @@
 #include "Scripting/ToolScripts/ScriptFragments.h"
 #include "Scripting/ToolScripts/ToolArgumentReaders.h"
 
+#include "DynaPdfWrapper/PdfFileJobs.h"
+#include "DynaPdfWrapper/PdfWorkBudget.h"
 #include "Panel/Objects/GraphicsImages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,9 +135,17 @@ void WritePressNutTypeCheck(std::ostream& script, const rapidjson::Value& argume
 
 namespace {
 
-// The width and height of the file's picture on the page (from 1) that is
-// loaded; none when it holds none there.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::string& path, std::int32_t page)
+// The pixels of the file's picture on the page (from 1) that is loaded,
+// with its width and height; a PDF's pictures are its images, their pixels
+// counted together by the renderer's worker, without a size (a PDF whose
+// reading passes the worker's bounds is refused where it is loaded). None
+// when it holds none there.
+struct PicturePixels {
+    std::uint64_t pixels = 0;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> size;
+};
+
+std::optional<PicturePixels> PictureOf(const std::string& path, std::int32_t page)
 {
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
@@ -146,7 +157,18 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> PictureSizeOf(const std::
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return std::nullopt;
-    return Halvorn::PWCore::ImageSizeOf(bytes, page);
+    if (bytes.size() >= 5 && std::equal(bytes.begin(), bytes.begin() + 5, "%PDF-")) {
+        try {
+            const std::uint64_t pixels = Halvorn::PdfImagePixels(bytes);
+            return pixels > 0 ? std::optional(PicturePixels{pixels, std::nullopt}) : std::nullopt;
+        } catch (const Halvorn::PdfWorkLimitError&) {
+            return std::nullopt;
+        }
+    }
+    const auto picture = Halvorn::PWCore::ImageSizeOf(bytes, page);
+    if (!picture)
+        return std::nullopt;
+    return PicturePixels{picture->first * picture->second, picture};
 }
 
 } // namespace
@@ -159,8 +181,8 @@ std::int32_t PageMember(const rapidjson::Value& arguments)
 
 std::uint64_t PicturePixelsOf(const std::string& path, std::int32_t page)
 {
-    const auto size = PictureSizeOf(path, page);
-    return size ? size->first * size->second : 0;
+    const auto picture = PictureOf(path, page);
+    return picture ? picture->pixels : 0;
 }
 
 bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error)
@@ -169,13 +191,16 @@ bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::
     if (value == nullptr || !value->IsString())
         return true;
     const std::int32_t page = PageMember(arguments);
-    const auto size = PictureSizeOf(value->GetString(), page);
-    if (!size || size->first * size->second <= MaxToolPicturePixels)
+    const auto picture = PictureOf(value->GetString(), page);
+    if (!picture || picture->pixels <= MaxToolPicturePixels)
         return true;
-    error = std::string("INVALID_PARAMETER:") + name + " holds a picture of " + std::to_string(size->first) + " x " +
-            std::to_string(size->second) + " = " + std::to_string(size->first * size->second) + " pixels" +
-            (page > 1 ? " on page " + std::to_string(page) : std::string()) + "; a call loads at most " +
-            std::to_string(MaxToolPicturePixels) + " pixels";
+    const std::string pixels = std::to_string(picture->pixels);
+    error = std::string("INVALID_PARAMETER:") + name +
+            (picture->size ? " holds a picture of " + std::to_string(picture->size->first) + " x " +
+                                 std::to_string(picture->size->second) + " = " + pixels + " pixels" +
+                                 (page > 1 ? " on page " + std::to_string(page) : std::string())
+                           : " holds a PDF whose images have " + pixels + " pixels together") +
+            "; a call loads at most " + std::to_string(MaxToolPicturePixels) + " pixels";
     return false;
 }
 

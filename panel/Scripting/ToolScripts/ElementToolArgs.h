@@ -54,15 +54,18 @@ std::int32_t PageMember(const rapidjson::Value& arguments);
 
 // The pixels of the picture that the file holds on the page (from 1: the
 // image of a TIFF of several that is loaded, as its header announces it,
-// nothing decoded); 0 for a file that holds no picture of a known kind (a
-// PDF) there or cannot be read.
+// nothing decoded; for a PDF the declared pixels of all its images
+// together); 0 for a file that holds no picture of a known kind there or
+// cannot be read.
 std::uint64_t PicturePixelsOf(const std::string& path, std::int32_t page);
 
 // True when the member names no picture of more than MaxToolPicturePixels
 // on the page that PageMember names; else false and the error text
 // "INVALID_PARAMETER:<name> holds a picture of <w> x <h> = <n> pixels; a
 // call loads at most 25000000 pixels" (with " on page <p>" after the
-// pixels for a page beyond the first).
+// pixels for a page beyond the first), for a PDF "INVALID_PARAMETER:<name>
+// holds a PDF whose images have <n> pixels together; a call loads at most
+// 25000000 pixels".
 bool CheckToolPicture(const rapidjson::Value& arguments, const char* name, std::string& error);
 
 // The most bytes of text that one tool call engraves: one line of a text

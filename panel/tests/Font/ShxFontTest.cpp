@@ -101,9 +101,12 @@ TEST(ShxFont, ReadsTheShapesAndDrawsTheIssueGlyphs)
     EXPECT_EQ(font->GetShapeCount(), 4);
     EXPECT_FALSE(font->IsBigFont());
     EXPECT_EQ(font->GetFontName(), "TF");
-    EXPECT_EQ(font->GetShape(0)->Bytes()[0], 10);
+    EXPECT_EQ(font->GetShape(0)->bytes[0], 10);
     EXPECT_EQ(font->GetShape(7), nullptr);
     EXPECT_THROW(font->GlyphIndex(7), Halvorn::KeyError);
+    // A number beyond 16 bits is not the shape of its lower 16 bits.
+    EXPECT_EQ(font->GlyphIndex(65), 1u);
+    EXPECT_THROW(font->GlyphIndex(0x10000 + 65), Halvorn::KeyError);
     EXPECT_EQ(font->SpaceWidth, 6000.0);
 
     Point end;
@@ -244,7 +247,7 @@ TEST(ShxFont, DamagedFilesGiveEmptyShapes)
     // No zero after the name: the shape has no definition.
     TShxFont nameless(folder.Write("n.shx", ShapesFile({{0, "TF", {10, 0}}, {65, "AB", {}, true}})));
     ASSERT_NE(nameless.GetShape(65), nullptr);
-    EXPECT_EQ(nameless.GetShape(65)->ByteCount, 0);
+    EXPECT_TRUE(nameless.GetShape(65)->bytes.empty());
     // Without shape 0 there is no height: nothing is drawn.
     TShxFont headless(folder.Write("h.shx", ShapesFile({{65, "", {0x40, 0}}})));
     headless.SetHeight(10000);
@@ -259,7 +262,15 @@ TEST(ShxFont, DamagedFilesGiveEmptyShapes)
     EXPECT_TRUE(bigFont.IsBigFont());
     ASSERT_EQ(bigFont.GetShapeCount(), 2);
     EXPECT_EQ(bigFont.GetFontName(), "TF");
-    EXPECT_EQ(bigFont.GetShape(65)->ByteCount, 0);
+    EXPECT_TRUE(bigFont.GetShape(65)->bytes.empty());
+    // An index that runs past the end of the file: no shapes at all, not
+    // those of the index that fit.
+    std::string cut = big;
+    cut[27] = 3;
+    cut.resize(51 + 2 * 8 + 4);
+    TShxFont cutFont(folder.Write("c.shx", cut));
+    EXPECT_EQ(cutFont.GetShapeCount(), 0);
+    EXPECT_EQ(cutFont.GetFontName(), wxString::FromUTF8((folder.path() / "c.shx").string()));
     // A file that is not there.
     TShxFont missing(wxString::FromUTF8((folder.path() / "none.shx").string()));
     EXPECT_EQ(missing.GetShapeCount(), 0);

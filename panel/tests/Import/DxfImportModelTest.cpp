@@ -7,10 +7,12 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
+#include "Support/RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace Halvorn;
 using namespace Halvorn::PWCore;
@@ -166,6 +168,28 @@ TEST(DxfImportModelTest, HpglFileIdsAvoidFilesAddedBesideTheModel)
     for (int i = 0; i < 200; ++i) {
         std::unique_ptr<THPGLFile> file = model.NewHpglFile();
         EXPECT_EQ(file->FileId % 2, 1u);
+        files.AddNew(std::move(file));
+    }
+}
+
+// Once every id is taken by a file of the preview panel, no draw finds a
+// free one: the first id drawn is kept, not the last of 65,536 more draws
+// for each new file.
+TEST(DxfImportModelTest, OnceEveryHpglIdIsTakenTheFirstDrawIsKept)
+{
+    DxfImportModel model = MakeModel();
+    THPGLFiles& files = model.PreviewPanel->GetHPGLFiles();
+    for (std::uint32_t id = 0; id < 0x8000u; ++id) {
+        std::unique_ptr<hvnFreeFormFile> file = files.NewFile(model.PreviewPanel.get());
+        file->FileId = id;
+        files.AddNew(std::move(file));
+    }
+    for (const std::uint32_t seed : {77u, 20250u}) {
+        ReseedRandomNumbers(seed);
+        std::mt19937 engine(seed);
+        const std::uint32_t first = static_cast<std::uint32_t>(engine()) & 0x7FFFu;
+        std::unique_ptr<THPGLFile> file = model.NewHpglFile();
+        EXPECT_EQ(file->FileId, first);
         files.AddNew(std::move(file));
     }
 }

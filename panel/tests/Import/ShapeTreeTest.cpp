@@ -442,4 +442,28 @@ TEST(ShapeTreeTest, SiblingGridGivesTheAnswersOfTheFullSearch)
     }
 }
 
+// A shape that takes the place of one of many siblings, adopting none,
+// leaves the list as long as it was: a shape inserted inside it afterwards
+// still goes below it, as the full search puts it.
+TEST(ShapeTreeTest, ASiblingTakenInAShapesPlaceIsFoundByItsNewBox)
+{
+    ShapeTree tree;
+    ImportTree<ShapeContainer, ContainContour> plain;
+    const Path empty(P(0, 0));
+    plain.MakeNode(nullptr, ShapeContainer{BasicShape2D<Path>(empty, empty, 0.0), true});
+    std::vector<ShapeContainer> shapes;
+    for (int i = 0; i < 20; ++i)
+        shapes.push_back(Square(i * 10.0, 1.5, 2));
+    shapes.push_back(Square(48, -3, 8));
+    shapes.push_back(Ring({54.5, 4}, 0.5));
+    for (const ShapeContainer& shape : shapes) {
+        tree.Insert(tree.Root(), shape);
+        plain.Insert(plain.Root(), shape);
+    }
+    ASSERT_EQ(tree.Root()->children.size(), 20u);
+    const Node* around = tree.Root()->children[5];
+    EXPECT_EQ(ChildLefts(around), (std::vector<double>{50.0, 54.0}));
+    EXPECT_EQ(Layout(tree.Root()), Layout(plain.Root()));
+}
+
 } // namespace

@@ -102,18 +102,18 @@ TEST(MirelProcessor, ArcsAreFollowedAlongTheirCurve)
 TEST(MirelProcessor, EachRunStartsAfresh)
 {
     MirelEngine engine;
-    engine.Work().toolDiameter = 3000;
-    engine.Work().angleTolerance = 45.0f;
-    engine.Work().inputFigure.AddPoint(Halvorn::Mirel::BlankInputPointAt(5, 5));
-    engine.Work().inputFigure.CloseChain();
+    engine.SetToolDiameter(3000);
+    engine.SetAngleTolerance(45.0f);
+    engine.InputFigure().AddPoint(Halvorn::Mirel::BlankInputPointAt(5, 5));
+    engine.InputFigure().CloseChain();
     CMIRELProcessor processor(&engine);
-    EXPECT_EQ(engine.Work().angleTolerance, 10.0f);
+    EXPECT_EQ(engine.AngleTolerance(), 10.0f);
     AccessMillPointList list;
     processor.FollowPaths({Through({{0, 0}, {10, 0}}), Through({{0, 5}, {10, 5}})}, list);
     processor.FollowPaths({Through({{1, 1}, {2, 1}, {2, 2}})}, list);
     EXPECT_EQ(Rows(list), (std::vector<std::vector<Row>>{{{1000, 1000, 128}, {2000, 1000, 0}, {2000, 2000, 64}}}));
-    EXPECT_EQ(engine.Work().inputFigure.Count(), 0);
-    EXPECT_EQ(engine.Work().toolDiameter, 0);
+    EXPECT_EQ(engine.InputFigure().Count(), 0);
+    EXPECT_EQ(engine.ToolDiameter(), 0);
     processor.FollowPaths({}, list);
     EXPECT_EQ(list.chainCount, 0);
 }

@@ -1,15 +1,27 @@
 // The print extent: the panel's print layer rendered at 75 dpi and the span
-// of its printed pixels.
+// of its printed pixels, a graphic that passes its deadline counted as its
+// placeholder.
 #include "ConfiguredPanel.h"
 #include "PanelConfiguration.h"
 #include "TestElement.h"
 
+#include "DynaPdfWrapper/PdfFileJobs.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "Panel/Elements/Border.h"
+#include "Panel/Elements/GraphItem.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Objects/GraphFiles.h"
 #include "Panel/Platte.h"
 #include "Panel/PrintRaster.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <wx/log.h>
 
 using namespace Halvorn::PWCore;
 
@@ -83,6 +95,57 @@ TEST_F(PrintExtent, APrintOverTheWholeWidthTakesTheOutlinesWidth)
     const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
     EXPECT_EQ(extent.x, 100000);
     EXPECT_NEAR(extent.y, 6000, 2 * Pixel);
+}
+
+// A graphic taken in before whose render passes its deadline (2,000
+// clipping triangles, each slowing every one of the 2,000 fills after it),
+// at a fifth of its 70.56 mm: the layer's render is stopped, the graphic
+// found alone, its refusal told once, and the layer drawn again with its
+// placeholder, which prints its box; the next extent draws the
+// placeholder at once.
+TEST_F(PrintExtent, AGraphicPassingItsDeadlinePrintsItsPlaceholder)
+{
+    Halvorn::ForgetRefusedGraphics();
+    AddOutline(100000, 50000)->PrintWhite = true;
+    std::ifstream in(PW_SOURCE_DIR
+                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    auto file = std::make_unique<hvnGraphFile>(panel.get());
+    file->Document = Halvorn::LoadPdfDocumentWithin(Halvorn::MakePdfBuffer(bytes), bytes.size());
+    file->FileId = 1;
+    hvnGraphFile* kept = file.get();
+    panel->GetGraphFiles().Add(std::move(file));
+    auto graphic = std::make_unique<GraphItem>(panel);
+    graphic->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(kept));
+    graphic->ScaleX = graphic->ScaleY = 2000;
+    graphic->SetPosition({20000, 10000});
+    graphic->Update();
+    panel->AppendElement(std::move(graphic));
+    ASSERT_FALSE(Halvorn::RefusalOfGraphic(kept->Document.GetBuffer())) << "its facts read within the bounds";
+
+    struct Errors : wxLog {
+        std::vector<wxString> texts;
+        wxLog* previous = wxLog::SetActiveTarget(this);
+        ~Errors() override { wxLog::SetActiveTarget(previous); }
+        void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+        {
+            if (level == wxLOG_Error)
+                texts.push_back(text);
+        }
+    } errors;
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
+        EXPECT_NEAR(extent.x, 14112, 2 * Pixel);
+        EXPECT_NEAR(extent.y, 14112, 2 * Pixel);
+    }
+    EXPECT_TRUE(Halvorn::RefusalOfGraphic(kept->Document.GetBuffer()));
+    ASSERT_EQ(errors.texts.size(), 1u);
+    EXPECT_TRUE(errors.texts[0].StartsWith(
+        wxString::FromUTF8("Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung dauert länger als")))
+        << errors.texts[0];
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Printed graphics on the window areas: the tile cover and composition of
 // the bitmap cache, the picture drawn directly and from the cache (first
 // from its base bitmap, then from detail tiles), a broken PDF logged and
-// skipped, and tiles that finish after their window has gone.
+// skipped, a graphic stopped at its deadline drawn as its marked
+// placeholder, and tiles that finish after their window has gone.
 #include "Display/BitmapBlitScale.h"
 #include "Display/CacheRefreshEvent.h"
 #include "Display/DrawAreaScreen.h"
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfPageWriter.h"
 #include "DynaPdfWrapper/PdfRasterizer.h"
+#include "DynaPdfWrapper/RefusedGraphics.h"
 #include "Panel/Model/ElementDecoration.h"
 #include "Support/ImageHandlers.h"
 
@@ -15,7 +17,10 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -334,6 +339,53 @@ TEST_F(PrintedGraphics, ABrokenPdfIsLoggedAndSkipped)
                                    L"oder nicht genügend Hauptspeicher verfügbar ist.");
         EXPECT_EQ(At(canvas.Picture(), 100, 100), White);
     }
+}
+
+bool IsRed(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
+}
+
+// A graphic whose render passes its deadline (2,000 clipping triangles,
+// each slowing every one of the 2,000 fills after it): drawn directly, as a print
+// draws it, and then from the cache, it is its marked placeholder over its
+// picture (columns 50 to 250, rows 50 to 150), its refusal told once.
+TEST_F(PrintedGraphics, AGraphicStoppedAtItsDeadlineIsItsPlaceholderToldOnce)
+{
+    ForgetRefusedGraphics();
+    std::ifstream in(PW_SOURCE_DIR
+                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    Graphic graphic(bytes);
+    LogCapture log;
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "from the cache" : "directly");
+        Canvas canvas;
+        if (cached)
+            canvas.area.SetBitmapCaches(std::make_shared<PageBitmapCaches>());
+        canvas.area.PDFPut(graphic.picture, At10, 4, 0);
+        const wxImage picture = canvas.Picture();
+        if (!cached) {
+            EXPECT_TRUE(
+                picture.SaveFile((std::filesystem::path(PW_TEST_OUTPUT_DIR) / "printed-graphic-refused.png").string(),
+                                 wxBITMAP_TYPE_PNG));
+        }
+        for (const auto& [x, y] : {std::pair{50, 100}, {250, 100}, {150, 50}, {150, 150}})
+            EXPECT_TRUE(IsRed(picture, x, y)) << "frame " << x << ", " << y;
+        bool diagonal = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            diagonal = diagonal || IsRed(picture, 100 + dx, 75) || IsRed(picture, 200 + dx, 75);
+        EXPECT_TRUE(diagonal);
+        EXPECT_EQ(At(picture, 45, 100), White) << "left of the picture";
+        EXPECT_EQ(At(picture, 150, 40), White) << "above the picture";
+    }
+    wxLog::FlushActive();
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_TRUE(log.messages[0].StartsWith(
+        wxString::FromUTF8("Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung dauert länger als")))
+        << log.messages[0];
 }
 
 TEST_F(PrintedGraphics, TilesFinishingAfterTheWindowWentPostNothing)

@@ -6,7 +6,10 @@
 #include "CheckedElement.h"
 #include "ImportFixtures.h"
 
+#include "Drawing/PdfInstance.h"
 #include "Drawing/PdfPagePicker.h"
+#include "DynaPdfWrapper/PdfPreview.h"
+#include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphFiles.h"
@@ -20,6 +23,8 @@
 #include <cairo.h>
 #include <tiffio.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -387,8 +392,9 @@ TEST_F(GraphicsFile, ImagesOverTheBudgetAreRefusedBeforeTheyAreDecoded)
 // The PDFs of the tests below, read or refused by the work their preview
 // takes: what it draws spends the work budget step by step, a page within
 // it is read, one beyond is refused with the message naming the limit,
-// whatever construct it uses. Suites of their own, which run beside the
-// others.
+// whatever construct it uses (or naming the deadline of its reading, where
+// that comes first: in the sanitizers' build on a loaded machine). Suites
+// of their own, which run beside the others.
 struct WorkCase {
     const char* name;
     bool refused;
@@ -399,6 +405,8 @@ void ExpectReadOrRefused(Halvorn::PWCore::Platte* panel, const std::vector<WorkC
     const wxString refusal = wxString::FromUTF8(
         "Die PDF-Datei lässt sich nicht darstellen: ihre Seite braucht mehr als 25000000 Zeichenschritte (gelesene "
         "Inhaltsbytes, Pfadstücke, Zeichen, Musterzellen, Schattierungspunkte, Bildzeilen).");
+    const wxString deadline =
+        Halvorn::OverPdfTimeLimit(Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline).Message();
     for (const WorkCase& c : cases) {
         const wxString path = wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/") + c.name;
         const TestSupport::LogCapture log;
@@ -417,7 +425,7 @@ void ExpectReadOrRefused(Halvorn::PWCore::Platte* panel, const std::vector<WorkC
         }
         EXPECT_EQ(code, LoadErrorGraphics) << c.name;
         ASSERT_EQ(log.errors.size(), 1u) << c.name;
-        EXPECT_EQ(log.errors[0], refusal) << c.name;
+        EXPECT_TRUE(log.errors[0] == refusal || log.errors[0] == deadline) << c.name << ": " << log.errors[0];
     }
 }
 
@@ -463,6 +471,49 @@ TEST_F(GraphicsFileConstructs, EveryConstructIsReadOrRefusedByItsWork)
                                          {"contents-joined-2-draws.pdf", false},
                                          {"contents-non-stream.pdf", false},
                                      });
+}
+
+// Hand-made files of the kinds of work that no count of constructs sees
+// (each clip slowing every later fill, a content stream whose entries name
+// it a font program, a parameterised mesh of page-sized triangles with a
+// costly function, an image whose decoder makes a page far beyond its
+// declared size, glyphs calling subroutines ten deep, an annotation array
+// of millions of references): each is taken in or refused within the
+// bounds of its reading (a guard many times them), a refusal with one
+// message naming the bound it passed, and a file taken in shows its
+// preview within them too.
+TEST_F(GraphicsFile, EveryFileIsTakenInOrRefusedWithinItsBounds)
+{
+    const wxString budget =
+        wxString::FromUTF8("Die PDF-Datei lässt sich nicht darstellen: ihre Seite braucht mehr als");
+    const wxString bound = wxString::FromUTF8("Die PDF-Datei lässt sich nicht darstellen: ihre Darstellung");
+    const char* const names[] = {
+        "clip-stack-2000-triangles-2000-fills.pdf",  "length1-twice-flate-500M-ops.pdf",
+        "gouraud-param-2k-page-triangles-fn300.pdf", "jbig2-declared-1x1-page-20000x20000.pdf",
+        "cff-subr-8pow10-calls-x2000.pdf",           "annots-objstm-4M-refs-one-square.pdf",
+    };
+    for (const char* name : names) {
+        const auto start = std::chrono::steady_clock::now();
+        const TestSupport::LogCapture log;
+        hvnGraphFile file(panel.get());
+        const std::int32_t code = LoadCode(file, wxString::FromUTF8(PW_TEST_DATA_DIR "/graphics/bounds/") + name);
+        if (code == 0) {
+            EXPECT_TRUE(log.errors.empty()) << name;
+            Halvorn::DynaPDFInstance instance;
+            Halvorn::OpenPdfDocument(instance, file.Document, true);
+            std::int32_t width = 0, height = 0;
+            Halvorn::RenderPdfPreview(instance, instance.PageCount(), width, height);
+        } else {
+            EXPECT_EQ(code, LoadErrorGraphics) << name;
+            ASSERT_EQ(log.errors.size(), 1u) << name;
+            EXPECT_TRUE(log.errors[0].StartsWith(budget) || log.errors[0].StartsWith(bound))
+                << name << ": " << log.errors[0];
+        }
+        std::printf("%s: %s in %.1f s%s%s\n", name, code == 0 ? "taken in" : "refused",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    code == 0 ? "" : ": ", code == 0 ? "" : log.errors.front().utf8_str().data());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(90)) << name;
+    }
 }
 
 // A file of the panel holding the bytes, as loaded.
