@@ -7,13 +7,13 @@
 #include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/CommandObjects.h"
 #include "MainWin/CommandStateRefresh.h"
+#include "MainWin/DocumentNotebook.h"
 #include "MainWin/DocumentOpening.h"
 #include "MainWin/DocumentPages.h"
 #include "MainWin/ErrorPane.h"
 #include "MainWin/FileDialogFolders.h"
 #include "MainWin/MainToolbars.h"
 #include "MainWin/MeasurePane.h"
-#include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/RecentFilesMenu.h"
 #include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
@@ -112,10 +112,10 @@ void SetSash(wxWindow* frame, int id, int position)
 } // namespace
 
 MainFrame::MainFrame()
-    : webshop_(WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
-      menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_)),
-      sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
-      errorPane_(std::make_unique<ErrorPane>()),
+    : documents_(std::make_unique<DocumentNotebook>()), webshop_(WebshopNotification, boost::any(this)),
+      menus_(std::make_unique<MainMenus>(*this)), menuKeys_(std::make_unique<MenuKeys>(*this)),
+      toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
+      measurePane_(std::make_unique<MeasurePane>()), errorPane_(std::make_unique<ErrorPane>()),
       commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
       tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
       opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
@@ -201,11 +201,7 @@ MainFrame::~MainFrame()
 {
     aui_.UnInit();
     sidePanes_->ForgetOrderData();
-    if (notebook_ != nullptr && notebookHandler_ != nullptr) {
-        notebook_->RemoveEventHandler(notebookHandler_);
-        delete notebookHandler_;
-        notebookHandler_ = nullptr;
-    }
+    documents_->RemoveHandler();
     updateCheck_->Stop();
     FreeToolCursors();
     if (TheStatusBar == statusBar_)

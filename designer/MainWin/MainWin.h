@@ -44,6 +44,7 @@
 class ActionBindings;
 struct CommandObjects;
 class CommandStateRefresh;
+class DocumentNotebook;
 class DocumentOpening;
 class DocumentPages;
 class ErrorListCtrl;
@@ -56,7 +57,6 @@ class hvnSdbMacros;
 class hvnUpdaterThread;
 class MainToolbars;
 class MeasurePane;
-class NotebookEvtHandler;
 class RecentFilesMenu;
 class SidePanes;
 class StatusBar;
@@ -223,8 +223,8 @@ public:
     // The canvas of the page the notebook shows, or null.
     hvnCanvasPlatte* GetShownCanvas() const override;
     // The canvas of the notebook's selected page, or null.
-    hvnCanvasPlatte* GetSelectedCanvas() const override { return selectedCanvas_; }
-    void SetSelectedCanvas(hvnCanvasPlatte* canvas) override { selectedCanvas_ = canvas; }
+    hvnCanvasPlatte* GetSelectedCanvas() const override;
+    void SetSelectedCanvas(hvnCanvasPlatte* canvas) override;
     // The number the next "Unbenannt%d.plw" is made from, less one.
     static int UntitledCount();
     // The name of the next new document, "Unbenannt%d.plw" (translated),
@@ -346,7 +346,7 @@ public:
     // --- Accessors ------------------------------------------------------------------
     Halvorn::WebshopAccess& GetWebshop() { return webshop_; }
     wxAuiManager& GetAuiManager() override { return aui_; }
-    wxAuiNotebook* GetNotebook() const { return notebook_; }
+    wxAuiNotebook* GetNotebook() const;
     hvnAuftragsdaten* GetOrderDataPane() const override;
     // The caption of the order-data pane, the layout updated.
     void SetOrderDataCaption(const wxString& caption);
@@ -373,12 +373,10 @@ private:
     void BindActions();
 
     // What the parts share: the AUI manager, the open documents (the
-    // notebook's pages, its handler and the canvas of the selected page) and
-    // the status bar.
+    // notebook's pages and the canvas of the selected page) and the status
+    // bar.
     wxAuiManager aui_;
-    wxAuiNotebook* notebook_ = nullptr;
-    NotebookEvtHandler* notebookHandler_ = nullptr;
-    hvnCanvasPlatte* selectedCanvas_ = nullptr;
+    std::unique_ptr<DocumentNotebook> documents_;
     StatusBar* statusBar_ = nullptr;
 
     // The parts, each with what it owns.

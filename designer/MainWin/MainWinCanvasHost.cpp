@@ -4,13 +4,11 @@
 #include "MainWin/MainWin.h"
 
 #include "DxfImport/DxfImportController.h"
+#include "MainWin/DocumentNotebook.h"
 #include "MainWin/FileDialogFolders.h"
-#include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
-
-#include <wx/aui/auibook.h>
 
 #include <wx/stattext.h>
 
@@ -57,21 +55,25 @@ hvnCanvasPlatte* MainFrame::SelectedDocument() const
 
 hvnCanvasPlatte* MainFrame::GetShownCanvas() const
 {
-    const int selected = notebook_ != nullptr ? notebook_->GetSelection() : wxNOT_FOUND;
-    return selected == wxNOT_FOUND
-               ? nullptr
-               : dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(static_cast<std::size_t>(selected)));
+    return documents_->ShownCanvas();
 }
 
 void MainFrame::ClosePage(wxWindow* page)
 {
-    const int index = notebook_->GetPageIndex(page);
-    if (index == wxNOT_FOUND)
-        return;
-    CurrentCanvas = nullptr;
-    if (selectedCanvas_ == page)
-        selectedCanvas_ = nullptr;
-    notebook_->DeletePage(static_cast<std::size_t>(index));
-    wxAuiNotebookEvent closed(wxEVT_AUINOTEBOOK_PAGE_CLOSED, 0);
-    notebookHandler_->OnPageClosed(closed);
+    documents_->ClosePage(page);
+}
+
+hvnCanvasPlatte* MainFrame::GetSelectedCanvas() const
+{
+    return documents_->SelectedCanvas();
+}
+
+void MainFrame::SetSelectedCanvas(hvnCanvasPlatte* canvas)
+{
+    documents_->SetSelectedCanvas(canvas);
+}
+
+wxAuiNotebook* MainFrame::GetNotebook() const
+{
+    return documents_->Notebook();
 }

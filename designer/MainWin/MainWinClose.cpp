@@ -2,6 +2,7 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "MainWin/DocumentNotebook.h"
 #include "MainWin/DocumentPages.h"
 #include "MainWin/FileDialogFolders.h"
 #include "View3D/StepExports.h"
@@ -17,7 +18,6 @@
 
 #include <vector>
 
-#include <wx/aui/auibook.h>
 #include <wx/msgdlg.h>
 
 void MainFrame::OnClose(wxCloseEvent& event)
@@ -49,10 +49,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     // them (or a save that fails) stops the whole close with every page and
     // the script manager as they were, those answered "Nein" still modified.
     ApplyViewMode();
-    std::vector<hvnCanvasPlatte*> canvases;
-    for (std::size_t index = 0; index < notebook_->GetPageCount(); ++index)
-        if (auto* canvas = dynamic_cast<hvnCanvasPlatte*>(notebook_->GetPage(index)))
-            canvases.push_back(canvas);
+    const std::vector<hvnCanvasPlatte*> canvases = documents_->Canvases();
     for (hvnCanvasPlatte* canvas : canvases) {
         if (!canvas->AskSaveKeepingMark(hvnCanvasPlatte::ClosingFile)) {
             UpdateCommandStates();
@@ -73,7 +70,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
         ClosePage(canvas);
     }
     UpdateCommandStates();
-    if (notebook_->GetPageCount() > 0) {
+    if (documents_->PageCount() > 0) {
         refuse();
         return;
     }

@@ -6,11 +6,11 @@
 #include "Canvas/ToolCursors.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/CommandObjects.h"
+#include "MainWin/DocumentNotebook.h"
 #include "MainWin/DocumentPages.h"
 #include "MainWin/ErrorPane.h"
 #include "MainWin/MainToolbars.h"
 #include "MainWin/MeasurePane.h"
-#include "MainWin/NotebookEvtHandler.h"
 #include "MainWin/PdfLibraryCheck.h"
 #include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
@@ -69,11 +69,7 @@ void MainFrame::CreateControls()
     SetStatusBar(statusBar_);
     TheStatusBar = statusBar_;
 
-    notebook_ = new wxAuiNotebook(this, WinId::DocumentNotebook);
-    aui_.AddPane(notebook_, wxAuiPaneInfo().Name("aui_notebook").CenterPane().PaneBorder(false));
-    notebookHandler_ = new NotebookEvtHandler(this, notebook_);
-    notebook_->PushEventHandler(notebookHandler_);
-    notebook_->Show();
+    documents_->Create(*this, aui_);
 
     LoadToolCursors();
     menus_->MakeElementContextMenu();
@@ -94,7 +90,7 @@ void MainFrame::CreateControls()
 
     aui_.GetPane("AuftragsdatenAuiPane").Show();
     aui_.Update();
-    notebook_->SetFocus();
+    GetNotebook()->SetFocus();
 
     LoadRecentFiles();
 
