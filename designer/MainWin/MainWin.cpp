@@ -1,13 +1,24 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/OpenCanvasList.h"
 #include "Canvas/ToolCursors.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/CommandObjects.h"
-#include "MainWin/NotebookEvtHandler.h"
+#include "MainWin/CommandStateRefresh.h"
+#include "MainWin/DocumentNotebook.h"
+#include "MainWin/DocumentOpening.h"
+#include "MainWin/DocumentPages.h"
+#include "MainWin/ErrorPane.h"
+#include "MainWin/FileDialogFolders.h"
+#include "MainWin/MainScriptHost.h"
+#include "MainWin/MainToolbars.h"
+#include "MainWin/MeasurePane.h"
+#include "MainWin/RecentFilesMenu.h"
+#include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
+#include "MainWin/TiledView.h"
+#include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopEvents.h"
 
 #include "Scripting/McpServer.h"
@@ -31,61 +42,8 @@
 #include <wx/splitter.h>
 
 MainFrame* TheMainFrame = nullptr;
-wxMenu* ElementContextMenu = nullptr;
 
 namespace {
-
-// What the scripting windows see of the main window: the window and its
-// icon, the open canvases, the current one, the error pane, the page titles
-// and new pages, the command states, the script editors' focus and the
-// web-shop client; each does nothing (or gives nothing) without a main
-// window.
-ScriptHostWindow MainScriptHost()
-{
-    ScriptHostWindow host;
-    host.Window = [] { return static_cast<wxWindow*>(TheMainFrame); };
-    host.Canvases = [] {
-        std::vector<ScriptHost*> canvases;
-        for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
-            canvases.push_back(canvas);
-        return canvases;
-    };
-    host.ActiveCanvas = [] { return static_cast<ScriptHost*>(CurrentCanvas); };
-    host.UpdateErrorPane = [](ScriptHost* canvas) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));
-    };
-    host.Icon = [] { return TheMainFrame != nullptr ? TheMainFrame->GetIcon() : wxIcon(); };
-    // The tab text as the notebook shows it.
-    host.PageTitle = [](ScriptHost* canvas) {
-        auto* page = dynamic_cast<hvnCanvasPlatte*>(canvas);
-        if (TheMainFrame == nullptr || page == nullptr)
-            return wxString();
-        const int index = TheMainFrame->GetNotebook()->GetPageIndex(page);
-        return index == wxNOT_FOUND ? wxString()
-                                    : TheMainFrame->GetNotebook()->GetPageText(static_cast<std::size_t>(index));
-    };
-    host.UpdatePageTitle = [](ScriptHost* canvas) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdatePageTitle(dynamic_cast<hvnCanvasPlatte*>(canvas));
-    };
-    host.AddCanvasPage = [](const wxString& name, bool untitled,
-                            const std::shared_ptr<Halvorn::PWCore::Platte>& panel) -> ScriptHost* {
-        return TheMainFrame != nullptr ? TheMainFrame->AddCanvasPage(name, untitled, panel) : nullptr;
-    };
-    host.SetFrameTitle = [](const wxString& documentName) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->SetFrameTitle(documentName);
-    };
-    host.UpdateCommandStates = [] {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdateCommandStates();
-    };
-    // The same handler the script editors report their focus to.
-    host.SetScriptEditorFocus = &::SetScriptEditorFocus;
-    host.Webshop = [] { return TheMainFrame != nullptr ? &TheMainFrame->GetWebshop() : nullptr; };
-    return host;
-}
 
 // The web-shop client's news.
 void WebshopNotification(std::int32_t code, boost::any user, boost::any payload)
@@ -101,7 +59,15 @@ void SetSash(wxWindow* frame, int id, int position)
 
 } // namespace
 
-MainFrame::MainFrame() : webshop_(WebshopNotification, boost::any(this))
+MainFrame::MainFrame()
+    : documents_(std::make_unique<DocumentNotebook>()), webshop_(WebshopNotification, boost::any(this)),
+      menus_(std::make_unique<MainMenus>(*this)), menuKeys_(std::make_unique<MenuKeys>(*this)),
+      toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
+      measurePane_(std::make_unique<MeasurePane>()), errorPane_(std::make_unique<ErrorPane>()),
+      commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
+      tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
+      opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
+      folders_(std::make_unique<FileDialogFolders>()), updateCheck_(std::make_unique<UpdateCheck>(*this))
 {
 }
 
@@ -116,7 +82,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
                       long style)
 {
     Create(parent, id, title, pos, size, style);
-    acceleratorsWanted_ = true;
+    menuKeys_->SetWanted(true);
     InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
     InstallScriptHostWindow(MainScriptHost());
     Scripting::MCP::StartMcpServerInThread();
@@ -125,8 +91,6 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                        long style)
 {
-    updateThread_ = nullptr;
-    refreshing_ = false;
     if (!wxFrame::Create(parent, id, title, pos, size, style, "frame"))
         return false;
 
@@ -151,14 +115,9 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
     // The stored layout may come from another language and may have hidden
     // the script toolbar.
-    SetPaneCaptions(_("Messwerte"));
+    sidePanes_->SetCaptions(aui_, _("Messwerte"));
     aui_.Update();
-    for (auto [toolbar, name] : {std::pair{mainToolbar_, "Toolbar"}, std::pair{snapToolbar_, "ToolbarSnap"},
-                                 std::pair{scriptToolbar_, "ToolbarScript"}}) {
-        toolbar->Realize();
-        aui_.GetPane(name).BestSize(toolbar->GetSize());
-    }
-    aui_.GetPane("ToolbarScript").Show();
+    toolbars_->FitPanes();
     aui_.Update();
 
     if (!IsAdminMode())
@@ -189,20 +148,9 @@ const std::map<int, ScriptButton>& MainFrame::GetScriptButtons() const
 MainFrame::~MainFrame()
 {
     aui_.UnInit();
-    orderData_ = nullptr;
-    if (notebook_ != nullptr && notebookHandler_ != nullptr) {
-        notebook_->RemoveEventHandler(notebookHandler_);
-        delete notebookHandler_;
-        notebookHandler_ = nullptr;
-    }
-    // The check is asked to stop and waited for: killing it would leave a
-    // transfer's locks and the transfer library's state behind.
-    hvnUpdaterThread::StopAndDelete(updateThread_);
-    updateThread_ = nullptr;
-    delete ElementContextMenu;
-    ElementContextMenu = nullptr;
-    delete engravingShapeMenu_;
-    engravingShapeMenu_ = nullptr;
+    sidePanes_->ForgetOrderData();
+    documents_->RemoveHandler();
+    updateCheck_->Stop();
     FreeToolCursors();
     if (TheStatusBar == statusBar_)
         TheStatusBar = nullptr;

@@ -8,11 +8,20 @@
 // something ends in CmdOpenFile. It owns the web-shop client, the update
 // check, the remembered folders of the file dialogs and the queued start-up
 // scripts, and it keeps its layout in the settings store between runs.
+//
+// The window is made of parts, each a class that owns its windows and
+// fields (README.md lists them). The frame owns them, keeps them private and
+// gives their operations under its own name: it is the one front its callers
+// and its parts use. What the parts share is the frame itself: the wxFrame
+// with its menu bar and status bar, its AUI manager and the open documents
+// (the notebook's pages and the selected canvas).
 #pragma once
 
 #include "DxfImport/DxfImportHost.h"
 
 #include "MainWin/Actions/PageState.h"
+#include "MainWin/MainMenus.h"
+#include "MainWin/MenuKeys.h"
 #include "MainWin/RecentFiles.h"
 #include "MainWin/ScriptButton.h"
 
@@ -30,44 +39,37 @@
 
 #include <wx/arrstr.h>
 #include <wx/aui/aui.h>
-#include <wx/bitmap.h>
-#include <wx/cursor.h>
 #include <wx/frame.h>
 
 class ActionBindings;
 struct CommandObjects;
+class CommandStateRefresh;
+class DocumentNotebook;
+class DocumentOpening;
+class DocumentPages;
 class ErrorListCtrl;
+class ErrorPane;
+class FileDialogFolders;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
 class hvnPanelProperty;
 class hvnSdbMacros;
 class hvnUpdaterThread;
-class NotebookEvtHandler;
+class MainToolbars;
+class MeasurePane;
+class RecentFilesMenu;
+class SidePanes;
 class StatusBar;
+class TiledView;
+class UpdateCheck;
 class wxAuiNotebook;
 class wxAuiToolBar;
-class wxFlexGridSizer;
 class wxListEvent;
 class wxMenu;
-struct MenuEntry;
-class wxSplitterWindow;
-class wxStaticText;
-class wxTextCtrl;
 
 namespace Halvorn::PWCore {
 class Platte;
 }
-
-// A menu item whose accelerator has neither Ctrl nor Alt: a plain key that a
-// script editor needs for itself while it has the keyboard focus.
-struct PlainKeyShortcut {
-    int id = 0;
-    wxString label;      // as in the menu, with mnemonic and accelerator
-    wxString plainLabel; // mnemonic and accelerator stripped
-    int flags = 0;       // the accelerator's modifiers (wxACCEL_SHIFT at most)
-    int keyCode = 0;
-    int kind = 0; // the item's wxItemKind
-};
 
 class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
 public:
@@ -117,7 +119,7 @@ public:
     // depth first, then of the administrator items; an item the menu bar
     // does not hold is left out.
     void CollectPlainKeyShortcuts();
-    const std::vector<PlainKeyShortcut>& GetPlainKeyShortcuts() const { return plainKeys_; }
+    const std::vector<PlainKeyShortcut>& GetPlainKeyShortcuts() const;
     // Labels the ordering command by web-shop mode.
     void UpdateOrderCommandLabel();
 
@@ -147,7 +149,7 @@ public:
     // destroyed.
     void UpdateCommandStates() override;
     // Whether a refresh of the command states runs.
-    bool IsRefreshingCommandStates() const { return refreshing_; }
+    bool IsRefreshingCommandStates() const;
     // What the actions' conditions read: the current page's state with the
     // window's panes.
     PageState CommandState();
@@ -167,7 +169,7 @@ public:
     void SetAcceleratorsWanted(bool wanted) override;
     bool RunPlainKeyShortcut(int keyCode, int flags) override;
     // The engraving shape tool 10152 shows (3 line, 4 rectangle, 5 ellipse).
-    int GetEngravingShape() const { return engravingShape_; }
+    int GetEngravingShape() const;
     // The script buttons of the scripts file by tool id (11400, 11401, ...).
     const std::map<int, ScriptButton>& GetScriptButtons() const;
 
@@ -179,7 +181,7 @@ public:
     void SaveRememberedFolders();
     // The folders of the file dialogs by slot: 2 DXF drawings, 3 HPGL files,
     // 4 graphics files; other slots are kept as they were read.
-    std::map<int, wxString>& RememberedFolders() { return folders_; }
+    std::map<int, wxString>& RememberedFolders();
 
     // --- Conversions --------------------------------------------------------------
     // Turns the drill holes and rectangular cut-outs of the current panel's
@@ -221,8 +223,8 @@ public:
     // The canvas of the page the notebook shows, or null.
     hvnCanvasPlatte* GetShownCanvas() const override;
     // The canvas of the notebook's selected page, or null.
-    hvnCanvasPlatte* GetSelectedCanvas() const override { return selectedCanvas_; }
-    void SetSelectedCanvas(hvnCanvasPlatte* canvas) override { selectedCanvas_ = canvas; }
+    hvnCanvasPlatte* GetSelectedCanvas() const override;
+    void SetSelectedCanvas(hvnCanvasPlatte* canvas) override;
     // The number the next "Unbenannt%d.plw" is made from, less one.
     static int UntitledCount();
     // The name of the next new document, "Unbenannt%d.plw" (translated),
@@ -231,7 +233,7 @@ public:
 
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
-    Halvorn::PWCore::PanelSettings& NewPanelPresets() override { return presets_; }
+    Halvorn::PWCore::PanelSettings& NewPanelPresets() override;
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -239,8 +241,8 @@ public:
     void ShowTiledView();
     // Back from the tiled view to the notebook; nothing in the notebook view.
     void ApplyViewMode() override;
-    bool IsTiledViewShown() const { return tiledView_; }
-    hvnTiledPanel* GetTiledPanel() const { return tiledPanel_; }
+    bool IsTiledViewShown() const;
+    hvnTiledPanel* GetTiledPanel() const;
     void BeginBusyCursor() override;
     void EndBusyCursor() override;
     // Selects the page of the last canvas that shows the panel; nothing when
@@ -275,7 +277,7 @@ public:
     bool IsOpenFileModified(const wxString& path) const;
     // The open canvas that shows the file, or null.
     hvnCanvasPlatte* FindCanvasOfFile(const wxString& path) const;
-    const std::deque<wxString>& GetPendingOpens() const { return pendingOpens_; }
+    const std::deque<wxString>& GetPendingOpens() const;
     // Each path of an open dialog, in order: a script (ending ".pwjs" in any
     // case) runs in the paste pad, a DXF drawing (".dxf") goes to the DXF
     // import, anything else to CmdOpenFile.
@@ -292,7 +294,7 @@ public:
     // Puts the path at the front of the recent files, stores them in
     // "/RecentFiles/" and fills "&Erneut öffnen" again.
     void AddRecentFile(const wxString& path) override;
-    const RecentFiles& GetRecentFiles() const { return recentFiles_; }
+    const RecentFiles& GetRecentFiles() const;
     // Reads the recent files from the settings store and fills the submenu
     // with those that are there: an entry that names no file (gone, or a
     // folder now) is left out; order references stay.
@@ -301,7 +303,7 @@ public:
     // any more is not opened: it leaves the list (stored and shown), and
     // one error says why (gone, or a folder).
     void OpenRecentFile(int id);
-    const std::vector<wxString>& GetPendingScripts() const { return pendingScripts_; }
+    const std::vector<wxString>& GetPendingScripts() const;
 
     // --- Start-up ---------------------------------------------------------------
     // Starts the update check when it is switched on and administrator mode
@@ -344,20 +346,20 @@ public:
     // --- Accessors ------------------------------------------------------------------
     Halvorn::WebshopAccess& GetWebshop() { return webshop_; }
     wxAuiManager& GetAuiManager() override { return aui_; }
-    wxAuiNotebook* GetNotebook() const { return notebook_; }
-    hvnAuftragsdaten* GetOrderDataPane() const override { return orderData_; }
+    wxAuiNotebook* GetNotebook() const;
+    hvnAuftragsdaten* GetOrderDataPane() const override;
     // The caption of the order-data pane, the layout updated.
     void SetOrderDataCaption(const wxString& caption);
-    hvnSdbMacros* GetMacroSideBar() const { return macros_; }
-    hvnPanelProperty* GetPropertyPane() const { return properties_; }
-    ErrorListCtrl* GetErrorList() const override { return errorList_; }
+    hvnSdbMacros* GetMacroSideBar() const;
+    hvnPanelProperty* GetPropertyPane() const;
+    ErrorListCtrl* GetErrorList() const override;
     StatusBar* GetStatusBarOfFrame() const { return statusBar_; }
-    wxAuiToolBar* GetMainToolbar() const { return mainToolbar_; }
-    wxAuiToolBar* GetScriptToolbar() const { return scriptToolbar_; }
-    wxAuiToolBar* GetSnapToolbar() const { return snapToolbar_; }
-    wxMenu* GetEngravingShapeMenu() const { return engravingShapeMenu_; }
-    hvnUpdaterThread* GetUpdateThread() const { return updateThread_; }
-    bool HidesLoadProgressBar() const { return hideLoadProgressBar_; }
+    wxAuiToolBar* GetMainToolbar() const;
+    wxAuiToolBar* GetScriptToolbar() const;
+    wxAuiToolBar* GetSnapToolbar() const;
+    wxMenu* GetEngravingShapeMenu() const;
+    hvnUpdaterThread* GetUpdateThread() const;
+    bool HidesLoadProgressBar() const;
 
 protected:
     // Two steps, for windows that derive from the main window: the members
@@ -367,83 +369,33 @@ protected:
                long style);
 
 private:
-    // Stores the recent files in "/RecentFiles/" and fills "&Erneut öffnen" again.
-    void StoreRecentFiles();
     // Makes the command objects and binds their actions.
     void BindActions();
-    // The panes' items from their actions' conditions, with or without a
-    // document.
-    void SetPaneItemStates(bool document);
-    void CreateMenuBar();
-    // The plain-key items of the rows, depth first.
-    void CollectPlainKeys(const std::vector<MenuEntry>& rows);
-    void CreateToolbars();
-    void CreatePanes();
-    void CreateMeasurePane();
-    void LoadEngravingBitmaps();
-    void AddToolbarPane(wxAuiToolBar* toolbar, const wxString& name, int position);
-    void SetPaneCaptions(const wxString& measureCaption);
-    void CheckPdfLibrary();
-    // Destroys the direct item of the menu with the id (with its submenu);
-    // nothing when the menu has none.
-    static void RemoveMenuItem(wxMenu* menu, int id);
-    // The pending opens, front first, each as a new page.
-    void DrainPendingOpens();
-    // A whole order: every held line as its order position.
-    void OpenWholeOrder(int orderNumber, int testLevel);
-    // The canvas loaded from exactly the order reference, or null.
-    hvnCanvasPlatte* FindCanvasOfReference(const wxString& reference) const;
 
+    // What the parts share: the AUI manager, the open documents (the
+    // notebook's pages and the canvas of the selected page) and the status
+    // bar.
     wxAuiManager aui_;
-
-    wxMenu* fileMenu_ = nullptr;
-    wxMenu* editMenu_ = nullptr;
-    wxMenu* selectionMenu_ = nullptr;
-    wxMenu* viewMenu_ = nullptr;
-    wxMenu* insertMenu_ = nullptr;
-    wxMenu* helpMenu_ = nullptr;
-    wxAuiToolBar* mainToolbar_ = nullptr;
-    wxAuiToolBar* scriptToolbar_ = nullptr;
-    wxAuiToolBar* snapToolbar_ = nullptr;
-
-    hvnSdbMacros* macros_ = nullptr;
-    hvnAuftragsdaten* orderData_ = nullptr;
-    hvnPanelProperty* properties_ = nullptr;
-    wxSplitterWindow* measureSplitter_ = nullptr;
-    wxPanel* measurePanel_ = nullptr;
-    wxFlexGridSizer* measureGrid_ = nullptr;
-    // Distance, angle, DX and DY: label, value and unit of each.
-    wxStaticText* measureLabels_[4] = {};
-    wxTextCtrl* measureValues_[4] = {};
-    wxStaticText* measureUnits_[4] = {};
-    ErrorListCtrl* errorList_ = nullptr;
+    std::unique_ptr<DocumentNotebook> documents_;
     StatusBar* statusBar_ = nullptr;
 
-    hvnCanvasPlatte* selectedCanvas_ = nullptr;
-    bool acceleratorLabels_ = true;
-    std::vector<PlainKeyShortcut> plainKeys_;
-
-    wxMenu* engravingShapeMenu_ = nullptr;
-    wxBitmap engravingBitmaps_[6]; // line, rectangle, ellipse; then their disabled forms
-    int engravingShape_ = 3;       // 3 line, 4 rectangle, 5 ellipse
-
-    Halvorn::PWCore::PanelSettings presets_{};
-    std::map<int, wxString> folders_;
-    wxAuiNotebook* notebook_ = nullptr;
-    NotebookEvtHandler* notebookHandler_ = nullptr;
-    bool tiledView_ = false;
-    hvnTiledPanel* tiledPanel_ = nullptr;
-    wxCursor rememberedCursor_;
-    hvnUpdaterThread* updateThread_ = nullptr;
-    bool refreshing_ = false;
-    bool acceleratorsWanted_ = false;
-    bool hideLoadProgressBar_ = false;
-    std::vector<wxString> pendingScripts_;
-    std::deque<wxString> pendingOpens_;
+    // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;
-    RecentFiles recentFiles_;
     std::unique_ptr<ActionBindings> bindings_;
     std::unique_ptr<CommandObjects> commands_;
+    std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<MenuKeys> menuKeys_;
+    std::unique_ptr<MainToolbars> toolbars_;
+    std::unique_ptr<SidePanes> sidePanes_;
+    std::unique_ptr<MeasurePane> measurePane_;
+    std::unique_ptr<ErrorPane> errorPane_;
+    std::unique_ptr<CommandStateRefresh> commandStates_;
+    std::unique_ptr<TiledView> tiledView_;
+    std::unique_ptr<DocumentPages> pages_;
+    std::unique_ptr<DocumentOpening> opening_;
+    std::unique_ptr<RecentFilesMenu> recentFiles_;
+    std::unique_ptr<FileDialogFolders> folders_;
+    std::unique_ptr<UpdateCheck> updateCheck_;
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -456,7 +408,3 @@ extern MainFrame* TheMainFrame;
 // window's plain-key labels and snap keys follow; nothing without a main
 // window. The main window installs it as the script editors' focus handler.
 void SetScriptEditorFocus(bool acceleratorsWanted);
-
-// The element context menu of the document canvases, made by the main
-// window and deleted with it; null without a main window.
-extern wxMenu* ElementContextMenu;

@@ -1,13 +1,14 @@
 // The main window as the host of its canvases: what a canvas asks of it
-// beyond the commands it has anyway.
+// beyond the commands it has anyway; and the open documents, the notebook's
+// pages, which the parts share.
 #include "MainWin/MainWin.h"
 
 #include "DxfImport/DxfImportController.h"
+#include "MainWin/DocumentNotebook.h"
+#include "MainWin/FileDialogFolders.h"
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
-
-#include <wx/aui/auibook.h>
 
 #include <wx/stattext.h>
 
@@ -44,15 +45,35 @@ void MainFrame::ImportFreeContour(const Halvorn::Point<long, 3u>& point)
 
 wxString& MainFrame::DxfImportFolder()
 {
-    return RememberedFolders()[2];
+    return folders_->BySlot()[2];
 }
 
 hvnCanvasPlatte* MainFrame::SelectedDocument() const
 {
-    if (GetNotebook() == nullptr)
-        return nullptr;
-    const int page = GetNotebook()->GetSelection();
-    if (page == wxNOT_FOUND)
-        return nullptr;
-    return dynamic_cast<hvnCanvasPlatte*>(GetNotebook()->GetPage(static_cast<std::size_t>(page)));
+    return GetShownCanvas();
+}
+
+hvnCanvasPlatte* MainFrame::GetShownCanvas() const
+{
+    return documents_->ShownCanvas();
+}
+
+void MainFrame::ClosePage(wxWindow* page)
+{
+    documents_->ClosePage(page);
+}
+
+hvnCanvasPlatte* MainFrame::GetSelectedCanvas() const
+{
+    return documents_->SelectedCanvas();
+}
+
+void MainFrame::SetSelectedCanvas(hvnCanvasPlatte* canvas)
+{
+    documents_->SetSelectedCanvas(canvas);
+}
+
+wxAuiNotebook* MainFrame::GetNotebook() const
+{
+    return documents_->Notebook();
 }

@@ -1,7 +1,4 @@
-// The conversions of the element context menu on the current panel: drill
-// holes and rectangular cut-outs into pockets of a depth, pockets back into
-// holes and cut-outs.
-#include "MainWin/MainWin.h"
+#include "MainWin/PanelConversions.h"
 
 #include "Canvas/CanvasPlatte.h"
 
@@ -13,7 +10,6 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,12 +26,9 @@ Halvorn::PWCore::ElementMessage MessageOf(const Halvorn::PWCore::ErrorReference&
 
 } // namespace
 
-void MainFrame::ConvertCutoutsToPockets(std::int32_t depth)
+void TurnCutoutsIntoPockets(hvnCanvasPlatte& canvas, std::int32_t depth)
 {
-    if (CurrentCanvas == nullptr)
-        return;
-    hvnCanvasPlatte* canvas = CurrentCanvas;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas.GetPanel();
     const std::vector<Halvorn::PWCore::Element*> flattened =
         Halvorn::PWCore::CollectSelectedElements(panel->GetSelection());
     std::vector<Halvorn::PWCore::ErrorReference> refused;
@@ -45,7 +38,7 @@ void MainFrame::ConvertCutoutsToPockets(std::int32_t depth)
     } catch (...) {
         throw Halvorn::Bug("Still need to check if this is correct!", wxString());
     }
-    canvas->PanelChanged(false);
+    canvas.PanelChanged(false);
     if (refused.empty())
         return;
     Halvorn::PWCore::MessageList messages;
@@ -58,14 +51,11 @@ void MainFrame::ConvertCutoutsToPockets(std::int32_t depth)
     dialog.ShowErrors(messages, *panel, false, false);
 }
 
-void MainFrame::ConvertPocketsToCutouts()
+void TurnPocketsIntoCutouts(hvnCanvasPlatte& canvas)
 {
-    if (CurrentCanvas == nullptr)
-        return;
-    hvnCanvasPlatte* canvas = CurrentCanvas;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas.GetPanel();
     const std::vector<Halvorn::PWCore::Element*> flattened =
         Halvorn::PWCore::CollectSelectedElements(panel->GetSelection());
     panel->SetSelection(panel->ConvertPocketsToHoles(flattened));
-    canvas->PanelChanged(false);
+    canvas.PanelChanged(false);
 }

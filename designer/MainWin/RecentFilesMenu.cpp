@@ -1,7 +1,6 @@
-// The recent files of the main window: the list kept in the settings store
-// under "/RecentFiles/" and shown in the submenu "&Erneut öffnen".
-#include "MainWin/MainWin.h"
+#include "MainWin/RecentFilesMenu.h"
 
+#include "MainWin/MainWin.h"
 #include "MainWin/OpenRequest.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -24,7 +23,7 @@ wxString RecentFilesGroup()
     return SettingsRoot.empty() ? wxString("/RecentFiles/") : "/" + SettingsRoot + "/RecentFiles/";
 }
 
-wxMenu* RecentFilesMenu(wxMenuBar* bar)
+wxMenu* RecentFilesSubmenu(wxMenuBar* bar)
 {
     if (bar == nullptr)
         return nullptr;
@@ -43,49 +42,49 @@ bool NamesNoFile(const wxString& entry)
 
 } // namespace
 
-void MainFrame::AddRecentFile(const wxString& path)
+void RecentFilesMenu::Add(const wxString& path)
 {
-    recentFiles_.Add(path);
-    StoreRecentFiles();
+    files_.Add(path);
+    Store();
 }
 
-void MainFrame::StoreRecentFiles()
+void RecentFilesMenu::Store()
 {
     if (SettingsStore != nullptr) {
         SettingsStore->SetPath(RecentFilesGroup());
-        recentFiles_.Save(*SettingsStore);
+        files_.Save(*SettingsStore);
     }
-    if (wxMenu* menu = RecentFilesMenu(GetMenuBar()))
-        recentFiles_.FillMenu(*menu);
+    if (wxMenu* menu = RecentFilesSubmenu(frame_.GetMenuBar()))
+        files_.FillMenu(*menu);
 }
 
-void MainFrame::LoadRecentFiles()
+void RecentFilesMenu::Load()
 {
-    recentFiles_.SetMaximum(10);
+    files_.SetMaximum(10);
     if (SettingsStore != nullptr) {
         SettingsStore->SetPath(RecentFilesGroup());
-        recentFiles_.Load(*SettingsStore);
+        files_.Load(*SettingsStore);
     }
     // GTK's own recent lists can leave out what is not found, not mark it:
     // the list shows what can be opened. The store keeps the rest until the
     // list next changes, so that a file on a drive that comes back later
     // shows again at the next start.
-    recentFiles_.RemoveIf(NamesNoFile);
-    if (wxMenu* menu = RecentFilesMenu(GetMenuBar()))
-        recentFiles_.FillMenu(*menu);
+    files_.RemoveIf(NamesNoFile);
+    if (wxMenu* menu = RecentFilesSubmenu(frame_.GetMenuBar()))
+        files_.FillMenu(*menu);
 }
 
-void MainFrame::OpenRecentFile(int id)
+void RecentFilesMenu::Open(int id)
 {
-    const wxString path = recentFiles_.GetFile(id);
+    const wxString path = files_.GetFile(id);
     if (path.empty())
         return;
     if (!NamesNoFile(path)) {
-        CmdOpenFile(path);
+        frame_.CmdOpenFile(path);
         return;
     }
-    recentFiles_.Remove(path);
-    StoreRecentFiles();
+    files_.Remove(path);
+    Store();
     const wxString reason = wxDirExists(path) ? FolderNotPanelFileText(path)
                                               : wxString::Format(_("Die Datei '%s' gibt es nicht mehr."), path);
     wxLogError("%s", reason + "\n" +

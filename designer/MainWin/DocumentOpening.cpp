@@ -1,13 +1,13 @@
-// Everything that asks to open something: window commands, scripts, whole
-// orders, order positions and panel files, one argument at a time, and the
-// queue through which documents are opened one after the other.
-#include "MainWin/MainWin.h"
+#include "MainWin/DocumentOpening.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
 #include "DxfImport/DxfImportController.h"
+#include "MainWin/MainWin.h"
 #include "MainWin/OpenRequest.h"
 
+#include "Scripting/ScriptPastePad.h"
+#include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/OrderDataPane.h"
 
 #include "IO/Orders/OrderInfo.h"
@@ -19,18 +19,16 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 namespace {
 
 const wxString EvalFilePrefix = "--eval-file=";
-
-// Set while the pending opens are drained: a request that comes meanwhile
-// (from an event processed during a load) is only queued.
-bool drainingOpens = false;
 
 // The file name made absolute from the working folder and normalised.
 wxFileName Normalised(const wxString& path)
@@ -42,20 +40,20 @@ wxFileName Normalised(const wxString& path)
 
 } // namespace
 
-void MainFrame::CmdOpenFile(const wxString& text)
+void DocumentOpening::Open(const wxString& text)
 {
     if (text.empty())
         return;
     if (text == "--tile-windows") {
-        ShowTiledView();
+        frame_.ShowTiledView();
         return;
     }
     if (text == "--close-open-files") {
-        CloseAllDocuments(nullptr);
+        frame_.CloseAllDocuments(nullptr);
         return;
     }
     if (text == "--lower-window") {
-        Lower();
+        frame_.Lower();
         return;
     }
     if (text.StartsWith(EvalFilePrefix)) {
@@ -92,51 +90,53 @@ void MainFrame::CmdOpenFile(const wxString& text)
     if (std::find(pendingOpens_.begin(), pendingOpens_.end(), name) != pendingOpens_.end())
         return;
     pendingOpens_.push_back(name);
-    if (!drainingOpens)
+    if (!draining_)
         DrainPendingOpens();
 }
 
-void MainFrame::DrainPendingOpens()
+void DocumentOpening::DrainPendingOpens()
 {
-    drainingOpens = true;
+    draining_ = true;
     // Whatever a load throws, the drain ends and the text that threw leaves
     // the queue: a drain flag left set would keep every later open waiting.
     struct EndDrain {
         std::deque<wxString>& queue;
+        bool& draining;
         bool done = false;
         ~EndDrain()
         {
             if (!done && !queue.empty())
                 queue.pop_front();
-            drainingOpens = false;
+            draining = false;
         }
-    } end{pendingOpens_};
+    } end{pendingOpens_, draining_};
     while (!pendingOpens_.empty()) {
-        OpenDocument(pendingOpens_.front(), false);
+        frame_.OpenDocument(pendingOpens_.front(), false);
         pendingOpens_.pop_front();
     }
     end.done = true;
 }
 
-void MainFrame::OpenWholeOrder(int orderNumber, int testLevel)
+void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
 {
     OrderInfo& info = TheOrderInfo();
+    hvnAuftragsdaten* orderData = frame_.GetOrderDataPane();
     try {
-        if (info.Retrieve(orderNumber, testLevel) && orderData_ != nullptr)
-            orderData_->LoadOrder();
+        if (info.Retrieve(orderNumber, testLevel) && orderData != nullptr)
+            orderData->LoadOrder();
     } catch (const Halvorn::Goof& failure) {
         // An unreachable order server opens nothing; the documents stay.
         wxLogError("%s", failure.CustomerMessage().empty() ? failure.Message() : failure.CustomerMessage());
         return;
     }
     if (!info.Lines() || info.Lines()->empty()) {
-        BringToFront(this);
+        BringToFront(&frame_);
         wxLogError(_(wxString::FromUTF8("Keine Dateien für Auftrag %d gefunden.")), orderNumber);
         return;
     }
     // While the walk runs, a failed position closing the last page leaves
     // the order held (the pane's opening flag).
-    const hvnAuftragsdaten::OpeningScope opening(orderData_);
+    const hvnAuftragsdaten::OpeningScope opening(orderData);
     // A load may retrieve another order: the walk ends once the held lines
     // are gone or are those of another order.
     for (std::size_t i = 0;; ++i) {
@@ -147,12 +147,12 @@ void MainFrame::OpenWholeOrder(int orderNumber, int testLevel)
     }
 }
 
-void MainFrame::OpenOrderPosition(int line, int testLevel, int revision)
+void DocumentOpening::OpenOrderPosition(int line, int testLevel, int revision)
 {
-    CmdOpenFile(OrderPositionReference(testLevel, TheOrderInfo().OrderNumber(), line, revision));
+    Open(OrderPositionReference(testLevel, TheOrderInfo().OrderNumber(), line, revision));
 }
 
-hvnCanvasPlatte* MainFrame::FindCanvasOfReference(const wxString& reference) const
+hvnCanvasPlatte* DocumentOpening::FindCanvasOfReference(const wxString& reference) const
 {
     for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases()) {
         if (canvas->GetOrderReference() == reference)
@@ -161,7 +161,7 @@ hvnCanvasPlatte* MainFrame::FindCanvasOfReference(const wxString& reference) con
     return nullptr;
 }
 
-hvnCanvasPlatte* MainFrame::FindCanvasOfFile(const wxString& path) const
+hvnCanvasPlatte* DocumentOpening::FindCanvasOfFile(const wxString& path) const
 {
     if (path.empty())
         return nullptr;
@@ -176,42 +176,29 @@ hvnCanvasPlatte* MainFrame::FindCanvasOfFile(const wxString& path) const
     return nullptr;
 }
 
-bool MainFrame::IsOpenFileModified(const wxString& path) const
-{
-    const hvnCanvasPlatte* canvas = FindCanvasOfFile(path);
-    return canvas != nullptr && canvas->GetPanel()->IsModified();
-}
-
-void MainFrame::OpenSelectedPaths(const wxArrayString& paths)
+void DocumentOpening::OpenSelectedPaths(const wxArrayString& paths)
 {
     for (const wxString& path : paths) {
         const wxString upper = path.Upper();
         if (upper.EndsWith(".PWJS"))
-            CmdOpenFile(EvalFilePrefix + path);
+            Open(EvalFilePrefix + path);
         else if (upper.EndsWith(".DXF")) {
-            DxfImportController import(this, {DxfImportController::NewPanel, nullptr}, {0, 0});
+            DxfImportController import(&frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
             import.Run(path);
         } else
-            CmdOpenFile(path);
+            Open(path);
     }
 }
 
-void MainFrame::OnDropFiles(wxDropFilesEvent& event)
-{
-    const wxString* files = event.GetFiles();
-    for (int i = 0; i < event.GetNumberOfFiles(); ++i)
-        CmdOpenFile(files[i]);
-}
-
-void MainFrame::OpenOrderNumber(const wxString& text)
+void DocumentOpening::OpenOrderNumber(const wxString& text)
 {
     if (text.empty())
         return;
-    const hvnAuftragsdaten::OpeningScope opening(orderData_);
-    CmdOpenFile("PLW:" + text);
+    const hvnAuftragsdaten::OpeningScope opening(frame_.GetOrderDataPane());
+    Open("PLW:" + text);
 }
 
-void MainFrame::OpenPositionByKey(int n)
+void DocumentOpening::OpenPositionByKey(int n)
 {
     const OrderInfo& info = TheOrderInfo();
     if (!info.Lines() || info.Lines()->empty())
@@ -227,4 +214,33 @@ void MainFrame::OpenPositionByKey(int n)
     else if (!held(target))
         return;
     OpenOrderPosition(target, info.TestLevel(), -1);
+}
+
+void DocumentOpening::RunPendingScripts()
+{
+    const std::vector<wxString> scripts = std::move(pendingScripts_);
+    pendingScripts_.clear();
+    for (const wxString& path : scripts)
+        if (!path.empty())
+            EvalScriptFile(path);
+}
+
+void DocumentOpening::EvalScriptFile(const wxString& path)
+{
+    if (path.empty())
+        return;
+    auto* pad = dynamic_cast<ScriptPastePad*>(wxWindow::FindWindowById(WinId::PastePad));
+    if (pad != nullptr) {
+        pad->Raise();
+    } else {
+        pad = new ScriptPastePad(&frame_, WinId::PastePad, _("Scripting PastePad (Platewright)"), wxDefaultPosition,
+                                 wxSize(800, 600), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+        pad->Show();
+        // The new pad is painted first; not from inside a yield (a script's
+        // run), where yielding again is refused.
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop == nullptr || !loop->IsYielding())
+            wxSafeYield();
+    }
+    pad->EvalFile(path);
 }

@@ -1,0 +1,49 @@
+#include "MainWin/UpdateCheck.h"
+
+#include "dlgOther/Orders/PLWUpdaterDlg.h"
+#include "dlgOther/Orders/UpdaterThread.h"
+
+#include "Other/GlobalSettings.h"
+
+#include <memory>
+
+#include <wx/intl.h>
+
+UpdateCheck::~UpdateCheck()
+{
+    Stop();
+}
+
+void UpdateCheck::Start()
+{
+    if (!GlobalSettings.CheckUpdates || IsAdminMode() || thread_ != nullptr)
+        return;
+    auto* thread = new hvnUpdaterThread(&frame_);
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        return;
+    }
+    thread_ = thread;
+}
+
+void UpdateCheck::TakeResult(wxCommandEvent& event)
+{
+    // The record is the event's; it goes with this handler.
+    std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
+    event.SetClientObject(nullptr);
+    if (result)
+        ApplyUpdatePriceDate(result->priceDate);
+    if (result && result->newerVersion) {
+        auto* notice =
+            new hvnPLWUpdaterDlg(nullptr, 10252, _("Platewright Update"), wxDefaultPosition, wxSize(266, 184),
+                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);
+    }
+    Stop();
+}
+
+void UpdateCheck::Stop()
+{
+    hvnUpdaterThread::StopAndDelete(thread_);
+    thread_ = nullptr;
+}

@@ -1,0 +1,34 @@
+// The update check of the main window: a thread that asks the program's
+// server for the price date and a newer version, whose result comes back to
+// the frame as an event.
+#pragma once
+
+class hvnUpdaterThread;
+class wxCommandEvent;
+class wxEvtHandler;
+
+class UpdateCheck {
+public:
+    // The check reports to the frame.
+    explicit UpdateCheck(wxEvtHandler& frame) : frame_(frame) {}
+    // Stops the check and waits for it.
+    ~UpdateCheck();
+    UpdateCheck(const UpdateCheck&) = delete;
+    UpdateCheck& operator=(const UpdateCheck&) = delete;
+
+    // Starts the check when it is switched on, administrator mode is off and
+    // none runs; nothing when its thread cannot start.
+    void Start();
+    // The check's result: the price date taken, a notice of a newer version
+    // shown; the check's thread is done with.
+    void TakeResult(wxCommandEvent& event);
+    // Asks the check to stop and waits for it: killing it would leave a
+    // transfer's locks and the transfer library's state behind.
+    void Stop();
+    // The running check's thread, or null.
+    hvnUpdaterThread* Thread() const { return thread_; }
+
+private:
+    wxEvtHandler& frame_;
+    hvnUpdaterThread* thread_ = nullptr;
+};
