@@ -53,34 +53,31 @@ void Aborted(int)
     ::_exit(addressLimit != 0 && mapped > addressLimit / 4 * 3 ? OutOfMemory : 4);
 }
 
-bool ReadExactly(void* into, std::size_t size)
+// Moves all the bytes through the channel with the call (::read or
+// ::write), again after an interruption; false at its end or an error.
+template <class Bytes, class Call>
+bool WholeTransfer(Bytes* bytes, std::size_t size, Call call)
 {
-    auto* p = static_cast<char*>(into);
     while (size > 0) {
-        const ssize_t n = ::read(Channel, p, size);
+        const ssize_t n = call(Channel, bytes, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
+        bytes += n;
         size -= static_cast<std::size_t>(n);
     }
     return true;
 }
 
+bool ReadExactly(void* into, std::size_t size)
+{
+    return WholeTransfer(static_cast<char*>(into), size, ::read);
+}
+
 bool WriteExactly(const void* from, std::size_t size)
 {
-    const auto* p = static_cast<const char*>(from);
-    while (size > 0) {
-        const ssize_t n = ::write(Channel, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return WholeTransfer(static_cast<const char*>(from), size, ::write);
 }
 
 // The bounds of the job: its processor time from now on, and (without
