@@ -7,6 +7,8 @@
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Objects/GraphFiles.h"
 
+#include "CommandOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -175,18 +177,6 @@ TEST(CanvasExports, AnExchangeFileComesBackIntoTheCanvas)
 
 namespace {
 
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(CanvasExports, ThePdfRasterSwitchAndResolutionReachTheFile)
@@ -219,13 +209,14 @@ TEST(CanvasExports, ThePdfRasterSwitchAndResolutionReachTheFile)
     ASSERT_TRUE(window.Canvas().ExportTo(folder / "raster.pdf", hvnCanvasPlatte::ExportPdf, choices));
     const std::string raster = (folder.Path() / "raster.pdf").string();
     // One image of the graphic's size at 150 dpi: 100 x 50 pixels.
-    const std::string images = Output("pdfimages -list '" + raster + "'");
+    const std::string images = CommandOutput("pdfimages -list '" + raster + "'");
     EXPECT_NE(images.find(" 100    50 "), std::string::npos) << images;
-    EXPECT_EQ(Output("qpdf --qdf --object-streams=disable '" + raster + "' - | grep -c '/Subtype /Form'"), "0\n");
+    EXPECT_EQ(CommandOutput("qpdf --qdf --object-streams=disable '" + raster + "' - | grep -c '/Subtype /Form'"),
+              "0\n");
 
     choices.rasterise = false;
     ASSERT_TRUE(window.Canvas().ExportTo(folder / "pages.pdf", hvnCanvasPlatte::ExportPdf, choices));
     const std::string pages = (folder.Path() / "pages.pdf").string();
-    EXPECT_NE(Output("qpdf --qdf --object-streams=disable '" + pages + "' - | grep -c '/Subtype /Form'"), "0\n");
-    EXPECT_EQ(Output("pdfimages -list '" + pages + "'").find(" 100    50 "), std::string::npos);
+    EXPECT_NE(CommandOutput("qpdf --qdf --object-streams=disable '" + pages + "' - | grep -c '/Subtype /Form'"), "0\n");
+    EXPECT_EQ(CommandOutput("pdfimages -list '" + pages + "'").find(" 100    50 "), std::string::npos);
 }

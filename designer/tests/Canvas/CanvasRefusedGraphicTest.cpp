@@ -13,6 +13,7 @@
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Objects/GraphFiles.h"
 
+#include "CommandOutput.h"
 #include "LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -111,18 +112,6 @@ void ExpectPlaceholder(const wxImage& image, const wxRect& frame, const char* wh
     EXPECT_GT(red, 6) << "no text";
 }
 
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(CanvasRefusedGraphic, IsDrawnAsItsMarkedPlaceholderAndToldOnce)
@@ -192,7 +181,7 @@ TEST(CanvasRefusedGraphic, IsDrawnAsItsMarkedPlaceholderAndToldOnce)
 
     // The raster export's page shows the placeholder where the graphic is.
     const std::string page = (folder.path / "page").string();
-    Output("pdftoppm -png -r 100 -singlefile '" + (folder.path / "raster.pdf").string() + "' '" + page + "'");
+    CommandOutput("pdftoppm -png -r 100 -singlefile '" + (folder.path / "raster.pdf").string() + "' '" + page + "'");
     wxImage exported;
     ASSERT_TRUE(exported.LoadFile(wxString::FromUTF8(page + ".png"), wxBITMAP_TYPE_PNG));
     SavePicture(exported, "canvas-refused-graphic-export.png");

@@ -2,8 +2,10 @@
 // test: what each add, update, read and drawing tool makes of the panel and
 // replies, the errors its script throws, and, over a real loopback socket
 // with an active document, the panel's diagnostics in the replies.
+#include "McpCurrentPanel.h"
 #include "McpTestServer.h"
 #include "McpToolRuns.h"
+#include "PdfOfObjects.h"
 
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
@@ -24,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -40,21 +41,6 @@ namespace {
 
 using namespace McpTest;
 using Scripting::MCP::CallResult;
-
-// A panel of 100 x 50 mm, 2 mm thick, as the current script panel for as
-// long as it lives.
-class CurrentPanel {
-public:
-    CurrentPanel()
-    {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("tools", 2, 100, 50, 1, 1);
-        panel = Scripting::CurrentFrontpanel->panel;
-    }
-    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
-    CurrentPanel(const CurrentPanel&) = delete;
-    CurrentPanel& operator=(const CurrentPanel&) = delete;
-    std::shared_ptr<Halvorn::PWCore::Platte> panel;
-};
 
 TEST(McpElementTools, AddedElementsAndTheirReplies)
 {
@@ -541,22 +527,7 @@ std::string PdfOfImages(const std::vector<std::pair<int, int>>& images)
         objects.push_back(
             "<< /Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " + std::to_string(height) +
             " /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 4 >>\nstream\n\x80\x80\x80\x80\nendstream");
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t table = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(table) + "\n%%EOF\n";
-    return pdf;
+    return PdfOfObjects(objects);
 }
 
 // The picture limit counts every image a call loads, those inside a PDF

@@ -3,8 +3,10 @@
 // of the page a call loads, a drawing in another unit than the panel's, and
 // the copies of a drawing, counted by its points before a batch runs. The
 // files are written by the test.
+#include "McpCurrentPanel.h"
 #include "McpTestServer.h"
 #include "McpToolRuns.h"
+#include "PdfOfObjects.h"
 
 #include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
@@ -24,19 +26,6 @@ namespace {
 
 using namespace McpTest;
 using Scripting::MCP::CallResult;
-
-// A panel of 100 x 50 mm, 2 mm thick, as the current script panel for as
-// long as it lives.
-class CurrentPanel {
-public:
-    CurrentPanel()
-    {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("files", 2, 100, 50, 1, 1);
-    }
-    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
-    CurrentPanel(const CurrentPanel&) = delete;
-    CurrentPanel& operator=(const CurrentPanel&) = delete;
-};
 
 void Put16(std::string& bytes, std::uint16_t value)
 {
@@ -100,21 +89,7 @@ std::string Pdf(const std::vector<std::pair<int, int>>& pages)
     for (const auto& [width, height] : pages)
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " " +
                           std::to_string(height) + "] >>");
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t table = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        const std::string digits = std::to_string(offset);
-        pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(table) + "\n%%EOF\n";
-    return pdf;
+    return PdfOfObjects(objects);
 }
 
 std::string Write(const Folder& folder, const std::string& name, const std::string& bytes)
@@ -139,7 +114,7 @@ std::string CreatedWidth(const CallResult& result)
 // the page loaded.
 TEST(McpFileTools, APageOfAFileOfSeveral)
 {
-    const CurrentPanel current;
+    const CurrentPanel current("files");
     const Folder folder;
     // 300 dots per inch: 30 pixels are 2.54 mm.
     const std::string tiff = Write(folder, "scan.tif", Tiff({{30, 10}, {60, 20}, {90, 30}}));
@@ -188,7 +163,7 @@ TEST(McpFileTools, APageOfAFileOfSeveral)
 // refused with both sizes, and a drawing that cannot be read says why.
 TEST(McpFileTools, ADrawingLargerThanThePanelIsRefusedWithItsSize)
 {
-    const CurrentPanel current;
+    const CurrentPanel current("files");
     const Folder folder;
     // A closed outline of width x 5 metres ($INSUNITS 6).
     const auto drawing = [](int width) {
@@ -219,7 +194,7 @@ TEST(McpFileTools, ADrawingLargerThanThePanelIsRefusedWithItsSize)
 // made.
 TEST(McpFileTools, ACopyIsCountedByThePointsOfItsDrawing)
 {
-    const CurrentPanel current;
+    const CurrentPanel current("files");
     const Folder folder;
     std::string plot = "IN;SP1;PU0,0;PD";
     for (int i = 0; i < 20000; ++i)

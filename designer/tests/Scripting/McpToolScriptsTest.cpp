@@ -3,6 +3,7 @@
 // that did not reach its end), the state script on a panel made in the
 // test, and, over a real loopback socket, the element tools' catalogue and
 // the state resource.
+#include "McpCurrentPanel.h"
 #include "McpTestServer.h"
 
 #include "Scripting/McpRunner.h"
@@ -64,17 +65,6 @@ CallResult RunTool(const std::string& script)
 
 // A panel of 100 x 50 mm as the current script panel for as long as it
 // lives.
-class CurrentPanel {
-public:
-    CurrentPanel()
-    {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("tools", 2, 100, 50, 1, 1);
-    }
-    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
-    CurrentPanel(const CurrentPanel&) = delete;
-    CurrentPanel& operator=(const CurrentPanel&) = delete;
-};
-
 rapidjson::Document Parsed(const std::string& text)
 {
     rapidjson::Document document;

@@ -1,6 +1,7 @@
 // The print dialog on a fake printer list: the settings word, the layout of
 // a panel on the sheets, the preview, and prints into PDF files read back
 // with qpdf and poppler.
+#include "CommandOutput.h"
 #include "CupsServer.h"
 #include "ImportFixtures.h"
 #include "UiTestSupport.h"
@@ -77,18 +78,6 @@ std::shared_ptr<Platte> PanelOf(int width, int height)
     outline->Update();
     panel->UpdateExtents(Halvorn::Box());
     return panel;
-}
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
 }
 
 // Runs the print dialog modally; the step runs once it is shown; a file
@@ -238,15 +227,15 @@ protected:
 
     static int PageCount(const std::string& pdf)
     {
-        return std::atoi(Shell("qpdf --show-npages '" + pdf + "'").c_str());
+        return std::atoi(CommandOutput("qpdf --show-npages '" + pdf + "'").c_str());
     }
 
     // Page n (from 1) of the PDF at the resolution.
     wxImage Render(const std::string& pdf, int page, int dpi)
     {
         const std::string prefix = (folder_ / "page").string();
-        Shell("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-              std::to_string(page) + " -singlefile '" + pdf + "' '" + prefix + "'");
+        CommandOutput("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                      std::to_string(page) + " -singlefile '" + pdf + "' '" + prefix + "'");
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         wxImage image;
@@ -554,7 +543,7 @@ TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
             EXPECT_TRUE(run.boxes.front().Contains(wxString::FromUTF8(written.string()))) << run.boxes.front();
         }
         const bool replaced = !c.exists || c.answer == wxID_YES;
-        EXPECT_EQ(Shell("head -c 5 '" + written.string() + "'"), replaced ? "%PDF-" : "old");
+        EXPECT_EQ(CommandOutput("head -c 5 '" + written.string() + "'"), replaced ? "%PDF-" : "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
     }
 }
@@ -567,7 +556,7 @@ TEST_F(PrintDialogTest, OneSheetIsCentredOnTheA4Page)
     EXPECT_EQ(word & PrintLayout::CancelBit, 0);
     EXPECT_EQ(word & 0x18, 0x18); // outlines only, print to file
     ASSERT_EQ(PageCount(pdf), 1);
-    EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("595.276 x 841.89"), std::string::npos); // A4
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("595.276 x 841.89"), std::string::npos); // A4
     // At 127 dpi one millimetre is five pixels.
     const wxImage page = Render(pdf, 1, 127);
     ASSERT_TRUE(page.IsOk());
@@ -636,7 +625,7 @@ TEST_F(PrintDialogTest, BitmapPathPrintsOneImagePerPage)
         Check(dialog, Get<wxCheckBox>(dialog, Id::Bitmap), true);
     });
     ASSERT_EQ(PageCount(pdf), 2);
-    const std::string images = Shell("pdfimages -list '" + pdf + "'");
+    const std::string images = CommandOutput("pdfimages -list '" + pdf + "'");
     int rows = 0;
     for (char c : images)
         rows += c == '\n';
@@ -740,7 +729,7 @@ TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
     ASSERT_TRUE(server_->WaitForOutput(std::chrono::seconds(30)));
     const std::string pdf = server_->Output();
     ASSERT_EQ(PageCount(pdf), 2);
-    EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find(" pts (A4)"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find(" pts (A4)"), std::string::npos);
     // Pixels at 127 dpi of a point in mm from the printable area's corner.
     const auto at = [](double x, double y) { return wxPoint(int((10 + x) * 5), int((10 + y) * 5)); };
     const auto dark = [](const wxImage& image, wxPoint p) {
