@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     // it: without them the pages look cut off. A setting of the user's own
     // stays.
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
-    RegisterMainWin();
-    wxApp::SetInstance(new OrderApp);
+    auto* app = new OrderApp;
+    RegisterMainWin(*app);
+    wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }

@@ -135,8 +135,8 @@ wxThread::ExitCode UploadThread::Entry()
     return nullptr;
 }
 
-UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
-                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
+UploadThread* StartUpload(const OrderSettingsRecord& settings, const wxString& archivePath, const Order& order,
+                          wxEvtHandler* progressHandler, wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
 {
     if (order.languageCode.empty()) {
         wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", order.languageSetting);
@@ -147,8 +147,7 @@ UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvt
         return nullptr;
     }
     long port = 0;
-    const bool proxy = OrderSettings.UseHttpProxy;
-    if (proxy && !OrderSettings.HttpProxyPort.empty() && !ParseProxyPort(OrderSettings.HttpProxyPort, port)) {
+    if (settings.UseHttpProxy && !settings.HttpProxyPort.empty() && !ParseProxyPort(settings.HttpProxyPort, port)) {
         wxLogError("%s", wxGetTranslation(L"Ungültige Portnummer für HTTP-Proxy"));
         return nullptr;
     }
@@ -190,7 +189,7 @@ UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvt
     curl_easy_setopt(transfer, CURLOPT_MIMEPOST, form);
     curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(transfer, CURLOPT_URL, Utf8OrEmpty(*order.uploadUrl).c_str());
-    ApplyProxySettings(transfer, port);
+    ApplyProxySettings(settings, transfer, port);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         wxLogError("%s", wxGetTranslation(L"Die Übertragung konnte nicht gestartet werden."));
         delete thread; // frees the header list, the transfer and the form

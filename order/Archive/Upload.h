@@ -17,6 +17,7 @@
 #include <wx/thread.h>
 
 class wxEvtHandler;
+struct OrderSettingsRecord;
 
 // Event ids of the upload's menu-command events. The failure events carry
 // the transfer library's text as their string, and as their int whether the
@@ -95,7 +96,7 @@ private:
 // Starts the upload of the archive at archivePath to the order's upload
 // address, as an order (quotation "0") or a request for quotation ("1"),
 // with the customer's e-mail addresses, the order's language and the proxy
-// of the order settings; the [Network] time-outs and certificate
+// of the settings; the [Network] time-outs and certificate
 // authorities apply. The request is made here of the order value alone; the
 // worker only sends it, and neither reads the interpreter. Events go to the
 // handlers (the outcome to the application when outcomeHandler is null),
@@ -104,5 +105,6 @@ private:
 // nothing sent, for a language that is none of the five, a proxy port that
 // is no number below 65536, an order without customer or upload address,
 // and a thread that does not start.
-UploadThread* StartUpload(const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
-                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler = nullptr);
+UploadThread* StartUpload(const OrderSettingsRecord& settings, const wxString& archivePath, const Order& order,
+                          wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
+                          wxEvtHandler* outcomeHandler = nullptr);

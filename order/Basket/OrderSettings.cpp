@@ -14,8 +14,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-OrderSettingsRecord OrderSettings;
-
 namespace {
 
 const ProtectedEntry kProxyEntry = {"org.halvorn.Platewright.OrderProxy", "Platewright-Order",
@@ -35,34 +33,33 @@ wxString ReadText(const char* name, const wxString& defaultValue)
 
 } // namespace
 
-bool LoadSettings(Expr::Context& context)
+bool LoadSettings(Expr::Context& context, OrderSettingsRecord& settings)
 {
-    OrderSettings.UseHttpProxy = ReadText("UseHttpProxy", "NIL") != "NIL";
-    OrderSettings.HttpProxy = ReadText("HttpProxy", "");
-    OrderSettings.HttpProxyPort = ReadText("HttpProxyPort", "80");
-    OrderSettings.HttpProxyUser = ReadText("HttpProxyUser", "");
+    settings.UseHttpProxy = ReadText("UseHttpProxy", "NIL") != "NIL";
+    settings.HttpProxy = ReadText("HttpProxy", "");
+    settings.HttpProxyPort = ReadText("HttpProxyPort", "80");
+    settings.HttpProxyUser = ReadText("HttpProxyUser", "");
     if (const std::optional<std::string> secret = LookupProtectedSecret(kProxyEntry)) {
-        OrderSettings.HttpProxyPassword = wxString::FromUTF8(*secret);
+        settings.HttpProxyPassword = wxString::FromUTF8(*secret);
     } else {
-        OrderSettings.HttpProxyPassword = ReadText("HttpProxyPasswd", "");
-        if (OrderSettings.HttpProxyPassword.empty())
-            OrderSettings.HttpProxyPassword = Base64ToText(ReadText("HttpProxyPasswd2", ""));
+        settings.HttpProxyPassword = ReadText("HttpProxyPasswd", "");
+        if (settings.HttpProxyPassword.empty())
+            settings.HttpProxyPassword = Base64ToText(ReadText("HttpProxyPasswd2", ""));
     }
     const OrderSettingsRecord defaults;
-    OrderSettings.SepaCreditorId = ReadText("SepaCreditorId", defaults.SepaCreditorId);
-    OrderSettings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
-    OrderSettings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
-    OrderSettings.OrderLanguageIndex = GlobalSettings.Language;
-    OrderSettings.SessionLanguageIndex = GlobalSettings.Language;
-    SetLanguageVariables(context);
+    settings.SepaCreditorId = ReadText("SepaCreditorId", defaults.SepaCreditorId);
+    settings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
+    settings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
+    settings.OrderLanguageIndex = GlobalSettings.Language;
+    settings.SessionLanguageIndex = GlobalSettings.Language;
+    SetLanguageVariables(context, settings);
     return true;
 }
 
-bool SaveSettings(Expr::Context& context)
+bool SaveSettings(const OrderSettingsRecord& settings)
 {
-    (void)context;
     std::string message;
-    const std::string password = OrderSettings.HttpProxyPassword.utf8_string();
+    const std::string password = settings.HttpProxyPassword.utf8_string();
     const bool protectedStored = StoreProtectedSecret(kProxyEntry, password, &message);
     // Without a password there is nothing that could be kept in the clear.
     if (!protectedStored && !password.empty()) {
@@ -73,26 +70,26 @@ bool SaveSettings(Expr::Context& context)
     }
     if (SettingsStore == nullptr)
         return true;
-    SettingsStore->Write(Key("UseHttpProxy"), wxString(OrderSettings.UseHttpProxy ? "T" : "NIL"));
-    SettingsStore->Write(Key("HttpProxy"), OrderSettings.HttpProxy);
-    SettingsStore->Write(Key("HttpProxyPort"), OrderSettings.HttpProxyPort);
-    SettingsStore->Write(Key("HttpProxyUser"), OrderSettings.HttpProxyUser);
+    SettingsStore->Write(Key("UseHttpProxy"), wxString(settings.UseHttpProxy ? "T" : "NIL"));
+    SettingsStore->Write(Key("HttpProxy"), settings.HttpProxy);
+    SettingsStore->Write(Key("HttpProxyPort"), settings.HttpProxyPort);
+    SettingsStore->Write(Key("HttpProxyUser"), settings.HttpProxyUser);
     if (protectedStored || password.empty()) {
         SettingsStore->DeleteEntry(Key("HttpProxyPasswd"), false);
         SettingsStore->DeleteEntry(Key("HttpProxyPasswd2"), false);
     }
-    SettingsStore->Write(SettingsRoot + "/GlobalOptions/Language", static_cast<long>(OrderSettings.OrderLanguageIndex));
+    SettingsStore->Write(SettingsRoot + "/GlobalOptions/Language", static_cast<long>(settings.OrderLanguageIndex));
     SettingsStore->Flush();
     return true;
 }
 
-void SetLanguageVariables(Expr::Context& context)
+void SetLanguageVariables(Expr::Context& context, const OrderSettingsRecord& settings)
 {
     static const char16_t* const kRows[][2] = {
         {u"DEUTSCH", u"DEUTSCH"}, {u"ENGLISH", u"ENGLISH"},   {u"FRANCAIS", u"FRANCAIS"},
         {u"ENGLISH", u"ESPANOL"}, {u"ENGLISH", u"ESPANOLMX"},
     };
-    const std::int32_t index = OrderSettings.SessionLanguageIndex;
+    const std::int32_t index = settings.SessionLanguageIndex;
     Expr::Object* language = Expr::NIL;
     Expr::Object* user = Expr::NIL;
     if (index >= 0 && index < 5) {

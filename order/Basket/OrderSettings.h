@@ -32,26 +32,23 @@ struct OrderSettingsRecord {
     wxString SepaCreditorAddress = wxString::FromUTF8("Fräserweg 1, 78532 Tuttlingen");
 };
 
-// The settings of the process.
-extern OrderSettingsRecord OrderSettings;
-
-// Reads the settings from the store (absent keys give their defaults):
+// Reads the settings from the store into the record (absent keys give their defaults):
 // UseHttpProxy is on unless its text is exactly "NIL"; the password comes
 // from the protected store, else from the former key "HttpProxyPasswd"
 // (plain), else from "HttpProxyPasswd2" (Base64 of UTF-8); the language is
 // the global options' index; the SEPA creditor from "SepaCreditorId",
 // "SepaCreditorName" and "SepaCreditorAddress". Then SetLanguageVariables.
 // Always true.
-bool LoadSettings(Expr::Context& context);
+bool LoadSettings(Expr::Context& context, OrderSettingsRecord& settings);
 
-// Writes the proxy keys ("T" or "NIL" for UseHttpProxy) and the language
+// Writes the record's proxy keys ("T" or "NIL" for UseHttpProxy) and the language
 // index, and puts the password into the protected store. The former password
 // keys are deleted once the protected store took the password, or when there
 // is no password; when the store refuses a password they stay, a warning is
 // logged and the password stays in memory. Always true.
-bool SaveSettings(Expr::Context& context);
+bool SaveSettings(const OrderSettingsRecord& settings);
 
-// Sets the global values of LANGUAGE and LANGUAGEUSER from the session's
-// language index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3
+// Sets the global values of LANGUAGE and LANGUAGEUSER from the record's
+// session language index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3
 // ENGLISH ESPANOL, 4 ENGLISH ESPANOLMX, any other NIL NIL.
-void SetLanguageVariables(Expr::Context& context);
+void SetLanguageVariables(Expr::Context& context, const OrderSettingsRecord& settings);

@@ -32,8 +32,6 @@
 #include <wx/msgdlg.h>
 #include <wx/wfstream.h>
 
-int StartupProfileIndex = 0;
-
 namespace {
 
 using Expr::Object;
@@ -285,7 +283,7 @@ bool HasProfileLoadReporter()
     return static_cast<bool>(Reporter());
 }
 
-void LoadProfiles(Expr::Context& context)
+int LoadProfiles(Expr::Context& context)
 {
     Object* list = Expr::NIL;
     int current = 0;
@@ -303,7 +301,7 @@ void LoadProfiles(Expr::Context& context)
     }
     context.DefineVariable(u"STORED-PROFILES", list, 1);
     context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, wxString()), 1);
-    StartupProfileIndex = current;
+    return current;
 }
 
 bool WriteProfilesFile(Expr::Context& context, const wxString& path)

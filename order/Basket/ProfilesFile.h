@@ -43,10 +43,6 @@ public:
     explicit ProfileError(const wxString& message);
 };
 
-// The 1-based position of the file entry marked current at start-up; 0 for
-// none.
-extern int StartupProfileIndex;
-
 // The packed profiles of the file (empty path: the user file "profiles") in
 // file order, NIL for none; current becomes the position of the last entry
 // marked t (0 for none). Throws Expr::StreamError "Couldn't create input
@@ -71,14 +67,15 @@ void SetProfileLoadReporter(ProfileLoadReporter reporter);
 bool HasProfileLoadReporter();
 
 // Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
-// := a new anonymous profile, StartupProfileIndex := the marked position.
+// := a new anonymous profile. The 1-based position of the entry marked
+// current, the profile the program starts with; 0 for none.
 // A file that cannot be read is set aside as "profiles.broken" (or
 // "profiles.broken-2", "-3", ... where an earlier one lies: the file itself
 // goes, so that the next start does not meet it, and no copy set aside
 // before is replaced), reported ("Profilfehler", naming the file, why it
 // could not be read and where it was set aside) and taken as empty;
 // nothing is thrown for it.
-void LoadProfiles(Expr::Context& context);
+int LoadProfiles(Expr::Context& context);
 
 // Writes the file (empty path: the user file) from STORED-PROFILES, packing
 // the unpacked ones first and enciphering those of the open form when the

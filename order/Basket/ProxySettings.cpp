@@ -30,16 +30,16 @@ void SetProxyCredentials(CURL* transfer, const wxString& user, const wxString& p
     curl_free(escapedPassword);
 }
 
-void ApplyProxySettings(CURL* transfer, long port)
+void ApplyProxySettings(const OrderSettingsRecord& settings, CURL* transfer, long port)
 {
-    if (!OrderSettings.UseHttpProxy) {
+    if (!settings.UseHttpProxy) {
         curl_easy_setopt(transfer, CURLOPT_PROXY, "");
         return;
     }
-    curl_easy_setopt(transfer, CURLOPT_PROXY, Utf8OrEmpty(OrderSettings.HttpProxy).c_str());
+    curl_easy_setopt(transfer, CURLOPT_PROXY, Utf8OrEmpty(settings.HttpProxy).c_str());
     curl_easy_setopt(transfer, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    if (!OrderSettings.HttpProxyPort.empty())
+    if (!settings.HttpProxyPort.empty())
         curl_easy_setopt(transfer, CURLOPT_PROXYPORT, port);
-    if (!OrderSettings.HttpProxyUser.empty())
-        SetProxyCredentials(transfer, OrderSettings.HttpProxyUser, OrderSettings.HttpProxyPassword);
+    if (!settings.HttpProxyUser.empty())
+        SetProxyCredentials(transfer, settings.HttpProxyUser, settings.HttpProxyPassword);
 }

@@ -133,9 +133,3 @@ bool HolidayCalendar::IsNonWorkingDay(Expr::Context& context, const wxDateTime& 
     }
     return found->second.test(static_cast<std::size_t>(date.GetDay()));
 }
-
-bool IsNonWorkingDay(Expr::Context& context, const wxDateTime& date)
-{
-    static HolidayCalendar calendar;
-    return calendar.IsNonWorkingDay(context, date);
-}

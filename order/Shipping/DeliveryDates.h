@@ -47,6 +47,3 @@ public:
 private:
     std::map<std::pair<int, int>, std::bitset<32>> months_;
 };
-
-// The same over the calendar of the program run.
-bool IsNonWorkingDay(Expr::Context& context, const wxDateTime& date);

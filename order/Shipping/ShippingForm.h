@@ -1,6 +1,7 @@
 // The controls of the order form's shipping page that the shipping queries
 // read: the customer's own shipper account, the signature and the insurance
-// check boxes. The order form implements it and registers itself.
+// check boxes. The order form implements it; the program context holds it
+// for the queries once the form is there.
 #pragma once
 
 #include <wx/string.h>
@@ -24,9 +25,3 @@ protected:
     ShippingForm& operator=(const ShippingForm&) = default;
     ~ShippingForm() = default;
 };
-
-// The form the queries read; null (no form: boxes unticked, no account
-// number) until one registers.
-ShippingForm* GetShippingForm();
-// Registers the form (null to forget it).
-void SetShippingForm(ShippingForm* form);

@@ -1,5 +1,6 @@
 #include "Shipping/ShippingMaster.h"
 
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "Shipping/PostcodePlace.h"
 #include "Shipping/ShippingQuery.h"
@@ -32,21 +33,10 @@
 
 namespace {
 
-ShippingMaster* current = nullptr;
-ShippingErrorReporter errorReporter;
-
 // Where free shipping of a promotion never applies: Alaska, Hawaii, Puerto
 // Rico, the Virgin Islands, the Northern Mariana Islands, Micronesia,
 // American Samoa, Guam, the Marshall Islands and Palau.
 constexpr const char* kRemoteRegions[] = {"AK", "HI", "PR", "VI", "MP", "FM", "AS", "GU", "MH", "PW"};
-
-void ReportError(const Expr::Exn& error)
-{
-    if (errorReporter)
-        errorReporter(error);
-    else
-        wxLogError("%s", Expr::ToWxString(error.Message()));
-}
 
 // The 15 shipping address fields of the profile.
 std::vector<wxString> AddressOf(const UserProfile& profile)
@@ -87,11 +77,6 @@ constexpr std::size_t kLastName = 1, kPostcode = 5, kCountry = 7;
 
 } // namespace
 
-void SetShippingErrorReporter(ShippingErrorReporter reporter)
-{
-    errorReporter = std::move(reporter);
-}
-
 wxString ShippingPaymentCode(const wxString& paymentType)
 {
     static const std::pair<const char*, const char*> codes[] = {
@@ -102,8 +87,9 @@ wxString ShippingPaymentCode(const wxString& paymentType)
     return wxString();
 }
 
-ShippingMaster::ShippingMaster(Expr::Context& context) : context_(context)
+ShippingMaster::ShippingMaster(OrderContext& program) : program_(program), context_(program.interpreter)
 {
+    Expr::Context& context = context_;
     const wxString name = HoldsNil(context, u"SHIPPING-US") ? "Shipping" : "Shipping.US";
     const wxString folder = DistribFindSubdir(context, name);
     const wxString translations = folder + "TypeTransl" + wxFileName::GetPathSeparator() + "Translate.ini";
@@ -136,19 +122,9 @@ ShippingMaster::ShippingMaster(Expr::Context& context) : context_(context)
     }
     tables_->SetDestination(wxString(), wxString());
     tables_->FindService("PICKUP");
-    current = this;
 }
 
-ShippingMaster::~ShippingMaster()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-ShippingMaster* ShippingMaster::Current()
-{
-    return current;
-}
+ShippingMaster::~ShippingMaster() = default;
 
 void ShippingMaster::UpdateIfChanged(bool force)
 {
@@ -209,7 +185,7 @@ bool ShippingMaster::Update()
             throw Expr::EvalError(u"ShippingMaster::Update(): CALCULATED-SHIPPING-WEIGHT must yield a number.");
         weight = context_.todouble(result);
     } catch (const Expr::Exn& error) {
-        ReportError(error);
+        program_.ReportError(error);
         return false;
     }
 
@@ -265,7 +241,7 @@ bool ShippingMaster::RequeryOnline()
         shipper_ = service_;
     } else {
         wxString errorText;
-        shipper_ = OnlineQueryGetShipper(service_, errorText);
+        shipper_ = OnlineQueryGetShipper(program_, service_, errorText);
         if (shipper_.empty() || !errorText.empty()) {
             wxLogError("%s", wxGetTranslation(L"Versender konnte nicht ermittelt werden: \n") + errorText);
             return false;
@@ -282,7 +258,7 @@ bool ShippingMaster::RequeryOnline()
     double cost = 0.0;
     double weight = 0.0;
     wxString errorText;
-    if (OnlineQueryShipping(shipper_, cost, weight, errorText)) {
+    if (OnlineQueryShipping(program_, shipper_, cost, weight, errorText)) {
         const UserProfile* profile = CurrentProfile(context_);
         weight_ = weight;
         cost_ = profile != nullptr && profile->shippingCustIdEnabled ? 0.0 : cost;
@@ -313,8 +289,8 @@ wxDateTime ShippingMaster::GetArrivalDate(const wxDateTime& shipDate, double ord
         errorText = wxGetTranslation(L"Für diese Versandart ist kein Liefertermin bekannt.");
         throw Halvorn::Error(wxString(), errorText);
     }
-    const wxString answer = OnlineQueryGetArrival(shipper_, shipDate.Format("%Y-%m-%d"), saturdayDelivery, weight_,
-                                                  orderAmount + cost_, errorText);
+    const wxString answer = OnlineQueryGetArrival(program_, shipper_, shipDate.Format("%Y-%m-%d"), saturdayDelivery,
+                                                  weight_, orderAmount + cost_, errorText);
     wxDateTime date;
     wxString::const_iterator end;
     if (!answer.empty() && date.ParseFormat(answer, "%Y-%m-%d", &end) && end == answer.end())

@@ -25,16 +25,11 @@
 
 namespace Expr {
 class Context;
-class Exn;
-} // namespace Expr
+}
 namespace Halvorn {
 class IniFile;
 }
-
-// How an interpreter error of a recomputation is shown; the program shows
-// the interpreter error dialog. Without one it is logged as an error.
-using ShippingErrorReporter = std::function<void(const Expr::Exn&)>;
-void SetShippingErrorReporter(ShippingErrorReporter reporter);
+struct OrderContext;
 
 // The table code of a payment type: CC KK, PP VK, IN RE, BE BE, CA CA,
 // anything else empty.
@@ -43,16 +38,15 @@ wxString ShippingPaymentCode(const wxString& paymentType);
 class ShippingMaster {
 public:
     // Loads the tables of "Shipping" ("Shipping.US" unless SHIPPING-US holds
-    // NIL) found along DISTRIB-PATH, with the type translations of its
-    // "TypeTransl/Translate.ini" when they load, and selects "PICKUP". The
-    // tables' INI errors pass on. Becomes the process's master (Current).
-    explicit ShippingMaster(Expr::Context& context);
+    // NIL) found along DISTRIB-PATH of the program's interpreter, with the
+    // type translations of its "TypeTransl/Translate.ini" when they load,
+    // and selects "PICKUP". The tables' INI errors pass on. Its online
+    // queries go out with the program's settings and form, its interpreter
+    // errors are shown through the program's reporter.
+    explicit ShippingMaster(OrderContext& program);
     ~ShippingMaster();
     ShippingMaster(const ShippingMaster&) = delete;
     ShippingMaster& operator=(const ShippingMaster&) = delete;
-
-    // The master of the process, or null.
-    static ShippingMaster* Current();
 
     // Recomputes when the profile's shipping address, own-account flag,
     // method (the override when set, "PICKUP" when empty) or payment type
@@ -116,6 +110,7 @@ public:
     const wxString& UnreadableTables() const { return unreadableTables_; }
 
 private:
+    OrderContext& program_;
     Expr::Context& context_;
     std::vector<wxString> address_ = std::vector<wxString>(15);
     bool customerAccount_ = false;

@@ -1,5 +1,6 @@
 #include "Shipping/ShippingQuery.h"
 
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "Shipping/ShippingForm.h"
 #include "Shipping/ShippingMaster.h"
@@ -9,7 +10,6 @@
 #include "Basket/ProxySettings.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/List.h"
@@ -29,8 +29,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-ShippingForm* shippingForm = nullptr;
 
 struct FormField {
     const char* name;
@@ -112,8 +110,8 @@ const std::u16string* UrlOf(Expr::Object* value)
 // second one 200 ms later with the reply emptied. On failure errorText is
 // the failure text followed by the transfer library's reason (or the proxy
 // text) and the result false.
-bool PostForm(const wxString& url, const std::vector<FormField>& fields, const wxString& failureText, wxString& reply,
-              wxString& errorText)
+bool PostForm(const OrderSettingsRecord& settings, const wxString& url, const std::vector<FormField>& fields,
+              const wxString& failureText, wxString& reply, wxString& errorText)
 {
     InitCurl();
     // The form outlives the transfer that uses it; both are released on
@@ -137,7 +135,7 @@ bool PostForm(const wxString& url, const std::vector<FormField>& fields, const w
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &buffer);
     curl_easy_setopt(transfer.get(), CURLOPT_MIMEPOST, form.get());
     curl_easy_setopt(transfer.get(), CURLOPT_URL, Utf8OrEmpty(url).c_str());
-    if (!checkForProxy(transfer.get(), errorText))
+    if (!checkForProxy(settings, transfer.get(), errorText))
         return false;
 
     CURLcode result = curl_easy_perform(transfer.get());
@@ -171,10 +169,10 @@ std::vector<FormField> AddressFields(Expr::Context& context, const UserProfile& 
             {"countryISO", a.country}};
 }
 
-wxString LanguageCode()
+wxString LanguageCode(const OrderSettingsRecord& settings)
 {
     static const char* const codes[] = {"DE", "EN", "FR", "ES", "ES_MX"};
-    const std::int32_t index = OrderSettings.SessionLanguageIndex;
+    const std::int32_t index = settings.SessionLanguageIndex;
     if (index < 0 || index > 4) {
         wxLogError("OnlineQueryShipping(): Invalid language: %d", index);
         return "EN";
@@ -182,20 +180,15 @@ wxString LanguageCode()
     return codes[index];
 }
 
-// The current profile for a shipper or arrival query, with the
-// interpreter; null with errorText set when either is missing (a value of
-// CURRENT-PROFILE that is no profile is logged).
-const UserProfile* QueryProfile(Expr::Context*& context, wxString& errorText)
+// The current profile for a shipper or arrival query; null with errorText
+// set when there is none (a value of CURRENT-PROFILE that is no profile is
+// logged).
+const UserProfile* QueryProfile(Expr::Context& context, wxString& errorText)
 {
-    context = GetExprContext();
-    if (context == nullptr) {
-        errorText = "internal error: context";
-        return nullptr;
-    }
-    const UserProfile* profile = CurrentProfile(*context);
+    const UserProfile* profile = CurrentProfile(context);
     if (profile == nullptr) {
         wxLogError("CURRENT-PROFILE is not a user profile (tyid = %lu)",
-                   TypeNumber(context->FindValue(u"CURRENT-PROFILE")));
+                   TypeNumber(context.FindValue(u"CURRENT-PROFILE")));
         errorText = "internal error: profile";
     }
     return profile;
@@ -221,38 +214,27 @@ const std::u16string* QueryUrl(Expr::Context& context, const char* name, const w
 
 } // namespace
 
-ShippingForm* GetShippingForm()
-{
-    return shippingForm;
-}
-
-void SetShippingForm(ShippingForm* form)
-{
-    shippingForm = form;
-}
-
-bool checkForProxy(CURL* transfer, wxString& errorText)
+bool checkForProxy(const OrderSettingsRecord& settings, CURL* transfer, wxString& errorText)
 {
     long port = 0;
-    if (OrderSettings.UseHttpProxy && !OrderSettings.HttpProxyPort.empty() &&
-        !ParseProxyPort(OrderSettings.HttpProxyPort, port)) {
+    if (settings.UseHttpProxy && !settings.HttpProxyPort.empty() && !ParseProxyPort(settings.HttpProxyPort, port)) {
         wxLogError("%s", wxGetTranslation(L"Ungültige Portnummer für HTTP-Proxy"));
         errorText = wxGetTranslation(L"HTTP-Proxy ungültig.");
         return false;
     }
-    ApplyProxySettings(transfer, port);
+    ApplyProxySettings(settings, transfer, port);
     return true;
 }
 
-wxString OnlineQueryGetShipper(const wxString& freightCategory, wxString& errorText)
+wxString OnlineQueryGetShipper(OrderContext& program, const wxString& freightCategory, wxString& errorText)
 {
     errorText.clear();
-    Expr::Context* context = nullptr;
-    const UserProfile* profile = QueryProfile(context, errorText);
+    Expr::Context* context = &program.interpreter;
+    const UserProfile* profile = QueryProfile(*context, errorText);
     if (profile == nullptr)
         return wxString();
     const std::int64_t sum = BasketPriceSum(*context);
-    const ShippingForm* form = GetShippingForm();
+    const ShippingForm* form = program.shippingForm;
     wxString accountShipper;
     if (form != nullptr && form->IsOwnShipperAccountChecked()) {
         wxString account = form->GetShipperAccountText();
@@ -272,8 +254,8 @@ wxString OnlineQueryGetShipper(const wxString& freightCategory, wxString& errorT
     if (url == nullptr)
         return wxString();
     wxString reply;
-    if (!PostForm(Expr::ToWxString(*url), fields, wxGetTranslation(L"Online-Abfrage des Versenders fehlgeschlagen. "),
-                  reply, errorText))
+    if (!PostForm(program.settings, Expr::ToWxString(*url), fields,
+                  wxGetTranslation(L"Online-Abfrage des Versenders fehlgeschlagen. "), reply, errorText))
         return wxString();
     if (reply.StartsWith("ERROR")) {
         errorText = RefusalText();
@@ -285,20 +267,17 @@ wxString OnlineQueryGetShipper(const wxString& freightCategory, wxString& errorT
     return shipper;
 }
 
-bool OnlineQueryShipping(const wxString& freightCategory, double& cost, double& weightGrams, wxString& errorText)
+bool OnlineQueryShipping(OrderContext& program, const wxString& freightCategory, double& cost, double& weightGrams,
+                         wxString& errorText)
 {
     errorText.clear();
     cost = 0.0;
     weightGrams = 0.0;
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr) {
-        errorText = "internal error";
-        return false;
-    }
+    Expr::Context* context = &program.interpreter;
     const std::int64_t sum = BasketPriceSum(*context);
     const wxString location = SiteLocationCode(*context);
-    ShippingForm* form = GetShippingForm();
-    const ShippingMaster* master = ShippingMaster::Current();
+    ShippingForm* form = program.shippingForm;
+    const ShippingMaster* master = program.shipping.get();
     if (form != nullptr && master != nullptr && SiteIs(*context, u"KESWALD") && master->IsInsuranceRecommended() &&
         !master->IsInsurancePrompted())
         form->SetInsuranceChecked(true);
@@ -317,7 +296,7 @@ bool OnlineQueryShipping(const wxString& freightCategory, double& cost, double& 
         freightCategory.empty() || paymentRule.empty())
         return true;
 
-    const wxString language = LanguageCode();
+    const wxString language = LanguageCode(program.settings);
     const bool ownAccount = form != nullptr && form->IsOwnShipperAccountChecked();
     const wxString account = form != nullptr ? form->GetShipperAccountText() : wxString();
     const bool signature = form != nullptr && form->IsSignatureChecked();
@@ -352,7 +331,7 @@ bool OnlineQueryShipping(const wxString& freightCategory, double& cost, double& 
     fields.push_back({"insuranceValue", WholeUnits(sum)});
 
     wxString reply;
-    if (!PostForm(Expr::ToWxString(*url), fields,
+    if (!PostForm(program.settings, Expr::ToWxString(*url), fields,
                   wxGetTranslation(L"Online-Abfrage der Versandkosten fehlgeschlagen. "), reply, errorText))
         return false;
     if (reply.StartsWith("ERROR")) {
@@ -376,12 +355,12 @@ bool OnlineQueryShipping(const wxString& freightCategory, double& cost, double& 
     return true;
 }
 
-wxString OnlineQueryGetArrival(const wxString& shipper, const wxString& shipDate, bool saturdayDelivery,
-                               double weightGrams, double grandTotal, wxString& errorText)
+wxString OnlineQueryGetArrival(OrderContext& program, const wxString& shipper, const wxString& shipDate,
+                               bool saturdayDelivery, double weightGrams, double grandTotal, wxString& errorText)
 {
     errorText.clear();
-    Expr::Context* context = nullptr;
-    const UserProfile* profile = QueryProfile(context, errorText);
+    Expr::Context* context = &program.interpreter;
+    const UserProfile* profile = QueryProfile(*context, errorText);
     if (profile == nullptr)
         return wxString();
     std::vector<FormField> fields = AddressFields(*context, *profile);
@@ -401,7 +380,7 @@ wxString OnlineQueryGetArrival(const wxString& shipper, const wxString& shipDate
         return wxString();
     const wxString failure = wxGetTranslation(L"Online-Abfrage des Zustelltages fehlgeschlagen.");
     wxString reply;
-    if (!PostForm(Expr::ToWxString(*url), fields, failure, reply, errorText))
+    if (!PostForm(program.settings, Expr::ToWxString(*url), fields, failure, reply, errorText))
         return wxString();
     if (reply.StartsWith("ERROR")) {
         errorText = failure;
@@ -415,16 +394,18 @@ wxString OnlineQueryGetArrival(const wxString& shipper, const wxString& shipDate
 
 void RegisterShippingBuiltins(Expr::BuiltinTable& table)
 {
-    table.AddNative(u"QUERY-SHIPPING", u"()", [](Expr::Context&) -> Expr::Object* {
+    table.AddNative(u"QUERY-SHIPPING", u"()", [](Expr::Context& context) -> Expr::Object* {
         double cost = 0.0;
         double weight = 0.0;
-        wxString errorText;
-        const bool ok = OnlineQueryShipping("UPEV", cost, weight, errorText);
+        wxString errorText = "internal error";
+        OrderContext* program = OrderContextOf(context);
+        const bool ok = program != nullptr && OnlineQueryShipping(*program, "UPEV", cost, weight, errorText);
         return Expr::MakeList(4, Expr::Truth(ok), Expr::NewFixpoint(static_cast<std::int64_t>(cost * 10000.0)),
                               Expr::NewFloat(weight), Expr::NewString(Expr::ToUtf16(errorText)));
     });
-    table.AddNative(u"SHIPPING-PRICE-OK?", u"()", [](Expr::Context&) -> Expr::Object* {
-        const ShippingMaster* master = ShippingMaster::Current();
+    table.AddNative(u"SHIPPING-PRICE-OK?", u"()", [](Expr::Context& context) -> Expr::Object* {
+        const OrderContext* program = OrderContextOf(context);
+        const ShippingMaster* master = program != nullptr ? program->shipping.get() : nullptr;
         return Expr::Truth(master != nullptr && master->IsPriceOk());
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/OrderForm.h"
 
 #include "Basket/BasketWatch.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -124,26 +125,35 @@ Object* TextOrNa(const wxString& text)
     return Expr::NewString(text.empty() ? std::u16string(u"N/A") : Expr::ToUtf16(text));
 }
 
-Object* ShippingName(Context&)
+// The shipping master of the interpreter's program; null without one.
+const ShippingMaster* MasterOf(Context& context)
 {
-    ShippingMaster* master = wxGetApp().GetShippingMaster();
+    const OrderContext* program = OrderContextOf(context);
+    return program != nullptr ? program->shipping.get() : nullptr;
+}
+
+Object* ShippingName(Context& context)
+{
+    const ShippingMaster* master = MasterOf(context);
     return TextOrNa(master != nullptr ? master->GetServiceTitle() : wxString());
 }
 
-Object* ShippingId(Context&)
+Object* ShippingId(Context& context)
 {
-    ShippingMaster* master = wxGetApp().GetShippingMaster();
+    const ShippingMaster* master = MasterOf(context);
     return TextOrNa(master != nullptr ? master->GetService() : wxString());
 }
 
-Object* ShippingPrice(Context&)
+Object* ShippingPrice(Context& context)
 {
-    return Expr::NewFixpoint(FixpointUnits(wxGetApp().GetShippingCost()));
+    const ShippingMaster* master = MasterOf(context);
+    return Expr::NewFixpoint(FixpointUnits(master != nullptr ? master->GetShippingCost() : 0.0));
 }
 
-Object* ShippingWeight(Context&)
+Object* ShippingWeight(Context& context)
 {
-    return Expr::NewFixpoint(FixpointUnits(wxGetApp().GetShippingWeight()));
+    const ShippingMaster* master = MasterOf(context);
+    return Expr::NewFixpoint(FixpointUnits(master != nullptr ? master->GetShippingWeight() : 0.0));
 }
 
 } // namespace

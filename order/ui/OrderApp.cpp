@@ -21,7 +21,7 @@
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelFileFacts.h"
 #include "Basket/ProfilesFile.h"
-#include "Shipping/ShippingForm.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
 #include "Interpreter/Core/Application.h"
@@ -132,9 +132,8 @@ OrderApp::OrderApp() = default;
 
 OrderApp::~OrderApp()
 {
+    program_.reset();
     SetExprContext(nullptr);
-    SetShippingForm(nullptr);
-    SetShippingErrorReporter(nullptr);
 }
 
 OrderApp::StartUpResult OrderApp::StartUp(const std::vector<wxString>& arguments)
@@ -187,6 +186,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         EnterHostBuiltins();
         context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
         SetExprContext(context_.get());
+        program_ = std::make_unique<OrderContext>(*context_);
         Expr::Context& context = *context_;
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
         SetupOrderPaths(context);
@@ -239,7 +239,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         return wxString::Format("OrderApp::OnInit(): loading autoloads.lisp failed: %s", ExnText(error));
     }
     try {
-        LoadSettings(context);
+        LoadSettings(context, program_->settings);
     } catch (const Expr::Exn& error) {
         return wxString::Format("OrderApp::OnInit(): loading settings failed: %s", ExnText(error));
     }
@@ -278,11 +278,11 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     for (const auto& [path, aside] : startNotices)
         wxLogWarning("%s", UnreadableFileMessage(path, aside));
 
-    SetShippingErrorReporter([](const Expr::Exn& error) { ShowExprErrorDialog(error); });
+    program_->errorReporter = [](const Expr::Exn& error) { ShowExprErrorDialog(error); };
     UsePanelLoadDialogs();
-    shippingMaster_ = std::make_unique<ShippingMaster>(context);
-    if (!shippingMaster_->UnreadableTables().empty())
-        wxLogWarning("%s", UnreadableFileMessage(shippingMaster_->UnreadableTables(), wxString()));
+    program_->shipping = std::make_unique<ShippingMaster>(*program_);
+    if (!program_->shipping->UnreadableTables().empty())
+        wxLogWarning("%s", UnreadableFileMessage(program_->shipping->UnreadableTables(), wxString()));
     context.SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(5));
 
     if (!EnsureUserFilesExist(context))
@@ -296,7 +296,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         holdingStartBoxes_ = true;
     }
     try {
-        LoadProfiles(context);
+        program_->startupProfileIndex = LoadProfiles(context);
     } catch (const Expr::Exn& error) {
         return wxString::Format("%s\n  [%s]", _("OrderApp::OnInit(): Kann Userprofile nicht initialisieren."),
                                 ExnText(error));
@@ -325,10 +325,10 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
 
 bool OrderApp::OpenOrderWindow()
 {
-    const OrderFormFactory& factory = GetOrderFormFactory();
-    if (!factory || context_ == nullptr)
+    if (!formFactory_ || program_ == nullptr)
         return false;
-    OrderForm* form = factory(nullptr, 10000, title_, wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+    OrderForm* form =
+        formFactory_(*program_, nullptr, 10000, title_, wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
     if (form == nullptr)
         return false;
     // The form has its place and size from its last run, fitted to the
@@ -348,7 +348,7 @@ bool OrderApp::OpenOrderWindow()
     basketTimer_ = std::make_unique<wxTimer>(this, kBasketTimerId);
     basketTimer_->StartOnce(kBasketCheckInterval);
 
-    form->ChangeToProfile(StartupProfileIndex, false);
+    form->ChangeToProfile(program_->startupProfileIndex, false);
 
     const wxString userScript = UserFilePath(*context_, "user.lisp");
     if (wxFileName::FileExists(userScript)) {
@@ -478,18 +478,14 @@ void OrderApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, 
 void OrderApp::SetMainWin(OrderForm* form)
 {
     mainWin_ = form;
-    SetShippingForm(form);
+    if (program_ != nullptr)
+        program_->shippingForm = form;
     commandLine_.SetForm(form);
 }
 
-double OrderApp::GetShippingCost() const
+ShippingMaster* OrderApp::GetShippingMaster() const
 {
-    return shippingMaster_ ? shippingMaster_->GetShippingCost() : 0.0;
-}
-
-double OrderApp::GetShippingWeight() const
-{
-    return shippingMaster_ ? shippingMaster_->GetShippingWeight() : 0.0;
+    return program_ != nullptr ? program_->shipping.get() : nullptr;
 }
 
 void OrderApp::OnBasketTimer(wxTimerEvent&)

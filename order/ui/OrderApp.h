@@ -1,11 +1,13 @@
 // The application object of the ordering program: it owns the interpreter
-// with its three standard streams, the shipping master, the saved searches
+// with its three standard streams, the program context (settings, shipping
+// master, the profile it starts with), the saved searches
 // and the single-instance messaging for the whole run; it brings the
 // program up and down, dispatches every event inside a guard, watches the
 // basket's panel files and sends the order.
 #pragma once
 
 #include "ui/OrderCommandLine.h"
+#include "ui/OrderForm.h"
 
 #include "Archive/Order.h"
 #include "Articles/Search.h"
@@ -28,8 +30,8 @@ class Stream;
 } // namespace Expr
 class InstanceIPC;
 class InteractionWindow;
-class OrderForm;
 class ShippingMaster;
+struct OrderContext;
 class StdStreamAdapter;
 class UploadDlg;
 class UploadThread;
@@ -77,8 +79,11 @@ public:
     // window title, without showing anything. Every fatal failure comes back
     // as its text.
     StartUpResult StartUp(const std::vector<wxString>& arguments);
-    // The rest of the start-up: the order window (when a form factory is
-    // registered; false without one), its form and profile, the basket
+    // How the order window is made (start-up takes the order window's;
+    // tests may take another). An empty factory: none.
+    void SetOrderFormFactory(OrderFormFactory factory) { formFactory_ = std::move(factory); }
+    // The rest of the start-up: the order window (when there is a form
+    // factory; false without one), its form and profile, the basket
     // watch, "user.lisp" (whose errors are only logged), the shipping
     // choices and the command line.
     bool OpenOrderWindow();
@@ -164,7 +169,10 @@ public:
     // --- Accessors -----------------------------------------------------------
 
     Expr::Context* GetContext() const { return context_.get(); }
-    ShippingMaster* GetShippingMaster() const { return shippingMaster_.get(); }
+    // The program context, made with the interpreter; null before.
+    OrderContext* GetProgram() const { return program_.get(); }
+    // The program context's shipping master; null before start-up made it.
+    ShippingMaster* GetShippingMaster() const;
     OrderForm* GetMainWin() const { return mainWin_; }
     // Sets the order form (start-up does; tests may).
     void SetMainWin(OrderForm* form);
@@ -179,8 +187,6 @@ public:
     Search& CurrentSearch() { return currentSearch_; }
     const wxString& GetTitleText() const { return title_; }
     const std::vector<wxString>& Arguments() const { return arguments_; }
-    double GetShippingCost() const;
-    double GetShippingWeight() const;
     UploadThread* GetUploadThread() const { return uploadThread_; }
     UploadDlg* GetUploadDialog() const { return uploadDialog_; }
     wxTimer* GetBasketTimer() const { return basketTimer_.get(); }
@@ -229,10 +235,12 @@ private:
     std::unique_ptr<Expr::Stream> stdout_;
     std::unique_ptr<Expr::Stream> stderr_;
     std::unique_ptr<Expr::Context> context_;
-    std::unique_ptr<ShippingMaster> shippingMaster_;
+    // Over context_, which it outlives not.
+    std::unique_ptr<OrderContext> program_;
     InteractionWindow* console_ = nullptr;
     std::vector<Search> savedSearches_;
     Search currentSearch_;
+    OrderFormFactory formFactory_;
     OrderForm* mainWin_ = nullptr;
     UploadThread* uploadThread_ = nullptr;
     UploadDlg* uploadDialog_ = nullptr;

@@ -16,7 +16,9 @@
 #include "Basket/FailureDetail.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PromotionCode.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
+#include "Shipping/ShippingMaster.h"
 
 #include <optional>
 #include <vector>
@@ -107,7 +109,8 @@ std::optional<Order> OrderApp::CurrentOrder()
         form.SignatureRequired = mainWin_->IsSignatureChecked();
         form.InsurePackage = mainWin_->IsInsuranceChecked();
     }
-    form.ShippingPrice = GetShippingCost();
+    const ShippingMaster* master = GetShippingMaster();
+    form.ShippingPrice = master != nullptr ? master->GetShippingCost() : 0.0;
     FillSystemInformation(form);
     try {
         return MakeOrder(*context_, form);
@@ -215,7 +218,8 @@ void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order,
     HoldFormDuringUpload(true);
     uploadDialog_->Show();
     uploadDialog_->Raise();
-    uploadThread_ = StartUpload(archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
+    const OrderSettingsRecord settings = program_ != nullptr ? program_->settings : OrderSettingsRecord();
+    uploadThread_ = StartUpload(settings, archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }

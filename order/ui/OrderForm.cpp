@@ -1,30 +1,8 @@
 #include "ui/OrderForm.h"
 
-#include <utility>
-
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
-
-namespace {
-
-OrderFormFactory& Factory()
-{
-    static OrderFormFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void SetOrderFormFactory(OrderFormFactory factory)
-{
-    Factory() = std::move(factory);
-}
-
-const OrderFormFactory& GetOrderFormFactory()
-{
-    return Factory();
-}
 
 wxBitmap OrderForm::LoadImageFile(const wxString& path)
 {

@@ -17,6 +17,7 @@
 #include <wx/window.h>
 
 class wxFrame;
+struct OrderContext;
 
 class OrderForm : public ShippingForm {
 public:
@@ -83,12 +84,7 @@ protected:
     ~OrderForm() = default;
 };
 
-// Creates the order form: parent, id, title, position, size and style of
-// its frame.
-using OrderFormFactory =
-    std::function<OrderForm*(wxWindow*, wxWindowID, const wxString&, const wxPoint&, const wxSize&, long)>;
-
-// Registers the factory (an empty one forgets it).
-void SetOrderFormFactory(OrderFormFactory factory);
-// The registered factory; empty when there is none.
-const OrderFormFactory& GetOrderFormFactory();
+// Creates the order form of the program context: parent, id, title,
+// position, size and style of its frame.
+using OrderFormFactory = std::function<OrderForm*(OrderContext&, wxWindow*, wxWindowID, const wxString&, const wxPoint&,
+                                                  const wxSize&, long)>;

@@ -96,27 +96,27 @@ const wxArrayString& LanguageEntries()
     return entries;
 }
 
-bool EditSettings(Expr::Context& context, const DialogPrompts& prompts)
+bool EditSettings(OrderSettingsRecord& settings, const DialogPrompts& prompts)
 {
     SettingsDlg dialog(nullptr, SettingsDlg::ID_DIALOG, TranslatedText("Einstellungen"));
-    dialog.useProxy->SetValue(OrderSettings.UseHttpProxy);
-    dialog.proxyHost->ChangeValue(OrderSettings.HttpProxy);
-    dialog.proxyPort->ChangeValue(OrderSettings.HttpProxyPort);
-    dialog.proxyUser->ChangeValue(OrderSettings.HttpProxyUser);
-    dialog.proxyPassword->ChangeValue(OrderSettings.HttpProxyPassword);
+    dialog.useProxy->SetValue(settings.UseHttpProxy);
+    dialog.proxyHost->ChangeValue(settings.HttpProxy);
+    dialog.proxyPort->ChangeValue(settings.HttpProxyPort);
+    dialog.proxyUser->ChangeValue(settings.HttpProxyUser);
+    dialog.proxyPassword->ChangeValue(settings.HttpProxyPassword);
     dialog.language->Append(LanguageEntries());
-    const int index = OrderSettings.OrderLanguageIndex;
+    const int index = settings.OrderLanguageIndex;
     dialog.language->SetSelection(index >= 0 && unsigned(index) < dialog.language->GetCount() ? index : wxNOT_FOUND);
     dialog.ApplyProxyEnabling();
     if (prompts.showModal(dialog) != wxID_OK)
         return false;
-    OrderSettings.UseHttpProxy = dialog.useProxy->IsChecked();
-    OrderSettings.HttpProxy = dialog.proxyHost->GetValue();
-    OrderSettings.HttpProxyPort = dialog.proxyPort->GetValue();
-    OrderSettings.HttpProxyUser = dialog.proxyUser->GetValue();
-    OrderSettings.HttpProxyPassword = dialog.proxyPassword->GetValue();
+    settings.UseHttpProxy = dialog.useProxy->IsChecked();
+    settings.HttpProxy = dialog.proxyHost->GetValue();
+    settings.HttpProxyPort = dialog.proxyPort->GetValue();
+    settings.HttpProxyUser = dialog.proxyUser->GetValue();
+    settings.HttpProxyPassword = dialog.proxyPassword->GetValue();
     // Kept for the next start, which the dialog's note promises.
-    OrderSettings.OrderLanguageIndex = dialog.language->GetSelection();
-    SaveSettings(context);
+    settings.OrderLanguageIndex = dialog.language->GetSelection();
+    SaveSettings(settings);
     return true;
 }

@@ -7,9 +7,7 @@
 
 #include <wx/dialog.h>
 
-namespace Expr {
-class Context;
-}
+struct OrderSettingsRecord;
 class wxCheckBox;
 class wxChoice;
 class wxCommandEvent;
@@ -63,4 +61,4 @@ const wxArrayString& LanguageEntries();
 // language (LANGUAGE, LANGUAGEUSER, the article names) as it is. True after OK,
 // when the window is to recompute the shipping costs and refresh its
 // payment controls; Cancel and the close box change nothing.
-bool EditSettings(Expr::Context& context, const DialogPrompts& prompts = DialogPrompts());
+bool EditSettings(OrderSettingsRecord& settings, const DialogPrompts& prompts = DialogPrompts());

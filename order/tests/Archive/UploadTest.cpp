@@ -112,13 +112,8 @@ protected:
         c.DefineVariable(u"LANGUAGEUSER", c.Intern(u"ESPANOLMX"), 1);
         archive = folder.Write("o.plx2", std::string("PLX2 Front Panel Order File\0archive bytes", 41));
         ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
-        OrderSettings = OrderSettingsRecord();
     }
-    ~UploadTest() override
-    {
-        ServiceSettings = ServiceSettingsRecord();
-        OrderSettings = OrderSettingsRecord();
-    }
+    ~UploadTest() override { ServiceSettings = ServiceSettingsRecord(); }
 
     void SetUrl(const std::string& url)
     {
@@ -129,7 +124,7 @@ protected:
     // recorders; false when it did not start.
     bool Upload(bool isOrder)
     {
-        std::unique_ptr<UploadThread> thread(StartUpload(wxString::FromUTF8(archive),
+        std::unique_ptr<UploadThread> thread(StartUpload(settings, wxString::FromUTF8(archive),
                                                          MakeOrder(in.Context(), OrderFormData()), &progress, reply,
                                                          isOrder, &outcome));
         if (!thread)
@@ -148,6 +143,7 @@ protected:
     EventRecorder progress;
     EventRecorder outcome;
     wxString reply;
+    OrderSettingsRecord settings;
 };
 
 TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
@@ -203,7 +199,7 @@ TEST_F(UploadTest, TheRequestCarriesTheOrderAsItWasMade)
     c.SetVariable(u"CURRENT-PROFILE", Expr::NIL);
 
     std::unique_ptr<UploadThread> thread(
-        StartUpload(wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
+        StartUpload(settings, wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
     ASSERT_TRUE(thread);
     thread->Wait();
     outcome.ProcessPendingEvents();
@@ -246,11 +242,11 @@ TEST_F(UploadTest, FailedTransfersReportTheirKind)
 TEST_F(UploadTest, ProxyGetsTheEscapedCredentials)
 {
     OneShotProxy proxy;
-    OrderSettings.UseHttpProxy = true;
-    OrderSettings.HttpProxy = "127.0.0.1";
-    OrderSettings.HttpProxyPort = wxString::Format("%d", proxy.Port());
-    OrderSettings.HttpProxyUser = "a:b";
-    OrderSettings.HttpProxyPassword = "p@ss";
+    settings.UseHttpProxy = true;
+    settings.HttpProxy = "127.0.0.1";
+    settings.HttpProxyPort = wxString::Format("%d", proxy.Port());
+    settings.HttpProxyUser = "a:b";
+    settings.HttpProxyPassword = "p@ss";
     SetUrl("http://order.invalid/upload");
     ASSERT_TRUE(Upload(true));
     EXPECT_EQ(outcome.ids, std::vector<int>{kUploadDone});
@@ -266,8 +262,9 @@ TEST_F(UploadTest, CancelledUploadFails)
     });
     server.HoldRequests();
     SetUrl("https://" + server.HostAndPath("/upload"));
-    std::unique_ptr<UploadThread> thread(StartUpload(
-        wxString::FromUTF8(archive), MakeOrder(in.Context(), OrderFormData()), &progress, reply, true, &outcome));
+    std::unique_ptr<UploadThread> thread(StartUpload(settings, wxString::FromUTF8(archive),
+                                                     MakeOrder(in.Context(), OrderFormData()), &progress, reply, true,
+                                                     &outcome));
     ASSERT_TRUE(thread);
     ASSERT_TRUE(server.WaitForHeldRequest());
     AbortUpload();
@@ -293,12 +290,12 @@ TEST_F(UploadTest, UploadsThatNeverStart)
         {"proxy port too large",
          [&] {
              in.Context().SetVariable(u"LANGUAGEUSER", in.Context().Intern(u"ESPANOLMX"));
-             OrderSettings.UseHttpProxy = true;
-             OrderSettings.HttpProxy = "127.0.0.1";
-             OrderSettings.HttpProxyPort = "65536";
+             settings.UseHttpProxy = true;
+             settings.HttpProxy = "127.0.0.1";
+             settings.HttpProxyPort = "65536";
          },
          "Ungültige Portnummer für HTTP-Proxy"},
-        {"proxy port no number", [&] { OrderSettings.HttpProxyPort = "80a"; }, "Ungültige Portnummer für HTTP-Proxy"},
+        {"proxy port no number", [&] { settings.HttpProxyPort = "80a"; }, "Ungültige Portnummer für HTTP-Proxy"},
     };
     for (const Case& c : cases) {
         c.set();

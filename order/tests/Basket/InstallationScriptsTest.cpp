@@ -55,7 +55,8 @@ void StartUp()
     SetupOrderPaths(context);
     LoadGlobalOptions();
     Report("autoloads", context.load(wxFileName("autoloads.lisp")) != nullptr ? "loaded" : "missing");
-    LoadSettings(context);
+    OrderSettingsRecord settings;
+    LoadSettings(context, settings);
     Report("init", context.load(wxFileName("init.lisp")) != nullptr ? "loaded" : "missing");
     std::vector<::Search> saved;
     InitSavedSearches(saved, context);

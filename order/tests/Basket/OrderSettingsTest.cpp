@@ -31,21 +31,22 @@ void OrderSettingsChild()
     SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", true);
     LoadGlobalOptions();
     TestSupport::Interpreter in(TestSupport::BasketHost());
-    LoadSettings(in.Context());
-    TestSupport::Report("proxy", OrderSettings.UseHttpProxy ? "on" : "off");
-    TestSupport::Report("host", OrderSettings.HttpProxy);
-    TestSupport::Report("port", OrderSettings.HttpProxyPort);
-    TestSupport::Report("user", OrderSettings.HttpProxyUser);
-    TestSupport::Report("password", OrderSettings.HttpProxyPassword);
+    OrderSettingsRecord settings;
+    LoadSettings(in.Context(), settings);
+    TestSupport::Report("proxy", settings.UseHttpProxy ? "on" : "off");
+    TestSupport::Report("host", settings.HttpProxy);
+    TestSupport::Report("port", settings.HttpProxyPort);
+    TestSupport::Report("user", settings.HttpProxyUser);
+    TestSupport::Report("password", settings.HttpProxyPassword);
     TestSupport::Report("language", in.Run("(list language languageuser)"));
     if (std::getenv("PW_SAVE") != nullptr) {
         PanelTest::LogRecorder log;
         if (const char* password = std::getenv("PW_SAVE_PASSWORD"))
-            OrderSettings.HttpProxyPassword = wxString::FromUTF8(password);
-        OrderSettings.OrderLanguageIndex = 2;
-        SaveSettings(in.Context());
+            settings.HttpProxyPassword = wxString::FromUTF8(password);
+        settings.OrderLanguageIndex = 2;
+        SaveSettings(settings);
         TestSupport::Report("warnings", static_cast<long long>(log.At(wxLOG_Warning).size()));
-        TestSupport::Report("kept", OrderSettings.HttpProxyPassword);
+        TestSupport::Report("kept", settings.HttpProxyPassword);
     }
     delete SettingsStore;
     SettingsStore = nullptr;

@@ -439,11 +439,11 @@ TEST_F(ProfilesFileTest, TheBlowfishFormOfEarlierVersionsOpensAndIsSealedAtItsNe
     EXPECT_EQ(Shown(old, secrets), "Gr\xFCn");
 
     folder.Write("profiles", old);
-    LoadProfiles(context);
+    const int startup = LoadProfiles(context);
     const UserProfile stored(*Stored(0));
     ASSERT_EQ(stored.profileName, wxString::FromUTF8("Büro"));
     EXPECT_EQ(stored.passwordForm, UserProfile::kBlowfishForm);
-    EXPECT_EQ(StartupProfileIndex, 1);
+    EXPECT_EQ(startup, 1);
     for (const char* wrong : {"", "Grün-Paß8", "Grun-Pass7"}) {
         UserProfile tried(stored);
         EXPECT_FALSE(tried.Unpack(context, wxString::FromUTF8(wrong))) << wrong;
@@ -672,7 +672,7 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     folder.Write("profiles.broken", "older");
     struct stat before {};
     ASSERT_EQ(stat(Profiles().c_str(), &before), 0);
-    LoadProfiles(context);
+    const int startup = LoadProfiles(context);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "Profilfehler");
     EXPECT_EQ(reports[0].second.utf8_string(),
@@ -692,7 +692,7 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_FALSE(fs::exists(Profiles()));
     EXPECT_EQ(in.Run("(list stored-profiles current-profile)"), "(NIL #<User-profile \"\", no key, key decrypted>)");
-    EXPECT_EQ(StartupProfileIndex, 0);
+    EXPECT_EQ(startup, 0);
 
     // A third damaged file: a third name, the two before kept.
     folder.Write("profiles", "(\"cut");
@@ -717,8 +717,7 @@ TEST_F(ProfilesFileTest, WritingAndReadingKeepTheStoredTexts)
                              Base64(std::string(40, 'c')) + "\" nil)\n(\"plain\" \"\" \"\" \"" +
                              Base64("(USER-PROFILE \"plain\")") + "\" t)\n";
     folder.Write("profiles", file);
-    LoadProfiles(context);
-    EXPECT_EQ(StartupProfileIndex, 2);
+    EXPECT_EQ(LoadProfiles(context), 2);
     EXPECT_EQ(Stored(0)->profileName, "say \"hi\" \\");
     // The current profile is named like the second entry.
     AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName = "plain";

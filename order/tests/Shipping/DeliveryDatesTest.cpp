@@ -1,5 +1,6 @@
 // Working days of the delivery calendar from HOLIDAYS.
 #include "Shipping/DeliveryDates.h"
+#include "Shipping/OrderContext.h"
 
 #include "Support/FdRedirect.h"
 #include "Support/Interpreter.h"
@@ -102,8 +103,9 @@ TEST(DeliveryDatesTest, TheProgramsCalendar)
 {
     TestSupport::Interpreter lisp;
     lisp.Run("(defvar holidays '((march 3)))");
-    EXPECT_TRUE(IsNonWorkingDay(lisp.Context(), Date(2031, 3, 3)));
-    EXPECT_FALSE(IsNonWorkingDay(lisp.Context(), Date(2031, 3, 4)));
+    OrderContext program(lisp.Context());
+    EXPECT_TRUE(program.holidays.IsNonWorkingDay(lisp.Context(), Date(2031, 3, 3)));
+    EXPECT_FALSE(program.holidays.IsNonWorkingDay(lisp.Context(), Date(2031, 3, 4)));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // form whose controls the test sets.
 #pragma once
 
+#include "Shipping/OrderContext.h"
 #include "Shipping/ShippingForm.h"
+#include "Shipping/ShippingMaster.h"
 #include "Shipping/ShippingQuery.h"
 
 #include "Basket/OrderSettings.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <wx/init.h>
@@ -74,19 +77,21 @@ protected:
         profile->shippingMethod = "DPSTD";
         profile->paymentType = c.Intern(u"CC");
         c.DefineVariable(u"CURRENT-PROFILE", profile, 1);
-        OrderSettings = OrderSettingsRecord();
-        OrderSettings.UseHttpProxy = false;
-        OrderSettings.SessionLanguageIndex = 0;
-        SetShippingForm(&form);
+        program.settings.UseHttpProxy = false;
+        program.settings.SessionLanguageIndex = 0;
+        program.shippingForm = &form;
     }
-    ~ShippingFixture() override
+
+    // The program's shipping master, made over the fixture's context.
+    ShippingMaster& MakeMaster()
     {
-        SetShippingForm(nullptr);
-        OrderSettings = OrderSettingsRecord();
+        program.shipping = std::make_unique<ShippingMaster>(program);
+        return *program.shipping;
     }
 
     const wxInitializer toolkit;
     Interpreter in{ShippingHost()};
+    OrderContext program{in.Context()};
     UserProfile* profile = nullptr;
     TestShippingForm form;
 };

@@ -21,19 +21,29 @@ class ShippingMasterTest : public TestSupport::ShippingFixture {
 protected:
     ShippingMasterTest()
     {
-        SetShippingErrorReporter([this](const Expr::Exn& e) { reported.push_back(Expr::ToUtf8(e.Message())); });
+        program.errorReporter = [this](const Expr::Exn& e) { reported.push_back(Expr::ToUtf8(e.Message())); };
     }
-    ~ShippingMasterTest() override { SetShippingErrorReporter(nullptr); }
 
     int WeightCalls() { return std::stoi(in.Run("weight-calls")); }
 
-    ShippingMaster master{in.Context()};
+    ShippingMaster& master = MakeMaster();
     std::vector<std::string> reported;
 };
 
+TEST_F(ShippingMasterTest, TheBuiltinsReachTheMasterOfTheirInterpretersProgram)
+{
+    EXPECT_EQ(in.Run("(shipping-price-ok?)"), "NIL");
+    master.UpdateIfChanged(false);
+    EXPECT_EQ(in.Run("(shipping-price-ok?)"), "T");
+    // An interpreter that no program context was made over reaches no
+    // master, not the one of the program beside it.
+    TestSupport::Interpreter other{TestSupport::ShippingHost()};
+    EXPECT_EQ(other.Run("(shipping-price-ok?)"), "NIL");
+    EXPECT_EQ(other.Run("(query-shipping)"), "(NIL ##0.0000 0.0 \"internal error\")");
+}
+
 TEST_F(ShippingMasterTest, PricesFromTheTablesWithoutAnOnlineQuery)
 {
-    EXPECT_EQ(ShippingMaster::Current(), &master);
     master.UpdateIfChanged(false);
     EXPECT_TRUE(master.IsPriceOk());
     EXPECT_DOUBLE_EQ(master.GetShippingWeight(), 1000.004);
@@ -164,7 +174,7 @@ TEST_F(ShippingMasterTest, ArrivalByTheTablesWithoutAnArrivalService)
     tables.Write("Shipping/SPZonesXX.dat", "ZIP,SPSTD\nAA-ZZ,1\n");
     in.Run("(set distrib-path (list \"" + tables.Path().string() + "/\"))");
     profile->shippingMethod = "SPSTD";
-    ShippingMaster freight(in.Context());
+    ShippingMaster freight(program);
     freight.UpdateIfChanged(false);
     ASSERT_EQ(freight.GetShipper(), "SPSTD");
     try {

@@ -93,7 +93,7 @@ TEST_F(ShippingQueryTest, CostQuerySendsTheFormAndReadsTheReply)
     Reply("/cost", {{200, "12.90;3,25"}});
     double cost = 0, weight = 0;
     wxString error;
-    EXPECT_TRUE(OnlineQueryShipping("DHL", cost, weight, error)) << error;
+    EXPECT_TRUE(OnlineQueryShipping(program, "DHL", cost, weight, error)) << error;
     EXPECT_DOUBLE_EQ(cost, 12.9);
     EXPECT_DOUBLE_EQ(weight, 3250.0);
     EXPECT_TRUE(error.empty());
@@ -124,7 +124,7 @@ TEST_F(ShippingQueryTest, CostQuerySendsTheFormAndReadsTheReply)
 TEST_F(ShippingQueryTest, TheOverseasSiteTicksInsuranceOnceRecommended)
 {
     Reply("/cost", {{200, "12.90;3,25"}});
-    ShippingMaster master(in.Context());
+    ShippingMaster& master = MakeMaster();
     in.Run("(set site 'keswald)");
     const struct {
         bool recommended, prompted, ticked;
@@ -135,7 +135,7 @@ TEST_F(ShippingQueryTest, TheOverseasSiteTicksInsuranceOnceRecommended)
         master.SetInsurancePrompted(c.prompted);
         double cost = 0, weight = 0;
         wxString error;
-        EXPECT_TRUE(OnlineQueryShipping("UPEV", cost, weight, error));
+        EXPECT_TRUE(OnlineQueryShipping(program, "UPEV", cost, weight, error));
         EXPECT_EQ(form.insurance, c.ticked);
         EXPECT_EQ(Fields(server.Requests().back())[16].second, c.ticked ? "y" : "n");
         EXPECT_EQ(Fields(server.Requests().back())[0].second, "PHX");
@@ -158,7 +158,7 @@ TEST_F(ShippingQueryTest, CostRepliesAndRefusals)
         Reply("/cost", {{200, c.reply}});
         double cost = -1, weight = -1;
         wxString error;
-        EXPECT_EQ(OnlineQueryShipping("DHL", cost, weight, error), c.ok) << c.reply;
+        EXPECT_EQ(OnlineQueryShipping(program, "DHL", cost, weight, error), c.ok) << c.reply;
         EXPECT_DOUBLE_EQ(cost, c.cost) << c.reply;
         EXPECT_DOUBLE_EQ(weight, c.weight) << c.reply;
         EXPECT_EQ(error.utf8_string(), c.ok ? "" : kRefusal) << c.reply;
@@ -170,7 +170,7 @@ TEST_F(ShippingQueryTest, ARetryStartsFromAnEmptyReply)
     Reply("/cost", {{200, "12.", true}, {200, "12.90;3,25"}});
     double cost = 0, weight = 0;
     wxString error;
-    EXPECT_TRUE(OnlineQueryShipping("DHL", cost, weight, error)) << error;
+    EXPECT_TRUE(OnlineQueryShipping(program, "DHL", cost, weight, error)) << error;
     EXPECT_DOUBLE_EQ(cost, 12.9);
     EXPECT_DOUBLE_EQ(weight, 3250.0);
     EXPECT_EQ(server.Requests().size(), 2u);
@@ -190,7 +190,7 @@ TEST_F(ShippingQueryTest, MissingInputsSendNothing)
         changes[i]();
         double cost = -1, weight = -1;
         wxString error;
-        EXPECT_TRUE(OnlineQueryShipping("DHL", cost, weight, error)) << i;
+        EXPECT_TRUE(OnlineQueryShipping(program, "DHL", cost, weight, error)) << i;
         EXPECT_EQ(cost, 0.0);
         EXPECT_EQ(weight, 0.0);
         profile->shippingAddr.street = "Hauptstr. 1";
@@ -200,11 +200,11 @@ TEST_F(ShippingQueryTest, MissingInputsSendNothing)
     }
     double cost = 0, weight = 0;
     wxString error;
-    EXPECT_TRUE(OnlineQueryShipping("", cost, weight, error)); // no freight category
+    EXPECT_TRUE(OnlineQueryShipping(program, "", cost, weight, error)); // no freight category
     EXPECT_TRUE(server.Requests().empty());
     const PanelTest::LogRecorder log;
     in.Run("(set online-query-shipping-url 7)");
-    EXPECT_FALSE(OnlineQueryShipping("DHL", cost, weight, error));
+    EXPECT_FALSE(OnlineQueryShipping(program, "DHL", cost, weight, error));
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"ONLINE-QUERY-SHIPPING-URL is not a string (tyid = 12)."});
 }
@@ -216,7 +216,7 @@ TEST_F(ShippingQueryTest, AServiceThatNeverAnswersFailsWithTheQuerysText)
     ServiceSettings.ConnectTimeout = 1;
     const auto start = std::chrono::steady_clock::now();
     wxString error;
-    EXPECT_TRUE(OnlineQueryGetShipper("UPEV", error).empty());
+    EXPECT_TRUE(OnlineQueryGetShipper(program, "UPEV", error).empty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_TRUE(error.StartsWith("Online-Abfrage des Versenders fehlgeschlagen. HTTP-Proxy angegeben?")) << error;
     EXPECT_TRUE(error.EndsWith(wxString::FromUTF8("[CURL Fehler: Zeitüberschreitung (Timeout was reached)]"))) << error;
@@ -234,7 +234,7 @@ TEST_F(ShippingQueryTest, ShipperQueryNamesTheOwnAccountsShipper)
         form.ownAccount = c.ticked;
         form.account = c.account;
         wxString error;
-        EXPECT_EQ(OnlineQueryGetShipper("UPEV", error), "DHL");
+        EXPECT_EQ(OnlineQueryGetShipper(program, "UPEV", error), "DHL");
         EXPECT_TRUE(error.empty());
     }
     const std::vector<RecordedRequest> requests = server.Requests();
@@ -248,30 +248,30 @@ TEST_F(ShippingQueryTest, ShipperQueryNamesTheOwnAccountsShipper)
     }
     Reply("/shipper", {{200, ";DHL"}});
     wxString error;
-    EXPECT_TRUE(OnlineQueryGetShipper("UPEV", error).empty());
+    EXPECT_TRUE(OnlineQueryGetShipper(program, "UPEV", error).empty());
     EXPECT_EQ(error.utf8_string(), kRefusal);
 }
 
 TEST_F(ShippingQueryTest, AnInvalidProxyPortSendsNothing)
 {
     const PanelTest::LogRecorder log;
-    OrderSettings.UseHttpProxy = true;
-    OrderSettings.HttpProxy = "127.0.0.1";
+    program.settings.UseHttpProxy = true;
+    program.settings.HttpProxy = "127.0.0.1";
     const struct {
         const char* port;
         bool valid;
     } cases[] = {{"65536", false}, {"80a", false}, {"65535", true}, {"", true}};
     for (const auto& c : cases) {
-        OrderSettings.HttpProxyPort = c.port;
+        program.settings.HttpProxyPort = c.port;
         CURL* transfer = curl_easy_init();
         wxString error;
-        EXPECT_EQ(checkForProxy(transfer, error), c.valid) << c.port;
+        EXPECT_EQ(checkForProxy(program.settings, transfer, error), c.valid) << c.port;
         EXPECT_EQ(error.utf8_string(), c.valid ? "" : "HTTP-Proxy ungültig.");
         curl_easy_cleanup(transfer);
     }
-    OrderSettings.HttpProxyPort = "99999";
+    program.settings.HttpProxyPort = "99999";
     wxString error;
-    EXPECT_TRUE(OnlineQueryGetShipper("UPEV", error).empty());
+    EXPECT_TRUE(OnlineQueryGetShipper(program, "UPEV", error).empty());
     EXPECT_EQ(error.utf8_string(), "HTTP-Proxy ungültig.");
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(log.Errors().size(), 3u);
@@ -283,7 +283,7 @@ TEST_F(ShippingQueryTest, ArrivalNumbersUseAPointUnderAnyLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
     wxString error;
-    const wxString arrival = OnlineQueryGetArrival("DHL", "2026-12-21", true, 2250.0, 99.999, error);
+    const wxString arrival = OnlineQueryGetArrival(program, "DHL", "2026-12-21", true, 2250.0, 99.999, error);
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.UTF-8");
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(arrival, "2026-12-22");
@@ -309,7 +309,7 @@ TEST_F(ShippingQueryTest, TheMasterAsksTheServiceForShipperAndCost)
     in.Run("(set online-query-shipping t)");
     Reply("/shipper", {{200, "DHL"}});
     Reply("/cost", {{200, "12.90;3,25"}});
-    ShippingMaster master(in.Context());
+    ShippingMaster& master = MakeMaster();
     master.UpdateIfChanged(false);
     EXPECT_TRUE(master.IsPriceOk());
     EXPECT_EQ(master.GetShipper(), "DHL");
@@ -330,7 +330,7 @@ TEST_F(ShippingQueryTest, TheMasterAsksTheServiceForShipperAndCost)
 TEST_F(ShippingQueryTest, ArrivalDatesOfTheMaster)
 {
     in.Run("(set online-query-shipper-url nil)");
-    ShippingMaster master(in.Context());
+    ShippingMaster& master = MakeMaster();
     const wxDateTime monday(21, wxDateTime::Dec, 2026);
     wxString error;
     // No shipper yet: the next day.

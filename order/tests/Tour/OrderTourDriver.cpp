@@ -109,7 +109,8 @@ public:
 
 int main(int argc, char** argv)
 {
-    RegisterMainWin();
-    wxApp::SetInstance(new TourOrderApp);
+    auto* app = new TourOrderApp;
+    RegisterMainWin(*app);
+    wxApp::SetInstance(app);
     return wxEntry(argc, argv);
 }

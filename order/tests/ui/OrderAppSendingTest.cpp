@@ -111,8 +111,8 @@ void Sending()
         std::_Exit(3);
     }).detach();
     OrderApp& app = wxGetApp();
-    SetOrderFormFactory([](wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style) -> OrderForm* {
+    app.SetOrderFormFactory([](OrderContext&, wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style) -> OrderForm* {
         return form = new TestSupport::TestOrderForm(parent, id, title, pos, size, style);
     });
     if (app.StartUp({}).outcome != OrderApp::StartUpResult::kReady || !app.OpenOrderWindow())

@@ -44,8 +44,8 @@ TestSupport::TestOrderForm* shownForm = nullptr;
 
 void RegisterTestForm(bool initError)
 {
-    SetOrderFormFactory([initError](wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                    const wxSize& size, long style) -> OrderForm* {
+    wxGetApp().SetOrderFormFactory([initError](OrderContext&, wxWindow* parent, wxWindowID id, const wxString& title,
+                                               const wxPoint& pos, const wxSize& size, long style) -> OrderForm* {
         shownForm = new TestSupport::TestOrderForm(parent, id, title, pos, size, style);
         shownForm->initError = initError;
         return shownForm;

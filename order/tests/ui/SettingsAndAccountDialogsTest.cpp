@@ -36,7 +36,8 @@ void SettingsChild()
     SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", true);
     LoadGlobalOptions();
     TestSupport::Interpreter in(TestSupport::BasketHost());
-    LoadSettings(in.Context());
+    OrderSettingsRecord settings;
+    LoadSettings(in.Context(), settings);
     const bool ok = std::string(std::getenv("PW_END")) == "ok";
     DialogScript script;
     script.Then<SettingsDlg>([ok](SettingsDlg& d) {
@@ -55,7 +56,7 @@ void SettingsChild()
         d.language->SetSelection(4);
         return ok ? wxID_OK : wxID_CANCEL;
     });
-    TestSupport::Report("result", EditSettings(in.Context(), script.prompts) ? "ok" : "cancel");
+    TestSupport::Report("result", EditSettings(settings, script.prompts) ? "ok" : "cancel");
     TestSupport::Report("language", in.Run("(list language languageuser)"));
     SettingsStore->Flush();
 }

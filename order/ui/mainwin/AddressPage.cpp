@@ -9,7 +9,6 @@
 
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -231,14 +230,14 @@ void AddressPage::Create(wxPanel* page)
                                                                     "benötigt. PLZ bitte ohne Länderkürzel."))),
                0, wxALL, border);
     inner->Add(new wxStaticLine(scrolled, wxID_STATIC), 0, wxEXPAND | wxALL, border);
-    inner->Add(window_.MakeProfileRow(scrolled, 0, 2), 0, wxEXPAND);
+    inner->Add(window_.Profiles().MakeRow(scrolled, 0, 2), 0, wxEXPAND);
 }
 
 void AddressPage::FillCountryChoices()
 {
     for (AddressControls& block : blocks_)
         block.country->Clear();
-    Expr::Context& context = *wxGetApp().GetContext();
+    Expr::Context& context = window_.Interpreter();
     countries_ = IdNameList(context.CallSymbol(context.Intern(u"GET-COUNTRIES"), {}));
     wxArrayString names;
     for (const IdAndName& country : countries_)
@@ -247,15 +246,15 @@ void AddressPage::FillCountryChoices()
         if (!names.empty())
             block.country->Append(names);
     if (UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE")))
-        window_.FromProfile(*profile);
-    window_.UpdateProfileChoices();
+        window_.Profiles().FromProfile(*profile);
+    window_.Profiles().UpdateProfileChoices();
 }
 
 void AddressPage::FillRegions(int block, std::int32_t country, std::int32_t entry)
 {
     wxChoice* choice = blocks_[block].region;
     choice->Clear();
-    Expr::Context& context = *wxGetApp().GetContext();
+    Expr::Context& context = window_.Interpreter();
     Expr::Object* regions = context.CallSymbol(context.Intern(u"GET-REGIONS"), {Expr::NewInteger(country)});
     if (regions == Expr::NIL) {
         choice->Disable();
@@ -316,7 +315,7 @@ void AddressPage::OnCountryChoice(wxCommandEvent& event)
         return;
 
     // The billing country decides which payment methods are offered.
-    Expr::Context& context = *wxGetApp().GetContext();
+    Expr::Context& context = window_.Interpreter();
     Expr::Object* method = window_.Payment().GetSelectedPayment(context);
     const bool allowed = context.CallSymbol(context.Intern(u"PAYMENT-CHOICE-VALID-FOR-COUNTRY"),
                                             {method, Expr::NewInteger(country)}) != Expr::NIL;
@@ -342,13 +341,13 @@ void AddressPage::UpdateCopiedBlocks()
 void AddressPage::OnCopyAddressBox(wxCommandEvent&)
 {
     UpdateCopiedBlocks();
-    window_.SyncCurrentProfile();
+    window_.Profiles().SyncCurrentProfile();
 }
 
 void AddressPage::OnAddressPageChanged(wxBookCtrlEvent&)
 {
     if (window_.IsFormReady())
-        window_.SyncCurrentProfile();
+        window_.Profiles().SyncCurrentProfile();
 }
 
 void AddressPage::ShowCountryAndRegion(int block, const wxString& country, const wxString& region)
@@ -361,7 +360,7 @@ void AddressPage::ShowCountryAndRegion(int block, const wxString& country, const
         }
     }
     SelectOrNone(blocks_[block].country, index);
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const std::int32_t regionIndex = IndexOf(
         context.CallSymbol(context.Intern(u"GET-REGION-INDEX-BY-ID"), {DecodedString(country), DecodedString(region)}));
     FillRegions(block, index, regionIndex);
@@ -369,7 +368,7 @@ void AddressPage::ShowCountryAndRegion(int block, const wxString& country, const
 
 void AddressPage::ShowProfile(const UserProfile& profile)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     // The billing address, with the tax that its destination carries.
     const ProfileAddress& billing = profile.billingAddr;
     ShowFields(blocks_[0], billing, kFieldsBeforeCountry);

@@ -8,7 +8,6 @@
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Object.h"
 
 #include <optional>
@@ -21,7 +20,7 @@
 
 bool MainWin::SaveCurrentBasket()
 {
-    const std::optional<ArticlesList> basket = GetBasketList(*GetExprContext());
+    const std::optional<ArticlesList> basket = GetBasketList(Interpreter());
     return SaveBasketRows(basket ? *basket : ArticlesList(Expr::NIL));
 }
 
@@ -43,7 +42,7 @@ bool MainWin::SaveBasketRows(const ArticlesList& rows)
         prompts_.messageBox(wxString::Format(TranslatedText("Datei \"%s\" existiert bereits. Überschreiben?"), path),
                             TranslatedText("Warenkorb speichern"), wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
-    if (!name.GetName().empty() && SaveBasketListToFile(*GetExprContext(), rows, path))
+    if (!name.GetName().empty() && SaveBasketListToFile(Interpreter(), rows, path))
         return true;
     wxLogError(TranslatedText("Konnte Warenkorb nicht in Datei \"%s\" speichern."), path);
     return false;
@@ -51,7 +50,7 @@ bool MainWin::SaveBasketRows(const ArticlesList& rows)
 
 bool MainWin::ConfirmBasketFileAttachments()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     const std::vector<RowAttachment> unconfirmed = UnconfirmedAttachments(context);
     if (unconfirmed.empty())
         return true;
@@ -88,7 +87,7 @@ bool MainWin::CheckBasketFiles(bool forQuotation)
         return false;
     if (!CheckInputs(true, forQuotation))
         return false;
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     switch (CheckBasketModifs(context, true)) {
     case kBasketNoModif:
         return true;

@@ -11,9 +11,9 @@
 #include "ui/UpdatableTextLabel.h"
 
 #include "Basket/Basket.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 
@@ -96,7 +96,7 @@ void BasketPage::OnClearBasket(wxCommandEvent&)
     if (wxMessageBox(_("Alle Artikel aus Warenkorb entfernen?"), _("Warenkorb leeren"), wxYES_NO | wxICON_QUESTION) !=
         wxYES)
         return;
-    ResetBasket(*GetExprContext());
+    ResetBasket(window_.Interpreter());
     UpdatePromotion(false);
     window_.BasketChanged();
 }
@@ -104,18 +104,18 @@ void BasketPage::OnClearBasket(wxCommandEvent&)
 void BasketPage::OnManufacturingSpeed(wxCommandEvent&)
 {
     const std::int32_t days = ManufacturingDaysOfChoice(speedChoice_->GetSelection());
-    GetExprContext()->SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(days));
+    window_.Interpreter().SetVariable(u"MANUFACTURING-DAYS", Expr::NewInteger(days));
     window_.UpdateValues();
 }
 
 void BasketPage::UpdatePromotion(bool force)
 {
     OrderApp& app = wxGetApp();
-    ShippingMaster* shipping = app.GetShippingMaster();
+    ShippingMaster* shipping = window_.Program().shipping.get();
     if (shipping != nullptr)
         shipping->UpdateIfChanged(force);
     app.CheckPromotionCode();
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const bool freeShipping = context.SymbolValue(context.Intern(u"PROMOTION-FREE-SHIPPING")) == Expr::T;
     if (shipping != nullptr)
         shipping->UpdateIfChanged(freeShipping);

@@ -4,16 +4,14 @@
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
 
 #include <optional>
 
-bool BasketHasCustomerMaterial()
+bool BasketHasCustomerMaterial(Expr::Context& context)
 {
-    Expr::Context& context = *GetExprContext();
     const std::optional<ArticlesList> basket = GetBasketList(context);
     if (!basket)
         return false;

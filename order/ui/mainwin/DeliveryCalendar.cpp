@@ -12,10 +12,10 @@
 #include "ui/OrderApp.h"
 
 #include "Shipping/DeliveryDates.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
@@ -134,9 +134,9 @@ wxBoxSizer* DeliveryCalendar::Create(wxPanel* page)
 
 void DeliveryCalendar::UpdateCalendar()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const std::int64_t goods = BasketPriceSum(context);
-    const bool customerMaterial = BasketHasCustomerMaterial();
+    const bool customerMaterial = BasketHasCustomerMaterial(context);
     const wxDateTime today = Now();
     const ProductionSite site = SiteOf(context);
     if (site == ProductionSite::kOther)
@@ -144,12 +144,14 @@ void DeliveryCalendar::UpdateCalendar()
     const int speed = window_.Basket().GetSpeed();
     if (site == ProductionSite::kOther && speed == 0)
         LogUnknownSite(context);
-    const NonWorkingDayTest nonWorking = [&context](const wxDateTime& day) { return IsNonWorkingDay(context, day); };
+    const NonWorkingDayTest nonWorking = [&context, &holidays = window_.Program().holidays](const wxDateTime& day) {
+        return holidays.IsNonWorkingDay(context, day);
+    };
     const ManufacturingPlan plan = PlanManufacturing(today, site, speed, customerMaterial, goods, nonWorking);
 
     const wxCursor previous = window_.GetCursor();
     window_.SetCursor(wxCursor(wxCURSOR_WAIT));
-    ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    ShippingMaster* shipping = window_.Program().shipping.get();
     const ArrivalRule arrival = [&](const wxDateTime& shipDate, bool latest) {
         if (shipping == nullptr)
             return shipDate + wxDateSpan::Day();
@@ -192,10 +194,10 @@ void DeliveryCalendar::UpdateCalendar()
 
 void DeliveryCalendar::ApplyDeliveryLimit()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     try {
         Expr::Object* limitValue =
-            ValueOrNil(context, BasketHasCustomerMaterial() ? u"LIMIT-LIEFERZEIT-CUSTOM" : u"LIMIT-LIEFERZEIT");
+            ValueOrNil(context, BasketHasCustomerMaterial(context) ? u"LIMIT-LIEFERZEIT-CUSTOM" : u"LIMIT-LIEFERZEIT");
         const std::int64_t limit = Expr::ToFixpoint(limitValue)->value;
         if (BasketPriceSum(context) < limit) {
             deliveryLimitNote_->Hide();
@@ -241,7 +243,7 @@ void Ignore(Event&)
 
 void DeliveryCalendar::FinishForSite(bool home, bool overseas)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     if (home || overseas) {
         long style = calendars_[0]->GetWindowStyleFlag() & ~static_cast<long>(wxCAL_SUNDAY_FIRST | wxCAL_MONDAY_FIRST);
         style |= home ? wxCAL_MONDAY_FIRST : wxCAL_SUNDAY_FIRST;

@@ -15,7 +15,6 @@
 #include "Basket/KeptBasket.h"
 #include "Basket/PanelLoading.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
@@ -105,7 +104,7 @@ void FileIntake::BeginPanelIntake(std::size_t expected)
         return;
     batch_ = std::make_unique<PanelIntake>();
     batch_->expected = expected;
-    batch_->inBasket = PanelFilesInBasket(*GetExprContext());
+    batch_->inBasket = PanelFilesInBasket(window_.Interpreter());
     // Ended from the event loop, and only the batch whose messages stopped.
     batch_->quiet.Bind(wxEVT_TIMER, [this, batch = batch_.get()](wxTimerEvent&) {
         window_.CallAfter([this, batch] {
@@ -121,7 +120,7 @@ bool FileIntake::AddPanelToBasket(const wxString& path)
     ++batch_->handled;
     if (batch_->cancelled)
         return false;
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const wxString fullPath = wxFileName(path).GetFullPath();
     // The same file twice is most often a second click or drop: the
     // customer says whether a second row is meant.
@@ -215,7 +214,7 @@ std::size_t FileIntake::AddPLWFiles(const wxArrayString& paths)
 
 bool FileIntake::LoadBasketFile(const wxString& path)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     // The basket before the load; a failed or refused load puts it back.
     Expr::Object* before = context.FindValue(u"BASKET");
     const std::optional<ArticlesList> kept = GetBasketList(context);
@@ -273,7 +272,7 @@ bool FileIntake::LoadBasketFile(const wxString& path)
 
 void FileIntake::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, const ArticlesList& sent)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     // A kept basket written before the sent rows left it still holds them.
     const bool holdsSent = KeptBasketUnchangedSince(context, sending);
     if (HasKeptBasket(context)) {
@@ -310,7 +309,7 @@ void FileIntake::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, con
 
 void FileIntake::ReopenKeptBasket()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const KeptBasketSending sending = ReadKeptBasketSending(context);
     // Every change from now on is kept, the reopened basket included.
     keepingBasket_ = true;

@@ -3,23 +3,24 @@
 // number (its digits only), the card's check number and the shipping
 // method's code.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/ProfileRows.h"
 
 #include "Basket/UserProfile.h"
 
-void MainWin::ToProfile(UserProfile& profile)
+void ProfileRows::ToProfile(UserProfile& profile)
 {
-    if (!formReady_)
+    if (!window_.IsFormReady())
         return;
     const UserProfile before(profile);
     profile.profileName = shownProfileName_;
 
-    addresses_.ReadProfile(profile);
-    payment_.ReadProfile(profile);
+    window_.Addresses().ReadProfile(profile);
+    window_.Payment().ReadProfile(profile);
     // The shipping method's code, and the own parcel-service account. A
     // choice without a selection (not filled yet for this profile) leaves
     // the profile's method as it is: the shipping page selects it, or
     // clears it where the method is not on offer.
-    shipping_.ReadProfile(profile);
+    window_.Shipping().ReadProfile(profile);
 
     formChangedProfile_ = profile != before;
     if (formChangedProfile_)

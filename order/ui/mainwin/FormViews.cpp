@@ -9,7 +9,6 @@
 #include "ui/OrderApp.h"
 #include "ui/UpdatableTextLabel.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
@@ -62,7 +61,7 @@ ArticlesView* FormViews::MakeView(wxWindow* parent, int viewBit)
     for (const ViewMaking& making : kViewMakings) {
         if (making.bit != viewBit)
             continue;
-        Expr::Context& context = *GetExprContext();
+        Expr::Context& context = window_.Interpreter();
         const wxString base = wxString("VIEW-") + making.prefix;
         auto* view =
             new ArticlesView(parent, &context, context.Intern(std::u16string_view(making.list)),
@@ -87,7 +86,7 @@ Updatable_TextLabel* FormViews::MakeLabel(std::size_t index, wxWindow* parent, c
 
 void FormViews::BindSummaryLabels()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         Expr::Object* form = context.SymbolValue(context.Intern(std::u16string_view(kLabelVariables[i])));
         labels_[i]->SetValueExpr(form != nullptr ? form : Expr::NIL);
@@ -102,7 +101,7 @@ void FormViews::UpdateAllViews()
 
 void FormViews::UpdateValues(int views)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     try {
         for (Updatable_TextLabel* label : labels_)
             label->UpdateValue(context);
@@ -147,8 +146,8 @@ void FormViews::LayoutBasket()
 
 void FormViews::OnArticleAction(ArticleActionEvent& event)
 {
-    Expr::Context* context = wxGetApp().GetContext();
-    if (context == nullptr || event.GetAction() == nullptr)
+    Expr::Context* context = &window_.Interpreter();
+    if (event.GetAction() == nullptr)
         return;
     Expr::Object* value = event.GetValue() != nullptr ? event.GetValue() : Expr::NIL;
     // An action that changes the basket keeps it through the window

@@ -5,6 +5,7 @@
 #include "ui/mainwin/InputCheck.h"
 #include "ui/mainwin/MainWin.h"
 
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "Shipping/PostcodePlace.h"
 
@@ -22,7 +23,6 @@
 
 #include "PWOrder/ShippingTables.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -209,7 +209,7 @@ void InputCheck::ResetFieldColours()
 
 bool InputCheck::ValidateInputs(CheckResult& result)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     result.control = nullptr;
     result.page = -1;
     result.subPage = -1;
@@ -228,7 +228,7 @@ bool InputCheck::ValidateInputs(CheckResult& result)
     // tables do not know, is named at once: it would only take the parcel
     // services out of the shipping choice, or give a parcel a price that
     // cannot reach its address.
-    const ShippingMaster* master = wxGetApp().GetShippingMaster();
+    const ShippingMaster* master = window_.Program().shipping.get();
     const auto placed = [&](const ProfileAddress& address) {
         const wxString postcode = Expr::ToWxString(UnescapeXml(Expr::ToUtf16(address.postcode)));
         return address.postcode.empty() ||

@@ -5,6 +5,7 @@
 #include "ui/OrderApp.h"
 
 #include "Basket/ExtendedMode.h"
+#include "Shipping/OrderContext.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
@@ -29,17 +30,14 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
     EVT_BUTTON(MainWin::kBackButtonId, MainWin::OnPreviousPage)
     EVT_ACTIVATE(MainWin::OnActivate)
     EVT_MOVE(MainWin::OnMove)
-    EVT_CHOICE(MainWin::kProfileChoiceId, MainWin::OnProfileChoice)
-    EVT_CHOICE(MainWin::kPaymentProfileChoiceId, MainWin::OnProfileChoice)
-    EVT_CHOICE(MainWin::kProfileManagementId, MainWin::OnProfileManagementChoice)
-    EVT_CHOICE(MainWin::kPaymentProfileManagementId, MainWin::OnProfileManagementChoice)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-MainWin::MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                 long style)
-    : views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this), calendar_(*this),
-      shipping_(*this), payment_(*this), overview_(*this), check_(*this), intake_(*this)
+MainWin::MainWin(OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                 const wxSize& size, long style)
+    : program_(program), views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this),
+      calendar_(*this), shipping_(*this), payment_(*this), overview_(*this), check_(*this), intake_(*this),
+      profiles_(*this)
 {
     // The profile dialogs open in front of the window.
     prompts_.parent = this;
@@ -116,9 +114,15 @@ void MainWin::ChangePage(int page)
     notebook_->SetSelection(page);
 }
 
-void RegisterMainWin()
+Expr::Context& MainWin::Interpreter() const
 {
-    SetOrderFormFactory([](wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size,
-                           long style) -> OrderForm* { return new MainWin(parent, id, caption, pos, size, style); });
+    return program_.interpreter;
+}
+
+void RegisterMainWin(OrderApp& app)
+{
+    app.SetOrderFormFactory([](OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption,
+                               const wxPoint& pos, const wxSize& size, long style) -> OrderForm* {
+        return new MainWin(program, parent, id, caption, pos, size, style);
+    });
 }

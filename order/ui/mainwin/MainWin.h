@@ -9,7 +9,6 @@
 #pragma once
 
 #include "ui/OrderForm.h"
-#include "ui/ProfileActions.h"
 #include "ui/mainwin/AddressControls.h"
 #include "ui/mainwin/AddressPage.h"
 #include "ui/mainwin/BasketPage.h"
@@ -22,6 +21,7 @@
 #include "ui/mainwin/MainWinIds.h"
 #include "ui/mainwin/OverviewPage.h"
 #include "ui/mainwin/PaymentPage.h"
+#include "ui/mainwin/ProfileRows.h"
 #include "ui/mainwin/SearchPage.h"
 #include "ui/mainwin/ShippingPage.h"
 #include "ui/mainwin/ToolActions.h"
@@ -41,18 +41,21 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+namespace Expr {
+class Context;
+}
 class ArticlesView;
-class UserProfile;
+class OrderApp;
+struct OrderContext;
 class wxBitmapButton;
 class wxBoxSizer;
-class wxChoice;
 class wxDropFilesEvent;
 class wxNotebook;
 class wxBookCtrlEvent;
 class wxPanel;
 class wxScrolledWindow;
 
-class MainWin : public wxFrame, public OrderForm, public ProfileForm, public MainWinIds, public AddressLayout {
+class MainWin : public wxFrame, public OrderForm, public MainWinIds, public AddressLayout {
 public:
     using AddressControls = ::AddressControls;
     using PaymentControls = ::PaymentControls;
@@ -67,9 +70,10 @@ public:
 
     static constexpr int kPageCount = 6;
 
-    // Builds the frame with all its controls (MainWin::Create).
-    MainWin(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-            long style);
+    // Builds the frame of the program context with all its controls
+    // (MainWin::Create).
+    MainWin(OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+            const wxSize& size, long style);
     ~MainWin() override;
 
     // The frame, its controls, the icon, the label forms, the expert tools
@@ -114,78 +118,21 @@ public:
     void FinishIntake() override { intake_.FinishIntake(); }
     void ReopenKeptBasket() override { intake_.ReopenKeptBasket(); }
 
-    // --- Addresses page ------------------------------------------------------
-
-    // Stores the form into CURRENT-PROFILE and, when that changed it, shows
-    // the profile again (how a copied address reaches its disabled block).
-    // The profile.
-    UserProfile* SyncCurrentProfile();
-
-    // --- Profile and form ----------------------------------------------------
-
-    // Shows the profile in every control of the form: texts decoded, the
-    // stored countries and regions selected, the payment method and, away
-    // from the home site, the card data. Nothing before the window is ready.
-    void FromProfile(UserProfile& profile) override;
-    // Reads the form into the profile: texts escaped (not the card number,
-    // which keeps its digits only, nor the check number), IBAN and BIC
-    // without blanks in capitals; at the home site no card field. Marks the
-    // profile dirty when that changed it (never clears the mark) and keeps
-    // in formChangedProfile whether it did. Nothing before the window is
-    // ready.
-    void ToProfile(UserProfile& profile) override;
-    // Refills both profile choices: "Kein Profil", then the names of
-    // STORED-PROFILES in order; selects the stored profile of the current
-    // one's name (the last of equal names), "Kein Profil" for none. Raises
-    // "Invalid STORED-PROFILES" at an element that is no profile.
-    void UpdateProfileChoices() override;
-    // Whether the last ToProfile changed the profile.
-    bool FormChangedProfile() const { return formChangedProfile_; }
+    // --- Shipping and profiles -----------------------------------------------
 
     // The shipping methods for the current profile and site
     // (ShippingPage::UpdateShippingTypes).
     void UpdateShippingTypes() override { shipping_.UpdateShippingTypes(); }
-
-    // --- Profiles ------------------------------------------------------------
-
-    // Makes the stored profile index - 1 current (0 "Kein Profil", < 0 the
-    // current one again), asking first about unsaved data when ask is set
-    // and for the password of a protected profile. False when the customer
-    // cancelled a question or the password prompt.
-    bool ChangeToProfile(int index, bool ask) override;
-    // Either profile choice: switches to the chosen entry, asking; a
-    // refused switch puts both choices back on the current profile.
-    void OnProfileChoice(wxCommandEvent& event);
-    // Runs the management entry (1 to 4) over the form; others do nothing.
-    void ManageProfiles(std::int32_t entry);
-    // Writes the profiles file as the profiles are now (the stored ones, the
-    // current one marked); a failure is logged by the writer.
-    void KeepProfiles();
-    // A field, choice or box of the pages "Adressen" and "Zahlungsweise"
-    // changed by the customer: once the event's own handlers are done, the
-    // edit is kept (KeepProfileEdit). The profile choices and the
-    // management choices are no edit.
-    void OnProfileFieldEdited(wxCommandEvent& event);
-    // The form goes into the current profile; when that is a stored profile
-    // and has changes, they are stored and the profiles file written at
-    // once, so that no edit waits for a question. The form of no profile,
-    // a profile not stored, and the form while a profile is being shown are
-    // left as they are.
-    void KeepProfileEdit();
-    // Either management choice: the entry's operation, then the heading
-    // "-- Profilverwaltung --" selected again.
-    void OnProfileManagementChoice(wxCommandEvent& event);
-    // How the window's profile sequences ask (the toolkit's by default).
+    // The profile rows' switch (ProfileRows::ChangeToProfile), which the
+    // application calls through the order form.
+    bool ChangeToProfile(int index, bool ask) override { return profiles_.ChangeToProfile(index, ask); }
+    // How the window and its parts ask (the toolkit's by default).
     void SetPrompts(DialogPrompts prompts)
     {
         prompts_ = std::move(prompts);
         if (prompts_.parent == nullptr)
             prompts_.parent = this;
     }
-    // The profile choice (0 on "Adressen", 1 on "Zahlungsweise") and the
-    // management choice beside it.
-    wxChoice* GetProfileChoice(int row) const { return profileChoices_[row]; }
-    wxChoice* GetProfileManagementChoice(int row) const { return managementChoices_[row]; }
 
     // --- Input check ---------------------------------------------------------
 
@@ -255,6 +202,10 @@ public:
 
     // --- The parts, for each other and the window's tests --------------------
 
+    // The program context the window was made for: its interpreter, its
+    // settings and its shipping master.
+    OrderContext& Program() const { return program_; }
+    Expr::Context& Interpreter() const;
     SearchPage& Search() { return search_; }
     FormViews& Views() { return views_; }
     const FormViews& Views() const { return views_; }
@@ -274,14 +225,13 @@ public:
     InputCheck& Check() { return check_; }
     const InputCheck& Check() const { return check_; }
     FileIntake& Intake() { return intake_; }
+    ProfileRows& Profiles() { return profiles_; }
+    const ProfileRows& Profiles() const { return profiles_; }
 
     // How the window asks (see SetPrompts).
     const DialogPrompts& GetPrompts() const { return prompts_; }
     // The back and forward buttons of the page, in a row at its bottom.
     wxBoxSizer* MakePageButtons(wxPanel* page, int index);
-    // The profile row of "Adressen" (row 0) and "Zahlungsweise" (row 1):
-    // the profile choice, the management choice and the page buttons.
-    wxBoxSizer* MakeProfileRow(wxPanel* parent, int row, int page);
 
     // --- Controls, for the window's own parts and its tests ------------------
 
@@ -309,9 +259,6 @@ protected:
 private:
     // The labels, views and buttons of each page.
     wxPanel* CreatePage(int index, wxWindowID id);
-    // Gives the profile choice the width of its longest entry, 100 pixels at
-    // least, and lays its row out again.
-    void FitProfileChoice(wxChoice* choice);
     // The last stage of CreateControls, once all pages exist: the run-time
     // bindings of the logo, the account number and the calendars, the
     // first entries, what differs by SITE (week start, card data, speed
@@ -323,6 +270,7 @@ private:
     // Selects the page with the page-change notification.
     void SelectPage(int page);
 
+    OrderContext& program_;
     FormViews views_;
     SearchPage search_;
     ToolActions tools_;
@@ -334,13 +282,12 @@ private:
     OverviewPage overview_;
     InputCheck check_;
     FileIntake intake_;
+    ProfileRows profiles_;
     wxScrolledWindow* contentPanel_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     std::array<wxPanel*, kPageCount> pages_{};
     std::array<wxBitmapButton*, kPageCount> forwardButtons_{};
     std::array<wxBitmapButton*, kPageCount> backButtons_{};
-    std::array<wxChoice*, 2> profileChoices_{};
-    std::array<wxChoice*, 2> managementChoices_{};
     DialogPrompts prompts_;
     // Where the program last put the window; whether the window's place is
     // settled: it opened without a stored place, or a move of the shown
@@ -350,15 +297,11 @@ private:
     bool placing_ = false;
 
     bool formReady_ = false;
-    bool formChangedProfile_ = false;
-    // While FromProfile fills the form; a kept edit waiting for its turn.
-    bool showingProfile_ = false;
-    bool profileEditPending_ = false;
-    wxString shownProfileName_;
 
     wxDECLARE_CLASS(MainWin);
     wxDECLARE_EVENT_TABLE();
 };
 
-// Registers the main window as the order form that start-up creates.
-void RegisterMainWin();
+// Makes the main window the order form that the application's start-up
+// creates.
+void RegisterMainWin(OrderApp& app);

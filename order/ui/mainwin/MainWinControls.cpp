@@ -64,12 +64,7 @@ void MainWin::CreateControls()
     column->Add(notebook_, 1, wxEXPAND | wxALL, FromDIP(2));
     contentPanel_->FitInside();
     // What the customer changes in a profile's fields is kept at once.
-    for (wxPanel* page : {pages_[2], pages_[3]}) {
-        page->Bind(wxEVT_TEXT, &MainWin::OnProfileFieldEdited, this);
-        page->Bind(wxEVT_CHOICE, &MainWin::OnProfileFieldEdited, this);
-        page->Bind(wxEVT_CHECKBOX, &MainWin::OnProfileFieldEdited, this);
-        page->Bind(wxEVT_COMBOBOX, &MainWin::OnProfileFieldEdited, this);
-    }
+    profiles_.WatchEdits(pages_[2], pages_[3]);
     FinishControls();
 }
 

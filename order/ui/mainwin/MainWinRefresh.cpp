@@ -7,7 +7,6 @@
 
 #include "Basket/KeptBasket.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 
 #include <wx/log.h>
@@ -43,7 +42,7 @@ void MainWin::KeepBasketOnDisk()
 {
     // A crash or a kill then loses no change; the file is replaced only
     // once it is complete.
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     if (intake_.IsKeepingBasket() && !KeepBasket(context))
         wxLogWarning(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in \"%s\" aufbewahrt werden."),
                      KeptBasketPath(context));

@@ -13,7 +13,6 @@
 
 #include "Basket/Basket.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -131,7 +130,7 @@ void OverviewPage::OnWhatIsMissing(wxCommandEvent&)
 
 void OverviewPage::OnShowTerms(wxCommandEvent&)
 {
-    Expr::Object* address = GetExprContext()->FindValue(u"AGB-URL");
+    Expr::Object* address = window_.Interpreter().FindValue(u"AGB-URL");
     const wxString text = address != nullptr && Expr::Is(address, Expr::kStringType)
                               ? Expr::ToWxString(static_cast<Expr::StringObject*>(address)->text)
                               : wxString();
@@ -158,7 +157,7 @@ void OverviewPage::OnSaveOrderFile(wxCommandEvent&)
                          path),
         TranslatedText("Speichern erfolgt"), wxYES_NO | wxCANCEL | wxICON_INFORMATION);
     if (answer == wxNO || (answer == wxYES && window_.SaveCurrentBasket())) {
-        ResetBasket(*GetExprContext());
+        ResetBasket(window_.Interpreter());
         window_.BasketChanged();
     }
     window_.ChangePage(1);

@@ -11,7 +11,6 @@
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -31,10 +30,10 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     if (page < 0 || page >= kPageCount)
         return;
     // Every change of page stores the form into the current profile.
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     UserProfile* profile = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
     if (profile != nullptr)
-        ToProfile(*profile);
+        profiles_.ToProfile(*profile);
     // The shipping cost and the offered methods follow the basket and the
     // addresses on the pages that show them.
     if (page == 4 || page == 5) {
@@ -43,9 +42,7 @@ void MainWin::OnPageChanged(wxBookCtrlEvent& event)
     }
     // A changed profile is shown again, and its billing address sets the
     // tax of the order (with the texts as the profile stores them).
-    if (profile != nullptr && formChangedProfile_) {
-        formChangedProfile_ = false;
-        FromProfile(*profile);
+    if (profile != nullptr && profiles_.ShowAgainIfChanged(*profile)) {
         if (page == 4 || page == 5)
             shipping_.UpdateShippingAccount(false);
         addresses_.UpdateCopiedBlocks();
@@ -139,14 +136,14 @@ void MainWin::OnClose(wxCloseEvent& event)
             return;
         }
     }
-    if (!ChangeToProfile(-1, true)) {
+    if (!profiles_.ChangeToProfile(-1, true)) {
         if (event.CanVeto())
             event.Veto();
         return;
     }
     // A basket that was not sent is kept for the next start: closing the
     // window must never lose it.
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     if (!KeepBasket(context) &&
         prompts_.messageBox(wxString::Format(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in "
                                                             "\"%s\" aufbewahrt werden. Trotzdem beenden?"),

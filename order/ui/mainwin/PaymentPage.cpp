@@ -8,6 +8,7 @@
 #include "ui/mainwin/MainWin.h"
 #include "ui/mainwin/SepaMandate.h"
 
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "ui/DialogPrompts.h"
 
@@ -18,7 +19,6 @@
 #include "Basket/UserProfile.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -59,12 +59,11 @@ wxArrayString NamesOf(Expr::Object* list)
     return names;
 }
 
-// Refills the choice with the names the function gives and selects the
-// entry (none when it has no such entry).
-void FillChoice(wxChoice* choice, std::u16string_view function, int index)
+// Refills the choice with the names the interpreter's function gives and
+// selects the entry (none when it has no such entry).
+void FillChoice(Expr::Context& context, wxChoice* choice, std::u16string_view function, int index)
 {
     choice->Clear();
-    Expr::Context& context = *GetExprContext();
     const wxArrayString names = NamesOf(context.CallSymbol(context.Intern(function), {}));
     if (!names.empty())
         choice->Append(names);
@@ -170,7 +169,7 @@ void PaymentPage::Create(wxPanel* page)
     controls_.debitPanel->Hide();
     controls_.box->Add(controls_.debitPanel, 1, wxEXPAND);
 
-    column->Add(window_.MakeProfileRow(page, 1, 3), 0, wxEXPAND);
+    column->Add(window_.Profiles().MakeRow(page, 1, 3), 0, wxEXPAND);
 }
 
 wxPanel* PaymentPage::CreateCardPanel(wxWindow* parent)
@@ -268,9 +267,10 @@ wxPanel* PaymentPage::CreateDebitPanel(wxWindow* parent)
                          TranslatedText("Die Bankverbindung wird verschlüsselt übermittelt und nur verschlüsselt "
                                         "gespeichert.")),
         wxGBPosition(5, 0), wxGBSpan(1, 2), wxALL, border);
-    controls_.mandate = new wxStaticText(panel, wxID_STATIC,
-                                         SepaMandateText(OrderSettings.SepaCreditorId, OrderSettings.SepaCreditorName,
-                                                         OrderSettings.SepaCreditorAddress));
+    const OrderSettingsRecord& settings = window_.Program().settings;
+    controls_.mandate = new wxStaticText(
+        panel, wxID_STATIC,
+        SepaMandateText(settings.SepaCreditorId, settings.SepaCreditorName, settings.SepaCreditorAddress));
     cells->Add(controls_.mandate, wxGBPosition(7, 0), wxGBSpan(1, 2), wxALL, border);
     cells->AddGrowableCol(1);
     return panel;
@@ -291,13 +291,13 @@ void PaymentPage::FillCardDateChoices()
 
 void PaymentPage::FillPaymentChoice(int index)
 {
-    FillChoice(controls_.method, u"GET-PAYMENT-NAMES", index);
+    FillChoice(window_.Interpreter(), controls_.method, u"GET-PAYMENT-NAMES", index);
     ShowPaymentDetails();
 }
 
 void PaymentPage::FillCreditCardChoice(int index)
 {
-    FillChoice(controls_.issuer, u"GET-CREDIT-CARD-NAMES", index);
+    FillChoice(window_.Interpreter(), controls_.issuer, u"GET-CREDIT-CARD-NAMES", index);
 }
 
 Expr::Object* PaymentPage::GetSelectedPayment(Expr::Context& context) const
@@ -314,7 +314,7 @@ Expr::Object* PaymentPage::GetSelectedPayment(Expr::Context& context) const
 
 void PaymentPage::ShowPaymentDetails()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     Expr::Object* method = GetSelectedPayment(context);
     controls_.cardPanel->Show(IsSymbolNamed(context, method, u"CC"));
     controls_.invoiceNote->Show(IsSymbolNamed(context, method, u"IN"));
@@ -337,15 +337,15 @@ void PaymentPage::UpdateCardAddressFields()
 void PaymentPage::OnCardAddressCheckbox(wxCommandEvent&)
 {
     UpdateCardAddressFields();
-    window_.SyncCurrentProfile();
+    window_.Profiles().SyncCurrentProfile();
 }
 
 void PaymentPage::OnPaymentChoice(wxCommandEvent&)
 {
     ShowPaymentDetails();
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const bool pickUp = IsSymbolNamed(context, GetSelectedPayment(context), u"CA");
-    if (ShippingMaster* master = wxGetApp().GetShippingMaster())
+    if (ShippingMaster* master = window_.Program().shipping.get())
         master->SetMethodOverride(pickUp ? "PICKUP" : "");
 }
 
@@ -368,7 +368,7 @@ void PaymentPage::FinishForSite(bool home, bool overseas)
 
 void PaymentPage::ShowProfile(const UserProfile& profile)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     FillPaymentChoice(
         IndexOf(context.CallSymbol(context.Intern(u"GET-PAYMENT-INDEX-FOR-ID"), {OrNil(profile.paymentType)})));
 
@@ -411,7 +411,7 @@ void PaymentPage::ShowProfile(const UserProfile& profile)
 
 void PaymentPage::ReadProfile(UserProfile& profile) const
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     Expr::Object* method = GetSelectedPayment(context);
     profile.paymentType = Expr::Is(method, Expr::kSymbolType) ? static_cast<Expr::Symbol*>(method) : Expr::NIL;
 

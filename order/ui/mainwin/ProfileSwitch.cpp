@@ -2,6 +2,7 @@
 // data, then the password of a protected profile, then the switch; and the
 // two profile choices that offer the stored profiles.
 #include "ui/mainwin/MainWin.h"
+#include "ui/mainwin/ProfileRows.h"
 
 #include "ui/DialogPrompts.h"
 #include "ui/ProfileActions.h"
@@ -9,7 +10,6 @@
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
@@ -20,9 +20,9 @@
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 
-void MainWin::UpdateProfileChoices()
+void ProfileRows::UpdateProfileChoices()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
     const std::array<wxChoice*, 2> choices = {profileChoices_[0], profileChoices_[1]};
     for (wxChoice* choice : choices)
@@ -50,11 +50,11 @@ void MainWin::UpdateProfileChoices()
         }
 }
 
-void MainWin::FitProfileChoice(wxChoice* choice)
+void ProfileRows::FitProfileChoice(wxChoice* choice)
 {
     // At least its 100 pixels, wider where a profile's name needs it.
     choice->InvalidateBestSize();
-    const int width = std::max(FromDIP(100), choice->GetBestSize().x);
+    const int width = std::max(window_.FromDIP(100), choice->GetBestSize().x);
     if (choice->GetMinSize().x == width)
         return;
     choice->SetMinSize(wxSize(width, -1));
@@ -62,7 +62,7 @@ void MainWin::FitProfileChoice(wxChoice* choice)
     choice->GetParent()->Layout();
 }
 
-void MainWin::OnProfileChoice(wxCommandEvent& event)
+void ProfileRows::OnProfileChoice(wxCommandEvent& event)
 {
     auto* choice = wxDynamicCast(event.GetEventObject(), wxChoice);
     const int selection = choice != nullptr ? choice->GetSelection() : event.GetInt();
@@ -72,9 +72,10 @@ void MainWin::OnProfileChoice(wxCommandEvent& event)
         UpdateProfileChoices();
 }
 
-bool MainWin::ChangeToProfile(int index, bool ask)
+bool ProfileRows::ChangeToProfile(int index, bool ask)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
+    const DialogPrompts& prompts = window_.GetPrompts();
     UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
     if (current == nullptr)
         return true;
@@ -100,8 +101,8 @@ bool MainWin::ChangeToProfile(int index, bool ask)
     if (ask && formProfile.dirty) {
         if (!formProfile.profileName.empty()) {
             const int answer =
-                prompts_.messageBox(TranslatedText("Geänderte Profildaten speichern?"),
-                                    TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+                prompts.messageBox(TranslatedText("Geänderte Profildaten speichern?"),
+                                   TranslatedText("Profil verändert"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
             if (answer == wxCANCEL)
                 return false;
             if (answer == wxYES) {
@@ -111,7 +112,7 @@ bool MainWin::ChangeToProfile(int index, bool ask)
                 formProfile = *AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
             }
         } else {
-            if (!SaveUnsavedFormData(context, formProfile, prompts_))
+            if (!SaveUnsavedFormData(context, formProfile, prompts))
                 return false;
             stored = true;
             formProfile.dirty = false;
@@ -135,7 +136,7 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         }
         return true;
     }
-    if (!UnpackProfileAsking(context, target, prompts_)) {
+    if (!UnpackProfileAsking(context, target, prompts)) {
         if (stored)
             KeepProfiles();
         return false;
@@ -144,13 +145,13 @@ bool MainWin::ChangeToProfile(int index, bool ask)
         StoreProfile(context, formProfile);
     context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), Expr::New<UserProfile>(target));
     FromProfile(target);
-    basket_.UpdatePromotion(false);
+    window_.Basket().UpdatePromotion(false);
     // The shipping choice shows the new profile's method, so that the next
     // reading of the form keeps it.
-    UpdateShippingTypes();
+    window_.UpdateShippingTypes();
     UpdateProfileChoices();
-    UpdateValues();
-    check_.ResetFieldColours();
+    window_.UpdateValues();
+    window_.Check().ResetFieldColours();
     KeepProfiles();
     return true;
 }

@@ -2,16 +2,15 @@
 // method, card and direct-debit data and its own parcel-service account. The
 // profile keeps its texts escaped; the form shows them decoded.
 #include "ui/mainwin/MainWin.h"
-
-#include "ui/OrderApp.h"
+#include "ui/mainwin/ProfileRows.h"
 
 #include "Basket/UserProfile.h"
 
 #include "Interpreter/Core/Context.h"
 
-void MainWin::FromProfile(UserProfile& profile)
+void ProfileRows::FromProfile(UserProfile& profile)
 {
-    if (!formReady_)
+    if (!window_.IsFormReady())
         return;
     // What the form shows of a profile is no edit of it.
     showingProfile_ = true;
@@ -21,14 +20,23 @@ void MainWin::FromProfile(UserProfile& profile)
     } showing{showingProfile_};
     shownProfileName_ = profile.profileName;
 
-    addresses_.ShowProfile(profile);
-    payment_.ShowProfile(profile);
-    shipping_.ShowProfile(profile);
+    window_.Addresses().ShowProfile(profile);
+    window_.Payment().ShowProfile(profile);
+    window_.Shipping().ShowProfile(profile);
 }
 
-UserProfile* MainWin::SyncCurrentProfile()
+bool ProfileRows::ShowAgainIfChanged(UserProfile& profile)
 {
-    UserProfile* profile = AsUserProfile(wxGetApp().GetContext()->FindValue(u"CURRENT-PROFILE"));
+    if (!formChangedProfile_)
+        return false;
+    formChangedProfile_ = false;
+    FromProfile(profile);
+    return true;
+}
+
+UserProfile* ProfileRows::SyncCurrentProfile()
+{
+    UserProfile* profile = AsUserProfile(window_.Interpreter().FindValue(u"CURRENT-PROFILE"));
     if (profile == nullptr)
         return nullptr;
     ToProfile(*profile);

@@ -9,8 +9,6 @@
 #include "Basket/Basket.h"
 #include "Basket/KeptBasket.h"
 
-#include "Interpreter/Core/Application.h"
-
 #include <optional>
 #include <vector>
 
@@ -18,7 +16,7 @@
 
 bool MainWin::ConfirmOrderSending()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
     const std::optional<ArticlesList> basket = GetBasketList(context);
     const KeptBasketSending earlier = ReadKeptBasketSending(context);
     if (!ConcernsRows(earlier, NotedRows(context, basket ? basket->Positions() : std::vector<ArticlesEntry>())))

@@ -14,11 +14,11 @@
 #include "ui/UpdatableTextLabel.h"
 
 #include "Basket/UserProfile.h"
+#include "Shipping/OrderContext.h"
 #include "Shipping/OrderValues.h"
 #include "Shipping/PostcodePlace.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
@@ -171,9 +171,9 @@ void ShippingPage::Create(wxPanel* page)
 
 void ShippingPage::UpdateShippingTypes()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     UserProfile* profile = CurrentProfile(context);
-    const ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    const ShippingMaster* shipping = window_.Program().shipping.get();
     if (profile == nullptr || shipping == nullptr)
         return;
 
@@ -231,7 +231,7 @@ void ShippingPage::UpdateShippingTypes()
 
 void ShippingPage::StoreShippingMethod()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     UserProfile* profile = CurrentProfile(context);
     const int count = static_cast<int>(shippingMethodChoice_->GetCount());
     if (profile != nullptr && count > 0) {
@@ -241,15 +241,15 @@ void ShippingPage::StoreShippingMethod()
         profile->dirty = profile->dirty || chosen != profile->shippingMethod;
         profile->shippingMethod = chosen;
     }
-    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+    if (ShippingMaster* shipping = window_.Program().shipping.get())
         shipping->UpdateIfChanged(false);
     UpdateShippingTypes();
-    window_.KeepProfileEdit();
+    window_.Profiles().KeepProfileEdit();
 }
 
 void ShippingPage::UpdateShippingAccount(bool alwaysAsk)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     UserProfile* profile = CurrentProfile(context);
     const bool enabled = profile != nullptr && profile->shippingCustIdEnabled;
     const wxString number = profile != nullptr ? profile->shippingCustId : wxString();
@@ -259,9 +259,9 @@ void ShippingPage::UpdateShippingAccount(bool alwaysAsk)
     // The own account is the profile's: a stored profile keeps it at once.
     if (profile != nullptr && (profile->shippingCustIdEnabled != enabled || profile->shippingCustId != number)) {
         profile->dirty = true;
-        window_.KeepProfileEdit();
+        window_.Profiles().KeepProfileEdit();
     }
-    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+    if (ShippingMaster* shipping = window_.Program().shipping.get())
         shipping->UpdateIfChanged(true);
     UpdateShippingTypes();
     window_.Calendar().UpdateCalendar();
@@ -294,7 +294,7 @@ void ShippingPage::OnShippingAccountClick(wxMouseEvent& event)
 
 void ShippingPage::OnSignatureCheckbox(wxCommandEvent&)
 {
-    if (ShippingMaster* shipping = wxGetApp().GetShippingMaster())
+    if (ShippingMaster* shipping = window_.Program().shipping.get())
         shipping->UpdateIfChanged(true);
     UpdateShippingTypes();
     window_.UpdateValues();
@@ -302,9 +302,9 @@ void ShippingPage::OnSignatureCheckbox(wxCommandEvent&)
 
 void ShippingPage::OnInsuranceCheckbox(wxCommandEvent&)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     const std::int64_t goods = BasketPriceSum(context);
-    ShippingMaster* shipping = wxGetApp().GetShippingMaster();
+    ShippingMaster* shipping = window_.Program().shipping.get();
     if (shipping != nullptr) {
         shipping->SetInsuranceRecommended(goods > kInsuranceThreshold);
         if (!insuranceBox_->IsChecked() && shipping->IsInsuranceRecommended()) {
@@ -330,13 +330,13 @@ void ShippingPage::OnPromotionCodeText(wxCommandEvent&)
 
 void ShippingPage::OnTaxExemptCheckbox(wxCommandEvent&)
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = window_.Interpreter();
     context.SetGlobalValue(context.Intern(u"TAX-EXEMPT?"), taxExemptBox_->IsChecked() ? Expr::T : Expr::NIL);
 }
 
 void ShippingPage::OnTaxExemptExplain(wxCommandEvent&)
 {
-    Expr::Object* url = GetExprContext()->FindValue(u"TAX-EXEMPT-URL");
+    Expr::Object* url = window_.Interpreter().FindValue(u"TAX-EXEMPT-URL");
     if (url == nullptr || !Expr::Is(url, Expr::kStringType))
         return;
     LaunchBrowser(Expr::ToWxString(static_cast<Expr::StringObject*>(url)->text));
@@ -399,7 +399,7 @@ void ShippingPage::FinishForSite(bool overseas)
                            static_cast<wxWindow*>(taxExemptButton_)})
         item->Show(overseas);
     if (overseas)
-        taxExemptBox_->SetValue(GetExprContext()->FindValue(u"TAX-EXEMPT?") == Expr::T);
+        taxExemptBox_->SetValue(window_.Interpreter().FindValue(u"TAX-EXEMPT?") == Expr::T);
 }
 
 void ShippingPage::ShowProfile(const UserProfile& profile)

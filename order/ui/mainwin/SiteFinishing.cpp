@@ -7,7 +7,6 @@
 
 #include "Shipping/OrderValues.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 
 #include <wx/choice.h>
@@ -21,12 +20,11 @@ constexpr const char* kProgramVersion = "6.6.2";
 
 void MainWin::FinishControls()
 {
-    Expr::Context& context = *GetExprContext();
+    Expr::Context& context = Interpreter();
 
     tools_.FinishControls();
 
-    for (wxChoice* choice : managementChoices_)
-        choice->SetSelection(0);
+    profiles_.SelectManagementHeadings();
 
     const bool home = SiteIs(context, u"DURNAT");
     const bool overseas = SiteIs(context, u"KESWALD");

@@ -10,7 +10,8 @@
 #include "ui/OrderApp.h"
 #include "ui/SettingsDlg.h"
 
-#include "Interpreter/Core/Application.h"
+#include "Shipping/OrderContext.h"
+
 #include "Interpreter/Core/Context.h"
 
 #include "IO/Orders/ShopAddress.h"
@@ -140,7 +141,7 @@ void ToolActions::OnSaveBasket(wxCommandEvent&)
 
 void ToolActions::OnSettings(wxCommandEvent&)
 {
-    if (!EditSettings(*GetExprContext(), window_.GetPrompts()))
+    if (!EditSettings(window_.Program().settings, window_.GetPrompts()))
         return;
     window_.Basket().UpdatePromotion(true);
     window_.InitForm();
@@ -169,8 +170,7 @@ void ToolActions::OnPLX2Decrypter(wxCommandEvent&)
 
 void ToolActions::OnConvertArticleDb(wxCommandEvent&)
 {
-    if (Expr::Context* context = wxGetApp().GetContext())
-        ConvertArticleDatabase(*context);
+    ConvertArticleDatabase(window_.Interpreter());
 }
 
 void ToolActions::OnLogoClick(wxMouseEvent& event)

@@ -114,7 +114,7 @@ void Overseas()
     p.CC_validityMonth = 4;
     Report("month", Outcome(window));
     Report("month-field", Highlighted(window->Payment().GetControls().month));
-    window->FromProfile(p);
+    window->Profiles().FromProfile(p);
     MainWinTest::SavePicture(window, "picture", "check-highlights");
 
     // Mended, the fields lose their highlight.
@@ -218,7 +218,7 @@ void PostcodeAndCopiedAddress()
     p.shippingUseBillingAddr = true;
     p.shippingMethod = "PICKUP";
     SelectPayment(window, u"PP");
-    window->FromProfile(p);
+    window->Profiles().FromProfile(p);
     window->Basket().UpdatePromotion(true);
     Report("copied", Outcome(window));
     Report("postcode-field", Highlighted(window->Addresses().GetAddressBlock(0).texts[MainWin::kPostcode]));
@@ -237,13 +237,13 @@ void PostcodeAndCopiedAddress()
     Report("refused-cost", parcelCost());
     // Mended: the note goes, the parcel has its price.
     p.billingAddr.postcode = p.shippingAddr.postcode = "10115";
-    window->FromProfile(p);
+    window->Profiles().FromProfile(p);
     window->UpdateShippingTypes();
     Report("mended-note", window->Shipping().GetShippingNote()->IsShown() ? "shown" : "hidden");
     Report("mended-cost", parcelCost());
     // Refused again after a price: that price does not stay.
     p.billingAddr.postcode = p.shippingAddr.postcode = "1234X";
-    window->FromProfile(p);
+    window->Profiles().FromProfile(p);
     window->UpdateShippingTypes();
     Report("refused-again-cost", parcelCost());
 }
@@ -261,7 +261,7 @@ void ChangeFocusesTheField()
     Eval("(set basket '(1))");
     MainWinTest::FillCompleteProfile(window);
     Current().billingAddr.city = "";
-    window->FromProfile(Current());
+    window->Profiles().FromProfile(Current());
     SelectPayment(window, u"PP");
     MainWinTest::WaitFor([&] { return window->IsShownOnScreen(); });
     wxTimer timer;

@@ -70,7 +70,7 @@ inline std::string Eval(const std::string& text)
 // it does not get there.
 inline bool StartUp(const std::vector<wxString>& arguments)
 {
-    RegisterMainWin();
+    RegisterMainWin(wxGetApp());
     const OrderApp::StartUpResult result = wxGetApp().StartUp(arguments);
     if (result.outcome != OrderApp::StartUpResult::kReady) {
         TestSupport::Report("fatal", result.fatalText);
@@ -181,7 +181,7 @@ inline void FillCompleteProfile(MainWin* window)
     p.shippingMethod = "PICKUP";
     p.shippingCustIdEnabled = false;
     p.paymentType = AppContext().Intern(u"PP");
-    window->FromProfile(p);
+    window->Profiles().FromProfile(p);
 }
 
 // The choice's entries, joined by commas.

@@ -40,7 +40,7 @@ std::string Joined(const std::vector<std::string>& texts)
 std::string CustomerMaterial()
 {
     try {
-        return BasketHasCustomerMaterial() ? "yes" : "no";
+        return BasketHasCustomerMaterial(MainWinTest::AppContext()) ? "yes" : "no";
     } catch (const Expr::Exn& error) {
         return "error: " + Expr::ToUtf8(error.Message());
     }

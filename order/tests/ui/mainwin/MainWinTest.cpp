@@ -330,7 +330,7 @@ void CloseWithQuestion()
     Report("unnamed-cancel", close(GTK_RESPONSE_CANCEL));
     // Named as the form shows it: the close reads the form first.
     profile->profileName = "Werkstatt";
-    window->FromProfile(*profile);
+    window->Profiles().FromProfile(*profile);
     Report("named-cancel", close(GTK_RESPONSE_CANCEL));
     Report("named-yes", close(GTK_RESPONSE_YES));
     Report("stored", read().find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");

@@ -14,6 +14,7 @@
 #include "Articles/Paths.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
+#include "Shipping/OrderContext.h"
 
 #include "Interpreter/Core/Heap.h"
 
@@ -130,9 +131,9 @@ void ChangeThenKill()
                     Later([&] { TypeOver(billing.texts[MainWin::kLastname], "Neumann"); });
                 else
                     Later([window, change] {
-                        MainWinTest::Choose(window->GetProfileManagementChoice(0), change == "deleted"   ? 2
-                                                                                   : change == "renamed" ? 3
-                                                                                                         : 4);
+                        MainWinTest::Choose(window->Profiles().GetManagementChoice(0), change == "deleted"   ? 2
+                                                                                       : change == "renamed" ? 3
+                                                                                                             : 4);
                     });
                 step = 1;
                 return false;
@@ -147,10 +148,10 @@ void ChangeThenKill()
                         return false;
                     Later([window, change] {
                         if (change == "made")
-                            MainWinTest::Choose(window->GetProfileManagementChoice(0), 1);
+                            MainWinTest::Choose(window->Profiles().GetManagementChoice(0), 1);
                         else if (change == "switch")
-                            MainWinTest::Choose(window->GetProfileChoice(0),
-                                                window->GetProfileChoice(0)->FindString("Alt"));
+                            MainWinTest::Choose(window->Profiles().GetProfileChoice(0),
+                                                window->Profiles().GetProfileChoice(0)->FindString("Alt"));
                         else
                             SendingByHand::AskWindowManagerToClose(window);
                     });
@@ -222,7 +223,8 @@ void StartedAgain()
                       (open.shippingMethod.empty() ? "" : ":" + open.shippingMethod.utf8_string());
     }
     Report("stored", stored);
-    const UserProfile* current = AsUserProfile(GetStoredProfile(context, StartupProfileIndex - 1));
+    const UserProfile* current =
+        AsUserProfile(GetStoredProfile(context, wxGetApp().GetProgram()->startupProfileIndex - 1));
     Report("current", current != nullptr ? current->profileName.utf8_string() : std::string("none"));
     std::string beside;
     const std::filesystem::path folder =

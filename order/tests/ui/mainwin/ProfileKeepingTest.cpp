@@ -89,7 +89,7 @@ void MadeThenTerminated()
             case 1:
                 if (window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() != "Werner")
                     return false;
-                Later([window] { MainWinTest::Choose(window->GetProfileManagementChoice(0), 1); });
+                Later([window] { MainWinTest::Choose(window->Profiles().GetManagementChoice(0), 1); });
                 step = 2;
                 return false;
             case 2: {
@@ -131,7 +131,7 @@ void MadeThenTerminated()
     Report("asked", asked.empty() ? "nothing" : asked);
     Report("current", Current()->profileName + " " +
                           window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue() + " " +
-                          window->GetProfileChoice(0)->GetStringSelection());
+                          window->Profiles().GetProfileChoice(0)->GetStringSelection());
     Report("file", ProfilesFileText().find("\"Profil 1\"") != std::string::npos ? "has it" : "lacks it");
     std::fflush(stdout);
     kill(getpid(), SIGTERM);

@@ -28,11 +28,11 @@ using TestSupport::Report;
 // selection.
 std::string State(MainWin* window, int row)
 {
-    wxChoice* profiles = window->GetProfileChoice(row);
+    wxChoice* profiles = window->Profiles().GetProfileChoice(row);
     return "[" + Current()->profileName.utf8_string() + "] " +
            window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
            std::to_string(profiles->GetSelection()) + " of " + std::to_string(profiles->GetCount()) + " " +
-           window->GetProfileManagementChoice(row)->GetStringSelection().utf8_string();
+           window->Profiles().GetManagementChoice(row)->GetStringSelection().utf8_string();
 }
 
 void Managing()
@@ -45,7 +45,7 @@ void Managing()
     window->GetNotebook()->SetSelection(2);
 
     // The heading does nothing.
-    Choose(window->GetProfileManagementChoice(0), 0);
+    Choose(window->Profiles().GetManagementChoice(0), 0);
     Report("heading", State(window, 0));
 
     // The form's data as a new profile, chosen on the payment page.
@@ -54,11 +54,11 @@ void Managing()
         dialog.name->SetValue("Werkstatt Nordhausen");
         return wxID_OK;
     });
-    Choose(window->GetProfileManagementChoice(1), 1);
+    Choose(window->Profiles().GetManagementChoice(1), 1);
     Report("saved", State(window, 1));
     // Both profile choices are wide enough for the name they show.
     for (int row = 0; row < 2; ++row) {
-        wxChoice* profiles = window->GetProfileChoice(row);
+        wxChoice* profiles = window->Profiles().GetProfileChoice(row);
         const int needed = profiles->GetTextExtent(profiles->GetStringSelection()).x;
         Report("wide-" + std::to_string(row), profiles->GetSize().x > needed ? "yes" : "no");
     }
@@ -69,7 +69,7 @@ void Managing()
         dialog.profiles->SetSelection(0);
         return wxID_OK;
     });
-    Choose(window->GetProfileManagementChoice(0), 2);
+    Choose(window->Profiles().GetManagementChoice(0), 2);
     Report("deleted", State(window, 0));
     Report("messages", std::to_string(script.messages.size()));
 }

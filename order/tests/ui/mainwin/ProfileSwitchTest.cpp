@@ -32,7 +32,7 @@ void StoreNamed(MainWin* window, const wxString& name, const wxString& lastname,
     wxTextCtrl* field = window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname];
     field->ChangeValue(lastname);
     UserProfile profile(AppContext(), wxString());
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     field->ChangeValue("");
     profile.profileName = name;
     if (!password.empty())
@@ -54,8 +54,8 @@ std::string State(MainWin* window)
 {
     return "[" + Current()->profileName.utf8_string() + "] " +
            window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->GetValue().utf8_string() + " " +
-           std::to_string(window->GetProfileChoice(0)->GetSelection()) + "/" +
-           std::to_string(window->GetProfileChoice(1)->GetSelection());
+           std::to_string(window->Profiles().GetProfileChoice(0)->GetSelection()) + "/" +
+           std::to_string(window->Profiles().GetProfileChoice(1)->GetSelection());
 }
 
 // A step of the password prompt: notes its text, types the password.
@@ -80,24 +80,25 @@ void Switching()
     SetProfileWorkFactor(1024);
     StoreNamed(window, "A", "Ah");
     StoreNamed(window, "P", "Pe", "geheim");
-    window->UpdateProfileChoices();
-    Report("entries", Entries(window->GetProfileChoice(0)) + " " + Entries(window->GetProfileChoice(1)));
+    window->Profiles().UpdateProfileChoices();
+    Report("entries",
+           Entries(window->Profiles().GetProfileChoice(0)) + " " + Entries(window->Profiles().GetProfileChoice(1)));
     Report("start", State(window));
 
     // An untouched form asks nothing; a profile without password opens.
-    Choose(window->GetProfileChoice(0), 2);
+    Choose(window->Profiles().GetProfileChoice(0), 2);
     Report("to-a", State(window));
 
     // Cancelling the prompt keeps the profile and the choices.
     std::vector<std::string> prompts;
     script.Then<ProfileDlg_QueryPasswd>(Password(prompts, "", wxID_CANCEL));
-    Choose(window->GetProfileChoice(1), 1);
+    Choose(window->Profiles().GetProfileChoice(1), 1);
     Report("cancelled", State(window));
 
     // A wrong password changes the prompt; the right one shows P.
     script.Then<ProfileDlg_QueryPasswd>(Password(prompts, "falsch"))
         .Then<ProfileDlg_QueryPasswd>(Password(prompts, "geheim"));
-    Choose(window->GetProfileChoice(0), 1);
+    Choose(window->Profiles().GetProfileChoice(0), 1);
     Report("to-p", State(window));
     for (std::size_t i = 0; i < prompts.size(); ++i)
         Report("prompt" + std::to_string(i), prompts[i]);
@@ -105,10 +106,10 @@ void Switching()
     // Changed data of a named profile: Cancel stays, Yes stores them.
     window->Addresses().GetAddressBlock(0).texts[MainWin::kLastname]->ChangeValue("Neu");
     script.answer = wxCANCEL;
-    Choose(window->GetProfileChoice(0), 2);
+    Choose(window->Profiles().GetProfileChoice(0), 2);
     Report("change-cancelled", State(window));
     script.answer = wxYES;
-    Choose(window->GetProfileChoice(0), 2);
+    Choose(window->Profiles().GetProfileChoice(0), 2);
     Report("change-stored", State(window));
     UserProfile storedP(*AsUserProfile(GetStoredProfile(AppContext(), 0)));
     const bool unpacked = storedP.Unpack(AppContext(), "geheim");
@@ -121,10 +122,10 @@ void Switching()
     // An element that is no profile is refused.
     AppContext().SetGlobalValue(AppContext().Intern(u"STORED-PROFILES"), Expr::NewCons(Expr::NewInteger(1), Expr::NIL));
     try {
-        window->UpdateProfileChoices();
+        window->Profiles().UpdateProfileChoices();
         Report("invalid", "no error");
     } catch (const Expr::Exn& error) {
-        Report("invalid", Expr::ToUtf8(error.Message()) + " " + Entries(window->GetProfileChoice(0)));
+        Report("invalid", Expr::ToUtf8(error.Message()) + " " + Entries(window->Profiles().GetProfileChoice(0)));
     }
 }
 const bool kSwitching = TestSupport::RegisterChild("ProfileSwitching", Switching);
@@ -148,11 +149,11 @@ void ShippingMethodFollows()
         profile.shippingMethod = method;
         StoreProfile(AppContext(), profile);
     }
-    window->UpdateProfileChoices();
+    window->Profiles().UpdateProfileChoices();
     wxChoice* methods = window->Shipping().GetShippingMethodChoice();
     std::string shown;
     for (const char* name : {"Paketkunde", "Abholer", "Paketkunde"}) {
-        Choose(window->GetProfileChoice(0), window->GetProfileChoice(0)->FindString(name));
+        Choose(window->Profiles().GetProfileChoice(0), window->Profiles().GetProfileChoice(0)->FindString(name));
         window->ChangePage(2);
         window->ChangePage(4);
         const int entry = methods->GetSelection();

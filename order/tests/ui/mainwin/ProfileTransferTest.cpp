@@ -30,7 +30,8 @@ wxTextCtrl* Field(MainWin* window, int block, int field)
 
 std::string Changed(MainWin* window, const UserProfile& profile)
 {
-    return std::string(window->FormChangedProfile() ? "changed" : "unchanged") + (profile.dirty ? " dirty" : "");
+    return std::string(window->Profiles().FormChangedProfile() ? "changed" : "unchanged") +
+           (profile.dirty ? " dirty" : "");
 }
 
 // The overseas site, where the card data are part of the form.
@@ -44,10 +45,10 @@ void Overseas()
     profile.dirty = false;
     // A new profile has no state; the form shows the first of the US
     // states, which the first reading takes. Then the form is the profile.
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("untouched", Changed(window, profile) + " " + profile.billingAddr.region);
     profile.dirty = false;
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("untouched-again", Changed(window, profile));
 
     Field(window, 0, MainWin::kCompany)->ChangeValue("A&B <x>");
@@ -60,7 +61,7 @@ void Overseas()
     c.check->ChangeValue(" 123 ");
     c.iban->ChangeValue("de89 3704 0044 0532 0130 00");
     c.bic->ChangeValue("cobade ffxxx");
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("first", Changed(window, profile));
     Report("company", profile.billingAddr.company);
     // The line break is stored as a backslash and an "n".
@@ -78,11 +79,11 @@ void Overseas()
                          (profile.CC_Addr == profile.billingAddr ? " card" : " -"));
     Report("region", profile.billingAddr.country + " [" + profile.billingAddr.region + "]");
 
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("second", Changed(window, profile));
 
     Field(window, 0, MainWin::kCompany)->ChangeValue("");
-    window->FromProfile(profile);
+    window->Profiles().FromProfile(profile);
     const wxString street = Field(window, 0, MainWin::kStreet)->GetValue();
     Report("shown", Field(window, 0, MainWin::kCompany)->GetValue() + "|" +
                         (street == "1 Main St\nBuilding 2" ? wxString("line break") : street) + "|" +
@@ -92,7 +93,7 @@ void Overseas()
     // copy of the billing address.
     Tick(c.sameAsBilling, false);
     window->Addresses().GetAddressBlock(MainWin::kCardBlock).texts[MainWin::kCity]->ChangeValue("Reno");
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("card-address", profile.CC_Addr.city + " " + profile.CC_Addr.company);
 }
 const bool kOverseas = TestSupport::RegisterChild("ProfileOverseas", Overseas);
@@ -109,7 +110,7 @@ void Home()
     profile.dirty = false;
 
     const UserProfile start(profile);
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("untouched", Changed(window, profile));
     {
         std::string d;
@@ -138,15 +139,15 @@ void Home()
         Report("diff", d);
     }
     c.number->ChangeValue("4111 1111 1111 1111");
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("card-typed", Changed(window, profile) + " [" + profile.CC_cardNo + "]");
 
     // A copy box click brings the copy into its disabled block.
     Field(window, 0, MainWin::kStreet)->ChangeValue("Hauptstr. 5");
     Tick(window->Addresses().GetShipToBillingBox(), true);
-    Report("synced", Field(window, 1, MainWin::kStreet)->GetValue() + " " +
-                         Field(window, 2, MainWin::kStreet)->GetValue() + " " +
-                         (window->FormChangedProfile() ? "pending" : "done") + (profile.dirty ? " dirty" : ""));
+    Report("synced",
+           Field(window, 1, MainWin::kStreet)->GetValue() + " " + Field(window, 2, MainWin::kStreet)->GetValue() + " " +
+               (window->Profiles().FormChangedProfile() ? "pending" : "done") + (profile.dirty ? " dirty" : ""));
     Tick(window->Addresses().GetShipToBillingBox(), false);
     Field(window, 1, MainWin::kStreet)->ChangeValue("Nebenweg 2");
     window->GetAddressNotebook()->SetSelection(2);
@@ -159,10 +160,10 @@ void Home()
     old.DD_bic = "COBADEFFXXX";
     old.DD_accountNo = "532013000";
     old.DD_bankCode = "37040044";
-    window->FromProfile(old);
+    window->Profiles().FromProfile(old);
     Report("generated", c.iban->GetValue() + " [" + c.bic->GetValue() + "]");
     old.DD_iban = "DE02120300000000202051";
-    window->FromProfile(old);
+    window->Profiles().FromProfile(old);
     Report("stored", c.iban->GetValue() + " [" + c.bic->GetValue() + "]");
 
     // A profile that still holds its packed texts never counts as changed.
@@ -170,7 +171,7 @@ void Home()
     packed.initstring = "packed";
     packed.dirty = false;
     Field(window, 0, MainWin::kCompany)->ChangeValue("Other GmbH");
-    window->ToProfile(packed);
+    window->Profiles().ToProfile(packed);
     Report("packed", Changed(window, packed));
 
     // The shipping method is stored by its code; a choice without a
@@ -181,23 +182,23 @@ void Home()
     if (methods->GetCount() == 0)
         return;
     methods->SetSelection(static_cast<int>(methods->GetCount()) - 1);
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("method", "[" + profile.shippingMethod + "]");
     methods->SetSelection(wxNOT_FOUND);
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("no-method", "[" + profile.shippingMethod + "]");
     UserProfile account(profile);
     account.shippingCustId = "12&amp;3";
     account.shippingCustIdEnabled = true;
-    window->FromProfile(account);
+    window->Profiles().FromProfile(account);
     Report("account-shown", window->Shipping().GetShippingAccountNumber()->GetLabel() +
                                 (window->Shipping().GetShippingAccountBox()->GetValue() ? " ticked" : " unticked"));
-    window->ToProfile(account);
+    window->Profiles().ToProfile(account);
     Report("account-stored", account.shippingCustId + (account.shippingCustIdEnabled ? " on" : " off"));
 
     // A country without regions stores an empty region.
     Choose(window->Addresses().GetAddressBlock(0).country, 1);
-    window->ToProfile(profile);
+    window->Profiles().ToProfile(profile);
     Report("austria", profile.billingAddr.country + " [" + profile.billingAddr.region + "]");
 
     // A change of page stores the form: an Austrian customer with a VAT id

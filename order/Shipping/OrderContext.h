@@ -1,0 +1,55 @@
+// The ordering program's state of one run beside its interpreter: its
+// settings, the stored profile it starts with, the shipping master, the
+// order form's shipping controls, how an interpreter error of a shipping
+// recomputation is shown and the holidays of the delivery calendar. The program's start makes it once the interpreter
+// exists and owns it for the whole run; the order window, the shipping
+// master and the shipping queries are handed it.
+#pragma once
+
+#include "Shipping/DeliveryDates.h"
+
+#include "Basket/OrderSettings.h"
+
+#include <functional>
+#include <memory>
+
+namespace Expr {
+class Context;
+class Exn;
+} // namespace Expr
+class ShippingForm;
+class ShippingMaster;
+
+// How an interpreter error of a recomputation is shown; the program shows
+// the interpreter error dialog. Without one it is logged as an error.
+using ShippingErrorReporter = std::function<void(const Expr::Exn&)>;
+
+struct OrderContext {
+    // The context of the interpreter, with default settings, no stored
+    // profile to start with, no shipping master, no form and no reporter.
+    // It is the interpreter's program context (OrderContextOf) until it goes.
+    explicit OrderContext(Expr::Context& interpreter);
+    ~OrderContext();
+    OrderContext(const OrderContext&) = delete;
+    OrderContext& operator=(const OrderContext&) = delete;
+
+    // The error shown through the reporter; logged as an error without one.
+    void ReportError(const Expr::Exn& error) const;
+
+    Expr::Context& interpreter;
+    OrderSettingsRecord settings;
+    // The 1-based position of the stored profile the program starts with
+    // (LoadProfiles); 0 for none.
+    int startupProfileIndex = 0;
+    std::unique_ptr<ShippingMaster> shipping;
+    // The controls the shipping queries read; null (boxes unticked, no
+    // account number) until the order form is there.
+    ShippingForm* shippingForm = nullptr;
+    ShippingErrorReporter errorReporter;
+    // The non-working days of the delivery calendar, kept for the run.
+    HolidayCalendar holidays;
+};
+
+// The program context made over the interpreter, for the host built-ins,
+// which are handed nothing but their interpreter; null when none lives.
+OrderContext* OrderContextOf(const Expr::Context& interpreter);
