@@ -2,7 +2,6 @@
 
 #include "Articles/Paths.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Stream.h"
@@ -82,8 +81,9 @@ wxBEGIN_EVENT_TABLE(InteractionWindow, wxFrame) EVT_CLOSE(InteractionWindow::OnC
             EVT_BUTTON(InteractionWindow::ID_LOAD_SCRATCH, InteractionWindow::OnLoadScratch)
                 EVT_BUTTON(InteractionWindow::ID_CLOSE, InteractionWindow::OnCloseButton) wxEND_EVENT_TABLE()
 
-InteractionWindow::InteractionWindow(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                     const wxSize& size, long style)
+InteractionWindow::InteractionWindow(Expr::Context& interpreter, wxWindow* parent, wxWindowID id, const wxString& title,
+                                     const wxPoint& pos, const wxSize& size, long style)
+    : interpreter_(interpreter)
 {
     Init();
     wxFrame::Create(parent, id, title, pos, size, style, "frame");
@@ -93,9 +93,7 @@ InteractionWindow::InteractionWindow(wxWindow* parent, wxWindowID id, const wxSt
 
 void InteractionWindow::Init()
 {
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr)
-        return;
+    Expr::Context* context = &interpreter_;
     try {
         scratchPath_ = UserFilePath(*context, kScratchName);
     } catch (const Expr::Exn&) {
@@ -169,8 +167,8 @@ wxString InteractionWindow::GetExpression()
 
 void InteractionWindow::Evaluate()
 {
-    Expr::Context* context = GetExprContext();
-    if (context == nullptr || input_ == nullptr || output_ == nullptr || error_ == nullptr)
+    Expr::Context* context = &interpreter_;
+    if (input_ == nullptr || output_ == nullptr || error_ == nullptr)
         return;
     input_->Append(Expr::ToUtf16(GetExpression()));
     try {

@@ -10,8 +10,9 @@ class wxKeyEvent;
 class wxTextCtrl;
 
 namespace Expr {
+class Context;
 class Stream;
-}
+} // namespace Expr
 
 // The expression that ends with the last non-blank character of the text
 // (the text up to the caret): a string literal from its opening quote, a
@@ -29,8 +30,11 @@ public:
     static constexpr wxWindowID ID_LOAD_SCRATCH = 10031;
     static constexpr wxWindowID ID_CLOSE = 10025;
 
-    InteractionWindow(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxDefaultSize, long style = wxDEFAULT_FRAME_STYLE);
+    // The console of the interpreter, which it evaluates in and whose user
+    // folder holds its scratch file.
+    InteractionWindow(Expr::Context& interpreter, wxWindow* parent, wxWindowID id, const wxString& title,
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                      long style = wxDEFAULT_FRAME_STYLE);
 
     // The streams it evaluates with (not owned); shows what they hold.
     void SetStreams(Expr::Stream* input, Expr::Stream* output, Expr::Stream* error);
@@ -66,6 +70,7 @@ private:
     void OnSaveScratch(wxCommandEvent&) { SaveScratch(); }
     void OnLoadScratch(wxCommandEvent&) { LoadScratch(); }
 
+    Expr::Context& interpreter_;
     wxString scratchPath_;
     Expr::Stream* input_ = nullptr;
     Expr::Stream* output_ = nullptr;

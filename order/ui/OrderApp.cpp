@@ -132,6 +132,7 @@ OrderApp::OrderApp() = default;
 
 OrderApp::~OrderApp()
 {
+    commandLine_.SetInterpreter(nullptr);
     program_.reset();
     SetExprContext(nullptr);
 }
@@ -187,6 +188,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
         SetExprContext(context_.get());
         program_ = std::make_unique<OrderContext>(*context_);
+        commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
         SetupOrderPaths(context);
@@ -526,8 +528,10 @@ void OrderApp::ShowConsole()
         return;
     }
     wxWindow* parent = mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr;
-    auto* console = new InteractionWindow(parent, 10017, _("Lisp-Konsole des Bestellprogramms"), wxDefaultPosition,
-                                          wxSize(800, 700));
+    if (context_ == nullptr)
+        return;
+    auto* console = new InteractionWindow(*context_, parent, 10017, _("Lisp-Konsole des Bestellprogramms"),
+                                          wxDefaultPosition, wxSize(800, 700));
     console->SetOwnerField(&console_);
     console_ = console;
     console->SetStreams(stdin_.get(), stdout_.get(), stderr_.get());

@@ -3,7 +3,6 @@
 #include "ui/DialogPrompts.h"
 #include "ui/OrderForm.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Text/Text.h"
@@ -20,7 +19,7 @@ void OrderCommandLine::ProcessCmdLine(const wxString& argument)
         // The panels that came before are in the basket, refreshed, first.
         if (form_ != nullptr)
             form_->FinishIntake();
-        Expr::Context* context = GetExprContext();
+        Expr::Context* context = interpreter_;
         if (context == nullptr) {
             wxLogError("ProcessCmdLine: no context yet");
             return;

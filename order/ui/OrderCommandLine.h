@@ -9,10 +9,15 @@
 
 #include "Messaging/InstanceIPC.h"
 
+namespace Expr {
+class Context;
+}
 class OrderForm;
 
 class OrderCommandLine : public hvnPLWServerInterface {
 public:
+    // The interpreter "--eval=" runs in; null until the program has one.
+    void SetInterpreter(Expr::Context* interpreter) { interpreter_ = interpreter; }
     // The form whose basket views show a change; null until it exists.
     void SetForm(OrderForm* form) { form_ = form; }
     OrderForm* GetForm() const { return form_; }
@@ -20,5 +25,6 @@ public:
     void ProcessCmdLine(const wxString& argument) override;
 
 private:
+    Expr::Context* interpreter_ = nullptr;
     OrderForm* form_ = nullptr;
 };

@@ -45,7 +45,7 @@ protected:
     InteractionWindowTest()
     {
         SetExprContext(&context);
-        window = new InteractionWindow(nullptr, 10017, "Console", wxDefaultPosition, wxSize(800, 700));
+        window = new InteractionWindow(context, nullptr, 10017, "Console", wxDefaultPosition, wxSize(800, 700));
         window->SetOwnerField(&console);
         console = window;
     }
