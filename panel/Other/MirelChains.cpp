@@ -1,6 +1,5 @@
 #include "Other/MirelChains.h"
 
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/SplineChainPoints.h"
 
 #include <cstdlib>
@@ -161,14 +160,6 @@ wxString ContoursToText(const Halvorn::PenPartList& contours)
         text += ChainsToText(chains);
     }
     return text;
-}
-
-void ReleaseFigureRegistry()
-{
-    if (Halvorn::Mirel::AccessPPListRegistry* registry = Halvorn::Mirel::AccessPPListRegistry::Instance()) {
-        registry->DeleteAll();
-        Halvorn::Mirel::AccessPPListRegistry::DestroyInstance();
-    }
 }
 
 } // namespace Halvorn::PWCore

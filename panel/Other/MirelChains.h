@@ -40,8 +40,4 @@ wxString ChainsToText(Halvorn::Mirel::AccessPointVector& chains);
 // The text of every stroke as an open chain of its own, concatenated.
 wxString ContoursToText(const Halvorn::PenPartList& contours);
 
-// Detaches every working list still registered with the engine's figure
-// registry (deleting none: their users own them) and ends the registry.
-void ReleaseFigureRegistry();
-
 } // namespace Halvorn::PWCore

@@ -1,6 +1,5 @@
 // Strokes as chains of the engine's input figure and their text form.
 #include "Figures/AccessPPList.h"
-#include "Figures/AccessPPListRegistry.h"
 #include "Other/MirelChains.h"
 #include "Paths/PenSplineData.h"
 
@@ -109,18 +108,6 @@ TEST(MirelChains, SplinesAppendTheirKnotsThenTheirControlPoints)
     EXPECT_EQ(chains.GetPoint(7).typ, 20);
     EXPECT_EQ(chains.GetPoint(8).x, 5);
     EXPECT_EQ(chains.GetPoint(10), (ChainPoint{10, 0, 0, -3000, -99999, -99999, -99999, -1, -1}));
-}
-
-TEST(MirelChains, ReleasingTheRegistryLeavesTheListsToTheirOwners)
-{
-    Halvorn::Mirel::AccessPPListRegistry::EnsureInstance();
-    {
-        Halvorn::Mirel::AccessPPList list;
-        ReleaseFigureRegistry();
-        EXPECT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
-    }
-    ReleaseFigureRegistry();
-    EXPECT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
 }
 
 } // namespace
