@@ -65,6 +65,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
                         std::int32_t chainType)
 {
     ChainPoint r = LineTemplate(stroke.start);
+    Halvorn::SplineIds splineIds;
     for (const Halvorn::PenPart& part : stroke.parts) {
         const Point start(r.x, r.y);
         chains.AddPoint(r);
@@ -106,7 +107,8 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
             break;
         case Halvorn::PenSpline: {
             std::vector<ChainPoint> knots, controls;
-            Halvorn::ToChainPoints(part.data ? *part.data : Halvorn::PenSplineData(), knots, controls);
+            Halvorn::ToChainPoints(part.data ? *part.data : Halvorn::PenSplineData(), splineIds.Next(), knots,
+                                   controls);
             for (const ChainPoint& knot : knots)
                 chains.AddPoint(knot);
             for (const ChainPoint& control : controls)

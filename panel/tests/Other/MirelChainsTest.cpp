@@ -106,6 +106,8 @@ TEST(MirelChains, SplinesAppendTheirKnotsThenTheirControlPoints)
     ASSERT_EQ(chains.SelectedCount(), 1 + 6 + 3 + 1 + 1);
     EXPECT_EQ(chains.GetPoint(1).typ, 23);
     EXPECT_EQ(chains.GetPoint(7).typ, 20);
+    EXPECT_EQ(chains.GetPoint(7).aux3, 10); // the chain's first spline
+    EXPECT_EQ(chains.GetPoint(7).aux2, 11);
     EXPECT_EQ(chains.GetPoint(8).x, 5);
     EXPECT_EQ(chains.GetPoint(10), (ChainPoint{10, 0, 0, -3000, -99999, -99999, -99999, -1, -1}));
 }
