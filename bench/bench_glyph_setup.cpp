@@ -11,8 +11,7 @@
 #include "Engine/Engraving/EngravingTextLine.h"
 #include "Engine/Engraving/GlyphCache.h"
 #include "Engine/MirelEngine.h"
-#include "Repair/InstallDevelopmentHelpers.h"
-#include "Repair/InstallGlyphDrawing.h"
+#include "Repair/MillingHelpers.h"
 
 namespace {
 
@@ -64,10 +63,10 @@ std::string WriteFont()
 void BM_GlyphSetupColdCache(benchmark::State& state)
 {
     using namespace Halvorn::Mirel;
-    InstallDevelopmentHelpers();
-    InstallGlyphDrawing();
+    MillingHelpers helpers;
     const std::string path = WriteFont();
     MirelEngine engine(true);
+    helpers.Equip(engine);
     if (engine.LoadFontFile(path, -1, true) != 1) {
         state.SkipWithError("the generated font did not load");
         return;

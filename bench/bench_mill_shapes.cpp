@@ -4,7 +4,7 @@
 // second.
 #include "Engine/Shapes.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 
 #include <benchmark/benchmark.h>
@@ -53,11 +53,11 @@ Path Contour()
 
 void Mill(benchmark::State& state, const Path& outline)
 {
-    InstallDevelopmentHelpers();
+    MillingHelpers helpers;
     const SurfaceVar surface = BoundedSurface(outline);
     std::size_t shapes = 0;
     for (auto _ : state) {
-        shapes = GetMillShape(surface, 4, 3000, 1.0, -1, nullptr).size();
+        shapes = GetMillShape(helpers.Development(), surface, 4, 3000, 1.0, -1, nullptr).size();
         benchmark::DoNotOptimize(shapes);
     }
     state.counters["shapes"] = static_cast<double>(shapes);

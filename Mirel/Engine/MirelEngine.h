@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "Development/DevelopmentHelpers.h"
 #include "Engine/Engraving/EngineEngraving.h"
 #include "Engine/Input/EngineInput.h"
 #include "Engine/Input/PlacementTransform.h"
@@ -58,6 +59,8 @@
 #include "Geometry/Point.h"
 
 namespace Halvorn::Mirel {
+
+class GlyphDrawing;
 
 class MirelEngine final {
 public:
@@ -93,6 +96,14 @@ public:
     std::int32_t OffsetCorrection() const { return work_.offsetCorrection; }
     void SetBuildRefinedInput(bool build) { work_.buildRefinedInput = build; }
     bool BuildRefinedInput() const { return work_.buildRefinedInput; }
+    // The helpers the engine takes from the layer above it, neither owned,
+    // each outliving the engine's computations: the chain joiner and line
+    // sort of its contour developments (without a chain joiner a whole
+    // figure is not milled) and the drawing its engraving glyphs are set up
+    // with (without one no glyph is set up). MillingHelpers (Repair/) gives
+    // both. None at first.
+    void SetDevelopmentHelpers(const DevelopmentHelpers& helpers) { work_.developmentHelpers = helpers; }
+    void SetGlyphDrawing(GlyphDrawing* drawing) { engraving_.SetDrawing(drawing); }
     // Whether the contouring mills a corner pass; set by the contouring,
     // given by a caller that drives its steps one by one.
     void SetCornerPass(bool cornerPass) { work_.cornerPass = cornerPass; }
@@ -112,13 +123,15 @@ public:
 
     // The engine context's settings (Figures/EngineContext.h): the mode word,
     // the cutter table, the list that receives the engine's reports (not
-    // owned), the log level and stream (not owned), the arc flags and the
-    // arc analysis switch; and the whole context as it stands.
+    // owned), the log level, stream (not owned) and sink (Figures/EngineLog.h),
+    // the arc flags and the arc analysis switch; and the whole context as it
+    // stands.
     void SetMode(std::int32_t mode) { work_.context.mode = mode; }
     void SetCutterTable(std::vector<std::int32_t> diameters) { work_.context.cutterTable = std::move(diameters); }
     void SetErrorList(std::vector<EngineError>* errors) { work_.context.errorList = errors; }
     void SetLogLevel(std::int32_t level) { work_.context.logLevel = level; }
     void SetLogStream(std::ostream* stream) { work_.context.logStream = stream; }
+    void SetLogSink(EngineLogSink sink) { work_.context.logSink = std::move(sink); }
     void SetArcFlags(std::int32_t flags) { work_.context.arcFlags = flags; }
     void SetArcAnalysis(bool on) { work_.context.arcAnalysis = on; }
     const EngineContext& Context() const { return work_.context; }

@@ -6,7 +6,6 @@
 #include "Development/DevelopmentBudget.h"
 #include "Development/DevelopmentHelpers.h"
 #include "Engine/MirelEngine.h"
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/PathFigureConversion.h"
 #include "Support/Goof.h"
 
@@ -43,8 +42,9 @@ std::shared_ptr<AccessMillPointList> CopyOf(const AccessMillPointList* paths)
 
 // The computation itself; the engine and the input figure are gone when it
 // returns or throws.
-std::vector<SurfaceVar> MillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,
-                                  std::int32_t cornerRadius, MillShapeResult* result)
+std::vector<SurfaceVar> MillShape(const DevelopmentHelpers& helpers, const SurfaceVar& outline, std::int32_t kind,
+                                  std::int32_t diameter, double scale, std::int32_t cornerRadius,
+                                  MillShapeResult* result)
 {
     AccessPointVector input = SurfaceToPointVector(outline, scale);
     // The engine mills a chain of type 0 with the tool inside it (the
@@ -57,6 +57,7 @@ std::vector<SurfaceVar> MillShape(const SurfaceVar& outline, std::int32_t kind, 
     }
 
     auto engine = std::make_unique<MirelEngine>(false);
+    engine->SetDevelopmentHelpers(helpers);
     engine->SetToolDiameter(diameter);
     engine->SetCornerRadius(cornerRadius == -1 ? -1000 : cornerRadius);
     engine->SetSecondCornerRadius(cornerRadius == -1 ? -3000 : cornerRadius);
@@ -80,16 +81,16 @@ std::vector<SurfaceVar> MillShape(const SurfaceVar& outline, std::int32_t kind, 
 
 } // namespace
 
-std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,
-                                     std::int32_t cornerRadius, MillShapeResult* result)
+std::vector<SurfaceVar> GetMillShape(const DevelopmentHelpers& helpers, const SurfaceVar& outline, std::int32_t kind,
+                                     std::int32_t diameter, double scale, std::int32_t cornerRadius,
+                                     MillShapeResult* result)
 {
-    AccessPPListRegistry::EnsureInstance();
-    if (InstalledDevelopmentHelpers().lineChainJoin == nullptr) {
-        LogShapeError("GetMillShape: no chain joiner is installed, the outline cannot be milled");
+    if (helpers.lineChainJoin == nullptr) {
+        LogShapeError("GetMillShape: no chain joiner is given, the outline cannot be milled");
         return {};
     }
     try {
-        return MillShape(outline, kind, diameter, scale, cornerRadius, result);
+        return MillShape(helpers, outline, kind, diameter, scale, cornerRadius, result);
     } catch (const DevelopmentBudgetError&) {
         // The refusal is its caller's to show, once: a log would show it
         // a second time.

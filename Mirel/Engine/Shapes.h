@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Development/DevelopmentHelpers.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
 #include "Surfaces/SurfaceVar.h"
@@ -36,8 +37,9 @@ struct MillShapeResult {
 // or none. With result given, the cutter search runs and result receives
 // the outline, the figures of the search and, for kind 2, the tool paths.
 //
-// The engine's chain joiner must be installed (InstallDevelopmentHelpers
-// in Repair/); without it the list is empty and an error is logged.
+// The engine is given helpers (MillingHelpers::Development in Repair/);
+// without a chain joiner among them the list is empty and an error is
+// logged.
 // Halvorn::Goof errors are logged (source "Halvorn/Mirel/Shapes",
 // function "GetMillShape") and rethrown, but for DevelopmentBudgetError
 // (error #450, the contour's developments over their common budget), which
@@ -45,7 +47,8 @@ struct MillShapeResult {
 // and gives an empty list, result keeping what was written into it. Calls
 // run side by side on different threads and nest on one: each call's
 // engine has a state of its own.
-std::vector<SurfaceVar> GetMillShape(const SurfaceVar& outline, std::int32_t kind, std::int32_t diameter, double scale,
-                                     std::int32_t cornerRadius, MillShapeResult* result);
+std::vector<SurfaceVar> GetMillShape(const DevelopmentHelpers& helpers, const SurfaceVar& outline, std::int32_t kind,
+                                     std::int32_t diameter, double scale, std::int32_t cornerRadius,
+                                     MillShapeResult* result);
 
 } // namespace Halvorn::Mirel

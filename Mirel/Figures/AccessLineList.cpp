@@ -13,10 +13,6 @@ namespace Halvorn::Mirel {
 namespace {
 constexpr std::size_t secondGroupSlots = 50;
 
-// Set by the repair's event sort, handed back by the second-event sort (of
-// the same thread).
-thread_local bool repairFlag = false;
-
 const FigureLine unsetLine(UnsetFigurePoint, UnsetFigurePoint);
 } // namespace
 
@@ -643,11 +639,10 @@ std::int32_t AccessLineList::Translate(std::int32_t dx, std::int32_t dy)
 
 std::int32_t AccessLineList::SortCurrentSweepEvents()
 {
-    repairFlag = true;
-    sweepAxisSwitch = true;
+    repairFlag_ = true;
     if (!currentFirst_ || !currentLines_)
         return 0;
-    std::stable_sort(currentFirst_->begin(), currentFirst_->end(), SweepEvent::Less);
+    std::stable_sort(currentFirst_->begin(), currentFirst_->end(), SweepEvent::LessXFirst);
     Lines& lines = *currentLines_;
     for (std::size_t i = 0; i < currentFirst_->size(); ++i) {
         SweepEvent& e = (*currentFirst_)[i];
@@ -661,26 +656,20 @@ std::int32_t AccessLineList::SortCurrentSweepEvents()
 
 void AccessLineList::SortYEvents(Events& events)
 {
-    sweepAxisSwitch = false;
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
-    sweepAxisSwitch = repairFlag;
 }
 
 bool AccessLineList::SortSecondSweepEvents()
 {
     if (currentSecond_)
         SortYEvents(*currentSecond_);
-    else
-        sweepAxisSwitch = repairFlag;
-    return repairFlag;
+    return repairFlag_;
 }
 
 std::int32_t AccessLineList::LinkLineEnds()
 {
     if (!currentFirst_ || !currentLines_)
         return 0;
-    const bool remembered = sweepAxisSwitch;
-    sweepAxisSwitch = false;
     Events& events = *currentFirst_;
     std::stable_sort(events.begin(), events.end(), SweepEvent::Less);
     Lines& lines = *currentLines_;
@@ -727,7 +716,6 @@ std::int32_t AccessLineList::LinkLineEnds()
             other->end.var2 = 1;
         }
     }
-    sweepAxisSwitch = remembered;
     return 0;
 }
 

@@ -7,9 +7,7 @@
 // line or point (with a numbered "Zugriff falsch" log text), writes -1 (bad
 // line) or -2 (bad chain).
 //
-// Each list has NextLine's cursor of its own; the sweep-axis flag and the
-// repair flag belong to the calling thread: every list of a thread shares
-// them.
+// Each list has NextLine's cursor and its repair flag of its own.
 #pragma once
 
 #include <cstdint>
@@ -112,9 +110,10 @@ public:
 
     // Event preparation of the current chain.
     // Sorts the first events by x then y and writes each event's position
-    // into its line's start or end reference. Sets the repair flag.
+    // into its line's start or end reference. Sets the list's repair flag.
     std::int32_t SortCurrentSweepEvents();
-    // Sorts the second events by y then x; returns the repair flag.
+    // Sorts the second events by y then x; returns the list's repair flag
+    // (whether its first events were ever sorted for the repair).
     bool SortSecondSweepEvents();
     // Pairs line ends that lie within 5 units of each other.
     std::int32_t LinkLineEnds();
@@ -186,8 +185,7 @@ private:
     // when k names a chain, else none.
     Slot* ChainSlot(std::int32_t& k) const;
     void WidenBoxes(std::int32_t k, const FigureLine& line);
-    // Sorts y events by y, then x; the sweep-axis flag then follows the
-    // repair flag.
+    // Sorts y events by y, then x.
     static void SortYEvents(Events& events);
     // The lines the cursor may read: the selected count, bounded.
     std::int32_t Selected() const;
@@ -213,6 +211,7 @@ private:
     Events* currentFirst_ = nullptr;
     Events* currentSecond_ = nullptr;
     std::int32_t buildLines_ = 0;
+    bool repairFlag_ = false;
 };
 
 } // namespace Halvorn::Mirel

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/ChainNeighbours.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
@@ -55,7 +54,6 @@ AccessPPList::AccessPPList()
     lastAddedPoint = UnsetFigurePoint;
     Reset();
     keepUncontained = 0;
-    AccessPPListRegistry::Enroll(*this);
 }
 
 AccessPPList::AccessPPList(AccessPPList&& other) noexcept
@@ -67,7 +65,6 @@ AccessPPList& AccessPPList::operator=(AccessPPList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    AccessPPListRegistry::Transfer(other, *this);
     name = std::move(other.name);
     userIndex = other.userIndex;
     userFlag = other.userFlag;
@@ -129,7 +126,6 @@ AccessPPList::~AccessPPList()
 {
     eventLists_.clear();
     pointLists_.clear();
-    AccessPPListRegistry::Release(*this);
 }
 
 void AccessPPList::Reset()

@@ -12,7 +12,6 @@
 // Every list is kept in the process's registry under its id while it lives.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,26 +42,19 @@ inline constexpr std::int32_t unset = 7;
 
 class AccessPPList {
 public:
-    static constexpr std::uint32_t noId = 0xFFFFFFFFu;
-
-    // An empty figure, registered (the process's registry is created when
-    // there is none).
+    // An empty figure.
     AccessPPList();
-    // Takes over the id (the registry then names this list), the contents
-    // and the cursor; the source keeps empty containers and no id, and may
-    // then only be assigned to or destroyed.
+    // Takes over the contents and the cursor; the source keeps empty
+    // containers, and may then only be assigned to or destroyed.
     AccessPPList(AccessPPList&& other) noexcept;
     AccessPPList& operator=(AccessPPList&& other) noexcept;
     AccessPPList(const AccessPPList&) = delete;
     AccessPPList& operator=(const AccessPPList&) = delete;
-    // Frees every chain and gives the id back.
+    // Frees every chain.
     ~AccessPPList();
 
-    // The registry id; noId in a moved-from or detached list.
-    std::uint32_t Id() const { return id_.load(); }
-
     // Back to one empty chain under construction (index 0, also current);
-    // every per-chain array 50 default entries. The id, name, offset
+    // every per-chain array 50 default entries. The name, offset
     // distance, keepUncontained, the statistics and the curve records stay.
     void Reset();
 
@@ -399,7 +391,6 @@ public:
 private:
     // The point AddPointMerged was last given.
     FigurePoint mergePrevious_ = UnsetFigurePoint;
-    friend class AccessPPListRegistry;
     // The event list of chain i, or none.
     std::vector<SweepEvent>* EventsOf(std::int32_t i);
     // Empties chain i's lists of points and events in place.
@@ -427,8 +418,6 @@ private:
     std::int32_t CursorCount() const;
     void SetCountOf(std::int32_t chain, std::int32_t count);
 
-    // Written by the registry under its lock; read by Id() from any thread.
-    std::atomic<std::uint32_t> id_{noId};
     std::vector<std::unique_ptr<EventList>> eventLists_;
     std::vector<std::unique_ptr<PointList>> pointLists_;
     PointList* currentPoints_ = nullptr;

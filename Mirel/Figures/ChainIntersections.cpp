@@ -205,8 +205,6 @@ std::int32_t AccessPPList::IntersectChains(std::int32_t a, AccessPPList& other, 
         const bool eOwn = e.kind == 0;
         IntersectionInfo info =
             CrossingRecord(eOwn ? e.line : f.line, eOwn ? f.line : e.line, a, b, at, SharedAux1(lineE, lineF));
-        info.listA = static_cast<std::int32_t>(Id());
-        info.listB = static_cast<std::int32_t>(other.Id());
         found.push_back(info);
     });
     AppendSortedRecords(found, out, SamePointAndLines);
@@ -230,8 +228,6 @@ std::int32_t IntersectChainsPairwise(AccessPPList& list1, std::int32_t a, Access
             if (!SegmentsCross(lineA, lineB) || SegmentIntersection(lineA, lineB, at) < 0.0)
                 continue;
             IntersectionInfo info = CrossingRecord(i, j, a, b, at, SharedAux1(lineA, lineB));
-            info.listA = static_cast<std::int32_t>(list1.Id());
-            info.listB = static_cast<std::int32_t>(list2.Id());
             found.push_back(info);
         }
     }

@@ -2,7 +2,7 @@
 // engine reads as well: the machining mode word, the points of the input
 // figure whose wanted corner radius the tool cannot make, the arc flags, the
 // arc analysis switch, the cutter table, the list that receives the
-// engine's reports, and the switches and outputs of the engine log.
+// engine's reports, and the switches, sink and outputs of the engine log.
 //
 // Every milling engine owns its context and hands it to the figure builder
 // and the contour developers it drives, so that two engines never see each
@@ -13,15 +13,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Figures/FigurePoint.h"
 #include "Geometry/Point.h"
 
 namespace Halvorn::Mirel {
+
+// Receives every EngineLog text with its level (0 .. 3).
+using EngineLogSink = std::function<void(std::string_view text, std::int32_t level)>;
 
 // Degrees to radians (pi / 180).
 inline constexpr double DegreeToRadian = std::numbers::pi / 180.0;
@@ -75,6 +80,9 @@ struct EngineContext {
     std::ostream* logStream = nullptr;
     // The file AppendToLogFile appends to; empty (no log file) at start.
     std::string logFilePath;
+    // Where EngineLog hands the texts logged under this context; none (the
+    // texts discarded) at start. Called on the thread that logs.
+    EngineLogSink logSink;
 };
 
 // The calling thread's current engine context: the one the innermost live

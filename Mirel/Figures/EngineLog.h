@@ -3,30 +3,24 @@
 // nowhere: EngineLog discards its text unless a sink is installed, and an
 // engine context has no log stream and no log file path.
 //
-// The level, the switch, the log stream, the log file's path and whether
-// the log file opened belong to the engine context of the calling thread
-// (Figures/EngineContext.h), so that two engines log each to its own
-// outputs. The sink is the program's: one for the process, installed at any
-// time; its calls, and the writes to the streams and files, are serialised
-// across threads.
+// The sink, the level, the switch, the log stream, the log file's path and
+// whether the log file opened belong to the engine context of the calling
+// thread (Figures/EngineContext.h), so that two engines log each to its own
+// sink and outputs; nothing here is shared by two contexts. A stream or a
+// file given to two engines that run at once is its owner's to guard.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
+
+#include "Figures/EngineContext.h"
 
 namespace Halvorn::Mirel {
 
-// Receives every EngineLog text with its level (0 .. 3).
-using EngineLogSink = std::function<void(std::string_view text, std::int32_t level)>;
-// Routes EngineLog to sink; an empty sink discards again. Returns the
-// previous sink, which is not called again once this returns (a call of it
-// under way on another thread is waited for). The sink is called by one
-// thread at a time and may log again, or install another sink, from inside.
-EngineLogSink SetEngineLogSink(EngineLogSink sink);
-
-// The entry point of every engine diagnostic: hands the text to the sink,
-// or discards it.
+// The entry point of every engine diagnostic: hands the text to the sink of
+// the calling thread's current context, or discards it without one. The
+// sink may log again, or replace itself, from inside: the call in progress
+// keeps the sink it began with.
 void EngineLog(std::string_view text, std::int32_t level = 0);
 
 // EngineLog of first followed by second when the context's logLevel >= level.

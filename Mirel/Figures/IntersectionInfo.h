@@ -11,8 +11,6 @@ namespace Halvorn::Mirel {
 inline constexpr FigurePoint IntersectionPointTemplate{0, 0, -1, 1, -88888, -1, -99999, -99999, -1, -1, -1};
 
 struct IntersectionInfo {
-    std::int32_t listA = 0; // ids of the two working figures (searches between two lists)
-    std::int32_t listB = 0;
     std::int32_t lineA = 0;
     std::int32_t lineB = 0;
     std::int32_t chainA = 0;

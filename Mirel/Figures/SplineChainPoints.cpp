@@ -1,7 +1,5 @@
 #include "Figures/SplineChainPoints.h"
 
-#include <atomic>
-
 namespace Halvorn {
 
 namespace {
@@ -10,14 +8,11 @@ constexpr std::int32_t Unset = -99999;
 constexpr std::int32_t ControlPointTyp = 20;
 constexpr std::int32_t KnotTyp = 23;
 
-std::atomic<std::int32_t> nextSplineId{10};
-
 } // namespace
 
-void ToChainPoints(const PenSplineData& spline, std::vector<Mirel::ChainPoint>& knots,
+void ToChainPoints(const PenSplineData& spline, std::int32_t id, std::vector<Mirel::ChainPoint>& knots,
                    std::vector<Mirel::ChainPoint>& controls)
 {
-    const std::int32_t id = nextSplineId.fetch_add(2);
     knots.clear();
     controls.clear();
     for (const PenSplineControl& control : spline.controls)

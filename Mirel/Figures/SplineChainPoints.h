@@ -13,10 +13,24 @@ namespace Halvorn {
 // Var2 the weight denominator, Var3 the weight numerator and the further
 // fields -99999, id + 1 and id; per knot (0, 0), Typ 23, Var1 -99999, Var2
 // the denominator, Var3 the numerator and the further fields -99999, 2, 1.
-// The id is one process-wide counter from 10 that grows by 2 with every
-// call (with or without control points), so successive splines carry 10
-// and 11, 12 and 13, ...; calls on two threads at once get distinct ids.
-void ToChainPoints(const PenSplineData& spline, std::vector<Mirel::ChainPoint>& knots,
+// The id is the caller's: each spline of one figure an even id of its own
+// (10, 12, ... as SplineIds gives them), its control points id + 1 and id.
+void ToChainPoints(const PenSplineData& spline, std::int32_t id, std::vector<Mirel::ChainPoint>& knots,
                    std::vector<Mirel::ChainPoint>& controls);
+
+// The ids of the splines of one figure: 10, 12, 14, ...
+class SplineIds {
+public:
+    // The next id.
+    std::int32_t Next()
+    {
+        const std::int32_t id = next_;
+        next_ += 2;
+        return id;
+    }
+
+private:
+    std::int32_t next_ = 10;
+};
 
 } // namespace Halvorn

@@ -2,15 +2,18 @@
 
 namespace Halvorn::Mirel {
 
-thread_local bool sweepAxisSwitch = false;
-
 bool SweepEvent::Less(const SweepEvent& a, const SweepEvent& b)
 {
     if (a.key != -99999 || b.key != -99999)
         return a.key < b.key;
-    if (sweepAxisSwitch)
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
     return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+bool SweepEvent::LessXFirst(const SweepEvent& a, const SweepEvent& b)
+{
+    if (a.key != -99999 || b.key != -99999)
+        return a.key < b.key;
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
 }
 
 SweepEvent PointSweepEvent(std::int32_t x, std::int32_t y, std::int32_t line, std::int32_t chain)

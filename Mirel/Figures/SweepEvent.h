@@ -16,16 +16,13 @@ struct SweepEvent {
     std::uint8_t isStart = 0; // 1 for the line's start point
 
     // By key when either event has one (-99999 then counts as a number);
-    // between two keyless events by x then y while sweepAxisSwitch is set,
-    // by y then x while it is clear.
+    // between two keyless events by y then x (Less) or by x then y
+    // (LessXFirst, the order of the repair's event sort).
     static bool Less(const SweepEvent& a, const SweepEvent& b);
+    static bool LessXFirst(const SweepEvent& a, const SweepEvent& b);
 };
 
 // A live event of a working-figure line at the point (x, y), keyed by y.
 SweepEvent PointSweepEvent(std::int32_t x, std::int32_t y, std::int32_t line, std::int32_t chain);
-
-// The calling thread's order of keyless events (set: x first). Every sort of
-// keyless events sets it before sorting; clear at start.
-extern thread_local bool sweepAxisSwitch;
 
 } // namespace Halvorn::Mirel

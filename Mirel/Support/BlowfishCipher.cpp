@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,6 @@ constexpr std::size_t kFileChunk = 16384;
 constexpr std::array<std::uint32_t, 8> kChecksumBasis = {0xC0C1,  0x1C181,  0x3C301,  0x7C601,
                                                          0xFCC01, 0x1FD801, 0x3FF001, 0x7FA001};
 
-std::mutex& FallbackMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-wxString& FallbackKeyStore()
-{
-    static wxString key;
-    return key;
-}
-
 std::uint32_t ReadLittleEndian(const unsigned char* bytes)
 {
     return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
@@ -51,35 +38,33 @@ void WriteLittleEndian(std::uint32_t word, unsigned char* bytes)
 
 } // namespace
 
-void BlowfishCipher::SetFallbackKey(const wxString& key)
+wxString BlowfishCipher::CheckedFallbackKey(const wxString& key)
 {
     bool valid = key.length() == kFallbackKeyLength;
     for (wxUniChar c : key)
         valid = valid && c.GetValue() >= 0x20 && c.GetValue() <= 0x7E;
     if (!valid)
         throw ValueError("The Blowfish fallback key must be 10 printable ASCII characters.");
-    std::lock_guard lock(FallbackMutex());
-    FallbackKeyStore() = key;
+    return key;
 }
 
-wxString BlowfishCipher::FallbackKey()
-{
-    std::lock_guard lock(FallbackMutex());
-    return FallbackKeyStore();
-}
-
-bool BlowfishCipher::LoadFallbackKey(const wxString& configFolder)
+std::optional<wxString> BlowfishCipher::LoadFallbackKey(const wxString& configFolder)
 {
     const IniFile config(configFolder, kConfigFile);
     const wxString missing = "\x01";
     const wxString key = config.GetString(kFallbackKeySection, kFallbackKeyName, missing);
     if (key == missing)
-        return false;
-    SetFallbackKey(key);
-    return true;
+        return std::nullopt;
+    return CheckedFallbackKey(key);
 }
 
-BlowfishCipher::BlowfishCipher() : key_(FallbackKey())
+BlowfishCipher::BlowfishCipher()
+{
+    InitChecksumTable();
+}
+
+BlowfishCipher::BlowfishCipher(const wxString& fallbackKey)
+    : fallbackKey_(CheckedFallbackKey(fallbackKey)), key_(fallbackKey_)
 {
     InitChecksumTable();
 }
@@ -92,7 +77,7 @@ bool BlowfishCipher::SetKey(const wxString& key)
     if (accepted) {
         key_ = key;
     } else {
-        key_ = FallbackKey();
+        key_ = fallbackKey_;
         if (key_.empty())
             throw NotAvailableError("No Blowfish fallback key is configured.");
     }

@@ -2,17 +2,19 @@
 // settings texts (little-endian block words), and the table checksum that the
 // helper offers for buffers and files.
 //
-// A key whose length is outside 4 to 56 characters is replaced by the fallback
-// key, a process-wide setting of 10 printable ASCII characters. Its shipped
-// value is the key "FallbackKey" of the section "[Blowfish]" in the
-// configuration file "Security.ini" (data/Config/Security.ini in the
-// installation data); the start-up code reads it with LoadFallbackKey. Values enciphered under the fallback key decipher only with
-// the same configured value.
+// A key whose length is outside 4 to 56 characters is replaced by the
+// cipher's fallback key, 10 printable ASCII characters given when the cipher
+// is made. Its shipped value is the key "FallbackKey" of the section
+// "[Blowfish]" in the configuration file "Security.ini"
+// (data/Config/Security.ini in the installation data), which LoadFallbackKey
+// reads for whoever makes the ciphers. Values enciphered under the fallback
+// key decipher only with the same configured value.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -27,27 +29,26 @@ public:
     static constexpr const char* kFallbackKeySection = "Blowfish";
     static constexpr const char* kFallbackKeyName = "FallbackKey";
 
-    // Sets the process-wide fallback key. Throws Halvorn::ValueError unless
+    // The key itself when it can be a fallback key. Throws Halvorn::ValueError unless
     // key is exactly 10 printable ASCII characters (blank to tilde).
-    static void SetFallbackKey(const wxString& key);
+    static wxString CheckedFallbackKey(const wxString& key);
 
-    // The process-wide fallback key; empty while none was set.
-    static wxString FallbackKey();
+    // The fallback key configured in "Security.ini" in the configuration
+    // folder; none when the file or the key is missing. Halvorn::ValueError
+    // for a malformed key, Halvorn::FormatError for a malformed file.
+    static std::optional<wxString> LoadFallbackKey(const wxString& configFolder);
 
-    // Reads the fallback key from "Security.ini" in the configuration folder
-    // and sets it. False (and nothing changed) when the file or the key is
-    // missing; Halvorn::ValueError for a malformed key, Halvorn::FormatError
-    // for a malformed file.
-    static bool LoadFallbackKey(const wxString& configFolder);
-
-    // A cipher whose key text is the fallback key, with the checksum table
-    // built. The key schedule has not run: call SetKey before enciphering.
+    // A cipher without a fallback key, or with fallbackKey (checked as
+    // CheckedFallbackKey checks it), whose key text is the fallback key (empty
+    // without), with the checksum table built. The key schedule has not run:
+    // call SetKey before enciphering.
     BlowfishCipher();
+    explicit BlowfishCipher(const wxString& fallbackKey);
 
     // Resets the tables and schedules key. A key of fewer than 4 or more than
     // 56 characters (counted in UTF-16 units) is replaced by the fallback key
     // and the result is false; otherwise true. Throws Halvorn::NotAvailableError
-    // when the fallback key is needed but none was set.
+    // when the fallback key is needed but the cipher has none.
     bool SetKey(const wxString& key);
 
     // The key text last scheduled (or the fallback key).
@@ -86,6 +87,7 @@ private:
 
     std::array<std::uint32_t, kBlowfishSubkeys> p_{};
     std::array<std::array<std::uint32_t, 256>, 4> s_{};
+    wxString fallbackKey_;
     wxString key_;
     std::array<std::uint32_t, 256> checksumTable_{};
 };

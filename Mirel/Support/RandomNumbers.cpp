@@ -2,39 +2,24 @@
 
 #include "Support/RandomSeed.h"
 
-#include <mutex>
-#include <random>
-
 namespace Halvorn {
 
-namespace {
-
-std::mt19937& Engine()
+RandomNumbers::RandomNumbers() : engine_(SeededFromRandomDevice())
 {
-    static std::mt19937 engine = SeededFromRandomDevice();
-    return engine;
 }
 
-// Identifiers are drawn on any thread (elements made by a worker's import
-// as well as by the window's).
-std::mutex& EngineLock()
+RandomNumbers::RandomNumbers(std::uint32_t seed) : engine_(seed)
 {
-    static std::mutex lock;
-    return lock;
 }
 
-} // namespace
-
-std::uint32_t NextRandomNumber()
+std::uint32_t RandomNumbers::Next()
 {
-    const std::lock_guard<std::mutex> lock(EngineLock());
-    return static_cast<std::uint32_t>(Engine()());
+    return static_cast<std::uint32_t>(engine_());
 }
 
-void ReseedRandomNumbers(std::uint32_t seed)
+void RandomNumbers::Reseed(std::uint32_t seed)
 {
-    const std::lock_guard<std::mutex> lock(EngineLock());
-    Engine().seed(seed);
+    engine_.seed(seed);
 }
 
 } // namespace Halvorn

@@ -1,5 +1,5 @@
 // A Mersenne Twister seeded from the platform's random device, for the
-// process-wide identifier source and the salts of enciphered texts.
+// identifier sources and the salts of enciphered texts.
 #pragma once
 
 #include <random>

@@ -29,7 +29,6 @@
 #include "Other/Hooks.h"
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
-#include "Other/MirelChains.h"
 #include "Panel/ProgramVersion.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Support/Goof.h"
@@ -229,7 +228,6 @@ void PlatewrightApp::ReleaseGlobals()
     Scripting::MCP::StopMcpServer();
     Scripting::ShutdownScriptEngine();
     Scripting::ShutdownEngineLibrary();
-    Halvorn::PWCore::ReleaseFigureRegistry();
 }
 
 int PlatewrightApp::OnExit()

@@ -578,7 +578,8 @@ void TDrawArea::PathAddCurve(const Point& target, const std::shared_ptr<Halvorn:
     }
     if (spline) {
         std::vector<Halvorn::Mirel::ChainPoint> knots, controls;
-        Halvorn::ToChainPoints(*spline, knots, controls);
+        // The curve holds this spline alone.
+        Halvorn::ToChainPoints(*spline, Halvorn::SplineIds().Next(), knots, controls);
         Halvorn::Mirel::EngineSpline curve;
         for (const auto& k : knots)
             curve.AddKnot(k);

@@ -9,7 +9,6 @@
 #include "Panel/Platte.h"
 #include "Paths/PathQueries.h"
 #include "Paths/PathTransformation.h"
-#include "Support/RandomNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,9 +176,9 @@ std::unique_ptr<THPGLFile> DxfImportModel::NewHpglFile()
     }
     // Once every id is taken, any draw gives one another file has: the
     // first is kept, instead of 65,536 more for each file.
-    file->FileId = NextRandomNumber() & 0x7FFFu;
+    file->FileId = hpglIdSource_.Next() & 0x7FFFu;
     for (std::int32_t tries = 0; tries < 0x10000 && hpglIdsTaken_ < 0x8000 && hpglIds_[file->FileId]; ++tries)
-        file->FileId = NextRandomNumber() & 0x7FFFu;
+        file->FileId = hpglIdSource_.Next() & 0x7FFFu;
     if (!hpglIds_[file->FileId]) {
         hpglIds_[file->FileId] = true;
         ++hpglIdsTaken_;

@@ -19,6 +19,7 @@
 #include "Panel/Model/PanelSettings.h"
 #include "Paths/Path.h"
 #include "Support/ProgressHerald.h"
+#include "Support/RandomNumbers.h"
 
 #include <cstdint>
 #include <map>
@@ -154,11 +155,15 @@ public:
     // next number (from 1) and, for an extension, "." and it.
     wxString MakeFileName(const wxString& extension);
     // A new empty HPGL file of the preview panel's collection (not added to
-    // it), named MakeFileName("hpgl"), with a FileId from the process's
+    // it), named MakeFileName("hpgl"), with a FileId from the import's own
     // random source (0 to 32767) that no HPGL file of the preview panel has
     // (while such ids are left; once all are taken, the first one drawn), so
     // that it can be added as a new one (AddNew).
     std::unique_ptr<THPGLFile> NewHpglFile();
+    // Restarts that random source with MT19937's standard seeding from seed
+    // (it is seeded from the platform's random device when the import is
+    // made), for a run that draws the same ids again.
+    void SeedHpglIds(std::uint32_t seed) { hpglIdSource_.Reseed(seed); }
     // The positions of the crosses, in order; minus Origin when relative.
     std::vector<Point<double, 0u>> GetReferenceCrossPoints(bool relative) const;
 
@@ -343,6 +348,7 @@ private:
     // How many of those ids are taken.
     std::int32_t hpglIdsTaken_ = 0;
     std::int32_t hpglIdsCount_ = -1;
+    Halvorn::RandomNumbers hpglIdSource_;
     // The texts of the cut-outs refused for the panel refusedCutOutsOf_, by
     // width, height, corner radius (micrometres) and unit system.
     std::weak_ptr<PWCore::Platte> refusedCutOutsOf_;

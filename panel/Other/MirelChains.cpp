@@ -1,6 +1,5 @@
 #include "Other/MirelChains.h"
 
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/SplineChainPoints.h"
 
 #include <cstdlib>
@@ -66,6 +65,7 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
                         std::int32_t chainType)
 {
     ChainPoint r = LineTemplate(stroke.start);
+    Halvorn::SplineIds splineIds;
     for (const Halvorn::PenPart& part : stroke.parts) {
         const Point start(r.x, r.y);
         chains.AddPoint(r);
@@ -107,7 +107,8 @@ void AppendContourChain(Halvorn::Mirel::AccessPointVector& chains, const Halvorn
             break;
         case Halvorn::PenSpline: {
             std::vector<ChainPoint> knots, controls;
-            Halvorn::ToChainPoints(part.data ? *part.data : Halvorn::PenSplineData(), knots, controls);
+            Halvorn::ToChainPoints(part.data ? *part.data : Halvorn::PenSplineData(), splineIds.Next(), knots,
+                                   controls);
             for (const ChainPoint& knot : knots)
                 chains.AddPoint(knot);
             for (const ChainPoint& control : controls)
@@ -161,14 +162,6 @@ wxString ContoursToText(const Halvorn::PenPartList& contours)
         text += ChainsToText(chains);
     }
     return text;
-}
-
-void ReleaseFigureRegistry()
-{
-    if (Halvorn::Mirel::AccessPPListRegistry* registry = Halvorn::Mirel::AccessPPListRegistry::Instance()) {
-        registry->DeleteAll();
-        Halvorn::Mirel::AccessPPListRegistry::DestroyInstance();
-    }
 }
 
 } // namespace Halvorn::PWCore

@@ -25,7 +25,8 @@ inline constexpr std::int32_t Closed = 5;
 // then the points its kind adds (radius arcs Typ 5 with the absolute radius
 // in Var1 and 1 in Var2 for a negative one; centre arcs Typ 300 at the
 // centre with the negated direction, a full circle as two half arcs;
-// Bezier controls Typ 2; splines their knots and control points; a
+// Bezier controls Typ 2; splines their knots and control points, the
+// chain's splines numbered from 10 (SplineIds); a
 // quadratic Bezier as the cubic of the same curve). Each step writes only
 // its own fields of the running point. Open types (above 1) end with the
 // last end point; closed ones do not repeat the start, start at level 0
@@ -39,9 +40,5 @@ wxString ChainsToText(Halvorn::Mirel::AccessPointVector& chains);
 
 // The text of every stroke as an open chain of its own, concatenated.
 wxString ContoursToText(const Halvorn::PenPartList& contours);
-
-// Detaches every working list still registered with the engine's figure
-// registry (deleting none: their users own them) and ends the registry.
-void ReleaseFigureRegistry();
 
 } // namespace Halvorn::PWCore

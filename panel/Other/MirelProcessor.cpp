@@ -1,6 +1,5 @@
 #include "Other/MirelProcessor.h"
 
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/PathFigureConversion.h"
 
 #include <algorithm>
@@ -61,7 +60,6 @@ void SplitSingleLines(Halvorn::Mirel::AccessPointVector& figure)
 
 CMIRELProcessor::CMIRELProcessor(Halvorn::Mirel::MirelEngine* engine)
 {
-    Halvorn::Mirel::AccessPPListRegistry::EnsureInstance();
     if (engine == nullptr) {
         own_ = std::make_unique<Halvorn::Mirel::MirelEngine>(false);
         engine = own_.get();

@@ -15,9 +15,8 @@ namespace Halvorn::PWCore {
 class CMIRELProcessor {
 public:
     // Drives the given engine, which it leaves alone at its end, or an
-    // engine of its own when given none. Creates the engine's figure
-    // registry of the process when there is none, and sets the engine's
-    // angle margin to 10 degrees.
+    // engine of its own when given none, and sets the engine's angle margin
+    // to 10 degrees.
     explicit CMIRELProcessor(Halvorn::Mirel::MirelEngine* engine = nullptr);
     // Deletes the engine when it is its own.
     virtual ~CMIRELProcessor();

@@ -18,7 +18,6 @@
 #include "Panel/Model/ElementValidation.h"
 #include "Panel/UndoStep.h"
 #include "Support/Goof.h"
-#include "Support/RandomNumbers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -139,7 +138,7 @@ void Platte::MakeIdsUnique(Element& element)
 void Platte::EnterUniqueId(Element& element, std::set<std::uint32_t>& ids)
 {
     while (ids.count(element.GetId()))
-        element.SetId(Halvorn::NextRandomNumber());
+        element.SetId(NewElementId());
     ids.insert(element.GetId());
 }
 

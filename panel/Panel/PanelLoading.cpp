@@ -13,7 +13,6 @@
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/PanelRecords.h"
-#include "Support/RandomNumbers.h"
 
 #include <cstdlib>
 #include <limits>

@@ -919,7 +919,7 @@ private:
     LastAction lastAction_;
     // Gives the element a new random id while the set holds its id, then
     // enters it.
-    static void EnterUniqueId(Element& element, std::set<std::uint32_t>& ids);
+    void EnterUniqueId(Element& element, std::set<std::uint32_t>& ids);
     // One free contour per contour of the source's file, each on its derived
     // file (made and added when the collection has none of that id), placed
     // over its contour of the source.

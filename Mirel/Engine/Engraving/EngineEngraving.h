@@ -23,6 +23,7 @@
 namespace Halvorn::Mirel {
 
 class EngineInput;
+class GlyphDrawing;
 class ShapeFont;
 struct EngravingGlyph;
 
@@ -58,6 +59,10 @@ public:
     const ShxFont* OwnFont() const { return font_.get(); }
     // The text block; none without fonts.
     EngravingTextBlock* TextBlock() const { return textBlock_.get(); }
+    // How the glyphs are set up (not owned; it must outlive the part's
+    // engravings); none at first, and then no glyph can be set up.
+    GlyphDrawing* Drawing() const { return drawing_; }
+    void SetDrawing(GlyphDrawing* drawing) { drawing_ = drawing; }
     // The horizontal scale of the glyphs, 1 at first: the text settings'
     // width factor.
     void SetTextWidthFactor(double factor) { textWidthFactor_ = factor; }
@@ -151,6 +156,7 @@ private:
     EngineWork& work_;
     EngineInput& input_;
     bool withFonts_;
+    GlyphDrawing* drawing_ = nullptr;
     std::string fontFolder_;
     std::string ownFontFolder_;
     FontNameTable fontNames_;

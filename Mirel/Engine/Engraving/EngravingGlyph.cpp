@@ -21,7 +21,7 @@ std::int32_t EngravingGlyph::Setup(EngineEngraving& engine, std::uint16_t glyphC
     advance = scaledAdvance = -1;
     bounds.Clear();
     toolPaths.Clear();
-    GlyphDrawing* drawing = InstalledGlyphDrawing();
+    GlyphDrawing* drawing = engine.Drawing();
     if ((kind != 1 && kind != 2 && kind != 4) || !drawing)
         return -1;
     // The glyph's font must be the one drawing, whatever was registered

@@ -48,7 +48,7 @@ struct EngravingGlyph {
     // box entry; scaledAdvance the advance times the width factor. 0; -1
     // when the font lacks the glyph, for an own font (kind 3, whose glyph
     // data the engine does not draw), for any other kind, and while no
-    // glyph drawing is installed (Engine/Engraving/GlyphDrawing.h).
+    // the engine has no glyph drawing (EngineEngraving::Drawing).
     std::int32_t Setup(EngineEngraving& engine, std::uint16_t glyphCode, std::int32_t number, std::int32_t kind,
                        std::int32_t glyphHeight, double glyphSlant, double glyphWidthFactor);
 };

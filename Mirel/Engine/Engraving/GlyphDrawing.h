@@ -1,7 +1,7 @@
 // How glyphs are drawn for their set-up: the engine's font selection and
 // glyph figures live with the contour repair that joins the strokes, above
-// this folder, and are installed here once per process
-// (Repair/InstallGlyphDrawing.h).
+// this folder (MillingHelpers in Repair/); an engine is given one
+// (MirelEngine::SetGlyphDrawing) and sets its glyphs up with it.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,5 @@ public:
     virtual std::int32_t Outline(EngineEngraving& engine, EngravingGlyph& glyph, AccessPPList* outline,
                                  AccessLineList& strokes, bool splitStrokes) = 0;
 };
-
-// The installed drawing; none until one is installed.
-GlyphDrawing*& InstalledGlyphDrawing();
 
 } // namespace Halvorn::Mirel

@@ -107,7 +107,7 @@ ContourDeveloper& EngineWork::SecondDeveloper()
 
 bool EngineWork::AttachDevelopmentHelpers()
 {
-    const DevelopmentHelpers& installed = InstalledDevelopmentHelpers();
+    const DevelopmentHelpers& installed = developmentHelpers;
     for (ContourDeveloper* d : {&figureBuilder.developer, &figureBuilder.developer2}) {
         if (d->Work().lineChainJoin == nullptr)
             d->Work().lineChainJoin = installed.lineChainJoin;

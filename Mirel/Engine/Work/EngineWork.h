@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Development/DevelopmentHelpers.h"
 #include "Engine/Work/ChainArc.h"
 #include "Engine/Work/FigureBuilder.h"
 #include "Engine/Work/MachiningTimeEstimator.h"
@@ -93,7 +94,7 @@ public:
     // none is set.
     ContourDeveloper& FirstDeveloper();
     ContourDeveloper& SecondDeveloper();
-    // The installed development helpers given to the builder's developers
+    // The work's development helpers given to the builder's developers
     // without; false when a developer is left without a chain joiner.
     bool AttachDevelopmentHelpers();
 
@@ -123,6 +124,9 @@ public:
     std::int32_t developerFlags = 0;
     std::int32_t developerOption = 0;
     std::int32_t offsetCorrection = -1;
+    // The chain joiner and the line sort the developers are given (not
+    // owned); none until a caller gives them.
+    DevelopmentHelpers developmentHelpers;
 
     // Results and state of the computation.
     bool cornerPass = false;

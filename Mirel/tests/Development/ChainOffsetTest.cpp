@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Development/ContourDeveloper.h"
@@ -177,9 +178,10 @@ TEST(OffsetChainTest, AdjacentRunsWithoutPlainPointBetween)
     points[4].aux1 = points[5].aux1 = 2;
     Chain(d, points);
     std::vector<std::string> log;
-    const EngineLogSink before = SetEngineLogSink([&](std::string_view text, std::int32_t) { log.emplace_back(text); });
+    const EngineLogSink before = std::exchange(CurrentEngineContext().logSink,
+                                               [&](std::string_view text, std::int32_t) { log.emplace_back(text); });
     d.OffsetChain(500, 0, d.Contour());
-    SetEngineLogSink(before);
+    CurrentEngineContext().logSink = before;
     EXPECT_NE(std::find(log.begin(), log.end(), "## Fehlender Spline-Marker!"), log.end());
     EXPECT_EQ(d.TemplateRecords()[1].startIndex, 1);
     EXPECT_EQ(d.TemplateRecords()[1].endIndex, 4);

@@ -5,17 +5,11 @@
 
 #include "Development/ContourDeveloper.h"
 #include "DevelopmentFixture.h"
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/EngineContext.h"
 
 namespace {
 
 using namespace DevelopmentFixture;
-
-std::int32_t LiveLists()
-{
-    return AccessPPListRegistry::EnsureInstance().LiveCount();
-}
 
 // A developer with level 0 (one square) and a level 1 of its own list.
 void AddTwoLevels(ContourDeveloper& d)
@@ -67,23 +61,20 @@ TEST(ContourDeveloperTest, DesignatesALevelOnlyAmongItsLevels)
     EXPECT_EQ(d.Contour().chainCount, 1);
 }
 
+// A list left unfreed or freed twice is the address checks' to find.
 TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
 {
-    const std::int32_t before = LiveLists();
     {
         ContourDeveloper d;
         AddTwoLevels(d);
         ASSERT_EQ(d.SelectSecondLevel(), 0);
         AccessPPList* level1 = d.Levels()[1].get();
-        const std::int32_t withLevels = LiveLists();
         d.Reset();
         EXPECT_TRUE(d.Levels().empty());
         EXPECT_EQ(&d.Contour(), level1);
         EXPECT_EQ(d.Contour().chainCount, 0);
-        EXPECT_EQ(LiveLists(), withLevels - 1); // level 0 freed
         d.Reset();
         EXPECT_EQ(&d.Contour(), level1);
-        EXPECT_EQ(LiveLists(), withLevels - 1);
         // The kept list becomes level 0 of the next run.
         AccessPPList figure;
         AddChain(figure, Square(0, 0, 500));
@@ -91,7 +82,6 @@ TEST(ContourDeveloperTest, ResetKeepsTheDesignatedListEmptyAndFreesTheOthers)
         ASSERT_EQ(d.Levels().size(), 1u);
         EXPECT_EQ(d.Levels()[0].get(), level1);
     }
-    EXPECT_EQ(LiveLists(), before);
 }
 
 TEST(ContourDeveloperTest, ResetKeepResultKeepsTheContourPassesAndTemplates)
@@ -142,9 +132,9 @@ TEST(ContourDeveloperTest, SettingsOfTheRunSurviveReset)
     EXPECT_EQ(d.LinkByPathSearch(), -1);
 }
 
+// The address checks see a list freed twice or left unfreed.
 TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLevels)
 {
-    const std::int32_t before = LiveLists();
     {
         ContourDeveloper d;
         AddTwoLevels(d);
@@ -155,8 +145,8 @@ TEST(ContourDeveloperTest, DestroyingFreesTheDesignatedListOnceAlsoOutsideTheLev
         AddTwoLevels(d);
         d.SelectSecondLevel();
         d.Reset(); // level 1 now outside the levels
+        EXPECT_TRUE(d.Levels().empty());
     }
-    EXPECT_EQ(LiveLists(), before);
 }
 
 } // namespace

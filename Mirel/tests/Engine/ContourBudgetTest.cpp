@@ -16,7 +16,7 @@
 #include "ErrorLog.h"
 #include "Figures/EngineContext.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 
@@ -28,8 +28,7 @@ namespace {
 
 class ContourBudgetTest : public ::testing::Test {
 protected:
-    ContourBudgetTest() { InstallDevelopmentHelpers(); }
-    ~ContourBudgetTest() override { InstalledDevelopmentHelpers() = {}; }
+    MillingHelpers helpers;
 };
 
 // A comb outline in 1/1000 mm: 12 teeth 2.2 mm wide and 1.9 mm apart,
@@ -69,14 +68,17 @@ std::uint64_t Milled(MirelEngine& engine, std::uint64_t bound)
 TEST_F(ContourBudgetTest, AContoursDevelopmentsShareOneBudget)
 {
     MirelEngine measuring;
+    helpers.Equip(measuring);
     const std::uint64_t needed = Milled(measuring, DefaultProximityBudget);
     ASSERT_GT(needed, 0u);
     EXPECT_EQ(measuring.Builder().developer2.Proximity(), measuring.Builder().developer.Proximity());
 
     MirelEngine tight;
+    helpers.Equip(tight);
     EXPECT_THROW(Milled(tight, needed - 1), DevelopmentBudgetError);
 
     MirelEngine enough;
+    helpers.Equip(enough);
     EXPECT_EQ(Milled(enough, needed), needed);
     EXPECT_EQ(Milled(enough, needed), needed);
 }
@@ -106,10 +108,11 @@ TEST_F(ContourBudgetTest, ARefusalOverTheBudgetIsThrownUnlogged)
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({3.5, -2.0}, {41.0, 17.5})));
     for (const bool overBudget : {true, false}) {
         RefusingJoin join(overBudget);
-        InstalledDevelopmentHelpers().lineChainJoin = &join;
+        DevelopmentHelpers refusing = helpers.Development();
+        refusing.lineChainJoin = &join;
         ErrorLog log;
         try {
-            GetMillShape(outline, 4, 3000, 1.0, -1, nullptr);
+            GetMillShape(refusing, outline, 4, 3000, 1.0, -1, nullptr);
             ADD_FAILURE() << "milled";
         } catch (const DevelopmentBudgetError& error) {
             EXPECT_TRUE(overBudget);

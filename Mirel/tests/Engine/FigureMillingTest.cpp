@@ -50,8 +50,8 @@ TEST(FollowContours, PathsFollowTheChains)
     EXPECT_EQ(open.back().y, 5000);
 }
 
-// This folder's tests install no chain joiner: milling a whole figure
-// fails cleanly and the mill shape is empty, with the cause logged.
+// Given no chain joiner, milling a whole figure fails cleanly and the mill
+// shape is empty, with the cause logged.
 TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
 {
     MirelEngine engine;
@@ -65,7 +65,7 @@ TEST(FigureMilling, WithoutAChainJoinerNothingIsMilled)
 
     ErrorLog log;
     const SurfaceVar outline = BoundedSurface(Path(Rect<double, 0u>({0, 0}, {20, 10})));
-    EXPECT_TRUE(GetMillShape(outline, 4, 3000, 1.0, -1, nullptr).empty());
+    EXPECT_TRUE(GetMillShape(DevelopmentHelpers{}, outline, 4, 3000, 1.0, -1, nullptr).empty());
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].function, "GetMillShape");
 }

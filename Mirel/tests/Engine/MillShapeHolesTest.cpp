@@ -13,7 +13,7 @@
 #include "ErrorLog.h"
 #include "Figures/EngineContext.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceVar.h"
@@ -29,10 +29,8 @@ using Box = Rect<double, 0u>;
 
 class MillShapeHolesTest : public ::testing::Test {
 protected:
-    MillShapeHolesTest() { InstallDevelopmentHelpers(); }
     ~MillShapeHolesTest() override
     {
-        InstalledDevelopmentHelpers() = {};
         CurrentEngineContext().tightCornerPoints.clear();
         CurrentEngineContext().cutterTable.clear();
     }
@@ -64,7 +62,8 @@ void ExpectEveryHoleMilledFromInside(const std::vector<Box>& holes)
 {
     const double radius = 1.5;
     const double millHoleArea = 100.0 - (4.0 - std::numbers::pi) * radius * radius;
-    const std::vector<SurfaceVar> shapes = GetMillShape(Holed(holes), 1, 3000, 1.0, -1, nullptr);
+    MillingHelpers helpers;
+    const std::vector<SurfaceVar> shapes = GetMillShape(helpers.Development(), Holed(holes), 1, 3000, 1.0, -1, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     const auto* milled = boost::variant2::get_if<CompositeSurface>(&shapes[0]);
     ASSERT_NE(milled, nullptr);

@@ -293,26 +293,26 @@ TEST_F(AccessLineListTest, TranslateMovesClosedChains)
 TEST_F(AccessLineListTest, SortedEventsNameTheirPositions)
 {
     list.SelectChain(0);
+    EXPECT_FALSE(list.SortSecondSweepEvents());
     list.SortCurrentSweepEvents();
-    EXPECT_TRUE(sweepAxisSwitch);
     const std::vector<SweepEvent>& events = *list.FirstEvents(0);
     for (std::size_t i = 0; i + 1 < events.size(); ++i)
-        EXPECT_FALSE(SweepEvent::Less(events[i + 1], events[i]));
+        EXPECT_FALSE(SweepEvent::LessXFirst(events[i + 1], events[i]));
     for (std::size_t i = 0; i < events.size(); ++i) {
         const FigureLine line = list.GetLine(events[i].line);
         EXPECT_EQ(events[i].isStart ? line.startRef : line.endRef, static_cast<int>(i));
     }
     EXPECT_EQ(events.front().x, 0);
     EXPECT_EQ(events.back().x, 1000);
-    EXPECT_TRUE(list.SortSecondSweepEvents()); // hands back the repair flag
+    EXPECT_TRUE(list.SortSecondSweepEvents()); // hands back the list's repair flag
+    AccessLineList other;
+    EXPECT_FALSE(other.SortSecondSweepEvents()); // a flag of its own
 }
 
 TEST_F(AccessLineListTest, LinkLineEndsPairsEveryCorner)
 {
     list.SelectChain(0);
-    const bool axis = sweepAxisSwitch;
     EXPECT_EQ(list.LinkLineEnds(), 0);
-    EXPECT_EQ(sweepAxisSwitch, axis);
     for (int i = 0; i < 4; ++i) {
         const FigureLine line = list.GetLine(i);
         EXPECT_EQ(line.mark, 1) << i; // -1 raised by 2

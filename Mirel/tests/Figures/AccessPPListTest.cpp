@@ -294,16 +294,14 @@ TEST_F(AccessPPListTest, DropLastChainUndoesTheClose)
     EXPECT_EQ(list.CloseChain(false), 1);
 }
 
-TEST_F(AccessPPListTest, ResetKeepsIdentityAndCurveRecords)
+TEST_F(AccessPPListTest, ResetKeepsNameAndCurveRecords)
 {
     list.name = "appl";
     list.offsetDistance = 50;
     list.curveRecords.emplace_back();
-    const auto id = list.Id();
     list.Reset();
     EXPECT_EQ(list.chainCount, 0);
     EXPECT_EQ(list.chainType.size(), 50u);
-    EXPECT_EQ(list.Id(), id);
     EXPECT_EQ(list.name, "appl");
     EXPECT_EQ(list.offsetDistance, 50);
     EXPECT_EQ(list.curveRecords.size(), 1u);

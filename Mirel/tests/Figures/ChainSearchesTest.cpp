@@ -113,8 +113,6 @@ TEST(ChainSearchesTest, CrossingSquaresBetweenChainsAndLists)
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(between[i].lineA, within[i].lineA);
         EXPECT_EQ(between[i].lineB, within[i].lineB);
-        EXPECT_EQ(between[i].listA, static_cast<std::int32_t>(list.Id()));
-        EXPECT_EQ(between[i].listB, static_cast<std::int32_t>(other.Id()));
         EXPECT_EQ(pairwise[i].lineA, between[i].lineA);
         EXPECT_EQ(pairwise[i].point, between[i].point);
     }

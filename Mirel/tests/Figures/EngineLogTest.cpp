@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "../Support/ScopedLocale.h"
@@ -64,17 +65,18 @@ TEST_F(EngineLogTest, ASinkMayLogAndReplaceItselfFromInside)
 {
     std::vector<std::string> outer;
     std::vector<std::string> inner;
-    EngineLogSink before = SetEngineLogSink([&](std::string_view text, std::int32_t level) {
-        outer.emplace_back(std::string(text) + "/" + std::to_string(level));
-        if (text == "first") {
-            EngineLog("nested", 2);
-            SetEngineLogSink([&](std::string_view t, std::int32_t) { inner.emplace_back(t); });
-            EngineLog("after", 3);
-        }
-    });
+    EngineLogSink before =
+        std::exchange(CurrentEngineContext().logSink, [&](std::string_view text, std::int32_t level) {
+            outer.emplace_back(std::string(text) + "/" + std::to_string(level));
+            if (text == "first") {
+                EngineLog("nested", 2);
+                CurrentEngineContext().logSink = [&](std::string_view t, std::int32_t) { inner.emplace_back(t); };
+                EngineLog("after", 3);
+            }
+        });
     EngineLog("first", 1);
     EngineLog("second", 0);
-    SetEngineLogSink(std::move(before));
+    CurrentEngineContext().logSink = std::move(before);
     EXPECT_EQ(outer, (std::vector<std::string>{"first/1", "nested/2"}));
     EXPECT_EQ(inner, (std::vector<std::string>{"after", "second"}));
 }
@@ -106,6 +108,25 @@ TEST_F(EngineLogTest, StreamLogNeedsTheSwitchAndAStream)
     CurrentEngineContext().logStream = nullptr;
     LogToStream("none");
     EXPECT_EQ(stream.str(), "on\r");
+}
+
+// Each context's sink gets the texts logged under that context alone.
+TEST_F(EngineLogTest, SinksAreTheCurrentContexts)
+{
+    std::vector<std::string> own;
+    std::vector<std::string> engines;
+    EngineLogSink before = std::exchange(CurrentEngineContext().logSink,
+                                         [&](std::string_view text, std::int32_t) { own.emplace_back(text); });
+    EngineContext engine;
+    engine.logSink = [&](std::string_view text, std::int32_t) { engines.emplace_back(text); };
+    {
+        const EngineContextScope scope(engine);
+        EngineLog("engine", 1);
+    }
+    EngineLog("thread", 1);
+    CurrentEngineContext().logSink = std::move(before);
+    EXPECT_EQ(engines, (std::vector<std::string>{"engine"}));
+    EXPECT_EQ(own, (std::vector<std::string>{"thread"}));
 }
 
 // Each context logs to its own stream and file: the one current when the

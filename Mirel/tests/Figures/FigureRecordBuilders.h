@@ -45,11 +45,11 @@ inline FigureLine Line(int x0, int y0, int x1, int y1)
 class LogCapture {
 public:
     LogCapture()
-        : previous_(Halvorn::Mirel::SetEngineLogSink(
-              [this](std::string_view text, std::int32_t) { texts.emplace_back(text); }))
+        : previous_(std::exchange(Halvorn::Mirel::CurrentEngineContext().logSink,
+                                  [this](std::string_view text, std::int32_t) { texts.emplace_back(text); }))
     {
     }
-    ~LogCapture() { Halvorn::Mirel::SetEngineLogSink(std::move(previous_)); }
+    ~LogCapture() { Halvorn::Mirel::CurrentEngineContext().logSink = std::move(previous_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 

@@ -192,12 +192,10 @@ TEST(SweepEventTest, KeysFirstThenTheSwitchedAxes)
     a.y = 4;
     b.x = 2;
     b.y = 3;
-    const bool saved = sweepAxisSwitch;
-    sweepAxisSwitch = true;
-    EXPECT_TRUE(SweepEvent::Less(a, b));
-    sweepAxisSwitch = false;
+    EXPECT_TRUE(SweepEvent::LessXFirst(a, b));
     EXPECT_FALSE(SweepEvent::Less(a, b));
-    sweepAxisSwitch = saved;
+    EXPECT_TRUE(SweepEvent::LessXFirst(noKey, keyed)); // keys first in both orders
+    EXPECT_FALSE(SweepEvent::LessXFirst(keyed, noKey));
 }
 
 TEST(IntersectionInfoTest, OnlyTheFirstMarkerSelectsTheOrder)

@@ -23,19 +23,20 @@ std::shared_ptr<PenSplineData> Spline(std::size_t controls, std::size_t knots)
 TEST(SplineChainPoints, ControlPointsAndKnotsWithTheirOwnIds)
 {
     std::vector<Mirel::ChainPoint> knots(5), controls(5);
-    ToChainPoints(*Spline(2, 3), knots, controls);
+    SplineIds ids;
+    ToChainPoints(*Spline(2, 3), ids.Next(), knots, controls);
     ASSERT_EQ(controls.size(), 2u);
     ASSERT_EQ(knots.size(), 3u);
-    EXPECT_EQ(controls[1], (Mirel::ChainPoint{100, -50, 20, 3, 2, 3, -99999, controls[0].aux2, controls[0].aux3}));
+    EXPECT_EQ(controls[1], (Mirel::ChainPoint{100, -50, 20, 3, 2, 3, -99999, 11, 10}));
     EXPECT_EQ(knots[2], (Mirel::ChainPoint{0, 0, 23, -99999, 4, 2, -99999, 2, 1}));
-    const std::int32_t id = controls[0].aux3;
-    EXPECT_EQ(controls[0].aux2, id + 1);
-    EXPECT_EQ(id % 2, 0);
-    ToChainPoints(PenSplineData(), knots, controls);
+    ToChainPoints(PenSplineData(), ids.Next(), knots, controls);
     EXPECT_TRUE(controls.empty());
-    ToChainPoints(*Spline(1, 0), knots, controls);
-    EXPECT_EQ(controls[0].aux3, id + 4);
-    EXPECT_EQ(controls[0].aux2, id + 5);
+    ToChainPoints(*Spline(1, 0), ids.Next(), knots, controls);
+    EXPECT_EQ(controls[0].aux3, 14);
+    EXPECT_EQ(controls[0].aux2, 15);
+    // Another figure's ids start again.
+    SplineIds other;
+    EXPECT_EQ(other.Next(), 10);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Figures/EngineContext.h"
 #include "JoinerFixture.h"
 #include "Repair/ContourRepair.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 using namespace JoinerFixture;
@@ -60,9 +60,10 @@ double Area(const AccessPointVector& f, std::int32_t k)
 struct Adoption : ::testing::Test {
     Adoption()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(engine);
         engine.SetToolDiameter(1000);
     }
+    MillingHelpers helpers;
     MirelEngine engine;
 };
 
@@ -72,6 +73,7 @@ TEST_F(Adoption, ContoursTakeTheirStateShapeAndOrientation)
 {
     for (const std::int32_t type : {0, 2}) {
         MirelEngine e;
+        helpers.Equip(e);
         e.SetToolDiameter(1000);
         ContourRepair& repair = e.Repair();
         // Both drawn counter-clockwise: the hole must turn round.
@@ -129,6 +131,7 @@ TEST_F(Adoption, FoundArcsLowerTheSmallestRadiiWhileTheArcAnalysisIsOn)
 {
     for (const bool on : {false, true}) {
         MirelEngine e;
+        helpers.Equip(e);
         e.SetToolDiameter(1000);
         // A circle drawn as 64 lines: no arc point gives its radius.
         Joined(e.Repair(), {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}});

@@ -3,7 +3,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 
@@ -12,7 +12,7 @@ namespace {
 struct DevelopmentPoints : ::testing::Test {
     DevelopmentPoints()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(engine);
         engine.SetToolDiameter(2000);
         engine.SetStepOver(0.5);
     }
@@ -24,6 +24,7 @@ struct DevelopmentPoints : ::testing::Test {
         engine.WorkFigure().CloseChain();
         ASSERT_EQ(engine.LoadWorkFigure(), 1);
     }
+    MillingHelpers helpers;
     MirelEngine engine;
 };
 

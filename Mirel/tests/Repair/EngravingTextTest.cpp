@@ -10,7 +10,7 @@
 #include "Engine/MirelEngine.h"
 #include "Engine/Work/MachiningTimeEstimator.h"
 #include "FontFiles.h"
-#include "Repair/InstallGlyphDrawing.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 using namespace FontFiles;
@@ -22,7 +22,7 @@ namespace {
 struct EngravingText : FontFolder {
     EngravingText()
     {
-        InstallGlyphDrawing();
+        helpers.Equip(engine);
         GlyphCache::Get().Clear();
         engine.TimeEstimator().rapidAcceleration = engine.TimeEstimator().normalAcceleration = 680;
         engine.TimeEstimator().rapidFeed = engine.TimeEstimator().normalFeed = 55.0;
@@ -51,6 +51,7 @@ struct EngravingText : FontFolder {
         return out;
     }
 
+    MillingHelpers helpers;
     MirelEngine engine{true};
 };
 
@@ -124,6 +125,7 @@ TEST_F(EngravingText, AGlyphTheFontLacksFailsTheText)
 
     // Own fonts have no outlines the engine draws.
     MirelEngine own(true);
+    helpers.Equip(own);
     ASSERT_EQ(own.LoadFontFile(Write("o.pwfo", OwnFontFile({{'E', {1, 2}}}, 0)), -1, true), 3);
     own.SetTextParameters(0, 10000, 0, 0, 0);
     EXPECT_EQ(own.AddEngravingText(u"E"), -1);
@@ -189,11 +191,26 @@ TEST(GlyphCacheKeys, EverySettingMakesAGlyphOfItsOwn)
     EXPECT_EQ(cache.Find('A', 1, "a.shx", 2, 1000, 0.0, 1.0), nullptr);
 }
 
+// An engine given no glyph drawing sets no glyph up: its text cannot be
+// placed.
+TEST_F(EngravingText, WithoutAGlyphDrawingNoTextIsPlaced)
+{
+    MirelEngine bare(true);
+    ASSERT_EQ(bare.LoadFontFile(
+                  Write("bare.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x40, 0})}})), -1, true),
+              2);
+    bare.SetTextParameters(0, 10000, 0, 0, 0);
+    EXPECT_EQ(bare.AddEngravingText(u"E"), -1);
+    helpers.Equip(bare);
+    EXPECT_EQ(bare.AddEngravingText(u"E"), 0);
+}
+
 // Two engines on one thread number their fonts each from 0: the glyphs of
 // one font are not taken for the other's.
 TEST_F(EngravingText, EnginesOnOneThreadKeepTheirFontsGlyphsApart)
 {
     MirelEngine wide(true);
+    helpers.Equip(wide);
     const std::string font = Write("wide.shx", PlainFile({{0, Record("F", {10, 0})}, {'E', Record("E", {0x80, 0})}}));
     ASSERT_EQ(wide.LoadFontFile(font, -1, true), 2);
     ASSERT_EQ(wide.FontNumber(), engine.FontNumber());

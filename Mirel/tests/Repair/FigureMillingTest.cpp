@@ -14,7 +14,7 @@
 #include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 
@@ -42,9 +42,10 @@ class FigureMilling : public ::testing::Test {
 protected:
     FigureMilling()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(*engine);
         engine->SetToolDiameter(3000);
     }
+    MillingHelpers helpers;
     std::unique_ptr<MirelEngine> engine = std::make_unique<MirelEngine>(false);
 };
 
@@ -55,12 +56,14 @@ TEST_F(FigureMilling, TheCodeBelowARunSeesTheEnginesContext)
     std::size_t underEngine = 0;
     std::size_t underOther = 0;
     engine->SetLogLevel(3);
-    EngineLogSink before = SetEngineLogSink([&](std::string_view, std::int32_t) {
+    engine->SetLogSink([&](std::string_view, std::int32_t) {
         ++(&CurrentEngineContext() == &engine->Context() ? underEngine : underOther);
     });
+    EngineLogSink before =
+        std::exchange(CurrentEngineContext().logSink, [&](std::string_view, std::int32_t) { ++underOther; });
     AccessPointVector figure = RegionWithIslands();
     const std::int32_t result = engine->MillFigure(&figure, true, true, false);
-    SetEngineLogSink(std::move(before));
+    CurrentEngineContext().logSink = std::move(before);
     ASSERT_EQ(result, 0);
     EXPECT_GT(underEngine, 0u);
     EXPECT_EQ(underOther, 0u);
@@ -81,6 +84,7 @@ TEST_F(FigureMilling, ZeroRadiusShortcut)
     // In the milling mode, as MillFigure runs it: no long line is cut up
     // for so small a tool.
     auto second = std::make_unique<MirelEngine>(false);
+    helpers.Equip(*second);
     second->SetToolDiameter(2);
     engine->SetMode(18);
     EXPECT_EQ(second->ContourGroup({0}, &square, false, false, false), 0);
@@ -160,6 +164,7 @@ TEST_F(FigureMilling, CutterTableForTheOutline)
     EXPECT_GE(engine->ChosenAllowance(), 0);
 
     auto second = std::make_unique<MirelEngine>(false);
+    helpers.Equip(*second);
     second->SetToolDiameter(3000);
     engine->SetCutterTable({4000});
     AccessPointVector again = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
@@ -180,6 +185,7 @@ TEST_F(FigureMilling, ModeRestoredAfterAFailedGroup)
 
     // A flat island: three points on one line.
     auto second = std::make_unique<MirelEngine>(false);
+    helpers.Equip(*second);
     second->SetToolDiameter(3000);
     std::vector<EngineError> errors;
     second->SetErrorList(&errors);
@@ -259,6 +265,7 @@ TEST_F(FigureMilling, OffsetChains)
 
     for (const std::int32_t type : {0, 1}) {
         auto offsetting = std::make_unique<MirelEngine>(false);
+        helpers.Equip(*offsetting);
         offsetting->SetCornerRadius(700);
         offsetting->SetSecondCornerRadius(800);
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(Box(0, 0, 20, 10)), 1.0);
@@ -275,6 +282,7 @@ TEST_F(FigureMilling, OffsetChains)
 
     // A strip too narrow to offset inwards by the radius.
     auto narrow = std::make_unique<MirelEngine>(false);
+    helpers.Equip(*narrow);
     narrow->SetCornerRadius(700);
     std::vector<EngineError> errors;
     narrow->SetErrorList(&errors);
@@ -345,6 +353,7 @@ TEST_F(FigureMilling, NoPathPastTheCollapseOfThePocket)
     for (const auto& c : cases) {
         AccessPointVector figure = SurfaceToPointVector(BoundedSurface(c.pocket), 1.0);
         auto milling = std::make_unique<MirelEngine>(false);
+        helpers.Equip(*milling);
         milling->SetToolDiameter(c.diameter);
         EXPECT_EQ(milling->MillFigure(&figure, false, false, false), c.milled ? 0 : -1) << c.name;
         EXPECT_EQ(milling->Preview().Count(), c.milled ? 1 : 0) << c.name;

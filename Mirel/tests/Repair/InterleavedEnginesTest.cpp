@@ -13,7 +13,7 @@
 #include "Development/DevelopmentHelpers.h"
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 
@@ -127,7 +127,9 @@ std::vector<Step> TimeSteps(const TimeSettings& s)
 
 Result Alone(const std::vector<Step>& steps)
 {
+    MillingHelpers helpers;
     MirelEngine engine;
+    helpers.Equip(engine);
     Result out;
     for (const Step& step : steps)
         step(engine, out);
@@ -136,13 +138,16 @@ Result Alone(const std::vector<Step>& steps)
 
 // Two computations on two engines: the second engine made after the first
 // has taken its first step, and every later step of one run between two
-// steps of the other. The engines stay for the caller to look at.
+// steps of the other, each with helpers of its own. The engines stay for
+// the caller to look at.
 struct Interleaved {
     Interleaved(const std::vector<Step>& stepsA, const std::vector<Step>& stepsB)
     {
         a = std::make_unique<MirelEngine>();
+        helpersA.Equip(*a);
         stepsA[0](*a, outA);
         b = std::make_unique<MirelEngine>();
+        helpersB.Equip(*b);
         for (std::size_t i = 0; i < std::max(stepsA.size(), stepsB.size()); ++i) {
             if (i > 0 && i < stepsA.size())
                 stepsA[i](*a, outA);
@@ -150,17 +155,15 @@ struct Interleaved {
                 stepsB[i](*b, outB);
         }
     }
+    MillingHelpers helpersA;
+    MillingHelpers helpersB;
     std::unique_ptr<MirelEngine> a;
     std::unique_ptr<MirelEngine> b;
     Result outA;
     Result outB;
 };
 
-class InterleavedEngines : public ::testing::Test {
-protected:
-    InterleavedEngines() { InstallDevelopmentHelpers(); }
-    ~InterleavedEngines() override { InstalledDevelopmentHelpers() = {}; }
-};
+class InterleavedEngines : public ::testing::Test {};
 
 } // namespace
 

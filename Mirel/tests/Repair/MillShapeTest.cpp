@@ -10,7 +10,7 @@
 #include "Engine/Shapes.h"
 #include "Figures/EngineContext.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
@@ -42,13 +42,14 @@ SurfaceVar Rectangle(double w, double h)
 
 class MillShapeTest : public ::testing::Test {
 protected:
-    MillShapeTest() { InstallDevelopmentHelpers(); }
+    MillingHelpers helpers;
     ErrorLog log;
 };
 
 TEST_F(MillShapeTest, InsideARectangle)
 {
-    const std::vector<SurfaceVar> shapes = GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, -1, nullptr);
+    const std::vector<SurfaceVar> shapes =
+        GetMillShape(helpers.Development(), Rectangle(20, 10), 4, 3000, 1.0, -1, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     const Rect<double, 0u> box = BoxOf(shapes[0]);
     EXPECT_GE(box.Left(), -0.01);
@@ -68,7 +69,8 @@ namespace {
 // covers the rectangle.
 TEST_F(MillShapeTest, OutsideARectangle)
 {
-    const std::vector<SurfaceVar> shapes = GetMillShape(Rectangle(20, 10), 1, 3000, 1.0, -1, nullptr);
+    const std::vector<SurfaceVar> shapes =
+        GetMillShape(helpers.Development(), Rectangle(20, 10), 1, 3000, 1.0, -1, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     const Rect<double, 0u> box = BoxOf(shapes[0]);
     EXPECT_NEAR(box.Left(), 0.0, 0.01);
@@ -81,7 +83,7 @@ TEST_F(MillShapeTest, OutsideARectangle)
 // exception, nothing logged.
 TEST_F(MillShapeTest, TooNarrowForTheCutter)
 {
-    EXPECT_TRUE(GetMillShape(Rectangle(2, 10), 4, 3000, 1.0, -1, nullptr).empty());
+    EXPECT_TRUE(GetMillShape(helpers.Development(), Rectangle(2, 10), 4, 3000, 1.0, -1, nullptr).empty());
     EXPECT_TRUE(log.entries.empty());
 }
 
@@ -89,7 +91,8 @@ TEST_F(MillShapeTest, TooNarrowForTheCutter)
 // one contour inside the outline.
 TEST_F(MillShapeTest, CornerPassWithRadiusZero)
 {
-    const std::vector<SurfaceVar> shapes = GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, 0, nullptr);
+    const std::vector<SurfaceVar> shapes =
+        GetMillShape(helpers.Development(), Rectangle(20, 10), 4, 3000, 1.0, 0, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     const Rect<double, 0u> box = BoxOf(shapes[0]);
     EXPECT_GE(box.Left(), -0.01);
@@ -102,7 +105,8 @@ TEST_F(MillShapeTest, CornerPassWithRadiusZero)
 // The scale applies to the outline's coordinates.
 TEST_F(MillShapeTest, ScaledOutline)
 {
-    const std::vector<SurfaceVar> shapes = GetMillShape(Rectangle(10, 5), 1, 3000, 2.0, -1, nullptr);
+    const std::vector<SurfaceVar> shapes =
+        GetMillShape(helpers.Development(), Rectangle(10, 5), 1, 3000, 2.0, -1, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_NEAR(BoxOf(shapes[0]).Right(), 20.0, 0.01);
 }
@@ -114,7 +118,7 @@ TEST_F(MillShapeTest, ResultRecord)
     MillShapeResult result;
     const auto previousOutline = std::make_shared<AccessPPList>();
     result.outline = previousOutline;
-    ASSERT_EQ(GetMillShape(Rectangle(20, 10), 2, 3000, 1.0, -1, &result).size(), 1u);
+    ASSERT_EQ(GetMillShape(helpers.Development(), Rectangle(20, 10), 2, 3000, 1.0, -1, &result).size(), 1u);
     ASSERT_TRUE(result.toolPaths);
     ASSERT_TRUE(result.outline);
     EXPECT_NE(result.outline, previousOutline);
@@ -126,7 +130,7 @@ TEST_F(MillShapeTest, ResultRecord)
     EXPECT_GE(result.maxFullCutterDiameter, 3000);
 
     const std::shared_ptr<AccessMillPointList> paths = result.toolPaths;
-    ASSERT_EQ(GetMillShape(Rectangle(20, 10), 1, 3000, 1.0, -1, &result).size(), 1u);
+    ASSERT_EQ(GetMillShape(helpers.Development(), Rectangle(20, 10), 1, 3000, 1.0, -1, &result).size(), 1u);
     EXPECT_EQ(result.toolPaths, paths);
     EXPECT_GE(result.chosenAllowance, 0);
 }
@@ -140,7 +144,7 @@ TEST_F(MillShapeTest, TheCallersEngineStateStaysAsItWas)
     for (MillShapeResult* record : {static_cast<MillShapeResult*>(nullptr), &result}) {
         CurrentEngineContext().cutterTable = {2400, 7000};
         CurrentEngineContext().mode = 5;
-        EXPECT_EQ(GetMillShape(Rectangle(20, 10), 4, 3000, 1.0, -1, record).size(), 1u);
+        EXPECT_EQ(GetMillShape(helpers.Development(), Rectangle(20, 10), 4, 3000, 1.0, -1, record).size(), 1u);
         EXPECT_EQ(CurrentEngineContext().cutterTable, (std::vector<std::int32_t>{2400, 7000}));
         EXPECT_EQ(CurrentEngineContext().mode, 5);
     }
@@ -155,7 +159,7 @@ TEST_F(MillShapeTest, OutlineWithHoles)
     const SurfaceVar holed = CompositeSurface(BoundedSurface(Path(Rect<double, 0u>({0, 0}, {40, 20}))),
                                               {BoundedSurface(Path(Rect<double, 0u>({5, 5}, {15, 15})).Reversed()),
                                                BoundedSurface(Path(Rect<double, 0u>({25, 5}, {35, 15})).Reversed())});
-    const std::vector<SurfaceVar> shapes = GetMillShape(holed, 1, 3000, 1.0, -1, nullptr);
+    const std::vector<SurfaceVar> shapes = GetMillShape(helpers.Development(), holed, 1, 3000, 1.0, -1, nullptr);
     ASSERT_EQ(shapes.size(), 1u);
     ASSERT_TRUE(boost::variant2::holds_alternative<CompositeSurface>(shapes[0]));
     const double area = AreaOf(shapes[0]);
@@ -166,7 +170,7 @@ TEST_F(MillShapeTest, OutlineWithHoles)
 // passed on.
 TEST_F(MillShapeTest, LibraryErrorsAreLoggedAndRethrown)
 {
-    EXPECT_THROW(GetMillShape(Rectangle(20, 10), 4, 3000, 1e9, -1, nullptr), ValueError);
+    EXPECT_THROW(GetMillShape(helpers.Development(), Rectangle(20, 10), 4, 3000, 1e9, -1, nullptr), ValueError);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].source, "Halvorn/Mirel/Shapes");
     EXPECT_EQ(log.entries[0].function, "GetMillShape");

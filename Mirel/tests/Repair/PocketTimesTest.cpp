@@ -5,7 +5,7 @@
 #include "Engine/MirelEngine.h"
 #include "Engine/Work/MachiningTimeEstimator.h"
 #include "Figures/EngineContext.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 
@@ -15,13 +15,14 @@ namespace {
 struct PocketTimes : ::testing::Test {
     PocketTimes()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(engine);
         e.rapidAcceleration = e.normalAcceleration = 680;
         e.rapidFeed = e.normalFeed = 55.0;
         engine.SetToolDiameter(3000);
     }
     // A 20 x 20 mm pocket in workFigure, prepared.
     void Pocket() { ASSERT_EQ(engine.BuildPlanarFigure(1, 20000, 20000, 0, 0, 0, 0, nullptr, nullptr), 17000); }
+    MillingHelpers helpers;
     MirelEngine engine;
     MachiningTimeEstimator& e = engine.TimeEstimator();
 };

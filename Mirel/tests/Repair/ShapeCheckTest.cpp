@@ -4,7 +4,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 
@@ -15,7 +15,7 @@ namespace {
 struct ShapeCheck : ::testing::Test {
     ShapeCheck()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(engine);
         engine.SetToolDiameter(1000);
     }
 
@@ -39,6 +39,7 @@ struct ShapeCheck : ::testing::Test {
         figure.attributes[0].shape = s;
     }
 
+    MillingHelpers helpers;
     MirelEngine engine;
     AccessPointVector figure;
 };

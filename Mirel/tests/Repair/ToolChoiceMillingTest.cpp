@@ -5,7 +5,7 @@
 
 #include "Engine/MirelEngine.h"
 #include "Figures/EngineContext.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 
 using namespace Halvorn::Mirel;
 
@@ -22,7 +22,7 @@ void AddSquare(AccessPointVector& figure, std::int32_t x, std::int32_t size, std
 struct ToolChoiceMilling : ::testing::Test {
     ToolChoiceMilling()
     {
-        InstallDevelopmentHelpers();
+        helpers.Equip(engine);
         engine.SetToolDiameter(1000);
         engine.SetStepOver(0.5);
     }
@@ -32,6 +32,7 @@ struct ToolChoiceMilling : ::testing::Test {
         AddSquare(engine.InputFigure(), 0, size, 0);
         engine.RateGroupDiameter({0}, nullptr, 0);
     }
+    MillingHelpers helpers;
     MirelEngine engine;
 };
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -29,10 +30,7 @@ wxString KeyOfBytes(const std::vector<unsigned> bytes)
     return key;
 }
 
-class BlowfishCipherTest : public ::testing::Test {
-protected:
-    void SetUp() override { BlowfishCipher::SetFallbackKey(kTestFallbackKey); }
-};
+class BlowfishCipherTest : public ::testing::Test {};
 
 struct VectorCase {
     wxString key;
@@ -47,7 +45,7 @@ TEST_P(BlowfishVectorTest, BlocksMatchPublishedVectors)
 {
     PW_USE_LOCALE(std::get<0>(GetParam()));
     const VectorCase& c = std::get<1>(GetParam());
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(kTestFallbackKey);
     ASSERT_TRUE(cipher.SetKey(c.key));
     std::uint32_t left = c.plainLeft;
     std::uint32_t right = c.plainRight;
@@ -79,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BlowfishCipherTest, BuffersHoldLittleEndianWords)
 {
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(kTestFallbackKey);
     cipher.SetKey(KeyOfBytes({0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}));
     // The vector 01234567 89ABCDEF -> 0ACEAB0F C6A0A28D with each word's bytes swapped.
     std::array<unsigned char, 16> buffer = {0x67, 0x45, 0x23, 0x01, 0xEF, 0xCD, 0xAB, 0x89,
@@ -95,7 +93,7 @@ TEST_F(BlowfishCipherTest, BuffersHoldLittleEndianWords)
 
 TEST_F(BlowfishCipherTest, LengthsOtherThanWholeBlocksAreRefused)
 {
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(kTestFallbackKey);
     cipher.SetKey("geheim");
     std::array<unsigned char, 12> buffer{};
     buffer.fill(0x5A);
@@ -116,7 +114,7 @@ class BlowfishKeyLengthTest : public BlowfishCipherTest, public ::testing::WithP
 TEST_P(BlowfishKeyLengthTest, KeysOutside4To56FallBack)
 {
     const KeyCase& c = GetParam();
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(kTestFallbackKey);
     EXPECT_EQ(cipher.GetKey(), kTestFallbackKey);
     EXPECT_EQ(cipher.SetKey(c.key), c.accepted);
     EXPECT_EQ(cipher.GetKey(), c.accepted ? c.key : wxString(kTestFallbackKey));
@@ -132,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlowfishKeyLengthTest,
 
 TEST_F(BlowfishCipherTest, FallbackKeyEnciphersLikeTheSameKeyGivenDirectly)
 {
-    BlowfishCipher fallback;
+    BlowfishCipher fallback(kTestFallbackKey);
     ASSERT_FALSE(fallback.SetKey("abc"));
-    BlowfishCipher direct;
+    BlowfishCipher direct(kTestFallbackKey);
     ASSERT_TRUE(direct.SetKey(kTestFallbackKey));
     std::uint32_t l1 = 1, r1 = 2, l2 = 1, r2 = 2;
     fallback.EncryptBlock(l1, r1);
@@ -152,22 +150,22 @@ std::pair<std::uint32_t, std::uint32_t> EncryptZero(const BlowfishCipher& cipher
 
 TEST_F(BlowfishCipherTest, KeyBytesEndAtTheFirstZero)
 {
-    BlowfishCipher shortKey;
+    BlowfishCipher shortKey(kTestFallbackKey);
     shortKey.SetKey("abcd");
-    BlowfishCipher withZero;
+    BlowfishCipher withZero(kTestFallbackKey);
     withZero.SetKey(wxString("abcd") + wxUniChar(0) + "xyz");
     EXPECT_EQ(EncryptZero(shortKey), EncryptZero(withZero));
 }
 
 TEST_F(BlowfishCipherTest, KeyWithoutIsoLatin1FormKeepsTheInitialTables)
 {
-    BlowfishCipher unkeyed;
+    BlowfishCipher unkeyed(kTestFallbackKey);
     unkeyed.ResetTables();
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(kTestFallbackKey);
     ASSERT_TRUE(cipher.SetKey(wxString::FromUTF8("\xE2\x82\xAC"
                                                  "uro-key")));
     EXPECT_EQ(EncryptZero(cipher), EncryptZero(unkeyed));
-    BlowfishCipher zeroFirst;
+    BlowfishCipher zeroFirst(kTestFallbackKey);
     zeroFirst.SetKey(wxString(wxUniChar(0)) + "abcd");
     EXPECT_EQ(EncryptZero(zeroFirst), EncryptZero(unkeyed));
 }
@@ -176,7 +174,8 @@ class FallbackKeySettingTest : public ::testing::TestWithParam<wxString> {};
 
 TEST_P(FallbackKeySettingTest, RefusesAnythingButTenPrintableAsciiCharacters)
 {
-    EXPECT_THROW(BlowfishCipher::SetFallbackKey(GetParam()), ValueError);
+    EXPECT_THROW(BlowfishCipher::CheckedFallbackKey(GetParam()), ValueError);
+    EXPECT_THROW(BlowfishCipher{GetParam()}, ValueError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FallbackKeySettingTest,
@@ -188,10 +187,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackKeySettingTest,
 
 TEST(FallbackKeySettingTest, AcceptsTenPrintableAsciiCharacters)
 {
-    BlowfishCipher::SetFallbackKey("a b~!@#$%^");
-    EXPECT_EQ(BlowfishCipher::FallbackKey(), "a b~!@#$%^");
-    BlowfishCipher::SetFallbackKey(kTestFallbackKey);
-    EXPECT_EQ(BlowfishCipher().GetKey(), kTestFallbackKey);
+    EXPECT_EQ(BlowfishCipher::CheckedFallbackKey("a b~!@#$%^"), "a b~!@#$%^");
+    EXPECT_EQ(BlowfishCipher("a b~!@#$%^").GetKey(), "a b~!@#$%^");
+}
+
+// Each cipher keeps the fallback key it was made with; one made without
+// refuses a key that needs it.
+TEST(FallbackKeySettingTest, EachCipherHasItsOwnFallbackKey)
+{
+    BlowfishCipher first(kTestFallbackKey);
+    BlowfishCipher second("0123456789");
+    EXPECT_FALSE(first.SetKey("abc"));
+    EXPECT_FALSE(second.SetKey("abc"));
+    EXPECT_EQ(first.GetKey(), kTestFallbackKey);
+    EXPECT_EQ(second.GetKey(), "0123456789");
+    BlowfishCipher none;
+    EXPECT_EQ(none.GetKey(), "");
+    EXPECT_THROW(none.SetKey("abc"), NotAvailableError);
+    EXPECT_TRUE(none.SetKey("abcd"));
 }
 
 std::uint32_t ChecksumOf(const std::string& data, std::uint32_t start = 0)
@@ -275,8 +288,8 @@ TEST_F(FileChecksumTest, ConcurrentCallsDoNotDisturbEachOther)
     ASSERT_NE(sumA, sumB);
     int wrongA = 0;
     int wrongB = 0;
-    const BlowfishCipher cipherA;
-    const BlowfishCipher cipherB;
+    const BlowfishCipher cipherA(kTestFallbackKey);
+    const BlowfishCipher cipherB(kTestFallbackKey);
     std::thread other([&] {
         for (int i = 0; i < 20; ++i)
             wrongB += cipherB.FileChecksum(pathB.c_str()) != sumB;
@@ -294,17 +307,16 @@ namespace {
 
 TEST(FallbackKeyConfigurationTest, ShippedConfigurationSetsTheKey)
 {
-    ASSERT_TRUE(BlowfishCipher::LoadFallbackKey(PW_SOURCE_DIR "/data/Config"));
-    const wxString shipped = BlowfishCipher::FallbackKey();
-    EXPECT_EQ(shipped.length(), 10u);
+    const std::optional<wxString> shipped = BlowfishCipher::LoadFallbackKey(PW_SOURCE_DIR "/data/Config");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->length(), 10u);
 
-    // A missing configuration changes nothing.
+    // A missing configuration gives none.
     EXPECT_FALSE(BlowfishCipher::LoadFallbackKey(PW_SOURCE_DIR "/data/no-such-folder"));
-    EXPECT_EQ(BlowfishCipher::FallbackKey(), shipped);
 
-    BlowfishCipher cipher;
+    BlowfishCipher cipher(*shipped);
     EXPECT_FALSE(cipher.SetKey("abc"));
-    EXPECT_EQ(cipher.GetKey(), shipped);
+    EXPECT_EQ(cipher.GetKey(), *shipped);
 }
 
 } // namespace

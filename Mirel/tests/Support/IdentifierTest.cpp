@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 using namespace Halvorn;
 
@@ -35,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdentifierTextTest,
 
 TEST(IdentifierTest, RandomIdentifiersSurviveTheirTextForm)
 {
-    ReseedRandomNumbers(20240601);
+    RandomNumbers numbers(20240601);
     for (int i = 0; i < 200; ++i) {
-        const Id id(NextRandomNumber());
+        const Id id(numbers.Next());
         Id parsed;
         Id::FromString(parsed, Id::ToString(id));
         ASSERT_EQ(parsed, id);
@@ -84,21 +85,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdentifierParseErrorTest,
 
 TEST(RandomNumbersTest, FixedSeedGivesTheStandardEngineSequence)
 {
+    RandomNumbers reseeded;
     for (const std::uint32_t seed : {0u, 1u, 5489u, 1700000000u, 4294967295u}) {
-        ReseedRandomNumbers(seed);
+        RandomNumbers seeded(seed);
+        reseeded.Reseed(seed);
         std::mt19937 reference(seed);
-        for (int i = 0; i < 700; ++i) // beyond one regeneration of the state
-            ASSERT_EQ(NextRandomNumber(), reference()) << "seed " << seed << " output " << i;
+        for (int i = 0; i < 700; ++i) { // beyond one regeneration of the state
+            const std::uint32_t expected = static_cast<std::uint32_t>(reference());
+            ASSERT_EQ(seeded.Next(), expected) << "seed " << seed << " output " << i;
+            ASSERT_EQ(reseeded.Next(), expected) << "seed " << seed << " output " << i;
+        }
     }
+}
+
+// Sources seeded from the random device each start elsewhere.
+TEST(RandomNumbersTest, SourcesFromTheDeviceStartApart)
+{
+    RandomNumbers a;
+    RandomNumbers b;
+    std::vector<std::uint32_t> fromA;
+    std::vector<std::uint32_t> fromB;
+    for (int i = 0; i < 4; ++i) {
+        fromA.push_back(a.Next());
+        fromB.push_back(b.Next());
+    }
+    EXPECT_NE(fromA, fromB);
 }
 
 TEST(RandomNumbersTest, TheDefaultSeedOfTheStandardEngineGivesItsKnownOutput)
 {
     // The C++ standard fixes the 10000th output of a default-seeded MT19937.
-    ReseedRandomNumbers(5489u);
+    RandomNumbers numbers(5489u);
     std::uint32_t last = 0;
     for (int i = 0; i < 10000; ++i)
-        last = NextRandomNumber();
+        last = numbers.Next();
     EXPECT_EQ(last, 4123659995u);
 }
 

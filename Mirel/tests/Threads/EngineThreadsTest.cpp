@@ -1,7 +1,9 @@
-// Two engine computations at once, each on a thread of its own: a pocket's
-// tool paths through the engine (also with its log on), the preview's sharp
-// corners, an engraving text (also with fonts from the engine's folders)
-// and a contour development of the contour developer alone. Built with
+// Two engine computations at once, each on a thread of its own with the
+// milling helpers of its own: a pocket's tool paths through the engine
+// (also with its log on, and with helpers shared by both), the preview's
+// sharp corners, an engraving text (also with fonts from the engine's
+// folders) and a contour development of the contour developer alone; and
+// identifiers drawn from two random sources at once. Built with
 // ThreadSanitizer, which fails the program on a data race between them;
 // each computation must give what it gives alone.
 #include <gtest/gtest.h>
@@ -30,17 +32,13 @@
 #include "Engine/MirelEngine.h"
 #include "Figures/AccessMillPointList.h"
 #include "Figures/AccessPPList.h"
-#include "Figures/AccessPPListRegistry.h"
 #include "Figures/DLine.h"
 #include "Figures/EngineContext.h"
 #include "Figures/EngineLog.h"
 #include "Figures/PathFigureConversion.h"
 #include "FontFiles.h"
 #include "Paths/Path.h"
-#include "Repair/InstallDevelopmentHelpers.h"
-#include "Repair/InstallGlyphDrawing.h"
-#include "Repair/JoinerLineChainJoin.h"
-#include "Repair/RepairCornerLineSort.h"
+#include "Repair/MillingHelpers.h"
 #include "Support/RandomNumbers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
@@ -77,16 +75,21 @@ Path Box(double x0, double y0, double x1, double y1)
 }
 
 // The tool paths and the preview of a w x h mm pocket with two islands,
-// milled by an engine with a 3 mm tool; logged, the engine's log on at
-// every level with a stream of its own, whose text is given too.
-Computation Pocket(double w, double h, bool logged = false)
+// milled by an engine with a 3 mm tool and helpers of its own, or shared
+// ones when given; logged, the engine's log on at every level with a
+// stream of its own and a sink that writes every text to that stream,
+// whose text is given too.
+Computation Pocket(double w, double h, bool logged = false, std::shared_ptr<MillingHelpers> shared = nullptr)
 {
-    return [w, h, logged] {
+    return [w, h, logged, shared] {
+        MillingHelpers own;
         MirelEngine engine(false);
+        (shared ? *shared : own).Equip(engine);
         std::ostringstream log;
         if (logged) {
             engine.SetLogLevel(3);
             engine.SetLogStream(&log);
+            engine.SetLogSink([](std::string_view text, std::int32_t) { LogToStream(text); });
         }
         engine.SetToolDiameter(3000);
         AccessPointVector figure = SurfaceToPointVector(
@@ -117,7 +120,9 @@ Computation Pocket(double w, double h, bool logged = false)
 Computation SharpCorners()
 {
     return [] {
+        MillingHelpers helpers;
         MirelEngine engine(false);
+        helpers.Equip(engine);
         engine.SetToolDiameter(3000);
         const std::pair<double, double> corners[] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
         std::vector<DLine> lines;
@@ -195,7 +200,9 @@ Computation EngravingWithFonts(const std::u16string& text, std::int32_t height)
 {
     const std::string folder = WriteFontFolder();
     return [folder, text, height] {
+        MillingHelpers helpers;
         MirelEngine engine(true);
+        helpers.Equip(engine);
         engine.SetFontFolder(folder);
         engine.SetOwnFontFolder(folder);
         Result out{engine.LoadFontFile("own.pwfo", -1, false)};
@@ -220,7 +227,9 @@ Computation Engraving(const std::u16string& text, std::int32_t height)
 {
     const std::string font = WriteLineFont();
     return [font, text, height] {
+        MillingHelpers helpers;
         MirelEngine engine(true);
+        helpers.Equip(engine);
         Result out{engine.LoadFontFile(font, -1, true)};
         engine.SetTextParameters(0, height, 0, 0, 0);
         out.push_back(engine.AddEngravingText(text));
@@ -239,10 +248,9 @@ Computation Development(int w, int h, int r)
 {
     return [w, h, r] {
         ContourDeveloper d;
-        JoinerLineChainJoin join;
-        RepairCornerLineSort sort;
-        d.SetLineChainJoin(&join);
-        d.SetCornerLineSort(&sort);
+        MillingHelpers helpers;
+        d.SetLineChainJoin(helpers.Development().lineChainJoin);
+        d.SetCornerLineSort(helpers.Development().cornerLineSort);
         AccessPPList figure;
         auto ring = [&figure](const std::vector<std::pair<int, int>>& points) {
             for (const auto& [x, y] : points) {
@@ -272,14 +280,12 @@ Computation Development(int w, int h, int r)
     };
 }
 
-// The computation after installing the development helpers itself, as the
-// panel's contour milling does before every milling.
-Computation InstallingFirst(Computation computation)
+// One set of helpers for every pocket that shares it: the helpers keep
+// nothing between calls, so engines on several threads may share them.
+std::shared_ptr<MillingHelpers> SharedHelpers()
 {
-    return [computation] {
-        InstallDevelopmentHelpers();
-        return computation();
-    };
+    static const auto shared = std::make_shared<MillingHelpers>();
+    return shared;
 }
 
 // Runs the computations on threads of their own, all started together, and
@@ -311,44 +317,13 @@ std::vector<Result> OneAfterTheOther(const std::vector<Computation>& computation
 struct Case {
     const char* name;
     std::vector<Computation> computations;
-    // A sink installed meanwhile that writes every text to the stream log
-    // of the context current where it is logged.
-    bool toStreams = false;
 };
 
-// Installs that sink for its life.
-class SinkToStreams {
-public:
-    explicit SinkToStreams(bool install) : installed_(install)
-    {
-        if (installed_)
-            SetEngineLogSink([](std::string_view text, std::int32_t) { LogToStream(text); });
-    }
-    SinkToStreams(const SinkToStreams&) = delete;
-    SinkToStreams& operator=(const SinkToStreams&) = delete;
-    ~SinkToStreams()
-    {
-        if (installed_)
-            SetEngineLogSink({});
-    }
-
-private:
-    bool installed_;
-};
-
-class EngineThreads : public ::testing::TestWithParam<Case> {
-protected:
-    static void SetUpTestSuite()
-    {
-        InstallDevelopmentHelpers();
-        InstallGlyphDrawing();
-    }
-};
+class EngineThreads : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EngineThreads, SideBySideGiveWhatTheyGiveAlone)
 {
     const std::vector<Computation>& computations = GetParam().computations;
-    const SinkToStreams sink(GetParam().toStreams);
     const std::vector<Result> alone = OneAfterTheOther(computations);
     for (const Result& r : alone)
         ASSERT_GT(r.size(), 4u);
@@ -359,117 +334,48 @@ TEST_P(EngineThreads, SideBySideGiveWhatTheyGiveAlone)
     }
 }
 
-// Threads log while the sink is replaced: each sink is called by one thread
-// at a time (its list takes no lock of its own) and never once it has been
-// replaced, and every text reaches one of them.
-TEST(EngineLogThreads, SinksAreCalledOneThreadAtATimeAndNotOnceReplaced)
-{
-    constexpr int perThread = 400;
-    struct Capture {
-        std::vector<std::string> texts;
-        bool replaced = false;
-        bool calledAfterReplacement = false;
-    };
-    std::vector<std::unique_ptr<Capture>> captures;
-    auto install = [&] {
-        captures.push_back(std::make_unique<Capture>());
-        Capture* c = captures.back().get();
-        SetEngineLogSink([c](std::string_view text, std::int32_t) {
-            c->calledAfterReplacement = c->calledAfterReplacement || c->replaced;
-            c->texts.emplace_back(text);
-        });
-    };
-    install();
-    std::latch start(3);
-    std::vector<std::thread> threads;
-    for (const char* name : {"left ", "right "})
-        threads.emplace_back([&start, name] {
-            start.arrive_and_wait();
-            for (int i = 0; i < perThread; ++i)
-                EngineLog(name + std::to_string(i), 1);
-        });
-    start.arrive_and_wait();
-    for (int swap = 0; swap < 20; ++swap) {
-        Capture* old = captures.back().get();
-        install();
-        old->replaced = true; // after the replacement returned: no call of it may follow
-    }
-    for (std::thread& t : threads)
-        t.join();
-    SetEngineLogSink({});
-    std::size_t total = 0;
-    for (const auto& c : captures) {
-        EXPECT_FALSE(c->calledAfterReplacement);
-        total += c->texts.size();
-    }
-    EXPECT_EQ(total, 2u * perThread);
-}
-
-// Identifiers drawn on two threads at once from the process's random
-// numbers: ThreadSanitizer sees a draw that is not guarded, and no number
-// comes twice more often than chance would have it.
-TEST(RandomNumberThreads, TwoThreadsDrawAtOnce)
+// Identifiers drawn on two threads at once, each from a source of its own
+// as each document has one: each thread draws what its seed gives alone.
+TEST(RandomNumberThreads, TwoSourcesDrawAtOnce)
 {
     constexpr int perThread = 2000;
+    const std::uint32_t seeds[2] = {2718u, 31415u};
+    std::vector<std::uint32_t> alone[2];
+    for (int t = 0; t < 2; ++t) {
+        RandomNumbers numbers(seeds[t]);
+        for (int i = 0; i < perThread; ++i)
+            alone[t].push_back(numbers.Next());
+    }
     std::vector<std::uint32_t> drawn[2];
     std::latch start(2);
     std::vector<std::thread> threads;
-    for (auto& numbers : drawn)
-        threads.emplace_back([&start, &numbers] {
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([&start, &numbers = drawn[t], seed = seeds[t]] {
+            RandomNumbers source(seed);
             start.arrive_and_wait();
             for (int i = 0; i < perThread; ++i)
-                numbers.push_back(NextRandomNumber());
+                numbers.push_back(source.Next());
         });
     for (std::thread& t : threads)
         t.join();
-    std::vector<std::uint32_t> all(drawn[0]);
-    all.insert(all.end(), drawn[1].begin(), drawn[1].end());
-    std::sort(all.begin(), all.end());
-    // Of 4,000 draws of 32 bits, two alike are already rare.
-    const std::ptrdiff_t distinct = std::unique(all.begin(), all.end()) - all.begin();
-    EXPECT_GE(distinct, static_cast<std::ptrdiff_t>(all.size()) - 2);
-}
-
-// Working figures made, moved and ended on two threads while a third ends
-// the registry again and again: every figure is registered or detached,
-// never left with an id of an ended registry. ThreadSanitizer and the
-// address checks are what see a figure touch an ended registry; the end
-// checks that a registry serves again afterwards.
-TEST(FigureRegistryThreads, FiguresMeetNoEndedRegistry)
-{
-    std::latch start(3);
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < 2; ++t)
-        threads.emplace_back([&start] {
-            start.arrive_and_wait();
-            for (int i = 0; i < 300; ++i) {
-                AccessPPList made;
-                AccessPPList moved = std::move(made);
-            }
-        });
-    start.arrive_and_wait();
-    for (int i = 0; i < 300; ++i)
-        AccessPPListRegistry::DestroyInstance();
-    for (std::thread& t : threads)
-        t.join();
-    AccessPPList after;
-    EXPECT_NE(after.Id(), AccessPPList::noId);
-    EXPECT_EQ(AccessPPListRegistry::Instance()->Get(after.Id()), &after);
+    EXPECT_EQ(drawn[0], alone[0]);
+    EXPECT_EQ(drawn[1], alone[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, EngineThreads,
-    ::testing::Values(
-        Case{"TwoPockets", {Pocket(40, 20), Pocket(34, 27)}},
-        Case{"PocketAndEngraving", {Pocket(40, 20), Engraving(u"EIE IE", 10000)}},
-        Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
-        Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
-        Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
-        Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}},
-        Case{"TwoSharpCornerPockets", {SharpCorners(), SharpCorners()}},
-        Case{"TwoEngravingsWithFonts", {EngravingWithFonts(u"EIE", 10000), EngravingWithFonts(u"IEI E", 8000)}},
-        Case{"TwoLoggedPockets", {Pocket(40, 20, true), Pocket(34, 27, true)}, true},
-        Case{"TwoPocketsInstallingTheHelpers", {InstallingFirst(Pocket(40, 20)), InstallingFirst(Pocket(34, 27))}}),
+    ::testing::Values(Case{"TwoPockets", {Pocket(40, 20), Pocket(34, 27)}},
+                      Case{"PocketAndEngraving", {Pocket(40, 20), Engraving(u"EIE IE", 10000)}},
+                      Case{"TwoEngravings", {Engraving(u"EIE IE", 10000), Engraving(u"IIEE", 8000)}},
+                      Case{"EngravingAndDevelopment", {Engraving(u"IEEI", 7000), Development(100000, 60000, 8000)}},
+                      Case{"TwoDevelopments", {Development(100000, 60000, 8000), Development(70000, 90000, 11000)}},
+                      Case{"AllThree", {Pocket(34, 27), Engraving(u"EI", 12000), Development(90000, 50000, 7000)}},
+                      Case{"TwoSharpCornerPockets", {SharpCorners(), SharpCorners()}},
+                      Case{"TwoEngravingsWithFonts",
+                           {EngravingWithFonts(u"EIE", 10000), EngravingWithFonts(u"IEI E", 8000)}},
+                      Case{"TwoLoggedPockets", {Pocket(40, 20, true), Pocket(34, 27, true)}},
+                      Case{"TwoPocketsSharingTheirHelpers",
+                           {Pocket(40, 20, false, SharedHelpers()), Pocket(34, 27, false, SharedHelpers())}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

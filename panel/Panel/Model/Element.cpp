@@ -3,7 +3,6 @@
 #include "IO/ToolTable.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementPanel.h"
-#include "Support/RandomNumbers.h"
 
 #include <cmath>
 
@@ -16,11 +15,19 @@ double Distance(const Element::Position& a, const Element::Position& b)
     return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
 }
 
+// A new id from the panel's source, or for an element without a panel one
+// of its own.
+std::uint32_t NewId(const std::weak_ptr<ElementPanel>& panel)
+{
+    if (const std::shared_ptr<ElementPanel> on = panel.lock())
+        return on->NewElementId();
+    return ElementIdSource::Unattached();
+}
+
 } // namespace
 
 Element::Element(std::int32_t type, std::weak_ptr<ElementPanel> panel)
-    : Halvorn::Identifier<unsigned int>(Halvorn::NextRandomNumber()), type_(static_cast<std::uint32_t>(type)),
-      panel_(std::move(panel))
+    : Halvorn::Identifier<unsigned int>(NewId(panel)), type_(static_cast<std::uint32_t>(type)), panel_(std::move(panel))
 {
     if (type_ != ElementTypeNumber::Bevel)
         bevel_ = std::make_unique<Bevel>(panel_.lock(), this, nullptr);

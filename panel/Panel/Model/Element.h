@@ -61,7 +61,8 @@ class Element : public Halvorn::Identifier<unsigned int>, public MintingBase {
 public:
     using Position = Halvorn::Point<long, 3u>;
 
-    // A new element of the type: a fresh random id, every field at its
+    // A new element of the type: a fresh random id (from the panel's
+    // source, ElementPanel::NewElementId), every field at its
     // initial value, and, for every type but 60, an edge machining without
     // edges for the panel (none when it no longer exists).
     Element(std::int32_t type, std::weak_ptr<ElementPanel> panel);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Geometry/Point.h"
+#include "Panel/Model/ElementIdSource.h"
 #include "Panel/Model/PanelSettings.h"
 
 #include <cstdint>
@@ -131,6 +132,13 @@ public:
     // Set when text engravings of an older file had their heights and line
     // distances recalculated while loading; the canvas tells the user.
     virtual void SetCorrectedTextEngravings(bool corrected) = 0;
+
+    // A new id for an element of the panel, from the panel's own random
+    // source; any thread.
+    std::uint32_t NewElementId() { return elementIds_.Next(); }
+
+private:
+    ElementIdSource elementIds_;
 };
 
 } // namespace Halvorn::PWCore

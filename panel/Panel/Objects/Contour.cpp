@@ -10,7 +10,7 @@
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Regions/SymmetricDifferenceArea.h"
-#include "Repair/InstallDevelopmentHelpers.h"
+#include "Repair/MillingHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 #include "Surfaces/SurfaceReading.h"
@@ -178,7 +178,9 @@ std::int32_t hvnContour::PreviewDiffers() const
 std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourKey& key,
                                                            Halvorn::Mirel::MillShapeResult* out) const
 {
-    Halvorn::Mirel::InstallDevelopmentHelpers();
+    // The chain joiner and line sort keep nothing between calls: each
+    // milling has its own, whatever thread it runs on.
+    Halvorn::Mirel::MillingHelpers helpers;
     const double scale = key.Scale / 1000.0;
     std::vector<Halvorn::SurfaceUnion> result;
     for (const Layer& layer : Contours) {
@@ -190,8 +192,8 @@ std::vector<Halvorn::SurfaceUnion> hvnContour::MillDerived(const DerivedContourK
         for (const Halvorn::SurfaceUnion& surface : layer) {
             const Halvorn::SurfaceUnion shape =
                 key.Mode == 2 ? surface : Halvorn::AsSurface(Halvorn::CompositeSurface(surface).Outer());
-            std::vector<Halvorn::SurfaceVar> milled =
-                Halvorn::Mirel::GetMillShape(shape, key.Mode, key.ToolDiameter, scale, key.CornerRadius, out);
+            std::vector<Halvorn::SurfaceVar> milled = Halvorn::Mirel::GetMillShape(
+                helpers.Development(), shape, key.Mode, key.ToolDiameter, scale, key.CornerRadius, out);
             result.insert(result.end(), std::make_move_iterator(milled.begin()), std::make_move_iterator(milled.end()));
             if (key.Mode != 2)
                 break;

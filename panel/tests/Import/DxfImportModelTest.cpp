@@ -7,7 +7,6 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
-#include "Support/RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +184,7 @@ TEST(DxfImportModelTest, OnceEveryHpglIdIsTakenTheFirstDrawIsKept)
         files.AddNew(std::move(file));
     }
     for (const std::uint32_t seed : {77u, 20250u}) {
-        ReseedRandomNumbers(seed);
+        model.SeedHpglIds(seed);
         std::mt19937 engine(seed);
         const std::uint32_t first = static_cast<std::uint32_t>(engine()) & 0x7FFFu;
         std::unique_ptr<THPGLFile> file = model.NewHpglFile();

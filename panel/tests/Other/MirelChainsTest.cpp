@@ -1,6 +1,5 @@
 // Strokes as chains of the engine's input figure and their text form.
 #include "Figures/AccessPPList.h"
-#include "Figures/AccessPPListRegistry.h"
 #include "Other/MirelChains.h"
 #include "Paths/PenSplineData.h"
 
@@ -107,20 +106,10 @@ TEST(MirelChains, SplinesAppendTheirKnotsThenTheirControlPoints)
     ASSERT_EQ(chains.SelectedCount(), 1 + 6 + 3 + 1 + 1);
     EXPECT_EQ(chains.GetPoint(1).typ, 23);
     EXPECT_EQ(chains.GetPoint(7).typ, 20);
+    EXPECT_EQ(chains.GetPoint(7).aux3, 10); // the chain's first spline
+    EXPECT_EQ(chains.GetPoint(7).aux2, 11);
     EXPECT_EQ(chains.GetPoint(8).x, 5);
     EXPECT_EQ(chains.GetPoint(10), (ChainPoint{10, 0, 0, -3000, -99999, -99999, -99999, -1, -1}));
-}
-
-TEST(MirelChains, ReleasingTheRegistryLeavesTheListsToTheirOwners)
-{
-    Halvorn::Mirel::AccessPPListRegistry::EnsureInstance();
-    {
-        Halvorn::Mirel::AccessPPList list;
-        ReleaseFigureRegistry();
-        EXPECT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
-    }
-    ReleaseFigureRegistry();
-    EXPECT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
 }
 
 } // namespace

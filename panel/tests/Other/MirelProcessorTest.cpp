@@ -1,5 +1,4 @@
 // Paths followed by the milling engine through the panel library's wrapper.
-#include "Figures/AccessPPListRegistry.h"
 #include "Other/MirelChains.h"
 #include "Other/MirelProcessor.h"
 #include "Support/Goof.h"
@@ -145,18 +144,6 @@ TEST(MirelProcessor, ABorrowedEngineOutlivesTheWrapper)
     CMIRELProcessor again(&engine);
     again.FollowPaths({Through({{0, 0}, {1, 0}})}, list);
     EXPECT_EQ(list.chainCount, 1);
-}
-
-// The first wrapper creates the figure registry of the process, which its
-// release at program exit ends.
-TEST(MirelProcessor, TheFirstWrapperCreatesTheRegistry)
-{
-    ReleaseFigureRegistry();
-    ASSERT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
-    CMIRELProcessor processor;
-    EXPECT_NE(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
-    ReleaseFigureRegistry();
-    EXPECT_EQ(Halvorn::Mirel::AccessPPListRegistry::Instance(), nullptr);
 }
 
 } // namespace
