@@ -30,7 +30,10 @@ struct PanelView : testing::Test {
         e->Update();
         return e;
     }
-    void Extents(double x0, double y0, double x1, double y1) { panel->SetExtents(Halvorn::Box({x0, y0}, {x1, y1})); }
+    void Extents(double x0, double y0, double x1, double y1)
+    {
+        panel->GetView().SetExtents(Halvorn::Box({x0, y0}, {x1, y1}));
+    }
 
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
 };
@@ -44,15 +47,15 @@ TEST_F(PanelView, FitFillsTheWindowWithinItsMargins)
 {
     Extents(0, 0, 100, 50);
     panel->SetViewSize({1000, 500}, {0, 0});
-    EXPECT_DOUBLE_EQ(panel->GetViewScale(), 50000.0 / 480.0);
-    EXPECT_EQ(panel->GetViewOffsetX(), 20);
-    EXPECT_EQ(panel->GetViewOffsetY(), 10);
+    EXPECT_DOUBLE_EQ(panel->GetView().GetViewScale(), 50000.0 / 480.0);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 20);
+    EXPECT_EQ(panel->GetView().GetViewOffsetY(), 10);
     EXPECT_EQ(panel->ToScreen({0, 0}), (Pixel{20, 490}));
     EXPECT_EQ(panel->ToScreen({100000, 50000}), (Pixel{980, 10}));
     for (const Pixel& p : std::vector<Pixel>{{0, 0}, {12345, 6789}, {-5000, 42000}}) {
         const Pixel back = panel->ToPanel(panel->ToScreen(p));
-        EXPECT_LE(std::abs(back.x - p.x), panel->GetViewScale());
-        EXPECT_LE(std::abs(back.y - p.y), panel->GetViewScale());
+        EXPECT_LE(std::abs(back.x - p.x), panel->GetView().GetViewScale());
+        EXPECT_LE(std::abs(back.y - p.y), panel->GetView().GetViewScale());
     }
 }
 
@@ -60,24 +63,24 @@ TEST_F(PanelView, UnmappableViewsChangeNothing)
 {
     Extents(0, 0, 100, 50);
     panel->SetViewSize({1000, 500}, {0, 0});
-    const double scale = panel->GetViewScale();
+    const double scale = panel->GetView().GetViewScale();
     // A window no larger than its margins, and an extent without width.
     panel->SetViewSize({1000, 500}, {0, 1200});
-    EXPECT_EQ(panel->GetViewScale(), scale);
-    EXPECT_EQ(panel->GetViewOffsetX(), 20);
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 20);
     Extents(5, 0, 5, 50);
     panel->SetViewSize({2000, 500}, {0, 0});
-    EXPECT_EQ(panel->GetViewScale(), scale);
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
 
     // A fixed scale of 0 keeps the scale; offsets (-1, -1) are centred.
     Extents(0, 0, 100, 50);
     panel->SetViewScale({1000, 500}, -1, -1, 0);
-    EXPECT_EQ(panel->GetViewScale(), scale);
-    EXPECT_TRUE(panel->IsScaleFixed());
-    EXPECT_EQ(panel->GetViewOffsetX(), static_cast<std::int32_t>((1000 - 100000 / scale) * 0.5));
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
+    EXPECT_TRUE(panel->GetView().IsScaleFixed());
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), static_cast<std::int32_t>((1000 - 100000 / scale) * 0.5));
     panel->SetViewScale({1000, 500}, 7, 8, 200);
-    EXPECT_EQ(panel->GetViewScale(), 200);
-    EXPECT_EQ(panel->GetViewOffsetX(), 7);
+    EXPECT_EQ(panel->GetView().GetViewScale(), 200);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 7);
 }
 
 TEST_F(PanelView, SnapToGridMovesToTheNearestLine)
@@ -114,10 +117,10 @@ TEST_F(PanelView, ExtentsFollowTheFilters)
     EXPECT_EQ(outlineOnly.first, outlineOnly.second);
 
     panel->UpdateExtents(Halvorn::Box({0, 0}, {100, 0})); // no height: ignored
-    EXPECT_EQ(panel->GetExtents().second.x, 22);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 22);
     panel->UpdateExtents(Halvorn::Box({0, 0}, {100, 1}));
-    EXPECT_EQ(panel->GetExtents().first.x, 0);
-    EXPECT_EQ(panel->GetExtents().second.x, 100);
+    EXPECT_EQ(panel->GetView().GetExtents().first.x, 0);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 100);
     EXPECT_EQ(panel->GetPanelSize(false), (Pixel{100000, 6000}));
 }
 
