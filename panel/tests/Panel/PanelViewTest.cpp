@@ -104,6 +104,37 @@ TEST_F(PanelView, SnapToGridMovesToTheNearestLine)
     EXPECT_EQ(p, (Pixel{123, 456}));
 }
 
+TEST_F(PanelView, InsertionsInABatchUpdateTheExtentsOnceAtTheOutermostEnd)
+{
+    AddBox(5000, 3000, 1, 1);
+    panel->UpdateExtents(Halvorn::Box());
+    const auto insert = [this](std::int32_t x, std::int32_t y) {
+        auto element = std::make_unique<PanelTest::TestElement>(panel);
+        element->surfaces = {PanelTest::RectangleSurface(0, 0, 2, 3)};
+        element->SetPosition({x, y});
+        element->Update();
+        panel->InsertElementAt(std::move(element), 99);
+    };
+    {
+        const Platte::ExtentsBatch outer(*panel);
+        {
+            const Platte::ExtentsBatch inner(*panel);
+            insert(40000, 7000);
+        }
+        EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{6, 4}));
+    }
+    EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{42, 10}));
+    // Without a batch an insertion updates them at once; a batch without
+    // insertion leaves them as they are.
+    insert(50000, 1000);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 52);
+    Extents(0, 0, 1, 1);
+    {
+        const Platte::ExtentsBatch idle(*panel);
+    }
+    EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{1, 1}));
+}
+
 TEST_F(PanelView, ExtentsFollowTheFilters)
 {
     EXPECT_TRUE(panel->GetPanelExtents(0).IsEmpty());
