@@ -85,7 +85,7 @@ BENCHMARK(BM_ElementMoveTo)->Unit(benchmark::kMillisecond);
 void BM_ElementSetAngleValidatedWithUndo(benchmark::State& state)
 {
     RunCalls(state, "e.SetAngle(i % 360);", 2000);
-    Scripting::CurrentFrontpanel->panel->ClearUndo();
+    Scripting::CurrentFrontpanel->panel->GetUndoHistory().ClearUndo();
 }
 BENCHMARK(BM_ElementSetAngleValidatedWithUndo)->Unit(benchmark::kMillisecond);
 

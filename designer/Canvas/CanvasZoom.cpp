@@ -154,7 +154,7 @@ void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvor
 void hvnCanvasPlatte::ZoomToPanel()
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
-    const Halvorn::Box& extents = panel.GetExtents();
+    const Halvorn::Box& extents = panel.GetView().GetExtents();
     const Halvorn::Point<long, 3u> corner = At(std::lround(std::min(extents.first.x, extents.second.x) * 1000.0),
                                                std::lround(std::min(extents.first.y, extents.second.y) * 1000.0));
     const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);

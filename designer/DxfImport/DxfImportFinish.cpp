@@ -189,7 +189,7 @@ void DxfImportController::FinishByMode()
         name.SetExt("plw");
         hvnCanvasPlatte* canvas = mainWindow_->AddCanvasPage(name.GetFullPath(), true, model_.PreviewPanel);
         panel.UpdateExtents(false, false, Halvorn::Box());
-        const Halvorn::Box& extents = panel.GetExtents();
+        const Halvorn::Box& extents = panel.GetView().GetExtents();
         const Halvorn::Point<long, 3u> lower{Rounded(extents.Left() * 1000.0), Rounded(extents.Bottom() * 1000.0)};
         const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);
         canvas->ZoomTo(lower, {lower.x + size.x, lower.y + size.y}, {20, 20});

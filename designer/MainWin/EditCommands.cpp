@@ -209,7 +209,7 @@ void EditCommands::OnProductionPriority(wxCommandEvent& event)
         break;
     }
     if (CurrentCanvas != nullptr) {
-        CurrentCanvas->GetPanel()->SetSelectionFlags(Halvorn::PWCore::ElementFlags::Priority, bits);
+        CurrentCanvas->GetPanel()->GetElementSelection().SetFlags(Halvorn::PWCore::ElementFlags::Priority, bits);
         CurrentCanvas->UpdatePropertyPane(false);
     }
     frame_.UpdateCommandStates();
@@ -240,7 +240,7 @@ void EditCommands::OnProductionFlag(wxCommandEvent& event)
     }
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
     // Set on all unless every one has it already; then cleared on all.
-    panel->SetSelectionFlags(bit, panel->GetSelectionPriority() ^ bit);
+    panel->GetElementSelection().SetFlags(bit, panel->GetElementSelection().GetPriority() ^ bit);
     CurrentCanvas->RecalcAndRefresh();
     CurrentCanvas->UpdatePropertyPane(false);
     frame_.UpdateCommandStates();

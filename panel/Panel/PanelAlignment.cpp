@@ -108,15 +108,15 @@ void UndoStep::MoveEach(const std::vector<Position>& offsets)
 
 void Platte::AlignSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference)
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return;
     Element* anchor = nullptr;
-    if (selection_.size() == 1 || reference == AlignReference::Panel)
+    if (GetSelection().size() == 1 || reference == AlignReference::Panel)
         anchor = GetBorder();
     else if (reference == AlignReference::LastSelected)
-        anchor = selection_.back();
+        anchor = GetSelection().back();
     else
-        anchor = selection_.front();
+        anchor = GetSelection().front();
     if (!anchor)
         return;
     const ElementBox r = BoxOf(*anchor);
@@ -152,7 +152,7 @@ void Platte::AlignSelection(std::int32_t horizontal, std::int32_t vertical, std:
     }
 
     std::vector<Position> offsets;
-    for (const Element* element : selection_) {
+    for (const Element* element : GetSelection()) {
         Position offset;
         if (element != anchor) {
             const ElementBox e = BoxOf(*element);
@@ -187,7 +187,7 @@ void Platte::AlignSelection(std::int32_t horizontal, std::int32_t vertical, std:
         }
         offsets.push_back(offset);
     }
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Align(offsets);
     AddUndo(std::move(step));
     UpdateSelection();
@@ -196,13 +196,13 @@ void Platte::AlignSelection(std::int32_t horizontal, std::int32_t vertical, std:
 
 void Platte::DistributeSelection(std::int32_t horizontal, std::int32_t vertical, std::int32_t reference)
 {
-    const std::size_t n = selection_.size();
+    const std::size_t n = GetSelection().size();
     if (n < 2)
         return;
     std::vector<Position> anchors;
     long minX = 0, minY = 0, maxX = 0, maxY = 0, totalWidth = 0, totalHeight = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Element& element = *selection_[i];
+        const Element& element = *GetSelection()[i];
         const Position anchor = GetAlignAnchor(element, horizontal, vertical);
         const Position size = element.GetSize();
         const long farX = anchor.x + (horizontal == AlignMode::EqualGaps ? size.x : 0);
@@ -255,14 +255,14 @@ void Platte::DistributeSelection(std::int32_t horizontal, std::int32_t vertical,
         offsets[x].x = targetX - anchors[x].x;
         placedX[x] = true;
         if (horizontal == AlignMode::EqualGaps)
-            widthsPlaced += selection_[x]->GetSize().x;
+            widthsPlaced += GetSelection()[x]->GetSize().x;
         const std::size_t y = next(placedY, false);
         offsets[y].y = targetY - anchors[y].y;
         placedY[y] = true;
         if (vertical == AlignMode::EqualGaps)
-            heightsPlaced += selection_[y]->GetSize().y;
+            heightsPlaced += GetSelection()[y]->GetSize().y;
     }
-    auto undo = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto undo = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     undo->Distribute(offsets);
     AddUndo(std::move(undo));
     UpdateSelection();

@@ -53,7 +53,7 @@ MessageList Platte::ValidateWithThickness(std::int32_t thickness, bool apply)
     record.Kind = PanelOverride::KindThickness;
     const ToolTable& tools = GetDefaultToolTable();
     MessageList messages;
-    for (Element* element = first_; element; element = element->GetNext())
+    for (Element* element = GetFirstElement(); element; element = element->GetNext())
         messages.Append(ValidateElement(*element, tools, apply));
     return messages;
 }
@@ -73,14 +73,15 @@ bool Platte::CheckThicknessChange(std::int32_t thickness)
 MessageList Platte::ValidateMaterialChange()
 {
     const Border* outline = GetBorder();
-    if (!outline || outline->Thickness <= 0 || !override_)
+    const PanelOverride* trial = properties_.FindTrialOverride();
+    if (!outline || outline->Thickness <= 0 || !trial)
         return MessageList();
     const ToolTable& tools = GetDefaultToolTable();
     MessageList messages;
-    for (Element* element = first_; element; element = element->GetNext()) {
+    for (Element* element = GetFirstElement(); element; element = element->GetNext()) {
         if (element == outline)
             continue;
-        if (override_->OverridesThickness())
+        if (trial->OverridesThickness())
             messages.Append(ValidateElement(*element, tools, false));
         else
             messages.Append(element->Validate(tools, false, false));
@@ -115,12 +116,13 @@ void Platte::AfterOutlineChange()
 {
     // The flag step is undone after the outline edit: an engraving read back
     // while the outline is still coated would mark itself again.
-    if (SetMillAfterwardsForCoating(true) && undoList_.size() >= 2)
-        MergeLastUndoSteps(true, true);
-    const std::size_t steps = undoList_.size();
+    if (SetMillAfterwardsForCoating(true) && history_.GetUndoCount() >= 2)
+        history_.MergeLastUndoSteps(true, true);
+    const std::int32_t steps = history_.GetUndoCount();
     CheckThicknessChange(GetThickness());
-    if (undoList_.size() > steps && undoList_.size() >= 2 && GetUndoKind() == UndoKind::ToolChanged)
-        MergeLastUndoSteps(true, false);
+    if (history_.GetUndoCount() > steps && history_.GetUndoCount() >= 2 &&
+        history_.GetUndoKind() == UndoKind::ToolChanged)
+        history_.MergeLastUndoSteps(true, false);
     RevalidateOutline();
 }
 
@@ -136,16 +138,16 @@ void Platte::RevalidateOutline()
 void Platte::RevalidateElements()
 {
     const ToolTable& tools = GetDefaultToolTable();
-    for (Element* element = first_; element; element = element->GetNext())
+    for (Element* element = GetFirstElement(); element; element = element->GetNext())
         element->Validate(tools, true, false);
 }
 
 void Platte::ClearContourCaches()
 {
-    for (std::int32_t i = 0; i < contourFiles_.GetCount(); ++i)
-        if (auto* contour = dynamic_cast<hvnContour*>(contourFiles_.GetFile(i)))
+    for (std::int32_t i = 0; i < files_.OwnContourFiles().GetCount(); ++i)
+        if (auto* contour = dynamic_cast<hvnContour*>(files_.OwnContourFiles().GetFile(i)))
             contour->ClearDerivedContours();
-    for (Element* element = first_; element; element = element->GetNext())
+    for (Element* element = GetFirstElement(); element; element = element->GetNext())
         element->TouchBevel();
 }
 

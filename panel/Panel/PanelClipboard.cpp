@@ -89,9 +89,7 @@ void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelIn
     const std::int32_t count = reader.GetCount();
     PanelInfoBlock scratch{};
     reader.ReadPanelInfo(block ? block : &scratch);
-    hpglFiles_.ResetLoadIndices();
-    contourFiles_.ResetLoadIndices();
-    graphFiles_.ResetLoadIndices();
+    files_.ResetLoadIndices();
 
     const Border* outline = GetBorder();
     // Without outline or material list nothing tells that the material
@@ -120,7 +118,7 @@ void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelIn
 
     // Away from equal elements: every kept element moves while the current
     // one meets an equal element, which is then looked for anew.
-    const ElementsByCell onPanel(first_);
+    const ElementsByCell onPanel(GetFirstElement());
     for (std::size_t i = 0; i < kept.size();) {
         if (!onPanel.HoldsEqualOf(*kept[i])) {
             ++i;

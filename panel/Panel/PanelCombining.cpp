@@ -347,7 +347,7 @@ void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t
                 file->ComputeBounds();
                 const std::int32_t refPoint = GetPropertyInt(*outline, L"RefPoint");
                 outline->SetPropertyInt(L"Shape", BorderShape::Contour);
-                const std::int32_t index = contourFiles_.Add(std::move(file));
+                const std::int32_t index = files_.OwnContourFiles().Add(std::move(file));
                 outline->SetPropertyInt(L"DXFFile", index);
                 outline->SetPropertyInt(L"RefPoint", refPoint);
                 outline->Update();
@@ -368,15 +368,15 @@ void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t
             }
             outline->CommitMessages();
 
-            if ((shift.x != 0 || shift.y != 0) && first_) {
+            if ((shift.x != 0 || shift.y != 0) && GetFirstElement()) {
                 std::vector<Element*> moved;
-                for (Element* e = first_; e; e = e->GetNext())
+                for (Element* e = GetFirstElement(); e; e = e->GetNext())
                     if (e != outline)
                         moved.push_back(e);
                 if (!moved.empty()) {
                     auto move = std::make_unique<UndoStep>(MakeUndoEntries(moved), weak_from_this());
                     move->Move(shift, false);
-                    GetLastUndoStep()->AddLeadStep(std::move(move));
+                    history_.GetLastUndoStep()->AddLeadStep(std::move(move));
                 }
             }
         }
@@ -391,7 +391,7 @@ void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t
         for (Element* element : made)
             AddToSelection(element, false, true);
         if (appendedStep) {
-            GetLastUndoStep()->AddTrailingStep(std::move(insert));
+            history_.GetLastUndoStep()->AddTrailingStep(std::move(insert));
         } else {
             AddUndo(std::move(insert));
             appendedStep = true;
@@ -404,7 +404,7 @@ void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t
         auto helpers = std::make_unique<UndoStep>(MakeUndoEntries(consumed), weak_from_this());
         helpers->Snapshot();
         if (appendedStep)
-            GetLastUndoStep()->AddTrailingStep(std::move(helpers));
+            history_.GetLastUndoStep()->AddTrailingStep(std::move(helpers));
         else
             AddUndo(std::move(helpers));
         for (Element* element : consumed) {

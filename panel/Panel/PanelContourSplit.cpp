@@ -57,15 +57,16 @@ std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour&
         for (const Halvorn::SurfaceUnion& surface : layer) {
             ++ordinal;
             const std::uint32_t id = DerivedContourFileId(file.FileId, ordinal);
-            auto* derived = dynamic_cast<hvnContour*>(contourFiles_.FindById(id));
+            auto* derived = dynamic_cast<hvnContour*>(files_.OwnContourFiles().FindById(id));
             if (!derived) {
-                std::unique_ptr<hvnFreeFormFile> made = contourFiles_.NewFile(this);
+                std::unique_ptr<hvnFreeFormFile> made = files_.OwnContourFiles().NewFile(this);
                 auto* contour = static_cast<hvnContour*>(made.get());
                 contour->Contours = {hvnContour::Layer{surface}};
                 contour->FileId = id;
                 contour->ComputeBounds();
                 contour->Name = DerivedContourFileName(file.Name, ordinal);
-                derived = static_cast<hvnContour*>(contourFiles_.GetFile(contourFiles_.Add(std::move(made))));
+                derived = static_cast<hvnContour*>(
+                    files_.OwnContourFiles().GetFile(files_.OwnContourFiles().Add(std::move(made))));
             }
             auto part = std::make_unique<DXFContour>(weak_from_this(), &source);
             part->File = derived;
@@ -86,7 +87,7 @@ std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour&
             part->Update();
             parts.push_back(std::move(part));
         }
-    contourFiles_.UpdateNameList();
+    files_.OwnContourFiles().UpdateNameList();
     return parts;
 }
 
@@ -148,7 +149,7 @@ std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> ele
         return element;
     }
     if (dropUndoHistory)
-        ClearUndo();
+        history_.ClearUndo();
     return element;
 }
 
@@ -180,30 +181,16 @@ void Platte::MakeDxfContourFromElement(Element* element, bool groupResult)
 
 Element* Platte::SplitInsertedContour(Element* element, bool fitTools)
 {
-    if (!element || !IsMultiContour(*element) || !ContainsElement(element) || undoList_.empty())
+    if (!element || !IsMultiContour(*element) || !ContainsElement(element) || history_.GetUndoCount() == 0)
         return element;
-    const std::size_t before = undoList_.size();
+    const std::int32_t before = history_.GetUndoCount();
     MakeDxfContourFromElement(element, true);
-    if (undoList_.size() != before + 3)
-        return selection_.empty() ? element : selection_.front();
+    if (history_.GetUndoCount() != before + 3)
+        return GetSelection().empty() ? element : GetSelection().front();
     // The caller's insertion, the removal of the original, the insertion of
     // the parts and their grouping make one step: undone once, the panel is
     // as it was before the insertion.
-    const auto takeLast = [this] {
-        std::unique_ptr<UndoStep> step = std::move(undoList_.back());
-        undoList_.pop_back();
-        return step;
-    };
-    std::unique_ptr<UndoStep> grouping = takeLast();
-    std::unique_ptr<UndoStep> insertion = takeLast();
-    std::unique_ptr<UndoStep> removal = takeLast();
-    std::unique_ptr<UndoStep> inserted = takeLast();
-    removal->AddLeadStep(std::move(inserted));
-    insertion->AddLeadStep(std::move(removal));
-    grouping->AddLeadStep(std::move(insertion));
-    grouping->SetKind(UndoKind::GroupedSelectionReset);
-    Group* group = grouping->GetGroup();
-    undoList_.push_back(std::move(grouping));
+    Group* group = history_.FoldLastSteps(4, UndoKind::GroupedSelectionReset).GetGroup();
     if (fitTools && group)
         FitPartTools(*group);
     return group;

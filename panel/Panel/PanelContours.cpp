@@ -63,7 +63,7 @@ long HalfSumRounded(long a, long b)
 std::unique_ptr<hvnContour> Platte::NewContourFile(const wxString& name, bool appendId)
 {
     std::uint32_t id = NextContourFileId();
-    while (contourFiles_.FindById(id))
+    while (files_.OwnContourFiles().FindById(id))
         id = NextContourFileId();
     auto file = std::make_unique<hvnContour>();
     file->FileId = id;
@@ -101,7 +101,7 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
     }
     made->ComputeBounds();
     hvnContour* file = made.get();
-    contourFiles_.Add(std::move(made));
+    files_.OwnContourFiles().Add(std::move(made));
     element.File = file;
     element.SetPosition(Element::Position(HalfSumRounded(file->BoundsMin.x, file->BoundsMax.x),
                                           HalfSumRounded(file->BoundsMin.y, file->BoundsMax.y)));
@@ -109,7 +109,7 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
     // Whatever goes wrong below takes the element and its file away again.
     auto discard = [&] {
         contour.reset();
-        contourFiles_.RemoveAt(contourFiles_.IndexOf(file)).reset();
+        files_.OwnContourFiles().RemoveAt(files_.OwnContourFiles().IndexOf(file)).reset();
     };
     try {
         bool milled = false;

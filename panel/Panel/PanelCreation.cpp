@@ -107,26 +107,6 @@ void MoveImportFiles(const std::vector<Element*>& elements, hvnContourFiles& con
 
 } // namespace
 
-void Platte::AddToSelection(Element* element, bool update, bool refuseOutline)
-{
-    if (!element || IsSelected(element))
-        return;
-    if (refuseOutline && element->GetType() == ElementTypeNumber::Border)
-        return;
-    selection_.push_back(element);
-    if (update)
-        UpdateSelection();
-}
-
-void Platte::AddToSelection(const std::vector<Element*>& elements)
-{
-    std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
-    for (Element* element : elements)
-        if (element && element->GetType() != ElementTypeNumber::Border && selected.insert(element).second)
-            selection_.push_back(element);
-    UpdateSelection();
-}
-
 void Platte::MakeIdsUnique(Element& element)
 {
     if (const auto* group = dynamic_cast<const Group*>(&element))
@@ -207,11 +187,12 @@ Element* Platte::PlaceNewElement(std::unique_ptr<Element> element, const Halvorn
     auto step = std::make_unique<UndoStep>(placed, weak_from_this());
     step->InsertElements(true);
     AddUndo(std::move(step));
-    lastAction_.Value = static_cast<std::int32_t>(placed->GetType());
-    lastAction_.Point = Halvorn::Point<long, 3u>(2 * point.x - lastAction_.PreviousInsertion.x,
-                                                 2 * point.y - lastAction_.PreviousInsertion.y);
-    lastAction_.Kind = 1;
-    lastAction_.PreviousInsertion = point;
+    LastAction& last = selection_.GetLastAction();
+    last.Value = static_cast<std::int32_t>(placed->GetType());
+    last.Point =
+        Halvorn::Point<long, 3u>(2 * point.x - last.PreviousInsertion.x, 2 * point.y - last.PreviousInsertion.y);
+    last.Kind = 1;
+    last.PreviousInsertion = point;
     placed->RebuildSurfaceCache();
     return placed;
 }
@@ -315,8 +296,8 @@ void Platte::TakeOverImportFile(Element* element)
         throw Halvorn::ValueError("Platte::TakeOverImportFile: Owner must not be null.");
     if (owner.get() == this)
         return;
-    MoveImportFiles({element}, owner->contourFiles_, contourFiles_, owner->graphFiles_, graphFiles_, owner->hpglFiles_,
-                    hpglFiles_);
+    MoveImportFiles({element}, owner->files_.OwnContourFiles(), files_.OwnContourFiles(), owner->files_.OwnGraphFiles(),
+                    files_.OwnGraphFiles(), owner->files_.OwnHPGLFiles(), files_.OwnHPGLFiles());
 }
 
 Element* Platte::TakeOverElement(Element* element, bool select)
@@ -326,7 +307,7 @@ Element* Platte::TakeOverElement(Element* element, bool select)
     const std::shared_ptr<Platte> owner = PanelOf(*element);
     if (!owner)
         throw Halvorn::ValueError("Platte::TakeOverElement: Owner must not be null.");
-    owner->Deselect(element);
+    owner->GetElementSelection().Deselect(element);
     if (element->GetType() == ElementTypeNumber::Group) {
         const auto* group = dynamic_cast<const Group*>(element);
         if (!group)
@@ -346,8 +327,9 @@ Element* Platte::TakeOverElement(Element* element, bool select)
             for (Element* member : members)
                 TakeOverImportFile(member);
         } else if (owner.get() != this) {
-            MoveImportFiles(members, owner->contourFiles_, contourFiles_, owner->graphFiles_, graphFiles_,
-                            owner->hpglFiles_, hpglFiles_);
+            MoveImportFiles(members, owner->files_.OwnContourFiles(), files_.OwnContourFiles(),
+                            owner->files_.OwnGraphFiles(), files_.OwnGraphFiles(), owner->files_.OwnHPGLFiles(),
+                            files_.OwnHPGLFiles());
         }
     } else {
         TakeOverImportFile(element);

@@ -149,7 +149,7 @@ void Platte::DrawOnDC2(wxDC& dc, bool showReferencePoints, std::int32_t view, do
         area->SetOutputLayer(1);
     display.SetDrawingType(DrawingTypeByView(view));
     SetupDisplay2D(display, showReferencePoints);
-    display.SetMarkerSize(static_cast<std::int32_t>(5.0 * resolutionFactor * GetViewScale()));
+    display.SetMarkerSize(static_cast<std::int32_t>(5.0 * resolutionFactor * view_.GetViewScale()));
     DrawCreatePut(display, true);
     FinalizeDisplay(display);
     area.reset();
@@ -166,13 +166,13 @@ void Platte::DrawTo(Display& display, bool showReferencePoints, bool includeReve
 void Platte::SetupDisplay2D(Halvorn::Display2D& display, bool showReferencePoints)
 {
     display.SetHelpElementVisibility(GetShowHelpElements(), GetShowOnlyHelpElements());
-    display.SetViewTransform(Halvorn::Point<long, 3u>(GetViewOffsetX(), GetViewOffsetY()),
-                             Halvorn::Point<long, 3u>(0, 0), static_cast<std::int32_t>(GetWindowSize().y),
-                             GetViewScale());
+    display.SetViewTransform(Halvorn::Point<long, 3u>(view_.GetViewOffsetX(), view_.GetViewOffsetY()),
+                             Halvorn::Point<long, 3u>(0, 0), static_cast<std::int32_t>(view_.GetWindowSize().y),
+                             view_.GetViewScale());
     const std::int32_t type = display.GetDrawingType();
     if (type != 3) {
         display.SetConvertActive(type == 0 || type == 6);
-        display.SetMarkerSize(static_cast<std::int32_t>(5.0 * GetViewScale()));
+        display.SetMarkerSize(static_cast<std::int32_t>(5.0 * view_.GetViewScale()));
     }
     display.SetShowMarkers(showReferencePoints);
 }

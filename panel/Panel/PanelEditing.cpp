@@ -26,43 +26,45 @@ using Position = Halvorn::Point<long, 3u>;
 
 void Platte::MoveSelection(const Position& point, bool copy, bool withUndo)
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return;
     const Position reference = GetSelectionRefPoint(false);
     const Position offset(point.x - reference.x, point.y - reference.y);
     if (offset.x == 0 && offset.y == 0 && !copy)
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Move(offset, copy);
     if (withUndo)
         AddUndo(std::move(step));
-    lastAction_.Kind = 2;
-    lastAction_.Point = offset;
-    lastAction_.Value = copy ? 1 : 0;
+    LastAction& last = selection_.GetLastAction();
+    last.Kind = 2;
+    last.Point = offset;
+    last.Value = copy ? 1 : 0;
     UpdateSelection();
     UpdateExtents(false, false, Halvorn::Box());
 }
 
 void Platte::RotateSelection(const Position& centre, std::int32_t angle, bool copy)
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Rotate(centre, angle, copy);
     AddUndo(std::move(step));
-    lastAction_.Kind = 3;
-    lastAction_.Value = angle;
-    lastAction_.Point = centre;
-    lastAction_.Flag = copy ? 1 : 0;
+    LastAction& last = selection_.GetLastAction();
+    last.Kind = 3;
+    last.Value = angle;
+    last.Point = centre;
+    last.Flag = copy ? 1 : 0;
     UpdateSelection();
     UpdateExtents(false, false, Halvorn::Box());
 }
 
 void Platte::MirrorSelection(std::int32_t axis, bool verticalAxis, bool copy)
 {
-    if (selection_.empty() || !SelectionCanMirror())
+    if (GetSelection().empty() || !SelectionCanMirror())
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Mirror(axis, verticalAxis, copy);
     AddUndo(std::move(step));
     UpdateSelection();
@@ -71,9 +73,9 @@ void Platte::MirrorSelection(std::int32_t axis, bool verticalAxis, bool copy)
 
 void Platte::SnapSelectionToGrid()
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->SnapToGrid();
     AddUndo(std::move(step));
     UpdateSelection();
@@ -82,7 +84,7 @@ void Platte::SnapSelectionToGrid()
 
 MessageList Platte::RescaleSelection(const Position& first, const Position& second)
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return MessageList();
     Position oldMin;
     Position oldMax;
@@ -92,7 +94,7 @@ MessageList Platte::RescaleSelection(const Position& first, const Position& seco
                                     L"vollständig gespiegelt werden."));
         return MessageList();
     }
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Rescale(oldMin, oldMax, first, second);
     const ToolTable& tools = GetDefaultToolTable();
     MessageList messages;
@@ -112,9 +114,9 @@ MessageList Platte::RescaleSelection(const Position& first, const Position& seco
 
 void Platte::MoveElementNode(const Position& point, const hvnNode& node)
 {
-    if (selection_.size() != 1 || node.Direction != hvnNode::ElementPoint)
+    if (GetSelection().size() != 1 || node.Direction != hvnNode::ElementPoint)
         return;
-    auto* shape = dynamic_cast<GravurItem*>(selection_.front());
+    auto* shape = dynamic_cast<GravurItem*>(GetSelection().front());
     const auto* own = dynamic_cast<const hvnNodeElement*>(&node);
     if (!shape || !own)
         return;
@@ -130,22 +132,22 @@ void Platte::MoveElementNode(const Position& point, const hvnNode& node)
 GripList Platte::GetSelectionGrips() const
 {
     GripList grips;
-    if (selection_.empty())
+    if (GetSelection().empty())
         return grips;
-    if (selection_.size() == 1)
-        if (const auto* shape = dynamic_cast<const GravurItem*>(selection_.front()))
+    if (GetSelection().size() == 1)
+        if (const auto* shape = dynamic_cast<const GravurItem*>(GetSelection().front()))
             if (const std::unique_ptr<std::vector<hvnNodeElement>> nodes = shape->GetNodes();
                 nodes && !nodes->empty()) {
                 for (const hvnNodeElement& node : *nodes)
                     grips.Add(std::make_unique<hvnNodeElement>(node));
                 return grips;
             }
-    if (!selectionScalable_)
+    if (!selection_.IsScalable())
         return grips;
     Position low;
     Position high;
     GetSelectionBounds(low, high, false);
-    return MakeBoxGrips(low, high, selectionFreelyScalable_);
+    return MakeBoxGrips(low, high, selection_.IsFreelyScalable());
 }
 
 MessageList Platte::ResizePanel(const Position& first, const Position& second)
@@ -170,7 +172,7 @@ MessageList Platte::ResizePanel(const Position& first, const Position& second)
         return messages;
     }
     std::vector<Element*> others;
-    for (Element* e = first_; e; e = e->GetNext())
+    for (Element* e = GetFirstElement(); e; e = e->GetNext())
         if (e != outline)
             others.push_back(e);
     if (!others.empty()) {
@@ -185,19 +187,19 @@ MessageList Platte::ResizePanel(const Position& first, const Position& second)
 
 void Platte::RepeatLastAction()
 {
-    switch (lastAction_.Kind) {
+    const LastAction& last = selection_.GetLastAction();
+    switch (last.Kind) {
     case 1:
-        CreateElement(static_cast<std::uint32_t>(lastAction_.Value), 0, lastAction_.Point, false);
+        CreateElement(static_cast<std::uint32_t>(last.Value), 0, last.Point, false);
         break;
     case 2:
-        if (!selection_.empty()) {
+        if (!GetSelection().empty()) {
             const Position reference = GetSelectionRefPoint(false);
-            MoveSelection(Position(lastAction_.Point.x + reference.x, lastAction_.Point.y + reference.y),
-                          lastAction_.Value != 0, true);
+            MoveSelection(Position(last.Point.x + reference.x, last.Point.y + reference.y), last.Value != 0, true);
         }
         break;
     case 3:
-        RotateSelection(lastAction_.Point, lastAction_.Value, lastAction_.Flag != 0);
+        RotateSelection(last.Point, last.Value, last.Flag != 0);
         break;
     default:
         break;

@@ -28,48 +28,40 @@ void RemoveFile(hvnFreeFormFiles& files, std::int32_t index, Element* owner)
 
 void Platte::MarkFilesInUse(bool selectionOnly, bool flag)
 {
-    for (hvnFreeFormFiles* files :
-         {static_cast<hvnFreeFormFiles*>(&hpglFiles_), static_cast<hvnFreeFormFiles*>(&contourFiles_),
-          static_cast<hvnFreeFormFiles*>(&graphFiles_)}) {
-        files->ClearSaveNumbers();
-        files->ClearInUse();
-    }
-    contourFiles_.ClearCacheMarks();
+    files_.ClearUseMarks();
     if (selectionOnly) {
-        for (Element* e : selection_)
+        for (Element* e : GetSelection())
             e->GetFileObject(flag);
         return;
     }
-    for (Element* e = first_; e; e = e->GetNext())
+    for (Element* e = GetFirstElement(); e; e = e->GetNext())
         e->GetFileObject(flag);
 }
 
 void Platte::RemoveHPGLFile(std::int32_t index)
 {
-    RemoveFile(hpglFiles_, index, templates_.Get(ElementTypeNumber::HPGLGravur));
+    RemoveFile(files_.OwnHPGLFiles(), index, templates_.Get(ElementTypeNumber::HPGLGravur));
 }
 
 void Platte::RemoveContourFile(std::int32_t index)
 {
-    RemoveFile(contourFiles_, index, templates_.Get(ElementTypeNumber::DXFContour));
+    RemoveFile(files_.OwnContourFiles(), index, templates_.Get(ElementTypeNumber::DXFContour));
 }
 
 std::int32_t Platte::GetSaveSize(bool graphicsInFile)
 {
     std::int64_t size = ImageFrameSize;
-    if (!selection_.empty()) {
+    if (!GetSelection().empty()) {
         MarkFilesInUse(true, false);
-        for (const Element* e : selection_)
+        for (const Element* e : GetSelection())
             size += RecordHeaderSize + e->GetSaveSize(0);
     } else {
         MarkFilesInUse(false, false);
         size += static_cast<std::int64_t>(PanelInfoSize);
-        for (const Element* e = first_; e; e = e->GetNext())
+        for (const Element* e = GetFirstElement(); e; e = e->GetNext())
             size += RecordHeaderSize + e->GetSaveSize(0);
     }
-    size += hpglFiles_.GetSaveSize(true, false) + contourFiles_.GetSaveSize(true, false);
-    if (graphicsInFile)
-        size += graphFiles_.GetSaveSize(true, false);
+    size += files_.GetSaveSize(graphicsInFile);
     return static_cast<std::int32_t>(size);
 }
 

@@ -101,9 +101,7 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
 {
     reader.ReadPanelInfo(&block);
     settings_.GraphicsInFile = block[32] != 0;
-    hpglFiles_.ResetLoadIndices();
-    contourFiles_.ResetLoadIndices();
-    graphFiles_.ResetLoadIndices();
+    files_.ResetLoadIndices();
 
     Element* firstRead = nullptr;
     std::optional<SerialSpec> serials;
@@ -143,8 +141,8 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
     }
     ClearSelection(0);
     MarkFilesInUse(false, false);
-    for (std::int32_t i = contourFiles_.GetCount() - 1; i >= 0; --i) {
-        const auto* contour = dynamic_cast<const hvnContour*>(contourFiles_.GetFile(i));
+    for (std::int32_t i = files_.OwnContourFiles().GetCount() - 1; i >= 0; --i) {
+        const auto* contour = dynamic_cast<const hvnContour*>(files_.OwnContourFiles().GetFile(i));
         if (contour && contour->GetContourCount() > 1 && !contour->InUse)
             RemoveContourFile(i);
     }

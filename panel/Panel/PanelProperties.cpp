@@ -28,125 +28,46 @@ const MaterialInfo* OutlineMaterial(const Border* outline)
 
 Border* Platte::GetBorder() const
 {
-    if (outline_)
-        return dynamic_cast<Border*>(outline_);
+    if (Element* outline = elements_.GetOutline())
+        return dynamic_cast<Border*>(outline);
     if (const std::shared_ptr<Platte> lender = outlineLender_.lock(); lender && lender.get() != this)
         return lender->GetBorder();
     return nullptr;
 }
 
-THPGLFiles& Platte::GetHPGLFiles()
-{
-    const std::shared_ptr<Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetHPGLFiles() : hpglFiles_;
-}
-
-const THPGLFiles& Platte::GetHPGLFiles() const
-{
-    const std::shared_ptr<const Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetHPGLFiles() : hpglFiles_;
-}
-
-hvnContourFiles& Platte::GetContourFiles()
-{
-    const std::shared_ptr<Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetContourFiles() : contourFiles_;
-}
-
-const hvnContourFiles& Platte::GetContourFiles() const
-{
-    const std::shared_ptr<const Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetContourFiles() : contourFiles_;
-}
-
-hvnGraphFiles& Platte::GetGraphFiles()
-{
-    const std::shared_ptr<Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetGraphFiles() : graphFiles_;
-}
-
-const hvnGraphFiles& Platte::GetGraphFiles() const
-{
-    const std::shared_ptr<const Platte> lender = filesLender_.lock();
-    return lender && lender.get() != this ? lender->GetGraphFiles() : graphFiles_;
-}
-
-const PanelOverride* Platte::OverrideOf(std::int32_t kind) const
-{
-    if (!override_)
-        return nullptr;
-    if (kind == PanelOverride::KindThickness)
-        return override_->OverridesThickness() ? override_.get() : nullptr;
-    return override_->Kind == kind ? override_.get() : nullptr;
-}
-
-PanelOverride& Platte::GetTrialOverride()
-{
-    if (!override_)
-        override_ = std::make_unique<PanelOverride>();
-    return *override_;
-}
-
 std::int32_t Platte::GetThickness() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindThickness))
-        return trial->Thickness;
-    if (thickness_)
-        return *thickness_;
-    const Border* outline = GetBorder();
-    return outline ? outline->Thickness : defaultThickness_;
+    return properties_.GetThickness(GetBorder());
 }
 
 std::int32_t Platte::GetEngravingColor() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindEngravingColor))
-        return trial->EngravingColor;
-    const Border* outline = GetBorder();
-    return outline ? outline->Engraving : -1;
+    return properties_.GetEngravingColor(GetBorder());
 }
 
 bool Platte::GetPrintWhite() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindPrintWhite))
-        return trial->PrintWhite != 0;
-    const Border* outline = GetBorder();
-    return outline ? outline->PrintWhite : true;
+    return properties_.GetPrintWhite(GetBorder());
 }
 
 std::int32_t Platte::GetMaterial() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterial))
-        return trial->Material;
-    const Border* outline = GetBorder();
-    return outline ? outline->Material : 1;
+    return properties_.GetMaterial(GetBorder());
 }
 
 std::int32_t Platte::GetMaterialColor() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterialColor))
-        return trial->MaterialColor;
-    const Border* outline = GetBorder();
-    return outline ? outline->MatColor : 1;
+    return properties_.GetMaterialColor(GetBorder());
 }
 
 bool Platte::IsCustomerMaterial() const
 {
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindCustomerMaterial))
-        return trial->CustomerMaterial != 0;
-    const Border* outline = GetBorder();
-    return outline ? outline->CustomerMat : false;
+    return properties_.IsCustomerMaterial(GetBorder());
 }
 
 bool Platte::MaterialAllowsBolts() const
 {
-    std::int32_t material = 0;
-    if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterial))
-        material = trial->Material;
-    else if (const Border* outline = GetBorder())
-        material = outline->Material;
-    else
-        return true;
-    return material != 50 && material != 211;
+    return properties_.MaterialAllowsBolts(GetBorder());
 }
 
 bool Platte::IsMaterialCoated() const
@@ -195,7 +116,7 @@ bool NeedsUnderprint(const Element& element)
 
 bool Platte::HasUnderprintElements() const
 {
-    for (Element* e = first_; e; e = e->GetNext()) {
+    for (Element* e = GetFirstElement(); e; e = e->GetNext()) {
         if (e->GetFlags() & ElementFlags::HelpElement)
             continue;
         if (const auto* group = dynamic_cast<const Group*>(e)) {
@@ -221,7 +142,7 @@ bool Platte::UsesEngravingColorOne() const
 
 bool Platte::HasEngravedElement() const
 {
-    for (const Element* e = first_; e != nullptr; e = e->GetNext())
+    for (const Element* e = GetFirstElement(); e != nullptr; e = e->GetNext())
         if (IsEngravingType(e->GetType()) && !(e->GetFlags() & ElementFlags::HelpElement) && !e->IsPrinted())
             return true;
     return false;

@@ -119,7 +119,7 @@ bool Platte::SaveToFile(const wxString& path, const PanelInfoBlock* block, wxStr
     compress = compress && !unencrypted;
     const bool version70 = !CollectSpecialColors(*this).empty();
     std::int32_t count = 0;
-    for (const Element* e = first_; e; e = e->GetNext())
+    for (const Element* e = GetFirstElement(); e; e = e->GetNext())
         ++count;
 
     TCodeWrite writer(path, count, compress, scramble, version70);
@@ -127,14 +127,14 @@ bool Platte::SaveToFile(const wxString& path, const PanelInfoBlock* block, wxStr
     const PanelInfoBlock& info = block ? *block : zeros;
     writer.WritePanelInfo(&info);
     MarkFilesInUse(false, loadFiles);
-    hpglFiles_.SaveAll(writer, true, false);
-    contourFiles_.SaveAll(writer, true, false);
-    graphFiles_.SaveAll(writer, info[32] != 0, false);
-    if (info[32] != 0 || graphFiles_.CountExternal() == 0)
+    files_.OwnHPGLFiles().SaveAll(writer, true, false);
+    files_.OwnContourFiles().SaveAll(writer, true, false);
+    files_.OwnGraphFiles().SaveAll(writer, info[32] != 0, false);
+    if (info[32] != 0 || files_.OwnGraphFiles().CountExternal() == 0)
         archivePath.clear();
     else
-        WriteExternalGraphics(graphFiles_, archivePath);
-    for (const Element* e = first_; e; e = e->GetNext())
+        WriteExternalGraphics(files_.OwnGraphFiles(), archivePath);
+    for (const Element* e = GetFirstElement(); e; e = e->GetNext())
         writer.WriteElement(*e, 0);
     try {
         WriteSysinfo(*this, writer);
@@ -148,21 +148,21 @@ bool Platte::SaveToFile(const wxString& path, const PanelInfoBlock* block, wxStr
 
 std::size_t Platte::SaveToMemory(std::uint8_t* buffer, std::size_t size, const PanelInfoBlock* block, bool compress)
 {
-    const bool selectionOnly = !selection_.empty();
+    const bool selectionOnly = !GetSelection().empty();
     std::vector<const Element*> elements;
     if (selectionOnly)
-        elements.assign(selection_.begin(), selection_.end());
+        elements.assign(GetSelection().begin(), GetSelection().end());
     else
-        for (const Element* e = first_; e; e = e->GetNext())
+        for (const Element* e = GetFirstElement(); e; e = e->GetNext())
             elements.push_back(e);
     TCodeWrite writer;
     writer.OpenMemory(buffer, size, static_cast<std::int32_t>(elements.size()), compress, false, true);
     writer.WritePanelInfo(selectionOnly ? nullptr : block);
     MarkFilesInUse(selectionOnly, false);
     const bool embedGraphics = block ? (*block)[32] != 0 : settings_.GraphicsInFile;
-    hpglFiles_.SaveAll(writer, true, false);
-    contourFiles_.SaveAll(writer, true, selectionOnly);
-    graphFiles_.SaveAll(writer, embedGraphics, true);
+    files_.OwnHPGLFiles().SaveAll(writer, true, false);
+    files_.OwnContourFiles().SaveAll(writer, true, selectionOnly);
+    files_.OwnGraphFiles().SaveAll(writer, embedGraphics, true);
     for (const Element* e : elements)
         writer.WriteElement(*e, 0);
     writer.Close();

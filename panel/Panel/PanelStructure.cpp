@@ -97,28 +97,15 @@ Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t p
     if (after && IsListed(after))
         previous = after;
     else
-        for (Element* e = first_; e && place > 0; e = e->GetNext(), --place)
+        for (Element* e = GetFirstElement(); e && place > 0; e = e->GetNext(), --place)
             previous = e;
     Element* inserted = nullptr;
-    if (previous == last_) {
+    if (previous == elements_.GetLast()) {
         inserted = AppendElement(std::move(element));
     } else {
         element->SetPanel(std::weak_ptr<Platte>(shared_from_this()));
         inserted = element.release();
-        if (previous) {
-            inserted->SetNext(previous->GetNext());
-            previous->SetNext(inserted);
-        } else {
-            inserted->SetNext(first_);
-            first_ = inserted;
-        }
-        previous_[inserted] = previous;
-        previous_[inserted->GetNext()] = inserted;
-        if (dynamic_cast<const Group*>(inserted))
-            topLevelGroups_.insert(inserted);
-        // An outline before the first one takes its place.
-        if (inserted->GetType() == ElementTypeNumber::Border)
-            FindOutline();
+        elements_.InsertAfter(inserted, previous);
     }
     UpdateExtentsAfterInsertion();
     MakeIdsUnique(*inserted);
@@ -129,9 +116,9 @@ Element* Platte::InsertElementAt(std::unique_ptr<Element> element, std::size_t p
 
 void Platte::DeleteSelection()
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     ClearSelection(0);
     step->RemoveElements();
     AddUndo(std::move(step));
@@ -140,9 +127,9 @@ void Platte::DeleteSelection()
 
 void Platte::GroupSelection(bool append)
 {
-    if (selection_.size() < 2)
+    if (GetSelection().size() < 2)
         return;
-    auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Group(append, false);
     AddUndo(std::move(step));
     UpdateSelection();
@@ -151,9 +138,9 @@ void Platte::GroupSelection(bool append)
 
 void Platte::UngroupSelection()
 {
-    if (selection_.size() != 1)
+    if (GetSelection().size() != 1)
         return;
-    auto* group = dynamic_cast<Group*>(selection_.front());
+    auto* group = dynamic_cast<Group*>(GetSelection().front());
     if (!group || group->GetType() != ElementTypeNumber::Group)
         return;
     std::vector<Element*> members;
@@ -173,10 +160,10 @@ void Platte::UngroupAll(bool keepFlagged)
         return group && group->GetType() == ElementTypeNumber::Group &&
                !(keepFlagged && (group->GetFlags() & ElementFlags::KeepGroup));
     };
-    while (!selection_.empty()) {
-        if (std::none_of(selection_.begin(), selection_.end(), counts))
+    while (!GetSelection().empty()) {
+        if (std::none_of(GetSelection().begin(), GetSelection().end(), counts))
             return;
-        const std::vector<Element*> selected = selection_;
+        const std::vector<Element*> selected = GetSelection();
         std::vector<Element*> members;
         std::vector<Element*> others;
         for (Element* element : selected) {
@@ -201,7 +188,7 @@ void Platte::UngroupAll(bool keepFlagged)
 
 std::unique_ptr<UndoStep> Platte::ReplaceElement(Element* old, Element* replacement, bool withUndo)
 {
-    Deselect(old);
+    selection_.Deselect(old);
     std::unique_ptr<UndoStep> step;
     if (withUndo) {
         step = std::make_unique<UndoStep>(old, weak_from_this());
@@ -284,7 +271,7 @@ std::vector<Element*> Platte::ConvertHolesToPockets(const std::vector<Element*>&
 std::vector<ErrorReference> Platte::ConvertSelectionToPockets(std::int32_t depth)
 {
     std::vector<ErrorReference> failures;
-    const std::vector<Element*> selected = selection_;
+    const std::vector<Element*> selected = GetSelection();
     const std::vector<Element*> pockets = ConvertHolesToPockets(selected, depth, failures);
     UpdateSelection();
     return failures;
@@ -314,19 +301,19 @@ void Platte::EditElement(Element* element, bool withHook)
 
 void Platte::EditSelectedElement()
 {
-    if (selection_.empty())
+    if (GetSelection().empty())
         EditElement(GetBorder(), true);
-    else if (selection_.size() == 1)
-        EditElement(selection_.front(), true);
+    else if (GetSelection().size() == 1)
+        EditElement(GetSelection().front(), true);
 }
 
 bool Platte::SetSelectionProperty(const PropertyInfo& property)
 {
     bool answer = true;
-    if (!selection_.empty()) {
-        auto step = std::make_unique<UndoStep>(selection_, weak_from_this());
+    if (!GetSelection().empty()) {
+        auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
         step->Snapshot();
-        for (Element* element : selection_) {
+        for (Element* element : GetSelection()) {
             element->SetProperty(property);
             element->SetFlags(ElementFlags::Changed, ElementFlags::Changed);
             element->CommitMessages();
@@ -355,7 +342,7 @@ bool Platte::SetSelectionProperty(const PropertyInfo& property)
 
 MessageList Platte::TrySelectionProperty(const PropertyInfo& property)
 {
-    std::vector<Element*> elements = selection_;
+    std::vector<Element*> elements = GetSelection();
     if (elements.empty())
         if (Element* outline = GetBorder())
             elements.push_back(outline);
@@ -374,16 +361,16 @@ MessageList Platte::TrySelectionProperty(const PropertyInfo& property)
 
 std::optional<PropertyList> Platte::GetSelectionProperties() const
 {
-    if (!first_)
+    if (!GetFirstElement())
         return std::nullopt;
-    if (selection_.empty()) {
+    if (GetSelection().empty()) {
         if (const Border* outline = GetBorder())
             return outline->GetProperties(false);
         return std::nullopt;
     }
-    const auto* group = dynamic_cast<const Group*>(selection_.front());
-    if (selection_.size() > 1 || !group)
-        return CommonProperties(selection_);
+    const auto* group = dynamic_cast<const Group*>(GetSelection().front());
+    if (GetSelection().size() > 1 || !group)
+        return CommonProperties(GetSelection());
     PropertyList list = group->GetProperties(false);
     list.AddKeyPrefix(L"Group", true);
     std::vector<Element*> members;
@@ -406,8 +393,8 @@ bool Platte::SelectInRect(const Position& first, const Position& second, bool wi
     const long top = std::max(first.y, second.y);
     const Element* outline = GetBorder();
     bool added = false;
-    for (Element* e = first_; e; e = e->GetNext()) {
-        if (e == outline || e == first_)
+    for (Element* e = GetFirstElement(); e; e = e->GetNext()) {
+        if (e == outline || e == GetFirstElement())
             continue;
         const bool help = (e->GetFlags() & ElementFlags::HelpElement) != 0;
         if (help ? !(withHelpElements && settings_.ShowHelpElements) : settings_.HelpElementsOnly)
@@ -439,7 +426,7 @@ void Platte::SelectByTypes(const std::set<std::uint32_t>& types, bool atEveryDep
             if (types.count(element->GetType()))
                 SelectElement(element, false, false, true);
     } else {
-        for (Element* e = first_; e; e = e->GetNext())
+        for (Element* e = GetFirstElement(); e; e = e->GetNext())
             if (types.count(e->GetType()))
                 AddToSelection(e, false, true);
     }

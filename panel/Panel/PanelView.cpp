@@ -1,5 +1,4 @@
-// The panel's view mapping, its extents, grid snapping and the snap-point
-// search.
+// The panel's extents, grid snapping and the snap-point search.
 #include "Panel/Platte.h"
 
 #include "Panel/Elements/Border.h"
@@ -44,90 +43,12 @@ Halvorn::Box StartBox(const Element& element)
 
 } // namespace
 
-Position Platte::ToScreen(const Position& point) const
-{
-    return {Halvorn::Detail::RoundToInt32(point.x / viewScale_ + viewOffsetX_),
-            Halvorn::Detail::RoundToInt32(windowSize_.y - point.y / viewScale_ - viewOffsetY_)};
-}
-
-Position Platte::ToPanel(const Position& pixel) const
-{
-    const long dx = pixel.x - viewOffsetX_;
-    const long dy = windowSize_.y - pixel.y - viewOffsetY_;
-    return {Halvorn::Detail::RoundToInt32(dx * viewScale_), Halvorn::Detail::RoundToInt32(dy * viewScale_)};
-}
-
-void Platte::SetViewSize(const Position& size, const Position& margin)
-{
-    windowSize_ = size;
-    viewMargin_ = margin;
-    fixedScale_ = false;
-    FitView();
-}
-
-void Platte::SetViewScale(const Position& size, std::int32_t offsetX, std::int32_t offsetY, double scale)
-{
-    windowSize_ = size;
-    viewOffsetX_ = offsetX;
-    viewOffsetY_ = offsetY;
-    if (scale > 0)
-        viewScale_ = scale;
-    viewMargin_ = Position();
-    fixedScale_ = true;
-    FitView();
-}
-
-void Platte::FitView()
-{
-    const double x0 = extents_.first.x;
-    const double y0 = extents_.first.y;
-    const double x1 = extents_.second.x;
-    const double y1 = extents_.second.y;
-    if (x0 == x1)
-        return;
-    const double w = static_cast<double>(windowSize_.x);
-    const double h = static_cast<double>(windowSize_.y);
-    const double width = std::fabs(x1 - x0) * 1000.0;
-    const double height = std::fabs(y1 - y0) * 1000.0;
-    if (fixedScale_) {
-        if (viewOffsetX_ == -1 && viewOffsetY_ == -1) {
-            viewOffsetX_ = TruncateToInt32((w - width / viewScale_) * 0.5) -
-                           TruncateToInt32(std::min(x0, x1) * 1000.0 / viewScale_);
-            viewOffsetY_ = TruncateToInt32((h - height / viewScale_) * 0.5) -
-                           TruncateToInt32(std::min(y0, y1) * 1000.0 / viewScale_);
-        }
-        return;
-    }
-    const long marginX = std::max<long>(std::min(TruncateToInt32(w * 0.05 * 0.5), 10), viewMargin_.x / 2);
-    const long marginY = std::max<long>(std::min(TruncateToInt32(h * 0.05 * 0.5), 10), viewMargin_.y / 2);
-    const double usableW = w - 2.0 * marginX;
-    const double usableH = h - 2.0 * marginY;
-    // A window no larger than its margins has no room to map into.
-    if (usableW <= 0 || usableH <= 0)
-        return;
-    const double rx = width / usableW;
-    const double ry = height / usableH;
-    double offsetX = 0;
-    double offsetY = 0;
-    if (rx > ry) {
-        viewScale_ = rx == 0 ? 1.0 : rx;
-        offsetX = static_cast<double>(marginX);
-        offsetY = marginY + TruncateToInt32((usableH - height / viewScale_) * 0.5);
-    } else {
-        viewScale_ = ry == 0 ? 1.0 : ry;
-        offsetY = static_cast<double>(marginY);
-        offsetX = marginX + TruncateToInt32((usableW - width / viewScale_) * 0.5);
-    }
-    viewOffsetX_ = TruncateToInt32(offsetX) - TruncateToInt32(std::min(x0, x1) * 1000.0 / viewScale_);
-    viewOffsetY_ = TruncateToInt32(offsetY) - TruncateToInt32(std::min(y0, y1) * 1000.0 / viewScale_);
-}
-
 Halvorn::Box Platte::GetPanelExtents(std::int32_t flags) const
 {
-    if (!first_)
+    if (!GetFirstElement())
         return Halvorn::Box();
-    Halvorn::Box box = StartBox(*first_);
-    for (const Element* e = first_; e; e = e->GetNext()) {
+    Halvorn::Box box = StartBox(*GetFirstElement());
+    for (const Element* e = GetFirstElement(); e; e = e->GetNext()) {
         const bool outline = e->GetType() == ElementTypeNumber::Border;
         if ((flags & 4) && !outline)
             continue;
@@ -142,27 +63,27 @@ Halvorn::Box Platte::GetPanelExtents(std::int32_t flags) const
 
 void Platte::UpdateExtents(bool skipPrinted, bool skipHelp, const Halvorn::Box& extra)
 {
-    extents_ = GetPanelExtents((skipPrinted ? 1 : 0) | (skipHelp ? 2 : 0));
+    Halvorn::Box extents = GetPanelExtents((skipPrinted ? 1 : 0) | (skipHelp ? 2 : 0));
     if (extra.second.x - extra.first.x != 0 && extra.second.y - extra.first.y != 0) {
-        extents_.first.x = std::min({extents_.first.x, extra.first.x, extra.second.x});
-        extents_.first.y = std::min({extents_.first.y, extra.first.y, extra.second.y});
-        extents_.second.x = std::max({extents_.second.x, extra.first.x, extra.second.x});
-        extents_.second.y = std::max({extents_.second.y, extra.first.y, extra.second.y});
+        extents.first.x = std::min({extents.first.x, extra.first.x, extra.second.x});
+        extents.first.y = std::min({extents.first.y, extra.first.y, extra.second.y});
+        extents.second.x = std::max({extents.second.x, extra.first.x, extra.second.x});
+        extents.second.y = std::max({extents.second.y, extra.first.y, extra.second.y});
     }
+    view_.SetExtents(extents);
     MarkFilesInUse(false, false);
-    FitView();
+    view_.FitView();
 }
 
 Platte::ExtentsBatch::ExtentsBatch(Platte& panel) : panel_(panel)
 {
-    ++panel_.extentsBatches_;
+    panel_.view_.OpenExtentsBatch();
 }
 
 Platte::ExtentsBatch::~ExtentsBatch()
 {
-    if (--panel_.extentsBatches_ > 0 || !panel_.extentsPending_)
+    if (!panel_.view_.CloseExtentsBatch())
         return;
-    panel_.extentsPending_ = false;
     try {
         panel_.UpdateExtents(false, false, Halvorn::Box());
     } catch (const Halvorn::Goof& error) {
@@ -173,16 +94,15 @@ Platte::ExtentsBatch::~ExtentsBatch()
 
 void Platte::UpdateExtentsAfterInsertion()
 {
-    if (extentsBatches_ > 0)
-        extentsPending_ = true;
-    else
+    if (view_.RequestExtents())
         UpdateExtents(false, false, Halvorn::Box());
 }
 
 Position Platte::GetPanelSize(bool withOutline) const
 {
-    Position size(std::lround(std::fabs(extents_.second.x - extents_.first.x) * 1000.0),
-                  std::lround(std::fabs(extents_.second.y - extents_.first.y) * 1000.0));
+    const Halvorn::Box& extents = view_.GetExtents();
+    Position size(std::lround(std::fabs(extents.second.x - extents.first.x) * 1000.0),
+                  std::lround(std::fabs(extents.second.y - extents.first.y) * 1000.0));
     if (const Border* outline = withOutline ? GetBorder() : nullptr) {
         const Position outlineSize = outline->GetSize();
         size.x = std::max(size.x, 2 * outlineSize.x);
@@ -225,11 +145,11 @@ bool Platte::FindSnapPoint(const Position& target, std::int32_t mode, Position& 
 {
     SnapSearch search;
     if (mode == 3 || mode == 4) {
-        search.Init(target, TruncateToInt32(viewScale_ * 20));
+        search.Init(target, TruncateToInt32(view_.GetViewScale() * 20));
         ForEachElement([&search](Element& element) { VisitSnapPoints(search, element); }, true);
     } else if (mode == 5) {
-        search.Init(target, TruncateToInt32(viewScale_ * 100));
-        const auto* outline = dynamic_cast<const Border*>(first_);
+        search.Init(target, TruncateToInt32(view_.GetViewScale() * 100));
+        const auto* outline = dynamic_cast<const Border*>(GetFirstElement());
         if (!outline)
             return false;
         const long w = outline->Width;

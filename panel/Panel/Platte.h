@@ -1,10 +1,14 @@
 // The document of one front panel: the element list with the panel outline
-// first, the three collections of imported files, the settings stored with
-// it, its selection and hit test, the panel's thickness, material and
-// engraving answers read from the outline (or from the trial override while
-// a change is validated), its modified flag with its change listeners and
-// the templates of new elements. A panel is always owned through shared
-// pointers; its elements keep weak references to it.
+// first (ElementList), the settings stored with it, its file name and the
+// ids of its elements, which its parts share: the imported files
+// (ImportedFiles), the undo history (UndoHistory) and the modified flag with
+// its change listeners (ModifiedFlag), the selection with the hit test and
+// the last action (ElementSelection), the view (ViewMapping), the thickness
+// and material answers with the trial override (OutlineProperties) and the
+// templates of new elements (ElementTemplates). The panel forwards what its
+// callers call most and gives access to a part where they use its many
+// functions. A panel is always owned through shared pointers; its elements
+// keep weak references to it.
 #pragma once
 
 #include "Display/ScreenMapping.h"
@@ -13,30 +17,33 @@
 #include "Other/SnapSearch.h"
 #include "Panel/Closure.h"
 #include "Panel/DerivedContourFiles.h"
+#include "Panel/ElementList.h"
+#include "Panel/ElementSelection.h"
 #include "Panel/ElementTemplates.h"
+#include "Panel/ImportedFiles.h"
 #include "Panel/LastAction.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/ErrorReference.h"
 #include "Panel/Model/PanelSettings.h"
 #include "Panel/Model/PropertyList.h"
+#include "Panel/ModifiedFlag.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Objects/HPGLFile.h"
+#include "Panel/OutlineProperties.h"
 #include "Panel/PanelCombining.h"
 #include "Panel/PanelElementLists.h"
 #include "Panel/PanelOverride.h"
 #include "Panel/PanelRecords.h"
+#include "Panel/UndoHistory.h"
+#include "Panel/ViewMapping.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class wxDC;
@@ -80,7 +87,7 @@ public:
     // pointer (std::bad_weak_ptr otherwise; the element is then destroyed).
     Element* AppendElement(std::unique_ptr<Element> element);
     // The first element of the list; the others follow through their links.
-    Element* GetFirstElement() const override { return first_; }
+    Element* GetFirstElement() const override { return elements_.GetFirst(); }
 
     // Calls the callable for every element in list order, descending into
     // groups. Groups of the list (and those directly in them) are passed too
@@ -339,7 +346,7 @@ public:
     // with SetThickness, then the outline's; the default thickness (2500).
     std::int32_t GetThickness() const override;
     // The thickness of a panel without outline, in micrometres.
-    void SetDefaultThickness(std::int32_t thickness) { defaultThickness_ = thickness; }
+    void SetDefaultThickness(std::int32_t thickness) { properties_.SetDefaultThickness(thickness); }
     // The engraving setting (0 automatic, 1 engrave, 2 print); -1.
     std::int32_t GetEngravingColor() const override;
     // Whether the print is underlaid with white; true.
@@ -367,26 +374,26 @@ public:
     // otherwise (none or mixed) IsMaterialCoated.
     bool IsMilledAfterCoating() const override;
 
-    // The view mapping between panel micrometres (y up) and window pixels
-    // (y down): pixel (lround(x / scale + ox), lround(H - y / scale - oy)),
-    // each kept to the nearest 32-bit bound.
-    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const override;
-    // Panel point (lround((px - ox) * scale), lround((H - py - oy) * scale)),
-    // the differences taken in integers first, each kept to the nearest
-    // 32-bit bound.
-    Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const;
-    // Stores the window size and the margin, clears the fixed scale and
-    // fits the view.
-    void SetViewSize(const Halvorn::Point<long, 3u>& size, const Halvorn::Point<long, 3u>& margin);
-    // Stores the window size, the offsets and the scale (a scale of 0 or
-    // below keeps the old one), clears the margin, fixes the scale and fits
-    // the view.
-    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY, double scale);
-    // Fits the mapping to the extents: nothing for an extent of no width or
-    // a window no larger than its margins; with fixed scale only the
-    // offsets (-1, -1) are replaced by centred ones; else the extents fill
-    // the window within the margins, centred where there is room to spare.
-    void FitView();
+    // The view mapping between panel micrometres and window pixels
+    // (ViewMapping::ToScreen, ToPanel).
+    Halvorn::Point<long, 3u> ToScreen(const Halvorn::Point<long, 3u>& point) const override
+    {
+        return view_.ToScreen(point);
+    }
+    Halvorn::Point<long, 3u> ToPanel(const Halvorn::Point<long, 3u>& pixel) const { return view_.ToPanel(pixel); }
+    // The window size with a margin, or with fixed offsets and scale, fitted
+    // to the extents (ViewMapping::SetViewSize, SetViewScale).
+    void SetViewSize(const Halvorn::Point<long, 3u>& size, const Halvorn::Point<long, 3u>& margin)
+    {
+        view_.SetViewSize(size, margin);
+    }
+    void SetViewScale(const Halvorn::Point<long, 3u>& size, std::int32_t offsetX, std::int32_t offsetY, double scale)
+    {
+        view_.SetViewScale(size, offsetX, offsetY, scale);
+    }
+    // The view: its scale, offsets, window size and extents.
+    ViewMapping& GetView() { return view_; }
+    const ViewMapping& GetView() const { return view_; }
     // The box in millimetres from the first element's position over the
     // boxes of the top-level elements: flags bit 0 leaves out printed
     // elements (never the outline), bit 1 help elements, bit 2 takes
@@ -423,25 +430,17 @@ public:
     // grid size of 0.
     void SnapToGrid(Halvorn::Point<long, 3u>& point) const;
 
-    double GetViewScale() const { return viewScale_; }
-    std::int32_t GetViewOffsetX() const { return viewOffsetX_; }
-    std::int32_t GetViewOffsetY() const { return viewOffsetY_; }
-    const Halvorn::Point<long, 3u>& GetWindowSize() const { return windowSize_; }
-    const Halvorn::Box& GetExtents() const { return extents_; }
-    void SetExtents(const Halvorn::Box& extents) { extents_ = extents; }
-    bool IsScaleFixed() const { return fixedScale_; }
-
     // The trial override record, made with kind 7 (none) on first use; it
     // lives as long as the panel. The caller keeps and restores its value
     // and kind around a validation.
-    PanelOverride& GetTrialOverride();
+    PanelOverride& GetTrialOverride() { return properties_.GetTrialOverride(); }
 
     // The change listeners, not owned: the newest is called first, with the
     // new modified state, whenever the flag changes.
-    void AddObserver(Closure<void, bool>* observer);
-    void RemoveObserver(Closure<void, bool>* observer);
+    void AddObserver(Closure<void, bool>* observer) { modifiedFlag_.AddObserver(observer); }
+    void RemoveObserver(Closure<void, bool>* observer) { modifiedFlag_.RemoveObserver(observer); }
     // Whether the document differs from its saved state.
-    bool IsModified() const { return modified_; }
+    bool IsModified() const { return modifiedFlag_.IsSet(); }
     // Sets the modified flag for a change made outside the undo history,
     // telling the listeners when it was clear; gives the previous flag. No
     // undo or redo brings back the saved state after such a change: only
@@ -463,21 +462,13 @@ public:
     void AddUndo(std::unique_ptr<UndoStep> step);
     void Undo();
     void Redo();
-    // The kind of the last undo step and the undone kind of the first redo
-    // step; 0 when there is none.
-    std::int32_t GetUndoKind() const;
-    std::int32_t GetRedoKind() const;
-    std::int32_t GetUndoCount() const { return static_cast<std::int32_t>(undoList_.size()); }
-    std::int32_t GetRedoCount() const { return static_cast<std::int32_t>(redoList_.size()); }
-    // The last undo step; null when there is none.
-    UndoStep* GetLastUndoStep() const { return undoList_.empty() ? nullptr : undoList_.back().get(); }
-    // Destroys every undo step; the redo list stays.
-    void ClearUndo();
-    // Makes the last step a child of the one before (intoEarlier) or the one
-    // before a child of the last, as a lead step with asLead, else as a
-    // trailing step. With fewer than two steps nothing changes and the
-    // answer is intoEarlier; else 0.
-    std::int32_t MergeLastUndoSteps(bool intoEarlier, bool asLead);
+    // The number of undo steps and of redo steps.
+    std::int32_t GetUndoCount() const { return history_.GetUndoCount(); }
+    std::int32_t GetRedoCount() const { return history_.GetRedoCount(); }
+    // The history itself, for its kinds, its last step, its clearing and the
+    // merging of its steps.
+    UndoHistory& GetUndoHistory() { return history_; }
+    const UndoHistory& GetUndoHistory() const { return history_; }
 
     // Creating elements. A new element of the type from its template (the
     // class defaults without one), edited through the edit hook with
@@ -527,10 +518,10 @@ public:
     // before it); without after in the list the place counts.
     Element* InsertElementAt(std::unique_ptr<Element> element, std::size_t place, Element* after = nullptr);
     // Whether the element is one of the list's (not one inside a group).
-    bool IsListed(const Element* element) const { return previous_.contains(element); }
+    bool IsListed(const Element* element) const { return elements_.IsListed(element); }
     // The element before it in the list; null for the first one and for one
     // the list does not hold.
-    Element* GetPrevious(const Element* element) const;
+    Element* GetPrevious(const Element* element) const { return elements_.GetPrevious(element); }
     // The element of another panel's list taken out of it and inserted into
     // this one (a copy of one that panel's list does not hold, or of one of
     // this panel), with its imported file moved here; null for an element
@@ -545,15 +536,12 @@ public:
     // Gives the element (members of a group or macro object first) ids the
     // panel does not hold yet, and enters them.
     void MakeIdsUnique(Element& element);
-    // Appends the element to the selection unless it is selected (the
-    // outline refused with refuseOutline); with update the boxes are
-    // recomputed.
-    void AddToSelection(Element* element, bool update, bool refuseOutline);
-    // Appends each element that is not selected yet and not an outline, in
-    // order, then recomputes the boxes once.
-    void AddToSelection(const std::vector<Element*>& elements);
-    LastAction& GetLastAction() { return lastAction_; }
-    const LastAction& GetLastAction() const { return lastAction_; }
+    // Appends to the selection (ElementSelection::Add).
+    void AddToSelection(Element* element, bool update, bool refuseOutline)
+    {
+        selection_.Add(element, update, refuseOutline);
+    }
+    void AddToSelection(const std::vector<Element*>& elements) { selection_.Add(elements); }
 
     // Editing the selection, each one undo step. Moves the selection's
     // reference point to the point (as copies with copy; without withUndo
@@ -693,15 +681,16 @@ public:
     void SetFineEngravingCount(std::int32_t count) override { fineEngravingCount_ = count; }
 
     // The imported files the panel's elements show: HPGL files, DXF contour
-    // files, graphics files.
-    // While the panel borrows the collections of a lender that still
-    // exists, the lender's.
-    THPGLFiles& GetHPGLFiles() override;
-    const THPGLFiles& GetHPGLFiles() const override;
-    hvnContourFiles& GetContourFiles() override;
-    const hvnContourFiles& GetContourFiles() const override;
-    hvnGraphFiles& GetGraphFiles() override;
-    const hvnGraphFiles& GetGraphFiles() const override;
+    // files, graphics files (ImportedFiles::GetHPGLFiles, ...).
+    THPGLFiles& GetHPGLFiles() override { return files_.GetHPGLFiles(); }
+    const THPGLFiles& GetHPGLFiles() const override { return files_.GetHPGLFiles(); }
+    hvnContourFiles& GetContourFiles() override { return files_.GetContourFiles(); }
+    const hvnContourFiles& GetContourFiles() const override { return files_.GetContourFiles(); }
+    hvnGraphFiles& GetGraphFiles() override { return files_.GetGraphFiles(); }
+    const hvnGraphFiles& GetGraphFiles() const override { return files_.GetGraphFiles(); }
+    // The imported files themselves: their own collections, the lender and
+    // the folder of the external copies.
+    ImportedFiles& GetImportedFiles() { return files_; }
 
     // Borrowing for the private panel of an element dialog, which holds
     // nothing but the work copy of one element and shows it as it would be
@@ -712,12 +701,12 @@ public:
     // has none of its own.
     void BorrowOutline(const std::shared_ptr<Platte>& lender) { outlineLender_ = lender; }
     // The three collections of imported files.
-    void BorrowFileCollections(const std::shared_ptr<Platte>& lender) { filesLender_ = lender; }
+    void BorrowFileCollections(const std::shared_ptr<Platte>& lender) { files_.Borrow(lender); }
     // Whether the collections are borrowed from a lender that still exists.
-    bool HasBorrowedFiles() const { return !filesLender_.expired(); }
+    bool HasBorrowedFiles() const { return files_.IsBorrowed(); }
     // A thickness (micrometres) that GetThickness answers before the
     // outline's; none goes back to the outline's.
-    void SetThickness(std::optional<std::int32_t> thickness) { thickness_ = thickness; }
+    void SetThickness(std::optional<std::int32_t> thickness) { properties_.SetThickness(thickness); }
     // Clears the save numbers and in-use marks of all three collections
     // (and of the contours' derived shapes), then lets each selected
     // element, or each top-level element without selectionOnly, mark the
@@ -743,10 +732,10 @@ public:
     // The folder where the external copies of the panel's graphics files
     // are looked for: a path prefix to which their names are appended as
     // they are (no separator is added).
-    const wxString& GetExternalFilesFolder() const override { return externalFilesFolder_; }
-    void SetExternalFilesFolder(const wxString& folder) { externalFilesFolder_ = folder; }
+    const wxString& GetExternalFilesFolder() const override { return files_.GetExternalFilesFolder(); }
+    void SetExternalFilesFolder(const wxString& folder) { files_.SetExternalFilesFolder(folder); }
     // Computes the content hash of every graphics file that has none yet.
-    void ComputeContentHashes();
+    void ComputeContentHashes() { files_.ComputeContentHashes(); }
     // The path of the panel file last loaded into the panel.
     const wxString& GetFileName() const { return fileName_; }
     void SetFileName(const wxString& name) { fileName_ = name; }
@@ -761,74 +750,46 @@ public:
 
     void SetOrigin(const Halvorn::Point<long, 3u>& origin) { settings_.Origin = origin; }
 
-    // The selection, in selection order; each element at most once.
-    const std::vector<Element*>& GetSelection() const { return selection_; }
-    std::int32_t GetSelectionCount() const { return static_cast<std::int32_t>(selection_.size()); }
-    bool IsSelected(const Element* element) const;
-    // With skipOutline an outline is ignored. A selected element is removed
-    // with toggle and else left; another is appended. With update the boxes
-    // are recomputed afterwards.
-    void SelectElement(Element* element, bool toggle, bool update, bool skipOutline);
-    // Appends every top-level element not yet selected, the outline only
-    // with includeOutline, and recomputes the boxes.
-    void SelectAll(bool includeOutline);
-    // 0 empties the selection, the boxes left as they are; 1 removes the
-    // help elements, 2 keeps only them, both keeping the order and
-    // recomputing the boxes; any other mode only recomputes them.
-    void ClearSelection(std::int32_t mode);
-    // Selects exactly the listed elements that are neither the panel's
-    // first element nor an outline, each once, and recomputes the boxes.
-    void SetSelection(const std::vector<Element*>& elements);
-    // Removes the element from the selection; the boxes stay.
-    void Deselect(const Element* element);
-    // Removes each of the elements from the selection in one pass; the boxes
-    // stay.
-    void Deselect(const std::vector<Element*>& elements);
-    // Removes every group holding the element at any depth; the boxes stay.
-    void DeselectAncestors(const Element* element);
-    // Removes every member of the group at any depth; the boxes stay.
-    void DeselectMembers(const Element* group);
-    // Recomputes the selection box, the group-context box (the parent
-    // groups of nested selected elements taken in), the turned box and the
-    // two scalable flags. Without selection the group-context box becomes
-    // the selection box, which keeps its last value.
-    void UpdateSelection();
-    // (0, 0) without selection; the position of a single selected element
-    // unless boxCentre; else the centre of the selection box (half the
-    // size, rounded toward zero).
-    Halvorn::Point<long, 3u> GetSelectionRefPoint(bool boxCentre) const;
-    // The corners of the selection box or of the group-context box.
-    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second, bool groupContext) const;
-    // The corners of the union of the selected elements' turned bounds.
-    void GetRotatedSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second) const;
-    // Whether the point lies in the selection box, edges included; false
-    // without selection.
-    bool IsInSelectionBox(const Halvorn::Point<long, 3u>& point) const;
-    // Whether a selected element is not a top-level element.
-    bool SelectionHasNestedElements() const;
-    // The AND of the flags words of the selected elements (of the outline
-    // alone without selection; 0 without outline, priority untouched); the
-    // common priority (0-3) or -1 when they differ goes to priority.
-    std::int32_t GetSelectionPriority(std::int32_t* priority = nullptr) const;
-    // SetFlags (mask, value) on every selected element, or on the outline
-    // alone without selection.
-    void SetSelectionFlags(std::int32_t mask, std::int32_t value);
-    // Whether every selected element can be mirrored; false without
-    // selection.
-    bool SelectionCanMirror() const;
-    // The type of the first selected element; 0 without selection.
-    std::uint32_t GetFirstSelectedType() const;
-    bool IsSelectionScalable() const { return selectionScalable_; }
-    bool IsSelectionFreelyScalable() const { return selectionFreelyScalable_; }
+    // The selection (ElementSelection): the selected elements in selection
+    // order, each at most once, and the boxes recomputed on change.
+    const std::vector<Element*>& GetSelection() const { return selection_.GetSelected(); }
+    std::int32_t GetSelectionCount() const { return static_cast<std::int32_t>(GetSelection().size()); }
+    bool IsSelected(const Element* element) const { return selection_.IsSelected(element); }
+    void SelectElement(Element* element, bool toggle, bool update, bool skipOutline)
+    {
+        selection_.Select(element, toggle, update, skipOutline);
+    }
+    void SelectAll(bool includeOutline) { selection_.SelectAll(includeOutline); }
+    void ClearSelection(std::int32_t mode) { selection_.Clear(mode); }
+    void SetSelection(const std::vector<Element*>& elements) { selection_.Set(elements); }
+    void UpdateSelection() { selection_.Update(); }
+    Halvorn::Point<long, 3u> GetSelectionRefPoint(bool boxCentre) const { return selection_.GetRefPoint(boxCentre); }
+    void GetSelectionBounds(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second, bool groupContext) const
+    {
+        selection_.GetBounds(first, second, groupContext);
+    }
+    // Whether the point lies in the selection box; whether a selected
+    // element is nested; whether the selection can be mirrored, and scaled
+    // freely (ElementSelection).
+    bool IsInSelectionBox(const Halvorn::Point<long, 3u>& point) const { return selection_.IsInBox(point); }
+    bool SelectionHasNestedElements() const { return selection_.HasNestedElements(); }
+    bool SelectionCanMirror() const { return selection_.CanMirror(); }
+    bool IsSelectionFreelyScalable() const { return selection_.IsFreelyScalable(); }
+    // Deselects the groups holding the element, the members of the group
+    // (ElementSelection::DeselectAncestors, DeselectMembers).
+    void DeselectAncestors(const Element* element) { selection_.DeselectAncestors(element); }
+    void DeselectMembers(const Element* group) { selection_.DeselectMembers(group); }
+    // The selection itself, for its other questions and changes (flags,
+    // priority, deselection, the turned box, the last action).
+    ElementSelection& GetElementSelection() { return selection_; }
+    const ElementSelection& GetElementSelection() const { return selection_; }
 
-    // Fills the hit list with the elements of the chain from first (an
-    // outline first in the chain is skipped) that may be hit under the
-    // help-element settings and contain the point; with expandGroups a hit
-    // group gives way to the groups nested in it and then its leaf members
-    // that are hit; with single only the hit of the smallest box (the first
-    // of equal ones) is kept. Gives the number of hits.
-    std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups);
-    const std::vector<Element*>& GetHitList() const { return hitList_; }
+    // The hit test of the selection (ElementSelection::HitTest).
+    std::int32_t HitTest(Element* first, const Halvorn::Point<long, 3u>& point, bool single, bool expandGroups)
+    {
+        return selection_.HitTest(first, point, single, expandGroups);
+    }
+    const std::vector<Element*>& GetHitList() const { return selection_.GetHitList(); }
 
     // Draws the panel onto the device context through a 2D display on a
     // window area (anti-aliased on a wxGCDC) keyed to the outline's panel
@@ -856,67 +817,15 @@ public:
     virtual void FinalizeDisplay(PWCore::Display& display);
 
 private:
-    // The override record when the kind in force is one of those given.
-    const PanelOverride* OverrideOf(std::int32_t kind) const;
-    void Notify(bool modified) const;
-
-    // The box of the elements: from the first one's position over each
-    // one's box, and the union of their turned bounds.
-    void ComputeBox(const std::vector<Element*>& elements, Halvorn::Point<long, 3u>& min, Halvorn::Point<long, 3u>& max,
-                    Halvorn::Point<long, 3u>* turnedMin, Halvorn::Point<long, 3u>* turnedMax) const;
-    // Whether the help-element settings let the element be hit.
-    bool MayBeHit(const Element& element) const;
     // UpdateExtents without extra box, or left to the end of the open
     // ExtentsBatch.
     void UpdateExtentsAfterInsertion();
-    // outline_ found again by a walk of the list.
-    void FindOutline();
-
-    std::list<Closure<void, bool>*> observers_;
-    double viewScale_ = 1.0;
-    Element* first_ = nullptr;
-    Element* last_ = nullptr;
-    // The groups (by class) in the element list.
-    std::unordered_set<const Element*> topLevelGroups_;
-    // Every element of the list with the one before it (null for the
-    // first), so that taking one out, or telling whether the list holds
-    // one, needs no walk of the list.
-    std::unordered_map<const Element*, Element*> previous_;
-    // The first element of the list of type 2, kept by every change of the
-    // list, so that the many questions for the outline (every element's
-    // engraving colour among them) need no walk of the list.
-    Element* outline_ = nullptr;
-    THPGLFiles hpglFiles_;
-    hvnContourFiles contourFiles_;
-    hvnGraphFiles graphFiles_;
-    std::vector<Element*> selection_;
-    std::vector<Element*> hitList_;
-    std::int32_t defaultThickness_ = DefaultThickness;
-    std::optional<std::int32_t> thickness_;
-    std::weak_ptr<Platte> outlineLender_;
-    std::weak_ptr<Platte> filesLender_;
-    PanelSettings settings_;
-    wxString fileName_;
-    wxString externalFilesFolder_;
-    Halvorn::Point<long, 3u> windowSize_{10000, 10000};
-    Halvorn::Box extents_;
-    // The open ExtentsBatch scopes, and whether an insertion asked for the
-    // extents meanwhile.
-    std::int32_t extentsBatches_ = 0;
-    bool extentsPending_ = false;
-    bool modified_ = false;
     // Sets the flag for a step of the history, telling the listeners when
     // it was clear; the saved position stays. Gives the previous flag.
     bool MarkModified();
-    // The serial number of the undo step that was last at the last save:
-    // NoSavedStep for an empty history, NoSavedState when the saved state
-    // can no longer be reached (its step was destroyed or merged away).
-    static constexpr std::uint64_t NoSavedStep = 0;
-    static constexpr std::uint64_t NoSavedState = ~std::uint64_t{0};
-    std::uint64_t savedPosition_ = NoSavedStep;
-    std::vector<std::unique_ptr<UndoStep>> undoList_;
-    std::deque<std::unique_ptr<UndoStep>> redoList_;
-    LastAction lastAction_;
+    // After an undo or a redo: the modified flag from the saved position,
+    // the extents and a quiet validation.
+    void AfterHistoryMove();
     // Gives the element a new random id while the set holds its id, then
     // enters it.
     void EnterUniqueId(Element& element, std::set<std::uint32_t>& ids);
@@ -926,26 +835,26 @@ private:
     std::vector<std::unique_ptr<Element>> MakeContourParts(const DXFContour& source);
     // DXFContour::FitTool on every leaf member, with the hints that follow.
     void FitPartTools(Group& group);
-    // After an undo or a redo: the modified flag from the saved position,
-    // the extents and a quiet validation.
-    void AfterHistoryMove();
-    Halvorn::Point<long, 3u> selectionSize_;
-    Halvorn::Point<long, 3u> selectionOrigin_;
-    Halvorn::Point<long, 3u> groupBoxSize_;
-    Halvorn::Point<long, 3u> groupBoxOrigin_;
-    Halvorn::Point<long, 3u> turnedSelectionMin_;
-    Halvorn::Point<long, 3u> turnedSelectionMax_;
-    std::int32_t viewOffsetX_ = 0;
-    std::int32_t viewOffsetY_ = 0;
-    Halvorn::Point<long, 3u> viewMargin_;
-    std::unique_ptr<PanelOverride> override_;
-    ElementTemplates templates_;
-    bool fixedScale_ = false;
-    bool selectionScalable_ = false;
-    bool selectionFreelyScalable_ = false;
+
+    // The document the parts share: the elements with the outline first,
+    // the lender of an outline, the settings, the file name and the ids.
+    ElementList elements_;
+    std::weak_ptr<Platte> outlineLender_;
+    PanelSettings settings_;
+    wxString fileName_;
     std::set<std::uint32_t> elementIds_;
     std::int32_t fineEngravingCount_ = 0;
     bool correctedTextEngravings_ = false;
+
+    // The parts. The imported files outlive the templates, whose elements
+    // may show them.
+    ModifiedFlag modifiedFlag_;
+    UndoHistory history_;
+    ViewMapping view_;
+    ElementSelection selection_{*this};
+    ImportedFiles files_{*this};
+    OutlineProperties properties_;
+    ElementTemplates templates_;
 };
 
 } // namespace Halvorn::PWCore

@@ -314,7 +314,7 @@ std::vector<std::unique_ptr<Element>> UndoStep::UnlinkEntries(Platte& panel)
     const std::vector<Element*> elements = GetElements();
     std::vector<Place> places = PlacesInTurn(panel, elements);
     places_.assign(entries_.size(), Place());
-    panel.Deselect(elements);
+    panel.GetElementSelection().Deselect(elements);
     std::vector<std::unique_ptr<Element>> taken(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         places[i].previous = panel.GetPrevious(entries_[i].element);
@@ -388,7 +388,7 @@ void UndoStep::LeaveGroup()
         return;
     // Out of the panel with their ids, so that they keep them at their
     // places.
-    panel->Deselect(GetElements());
+    panel->GetElementSelection().Deselect(GetElements());
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         std::unique_ptr<Element> taken = panel->UnlinkElement(entry->element);
         if (!taken)

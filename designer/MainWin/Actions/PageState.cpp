@@ -38,7 +38,7 @@ const PageState::Production& PageState::ReadProduction() const
     if (!production_) {
         Production read;
         if (panel != nullptr)
-            read.flags = panel->GetSelectionPriority(&read.priority);
+            read.flags = panel->GetElementSelection().GetPriority(&read.priority);
         production_ = read;
     }
     return *production_;
@@ -82,11 +82,11 @@ PageState ReadPageState(hvnCanvasPlatte* canvas)
     Platte& panel = *canvas->GetPanel();
     state.selected = panel.GetSelectionCount();
     state.undoCount = panel.GetUndoCount();
-    state.undoKind = panel.GetUndoKind();
+    state.undoKind = panel.GetUndoHistory().GetUndoKind();
     state.redoCount = panel.GetRedoCount();
-    state.redoKind = panel.GetRedoKind();
-    state.repeatKind = panel.GetLastAction().Kind;
-    state.allScalable = panel.IsSelectionScalable();
+    state.redoKind = panel.GetUndoHistory().GetRedoKind();
+    state.repeatKind = panel.GetElementSelection().GetLastAction().Kind;
+    state.allScalable = panel.GetElementSelection().IsScalable();
     state.canMirror = panel.SelectionCanMirror();
     state.nested = panel.SelectionHasNestedElements();
     for (const Halvorn::PWCore::Element* element : panel.GetSelection())

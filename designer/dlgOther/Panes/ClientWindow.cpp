@@ -17,8 +17,9 @@ namespace {
 class BorrowedView {
 public:
     explicit BorrowedView(Halvorn::PWCore::Platte& panel)
-        : panel_(panel), size_(panel.GetWindowSize()), offsetX_(panel.GetViewOffsetX()),
-          offsetY_(panel.GetViewOffsetY()), scale_(panel.GetViewScale()), fixed_(panel.IsScaleFixed())
+        : panel_(panel), size_(panel.GetView().GetWindowSize()), offsetX_(panel.GetView().GetViewOffsetX()),
+          offsetY_(panel.GetView().GetViewOffsetY()), scale_(panel.GetView().GetViewScale()),
+          fixed_(panel.GetView().IsScaleFixed())
     {
     }
     ~BorrowedView()

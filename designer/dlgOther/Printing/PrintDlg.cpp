@@ -370,7 +370,7 @@ void CPrintDialog::UpdatePrintOffset()
     const double scale = ScaleValue();
     const std::int64_t areaWidth = TilesOn() ? pageWidth_ * pagesAcross_ : pageWidth_;
     const std::int64_t areaHeight = TilesOn() ? pageHeight_ * pagesDown_ : pageHeight_;
-    const Halvorn::Box& extents = panel_->GetExtents();
+    const Halvorn::Box& extents = panel_->GetView().GetExtents();
     const Halvorn::Point<long, 3u> size = panel_->GetPanelSize(false);
     offsetX_ = PrintLayout::CentringOffset(areaWidth, size.x, extents.Left(), scale);
     offsetY_ = PrintLayout::CentringOffset(areaHeight, size.y, extents.Bottom(), scale);

@@ -170,7 +170,7 @@ TEST(CommandStates, TheUndoAndRepeatLabelsNameTheLastMove)
     EXPECT_TRUE(bar->IsEnabled(wxID_UNDO));
     EXPECT_FALSE(bar->IsEnabled(wxID_REDO));
     EXPECT_EQ(bar->GetLabel(wxID_REDO), "&Wiederherstellen\tShift+Ctrl+Z");
-    if (panel.GetLastAction().Kind != 0) {
+    if (panel.GetElementSelection().GetLastAction().Kind != 0) {
         EXPECT_TRUE(bar->IsEnabled(Cmd::RepeatAction));
         EXPECT_EQ(bar->GetLabel(Cmd::RepeatAction), "Wieder&holen: Verschieben\tCtrl+R");
     }
@@ -211,7 +211,7 @@ TEST(CommandStates, TheProductionFlagsShowTheSelectionsCommonFlags)
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::Platte& panel = *canvas->GetPanel();
     panel.SetSelection(Halvorn::PWCore::CollectElements(&panel, false, false));
-    panel.SetSelectionFlags(0xC000 | 0x40, 0x8000 | 0x40);
+    panel.GetElementSelection().SetFlags(0xC000 | 0x40, 0x8000 | 0x40);
     frame->UpdateCommandStates();
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_TRUE(bar->IsChecked(Cmd::ReverseSide));

@@ -95,7 +95,7 @@ struct OpenDocument {
     {
         EXPECT_EQ(TopLevel(*panel).size(), elements);
         EXPECT_FALSE(panel->IsModified());
-        EXPECT_EQ(panel->GetLastUndoStep(), nullptr);
+        EXPECT_EQ(panel->GetUndoHistory().GetLastUndoStep(), nullptr);
     }
     std::shared_ptr<Platte> panel;
     std::size_t elements = 0;

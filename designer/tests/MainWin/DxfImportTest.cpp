@@ -400,7 +400,7 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
         ShowElementDialog(border);
         EXPECT_EQ(checked, 1);
         EXPECT_FALSE(panel->IsModified());
-        EXPECT_EQ(panel->GetLastUndoStep(), nullptr);
+        EXPECT_EQ(panel->GetUndoHistory().GetLastUndoStep(), nullptr);
         EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     }
 }

@@ -216,7 +216,7 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
         dialog.preview->SetSize(150, 130);
         dialog.FitPreview();
         dialog.UpdatePreviewExtents();
-        const Halvorn::Box extents = dialog.GetPreviewPanel()->GetExtents();
+        const Halvorn::Box extents = dialog.GetPreviewPanel()->GetView().GetExtents();
         const auto lowerLeft = dialog.GetPreviewPanel()->ToScreen(
             Element::Position(std::lround(extents.Left() * 1000), std::lround(extents.Bottom() * 1000)));
         const auto upperRight = dialog.GetPreviewPanel()->ToScreen(

@@ -201,11 +201,11 @@ TEST(TiledPanel, ATilesPictureLeavesThePanelsViewAsItWas)
         picture->Update();
     }
     ASSERT_GT(picture->GetRenderCount(), renders) << "a new size renders again";
-    EXPECT_EQ(panel.GetWindowSize().x, 800);
-    EXPECT_EQ(panel.GetWindowSize().y, 600);
-    EXPECT_EQ(panel.GetViewOffsetX(), 12);
-    EXPECT_EQ(panel.GetViewOffsetY(), 34);
-    EXPECT_DOUBLE_EQ(panel.GetViewScale(), 0.05);
+    EXPECT_EQ(panel.GetView().GetWindowSize().x, 800);
+    EXPECT_EQ(panel.GetView().GetWindowSize().y, 600);
+    EXPECT_EQ(panel.GetView().GetViewOffsetX(), 12);
+    EXPECT_EQ(panel.GetView().GetViewOffsetY(), 34);
+    EXPECT_DOUBLE_EQ(panel.GetView().GetViewScale(), 0.05);
 }
 
 TEST(TiledPanel, ClicksFocusLookAndPicture)

@@ -76,7 +76,7 @@ Frontpanel::Frontpanel(const wxString& name_, double thickness, double width, do
     outline->Thickness = 3000;
     SetIntProperty(*outline, "Width", Thousandths(width));
     SetIntProperty(*outline, "Height", Thousandths(height));
-    panel->ClearUndo();
+    panel->GetUndoHistory().ClearUndo();
     panel->ClearSelection(0);
     SetThickness(thickness);
     SetMaterial(material);

@@ -34,7 +34,7 @@ void NestUndosSince(Halvorn::PWCore::Platte& panel, std::int32_t since)
 {
     const std::int64_t steps = static_cast<std::int64_t>(panel.GetUndoCount()) - since;
     for (std::int64_t i = 1; i < steps; ++i)
-        panel.MergeLastUndoSteps(true, false);
+        panel.GetUndoHistory().MergeLastUndoSteps(true, false);
 }
 
 } // namespace Scripting

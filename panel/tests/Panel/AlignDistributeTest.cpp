@@ -75,7 +75,7 @@ TEST_F(AlignDistribute, CentresSpreadWithinTheSelection)
     EXPECT_TRUE(b->GetFlags() & ElementFlags::Changed);
     EXPECT_FALSE(a->GetFlags() & ElementFlags::Changed);
     EXPECT_EQ(panel->GetUndoCount(), 1);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Repositioned);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Repositioned);
     panel->Undo();
     EXPECT_EQ(b->GetPosition().x, 10000);
 }
@@ -125,7 +125,7 @@ TEST_F(AlignDistribute, VerticalTopsToTheLastSelected)
     EXPECT_EQ(last->GetPosition().y, 25000);
     EXPECT_EQ(a->GetPosition().x, 10000);
     EXPECT_FALSE(last->GetFlags() & ElementFlags::Changed);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Repositioned);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Repositioned);
 }
 
 TEST_F(AlignDistribute, LeftEdgesToTheFirstSelected)

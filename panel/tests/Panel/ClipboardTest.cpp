@@ -60,7 +60,7 @@ TEST_F(Clipboard, PastesLandTenMillimetresFromTheirEquals)
         EXPECT_NE(pasted->GetId(), first->GetId());
         EXPECT_EQ(panel->GetSelection(), (std::vector<Element*>{pasted}));
         EXPECT_EQ(panel->GetUndoCount(), steps + 1);
-        EXPECT_EQ(panel->GetUndoKind(), UndoKind::Pasted);
+        EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Pasted);
     }
     panel->Undo();
     panel->Undo();

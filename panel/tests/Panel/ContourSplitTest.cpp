@@ -80,7 +80,7 @@ TEST_F(ContourSplit, InsertionSplitsInOneUndoStep)
     group->ForEachDirectMember([&ids](Element& m) { ids.push_back(static_cast<DXFContour&>(m).File->FileId); });
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{8, 9, 10}));
     EXPECT_EQ(panel->GetUndoCount(), 1);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::GroupedSelectionReset);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::GroupedSelectionReset);
     panel->Undo();
     EXPECT_TRUE(Bytes() == before);
     EXPECT_EQ(panel->GetSelectionCount(), 0);
@@ -143,7 +143,7 @@ TEST_F(ContourSplit, SplitOfAPanelsContour)
     };
     for (const Case& c : {Case{"top level, grouped", false, true, 3}, Case{"top level, ungrouped", false, false, 1},
                           Case{"in a group, ungrouped", true, false, 1}}) {
-        panel->ClearUndo();
+        panel->GetUndoHistory().ClearUndo();
         Element* original = nullptr;
         if (c.inGroup) {
             std::unique_ptr<DXFContour> made = MakeContour();
@@ -162,12 +162,12 @@ TEST_F(ContourSplit, SplitOfAPanelsContour)
         if (c.groupResult) {
             ASSERT_EQ(selected.size(), 1u) << c.name;
             EXPECT_EQ(static_cast<Group*>(selected.front())->GetMemberCount(), 3) << c.name;
-            EXPECT_EQ(panel->GetUndoKind(), UndoKind::Grouped) << c.name;
+            EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Grouped) << c.name;
         } else {
             ASSERT_EQ(selected.size(), 3u) << c.name;
             for (Element* part : selected)
                 EXPECT_EQ(panel->FindParentGroup(part), c.inGroup ? group : nullptr) << c.name;
-            EXPECT_EQ(panel->GetUndoKind(), UndoKind::Removed) << c.name;
+            EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Removed) << c.name;
         }
         for (std::int32_t i = 0; i < c.steps; ++i)
             panel->Undo();

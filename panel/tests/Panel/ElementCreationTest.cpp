@@ -75,7 +75,7 @@ TEST_F(ElementCreation, UndoTakesThePlacedElementOut)
 {
     const auto before = Bytes();
     Element* made = panel->CreateElement(ElementTypeNumber::Hole, 0, {5000, 5000}, false);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Inserted);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Inserted);
     EXPECT_TRUE(panel->IsModified());
     panel->Undo();
     EXPECT_FALSE(panel->ContainsElement(made));
@@ -139,12 +139,12 @@ try {
 TEST_F(ElementCreation, NextInsertionPointContinuesTheRow)
 {
     panel->CreateElement(ElementTypeNumber::Hole, 0, {5000, 5000}, false);
-    EXPECT_EQ(panel->GetLastAction().Point, Point(10000, 10000));
+    EXPECT_EQ(panel->GetElementSelection().GetLastAction().Point, Point(10000, 10000));
     panel->CreateElement(ElementTypeNumber::Hole, 0, {4000, 10000}, false);
     panel->CreateElement(ElementTypeNumber::Hole, 0, {10000, 10000}, false);
-    EXPECT_EQ(panel->GetLastAction().Kind, 1);
-    EXPECT_EQ(panel->GetLastAction().Value, static_cast<std::int32_t>(ElementTypeNumber::Hole));
-    EXPECT_EQ(panel->GetLastAction().Point, Point(16000, 10000));
+    EXPECT_EQ(panel->GetElementSelection().GetLastAction().Kind, 1);
+    EXPECT_EQ(panel->GetElementSelection().GetLastAction().Value, static_cast<std::int32_t>(ElementTypeNumber::Hole));
+    EXPECT_EQ(panel->GetElementSelection().GetLastAction().Point, Point(16000, 10000));
     panel->RepeatLastAction();
     EXPECT_EQ(panel->GetSelection().front()->GetPosition(), Point(16000, 10000));
 }

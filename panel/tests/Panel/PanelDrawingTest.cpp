@@ -217,9 +217,10 @@ TEST_F(PanelDrawing, SetupOfA2dDisplay)
         EXPECT_FALSE(display.GetShowHelp());
         EXPECT_TRUE(display.GetOnlyHelp());
         EXPECT_EQ(display.GetWindowHeight(), 600);
-        EXPECT_DOUBLE_EQ(display.GetViewScale(), panel->GetViewScale());
+        EXPECT_DOUBLE_EQ(display.GetViewScale(), panel->GetView().GetViewScale());
         EXPECT_EQ(display.GetConvertActive(), c.convert) << c.type;
-        EXPECT_EQ(display.GetMarkerSize(), c.type == 3 ? 1000 : static_cast<std::int32_t>(5.0 * panel->GetViewScale()))
+        EXPECT_EQ(display.GetMarkerSize(),
+                  c.type == 3 ? 1000 : static_cast<std::int32_t>(5.0 * panel->GetView().GetViewScale()))
             << c.type;
         EXPECT_TRUE(display.GetShowMarkers());
     }

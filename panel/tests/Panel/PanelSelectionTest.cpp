@@ -168,14 +168,14 @@ TEST_F(PanelSelection, PriorityAndFlagsOfTheSelectionOrTheOutline)
     Element* c = AddBox(0, 0, 1, 1, 0xC000);
     std::int32_t priority = 7;
     panel->SetSelection({a, b});
-    EXPECT_EQ(panel->GetSelectionPriority(&priority), 0x8000);
+    EXPECT_EQ(panel->GetElementSelection().GetPriority(&priority), 0x8000);
     EXPECT_EQ(priority, 2);
     panel->SetSelection({a, c});
-    panel->GetSelectionPriority(&priority);
+    panel->GetElementSelection().GetPriority(&priority);
     EXPECT_EQ(priority, -1);
 
     panel->ClearSelection(0);
-    panel->SetSelectionFlags(ElementFlags::MillAfterwards, ElementFlags::MillAfterwards);
+    panel->GetElementSelection().SetFlags(ElementFlags::MillAfterwards, ElementFlags::MillAfterwards);
     EXPECT_TRUE(outline->GetFlags() & ElementFlags::MillAfterwards);
     EXPECT_FALSE(a->GetFlags() & ElementFlags::MillAfterwards);
 }

@@ -30,7 +30,10 @@ struct PanelView : testing::Test {
         e->Update();
         return e;
     }
-    void Extents(double x0, double y0, double x1, double y1) { panel->SetExtents(Halvorn::Box({x0, y0}, {x1, y1})); }
+    void Extents(double x0, double y0, double x1, double y1)
+    {
+        panel->GetView().SetExtents(Halvorn::Box({x0, y0}, {x1, y1}));
+    }
 
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
 };
@@ -44,15 +47,15 @@ TEST_F(PanelView, FitFillsTheWindowWithinItsMargins)
 {
     Extents(0, 0, 100, 50);
     panel->SetViewSize({1000, 500}, {0, 0});
-    EXPECT_DOUBLE_EQ(panel->GetViewScale(), 50000.0 / 480.0);
-    EXPECT_EQ(panel->GetViewOffsetX(), 20);
-    EXPECT_EQ(panel->GetViewOffsetY(), 10);
+    EXPECT_DOUBLE_EQ(panel->GetView().GetViewScale(), 50000.0 / 480.0);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 20);
+    EXPECT_EQ(panel->GetView().GetViewOffsetY(), 10);
     EXPECT_EQ(panel->ToScreen({0, 0}), (Pixel{20, 490}));
     EXPECT_EQ(panel->ToScreen({100000, 50000}), (Pixel{980, 10}));
     for (const Pixel& p : std::vector<Pixel>{{0, 0}, {12345, 6789}, {-5000, 42000}}) {
         const Pixel back = panel->ToPanel(panel->ToScreen(p));
-        EXPECT_LE(std::abs(back.x - p.x), panel->GetViewScale());
-        EXPECT_LE(std::abs(back.y - p.y), panel->GetViewScale());
+        EXPECT_LE(std::abs(back.x - p.x), panel->GetView().GetViewScale());
+        EXPECT_LE(std::abs(back.y - p.y), panel->GetView().GetViewScale());
     }
 }
 
@@ -60,24 +63,24 @@ TEST_F(PanelView, UnmappableViewsChangeNothing)
 {
     Extents(0, 0, 100, 50);
     panel->SetViewSize({1000, 500}, {0, 0});
-    const double scale = panel->GetViewScale();
+    const double scale = panel->GetView().GetViewScale();
     // A window no larger than its margins, and an extent without width.
     panel->SetViewSize({1000, 500}, {0, 1200});
-    EXPECT_EQ(panel->GetViewScale(), scale);
-    EXPECT_EQ(panel->GetViewOffsetX(), 20);
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 20);
     Extents(5, 0, 5, 50);
     panel->SetViewSize({2000, 500}, {0, 0});
-    EXPECT_EQ(panel->GetViewScale(), scale);
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
 
     // A fixed scale of 0 keeps the scale; offsets (-1, -1) are centred.
     Extents(0, 0, 100, 50);
     panel->SetViewScale({1000, 500}, -1, -1, 0);
-    EXPECT_EQ(panel->GetViewScale(), scale);
-    EXPECT_TRUE(panel->IsScaleFixed());
-    EXPECT_EQ(panel->GetViewOffsetX(), static_cast<std::int32_t>((1000 - 100000 / scale) * 0.5));
+    EXPECT_EQ(panel->GetView().GetViewScale(), scale);
+    EXPECT_TRUE(panel->GetView().IsScaleFixed());
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), static_cast<std::int32_t>((1000 - 100000 / scale) * 0.5));
     panel->SetViewScale({1000, 500}, 7, 8, 200);
-    EXPECT_EQ(panel->GetViewScale(), 200);
-    EXPECT_EQ(panel->GetViewOffsetX(), 7);
+    EXPECT_EQ(panel->GetView().GetViewScale(), 200);
+    EXPECT_EQ(panel->GetView().GetViewOffsetX(), 7);
 }
 
 TEST_F(PanelView, SnapToGridMovesToTheNearestLine)
@@ -101,6 +104,37 @@ TEST_F(PanelView, SnapToGridMovesToTheNearestLine)
     EXPECT_EQ(p, (Pixel{123, 456}));
 }
 
+TEST_F(PanelView, InsertionsInABatchUpdateTheExtentsOnceAtTheOutermostEnd)
+{
+    AddBox(5000, 3000, 1, 1);
+    panel->UpdateExtents(Halvorn::Box());
+    const auto insert = [this](std::int32_t x, std::int32_t y) {
+        auto element = std::make_unique<PanelTest::TestElement>(panel);
+        element->surfaces = {PanelTest::RectangleSurface(0, 0, 2, 3)};
+        element->SetPosition({x, y});
+        element->Update();
+        panel->InsertElementAt(std::move(element), 99);
+    };
+    {
+        const Platte::ExtentsBatch outer(*panel);
+        {
+            const Platte::ExtentsBatch inner(*panel);
+            insert(40000, 7000);
+        }
+        EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{6, 4}));
+    }
+    EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{42, 10}));
+    // Without a batch an insertion updates them at once; a batch without
+    // insertion leaves them as they are.
+    insert(50000, 1000);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 52);
+    Extents(0, 0, 1, 1);
+    {
+        const Platte::ExtentsBatch idle(*panel);
+    }
+    EXPECT_EQ(panel->GetView().GetExtents().second, (Halvorn::Point<double, 0u>{1, 1}));
+}
+
 TEST_F(PanelView, ExtentsFollowTheFilters)
 {
     EXPECT_TRUE(panel->GetPanelExtents(0).IsEmpty());
@@ -114,10 +148,10 @@ TEST_F(PanelView, ExtentsFollowTheFilters)
     EXPECT_EQ(outlineOnly.first, outlineOnly.second);
 
     panel->UpdateExtents(Halvorn::Box({0, 0}, {100, 0})); // no height: ignored
-    EXPECT_EQ(panel->GetExtents().second.x, 22);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 22);
     panel->UpdateExtents(Halvorn::Box({0, 0}, {100, 1}));
-    EXPECT_EQ(panel->GetExtents().first.x, 0);
-    EXPECT_EQ(panel->GetExtents().second.x, 100);
+    EXPECT_EQ(panel->GetView().GetExtents().first.x, 0);
+    EXPECT_EQ(panel->GetView().GetExtents().second.x, 100);
     EXPECT_EQ(panel->GetPanelSize(false), (Pixel{100000, 6000}));
 }
 

@@ -112,7 +112,7 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         panel->Undo();
-        panel->ClearUndo();
+        panel->GetUndoHistory().ClearUndo();
         const auto [messages, valid] = panel->InsertFromText(c.text);
         EXPECT_TRUE(valid);
         EXPECT_TRUE(messages.empty()) << messages.front().text;
@@ -125,7 +125,7 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
         EXPECT_EQ(placed.GetUnitSystem(), 0);
         c.check(placed);
         EXPECT_EQ(panel->GetUndoCount(), 1);
-        EXPECT_EQ(panel->GetUndoKind(), UndoKind::Placed);
+        EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Placed);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(PlacementText, ValuesLeftOutAtTheEndCountAsZero)
         const auto [messages, valid] = panel->InsertFromText(text);
         EXPECT_EQ(valid, std::string(text).back() == ';');
         panel->Undo();
-        panel->ClearUndo();
+        panel->GetUndoHistory().ClearUndo();
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(PlacementText, EmptyTextIsAnEmptyStep)
     const auto [messages, valid] = panel->InsertFromText("");
     EXPECT_TRUE(valid);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Placed);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Placed);
     EXPECT_TRUE(panel->IsModified());
 }
 

@@ -106,7 +106,7 @@ TEST_F(SelectionEditing, RotationTruncatesTheTurnedOffset)
         panel->RotateSelection({0, 0}, c.angle, false);
         EXPECT_EQ(hole->GetPosition(), c.end);
         EXPECT_EQ(hole->GetAngle(), angle + c.angle);
-        EXPECT_EQ(panel->GetLastAction().Kind, 3);
+        EXPECT_EQ(panel->GetElementSelection().GetLastAction().Kind, 3);
         panel->Undo();
         EXPECT_EQ(hole->GetPosition(), c.start);
         EXPECT_EQ(hole->GetAngle(), angle);
@@ -118,7 +118,7 @@ TEST_F(SelectionEditing, MirrorAboutAVerticalAxis)
     Select({first});
     panel->MirrorSelection(50000, true, false);
     EXPECT_EQ(first->GetPosition(), Point(80000, 20000));
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Mirrored);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Mirrored);
     Element* fixed = panel->AppendElement(std::make_unique<Unmirrorable>(panel));
     Select({first, fixed});
     panel->MirrorSelection(0, false, false);
@@ -135,7 +135,7 @@ TEST_F(SelectionEditing, SnapToTheGrid)
     EXPECT_EQ(hole->GetPosition(), Point(10000, 11000));
     EXPECT_TRUE(hole->GetFlags() & ElementFlags::Changed);
     EXPECT_FALSE(first->GetFlags() & ElementFlags::Changed);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Repositioned);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Repositioned);
     panel->Undo();
     EXPECT_EQ(hole->GetPosition(), Point(10400, 10600));
     EXPECT_FALSE(hole->GetFlags() & ElementFlags::Changed);
@@ -150,7 +150,7 @@ TEST_F(SelectionEditing, RescaleMovesPositionsByTheRatio)
     const auto before = Bytes();
     const MessageList messages = panel->RescaleSelection(low, {low.x + 2 * (high.x - low.x), high.y});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Rescaled);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Rescaled);
     EXPECT_EQ(second->GetPosition().x - first->GetPosition().x, 40000);
     panel->Undo();
     EXPECT_TRUE(Bytes() == before);

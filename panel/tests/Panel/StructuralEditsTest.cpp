@@ -60,7 +60,7 @@ TEST_F(StructuralEdits, GroupingNeedsTwoAndJoinsTheFirstElementsGroup)
     Element* made = panel->GetSelection().front();
     EXPECT_EQ(panel->FindParentGroup(made), group);
     EXPECT_EQ(panel->FindParentGroup(first), made);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Grouped);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Grouped);
     panel->Undo();
     EXPECT_EQ(panel->FindParentGroup(member), group);
     EXPECT_EQ(panel->FindParentGroup(first), nullptr);
@@ -78,7 +78,7 @@ TEST_F(StructuralEdits, UngroupingANestedGroupPutsItsMembersAtTheTop)
     panel->UngroupSelection();
     EXPECT_EQ(panel->FindParentGroup(a), nullptr);
     EXPECT_EQ(panel->GetSelection(), (std::vector<Element*>{a, b}));
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Ungrouped);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Ungrouped);
     panel->Undo();
     EXPECT_EQ(panel->FindParentGroup(a), inner);
     EXPECT_EQ(panel->FindParentGroup(inner), group);

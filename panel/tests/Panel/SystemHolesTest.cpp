@@ -141,7 +141,7 @@ TEST_F(SystemHoleFiles, QuestionOnlyWhenTheSizeDiffers)
     EXPECT_EQ(outline->Width, 100000);
     EXPECT_EQ(outline->Height, 50000);
     EXPECT_TRUE(catalogue.FindBestDimension(panel, 0).question.empty());
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Modified);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Modified);
     panel->Undo();
     EXPECT_EQ(panel->GetBorder()->Width, 100200);
 }

@@ -44,7 +44,7 @@ TEST_F(ThicknessChecks, ToolChangeStepOnlyWhenElementsComplain)
     checked->SetToolDiameter(3000);
     Element* complaining = panel->AppendElement(std::move(checked));
     EXPECT_TRUE(panel->CheckThicknessChange(2000));
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::ToolChanged);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::ToolChanged);
     complaining->SetToolDiameter(1000);
     panel->Undo();
     EXPECT_EQ(complaining->GetToolDiameter(), 3000);

@@ -50,12 +50,12 @@ TEST_F(UndoHistory, UndoneStepsWaitInTheRedoListUntilANewStep)
     panel->Undo();
     EXPECT_EQ(panel->GetUndoCount(), 1);
     EXPECT_EQ(panel->GetRedoCount(), 2);
-    EXPECT_EQ(panel->GetUndoKind(), UndoKind::Moved);
-    EXPECT_EQ(panel->GetRedoKind(), UndoKind::Removed);
+    EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Moved);
+    EXPECT_EQ(panel->GetUndoHistory().GetRedoKind(), UndoKind::Removed);
     // The undone insertion owns its hole: a new step destroys both.
     panel->AddUndo(MoveStep(first));
     EXPECT_EQ(panel->GetRedoCount(), 0);
-    EXPECT_EQ(panel->GetRedoKind(), 0);
+    EXPECT_EQ(panel->GetUndoHistory().GetRedoKind(), 0);
     EXPECT_EQ(TopLevel().size(), 4u);
 }
 
@@ -170,7 +170,7 @@ TEST_F(UndoHistory, MergingMovesTheSavedPosition)
         if (!c.saveBetween)
             fresh->ClearModified(true);
         // The earlier step goes first when it is the child.
-        EXPECT_EQ(fresh->MergeLastUndoSteps(c.intoEarlier, !c.intoEarlier), 0);
+        EXPECT_EQ(fresh->GetUndoHistory().MergeLastUndoSteps(c.intoEarlier, !c.intoEarlier), 0);
         EXPECT_EQ(fresh->GetUndoCount(), 1);
         fresh->Undo();
         EXPECT_EQ(hole->GetPosition().x, 10000);
@@ -184,8 +184,8 @@ TEST_F(UndoHistory, MergingMovesTheSavedPosition)
 TEST_F(UndoHistory, MergingOneStepAnswersItsFirstArgument)
 {
     panel->AddUndo(MoveStep(first));
-    EXPECT_EQ(panel->MergeLastUndoSteps(true, true), 1);
-    EXPECT_EQ(panel->MergeLastUndoSteps(false, true), 0);
+    EXPECT_EQ(panel->GetUndoHistory().MergeLastUndoSteps(true, true), 1);
+    EXPECT_EQ(panel->GetUndoHistory().MergeLastUndoSteps(false, true), 0);
     EXPECT_EQ(panel->GetUndoCount(), 1);
 }
 
@@ -206,7 +206,7 @@ TEST_F(UndoHistory, ClearingTheHistoryKeepsTheSavedStateOnlyWhenItWasLast)
         move();
         if (savedLast)
             fresh->ClearModified(true);
-        fresh->ClearUndo();
+        fresh->GetUndoHistory().ClearUndo();
         move();
         fresh->Undo();
         EXPECT_EQ(fresh->IsModified(), !savedLast);
@@ -219,7 +219,7 @@ TEST_F(UndoHistory, MergedStepUndoesTrailingFirstAndRedoesItLast)
     // removal would put the hole back where it was moved to.
     panel->AddUndo(MoveStep(first));
     panel->AddUndo(RemoveStep(first));
-    panel->MergeLastUndoSteps(true, false);
+    panel->GetUndoHistory().MergeLastUndoSteps(true, false);
     panel->Undo();
     EXPECT_TRUE(panel->ContainsElement(first));
     EXPECT_EQ(first->GetPosition().x, 20000);
@@ -227,7 +227,7 @@ TEST_F(UndoHistory, MergedStepUndoesTrailingFirstAndRedoesItLast)
     EXPECT_FALSE(panel->ContainsElement(first));
     panel->Undo();
     panel->AddUndo(RemoveStep(first));
-    panel->MergeLastUndoSteps(false, true);
+    panel->GetUndoHistory().MergeLastUndoSteps(false, true);
     panel->Undo();
     EXPECT_TRUE(panel->ContainsElement(first));
 }
@@ -350,11 +350,11 @@ TEST_F(UndoHistory, EveryKindRestoresThePanelBytes)
             } t;
             const auto before = t.Bytes();
             t.panel->AddUndo(c.make(t));
-            EXPECT_EQ(t.panel->GetUndoKind(), c.kind);
+            EXPECT_EQ(t.panel->GetUndoHistory().GetUndoKind(), c.kind);
             const auto after = t.Bytes();
             EXPECT_TRUE(after != before);
             t.panel->Undo();
-            EXPECT_EQ(t.panel->GetRedoKind(), c.kind);
+            EXPECT_EQ(t.panel->GetUndoHistory().GetRedoKind(), c.kind);
             EXPECT_TRUE(t.Bytes() == before);
             t.panel->Redo();
             EXPECT_TRUE(t.Bytes() == after);
@@ -386,7 +386,7 @@ TEST_F(UndoHistory, SplitGroupingEmptiesTheSelectionWhenUndone)
     step->SetKind(UndoKind::GroupedSelectionReset);
     panel->AddUndo(std::move(step));
     panel->Undo();
-    EXPECT_EQ(panel->GetRedoKind(), UndoKind::GroupedSelectionReset);
+    EXPECT_EQ(panel->GetUndoHistory().GetRedoKind(), UndoKind::GroupedSelectionReset);
     EXPECT_EQ(panel->GetSelectionCount(), 0);
     EXPECT_EQ(panel->FindParentGroup(first), nullptr);
     panel->Redo();

@@ -99,7 +99,7 @@ TEST_F(FrontpanelScripts, AnElementRemovedThroughAnotherObjectIsAddedAsACopy)
     panel->Undo();
     ASSERT_EQ(Named("hole").size(), 1u);
     EXPECT_EQ(Named("hole")[0]->GetPosition().x, 10000);
-    panel->ClearUndo();
+    panel->GetUndoHistory().ClearUndo();
 }
 
 TEST_F(FrontpanelScripts, ElementsOfNoPanelAreNeitherRemovedNorSelected)

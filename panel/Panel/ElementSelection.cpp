@@ -1,10 +1,12 @@
 // The panel's selection with its boxes and flags, and the hit test.
-#include "Panel/Platte.h"
+#include "Panel/ElementSelection.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Model/ElementPanel.h"
+#include "Panel/Model/PanelSettings.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -48,85 +50,105 @@ double BoxArea(const Element& element)
 
 } // namespace
 
-bool Platte::IsSelected(const Element* element) const
+bool ElementSelection::IsSelected(const Element* element) const
 {
-    return std::find(selection_.begin(), selection_.end(), element) != selection_.end();
+    return std::find(selected_.begin(), selected_.end(), element) != selected_.end();
 }
 
-void Platte::SelectElement(Element* element, bool toggle, bool update, bool skipOutline)
+void ElementSelection::Select(Element* element, bool toggle, bool update, bool skipOutline)
 {
     if (!element || (skipOutline && IsOutline(element)))
         return;
-    const auto at = std::find(selection_.begin(), selection_.end(), element);
-    if (at == selection_.end())
-        selection_.push_back(element);
+    const auto at = std::find(selected_.begin(), selected_.end(), element);
+    if (at == selected_.end())
+        selected_.push_back(element);
     else if (toggle)
-        selection_.erase(at);
+        selected_.erase(at);
     if (update)
-        UpdateSelection();
+        Update();
 }
 
-void Platte::SelectAll(bool includeOutline)
+void ElementSelection::Add(Element* element, bool update, bool refuseOutline)
 {
-    std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
-    for (Element* e = first_; e; e = e->GetNext())
-        if ((includeOutline || !IsOutline(e)) && selected.insert(e).second)
-            selection_.push_back(e);
-    UpdateSelection();
+    if (!element || IsSelected(element))
+        return;
+    if (refuseOutline && element->GetType() == ElementTypeNumber::Border)
+        return;
+    selected_.push_back(element);
+    if (update)
+        Update();
 }
 
-void Platte::ClearSelection(std::int32_t mode)
+void ElementSelection::Add(const std::vector<Element*>& elements)
+{
+    std::unordered_set<const Element*> selected(selected_.begin(), selected_.end());
+    for (Element* element : elements)
+        if (element && element->GetType() != ElementTypeNumber::Border && selected.insert(element).second)
+            selected_.push_back(element);
+    Update();
+}
+
+void ElementSelection::SelectAll(bool includeOutline)
+{
+    std::unordered_set<const Element*> selected(selected_.begin(), selected_.end());
+    for (Element* e = document_.GetFirstElement(); e; e = e->GetNext())
+        if ((includeOutline || !IsOutline(e)) && selected.insert(e).second)
+            selected_.push_back(e);
+    Update();
+}
+
+void ElementSelection::Clear(std::int32_t mode)
 {
     const auto isHelp = [](const Element* e) { return (e->GetFlags() & ElementFlags::HelpElement) != 0; };
     switch (mode) {
     case 0:
-        selection_.clear();
+        selected_.clear();
         return;
     case 1:
-        std::erase_if(selection_, isHelp);
+        std::erase_if(selected_, isHelp);
         break;
     case 2:
-        std::erase_if(selection_, [&](const Element* e) { return !isHelp(e); });
+        std::erase_if(selected_, [&](const Element* e) { return !isHelp(e); });
         break;
     default:
         break;
     }
-    UpdateSelection();
+    Update();
 }
 
-void Platte::SetSelection(const std::vector<Element*>& elements)
+void ElementSelection::Set(const std::vector<Element*>& elements)
 {
-    selection_.clear();
+    selected_.clear();
     std::unordered_set<const Element*> selected;
     for (Element* e : elements)
-        if (e && e != first_ && !IsOutline(e) && selected.insert(e).second)
-            selection_.push_back(e);
-    UpdateSelection();
+        if (e && e != document_.GetFirstElement() && !IsOutline(e) && selected.insert(e).second)
+            selected_.push_back(e);
+    Update();
 }
 
-void Platte::Deselect(const Element* element)
+void ElementSelection::Deselect(const Element* element)
 {
-    std::erase(selection_, element);
+    std::erase(selected_, element);
 }
 
-void Platte::Deselect(const std::vector<Element*>& elements)
+void ElementSelection::Deselect(const std::vector<Element*>& elements)
 {
     const std::unordered_set<const Element*> leaving(elements.begin(), elements.end());
-    std::erase_if(selection_, [&leaving](const Element* e) { return leaving.contains(e); });
+    std::erase_if(selected_, [&leaving](const Element* e) { return leaving.contains(e); });
 }
 
-void Platte::DeselectAncestors(const Element* element)
+void ElementSelection::DeselectAncestors(const Element* element)
 {
     // The chain of groups from the outermost down to the one holding the
     // element.
     std::vector<const Element*> ancestors;
-    for (const Element* e = FindParentGroup(element); e; e = FindParentGroup(e))
+    for (const Element* e = document_.FindParentGroup(element); e; e = document_.FindParentGroup(e))
         ancestors.insert(ancestors.begin(), e);
     for (const Element* group : ancestors)
         Deselect(group);
 }
 
-void Platte::DeselectMembers(const Element* group)
+void ElementSelection::DeselectMembers(const Element* group)
 {
     const auto* g = dynamic_cast<const Group*>(group);
     if (!g)
@@ -135,8 +157,8 @@ void Platte::DeselectMembers(const Element* group)
         Deselect(member);
 }
 
-void Platte::ComputeBox(const std::vector<Element*>& elements, Position& min, Position& max, Position* turnedMin,
-                        Position* turnedMax) const
+void ElementSelection::ComputeBox(const std::vector<Element*>& elements, Position& min, Position& max,
+                                  Position* turnedMin, Position* turnedMax)
 {
     const Element& first = *elements.front();
     min = max = first.GetPosition();
@@ -156,32 +178,32 @@ void Platte::ComputeBox(const std::vector<Element*>& elements, Position& min, Po
         *turnedMax = tMax;
 }
 
-void Platte::UpdateSelection()
+void ElementSelection::Update()
 {
-    selectionScalable_ = true;
-    selectionFreelyScalable_ = true;
-    if (selection_.empty()) {
+    scalable_ = true;
+    freelyScalable_ = true;
+    if (selected_.empty()) {
         groupBoxOrigin_ = selectionOrigin_;
         groupBoxSize_ = selectionSize_;
         return;
     }
     std::vector<Element*> parents;
-    for (Element* e : selection_)
-        if (Element* parent = FindParentGroup(e);
+    for (Element* e : selected_)
+        if (Element* parent = document_.FindParentGroup(e);
             parent && std::find(parents.begin(), parents.end(), parent) == parents.end())
             parents.push_back(parent);
-    for (const Element* e : selection_) {
-        selectionScalable_ = selectionScalable_ && e->IsScalable();
-        selectionFreelyScalable_ = selectionFreelyScalable_ && e->IsFreelyScalable();
+    for (const Element* e : selected_) {
+        scalable_ = scalable_ && e->IsScalable();
+        freelyScalable_ = freelyScalable_ && e->IsFreelyScalable();
     }
     Position min;
     Position max;
-    ComputeBox(selection_, min, max, &turnedSelectionMin_, &turnedSelectionMax_);
+    ComputeBox(selected_, min, max, &turnedSelectionMin_, &turnedSelectionMax_);
     selectionOrigin_ = groupBoxOrigin_ = min;
     selectionSize_ = groupBoxSize_ = Minus(max, min);
     if (parents.empty())
         return;
-    std::vector<Element*> extended = selection_;
+    std::vector<Element*> extended = selected_;
     for (Element* parent : parents)
         if (std::find(extended.begin(), extended.end(), parent) == extended.end())
             extended.push_back(parent);
@@ -190,16 +212,16 @@ void Platte::UpdateSelection()
     groupBoxSize_ = Minus(max, min);
 }
 
-Position Platte::GetSelectionRefPoint(bool boxCentre) const
+Position ElementSelection::GetRefPoint(bool boxCentre) const
 {
-    if (selection_.empty())
+    if (selected_.empty())
         return Position();
-    if (selection_.size() == 1 && !boxCentre)
-        return selection_.front()->GetPosition();
+    if (selected_.size() == 1 && !boxCentre)
+        return selected_.front()->GetPosition();
     return {selectionOrigin_.x + selectionSize_.x / 2, selectionOrigin_.y + selectionSize_.y / 2};
 }
 
-void Platte::GetSelectionBounds(Position& first, Position& second, bool groupContext) const
+void ElementSelection::GetBounds(Position& first, Position& second, bool groupContext) const
 {
     const Position& origin = groupContext ? groupBoxOrigin_ : selectionOrigin_;
     const Position& size = groupContext ? groupBoxSize_ : selectionSize_;
@@ -207,36 +229,36 @@ void Platte::GetSelectionBounds(Position& first, Position& second, bool groupCon
     second = Plus(origin, size);
 }
 
-void Platte::GetRotatedSelectionBounds(Position& first, Position& second) const
+void ElementSelection::GetRotatedBounds(Position& first, Position& second) const
 {
     first = turnedSelectionMin_;
     second = turnedSelectionMax_;
 }
 
-bool Platte::IsInSelectionBox(const Position& point) const
+bool ElementSelection::IsInBox(const Position& point) const
 {
-    if (selection_.empty())
+    if (selected_.empty())
         return false;
     return selectionOrigin_.x <= point.x && point.x <= selectionOrigin_.x + selectionSize_.x &&
            selectionOrigin_.y <= point.y && point.y <= selectionOrigin_.y + selectionSize_.y;
 }
 
-bool Platte::SelectionHasNestedElements() const
+bool ElementSelection::HasNestedElements() const
 {
     // One walk of the list for any size of selection: every selected
     // element must be met in it.
-    const std::unordered_set<const Element*> selected(selection_.begin(), selection_.end());
+    const std::unordered_set<const Element*> selected(selected_.begin(), selected_.end());
     std::size_t met = 0;
-    for (const Element* e = first_; e && met < selected.size(); e = e->GetNext())
+    for (const Element* e = document_.GetFirstElement(); e && met < selected.size(); e = e->GetNext())
         met += selected.contains(e) ? 1 : 0;
     return met < selected.size();
 }
 
-std::int32_t Platte::GetSelectionPriority(std::int32_t* priority) const
+std::int32_t ElementSelection::GetPriority(std::int32_t* priority) const
 {
-    std::vector<const Element*> elements(selection_.begin(), selection_.end());
+    std::vector<const Element*> elements(selected_.begin(), selected_.end());
     if (elements.empty()) {
-        if (const Element* outline = GetBorder())
+        if (const Element* outline = document_.GetBorder())
             elements.push_back(outline);
         else
             return 0;
@@ -253,35 +275,35 @@ std::int32_t Platte::GetSelectionPriority(std::int32_t* priority) const
     return flags;
 }
 
-void Platte::SetSelectionFlags(std::int32_t mask, std::int32_t value)
+void ElementSelection::SetFlags(std::int32_t mask, std::int32_t value)
 {
-    if (selection_.empty()) {
-        if (Element* outline = GetBorder())
+    if (selected_.empty()) {
+        if (Element* outline = document_.GetBorder())
             outline->SetFlags(mask, value);
         return;
     }
-    for (Element* e : selection_)
+    for (Element* e : selected_)
         e->SetFlags(mask, value);
 }
 
-bool Platte::SelectionCanMirror() const
+bool ElementSelection::CanMirror() const
 {
-    return !selection_.empty() &&
-           std::all_of(selection_.begin(), selection_.end(), [](const Element* e) { return e->CanMirror(); });
+    return !selected_.empty() &&
+           std::all_of(selected_.begin(), selected_.end(), [](const Element* e) { return e->CanMirror(); });
 }
 
-std::uint32_t Platte::GetFirstSelectedType() const
+std::uint32_t ElementSelection::GetFirstType() const
 {
-    return selection_.empty() ? 0 : selection_.front()->GetType();
+    return selected_.empty() ? 0 : selected_.front()->GetType();
 }
 
-bool Platte::MayBeHit(const Element& element) const
+bool ElementSelection::MayBeHit(const Element& element) const
 {
     const bool help = (element.GetFlags() & ElementFlags::HelpElement) != 0;
-    return help ? settings_.ShowHelpElements : !settings_.HelpElementsOnly;
+    return help ? document_.GetSettings().ShowHelpElements : !document_.GetSettings().HelpElementsOnly;
 }
 
-std::int32_t Platte::HitTest(Element* first, const Position& point, bool single, bool expandGroups)
+std::int32_t ElementSelection::HitTest(Element* first, const Position& point, bool single, bool expandGroups)
 {
     hitList_.clear();
     std::vector<Element*> hits;
