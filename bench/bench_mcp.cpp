@@ -11,8 +11,9 @@
 #include "Scripting/Engine/JsStrings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ bool BenchPrint(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::RootedString text(cx, JS::ToString(cx, args.get(0)));
     if (!text)
         return false;
-    Scripting::AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
+    ProgramScriptSession().Output().AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
     args.rval().setUndefined();
     return true;
 }
@@ -69,9 +70,9 @@ McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks();
-        Scripting::InitScriptEngine();
-        Scripting::ScriptEnv_JS* environment = Scripting::ScriptEnvironment();
+        InstallScriptHooks(ProgramScriptSession());
+        Scripting::InitScriptEngine(ProgramScriptSession());
+        Scripting::ScriptEnv_JS* environment = ProgramScriptSession().Environment();
         JSContext* cx = environment->Context();
         JS::RootedObject global(cx, environment->Global());
         bool found = false;

@@ -10,8 +10,8 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/InstallScriptHooks.h"
 
@@ -35,7 +35,7 @@ public:
     void SetOrigin(const Halvorn::Point<long, 3u>&) override {}
     std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const override
     {
-        return Scripting::CurrentFrontpanel ? Scripting::CurrentFrontpanel->panel : nullptr;
+        return ProgramScriptSession().CurrentFrontpanel() ? ProgramScriptSession().CurrentFrontpanel()->panel : nullptr;
     }
     void RecalcAndRefresh() override {}
     void UpdatePropertyPane(bool) override {}
@@ -53,8 +53,8 @@ McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks();
-        Scripting::InitScriptEngine();
+        InstallScriptHooks(ProgramScriptSession());
+        Scripting::InitScriptEngine(ProgramScriptSession());
         static BenchCanvas canvas;
         ScriptHostWindow window;
         window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
@@ -67,12 +67,12 @@ McpBench::Server& TheServer()
 // A new current panel of 500 x 300 mm with the drill holes in a grid.
 bool NewPanel(int holes)
 {
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("bench", 2, 500, 300, 1, 1);
+    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 500, 300, 1, 1));
     const wxString script = wxString::Format(
         "for (var i = 0; i < %d; i++) frontpanel.AddElement(new DrillHole('h' + i, 3), 10 + (i %% 25) * 19, "
         "10 + Math.floor(i / 25) * 14);",
         holes);
-    return Scripting::RunScriptText(script, wxString(), nullptr, nullptr).ran;
+    return Scripting::RunScriptText(ProgramScriptSession(), script, wxString(), nullptr, nullptr).ran;
 }
 
 // The seconds of CallsPerIteration calls, the main loop running meanwhile
@@ -143,6 +143,6 @@ int main(int argc, char** argv)
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
     InstallScriptHostWindow({});
     Scripting::MCP::StopMcpServer();
-    Scripting::ClearCurrentFrontpanel();
+    ProgramScriptSession().ClearCurrentFrontpanel();
     return result;
 }

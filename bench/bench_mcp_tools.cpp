@@ -9,8 +9,9 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/Tools/DocumentationSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -33,8 +34,8 @@ McpBench::Server& TheServer()
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.IniPath = PW_BUILD_CONFIG_DIR "/";
-        InstallScriptHooks();
-        Scripting::InitScriptEngine();
+        InstallScriptHooks(ProgramScriptSession());
+        Scripting::InitScriptEngine(ProgramScriptSession());
         return new McpBench::Server("pw-bench-tools");
     }();
     return *server;
@@ -56,7 +57,7 @@ std::string Hole(int i)
 // reply is missing or reports a failure.
 double TimeRequests(const std::vector<std::string>& requests)
 {
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1);
+    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1));
     double seconds = -1;
     std::thread client([&] {
         McpBench::Connection connection(TheServer().port);
@@ -74,7 +75,7 @@ double TimeRequests(const std::vector<std::string>& requests)
     });
     wxTheApp->MainLoop();
     client.join();
-    Scripting::ClearCurrentFrontpanel();
+    ProgramScriptSession().ClearCurrentFrontpanel();
     return seconds;
 }
 

@@ -7,7 +7,7 @@
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,13 @@
 
 namespace {
 
+// The script session of the program, whose engine it starts once.
+Scripting::ScriptSession& Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
+
 // The loop, then its time in milliseconds as its last expression.
 const std::string loop = "var s = 0; var t = Date.now(); for (var i = 0; i < 3e8; i++) s += i % 7;";
 const std::string elapsed = "Date.now() - t";
@@ -32,27 +39,27 @@ Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(Session());
         std::atexit([] {
-            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownScriptEngine(Session());
             Scripting::ShutdownEngineLibrary();
         });
         return true;
     }();
     (void)started;
-    return *Scripting::ScriptEnvironment();
+    return *Session().Environment();
 }
 
 // The script's result as a number, run through the program's runner; -1
 // when it fails.
 double RunInProgram(const wxString& text)
 {
-    Scripting::ClearPrintOutput();
+    Session().Output().ClearPrintOutput();
     Scripting::Script_JS script(Engine(), text);
     if (!script.run("%s"))
         return -1;
     double value = -1;
-    Scripting::GetPrintOutput().ToCDouble(&value);
+    Session().Output().GetPrintOutput().ToCDouble(&value);
     return value;
 }
 

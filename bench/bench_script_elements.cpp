@@ -8,7 +8,7 @@
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,13 @@
 #include <memory>
 
 namespace {
+
+// The script session of the program, whose engine it starts once.
+Scripting::ScriptSession& Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
 
 constexpr int HoleCount = 500;
 
@@ -28,7 +35,7 @@ Scripting::ScriptEnv_JS& Engine()
     static const bool started = [] {
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(Session());
         const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
         auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
         outline->Width = 480000;
@@ -45,16 +52,16 @@ Scripting::ScriptEnv_JS& Engine()
             hole->Update();
             panel->MakeIdsUnique(*panel->AppendElement(std::move(hole)));
         }
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(panel, "bench");
+        Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(panel, "bench"));
         std::atexit([] {
-            Scripting::ClearCurrentFrontpanel();
-            Scripting::ShutdownScriptEngine();
+            Session().ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine(Session());
             Scripting::ShutdownEngineLibrary();
         });
         return true;
     }();
     (void)started;
-    return *Scripting::ScriptEnvironment();
+    return *Session().Environment();
 }
 
 // Runs the loop body `calls` times on the element e per iteration.
@@ -85,7 +92,7 @@ BENCHMARK(BM_ElementMoveTo)->Unit(benchmark::kMillisecond);
 void BM_ElementSetAngleValidatedWithUndo(benchmark::State& state)
 {
     RunCalls(state, "e.SetAngle(i % 360);", 2000);
-    Scripting::CurrentFrontpanel->panel->GetUndoHistory().ClearUndo();
+    Session().CurrentFrontpanel()->panel->GetUndoHistory().ClearUndo();
 }
 BENCHMARK(BM_ElementSetAngleValidatedWithUndo)->Unit(benchmark::kMillisecond);
 

@@ -9,8 +9,8 @@
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/DxfContourWrapper.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,13 @@
 #include <memory>
 
 namespace {
+
+// The script session of the program, whose engine it starts once.
+Scripting::ScriptSession& Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
 
 constexpr int HoleCount = 500;
 constexpr int LinePieces = 10000;
@@ -45,16 +52,16 @@ Scripting::ScriptEnv_JS& Engine()
     static const bool started = [] {
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(Session());
         std::atexit([] {
-            Scripting::ClearCurrentFrontpanel();
-            Scripting::ShutdownScriptEngine();
+            Session().ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine(Session());
             Scripting::ShutdownEngineLibrary();
         });
         return true;
     }();
     (void)started;
-    return *Scripting::ScriptEnvironment();
+    return *Session().Environment();
 }
 
 void BM_NewDrillHolesAdded(benchmark::State& state)
@@ -65,21 +72,21 @@ void BM_NewDrillHolesAdded(benchmark::State& state)
                                            HoleCount);
     for (auto _ : state) {
         state.PauseTiming();
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+        Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench"));
         Scripting::Script_JS script(engine, text);
         state.ResumeTiming();
         if (!script.run(wxString()))
             state.SkipWithError("the holes were not added");
     }
     state.SetItemsProcessed(state.iterations() * HoleCount);
-    Scripting::ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
 }
 BENCHMARK(BM_NewDrillHolesAdded)->Unit(benchmark::kMillisecond);
 
 // The contour drawn through the wrapper.
 void DrawInCpp()
 {
-    Scripting::DxfContour contour("c", "", 2, -1, false);
+    Scripting::DxfContour contour(Session(), "c", "", 2, -1, false);
     contour.Start(60, 50);
     for (int i = 1; i < LinePieces; ++i) {
         const double angle = 2 * M_PI * i / LinePieces;
@@ -91,11 +98,11 @@ void DrawInCpp()
 void BM_DrawnContourFinished(benchmark::State& state)
 {
     Engine();
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench"));
     for (auto _ : state)
         DrawInCpp();
     state.SetItemsProcessed(state.iterations() * LinePieces);
-    Scripting::ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
 }
 BENCHMARK(BM_DrawnContourFinished)->Unit(benchmark::kMillisecond);
 
@@ -104,7 +111,7 @@ BENCHMARK(BM_DrawnContourFinished)->Unit(benchmark::kMillisecond);
 void BM_ScriptDrawnContourFinished(benchmark::State& state)
 {
     Scripting::ScriptEnv_JS& engine = Engine();
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench");
+    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(EmptyPanel(), "bench"));
     const wxString text = wxString::Format("var c = new DxfContour('c', '', 2); c.Start(60, 50);"
                                            " for (var i = 1; i < %d; i++) { var a = 2 * Math.PI * i / %d;"
                                            " c.LineTo(40 + 20 * Math.cos(a), 50 + 20 * Math.sin(a)); } c.Finish();",
@@ -127,7 +134,7 @@ void BM_ScriptDrawnContourFinished(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * LinePieces);
     if (native.count() > 0)
         state.counters["cpp_ratio"] = scripted.count() / native.count();
-    Scripting::ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
 }
 BENCHMARK(BM_ScriptDrawnContourFinished)->Unit(benchmark::kMillisecond);
 

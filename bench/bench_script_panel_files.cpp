@@ -9,7 +9,7 @@
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,13 @@
 #include <string>
 
 namespace {
+
+// The script session of the program, whose engine it starts once.
+Scripting::ScriptSession& Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
 
 constexpr int ElementCount = 500;
 
@@ -50,16 +57,16 @@ Scripting::ScriptEnv_JS& Engine()
     static const bool started = [] {
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(Session());
         std::atexit([] {
-            Scripting::ClearCurrentFrontpanel();
-            Scripting::ShutdownScriptEngine();
+            Session().ClearCurrentFrontpanel();
+            Scripting::ShutdownScriptEngine(Session());
             Scripting::ShutdownEngineLibrary();
         });
         return true;
     }();
     (void)started;
-    return *Scripting::ScriptEnvironment();
+    return *Session().Environment();
 }
 
 // Save and load as the script functions do them, without the engine.
@@ -89,7 +96,7 @@ void BM_ScriptSaveAndLoad(benchmark::State& state)
     std::chrono::duration<double> scripted{0}, direct{0};
     for (auto _ : state) {
         state.PauseTiming();
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(panel, "bench");
+        Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(panel, "bench"));
         Scripting::Script_JS script(engine, text);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -105,7 +112,7 @@ void BM_ScriptSaveAndLoad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ElementCount);
     if (direct.count() > 0)
         state.counters["direct_ratio"] = scripted.count() / direct.count();
-    Scripting::ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_ScriptSaveAndLoad)->Unit(benchmark::kMillisecond);

@@ -10,11 +10,11 @@
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Engine/ScriptFileText.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Engine/StartupScripts.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include "FuzzInputFile.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,15 +29,22 @@
 
 namespace {
 
+// The script session of the program, whose engine it starts once.
+Scripting::ScriptSession& Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
+
 // The environment of the process, made at the first input and ended at exit
 // with the engine library, before the library's own statics go.
 Scripting::ScriptEnv_JS& Environment()
 {
     static Scripting::ScriptEnv_JS* const environment = [] {
-        auto* made = new Scripting::ScriptEnv_JS;
-        Scripting::SetScriptEnvironment(made);
+        Session().SetEnvironment(std::make_unique<Scripting::ScriptEnv_JS>(Session()));
+        Scripting::ScriptEnv_JS* made = Session().Environment();
         std::atexit([] {
-            Scripting::ShutdownScriptEngine();
+            Scripting::ShutdownScriptEngine(Session());
             Scripting::ShutdownEngineLibrary();
         });
         return made;
@@ -70,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const Scripting::ScriptError&) {
         }
     }
-    Scripting::ClearErrorOutput();
+    Session().Output().ClearErrorOutput();
     JS_MaybeGC(cx);
     return 0;
 }

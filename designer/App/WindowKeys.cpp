@@ -2,6 +2,8 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 
@@ -28,7 +30,7 @@ int FilterWindowKeys(wxEvent& event)
         return -1;
     const auto& key = static_cast<const wxKeyEvent&>(event);
     const int modifiers = key.GetModifiers();
-    if (key.GetKeyCode() == 'Q' && modifiers == wxMOD_CONTROL && Scripting::IsScriptRunning()) {
+    if (key.GetKeyCode() == 'Q' && modifiers == wxMOD_CONTROL && ProgramScriptSession().IsScriptRunning()) {
         TheMainFrame->Close();
         return 1;
     }

@@ -10,6 +10,8 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/ProgramVersion.h"
 
@@ -170,9 +172,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     InstallProgressHandlers();
     ProgramVersionText = ProgramVersionWithPlatform();
 
-    InstallScriptHooks();
+    InstallScriptHooks(ProgramScriptSession());
     try {
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(ProgramScriptSession());
     } catch (const Scripting::ScriptError& error) {
         throw Halvorn::RuntimeError(
             wxString::Format("Couldn't initialize scripting:\n%s\n", Halvorn::JoinTexts(error, "\n")),
@@ -226,7 +228,7 @@ void PlatewrightApp::ReleaseGlobals()
     ReleaseStartSettings();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
-    Scripting::ShutdownScriptEngine();
+    Scripting::ShutdownScriptEngine(ProgramScriptSession());
     Scripting::ShutdownEngineLibrary();
 }
 

@@ -1,6 +1,8 @@
 #include "MainWin/CloseRequestsDuringRuns.h"
 
 #include "MainWin/MainWin.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 
@@ -17,7 +19,7 @@ MainFrame* FrameToRefuse(GtkWidget* widget)
 {
     MainFrame* frame = TheMainFrame;
     if (refusing || frame == nullptr || widget != frame->GetHandle() || frame->IsEnabled() || frame->IsBeingDeleted() ||
-        !Scripting::IsScriptRunning())
+        !ProgramScriptSession().IsScriptRunning())
         return nullptr;
     return frame;
 }

@@ -2,6 +2,8 @@
 
 #include "MainWin/DocumentNotebook.h"
 #include "MainWin/MainWin.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "View3D/StepExports.h"
@@ -22,7 +24,7 @@ bool ClosePagesForQuitting(MainFrame& frame, DocumentNotebook& documents, bool c
     // with, and a running export writes the panel it was given: nothing may
     // close under either, and no question is asked before the refusal, which
     // says why the program stays open.
-    const bool scriptRuns = Scripting::IsScriptRunning();
+    const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
     if (scriptRuns || !OpenExportDialogs.empty()) {
         if (canVeto) {
             const wxString reason =

@@ -4,7 +4,9 @@
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/MainWin.h"
 #include "MainWin/ScriptButtonFile.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptDialog.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 #include "Scripting/ScriptingFrame.h"
 
@@ -70,7 +72,7 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         return;
     }
     wxString text;
-    Scripting::ScriptEnv_JS* environment = Scripting::ScriptEnvironment();
+    Scripting::ScriptEnv_JS* environment = ProgramScriptSession().Environment();
     if (ReadScriptButtonFile(path, text) && environment != nullptr) {
         // Its dialogs open over the main window for the run.
         wxWindow* const parent = GetScriptDialogParent();

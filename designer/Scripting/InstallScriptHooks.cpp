@@ -1,14 +1,15 @@
 #include "Scripting/InstallScriptHooks.h"
 
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptDialog.h"
 
-void InstallScriptHooks()
+void InstallScriptHooks(Scripting::ScriptSession& session)
 {
-    Scripting::MarkHooksInstalled();
-    Scripting::ScriptHooks& hooks = Scripting::Hooks;
+    session.MarkHooksInstalled();
+    Scripting::ScriptHooks& hooks = session.Hooks();
     hooks.OrderAddFrontpanelFile = OrderAddFrontpanelFile;
     hooks.OrderAddFrontpanel = OrderAddFrontpanel;
     hooks.OrderAddItem = OrderAddItem;

@@ -1,5 +1,6 @@
 #include "Scripting/McpRunner.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpDiagnostics.h"
 #include "Scripting/PanelViews.h"
@@ -8,7 +9,6 @@
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/StateScript.h"
@@ -102,7 +102,7 @@ void AppendOnce(std::vector<std::string>& list, const std::vector<std::string>& 
 std::vector<std::string> CheckedMessages()
 {
     std::vector<std::string> texts;
-    for (const wxString& message : GetCheckedMessages())
+    for (const wxString& message : ProgramScriptSession().Output().GetCheckedMessages())
         AppendOnce(texts, {Utf8(message)});
     return texts;
 }
@@ -191,7 +191,7 @@ bool MayRunNow()
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
-    const bool scriptRuns = IsScriptRunning();
+    const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
     heldByDialog = nested && !scriptRuns;
     return !nested && !scriptRuns;
 }
@@ -310,19 +310,19 @@ CallResult Execute(const std::string& script, RunKind kind)
 
 std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message)
 {
-    const std::string printed = Utf8(GetPrintOutput());
+    const std::string printed = Utf8(ProgramScriptSession().Output().GetPrintOutput());
     std::string text = prefix;
     if (!message.empty()) {
         text += message;
     } else {
-        const std::string errors = Utf8(GetErrorOutput());
+        const std::string errors = Utf8(ProgramScriptSession().Output().GetErrorOutput());
         if (!errors.empty())
             text += " " + errors;
     }
     if (!printed.empty())
         text += "\nOutput before error: " + printed;
-    ClearPrintOutput();
-    ClearErrorOutput();
+    ProgramScriptSession().Output().ClearPrintOutput();
+    ProgramScriptSession().Output().ClearErrorOutput();
     return text;
 }
 
@@ -335,17 +335,17 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     // into its reply.
     const BoxCapture boxes;
     std::vector<std::string> warnings;
-    ClearPrintOutput();
-    ClearErrorOutput();
+    ProgramScriptSession().Output().ClearPrintOutput();
+    ProgramScriptSession().Output().ClearErrorOutput();
     // A batch ended before its tail (a stop, the heap limit) leaves its own
     // Print on the global, which would swallow every later reply.
-    if (ScriptEnv_JS* environment = ScriptEnvironment())
+    if (ScriptEnv_JS* environment = ProgramScriptSession().Environment())
         environment->RestoreGlobalPrint();
     try {
         // Scripts are UTF-8; bytes that are not stay as private-use
         // characters instead of losing the whole text.
         const wxString wide(script.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA), script.size());
-        const ScriptRunResult run = RunScriptText(wide, wxString(), nullptr, nullptr);
+        const ScriptRunResult run = RunScriptText(ProgramScriptSession(), wide, wxString(), nullptr, nullptr);
         if (!run.compiled)
             throw ScriptError(run.compileError);
         const std::string printed = Utf8(run.printed);
@@ -366,8 +366,8 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
             if (!printed.empty())
                 result.text += " Output: " + printed;
         }
-        ClearPrintOutput();
-        ClearErrorOutput();
+        ProgramScriptSession().Output().ClearPrintOutput();
+        ProgramScriptSession().Output().ClearErrorOutput();
         if (kind == RunKind::Whole) {
             const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
             FocusActiveCanvas();

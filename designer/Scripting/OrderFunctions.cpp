@@ -1,5 +1,6 @@
 #include "Scripting/OrderFunctions.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 
 #include "IO/Orders/Webshop.h"
@@ -100,8 +101,8 @@ void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, st
     ScriptHost* shown = Halvorn::Scripting::CanvasShowing(handle->panel);
     if (shown == nullptr || !shown->SaveBeforeOrder())
         return;
-    if (Scripting::Hooks.OrderAddFrontpanelFile)
-        Scripting::Hooks.OrderAddFrontpanelFile(shown->GetFileName(), count);
+    if (ProgramScriptSession().Hooks().OrderAddFrontpanelFile)
+        ProgramScriptSession().Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
 }
 
 void OrderAddFrontpanelFile(const wxString& file, std::int32_t count)

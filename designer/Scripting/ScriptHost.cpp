@@ -3,7 +3,7 @@
 #include "ScriptHost.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 
 namespace {
@@ -15,6 +15,12 @@ ScriptHostWindow& HostWindow()
 }
 
 } // namespace
+
+Scripting::ScriptSession& ProgramScriptSession()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
 
 void InstallScriptHostWindow(ScriptHostWindow window)
 {
@@ -29,39 +35,43 @@ const ScriptHostWindow& GetScriptHostWindow()
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas)
 {
+    Scripting::ScriptSession& session = ProgramScriptSession();
     if (!panel) {
-        Scripting::ClearCurrentFrontpanel();
+        session.ClearCurrentFrontpanel();
         return;
     }
-    const std::shared_ptr<Scripting::Frontpanel>& current = Scripting::CurrentFrontpanel;
+    const std::shared_ptr<Scripting::Frontpanel>& current = session.CurrentFrontpanel();
     if (current && current->busy) {
         current->name = documentName;
         return;
     }
     auto handle = std::make_shared<Halvorn::Scripting::FrontpanelExt>(std::move(panel), documentName);
     handle->canvas = canvas;
-    Scripting::CurrentFrontpanel = handle;
+    session.SetCurrentHandle(std::move(handle));
 }
 
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel()
 {
-    return Scripting::CurrentFrontpanel ? Scripting::CurrentFrontpanel->panel : nullptr;
+    const std::shared_ptr<Scripting::Frontpanel>& current = ProgramScriptSession().CurrentFrontpanel();
+    return current ? current->panel : nullptr;
 }
 
 wxString ScriptFrontpanelName()
 {
-    return Scripting::CurrentFrontpanel ? Scripting::CurrentFrontpanel->name : wxString();
+    const std::shared_ptr<Scripting::Frontpanel>& current = ProgramScriptSession().CurrentFrontpanel();
+    return current ? current->name : wxString();
 }
 
 ScriptHost* ScriptFrontpanelCanvas()
 {
-    const auto* handle = dynamic_cast<const Halvorn::Scripting::FrontpanelExt*>(Scripting::CurrentFrontpanel.get());
+    const auto* handle =
+        dynamic_cast<const Halvorn::Scripting::FrontpanelExt*>(ProgramScriptSession().CurrentFrontpanel().get());
     return handle != nullptr ? handle->canvas : nullptr;
 }
 
 void ForgetScriptCanvas(const ScriptHost* canvas)
 {
-    auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(Scripting::CurrentFrontpanel.get());
+    auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(ProgramScriptSession().CurrentFrontpanel().get());
     if (handle != nullptr && handle->canvas == canvas)
         handle->canvas = nullptr;
 }

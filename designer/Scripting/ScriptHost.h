@@ -3,8 +3,9 @@
 // it. The main window installs the rest (ScriptHostWindow): its window and
 // icon, the open canvases in the order of their creation, the active one,
 // the error pane, the page titles, new pages, the command states, the
-// script editors' focus and the web-shop client. Beside them the current
-// script panel, with its document name and the canvas that shows it.
+// script editors' focus and the web-shop client. Beside them the program's
+// script session (its engine, the current script panel with its document
+// name and the canvas that shows it, the hooks the program installs).
 #pragma once
 
 #include "Geometry/Point.h"
@@ -20,6 +21,10 @@ class wxWindow;
 
 namespace Halvorn {
 class WebshopAccess;
+}
+
+namespace Scripting {
+class ScriptSession;
 }
 
 namespace Halvorn::PWCore {
@@ -88,6 +93,14 @@ struct ScriptHostWindow {
     // The main window's web-shop client; null without a main window.
     std::function<Halvorn::WebshopAccess*()> Webshop;
 };
+
+// The design program's one script session: the engine that the script
+// windows and the tool server run their scripts in (one engine on the
+// user-interface thread, so that they see one current panel and never run
+// at once), the current script panel and the hooks. Made at its first use,
+// on the user-interface thread; the program ends its engine at exit
+// (Scripting::ShutdownScriptEngine).
+Scripting::ScriptSession& ProgramScriptSession();
 
 // Installs the main window's part (an empty one removes it).
 void InstallScriptHostWindow(ScriptHostWindow window);

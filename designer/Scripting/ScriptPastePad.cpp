@@ -1,13 +1,13 @@
 #include "Scripting/ScriptPastePad.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptEditorFocus.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptFileText.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Globals/RunScriptText.h"
 
 #include "dlgOther/Common/ResourceBitmaps.h"
@@ -126,7 +126,7 @@ void ScriptPastePad::AppendError(const wxString& text)
 
 void ScriptPastePad::RunScript(const wxString& text)
 {
-    if (running_ || Scripting::IsScriptRunning()) {
+    if (running_ || ProgramScriptSession().IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -139,17 +139,18 @@ void ScriptPastePad::RunScript(const wxString& text)
     start_->SetLabel(_("Stop!"));
     const wxString name = "(PastePad)";
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result = Scripting::RunScriptText(
-        source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this, Scripting::ResultShown::Telling);
+    const Scripting::ScriptRunResult result =
+        Scripting::RunScriptText(ProgramScriptSession(), source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name,
+                                 this, Scripting::ResultShown::Telling);
     undo.Finish();
     if (!result.printed.empty())
         AppendOutput(result.printed);
-    Scripting::ClearPrintOutput();
+    ProgramScriptSession().Output().ClearPrintOutput();
     if (!result.ran && !result.halted) {
         if (!result.compileError.empty())
             AppendError(_("Fehler: ") + result.compileError);
         AppendError(result.errors);
-        Scripting::ClearErrorOutput();
+        ProgramScriptSession().Output().ClearErrorOutput();
         if (result.errorLine > 0) {
             const long position = input_->XYToPosition(0, result.errorLine - 1);
             input_->SetInsertionPoint(position < 0 ? input_->GetLastPosition() : position);
@@ -169,7 +170,7 @@ void ScriptPastePad::RunScript(const wxString& text)
 
 void ScriptPastePad::EvalFile(const wxString& path)
 {
-    if (running_ || Scripting::IsScriptRunning()) {
+    if (running_ || ProgramScriptSession().IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -184,7 +185,7 @@ void ScriptPastePad::EvalFile(const wxString& path)
 void ScriptPastePad::OnStartClick(wxCommandEvent&)
 {
     if (running_)
-        Scripting::RequestStop(true);
+        ProgramScriptSession().RequestStop(true);
     else
         RunScript(wxString());
 }

@@ -1,9 +1,9 @@
 #include "Scripting/ScriptRunUndo.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Panel/Platte.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/PanelUndo.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@ ScriptRunUndo::ScriptRunUndo()
     if (window.Canvases)
         for (ScriptHost* canvas : window.Canvases())
             Note(canvas->GetPanel());
-    if (Scripting::CurrentFrontpanel)
-        Note(Scripting::CurrentFrontpanel->panel);
+    if (ProgramScriptSession().CurrentFrontpanel())
+        Note(ProgramScriptSession().CurrentFrontpanel()->panel);
 }
 
 ScriptRunUndo::~ScriptRunUndo()

@@ -3,9 +3,11 @@
 // the window's small commands.
 #include "Scripting/ScriptingFrame.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptCollection.h"
 #include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptEditorFocus.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptPastePad.h"
 #include "Scripting/ScriptingFrameIds.h"
 
@@ -352,7 +354,7 @@ void ScriptingFrame::CreateControls()
     console_->Bind(wxEVT_KEY_DOWN, &ScriptingFrame::OnConsoleKeyDown, this, Id::Console);
     editorSplitter_->SetSashGravity(0.8);
     outputSplitter_->SetSashGravity(0.6);
-    AppendInfo(Scripting::GetEngineVersion());
+    AppendInfo(Scripting::GetEngineVersion(ProgramScriptSession()));
     WritePrompt();
     ReloadScriptList();
     reloadButton_->SetLabel(wxString(wxUniChar(ReloadArrow)));

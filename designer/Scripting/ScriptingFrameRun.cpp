@@ -3,13 +3,13 @@
 // history.
 #include "Scripting/ScriptingFrame.h"
 
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptCollection.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Globals/RunScriptText.h"
 
 #include <wx/button.h>
@@ -119,32 +119,33 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
 {
     if (text.empty())
         return true;
-    if (running_ || Scripting::IsScriptRunning()) {
+    if (running_ || ProgramScriptSession().IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return false;
     }
     // A stop asked for after the last run's final check must not end this one.
-    Scripting::RequestStop(false);
+    ProgramScriptSession().RequestStop(false);
     stopped_ = false;
     running_ = true;
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result = Scripting::RunScriptText(text, ScriptUiText("\n[Rückgabewert: %s]"),
-                                                                       &name, this, Scripting::ResultShown::Telling);
+    const Scripting::ScriptRunResult result =
+        Scripting::RunScriptText(ProgramScriptSession(), text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this,
+                                 Scripting::ResultShown::Telling);
     undo.Finish();
     running_ = false;
     ShowIdleButton();
 
     if (!result.printed.empty())
         AppendOutput(result.printed);
-    Scripting::ClearPrintOutput();
+    ProgramScriptSession().Output().ClearPrintOutput();
     if (!result.ran && !result.halted) {
         if (!result.compileError.empty())
             AppendError(ScriptUiText("Fehler: ") + result.compileError);
         if (!result.errors.empty())
             AppendError(result.errors);
-        Scripting::ClearErrorOutput();
+        ProgramScriptSession().Output().ClearErrorOutput();
         if (result.errorLine > 0) {
             editor_->GotoLine(result.errorLine - 1);
             editor_->SetFocus();
@@ -163,7 +164,7 @@ void ScriptingFrame::RunSelectedScript()
 {
     if (!m_currentScript.IsOk())
         return;
-    if (running_ || Scripting::IsScriptRunning()) {
+    if (running_ || ProgramScriptSession().IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -188,7 +189,7 @@ void ScriptingFrame::OnButtonStartClick(wxCommandEvent&)
         RunSelectedScript();
         return;
     }
-    Scripting::RequestStop(true);
+    ProgramScriptSession().RequestStop(true);
     stopped_ = true;
     running_ = false;
     ShowIdleButton();
@@ -239,7 +240,7 @@ void ScriptingFrame::HistoryNext()
 void ScriptingFrame::RunConsoleInput()
 {
     // Nothing runs inside a run; the input stays for later.
-    if (running_ || Scripting::IsScriptRunning()) {
+    if (running_ || ProgramScriptSession().IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return;
     }

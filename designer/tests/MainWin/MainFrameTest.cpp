@@ -22,6 +22,8 @@
 #include "Support/Goof.h"
 
 #include "LogRecorder.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +210,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
     const AdminLevel admin(0);
     ShownMainFrame frame;
     AddPage(*frame.get(), "a.plw", true);
-    Scripting::SetScriptRunning(true);
+    ProgramScriptSession().SetScriptRunning(true);
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
@@ -216,7 +218,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
                                    "Platewright kann nicht beendet werden, solange ein Skript läuft. Warten Sie, bis "
                                    "es fertig ist, oder halten Sie es an.")});
     }
-    Scripting::SetScriptRunning(false);
+    ProgramScriptSession().SetScriptRunning(false);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
 }

@@ -30,6 +30,8 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +65,14 @@ public:
     ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
     {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks();
-        Scripting::InitScriptEngine();
+        InstallScriptHooks(ProgramScriptSession());
+        Scripting::InitScriptEngine(ProgramScriptSession());
     }
     ~ScriptEngineRunning()
     {
-        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownScriptEngine(ProgramScriptSession());
         Scripting::ShutdownEngineLibrary();
-        Scripting::Hooks = Scripting::ScriptHooks();
+        ProgramScriptSession().Hooks() = Scripting::ScriptHooks();
         GlobalSettings.AppScriptPath = formerScripts_;
     }
     ScriptEngineRunning(const ScriptEngineRunning&) = delete;

@@ -12,8 +12,9 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Platte.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ class DrillHoles : public ::testing::Test {
 protected:
     DrillHoles()
     {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("holes", 2, 100, 50, 1, 1);
-        panel = Scripting::CurrentFrontpanel->panel;
+        ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("holes", 2, 100, 50, 1, 1));
+        panel = ProgramScriptSession().CurrentFrontpanel()->panel;
     }
-    ~DrillHoles() override { Scripting::ClearCurrentFrontpanel(); }
+    ~DrillHoles() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
 
     // The hole of that name on the panel.
     const Halvorn::PWCore::Hole& Hole(const char* name)

@@ -2,8 +2,9 @@
 // current script panel for as long as it lives.
 #pragma once
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include <memory>
 
@@ -19,10 +20,10 @@ class CurrentPanel {
 public:
     explicit CurrentPanel(const wxString& name = "tools")
     {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(name, 2, 100, 50, 1, 1);
-        panel = Scripting::CurrentFrontpanel->panel;
+        ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(name, 2, 100, 50, 1, 1));
+        panel = ProgramScriptSession().CurrentFrontpanel()->panel;
     }
-    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
+    ~CurrentPanel() { ProgramScriptSession().ClearCurrentFrontpanel(); }
     CurrentPanel(const CurrentPanel&) = delete;
     CurrentPanel& operator=(const CurrentPanel&) = delete;
 

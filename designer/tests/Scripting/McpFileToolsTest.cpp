@@ -8,8 +8,8 @@
 #include "McpToolRuns.h"
 #include "PdfOfObjects.h"
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Tools/BatchOperations.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,9 @@
 
 #include "Support/MainFrameHarness.h"
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/McpRunner.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/PanelToolEntries.h"
@@ -89,7 +90,7 @@ struct PanelTools : testing::Test {
                   R"({"success":true,"name":"tools","width":100,"height":50,"thickness":2,)"
                   R"("material":1,"matColor":1})");
     }
-    ~PanelTools() override { Scripting::ClearCurrentFrontpanel(); }
+    ~PanelTools() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
 
     // The reply of a call that must succeed.
     rapidjson::Document Ok(const std::string& name, const std::string& arguments = "{}")
@@ -103,7 +104,7 @@ struct PanelTools : testing::Test {
 
 TEST(McpPanelToolsBare, AColourNotOfferedStopsBeforeAnyPanel)
 {
-    Scripting::ClearCurrentFrontpanel();
+    ProgramScriptSession().ClearCurrentFrontpanel();
     const CallResult refused =
         Tool("new_frontpanel", R"({"name":"p","thickness":2,"width":10,"height":10,"material":10,"matColor":4})");
     EXPECT_TRUE(refused.isError);
@@ -328,7 +329,7 @@ TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
 TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
 {
     const TestServer server;
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>("socket", 2, 100, 50, 1, 1);
+    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("socket", 2, 100, 50, 1, 1));
     std::string list;
     std::string scale;
     std::string rules;
@@ -338,7 +339,7 @@ TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
         scale = client.Ask(ToolCall(2, "add_scale_linear", R"({"x":10,"y":10,"tickLabel":false})")).value_or("");
         rules = client.Ask(ToolCall(3, "get_usage_rules")).value_or("");
     });
-    Scripting::ClearCurrentFrontpanel();
+    ProgramScriptSession().ClearCurrentFrontpanel();
     // One line in ASCII, as a line-based transport needs it.
     EXPECT_EQ(list.find_first_of("\r\n"), std::string::npos);
     EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));

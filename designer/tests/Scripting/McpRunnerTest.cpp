@@ -10,11 +10,11 @@
 
 #include "GuiTestSupport.h"
 
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include "Panel/Platte.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -143,12 +143,12 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
 
 TEST(McpRunnerTest, ComposedErrorTexts)
 {
-    Scripting::AppendPrintOutput("p");
-    Scripting::AppendErrorOutput("e");
+    ProgramScriptSession().Output().AppendPrintOutput("p");
+    ProgramScriptSession().Output().AppendErrorOutput("e");
     EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError.", ""), "ScriptError. e\nOutput before error: p");
-    EXPECT_TRUE(Scripting::GetPrintOutput().empty());
-    EXPECT_TRUE(Scripting::GetErrorOutput().empty());
-    Scripting::AppendErrorOutput("e");
+    EXPECT_TRUE(ProgramScriptSession().Output().GetPrintOutput().empty());
+    EXPECT_TRUE(ProgramScriptSession().Output().GetErrorOutput().empty());
+    ProgramScriptSession().Output().AppendErrorOutput("e");
     EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError: ", "m"), "ScriptError: m");
     EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError.", ""), "ScriptError.");
 }
@@ -308,9 +308,9 @@ TEST(McpRunnerTest, ACallWaitsForAModalDialogAndForARunningScript)
                     close.StartOnce(1000);
                     dialog.ShowModal();
                 } else {
-                    const auto run =
-                        Scripting::RunScriptText("var t = Date.now(); while (Date.now() - t < 1500) {} Print('pad');",
-                                                 wxString(), nullptr, nullptr);
+                    const auto run = Scripting::RunScriptText(
+                        ProgramScriptSession(), "var t = Date.now(); while (Date.now() - t < 1500) {} Print('pad');",
+                        wxString(), nullptr, nullptr);
                     answeredDuringHold = answered.load();
                     padOutput = run.printed.utf8_string();
                 }

@@ -8,7 +8,7 @@
 
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ToolScripts/EscapeJson.h"
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ScriptFragments.h"

@@ -8,8 +8,8 @@
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/Frontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptHost.h"
@@ -36,7 +36,7 @@ const std::string kArticlePieces = "(let ((art (copy (adb-lookup-article article
 std::string RunScript(const std::string& script)
 {
     const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(wxString::FromUTF8(script), "%s", nullptr, nullptr);
+        Scripting::RunScriptText(ProgramScriptSession(), wxString::FromUTF8(script), "%s", nullptr, nullptr);
     return result.ran ? result.printed.utf8_string() : result.errors.utf8_string();
 }
 
@@ -130,11 +130,12 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
          "OrderAddFrontpanelFile(): frontpanel filename '/p/\"a\".plw' contains illegal \" (double quote)"},
         {"try { OrderAddFrontpanel(frontpanel, 0); } catch (x) { x.message }", "OrderAddFrontpanel(): cnt is < 1"},
     };
-    const Setting<std::shared_ptr<Scripting::Frontpanel>> current{
-        Scripting::CurrentFrontpanel,
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "F")};
+    const std::shared_ptr<Scripting::Frontpanel> previous = ProgramScriptSession().CurrentFrontpanel();
+    ProgramScriptSession().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "F"));
     for (const auto& call : calls)
         EXPECT_EQ(RunScript(call.script), call.result) << call.script;
+    ProgramScriptSession().SetCurrentHandle(previous);
     const std::vector<Payload> expected = {
         Sent("(set-user-remark \"a\\\"b\\\\c\")"),
         Sent(ArticleExpression("X1", 2).utf8_string()),

@@ -9,6 +9,8 @@
 #include "UiTestSupport.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +185,7 @@ TEST_F(PastePad, ARunningScriptIsStoppedByTheStartButtonAndRefusesFurtherRuns)
         // Runs inside the endless script's first yield.
         wxTheApp->CallAfter([&] {
             checked = true;
-            EXPECT_TRUE(Scripting::IsScriptRunning());
+            EXPECT_TRUE(ProgramScriptSession().IsScriptRunning());
             EXPECT_TRUE(pad_->IsRunning());
             EXPECT_EQ(pad_->GetStartButton()->GetLabel(), "Stop!");
             pad_->EvalFile(file);

@@ -8,7 +8,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/CurrentCanvas.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptPastePad.h"
@@ -87,7 +87,7 @@ struct PaneOfTheShownPage : testing::Test {
         ASSERT_EQ(frame->GetNotebook()->GetSelection(), 0);
         ASSERT_EQ(frame->GetShownCanvas(), shown);
     }
-    ~PaneOfTheShownPage() override { Scripting::ClearCurrentFrontpanel(); }
+    ~PaneOfTheShownPage() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
 
     hvnPanelProperty& Pane() const { return *frame->GetPropertyPane(); }
     std::string Shown(const wxString& row) const

@@ -8,8 +8,9 @@
 #include "UserInput.h"
 
 #include "Other/SpinCtrlDbl.h"
-#include "Scripting/Engine/ScriptOutput.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
+#include "Scripting/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ std::string RunDialogScript(const std::string& script)
 {
     const wxString name = "(test)";
     const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(wxString::FromUTF8(script), "%s", &name, nullptr);
-    Scripting::ClearErrorOutput();
+        Scripting::RunScriptText(ProgramScriptSession(), wxString::FromUTF8(script), "%s", &name, nullptr);
+    ProgramScriptSession().Output().ClearErrorOutput();
     if (!result.ran)
         return "<failed: " + result.errors.utf8_string() + result.compileError.utf8_string() + ">";
     return result.printed.utf8_string();

@@ -8,8 +8,8 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "Panel/Platte.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptHost.h"
@@ -30,7 +30,7 @@ struct ScriptPanels : testing::Test {
     TestSupport::AdminLevel admin{0};
     ShownMainFrame frame;
 
-    ~ScriptPanels() override { Scripting::ClearCurrentFrontpanel(); }
+    ~ScriptPanels() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
 
     std::shared_ptr<FrontpanelExt> NewHandle(const wxString& name) const
     {
@@ -80,19 +80,19 @@ TEST_F(ScriptPanels, WhileAScriptRunsFocusOnlyRenamesItsPanel)
     hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
     SetScriptFrontpanel(first->GetPanel(), "first", first);
-    const std::shared_ptr<Scripting::Frontpanel> running = Scripting::CurrentFrontpanel;
+    const std::shared_ptr<Scripting::Frontpanel> running = ProgramScriptSession().CurrentFrontpanel();
     running->busy = true;
     SetScriptFrontpanel(second->GetPanel(), "second", second);
-    EXPECT_EQ(Scripting::CurrentFrontpanel, running);
+    EXPECT_EQ(ProgramScriptSession().CurrentFrontpanel(), running);
     EXPECT_EQ(ScriptFrontpanel(), first->GetPanel());
     EXPECT_EQ(ScriptFrontpanelName(), "second");
     running->busy = false;
     SetScriptFrontpanel(second->GetPanel(), "second", second);
-    EXPECT_NE(Scripting::CurrentFrontpanel, running);
+    EXPECT_NE(ProgramScriptSession().CurrentFrontpanel(), running);
     EXPECT_EQ(ScriptFrontpanel(), second->GetPanel());
     EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(second));
     SetScriptFrontpanel(nullptr, "none", nullptr);
-    EXPECT_EQ(Scripting::CurrentFrontpanel, nullptr);
+    EXPECT_EQ(ProgramScriptSession().CurrentFrontpanel(), nullptr);
 }
 
 TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
@@ -126,14 +126,14 @@ namespace {
 TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
 {
     std::vector<std::string> handed;
-    const auto previous = Scripting::Hooks.OrderAddFrontpanelFile;
-    Scripting::Hooks.OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
+    const auto previous = ProgramScriptSession().Hooks().OrderAddFrontpanelFile;
+    ProgramScriptSession().Hooks().OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
         handed.push_back(file.utf8_string() + " " + std::to_string(count));
     };
     hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
     OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
     OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "x"), 1);
-    Scripting::Hooks.OrderAddFrontpanelFile = previous;
+    ProgramScriptSession().Hooks().OrderAddFrontpanelFile = previous;
     EXPECT_EQ(handed, std::vector<std::string>{page->GetFileName().utf8_string() + " 2"});
 }
 

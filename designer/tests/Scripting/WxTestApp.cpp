@@ -4,9 +4,18 @@
 // shipped start-up script.
 #include "Support/DesignerTestApp.h"
 
+#include "Scripting/ScriptTestSupport.h"
+
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
+#include "Scripting/ScriptHost.h"
+
+Scripting::ScriptSession& ScriptTest::Session()
+{
+    return ProgramScriptSession();
+}
 
 namespace {
 
@@ -19,14 +28,14 @@ public:
         GlobalSettings.FontPath = PW_BUILT_FONT_DIR "/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
-        InstallScriptHooks();
-        Scripting::InitScriptEngine();
+        InstallScriptHooks(ProgramScriptSession());
+        Scripting::InitScriptEngine(ProgramScriptSession());
     }
     void TearDown() override
     {
-        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownScriptEngine(ProgramScriptSession());
         Scripting::ShutdownEngineLibrary();
-        Scripting::Hooks = Scripting::ScriptHooks();
+        ProgramScriptSession().Hooks() = Scripting::ScriptHooks();
     }
 };
 

@@ -12,6 +12,8 @@
 
 #include "ChildProcess.h"
 #include "LogRecorder.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 #include "ShownWindows.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ void ScriptEngineFails()
     const PanelTest::LogRecorder log;
     Report("init", wxGetApp().PlatewrightApp::OnInit() ? "yes" : "no");
     Report("errors", Joined(log.Errors()));
-    Report("engine", Scripting::IsScriptEngineStarted() ? "started" : "none");
+    Report("engine", Scripting::IsScriptEngineStarted(ProgramScriptSession()) ? "started" : "none");
 }
 const bool kScript = TestSupport::RegisterChild("DesignScriptEngineFails", ScriptEngineFails);
 

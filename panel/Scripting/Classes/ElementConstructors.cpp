@@ -2,6 +2,7 @@
 
 #include "Scripting/Classes/FacadeNatives.h"
 #include "Scripting/Facade/ElementWrappers.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 namespace Scripting {
 
@@ -14,8 +15,9 @@ bool DxfContourConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     bool asCavity = false;
     if (!ConvertArgumentsOr(cx, args, "DxfContour", "SS/idb", {&name, &file, &refPoint, &scale, &asCavity}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::DxfContour,
-                                  [&] { return std::make_unique<DxfContour>(name, file, refPoint, scale, asCavity); });
+    return ConstructElementObject(cx, args, ScriptClassId::DxfContour, [&] {
+        return std::make_unique<DxfContour>(ScriptSessionOf(cx), name, file, refPoint, scale, asCavity);
+    });
 }
 
 bool TextEngravingConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -25,7 +27,7 @@ bool TextEngravingConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "TextEngraving", "SS", {&name, &text}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::TextEngraving,
-                                  [&] { return std::make_unique<TextEngraving>(name, text); });
+                                  [&] { return std::make_unique<TextEngraving>(ScriptSessionOf(cx), name, text); });
 }
 
 bool HpglEngravingConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -39,7 +41,8 @@ bool HpglEngravingConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
                             {&name, &file, &refPoint, &scale, &refPen, &engraveRefCross}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::HpglEngraving, [&] {
-        return std::make_unique<HpglEngraving>(name, file, refPoint, scale, refPen, engraveRefCross);
+        return std::make_unique<HpglEngraving>(ScriptSessionOf(cx), name, file, refPoint, scale, refPen,
+                                               engraveRefCross);
     });
 }
 
@@ -50,8 +53,9 @@ bool LineConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     double length = -1, angle = -1;
     if (!ConvertArgumentsOr(cx, args, "Line", "S/dd", {&name, &length, &angle}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::Line,
-                                  [&] { return std::make_unique<Line>(name, length, angle, 1.0); });
+    return ConstructElementObject(cx, args, ScriptClassId::Line, [&] {
+        return std::make_unique<Line>(ScriptSessionOf(cx), name, length, angle, 1.0);
+    });
 }
 
 bool RectangleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -64,7 +68,7 @@ bool RectangleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
                             {&name, &width, &height, &fill, &lineWidth, &cornerRadius}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::Rectangle, [&] {
-        return std::make_unique<Rectangle>(name, width, height, fill, lineWidth, cornerRadius);
+        return std::make_unique<Rectangle>(ScriptSessionOf(cx), name, width, height, fill, lineWidth, cornerRadius);
     });
 }
 
@@ -76,8 +80,9 @@ bool EllipseConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     bool fill = false;
     if (!ConvertArgumentsOr(cx, args, "Ellipse", "S/ddbd", {&name, &width, &height, &fill, &lineWidth}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::Ellipse,
-                                  [&] { return std::make_unique<Ellipse>(name, width, height, fill, lineWidth); });
+    return ConstructElementObject(cx, args, ScriptClassId::Ellipse, [&] {
+        return std::make_unique<Ellipse>(ScriptSessionOf(cx), name, width, height, fill, lineWidth);
+    });
 }
 
 bool GroupConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -86,7 +91,8 @@ bool GroupConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString name;
     if (!ConvertArgumentsOr(cx, args, "Group", "S", {&name}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::Group, [&] { return std::make_unique<Group>(name); });
+    return ConstructElementObject(cx, args, ScriptClassId::Group,
+                                  [&] { return std::make_unique<Group>(ScriptSessionOf(cx), name); });
 }
 
 bool BoltConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -97,7 +103,7 @@ bool BoltConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "Bolt", "SSd", {&name, &boltId, &length}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::Bolt,
-                                  [&] { return std::make_unique<Bolt>(name, boltId, length); });
+                                  [&] { return std::make_unique<Bolt>(ScriptSessionOf(cx), name, boltId, length); });
 }
 
 bool PressNutConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -107,7 +113,7 @@ bool PressNutConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "PressNut", "SS", {&name, &boltId}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::PressNut,
-                                  [&] { return std::make_unique<PressNut>(name, boltId); });
+                                  [&] { return std::make_unique<PressNut>(ScriptSessionOf(cx), name, boltId); });
 }
 
 bool PrintGraphicConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -119,7 +125,8 @@ bool PrintGraphicConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "PrintGraphic", "SS/iddi", {&name, &file, &refPoint, &scaleX, &scaleY, &page}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::PrintGraphic, [&] {
-        return std::make_unique<PrintGraphic>(name, file, refPoint, scaleX * 10, scaleY * 10, page);
+        return std::make_unique<PrintGraphic>(ScriptSessionOf(cx), name, file, refPoint, scaleX * 10, scaleY * 10,
+                                              page);
     });
 }
 

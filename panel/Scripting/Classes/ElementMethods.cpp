@@ -343,8 +343,8 @@ bool IsHelpElement(JSContext* cx, unsigned argc, JS::Value* vp)
 
 bool Duplicate(JSContext* cx, unsigned argc, JS::Value* vp)
 {
-    return OnElement(cx, argc, vp, "Element.Duplicate", [](Element& e, const JS::CallArgs& args) {
-        JSObject* object = make_jsobject_from_element(*ScriptEnvironment(), e.Duplicate());
+    return OnElement(cx, argc, vp, "Element.Duplicate", [cx](Element& e, const JS::CallArgs& args) {
+        JSObject* object = make_jsobject_from_element(EnvironmentOf(cx), e.Duplicate());
         if (object == nullptr)
             return false;
         args.rval().setObject(*object);

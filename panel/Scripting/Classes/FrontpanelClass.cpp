@@ -2,8 +2,8 @@
 
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <js/Object.h>
 #include <jsapi.h>
@@ -48,12 +48,12 @@ bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     std::shared_ptr<Frontpanel> handle;
     const bool made = CallFacade(cx, [&] {
-        handle = Hooks.NewFrontpanelEx(name, thickness, width, height, material, colour);
+        handle = ScriptSessionOf(cx).Hooks().NewFrontpanelEx(name, thickness, width, height, material, colour);
         return true;
     });
     if (!made)
         return false;
-    SetCurrentFrontpanel(handle);
+    ScriptSessionOf(cx).SetCurrentFrontpanel(handle);
     JSObject* object = JS_NewObjectForConstructor(cx, &FrontpanelClass, args);
     if (object == nullptr)
         return false;
@@ -64,7 +64,7 @@ bool FrontpanelConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
 
 JSObject* NewFrontpanelObject(JSContext* cx, const std::shared_ptr<Frontpanel>& handle)
 {
-    ScriptEnv_JS* environment = ScriptEnvironment();
+    ScriptEnv_JS* environment = &EnvironmentOf(cx);
     if (environment == nullptr)
         return nullptr;
     JS::RootedObject prototype(cx, environment->Prototype(ScriptClassId::Frontpanel));

@@ -64,7 +64,7 @@ bool Modified(Frontpanel& handle, const JS::CallArgs& args)
 // An array of script objects of the elements that have a script class.
 bool ReturnElements(JSContext* cx, const JS::CallArgs& args, const std::vector<Halvorn::PWCore::Element*>& elements)
 {
-    ScriptEnv_JS* environment = ScriptEnvironment();
+    ScriptEnv_JS* environment = &EnvironmentOf(cx);
     JS::RootedObject array(cx, JS::NewArrayObject(cx, 0));
     if (!array || environment == nullptr)
         return false;
@@ -86,7 +86,7 @@ bool ReturnElements(JSContext* cx, const JS::CallArgs& args, const std::vector<H
 // The script object of the element; false when it has no script class.
 bool ReturnElementOrFalse(JSContext* cx, const JS::CallArgs& args, Halvorn::PWCore::Element* element)
 {
-    ScriptEnv_JS* environment = ScriptEnvironment();
+    ScriptEnv_JS* environment = &EnvironmentOf(cx);
     JSObject* object =
         element != nullptr && environment != nullptr ? WrapElementForScript(*environment, element) : nullptr;
     if (object == nullptr) {

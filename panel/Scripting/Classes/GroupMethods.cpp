@@ -51,7 +51,7 @@ bool Elements(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     return OnWrapper<Group>(cx, argc, vp, "Group.Elements", "", {}, [&](Group& group, const JS::CallArgs& args) {
         std::vector<std::unique_ptr<Element>> members = group.Elements();
-        ScriptEnv_JS* environment = ScriptEnvironment();
+        ScriptEnv_JS* environment = &EnvironmentOf(cx);
         JS::RootedObject array(cx, JS::NewArrayObject(cx, members.size()));
         if (!array || environment == nullptr) {
             args.rval().setNull();
@@ -79,7 +79,7 @@ bool FindElement(JSContext* cx, unsigned argc, JS::Value* vp)
     return OnWrapper<Group>(cx, argc, vp, "Group.FindElement", "S", {&name},
                             [&](Group& group, const JS::CallArgs& args) {
                                 std::unique_ptr<Element> member = group.FindElement(name);
-                                ScriptEnv_JS* environment = ScriptEnvironment();
+                                ScriptEnv_JS* environment = &EnvironmentOf(cx);
                                 if (!member || environment == nullptr)
                                     return ReturnBoolean(args, false);
                                 JSObject* object = make_jsobject_from_element(*environment, std::move(member));

@@ -3,6 +3,7 @@
 #include "Scripting/Classes/FacadeNatives.h"
 #include "Scripting/Facade/CavityWrapper.h"
 #include "Scripting/Facade/HoleWrappers.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 namespace Scripting {
 
@@ -14,7 +15,7 @@ bool DrillHoleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "DrillHole", "S/d", {&name, &diameter}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::DrillHole,
-                                  [&] { return std::make_unique<DrillHole>(name, diameter); });
+                                  [&] { return std::make_unique<DrillHole>(ScriptSessionOf(cx), name, diameter); });
 }
 
 bool RectHoleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -24,8 +25,9 @@ bool RectHoleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     double width = -1, height = -1, cornerRadius = 1.5;
     if (!ConvertArgumentsOr(cx, args, "RectHole", "S/ddd", {&name, &width, &height, &cornerRadius}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::RectHole,
-                                  [&] { return std::make_unique<RectHole>(name, width, height, cornerRadius); });
+    return ConstructElementObject(cx, args, ScriptClassId::RectHole, [&] {
+        return std::make_unique<RectHole>(ScriptSessionOf(cx), name, width, height, cornerRadius);
+    });
 }
 
 bool DHoleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -36,8 +38,9 @@ bool DHoleConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     double diameter = -1, width = -1, height = -1;
     if (!ConvertArgumentsOr(cx, args, "DHole", "S/iddd", {&name, &shape, &diameter, &width, &height}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::DHole,
-                                  [&] { return std::make_unique<DHole>(name, shape, diameter, width, height); });
+    return ConstructElementObject(cx, args, ScriptClassId::DHole, [&] {
+        return std::make_unique<DHole>(ScriptSessionOf(cx), name, shape, diameter, width, height);
+    });
 }
 
 bool CurvedSlotConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -48,7 +51,7 @@ bool CurvedSlotConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "CurvedSlot", "S/dddd", {&name, &innerRadius, &width, &arcLength, &cornerRadius}))
         return false;
     return ConstructElementObject(cx, args, ScriptClassId::CurvedSlot, [&] {
-        return std::make_unique<CurvedSlot>(name, innerRadius, width, arcLength, cornerRadius);
+        return std::make_unique<CurvedSlot>(ScriptSessionOf(cx), name, innerRadius, width, arcLength, cornerRadius);
     });
 }
 
@@ -58,7 +61,8 @@ bool CavityConstructor(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString name;
     if (!ConvertArgumentsOr(cx, args, "Cavity", "S", {&name}))
         return false;
-    return ConstructElementObject(cx, args, ScriptClassId::Cavity, [&] { return std::make_unique<Cavity>(name); });
+    return ConstructElementObject(cx, args, ScriptClassId::Cavity,
+                                  [&] { return std::make_unique<Cavity>(ScriptSessionOf(cx), name); });
 }
 
 const JSFunctionSpec DrillHoleMethods[] = {

@@ -2,6 +2,8 @@
 
 #include <js/Initialization.h>
 
+#include <mutex>
+
 namespace Scripting {
 
 namespace {
@@ -11,23 +13,55 @@ enum class LibraryState {
     Running,
     Ended
 };
-LibraryState state = LibraryState::NotStarted;
+
+struct Library {
+    std::mutex lock;
+    LibraryState state = LibraryState::NotStarted;
+    int contexts = 0;
+};
+
+Library& TheLibrary()
+{
+    static Library library;
+    return library;
+}
 
 } // namespace
 
 bool StartEngineLibrary()
 {
-    if (state == LibraryState::NotStarted)
-        state = JS_Init() ? LibraryState::Running : LibraryState::Ended;
-    return state == LibraryState::Running;
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    if (library.state == LibraryState::NotStarted)
+        library.state = JS_Init() ? LibraryState::Running : LibraryState::Ended;
+    return library.state == LibraryState::Running;
+}
+
+void ContextMade()
+{
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    ++library.contexts;
+}
+
+void ContextDestroyed()
+{
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    if (library.contexts > 0)
+        --library.contexts;
 }
 
 void EndEngineLibrary()
 {
-    if (state == LibraryState::Running)
+    Library& library = TheLibrary();
+    const std::lock_guard guard(library.lock);
+    if (library.contexts > 0)
+        return;
+    if (library.state == LibraryState::Running)
         JS_ShutDown();
-    if (state != LibraryState::NotStarted)
-        state = LibraryState::Ended;
+    if (library.state != LibraryState::NotStarted)
+        library.state = LibraryState::Ended;
 }
 
 } // namespace Scripting

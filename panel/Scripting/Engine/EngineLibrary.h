@@ -1,5 +1,8 @@
 // The JavaScript engine library of the process: started once before the
 // first context, ended once after the last. Ended, it cannot start again.
+// The engine library itself is process-wide (JS_Init and JS_ShutDown are
+// called once per process), so its state is too; any thread may make a
+// context once it runs.
 #pragma once
 
 namespace Scripting {
@@ -8,7 +11,12 @@ namespace Scripting {
 // when it cannot start or has been ended).
 bool StartEngineLibrary();
 
-// Ends the library when it runs; nothing otherwise. No context may exist.
+// Notes that a context was made or destroyed; the library is not ended
+// while one exists.
+void ContextMade();
+void ContextDestroyed();
+
+// Ends the library when it runs and no context exists; nothing otherwise.
 void EndEngineLibrary();
 
 } // namespace Scripting

@@ -1,7 +1,7 @@
 #include "Scripting/Engine/JsErrors.h"
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/JsStrings.h"
-#include "Scripting/Engine/ScriptOutput.h"
 
 #include <js/ErrorReport.h>
 #include <js/Exception.h>
@@ -61,8 +61,9 @@ void ReportJsError(JSContext* cx)
     const wxString file =
         report != nullptr && report->filename != nullptr ? wxString::FromUTF8(report->filename) : wxString();
     const auto line = static_cast<std::int32_t>(report != nullptr ? report->lineno : 0);
-    AppendErrorOutput(ErrorReportEntry(file, line, message));
-    ErrorLine = line;
+    EngineSession& session = SessionOf(cx);
+    session.Output().AppendErrorOutput(ErrorReportEntry(file, line, message));
+    session.SetErrorLine(line);
 }
 
 void ThrowIntoScript(JSContext* cx, const ScriptError& error)

@@ -15,7 +15,7 @@ namespace Scripting {
 // an uncaught exception or an engine error), and reports it: appends to the
 // error buffer the script's file name (empty when the report has none),
 // ", l.", the line number, ": " and the message, without a line break, and
-// sets ErrorLine to the line. The message is the engine's text ("SyntaxError:
+// sets the error line of the context's session to the line. The message is the engine's text ("SyntaxError:
 // ...", "uncaught exception: ..."), but for a thrown object that is not an
 // Error and has a string "message" it is that text. Nothing without a
 // pending exception (a halt or a stop).

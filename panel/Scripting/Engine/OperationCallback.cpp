@@ -1,26 +1,16 @@
 #include "Scripting/Engine/OperationCallback.h"
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptExecution.h"
-#include "Scripting/Engine/ScriptStop.h"
 
 namespace Scripting {
 
-namespace {
-
-std::uint32_t calls = 0;
-
-} // namespace
-
-bool OperationCallback(JSContext*)
+bool OperationCallback(JSContext* cx)
 {
-    ++calls;
-    ServeUserInterface();
-    return !TakeStopRequest();
-}
-
-std::uint32_t OperationCallCount()
-{
-    return calls;
+    EngineSession& session = SessionOf(cx);
+    session.CountOperationCall();
+    ServeUserInterface(session);
+    return !session.TakeStopRequest();
 }
 
 } // namespace Scripting

@@ -6,17 +6,12 @@
 
 #include <js/TypeDecls.h>
 
-#include <cstdint>
-
 namespace Scripting {
 
-// Counts the call, serves the user interface (ServeUserInterface), then
-// consumes a requested stop: false (the engine ends the script at once,
-// without an exception or a report) when one was requested, true otherwise.
+// Counts the call in the context's session, serves the user interface
+// (ServeUserInterface), then consumes the session's requested stop: false
+// (the engine ends the script at once, without an exception or a report)
+// when one was requested, true otherwise.
 bool OperationCallback(JSContext* cx);
-
-// The number of calls in the program's life, wrapping at 32 bits; never
-// reset.
-std::uint32_t OperationCallCount();
 
 } // namespace Scripting

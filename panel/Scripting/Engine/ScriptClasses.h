@@ -16,6 +16,8 @@
 
 namespace Scripting {
 
+class EngineSession;
+
 // The script classes, in registration order.
 enum class ScriptClassId {
     Frontpanel,
@@ -47,15 +49,15 @@ struct ScriptClassRow {
     JSNative constructor;                // null: a prototype without constructor or global name
     unsigned constructorArguments;       // the count declared to the engine
     const JSFunctionSpec* methods;
-    bool (*offered)(); // whether the environment registers it; null: always
-    bool elementClass; // one of the fifteen element classes
+    bool (*offered)(const EngineSession& session); // whether the environment registers it; null: always
+    bool elementClass;                             // one of the fifteen element classes
 };
 
 struct GlobalFunctionRow {
     const char* name;
     JSNative native;
-    unsigned arguments; // the count declared to the engine
-    bool (*offered)();  // whether the environment defines it; null: always
+    unsigned arguments;                            // the count declared to the engine
+    bool (*offered)(const EngineSession& session); // whether the environment defines it; null: always
 };
 
 // The script interface that the environment registers: the two tables and
@@ -71,9 +73,9 @@ struct ScriptInterface {
     // Error as it was before: lets the global Error construct as that one;
     // false, with the engine's exception pending, when it cannot.
     bool (*adoptStandardError)(JSContext* cx, JS::HandleObject global, JS::HandleValue standard) = nullptr;
-    // Called once the global functions are defined: gives the application's
+    // Called once the global functions are defined: gives the session's
     // hooks still empty their defaults.
-    void (*installDefaultHooks)() = nullptr;
+    void (*installDefaultHooks)(EngineSession& session) = nullptr;
 };
 
 // Makes the interface the one that every environment made afterwards

@@ -2,6 +2,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/EngineLibrary.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/StartupScripts.h"
 
@@ -9,58 +10,36 @@
 
 namespace Scripting {
 
-namespace {
-
-int runningScripts = 0;
-
-} // namespace
-
-void InitScriptEngine()
+void InitScriptEngine(EngineSession& session)
 {
-    if (ScriptEnvironment() != nullptr)
+    if (session.Environment() != nullptr)
         return;
-    auto environment = std::make_unique<ScriptEnv_JS>();
-    // Made the program's before the start-up scripts run, so that what they
+    // Made the session's before the start-up scripts run, so that what they
     // call finds it; taken back when they fail.
-    SetScriptEnvironment(environment.get());
+    session.SetEnvironment(std::make_unique<ScriptEnv_JS>(session));
     try {
-        RunStartupScripts(*environment, GlobalSettings.AppScriptPath, GlobalSettings.UserScriptPath);
+        RunStartupScripts(*session.Environment(), GlobalSettings.AppScriptPath, GlobalSettings.UserScriptPath);
     } catch (...) {
-        SetScriptEnvironment(nullptr);
+        session.SetEnvironment(nullptr);
         throw;
     }
-    environment.release();
 }
 
-void ShutdownScriptEngine()
+void ShutdownScriptEngine(EngineSession& session)
 {
-    ScriptEnv_JS* environment = ScriptEnvironment();
-    SetScriptEnvironment(nullptr);
-    delete environment;
+    // Taken first, so that nothing reaches it while it ends.
+    std::unique_ptr<ScriptEnv_JS> environment = session.TakeEnvironment();
+    environment.reset();
 }
 
 void ShutdownEngineLibrary()
 {
-    if (ScriptEnvironment() == nullptr)
-        EndEngineLibrary();
+    EndEngineLibrary();
 }
 
-bool IsScriptEngineStarted()
+bool IsScriptEngineStarted(const EngineSession& session)
 {
-    return ScriptEnvironment() != nullptr;
-}
-
-bool IsScriptRunning()
-{
-    return runningScripts > 0;
-}
-
-void SetScriptRunning(bool running)
-{
-    if (running)
-        ++runningScripts;
-    else if (runningScripts > 0)
-        --runningScripts;
+    return session.Environment() != nullptr;
 }
 
 } // namespace Scripting

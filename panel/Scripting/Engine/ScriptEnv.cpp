@@ -20,17 +20,17 @@ namespace {
 
 const JSClass globalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
 
-ScriptEnv_JS* environment = nullptr;
-
 } // namespace
 
-ScriptEnv_JS::ScriptEnv_JS()
+ScriptEnv_JS::ScriptEnv_JS(EngineSession& session) : session_(session)
 {
     if (!StartEngineLibrary())
         throw ScriptError("Cannot initialize JS runtime.");
     cx_ = JS_NewContext(ScriptHeapBytes);
     if (cx_ == nullptr)
         throw ScriptError("Cannot initialize JS runtime.");
+    ContextMade();
+    JS_SetContextPrivate(cx_, &session_);
     // Before any code runs: a deep recursion then fails as a script error.
     JS_SetNativeStackQuota(cx_, ScriptStackQuotaBytes);
     if (!JS::InitSelfHostedCode(cx_)) {
@@ -55,7 +55,7 @@ ScriptEnv_JS::ScriptEnv_JS()
         RegisterClasses();
         DefineGlobalFunctions();
         if (InstalledScriptInterface().installDefaultHooks != nullptr)
-            InstalledScriptInterface().installDefaultHooks();
+            InstalledScriptInterface().installDefaultHooks(session_);
         RestoreGlobalPrint();
         watchdog_ = std::make_unique<ScriptWatchdog>(cx_);
     } catch (...) {
@@ -79,15 +79,17 @@ void ScriptEnv_JS::Release()
         JS::LeaveRealm(cx_, previousRealm_);
         global_.reset();
     }
-    if (cx_ != nullptr)
+    if (cx_ != nullptr) {
         JS_DestroyContext(cx_);
+        ContextDestroyed();
+    }
     cx_ = nullptr;
 }
 
 void ScriptEnv_JS::RegisterClasses()
 {
     for (const ScriptClassRow& row : ScriptClassTable()) {
-        if (row.offered != nullptr && !row.offered())
+        if (row.offered != nullptr && !row.offered(session_))
             continue;
         JS::RootedObject parent(cx_, row.parent ? Prototype(*row.parent) : nullptr);
         JS::RootedObject prototype(cx_);
@@ -114,7 +116,7 @@ void ScriptEnv_JS::DefineGlobalFunctions()
     if (!JS_GetProperty(cx_, *global_, "Error", &standardError))
         throw ScriptError("Can't define the script function Error.");
     for (const GlobalFunctionRow& row : installed.globals) {
-        if (row.offered != nullptr && !row.offered())
+        if (row.offered != nullptr && !row.offered(session_))
             continue;
         const unsigned flags = row.native == installed.error ? JSFUN_CONSTRUCTOR : 0;
         if (js::DefineFunctionWithReserved(cx_, *global_, row.name, row.native, row.arguments, flags) == nullptr)
@@ -145,19 +147,14 @@ JSObject* ScriptEnv_JS::Prototype(ScriptClassId id) const
     return prototype ? prototype->get() : nullptr;
 }
 
-ScriptEnv_JS* ScriptEnvironment()
+ScriptEnv_JS& EnvironmentOf(JSContext* cx)
 {
-    return environment;
+    return *SessionOf(cx).Environment();
 }
 
-void SetScriptEnvironment(ScriptEnv_JS* made)
+wxString GetEngineVersion(const EngineSession& session)
 {
-    environment = made;
-}
-
-wxString GetEngineVersion()
-{
-    return environment != nullptr ? environment->EngineVersion() : wxString();
+    return session.Environment() != nullptr ? session.Environment()->EngineVersion() : wxString();
 }
 
 } // namespace Scripting

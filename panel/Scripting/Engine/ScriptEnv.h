@@ -1,11 +1,12 @@
-// The one script environment of the program: the engine context with its
-// heap limit, the global object with the standard classes, the prototypes of
-// the script classes, the global functions and the watchdog. Every script,
-// the start-up scripts included, runs in its one global object, so what one
-// defines stays visible to all that follow. Used on the user-interface
-// thread only.
+// The script environment of a session: the engine context with its heap
+// limit, the global object with the standard classes, the prototypes of the
+// script classes, the global functions and the watchdog. Every script of the
+// session, the start-up scripts included, runs in its one global object, so
+// what one defines stays visible to all that follow. Used on the thread that
+// made it only.
 #pragma once
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptClasses.h"
 #include "Scripting/Engine/ScriptWatchdog.h"
 
@@ -31,7 +32,8 @@ inline constexpr std::size_t ScriptStackQuotaBytes = 1024u * 1024u;
 
 class ScriptEnv_JS {
 public:
-    // Starts the engine library when needed, makes the context and the
+    // Starts the engine library when needed, makes the context (which
+    // carries the session, SessionOf) and the
     // global object, registers the classes and defines the global functions
     // of the installed script interface (ScriptClasses.h) that the hooks
     // offer, then lets the interface give the empty hooks their defaults;
@@ -40,12 +42,14 @@ public:
     // "Can't init JS standard classes." or "Can't register the script class
     // <name>." / "Can't define the script function <name>.", with what was
     // made released.
-    ScriptEnv_JS();
+    explicit ScriptEnv_JS(EngineSession& session);
     ~ScriptEnv_JS();
     ScriptEnv_JS(const ScriptEnv_JS&) = delete;
     ScriptEnv_JS& operator=(const ScriptEnv_JS&) = delete;
 
     JSContext* Context() const { return cx_; }
+    // The session the environment belongs to.
+    EngineSession& Session() const { return session_; }
     JS::HandleObject Global() const { return *global_; }
 
     // The prototype of the class; null when it is not registered.
@@ -67,6 +71,7 @@ private:
     void RegisterClasses();
     void DefineGlobalFunctions();
 
+    EngineSession& session_;
     JSContext* cx_ = nullptr;
     JS::Realm* previousRealm_ = nullptr;
     std::unique_ptr<JS::PersistentRootedObject> global_;
@@ -76,14 +81,10 @@ private:
     std::unique_ptr<JS::PersistentRootedValue> enginePrint_;
 };
 
-// The program's environment; null before InitScriptEngine has made it and
-// after ShutdownScriptEngine.
-ScriptEnv_JS* ScriptEnvironment();
+// The environment of the context's session: the one that made the context.
+ScriptEnv_JS& EnvironmentOf(JSContext* cx);
 
-// Makes the environment the program's (null: none).
-void SetScriptEnvironment(ScriptEnv_JS* environment);
-
-// The engine version text of the program's environment; empty without one.
-wxString GetEngineVersion();
+// The engine version text of the session's environment; empty without one.
+wxString GetEngineVersion(const EngineSession& session);
 
 } // namespace Scripting

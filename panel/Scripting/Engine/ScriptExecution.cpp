@@ -1,6 +1,7 @@
 #include "Scripting/Engine/ScriptExecution.h"
 
-#include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Engine/EngineSession.h"
+#include "Scripting/Engine/RunArrangement.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptRunBox.h"
 
@@ -18,20 +19,9 @@ namespace Scripting {
 
 namespace {
 
-// The arrangement of the outermost execution.
-struct RunArrangement {
-    int depth = 0;
-    wxWeakRef<wxWindow> runWindow;
-    bool hadRunWindow = false;
-    std::chrono::steady_clock::time_point started;
-    std::unique_ptr<wxWindowDisabler> disabler;
-    wxWeakRef<ScriptRunBox> box;
-};
-
-RunArrangement run;
-
 void BeginExecution(ScriptEnv_JS& environment, wxWindow* runWindow)
 {
+    RunArrangement& run = environment.Session().Arrangement();
     if (run.depth == 0) {
         run.runWindow = runWindow;
         run.hadRunWindow = runWindow != nullptr;
@@ -39,12 +29,13 @@ void BeginExecution(ScriptEnv_JS& environment, wxWindow* runWindow)
         environment.Watchdog().Start();
     }
     ++run.depth;
-    SetScriptRunning(true);
+    environment.Session().SetScriptRunning(true);
 }
 
 void EndExecution(ScriptEnv_JS& environment)
 {
-    SetScriptRunning(false);
+    RunArrangement& run = environment.Session().Arrangement();
+    environment.Session().SetScriptRunning(false);
     if (--run.depth > 0)
         return;
     environment.Watchdog().Stop();
@@ -60,7 +51,8 @@ void EndExecution(ScriptEnv_JS& environment)
 // Ends the execution however it is left.
 class ExecutionScope {
 public:
-    ExecutionScope(ScriptEnv_JS& environment, wxWindow* runWindow) : environment_(environment)
+    ExecutionScope(ScriptEnv_JS& environment, wxWindow* runWindow)
+        : environment_(environment), running_(environment.Session())
     {
         BeginExecution(environment_, runWindow);
     }
@@ -70,6 +62,7 @@ public:
 
 private:
     ScriptEnv_JS& environment_;
+    RunningSessionScope running_;
 };
 
 } // namespace
@@ -81,18 +74,19 @@ bool ExecuteScript(ScriptEnv_JS& environment, JS::HandleScript script, JS::Mutab
     return JS_ExecuteScript(environment.Context(), script, result);
 }
 
-void ServeUserInterface()
+void ServeUserInterface(EngineSession& session)
 {
     if (wxTheApp == nullptr)
         return;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop == nullptr || loop->IsYielding())
         return;
+    RunArrangement& run = session.Arrangement();
     if (run.depth > 0) {
         if (!run.disabler)
             run.disabler = std::make_unique<wxWindowDisabler>(run.runWindow.get());
         if (!run.hadRunWindow && !run.box && std::chrono::steady_clock::now() - run.started >= RunBoxDelay) {
-            auto* box = new ScriptRunBox(wxTheApp->GetTopWindow());
+            auto* box = new ScriptRunBox(wxTheApp->GetTopWindow(), session);
             run.box = box;
             box->Show();
         }

@@ -1,6 +1,6 @@
 // One execution of a compiled script, the way every script runs here: the
 // watchdog makes the engine call the operation callback while it runs,
-// IsScriptRunning answers true, and the user interface is served at each
+// the session's IsScriptRunning answers true, and the user interface is served at each
 // call. While the user interface is served, from the first serving until the
 // outermost execution ends, every window but the run's own is disabled, so
 // that nobody deletes an element, a document or a window under a running
@@ -19,6 +19,7 @@ class wxWindow;
 
 namespace Scripting {
 
+class EngineSession;
 class ScriptEnv_JS;
 
 // How long a run without a window of its own runs before its Stop box shows.
@@ -30,9 +31,9 @@ inline constexpr std::chrono::seconds RunBoxDelay{1};
 bool ExecuteScript(ScriptEnv_JS& environment, JS::HandleScript script, JS::MutableHandleValue result,
                    wxWindow* runWindow);
 
-// Serves the user interface once, as the operation callback does: a plain
-// yield when an event loop runs and no yield is under way, nothing
-// otherwise (headless, or nested in a yield).
-void ServeUserInterface();
+// Serves the user interface once for the session's run, as the operation
+// callback does: a plain yield when an event loop runs and no yield is under
+// way, nothing otherwise (headless, or nested in a yield).
+void ServeUserInterface(EngineSession& session);
 
 } // namespace Scripting

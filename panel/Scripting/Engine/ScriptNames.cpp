@@ -1,29 +1,11 @@
 #include "Scripting/Engine/ScriptNames.h"
 
-#include <vector>
-
 namespace Scripting {
 
-namespace {
-
-std::vector<wxString> names;
-
-} // namespace
-
-void PushScriptName(const wxString& name)
+void ScriptNames::Pop()
 {
-    names.push_back(name);
-}
-
-void PopScriptName()
-{
-    if (!names.empty())
-        names.pop_back();
-}
-
-wxString CurrentScriptName()
-{
-    return names.empty() ? wxString() : names.back();
+    if (!names_.empty())
+        names_.pop_back();
 }
 
 } // namespace Scripting

@@ -2,61 +2,16 @@
 
 namespace Scripting {
 
-std::int32_t ErrorLine = 0;
-
-namespace {
-
-wxString printBuffer;
-wxString errorBuffer;
-std::vector<wxString> checkedMessages;
-
-} // namespace
-
-void AppendPrintOutput(const wxString& text)
+void ScriptOutput::EndPrintLine()
 {
-    printBuffer += text;
+    if (!print_.empty() && print_.Last() != '\n')
+        print_ += '\n';
 }
 
-void EndPrintLine()
+void ScriptOutput::ClearErrorOutput()
 {
-    if (!printBuffer.empty() && printBuffer.Last() != '\n')
-        printBuffer += '\n';
-}
-
-wxString GetPrintOutput()
-{
-    return printBuffer;
-}
-
-void ClearPrintOutput()
-{
-    printBuffer.clear();
-}
-
-void AppendErrorOutput(const wxString& text)
-{
-    errorBuffer += text;
-}
-
-wxString GetErrorOutput()
-{
-    return errorBuffer;
-}
-
-void ClearErrorOutput()
-{
-    errorBuffer.clear();
-    checkedMessages.clear();
-}
-
-void AppendCheckedMessage(const wxString& text)
-{
-    checkedMessages.push_back(text);
-}
-
-std::vector<wxString> GetCheckedMessages()
-{
-    return checkedMessages;
+    errors_.clear();
+    checked_.clear();
 }
 
 } // namespace Scripting

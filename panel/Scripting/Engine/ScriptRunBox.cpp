@@ -1,6 +1,6 @@
 #include "Scripting/Engine/ScriptRunBox.h"
 
-#include "Scripting/Engine/ScriptStop.h"
+#include "Scripting/Engine/EngineSession.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -9,9 +9,10 @@
 
 namespace Scripting {
 
-ScriptRunBox::ScriptRunBox(wxWindow* parent)
+ScriptRunBox::ScriptRunBox(wxWindow* parent, EngineSession& session)
     : wxDialog(parent, wxID_ANY, _(wxString::FromUTF8("Skript läuft")), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSTAY_ON_TOP, WindowName())
+               wxCAPTION | wxSTAY_ON_TOP, WindowName()),
+      session_(session)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY, _(wxString::FromUTF8("Das Skript läuft noch."))), 0, wxALL, 12);
@@ -25,12 +26,12 @@ ScriptRunBox::ScriptRunBox(wxWindow* parent)
 
 void ScriptRunBox::OnStop(wxCommandEvent&)
 {
-    RequestStop(true);
+    session_.RequestStop(true);
 }
 
 void ScriptRunBox::OnClose(wxCloseEvent& event)
 {
-    RequestStop(true);
+    session_.RequestStop(true);
     if (event.CanVeto())
         event.Veto();
 }

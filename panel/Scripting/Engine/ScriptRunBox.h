@@ -7,11 +7,13 @@
 
 namespace Scripting {
 
+class EngineSession;
+
 class ScriptRunBox : public wxDialog {
 public:
     // The box over the top window, not yet shown. Its Stop button, and
-    // closing it, request the running script's stop.
-    explicit ScriptRunBox(wxWindow* parent);
+    // closing it, request the stop of the session's running script.
+    ScriptRunBox(wxWindow* parent, EngineSession& session);
 
     // The name of its window, by which it can be found.
     static const char* WindowName() { return "ScriptRunBox"; }
@@ -19,6 +21,8 @@ public:
 private:
     void OnStop(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+
+    EngineSession& session_;
 };
 
 } // namespace Scripting

@@ -1,10 +1,10 @@
 #include "Scripting/Engine/StartupScripts.h"
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/JsErrors.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Engine/ScriptExecution.h"
-#include "Scripting/Engine/ScriptOutput.h"
 
 #include <js/CompilationAndEvaluation.h>
 #include <js/SourceText.h>
@@ -108,15 +108,15 @@ void RunStartupScripts(ScriptEnv_JS& environment, const wxString& applicationFol
     const std::optional<std::string> user = ReadStartupScript(userPath);
     if (!user)
         return;
-    const wxString before = GetErrorOutput();
+    const wxString before = environment.Session().Output().GetErrorOutput();
     switch (RunStartupText(environment, *user)) {
     case StartupOutcome::NotCompiled:
         LogStartupError(_(wxString::FromUTF8("Konnte user.pwjs nicht ausführen [JS_CompileScript]")),
-                        GetErrorOutput().Mid(before.length()));
+                        environment.Session().Output().GetErrorOutput().Mid(before.length()));
         break;
     case StartupOutcome::Failed:
         LogStartupError(_(wxString::FromUTF8("Konnte user.pwjs nicht ausführen [JS_ExecuteScript]")),
-                        GetErrorOutput().Mid(before.length()));
+                        environment.Session().Output().GetErrorOutput().Mid(before.length()));
         break;
     case StartupOutcome::Ran:
         break;

@@ -4,6 +4,7 @@
 #include "Panel/Elements/BoltList.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 namespace Scripting {
 
@@ -12,9 +13,9 @@ namespace {
 using Halvorn::PWCore::CBoltList;
 
 // The new bolt element of the wrapper, named as given.
-void MakeBolt(Element& wrapper)
+void MakeBolt(ScriptSession& session, Element& wrapper)
 {
-    wrapper.TakeNewElement(std::make_unique<Halvorn::PWCore::Bolt>(PanelForNewElement()));
+    wrapper.TakeNewElement(std::make_unique<Halvorn::PWCore::Bolt>(PanelForNewElement(session)));
     wrapper.element->SetName(wrapper.name);
 }
 
@@ -35,10 +36,11 @@ void SelectBolt(Halvorn::PWCore::Element& element, const wxString& boltId)
 
 } // namespace
 
-Bolt::Bolt(const wxString& name_, const wxString& boltId, double length) : Element(ScriptElementType::Bolt, name_)
+Bolt::Bolt(ScriptSession& session, const wxString& name_, const wxString& boltId, double length)
+    : Element(ScriptElementType::Bolt, name_)
 {
-    RequireCurrentPanel();
-    MakeBolt(*this);
+    RequireCurrentPanel(session);
+    MakeBolt(session, *this);
     SetType(boltId);
     SetLength(length);
 }
@@ -68,10 +70,11 @@ void Bolt::SetDepthOffset(double offset)
     SetScaledProperty(*element, "DepthOffset", offset);
 }
 
-PressNut::PressNut(const wxString& name_, const wxString& boltId) : Element(ScriptElementType::PressNut, name_)
+PressNut::PressNut(ScriptSession& session, const wxString& name_, const wxString& boltId)
+    : Element(ScriptElementType::PressNut, name_)
 {
-    RequireCurrentPanel();
-    MakeBolt(*this);
+    RequireCurrentPanel(session);
+    MakeBolt(session, *this);
     SetType(boltId);
     const Halvorn::PWCore::BoltInfo* bolt = Halvorn::PWCore::GetBoltList().GetBolt(boltId);
     if (bolt != nullptr && !bolt->Lengths.empty())

@@ -9,11 +9,13 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class Bolt : public Element {
 public:
     // A new bolt for the current script panel named exactly so (no default
     // name), SetType, then "BoltLength". A failure deletes the element.
-    Bolt(const wxString& name, const wxString& boltId, double length);
+    Bolt(ScriptSession& session, const wxString& name, const wxString& boltId, double length);
     explicit Bolt(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // "BoltType", "BoltSystem" and "BoltThread" of the bolt, each a change
@@ -32,7 +34,7 @@ class PressNut : public Element {
 public:
     // A new bolt as Bolt makes it, then "BoltLength" the first length of
     // the bolt's list (none when the list is empty).
-    PressNut(const wxString& name, const wxString& boltId);
+    PressNut(ScriptSession& session, const wxString& name, const wxString& boltId);
     explicit PressNut(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // As Bolt::SetType.

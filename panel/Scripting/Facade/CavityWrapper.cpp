@@ -3,6 +3,7 @@
 #include "Panel/Elements/Plane.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <iterator>
 
@@ -20,9 +21,9 @@ constexpr std::int32_t ShapeOfKind[] = {Shape::Circle,         Shape::Rectangle,
 
 } // namespace
 
-Cavity::Cavity(const wxString& name_) : Element(ScriptElementType::Cavity, name_)
+Cavity::Cavity(ScriptSession& session, const wxString& name_) : Element(ScriptElementType::Cavity, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::Plane>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::Plane>(PanelForNewElement(session)));
     SetIntProperty(*element, "Depth", 1000);
     ApplyName();
 }

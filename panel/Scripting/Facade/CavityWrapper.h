@@ -11,6 +11,8 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class Cavity : public Element {
 public:
     // The kinds.
@@ -25,7 +27,7 @@ public:
 
     // A new pocket for the current script panel with "Depth" 1 mm (validated),
     // then ApplyName.
-    explicit Cavity(const wxString& name);
+    Cavity(ScriptSession& session, const wxString& name);
     explicit Cavity(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // The kind, then its values in the order of the parameters ("Diameter",

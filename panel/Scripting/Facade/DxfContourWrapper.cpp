@@ -6,11 +6,12 @@
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptFiles.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
@@ -62,11 +63,12 @@ void ReplaceClosed(Halvorn::Path& outline, const Halvorn::Path& path)
 
 } // namespace
 
-DxfContour::DxfContour(const wxString& name_, const wxString& file, std::int32_t refPoint, double scale, bool asCavity)
+DxfContour::DxfContour(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
+                       double scale, bool asCavity)
     : Element(ScriptElementType::DxfContour, name_)
 {
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel()->panel;
-    TakeNewElement(std::make_unique<Halvorn::PWCore::DXFContour>(PanelForNewElement()));
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
+    TakeNewElement(std::make_unique<Halvorn::PWCore::DXFContour>(PanelForNewElement(session)));
     auto contourFile = std::make_unique<hvnContour>();
     const wxString path = ResolveScriptFile(file);
     if (!path.empty()) {
@@ -235,7 +237,8 @@ void DxfContour::Finish()
             throw ScriptError("DxfContour::Finish(): Contour has self-intersections. This causes infinite loops in "
                               "the milling engine. Please fix the contour geometry.");
         ReplaceClosed(outline, path);
-        AppendPrintOutput("DxfContour: Warning: Duplicate contour detected and cleaned.\n");
+        if (EngineSession* session = RunningSession())
+            session->Output().AppendPrintOutput("DxfContour: Warning: Duplicate contour detected and cleaned.\n");
     } else {
         const Halvorn::Path cleaned = loops.RemoveLoops(least);
         if (cleaned.SegmentCount() > 1)

@@ -14,6 +14,8 @@ class hvnContour;
 
 namespace Scripting {
 
+class ScriptSession;
+
 class DxfContour : public Element {
 public:
     // A new free contour for the current script panel with a new contour
@@ -26,7 +28,8 @@ public:
     // (unless -1) and "AsCavity" as one change; SetRefPoint, also with -1
     // (which throws: the element is deleted, the file stays listed); then
     // ApplyName.
-    DxfContour(const wxString& name, const wxString& file, std::int32_t refPoint, double scale, bool asCavity);
+    DxfContour(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint, double scale,
+               bool asCavity);
     explicit DxfContour(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // Moves the contour file from the source's collection into the

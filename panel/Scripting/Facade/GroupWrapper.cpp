@@ -8,6 +8,7 @@
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <vector>
 
@@ -36,9 +37,9 @@ bool Contains(const Halvorn::PWCore::Element& element, const Halvorn::PWCore::El
 
 } // namespace
 
-Group::Group(const wxString& name_) : Element(ScriptElementType::Group, name_)
+Group::Group(ScriptSession& session, const wxString& name_) : Element(ScriptElementType::Group, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::Group>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::Group>(PanelForNewElement(session)));
     ApplyName();
 }
 

@@ -11,11 +11,13 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class Group : public Element {
 public:
     // A new empty group for the current script panel, not inserted; then
     // ApplyName.
-    explicit Group(const wxString& name);
+    Group(ScriptSession& session, const wxString& name);
     explicit Group(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // The group (Element::AddTo), then every direct member that has a

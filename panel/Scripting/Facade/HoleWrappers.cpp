@@ -9,15 +9,17 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/HolePresetNames.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 
 #include <wx/intl.h>
 
 namespace Scripting {
 
-DrillHole::DrillHole(const wxString& name_, double diameter) : Element(ScriptElementType::DrillHole, name_)
+DrillHole::DrillHole(ScriptSession& session, const wxString& name_, double diameter)
+    : Element(ScriptElementType::DrillHole, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::Hole>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::Hole>(PanelForNewElement(session)));
     ApplyName();
     if (IsGiven(diameter))
         SetDiameter(diameter);
@@ -159,10 +161,10 @@ bool DrillHole::HasThreading() const
     return GetIntProperty(*element, "Thread") != 0;
 }
 
-RectHole::RectHole(const wxString& name_, double width, double height, double cornerRadius)
+RectHole::RectHole(ScriptSession& session, const wxString& name_, double width, double height, double cornerRadius)
     : Element(ScriptElementType::RectHole, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::RectHole>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::RectHole>(PanelForNewElement(session)));
     if (IsGiven(width))
         SetWidth(width);
     if (IsGiven(height))
@@ -200,10 +202,11 @@ double RectHole::AngleRight() const
     return GetScaledProperty(*element, "AngleRight");
 }
 
-DHole::DHole(const wxString& name_, std::int32_t shape, double diameter, double width, double height)
+DHole::DHole(ScriptSession& session, const wxString& name_, std::int32_t shape, double diameter, double width,
+             double height)
     : Element(ScriptElementType::DHole, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::DHole>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::DHole>(PanelForNewElement(session)));
     if (shape != -1)
         SetShape(shape);
     if (IsGiven(diameter))
@@ -235,10 +238,11 @@ void DHole::SetDiameter(double diameter)
     SetScaledProperty(*element, "Diameter", diameter);
 }
 
-CurvedSlot::CurvedSlot(const wxString& name_, double innerRadius, double width, double arcLength, double cornerRadius)
+CurvedSlot::CurvedSlot(ScriptSession& session, const wxString& name_, double innerRadius, double width,
+                       double arcLength, double cornerRadius)
     : Element(ScriptElementType::CurvedSlot, name_)
 {
-    TakeNewElement(std::make_unique<Halvorn::PWCore::SlotCircle>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::SlotCircle>(PanelForNewElement(session)));
     {
         // Validated together: a width below the default's twice corner
         // radius is no fault when the corner radius given with it fits.

@@ -13,10 +13,12 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class DrillHole : public Element {
 public:
     // A new through hole of 3 mm; then the name, then the diameter.
-    DrillHole(const wxString& name, double diameter);
+    DrillHole(ScriptSession& session, const wxString& name, double diameter);
     explicit DrillHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double Diameter() const;
@@ -60,7 +62,7 @@ class RectHole : public Element {
 public:
     // A new cut-out; width, height and "CornerR" as given (the script's
     // corner radius is 1.5 unless it gives one).
-    RectHole(const wxString& name, double width, double height, double cornerRadius);
+    RectHole(ScriptSession& session, const wxString& name, double width, double height, double cornerRadius);
     explicit RectHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double CornerRadius() const;
@@ -75,7 +77,8 @@ class DHole : public Element {
 public:
     // A new D-hole; "Shape" (unchecked), "Diameter", width and height as
     // given.
-    DHole(const wxString& name, std::int32_t shape, double diameter, double width, double height);
+    DHole(ScriptSession& session, const wxString& name, std::int32_t shape, double diameter, double width,
+          double height);
     explicit DHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // 0 one flat, 1 two, 3 four.
@@ -92,7 +95,8 @@ class CurvedSlot : public Element {
 public:
     // A new slot; written in the order width, "ArcLength", "InnerR",
     // "CornerR" and validated together.
-    CurvedSlot(const wxString& name, double innerRadius, double width, double arcLength, double cornerRadius);
+    CurvedSlot(ScriptSession& session, const wxString& name, double innerRadius, double width, double arcLength,
+               double cornerRadius);
     explicit CurvedSlot(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double InnerRadius() const;

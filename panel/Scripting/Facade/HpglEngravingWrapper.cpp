@@ -9,6 +9,7 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptFiles.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 
 #include <algorithm>
@@ -36,12 +37,12 @@ wxString PenKey(std::int32_t pen, const char* value)
 
 } // namespace
 
-HpglEngraving::HpglEngraving(const wxString& name_, const wxString& file, std::int32_t refPoint, double scale,
-                             std::int32_t refPen, bool engraveRefCross)
+HpglEngraving::HpglEngraving(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
+                             double scale, std::int32_t refPen, bool engraveRefCross)
     : Element(ScriptElementType::HpglEngraving, name_)
 {
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel()->panel;
-    TakeNewElement(std::make_unique<Halvorn::PWCore::HPGLGravur>(PanelForNewElement()));
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
+    TakeNewElement(std::make_unique<Halvorn::PWCore::HPGLGravur>(PanelForNewElement(session)));
     auto hpglFile = std::make_unique<THPGLFile>();
     hpglFile->Clear();
     const wxString path = ResolveScriptFile(file);

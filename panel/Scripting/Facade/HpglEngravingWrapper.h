@@ -16,6 +16,8 @@ struct HpglPen;
 
 namespace Scripting {
 
+class ScriptSession;
+
 class HpglEngraving : public Element {
 public:
     // A new HPGL engraving for the current script panel with a new, empty
@@ -27,8 +29,8 @@ public:
     // unless -1, as one change); SetRefPoint, also with -1 (which throws:
     // the element is deleted, the file stays listed); "RefPen" unless -1 and
     // "EngraveRefCross"; then ApplyName.
-    HpglEngraving(const wxString& name, const wxString& file, std::int32_t refPoint, double scale, std::int32_t refPen,
-                  bool engraveRefCross);
+    HpglEngraving(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint,
+                  double scale, std::int32_t refPen, bool engraveRefCross);
     explicit HpglEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     // Takes the HPGL file out of the source's collection, moves the element

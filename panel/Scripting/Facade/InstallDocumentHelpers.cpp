@@ -1,13 +1,13 @@
 #include "Scripting/Facade/InstallDocumentHelpers.h"
 
 #include "Panel/DocumentHelpers.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/SessionRegistry.h"
 
 namespace Scripting {
 
 void InstallDocumentHelpers()
 {
-    Halvorn::PWCore::InstalledDocumentHelpers().forgetCurrentPanel = &ClearCurrentFrontpanel;
+    Halvorn::PWCore::InstalledDocumentHelpers().forgetCurrentPanel = &ForgetCurrentPanelsOfThisThread;
 }
 
 } // namespace Scripting

@@ -4,7 +4,8 @@
 
 namespace Scripting {
 
-// Forgetting the current panel (ClearCurrentFrontpanel). Installing again
+// Forgetting the current panel of the sessions of the calling thread
+// (ForgetCurrentPanelsOfThisThread, SessionRegistry.h). Installing again
 // changes nothing.
 void InstallDocumentHelpers();
 

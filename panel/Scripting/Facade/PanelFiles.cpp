@@ -5,9 +5,9 @@
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <exception>
 
@@ -15,9 +15,10 @@
 
 namespace Scripting {
 
-std::shared_ptr<Frontpanel> LoadFrontpanel(const wxString& path, const wxString& name)
+std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxString& path, const wxString& name)
 {
-    std::shared_ptr<Frontpanel> handle = Hooks.NewFrontpanel ? Hooks.NewFrontpanel() : DefaultNewFrontpanel();
+    const ScriptHooks& hooks = session.Hooks();
+    std::shared_ptr<Frontpanel> handle = hooks.NewFrontpanel ? hooks.NewFrontpanel() : DefaultNewFrontpanel();
     if (!handle || !handle->panel)
         return nullptr;
     Halvorn::PWCore::PanelInfoBlock block{};
@@ -36,18 +37,18 @@ std::shared_ptr<Frontpanel> LoadFrontpanel(const wxString& path, const wxString&
     }
     Halvorn::PWCore::Platte::ApplyPanelInfo(*handle->panel, block, true);
     handle->name = name;
-    SetCurrentFrontpanel(handle);
+    session.SetCurrentFrontpanel(handle);
     return handle;
 }
 
-std::unique_ptr<Element> LoadMacro(const wxString& path)
+std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path)
 {
     MacroFileList& files = GetMacroFiles();
     for (std::size_t i = 0; i < files.size(); ++i) {
         // A database that could not be opened holds no macro.
         if (!files[i].IsOpen())
             continue;
-        const std::shared_ptr<Frontpanel> current = RequireCurrentPanel();
+        const std::shared_ptr<Frontpanel> current = RequireCurrentPanel(session);
         Halvorn::PWCore::Element* element = files[i].InsertMacroByPath(path, current->panel, std::nullopt, true);
         if (element != nullptr)
             return MakeElementFromElement(element);

@@ -13,21 +13,23 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 // A new handle from the NewFrontpanel hook with the panel file read into
 // its panel (the path exactly as given), the file's panel information
 // applied (the old ground-edge entry converted) and the name set; it
-// becomes the current script panel. Null when the file cannot be read (the
+// becomes the session's current script panel. Null when the file cannot be read (the
 // reader's error logged) or the hook gives no panel; the current script
 // panel then stays.
-std::shared_ptr<Frontpanel> LoadFrontpanel(const wxString& path, const wxString& name);
+std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxString& path, const wxString& name);
 
-// The macro of the path ("category/.../macro") inserted into the current
-// script panel with selection, one undo step and validation, from the first
+// The macro of the path ("category/.../macro") inserted into the session's
+// current script panel with selection, one undo step and validation, from the first
 // open macro database that yields it; its wrapper. A database without the
 // path, one whose insertion the panel refuses or whose access fails is
 // passed over. Throws ScriptError "No active frontpanel. ..." (as
 // RequireCurrentPanel) when a database is open and there is no current
 // panel, "Macro not found: <path>" when no database yields it.
-std::unique_ptr<Element> LoadMacro(const wxString& path);
+std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path);
 
 } // namespace Scripting

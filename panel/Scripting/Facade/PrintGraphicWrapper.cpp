@@ -8,6 +8,7 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptFiles.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 
 namespace Scripting {
@@ -21,12 +22,12 @@ Halvorn::PWCore::GraphItem& Graphic(Halvorn::PWCore::Element* element)
 
 } // namespace
 
-PrintGraphic::PrintGraphic(const wxString& name_, const wxString& file, std::int32_t refPoint, double scaleX,
-                           double scaleY, std::int32_t page)
+PrintGraphic::PrintGraphic(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
+                           double scaleX, double scaleY, std::int32_t page)
     : Element(ScriptElementType::PrintGraphic, name_)
 {
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel()->panel;
-    TakeNewElement(std::make_unique<Halvorn::PWCore::GraphItem>(PanelForNewElement()));
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
+    TakeNewElement(std::make_unique<Halvorn::PWCore::GraphItem>(PanelForNewElement(session)));
     auto graphFile = std::make_unique<hvnGraphFile>(panel.get());
     const wxString path = ResolveScriptFile(file);
     if (path.empty())

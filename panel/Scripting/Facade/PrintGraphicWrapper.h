@@ -10,6 +10,8 @@ class hvnGraphFile;
 
 namespace Scripting {
 
+class ScriptSession;
+
 class PrintGraphic : public Element {
 public:
     // A new printed graphic for the current script panel showing the named
@@ -25,8 +27,8 @@ public:
     // scales unless -1 (in tenths of a percent, as the script constructor
     // passes them) as one change; SetRefPoint (-1 throws: the element is
     // deleted, the file stays listed); then ApplyName.
-    PrintGraphic(const wxString& name, const wxString& file, std::int32_t refPoint, double scaleX, double scaleY,
-                 std::int32_t page = 0);
+    PrintGraphic(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint,
+                 double scaleX, double scaleY, std::int32_t page = 0);
     explicit PrintGraphic(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
     // A graphic still owned here whose panel is gone forgets its file, which
     // went with the panel's collection, before it is deleted.

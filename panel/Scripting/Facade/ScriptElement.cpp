@@ -8,13 +8,14 @@
 #include "Panel/Platte.h"
 #include "Panel/UndoStep.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -25,8 +26,9 @@ using Halvorn::PWCore::ElementFlags::ReverseSide;
 
 namespace {
 
-// The default names given so far in this program run.
-long defaultNames = 0;
+// The default names given so far in this program run, by every session, so
+// that no two elements of the run get the same one.
+std::atomic<long> defaultNames{0};
 
 // A step over the element with its state kept, for a change about to be
 // made; null when the element has no live panel.
@@ -50,16 +52,17 @@ void AddStep(Halvorn::PWCore::Element& element, std::unique_ptr<Halvorn::PWCore:
 
 } // namespace
 
-std::shared_ptr<Frontpanel> RequireCurrentPanel()
+std::shared_ptr<Frontpanel> RequireCurrentPanel(const ScriptSession& session)
 {
-    if (!CurrentFrontpanel || !CurrentFrontpanel->panel)
+    const std::shared_ptr<Frontpanel>& current = session.CurrentFrontpanel();
+    if (!current || !current->panel)
         throw ScriptError("No active frontpanel. Create one with 'new Frontpanel(...)' before creating elements.");
-    return CurrentFrontpanel;
+    return current;
 }
 
-std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement()
+std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement(const ScriptSession& session)
 {
-    return RequireCurrentPanel()->panel;
+    return RequireCurrentPanel(session)->panel;
 }
 
 Element::Element(std::int32_t typeCode_, const wxString& name_) : typeCode(typeCode_), name(name_)
@@ -130,7 +133,7 @@ void Element::ApplyName()
 
 wxString Element::MakeDefaultName()
 {
-    return wxString::Format("Element%ld", defaultNames++);
+    return wxString::Format("Element%ld", defaultNames.fetch_add(1));
 }
 
 void Element::SetName(const wxString& text)

@@ -21,6 +21,7 @@ class Platte;
 namespace Scripting {
 
 class Frontpanel;
+class ScriptSession;
 
 // The script element types, one per element class; 0 when none fits.
 namespace ScriptElementType {
@@ -43,12 +44,12 @@ inline constexpr std::int32_t PrintGraphic = 15;
 inline constexpr std::int32_t Last = PrintGraphic;
 } // namespace ScriptElementType
 
-// The current script panel's handle; throws ScriptError "No active
+// The session's current panel's handle; throws ScriptError "No active
 // frontpanel. Create one with 'new Frontpanel(...)' before creating
 // elements." when there is none or it has no panel.
-std::shared_ptr<Frontpanel> RequireCurrentPanel();
+std::shared_ptr<Frontpanel> RequireCurrentPanel(const ScriptSession& session);
 // The panel of RequireCurrentPanel, as new elements take it.
-std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement();
+std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement(const ScriptSession& session);
 
 class Element {
 public:

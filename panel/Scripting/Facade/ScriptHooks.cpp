@@ -1,33 +1,20 @@
 #include "Scripting/Facade/ScriptHooks.h"
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 namespace Scripting {
 
-ScriptHooks Hooks;
-
-namespace {
-bool installed = false;
-}
-
-void MarkHooksInstalled()
+void InstallDefaultPanelHooks(ScriptSession& session)
 {
-    installed = true;
-}
-
-bool HooksInstalled()
-{
-    return installed;
-}
-
-void InstallDefaultPanelHooks()
-{
-    if (!Hooks.AddFrontpanel)
-        Hooks.AddFrontpanel = DefaultAddFrontpanel;
-    if (!Hooks.NewFrontpanel)
-        Hooks.NewFrontpanel = DefaultNewFrontpanel;
-    if (!Hooks.NewFrontpanelEx)
-        Hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
+    ScriptHooks& hooks = session.Hooks();
+    if (!hooks.AddFrontpanel)
+        hooks.AddFrontpanel = [&session](const std::shared_ptr<Frontpanel>& handle) {
+            return DefaultAddFrontpanel(session, handle);
+        };
+    if (!hooks.NewFrontpanel)
+        hooks.NewFrontpanel = DefaultNewFrontpanel;
+    if (!hooks.NewFrontpanelEx)
+        hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
 }
 
 } // namespace Scripting

@@ -1,6 +1,7 @@
 // The functions through which the scripting layer reaches the application:
 // the order functions, the dialogs and the making and showing of panels.
-// The application assigns them before the script engine starts, which
+// Each script session has its own (ScriptSession.h); the application
+// assigns them before the session's engine starts, which
 // looks at them once: what depends on an empty hook is not offered to
 // scripts. A hook may throw ScriptError.
 #pragma once
@@ -40,19 +41,12 @@ struct ScriptHooks {
     std::function<void()> OrderProcessQueue;
 };
 
-// The program's hooks; all empty until the application assigns them.
-extern ScriptHooks Hooks;
+class ScriptSession;
 
-// Notes that the application installed its hooks (it does so once, before
-// the engine starts).
-void MarkHooksInstalled();
-// Whether the application has noted so.
-bool HooksInstalled();
-
-// Gives the panel hooks still empty their defaults: AddFrontpanel
-// (DefaultAddFrontpanel), NewFrontpanel (DefaultNewFrontpanel),
-// NewFrontpanelEx (DefaultNewFrontpanelEx), in this order. The script
-// interface calls it when the environment is made.
-void InstallDefaultPanelHooks();
+// Gives the session's panel hooks still empty their defaults: AddFrontpanel
+// (DefaultAddFrontpanel of the session), NewFrontpanel
+// (DefaultNewFrontpanel), NewFrontpanelEx (DefaultNewFrontpanelEx), in this
+// order. The script interface calls it when the environment is made.
+void InstallDefaultPanelHooks(ScriptSession& session);
 
 } // namespace Scripting

@@ -28,8 +28,10 @@ using Halvorn::PWCore::PropertyInfo;
 
 namespace {
 
-// The collected writes of the running multi-key method; none outside one.
-std::unique_ptr<std::vector<PropertyInfo>> pending;
+// The collected writes of the running multi-key method; none outside one. A
+// method runs from its start to its end on the thread of its session, so
+// each thread has its own.
+thread_local std::unique_ptr<std::vector<PropertyInfo>> pending;
 
 PropertyInfo DescriptorOf(const Element& element, const wxString& key)
 {

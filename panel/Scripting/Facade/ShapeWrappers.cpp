@@ -2,6 +2,7 @@
 
 #include "Panel/Elements/GravurItem.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
 
 namespace Scripting {
@@ -9,9 +10,9 @@ namespace Scripting {
 namespace {
 
 // A new engraved shape of the kind for the current script panel.
-std::unique_ptr<Halvorn::PWCore::Element> NewShape(std::int32_t kind)
+std::unique_ptr<Halvorn::PWCore::Element> NewShape(ScriptSession& session, std::int32_t kind)
 {
-    auto item = std::make_unique<Halvorn::PWCore::GravurItem>(PanelForNewElement());
+    auto item = std::make_unique<Halvorn::PWCore::GravurItem>(PanelForNewElement(session));
     item->Shape = kind;
     return item;
 }
@@ -25,10 +26,10 @@ void WriteLineWidth(Element& wrapper, double width)
 
 } // namespace
 
-Line::Line(const wxString& name_, double length, double angle, double lineWidth)
+Line::Line(ScriptSession& session, const wxString& name_, double length, double angle, double lineWidth)
     : Element(ScriptElementType::Line, name_)
 {
-    TakeNewElement(NewShape(Halvorn::PWCore::GravurShape::Line));
+    TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Line));
     if (IsGiven(length))
         SetLength(length);
     if (IsGiven(angle))
@@ -58,11 +59,11 @@ void Line::SetWidth(double width)
     WriteLineWidth(*this, width);
 }
 
-Rectangle::Rectangle(const wxString& name_, double width, double height, bool fill, double lineWidth,
-                     double cornerRadius)
+Rectangle::Rectangle(ScriptSession& session, const wxString& name_, double width, double height, bool fill,
+                     double lineWidth, double cornerRadius)
     : Element(ScriptElementType::Rectangle, name_)
 {
-    TakeNewElement(NewShape(Halvorn::PWCore::GravurShape::Rectangle));
+    TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Rectangle));
     if (IsGiven(height))
         SetHeight(height);
     if (IsGiven(width))
@@ -95,10 +96,11 @@ void Rectangle::SetCornerRadius(double radius)
     SetScaledProperty(*element, "CornerR", radius);
 }
 
-Ellipse::Ellipse(const wxString& name_, double width, double height, bool fill, double lineWidth)
+Ellipse::Ellipse(ScriptSession& session, const wxString& name_, double width, double height, bool fill,
+                 double lineWidth)
     : Element(ScriptElementType::Ellipse, name_)
 {
-    TakeNewElement(NewShape(Halvorn::PWCore::GravurShape::Ellipse));
+    TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Ellipse));
     {
         PendingWrites writes;
         if (IsGiven(height))

@@ -8,13 +8,15 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class Line : public Element {
 public:
     // A new line for the current script panel: "Length" and the angle
     // unless -1, the automatic tool and "LineWidth" unless -1, each
     // validated alone; then ApplyName. (The script constructor passes the
     // line width 1.)
-    Line(const wxString& name, double length, double angle, double lineWidth);
+    Line(ScriptSession& session, const wxString& name, double length, double angle, double lineWidth);
     explicit Line(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double Length() const;
@@ -29,7 +31,8 @@ public:
     // A new rectangle: height, then width unless -1, "Fill", the automatic
     // tool and "LineWidth" unless -1, "CornerR" unless -1, each validated
     // alone; then ApplyName.
-    Rectangle(const wxString& name, double width, double height, bool fill, double lineWidth, double cornerRadius);
+    Rectangle(ScriptSession& session, const wxString& name, double width, double height, bool fill, double lineWidth,
+              double cornerRadius);
     explicit Rectangle(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double LineWidth() const;
@@ -42,7 +45,7 @@ class Ellipse : public Element {
 public:
     // A new ellipse: height and width unless -1, "Fill", the automatic tool
     // and "LineWidth" unless -1, validated together; then ApplyName.
-    Ellipse(const wxString& name, double width, double height, bool fill, double lineWidth);
+    Ellipse(ScriptSession& session, const wxString& name, double width, double height, bool fill, double lineWidth);
     explicit Ellipse(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     double LineWidth() const;

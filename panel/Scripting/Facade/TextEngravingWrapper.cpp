@@ -2,16 +2,17 @@
 
 #include "Panel/Elements/TextGravur.h"
 #include "Scripting/Facade/ScriptProperties.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <wx/log.h>
 
 namespace Scripting {
 
-TextEngraving::TextEngraving(const wxString& name_, const wxString& text)
+TextEngraving::TextEngraving(ScriptSession& session, const wxString& name_, const wxString& text)
     : Element(ScriptElementType::TextEngraving, name_)
 {
     Halvorn::PWCore::TextGravur::CheckTextFitsRecord(text);
-    TakeNewElement(std::make_unique<Halvorn::PWCore::TextGravur>(PanelForNewElement()));
+    TakeNewElement(std::make_unique<Halvorn::PWCore::TextGravur>(PanelForNewElement(session)));
     SetText(text);
     SetIntProperty(*element, "VAlign", 0);
     ApplyName();

@@ -8,12 +8,14 @@
 
 namespace Scripting {
 
+class ScriptSession;
+
 class TextEngraving : public Element {
 public:
     // A new text engraving for the current script panel: "Text", "VAlign"
     // 0, then ApplyName. A text that does not fit the element's record is
     // refused before anything is made (TextGravur::CheckTextFitsRecord).
-    TextEngraving(const wxString& name, const wxString& text);
+    TextEngraving(ScriptSession& session, const wxString& name, const wxString& text);
     explicit TextEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
 
     wxString Text() const;

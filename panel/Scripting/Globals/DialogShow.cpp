@@ -3,6 +3,7 @@
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/JsStrings.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/DialogClass.h"
 #include "Scripting/Globals/ParamValues.h"
 
@@ -87,9 +88,9 @@ bool DialogShow(JSContext* cx, unsigned argc, JS::Value* vp)
             for (GridCell& cell : record.cells)
                 cell.control = nullptr;
         }
-        if (!Hooks.Dialog)
+        if (!ScriptSessionOf(cx).Hooks().Dialog)
             throw ScriptError("Dialog.Show: no dialogs can be shown.");
-        const std::int32_t code = Hooks.Dialog(dialog->title, dialog->elements);
+        const std::int32_t code = ScriptSessionOf(cx).Hooks().Dialog(dialog->title, dialog->elements);
         // By index: a set may append to this very dialog.
         for (std::size_t i = 0; i < dialog->elements.size(); ++i) {
             const Dlgelem& record = dialog->elements[i];

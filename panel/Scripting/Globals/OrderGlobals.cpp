@@ -2,6 +2,7 @@
 
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <js/CallArgs.h>
 
@@ -36,7 +37,7 @@ bool OrderAddFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
         const std::shared_ptr<Frontpanel> handle = FrontpanelArgument(cx, object, "OrderAddFrontpanel", 1);
         if (!handle)
             return false;
-        Hooks.OrderAddFrontpanel(handle, count);
+        ScriptSessionOf(cx).Hooks().OrderAddFrontpanel(handle, count);
         return true;
     });
 }
@@ -46,7 +47,7 @@ bool OrderAddFrontpanelFile(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString file;
     std::int32_t count = 1;
     return OrderCall(cx, argc, vp, "OrderAddFrontpanel", "S/i", {&file, &count}, [&](const JS::CallArgs&) {
-        Hooks.OrderAddFrontpanelFile(file, count);
+        ScriptSessionOf(cx).Hooks().OrderAddFrontpanelFile(file, count);
         return true;
     });
 }
@@ -56,7 +57,7 @@ bool OrderAddItem(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString article;
     std::int32_t count = 0;
     return OrderCall(cx, argc, vp, "OrderAddItem", "Si", {&article, &count}, [&](const JS::CallArgs&) {
-        Hooks.OrderAddItem(article, count);
+        ScriptSessionOf(cx).Hooks().OrderAddItem(article, count);
         return true;
     });
 }
@@ -67,7 +68,7 @@ bool OrderAddItemWithLength(JSContext* cx, unsigned argc, JS::Value* vp)
     std::int32_t count = 0;
     double length = 0;
     return OrderCall(cx, argc, vp, "OrderAddItem", "Sid", {&article, &count, &length}, [&](const JS::CallArgs&) {
-        Hooks.OrderAddItemWithLength(article, count, length);
+        ScriptSessionOf(cx).Hooks().OrderAddItemWithLength(article, count, length);
         return true;
     });
 }
@@ -76,7 +77,7 @@ bool OrderSetRemark(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     wxString remark;
     return OrderCall(cx, argc, vp, "OrderSetRemark", "S", {&remark}, [&](const JS::CallArgs&) {
-        Hooks.OrderSetRemark(remark);
+        ScriptSessionOf(cx).Hooks().OrderSetRemark(remark);
         return true;
     });
 }
@@ -84,7 +85,7 @@ bool OrderSetRemark(JSContext* cx, unsigned argc, JS::Value* vp)
 bool OrderProcessQueue(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     return OrderCall(cx, argc, vp, "OrderProcessQueue", "", {}, [&](const JS::CallArgs&) {
-        Hooks.OrderProcessQueue();
+        ScriptSessionOf(cx).Hooks().OrderProcessQueue();
         return true;
     });
 }

@@ -5,8 +5,8 @@
 // ("Sid": with a length), OrderSetRemark ("S") and OrderProcessQueue (no
 // arguments). Each converts its arguments (wrong ones reported under
 // "OrderAddFrontpanel" for both panel functions, "OrderAddItem" for both
-// article functions, the own name for the others), calls its hook of Hooks
-// and has no result; a ScriptError of the hook becomes the script
+// article functions, the own name for the others), calls its hook of the session's
+// hooks and has no result; a ScriptError of the hook becomes the script
 // exception. The global function table offers each only when its hook is
 // set.
 #pragma once

@@ -4,9 +4,9 @@
 #include "Scripting/Classes/FrontpanelClass.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
 #include "Scripting/Facade/PanelFiles.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <js/CallArgs.h>
 #include <js/Object.h>
@@ -30,10 +30,10 @@ bool ReturnFrontpanel(JSContext* cx, const JS::CallArgs& args, const std::shared
 
 } // namespace
 
-bool HasFrontpanel(JSContext*, unsigned argc, JS::Value* vp)
+bool HasFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-    return ReturnBoolean(args, CurrentFrontpanel != nullptr);
+    return ReturnBoolean(args, ScriptSessionOf(cx).CurrentFrontpanel() != nullptr);
 }
 
 bool NewFrontpanelEx(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -47,12 +47,12 @@ bool NewFrontpanelEx(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     std::shared_ptr<Frontpanel> handle;
     if (!CallFacade(cx, [&] {
-            handle = Hooks.NewFrontpanelEx(name, thickness, width, height, material, colour);
+            handle = ScriptSessionOf(cx).Hooks().NewFrontpanelEx(name, thickness, width, height, material, colour);
             return true;
         }))
         return false;
     if (handle)
-        SetCurrentFrontpanel(handle);
+        ScriptSessionOf(cx).SetCurrentFrontpanel(handle);
     return ReturnFrontpanel(cx, args, handle);
 }
 
@@ -75,7 +75,7 @@ bool AddFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
     }
     bool shown = false;
     if (!CallFacade(cx, [&] {
-            shown = Hooks.AddFrontpanel(handle);
+            shown = ScriptSessionOf(cx).Hooks().AddFrontpanel(handle);
             return true;
         }))
         return false;
@@ -94,7 +94,7 @@ bool LoadFrontpanel(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     std::shared_ptr<Frontpanel> handle;
     if (!CallFacade(cx, [&] {
-            handle = Scripting::LoadFrontpanel(file, name);
+            handle = Scripting::LoadFrontpanel(ScriptSessionOf(cx), file, name);
             return true;
         }))
         return false;
@@ -131,11 +131,11 @@ bool LoadMacro(JSContext* cx, unsigned argc, JS::Value* vp)
         return false;
     std::unique_ptr<Element> wrapper;
     if (!CallFacade(cx, [&] {
-            wrapper = Scripting::LoadMacro(path);
+            wrapper = Scripting::LoadMacro(ScriptSessionOf(cx), path);
             return true;
         }))
         return false;
-    ScriptEnv_JS* environment = ScriptEnvironment();
+    ScriptEnv_JS* environment = &EnvironmentOf(cx);
     if (!wrapper || environment == nullptr) {
         args.rval().setNull();
         return true;

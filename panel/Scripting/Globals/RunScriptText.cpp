@@ -1,10 +1,8 @@
 #include "Scripting/Globals/RunScriptText.h"
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptNames.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <memory>
@@ -12,18 +10,18 @@
 
 namespace Scripting {
 
-ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow,
-                              ResultShown shown)
+ScriptRunResult RunScriptText(EngineSession& session, const wxString& text, const wxString& format,
+                              const wxString* name, wxWindow* runWindow, ResultShown shown)
 {
     ScriptRunResult result;
-    ClearPrintOutput();
-    ClearErrorOutput();
+    session.Output().ClearPrintOutput();
+    session.Output().ClearErrorOutput();
     std::optional<PushedName> pushed;
     if (name != nullptr) {
-        HaltFlag = false;
-        pushed.emplace(*name);
+        session.SetHalted(false);
+        pushed.emplace(session.Names(), *name);
     }
-    ScriptEnv_JS* environment = ScriptEnvironment();
+    ScriptEnv_JS* environment = session.Environment();
     if (environment == nullptr) {
         result.compileError = "The script engine is not running.";
         return result;
@@ -37,10 +35,10 @@ ScriptRunResult RunScriptText(const wxString& text, const wxString& format, cons
     }
     if (script)
         result.ran = script->run(format, runWindow, shown);
-    result.halted = HaltFlag;
-    result.printed = GetPrintOutput();
-    result.errors = GetErrorOutput();
-    result.errorLine = ErrorLine;
+    result.halted = session.Halted();
+    result.printed = session.Output().GetPrintOutput();
+    result.errors = session.Output().GetErrorOutput();
+    result.errorLine = session.ErrorLine();
     return result;
 }
 

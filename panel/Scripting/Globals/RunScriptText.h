@@ -13,6 +13,8 @@ class wxWindow;
 
 namespace Scripting {
 
+class EngineSession;
+
 // The format with which the script windows print a run's result.
 inline const wxString ResultFormat = wxString::FromUTF8("\n[Rückgabewert: %s]");
 
@@ -26,15 +28,15 @@ struct ScriptRunResult {
     std::int32_t errorLine = 0;
 };
 
-// Clears the print and error buffers; with a name also clears the halt flag
-// and compiles under the name (pushed for the run, popped after it), without
-// one under the name on top of the stack. Compiles the text, runs it with
+// In the session: clears the print and error buffers; with a name also
+// clears the halt flag and compiles under the name (pushed for the run,
+// popped after it), without one under the name on top of the stack. Compiles the text, runs it with
 // the format (empty: no result printed) and the run window, and gives what
 // it left. A text that does not compile gives compiled false and the
-// compile error's text; without a script environment, compiled false and
+// compile error's text; without the session's environment, compiled false and
 // "The script engine is not running.". Shown says which results the format
 // prints (the script windows: only those that tell a person something).
-ScriptRunResult RunScriptText(const wxString& text, const wxString& format, const wxString* name, wxWindow* runWindow,
-                              ResultShown shown = ResultShown::Always);
+ScriptRunResult RunScriptText(EngineSession& session, const wxString& text, const wxString& format,
+                              const wxString* name, wxWindow* runWindow, ResultShown shown = ResultShown::Always);
 
 } // namespace Scripting

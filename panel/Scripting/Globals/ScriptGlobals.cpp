@@ -2,11 +2,9 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Classes/NativeHelpers.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/JsStrings.h"
 #include "Scripting/Engine/ScriptFileText.h"
-#include "Scripting/Engine/ScriptNames.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Globals/LanguageParts.h"
 
 #include <js/CallArgs.h>
@@ -41,7 +39,7 @@ bool EvalFile(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString file;
     if (!ConvertArgumentsOr(cx, args, "EvalFile", "S", {&file}))
         return false;
-    const PushedName pushed(file);
+    const PushedName pushed(SessionOf(cx).Names(), file);
     if (file.empty())
         return Fail(cx, "EvalFile: Missing filename.");
     const std::optional<wxString> text = ReadScriptFileText(file);
@@ -50,7 +48,7 @@ bool EvalFile(JSContext* cx, unsigned argc, JS::Value* vp)
         return true;
     }
     const std::u16string units = WxStringToUtf16(*text);
-    const std::string name = CurrentScriptName().utf8_string();
+    const std::string name = SessionOf(cx).Names().Current().utf8_string();
     JS::CompileOptions options(cx);
     options.setFileAndLine(name.c_str(), 1);
     JS::SourceText<char16_t> source;
@@ -78,7 +76,7 @@ bool Print(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString text;
     if (!ConvertArgumentsOr(cx, args, "Print", "S", {&text}))
         return false;
-    AppendPrintOutput(text);
+    SessionOf(cx).Output().AppendPrintOutput(text);
     args.rval().setUndefined();
     return true;
 }
@@ -131,9 +129,9 @@ bool AdoptStandardError(JSContext* cx, JS::HandleObject global, JS::HandleValue 
     return JS_DefineProperty(cx, function, "prototype", prototype, JSPROP_PERMANENT | JSPROP_READONLY);
 }
 
-bool Halt(JSContext*, unsigned, JS::Value*)
+bool Halt(JSContext* cx, unsigned, JS::Value*)
 {
-    HaltFlag = true;
+    SessionOf(cx).SetHalted(true);
     return false;
 }
 

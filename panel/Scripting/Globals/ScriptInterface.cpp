@@ -15,6 +15,7 @@
 #include "Scripting/Classes/TextEngravingMethods.h"
 #include "Scripting/Engine/ScriptClasses.h"
 #include "Scripting/Facade/ScriptHooks.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/DialogClass.h"
 #include "Scripting/Globals/ListGlobals.h"
 #include "Scripting/Globals/OrderGlobals.h"
@@ -26,9 +27,16 @@ namespace Scripting {
 
 namespace {
 
-bool DialogHookSet()
+const ScriptHooks& HooksOf(const EngineSession& session)
 {
-    return static_cast<bool>(Hooks.Dialog);
+    const auto* scriptSession = dynamic_cast<const ScriptSession*>(&session);
+    static const ScriptHooks none;
+    return scriptSession != nullptr ? scriptSession->Hooks() : none;
+}
+
+bool DialogHookSet(const EngineSession& session)
+{
+    return static_cast<bool>(HooksOf(session).Dialog);
 }
 
 // Frontpanel, Element, the fifteen element classes (DrillHole, RectHole,
@@ -66,10 +74,17 @@ const ScriptClassRow classes[] = {
     {ScriptClassId::Dummy, &DummyClass, ScriptClassId::Element, DummyConstructor, 0, noMethods, nullptr, false},
 };
 
-template <auto Hook>
-bool HookSet()
+// The session's default panel hooks, for a session with hooks.
+void InstallDefaultPanelHooksOf(EngineSession& session)
 {
-    return static_cast<bool>(Hooks.*Hook);
+    if (auto* scriptSession = dynamic_cast<ScriptSession*>(&session))
+        InstallDefaultPanelHooks(*scriptSession);
+}
+
+template <auto Hook>
+bool HookSet(const EngineSession& session)
+{
+    return static_cast<bool>(HooksOf(session).*Hook);
 }
 
 // The global functions, in definition order.
@@ -113,7 +128,7 @@ const GlobalFunctionRow globals[] = {
 
 void InstallScriptInterface()
 {
-    SetScriptInterface({classes, globals, Global::Error, Global::AdoptStandardError, InstallDefaultPanelHooks});
+    SetScriptInterface({classes, globals, Global::Error, Global::AdoptStandardError, InstallDefaultPanelHooksOf});
 }
 
 } // namespace Scripting

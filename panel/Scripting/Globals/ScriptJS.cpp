@@ -6,9 +6,7 @@
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Engine/ScriptExecution.h"
-#include "Scripting/Engine/ScriptNames.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <js/CallAndConstruct.h>
 #include <js/CompilationAndEvaluation.h>
@@ -25,26 +23,30 @@ namespace Scripting {
 
 namespace {
 
-// Clears the busy flag of whichever panel is current when the run ends.
+// Marks the session's current panel busy for the run; clears the busy flag
+// of whichever panel is current when the run ends.
 class BusyScope {
 public:
-    BusyScope()
+    explicit BusyScope(ScriptSession* session) : session_(session)
     {
-        if (CurrentFrontpanel)
-            CurrentFrontpanel->busy = true;
+        if (session_ != nullptr && session_->CurrentFrontpanel())
+            session_->CurrentFrontpanel()->busy = true;
     }
     ~BusyScope()
     {
-        if (CurrentFrontpanel)
-            CurrentFrontpanel->busy = false;
+        if (session_ != nullptr && session_->CurrentFrontpanel())
+            session_->CurrentFrontpanel()->busy = false;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    ScriptSession* session_;
 };
 
 // Makes the global frontpanel the current panel's object; undefined without
 // a current panel, null when the object cannot be made.
-void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
+void DefineFrontpanel(JSContext* cx, JS::HandleObject global, const ScriptSession* session)
 {
     // A script's own var frontpanel cannot be deleted: it becomes undefined.
     JS::ObjectOpResult deleted;
@@ -54,9 +56,9 @@ void DefineFrontpanel(JSContext* cx, JS::HandleObject global)
         JS_SetProperty(cx, global, "frontpanel", none);
     }
     JS_ClearPendingException(cx);
-    if (!CurrentFrontpanel)
+    if (session == nullptr || !session->CurrentFrontpanel())
         return;
-    JS::RootedObject object(cx, NewFrontpanelObject(cx, CurrentFrontpanel));
+    JS::RootedObject object(cx, NewFrontpanelObject(cx, session->CurrentFrontpanel()));
     JS_ClearPendingException(cx);
     JS::RootedValue value(cx, object ? JS::ObjectValue(*object) : JS::NullValue());
     JS_SetProperty(cx, global, "frontpanel", value);
@@ -90,7 +92,7 @@ Script_JS::Script_JS(ScriptEnv_JS& environment, const wxString& text) : environm
 {
     JSContext* cx = environment_.Context();
     const std::u16string units = WxStringToUtf16(text);
-    const std::string file = CurrentScriptName().utf8_string();
+    const std::string file = environment_.Session().Names().Current().utf8_string();
     JS::CompileOptions options(cx);
     options.setFileAndLine(file.c_str(), 1);
     JS::SourceText<char16_t> source;
@@ -112,24 +114,25 @@ Script_JS::~Script_JS()
 
 bool Script_JS::run(const wxString& format, wxWindow* runWindow, ResultShown shown)
 {
-    ErrorLine = 0;
+    environment_.Session().SetErrorLine(0);
     if (!script_)
         return false;
     JSContext* cx = environment_.Context();
-    DefineFrontpanel(cx, environment_.Global());
+    auto* session = dynamic_cast<ScriptSession*>(&environment_.Session());
+    DefineFrontpanel(cx, environment_.Global(), session);
     JS::RootedScript script(cx, *script_);
     JS::RootedValue result(cx);
     bool ran = false;
     {
-        const BusyScope busy;
+        const BusyScope busy(session);
         ran = ExecuteScript(environment_, script, &result, runWindow);
         if (!ran)
             ReportJsError(cx);
     }
     if (ran && !format.empty()) {
         if (const std::optional<wxString> text = ResultText(cx, result, shown)) {
-            EndPrintLine();
-            AppendPrintOutput(wxString::Format(format, *text));
+            environment_.Session().Output().EndPrintLine();
+            environment_.Session().Output().AppendPrintOutput(wxString::Format(format, *text));
         }
     }
     return ran;

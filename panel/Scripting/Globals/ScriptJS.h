@@ -1,6 +1,6 @@
-// A JavaScript text compiled in the program's environment, under the name on
-// top of the script-name stack, and run on its one global object with the
-// current panel as the global frontpanel.
+// A JavaScript text compiled in a session's environment, under the name on
+// top of the session's script-name stack, and run on its one global object
+// with the session's current panel as the global frontpanel.
 #pragma once
 
 #include "Scripting/Globals/Script.h"
@@ -19,12 +19,12 @@ public:
     // Compiles the text under the top of the script-name stack (the empty
     // name when it is empty), counting lines from 1. Throws ScriptError
     // "Error compiling JS script:" when it does not compile; the engine's
-    // report of it is then in the error buffer and ErrorLine is its line.
+    // report of it is then in the session's error buffer and error line.
     Script_JS(ScriptEnv_JS& environment, const wxString& text);
     // Lets the engine collect garbage when due.
     ~Script_JS() override;
 
-    // Sets ErrorLine to 0, makes the global frontpanel a new Frontpanel
+    // Sets the session's error line to 0, makes the global frontpanel a new Frontpanel
     // object of the current panel (undefined without one; the panel is busy
     // while the script runs) and runs the script. A failure (an uncaught
     // exception, an engine error) is reported to the error buffer; a halt or

@@ -7,7 +7,7 @@
 
 #include "Model3D/Model3dBuilder.h"
 #include "Panel/Platte.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace Halvorn::PWCore;
@@ -176,12 +177,17 @@ TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
     }
 }
 
-TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanel)
+TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanelOfItsThread)
 {
     ClosedWorker worker;
     auto manager = PanelDisplayManager::Create(nullptr, "");
     std::weak_ptr<Platte> panel = manager->panel;
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(manager->panel, "P");
+    Scripting::ScriptSession session;
+    session.SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(manager->panel, "P"));
+    // A session of another thread keeps its panel.
+    std::optional<Scripting::ScriptSession> elsewhere;
+    std::thread([&] { elsewhere.emplace(); }).join();
+    elsewhere->SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(std::make_shared<Platte>(), "Q"));
     auto& cache = manager->bitmapCaches.try_emplace(1u, Halvorn::DynaPDFDocPrintable(), worker).first->second;
     cache.Acquire(Halvorn::Rect<double, 0u>(Halvorn::Point<double, 0u>(0, 0), Halvorn::Point<double, 0u>(10, 10)),
                   Halvorn::Point<long, 0u>(100, 100), Halvorn::BitmapCache::Asynchronous,
@@ -197,6 +203,8 @@ TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanel)
     manager.reset();
     EXPECT_EQ(request->state, 3);
     EXPECT_TRUE(panel.expired());
-    EXPECT_FALSE(Scripting::CurrentFrontpanel);
+    EXPECT_FALSE(session.CurrentFrontpanel());
+    ASSERT_TRUE(elsewhere->CurrentFrontpanel());
+    EXPECT_EQ(elsewhere->CurrentFrontpanel()->name, "Q");
     worker.Open();
 }

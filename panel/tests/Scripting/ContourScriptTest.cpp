@@ -10,8 +10,8 @@
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Paths/Path.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/DxfContourWrapper.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/HpglEngravingWrapper.h"
@@ -71,42 +71,44 @@ struct ContourScripts : testing::Test {
 
 TEST_F(ContourScripts, ADrawnContourNeedsAValidReferencePoint)
 {
-    EXPECT_EQ(ErrorOf([] { DxfContour("c", "", -1, -1, false); }), "DxfContour: -1 is not a valid RefPoint!");
+    EXPECT_EQ(ErrorOf([] { DxfContour(ScriptTest::Session(), "c", "", -1, -1, false); }),
+              "DxfContour: -1 is not a valid RefPoint!");
     // The file stays in the panel's list.
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
-    const DxfContour contour("c", "", 2, 50, true);
+    const DxfContour contour(ScriptTest::Session(), "c", "", 2, 50, true);
     EXPECT_TRUE(std::regex_match(contour.File()->Name.utf8_string(), std::regex("#Generated-DXF:c:[0-9]+#")))
         << contour.File()->Name;
     EXPECT_EQ(Scripting::GetIntProperty(*contour.element, "DXFFile"), 1);
     EXPECT_EQ(contour.Scale(), 50);
     EXPECT_TRUE(contour.AsCavity());
-    const DxfContour unnamed("", "", 0, -1, false);
+    const DxfContour unnamed(ScriptTest::Session(), "", "", 0, -1, false);
     EXPECT_EQ(unnamed.File()->Name.Left(16), "#Generated-DXF::");
     EXPECT_TRUE(unnamed.name.StartsWith("Element"));
 }
 
 TEST_F(ContourScripts, FilesAreLoadedOrRefused)
 {
-    const DxfContour loaded("c", FixtureDxf, 2, -1, false);
+    const DxfContour loaded(ScriptTest::Session(), "c", FixtureDxf, 2, -1, false);
     EXPECT_EQ(loaded.File()->Name, FixtureDxf);
     EXPECT_EQ(loaded.File()->GetContourCount(), 1);
     // The same drawing again: the list keeps its file, which the second
     // contour takes.
-    const DxfContour again("d", FixtureDxf, 2, -1, false);
+    const DxfContour again(ScriptTest::Session(), "d", FixtureDxf, 2, -1, false);
     EXPECT_EQ(again.File(), loaded.File());
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
     const wxString missing = PW_TEST_DATA_DIR "/none.dxf";
-    EXPECT_EQ(ErrorOf([&] { DxfContour("c", missing, 2, -1, false); }),
+    EXPECT_EQ(ErrorOf([&] { DxfContour(ScriptTest::Session(), "c", missing, 2, -1, false); }),
               "DxfContour: " + missing.utf8_string() + ": load error");
-    EXPECT_EQ(ErrorOf([&] { HpglEngraving("h", PW_TEST_DATA_DIR "/none.plt", 2, -1, -1, false); }),
-              "HpglEngraving: " PW_TEST_DATA_DIR "/none.plt: load error");
+    EXPECT_EQ(
+        ErrorOf([&] { HpglEngraving(ScriptTest::Session(), "h", PW_TEST_DATA_DIR "/none.plt", 2, -1, -1, false); }),
+        "HpglEngraving: " PW_TEST_DATA_DIR "/none.plt: load error");
     // Files that draw nothing: empty, damaged, and a text that is no plotter
     // file.
     const TestSupport::Scratch folder;
     for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
              {"empty.plt", ""}, {"damaged.plt", "PD\x01\xff;;PU"}, {"notes.txt", "Bohrungen: 4 x M3\n"}}) {
         const wxString path = folder.Write(name, bytes);
-        EXPECT_EQ(ErrorOf([&] { HpglEngraving("h", path, 2, -1, -1, false); }),
+        EXPECT_EQ(ErrorOf([&] { HpglEngraving(ScriptTest::Session(), "h", path, 2, -1, -1, false); }),
                   "HpglEngraving: " + path.utf8_string() + ": the file holds no plotter drawing")
             << name;
     }
@@ -122,7 +124,7 @@ TEST_F(ContourScripts, AGeneratedIdIsNotOneTheListHas)
     listed->FileId = first;
     panel->GetContourFiles().Add(std::move(listed));
     std::srand(7);
-    const DxfContour contour("c", "", 2, -1, false);
+    const DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     EXPECT_NE(contour.File()->FileId, first);
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 2);
     EXPECT_EQ(panel->GetContourFiles().IndexOf(contour.File()), 1);
@@ -151,7 +153,7 @@ TEST_F(ContourScripts, FinishChecksTheDrawnContour)
          crossing},
     };
     for (const Case& c : cases) {
-        DxfContour contour("c", "", 2, -1, false);
+        DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
         c.draw(contour);
         EXPECT_EQ(ErrorOf([&] { contour.Finish(); }), c.error) << c.name;
     }
@@ -159,7 +161,7 @@ TEST_F(ContourScripts, FinishChecksTheDrawnContour)
 
 TEST_F(ContourScripts, TwoHalfArcsCloseACircle)
 {
-    DxfContour contour("c", "", 2, -1, false);
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.Start(0, 0);
     contour.ArcToMP(10, 0, 5, 0, 1);
     contour.ArcToMP(0, 0, 5, 0, 1);
@@ -171,7 +173,7 @@ TEST_F(ContourScripts, TwoHalfArcsCloseACircle)
 
 TEST_F(ContourScripts, ATooSmallContourKeepsItsClosingLine)
 {
-    DxfContour contour("c", "", 2, -1, false);
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.Start(0, 0);
     contour.LineTo(0.03, 0);
     contour.LineTo(0, 0.01);
@@ -183,20 +185,23 @@ TEST_F(ContourScripts, ATooSmallContourKeepsItsClosingLine)
 
 TEST_F(ContourScripts, ATwiceDrawnContourIsCleaned)
 {
-    Scripting::ClearPrintOutput();
-    DxfContour contour("c", "", 2, -1, false);
+    // As while a script of the session runs.
+    const Scripting::RunningSessionScope running(ScriptTest::Session());
+    ScriptTest::Session().Output().ClearPrintOutput();
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.Start(0, 0);
     for (int round = 0; round < 2; ++round)
         for (const auto& [x, y] : {std::pair(10, 0), std::pair(10, 10), std::pair(0, 10), std::pair(0, 0)})
             contour.LineTo(x, y);
     contour.Finish();
-    EXPECT_EQ(Scripting::GetPrintOutput(), "DxfContour: Warning: Duplicate contour detected and cleaned.\n");
+    EXPECT_EQ(ScriptTest::Session().Output().GetPrintOutput(),
+              "DxfContour: Warning: Duplicate contour detected and cleaned.\n");
     EXPECT_NEAR(OutlineOf(contour).Length(), 40, 1e-9);
 }
 
 TEST_F(ContourScripts, ASecondStartChangesNothing)
 {
-    DxfContour contour("c", "", 2, -1, false);
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.Start(1, 1);
     contour.LineTo(10, 1);
     contour.Start(5, 5);
@@ -208,7 +213,7 @@ TEST_F(ContourScripts, ASecondStartChangesNothing)
 
 TEST_F(ContourScripts, AContourThatIsNoBoundedSurfaceIsNoDrawing)
 {
-    DxfContour contour("c", "", 2, -1, false);
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.File()->Contours.push_back({Halvorn::CompositeSurface()});
     contour.LineTo(10, 0);
     contour.Start(0, 0);
@@ -219,7 +224,7 @@ TEST_F(ContourScripts, AContourThatIsNoBoundedSurfaceIsNoDrawing)
 
 TEST_F(ContourScripts, PointsAreRoundedToMicrometresWhereTheClassSaysSo)
 {
-    DxfContour contour("c", "", 2, -1, false);
+    DxfContour contour(ScriptTest::Session(), "c", "", 2, -1, false);
     contour.Start(0.0009, 0);
     contour.LineTo(1.0009, 2.0009);
     contour.Bezier2To(1.0009, 0, 0.5, 0.5);
@@ -228,7 +233,7 @@ TEST_F(ContourScripts, PointsAreRoundedToMicrometresWhereTheClassSaysSo)
     EXPECT_EQ(std::get<Halvorn::Path::SeqPolyline>(dxfSegments.front()).points.back(), Point(1.001, 2.001));
     EXPECT_EQ(std::get<Halvorn::Path::SeqBezier2>(dxfSegments.back()).end, Point(1.0009, 0));
 
-    HpglEngraving engraving("h", "", 2, -1, -1, false);
+    HpglEngraving engraving(ScriptTest::Session(), "h", "", 2, -1, -1, false);
     engraving.Start(0, 0);
     engraving.LineTo(1.0009, 2.0009);
     engraving.Bezier2To(1.0009, 0, 0.5, 0.5);
@@ -242,7 +247,7 @@ TEST_F(ContourScripts, PointsAreRoundedToMicrometresWhereTheClassSaysSo)
 
 TEST_F(ContourScripts, PensOfADrawnEngraving)
 {
-    HpglEngraving engraving("h", "", 2, -1, -1, false);
+    HpglEngraving engraving(ScriptTest::Session(), "h", "", 2, -1, -1, false);
     engraving.LineTo(5, 5);
     EXPECT_EQ(engraving.NumberOfPens(), 0);
     engraving.Start(1, 1);
@@ -259,7 +264,7 @@ TEST_F(ContourScripts, PensOfADrawnEngraving)
 
 TEST_F(ContourScripts, TheNextPenBeginsWhereTheLastStrokeEnded)
 {
-    HpglEngraving engraving("h", "", 2, -1, -1, false);
+    HpglEngraving engraving(ScriptTest::Session(), "h", "", 2, -1, -1, false);
     engraving.Start(0, 0);
     engraving.LineTo(12.7, 3.9);
     engraving.DefinePen(3, 500);
@@ -273,7 +278,7 @@ TEST_F(ContourScripts, TheNextPenBeginsWhereTheLastStrokeEnded)
 
 TEST_F(ContourScripts, AStrokeOnlyBegunDoesNotTakeTheNextPensLines)
 {
-    HpglEngraving engraving("h", "", 2, -1, -1, false);
+    HpglEngraving engraving(ScriptTest::Session(), "h", "", 2, -1, -1, false);
     engraving.Start(0, 0);
     engraving.DefinePen(3, 500);
     engraving.ChangePen(0);
@@ -287,7 +292,7 @@ TEST_F(ContourScripts, AStrokeOnlyBegunDoesNotTakeTheNextPensLines)
 
 TEST_F(ContourScripts, ANewPenOfALoadedFileComesAfterItsHighestNumber)
 {
-    HpglEngraving engraving("h", FixtureHpgl, 2, -1, -1, false);
+    HpglEngraving engraving(ScriptTest::Session(), "h", FixtureHpgl, 2, -1, -1, false);
     ASSERT_EQ(engraving.NumberOfPens(), 4);
     const std::int32_t colour = engraving.PenColor(4);
     const std::int32_t tool = engraving.PenTool(4);
@@ -302,12 +307,12 @@ TEST_F(ContourScripts, ANewPenOfALoadedFileComesAfterItsHighestNumber)
 
 TEST_F(ContourScripts, ContoursAndEngravingsMoveWithTheirFiles)
 {
-    auto contour = std::make_unique<DxfContour>("c", "", 2, -1, false);
+    auto contour = std::make_unique<DxfContour>(ScriptTest::Session(), "c", "", 2, -1, false);
     contour->Start(0, 0);
     contour->LineTo(10, 0);
     contour->LineTo(10, 10);
     contour->Finish();
-    auto engraving = std::make_unique<HpglEngraving>("h", "", 2, -1, -1, false);
+    auto engraving = std::make_unique<HpglEngraving>(ScriptTest::Session(), "h", "", 2, -1, -1, false);
     engraving->Start(0, 0);
     engraving->LineTo(10, 0);
     engraving->DefinePen(3, 500);

@@ -6,7 +6,6 @@
 #include "LogRecorder.h"
 
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/DialogData.h"
 #include "Scripting/Globals/ParamValues.h"
 
@@ -91,7 +90,7 @@ protected:
     void TearDown() override
     {
         marker_->Destroy();
-        Scripting::ClearErrorOutput();
+        ScriptTest::Session().Output().ClearErrorOutput();
     }
 
     // Runs the script, whose Show gives the records to the hook, which

@@ -3,7 +3,6 @@
 // message, and the grid layouts.
 #include "ScriptTestSupport.h"
 
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/DialogData.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,7 @@ std::vector<Dlgelem> Shown(const std::string& script, std::string& outcome)
 class DialogValueControls : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(Evaluate(parameterObjects), "undefined"); }
-    void TearDown() override { Scripting::ClearErrorOutput(); }
+    void TearDown() override { ScriptTest::Session().Output().ClearErrorOutput(); }
 };
 
 TEST_F(DialogValueControls, EachMethodAppendsItsRecordOrRefusesTheValue)

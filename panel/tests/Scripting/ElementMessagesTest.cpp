@@ -1,9 +1,9 @@
 // The validation messages of a script's change: all of them in the error
-// buffer under their heading, and a blocking one refusing the change with
-// the error text and the messages.
+// buffer of the session whose script runs, under their heading, and a
+// blocking one refusing the change with the error text and the messages.
 #include "Panel/Model/ElementMessage.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptError.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Facade/ElementMessages.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +48,44 @@ TEST(ElementMessages, EveryMessageGoesToTheErrorBufferAndABlockingOneRefusesTheC
          "E % | too close | too deep"},
         {{{&error, "too deep"}, {&warning, ""}, {&warning, "w"}}, "", "H:\ntoo deep\n\nw\n", "too deep | w"},
     };
+    Scripting::EngineSession session;
+    const Scripting::RunningSessionScope running(session);
     for (const auto& c : cases) {
-        Scripting::ClearErrorOutput();
+        session.Output().ClearErrorOutput();
         std::optional<wxString> thrown;
         try {
             Scripting::CheckElementMessages(Messages(c.messages), c.errorText, "H:");
         } catch (const Scripting::ScriptError& refused) {
             thrown = refused.Message();
         }
-        EXPECT_EQ(Scripting::GetErrorOutput(), c.buffer);
+        EXPECT_EQ(session.Output().GetErrorOutput(), c.buffer);
         EXPECT_EQ(thrown.has_value(), c.thrown.has_value());
         if (thrown && c.thrown) {
             EXPECT_EQ(*thrown, *c.thrown);
         }
     }
-    Scripting::ClearErrorOutput();
+    session.Output().ClearErrorOutput();
     Scripting::CheckElementMessages(Messages({{&warning, "w"}}), "E", "");
-    EXPECT_EQ(Scripting::GetErrorOutput(), "w\n");
-    Scripting::ClearErrorOutput();
+    EXPECT_EQ(session.Output().GetErrorOutput(), "w\n");
+    EXPECT_EQ(session.Output().GetCheckedMessages(), std::vector<wxString>{"w"});
+}
+
+TEST(ElementMessages, GoToTheRunningSessionOnlyAndStillRefuseOutsideARun)
+{
+    Scripting::EngineSession outer;
+    Scripting::EngineSession inner;
+    {
+        const Scripting::RunningSessionScope runningOuter(outer);
+        {
+            const Scripting::RunningSessionScope runningInner(inner);
+            Scripting::CheckElementMessages(Messages({{&warning, "inner"}}), "E", "");
+        }
+        Scripting::CheckElementMessages(Messages({{&warning, "outer"}}), "E", "");
+    }
+    EXPECT_EQ(inner.Output().GetErrorOutput(), "inner\n");
+    EXPECT_EQ(outer.Output().GetErrorOutput(), "outer\n");
+    EXPECT_THROW(Scripting::CheckElementMessages(Messages({{&error, "e"}}), "E", ""), Scripting::ScriptError);
+    EXPECT_EQ(outer.Output().GetErrorOutput(), "outer\n");
 }
 
 } // namespace

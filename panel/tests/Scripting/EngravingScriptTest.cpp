@@ -47,7 +47,7 @@ struct EngravingScripts : testing::Test {
 
 TEST_F(EngravingScripts, TextEngravingKeys)
 {
-    Scripting::TextEngraving text("t", "Hello");
+    Scripting::TextEngraving text(ScriptTest::Session(), "t", "Hello");
     EXPECT_EQ(text.Text(), "Hello");
     EXPECT_EQ(text.VAlignment(), 0);
     // The height written goes to "OHeight"; the size read is "FHeight".
@@ -66,7 +66,7 @@ TEST_F(EngravingScripts, TextEngravingKeys)
 
 TEST_F(EngravingScripts, UnsupportedAlignmentsFallBack)
 {
-    Scripting::TextEngraving text("t", "Hello");
+    Scripting::TextEngraving text(ScriptTest::Session(), "t", "Hello");
     auto& engraving = dynamic_cast<Halvorn::PWCore::TextGravur&>(*text.element);
     engraving.Align = 7;
     engraving.VAlign = 7;
@@ -126,7 +126,7 @@ TEST_F(EngravingScripts, PrintGraphicScalesAndReferencePoint)
     EXPECT_EQ(Evaluate("var p = new PrintGraphic('p', '" + picture.utf8_string() +
                        "', 0); [p.IsPrintGraphic(), p.Property('ScaleX'), p.Property('ScaleY')]"),
               "true,100.00,100.00");
-    Scripting::PrintGraphic graphic("p", picture, 4, 1000, 500);
+    Scripting::PrintGraphic graphic(ScriptTest::Session(), "p", picture, 4, 1000, 500);
     EXPECT_EQ(panel->GetGraphFiles().GetCount(), 1);
     EXPECT_EQ(Scripting::GetIntProperty(*graphic.element, "ScaleX"), 1000000);
     EXPECT_EQ(graphic.ScaleX(), 100);
@@ -139,12 +139,12 @@ TEST_F(EngravingScripts, PrintGraphicScalesAndReferencePoint)
     EXPECT_THROW(graphic.SetRefPoint(5), Scripting::ScriptError);
     EXPECT_EQ(graphic.RefPoint(), 4);
     const wxString missing = PW_TEST_DATA_DIR "/none.png";
-    EXPECT_THROW(Scripting::PrintGraphic("q", missing, 0, 1000, 1000), Scripting::ScriptError);
+    EXPECT_THROW(Scripting::PrintGraphic(ScriptTest::Session(), "q", missing, 0, 1000, 1000), Scripting::ScriptError);
 }
 
 TEST_F(EngravingScripts, AGraphicMovesWithItsFile)
 {
-    Scripting::PrintGraphic graphic("p", Picture(), 0, 1000, 1000);
+    Scripting::PrintGraphic graphic(ScriptTest::Session(), "p", Picture(), 0, 1000, 1000);
     Scripting::Frontpanel other(OutlinePanel(), "other");
     other.AddElement(graphic, 20, 20);
     EXPECT_EQ(panel->GetGraphFiles().GetCount(), 0);
@@ -176,7 +176,7 @@ TEST_F(EngravingScripts, LinesRectanglesAndEllipses)
 
 TEST_F(EngravingScripts, LineWidthsFollowTheAutomaticTool)
 {
-    Scripting::Line line("l", 20, -1, 1.0);
+    Scripting::Line line(ScriptTest::Session(), "l", 20, -1, 1.0);
     EXPECT_EQ(line.Width(), 1);
     Scripting::SetIntProperty(*line.element, "AutoTool", 0);
     line.SetLength(12.5);
@@ -184,7 +184,7 @@ TEST_F(EngravingScripts, LineWidthsFollowTheAutomaticTool)
     line.SetWidth(0.5);
     EXPECT_EQ(Scripting::GetIntProperty(*line.element, "AutoTool"), 1);
     EXPECT_EQ(Scripting::GetIntProperty(*line.element, "LineWidth"), 500);
-    Scripting::Rectangle rectangle("r", 30, 20, false, -1, -1);
+    Scripting::Rectangle rectangle(ScriptTest::Session(), "r", 30, 20, false, -1, -1);
     rectangle.SetLineWidth(0.2994);
     EXPECT_EQ(Scripting::GetIntProperty(*rectangle.element, "LineWidth"), 299);
 }

@@ -3,7 +3,7 @@
 // selecting elements, grouping, and the boxes of elements.
 #include "ScriptPanels.h"
 
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,14 @@ TEST(NewFrontpanel, HasItsValuesAndBecomesTheCurrentPanel)
                        "[p.Thickness(), p.Width(), p.Height(), p.Material(), p.MaterialColor(), p.Count(),"
                        " p.Elements().length, p.Name()].join(',')"),
               "2,100,50,1,1,0,0,P");
-    ASSERT_TRUE(Scripting::CurrentFrontpanel);
-    ASSERT_TRUE(Scripting::CurrentFrontpanel->panel);
-    EXPECT_EQ(Scripting::CurrentFrontpanel->panel->GetBorder()->Width, 100000);
-    EXPECT_EQ(Scripting::CurrentFrontpanel->name, "P");
+    ASSERT_TRUE(ScriptTest::Session().CurrentFrontpanel());
+    ASSERT_TRUE(ScriptTest::Session().CurrentFrontpanel()->panel);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel->GetBorder()->Width, 100000);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->name, "P");
     EXPECT_EQ(Evaluate("try { Frontpanel.prototype.Count(); } catch (x) { x.message }"), "No frontpanel.");
     EXPECT_EQ(Evaluate("try { new Frontpanel('P', 2); } catch (x) { x.message }"),
               "Frontpanel: called with wrong arguments");
-    Scripting::ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
 }
 
 TEST_F(FrontpanelScripts, FindsTopLevelElementsByTheirExactName)

@@ -6,7 +6,6 @@
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
 #include "Scripting/Engine/ScriptNames.h"
-#include "Scripting/Engine/ScriptStop.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Globals/LanguageParts.h"
 
@@ -62,7 +61,7 @@ TEST(LanguageParts, TheLanguageChoosesItsPartAndEmptyPartsAreFilled)
 struct GlobalFunctions : testing::Test {
     std::shared_ptr<Platte> panel = LoadSamplePanel();
     CurrentPanel current{panel, "Front"};
-    ~GlobalFunctions() override { Scripting::HaltFlag = false; }
+    ~GlobalFunctions() override { ScriptTest::Session().SetHalted(false); }
 };
 
 TEST_F(GlobalFunctions, EvalFileRunsAFileInTheGlobalObjectAndLeavesTheNameStack)
@@ -82,14 +81,14 @@ TEST_F(GlobalFunctions, EvalFileRunsAFileInTheGlobalObjectAndLeavesTheNameStack)
         {"try { EvalFile(" + Quoted(broken) + "); } catch (x) { x.message }", "EvalFile: Couldn't compile script."},
         {"try { EvalFile(" + Quoted(throws) + "); } catch (x) { x.message }", "EvalFile: Script failed."},
     };
-    const wxString top = Scripting::CurrentScriptName();
+    const wxString top = ScriptTest::Session().Names().Current();
     for (const Case& c : cases) {
         EXPECT_EQ(Evaluate(c.script), c.result) << c.script;
-        EXPECT_EQ(Scripting::CurrentScriptName(), top) << c.script;
+        EXPECT_EQ(ScriptTest::Session().Names().Current(), top) << c.script;
     }
     EXPECT_EQ(Evaluate("try { EvalFile(" + Quoted(halts) + "); 'on' } catch (x) { x.message }"),
               "EvalFile: Script failed.");
-    EXPECT_TRUE(Scripting::HaltFlag);
+    EXPECT_TRUE(ScriptTest::Session().Halted());
 }
 
 TEST_F(GlobalFunctions, ErrorFailsCatchablyAndHaltEndsTheScriptUncatchably)
@@ -101,7 +100,7 @@ TEST_F(GlobalFunctions, ErrorFailsCatchablyAndHaltEndsTheScriptUncatchably)
               "made,true,true");
     const Scripting::ScriptRunResult halted = RunText("try { Halt(); } catch (x) { Print('caught'); }", "%s");
     EXPECT_FALSE(halted.ran);
-    EXPECT_TRUE(Scripting::HaltFlag);
+    EXPECT_TRUE(ScriptTest::Session().Halted());
     EXPECT_EQ(halted.printed, "");
 }
 
@@ -140,29 +139,29 @@ TEST_F(GlobalFunctions, LoadFrontpanelMakesTheLoadedPanelCurrent)
     const std::string path = OutputFile("loadable.plw");
     EXPECT_EQ(Evaluate("SaveFrontpanel(frontpanel, " + Quoted(path) + ", true); 'saved'"), "saved");
     EXPECT_EQ(Evaluate("String(LoadFrontpanel(" + Quoted(OutputFile("missing.plw")) + ", 'M'))"), "false");
-    EXPECT_EQ(Scripting::CurrentFrontpanel->panel, panel);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel, panel);
     EXPECT_EQ(Evaluate("var p = LoadFrontpanel(" + Quoted(path) +
                        ", 'Loaded'); new DrillHole('new');"
                        "[HasFrontpanel(), p.Count()].join(',')"),
               "true,5");
-    ASSERT_TRUE(Scripting::CurrentFrontpanel);
-    EXPECT_NE(Scripting::CurrentFrontpanel->panel, panel);
-    EXPECT_EQ(Scripting::CurrentFrontpanel->name, "Loaded");
+    ASSERT_TRUE(ScriptTest::Session().CurrentFrontpanel());
+    EXPECT_NE(ScriptTest::Session().CurrentFrontpanel()->panel, panel);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->name, "Loaded");
     EXPECT_EQ(panel->GetUndoCount(), 0);
 }
 
 TEST_F(GlobalFunctions, AddFrontpanelDuringARunOnlyRenamesTheBusyPanel)
 {
     EXPECT_EQ(Evaluate("var kept = NewFrontpanelEx('Kept', 2, 80, 40); HasFrontpanel()"), "true");
-    const std::shared_ptr<Platte> made = Scripting::CurrentFrontpanel->panel;
+    const std::shared_ptr<Platte> made = ScriptTest::Session().CurrentFrontpanel()->panel;
     EXPECT_NE(made, panel);
-    Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(panel, "Front");
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(panel, "Front"));
     EXPECT_EQ(Evaluate("AddFrontpanel(kept); 'added'"), "added");
-    EXPECT_EQ(Scripting::CurrentFrontpanel->panel, panel);
-    EXPECT_EQ(Scripting::CurrentFrontpanel->name, "Kept");
-    Scripting::DefaultAddFrontpanel(std::make_shared<Scripting::Frontpanel>(made, "Other"));
-    EXPECT_EQ(Scripting::CurrentFrontpanel->panel, made);
-    EXPECT_EQ(Scripting::CurrentFrontpanel->name, "Other");
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel, panel);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->name, "Kept");
+    Scripting::DefaultAddFrontpanel(ScriptTest::Session(), std::make_shared<Scripting::Frontpanel>(made, "Other"));
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel, made);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->name, "Other");
 }
 
 TEST_F(GlobalFunctions, LoadMacroOfAPathNoDatabaseHolds)
@@ -178,10 +177,10 @@ TEST_F(GlobalFunctions, LoadMacroWithoutPanelAndWithoutOpenDatabaseFindsNothing)
     const std::size_t listed = files.size();
     files.Add(wxString::FromUTF8(OutputFile("no-such-folder/closed.pml")), true);
     ASSERT_FALSE(files[files.size() - 1].IsOpen());
-    const std::shared_ptr<Scripting::Frontpanel> previous = Scripting::CurrentFrontpanel;
-    Scripting::CurrentFrontpanel = nullptr;
+    const std::shared_ptr<Scripting::Frontpanel> previous = ScriptTest::Session().CurrentFrontpanel();
+    ScriptTest::Session().SetCurrentHandle(nullptr);
     EXPECT_EQ(Evaluate("try { LoadMacro('a/b'); } catch (x) { x.message }"), "Macro not found: a/b");
-    Scripting::CurrentFrontpanel = previous;
+    ScriptTest::Session().SetCurrentHandle(previous);
     while (files.size() > listed)
         files.RemoveAt(files.size() - 1);
 }

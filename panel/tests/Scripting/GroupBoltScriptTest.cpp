@@ -43,11 +43,12 @@ struct GroupScripts : testing::Test {
 TEST_F(GroupScripts, MembersAreFoundAmongTheDirectOnesByExactName)
 {
     const std::int32_t steps = panel->GetUndoCount();
-    Scripting::Group group("g");
+    Scripting::Group group(ScriptTest::Session(), "g");
     EXPECT_EQ(group.Count(), 0);
-    Scripting::DrillHole first("a", 3), second("a", 4), third("b", 5);
-    Scripting::Group inner("inner");
-    Scripting::DrillHole deep("deep", 2);
+    Scripting::DrillHole first(ScriptTest::Session(), "a", 3), second(ScriptTest::Session(), "a", 4),
+        third(ScriptTest::Session(), "b", 5);
+    Scripting::Group inner(ScriptTest::Session(), "inner");
+    Scripting::DrillHole deep(ScriptTest::Session(), "deep", 2);
     inner.AddElement(deep);
     for (Scripting::Element* member : std::initializer_list<Scripting::Element*>{&first, &second, &inner})
         group.AddElement(*member);
@@ -67,9 +68,9 @@ TEST_F(GroupScripts, MembersAreFoundAmongTheDirectOnesByExactName)
 
 TEST_F(GroupScripts, AnElementOfThePanelMovesIntoTheGroupWithOneStep)
 {
-    Scripting::Group group("g");
+    Scripting::Group group(ScriptTest::Session(), "g");
     handle.AddElement(group, 10, 10);
-    Scripting::DrillHole hole("h", 3);
+    Scripting::DrillHole hole(ScriptTest::Session(), "h", 3);
     handle.AddElement(hole, 20, 20);
     const std::int32_t steps = panel->GetUndoCount();
     group.AddElement(hole);
@@ -81,10 +82,10 @@ TEST_F(GroupScripts, AnElementOfThePanelMovesIntoTheGroupWithOneStep)
 
 TEST_F(GroupScripts, AnElementOfAnotherPanelIsInsertedFirst)
 {
-    Scripting::Group group("g");
+    Scripting::Group group(ScriptTest::Session(), "g");
     handle.AddElement(group, 10, 10);
     Scripting::Frontpanel other(OutlinePanel(), "other");
-    Scripting::DrillHole hole("h", 3);
+    Scripting::DrillHole hole(ScriptTest::Session(), "h", 3);
     other.AddElement(hole, 5, 5);
     const std::int32_t steps = panel->GetUndoCount();
     group.AddElement(hole);
@@ -95,8 +96,8 @@ TEST_F(GroupScripts, AnElementOfAnotherPanelIsInsertedFirst)
 
 TEST_F(GroupScripts, AGroupIsNeverItsOwnMember)
 {
-    Scripting::Group outer("outer");
-    Scripting::Group inner("inner");
+    Scripting::Group outer(ScriptTest::Session(), "outer");
+    Scripting::Group inner(ScriptTest::Session(), "inner");
     outer.AddElement(inner);
     EXPECT_EQ(ErrorOf([&] { inner.AddElement(outer); }), "Group.AddElement: element contains the group");
     EXPECT_EQ(ErrorOf([&] { outer.AddElement(outer); }), "Group.AddElement: element contains the group");
@@ -106,11 +107,11 @@ TEST_F(GroupScripts, AGroupIsNeverItsOwnMember)
 
 TEST_F(GroupScripts, AGroupWithoutPanelRefusesMembers)
 {
-    Scripting::DrillHole hole("h", 3);
+    Scripting::DrillHole hole(ScriptTest::Session(), "h", 3);
     std::unique_ptr<Scripting::Group> group;
     {
         const CurrentPanel elsewhere(OutlinePanel());
-        group = std::make_unique<Scripting::Group>("g");
+        group = std::make_unique<Scripting::Group>(ScriptTest::Session(), "g");
     }
     EXPECT_EQ(ErrorOf([&] { group->AddElement(hole); }), "No frontpanel");
     EXPECT_EQ(group->Count(), 0);
@@ -119,8 +120,9 @@ TEST_F(GroupScripts, AGroupWithoutPanelRefusesMembers)
 
 TEST_F(GroupScripts, ReferencePointAndReferenceMember)
 {
-    Scripting::Group group("g");
-    Scripting::DrillHole a("a", 3), b("b", 3), c("c", 3), outside("o", 3);
+    Scripting::Group group(ScriptTest::Session(), "g");
+    Scripting::DrillHole a(ScriptTest::Session(), "a", 3), b(ScriptTest::Session(), "b", 3),
+        c(ScriptTest::Session(), "c", 3), outside(ScriptTest::Session(), "o", 3);
     for (Scripting::Element* member : std::initializer_list<Scripting::Element*>{&a, &b, &c})
         group.AddElement(*member);
     EXPECT_TRUE(group.SetRefElement(c));
@@ -136,9 +138,9 @@ TEST_F(GroupScripts, ReferencePointAndReferenceMember)
 
 TEST_F(GroupScripts, AGroupMovesWithEveryLevel)
 {
-    auto outer = std::make_unique<Scripting::Group>("outer");
-    Scripting::Group inner("inner");
-    Scripting::DrillHole top("top", 3), deep("deep", 2);
+    auto outer = std::make_unique<Scripting::Group>(ScriptTest::Session(), "outer");
+    Scripting::Group inner(ScriptTest::Session(), "inner");
+    Scripting::DrillHole top(ScriptTest::Session(), "top", 3), deep(ScriptTest::Session(), "deep", 2);
     inner.AddElement(deep);
     outer->AddElement(inner);
     outer->AddElement(top);
@@ -159,7 +161,7 @@ TEST_F(GroupScripts, ScriptsMakeGroupsBoltsAndPressNuts)
 
 TEST_F(GroupScripts, BoltsAndPressNutsFromTheBoltList)
 {
-    Scripting::Bolt bolt("", "GU30", 10);
+    Scripting::Bolt bolt(ScriptTest::Session(), "", "GU30", 10);
     EXPECT_EQ(bolt.element->GetName(), "");
     EXPECT_EQ(bolt.Length(), 10);
     EXPECT_EQ(bolt.Type(), "GU30");
@@ -172,11 +174,11 @@ TEST_F(GroupScripts, BoltsAndPressNutsFromTheBoltList)
     EXPECT_EQ(bolt.Length(), 15);
     EXPECT_EQ(ErrorOf([&] { bolt.SetType("XX"); }), "Bolt: XX: invalid type");
     EXPECT_EQ(bolt.Type(), "AB30");
-    const Scripting::PressNut nut("n", "MU30");
+    const Scripting::PressNut nut(ScriptTest::Session(), "n", "MU30");
     EXPECT_EQ(nut.Length(), 1.5);
     EXPECT_EQ(nut.Type(), "MU30");
-    EXPECT_EQ(ErrorOf([] { Scripting::PressNut("n", "XX"); }), "Bolt: XX: invalid type");
-    EXPECT_EQ(ErrorOf([] { Scripting::Bolt("b", "XX", 10); }), "Bolt: XX: invalid type");
+    EXPECT_EQ(ErrorOf([] { Scripting::PressNut(ScriptTest::Session(), "n", "XX"); }), "Bolt: XX: invalid type");
+    EXPECT_EQ(ErrorOf([] { Scripting::Bolt(ScriptTest::Session(), "b", "XX", 10); }), "Bolt: XX: invalid type");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(HoleScripts, ConstructorsWriteTheGivenValues)
 
 TEST_F(HoleScripts, ACurvedSlotTakesItsWidth)
 {
-    const Scripting::CurvedSlot slot("s", 30, 5, 90, 1);
+    const Scripting::CurvedSlot slot(ScriptTest::Session(), "s", 30, 5, 90, 1);
     EXPECT_EQ(Scripting::GetIntProperty(*slot.element, "Width"), 5000);
     EXPECT_EQ(Scripting::GetIntProperty(*slot.element, "InnerR"), 30000);
 }
@@ -68,7 +68,7 @@ TEST_F(HoleScripts, AnUnnamedHoleGetsTheNextDefaultName)
 
 TEST_F(HoleScripts, ConstructorsNeedACurrentPanel)
 {
-    Scripting::ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
     for (const char* script : {"new DrillHole('h')", "new Cavity('c')", "new CurvedSlot('s')"})
         EXPECT_EQ(Evaluate(std::string("try { ") + script + "; } catch (x) { x.message }"),
                   "No active frontpanel. Create one with 'new Frontpanel(...)' before creating elements.")

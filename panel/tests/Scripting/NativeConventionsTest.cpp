@@ -6,8 +6,7 @@
 #include "Panel/Platte.h"
 #include "Scripting/Classes/FrontpanelClass.h"
 #include "Scripting/Classes/NativeHelpers.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,7 @@ protected:
         JS::RootedObject prototype(cx, ScriptTest::Environment().Prototype(Scripting::ScriptClassId::Frontpanel));
         ASSERT_NE(JS_DefineFunction(cx, prototype, "Probe", Probe, 0, 0), nullptr);
     }
-    void TearDown() override { Scripting::ClearCurrentFrontpanel(); }
+    void TearDown() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 };
 
 TEST_F(NativeConventions, ArgumentsConvertByTheirLettersAndOptionalOnesKeepTheirDefaults)
@@ -156,8 +155,8 @@ TEST_F(NativeConventions, WrongArgumentsAreReportedUnderTheReportName)
 
 TEST_F(NativeConventions, AFrontpanelMethodChecksItsThisBeforeAnything)
 {
-    Scripting::CurrentFrontpanel =
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P");
+    ScriptTest::Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P"));
     const struct {
         const char* call;
         const char* result;
@@ -173,8 +172,8 @@ TEST_F(NativeConventions, AFrontpanelMethodChecksItsThisBeforeAnything)
 
 TEST_F(NativeConventions, APanelArgumentMustBeAFrontpanelWithAPanel)
 {
-    Scripting::CurrentFrontpanel =
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P");
+    ScriptTest::Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P"));
     const struct {
         const char* argument;
         const char* result;

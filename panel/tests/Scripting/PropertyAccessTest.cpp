@@ -4,6 +4,7 @@
 // and font names.
 #include "ScriptPanels.h"
 
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ElementWrappers.h"
 #include "Scripting/Facade/ElementWrapping.h"
@@ -100,9 +101,11 @@ TEST_F(PropertyAccess, ValuesValidOnlyTogetherNeedOneChange)
 TEST_F(PropertyAccess, WarningsKeepTheChange)
 {
     square->raise = {12};
-    Scripting::ClearErrorOutput();
+    // As while a script of the session runs.
+    const Scripting::RunningSessionScope running(ScriptTest::Session());
+    ScriptTest::Session().Output().ClearErrorOutput();
     Scripting::SetNumberProperty(*square, "Width", 10000.0);
-    EXPECT_NE(Scripting::GetErrorOutput().Find("Warnung: Die Tiefe des Sacklochs"), wxNOT_FOUND);
+    EXPECT_NE(ScriptTest::Session().Output().GetErrorOutput().Find("Warnung: Die Tiefe des Sacklochs"), wxNOT_FOUND);
 }
 
 TEST_F(PropertyAccess, AnUnaddedCopyIsCheckedWithoutUndoStep)

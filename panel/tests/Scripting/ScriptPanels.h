@@ -18,8 +18,7 @@
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -178,10 +177,10 @@ class CurrentPanel {
 public:
     explicit CurrentPanel(std::shared_ptr<Platte> panel, const wxString& name = "T")
     {
-        Scripting::CurrentFrontpanel = std::make_shared<Scripting::Frontpanel>(std::move(panel), name);
-        Scripting::ClearErrorOutput();
+        ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(std::move(panel), name));
+        ScriptTest::Session().Output().ClearErrorOutput();
     }
-    ~CurrentPanel() { Scripting::ClearCurrentFrontpanel(); }
+    ~CurrentPanel() { ScriptTest::Session().ClearCurrentFrontpanel(); }
     CurrentPanel(const CurrentPanel&) = delete;
     CurrentPanel& operator=(const CurrentPanel&) = delete;
 };

@@ -1,4 +1,4 @@
-// Runs of script texts in the program's one environment: compile errors
+// Runs of script texts in the test program's session: compile errors
 // under the script's name, the printed result, what runs leave for the next,
 // the global frontpanel and the reports of failed runs.
 #include "ScriptTestSupport.h"
@@ -7,8 +7,7 @@
 #include "Scripting/Classes/FrontpanelClass.h"
 #include "Scripting/Engine/JsErrors.h"
 #include "Scripting/Engine/JsStrings.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Facade/CurrentFrontpanel.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/ScriptJS.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ bool Emit(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::RootedString text(cx, JS::ToString(cx, args.get(0)));
     if (!text)
         return false;
-    Scripting::AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
+    ScriptTest::Session().Output().AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
     args.rval().setUndefined();
     return true;
 }
@@ -63,7 +62,8 @@ bool OutOfMemory(JSContext* cx, unsigned, JS::Value*)
 // IsBusy(): whether the current panel's handle is busy.
 bool IsBusy(JSContext*, unsigned argc, JS::Value* vp)
 {
-    JS::CallArgsFromVp(argc, vp).rval().setBoolean(Scripting::CurrentFrontpanel && Scripting::CurrentFrontpanel->busy);
+    JS::CallArgsFromVp(argc, vp).rval().setBoolean(ScriptTest::Session().CurrentFrontpanel() &&
+                                                   ScriptTest::Session().CurrentFrontpanel()->busy);
     return true;
 }
 
@@ -71,8 +71,8 @@ bool IsBusy(JSContext*, unsigned argc, JS::Value* vp)
 // Frontpanel does, and collects the garbage.
 bool MakeOtherCurrent(JSContext* cx, unsigned argc, JS::Value* vp)
 {
-    Scripting::CurrentFrontpanel =
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "Other");
+    ScriptTest::Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "Other"));
     JS_GC(cx);
     JS::CallArgsFromVp(argc, vp).rval().setUndefined();
     return true;
@@ -103,9 +103,9 @@ protected:
     }
     void TearDown() override
     {
-        Scripting::ClearCurrentFrontpanel();
-        Scripting::ClearPrintOutput();
-        Scripting::ClearErrorOutput();
+        ScriptTest::Session().ClearCurrentFrontpanel();
+        ScriptTest::Session().Output().ClearPrintOutput();
+        ScriptTest::Session().Output().ClearErrorOutput();
     }
 };
 
@@ -162,8 +162,8 @@ TEST_F(ScriptRun, TheResultIsPrintedWithTheFormatOnALineOfItsOwn)
         {"'[object Object]'", "<%s>", ResultShown::Telling, "<[object Object]>"},
     };
     for (const auto& c : cases) {
-        const ScriptRunResult result =
-            Scripting::RunScriptText(wxString::FromUTF8(c.text), c.format, nullptr, nullptr, c.shown);
+        const ScriptRunResult result = Scripting::RunScriptText(ScriptTest::Session(), wxString::FromUTF8(c.text),
+                                                                c.format, nullptr, nullptr, c.shown);
         EXPECT_EQ(result.printed, c.printed) << c.text << (c.shown == ResultShown::Telling ? " (telling)" : "");
     }
 }
@@ -200,24 +200,24 @@ TEST_F(ScriptRun, ACompiledScriptRunsAgainOnTheSameGlobalObject)
     Scripting::Script_JS script(ScriptTest::Environment(), "runs += 1; runs");
     EXPECT_TRUE(script.run("%s"));
     EXPECT_TRUE(script.run(" %s"));
-    EXPECT_EQ(Scripting::GetPrintOutput(), "1\n 2");
+    EXPECT_EQ(ScriptTest::Session().Output().GetPrintOutput(), "1\n 2");
 }
 
 TEST_F(ScriptRun, FrontpanelIsTheCurrentPanelWhichIsBusyOnlyWhileTheScriptRuns)
 {
     EXPECT_EQ(Evaluate("typeof frontpanel"), "undefined");
     auto handle = std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P");
-    Scripting::CurrentFrontpanel = handle;
+    ScriptTest::Session().SetCurrentHandle(handle);
     EXPECT_EQ(Evaluate("[frontpanel instanceof Frontpanel, PanelName(frontpanel), IsBusy()].join()"), "true,P,true");
     EXPECT_FALSE(handle->busy);
     EXPECT_FALSE(RunText("IsBusy() && Fail()").ran);
     EXPECT_FALSE(handle->busy);
-    Scripting::ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
     EXPECT_EQ(Evaluate("typeof frontpanel"), "undefined");
     // Also after a script declared its own frontpanel.
-    Scripting::CurrentFrontpanel = handle;
+    ScriptTest::Session().SetCurrentHandle(handle);
     EXPECT_EQ(Evaluate("var frontpanel; typeof frontpanel"), "object");
-    Scripting::ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
     EXPECT_EQ(Evaluate("typeof frontpanel"), "undefined");
 }
 
@@ -225,7 +225,7 @@ TEST_F(ScriptRun, TheGlobalFrontpanelKeepsItsPanelWhenTheScriptMakesAnotherCurre
 {
     auto handle = std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "First");
     const std::weak_ptr<Scripting::Frontpanel> first = handle;
-    Scripting::CurrentFrontpanel = std::move(handle);
+    ScriptTest::Session().SetCurrentHandle(std::move(handle));
     EXPECT_EQ(Evaluate("var kept = frontpanel; MakeOtherCurrent(); PanelName(frontpanel) + ',' + PanelName(kept)"),
               "First,First");
     EXPECT_FALSE(first.expired());
@@ -268,7 +268,7 @@ TEST_F(ScriptRun, AFailedRunReportsTheEngineMessageWithItsLine)
 TEST_F(ScriptRun, AScriptCatchesAProgramErrorAsAPlainObjectWithItsMessage)
 {
     EXPECT_EQ(Evaluate("try { Fail(); } catch (e) { e.message + '|' + (e instanceof Error) }"), "50% | x|false");
-    EXPECT_EQ(Scripting::GetErrorOutput(), "");
+    EXPECT_EQ(ScriptTest::Session().Output().GetErrorOutput(), "");
 }
 
 TEST_F(ScriptRun, AnErrorWithoutItsPlaceHasAnEmptyNameAndLineZero)
@@ -277,8 +277,8 @@ TEST_F(ScriptRun, AnErrorWithoutItsPlaceHasAnEmptyNameAndLineZero)
     JS::RootedValue thrown(cx, JS::Int32Value(7));
     JS_SetPendingException(cx, thrown, JS::ExceptionStackBehavior::DoNotCapture);
     Scripting::ReportJsError(cx);
-    EXPECT_EQ(Scripting::GetErrorOutput(), ", l.0: uncaught exception: 7");
-    EXPECT_EQ(Scripting::ErrorLine, 0);
+    EXPECT_EQ(ScriptTest::Session().Output().GetErrorOutput(), ", l.0: uncaught exception: 7");
+    EXPECT_EQ(ScriptTest::Session().ErrorLine(), 0);
     EXPECT_FALSE(JS_IsExceptionPending(cx));
 }
 

@@ -1,8 +1,6 @@
-// The program-wide state that runs and natives share: the print buffer's
-// line ends, the script-name stack, the stop request.
-#include "Scripting/Engine/ScriptNames.h"
-#include "Scripting/Engine/ScriptOutput.h"
-#include "Scripting/Engine/ScriptStop.h"
+// The state of a script session that runs and natives share: the print
+// buffer's line ends, the script-name stack, the stop request.
+#include "Scripting/Engine/EngineSession.h"
 
 #include <gtest/gtest.h>
 
@@ -10,41 +8,44 @@ namespace {
 
 TEST(ScriptState, EndingThePrintLineAddsALineFeedOnlyAfterText)
 {
+    Scripting::EngineSession session;
     const struct {
         const char* before;
         const char* after;
     } cases[] = {{"", ""}, {"a", "a\n"}, {"a\n", "a\n"}, {"a\n\n", "a\n\n"}};
     for (const auto& c : cases) {
-        Scripting::ClearPrintOutput();
-        Scripting::AppendPrintOutput(c.before);
-        Scripting::EndPrintLine();
-        EXPECT_EQ(Scripting::GetPrintOutput(), c.after) << c.before;
+        session.Output().ClearPrintOutput();
+        session.Output().AppendPrintOutput(c.before);
+        session.Output().EndPrintLine();
+        EXPECT_EQ(session.Output().GetPrintOutput(), c.after) << c.before;
     }
-    Scripting::ClearPrintOutput();
+    session.Output().ClearPrintOutput();
 }
 
 TEST(ScriptState, TheNameStackGivesItsTopAndTheEmptyNameWhenEmpty)
 {
-    EXPECT_EQ(Scripting::CurrentScriptName(), "");
-    Scripting::PopScriptName();
-    Scripting::PushScriptName("outer");
-    Scripting::PushScriptName("inner");
-    EXPECT_EQ(Scripting::CurrentScriptName(), "inner");
-    Scripting::PopScriptName();
-    EXPECT_EQ(Scripting::CurrentScriptName(), "outer");
-    Scripting::PopScriptName();
-    Scripting::PopScriptName();
-    EXPECT_EQ(Scripting::CurrentScriptName(), "");
+    Scripting::EngineSession session;
+    EXPECT_EQ(session.Names().Current(), "");
+    session.Names().Pop();
+    session.Names().Push("outer");
+    session.Names().Push("inner");
+    EXPECT_EQ(session.Names().Current(), "inner");
+    session.Names().Pop();
+    EXPECT_EQ(session.Names().Current(), "outer");
+    session.Names().Pop();
+    session.Names().Pop();
+    EXPECT_EQ(session.Names().Current(), "");
 }
 
 TEST(ScriptState, AStopRequestIsConsumedOnce)
 {
-    Scripting::RequestStop(true);
-    EXPECT_TRUE(Scripting::TakeStopRequest());
-    EXPECT_FALSE(Scripting::TakeStopRequest());
-    Scripting::RequestStop(true);
-    Scripting::RequestStop(false);
-    EXPECT_FALSE(Scripting::TakeStopRequest());
+    Scripting::EngineSession session;
+    session.RequestStop(true);
+    EXPECT_TRUE(session.TakeStopRequest());
+    EXPECT_FALSE(session.TakeStopRequest());
+    session.RequestStop(true);
+    session.RequestStop(false);
+    EXPECT_FALSE(session.TakeStopRequest());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Facade/DialogData.h"
+#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,14 @@ public:
     ScopedDialogHook& operator=(const ScopedDialogHook&) = delete;
 };
 
+// The test program's one script session, whose engine its test environment
+// starts and ends; each test program that uses these helpers defines it
+// (the design program's tests: the program's own session).
+Scripting::ScriptSession& Session();
+
 inline Scripting::ScriptEnv_JS& Environment()
 {
-    Scripting::ScriptEnv_JS* environment = Scripting::ScriptEnvironment();
+    Scripting::ScriptEnv_JS* environment = ScriptTest::Session().Environment();
     if (environment == nullptr)
         throw std::runtime_error("no script environment");
     return *environment;
@@ -72,7 +78,7 @@ inline JSContext* Context()
 inline Scripting::ScriptRunResult RunText(const std::string& text, const wxString& format = wxString(),
                                           const wxString* name = nullptr, wxWindow* runWindow = nullptr)
 {
-    return Scripting::RunScriptText(wxString::FromUTF8(text), format, name, runWindow);
+    return Scripting::RunScriptText(ScriptTest::Session(), wxString::FromUTF8(text), format, name, runWindow);
 }
 
 // The result of the text printed with "%s" (the runner's last line), or

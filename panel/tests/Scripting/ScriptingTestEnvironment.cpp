@@ -21,6 +21,12 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+Scripting::ScriptSession& ScriptTest::Session()
+{
+    static Scripting::ScriptSession session;
+    return session;
+}
+
 namespace {
 
 class ScriptingEnvironment : public ::testing::Environment {
@@ -39,7 +45,7 @@ public:
         delete wxLog::SetActiveTarget(new wxLogStderr);
         if (std::getenv("PW_CHILD") != nullptr)
             return;
-        Scripting::Hooks.Dialog = [](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
+        ScriptTest::Session().Hooks().Dialog = [](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
             return ScriptTest::DialogHook() ? ScriptTest::DialogHook()(title, records) : wxID_CANCEL;
         };
         const auto record = [](std::string call) {
@@ -47,38 +53,39 @@ public:
                 throw Scripting::ScriptError(wxString::FromUTF8(ScriptTest::OrderFailure()));
             ScriptTest::OrderCalls().push_back(std::move(call));
         };
-        Scripting::Hooks.OrderAddFrontpanel = [record](const std::shared_ptr<Scripting::Frontpanel>& handle,
-                                                       std::int32_t count) {
-            record("OrderAddFrontpanel(" + handle->name.utf8_string() + ", " + std::to_string(count) + ")");
-        };
-        Scripting::Hooks.OrderAddFrontpanelFile = [record](const wxString& file, std::int32_t count) {
+        ScriptTest::Session().Hooks().OrderAddFrontpanel =
+            [record](const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count) {
+                record("OrderAddFrontpanel(" + handle->name.utf8_string() + ", " + std::to_string(count) + ")");
+            };
+        ScriptTest::Session().Hooks().OrderAddFrontpanelFile = [record](const wxString& file, std::int32_t count) {
             record("OrderAddFrontpanelFile(" + file.utf8_string() + ", " + std::to_string(count) + ")");
         };
-        Scripting::Hooks.OrderAddItem = [record](const wxString& article, std::int32_t count) {
+        ScriptTest::Session().Hooks().OrderAddItem = [record](const wxString& article, std::int32_t count) {
             record("OrderAddItem(" + article.utf8_string() + ", " + std::to_string(count) + ")");
         };
-        Scripting::Hooks.OrderAddItemWithLength = [record](const wxString& article, std::int32_t count, double length) {
+        ScriptTest::Session().Hooks().OrderAddItemWithLength = [record](const wxString& article, std::int32_t count,
+                                                                        double length) {
             record("OrderAddItemWithLength(" + article.utf8_string() + ", " + std::to_string(count) + ", " +
                    wxString::FromCDouble(length).utf8_string() + ")");
         };
-        Scripting::Hooks.OrderSetRemark = [record](const wxString& remark) {
+        ScriptTest::Session().Hooks().OrderSetRemark = [record](const wxString& remark) {
             record("OrderSetRemark(" + remark.utf8_string() + ")");
         };
-        Scripting::Hooks.OrderProcessQueue = [record] { record("OrderProcessQueue()"); };
+        ScriptTest::Session().Hooks().OrderProcessQueue = [record] { record("OrderProcessQueue()"); };
         // The panels of the tests use the shipped configuration (materials,
         // tools, bolts) and the shipped engraving font, as the build makes it.
         GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
         GlobalSettings.FontPath = PW_FONT_DIR;
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(ScriptTest::Session());
     }
 
     void TearDown() override
     {
-        Scripting::ShutdownScriptEngine();
+        Scripting::ShutdownScriptEngine(ScriptTest::Session());
         Scripting::ShutdownEngineLibrary();
-        Scripting::Hooks = Scripting::ScriptHooks();
+        ScriptTest::Session().Hooks() = Scripting::ScriptHooks();
         wxTheApp->OnExit();
         wxEntryCleanup();
     }

@@ -9,7 +9,6 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Engine/StartupScripts.h"
 #include "Scripting/Facade/ScriptHooks.h"
 
@@ -61,23 +60,23 @@ void StartEngine()
     GlobalSettings.AppScriptPath = wxString::FromUTF8(Variable("PW_APP_SCRIPTS"));
     GlobalSettings.UserScriptPath = wxString::FromUTF8(Variable("PW_USER_SCRIPTS"));
     if (Variable("PW_DIALOG_HOOK") == "1")
-        Scripting::Hooks.Dialog = [](const wxString&, std::vector<Scripting::Dlgelem>&) { return 0; };
+        ScriptTest::Session().Hooks().Dialog = [](const wxString&, std::vector<Scripting::Dlgelem>&) { return 0; };
     const FunctionLog log;
     try {
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(ScriptTest::Session());
         Report("init", "ok");
     } catch (const Scripting::ScriptError& error) {
         Report("init", error.Message());
     }
     Report("log", log.errors);
-    Report("errors", Scripting::GetErrorOutput());
-    Report("version", Scripting::GetEngineVersion());
-    if (Scripting::IsScriptEngineStarted())
+    Report("errors", ScriptTest::Session().Output().GetErrorOutput());
+    Report("version", Scripting::GetEngineVersion(ScriptTest::Session()));
+    if (Scripting::IsScriptEngineStarted(ScriptTest::Session()))
         Report("probe", ScriptTest::Evaluate(Variable("PW_PROBE")));
-    Scripting::ShutdownScriptEngine();
+    Scripting::ShutdownScriptEngine(ScriptTest::Session());
     Scripting::ShutdownEngineLibrary();
     try {
-        Scripting::InitScriptEngine();
+        Scripting::InitScriptEngine(ScriptTest::Session());
         Report("again", "ok");
     } catch (const Scripting::ScriptError& error) {
         Report("again", error.Message());

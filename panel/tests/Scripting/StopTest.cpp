@@ -10,9 +10,7 @@
 #include "Scripting/Engine/OperationCallback.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptExecution.h"
-#include "Scripting/Engine/ScriptOutput.h"
 #include "Scripting/Engine/ScriptRunBox.h"
-#include "Scripting/Engine/ScriptStop.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +31,7 @@ using ScriptTest::RunText;
 // StopSoon(): requests the stop, as a Stop button does.
 bool StopSoon(JSContext*, unsigned argc, JS::Value* vp)
 {
-    Scripting::RequestStop(true);
+    ScriptTest::Session().RequestStop(true);
     JS::CallArgsFromVp(argc, vp).rval().setUndefined();
     return true;
 }
@@ -41,7 +39,7 @@ bool StopSoon(JSContext*, unsigned argc, JS::Value* vp)
 // Running(): whether a script runs.
 bool Running(JSContext*, unsigned argc, JS::Value* vp)
 {
-    JS::CallArgsFromVp(argc, vp).rval().setBoolean(Scripting::IsScriptRunning());
+    JS::CallArgsFromVp(argc, vp).rval().setBoolean(ScriptTest::Session().IsScriptRunning());
     return true;
 }
 
@@ -52,7 +50,7 @@ protected:
         ScriptTest::DefineNative("StopSoon", StopSoon);
         ScriptTest::DefineNative("Running", Running);
     }
-    void TearDown() override { Scripting::RequestStop(false); }
+    void TearDown() override { ScriptTest::Session().RequestStop(false); }
 
     // Runs the looping script with the run window inside a running event
     // loop; the check runs in a timer's event after the delay, served while
@@ -65,7 +63,7 @@ protected:
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             check();
-            Scripting::RequestStop(true);
+            ScriptTest::Session().RequestStop(true);
         });
         wxTheApp->CallAfter([&] {
             timer.StartOnce(static_cast<int>(delay.count()));
@@ -80,7 +78,7 @@ protected:
 
 TEST_F(ScriptStop, ARequestedStopEndsTheScriptWithoutAReport)
 {
-    const std::uint32_t callsBefore = Scripting::OperationCallCount();
+    const std::uint32_t callsBefore = ScriptTest::Session().OperationCallCount();
     const Clock::time_point start = Clock::now();
     const Scripting::ScriptRunResult stopped = RunText("StopSoon(); for (;;) {}", Scripting::ResultFormat);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
@@ -89,7 +87,7 @@ TEST_F(ScriptStop, ARequestedStopEndsTheScriptWithoutAReport)
     EXPECT_FALSE(stopped.halted);
     EXPECT_EQ(stopped.errors, "");
     EXPECT_EQ(stopped.printed, "");
-    EXPECT_GT(Scripting::OperationCallCount() - callsBefore, 0u);
+    EXPECT_GT(ScriptTest::Session().OperationCallCount() - callsBefore, 0u);
     // The request was consumed: the next run is not stopped.
     const Scripting::ScriptRunResult next = RunText("1", "%s");
     EXPECT_TRUE(next.ran);
@@ -98,9 +96,9 @@ TEST_F(ScriptStop, ARequestedStopEndsTheScriptWithoutAReport)
 
 TEST_F(ScriptStop, AScriptRunsOnlyWhileItExecutes)
 {
-    EXPECT_FALSE(Scripting::IsScriptRunning());
+    EXPECT_FALSE(ScriptTest::Session().IsScriptRunning());
     EXPECT_EQ(ScriptTest::Evaluate("Running()"), "true");
-    EXPECT_FALSE(Scripting::IsScriptRunning());
+    EXPECT_FALSE(ScriptTest::Session().IsScriptRunning());
 }
 
 TEST_F(ScriptStop, WhileTheScriptRunsOnlyItsWindowIsEnabled)
