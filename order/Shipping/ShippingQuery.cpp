@@ -427,4 +427,5 @@ void RegisterShippingBuiltins(Expr::BuiltinTable& table)
         const ShippingMaster* master = ShippingMaster::Current();
         return Expr::Truth(master != nullptr && master->IsPriceOk());
     });
+    table.MarkKeepingNothing({u"SHIPPING-PRICE-OK?"});
 }
