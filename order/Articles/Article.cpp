@@ -310,6 +310,8 @@ Object* Article::GetParameterValue(const Symbol* name) const
 
 void Article::SetParameterValue(Symbol* name, Object* value)
 {
+    Expr::NoteStoreInto(this, name);
+    Expr::NoteStoreInto(this, value);
     for (ArticleParameter& parameter : parameters) {
         if (parameter.name == name) {
             parameter.value = value;
@@ -336,8 +338,10 @@ void Article::SetParameterProperty(const Symbol* name, const Symbol* key, Object
         if (parameter.name != name)
             continue;
         for (auto& property : parameter.properties)
-            if (property.first == key)
+            if (property.first == key) {
+                Expr::NoteStoreInto(this, value);
                 property.second = value;
+            }
     }
 }
 
@@ -348,6 +352,7 @@ void Article::UpdateEditorList()
     for (const ArticleParameter& parameter : parameters)
         if (parameter.GetProperty(editor) != nullptr)
             list = Expr::NewCons(parameter.name, list);
+    Expr::NoteStoreInto(this, list);
     editorList = list;
 }
 

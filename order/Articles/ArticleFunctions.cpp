@@ -6,6 +6,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Text/Case.h"
 #include "Interpreter/Text/Text.h"
 
@@ -199,8 +200,10 @@ Object* WithArticleBindings(Expr::Context& context, Object* arguments)
     BindingScope scope(context);
     for (const ArticleParameter& parameter : article->parameters)
         scope.Push(parameter.name, parameter.value);
-    if (article->editorList == nullptr)
+    if (article->editorList == nullptr) {
         article->UpdateEditorList();
+        Expr::NoteStoreInto(article, article->editorList);
+    }
     scope.Push(context.Intern(u"HAS-EDITOR"), article->editorList);
 
     Object* result = Expr::NIL;
@@ -272,4 +275,26 @@ void RegisterArticleFunctions(Expr::BuiltinTable& table)
     table.AddNative(u"ARTICLE-MATCH-CATEGORY", u"(a c)", MatchCategory);
     table.AddNative(u"ARTICLE-SUBMATCH-CATEGORY", u"(a c)", SubmatchCategory);
     table.AddSpecial(u"WITH-ARTICLE-BINDINGS", WithArticleBindings, 0);
+    // Readers of an article, which keep nothing they are given or make.
+    table.MarkKeepingNothing({u"ARTICLE-ARTICLE-ID",
+                              u"ARTICLE-NAME-DE",
+                              u"ARTICLE-NAME-EN",
+                              u"ARTICLE-NAME-FR",
+                              u"ARTICLE-DESC-DE",
+                              u"ARTICLE-DESC-EN",
+                              u"ARTICLE-DESC-FR",
+                              u"ARTICLE-VENDOR",
+                              u"ARTICLE-VENDOR-ARTICLE-ID",
+                              u"ARTICLE-KEYWORDS",
+                              u"ARTICLE-VALID-P",
+                              u"ARTICLE-AVAILABILITY",
+                              u"ARTICLE-PRICE-EXPR",
+                              u"ARTICLE-REBATE-EXPR",
+                              u"ARTICLE-WEIGHT-EXPR",
+                              u"ARTICLE-SURCHARGE-EXPR",
+                              u"ARTICLE-GET-PARAMETER-VALUE",
+                              u"ARTICLE-GET-PARAMETER-PROPERTY",
+                              u"ARTICLE-MATCH-CATEGORY",
+                              u"ARTICLE-SUBMATCH-CATEGORY",
+                              u"WITH-ARTICLE-BINDINGS"});
 }

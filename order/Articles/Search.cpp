@@ -7,6 +7,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/List.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Core/Stream.h"
@@ -149,7 +150,9 @@ bool Search::DoSearch()
         std::int32_t count = 0;
         for (Object* cell = hits; Expr::IsCons(cell); cell = Expr::Cdr(cell)) {
             Expr::Cons* entry = Expr::AsCons(cell);
-            entry->car = Expr::MakeList(3, Expr::NewInteger(count), entry->car, Expr::NewInteger(1));
+            Object* row = Expr::MakeList(3, Expr::NewInteger(count), entry->car, Expr::NewInteger(1));
+            Expr::NoteStoreInto(entry, row);
+            entry->car = row;
             ++count;
         }
         context->SetGlobalValue(context->Intern(u"SEARCHRESULT"), Expr::NewCons(Expr::NewInteger(count), hits));

@@ -81,4 +81,5 @@ void RegisterArticlesListBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"ARTICLES-REMOVE", u"(as id)", Remove);
     table.AddNative(u"ARTICLES-CLEAR", u"()", Clear);
     table.AddNative(u"ARTICLES-TIDYUP", u"(as)", TidyUp);
+    table.MarkKeepingNothing({u"ARTICLES-LOOKUP"});
 }

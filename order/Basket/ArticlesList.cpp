@@ -65,8 +65,11 @@ void StoreInteger(Object* cell, std::int32_t value)
     Object* o = Expr::Car(cell);
     if (IsInteger(o))
         static_cast<Expr::Integer*>(o)->value = value;
-    else if (Expr::IsCons(cell))
-        Expr::AsCons(cell)->car = Expr::NewInteger(value);
+    else if (Expr::IsCons(cell)) {
+        Object* number = Expr::NewInteger(value);
+        Expr::NoteStoreInto(cell, number);
+        Expr::AsCons(cell)->car = number;
+    }
 }
 
 void SetEntryCount(Object* entry, std::int32_t count)
@@ -99,13 +102,19 @@ Expr::Cons* LastCons(Object* list)
 
 void Append(Object* list, Object* entry)
 {
-    LastCons(list)->cdr = Expr::NewCons(entry, Expr::NIL);
+    Expr::Cons* last = LastCons(list);
+    Expr::Cons* cell = Expr::NewCons(entry, Expr::NIL);
+    Expr::NoteStoreInto(last, cell);
+    last->cdr = cell;
 }
 
 void SetCounter(Object* list, std::int32_t n)
 {
-    if (Expr::IsCons(list))
-        Expr::AsCons(list)->car = Expr::NewInteger(n);
+    if (Expr::IsCons(list)) {
+        Object* number = Expr::NewInteger(n);
+        Expr::NoteStoreInto(list, number);
+        Expr::AsCons(list)->car = number;
+    }
 }
 
 Expr::Context& ApplicationContext()
@@ -186,6 +195,7 @@ void MoveSharedEntriesToEnd(Expr::Context& cx, Object* list)
         Article* a = EntryArticle(Expr::Car(c));
         if (a != nullptr && a->GetParameterValue(specId) != Expr::NIL) {
             moved.push_back(a);
+            Expr::NoteStoreInto(previous, Expr::Cdr(c));
             Expr::AsCons(previous)->cdr = Expr::Cdr(c);
         } else {
             previous = c;

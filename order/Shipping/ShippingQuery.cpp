@@ -408,4 +408,5 @@ void RegisterShippingBuiltins(Expr::BuiltinTable& table)
         const ShippingMaster* master = program != nullptr ? program->shipping.get() : nullptr;
         return Expr::Truth(master != nullptr && master->IsPriceOk());
     });
+    table.MarkKeepingNothing({u"SHIPPING-PRICE-OK?"});
 }

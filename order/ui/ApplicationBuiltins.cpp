@@ -188,4 +188,6 @@ void RegisterApplicationBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"SHIPPING-ID", u"()", ShippingId);
     table.AddNative(u"SHIPPING-PRICE", u"()", ShippingPrice);
     table.AddNative(u"SHIPPING-WEIGHT", u"()", ShippingWeight);
+    // The shipping's readers make their value from the shipping's own.
+    table.MarkKeepingNothing({u"SHIPPING-NAME", u"SHIPPING-ID", u"SHIPPING-PRICE", u"SHIPPING-WEIGHT"});
 }

@@ -41,6 +41,12 @@ void RegisterInterpreterBuiltins(BuiltinTable& table)
     RegisterMemoryBuiltins(table);
     RegisterSystemBuiltins(table);
     RegisterDiagnosticBuiltins(table);
+    // The built-ins keep no object beyond their call except through stores
+    // the write barrier sees, but for the loading ones (what a file defines
+    // stays, and the autoload tables keep their symbols), the console's
+    // (whose streams and breaks outlive the call) and the file streams'.
+    table.MarkAllKeepingNothingExcept({u"LOAD", u"AUTOLOAD-FUN", u"AUTOLOAD-VAR", u"FOPEN", u"FCLOSE", u"FTELL",
+                                       u"FSEEK", u"FFLUSH", u"BREAK", u"REPL", u"EXIT"});
 
     // Predicates written in the language itself; they are read and evaluated
     // once DEFUN, QUOTE, EQ, TYPE-OF and OR are registered.

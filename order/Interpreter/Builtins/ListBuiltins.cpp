@@ -8,6 +8,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/List.h"
 #include "Interpreter/Core/StackGuard.h"
 #include "Interpreter/Text/Text.h"
@@ -56,6 +57,7 @@ Object* Setcar(Context& context)
     if (!IsCons(c))
         Fail(u"SETCAR expects a cons pair as first argument.");
     Object* v = context.GetVar(u"V");
+    NoteStoreInto(c, v);
     AsCons(c)->car = v;
     return v;
 }
@@ -66,6 +68,7 @@ Object* Setcdr(Context& context)
     if (!IsCons(c))
         Fail(u"SETCDR expects a cons pair as first argument.");
     Object* v = context.GetVar(u"V");
+    NoteStoreInto(c, v);
     AsCons(c)->cdr = v;
     return v;
 }

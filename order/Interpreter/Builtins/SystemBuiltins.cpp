@@ -7,6 +7,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Number.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Text/Text.h"
@@ -109,9 +110,12 @@ Object* Set(Context& context, Object* arguments)
     if (!Is(arguments, kConsType) || !Is(rest, kConsType) || Cdr(rest) != NIL || !Is(name, kSymbolType))
         Fail(u"Malformed SET.");
     auto* symbol = static_cast<Symbol*>(name);
-    if (Binding* binding = context.FindBinding(symbol))
+    if (Binding* binding = context.FindBinding(symbol)) {
+        // A binding in place before an open scratch scope outlives it.
+        if (static_cast<std::size_t>(binding - context.VariableBindings().data()) < Scratch::bindingsBefore)
+            NoteStore(value);
         binding->value = value;
-    else
+    } else
         context.SetGlobalValue(symbol, value);
     return value;
 }

@@ -6,6 +6,7 @@
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Vector.h"
 #include "Interpreter/Text/Text.h"
 
@@ -90,6 +91,7 @@ Object* VectorSet(Context& context)
     if (n < 0 || n >= v->length)
         throw EvalError(u"VECTOR-SET: index out of range " + RangeText(n, v->length));
     Object* value = context.GetVar(u"VAL");
+    NoteStoreInto(v, value);
     v->slots[static_cast<std::size_t>(n)] = value;
     return value;
 }

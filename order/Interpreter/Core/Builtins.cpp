@@ -1,5 +1,9 @@
 #include "Interpreter/Core/Builtins.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace Expr {
 
 void BuiltinTable::AddNative(std::u16string_view name, std::u16string_view lambdaList, NativeRoutine routine, int flag)
@@ -15,6 +19,23 @@ void BuiltinTable::AddSpecial(std::u16string_view name, SpecialRoutine routine, 
 void BuiltinTable::AddSource(std::u16string_view text)
 {
     sources_.emplace_back(text);
+}
+
+void BuiltinTable::MarkKeepingNothing(std::initializer_list<std::u16string_view> names)
+{
+    for (std::u16string_view name : names) {
+        const auto entry =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+        if (entry == entries_.end())
+            throw std::logic_error("no built-in of the name " + std::string(name.begin(), name.end()));
+        entry->keepsNothing = true;
+    }
+}
+
+void BuiltinTable::MarkAllKeepingNothingExcept(std::initializer_list<std::u16string_view> names)
+{
+    for (Entry& entry : entries_)
+        entry.keepsNothing = std::find(names.begin(), names.end(), std::u16string_view(entry.name)) == names.end();
 }
 
 void BuiltinTable::Clear()

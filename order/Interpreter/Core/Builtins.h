@@ -7,6 +7,7 @@
 
 #include "Interpreter/Core/Object.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         NativeRoutine native = nullptr;
         SpecialRoutine special = nullptr;
         int flag = 1; // 0: the name becomes a constant
+        // Keeps no object beyond its call except through stores the write
+        // barrier sees (see Function::keepsNothing).
+        bool keepsNothing = false;
     };
 
     // A native built-in with its lambda list as text.
@@ -30,6 +34,13 @@ public:
     // A definition in the interpreter's language, read and evaluated after
     // all built-ins of every table are registered.
     void AddSource(std::u16string_view text);
+    // Marks the built-ins of those names, entered before, as keeping no
+    // object beyond their call (see Entry::keepsNothing); a name without an
+    // entry is refused with std::logic_error.
+    void MarkKeepingNothing(std::initializer_list<std::u16string_view> names);
+    // Marks every built-in entered before as keeping nothing, except those
+    // of the names given.
+    void MarkAllKeepingNothingExcept(std::initializer_list<std::u16string_view> names);
     // Removes every entry and source.
     void Clear();
 

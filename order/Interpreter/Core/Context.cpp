@@ -77,6 +77,7 @@ void Context::Register(const BuiltinTable& table)
         } else {
             f->special = entry.special;
         }
+        f->keepsNothing = entry.keepsNothing ? 1 : 0;
         DefineFunction(entry.name, f, entry.flag);
     }
 }
@@ -104,6 +105,8 @@ Symbol* Context::Intern(std::u16string_view name)
     const auto found = symbols_.find(name);
     if (found != symbols_.end())
         return found->second;
+    // The symbol table holds its symbols for good, and host code keeps them.
+    KeepScratch();
     Symbol* symbol = New<Symbol>();
     symbol->type = kSymbolType;
     symbol->name = std::u16string(name);
@@ -150,6 +153,7 @@ Object* Context::FindValue(std::u16string_view name)
 
 Object* Context::SetGlobalValue(Symbol* symbol, Object* value)
 {
+    NoteStore(value);
     symbol->value = value;
     return value;
 }
@@ -187,6 +191,7 @@ Symbol* Context::DefineVariable(Symbol* symbol, Object* value, int flag)
     if (symbol->redefinable == 0)
         throw EvalError(FormatToString(u"Can't redefine constant %s.", {symbol}));
     symbol->redefinable = flag != 0 ? 1 : 0;
+    NoteStore(value);
     symbol->value = value;
     return symbol;
 }
@@ -200,6 +205,7 @@ Symbol* Context::AssignVariable(Symbol* symbol, Object* value)
 {
     if (symbol->redefinable == 0)
         throw EvalError(FormatToString(u"Can't redefine constant %s.", {symbol}));
+    NoteStore(value);
     symbol->value = value;
     return symbol;
 }
@@ -211,10 +217,12 @@ Function* Context::DefineFunction(std::u16string_view name, Function* function, 
 
 Function* Context::DefineFunction(Symbol* symbol, Function* function, int flag)
 {
+    NoteStoreInto(function, symbol);
     function->name = symbol;
     if (symbol->redefinable == 0)
         throw EvalError(FormatToString(u"Function %s can't be redefined.", {symbol}));
     symbol->redefinable = flag != 0 ? 1 : 0;
+    NoteStore(function);
     symbol->function = function;
     return function;
 }

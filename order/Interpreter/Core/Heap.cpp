@@ -3,6 +3,7 @@
 #include "Support/AddressSanitizer.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace Expr {
 namespace {
@@ -41,7 +42,72 @@ std::byte* NewBlock(std::size_t payload)
     return static_cast<std::byte*>(memory) + kHeaderBytes;
 }
 
+// The arena as a scratch scope found it.
+struct Mark {
+    Block* newestBlock;
+    std::byte* next;
+    std::byte* end;
+    std::size_t handedOut;
+};
+
+std::uint32_t lastScope = 0;
+Mark mark{};
+// The destructors of the open scope's objects that own memory, oldest
+// first; the vector keeps its capacity from scope to scope.
+std::vector<std::pair<void*, void (*)(void*)>> destructors;
+
 } // namespace
+
+namespace Scratch {
+
+std::uint32_t open = 0;
+std::size_t bindingsBefore = 0;
+
+bool Begin(std::size_t bindings)
+{
+    if (open != 0)
+        return false;
+    open = ++lastScope;
+    if (open == 0) // after four billion scopes the numbers start again above 0
+        open = lastScope = 1;
+    bindingsBefore = bindings;
+    mark = {newestBlock, next, end, handedOut};
+    destructors.clear();
+    return true;
+}
+
+void End(bool keep)
+{
+    if (open != 0 && !keep) {
+        for (auto made = destructors.rbegin(); made != destructors.rend(); ++made)
+            made->second(made->first);
+        while (newestBlock != mark.newestBlock) {
+            Block* block = newestBlock;
+            newestBlock = block->previous;
+            std::free(block);
+        }
+        next = mark.next;
+        end = mark.end;
+        handedOut = mark.handedOut;
+    }
+    destructors.clear();
+    // A scope around this one, if any, keeps what it made: it was not
+    // releasing, or this one could not have begun.
+    open = 0;
+}
+
+void Keep()
+{
+    open = 0;
+    destructors.clear();
+}
+
+void NoteDestructor(void* object, void (*destroy)(void*))
+{
+    destructors.emplace_back(object, destroy);
+}
+
+} // namespace Scratch
 
 void* AllocateObjectStorage(std::size_t bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Equality.h"
+#include "Interpreter/Core/Heap.h"
 
 namespace Expr {
 
@@ -18,6 +19,7 @@ Object* NReverse(Object* list)
     Cons* cell = static_cast<Cons*>(list);
     for (;;) {
         Object* next = cell->cdr;
+        NoteStoreInto(cell, previous);
         cell->cdr = previous;
         if (!Is(next, kConsType))
             return cell;

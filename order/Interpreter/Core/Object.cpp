@@ -71,8 +71,10 @@ void ListBuilder::Add(Object* element)
     Cons* cell = NewCons(element, NIL);
     if (last_ == nullptr)
         head_ = cell;
-    else
+    else {
+        NoteStoreInto(last_, cell);
         last_->cdr = cell;
+    }
     last_ = cell;
 }
 

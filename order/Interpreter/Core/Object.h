@@ -1,6 +1,7 @@
 // The interpreter's objects: a common header holding the type number, the
 // kinds that the interpreter core owns, and the process-wide constants NIL
-// and T. Objects are never freed (see ExprHeap.h).
+// and T. Objects are freed only with the scratch scope they were made in
+// (see Heap.h).
 #pragma once
 
 #include <cstdint>
@@ -38,9 +39,11 @@ enum TypeId : std::uint32_t {
 // The highest type number that exists.
 inline constexpr std::uint32_t kLastTypeId = 36;
 
-// The header that every object begins with.
+// The header that every object begins with: its type and the number of
+// the scratch scope it was made in (see Heap.h), 0 outside one.
 struct Object {
     std::uint32_t type;
+    std::uint32_t scratchScope = 0;
 };
 
 // The type number of an object with bit 0 cleared.
@@ -81,6 +84,10 @@ struct Function : Object {
     NativeRoutine native = nullptr;
     SpecialRoutine special = nullptr;
     Symbol* name = nullptr; // null for LAMBDA and lambda expressions
+    // 1 for a built-in that keeps no object beyond its call except through
+    // stores the write barrier sees (Heap.h); a call of any other built-in
+    // makes an open scratch scope keep what it made.
+    std::uint8_t keepsNothing = 0;
 };
 
 struct Integer : Object {

@@ -2,6 +2,7 @@
 
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/StackGuard.h"
 #include "Interpreter/Text/Text.h"
 
@@ -34,8 +35,11 @@ Object* Context::eval(Object* form)
         CheckStackDepth();
         Cons* call = static_cast<Cons*>(form);
         Function* f = ToFunction(call->car);
-        if (f->special != nullptr)
+        if (f->special != nullptr) {
+            if (f->keepsNothing == 0)
+                KeepScratch();
             return f->special(*this, call->cdr);
+        }
         ListBuilder arguments;
         for (Object* rest = call->cdr; Is(rest, kConsType); rest = static_cast<Cons*>(rest)->cdr)
             arguments.Add(eval(static_cast<Cons*>(rest)->car));
@@ -159,9 +163,11 @@ Object* Context::ApplyFunction(Function* function, Object* arguments)
 
     Object* result;
     try {
-        if (function->native != nullptr)
+        if (function->native != nullptr) {
+            if (function->keepsNothing == 0)
+                KeepScratch();
             result = function->native(*this);
-        else
+        } else
             result = function->body != nullptr ? EvalBody(function->body) : NIL;
     } catch (Exn& error) {
         PopBindings(pushed);

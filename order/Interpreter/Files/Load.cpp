@@ -2,6 +2,7 @@
 // autoload of functions and variables on first use.
 #include "Interpreter/Core/AutoloadTables.h"
 #include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Text/Text.h"
 
@@ -137,6 +138,8 @@ void Context::Autoload(Symbol* symbol, bool function)
     // once more: that would never end.
     if (found == table.end() || loading.count(symbol) != 0)
         return;
+    // What the file defines stays.
+    KeepScratch();
     const wxFileName file = found->second;
     output_->Printf(function ? u"; Autoloading function %s.\n" : u"; Autoloading variable %s.\n", {symbol});
     loading.insert(symbol);

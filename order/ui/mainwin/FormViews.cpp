@@ -11,7 +11,9 @@
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/ScratchScope.h"
 
 #include <utility>
 
@@ -103,6 +105,10 @@ void FormViews::UpdateValues(int views)
 {
     Expr::Context& context = window_.Interpreter();
     try {
+        // The labels keep only the texts their expressions give: what the
+        // evaluation makes is given back once they are set, unless a store
+        // of the expressions keeps it.
+        const Expr::ScratchScope scratch(context);
         for (Updatable_TextLabel* label : labels_)
             label->UpdateValue(context);
         const std::pair<int, ArticlesView*> byBit[] = {{kSearchResultBit, searchResultView_},
@@ -114,6 +120,8 @@ void FormViews::UpdateValues(int views)
                 view->UpdateLabels(context);
         window_.Basket().LayoutSummary();
     } catch (const Expr::Exn& error) {
+        // The box shows what the error names while events come in.
+        Expr::KeepScratch();
         ShowExprErrorDialog(error);
     }
 }
@@ -151,6 +159,9 @@ void FormViews::OnArticleAction(ArticleActionEvent& event)
         return;
     Expr::Object* value = event.GetValue() != nullptr ? event.GetValue() : Expr::NIL;
     // An action that changes the basket keeps it through the window
-    // function it calls (UPDATE-BASKET-VIEWS, UPDATE-VALUES).
+    // function it calls (UPDATE-BASKET-VIEWS, UPDATE-VALUES). What it makes
+    // on its way is given back, unless it keeps some of it: a count changed
+    // in place keeps only the value, which its control made before.
+    const Expr::ScratchScope scratch(*context);
     context->EvalWithBindings(event.GetAction(), {{context->Intern(u"VALUE"), value}});
 }

@@ -8,6 +8,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/ScratchScope.h"
 
 #include <wx/notebook.h>
 
@@ -53,10 +54,14 @@ Object* UpdateBasketViews(Context&)
 
 // A script calls it once it changed a count in place: the basket is kept
 // on disk and the shown values follow.
-Object* UpdateValues(Context&)
+Object* UpdateValues(Context& context)
 {
     if (MainWin* window = Window()) {
-        window->KeepBasketOnDisk();
+        {
+            // The basket file is written from lists made for it alone.
+            const Expr::ScratchScope scratch(context);
+            window->KeepBasketOnDisk();
+        }
         window->UpdateValues(MainWin::kAllViews);
     }
     return Expr::NIL;
@@ -121,4 +126,7 @@ void RegisterWindowBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"LAYOUT-BASKET", u"()", LayoutBasket);
     table.AddNative(u"CHANGE-TO-PAGE", u"(n m)", ChangeToPage);
     table.AddNative(u"RESETTABLE-RESET-VALUE", u"(v i)", ResettableResetValue);
+    // The kept basket file and the labels' texts keep none of the objects
+    // their writing and evaluation make.
+    table.MarkKeepingNothing({u"UPDATE-VALUES"});
 }

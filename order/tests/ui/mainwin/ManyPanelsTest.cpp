@@ -1,10 +1,11 @@
 // Many panel files handed to the program at once, as a second start hands
 // them over: each panel is evaluated once and the basket refreshed once for
 // all of them, so that the interpreter's storage grows in proportion to the
-// panels, not with their square; and a count changed in a basket of four
-// times the rows costs about four times, not sixteen times, as much.
+// panels, not with their square; and a count changed through its row's
+// control keeps nothing in the interpreter's storage, whatever the rows.
 #include "MainWinHarness.h"
 
+#include "ui/ArticleActionEvent.h"
 #include "ui/ArticlesView.h"
 #include "ui/OrderCommandLine.h"
 
@@ -60,9 +61,19 @@ void ManyPanels()
     // The count of the basket page's last row, as its control sets it.
     const std::string key = Eval("(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
     Report("row-view", Eval("(nth 1 (view-row " + key + "))"));
-    Eval("(view-set-count " + key + " 2)");
+    // The row's count control's action with its values, as the control
+    // hands them to the window.
+    Expr::Context& context = *wxGetApp().GetContext();
+    Expr::Object* action = context.ReadFromString(wxString::FromUTF8("(view-set-count " + key + " value)"));
+    Expr::Object* counts[] = {Expr::NewInteger(2), Expr::NewInteger(4), Expr::NewInteger(3)};
+    const auto change = [&](Expr::Object* count) {
+        ArticleActionEvent event(wxEVT_ARTICLE_ACTION, -1, action, count);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
+    change(counts[0]);
     const std::size_t beforeChange = Expr::ObjectStorageBytes();
-    Eval("(view-set-count " + key + " 3)");
+    change(counts[1]);
+    change(counts[2]);
     Report("change-bytes", std::to_string(Expr::ObjectStorageBytes() - beforeChange));
     Report("last-count", Eval("(view-entry-count " + key + ")"));
 }
@@ -101,11 +112,13 @@ TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
     EXPECT_LE(some.keys, 3 * 20);
     EXPECT_LE(more.keys, 3 * 80);
     ASSERT_GT(some.intakeBytes, 0.0);
-    ASSERT_GT(some.changeBytes, 0.0);
     // Four times the panels cost about four times as much (the square would
     // be sixteen times).
     EXPECT_LT(more.intakeBytes / some.intakeBytes, 5.0) << some.intakeBytes << " " << more.intakeBytes;
-    EXPECT_LT(more.changeBytes / some.changeBytes, 5.0) << some.changeBytes << " " << more.changeBytes;
+    // The storage after count changes is where it was before them: their
+    // prices, sums and the kept basket file are given back.
+    EXPECT_EQ(some.changeBytes, 0.0);
+    EXPECT_EQ(more.changeBytes, 0.0);
     std::printf("20 and 80 panels: %ld and %ld rows keyed, %.0f and %.0f bytes taken in, %.0f and %.0f bytes a "
                 "count change\n",
                 some.keys, more.keys, some.intakeBytes, more.intakeBytes, some.changeBytes, more.changeBytes);
