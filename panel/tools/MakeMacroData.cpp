@@ -45,7 +45,7 @@ std::unique_ptr<Element> MakeHole(const std::shared_ptr<Platte>& panel, Position
 {
     auto hole = std::make_unique<Hole>(panel);
     hole->SetPosition(at);
-    hole->Diameter = diameter;
+    hole->SetDiameter(diameter);
     hole->Update();
     return hole;
 }

@@ -276,7 +276,7 @@ std::unique_ptr<Element> LibElement::BuildXlrConnector()
     std::vector<std::unique_ptr<Element>> members;
     auto main = std::make_unique<Hole>(panel_);
     Prepare(*main);
-    main->Diameter = *diameter;
+    main->SetDiameter(*diameter);
     main->Update();
     members.push_back(std::move(main));
     const Position screws[] = {Position(position_.x + *xOffset, position_.y - *yOffset),
@@ -285,7 +285,7 @@ std::unique_ptr<Element> LibElement::BuildXlrConnector()
         auto screw = std::make_unique<Hole>(panel_);
         Prepare(*screw);
         screw->SetPosition(at);
-        screw->Diameter = threaded ? 3000 : 3200;
+        screw->SetDiameter(threaded ? 3000 : 3200);
         if (threaded)
             screw->SetPropertyInt("Thread", 1);
         screw->Update();
@@ -376,7 +376,7 @@ std::unique_ptr<Element> LibElement::BuildSubD()
             auto screw = std::make_unique<Hole>(panel_);
             Prepare(*screw);
             screw->SetPosition(Position(position_.x + side * row.screwDistance / 2, position_.y));
-            screw->Diameter = 3200;
+            screw->SetDiameter(3200);
             screw->Update();
             members.push_back(std::move(screw));
         }

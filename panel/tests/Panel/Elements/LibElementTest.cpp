@@ -99,7 +99,7 @@ const LibraryCase Cases[] = {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
          EXPECT_EQ(members[0]->GetType(), ElementTypeNumber::RectHole);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Diameter, 3200);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetDiameter(), 3200);
          EXPECT_EQ(members[1]->GetPosition(), Position(X + 16650, Y));
          EXPECT_EQ(members[2]->GetPosition(), Position(X - 16650, Y));
          EXPECT_EQ(e.GetPosition(), Position(X, Y));
@@ -132,20 +132,20 @@ const LibraryCase Cases[] = {
      [](const Element& e) {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
-         EXPECT_EQ(static_cast<const Hole*>(members[0])->Diameter, 23600);
+         EXPECT_EQ(static_cast<const Hole*>(members[0])->GetDiameter(), 23600);
          EXPECT_EQ(members[1]->GetPosition(), Position(X + 9600, Y - 10900));
          EXPECT_EQ(members[2]->GetPosition(), Position(X - 9600, Y + 10900));
          for (const Element* screw : {members[1], members[2]}) {
-             EXPECT_EQ(static_cast<const Hole*>(screw)->Diameter, 3000);
-             EXPECT_NE(static_cast<const Hole*>(screw)->Thread, 0);
+             EXPECT_EQ(static_cast<const Hole*>(screw)->GetDiameter(), 3000);
+             EXPECT_NE(static_cast<const Hole*>(screw)->GetThread(), 0);
          }
      }},
     {L"XLR-Stecker", L"Ø23,6 X:9,6 Y:±10,9 ohne", 0, ElementTypeNumber::Group,
      [](const Element& e) {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Diameter, 3200);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Thread, 0);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetDiameter(), 3200);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetThread(), 0);
      }},
     {L"D-Bohrungen", L"DE12,5x10,0", 0, ElementTypeNumber::DHole,
      [](const Element& e) {
@@ -180,7 +180,7 @@ const LibraryCase Cases[] = {
          EXPECT_EQ(e.GetAngle(), 30000);
      }},
     {L"sonderformen", L"SCHLÜSSELLOCH ALT", 0, ElementTypeNumber::Hole,
-     [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).Diameter, 5000); }},
+     [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).GetDiameter(), 5000); }},
 };
 
 TEST(LibElement, RecordsGiveTheirReplacements)
