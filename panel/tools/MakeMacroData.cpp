@@ -58,8 +58,7 @@ std::unique_ptr<Element> MakeCutOut(const std::shared_ptr<Platte>& panel, Positi
     cutOut->Width = width;
     cutOut->Height = height;
     cutOut->CornerR = cornerRadius;
-    cutOut->AngleLeft = sideAngle;
-    cutOut->AngleRight = sideAngle;
+    cutOut->SetSideAngles(sideAngle, sideAngle);
     cutOut->Update();
     return cutOut;
 }

@@ -361,8 +361,7 @@ std::unique_ptr<Element> LibElement::BuildSubD()
         cutOut->Width = row.width;
         cutOut->Height = row.height;
         cutOut->CornerR = row.cornerRadius;
-        cutOut->AngleLeft = row.sideAngle;
-        cutOut->AngleRight = row.sideAngle;
+        cutOut->SetSideAngles(row.sideAngle, row.sideAngle);
         ChooseAutomaticTool(*cutOut);
         cutOut->Update();
         if (entryName_.Find(L"ohne Bohrungen") != wxNOT_FOUND) {
@@ -399,8 +398,7 @@ std::unique_ptr<Element> LibElement::BuildScart()
     cutOut->Height = 17500;
     cutOut->Width = 48980;
     cutOut->CornerR = 3800;
-    cutOut->AngleLeft = -13000;
-    cutOut->AngleRight = 0;
+    cutOut->SetSideAngles(-13000, 0);
     ChooseAutomaticTool(*cutOut);
     const double alpha = angle_ / 1000.0 * std::numbers::pi / 180.0;
     cutOut->SetPosition(

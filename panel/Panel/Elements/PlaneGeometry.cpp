@@ -111,7 +111,7 @@ std::vector<Halvorn::SurfaceUnion> Plane::GetBevelSurfaces(std::int32_t side, st
 
 Plane::Plane(const RectHole& cutOut) : RoundRect(ElementTypeNumber::Plane, cutOut.GetPanel())
 {
-    if (cutOut.IsSlanted() || cutOut.Triangle)
+    if (cutOut.IsSlanted() || cutOut.IsTriangle())
         Refuse(SlantedCutOutMessage);
     unitSystem_ = cutOut.GetUnitSystem();
     angle_ = cutOut.GetAngle();

@@ -647,11 +647,11 @@ TEST(Plane, ConversionsThatCannotBeMadeAreRefused)
         return -1;
     };
     RectHole triangle(panel);
-    triangle.Triangle = true;
+    triangle.SetTriangle(true);
     triangle.Update();
     EXPECT_EQ(refusal([&] { Plane pocket(triangle); }), 18);
     RectHole slanted(panel);
-    slanted.AngleLeft = 10000;
+    slanted.SetSideAngles(10000, slanted.GetAngleRight());
     slanted.Update();
     EXPECT_EQ(refusal([&] { Plane pocket(slanted); }), 18);
     Hole threaded(panel);
@@ -699,6 +699,6 @@ TEST(Plane, HolesAndCutOutsFromPockets)
     EXPECT_EQ(cutOut.CornerR, 2500);
     EXPECT_EQ(cutOut.GetToolDiameter(), 5000);
     EXPECT_EQ(cutOut.GetAngle(), 45000);
-    EXPECT_FALSE(cutOut.Triangle);
+    EXPECT_FALSE(cutOut.IsTriangle());
     EXPECT_FALSE(cutOut.HasActiveBevel());
 }

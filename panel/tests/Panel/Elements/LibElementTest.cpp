@@ -88,8 +88,8 @@ const LibraryCase Cases[] = {
          const auto& cutOut = static_cast<const RectHole&>(e);
          EXPECT_EQ(cutOut.Width, 29260);
          EXPECT_EQ(cutOut.Height, 11500);
-         EXPECT_EQ(cutOut.AngleLeft, -10000);
-         EXPECT_EQ(cutOut.AngleRight, -10000);
+         EXPECT_EQ(cutOut.GetAngleLeft(), -10000);
+         EXPECT_EQ(cutOut.GetAngleRight(), -10000);
          EXPECT_EQ(cutOut.CornerR, 2500);
          EXPECT_EQ(cutOut.GetPosition(), Position(X, Y));
          EXPECT_TRUE(cutOut.IsAutoTool());
