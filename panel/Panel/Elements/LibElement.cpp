@@ -313,10 +313,10 @@ std::unique_ptr<Element> LibElement::BuildSlotRings()
             for (std::int32_t j = 0; j < row.slots; ++j) {
                 auto slot = std::make_unique<SlotCircle>(panel_);
                 Prepare(*slot);
-                slot->InnerR = radius;
-                slot->Width = row.width;
-                slot->CornerR = row.width / 2;
-                slot->ArcLength = arc;
+                slot->SetInnerR(radius);
+                slot->SetWidth(row.width);
+                slot->SetCornerR(row.width / 2);
+                slot->SetArcLength(arc);
                 slot->SetAngle(angle_ + step / 2 + j * step);
                 ChooseAutomaticTool(*slot);
                 slot->Update();

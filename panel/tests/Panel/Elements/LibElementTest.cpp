@@ -110,14 +110,14 @@ const LibraryCase Cases[] = {
          ASSERT_EQ(members.size(), 16u);
          const auto& first = static_cast<const SlotCircle&>(*members[0]);
          EXPECT_EQ(first.GetAngle(), 5000 + 45000);
-         EXPECT_EQ(first.InnerR, 14000);
-         EXPECT_EQ(first.Width, 3000);
-         EXPECT_EQ(static_cast<const SlotCircle&>(*members[4]).InnerR, 19000);
+         EXPECT_EQ(first.GetInnerR(), 14000);
+         EXPECT_EQ(first.GetWidth(), 3000);
+         EXPECT_EQ(static_cast<const SlotCircle&>(*members[4]).GetInnerR(), 19000);
          const auto& outer = static_cast<const SlotCircle&>(*members[12]);
-         EXPECT_EQ(outer.InnerR, 29000);
+         EXPECT_EQ(outer.GetInnerR(), 29000);
          EXPECT_EQ(outer.GetAngle(), 5000 + 45000);
          EXPECT_EQ(static_cast<const SlotCircle&>(*members[13]).GetAngle(), 5000 + 135000);
-         EXPECT_LT(outer.ArcLength, first.ArcLength); // the wider gap of the outer ring
+         EXPECT_LT(outer.GetArcLength(), first.GetArcLength()); // the wider gap of the outer ring
      }},
     {L"Lüfter", L"Schlitzkreis für Lüfter 1x1mm", 0, ElementTypeNumber::Group,
      [](const Element& e) { EXPECT_TRUE(Members(e).empty()); }},
