@@ -26,8 +26,8 @@ void HoleUpdateAndShape(benchmark::State& state)
     std::vector<std::unique_ptr<Hole>> holes;
     for (int i = 0; i < 10000; ++i) {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Countersunk = 1;
-        hole->Diameter = 2000 + (i % 10) * 500;
+        hole->SetCountersunk(1);
+        hole->SetDiameter(2000 + (i % 10) * 500);
         hole->SetPosition({(i % 100) * 10000, (i / 100) * 10000});
         holes.push_back(std::move(hole));
     }

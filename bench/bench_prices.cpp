@@ -53,7 +53,7 @@ void PriceRequestWithoutSheet(benchmark::State& state)
     outline->Update();
     for (int i = 0; i < 2000; ++i) {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 2000 + (i % 8) * 500;
+        hole->SetDiameter(2000 + (i % 8) * 500);
         hole->SetPosition({5000 + (i % 80) * 5000, 5000 + (i / 80) * 5000});
         panel->AppendElement(std::move(hole))->Update();
     }

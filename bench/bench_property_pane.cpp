@@ -32,7 +32,7 @@ std::shared_ptr<Platte> SelectedHoles()
     for (int i = 0; i < holeCount; ++i) {
         auto hole = std::make_unique<Hole>(panel);
         hole->SetUnitSystem(0);
-        hole->Diameter = 3000 + (i % 5) * 500;
+        hole->SetDiameter(3000 + (i % 5) * 500);
         hole->SetPosition({5000 + (i % 50) * 7500, 5000 + (i / 50) * 12000});
         hole->Update();
         Element* added = panel->AppendElement(std::move(hole));

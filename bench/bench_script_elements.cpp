@@ -45,7 +45,7 @@ Scripting::ScriptEnv_JS& Engine()
         panel->AppendElement(std::move(outline));
         for (int i = 0; i < HoleCount; ++i) {
             auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-            hole->Diameter = 3000;
+            hole->SetDiameter(3000);
             hole->SetUnitSystem(0);
             hole->SetName(wxString::Format("h%d", i));
             hole->SetPosition({10000 + 20000 * (i % 20), 10000 + 9000 * (i / 20)});

@@ -44,7 +44,7 @@ std::shared_ptr<Halvorn::PWCore::Platte> HolePanel()
     panel->AppendElement(std::move(outline));
     for (int i = 1; i < ElementCount; ++i) {
         auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-        hole->Diameter = 3000;
+        hole->SetDiameter(3000);
         hole->SetPosition({10000 + 20000 * (i % 20), 10000 + 9000 * (i / 20)});
         hole->Update();
         panel->MakeIdsUnique(*panel->AppendElement(std::move(hole)));

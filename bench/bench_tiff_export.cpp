@@ -49,7 +49,7 @@ std::shared_ptr<Platte> Panel()
     outline->Update();
     for (int i = 0; i < 200; ++i) {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 3000 + (i % 4) * 500;
+        hole->SetDiameter(3000 + (i % 4) * 500);
         hole->SetPosition({10000 + (i % 20) * 9000, 10000 + (i / 20) * 9000});
         hole->Update();
         panel->AppendElement(std::move(hole));

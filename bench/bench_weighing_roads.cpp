@@ -22,9 +22,8 @@ struct PocketedPanel : Bench::AluminiumBlank {
     {
         for (int i = 0; i < 200; ++i) {
             auto hole = std::make_unique<Hole>(panel);
-            hole->Diameter = 3000 + (i % 8) * 500;
-            hole->BlindHole = true;
-            hole->Depth = 1000;
+            hole->SetDiameter(3000 + (i % 8) * 500);
+            hole->SetBlindHole(true, 1000);
             hole->SetPosition({10000 + (i % 20) * 9500, 10000 + (i / 20) * 9000});
             panel->AppendElement(std::move(hole))->Update();
         }

@@ -20,7 +20,7 @@ void WeightOfAPanelWith500Holes(benchmark::State& state)
     const std::shared_ptr<Platte>& panel = blank.panel;
     for (int i = 0; i < 500; ++i) {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 2000 + (i % 8) * 500;
+        hole->SetDiameter(2000 + (i % 8) * 500);
         hole->SetPosition({6000 + (i % 25) * 7800, 6000 + (i / 25) * 4600});
         panel->AppendElement(std::move(hole))->Update();
     }

@@ -402,7 +402,7 @@ void hvnCanvasPlatte::CollectEngravingColours(std::set<int>& colours, const Halv
     if (type != Types::Group && (element.GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0)
         return;
     if (const auto* text = dynamic_cast<const Halvorn::PWCore::TextGravur*>(&element)) {
-        colours.insert(text->Color);
+        colours.insert(text->GetColor());
     } else if (const auto* item = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element)) {
         colours.insert(item->Color);
     } else if (const auto* hpgl = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(&element)) {

@@ -72,8 +72,9 @@ MessageList EdgeDistanceMessages(Platte& panel)
             if (hole == nullptr)
                 return;
             // A countersink opens the hole wider at the front.
-            const double radius =
-                (hole->Countersunk != 0 ? std::max(hole->Diameter, hole->ConeDia) : hole->Diameter) / 2.0;
+            const double radius = (hole->GetCountersunk() != 0 ? std::max(hole->GetDiameter(), hole->GetConeDia())
+                                                               : hole->GetDiameter()) /
+                                  2.0;
             const Halvorn::Point<long, 3u> at = hole->GetPosition();
             const double x = static_cast<double>(at.x - corner.x) * outline->MirrorSign;
             const double y = static_cast<double>(at.y - corner.y);

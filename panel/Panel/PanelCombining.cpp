@@ -152,7 +152,7 @@ bool TakesPart(const Element& element, bool throughOnly)
     if ((element.GetFlags() & ElementFlags::HelpElement) || !element.GetMessages(3).empty())
         return false;
     const auto* hole = dynamic_cast<const Hole*>(&element);
-    return !hole || (hole->Countersunk == 0 && hole->Thread == 0);
+    return !hole || (hole->GetCountersunk() == 0 && hole->GetThread() == 0);
 }
 
 } // namespace

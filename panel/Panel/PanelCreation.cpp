@@ -210,9 +210,9 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
     switch (type) {
     case ElementTypeNumber::Hole: {
         auto hole = std::make_unique<Hole>(self, templates_.Get(type));
-        hole->Countersunk = 0;
-        hole->Thread = 0;
-        hole->Diameter = width;
+        hole->SetCountersunk(0);
+        hole->SetThread(0);
+        hole->SetDiameter(width);
         element = std::move(hole);
         break;
     }

@@ -45,7 +45,7 @@ std::unique_ptr<Element> MakeHole(const std::shared_ptr<Platte>& panel, Position
 {
     auto hole = std::make_unique<Hole>(panel);
     hole->SetPosition(at);
-    hole->Diameter = diameter;
+    hole->SetDiameter(diameter);
     hole->Update();
     return hole;
 }
@@ -58,8 +58,7 @@ std::unique_ptr<Element> MakeCutOut(const std::shared_ptr<Platte>& panel, Positi
     cutOut->Width = width;
     cutOut->Height = height;
     cutOut->CornerR = cornerRadius;
-    cutOut->AngleLeft = sideAngle;
-    cutOut->AngleRight = sideAngle;
+    cutOut->SetSideAngles(sideAngle, sideAngle);
     cutOut->Update();
     return cutOut;
 }

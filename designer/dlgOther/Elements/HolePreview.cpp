@@ -35,16 +35,16 @@ std::vector<DrawingPoint> TraceSectionSide(const Hole& hole, const HoleSection& 
 {
     const double W = s.width;
     const double T = s.thickness;
-    const bool sunk = hole.Countersunk != 0;
-    const std::int32_t bore = hole.Thread != 0 ? hole.CoreDiameter : hole.Diameter;
-    const std::int32_t sink = hole.SinkDepth;
+    const bool sunk = hole.GetCountersunk() != 0;
+    const std::int32_t bore = hole.GetThread() != 0 ? hole.GetCoreDiameter() : hole.GetDiameter();
+    const std::int32_t sink = hole.GetSinkDepth();
     const std::int32_t a = (s.width - s.coneBottomDiameter) / 2;
-    const std::int32_t cone = (s.width - hole.ConeDia) / 2;
+    const std::int32_t cone = (s.width - hole.GetConeDia()) / 2;
     std::vector<DrawingPoint> points;
     if (s.blind) {
         if (!left)
             return points;
-        const double bottom = T - hole.Depth;
+        const double bottom = T - hole.GetBlindDepth();
         points = {{0, 0}, {W, 0}, {W, T}};
         if (sunk) {
             const double top = T - sink - s.coneHeightShown;
@@ -112,13 +112,13 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
     s.side = (hole.GetFlags() & Halvorn::PWCore::ElementFlags::ReverseSide) != 0 ? -1 : 1;
     s.thickness = thickness;
     const std::int32_t T = thickness;
-    s.blind = hole.BlindHole && hole.Depth < T;
-    const bool sunk = hole.Countersunk != 0;
-    const bool threaded = hole.Thread != 0;
+    s.blind = hole.IsBlindHole() && hole.GetBlindDepth() < T;
+    const bool sunk = hole.GetCountersunk() != 0;
+    const bool threaded = hole.GetThread() != 0;
     s.sideMargin = 1500;
-    s.outerDiameter = hole.Diameter;
+    s.outerDiameter = hole.GetDiameter();
     if (sunk) {
-        s.outerDiameter = hole.ConeDia;
+        s.outerDiameter = hole.GetConeDia();
         s.coneBottomDiameter = hole.CountersinkDiameterAtDepth(T);
         s.coneHeightShown = hole.DepthBelowCountersink(T);
     }
@@ -152,13 +152,13 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
     }
 
     const double W = s.width;
-    const std::int32_t depth = hole.Depth;
+    const std::int32_t depth = hole.GetBlindDepth();
     std::int32_t threadEnd = T;
     if (threaded && s.blind)
         threadEnd = depth - (hole.GetUnitSystem() == 0 ? MetricRunOut : InchRunOut);
     if (threaded) {
-        const double l = (s.width - hole.Diameter) / 2;
-        const double r = (s.width + hole.Diameter) / 2;
+        const double l = (s.width - hole.GetDiameter()) / 2;
+        const double r = (s.width + hole.GetDiameter()) / 2;
         for (int inset = 0; inset < 2; ++inset) {
             const wxPoint topLeft = s.ToDevice(l, T) + wxPoint(inset, 0);
             const wxPoint bottomLeft = s.ToDevice(l, T - threadEnd) + wxPoint(inset, inset);
@@ -171,7 +171,7 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
         }
     }
 
-    const std::int32_t Dv = sunk ? s.coneBottomDiameter : hole.Diameter;
+    const std::int32_t Dv = sunk ? s.coneBottomDiameter : hole.GetDiameter();
     const double yDv = !sunk ? T : (s.blind ? T - depth : 0);
     const bool widthOnTop = (!sunk && s.side == 1) || (sunk && s.side == -1);
     const long firstRow = widthOnTop ? 16 : h - 20;
@@ -190,7 +190,7 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
             Label(hole, T - depth));
     }
     if (threaded) {
-        const std::int32_t core = hole.CoreDiameter;
+        const std::int32_t core = hole.GetCoreDiameter();
         add(HoleSection::Horizontal, {(W - core) / 2, static_cast<double>(T)}, {(W + core) / 2, static_cast<double>(T)},
             secondRow, Label(hole, core));
         if (s.blind) {
@@ -202,14 +202,14 @@ std::optional<HoleSection> LayOutHoleSection(const Hole& hole, std::int32_t thic
         }
     }
     if (sunk) {
-        const std::int32_t cone = hole.ConeDia;
-        const std::int32_t sink = hole.SinkDepth;
+        const std::int32_t cone = hole.GetConeDia();
+        const std::int32_t sink = hole.GetSinkDepth();
         const DrawingPoint left{(W - cone) / 2, static_cast<double>(T - sink)};
         const DrawingPoint right{(W + cone) / 2, static_cast<double>(T - sink)};
         add(HoleSection::Horizontal, left, right, secondRow, Label(hole, cone));
-        if (hole.ConeAngle != 0)
-            add(HoleSection::Angle, left, right, s.side * (hole.ConeAngle / 2),
-                wxString::Format(L"%.1f\u00b0", hole.ConeAngle / 1000.0));
+        if (hole.GetConeAngle() != 0)
+            add(HoleSection::Angle, left, right, s.side * (hole.GetConeAngle() / 2),
+                wxString::Format(L"%.1f\u00b0", hole.GetConeAngle() / 1000.0));
         const double a = (s.width - s.coneBottomDiameter) / 2;
         add(HoleSection::Vertical, {a, static_cast<double>(T - sink - s.coneHeightShown)}, left, 20,
             Label(hole, s.coneHeightShown));

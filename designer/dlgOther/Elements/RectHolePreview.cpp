@@ -50,7 +50,7 @@ OutlineCorners CornersOf(const RectHole& nominal)
     c.tl = point(nominal.GetTopLeft());
     c.tr = point(nominal.GetTopRight());
     c.bl = point(nominal.GetBottomLeft());
-    c.br = nominal.Triangle ? c.bl : point(nominal.GetBottomRight());
+    c.br = nominal.IsTriangle() ? c.bl : point(nominal.GetBottomRight());
     return c;
 }
 
@@ -160,7 +160,7 @@ std::optional<RectHoleDimensions> LayOutRectHolePreview(const RectHole& nominal,
     d.lines.push_back({{xr, ye}, {xr, yd}, {xl, yd}, {xl, ye}});
     d.widthTextTop = {(xl + xr) / 2, yd};
 
-    if (c.slanted && !nominal.Triangle) {
+    if (c.slanted && !nominal.IsTriangle()) {
         const int xbl = device(c.bl.x, bottom).x;
         const int xbr = device(c.br.x, bottom).x;
         const int yb = device(c.bl.x, bottom).y;

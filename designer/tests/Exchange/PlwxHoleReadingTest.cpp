@@ -86,10 +86,11 @@ HoleState ReadHole(const std::string& attributes, std::int32_t panelUnit, bool s
             state.messages.push_back(wxString::Format("%lu %s", static_cast<unsigned long>(level), text));
     }
     hole.Update();
-    state.fields = {hole.GetPosition().x, hole.GetPosition().y, hole.Diameter,       hole.Pitch,     hole.HoleDia,
-                    hole.ConeDia,         hole.SinkDepth,       hole.ConeAngle,      hole.Depth,     hole.Countersunk,
-                    hole.Thread,          hole.FreeSunk,        hole.FreeThread,     hole.BlindHole, hole.GetFlags(),
-                    hole.ConeDepth,       hole.CoreDiameter,    hole.GetUnitSystem()};
+    state.fields = {hole.GetPosition().x,   hole.GetPosition().y,  hole.GetDiameter(),  hole.GetPitch(),
+                    hole.GetHoleDia(),      hole.GetConeDia(),     hole.GetSinkDepth(), hole.GetConeAngle(),
+                    hole.GetBlindDepth(),   hole.GetCountersunk(), hole.GetThread(),    hole.IsFreeSunk(),
+                    hole.IsFreeThread(),    hole.IsBlindHole(),    hole.GetFlags(),     hole.GetConeDepth(),
+                    hole.GetCoreDiameter(), hole.GetUnitSystem()};
     state.name = hole.GetName();
     WritePlwxElement(state.written, hole, 0);
     return state;
@@ -133,15 +134,14 @@ std::vector<Case> Cases()
     };
     written("plain", 0, [](Hole& h) {
         h.SetPosition({12345, -6789});
-        h.Diameter = 4321;
+        h.SetDiameter(4321);
         h.SetName(wxString::FromUTF8("Bohrung \xC3\x84 & <1>"));
         h.SetFlags(ElementFlags::HelpElement | ElementFlags::MillAfterwards,
                    ElementFlags::HelpElement | ElementFlags::MillAfterwards);
     });
     written("blind on the back in inches", 0, [](Hole& h) {
         h.SetPosition({25400, 1270});
-        h.BlindHole = true;
-        h.Depth = 1234;
+        h.SetBlindHole(true, 1234);
         h.SetUnitSystem(1);
         h.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
     });
@@ -151,35 +151,30 @@ std::vector<Case> Cases()
         h.SetUnitSystem(0);
     });
     written("free countersink", 0, [](Hole& h) {
-        h.Countersunk = 2;
-        h.FreeSunk = true;
-        h.Diameter = 3333;
-        h.ConeDia = 6543;
-        h.HoleDia = 3456;
-        h.SinkDepth = 789;
-        h.ConeAngle = 75250;
+        h.SetCountersunk(2);
+        h.SetDiameter(3333);
+        h.SetCountersinkValues(true, {.holeDia = 3456, .coneDia = 6543, .sinkDepth = 789, .coneAngle = 75250});
         h.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
     });
-    written("countersink beyond the list", 0, [](Hole& h) { h.Countersunk = 9; });
+    written("countersink beyond the list", 0, [](Hole& h) { h.SetCountersunk(9); });
     written("free thread", 0, [](Hole& h) {
-        h.Thread = 1;
-        h.FreeThread = true;
-        h.Diameter = 3100;
-        h.Pitch = 550;
+        h.SetThread(1);
+        h.SetDiameter(3100);
+        h.SetThreadSize(true, 550);
     });
     for (std::int32_t standard = 1; standard <= SunkStandardCount; ++standard)
         for (const SunkSizeRow& row : SunkSizeTable(standard))
             written("countersink row", 0, [&](Hole& h) {
-                h.Countersunk = static_cast<std::uint16_t>(standard);
-                h.Diameter = row.diameter;
+                h.SetCountersunk(static_cast<std::uint16_t>(standard));
+                h.SetDiameter(row.diameter);
             });
     for (std::int32_t standard = 1; standard <= ThreadStandardCount; ++standard)
         for (const ThreadSizeRow& row : ThreadSizeTable(standard))
             for (const std::int32_t off : {0, 9, -10})
                 written("thread row", 0, [&](Hole& h) {
-                    h.Thread = static_cast<std::uint16_t>(standard);
-                    h.Diameter = row.diameter + off;
-                    h.BlindHole = off != 0;
+                    h.SetThread(static_cast<std::uint16_t>(standard));
+                    h.SetDiameter(row.diameter + off);
+                    h.SetBlindHole(off != 0, h.GetBlindDepth());
                     h.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
                 });
     // Written by hand: keys in another order and case, repeated, and

@@ -195,14 +195,14 @@ TEST(PlwxWriter, ElementLinesAreThoseOfTheirDescriptors)
     panel->SetUnitSystem(1);
     auto* sunk = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
     sunk->SetPosition({12345, 6789});
-    sunk->Countersunk = 1;
-    sunk->Diameter = 3000;
+    sunk->SetCountersunk(1);
+    sunk->SetDiameter(3000);
     sunk->SetName(wxString::FromUTF8("\"Senk\" <1> & \xC3\xA4"));
     sunk->Update();
     auto* thread = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
     thread->SetPosition({-2500, 40001});
-    thread->Thread = 1;
-    thread->Diameter = 4005;
+    thread->SetThread(1);
+    thread->SetDiameter(4005);
     thread->SetUnitSystem(0);
     thread->Update();
     std::vector<std::unique_ptr<Halvorn::PWCore::Element>> members;

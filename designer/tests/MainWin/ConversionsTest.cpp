@@ -107,8 +107,8 @@ TEST(Conversions, ARefusedHoleStaysAndIsListedInTheErrorDialog)
     const ShownMainFrame frame;
     const Selection selection(*frame.get());
     auto* threaded = static_cast<Halvorn::PWCore::Hole*>(selection.hole);
-    threaded->Thread = 1;
-    threaded->Pitch = 500;
+    threaded->SetThread(1);
+    threaded->SetThreadSize(threaded->IsFreeThread(), 500);
     threaded->Update();
     const DialogAnswer answer(wxID_OK);
     frame->ConvertCutoutsToPockets(1000);
@@ -141,8 +141,8 @@ TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
     const ShownMainFrame frame;
     const Selection selection(*frame.get());
     auto* threaded = static_cast<Halvorn::PWCore::Hole*>(selection.hole);
-    threaded->Thread = 1;
-    threaded->Pitch = 500;
+    threaded->SetThread(1);
+    threaded->SetThreadSize(threaded->IsFreeThread(), 500);
     threaded->Update();
     std::vector<wxWindowID> shown;
     TestSupport::ModalRuns runs([&shown](wxDialog& dialog) {

@@ -217,7 +217,7 @@ TEST(DxfImport, TheImportCommandMakesANewDocumentOfTheWholePanel)
         // radius, taken from its centre and a point, may lie a little
         // below 1.6 mm.
         for (const auto* hole : holes) {
-            EXPECT_NEAR(hole->Diameter, 3200, 1);
+            EXPECT_NEAR(hole->GetDiameter(), 3200, 1);
             at.emplace_back(hole->GetPosition().x, hole->GetPosition().y);
         }
         std::sort(at.begin(), at.end());

@@ -79,7 +79,7 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
     const std::shared_ptr<Platte> firstPanel = first->GetPanel();
     auto* hole = dynamic_cast<Hole*>(firstPanel->GetFirstElement()->GetNext());
     ASSERT_NE(hole, nullptr);
-    hole->Diameter = 3000;
+    hole->SetDiameter(3000);
     hole->Update();
     firstPanel->SetSelection({hole});
     first->PanelChanged(false);
@@ -105,7 +105,7 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
     const std::int32_t importedUndo = importedPanel->GetUndoCount();
     pane.GetGrid()->ChangePropertyValue("Diameter", wxVariant("6.5"));
     TestSupport::Settle();
-    EXPECT_EQ(hole->Diameter, 6500);
+    EXPECT_EQ(hole->GetDiameter(), 6500);
     EXPECT_EQ(importedPanel->GetUndoCount(), importedUndo);
 
     // The shown page closed: the pane goes to the page shown then.

@@ -173,29 +173,29 @@ TEST_F(DrillHoles, AThreadOrCountersinkTakesTheSizeItNamesAndTheReplySaysWhatCha
     EXPECT_EQ(At(threaded.text, "/warnings"),
               "[\"The diameter changed from 4.2 mm to 5 mm, the nominal diameter of Metric-M5; the hole is drilled "
               "at the thread's core diameter.\"]");
-    EXPECT_EQ(Hole("tapped").Diameter, 5000);
-    EXPECT_EQ(Hole("tapped").Pitch, 800);
+    EXPECT_EQ(Hole("tapped").GetDiameter(), 5000);
+    EXPECT_EQ(Hole("tapped").GetPitch(), 800);
     // M5's core diameter: 5 mm less 0.625 pitches over tan 30 degrees.
-    EXPECT_EQ(Hole("tapped").CoreDiameter, 4134);
+    EXPECT_EQ(Hole("tapped").GetCoreDiameter(), 4134);
 
     // A thread of the hole's own size changes nothing else, and says nothing.
     const CallResult same = Tool("update_drillhole", R"({"element":"same","threading":"MetricFine-M5 x 0.5"})");
     EXPECT_EQ(At(same.text, "/updated/changed"), R"(["threading"])");
     EXPECT_EQ(At(same.text, "/warnings"), "<none>");
-    EXPECT_EQ(Hole("same").Pitch, 500);
+    EXPECT_EQ(Hole("same").GetPitch(), 500);
 
     // A size beyond the standard sizes a hole offers becomes free values.
     const CallResult wide = Tool("update_drillhole", "{\"element\":\"wide\",\"threading\":\"UNEF-1-1/8\\\"\"}");
     EXPECT_FALSE(wide.isError) << wide.text;
-    EXPECT_EQ(Hole("wide").Diameter, 28575);
-    EXPECT_EQ(Hole("wide").Pitch, 1411);
-    EXPECT_TRUE(Hole("wide").FreeThread);
+    EXPECT_EQ(Hole("wide").GetDiameter(), 28575);
+    EXPECT_EQ(Hole("wide").GetPitch(), 1411);
+    EXPECT_TRUE(Hole("wide").IsFreeThread());
 
     const CallResult sunk = Tool("update_drillhole", R"({"element":"sunk","countersink":"DIN74A-M5"})");
     EXPECT_FALSE(sunk.isError) << sunk.text;
-    EXPECT_EQ(Hole("sunk").Diameter, 5000);
-    EXPECT_EQ(Hole("sunk").HoleDia, 5300);
-    EXPECT_EQ(Hole("sunk").ConeDia, 10000);
+    EXPECT_EQ(Hole("sunk").GetDiameter(), 5000);
+    EXPECT_EQ(Hole("sunk").GetHoleDia(), 5300);
+    EXPECT_EQ(Hole("sunk").GetConeDia(), 10000);
 
     EXPECT_TRUE(shown.titles.empty());
     EXPECT_EQ(TopLevelWindows(), before);

@@ -58,7 +58,7 @@ hvnCanvasPlatte* PageWithSelectedHoles(MainFrame& frame, const wxString& name, s
     std::shared_ptr<Platte> panel = TestSupport::PanelWithHoles(positions);
     std::vector<Halvorn::PWCore::Element*> selection;
     for (Hole* hole : Holes(*panel)) {
-        hole->Diameter = diameter;
+        hole->SetDiameter(diameter);
         hole->Update();
         selection.push_back(hole);
     }
@@ -141,9 +141,9 @@ TEST_F(PaneOfTheShownPage, AfterAScriptsRunThePaneShowsTheShownPageAndAnEditChan
     // only.
     Pane().GetGrid()->ChangePropertyValue("Diameter", wxVariant("6.5"));
     TestSupport::Settle();
-    EXPECT_EQ(Holes(*shownPanel)[0]->Diameter, 6500);
+    EXPECT_EQ(Holes(*shownPanel)[0]->GetDiameter(), 6500);
     for (const Hole* hole : Holes(*behindPanel))
-        EXPECT_EQ(hole->Diameter, 3000);
+        EXPECT_EQ(hole->GetDiameter(), 3000);
     EXPECT_EQ(Holes(*behindPanel)[0]->GetPosition(), (Halvorn::Point<long, 3u>(20000, 20000)));
     pad->Destroy();
 }

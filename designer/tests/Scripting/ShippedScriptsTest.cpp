@@ -176,7 +176,7 @@ std::vector<PlacedHole> HolesOf(const Halvorn::PWCore::Platte& panel)
     std::vector<PlacedHole> holes;
     for (const Element* e = panel.GetFirstElement()->GetNext(); e != nullptr; e = e->GetNext())
         if (const auto* hole = dynamic_cast<const Hole*>(e))
-            holes.push_back({hole->GetName().utf8_string(), static_cast<std::int32_t>(hole->Diameter),
+            holes.push_back({hole->GetName().utf8_string(), static_cast<std::int32_t>(hole->GetDiameter()),
                              hole->GetPosition().x, hole->GetPosition().y});
     return holes;
 }

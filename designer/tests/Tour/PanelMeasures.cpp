@@ -44,8 +44,8 @@ PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel)
         ++measures.elements;
         measures.positions.emplace_back(element->GetPosition().x / Millimetre, element->GetPosition().y / Millimetre);
         if (const auto* hole = dynamic_cast<const Hole*>(element)) {
-            measures.holeDiameters.push_back(hole->Diameter);
-            const double radius = hole->Diameter / Millimetre / 2;
+            measures.holeDiameters.push_back(hole->GetDiameter());
+            const double radius = hole->GetDiameter() / Millimetre / 2;
             measures.volume -= std::numbers::pi * radius * radius * measures.thickness;
             // A circle of 64 facets misses at most its sagitta all round.
             measures.volumeTolerance +=
@@ -79,7 +79,7 @@ std::vector<std::tuple<long, long, long>> RoundHoles(const Halvorn::PWCore::Plat
     std::vector<std::tuple<long, long, long>> holes;
     for (const Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(&panel, false, false))
         if (const auto* hole = dynamic_cast<const Halvorn::PWCore::Hole*>(element))
-            holes.emplace_back(hole->Diameter, hole->GetPosition().x, hole->GetPosition().y);
+            holes.emplace_back(hole->GetDiameter(), hole->GetPosition().x, hole->GetPosition().y);
     std::sort(holes.begin(), holes.end());
     return holes;
 }

@@ -114,7 +114,7 @@ void Tour::PlaceElements(Road& road)
     for (const auto& [x, y] : {std::pair{5.0, 5.0}, {155.0, 5.0}, {5.0, 95.0}, {155.0, 95.0}}) {
         auto* hole = dynamic_cast<Halvorn::PWCore::Hole*>(Place(road, Cmd::InsertHole, x, y, HoleOf(3.2)));
         ASSERT_NE(hole, nullptr);
-        EXPECT_EQ(hole->Diameter, 3200);
+        EXPECT_EQ(hole->GetDiameter(), 3200);
     }
     // A cut-out of 40 x 20 mm with corners of radius 2 mm.
     auto* cutOut =
@@ -160,7 +160,7 @@ void Tour::PlaceElements(Road& road)
     // edge: the error pane shows and lists it.
     auto* close = dynamic_cast<Halvorn::PWCore::Hole*>(Place(road, Cmd::InsertHole, 120, 4, HoleOf(6.5)));
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->Diameter, 6500);
+    EXPECT_EQ(close->GetDiameter(), 6500);
     std::vector<std::string> rows = ErrorPaneRows(*road.frame);
     ASSERT_EQ(rows.size(), 1u) << Joined(rows);
     EXPECT_NE(rows[0].find("Rand"), std::string::npos) << rows[0];

@@ -44,7 +44,7 @@ std::vector<std::string> Elements(const hvnCanvasPlatte& canvas)
             text += " " + std::to_string(outline->Width) + " x " + std::to_string(outline->Height) + " x " +
                     std::to_string(outline->Thickness) + " " + outline->MaterialName.utf8_string();
         else if (const auto* hole = dynamic_cast<const P::Hole*>(element))
-            text += " diameter " + std::to_string(hole->Diameter);
+            text += " diameter " + std::to_string(hole->GetDiameter());
         else if (const auto* pocket = dynamic_cast<const P::Plane*>(element))
             text += " " + std::to_string(pocket->Width) + " x " + std::to_string(pocket->Height) + " depth " +
                     std::to_string(pocket->Depth) + " shape " + std::to_string(pocket->Shape);

@@ -305,7 +305,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
     for (int i = 0; i < 12; ++i) {
         auto hole = std::make_unique<Hole>(registry->panel);
-        hole->BlindHole = true;
+        hole->SetBlindHole(true, hole->GetBlindDepth());
         hole->SetPosition(Pt{15000 + i * 6000, 30000 + (i % 3) * 3000});
         hole->Update();
         registry->panel->AppendElement(std::move(hole));

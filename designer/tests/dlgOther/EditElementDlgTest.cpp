@@ -193,7 +193,7 @@ TEST_F(ElementDialogBase, ANewElementGetsThePanelsUnitAndItsDefaultSize)
     const auto* work = dynamic_cast<const Hole*>(dialog.GetWorkElement());
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(work->GetUnitSystem(), 1);
-    EXPECT_EQ(work->Diameter, 3810);
+    EXPECT_EQ(work->GetDiameter(), 3810);
     EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Id::Unit).GetSelection(), 1);
     EXPECT_DOUBLE_EQ(TestSupport::ControlOf<wxSpinCtrlDbl>(dialog, Hd::Diameter).GetValue(), 0.15);
 }
@@ -307,7 +307,7 @@ TEST_F(HoleDialog, ACountersinkStandardSelectsTheSizeOfTheDiameter)
     for (int id : {Hd::ConeDiameter, Hd::HoleDiameter, Hd::SinkDepth, Hd::ConeAngle})
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_TRUE(dialog.IsModified());
-    EXPECT_EQ(hole->Countersunk, 0);
+    EXPECT_EQ(hole->GetCountersunk(), 0);
 }
 
 TEST_F(HoleDialog, AThreadKindShowsTheThreadGroupAndFixesTheDiameter)

@@ -57,8 +57,8 @@ TEST(RectHolePreview, DimensionsByShape)
     };
     const Case cases[] = {
         {"rectangle", {}, "", false},
-        {"left side at 10 degrees", [](RectHole& h) { h.AngleLeft = 10000; }, "43.53", true},
-        {"triangle", [](RectHole& h) { h.Triangle = true; }, "0.00", false},
+        {"left side at 10 degrees", [](RectHole& h) { h.SetSideAngles(10000, h.GetAngleRight()); }, "43.53", true},
+        {"triangle", [](RectHole& h) { h.SetTriangle(true); }, "0.00", false},
     };
     const auto panel = EmptyPanel();
     for (const Case& c : cases) {
@@ -92,16 +92,13 @@ TEST(RectHolePreview, HeightLinePlaces)
     // Two pieces of height line and the width bracket.
     EXPECT_EQ(plain->lines.size(), 3u);
     // A triangle: at its apex.
-    const auto triangle = CutOut(panel, [](RectHole& h) { h.Triangle = true; });
+    const auto triangle = CutOut(panel, [](RectHole& h) { h.SetTriangle(true); });
     const auto apex = LayOutRectHolePreview(*triangle, *triangle, wxSize(300, 200), wxSize(30, 12));
     ASSERT_TRUE(apex);
     EXPECT_NEAR(apex->heightLineX, static_cast<double>(triangle->GetBottomLeft().x), 1.0);
     // A parallelogram whose edges share no x range: an extension line, the
     // height line at the opposite edge's near end.
-    const auto slanted = CutOut(panel, [](RectHole& h) {
-        h.AngleLeft = -70000;
-        h.AngleRight = 70000;
-    });
+    const auto slanted = CutOut(panel, [](RectHole& h) { h.SetSideAngles(-70000, 70000); });
     const auto leaning = LayOutRectHolePreview(*slanted, *slanted, wxSize(300, 200), wxSize(30, 12));
     ASSERT_TRUE(leaning);
     EXPECT_EQ(leaning->heightLineX, static_cast<double>(slanted->GetBottomRight().x));
@@ -181,7 +178,7 @@ TEST(RectHoleDialog, ValuesEnteredReachTheCutOut)
                   "trapezoid"),
               1);
     EXPECT_EQ(panel.cutOut->Width, 60000);
-    EXPECT_EQ(panel.cutOut->AngleLeft, 10000);
+    EXPECT_EQ(panel.cutOut->GetAngleLeft(), 10000);
 }
 
 TEST(RectHoleDialog, AMessageShowsWithoutMovingOk)
@@ -220,8 +217,8 @@ TEST(RectHoleDialog, TriangleRotationAndEdgeShapes)
             TestSupport::Tick(dialog, Rd::Triangle, true);
             EXPECT_FALSE(right.IsEnabled());
             const auto* work = static_cast<const RectHole*>(dialog.GetWorkElement());
-            EXPECT_NE(work->AngleRight, 0);
-            EXPECT_NEAR(right.GetValue(), work->AngleRight / 1000.0, 0.01);
+            EXPECT_NE(work->GetAngleRight(), 0);
+            EXPECT_NEAR(right.GetValue(), work->GetAngleRight() / 1000.0, 0.01);
 
             TestSupport::EnterNumber(dialog, Rd::Angle, 30);
             EXPECT_EQ(dialog.GetWorkElement()->GetAngle(), 30000);
@@ -237,7 +234,7 @@ TEST(RectHoleDialog, TriangleRotationAndEdgeShapes)
             EXPECT_EQ(dialog.GetNominalOutline()->GetPanel(), dialog.GetPreviewPanel());
         },
         "triangle");
-    EXPECT_TRUE(panel.cutOut->Triangle);
+    EXPECT_TRUE(panel.cutOut->IsTriangle());
     EXPECT_EQ(panel.cutOut->GetAngle(), 30000);
     EXPECT_EQ(GetElementList(panel.panel.get(), true, true).size(), 3u);
 }

@@ -53,7 +53,7 @@ TEST_F(Dispatch, OkWithoutChangeRecordsNothing)
     EXPECT_EQ(answers, std::vector<std::int32_t>{0});
     EXPECT_EQ(panel->GetUndoCount(), 0);
     EXPECT_FALSE(panel->IsModified());
-    EXPECT_EQ(hole->Diameter, 3000);
+    EXPECT_EQ(hole->GetDiameter(), 3000);
     EXPECT_EQ(host.errorPaneRefreshes, 0);
 }
 
@@ -66,14 +66,14 @@ TEST_F(Dispatch, AChangedDiameterIsOneUndoStep)
     });
     panel->EditElement(hole, true);
     EXPECT_EQ(answers, std::vector<std::int32_t>{1});
-    EXPECT_EQ(hole->Diameter, 4000);
+    EXPECT_EQ(hole->GetDiameter(), 4000);
     EXPECT_EQ(panel->GetUndoCount(), 1);
     EXPECT_TRUE(panel->IsModified());
     EXPECT_EQ(host.errorPaneRefreshes, 1);
     panel->Undo();
     const auto holes = Halvorn::PWCore::CollectElements(panel.get(), false, false);
     ASSERT_EQ(holes.size(), 1u);
-    EXPECT_EQ(static_cast<Hole*>(holes.front())->Diameter, 3000);
+    EXPECT_EQ(static_cast<Hole*>(holes.front())->GetDiameter(), 3000);
 }
 
 TEST_F(Dispatch, CancelAndTheCloseBoxLeaveTheElement)
@@ -90,7 +90,7 @@ TEST_F(Dispatch, CancelAndTheCloseBoxLeaveTheElement)
         });
         panel->EditElement(hole, true);
         EXPECT_EQ(answers, std::vector<std::int32_t>{2});
-        EXPECT_EQ(hole->Diameter, 3000);
+        EXPECT_EQ(hole->GetDiameter(), 3000);
         EXPECT_EQ(panel->GetUndoCount(), 0);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(Dispatch, ANewHoleIsInsertedOnlyWhenConfirmed)
         ModalRuns runs([](wxDialog& dialog) { TestSupport::Press(dialog, wxID_OK); });
         Element* made = panel->CreateElement(3, 0, {50000, 25000}, true);
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(static_cast<Hole*>(made)->Diameter, 3000);
+        EXPECT_EQ(static_cast<Hole*>(made)->GetDiameter(), 3000);
     }
     EXPECT_EQ(answers, (std::vector<std::int32_t>{2, 0}));
     EXPECT_EQ(Halvorn::PWCore::CollectElements(panel.get(), false, false).size(), 2u);

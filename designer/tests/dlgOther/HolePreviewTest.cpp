@@ -50,32 +50,15 @@ TEST(HoleSection, MarginsOutlinesAndLabels)
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     const SectionCase cases[] = {
         {"3 mm through 2 mm", [](Hole&) {}, 2000, 1500, 2, {"3.00", "2.00"}},
-        {"10 mm through 2 mm", [](Hole& h) { h.Diameter = 10000; }, 2000, 5000, 2, {"10.00", "2.00"}},
-        {"blind 1 mm in 3 mm",
-         [](Hole& h) {
-             h.BlindHole = true;
-             h.Depth = 1000;
-         },
-         3000,
-         1500,
-         1,
-         {"1.00", "2.00", "3.00"}},
-        {"blind as deep as the panel",
-         [](Hole& h) {
-             h.BlindHole = true;
-             h.Depth = 2000;
-         },
-         2000,
-         1500,
-         2,
-         {"3.00", "2.00"}},
+        {"10 mm through 2 mm", [](Hole& h) { h.SetDiameter(10000); }, 2000, 5000, 2, {"10.00", "2.00"}},
+        {"blind 1 mm in 3 mm", [](Hole& h) { h.SetBlindHole(true, 1000); }, 3000, 1500, 1, {"1.00", "2.00", "3.00"}},
+        {"blind as deep as the panel", [](Hole& h) { h.SetBlindHole(true, 2000); }, 2000, 1500, 2, {"3.00", "2.00"}},
         {"threaded blind in inch",
          [](Hole& h) {
              h.SetUnitSystem(1);
-             h.Thread = 1;
-             h.Diameter = 4000;
-             h.BlindHole = true;
-             h.Depth = 3000;
+             h.SetThread(1);
+             h.SetDiameter(4000);
+             h.SetBlindHole(true, 3000);
          },
          5000,
          2000,
@@ -83,7 +66,7 @@ TEST(HoleSection, MarginsOutlinesAndLabels)
          {"0.0200"}},
         {"countersunk DIN 74 A",
          [](Hole& h) {
-             h.Countersunk = 1;
+             h.SetCountersunk(1);
              h.ApplyCountersinkTable();
          },
          3000,

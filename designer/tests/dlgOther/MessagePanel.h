@@ -42,7 +42,7 @@ struct MessagePanel {
     std::unique_ptr<Halvorn::PWCore::Hole> MakeHole(int x, int y)
     {
         auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-        hole->Diameter = 3000;
+        hole->SetDiameter(3000);
         hole->SetUnitSystem(0);
         hole->SetPosition({x, y});
         hole->Update();

@@ -158,9 +158,9 @@ TEST(SlotDialog, ValuesReachTheSlotAndTheUnitRelabelsLengthsOnly)
         SavePicture(dialog, "slot");
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(slot->InnerR, 10000);
-    EXPECT_EQ(slot->Width, 4000);
-    EXPECT_EQ(slot->ArcLength, 90000);
+    EXPECT_EQ(slot->GetInnerR(), 10000);
+    EXPECT_EQ(slot->GetWidth(), 4000);
+    EXPECT_EQ(slot->GetArcLength(), 90000);
 }
 
 TEST(ContourDialog, ThePocketSwitchTheFileAndTheScale)

@@ -43,7 +43,7 @@ protected:
         changes = 0;
         auto second = std::make_unique<Hole>(panel.panel);
         second->SetUnitSystem(0);
-        second->Diameter = 4000;
+        second->SetDiameter(4000);
         second->SetPosition({50000, 30000});
         second->Update();
         other = static_cast<Hole*>(panel.panel->AppendElement(std::move(second)));
@@ -130,8 +130,8 @@ TEST_F(PaneTest, DifferingValuesSetOnBothInOneStep)
     EXPECT_EQ(Shown("Diameter"), "");
     const std::int32_t undo = panel.panel->GetUndoCount();
     pane->ApplyPropertyChange("Diameter", wxVariant("5"));
-    EXPECT_EQ(panel.hole->Diameter, 5000);
-    EXPECT_EQ(other->Diameter, 5000);
+    EXPECT_EQ(panel.hole->GetDiameter(), 5000);
+    EXPECT_EQ(other->GetDiameter(), 5000);
     EXPECT_EQ(panel.panel->GetUndoCount(), undo + 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(host.errorPaneRefreshes, 1);

@@ -71,7 +71,7 @@ protected:
     Hole* AddHole(std::int32_t x, std::int32_t y, std::int32_t diameter)
     {
         auto* hole = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
-        hole->Diameter = diameter;
+        hole->SetDiameter(diameter);
         hole->SetPosition({x, y});
         hole->Update();
         return hole;

@@ -77,12 +77,21 @@ const Plane& RoundPocket(const Plane& pocket)
 Hole::Hole(const Plane& pocket) : Element(ElementTypeNumber::Hole, RoundPocket(pocket).GetPanel())
 {
     unitSystem_ = pocket.GetUnitSystem();
-    Diameter = pocket.Height;
+    diameter_ = pocket.Height;
     position_ = pocket.GetPosition();
-    Depth = 1000;
+    depth_ = 1000;
     if (pocket.HasActiveBevel())
         CreateBevel(pocket.GetBevel());
     Update();
+}
+
+void Hole::SetCountersinkValues(bool free, const CountersinkValues& values)
+{
+    freeSunk_ = free;
+    holeDia_ = values.holeDia;
+    coneDia_ = values.coneDia;
+    sinkDepth_ = values.sinkDepth;
+    coneAngle_ = values.coneAngle;
 }
 
 bool Hole::CopyData(const Element& source)
@@ -92,18 +101,18 @@ bool Hole::CopyData(const Element& source)
     const auto* other = dynamic_cast<const Hole*>(&source);
     if (!other)
         return false;
-    Diameter = other->Diameter;
-    Pitch = other->Pitch;
-    HoleDia = other->HoleDia;
-    ConeDia = other->ConeDia;
-    SinkDepth = other->SinkDepth;
-    ConeAngle = other->ConeAngle;
-    Countersunk = other->Countersunk;
-    Thread = other->Thread;
-    FreeSunk = other->FreeSunk;
-    FreeThread = other->FreeThread;
-    BlindHole = other->BlindHole;
-    Depth = other->Depth;
+    diameter_ = other->diameter_;
+    pitch_ = other->pitch_;
+    holeDia_ = other->holeDia_;
+    coneDia_ = other->coneDia_;
+    sinkDepth_ = other->sinkDepth_;
+    coneAngle_ = other->coneAngle_;
+    countersunk_ = other->countersunk_;
+    thread_ = other->thread_;
+    freeSunk_ = other->freeSunk_;
+    freeThread_ = other->freeThread_;
+    blindHole_ = other->blindHole_;
+    depth_ = other->depth_;
     return true;
 }
 
@@ -114,24 +123,24 @@ void Hole::DoSave(TCodeWrite& writer, std::uint8_t mode) const
     PutLittleEndian<std::int32_t>(first + 4, static_cast<std::int32_t>(position_.y));
     PutLittleEndian<std::int32_t>(first + 8, flags_);
     PutLittleEndian<std::int8_t>(first + 12, static_cast<std::int8_t>(unitSystem_));
-    PutLittleEndian<std::int32_t>(first + 13, Diameter);
-    first[17] = static_cast<std::uint8_t>(Countersunk & 0xFFu);
-    first[18] = static_cast<std::uint8_t>(Thread & 0xFFu);
-    first[19] = BlindHole ? 1 : 0;
+    PutLittleEndian<std::int32_t>(first + 13, diameter_);
+    first[17] = static_cast<std::uint8_t>(countersunk_ & 0xFFu);
+    first[18] = static_cast<std::uint8_t>(thread_ & 0xFFu);
+    first[19] = blindHole_ ? 1 : 0;
     // The depth keeps its low 24 bits: a signed byte over a 16-bit word.
-    const std::uint32_t depth = static_cast<std::uint32_t>(Depth);
+    const std::uint32_t depth = static_cast<std::uint32_t>(depth_);
     first[20] = static_cast<std::uint8_t>((depth >> 16) & 0xFFu);
     PutLittleEndian<std::uint16_t>(first + 21, static_cast<std::uint16_t>(depth & 0xFFFFu));
     writer.Write(first, sizeof first);
 
     std::uint8_t second[SecondBlockSize] = {};
-    second[0] = FreeSunk ? 1 : 0;
-    second[1] = FreeThread ? 1 : 0;
-    PutLittleEndian<std::int32_t>(second + 2, Pitch);
-    PutLittleEndian<std::int32_t>(second + 6, HoleDia);
-    PutLittleEndian<std::int32_t>(second + 10, ConeDia);
-    PutLittleEndian<std::int32_t>(second + 14, SinkDepth);
-    PutLittleEndian<std::int32_t>(second + 18, ConeAngle);
+    second[0] = freeSunk_ ? 1 : 0;
+    second[1] = freeThread_ ? 1 : 0;
+    PutLittleEndian<std::int32_t>(second + 2, pitch_);
+    PutLittleEndian<std::int32_t>(second + 6, holeDia_);
+    PutLittleEndian<std::int32_t>(second + 10, coneDia_);
+    PutLittleEndian<std::int32_t>(second + 14, sinkDepth_);
+    PutLittleEndian<std::int32_t>(second + 18, coneAngle_);
     writer.Write(second, sizeof second);
 }
 
@@ -142,35 +151,35 @@ void Hole::DoLoad(TCodeRead& reader, std::uint8_t mode)
     position_ = Position(GetLittleEndian<std::int32_t>(first), GetLittleEndian<std::int32_t>(first + 4));
     flags_ = GetLittleEndian<std::int32_t>(first + 8);
     unitSystem_ = GetLittleEndian<std::int8_t>(first + 12);
-    Diameter = GetLittleEndian<std::int32_t>(first + 13);
-    Countersunk = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 17));
-    Thread = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 18));
-    BlindHole = first[19] != 0;
-    Depth = GetLittleEndian<std::int8_t>(first + 20) * 65536 + GetLittleEndian<std::uint16_t>(first + 21);
+    diameter_ = GetLittleEndian<std::int32_t>(first + 13);
+    countersunk_ = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 17));
+    thread_ = static_cast<std::uint16_t>(GetLittleEndian<std::int8_t>(first + 18));
+    blindHole_ = first[19] != 0;
+    depth_ = GetLittleEndian<std::int8_t>(first + 20) * 65536 + GetLittleEndian<std::uint16_t>(first + 21);
 
     const std::int32_t version = reader.GetVersion();
     if (version < SecondBlockVersion) {
-        FreeSunk = false;
-        FreeThread = false;
-        Pitch = 0;
-        HoleDia = 0;
-        ConeDia = 0;
-        SinkDepth = 0;
-        ConeAngle = Countersunk != 0 ? FlatConeAngle : 0;
+        freeSunk_ = false;
+        freeThread_ = false;
+        pitch_ = 0;
+        holeDia_ = 0;
+        coneDia_ = 0;
+        sinkDepth_ = 0;
+        coneAngle_ = countersunk_ != 0 ? FlatConeAngle : 0;
         return;
     }
     std::uint8_t second[SecondBlockSize];
     ReadExactly(reader, second, sizeof second);
-    FreeSunk = second[0] != 0;
-    FreeThread = second[1] != 0;
-    Pitch = GetLittleEndian<std::int32_t>(second + 2);
-    HoleDia = GetLittleEndian<std::int32_t>(second + 6);
-    ConeDia = GetLittleEndian<std::int32_t>(second + 10);
-    SinkDepth = GetLittleEndian<std::int32_t>(second + 14);
-    ConeAngle = GetLittleEndian<std::int32_t>(second + 18);
+    freeSunk_ = second[0] != 0;
+    freeThread_ = second[1] != 0;
+    pitch_ = GetLittleEndian<std::int32_t>(second + 2);
+    holeDia_ = GetLittleEndian<std::int32_t>(second + 6);
+    coneDia_ = GetLittleEndian<std::int32_t>(second + 10);
+    sinkDepth_ = GetLittleEndian<std::int32_t>(second + 14);
+    coneAngle_ = GetLittleEndian<std::int32_t>(second + 18);
 
-    if (Countersunk != 0 && ConeAngle == 0) {
-        ConeAngle = FlatConeAngle;
+    if (countersunk_ != 0 && coneAngle_ == 0) {
+        coneAngle_ = FlatConeAngle;
         if (version == ZeroConeAngleVersion && IsAdminMode()) {
             const std::int32_t unit = LengthUnitOf();
             wxLogWarning(wxGetTranslation(L"Achtung: Auf der Platte befand sich an eine Senkung mit einem Kegelwinkel "
@@ -185,48 +194,48 @@ void Hole::DoLoad(TCodeRead& reader, std::uint8_t mode)
 
 std::int32_t Hole::ApplyCountersinkTable()
 {
-    if (Countersunk == 0)
+    if (countersunk_ == 0)
         return -1;
-    const std::optional<CountersinkDimensions> sink = CountersinkForDiameter(Countersunk, Diameter);
+    const std::optional<CountersinkDimensions> sink = CountersinkForDiameter(countersunk_, diameter_);
     if (!sink)
         return -1;
-    HoleDia = sink->holeDiameter;
-    ConeDia = sink->coneDiameter;
-    SinkDepth = sink->sinkDepth;
-    ConeAngle = sink->coneAngle;
+    holeDia_ = sink->holeDiameter;
+    coneDia_ = sink->coneDiameter;
+    sinkDepth_ = sink->sinkDepth;
+    coneAngle_ = sink->coneAngle;
     return sink->matchedRow;
 }
 
 void Hole::Update()
 {
-    std::int32_t s = Diameter;
-    if (Countersunk != 0) {
-        if (HoleDia == 0)
+    std::int32_t s = diameter_;
+    if (countersunk_ != 0) {
+        if (holeDia_ == 0)
             ApplyCountersinkTable();
-        s = ConeDia;
-        if (ConeAngle == 0) {
-            ConeDepth = 0;
+        s = coneDia_;
+        if (coneAngle_ == 0) {
+            coneDepth_ = 0;
         } else {
-            const double h = static_cast<double>((static_cast<std::int64_t>(ConeDia) - HoleDia) / 2);
-            const double halfAngle = ConeAngle / 2000.0 * std::numbers::pi / 180.0;
-            ConeDepth = Round(h * std::tan(std::numbers::pi / 2.0 - halfAngle));
+            const double h = static_cast<double>((static_cast<std::int64_t>(coneDia_) - holeDia_) / 2);
+            const double halfAngle = coneAngle_ / 2000.0 * std::numbers::pi / 180.0;
+            coneDepth_ = Round(h * std::tan(std::numbers::pi / 2.0 - halfAngle));
         }
     }
-    if (Thread != 0) {
-        if (Pitch == 0)
-            if (const ThreadSizeRow* row = MatchThreadRow(Thread, Diameter))
-                Pitch = row->pitch;
-        CoreDiameter = Round(Diameter - std::round(Pitch * 0.625 / Tan30));
+    if (thread_ != 0) {
+        if (pitch_ == 0)
+            if (const ThreadSizeRow* row = MatchThreadRow(thread_, diameter_))
+                pitch_ = row->pitch;
+        coreDiameter_ = Round(diameter_ - std::round(pitch_ * 0.625 / Tan30));
     }
     Element::Update();
     size_ = Position(s, s);
     refOffset_ = Position(s / 2, s / 2);
-    outlineLength_ = Round(Diameter * std::numbers::pi);
+    outlineLength_ = Round(diameter_ * std::numbers::pi);
 }
 
 bool Hole::CanReverseSide() const
 {
-    return Countersunk == 0 && Thread == 0 && !BlindHole;
+    return countersunk_ == 0 && thread_ == 0 && !blindHole_;
 }
 
 bool Hole::HitTest(const Position& point) const
@@ -239,11 +248,11 @@ bool Hole::HitTest(const Position& point) const
 void Hole::SetDefaultSize()
 {
     if (unitSystem_ == UnitInch) {
-        Depth = 1270;
-        Diameter = 3810;
+        depth_ = 1270;
+        diameter_ = 3810;
     } else {
-        Depth = 1000;
-        Diameter = 3000;
+        depth_ = 1000;
+        diameter_ = 3000;
     }
 }
 
@@ -257,37 +266,37 @@ bool Hole::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto within = [tolerance](std::int32_t a, std::int32_t b) {
         return std::llabs(static_cast<long long>(a) - b) <= tolerance;
     };
-    if (!within(Diameter, hole->Diameter) || Thread != hole->Thread || Countersunk != hole->Countersunk)
+    if (!within(diameter_, hole->diameter_) || thread_ != hole->thread_ || countersunk_ != hole->countersunk_)
         return false;
-    if (Countersunk != 0 && !(within(HoleDia, hole->HoleDia) && within(SinkDepth, hole->SinkDepth) &&
-                              within(ConeDia, hole->ConeDia) && within(ConeAngle, hole->ConeAngle)))
+    if (countersunk_ != 0 && !(within(holeDia_, hole->holeDia_) && within(sinkDepth_, hole->sinkDepth_) &&
+                               within(coneDia_, hole->coneDia_) && within(coneAngle_, hole->coneAngle_)))
         return false;
-    if (Thread != 0 && !within(Pitch, hole->Pitch))
+    if (thread_ != 0 && !within(pitch_, hole->pitch_))
         return false;
     return true;
 }
 
 bool Hole::IsScalable() const
 {
-    return Countersunk == 0 && Thread == 0;
+    return countersunk_ == 0 && thread_ == 0;
 }
 
 void Hole::Scale(double xFactor, double yFactor)
 {
-    Diameter = Round(Diameter * (xFactor + yFactor) / 2.0);
+    diameter_ = Round(diameter_ * (xFactor + yFactor) / 2.0);
 }
 
 std::int32_t Hole::GetDepth() const
 {
     const std::optional<std::int32_t> thickness = Thickness();
-    if (thickness && BlindHole && Depth < *thickness)
-        return Depth;
+    if (thickness && blindHole_ && depth_ < *thickness)
+        return depth_;
     return -1;
 }
 
 bool Hole::CanEdgeMachining() const
 {
-    return Countersunk == 0 && Thread == 0;
+    return countersunk_ == 0 && thread_ == 0;
 }
 
 const MessageDefs& Hole::GetMessageDefs() const

@@ -153,23 +153,84 @@ public:
 
     static constexpr std::uint32_t SaveSize = 57;
 
-    std::int32_t Diameter = 3000;
-    std::int32_t Pitch = 0;
-    std::int32_t HoleDia = 0;
-    std::int32_t ConeDia = 0;
-    std::int32_t SinkDepth = 0;
-    std::int32_t ConeAngle = 0;
-    std::int32_t Depth = 1000;
-    std::uint16_t Countersunk = 0;
-    std::uint16_t Thread = 0;
-    bool FreeSunk = false;
-    bool FreeThread = false;
-    bool BlindHole = false;
-    // Derived by Update, never stored.
-    std::int32_t ConeDepth = 0;
-    std::int32_t CoreDiameter = 0;
+    // The diameter (the nominal diameter when threaded).
+    std::int32_t GetDiameter() const { return diameter_; }
+    // Sets the diameter; the caller runs Update for what derives from it.
+    void SetDiameter(std::int32_t diameter) { diameter_ = diameter; }
+    // Whether the hole ends inside the panel, and the depth it then has
+    // (kept while the hole goes through).
+    bool IsBlindHole() const { return blindHole_; }
+    std::int32_t GetBlindDepth() const { return depth_; }
+    // Makes the hole blind to the depth, or through the panel (the depth
+    // kept for a later blind hole).
+    void SetBlindHole(bool blind, std::int32_t depth)
+    {
+        blindHole_ = blind;
+        depth_ = depth;
+    }
+
+    // The countersink kind (0 none, 1 to 6 the standards), whether its
+    // values are free, and the values: the drilled diameter, the cone's
+    // diameter at the face, the flat sink's depth and the cone angle.
+    std::uint16_t GetCountersunk() const { return countersunk_; }
+    bool IsFreeSunk() const { return freeSunk_; }
+    std::int32_t GetHoleDia() const { return holeDia_; }
+    std::int32_t GetConeDia() const { return coneDia_; }
+    std::int32_t GetSinkDepth() const { return sinkDepth_; }
+    std::int32_t GetConeAngle() const { return coneAngle_; }
+    // The countersink's values as one record.
+    struct CountersinkValues {
+        std::int32_t holeDia = 0;
+        std::int32_t coneDia = 0;
+        std::int32_t sinkDepth = 0;
+        std::int32_t coneAngle = 0;
+    };
+    CountersinkValues GetCountersinkValues() const { return {holeDia_, coneDia_, sinkDepth_, coneAngle_}; }
+    // Sets the countersink kind (0 for none), keeping its values; the
+    // caller runs Update.
+    void SetCountersunk(std::uint16_t kind) { countersunk_ = kind; }
+    // Sets whether the countersink's values are free, and the values (a
+    // drilled diameter of 0 lets Update fill them from the kind's table);
+    // the caller runs Update.
+    void SetCountersinkValues(bool free, const CountersinkValues& values);
+
+    // The thread kind (0 none, 1 to 5 the standards), whether its size is
+    // free, and the pitch.
+    std::uint16_t GetThread() const { return thread_; }
+    bool IsFreeThread() const { return freeThread_; }
+    std::int32_t GetPitch() const { return pitch_; }
+    // Sets the thread kind (0 for none), keeping its size; the caller runs
+    // Update.
+    void SetThread(std::uint16_t kind) { thread_ = kind; }
+    // Sets whether the thread's size is free, and the pitch (0 lets Update
+    // take it from the kind's table); the caller runs Update.
+    void SetThreadSize(bool free, std::int32_t pitch)
+    {
+        freeThread_ = free;
+        pitch_ = pitch;
+    }
+
+    // Derived by Update, never stored: the depth of the countersink's cone
+    // and the core diameter of the thread.
+    std::int32_t GetConeDepth() const { return coneDepth_; }
+    std::int32_t GetCoreDiameter() const { return coreDiameter_; }
 
 private:
+    std::int32_t diameter_ = 3000;
+    std::int32_t pitch_ = 0;
+    std::int32_t holeDia_ = 0;
+    std::int32_t coneDia_ = 0;
+    std::int32_t sinkDepth_ = 0;
+    std::int32_t coneAngle_ = 0;
+    std::int32_t depth_ = 1000;
+    std::uint16_t countersunk_ = 0;
+    std::uint16_t thread_ = 0;
+    bool freeSunk_ = false;
+    bool freeThread_ = false;
+    bool blindHole_ = false;
+    std::int32_t coneDepth_ = 0;
+    std::int32_t coreDiameter_ = 0;
+
     // The unit lengths are shown in: the element's, else the panel's, else
     // millimetres.
     std::int32_t LengthUnitOf() const;

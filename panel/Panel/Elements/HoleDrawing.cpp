@@ -76,14 +76,14 @@ Step Chamfer(const P& target, const P& centre, std::int32_t shape)
 
 std::unique_ptr<ElementSymbol> Hole::GetSymbol(std::int32_t drawingType) const
 {
-    if (drawingType != 1 || Thread == 0)
+    if (drawingType != 1 || thread_ == 0)
         return nullptr;
     std::uint32_t colour = Black;
     if (flags_ & ElementFlags::HelpElement)
         colour = 0xffa35229u;
     else if (flags_ & ElementFlags::MillAfterwards)
         colour = 0xff0000ffu;
-    const double r = (Diameter / 2) / 1000.0;
+    const double r = (diameter_ / 2) / 1000.0;
     Halvorn::Path arc(P(r, 0.0));
     arc.ArcAround(3.0 * std::numbers::pi / 2.0, P(0.0, 0.0));
     Halvorn::Drawing drawing;
@@ -103,16 +103,16 @@ ElementDrawInfo Hole::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
     const std::int32_t thickness = panel->GetThickness();
     const double T = thickness / 1000.0;
     const double o = T / 2.0;
-    const double depth = Depth / 1000.0;
-    const bool countersunk = Countersunk != 0;
-    std::int32_t backDiameter = Diameter;
+    const double depth = depth_ / 1000.0;
+    const bool countersunk = countersunk_ != 0;
+    std::int32_t backDiameter = diameter_;
     if (countersunk)
         backDiameter = CountersinkDiameterAtDepth(thickness);
-    else if (Thread != 0)
-        backDiameter = CoreDiameter;
+    else if (thread_ != 0)
+        backDiameter = coreDiameter_;
     const double t = backDiameter / 1000.0 / 2.0;
 
-    const bool through = !BlindHole || Depth >= thickness;
+    const bool through = !blindHole_ || depth_ >= thickness;
     const bool fromBack = !through && (flags_ & ElementFlags::ReverseSide) != 0;
     const double bottom = through ? -o : (fromBack ? -o + depth : o - depth);
 
@@ -128,12 +128,12 @@ ElementDrawInfo Hole::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
         wb = BevelWidthFromDepth(sb, bevel_->GetBackDepth()) / 1000.0;
     }
 
-    const double cr = ConeDia / 2.0 / 1000.0;
-    const double sd = SinkDepth / 1000.0;
-    double k = ConeDepth / 1000.0;
-    const std::int32_t end = BlindHole ? std::min(Depth, thickness) : thickness;
-    if (SinkDepth + static_cast<std::int64_t>(ConeDepth) > end && end >= 0)
-        k = (end - SinkDepth) / 1000.0;
+    const double cr = coneDia_ / 2.0 / 1000.0;
+    const double sd = sinkDepth_ / 1000.0;
+    double k = coneDepth_ / 1000.0;
+    const std::int32_t end = blindHole_ ? std::min(depth_, thickness) : thickness;
+    if (sinkDepth_ + static_cast<std::int64_t>(coneDepth_) > end && end >= 0)
+        k = (end - sinkDepth_) / 1000.0;
     const double yc = o - sd - k;
 
     P start;
@@ -183,11 +183,11 @@ ElementDrawInfo Hole::GetTechnicalDrawInfo(std::int32_t, std::int32_t) const
     items.push_back(Item(Line(P(-(t + FaceOverhang), -o), P(t + FaceOverhang, -o)), outline));
     if (!through)
         items.push_back(Item(Line(P(-t, bottom), P(t, bottom)), outline));
-    if (Thread != 0) {
+    if (thread_ != 0) {
         double length = T;
         if (!through)
-            length = (Depth - (unitSystem_ == 0 ? 500 : 508)) / 1000.0;
-        const double rn = Diameter / 2.0 / 1000.0;
+            length = (depth_ - (unitSystem_ == 0 ? 500 : 508)) / 1000.0;
+        const double rn = diameter_ / 2.0 / 1000.0;
         const double from = fromBack ? -o : o;
         const double to = fromBack ? -o + length : o - length;
         items.push_back(Item(Line(P(rn, from), P(rn, to)), threadLine));

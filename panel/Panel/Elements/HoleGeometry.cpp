@@ -59,19 +59,19 @@ std::vector<Halvorn::SurfaceUnion> CircleSurface(std::int32_t radius)
 MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
 {
     const std::int32_t depth = GetEffectiveDepth(*this);
-    const std::int32_t drilled = Thread != 0 ? CoreDiameter : Countersunk != 0 ? HoleDia : Diameter;
+    const std::int32_t drilled = thread_ != 0 ? coreDiameter_ : countersunk_ != 0 ? holeDia_ : diameter_;
     const auto toolTooShort = [&](std::int32_t tool, unsigned message) {
         if (tool >= 0 && tools.GetTool(tool).MaxTiefe < depth)
             RaiseMessage(message, FormatLength(LengthUnitOf(), tools.GetTool(tool).MaxTiefe, true));
     };
 
     if (tools.GetCount() > 0) {
-        if (Thread != 0) {
+        if (thread_ != 0) {
             const std::int32_t largest =
-                ClampedLength((std::int64_t{CoreDiameter} + Diameter) / 2 + ThreadToolAllowance);
-            std::int32_t tool = tools.FindThreadTool(largest, Pitch, depth);
+                ClampedLength((std::int64_t{coreDiameter_} + diameter_) / 2 + ThreadToolAllowance);
+            std::int32_t tool = tools.FindThreadTool(largest, pitch_, depth);
             if (tool < 0)
-                tool = tools.FindThreadTool(largest, Pitch, -1);
+                tool = tools.FindThreadTool(largest, pitch_, -1);
             if (tool < 0)
                 RaiseMessage(ThreadTooDeepMessage);
             toolTooShort(tool, ThreadToolTooShortMessage);
@@ -86,23 +86,23 @@ MessageList Hole::DoValidate(const ToolTable& tools, bool commit)
             RaiseMessage(NoDrillMessage);
         toolTooShort(drill, DrillTooShortMessage);
     }
-    if (Countersunk != 0) {
-        if (ConeAngle < 1 || ConeAngle > FlatConeAngle)
+    if (countersunk_ != 0) {
+        if (coneAngle_ < 1 || coneAngle_ > FlatConeAngle)
             RaiseMessage(ConeAngleMessage);
-        if (SinkDepth < 0)
+        if (sinkDepth_ < 0)
             RaiseMessage(NegativeSinkMessage);
-        if (ConeDia < HoleDia)
+        if (coneDia_ < holeDia_)
             RaiseMessage(ConeTooNarrowMessage);
     }
     const std::optional<std::int32_t> thickness = Thickness();
-    if (thickness && BlindHole && Depth >= *thickness)
+    if (thickness && blindHole_ && depth_ >= *thickness)
         RaiseMessage(BlindThroughMessage);
     return EndValidation(commit);
 }
 
 double Hole::WallAngle() const
 {
-    return ConeAngle != 0 ? (static_cast<double>(FlatConeAngle) - ConeAngle) / 360000.0 * std::numbers::pi : 0.0;
+    return coneAngle_ != 0 ? (static_cast<double>(FlatConeAngle) - coneAngle_) / 360000.0 * std::numbers::pi : 0.0;
 }
 
 std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const
@@ -111,8 +111,8 @@ std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const
     if (!(beta > 0.0 && beta < std::numbers::pi / 2.0))
         return std::nullopt;
     // A blind hole that ends inside its flat sink leaves no cone.
-    const std::int64_t h = std::max<std::int64_t>(0, static_cast<std::int64_t>(BlindHole ? Depth : thickness) -
-                                                         static_cast<std::int64_t>(SinkDepth));
+    const std::int64_t h = std::max<std::int64_t>(0, static_cast<std::int64_t>(blindHole_ ? depth_ : thickness) -
+                                                         static_cast<std::int64_t>(sinkDepth_));
     // The tolerance keeps a width that is whole in exact arithmetic (h / tan
     // 45 degrees) from dropping a micrometre in floating point.
     return Halvorn::Detail::TruncateToInt32(std::floor(static_cast<double>(h) / std::tan(beta) + 1e-9));
@@ -121,13 +121,13 @@ std::optional<std::int32_t> Hole::FittingConeWidth(std::int32_t thickness) const
 std::int32_t Hole::CountersinkInset() const
 {
     // Half the difference of two 32-bit values always fits 32 bits.
-    const auto w = static_cast<std::int32_t>((std::int64_t{ConeDia} - HoleDia) / 2);
+    const auto w = static_cast<std::int32_t>((std::int64_t{coneDia_} - holeDia_) / 2);
     const std::optional<std::int32_t> thickness = Thickness();
     if (!thickness)
         return w;
-    if (static_cast<std::int64_t>(*thickness) - SinkDepth < 1)
+    if (static_cast<std::int64_t>(*thickness) - sinkDepth_ < 1)
         return 0;
-    if (ConeAngle == 0)
+    if (coneAngle_ == 0)
         return w < 1 ? w : 0;
     if (const std::optional<std::int32_t> fitting = FittingConeWidth(*thickness))
         return std::min(*fitting, w);
@@ -136,55 +136,55 @@ std::int32_t Hole::CountersinkInset() const
 
 std::int32_t Hole::CountersinkDiameterAtDepth(std::int32_t z) const
 {
-    if (BlindHole)
-        z = std::min(z, Depth);
-    if (z < 0 || static_cast<std::int64_t>(z) >= static_cast<std::int64_t>(SinkDepth) + ConeDepth)
-        return HoleDia;
-    if (z <= SinkDepth || ConeAngle == 0)
-        return ConeDia;
-    const double halfAngle = ConeAngle / 2000.0 * std::numbers::pi / 180.0;
-    return Halvorn::Detail::RoundToInt32(ConeDia - std::round(2.0 * (static_cast<double>(z) - SinkDepth) /
-                                                              std::tan(std::numbers::pi / 2.0 - halfAngle)));
+    if (blindHole_)
+        z = std::min(z, depth_);
+    if (z < 0 || static_cast<std::int64_t>(z) >= static_cast<std::int64_t>(sinkDepth_) + coneDepth_)
+        return holeDia_;
+    if (z <= sinkDepth_ || coneAngle_ == 0)
+        return coneDia_;
+    const double halfAngle = coneAngle_ / 2000.0 * std::numbers::pi / 180.0;
+    return Halvorn::Detail::RoundToInt32(coneDia_ - std::round(2.0 * (static_cast<double>(z) - sinkDepth_) /
+                                                               std::tan(std::numbers::pi / 2.0 - halfAngle)));
 }
 
 std::int32_t Hole::DiameterAtDepth(std::int32_t z) const
 {
-    if (Thread != 0)
-        return CoreDiameter;
-    if (Countersunk != 0)
+    if (thread_ != 0)
+        return coreDiameter_;
+    if (countersunk_ != 0)
         return CountersinkDiameterAtDepth(z);
-    return Diameter;
+    return diameter_;
 }
 
 std::int32_t Hole::DepthBelowCountersink(std::int32_t z) const
 {
-    if (BlindHole)
-        z = std::min(z, Depth);
-    if (z >= 0 && static_cast<std::int64_t>(z) < static_cast<std::int64_t>(SinkDepth) + ConeDepth)
-        return Halvorn::Detail::RoundToInt32(static_cast<double>(z) - SinkDepth);
-    return ConeDepth;
+    if (blindHole_)
+        z = std::min(z, depth_);
+    if (z >= 0 && static_cast<std::int64_t>(z) < static_cast<std::int64_t>(sinkDepth_) + coneDepth_)
+        return Halvorn::Detail::RoundToInt32(static_cast<double>(z) - sinkDepth_);
+    return coneDepth_;
 }
 
 std::vector<Halvorn::SurfaceUnion> Hole::GetSurfaces() const
 {
-    if (Diameter <= 0)
+    if (diameter_ <= 0)
         return {};
-    return CircleSurface((Thread != 0 ? CoreDiameter : Diameter) / 2);
+    return CircleSurface((thread_ != 0 ? coreDiameter_ : diameter_) / 2);
 }
 
 std::vector<Halvorn::SurfaceUnion> Hole::GetOutline() const
 {
-    if (Countersunk == 0)
+    if (countersunk_ == 0)
         return GetSurfaces();
-    std::int32_t radius = HoleDia / 2;
+    std::int32_t radius = holeDia_ / 2;
     if (Thickness())
-        radius = std::max(radius, ConeDia / 2 - CountersinkInset());
+        radius = std::max(radius, coneDia_ / 2 - CountersinkInset());
     return CircleSurface(radius);
 }
 
 std::int32_t Hole::GetBevelDepth(bool back) const
 {
-    if (Countersunk != 0)
+    if (countersunk_ != 0)
         return CountersinkInset();
     return Element::GetBevelDepth(back);
 }
@@ -192,26 +192,26 @@ std::int32_t Hole::GetBevelDepth(bool back) const
 void Hole::AdjustEdge(ElementShape& shape) const
 {
     const std::optional<std::int32_t> thickness = Thickness();
-    if (Countersunk == 0 || !thickness)
+    if (countersunk_ == 0 || !thickness)
         return;
-    const auto w = static_cast<std::int32_t>((std::int64_t{ConeDia} - HoleDia) / 2);
-    if (static_cast<std::int64_t>(*thickness) - SinkDepth < 1) {
-        shape.surfaces = CircleSurface(ConeDia / 2);
+    const auto w = static_cast<std::int32_t>((std::int64_t{coneDia_} - holeDia_) / 2);
+    if (static_cast<std::int64_t>(*thickness) - sinkDepth_ < 1) {
+        shape.surfaces = CircleSurface(coneDia_ / 2);
         shape.front = NoEdge();
         return;
     }
     const auto countersinkEdge = [this](std::int32_t width) {
-        return CounterSinkEdge(0, EdgeContours::All, static_cast<double>(width), static_cast<double>(SinkDepth),
+        return CounterSinkEdge(0, EdgeContours::All, static_cast<double>(width), static_cast<double>(sinkDepth_),
                                WallAngle());
     };
     const std::optional<std::int32_t> fitting =
-        ConeAngle == 0 ? std::optional<std::int32_t>(0) : FittingConeWidth(*thickness);
+        coneAngle_ == 0 ? std::optional<std::int32_t>(0) : FittingConeWidth(*thickness);
     if (fitting && *fitting < w) {
-        shape.surfaces = CircleSurface(ConeDia / 2 - *fitting);
+        shape.surfaces = CircleSurface(coneDia_ / 2 - *fitting);
         shape.front = countersinkEdge(*fitting);
         return;
     }
-    shape.surfaces = CircleSurface(HoleDia / 2);
+    shape.surfaces = CircleSurface(holeDia_ / 2);
     shape.front = countersinkEdge(w);
 }
 

@@ -115,65 +115,65 @@ const std::vector<wxString>* Hole::GetPropertyNames(bool exchangeOnly) const
 std::optional<PropertyInfo> Hole::GetProperty(const wxString& key, bool includeReadOnly) const
 {
     using namespace PropertyKind;
-    const bool plainThroughHole = Countersunk == 0 && Thread == 0 && !BlindHole;
+    const bool plainThroughHole = countersunk_ == 0 && thread_ == 0 && !blindHole_;
     if (std::optional<PropertyInfo> base = Element::GetProperty(key, includeReadOnly))
         return AdjustProperty(key, std::move(base), includeReadOnly, IsKey(key, L"ReverseSide") && plainThroughHole);
 
     const wxString unit = FormatInt(LengthUnitOf());
-    const bool freeSunkValues = Countersunk != 0 && FreeSunk;
-    const bool freeThreadValues = Thread != 0 && FreeThread;
+    const bool freeSunkValues = countersunk_ != 0 && freeSunk_;
+    const bool freeThreadValues = thread_ != 0 && freeThread_;
     std::optional<PropertyInfo> info;
     bool readOnly = false;
     if (IsKey(key, L"Diameter")) {
-        info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
-        readOnly = Thread != 0 && !FreeThread;
+        info = PropertyInfo(L"Diameter", LengthValue, diameter_, unit, wxString());
+        readOnly = thread_ != 0 && !freeThread_;
     } else if (IsKey(key, L"Countersunk")) {
-        info = PropertyInfo(L"Countersunk", IndexChoice, Countersunk, GetPropertyDisplayName(L"SunkList"), wxString());
+        info = PropertyInfo(L"Countersunk", IndexChoice, countersunk_, GetPropertyDisplayName(L"SunkList"), wxString());
     } else if (IsKey(key, L"SunkSize")) {
         std::vector<SunkSizeRow> rows;
-        for (const SunkSizeRow& row : SunkSizeTable(Countersunk))
+        for (const SunkSizeRow& row : SunkSizeTable(countersunk_))
             rows.push_back(row);
         std::vector<std::int32_t> values;
         for (const SunkSizeRow& row : rows)
             values.push_back(row.diameter);
         const wxString labels = Designations(rows);
-        info = MakeMapChoiceProperty(L"SunkSize", Diameter, values, labels, labels);
-        if (FreeSunk)
+        info = MakeMapChoiceProperty(L"SunkSize", diameter_, values, labels, labels);
+        if (freeSunk_)
             info->value = -1;
-        readOnly = Countersunk == 0;
+        readOnly = countersunk_ == 0;
     } else if (IsKey(key, L"Thread")) {
-        info = PropertyInfo(L"Thread", IndexChoice, Thread, GetPropertyDisplayName(L"ThreadList"), wxString());
+        info = PropertyInfo(L"Thread", IndexChoice, thread_, GetPropertyDisplayName(L"ThreadList"), wxString());
     } else if (IsKey(key, L"ThreadSize")) {
-        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
-        const std::int32_t selected = ShownThreadRow(rows, Diameter, FreeThread);
+        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(thread_);
+        const std::int32_t selected = ShownThreadRow(rows, diameter_, freeThread_);
         const wxString labels = Designations(rows);
         info = PropertyInfo(L"ThreadSize", IndexChoice, selected, labels, labels);
-        readOnly = Thread == 0;
+        readOnly = thread_ == 0;
     } else if (IsKey(key, L"BlindHole")) {
-        info = PropertyInfo(L"BlindHole", BlindHole, wxString());
+        info = PropertyInfo(L"BlindHole", blindHole_, wxString());
     } else if (IsKey(key, L"Depth")) {
-        info = PropertyInfo(L"Depth", LengthValue, Depth, unit, wxString());
-        readOnly = !BlindHole;
+        info = PropertyInfo(L"Depth", LengthValue, depth_, unit, wxString());
+        readOnly = !blindHole_;
     } else if (IsKey(key, L"FreeSunk")) {
-        info = PropertyInfo(L"FreeSunk", FreeSunk, wxString());
-        readOnly = Countersunk == 0;
+        info = PropertyInfo(L"FreeSunk", freeSunk_, wxString());
+        readOnly = countersunk_ == 0;
     } else if (IsKey(key, L"FreeThread")) {
-        info = PropertyInfo(L"FreeThread", FreeThread, wxString());
-        readOnly = Thread == 0;
+        info = PropertyInfo(L"FreeThread", freeThread_, wxString());
+        readOnly = thread_ == 0;
     } else if (IsKey(key, L"ConeDia")) {
-        info = PropertyInfo(L"ConeDia", LengthValue, ConeDia, unit, wxString());
+        info = PropertyInfo(L"ConeDia", LengthValue, coneDia_, unit, wxString());
         readOnly = !freeSunkValues;
     } else if (IsKey(key, L"HoleDia")) {
-        info = PropertyInfo(L"HoleDia", LengthValue, HoleDia, unit, wxString());
+        info = PropertyInfo(L"HoleDia", LengthValue, holeDia_, unit, wxString());
         readOnly = !freeSunkValues;
     } else if (IsKey(key, L"SinkDepth")) {
-        info = PropertyInfo(L"SinkDepth", LengthValue, SinkDepth, unit, wxString());
+        info = PropertyInfo(L"SinkDepth", LengthValue, sinkDepth_, unit, wxString());
         readOnly = !freeSunkValues;
     } else if (IsKey(key, L"ConeAngle")) {
-        info = PropertyInfo(L"ConeAngle", Thousandths, ConeAngle, L"\u00b0", wxString());
+        info = PropertyInfo(L"ConeAngle", Thousandths, coneAngle_, L"\u00b0", wxString());
         readOnly = !freeSunkValues;
     } else if (IsKey(key, L"Pitch")) {
-        info = PropertyInfo(L"Pitch", LengthValue, Pitch, unit, wxString());
+        info = PropertyInfo(L"Pitch", LengthValue, pitch_, unit, wxString());
         readOnly = !freeThreadValues;
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
@@ -194,34 +194,34 @@ void Hole::WriteExchangeTexts(ExchangeTextSink& sink) const
     const std::int32_t unit = LengthUnitOf();
     WriteLengthText(sink, X, panelUnit, static_cast<std::int32_t>(position_.x));
     WriteLengthText(sink, Y, panelUnit, static_cast<std::int32_t>(position_.y));
-    WriteLengthText(sink, DiameterKey, unit, Diameter);
+    WriteLengthText(sink, DiameterKey, unit, diameter_);
     const wxString& sunkLabels = sink.Label(L"SunkList");
-    sink.Text(CountersunkKey, LineAt(std::wstring_view(sunkLabels.wc_str(), sunkLabels.length()), Countersunk));
-    const std::span<const SunkSizeRow> sunkRows = SunkSizeTable(Countersunk);
+    sink.Text(CountersunkKey, LineAt(std::wstring_view(sunkLabels.wc_str(), sunkLabels.length()), countersunk_));
+    const std::span<const SunkSizeRow> sunkRows = SunkSizeTable(countersunk_);
     std::wstring_view sunkSize;
-    if (!FreeSunk)
+    if (!freeSunk_)
         for (std::size_t i = sunkRows.size(); i-- > 0;)
-            if (sunkRows[i].diameter == Diameter) {
+            if (sunkRows[i].diameter == diameter_) {
                 sunkSize = sunkRows[i].designation;
                 break;
             }
     sink.Text(SunkSizeKey, sunkSize);
     const wxString& threadLabels = sink.Label(L"ThreadList");
-    sink.Text(ThreadKey, LineAt(std::wstring_view(threadLabels.wc_str(), threadLabels.length()), Thread));
-    const std::vector<ThreadSizeRow> threadRows = OfferedThreadRows(Thread);
-    const std::int32_t threadRow = ShownThreadRow(threadRows, Diameter, FreeThread);
+    sink.Text(ThreadKey, LineAt(std::wstring_view(threadLabels.wc_str(), threadLabels.length()), thread_));
+    const std::vector<ThreadSizeRow> threadRows = OfferedThreadRows(thread_);
+    const std::int32_t threadRow = ShownThreadRow(threadRows, diameter_, freeThread_);
     sink.Text(ThreadSizeKey, threadRow >= 0
                                  ? std::wstring_view(threadRows[static_cast<std::size_t>(threadRow)].designation)
                                  : std::wstring_view());
-    WriteBooleanText(sink, BlindHoleKey, BlindHole);
-    WriteLengthText(sink, DepthKey, unit, Depth);
-    WriteBooleanText(sink, FreeSunkKey, FreeSunk);
-    WriteBooleanText(sink, FreeThreadKey, FreeThread);
-    WriteLengthText(sink, ConeDiaKey, unit, ConeDia);
-    WriteLengthText(sink, HoleDiaKey, unit, HoleDia);
-    WriteLengthText(sink, SinkDepthKey, unit, SinkDepth);
-    WriteThousandthsText(sink, ConeAngleKey, ConeAngle, L"\u00b0");
-    WriteLengthText(sink, PitchKey, unit, Pitch);
+    WriteBooleanText(sink, BlindHoleKey, blindHole_);
+    WriteLengthText(sink, DepthKey, unit, depth_);
+    WriteBooleanText(sink, FreeSunkKey, freeSunk_);
+    WriteBooleanText(sink, FreeThreadKey, freeThread_);
+    WriteLengthText(sink, ConeDiaKey, unit, coneDia_);
+    WriteLengthText(sink, HoleDiaKey, unit, holeDia_);
+    WriteLengthText(sink, SinkDepthKey, unit, sinkDepth_);
+    WriteThousandthsText(sink, ConeAngleKey, coneAngle_, L"\u00b0");
+    WriteLengthText(sink, PitchKey, unit, pitch_);
     WriteBooleanText(sink, ReverseSideKey, (flags_ & ElementFlags::ReverseSide) != 0);
     WriteBooleanText(sink, MillAfterwardsKey, (flags_ & ElementFlags::MillAfterwards) != 0);
     WriteBooleanText(sink, HelpElementKey, (flags_ & ElementFlags::HelpElement) != 0);
@@ -271,8 +271,8 @@ void Hole::ReadExchangeTexts(ExchangeTextSource& source)
     while (const std::optional<std::size_t> index = source.Next()) {
         const std::size_t key = *index;
         // The read-only rules of GetProperty: a key read-only now is not set.
-        const bool freeSunkValues = Countersunk != 0 && FreeSunk;
-        const bool freeThreadValues = Thread != 0 && FreeThread;
+        const bool freeSunkValues = countersunk_ != 0 && freeSunk_;
+        const bool freeThreadValues = thread_ != 0 && freeThread_;
         switch (key) {
         case X:
             SetPosition(Position(length(panelUnit, static_cast<std::int32_t>(position_.x)), GetPosition().y));
@@ -281,8 +281,8 @@ void Hole::ReadExchangeTexts(ExchangeTextSource& source)
             SetPosition(Position(GetPosition().x, length(panelUnit, static_cast<std::int32_t>(position_.y))));
             break;
         case DiameterKey:
-            if (Thread == 0 || FreeThread)
-                SetOwnValue(key, length(unit, Diameter));
+            if (thread_ == 0 || freeThread_)
+                SetOwnValue(key, length(unit, diameter_));
             break;
         case CountersunkKey:
             SetOwnValue(key, choice(L"SunkList"));
@@ -291,39 +291,39 @@ void Hole::ReadExchangeTexts(ExchangeTextSource& source)
             SetOwnValue(key, choice(L"ThreadList"));
             break;
         case SunkSizeKey:
-            if (Countersunk != 0)
+            if (countersunk_ != 0)
                 throughDescriptor(key);
             break;
         case ThreadSizeKey:
-            if (Thread != 0)
+            if (thread_ != 0)
                 throughDescriptor(key);
             break;
         case BlindHoleKey:
             SetOwnValue(key, boolean(key));
             break;
         case DepthKey:
-            if (BlindHole)
-                SetOwnValue(key, length(unit, Depth));
+            if (blindHole_)
+                SetOwnValue(key, length(unit, depth_));
             break;
         case FreeSunkKey:
-            if (Countersunk != 0)
+            if (countersunk_ != 0)
                 SetOwnValue(key, boolean(key));
             break;
         case FreeThreadKey:
-            if (Thread != 0)
+            if (thread_ != 0)
                 SetOwnValue(key, boolean(key));
             break;
         case ConeDiaKey:
             if (freeSunkValues)
-                SetOwnValue(key, length(unit, ConeDia));
+                SetOwnValue(key, length(unit, coneDia_));
             break;
         case HoleDiaKey:
             if (freeSunkValues)
-                SetOwnValue(key, length(unit, HoleDia));
+                SetOwnValue(key, length(unit, holeDia_));
             break;
         case SinkDepthKey:
             if (freeSunkValues)
-                SetOwnValue(key, length(unit, SinkDepth));
+                SetOwnValue(key, length(unit, sinkDepth_));
             break;
         case ConeAngleKey:
             if (freeSunkValues)
@@ -331,10 +331,10 @@ void Hole::ReadExchangeTexts(ExchangeTextSource& source)
             break;
         case PitchKey:
             if (freeThreadValues)
-                SetOwnValue(key, length(unit, Pitch));
+                SetOwnValue(key, length(unit, pitch_));
             break;
         case ReverseSideKey:
-            if (Countersunk != 0 || Thread != 0 || BlindHole)
+            if (countersunk_ != 0 || thread_ != 0 || blindHole_)
                 flags_ = (boolean(key) != 0 ? ElementFlags::ReverseSide : 0) | (flags_ & ~ElementFlags::ReverseSide);
             break;
         case MillAfterwardsKey:
@@ -371,76 +371,76 @@ void Hole::SetOwnValue(std::size_t key, std::int32_t value)
 {
     const auto clearReverseSide = [this] { flags_ &= ~ElementFlags::ReverseSide; };
     if (key == DiameterKey) {
-        Diameter = value;
-        if (Countersunk != 0)
+        diameter_ = value;
+        if (countersunk_ != 0)
             ApplyCountersinkTable();
     } else if (key == CountersunkKey) {
-        Countersunk = static_cast<std::uint16_t>(value);
-        if (Countersunk != 0)
-            Thread = 0;
-        else if (Thread == 0)
+        countersunk_ = static_cast<std::uint16_t>(value);
+        if (countersunk_ != 0)
+            thread_ = 0;
+        else if (thread_ == 0)
             clearReverseSide();
         ApplyCountersinkTable();
     } else if (key == SunkSizeKey) {
-        Diameter = value;
+        diameter_ = value;
         ApplyCountersinkTable();
     } else if (key == ThreadKey) {
-        Thread = static_cast<std::uint16_t>(value);
-        if (Thread == 0) {
-            if (Countersunk == 0)
+        thread_ = static_cast<std::uint16_t>(value);
+        if (thread_ == 0) {
+            if (countersunk_ == 0)
                 clearReverseSide();
         } else {
-            Countersunk = 0;
-            if (!FreeThread)
+            countersunk_ = 0;
+            if (!freeThread_)
                 SnapToThread();
         }
     } else if (key == ThreadSizeKey) {
         // An index beyond the offered rows changes nothing, and so does
         // any index of a kind without rows (thread kind 0 among them).
-        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
+        const std::vector<ThreadSizeRow> rows = OfferedThreadRows(thread_);
         if (value == -1 && !rows.empty()) {
-            Diameter = 0;
-            Pitch = 0;
+            diameter_ = 0;
+            pitch_ = 0;
         } else if (value >= 0 && static_cast<std::size_t>(value) < rows.size()) {
-            Diameter = rows[static_cast<std::size_t>(value)].diameter;
-            Pitch = rows[static_cast<std::size_t>(value)].pitch;
+            diameter_ = rows[static_cast<std::size_t>(value)].diameter;
+            pitch_ = rows[static_cast<std::size_t>(value)].pitch;
         }
     } else if (key == BlindHoleKey) {
-        BlindHole = value != 0;
-        if (!BlindHole)
+        blindHole_ = value != 0;
+        if (!blindHole_)
             clearReverseSide();
         else
             DropBackEdgeMachining();
     } else if (key == DepthKey) {
-        Depth = value;
+        depth_ = value;
     } else if (key == FreeSunkKey) {
-        FreeSunk = value != 0;
+        freeSunk_ = value != 0;
     } else if (key == FreeThreadKey) {
-        FreeThread = value != 0;
+        freeThread_ = value != 0;
     } else if (key == ConeDiaKey) {
-        ConeDia = value;
+        coneDia_ = value;
     } else if (key == HoleDiaKey) {
-        HoleDia = value;
+        holeDia_ = value;
     } else if (key == SinkDepthKey) {
-        SinkDepth = value;
+        sinkDepth_ = value;
     } else if (key == ConeAngleKey) {
-        ConeAngle = value;
+        coneAngle_ = value;
     } else if (key == PitchKey) {
-        Pitch = value;
+        pitch_ = value;
     }
 }
 
 void Hole::SnapToThread()
 {
-    const std::vector<ThreadSizeRow> rows = OfferedThreadRows(Thread);
-    const std::int32_t nearest = NearestThreadRow(rows, Diameter);
+    const std::vector<ThreadSizeRow> rows = OfferedThreadRows(thread_);
+    const std::int32_t nearest = NearestThreadRow(rows, diameter_);
     if (nearest < 0)
         return;
     const ThreadSizeRow& row = rows[static_cast<std::size_t>(nearest)];
-    if (std::llabs(static_cast<long long>(row.diameter) - Diameter) > ThreadMatchTolerance)
+    if (std::llabs(static_cast<long long>(row.diameter) - diameter_) > ThreadMatchTolerance)
         wxLogWarning(wxGetTranslation(L"Durchmesser wurde an das nächstmögliche Gewinde angepasst!"));
-    Diameter = row.diameter;
-    Pitch = row.pitch;
+    diameter_ = row.diameter;
+    pitch_ = row.pitch;
 }
 
 } // namespace Halvorn::PWCore

@@ -276,7 +276,7 @@ std::unique_ptr<Element> LibElement::BuildXlrConnector()
     std::vector<std::unique_ptr<Element>> members;
     auto main = std::make_unique<Hole>(panel_);
     Prepare(*main);
-    main->Diameter = *diameter;
+    main->SetDiameter(*diameter);
     main->Update();
     members.push_back(std::move(main));
     const Position screws[] = {Position(position_.x + *xOffset, position_.y - *yOffset),
@@ -285,7 +285,7 @@ std::unique_ptr<Element> LibElement::BuildXlrConnector()
         auto screw = std::make_unique<Hole>(panel_);
         Prepare(*screw);
         screw->SetPosition(at);
-        screw->Diameter = threaded ? 3000 : 3200;
+        screw->SetDiameter(threaded ? 3000 : 3200);
         if (threaded)
             screw->SetPropertyInt("Thread", 1);
         screw->Update();
@@ -313,10 +313,10 @@ std::unique_ptr<Element> LibElement::BuildSlotRings()
             for (std::int32_t j = 0; j < row.slots; ++j) {
                 auto slot = std::make_unique<SlotCircle>(panel_);
                 Prepare(*slot);
-                slot->InnerR = radius;
-                slot->Width = row.width;
-                slot->CornerR = row.width / 2;
-                slot->ArcLength = arc;
+                slot->SetInnerR(radius);
+                slot->SetWidth(row.width);
+                slot->SetCornerR(row.width / 2);
+                slot->SetArcLength(arc);
                 slot->SetAngle(angle_ + step / 2 + j * step);
                 ChooseAutomaticTool(*slot);
                 slot->Update();
@@ -361,8 +361,7 @@ std::unique_ptr<Element> LibElement::BuildSubD()
         cutOut->Width = row.width;
         cutOut->Height = row.height;
         cutOut->CornerR = row.cornerRadius;
-        cutOut->AngleLeft = row.sideAngle;
-        cutOut->AngleRight = row.sideAngle;
+        cutOut->SetSideAngles(row.sideAngle, row.sideAngle);
         ChooseAutomaticTool(*cutOut);
         cutOut->Update();
         if (entryName_.Find(L"ohne Bohrungen") != wxNOT_FOUND) {
@@ -376,7 +375,7 @@ std::unique_ptr<Element> LibElement::BuildSubD()
             auto screw = std::make_unique<Hole>(panel_);
             Prepare(*screw);
             screw->SetPosition(Position(position_.x + side * row.screwDistance / 2, position_.y));
-            screw->Diameter = 3200;
+            screw->SetDiameter(3200);
             screw->Update();
             members.push_back(std::move(screw));
         }
@@ -399,8 +398,7 @@ std::unique_ptr<Element> LibElement::BuildScart()
     cutOut->Height = 17500;
     cutOut->Width = 48980;
     cutOut->CornerR = 3800;
-    cutOut->AngleLeft = -13000;
-    cutOut->AngleRight = 0;
+    cutOut->SetSideAngles(-13000, 0);
     ChooseAutomaticTool(*cutOut);
     const double alpha = angle_ / 1000.0 * std::numbers::pi / 180.0;
     cutOut->SetPosition(

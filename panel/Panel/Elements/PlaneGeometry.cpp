@@ -111,7 +111,7 @@ std::vector<Halvorn::SurfaceUnion> Plane::GetBevelSurfaces(std::int32_t side, st
 
 Plane::Plane(const RectHole& cutOut) : RoundRect(ElementTypeNumber::Plane, cutOut.GetPanel())
 {
-    if (cutOut.IsSlanted() || cutOut.Triangle)
+    if (cutOut.IsSlanted() || cutOut.IsTriangle())
         Refuse(SlantedCutOutMessage);
     unitSystem_ = cutOut.GetUnitSystem();
     angle_ = cutOut.GetAngle();
@@ -135,18 +135,18 @@ Plane::Plane(const RectHole& cutOut) : RoundRect(ElementTypeNumber::Plane, cutOu
 
 Plane::Plane(const Hole& hole) : RoundRect(ElementTypeNumber::Plane, hole.GetPanel())
 {
-    if (hole.Thread != 0)
+    if (hole.GetThread() != 0)
         Refuse(ThreadedHoleMessage);
-    if (hole.Countersunk != 0)
+    if (hole.GetCountersunk() != 0)
         Refuse(CountersunkHoleMessage);
     unitSystem_ = hole.GetUnitSystem();
     angle_ = hole.GetAngle();
     InnerR = InnerX = InnerY = 0;
     Shape = PlaneShape::Circle;
     position_ = hole.GetPosition();
-    Height = Width = hole.Diameter;
-    InnerH = InnerW = hole.Diameter / 2;
-    Depth = hole.BlindHole ? hole.Depth : GetPanelThickness(hole);
+    Height = Width = hole.GetDiameter();
+    InnerH = InnerW = hole.GetDiameter() / 2;
+    Depth = hole.IsBlindHole() ? hole.GetBlindDepth() : GetPanelThickness(hole);
     autoTool_ = true;
     toolDiameter_ = hole.GetToolDiameter();
     CornerR = toolDiameter_ / 2;

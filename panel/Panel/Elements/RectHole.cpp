@@ -50,8 +50,8 @@ RectHole::RectHole(std::weak_ptr<ElementPanel> panel, const Element* source)
     SetDefaultSize();
     angle_ = 0;
     autoTool_ = true;
-    Triangle = false;
-    AngleLeft = AngleRight = 0;
+    triangle_ = false;
+    angleLeft_ = angleRight_ = 0;
     Update();
 }
 
@@ -83,8 +83,8 @@ RectHole::RectHole(const Plane& pocket) : RoundRect(ElementTypeNumber::RectHole,
     CornerR = pocket.CornerR;
     toolDiameter_ = 2 * CornerR;
     autoTool_ = pocket.IsAutoTool();
-    AngleLeft = AngleRight = 0;
-    Triangle = false;
+    angleLeft_ = angleRight_ = 0;
+    triangle_ = false;
     ChoosePanelAutoTool(*this);
     if (pocket.HasActiveBevel())
         CreateBevel(pocket.GetBevel());
@@ -102,9 +102,9 @@ bool RectHole::CopyData(const Element& source)
     Height = other->Height;
     Width = other->Width;
     slanted_ = other->slanted_;
-    Triangle = other->Triangle;
-    AngleLeft = other->AngleLeft;
-    AngleRight = other->AngleRight;
+    triangle_ = other->triangle_;
+    angleLeft_ = other->angleLeft_;
+    angleRight_ = other->angleRight_;
     autoTool_ = other->autoTool_;
     return true;
 }
@@ -118,8 +118,8 @@ void RectHole::DoSave(TCodeWrite& writer, std::uint8_t) const
     PutLittleEndian<std::int32_t>(block + 21, CornerR);
     PutLittleEndian<std::int32_t>(block + 25, angle_);
     PutLittleEndian<std::int32_t>(block + 29, toolDiameter_);
-    PutLittleEndian<std::int32_t>(block + 33, AngleLeft);
-    PutLittleEndian<std::int32_t>(block + 37, Triangle ? TriangleMarker : AngleRight);
+    PutLittleEndian<std::int32_t>(block + 33, angleLeft_);
+    PutLittleEndian<std::int32_t>(block + 37, triangle_ ? TriangleMarker : angleRight_);
     writer.Write(block, sizeof block);
 }
 
@@ -133,16 +133,16 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
     CornerR = GetLittleEndian<std::int32_t>(block + 21);
     angle_ = GetLittleEndian<std::int32_t>(block + 25);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 29);
-    AngleLeft = GetLittleEndian<std::int32_t>(block + 33);
-    AngleRight = GetLittleEndian<std::int32_t>(block + 37);
-    Triangle = AngleRight == TriangleMarker;
+    angleLeft_ = GetLittleEndian<std::int32_t>(block + 33);
+    angleRight_ = GetLittleEndian<std::int32_t>(block + 37);
+    triangle_ = angleRight_ == TriangleMarker;
     Update();
 }
 
 void RectHole::MirrorX()
 {
     SetAngle(360000 - angle_);
-    std::swap(AngleLeft, AngleRight);
+    std::swap(angleLeft_, angleRight_);
 }
 
 void RectHole::SetDefaultSize()
@@ -192,8 +192,8 @@ bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
         return false;
     const auto near = [tolerance](std::int32_t a, std::int32_t b) { return WithinTolerance(a, b, tolerance); };
     if (!near(Width, hole->Width) || !near(Height, hole->Height) || !near(CornerR, hole->CornerR) ||
-        !near(toolDiameter_, hole->toolDiameter_) || !near(AngleLeft, hole->AngleLeft) ||
-        !near(AngleRight, hole->AngleRight))
+        !near(toolDiameter_, hole->toolDiameter_) || !near(angleLeft_, hole->angleLeft_) ||
+        !near(angleRight_, hole->angleRight_))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
     while (d > HalfTurn)
@@ -203,7 +203,7 @@ bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
 
 bool RectHole::IsFreelyScalable() const
 {
-    return angle_ % QuarterTurn == 0 && AngleLeft == 0 && AngleRight == 0;
+    return angle_ % QuarterTurn == 0 && angleLeft_ == 0 && angleRight_ == 0;
 }
 
 void RectHole::Scale(double xFactor, double yFactor)
@@ -238,12 +238,12 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
     } else if (IsKey(key, L"CornerR")) {
         info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
     } else if (IsKey(key, L"AngleLeft")) {
-        info = PropertyInfo(L"AngleLeft", Thousandths, AngleLeft, L"\u00b0", wxString());
+        info = PropertyInfo(L"AngleLeft", Thousandths, angleLeft_, L"\u00b0", wxString());
     } else if (IsKey(key, L"AngleRight")) {
-        info = PropertyInfo(L"AngleRight", Thousandths, AngleRight, L"\u00b0", wxString());
-        readOnly = Triangle;
+        info = PropertyInfo(L"AngleRight", Thousandths, angleRight_, L"\u00b0", wxString());
+        readOnly = triangle_;
     } else if (IsKey(key, L"Triangle")) {
-        info = PropertyInfo(L"Triangle", Triangle, wxString());
+        info = PropertyInfo(L"Triangle", triangle_, wxString());
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
@@ -267,11 +267,11 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
     else if (IsKey(key, L"CornerR"))
         CornerR = value;
     else if (IsKey(key, L"AngleLeft"))
-        AngleLeft = value;
+        angleLeft_ = value;
     else if (IsKey(key, L"AngleRight"))
-        AngleRight = value;
+        angleRight_ = value;
     else if (IsKey(key, L"Triangle"))
-        Triangle = value != 0;
+        triangle_ = value != 0;
     else if (IsKey(key, L"AutoTool"))
         autoTool_ = value != 0;
     else if (IsKey(key, L"Tool"))

@@ -106,9 +106,19 @@ public:
     // AngleRight in the record of a triangle.
     static constexpr std::int32_t TriangleMarker = 999000;
 
-    std::int32_t AngleLeft = 0;
-    std::int32_t AngleRight = 0;
-    bool Triangle = false;
+    // The lean of the left and right sides, 1/1000 degree (0 upright).
+    std::int32_t GetAngleLeft() const { return angleLeft_; }
+    std::int32_t GetAngleRight() const { return angleRight_; }
+    // Sets the lean of both sides; the caller runs Update.
+    void SetSideAngles(std::int32_t left, std::int32_t right)
+    {
+        angleLeft_ = left;
+        angleRight_ = right;
+    }
+    // Whether the cut-out is a triangle (its lower side shrunk to an apex).
+    bool IsTriangle() const { return triangle_; }
+    // Makes the cut-out a triangle or not; the caller runs Update.
+    void SetTriangle(bool triangle) { triangle_ = triangle; }
 
     // Derived by UpdateForTool: whether the sides lean (or the cut-out is a
     // triangle), whether its lower side shrinks to the apex of a triangle,
@@ -121,6 +131,9 @@ public:
     Position GetBottomRight() const { return br_; }
 
 private:
+    std::int32_t angleLeft_ = 0;
+    std::int32_t angleRight_ = 0;
+    bool triangle_ = false;
     // Derived by UpdateForTool, with the fillets' ends at each corner.
     bool slanted_ = false;
     bool filletsOverlap_ = false;

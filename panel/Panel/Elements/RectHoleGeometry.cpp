@@ -96,8 +96,8 @@ void RectHole::UpdateForTool()
 {
     filletsOverlap_ = false;
     apex_ = false;
-    if (AngleLeft == 0 && AngleRight == 0) {
-        slanted_ = Triangle;
+    if (angleLeft_ == 0 && angleRight_ == 0) {
+        slanted_ = triangle_;
         if (!slanted_) {
             RoundRect::Update();
             return;
@@ -113,11 +113,11 @@ void RectHole::UpdateForTool()
     const long bottom = h - Height;
     tl_ = Position(-w, h);
     tr_ = Position(w, h);
-    bl_ = Position(Saturated(-w + std::trunc(-SlantOf(AngleLeft) * Height)), bottom);
-    if (Triangle)
-        AngleRight = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - bl_.x), Height) * 1000.0 *
-                                                    180.0 / std::numbers::pi);
-    br_ = Position(Saturated(w + std::trunc(SlantOf(AngleRight) * Height)), bottom);
+    bl_ = Position(Saturated(-w + std::trunc(-SlantOf(angleLeft_) * Height)), bottom);
+    if (triangle_)
+        angleRight_ = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - bl_.x), Height) * 1000.0 *
+                                                     180.0 / std::numbers::pi);
+    br_ = Position(Saturated(w + std::trunc(SlantOf(angleRight_) * Height)), bottom);
     if (static_cast<double>(br_.x) + ApexTolerance < bl_.x)
         filletsOverlap_ = true;
 
@@ -147,7 +147,7 @@ void RectHole::Update()
 
 std::vector<Halvorn::SurfaceUnion> RectHole::GetSurfaces() const
 {
-    if (!slanted_ || (AngleLeft == 0 && AngleRight == 0))
+    if (!slanted_ || (angleLeft_ == 0 && angleRight_ == 0))
         return RoundRect::GetSurfaces();
     const double r = std::max(CornerR, toolDiameter_ / 2) / 1000.0;
     const auto arc = [r](Halvorn::Path& path, const Position& to) {
@@ -169,7 +169,7 @@ std::vector<Halvorn::SurfaceUnion> RectHole::GetSurfaces() const
 
 std::vector<Halvorn::SurfaceUnion> RectHole::GetBevelSurfaces(std::int32_t side, std::int32_t contours) const
 {
-    if (slanted_ && (AngleLeft != 0 || AngleRight != 0))
+    if (slanted_ && (angleLeft_ != 0 || angleRight_ != 0))
         return Element::GetBevelSurfaces(side, contours);
     return RoundRect::GetBevelSurfaces(side, contours);
 }
@@ -177,7 +177,7 @@ std::vector<Halvorn::SurfaceUnion> RectHole::GetBevelSurfaces(std::int32_t side,
 ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t drawingType) const
 {
     ElementDrawInfo info = Element::GetTechnicalDrawInfo(side, drawingType);
-    if (!slanted_ && AngleLeft == 0 && AngleRight == 0)
+    if (!slanted_ && angleLeft_ == 0 && angleRight_ == 0)
         return info;
     // The sharp trapezoid or triangle beside the rounded outline.
     Halvorn::Path sharp(Millimetres(tl_));
@@ -208,7 +208,7 @@ MessageList RectHole::DoValidate(const ToolTable&, bool commit)
         RaiseMessage(WidthUnderToolMessage);
     if (filletsOverlap_)
         RaiseMessage(FilletsOverlapMessage);
-    if (std::abs(AngleLeft) > SteepestSide || std::abs(AngleRight) > SteepestSide)
+    if (std::abs(angleLeft_) > SteepestSide || std::abs(angleRight_) > SteepestSide)
         RaiseMessage(SteepSideMessage);
     return EndValidation(commit);
 }

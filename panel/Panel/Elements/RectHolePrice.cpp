@@ -40,8 +40,8 @@ PriceLineText RectHole::GetPriceLineText(std::int32_t panelThickness) const
     if (slanted_)
         return {wxGetTranslation(L"Recht. Durch."),
                 wxString::Format(wxGetTranslation(L"Trapez: %s x %s / %d°-%d°"), length(Height), length(Width),
-                                 static_cast<int>(std::lround(AngleLeft / 1000.0)),
-                                 static_cast<int>(std::lround(AngleRight / 1000.0)))};
+                                 static_cast<int>(std::lround(angleLeft_ / 1000.0)),
+                                 static_cast<int>(std::lround(angleRight_ / 1000.0)))};
     return {wxGetTranslation(L"Recht. Durch."),
             wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(Height), length(Width))};
 }

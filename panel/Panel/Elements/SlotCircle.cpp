@@ -34,7 +34,7 @@ SlotCircle::SlotCircle(std::weak_ptr<ElementPanel> panel, const Element* source)
         CopyFrom(*source);
         return;
     }
-    ArcLength = DefaultArc;
+    arcLength_ = DefaultArc;
     SetDefaultSize();
     autoTool_ = true;
     toolDiameter_ = DefaultTool;
@@ -56,10 +56,10 @@ bool SlotCircle::CopyData(const Element& source)
     if (!other)
         return false;
     autoTool_ = other->autoTool_;
-    InnerR = other->InnerR;
-    Width = other->Width;
-    CornerR = other->CornerR;
-    ArcLength = other->ArcLength;
+    innerR_ = other->innerR_;
+    width_ = other->width_;
+    cornerR_ = other->cornerR_;
+    arcLength_ = other->arcLength_;
     CopyEdgeCache(*other);
     return true;
 }
@@ -68,10 +68,10 @@ void SlotCircle::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::uint8_t block[SaveSize] = {};
     PutAutoToolRecordHead(block);
-    PutLittleEndian<std::int32_t>(block + 13, InnerR);
-    PutLittleEndian<std::int32_t>(block + 17, Width);
-    PutLittleEndian<std::int32_t>(block + 21, CornerR);
-    PutLittleEndian<std::int32_t>(block + 25, ArcLength);
+    PutLittleEndian<std::int32_t>(block + 13, innerR_);
+    PutLittleEndian<std::int32_t>(block + 17, width_);
+    PutLittleEndian<std::int32_t>(block + 21, cornerR_);
+    PutLittleEndian<std::int32_t>(block + 25, arcLength_);
     PutLittleEndian<std::int32_t>(block + 29, angle_);
     PutLittleEndian<std::int32_t>(block + 34, toolDiameter_);
     writer.Write(block, sizeof block);
@@ -82,10 +82,10 @@ void SlotCircle::DoLoad(TCodeRead& reader, std::uint8_t)
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
     GetAutoToolRecordHead(block);
-    InnerR = GetLittleEndian<std::int32_t>(block + 13);
-    Width = GetLittleEndian<std::int32_t>(block + 17);
-    CornerR = GetLittleEndian<std::int32_t>(block + 21);
-    ArcLength = GetLittleEndian<std::int32_t>(block + 25);
+    innerR_ = GetLittleEndian<std::int32_t>(block + 13);
+    width_ = GetLittleEndian<std::int32_t>(block + 17);
+    cornerR_ = GetLittleEndian<std::int32_t>(block + 21);
+    arcLength_ = GetLittleEndian<std::int32_t>(block + 25);
     angle_ = GetLittleEndian<std::int32_t>(block + 29);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 34);
     Update();
@@ -106,13 +106,13 @@ void SlotCircle::Update()
 void SlotCircle::SetDefaultSize()
 {
     if (unitSystem_ == UnitInch) {
-        InnerR = 20320;
-        Width = 3810;
-        CornerR = 1905;
+        innerR_ = 20320;
+        width_ = 3810;
+        cornerR_ = 1905;
     } else {
-        InnerR = 20000;
-        Width = 4000;
-        CornerR = 2000;
+        innerR_ = 20000;
+        width_ = 4000;
+        cornerR_ = 2000;
     }
 }
 
@@ -123,9 +123,10 @@ bool SlotCircle::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* slot = dynamic_cast<const SlotCircle*>(&other);
     if (!slot)
         return false;
-    if (!WithinTolerance(InnerR, slot->InnerR, tolerance) || !WithinTolerance(Width, slot->Width, tolerance) ||
+    if (!WithinTolerance(innerR_, slot->innerR_, tolerance) || !WithinTolerance(width_, slot->width_, tolerance) ||
         !WithinTolerance(toolDiameter_, slot->toolDiameter_, tolerance) ||
-        !WithinTolerance(CornerR, slot->CornerR, tolerance) || !WithinTolerance(ArcLength, slot->ArcLength, tolerance))
+        !WithinTolerance(cornerR_, slot->cornerR_, tolerance) ||
+        !WithinTolerance(arcLength_, slot->arcLength_, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - slot->angle_);
     while (d > FullTurn)
@@ -136,9 +137,9 @@ bool SlotCircle::IsEqual(const Element& other, std::int32_t tolerance) const
 void SlotCircle::Scale(double xFactor, double yFactor)
 {
     const double mean = (xFactor + yFactor) / 2.0;
-    InnerR = Halvorn::Detail::RoundToInt32(InnerR * mean);
-    Width = Halvorn::Detail::RoundToInt32(Width * mean);
-    CornerR = Halvorn::Detail::RoundToInt32(CornerR * mean);
+    innerR_ = Halvorn::Detail::RoundToInt32(innerR_ * mean);
+    width_ = Halvorn::Detail::RoundToInt32(width_ * mean);
+    cornerR_ = Halvorn::Detail::RoundToInt32(cornerR_ * mean);
 }
 
 const std::vector<wxString>* SlotCircle::GetPropertyNames(bool exchangeOnly) const
@@ -156,13 +157,13 @@ std::optional<PropertyInfo> SlotCircle::GetProperty(const wxString& key, bool in
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (IsKey(key, L"InnerR"))
-        info = PropertyInfo(L"InnerR", LengthValue, InnerR, unit, wxString());
+        info = PropertyInfo(L"InnerR", LengthValue, innerR_, unit, wxString());
     else if (IsKey(key, L"Width"))
-        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+        info = PropertyInfo(L"Width", LengthValue, width_, unit, wxString());
     else if (IsKey(key, L"ArcLength"))
-        info = PropertyInfo(L"ArcLength", PropertyKind::Thousandths, ArcLength, L"\u00b0", wxString());
+        info = PropertyInfo(L"ArcLength", PropertyKind::Thousandths, arcLength_, L"\u00b0", wxString());
     else if (IsKey(key, L"CornerR"))
-        info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
+        info = PropertyInfo(L"CornerR", LengthValue, cornerR_, unit, wxString());
     else if (IsKey(key, L"AutoTool"))
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     else if (IsKey(key, L"Tool")) {
@@ -178,13 +179,13 @@ bool SlotCircle::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     if (IsKey(key, L"InnerR"))
-        InnerR = value;
+        innerR_ = value;
     else if (IsKey(key, L"Width"))
-        Width = value;
+        width_ = value;
     else if (IsKey(key, L"ArcLength"))
-        ArcLength = value;
+        arcLength_ = value;
     else if (IsKey(key, L"CornerR"))
-        CornerR = value;
+        cornerR_ = value;
     else if (IsKey(key, L"Tool"))
         toolDiameter_ = value;
     else if (IsKey(key, L"AutoTool"))

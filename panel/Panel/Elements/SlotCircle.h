@@ -94,24 +94,40 @@ public:
 
     static constexpr std::uint32_t SaveSize = 46;
 
-    std::int32_t InnerR = 0;
-    std::int32_t Width = 0;
-    std::int32_t CornerR = 0;
-    std::int32_t ArcLength = 60000;
+    // The inner radius, the width of the band, the radius of its four
+    // corners (micrometres) and the arc angle (1/1000 degree).
+    std::int32_t GetInnerR() const { return innerR_; }
+    std::int32_t GetWidth() const { return width_; }
+    std::int32_t GetCornerR() const { return cornerR_; }
+    std::int32_t GetArcLength() const { return arcLength_; }
+    // Set one size each; the caller runs Update.
+    void SetInnerR(std::int32_t radius) { innerR_ = radius; }
+    void SetWidth(std::int32_t width) { width_ = width; }
+    void SetCornerR(std::int32_t radius) { cornerR_ = radius; }
+    void SetArcLength(std::int32_t angle) { arcLength_ = angle; }
+    // Derived by UpdateForTool: the corner points of the outline (see the
+    // fields), and whether the rounded corners do not fit between the arcs.
+    const std::array<Position, 10>& GetPoints() const { return points_; }
+    bool HasOversizedCorners() const { return oversizedCorners_; }
+
+private:
+    std::int32_t innerR_ = 0;
+    std::int32_t width_ = 0;
+    std::int32_t cornerR_ = 0;
+    std::int32_t arcLength_ = 60000;
 
     // Derived by UpdateForTool, micrometres: P0 and P1 the ends of the upper
     // outer corner (on the outer arc and the end edge), P2 and P3 those of
     // the upper inner corner (on the end edge and the inner arc), P4 to P7
     // their mirror images below the x axis in reverse order, P8 and P9 the
     // middles of the outer and the inner arc.
-    std::array<Position, 10> Points{};
+    std::array<Position, 10> points_{};
     // The inner radius or the arc angle is 0, or the inner corners cross the
     // x axis.
-    bool InvalidGeometry = false;
+    bool invalidGeometry_ = false;
     // The rounded corners do not fit between the arcs: no outline.
-    bool OversizedCorners = false;
+    bool oversizedCorners_ = false;
 
-private:
     // The corner radius the outline is drawn with: CornerR, at least the
     // tool radius.
     std::int32_t EffectiveCornerRadius() const;

@@ -41,57 +41,57 @@ Element::Position Polar(double radius, double degrees)
 std::int32_t SlotCircle::EffectiveCornerRadius() const
 {
     const std::int32_t toolRadius = toolDiameter_ / 2;
-    return CornerR < toolRadius ? toolRadius : CornerR;
+    return cornerR_ < toolRadius ? toolRadius : cornerR_;
 }
 
 void SlotCircle::UpdateForTool()
 {
     outlineLength_ = -1;
-    const double r = InnerR / 1000.0;
-    const double outer = (static_cast<double>(InnerR) + Width) / 1000.0;
+    const double r = innerR_ / 1000.0;
+    const double outer = (static_cast<double>(innerR_) + width_) / 1000.0;
     const double rho = EffectiveCornerRadius() / 1000.0;
-    const double h = ArcLength / 2000.0;
+    const double h = arcLength_ / 2000.0;
     // Corners that do not fit between the arcs (or arcs that leave no room
     // for them at all) give no figure: no angle or distance of the corner
     // arcs exists.
-    OversizedCorners = outer - rho <= 0.0 || r + rho <= 0.0 || std::fabs(rho / (outer - rho)) > 1.0 ||
-                       std::fabs(rho / (r + rho)) > 1.0;
-    if (!OversizedCorners) {
+    oversizedCorners_ = outer - rho <= 0.0 || r + rho <= 0.0 || std::fabs(rho / (outer - rho)) > 1.0 ||
+                        std::fabs(rho / (r + rho)) > 1.0;
+    if (!oversizedCorners_) {
         const double phiOuter = std::asin(rho / (outer - rho)) * DegreesPerRadian;
         const double phiInner = std::asin(rho / (r + rho)) * DegreesPerRadian;
         const double e = std::trunc(1000.0 * std::sqrt(outer * outer - 2.0 * outer * rho));
         const double hh = std::trunc(1000.0 * std::sqrt(r * r + 2.0 * r * rho));
-        const double R = static_cast<double>(InnerR) + Width;
-        Points[0] = Polar(R, h - phiOuter);
-        Points[1] = Polar(e, h);
-        Points[2] = Polar(hh, h);
-        Points[3] = Polar(InnerR, h - phiInner);
-        Points[4] = Position(Points[3].x, -Points[3].y);
-        Points[5] = Position(Points[2].x, -Points[2].y);
-        Points[6] = Position(Points[1].x, -Points[1].y);
-        Points[7] = Position(Points[0].x, -Points[0].y);
-        Points[8] = Position(static_cast<long>(R), 0);
-        Points[9] = Position(InnerR, 0);
+        const double R = static_cast<double>(innerR_) + width_;
+        points_[0] = Polar(R, h - phiOuter);
+        points_[1] = Polar(e, h);
+        points_[2] = Polar(hh, h);
+        points_[3] = Polar(innerR_, h - phiInner);
+        points_[4] = Position(points_[3].x, -points_[3].y);
+        points_[5] = Position(points_[2].x, -points_[2].y);
+        points_[6] = Position(points_[1].x, -points_[1].y);
+        points_[7] = Position(points_[0].x, -points_[0].y);
+        points_[8] = Position(static_cast<long>(R), 0);
+        points_[9] = Position(innerR_, 0);
     }
-    InvalidGeometry = InnerR == 0 || ArcLength == 0 || (!OversizedCorners && Points[3].y < 0);
+    invalidGeometry_ = innerR_ == 0 || arcLength_ == 0 || (!oversizedCorners_ && points_[3].y < 0);
 }
 
 std::vector<Halvorn::SurfaceUnion> SlotCircle::GetSurfaces() const
 {
-    if (OversizedCorners)
+    if (oversizedCorners_)
         return {};
     const double rho = EffectiveCornerRadius() / 1000.0;
     const Halvorn::Point<double, 0u> centre(0.0, 0.0);
-    Halvorn::Path path(Millimetres(Points[0]));
-    const auto corner = [&](int i) { path.ArcToRadius(rho, Millimetres(Points[i]), 0, Halvorn::Direction::Positive); };
+    Halvorn::Path path(Millimetres(points_[0]));
+    const auto corner = [&](int i) { path.ArcToRadius(rho, Millimetres(points_[i]), 0, Halvorn::Direction::Positive); };
     corner(1);
-    path.LineTo(Millimetres(Points[2]));
+    path.LineTo(Millimetres(points_[2]));
     corner(3);
-    path.ArcToCenter(Millimetres(Points[4]), centre, Halvorn::Direction::Negative);
+    path.ArcToCenter(Millimetres(points_[4]), centre, Halvorn::Direction::Negative);
     corner(5);
-    path.LineTo(Millimetres(Points[6]));
+    path.LineTo(Millimetres(points_[6]));
     corner(7);
-    path.ArcToCenter(Millimetres(Points[0]), centre, Halvorn::Direction::Positive);
+    path.ArcToCenter(Millimetres(points_[0]), centre, Halvorn::Direction::Positive);
     return {Halvorn::BoundedSurface(path)};
 }
 
@@ -107,18 +107,18 @@ bool SlotCircle::HitTest(const Position& point) const
         e -= 360.0;
     if (e > 180.0)
         e = 360.0 - e;
-    if (e > ArcLength / 2000.0)
+    if (e > arcLength_ / 2000.0)
         return false;
     const double distance = std::round(std::sqrt(dx * dx + dy * dy));
-    return distance >= InnerR && distance <= static_cast<double>(InnerR) + Width;
+    return distance >= innerR_ && distance <= static_cast<double>(innerR_) + width_;
 }
 
 std::int32_t SlotCircle::FindAutoTool(const ToolTable& tools) const
 {
     const std::int32_t depth = GetEffectiveDepth(*this);
     // The width less a micrometre.
-    const std::int32_t belowWidth = static_cast<std::int32_t>(Width - 0.5);
-    const std::int32_t twice = 2 * CornerR;
+    const std::int32_t belowWidth = static_cast<std::int32_t>(width_ - 0.5);
+    const std::int32_t twice = 2 * cornerR_;
     std::int32_t limit = belowWidth;
     if (twice < limit) {
         // Without any cutter that reaches the depth the limit stays.
@@ -129,7 +129,7 @@ std::int32_t SlotCircle::FindAutoTool(const ToolTable& tools) const
     const std::int32_t first = tools.FindTool(0, limit, ToolKind::Cutter, depth);
     if (first < 0)
         return tools.FindTool(0, belowWidth, ToolKind::Cutter, depth);
-    const std::int32_t excess = CornerR - tools.GetTool(first).Durchmesser / 2 - 1;
+    const std::int32_t excess = cornerR_ - tools.GetTool(first).Durchmesser / 2 - 1;
     if (excess >= 0 && excess <= CloseCornerExcess) {
         const std::int32_t narrower = tools.FindTool(0, twice - CloseCornerClearance, ToolKind::Cutter, depth);
         if (narrower >= 0)
@@ -140,19 +140,19 @@ std::int32_t SlotCircle::FindAutoTool(const ToolTable& tools) const
 
 SlotEdgeKey SlotCircle::GetEdgeCacheKey(std::int32_t width) const
 {
-    return {InnerR, Width, CornerR, ArcLength, width};
+    return {innerR_, width_, cornerR_, arcLength_, width};
 }
 
 MessageList SlotCircle::DoValidate(const ToolTable&, bool commit)
 {
-    const std::int64_t twice = 2 * static_cast<std::int64_t>(CornerR);
-    if (Width < toolDiameter_)
+    const std::int64_t twice = 2 * static_cast<std::int64_t>(cornerR_);
+    if (width_ < toolDiameter_)
         RaiseMessage(5);
-    if (twice > Width)
+    if (twice > width_)
         RaiseMessage(6);
-    if (InvalidGeometry)
+    if (invalidGeometry_)
         RaiseMessage(7);
-    if (ArcLength > 360000)
+    if (arcLength_ > 360000)
         RaiseMessage(8);
     if (twice < toolDiameter_)
         RaiseMessage(9);

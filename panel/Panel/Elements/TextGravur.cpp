@@ -119,7 +119,7 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     SyncUnits();
     SetDefaultSize();
     if (const FontInfo* font = FontInfoList::Get().GetDefault())
-        Font = font->GetIDFontName();
+        font_ = font->GetIDFontName();
     const EngraveColors& colours = EngraveColors::Instance();
     std::int32_t index = colours.IndexOfNumber(0);
     const std::shared_ptr<ElementPanel> owner = GetPanel();
@@ -128,8 +128,8 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     if (index < 0)
         index = 0;
     if (static_cast<std::size_t>(index) < colours.size()) {
-        Color = colours[static_cast<std::size_t>(index)].Nummer;
-        ColorRGB = static_cast<std::int32_t>(ColorWord(colours[static_cast<std::size_t>(index)].Farbe));
+        color_ = colours[static_cast<std::size_t>(index)].Nummer;
+        colorRGB_ = static_cast<std::int32_t>(ColorWord(colours[static_cast<std::size_t>(index)].Farbe));
     }
     Update();
 }
@@ -143,32 +143,32 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
 const FontInfo* TextGravur::UpdateFont()
 {
     const FontInfoList& fonts = FontInfoList::Get();
-    BoundFont = fonts.FindByName(Font);
-    if (!BoundFont) {
-        wxLogWarning(wxGetTranslation(L"Kann Zeichensatz '%s' nicht finden! Verwende Standardzeichensatz."), Font);
-        BoundFont = fonts.GetDefault();
-        if (!BoundFont)
+    boundFont_ = fonts.FindByName(font_);
+    if (!boundFont_) {
+        wxLogWarning(wxGetTranslation(L"Kann Zeichensatz '%s' nicht finden! Verwende Standardzeichensatz."), font_);
+        boundFont_ = fonts.GetDefault();
+        if (!boundFont_)
             throw Halvorn::NotAvailableError(L"No engraving font installed");
-        Font = BoundFont->GetIDFontName();
+        font_ = boundFont_->GetIDFontName();
     }
-    FontFile = BoundFont->GetFilePath();
-    if (!BoundFont->GetFont())
+    fontFile_ = boundFont_->GetFilePath();
+    if (!boundFont_->GetFont())
         throw Halvorn::Bug(L"Font object not supposed to be empty");
-    return BoundFont;
+    return boundFont_;
 }
 
 void TextGravur::SetLines(const std::vector<wxString>& texts)
 {
     CheckLinesFitRecord(texts);
-    Lines.clear();
+    lines_.clear();
     for (const wxString& text : texts)
-        Lines.push_back(TextLine{text, 0, 0});
+        lines_.push_back(TextLine{text, 0, 0});
 }
 
 std::vector<wxString> TextGravur::GetLines() const
 {
     std::vector<wxString> texts;
-    for (const TextLine& line : Lines)
+    for (const TextLine& line : lines_)
         texts.push_back(line.Text);
     return texts;
 }
@@ -176,7 +176,7 @@ std::vector<wxString> TextGravur::GetLines() const
 std::int32_t TextGravur::GetCharCount() const
 {
     std::size_t count = 0;
-    for (const TextLine& line : Lines)
+    for (const TextLine& line : lines_)
         for (const wxUniChar c : line.Text)
             count += c.GetValue() >= 0x10000 ? 2 : 1;
     return static_cast<std::int32_t>(count);
@@ -189,23 +189,23 @@ bool TextGravur::CopyData(const Element& source)
     const auto* other = dynamic_cast<const TextGravur*>(&source);
     if (!other)
         return false;
-    Lines = other->Lines;
+    lines_ = other->lines_;
     autoTool_ = other->autoTool_;
-    FHeight = other->FHeight;
-    OHeight = other->OHeight;
-    CapHeight = other->CapHeight;
-    ToolClass = other->ToolClass;
-    XScale = other->XScale;
-    CharSpacing = other->CharSpacing;
-    WordSpacing = other->WordSpacing;
-    LineStep = other->LineStep;
-    LineDist = other->LineDist;
-    Align = other->Align;
-    VAlign = other->VAlign;
-    Slant = other->Slant;
-    Font = other->Font;
-    Color = other->Color;
-    ColorRGB = other->ColorRGB;
+    fHeight_ = other->fHeight_;
+    oHeight_ = other->oHeight_;
+    capHeight_ = other->capHeight_;
+    toolClass_ = other->toolClass_;
+    xScale_ = other->xScale_;
+    charSpacing_ = other->charSpacing_;
+    wordSpacing_ = other->wordSpacing_;
+    lineStep_ = other->lineStep_;
+    lineDist_ = other->lineDist_;
+    align_ = other->align_;
+    vAlign_ = other->vAlign_;
+    slant_ = other->slant_;
+    font_ = other->font_;
+    color_ = other->color_;
+    colorRGB_ = other->colorRGB_;
     return true;
 }
 
@@ -216,33 +216,33 @@ void TextGravur::SyncUnits()
 
 void TextGravur::SetDefaultSize()
 {
-    FHeight = NewFontSize;
-    CapHeight = RoundToInt32(NewFontSize * 0.7);
-    OHeight = CapHeight - toolDiameter_;
+    fHeight_ = NewFontSize;
+    capHeight_ = RoundToInt32(NewFontSize * 0.7);
+    oHeight_ = capHeight_ - toolDiameter_;
 }
 
 void TextGravur::TakeColor(std::int32_t number)
 {
-    Color = number;
-    ColorRGB = static_cast<std::int32_t>(ColorWord(EngraveColors::GetRgb(number)));
+    color_ = number;
+    colorRGB_ = static_cast<std::int32_t>(ColorWord(EngraveColors::GetRgb(number)));
 }
 
 std::int32_t TextGravur::FindAutoTool(const ToolTable& tools) const
 {
-    if (!BoundFont)
+    if (!boundFont_)
         return -1;
-    const double a = BoundFont->GetAutoFraesA();
-    const double b = BoundFont->GetAutoFraesB();
+    const double a = boundFont_->GetAutoFraesA();
+    const double b = boundFont_->GetAutoFraesB();
     if (a <= 0.1 && b <= 0.1)
         return -1;
     const std::int32_t depth = GetEffectiveDepth(*this);
     if (b == 0.0) {
-        const auto largest = static_cast<std::int32_t>(std::trunc(a * FHeight / 100.0));
+        const auto largest = static_cast<std::int32_t>(std::trunc(a * fHeight_ / 100.0));
         const std::int32_t found = tools.FindTool(0, largest, ToolKind::Engraver, depth);
         return found >= 0 ? found : tools.FindSmallestTool(0, ToolKind::Engraver, depth);
     }
-    const double stretch = std::max(XScale / 1000.0, 1.0);
-    const auto smallest = static_cast<std::int32_t>(std::trunc(FHeight * b * stretch / 100.0));
+    const double stretch = std::max(xScale_ / 1000.0, 1.0);
+    const auto smallest = static_cast<std::int32_t>(std::trunc(fHeight_ * b * stretch / 100.0));
     return tools.FindSmallestTool(smallest, ToolKind::Engraver, depth);
 }
 
@@ -251,24 +251,24 @@ void TextGravur::SetTool(std::int32_t index, const ToolTable& tools)
     if (index < 0)
         return;
     toolDiameter_ = tools.GetTool(index).Durchmesser;
-    OHeight = CapHeight - toolDiameter_;
+    oHeight_ = capHeight_ - toolDiameter_;
 }
 
 void TextGravur::SetPathHeight(std::int32_t value)
 {
-    const std::int32_t unit = CapitalUnit(BoundFont);
-    OHeight = unit > 0 ? value / unit * unit : value;
-    CapHeight = OHeight + toolDiameter_;
-    FHeight = RoundToInt32(CapHeight / 0.7);
+    const std::int32_t unit = CapitalUnit(boundFont_);
+    oHeight_ = unit > 0 ? value / unit * unit : value;
+    capHeight_ = oHeight_ + toolDiameter_;
+    fHeight_ = RoundToInt32(capHeight_ / 0.7);
 }
 
 void TextGravur::SetFontSize(std::int32_t value)
 {
-    FHeight = value;
-    CapHeight = RoundToInt32(value * 0.7);
-    OHeight = CapHeight - toolDiameter_;
-    if (OHeight != 0)
-        LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * LineDist / 0.7);
+    fHeight_ = value;
+    capHeight_ = RoundToInt32(value * 0.7);
+    oHeight_ = capHeight_ - toolDiameter_;
+    if (oHeight_ != 0)
+        lineStep_ = RoundToInt32(static_cast<double>(capHeight_) / oHeight_ * lineDist_ / 0.7);
 }
 
 void TextGravur::ChangeTool(std::int32_t diameter)
@@ -277,16 +277,16 @@ void TextGravur::ChangeTool(std::int32_t diameter)
     toolDiameter_ = diameter;
     if (IsAdminMode() && !wxGetKeyState(WXK_CONTROL)) {
         // The path height stays, and with it the absolute line distance.
-        const std::int32_t oldCap = CapHeight;
-        CapHeight = CapHeight + diameter - old;
-        if (CapHeight != 0)
-            LineDist = RoundToInt32(static_cast<double>(oldCap) / CapHeight * LineDist);
+        const std::int32_t oldCap = capHeight_;
+        capHeight_ = capHeight_ + diameter - old;
+        if (capHeight_ != 0)
+            lineDist_ = RoundToInt32(static_cast<double>(oldCap) / capHeight_ * lineDist_);
     } else {
-        OHeight = CapHeight - diameter;
+        oHeight_ = capHeight_ - diameter;
     }
-    FHeight = RoundToInt32(CapHeight / 0.7);
-    if (OHeight != 0)
-        LineStep = RoundToInt32(static_cast<double>(LineDist) * CapHeight / OHeight / 0.7);
+    fHeight_ = RoundToInt32(capHeight_ / 0.7);
+    if (oHeight_ != 0)
+        lineStep_ = RoundToInt32(static_cast<double>(lineDist_) * capHeight_ / oHeight_ / 0.7);
 }
 
 bool TextGravur::SetProperty(const PropertyInfo& descriptor)
@@ -300,7 +300,7 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"Font")) {
         const FontInfoList& fonts = FontInfoList::Get();
         if (value >= 0 && value < fonts.Count())
-            Font = fonts.At(value).GetIDFontName();
+            font_ = fonts.At(value).GetIDFontName();
         UpdateFont();
     } else if (IsKey(key, L"Text")) {
         std::vector<wxString> lines;
@@ -315,19 +315,19 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
     } else if (IsKey(key, L"FHeight")) {
         SetFontSize(value);
     } else if (IsKey(key, L"X-Scale")) {
-        XScale = value;
+        xScale_ = value;
     } else if (IsKey(key, L"Align")) {
-        Align = value;
+        align_ = value;
     } else if (IsKey(key, L"VAlign")) {
-        VAlign = value;
+        vAlign_ = value;
     } else if (IsKey(key, L"Color")) {
         TakeColor(value);
     } else if (IsKey(key, L"LineDist")) {
-        LineDist = value;
-        if (OHeight != 0)
-            LineStep = RoundToInt32(static_cast<double>(CapHeight) / OHeight * value / 0.7);
+        lineDist_ = value;
+        if (oHeight_ != 0)
+            lineStep_ = RoundToInt32(static_cast<double>(capHeight_) / oHeight_ * value / 0.7);
     } else if (IsKey(key, L"Slant")) {
-        Slant = value / 100;
+        slant_ = value / 100;
     } else if (IsKey(key, L"Tool")) {
         ChangeTool(value);
     }
@@ -353,7 +353,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
             if (i > 0)
                 labels += L"\n";
             labels += fonts.At(i).GetDisplayName();
-            if (selected < 0 && fonts.At(i).GetIDFontName() == Font)
+            if (selected < 0 && fonts.At(i).GetIDFontName() == font_)
                 selected = i;
         }
         info = PropertyInfo(L"Font", IndexChoice, selected, labels, wxString());
@@ -361,27 +361,27 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         info = PropertyInfo(L"Text", TextValue, JoinStrings(GetLines(), '\n'), wxString());
     } else if (IsKey(key, L"Align")) {
         static constexpr std::array<std::int32_t, 3> values{0, 1, 2};
-        info = MakeChoiceProperty(L"Align", Align, values, GetPropertyDisplayName(L"AlignList"), wxString());
+        info = MakeChoiceProperty(L"Align", align_, values, GetPropertyDisplayName(L"AlignList"), wxString());
     } else if (IsKey(key, L"VAlign")) {
         static constexpr std::array<std::int32_t, 2> values{0, 1};
-        info = MakeChoiceProperty(L"VAlign", VAlign, values, GetPropertyDisplayName(L"VAlignList"), wxString());
+        info = MakeChoiceProperty(L"VAlign", vAlign_, values, GetPropertyDisplayName(L"VAlignList"), wxString());
     } else if (IsKey(key, L"Color")) {
-        info = MakeColorProperty(L"Color", EngraveColors::Instance(), Color);
+        info = MakeColorProperty(L"Color", EngraveColors::Instance(), color_);
     } else if (IsKey(key, L"SerialInfo")) {
         const std::shared_ptr<ElementPanel> panel = GetPanel();
         const Border* outline = panel ? panel->GetBorder() : nullptr;
         info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->SerialInfo : wxString(), wxString());
         readOnly = !IsAdminMode();
     } else if (IsKey(key, L"OHeight")) {
-        info = PropertyInfo(L"OHeight", LengthValue, OHeight, unit, wxString());
+        info = PropertyInfo(L"OHeight", LengthValue, oHeight_, unit, wxString());
     } else if (IsKey(key, L"FHeight")) {
-        info = PropertyInfo(L"FHeight", LengthValue, FHeight, unit, wxString());
+        info = PropertyInfo(L"FHeight", LengthValue, fHeight_, unit, wxString());
     } else if (IsKey(key, L"X-Scale")) {
-        info = PropertyInfo(L"X-Scale", Thousandths, XScale, wxString(), wxString());
+        info = PropertyInfo(L"X-Scale", Thousandths, xScale_, wxString(), wxString());
     } else if (IsKey(key, L"LineDist")) {
-        info = PropertyInfo(L"LineDist", Thousandths, LineDist, L"*H", wxString());
+        info = PropertyInfo(L"LineDist", Thousandths, lineDist_, L"*H", wxString());
     } else if (IsKey(key, L"Slant")) {
-        info = PropertyInfo(L"Slant", Thousandths, Slant * 100, L"%", wxString());
+        info = PropertyInfo(L"Slant", Thousandths, slant_ * 100, L"%", wxString());
     } else if (IsKey(key, L"Tool")) {
         static const ToolTable none;
         const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable() : none;
@@ -414,18 +414,18 @@ void TextGravur::Scale(double xFactor, double yFactor)
         MirrorY();
         g = -g;
     }
-    FHeight = RoundToInt32(FHeight * g);
-    CapHeight = RoundToInt32(FHeight * 0.7);
-    OHeight = CapHeight - toolDiameter_;
+    fHeight_ = RoundToInt32(fHeight_ * g);
+    capHeight_ = RoundToInt32(fHeight_ * 0.7);
+    oHeight_ = capHeight_ - toolDiameter_;
     if (g != 0.0)
-        XScale = RoundToInt32(XScale * f / g);
+        xScale_ = RoundToInt32(xScale_ * f / g);
     ChoosePanelAutoTool(*this);
 }
 
 void TextGravur::MirrorX()
 {
     SetAngle(-angle_);
-    XScale = -XScale;
+    xScale_ = -xScale_;
 }
 
 ElementDecoration TextGravur::GetDecoration() const
@@ -435,28 +435,28 @@ ElementDecoration TextGravur::GetDecoration() const
     const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (engraveMode_ == EngraveAutomatic && panel && panel->GetEngravingColor() == 0)
         return GetDefaultColorSet();
-    return std::vector<std::uint64_t>{static_cast<std::uint32_t>(ColorRGB)};
+    return std::vector<std::uint64_t>{static_cast<std::uint32_t>(colorRGB_)};
 }
 
 MessageList TextGravur::DoValidate(const ToolTable& tools, bool commit)
 {
     CheckPrinting(tools);
-    if (!IsAdminMode() && toolDiameter_ * 1.5 > FHeight)
+    if (!IsAdminMode() && toolDiameter_ * 1.5 > fHeight_)
         RaiseMessage(TooSmallMessage);
     const std::vector<std::int32_t> undrawable = UndrawableCharacters();
     if (!undrawable.empty())
-        RaiseMessage(UndrawableMessage, BoundFont->GetDisplayName(), NameCharacters(undrawable));
+        RaiseMessage(UndrawableMessage, boundFont_->GetDisplayName(), NameCharacters(undrawable));
     return EndValidation(commit);
 }
 
 std::vector<std::int32_t> TextGravur::UndrawableCharacters() const
 {
     std::vector<std::int32_t> undrawable;
-    const TEngraveFont* font = BoundFont ? BoundFont->GetFont() : nullptr;
+    const TEngraveFont* font = boundFont_ ? boundFont_->GetFont() : nullptr;
     if (!font)
         return undrawable;
-    for (const TextLine& line : Lines)
-        for (const auto& [code, character] : CharactersOf(line.Text, MaxEscapeDigits))
+    for (const TextLine& line : lines_)
+        for (const auto& [code, character] : CharactersOf(line.Text, maxEscapeDigits_))
             if (!font->HasGlyph(code) && std::find(undrawable.begin(), undrawable.end(), character) == undrawable.end())
                 undrawable.push_back(character);
     return undrawable;
@@ -464,12 +464,12 @@ std::vector<std::int32_t> TextGravur::UndrawableCharacters() const
 
 bool TextGravur::EngravesNothing() const
 {
-    const TEngraveFont* font = BoundFont ? BoundFont->GetFont() : nullptr;
+    const TEngraveFont* font = boundFont_ ? boundFont_->GetFont() : nullptr;
     if (!font)
         return false;
     bool any = false;
-    for (const TextLine& line : Lines) {
-        for (const std::int32_t code : GlyphCodes(line.Text, MaxEscapeDigits)) {
+    for (const TextLine& line : lines_) {
+        for (const std::int32_t code : GlyphCodes(line.Text, maxEscapeDigits_)) {
             if (font->HasGlyph(code))
                 return false;
             any = true;

@@ -153,50 +153,105 @@ public:
     // The engraved element's attributes, and for kind 2 also
     // "plw.text_engraving" = "true".
     Attributes GetAttributes(std::int32_t kind) const override;
-    bool UsesPureWhite() const override { return ColorRGB == -1; }
-    bool OnlyPureWhite() const override { return ColorRGB == -1; }
+    bool UsesPureWhite() const override { return colorRGB_ == -1; }
+    bool OnlyPureWhite() const override { return colorRGB_ == -1; }
     bool IsColorUnset() const override { return false; }
-    bool UsesEngravingColorOne() const override { return Color == 1; }
-    std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(ColorRGB)}; }
+    bool UsesEngravingColorOne() const override { return color_ == 1; }
+    std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(colorRGB_)}; }
 
     // The size of the fixed block of the record part.
     static constexpr std::uint32_t FixedBlockSize = 135;
 
-    std::int32_t FHeight = 4233;
-    std::int32_t OHeight = 2763;
-    std::int32_t CapHeight = 2963;
-    std::int32_t ToolClass = 1;
-    std::int32_t XScale = 1000;
-    std::int32_t CharSpacing = 1000;
-    std::int32_t WordSpacing = 1000;
-    std::int32_t LineStep = 1714;
-    std::int32_t LineDist = 1200;
-    std::int32_t Slant = 0;
-    wxString Font;
-    wxString FontFile;
-    // -1 (all bits set) is pure white.
-    std::int32_t ColorRGB = 0;
-    std::int32_t Color = 0;
-    std::int32_t Align = 0;
-    std::int32_t VAlign = 1;
-    std::int32_t VAlignOffset = 0;
-    std::vector<TextLine> Lines;
-    std::int32_t MaxEscapeDigits = 3;
-    // Not owned: the shared font list keeps it.
-    const FontInfo* BoundFont = nullptr;
-    // Read from a file before version 50; the heights await conversion.
-    bool LegacyHeights = false;
+    // The font height, micrometres (the "FHeight" property).
+    std::int32_t GetFHeight() const { return fHeight_; }
+    // The height of the capitals, micrometres: 0.7 of the font height, or
+    // the path height plus the tool diameter.
+    std::int32_t GetCapHeight() const { return capHeight_; }
+    // The height of the tool path of the capitals, micrometres (the
+    // "OHeight" property).
+    std::int32_t GetOHeight() const { return oHeight_; }
+    // Sets the font height, with the cap height, path height and line step
+    // that follow from it, as the "FHeight" property does; the caller runs
+    // Update.
+    void SetFontSize(std::int32_t value);
+    // The tool class Update chose from the tool diameter.
+    std::int32_t GetToolClass() const { return toolClass_; }
+    // The horizontal scale of the characters, 1/1000 (1000 unscaled,
+    // negative mirrored).
+    std::int32_t GetXScale() const { return xScale_; }
+    // Sets the horizontal scale; the caller runs Update.
+    void SetXScale(std::int32_t scale) { xScale_ = scale; }
+    // The line step the layout advances by, and the line distance it is
+    // made of, micrometres.
+    std::int32_t GetLineStep() const { return lineStep_; }
+    std::int32_t GetLineDist() const { return lineDist_; }
+    // Sets the line distance; the caller runs Update.
+    void SetLineDist(std::int32_t distance) { lineDist_ = distance; }
+    // The slant of the characters: their horizontal shift per height, 1/1000.
+    std::int32_t GetSlant() const { return slant_; }
+    // Sets the slant; the caller runs Update.
+    void SetSlant(std::int32_t slant) { slant_ = slant; }
+    // The name of the font; after Update one the font list knows.
+    const wxString& GetFont() const { return font_; }
+    // Names the font; Update binds it (or the default font for a name the
+    // list does not know).
+    void SetFont(const wxString& name) { font_ = name; }
+    // The engraving colour's template number and its RGB value (-1, all
+    // bits set, is pure white).
+    std::int32_t GetColor() const { return color_; }
+    std::int32_t GetColorRGB() const { return colorRGB_; }
+    // Sets the colour's template number alone, the RGB value kept, as a
+    // record holds them.
+    void SetColor(std::int32_t number) { color_ = number; }
+    // The horizontal alignment of the lines and the vertical alignment of
+    // the block, 0 to 2 as the record stores them.
+    std::int32_t GetAlign() const { return align_; }
+    std::int32_t GetVAlign() const { return vAlign_; }
+    // Sets the two alignments; the caller runs Update.
+    void SetAlignment(std::int32_t align, std::int32_t vAlign)
+    {
+        align_ = align;
+        vAlign_ = vAlign;
+    }
+    // The lines with their layout (start and width set by Update).
+    const std::vector<TextLine>& GetTextLines() const { return lines_; }
+    // Whether the heights, read from a file before version 50, still await
+    // their conversion by Update.
+    bool HasLegacyHeights() const { return legacyHeights_; }
 
 private:
+    std::int32_t fHeight_ = 4233;
+    std::int32_t oHeight_ = 2763;
+    std::int32_t capHeight_ = 2963;
+    std::int32_t toolClass_ = 1;
+    std::int32_t xScale_ = 1000;
+    std::int32_t charSpacing_ = 1000;
+    std::int32_t wordSpacing_ = 1000;
+    std::int32_t lineStep_ = 1714;
+    std::int32_t lineDist_ = 1200;
+    std::int32_t slant_ = 0;
+    wxString font_;
+    wxString fontFile_;
+    // -1 (all bits set) is pure white.
+    std::int32_t colorRGB_ = 0;
+    std::int32_t color_ = 0;
+    std::int32_t align_ = 0;
+    std::int32_t vAlign_ = 1;
+    std::int32_t vAlignOffset_ = 0;
+    std::vector<TextLine> lines_;
+    std::int32_t maxEscapeDigits_ = 3;
+    // Not owned: the shared font list keeps it.
+    const FontInfo* boundFont_ = nullptr;
+    // Read from a file before version 50; the heights await conversion.
+    bool legacyHeights_ = false;
+
     // The one-time conversion of the heights of an old record, run by
     // Update after the layout.
     void ConvertLegacyHeights();
     // Colour and ColorRGB from the template entry of the number.
     void TakeColor(std::int32_t number);
-    // The height changes of "OHeight" and "FHeight", the tool change of
-    // "Tool".
+    // The height change of "OHeight", the tool change of "Tool".
     void SetPathHeight(std::int32_t value);
-    void SetFontSize(std::int32_t value);
     void ChangeTool(std::int32_t diameter);
 };
 

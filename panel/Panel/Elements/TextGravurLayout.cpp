@@ -53,55 +53,55 @@ void SetFactors(TEngraveFont& font, std::int32_t wordSpacing, std::int32_t charS
 void TextGravur::Update()
 {
     const FontInfo* info = UpdateFont();
-    ToolClass = toolDiameter_ < NarrowToolLimit ? NarrowToolClass : WideToolClass;
+    toolClass_ = toolDiameter_ < NarrowToolLimit ? NarrowToolClass : WideToolClass;
     {
         const std::lock_guard<std::mutex> lock(info->Use);
         TEngraveFont& font = *info->GetFont();
-        font.SetHeight(OHeight);
+        font.SetHeight(oHeight_);
         outlineLength_ = 0;
         refOffset_ = Position(0, 0);
-        if (Lines.empty()) {
+        if (lines_.empty()) {
             size_ = Position(EmptySize, EmptySize);
             refOffset_ = Position(EmptySize / 2, EmptySize / 2);
         } else {
-            SetFactors(font, WordSpacing, CharSpacing);
-            const wxString name = wxFileName(FontFile).GetFullName();
-            MaxEscapeDigits = std::any_of(std::begin(FiveDigitFonts), std::end(FiveDigitFonts),
-                                          [&](const wchar_t* entry) { return name == entry; })
-                                  ? 5
-                                  : 3;
-            if (VAlign == 0)
-                VAlignOffset = OHeight / 2;
-            else if (VAlign == 1)
-                VAlignOffset = -(toolDiameter_ / 2);
-            const std::int32_t s = XScale >= 0 ? 1 : -1;
+            SetFactors(font, wordSpacing_, charSpacing_);
+            const wxString name = wxFileName(fontFile_).GetFullName();
+            maxEscapeDigits_ = std::any_of(std::begin(FiveDigitFonts), std::end(FiveDigitFonts),
+                                           [&](const wchar_t* entry) { return name == entry; })
+                                   ? 5
+                                   : 3;
+            if (vAlign_ == 0)
+                vAlignOffset_ = oHeight_ / 2;
+            else if (vAlign_ == 1)
+                vAlignOffset_ = -(toolDiameter_ / 2);
+            const std::int32_t s = xScale_ >= 0 ? 1 : -1;
             long minX = 0, minY = 0, maxX = 0, maxY = 0;
-            for (std::size_t i = 0; i < Lines.size(); ++i) {
-                TextLine& line = Lines[i];
-                const double lineDrop = static_cast<double>(LineDist) * FHeight * static_cast<double>(i) / 1000.0;
+            for (std::size_t i = 0; i < lines_.size(); ++i) {
+                TextLine& line = lines_[i];
+                const double lineDrop = static_cast<double>(lineDist_) * fHeight_ * static_cast<double>(i) / 1000.0;
                 TDrawArea area;
                 TDrawArea::Point lower, upper;
                 std::int32_t length = 0;
-                font.DrawStrMeasured(line.Text, TDrawArea::Point(0, 0), lower, upper, length, area, MaxEscapeDigits);
+                font.DrawStrMeasured(line.Text, TDrawArea::Point(0, 0), lower, upper, length, area, maxEscapeDigits_);
                 outlineLength_ = RoundToInt32(static_cast<double>(outlineLength_) + length);
                 const long w = static_cast<long>(upper.x) - lower.x;
-                line.Width = RoundToInt32(std::abs(static_cast<double>(XScale)) * static_cast<double>(w) / 1000.0);
+                line.Width = RoundToInt32(std::abs(static_cast<double>(xScale_)) * static_cast<double>(w) / 1000.0);
                 // In 64 bits: a mirrored text's measured corner may be the
                 // lowest 32-bit value, whose negation has no 32-bit form.
                 long x = static_cast<long>(lower.x) * s;
-                if (Align == 1)
+                if (align_ == 1)
                     x += w / 2 * s;
-                else if (Align == 2)
+                else if (align_ == 2)
                     x += w * s;
-                if (XScale != 0)
-                    x -= RoundToInt32(lineDrop * Slant / XScale);
+                if (xScale_ != 0)
+                    x -= RoundToInt32(lineDrop * slant_ / xScale_);
                 line.XOffset = RoundToInt32(static_cast<double>(x));
-                area.SetScale(XScale, 1000);
+                area.SetScale(xScale_, 1000);
                 area.SetRotation(angle_);
-                area.SetShear(Slant * s);
-                const TDrawArea::Point at(-x * s, -static_cast<long>(VAlignOffset) - RoundToInt32(lineDrop));
+                area.SetShear(slant_ * s);
+                const TDrawArea::Point at(-x * s, -static_cast<long>(vAlignOffset_) - RoundToInt32(lineDrop));
                 area.SetPreOffset(at);
-                font.DrawStrMeasured(line.Text, at, lower, upper, length, area, MaxEscapeDigits);
+                font.DrawStrMeasured(line.Text, at, lower, upper, length, area, maxEscapeDigits_);
                 minX = std::min<long>(minX, lower.x);
                 minY = std::min<long>(minY, lower.y);
                 maxX = std::max<long>(maxX, upper.x);
@@ -114,37 +114,37 @@ void TextGravur::Update()
             refOffset_ = Position(h - minX, h - minY);
         }
     }
-    if (Lines.empty()) {
+    if (lines_.empty()) {
         UpdateForMaterial(false);
         return;
     }
     NotifyChanged();
     RebuildSurfaceCache();
     UpdateForMaterial(false);
-    if (LegacyHeights)
+    if (legacyHeights_)
         ConvertLegacyHeights();
 }
 
 std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
 {
     std::vector<Halvorn::SurfaceUnion> surfaces;
-    if (!BoundFont || !BoundFont->GetFont())
+    if (!boundFont_ || !boundFont_->GetFont())
         return surfaces;
-    const std::lock_guard<std::mutex> lock(BoundFont->Use);
-    TEngraveFont& font = *BoundFont->GetFont();
-    font.SetHeight(OHeight);
-    SetFactors(font, WordSpacing, CharSpacing);
-    const double shear = (XScale < 0 ? -Slant : Slant) / 1000.0;
+    const std::lock_guard<std::mutex> lock(boundFont_->Use);
+    TEngraveFont& font = *boundFont_->GetFont();
+    font.SetHeight(oHeight_);
+    SetFactors(font, wordSpacing_, charSpacing_);
+    const double shear = (xScale_ < 0 ? -slant_ : slant_) / 1000.0;
     const Halvorn::Transformation deformation(
-        Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, 0.0, XScale / 1000.0, 1.0, shear), {0.0, 0.0});
+        Halvorn::DeformationInfo(Halvorn::DefaultDeformationTolerance, 0.0, xScale_ / 1000.0, 1.0, shear), {0.0, 0.0});
     const auto width = static_cast<std::uint64_t>(std::max(toolDiameter_, 0));
-    for (std::size_t i = 0; i < Lines.size(); ++i) {
-        const TextLine& line = Lines[i];
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TextLine& line = lines_[i];
         TDrawArea::Point pen(
-            XScale >= 0 ? -static_cast<long>(line.XOffset) : line.XOffset,
-            -static_cast<long>(VAlignOffset) -
-                RoundToInt32(static_cast<double>(LineDist) * static_cast<double>(i) * FHeight / 1000.0));
-        for (const std::int32_t glyph : GlyphCodes(line.Text, MaxEscapeDigits)) {
+            xScale_ >= 0 ? -static_cast<long>(line.XOffset) : line.XOffset,
+            -static_cast<long>(vAlignOffset_) -
+                RoundToInt32(static_cast<double>(lineDist_) * static_cast<double>(i) * fHeight_ / 1000.0));
+        for (const std::int32_t glyph : GlyphCodes(line.Text, maxEscapeDigits_)) {
             // A code the font lacks gives no paths and leaves the pen where
             // it is.
             TDrawArea::Point end = pen;
@@ -158,31 +158,31 @@ std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
 
 void TextGravur::ConvertLegacyHeights()
 {
-    LegacyHeights = false;
-    const auto* shx = BoundFont ? dynamic_cast<const TShxFont*>(BoundFont->GetFont()) : nullptr;
+    legacyHeights_ = false;
+    const auto* shx = boundFont_ ? dynamic_cast<const TShxFont*>(boundFont_->GetFont()) : nullptr;
     const ShxShape* zero = shx ? shx->GetShape(0) : nullptr;
     if (!zero || zero->bytes.empty() || zero->bytes[0] == 0)
         return;
     const double u = zero->bytes[0];
-    const double o = OHeight;
+    const double o = oHeight_;
     const double r = o / u;
     const double f = std::trunc(o / u) >= 1.0 ? std::trunc(o / u) : r;
     const double g = r != 0.0 ? o * f / r : o;
-    const bool several = Lines.size() > 1;
+    const bool several = lines_.size() > 1;
     if (f != r || several) {
         const std::int32_t t = toolDiameter_;
-        OHeight = RoundToInt32(g);
-        CapHeight = RoundToInt32(g) + t;
-        FHeight = RoundToInt32((t + g) / 0.7);
+        oHeight_ = RoundToInt32(g);
+        capHeight_ = RoundToInt32(g) + t;
+        fHeight_ = RoundToInt32((t + g) / 0.7);
         if (several && g != 0.0 && r != 0.0) {
-            LineDist = RoundToInt32(LineStep / ((t + g) / g) / (f / r) * 0.7);
-            LineStep = RoundToInt32(LineDist * (t + g) / g / 0.7);
+            lineDist_ = RoundToInt32(lineStep_ / ((t + g) / g) / (f / r) * 0.7);
+            lineStep_ = RoundToInt32(lineDist_ * (t + g) / g / 0.7);
         }
         if (const std::shared_ptr<ElementPanel> panel = GetPanel())
             panel->SetCorrectedTextEngravings(true);
     }
-    if (!several && LineStep == 1500)
-        LineDist = 1200;
+    if (!several && lineStep_ == 1500)
+        lineDist_ = 1200;
 }
 
 } // namespace Halvorn::PWCore

@@ -16,23 +16,23 @@ std::optional<double> TextGravur::MillingPrice(MillingPricing& pricing) const
         return 0.0;
     }
     const double p =
-        pricing.EngravePrice(GetOutlineLengthField(), GetSize(), GetToolDiameter(), IsEngravingFilled(*this, Color));
-    pricing.AddUsedColour(Color);
+        pricing.EngravePrice(GetOutlineLengthField(), GetSize(), GetToolDiameter(), IsEngravingFilled(*this, color_));
+    pricing.AddUsedColour(color_);
     return p;
 }
 
 PriceShare TextGravur::GetPriceShare() const
 {
     // The lines joined by line feeds make an empty text.
-    const bool empty = Lines.empty() || (Lines.size() == 1 && Lines.front().Text.empty());
+    const bool empty = lines_.empty() || (lines_.size() == 1 && lines_.front().Text.empty());
     return EngravingShare(!empty);
 }
 
 PriceLineText TextGravur::GetPriceLineText(std::int32_t panelThickness) const
 {
     wxString text;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        text += (i == 0 ? wxString() : wxString("\n")) + Lines[i].Text;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        text += (i == 0 ? wxString() : wxString("\n")) + lines_[i].Text;
     return {wxGetTranslation(L"Text-Gravur"), text.empty() ? wxGetTranslation(L"ACHTUNG: Leere Textgravur!") : text};
 }
 

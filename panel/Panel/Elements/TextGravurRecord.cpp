@@ -114,50 +114,51 @@ void TextGravur::CheckTextFitsRecord(const wxString& text)
 
 std::uint32_t TextGravur::DoGetSaveSize(std::uint8_t) const
 {
-    std::uint32_t size = FixedBlockSize + static_cast<std::uint32_t>(Font.length()) + 1;
-    for (const TextLine& line : Lines)
+    std::uint32_t size = FixedBlockSize + static_cast<std::uint32_t>(font_.length()) + 1;
+    for (const TextLine& line : lines_)
         size += static_cast<std::uint32_t>(LineHeaderSize + Utf8(line.Text).size() + 1);
     return size;
 }
 
 void TextGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
-    const std::string font = EncodeFontText(Font);
+    const std::string font = EncodeFontText(font_);
     std::vector<std::string> texts;
-    for (const TextLine& line : Lines) {
+    for (const TextLine& line : lines_) {
         texts.push_back(Utf8(line.Text));
         if (texts.back().size() > MaxFieldText)
             throw Halvorn::ValueError(L"A line of a text engraving is longer than a record can hold");
     }
-    if (font.size() > MaxFieldText || Lines.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+    if (font.size() > MaxFieldText ||
+        lines_.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         throw Halvorn::ValueError(L"A text engraving is larger than a record can hold");
 
     std::uint8_t block[FixedBlockSize] = {};
     PutAutoToolRecordHead(block);
-    PutLittleEndian<std::int32_t>(block + 13, FHeight);
+    PutLittleEndian<std::int32_t>(block + 13, fHeight_);
     PutLittleEndian<std::int32_t>(block + 17, toolDiameter_);
-    PutLittleEndian<std::int16_t>(block + 21, static_cast<std::int16_t>(ToolClass));
-    block[23] = static_cast<std::uint8_t>(Align);
-    block[24] = static_cast<std::uint8_t>(VAlign);
+    PutLittleEndian<std::int16_t>(block + 21, static_cast<std::int16_t>(toolClass_));
+    block[23] = static_cast<std::uint8_t>(align_);
+    block[24] = static_cast<std::uint8_t>(vAlign_);
     PutLittleEndian<std::int32_t>(block + 25, angle_);
-    PutLittleEndian<std::int32_t>(block + 29, XScale);
-    PutLittleEndian<std::int32_t>(block + 33, LineDist);
-    PutLittleEndian<std::int16_t>(block + 37, static_cast<std::int16_t>(Lines.size()));
-    PutLittleEndian<std::int32_t>(block + 39, CharSpacing);
-    PutLittleEndian<std::int32_t>(block + 43, WordSpacing);
-    PutLittleEndian<std::int32_t>(block + 47, Slant);
-    PutLittleEndian<std::uint32_t>(block + 115, static_cast<std::uint32_t>(ColorRGB) & 0xFFFFFFu);
+    PutLittleEndian<std::int32_t>(block + 29, xScale_);
+    PutLittleEndian<std::int32_t>(block + 33, lineDist_);
+    PutLittleEndian<std::int16_t>(block + 37, static_cast<std::int16_t>(lines_.size()));
+    PutLittleEndian<std::int32_t>(block + 39, charSpacing_);
+    PutLittleEndian<std::int32_t>(block + 43, wordSpacing_);
+    PutLittleEndian<std::int32_t>(block + 47, slant_);
+    PutLittleEndian<std::uint32_t>(block + 115, static_cast<std::uint32_t>(colorRGB_) & 0xFFFFFFu);
     if (writer.GetVersion() < WideColourVersion)
-        PutLittleEndian<std::int16_t>(block + 119, static_cast<std::int16_t>(Color));
+        PutLittleEndian<std::int16_t>(block + 119, static_cast<std::int16_t>(color_));
     PutLittleEndian<std::int32_t>(block + 121, outlineLength_);
     block[125] = static_cast<std::uint8_t>(engraveMode_);
-    PutLittleEndian<std::int32_t>(block + 129, Color);
+    PutLittleEndian<std::int32_t>(block + 129, color_);
     PutLittleEndian<std::int16_t>(block + 133, static_cast<std::int16_t>(font.size() + 1));
     writer.Write(block, sizeof block);
     writer.Write(font.c_str(), font.size() + 1);
-    for (std::size_t i = 0; i < Lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         std::uint8_t header[LineHeaderSize] = {};
-        PutLittleEndian<std::int32_t>(header, Lines[i].Width);
+        PutLittleEndian<std::int32_t>(header, lines_[i].Width);
         PutLittleEndian<std::int16_t>(header + 12, static_cast<std::int16_t>(texts[i].size() + 1));
         writer.Write(header, sizeof header);
         writer.Write(texts[i].c_str(), texts[i].size() + 1);
@@ -166,39 +167,39 @@ void TextGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
 
 void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
 {
-    Lines.clear();
+    lines_.clear();
     std::uint8_t block[FixedBlockSize];
     ReadExactly(reader, block, sizeof block);
     const std::int32_t version = reader.GetVersion();
     GetAutoToolRecordHead(block);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 17);
-    ToolClass = GetLittleEndian<std::int16_t>(block + 21);
-    Align = block[23];
-    VAlign = block[24];
+    toolClass_ = GetLittleEndian<std::int16_t>(block + 21);
+    align_ = block[23];
+    vAlign_ = block[24];
     angle_ = GetLittleEndian<std::int32_t>(block + 25);
-    XScale = GetLittleEndian<std::int32_t>(block + 29);
+    xScale_ = GetLittleEndian<std::int32_t>(block + 29);
     const std::int16_t count = GetLittleEndian<std::int16_t>(block + 37);
-    CharSpacing = GetLittleEndian<std::int32_t>(block + 39);
-    WordSpacing = GetLittleEndian<std::int32_t>(block + 43);
-    Slant = GetLittleEndian<std::int32_t>(block + 47);
+    charSpacing_ = GetLittleEndian<std::int32_t>(block + 39);
+    wordSpacing_ = GetLittleEndian<std::int32_t>(block + 43);
+    slant_ = GetLittleEndian<std::int32_t>(block + 47);
     engraveMode_ = static_cast<std::int8_t>(block[125]);
 
     const std::int32_t height = GetLittleEndian<std::int32_t>(block + 13);
     const std::int32_t distance = GetLittleEndian<std::int32_t>(block + 33);
     if (version >= FontSizeVersion) {
-        FHeight = height;
-        CapHeight = RoundToInt32(height * 0.7);
-        OHeight = RoundToInt32(static_cast<double>(CapHeight) - toolDiameter_);
-        LineDist = distance;
-        if (OHeight != 0)
-            LineStep = RoundToInt32(distance * (static_cast<double>(CapHeight) / OHeight) / 0.7);
+        fHeight_ = height;
+        capHeight_ = RoundToInt32(height * 0.7);
+        oHeight_ = RoundToInt32(static_cast<double>(capHeight_) - toolDiameter_);
+        lineDist_ = distance;
+        if (oHeight_ != 0)
+            lineStep_ = RoundToInt32(distance * (static_cast<double>(capHeight_) / oHeight_) / 0.7);
     } else {
-        OHeight = height;
-        CapHeight = RoundToInt32(static_cast<double>(height) + toolDiameter_);
-        FHeight = RoundToInt32(CapHeight / 0.7);
-        LineStep = distance;
-        if (OHeight != 0 && CapHeight != 0)
-            LineDist = RoundToInt32(distance / (static_cast<double>(CapHeight) / OHeight) * 0.7);
+        oHeight_ = height;
+        capHeight_ = RoundToInt32(static_cast<double>(height) + toolDiameter_);
+        fHeight_ = RoundToInt32(capHeight_ / 0.7);
+        lineStep_ = distance;
+        if (oHeight_ != 0 && capHeight_ != 0)
+            lineDist_ = RoundToInt32(distance / (static_cast<double>(capHeight_) / oHeight_) * 0.7);
     }
     TakeColor(version < WideColourVersion ? GetLittleEndian<std::int16_t>(block + 119)
                                           : GetLittleEndian<std::int32_t>(block + 129));
@@ -210,7 +211,7 @@ void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     ReadExactly(reader, name.data(), name.size());
     if (!std::memchr(name.data(), 0, name.size()))
         throw TLoadError(LoadErrorBadData, L"A text engraving's font name does not end");
-    Font = DecodeFontText(name.data());
+    font_ = DecodeFontText(name.data());
 
     for (std::int32_t i = 0; i < count; ++i) {
         std::uint8_t header[LineHeaderSize];
@@ -221,11 +222,11 @@ void TextGravur::DoLoad(TCodeRead& reader, std::uint8_t)
         std::vector<char> bytes(static_cast<std::size_t>(length));
         ReadExactly(reader, bytes.data(), bytes.size());
         const std::string text = UpToZero(bytes);
-        Lines.push_back(TextLine{version >= Utf8Version ? wxString::FromUTF8(text.data(), text.size())
-                                                        : DecodeFontText(text.c_str()),
-                                 0, 0});
+        lines_.push_back(TextLine{version >= Utf8Version ? wxString::FromUTF8(text.data(), text.size())
+                                                         : DecodeFontText(text.c_str()),
+                                  0, 0});
     }
-    LegacyHeights = version < FontSizeVersion;
+    legacyHeights_ = version < FontSizeVersion;
 }
 
 } // namespace Halvorn::PWCore

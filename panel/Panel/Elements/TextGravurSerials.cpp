@@ -59,10 +59,10 @@ wxString FormatCounter(const std::wsmatch& match, std::int32_t value)
 
 void TextGravur::ExpandSerialNumbers(std::uint32_t copy, const SerialSpec& counters)
 {
-    if (Lines.empty())
+    if (lines_.empty())
         return;
     static const std::wregex placeholder(L"\\\\%([-+ 0]*)([0-9]*)(\\.[0-9]*)?([a-z])", std::regex::extended);
-    for (TextLine& line : Lines) {
+    for (TextLine& line : lines_) {
         std::wstring text = line.Text.ToStdWstring();
         std::wsmatch match;
         while (std::regex_search(text, match, placeholder)) {

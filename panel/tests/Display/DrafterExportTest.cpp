@@ -38,7 +38,7 @@ std::shared_ptr<Platte> PanelWithHole()
     outline->Update();
     outline->ColorValue = 0xFFC0A080u; // alpha, red, green, blue
     auto hole = std::make_unique<Hole>(panel);
-    hole->Diameter = 10000;
+    hole->SetDiameter(10000);
     hole->SetPosition({50000, 25000});
     hole->Update();
     panel->AppendElement(std::move(hole));

@@ -242,7 +242,7 @@ TEST(DxfImportModelTest, ElementsOfAnUntickedGroupStayOutOfTheGroupBefore)
     std::vector<Element*> holes;
     for (const std::int32_t diameter : {3000, 3000, 5000, 5000}) {
         auto hole = std::make_unique<Hole>(model.PreviewPanel);
-        hole->Diameter = diameter;
+        hole->SetDiameter(diameter);
         hole->Update();
         holes.push_back(panel.AppendElement(std::move(hole)));
         tree.Insert(tree.Root(), {ElementNodeKind, holes.back(), 1, wxString(), true});

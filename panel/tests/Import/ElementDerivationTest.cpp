@@ -98,7 +98,7 @@ try {
         panelTree.Root(), ShapeContainer{BasicShape2D<RoundedRect>(RoundedRect({0, 0}, {100, 100}, 0)), false}));
     auto* hole =
         static_cast<Hole*>(model.MakeHole(BasicShape2D<Circle>(Circle({5, 5}, {5.5005, 5}, Direction::Positive))));
-    EXPECT_EQ(hole->Diameter, 1001); // 2 x 0.5005 x 1000 is just below 1001: rounded, not cut
+    EXPECT_EQ(hole->GetDiameter(), 1001); // 2 x 0.5005 x 1000 is just below 1001: rounded, not cut
     EXPECT_EQ(hole->GetPosition(), (Element::Position(5000, 5000)));
 
     const struct {
@@ -211,7 +211,7 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
 
     const std::vector<Element*> holes = run.OfType(3);
     ASSERT_EQ(holes.size(), 1u);
-    EXPECT_EQ(static_cast<Hole*>(holes[0])->Diameter, 4000);
+    EXPECT_EQ(static_cast<Hole*>(holes[0])->GetDiameter(), 4000);
     EXPECT_EQ(holes[0]->GetPosition(), (Element::Position(10000, 10000)));
 
     const std::vector<Element*> cutOuts = run.OfType(4);
@@ -418,7 +418,7 @@ TEST(ElementDerivation, ShapesWithinTheRangeStay)
         EXPECT_NE(message.Find(wxString::FromUTF8(c.named)), wxNOT_FOUND) << c.side << ": " << message.utf8_string();
         std::vector<std::int32_t> diameters;
         for (Element* e : run.OfType(ElementTypeNumber::Hole))
-            diameters.push_back(static_cast<Hole*>(e)->Diameter);
+            diameters.push_back(static_cast<Hole*>(e)->GetDiameter());
         EXPECT_EQ(diameters, (std::vector<std::int32_t>{8000, 10000})) << c.side;
     }
 }

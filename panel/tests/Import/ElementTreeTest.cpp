@@ -31,7 +31,7 @@ struct ElementTreeFixture : testing::Test {
     Hole& NewHole(std::int32_t diameter)
     {
         auto& hole = static_cast<Hole&>(*elements.emplace_back(std::make_unique<Hole>(panel)));
-        hole.Diameter = diameter;
+        hole.SetDiameter(diameter);
         hole.Update();
         return hole;
     }
@@ -133,7 +133,7 @@ TEST_F(ElementTreeFixture, KeptGroupPositionsFileAsTheFullSearchDoes)
             const auto [node, depth] = open.back();
             open.pop_back();
             const auto* hole = dynamic_cast<const Hole*>(node->value.element);
-            rows.push_back({depth, node->value.kind, node->value.category, hole ? hole->Diameter : -1});
+            rows.push_back({depth, node->value.kind, node->value.category, hole ? hole->GetDiameter() : -1});
             for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
                 open.emplace_back(*child, depth + 1);
         }

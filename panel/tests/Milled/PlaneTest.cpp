@@ -614,9 +614,8 @@ TEST(Plane, PocketsFromCutOutsAndHoles)
     EXPECT_TRUE(fromCutOut.HasActiveBevel());
 
     Hole blind(panel);
-    blind.Diameter = 8000;
-    blind.BlindHole = true;
-    blind.Depth = 3000;
+    blind.SetDiameter(8000);
+    blind.SetBlindHole(true, 3000);
     blind.Update();
     const Plane fromHole(blind);
     EXPECT_EQ(fromHole.Shape, PlaneShape::Circle);
@@ -628,7 +627,7 @@ TEST(Plane, PocketsFromCutOutsAndHoles)
 
     // Without panel: the default thickness and the tool kept.
     Hole loose({});
-    loose.Diameter = 6000;
+    loose.SetDiameter(6000);
     const Plane fromLoose(loose);
     EXPECT_EQ(fromLoose.Depth, 2500);
     EXPECT_EQ(fromLoose.GetToolDiameter(), loose.GetToolDiameter());
@@ -648,19 +647,19 @@ TEST(Plane, ConversionsThatCannotBeMadeAreRefused)
         return -1;
     };
     RectHole triangle(panel);
-    triangle.Triangle = true;
+    triangle.SetTriangle(true);
     triangle.Update();
     EXPECT_EQ(refusal([&] { Plane pocket(triangle); }), 18);
     RectHole slanted(panel);
-    slanted.AngleLeft = 10000;
+    slanted.SetSideAngles(10000, slanted.GetAngleRight());
     slanted.Update();
     EXPECT_EQ(refusal([&] { Plane pocket(slanted); }), 18);
     Hole threaded(panel);
-    threaded.Thread = 1;
-    threaded.Countersunk = 1;
+    threaded.SetThread(1);
+    threaded.SetCountersunk(1);
     EXPECT_EQ(refusal([&] { Plane pocket(threaded); }), 19);
     Hole countersunk(panel);
-    countersunk.Countersunk = 1;
+    countersunk.SetCountersunk(1);
     EXPECT_EQ(refusal([&] { Plane pocket(countersunk); }), 20);
 
     const auto rectangle = Pocket(panel, [](Plane& p) { p.Shape = PlaneShape::Rectangle; });
@@ -680,9 +679,9 @@ TEST(Plane, HolesAndCutOutsFromPockets)
         WithBevel(p, 400);
     });
     const Hole hole(*round);
-    EXPECT_EQ(hole.Diameter, 12000);
-    EXPECT_EQ(hole.Depth, 1000);
-    EXPECT_FALSE(hole.BlindHole);
+    EXPECT_EQ(hole.GetDiameter(), 12000);
+    EXPECT_EQ(hole.GetBlindDepth(), 1000);
+    EXPECT_FALSE(hole.IsBlindHole());
     EXPECT_EQ(hole.GetPosition(), Element::Position(1000, 2000));
     EXPECT_TRUE(hole.HasActiveBevel());
 
@@ -700,6 +699,6 @@ TEST(Plane, HolesAndCutOutsFromPockets)
     EXPECT_EQ(cutOut.CornerR, 2500);
     EXPECT_EQ(cutOut.GetToolDiameter(), 5000);
     EXPECT_EQ(cutOut.GetAngle(), 45000);
-    EXPECT_FALSE(cutOut.Triangle);
+    EXPECT_FALSE(cutOut.IsTriangle());
     EXPECT_FALSE(cutOut.HasActiveBevel());
 }

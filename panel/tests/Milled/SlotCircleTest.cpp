@@ -41,27 +41,27 @@ const Halvorn::LinearizeOptions Fine{0.0001, 0.0001, 1e-9, 0, 0, 1e-7, 20, 0.3};
 TEST(SlotCircle, DefaultsPerUnit)
 {
     const auto slot = Slot([](SlotCircle&) {});
-    EXPECT_EQ(slot->InnerR, 20000);
-    EXPECT_EQ(slot->Width, 4000);
-    EXPECT_EQ(slot->CornerR, 2000);
-    EXPECT_EQ(slot->ArcLength, 60000);
+    EXPECT_EQ(slot->GetInnerR(), 20000);
+    EXPECT_EQ(slot->GetWidth(), 4000);
+    EXPECT_EQ(slot->GetCornerR(), 2000);
+    EXPECT_EQ(slot->GetArcLength(), 60000);
     EXPECT_EQ(slot->GetToolDiameter(), 3000);
     EXPECT_TRUE(slot->IsAutoTool());
     slot->SetUnitSystem(1);
-    slot->ArcLength = 45000;
+    slot->SetArcLength(45000);
     slot->SetDefaultSize();
-    EXPECT_EQ(slot->InnerR, 20320);
-    EXPECT_EQ(slot->Width, 3810);
-    EXPECT_EQ(slot->CornerR, 1905);
-    EXPECT_EQ(slot->ArcLength, 45000);
+    EXPECT_EQ(slot->GetInnerR(), 20320);
+    EXPECT_EQ(slot->GetWidth(), 3810);
+    EXPECT_EQ(slot->GetCornerR(), 1905);
+    EXPECT_EQ(slot->GetArcLength(), 45000);
 }
 
 TEST(SlotCircle, RecordReadsBack)
 {
     const auto panel = PanelTest::MilledPanel();
     SlotCircle slot(panel);
-    slot.InnerR = 15000;
-    slot.ArcLength = 90000;
+    slot.SetInnerR(15000);
+    slot.SetArcLength(90000);
     slot.SetAngle(45000);
     slot.SetAutoTool(false);
     slot.SetToolDiameter(2000);
@@ -103,13 +103,13 @@ TEST(SlotCircle, Checks)
     const Case cases[] = {
         {"defaults", [](SlotCircle&) {}, {}, true},
         {"cutter wider than the slot", [](SlotCircle& s) { s.SetToolDiameter(5000); }, {5, 9}, true},
-        {"corner radius above half the width", [](SlotCircle& s) { s.CornerR = 2500; }, {6}, true},
-        {"no inner radius", [](SlotCircle& s) { s.InnerR = 0; }, {7}, true},
-        {"inner corners crossing the axis", [](SlotCircle& s) { s.ArcLength = 5000; }, {7}, true},
-        {"more than a turn", [](SlotCircle& s) { s.ArcLength = 361000; }, {8}, true},
+        {"corner radius above half the width", [](SlotCircle& s) { s.SetCornerR(2500); }, {6}, true},
+        {"no inner radius", [](SlotCircle& s) { s.SetInnerR(0); }, {7}, true},
+        {"inner corners crossing the axis", [](SlotCircle& s) { s.SetArcLength(5000); }, {7}, true},
+        {"more than a turn", [](SlotCircle& s) { s.SetArcLength(361000); }, {8}, true},
         // Corners that cannot fit between the arcs: no outline, no figure.
-        {"oversized corners", [](SlotCircle& s) { s.CornerR = 30000; }, {6}, false},
-        {"oversized corners of a negative inner radius", [](SlotCircle& s) { s.InnerR = -3000; }, {}, false},
+        {"oversized corners", [](SlotCircle& s) { s.SetCornerR(30000); }, {6}, false},
+        {"oversized corners of a negative inner radius", [](SlotCircle& s) { s.SetInnerR(-3000); }, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(SlotCircle, Checks)
             c.change(s);
         });
         EXPECT_EQ(Validated(*slot, Cutters({{5000, 30000}, {3000, 30000}})), c.messages);
-        EXPECT_EQ(slot->OversizedCorners, !c.outline);
+        EXPECT_EQ(slot->HasOversizedCorners(), !c.outline);
         EXPECT_EQ(slot->GetSurfaces().size(), c.outline ? 1u : 0u);
     }
 }
@@ -138,10 +138,10 @@ TEST(SlotCircle, OutlineIsTheRingSectorWithRoundedEnds)
     const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(surfaces[0]).BoundingBox();
     EXPECT_NEAR(box.Right(), 24.0, 1e-3);
     EXPECT_NEAR(box.Top(), 22.0 * std::sin(centre) + 2.0, 1e-3);
-    EXPECT_EQ(slot->Points[8], Element::Position(24000, 0));
-    EXPECT_EQ(slot->Points[9], Element::Position(20000, 0));
-    EXPECT_EQ(slot->Points[1], slot->Points[2]);
-    EXPECT_EQ(slot->Points[7].y, -slot->Points[0].y);
+    EXPECT_EQ(slot->GetPoints()[8], Element::Position(24000, 0));
+    EXPECT_EQ(slot->GetPoints()[9], Element::Position(20000, 0));
+    EXPECT_EQ(slot->GetPoints()[1], slot->GetPoints()[2]);
+    EXPECT_EQ(slot->GetPoints()[7].y, -slot->GetPoints()[0].y);
 }
 
 TEST(SlotCircle, HitTestWithinTheArcAndBetweenTheRadii)
@@ -194,13 +194,13 @@ TEST(SlotCircle, AutomaticTool)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto slot = Slot([&](SlotCircle& s) { s.CornerR = c.cornerR; });
+        const auto slot = Slot([&](SlotCircle& s) { s.SetCornerR(c.cornerR); });
         EXPECT_EQ(slot->FindAutoTool(Cutters(c.tools)), c.expected);
     }
     // No cutter reaches through the panel: no tool, and no error.
     const auto panel = PanelTest::MilledPanel();
     SlotCircle inPanel(panel);
-    inPanel.CornerR = 1000;
+    inPanel.SetCornerR(1000);
     std::int32_t found = 0;
     EXPECT_NO_THROW(found = inPanel.FindAutoTool(Cutters({{3000, 1000}})));
     EXPECT_EQ(found, -1);
@@ -225,10 +225,10 @@ TEST(SlotCircle, EdgeCacheHoldsOneEntryPerGeometryAndWidth)
     EXPECT_GT(front, 0u);
     EXPECT_TRUE(slot.GetBevelSurfaces(0, EdgeContours::Inner).empty());
 
-    slot.Width = 5000;
+    slot.SetWidth(5000);
     slot.Update();
     EXPECT_EQ(slot.GetEdgeCacheSize(), 4u);
-    slot.Width = 4000;
+    slot.SetWidth(4000);
     slot.Update();
     EXPECT_EQ(slot.GetEdgeCacheSize(), 4u);
 
@@ -237,7 +237,7 @@ TEST(SlotCircle, EdgeCacheHoldsOneEntryPerGeometryAndWidth)
     EXPECT_EQ(copy.GetBevelSurfaces(0, EdgeContours::All).size(), front);
 
     // Oversized corners leave the cache as it is.
-    slot.CornerR = 30000;
+    slot.SetCornerR(30000);
     slot.Update();
     EXPECT_EQ(slot.GetEdgeCacheSize(), 4u);
     EXPECT_TRUE(slot.GetBevelSurfaces(0, EdgeContours::All).empty());
@@ -247,10 +247,10 @@ TEST(SlotCircle, ScaleMirrorEqualityAndProperties)
 {
     const auto slot = Slot([](SlotCircle& s) { s.SetAngle(30000); });
     slot->Scale(2.0, 1.0);
-    EXPECT_EQ(slot->InnerR, 30000);
-    EXPECT_EQ(slot->Width, 6000);
-    EXPECT_EQ(slot->CornerR, 3000);
-    EXPECT_EQ(slot->ArcLength, 60000);
+    EXPECT_EQ(slot->GetInnerR(), 30000);
+    EXPECT_EQ(slot->GetWidth(), 6000);
+    EXPECT_EQ(slot->GetCornerR(), 3000);
+    EXPECT_EQ(slot->GetArcLength(), 60000);
     slot->MirrorX();
     EXPECT_EQ(slot->GetAngle(), 150000);
 
@@ -259,7 +259,7 @@ TEST(SlotCircle, ScaleMirrorEqualityAndProperties)
     const auto b = Slot([](SlotCircle& s) { s.SetAngle(20000); });
     EXPECT_TRUE(a->IsEqual(*b, 10000));
     EXPECT_FALSE(a->IsEqual(*b, 9999));
-    b->ArcLength = 75000;
+    b->SetArcLength(75000);
     EXPECT_FALSE(a->IsEqual(*b, 10000));
 
     const std::optional<PropertyInfo> arc = a->GetProperty("ArcLength", false);
@@ -270,6 +270,6 @@ TEST(SlotCircle, ScaleMirrorEqualityAndProperties)
     a->SetPropertyInt("AutoTool", 0);
     EXPECT_TRUE(a->GetProperty("Tool", false).has_value());
     a->SetPropertyInt("InnerR", 12000);
-    EXPECT_EQ(a->InnerR, 12000);
+    EXPECT_EQ(a->GetInnerR(), 12000);
     EXPECT_EQ(a->GetPropertyNames(false)->size(), 13u);
 }

@@ -35,7 +35,7 @@ struct AlignDistribute : testing::Test {
     Element* AddHole(std::int32_t x, std::int32_t y)
     {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 3000;
+        hole->SetDiameter(3000);
         hole->SetPosition({x, y});
         hole->Update();
         Element* placed = panel->AppendElement(std::move(hole));

@@ -53,7 +53,7 @@ struct EditingPanel : testing::Test {
     std::unique_ptr<Halvorn::PWCore::Hole> MakeHole(std::int32_t x, std::int32_t y, std::int32_t diameter = 3000)
     {
         auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-        hole->Diameter = diameter;
+        hole->SetDiameter(diameter);
         hole->SetUnitSystem(0);
         hole->SetPosition({x, y});
         hole->Update();

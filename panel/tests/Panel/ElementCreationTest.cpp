@@ -65,10 +65,10 @@ TEST_F(ElementCreation, TypesWithoutCreationGiveNone)
 TEST_F(ElementCreation, NextElementStartsFromTheLastPlaced)
 {
     auto* made = static_cast<Hole*>(panel->CreateElement(ElementTypeNumber::Hole, 0, {5000, 5000}, false));
-    EXPECT_EQ(made->Diameter, Hole(panel).Diameter);
+    EXPECT_EQ(made->GetDiameter(), Hole(panel).GetDiameter());
     panel->PlaceNewElement(MakeHole(0, 0, 6000), {8000, 8000});
     auto* next = static_cast<Hole*>(panel->CreateElement(ElementTypeNumber::Hole, 0, {9000, 9000}, false));
-    EXPECT_EQ(next->Diameter, 6000);
+    EXPECT_EQ(next->GetDiameter(), 6000);
 }
 
 TEST_F(ElementCreation, UndoTakesThePlacedElementOut)
@@ -90,10 +90,10 @@ TEST_F(ElementCreation, DraggedHoleTakesTheWidthAndTheCentre)
     auto* hole =
         static_cast<Hole*>(panel->CreateElementByDrag(ElementTypeNumber::Hole, 0, {20000, 10000}, {28000, 13000}, 0));
     ASSERT_NE(hole, nullptr);
-    EXPECT_EQ(hole->Diameter, 8000);
+    EXPECT_EQ(hole->GetDiameter(), 8000);
     EXPECT_EQ(hole->GetPosition(), Point(24000, 11500));
-    EXPECT_EQ(hole->Countersunk, 0);
-    EXPECT_EQ(hole->Thread, 0);
+    EXPECT_EQ(hole->GetCountersunk(), 0);
+    EXPECT_EQ(hole->GetThread(), 0);
     // 1.5 rounds away from zero.
     Element* other = panel->CreateElementByDrag(ElementTypeNumber::Hole, 0, {10001, 20000}, {13002, 20000}, 0);
     ASSERT_NE(other, nullptr);
@@ -219,7 +219,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     EXPECT_EQ(moved->GetPanel(), panel);
     EXPECT_FALSE(other->ContainsElement(source));
     EXPECT_EQ(other->GetFirstElement(), owning);
-    EXPECT_EQ(static_cast<Hole*>(moved)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Hole*>(moved)->GetDiameter(), 5000);
     EXPECT_EQ(moved->GetPosition(), (Element::Position(1000, 2000)));
     EXPECT_EQ(TopLevel().back(), moved);
     EXPECT_EQ(panel->GetSelection(), std::vector<Element*>{moved});
@@ -228,7 +228,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, member);
     EXPECT_EQ(copy->GetPanel(), panel);
-    EXPECT_EQ(static_cast<Hole*>(copy)->Diameter, 2500);
+    EXPECT_EQ(static_cast<Hole*>(copy)->GetDiameter(), 2500);
     EXPECT_EQ(copy->GetPosition(), (Element::Position(3000, 4000)));
     EXPECT_EQ(TopLevel().back(), copy);
     EXPECT_TRUE(other->ContainsElement(member));

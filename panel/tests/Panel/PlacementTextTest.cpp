@@ -60,21 +60,24 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
          {10000, 20000},
          [](const Element& e) {
              const auto& hole = static_cast<const Hole&>(e);
-             EXPECT_EQ(hole.Diameter, 5000);
-             EXPECT_EQ(hole.Thread, 0);
-             EXPECT_EQ(hole.Countersunk, 0);
+             EXPECT_EQ(hole.GetDiameter(), 5000);
+             EXPECT_EQ(hole.GetThread(), 0);
+             EXPECT_EQ(hole.GetCountersunk(), 0);
          }},
         // The character after the letter is skipped whatever it is: here the
         // "1" of 10, so x reads 0.
-        {"B10,20,5;", 3, {0, 20000}, [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).Diameter, 5000); }},
+        {"B10,20,5;",
+         3,
+         {0, 20000},
+         [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).GetDiameter(), 5000); }},
         {"b 2*5,10+10,5;",
          3,
          {10000, 20000},
-         [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).Diameter, 5000); }},
+         [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).GetDiameter(), 5000); }},
         {"B 10,20,5 S;",
          3,
          {10000, 20000},
-         [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).Countersunk, 1); }},
+         [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).GetCountersunk(), 1); }},
         {"R -15,-10,20,8,1,3,90;",
          4,
          {85000, 40000},

@@ -103,8 +103,8 @@ TEST_F(StructuralEdits, UngroupAllDissolvesNestedGroups)
 TEST_F(StructuralEdits, ConversionsAreOneUndoStep)
 {
     auto threaded = MakeHole(80000, 10000);
-    threaded->Thread = 1;
-    threaded->Pitch = 500;
+    threaded->SetThread(1);
+    threaded->SetThreadSize(threaded->IsFreeThread(), 500);
     Element* thread = panel->AppendElement(std::move(threaded));
     panel->SetSelection({first, second, thread});
     const auto before = Bytes();
@@ -160,7 +160,7 @@ TEST_F(StructuralEdits, EditingRecordsAStepOnlyForAChange)
         Element* hole = fresh->AppendElement(MakeHole(10000, 10000));
         if (!c.emptyHook)
             fresh->EditHook = [&c](Element& e) {
-                static_cast<Hole&>(e).Diameter = 4000;
+                static_cast<Hole&>(e).SetDiameter(4000);
                 return c.answer;
             };
         fresh->EditElement(hole, true);
@@ -169,7 +169,7 @@ TEST_F(StructuralEdits, EditingRecordsAStepOnlyForAChange)
         EXPECT_EQ((hole->GetFlags() & ElementFlags::Changed) != 0, c.steps > 0);
         if (c.steps) {
             fresh->Undo();
-            EXPECT_EQ(static_cast<Hole*>(hole)->Diameter, 3000);
+            EXPECT_EQ(static_cast<Hole*>(hole)->GetDiameter(), 3000);
         }
     }
 }
@@ -179,8 +179,8 @@ TEST_F(StructuralEdits, PropertyOnTheSelectionIsOneStep)
     panel->SetSelection({first, second});
     const auto before = Bytes();
     EXPECT_TRUE(panel->SetSelectionProperty(PropertyInfo(L"Diameter", PropertyKind::LengthValue, 5000, L"0", L"")));
-    EXPECT_EQ(static_cast<Hole*>(first)->Diameter, 5000);
-    EXPECT_EQ(static_cast<Hole*>(second)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Hole*>(first)->GetDiameter(), 5000);
+    EXPECT_EQ(static_cast<Hole*>(second)->GetDiameter(), 5000);
     EXPECT_EQ(panel->GetUndoCount(), 1);
     panel->Undo();
     EXPECT_TRUE(Bytes() == before);
@@ -194,21 +194,21 @@ TEST_F(StructuralEdits, GroupSnapshotKeepsItsMembers)
     panel->MoveSelection({61000, 31000}, false, true);
     const auto moved = Bytes();
     panel->EditHook = [member](Element&) {
-        static_cast<Hole*>(member)->Diameter = 5000;
+        static_cast<Hole*>(member)->SetDiameter(5000);
         member->Update();
         return 1;
     };
     panel->EditElement(group, true);
     panel->Undo();
     EXPECT_EQ(Member(0), member);
-    EXPECT_EQ(static_cast<Hole*>(member)->Diameter, 3000);
+    EXPECT_EQ(static_cast<Hole*>(member)->GetDiameter(), 3000);
     EXPECT_TRUE(Bytes() == moved);
     panel->Undo();
     EXPECT_EQ(member->GetPosition(), Point(60000, 30000));
     panel->Redo();
     panel->Redo();
     EXPECT_EQ(member->GetPosition(), Point(61000, 31000));
-    EXPECT_EQ(static_cast<Hole*>(member)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Hole*>(member)->GetDiameter(), 5000);
 }
 
 TEST_F(StructuralEdits, TriedPropertyLeavesThePanelAsItWas)
@@ -266,7 +266,7 @@ TEST_F(StructuralEdits, GroupingByDepthForCombining)
     pocket->Update();
     Element* shallow = panel->AppendElement(std::move(pocket));
     auto threaded = MakeHole(80000, 10000);
-    threaded->Thread = 1;
+    threaded->SetThread(1);
     Element* thread = panel->AppendElement(std::move(threaded));
     const DepthGroups groups = GroupByDepth({first, shallow, thread, group}, false);
     ASSERT_EQ(groups.size(), 2u);

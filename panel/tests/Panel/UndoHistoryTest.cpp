@@ -300,7 +300,7 @@ const std::vector<KindCase>& KindCases()
          [](UndoHistory& t) {
              auto step = std::make_unique<UndoStep>(t.first, t.panel);
              step->Snapshot();
-             static_cast<Hole*>(t.first)->Diameter = 5000;
+             static_cast<Hole*>(t.first)->SetDiameter(5000);
              t.first->Update();
              return step;
          },

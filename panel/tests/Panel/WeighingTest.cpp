@@ -299,7 +299,7 @@ TEST_F(PanelWeighing, ThroughHoleTakesItsAreaAndVolume)
     EXPECT_NEAR(area, 10000, 100);
 
     auto hole = std::make_unique<Hole>(panel);
-    hole->Diameter = 20000;
+    hole->SetDiameter(20000);
     hole->SetPosition({50000, 50000});
     hole->Update();
     panel->AppendElement(std::move(hole));
@@ -345,9 +345,8 @@ TEST_F(PanelWeighing, BothRoadsAgreeOnThePanelsMaterial)
 
     const auto addHole = [&](std::int32_t x, bool blind) {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 20000;
-        hole->BlindHole = blind;
-        hole->Depth = 1000;
+        hole->SetDiameter(20000);
+        hole->SetBlindHole(blind, 1000);
         hole->SetPosition({x, 25000});
         hole->Update();
         panel->AppendElement(std::move(hole));
@@ -394,7 +393,7 @@ TEST_F(PanelWeighing, WeightAndMaterialAreaOfThePanel)
     EXPECT_EQ(panel->GetMaterialArea(), plain.area);
 
     auto hole = std::make_unique<Hole>(panel);
-    hole->Diameter = 20000;
+    hole->SetDiameter(20000);
     hole->SetPosition({50000, 50000});
     hole->Update();
     panel->AppendElement(std::move(hole));

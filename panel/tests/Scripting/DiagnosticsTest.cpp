@@ -64,7 +64,7 @@ struct Diagnostics : testing::Test {
     Hole* AddHole(const char* name, double x, double y, Setup setup)
     {
         auto hole = std::make_unique<Hole>(panel);
-        hole->Diameter = 5000;
+        hole->SetDiameter(5000);
         setup(*hole);
         hole->SetPosition(Halvorn::PWCore::Element::Position(static_cast<std::int32_t>(x * 1000),
                                                              static_cast<std::int32_t>(y * 1000)));
@@ -77,12 +77,14 @@ struct Diagnostics : testing::Test {
     // A blind hole as deep as the panel: a warning.
     Hole* AddThroughBlindHole(const char* name, double x, double y)
     {
-        return AddHole(name, x, y, [](Hole& h) { h.BlindHole = true, h.Depth = 2000; });
+        return AddHole(name, x, y, [](Hole& h) { h.SetBlindHole(true, 2000); });
     }
     // A countersink of 0 degrees: an undrawable value.
     Hole* AddFlatCone(const char* name, double x, double y)
     {
-        return AddHole(name, x, y, [](Hole& h) { h.Countersunk = 1, h.HoleDia = 2960, h.ConeDia = 6000; });
+        return AddHole(name, x, y, [](Hole& h) {
+            h.SetCountersunk(1), h.SetCountersinkValues(false, {.holeDia = 2960, .coneDia = 6000});
+        });
     }
 
     std::string Attach(const std::string& reply)

@@ -88,7 +88,7 @@ TEST(ElementWrapping, ScriptValuesAsNumbers)
 TEST_F(ElementScripts, WrappingGivesMillimetresAndAnUnnamedElementTheNextDefaultName)
 {
     auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-    hole->Diameter = 2000;
+    hole->SetDiameter(2000);
     Element* unnamed = Append(panel, std::move(hole), "");
     unnamed->SetUnitSystem(1);
     const std::int32_t steps = panel->GetUndoCount();

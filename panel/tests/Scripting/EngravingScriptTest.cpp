@@ -68,8 +68,7 @@ TEST_F(EngravingScripts, UnsupportedAlignmentsFallBack)
 {
     Scripting::TextEngraving text(ScriptTest::Session(), "t", "Hello");
     auto& engraving = dynamic_cast<Halvorn::PWCore::TextGravur&>(*text.element);
-    engraving.Align = 7;
-    engraving.VAlign = 7;
+    engraving.SetAlignment(7, 7);
     const PanelTest::LogRecorder log;
     EXPECT_EQ(text.Alignment(), 0);
     EXPECT_EQ(text.VAlignment(), 1);

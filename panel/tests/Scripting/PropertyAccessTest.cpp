@@ -46,16 +46,16 @@ TEST_F(PropertyAccess, SettersAndTheTextSetterRoundToTheNearest)
 {
     // 1.001 times 1000 is 1000.9999999999999: the nearest micrometre is meant.
     Scripting::SetNumberProperty(*hole, "Diameter", 1.001 * 1000.0);
-    EXPECT_EQ(hole->Diameter, 1001);
+    EXPECT_EQ(hole->GetDiameter(), 1001);
     Scripting::SetNumberProperty(*hole, "Diameter", 1999.4);
-    EXPECT_EQ(hole->Diameter, 1999);
+    EXPECT_EQ(hole->GetDiameter(), 1999);
     Scripting::SetNumberProperty(*hole, "Diameter", 1000.5);
-    EXPECT_EQ(hole->Diameter, 1001);
+    EXPECT_EQ(hole->GetDiameter(), 1001);
     EXPECT_EQ(Evaluate("frontpanel.FindElement('hole').SetProperty('Diameter', '1.001').Name()"), "hole");
-    EXPECT_EQ(hole->Diameter, 1001);
+    EXPECT_EQ(hole->GetDiameter(), 1001);
     EXPECT_EQ(ErrorOf([&] { Scripting::SetNumberProperty(*hole, "Diameter", 3e9); }),
               "Ungültige Eigenschaft. Diameter: 3e+06 liegt nicht zwischen -2147483.648 und 2147483.647.");
-    EXPECT_EQ(hole->Diameter, 1001);
+    EXPECT_EQ(hole->GetDiameter(), 1001);
 }
 
 TEST_F(PropertyAccess, UnknownKeys)
@@ -114,22 +114,22 @@ TEST_F(PropertyAccess, AnUnaddedCopyIsCheckedWithoutUndoStep)
     std::unique_ptr<Scripting::Element> copy = wrapper.Duplicate();
     const std::int32_t steps = panel->GetUndoCount();
     Scripting::SetNumberProperty(*copy->element, "Diameter", 5000.0);
-    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(copy->element)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(copy->element)->GetDiameter(), 5000);
     EXPECT_NE(ErrorOf([&] { Scripting::SetNumberProperty(*copy->element, "Diameter", -2000.0); }), "");
-    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(copy->element)->Diameter, 5000);
+    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(copy->element)->GetDiameter(), 5000);
     EXPECT_EQ(panel->GetUndoCount(), steps);
 }
 
 TEST_F(PropertyAccess, WritesOfAnElementInItsPanelRecordAStepAndMarkIt)
 {
     panel->ClearModified(false);
-    const std::int32_t diameter = hole->Diameter;
+    const std::int32_t diameter = hole->GetDiameter();
     const std::int32_t steps = panel->GetUndoCount();
     Scripting::SetNumberProperty(*hole, "Diameter", 4000.0);
     EXPECT_EQ(panel->GetUndoCount(), steps + 1);
     EXPECT_TRUE(panel->IsModified());
     panel->Undo();
-    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(panel->GetFirstElement()->GetNext())->Diameter, diameter);
+    EXPECT_EQ(static_cast<Halvorn::PWCore::Hole*>(panel->GetFirstElement()->GetNext())->GetDiameter(), diameter);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
         panel->MakeIdsUnique(*panel->AppendElement(std::move(element)));
     };
     auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
-    hole->Diameter = 3000;
+    hole->SetDiameter(3000);
     place(std::move(hole), 10000, 10000, "hole");
     auto pocket = std::make_unique<Halvorn::PWCore::Plane>(panel);
     pocket->Depth = 1000;

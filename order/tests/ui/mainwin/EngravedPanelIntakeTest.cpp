@@ -66,7 +66,7 @@ void MakePanel()
     const std::int32_t corners[][2] = {{6000, 6000}, {154000, 6000}, {6000, 94000}, {154000, 94000}};
     for (const auto& corner : corners) {
         auto* hole = static_cast<Hole*>(panel->AppendElement(std::make_unique<Hole>(panel)));
-        hole->Diameter = 3200;
+        hole->SetDiameter(3200);
         hole->SetPosition(Position(corner[0], corner[1]));
         hole->Update();
     }

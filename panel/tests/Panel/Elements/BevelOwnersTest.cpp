@@ -58,7 +58,7 @@ TEST(BevelOnOwners, ChecksAgainstTheOwnersDepthAndThePanel)
     };
     const auto countersunk = [](std::shared_ptr<Platte> panel) {
         auto made = std::make_unique<Hole>(panel);
-        made->Countersunk = 1;
+        made->SetCountersunk(1);
         return made;
     };
     const Case cases[] = {

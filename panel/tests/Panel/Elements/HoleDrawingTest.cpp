@@ -52,8 +52,8 @@ TEST_F(HoleDrawingFixture, ThreadSymbolOnlyInModeOneForThreads)
     Hole plain(panel);
     EXPECT_EQ(plain.GetSymbol(1), nullptr);
     Hole m3(panel);
-    m3.Thread = 1;
-    m3.Diameter = 3000;
+    m3.SetThread(1);
+    m3.SetDiameter(3000);
     EXPECT_EQ(m3.GetSymbol(0), nullptr);
     EXPECT_EQ(m3.GetSymbol(2), nullptr);
     const std::unique_ptr<ElementSymbol> symbol = m3.GetSymbol(1);
@@ -72,7 +72,7 @@ TEST_F(HoleDrawingFixture, ThreadSymbolOnlyInModeOneForThreads)
 TEST_F(HoleDrawingFixture, CrossSectionOfAThroughHole)
 {
     Hole hole(panel);
-    hole.Diameter = 3000;
+    hole.SetDiameter(3000);
     hole.Update();
     const ElementDrawInfo info = hole.GetTechnicalDrawInfo(0, 0);
     EXPECT_TRUE(info.shape.surfaces.empty());
@@ -102,8 +102,7 @@ TEST_F(HoleDrawingFixture, BlindHolesHaveABottomOnTheirSide)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hole hole(panel);
-        hole.BlindHole = true;
-        hole.Depth = 1200;
+        hole.SetBlindHole(true, 1200);
         if (c.reverse)
             hole.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
         const std::vector<Halvorn::Path> paths = Paths(hole.GetTechnicalDrawInfo(0, 0).symbol.get());
@@ -118,11 +117,10 @@ TEST_F(HoleDrawingFixture, ThreadLinesOfABlindThread)
 {
     panel->SetDefaultThickness(10000);
     Hole hole(panel);
-    hole.Thread = 1;
-    hole.Diameter = 3000;
-    hole.CoreDiameter = 2459;
-    hole.BlindHole = true;
-    hole.Depth = 6000;
+    hole.SetThread(1);
+    hole.SetDiameter(3000);
+    hole.SetBlindHole(true, 6000);
+    hole.Update();
     hole.SetUnitSystem(0);
     const std::vector<Halvorn::Path> paths = Paths(hole.GetTechnicalDrawInfo(0, 0).symbol.get());
     ASSERT_EQ(paths.size(), 8u); // faces, bottom, three thread lines, profiles

@@ -67,7 +67,7 @@ std::vector<Case> Cases()
         {"plain", 0,
          [](Hole& h) {
              h.SetPosition({12345, -6789});
-             h.Diameter = 4321;
+             h.SetDiameter(4321);
              h.SetName(wxString::FromUTF8("Bohrung \xC3\x84 & <1>"));
              h.SetFlags(ElementFlags::HelpElement | ElementFlags::MillAfterwards,
                         ElementFlags::HelpElement | ElementFlags::MillAfterwards);
@@ -75,8 +75,7 @@ std::vector<Case> Cases()
         {"blind on the back in inches", 0,
          [](Hole& h) {
              h.SetPosition({25400, 1270});
-             h.BlindHole = true;
-             h.Depth = 1234;
+             h.SetBlindHole(true, 1234);
              h.SetUnitSystem(1);
              h.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
          }},
@@ -95,36 +94,31 @@ std::vector<Case> Cases()
          }},
         {"free countersink", 0,
          [](Hole& h) {
-             h.Countersunk = 2;
-             h.FreeSunk = true;
-             h.Diameter = 3333;
-             h.ConeDia = 6543;
-             h.HoleDia = 3456;
-             h.SinkDepth = 789;
-             h.ConeAngle = -1;
+             h.SetCountersunk(2);
+             h.SetDiameter(3333);
+             h.SetCountersinkValues(true, {.holeDia = 3456, .coneDia = 6543, .sinkDepth = 789, .coneAngle = -1});
          }},
-        {"countersink beyond the list", 0, [](Hole& h) { h.Countersunk = 9; }},
+        {"countersink beyond the list", 0, [](Hole& h) { h.SetCountersunk(9); }},
         {"free thread", 0,
          [](Hole& h) {
-             h.Thread = 1;
-             h.FreeThread = true;
-             h.Diameter = 3100;
-             h.Pitch = 550;
+             h.SetThread(1);
+             h.SetDiameter(3100);
+             h.SetThreadSize(true, 550);
          }},
     };
     for (std::int32_t standard = 1; standard <= SunkStandardCount; ++standard)
         for (const SunkSizeRow& row : SunkSizeTable(standard))
             cases.push_back({"countersink row", 0, [standard, row](Hole& h) {
-                                 h.Countersunk = static_cast<std::uint16_t>(standard);
-                                 h.Diameter = row.diameter;
-                                 h.ConeAngle = 82500;
+                                 h.SetCountersunk(static_cast<std::uint16_t>(standard));
+                                 h.SetDiameter(row.diameter);
+                                 h.SetCountersinkValues(false, {.coneAngle = 82500});
                              }});
     for (std::int32_t standard = 1; standard <= ThreadStandardCount; ++standard)
         for (const ThreadSizeRow& row : ThreadSizeTable(standard))
             for (const std::int32_t off : {0, 9, -10})
                 cases.push_back({"thread row", 0, [standard, row, off](Hole& h) {
-                                     h.Thread = static_cast<std::uint16_t>(standard);
-                                     h.Diameter = row.diameter + off;
+                                     h.SetThread(static_cast<std::uint16_t>(standard));
+                                     h.SetDiameter(row.diameter + off);
                                  }});
     return cases;
 }
@@ -155,7 +149,7 @@ TEST(HoleExchangeTexts, WithoutPanelAreTheDescriptorsTexts)
 {
     Hole hole{std::weak_ptr<ElementPanel>()};
     hole.SetPosition({-5000, 7000});
-    hole.Countersunk = 1;
+    hole.SetCountersunk(1);
     hole.Update();
     EXPECT_EQ(FieldTexts(hole), DescriptorTexts(hole));
     EXPECT_EQ(FieldTexts(hole).front(), std::make_pair(wxString("X"), wxString("-5.00 mm")));

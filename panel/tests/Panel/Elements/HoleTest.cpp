@@ -84,24 +84,23 @@ double Radius(const std::vector<Halvorn::SurfaceUnion>& surfaces)
 TEST_F(HoleFixture, NewHoleAndDefaultSizes)
 {
     Hole hole(panel);
-    EXPECT_EQ(hole.Diameter, 3000);
-    EXPECT_EQ(hole.Depth, 1000);
+    EXPECT_EQ(hole.GetDiameter(), 3000);
+    EXPECT_EQ(hole.GetBlindDepth(), 1000);
     EXPECT_EQ(hole.GetSize(), Element::Position(3000, 3000));
     EXPECT_EQ(hole.GetRefOffset(), Element::Position(1500, 1500));
     EXPECT_EQ(hole.GetOutlineLengthField(), 9425);
     hole.SetUnitSystem(1);
     hole.SetDefaultSize();
-    EXPECT_EQ(hole.Diameter, 3810);
-    EXPECT_EQ(hole.Depth, 1270);
+    EXPECT_EQ(hole.GetDiameter(), 3810);
+    EXPECT_EQ(hole.GetBlindDepth(), 1270);
 }
 
 TEST_F(HoleFixture, RecordKeepsTheDepthInTwentyFourBitsAndReservedBytesZero)
 {
     Hole& hole = Make([](Hole& h) {
-        h.BlindHole = true;
-        h.Depth = 70000;
-        h.Countersunk = 1;
-        h.Diameter = 4000;
+        h.SetBlindHole(true, 70000);
+        h.SetCountersunk(1);
+        h.SetDiameter(4000);
     });
     hole.SetPosition({-1000, 2500});
     const Bytes part = RecordPart(hole);
@@ -118,13 +117,13 @@ TEST_F(HoleFixture, RecordKeepsTheDepthInTwentyFourBitsAndReservedBytesZero)
     const auto* found = dynamic_cast<const Hole*>(element.get());
     ASSERT_NE(found, nullptr);
     const Hole& read = *found;
-    EXPECT_EQ(read.Depth, 70000);
+    EXPECT_EQ(read.GetBlindDepth(), 70000);
     EXPECT_EQ(read.GetPosition(), Element::Position(-1000, 2500));
-    EXPECT_TRUE(read.BlindHole);
-    EXPECT_EQ(read.Countersunk, 1);
-    EXPECT_EQ(read.HoleDia, 4300);
-    EXPECT_EQ(read.ConeDia, 8000);
-    EXPECT_EQ(read.ConeAngle, 90000);
+    EXPECT_TRUE(read.IsBlindHole());
+    EXPECT_EQ(read.GetCountersunk(), 1);
+    EXPECT_EQ(read.GetHoleDia(), 4300);
+    EXPECT_EQ(read.GetConeDia(), 8000);
+    EXPECT_EQ(read.GetConeAngle(), 90000);
 }
 
 // Block 1 of a record: position (1000, 2000), no flags, millimetres, the
@@ -146,21 +145,21 @@ TEST_F(HoleFixture, OldRecordGetsAFlatCounterboreThatUpdateFillsFromTheTable)
     const Bytes stream = FirstBlock(3000, 1, 0);
     TCodeRead reader(stream.data(), stream.size(), 23);
     Hole hole(std::weak_ptr<Platte>(), reader);
-    EXPECT_EQ(hole.ConeAngle, 90000); // Load's Update filled the table values
-    EXPECT_EQ(hole.HoleDia, 3200);
+    EXPECT_EQ(hole.GetConeAngle(), 90000); // Load's Update filled the table values
+    EXPECT_EQ(hole.GetHoleDia(), 3200);
 
     // Without the update: the loaded values themselves.
     Hole loaded(panel);
     TCodeRead again(stream.data(), stream.size(), 23);
     loaded.DoLoad(again, 0);
-    EXPECT_EQ(loaded.ConeAngle, 180000);
-    EXPECT_EQ(loaded.HoleDia, 0);
+    EXPECT_EQ(loaded.GetConeAngle(), 180000);
+    EXPECT_EQ(loaded.GetHoleDia(), 0);
     loaded.Update();
-    EXPECT_EQ(loaded.HoleDia, 3200);
-    EXPECT_EQ(loaded.ConeDia, 6000);
-    EXPECT_EQ(loaded.SinkDepth, 250);
-    EXPECT_EQ(loaded.ConeAngle, 90000);
-    EXPECT_EQ(loaded.ConeDepth, 1400);
+    EXPECT_EQ(loaded.GetHoleDia(), 3200);
+    EXPECT_EQ(loaded.GetConeDia(), 6000);
+    EXPECT_EQ(loaded.GetSinkDepth(), 250);
+    EXPECT_EQ(loaded.GetConeAngle(), 90000);
+    EXPECT_EQ(loaded.GetConeDepth(), 1400);
     EXPECT_EQ(loaded.GetSize(), Element::Position(6000, 6000));
     EXPECT_EQ(loaded.GetRefOffset(), Element::Position(3000, 3000));
     EXPECT_EQ(loaded.GetOutlineLengthField(), 9425);
@@ -184,8 +183,8 @@ TEST_F(HoleFixture, ZeroConeAngleOfAVersion41RecordIsMendedAndReportedToAdminist
         Hole hole(panel);
         TCodeRead reader(stream.data(), stream.size(), c.version);
         hole.DoLoad(reader, 0);
-        EXPECT_EQ(hole.ConeAngle, 180000) << c.version;
-        EXPECT_EQ(hole.HoleDia, 3200) << c.version;
+        EXPECT_EQ(hole.GetConeAngle(), 180000) << c.version;
+        EXPECT_EQ(hole.GetHoleDia(), 3200) << c.version;
         ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.version << " " << c.admin;
         if (c.warnings) {
             EXPECT_TRUE(log.At(wxLOG_Warning)[0].EndsWith("Position der Bohrung: 1.00 / 2.00 mm"))
@@ -200,11 +199,11 @@ TEST_F(HoleFixture, KindsWithoutTableFromARecordTouchNoTable)
     stream.resize(57, 0);
     TCodeRead reader(stream.data(), stream.size(), 40); // two blocks, no common block
     Hole hole(panel, reader);
-    EXPECT_EQ(hole.Countersunk, 9);
-    EXPECT_EQ(hole.Thread, 7);
+    EXPECT_EQ(hole.GetCountersunk(), 9);
+    EXPECT_EQ(hole.GetThread(), 7);
     EXPECT_EQ(hole.ApplyCountersinkTable(), -1);
-    EXPECT_EQ(hole.HoleDia, 0);
-    EXPECT_EQ(hole.Pitch, 0);
+    EXPECT_EQ(hole.GetHoleDia(), 0);
+    EXPECT_EQ(hole.GetPitch(), 0);
     for (const wchar_t* key : {L"SunkSize", L"ThreadSize"}) {
         const std::optional<PropertyInfo> info = hole.GetProperty(key, true);
         ASSERT_TRUE(info) << key;
@@ -213,11 +212,11 @@ TEST_F(HoleFixture, KindsWithoutTableFromARecordTouchNoTable)
     }
     hole.SetPropertyInt("ThreadSize", 0);
     hole.SetPropertyInt("ThreadSize", -1);
-    EXPECT_EQ(hole.Diameter, 3000);
+    EXPECT_EQ(hole.GetDiameter(), 3000);
     // A kind read as a signed byte is widened.
     const Bytes negative = FirstBlock(3000, -1, 0);
     TCodeRead old(negative.data(), negative.size(), 23);
-    EXPECT_EQ(Hole(panel, old).Countersunk, 0xFFFF);
+    EXPECT_EQ(Hole(panel, old).GetCountersunk(), 0xFFFF);
 }
 
 TEST_F(HoleFixture, CountersinkAndThreadValuesFromTheTables)
@@ -233,28 +232,26 @@ TEST_F(HoleFixture, CountersinkAndThreadValuesFromTheTables)
     };
     for (const Case& c : cases) {
         Hole& hole = Make([&](Hole& h) {
-            h.Countersunk = c.countersunk;
-            h.Diameter = c.diameter;
+            h.SetCountersunk(c.countersunk);
+            h.SetDiameter(c.diameter);
         });
-        EXPECT_EQ(hole.HoleDia, c.hole) << c.diameter;
-        EXPECT_EQ(hole.ConeDia, c.cone) << c.diameter;
-        EXPECT_EQ(hole.SinkDepth, c.sink) << c.diameter;
+        EXPECT_EQ(hole.GetHoleDia(), c.hole) << c.diameter;
+        EXPECT_EQ(hole.GetConeDia(), c.cone) << c.diameter;
+        EXPECT_EQ(hole.GetSinkDepth(), c.sink) << c.diameter;
     }
-    const Hole& thread = Make([](Hole& h) { h.Thread = 1; });
-    EXPECT_EQ(thread.Pitch, 500);
-    EXPECT_EQ(thread.CoreDiameter, 2459);
+    const Hole& thread = Make([](Hole& h) { h.SetThread(1); });
+    EXPECT_EQ(thread.GetPitch(), 500);
+    EXPECT_EQ(thread.GetCoreDiameter(), 2459);
     EXPECT_NEAR(Radius(thread.GetSurfaces()), 1.229, 1e-9);
 }
 
 TEST_F(HoleFixture, TinyConeAngleSaturatesTheConeDepth)
 {
     const Hole& hole = Make([](Hole& h) {
-        h.Countersunk = 1;
-        h.HoleDia = 1000;
-        h.ConeDia = 200000;
-        h.ConeAngle = 1;
+        h.SetCountersunk(1);
+        h.SetCountersinkValues(false, {.holeDia = 1000, .coneDia = 200000, .coneAngle = 1});
     });
-    EXPECT_EQ(hole.ConeDepth, INT32_MAX);
+    EXPECT_EQ(hole.GetConeDepth(), INT32_MAX);
 }
 
 TEST_F(HoleFixture, SelectingAThreadSnapsToTheNearestSize)
@@ -265,14 +262,14 @@ TEST_F(HoleFixture, SelectingAThreadSnapsToTheNearestSize)
     } const cases[] = {{3100, 1}, {3005, 0}};
     for (const Case& c : cases) {
         Hole& hole = Make([&](Hole& h) {
-            h.Diameter = c.diameter;
-            h.Countersunk = 2;
+            h.SetDiameter(c.diameter);
+            h.SetCountersunk(2);
         });
         PanelTest::LogRecorder log;
         hole.SetPropertyInt("Thread", 1);
-        EXPECT_EQ(hole.Diameter, 3000) << c.diameter;
-        EXPECT_EQ(hole.Pitch, 500) << c.diameter;
-        EXPECT_EQ(hole.Countersunk, 0) << c.diameter;
+        EXPECT_EQ(hole.GetDiameter(), 3000) << c.diameter;
+        EXPECT_EQ(hole.GetPitch(), 500) << c.diameter;
+        EXPECT_EQ(hole.GetCountersunk(), 0) << c.diameter;
         ASSERT_EQ(log.At(wxLOG_Warning).size(), c.warnings) << c.diameter;
         if (c.warnings) {
             EXPECT_EQ(log.At(wxLOG_Warning)[0],
@@ -287,7 +284,7 @@ TEST_F(HoleFixture, PropertiesExcludeEachOtherAndClearTheReverseSide)
     hole.SetPropertyInt("Thread", 1);
     hole.SetPropertyInt("ReverseSide", 1);
     hole.SetPropertyInt("Countersunk", 1);
-    EXPECT_EQ(hole.Thread, 0);
+    EXPECT_EQ(hole.GetThread(), 0);
     EXPECT_NE(hole.GetFlags() & ElementFlags::ReverseSide, 0);
     hole.SetPropertyInt("Countersunk", 0);
     EXPECT_EQ(hole.GetFlags() & ElementFlags::ReverseSide, 0);
@@ -299,12 +296,12 @@ TEST_F(HoleFixture, PropertiesExcludeEachOtherAndClearTheReverseSide)
     EXPECT_TRUE(sizes->unitOrLabels.EndsWith(L"\n1\""));
     EXPECT_EQ(sizes->GetInt(), 0); // snapped to #12
     hole.SetPropertyInt("ThreadSize", 1);
-    EXPECT_EQ(hole.Diameter, 6350);
+    EXPECT_EQ(hole.GetDiameter(), 6350);
     hole.SetPropertyInt("ThreadSize", 14); // beyond the offered rows
-    EXPECT_EQ(hole.Diameter, 6350);
+    EXPECT_EQ(hole.GetDiameter(), 6350);
     hole.SetPropertyInt("ThreadSize", -1);
-    EXPECT_EQ(hole.Diameter, 0);
-    EXPECT_EQ(hole.Pitch, 0);
+    EXPECT_EQ(hole.GetDiameter(), 0);
+    EXPECT_EQ(hole.GetPitch(), 0);
     EXPECT_FALSE(hole.GetProperty("Diameter", false)); // read-only while threaded
     EXPECT_TRUE(hole.GetProperty("Pitch", true)->readOnly);
 }
@@ -337,32 +334,41 @@ TEST_F(HoleFixture, ValidationMessages)
         std::vector<std::uint32_t> messages;
     } const cases[] = {
         {"plain", [](Hole&) {}, true, {}},
-        {"cone 0", [](Hole& h) { h.Countersunk = 1, h.HoleDia = 2960, h.ConeDia = 6000; }, true, {9}},
+        {"cone 0",
+         [](Hole& h) { h.SetCountersunk(1), h.SetCountersinkValues(false, {.holeDia = 2960, .coneDia = 6000}); },
+         true,
+         {9}},
         {"cone 180",
-         [](Hole& h) { h.Countersunk = 1, h.HoleDia = 2960, h.ConeDia = 6000, h.ConeAngle = 180000; },
+         [](Hole& h) {
+             h.SetCountersunk(1),
+                 h.SetCountersinkValues(false, {.holeDia = 2960, .coneDia = 6000, .coneAngle = 180000});
+         },
          true,
          {}},
         {"cone 180.001",
-         [](Hole& h) { h.Countersunk = 1, h.HoleDia = 2960, h.ConeDia = 6000, h.ConeAngle = 180001; },
+         [](Hole& h) {
+             h.SetCountersunk(1),
+                 h.SetCountersinkValues(false, {.holeDia = 2960, .coneDia = 6000, .coneAngle = 180001});
+         },
          true,
          {9}},
         {"sink -1, cone narrower",
-         [](Hole& h) { h.Countersunk = 1, h.HoleDia = 2960, h.ConeDia = 2959, h.ConeAngle = 90000, h.SinkDepth = -1; },
+         [](Hole& h) {
+             h.SetCountersunk(1),
+                 h.SetCountersinkValues(false, {.holeDia = 2960, .coneDia = 2959, .sinkDepth = -1, .coneAngle = 90000});
+         },
          true,
          {10, 11}},
-        {"blind 2000", [](Hole& h) { h.BlindHole = true, h.Depth = 2000; }, true, {12}},
-        {"blind 1999", [](Hole& h) { h.BlindHole = true, h.Depth = 1999; }, true, {}},
-        {"no drill", [](Hole& h) { h.Diameter = 1500; }, true, {7}},
+        {"blind 2000", [](Hole& h) { h.SetBlindHole(true, 2000); }, true, {12}},
+        {"blind 1999", [](Hole& h) { h.SetBlindHole(true, 1999); }, true, {}},
+        {"no drill", [](Hole& h) { h.SetDiameter(1500); }, true, {7}},
         // The drill's tolerance around the largest diameter a hole can hold.
-        {"the largest diameter", [](Hole& h) { h.Diameter = std::numeric_limits<std::int32_t>::max(); }, true, {}},
-        {"a cutter for want of a drill",
-         [](Hole& h) { h.Diameter = 2000, h.BlindHole = true, h.Depth = 1900; },
-         true,
-         {}},
-        {"M3 thread", [](Hole& h) { h.Thread = 1; }, true, {}},
-        {"pitch too coarse", [](Hole& h) { h.Thread = 1, h.Pitch = 700; }, true, {5}},
+        {"the largest diameter", [](Hole& h) { h.SetDiameter(std::numeric_limits<std::int32_t>::max()); }, true, {}},
+        {"a cutter for want of a drill", [](Hole& h) { h.SetDiameter(2000), h.SetBlindHole(true, 1900); }, true, {}},
+        {"M3 thread", [](Hole& h) { h.SetThread(1); }, true, {}},
+        {"pitch too coarse", [](Hole& h) { h.SetThread(1), h.SetThreadSize(false, 700); }, true, {5}},
         {"no tools: only the value checks",
-         [](Hole& h) { h.Diameter = 1500, h.BlindHole = true, h.Depth = 2000; },
+         [](Hole& h) { h.SetDiameter(1500), h.SetBlindHole(true, 2000); },
          false,
          {12}},
     };
@@ -371,14 +377,14 @@ TEST_F(HoleFixture, ValidationMessages)
         Hole& hole = Make(c.setup);
         EXPECT_EQ(Messages(hole, c.withTools ? tools : none), c.messages) << c.what;
     }
-    EXPECT_EQ(Make([](Hole& h) { h.BlindHole = true, h.Depth = 2000; }).GetDepth(), -1);
-    EXPECT_EQ(Make([](Hole& h) { h.BlindHole = true, h.Depth = 1999; }).GetDepth(), 1999);
+    EXPECT_EQ(Make([](Hole& h) { h.SetBlindHole(true, 2000); }).GetDepth(), -1);
+    EXPECT_EQ(Make([](Hole& h) { h.SetBlindHole(true, 1999); }).GetDepth(), 1999);
 }
 
 TEST_F(HoleFixture, ToolTooShortNamesItsDepth)
 {
     panel->SetDefaultThickness(40000);
-    Hole& hole = Make([](Hole& h) { h.Diameter = 2500; });
+    Hole& hole = Make([](Hole& h) { h.SetDiameter(2500); });
     const MessageList messages = hole.Validate(tools, true, false);
     ASSERT_EQ(PanelTest::MessageNumbers(messages, HoleMessageDefs()), (std::vector<std::uint32_t>{8}));
     EXPECT_TRUE(messages.begin()->text.Contains("30.00 mm")) << messages.begin()->text;
@@ -400,7 +406,7 @@ TEST_F(HoleFixture, CountersinkInPanelsOfSeveralThicknesses)
     };
     for (const Case& c : cases) {
         panel->SetDefaultThickness(c.thickness);
-        const Hole& hole = Make([](Hole& h) { h.Countersunk = 1; });
+        const Hole& hole = Make([](Hole& h) { h.SetCountersunk(1); });
         EXPECT_EQ(hole.CountersinkInset(), c.inset) << c.thickness;
         const ElementShape shape = hole.GetShape();
         EXPECT_NEAR(Radius(shape.surfaces), c.radius, 1e-9) << c.thickness;
@@ -413,14 +419,14 @@ TEST_F(HoleFixture, CountersinkInPanelsOfSeveralThicknesses)
     }
     // A blind hole ending inside its flat sink leaves no cone.
     panel->SetDefaultThickness(2000);
-    const Hole& shallow = Make([](Hole& h) { h.Countersunk = 1, h.BlindHole = true, h.Depth = 100; });
+    const Hole& shallow = Make([](Hole& h) { h.SetCountersunk(1), h.SetBlindHole(true, 100); });
     EXPECT_EQ(shallow.CountersinkInset(), 0);
     EXPECT_NEAR(Radius(shallow.GetShape().surfaces), 3.0, 1e-9);
 }
 
 TEST_F(HoleFixture, DiametersAndDepthsAlongTheCountersink)
 {
-    const Hole& hole = Make([](Hole& h) { h.Countersunk = 1; });
+    const Hole& hole = Make([](Hole& h) { h.SetCountersunk(1); });
     const std::pair<std::int32_t, std::int32_t> diameters[] = {
         {100, 6000}, {250, 6000}, {750, 5000}, {1650, 3200}, {-5, 3200}};
     for (const auto& [z, d] : diameters) {
@@ -438,31 +444,32 @@ TEST_F(HoleFixture, HitTestScaleAndEquality)
     EXPECT_TRUE(hole.HitTest({1500, 0}));
     EXPECT_FALSE(hole.HitTest({1501, 0}));
     hole.Scale(2, 1);
-    EXPECT_EQ(hole.Diameter, 4500);
+    EXPECT_EQ(hole.GetDiameter(), 4500);
 
-    Hole& a = Make([](Hole& h) { h.Countersunk = 1; });
-    Hole& b = Make([](Hole& h) { h.Countersunk = 1; });
+    Hole& a = Make([](Hole& h) { h.SetCountersunk(1); });
+    Hole& b = Make([](Hole& h) { h.SetCountersunk(1); });
     EXPECT_TRUE(a.IsEqual(b, 10));
-    b.ConeAngle += 11;
+    Hole::CountersinkValues wider = b.GetCountersinkValues();
+    wider.coneAngle += 11;
+    b.SetCountersinkValues(b.IsFreeSunk(), wider);
     EXPECT_FALSE(a.IsEqual(b, 10));
     EXPECT_FALSE(a.IsScalable());
     EXPECT_FALSE(a.CanEdgeMachining());
-    EXPECT_TRUE(Make([](Hole& h) { h.Diameter = 0; }).GetSurfaces().empty());
+    EXPECT_TRUE(Make([](Hole& h) { h.SetDiameter(0); }).GetSurfaces().empty());
 }
 
 TEST_F(HoleFixture, CopyTakesTheStoredFields)
 {
     const Hole& source = Make([](Hole& h) {
-        h.Countersunk = 1;
-        h.Diameter = 4000;
-        h.BlindHole = true;
-        h.Depth = 1500;
+        h.SetCountersunk(1);
+        h.SetDiameter(4000);
+        h.SetBlindHole(true, 1500);
     });
     const Hole copy(panel, &source);
-    EXPECT_EQ(copy.Diameter, 4000);
-    EXPECT_EQ(copy.ConeDia, 8000);
-    EXPECT_EQ(copy.ConeDepth, source.ConeDepth); // recomputed by the copy's Update
-    EXPECT_TRUE(copy.BlindHole);
+    EXPECT_EQ(copy.GetDiameter(), 4000);
+    EXPECT_EQ(copy.GetConeDia(), 8000);
+    EXPECT_EQ(copy.GetConeDepth(), source.GetConeDepth()); // recomputed by the copy's Update
+    EXPECT_TRUE(copy.IsBlindHole());
     EXPECT_FALSE(Hole(panel).CopyData(PanelTest::TestElement(panel, 4)));
 }
 

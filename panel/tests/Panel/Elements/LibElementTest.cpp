@@ -88,8 +88,8 @@ const LibraryCase Cases[] = {
          const auto& cutOut = static_cast<const RectHole&>(e);
          EXPECT_EQ(cutOut.Width, 29260);
          EXPECT_EQ(cutOut.Height, 11500);
-         EXPECT_EQ(cutOut.AngleLeft, -10000);
-         EXPECT_EQ(cutOut.AngleRight, -10000);
+         EXPECT_EQ(cutOut.GetAngleLeft(), -10000);
+         EXPECT_EQ(cutOut.GetAngleRight(), -10000);
          EXPECT_EQ(cutOut.CornerR, 2500);
          EXPECT_EQ(cutOut.GetPosition(), Position(X, Y));
          EXPECT_TRUE(cutOut.IsAutoTool());
@@ -99,7 +99,7 @@ const LibraryCase Cases[] = {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
          EXPECT_EQ(members[0]->GetType(), ElementTypeNumber::RectHole);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Diameter, 3200);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetDiameter(), 3200);
          EXPECT_EQ(members[1]->GetPosition(), Position(X + 16650, Y));
          EXPECT_EQ(members[2]->GetPosition(), Position(X - 16650, Y));
          EXPECT_EQ(e.GetPosition(), Position(X, Y));
@@ -110,14 +110,14 @@ const LibraryCase Cases[] = {
          ASSERT_EQ(members.size(), 16u);
          const auto& first = static_cast<const SlotCircle&>(*members[0]);
          EXPECT_EQ(first.GetAngle(), 5000 + 45000);
-         EXPECT_EQ(first.InnerR, 14000);
-         EXPECT_EQ(first.Width, 3000);
-         EXPECT_EQ(static_cast<const SlotCircle&>(*members[4]).InnerR, 19000);
+         EXPECT_EQ(first.GetInnerR(), 14000);
+         EXPECT_EQ(first.GetWidth(), 3000);
+         EXPECT_EQ(static_cast<const SlotCircle&>(*members[4]).GetInnerR(), 19000);
          const auto& outer = static_cast<const SlotCircle&>(*members[12]);
-         EXPECT_EQ(outer.InnerR, 29000);
+         EXPECT_EQ(outer.GetInnerR(), 29000);
          EXPECT_EQ(outer.GetAngle(), 5000 + 45000);
          EXPECT_EQ(static_cast<const SlotCircle&>(*members[13]).GetAngle(), 5000 + 135000);
-         EXPECT_LT(outer.ArcLength, first.ArcLength); // the wider gap of the outer ring
+         EXPECT_LT(outer.GetArcLength(), first.GetArcLength()); // the wider gap of the outer ring
      }},
     {L"Lüfter", L"Schlitzkreis für Lüfter 1x1mm", 0, ElementTypeNumber::Group,
      [](const Element& e) { EXPECT_TRUE(Members(e).empty()); }},
@@ -132,20 +132,20 @@ const LibraryCase Cases[] = {
      [](const Element& e) {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
-         EXPECT_EQ(static_cast<const Hole*>(members[0])->Diameter, 23600);
+         EXPECT_EQ(static_cast<const Hole*>(members[0])->GetDiameter(), 23600);
          EXPECT_EQ(members[1]->GetPosition(), Position(X + 9600, Y - 10900));
          EXPECT_EQ(members[2]->GetPosition(), Position(X - 9600, Y + 10900));
          for (const Element* screw : {members[1], members[2]}) {
-             EXPECT_EQ(static_cast<const Hole*>(screw)->Diameter, 3000);
-             EXPECT_NE(static_cast<const Hole*>(screw)->Thread, 0);
+             EXPECT_EQ(static_cast<const Hole*>(screw)->GetDiameter(), 3000);
+             EXPECT_NE(static_cast<const Hole*>(screw)->GetThread(), 0);
          }
      }},
     {L"XLR-Stecker", L"Ø23,6 X:9,6 Y:±10,9 ohne", 0, ElementTypeNumber::Group,
      [](const Element& e) {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 3u);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Diameter, 3200);
-         EXPECT_EQ(static_cast<const Hole*>(members[1])->Thread, 0);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetDiameter(), 3200);
+         EXPECT_EQ(static_cast<const Hole*>(members[1])->GetThread(), 0);
      }},
     {L"D-Bohrungen", L"DE12,5x10,0", 0, ElementTypeNumber::DHole,
      [](const Element& e) {
@@ -180,7 +180,7 @@ const LibraryCase Cases[] = {
          EXPECT_EQ(e.GetAngle(), 30000);
      }},
     {L"sonderformen", L"SCHLÜSSELLOCH ALT", 0, ElementTypeNumber::Hole,
-     [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).Diameter, 5000); }},
+     [](const Element& e) { EXPECT_EQ(static_cast<const Hole&>(e).GetDiameter(), 5000); }},
 };
 
 TEST(LibElement, RecordsGiveTheirReplacements)

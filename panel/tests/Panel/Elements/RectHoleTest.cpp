@@ -66,11 +66,11 @@ TEST_F(RectHoleFixture, NewCutOutHasTheUnitsDefaults)
 TEST_F(RectHoleFixture, RecordKeepsTheTriangleMarkerAndTheAutoToolBit)
 {
     RectHole& triangle = Hole([](RectHole& h) {
-        h.Triangle = true;
+        h.SetTriangle(true);
         h.SetAutoTool(false);
         h.SetFlags(0x100, 0x100);
     });
-    EXPECT_EQ(triangle.AngleRight, -45000);
+    EXPECT_EQ(triangle.GetAngleRight(), -45000);
     const Bytes part = RecordPart(triangle);
     ASSERT_EQ(part.size(), 41u);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 37), 999000);
@@ -82,9 +82,9 @@ TEST_F(RectHoleFixture, RecordKeepsTheTriangleMarkerAndTheAutoToolBit)
     RectHole read({});
     TCodeRead reader(changed.data(), changed.size(), 70);
     read.DoLoad(reader, 0);
-    EXPECT_TRUE(read.Triangle);
+    EXPECT_TRUE(read.IsTriangle());
     EXPECT_TRUE(read.IsAutoTool());
-    EXPECT_EQ(read.AngleRight, -45000);
+    EXPECT_EQ(read.GetAngleRight(), -45000);
 }
 
 TEST_F(RectHoleFixture, ElementRecordsGiveBackACutOut)
@@ -174,16 +174,15 @@ TEST_F(RectHoleFixture, ScaleAndMirror)
 
     RectHole& slanted = Hole([](RectHole& h) {
         h.SetAngle(30000);
-        h.AngleLeft = 10000;
-        h.AngleRight = 20000;
+        h.SetSideAngles(10000, 20000);
     });
     slanted.Scale(2, 1);
     EXPECT_EQ(slanted.Height, 15000);
     EXPECT_EQ(slanted.Width, 15000);
     slanted.MirrorX();
     EXPECT_EQ(slanted.GetAngle(), 330000);
-    EXPECT_EQ(slanted.AngleLeft, 20000);
-    EXPECT_EQ(slanted.AngleRight, 10000);
+    EXPECT_EQ(slanted.GetAngleLeft(), 20000);
+    EXPECT_EQ(slanted.GetAngleRight(), 10000);
 }
 
 TEST_F(RectHoleFixture, SlantedFiguresAndTheirChecks)
@@ -206,9 +205,8 @@ TEST_F(RectHoleFixture, SlantedFiguresAndTheirChecks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RectHole& h = Hole([&](RectHole& x) {
-            x.AngleLeft = c.left;
-            x.AngleRight = c.right;
-            x.Triangle = c.triangle;
+            x.SetSideAngles(c.left, c.right);
+            x.SetTriangle(c.triangle);
         });
         if (c.blx != 0 || c.brx != 0) {
             EXPECT_EQ(h.GetBottomLeft().x, c.blx);
@@ -222,13 +220,13 @@ TEST_F(RectHoleFixture, SlantedFiguresAndTheirChecks)
 
 TEST_F(RectHoleFixture, SaturatedCornersOfANearlyVerticalSide)
 {
-    RectHole& steep = Hole([](RectHole& x) { x.AngleLeft = 89999; });
+    RectHole& steep = Hole([](RectHole& x) { x.SetSideAngles(89999, x.GetAngleRight()); });
     const std::vector<std::uint32_t> messages = Messages(steep);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), 10u), 0);
 
     // tan of 89.9999 degrees times 10 mm lies far beyond the 32-bit range.
     RectHole& h = Hole([](RectHole& x) {
-        x.AngleLeft = -89999;
+        x.SetSideAngles(-89999, x.GetAngleRight());
         x.Height = 2000000000;
     });
     EXPECT_LE(h.GetBottomLeft().x, 2147483647);
@@ -237,10 +235,7 @@ TEST_F(RectHoleFixture, SaturatedCornersOfANearlyVerticalSide)
 
 TEST_F(RectHoleFixture, TrapezoidOutlineAndDrawing)
 {
-    RectHole& trapezoid = Hole([](RectHole& h) {
-        h.AngleLeft = 10000;
-        h.AngleRight = 10000;
-    });
+    RectHole& trapezoid = Hole([](RectHole& h) { h.SetSideAngles(10000, 10000); });
     const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(trapezoid.GetSurfaces().front()).BoundingBox();
     EXPECT_NEAR(box.Top(), 5.0, 1e-6);
     EXPECT_NEAR(box.Bottom(), -5.0, 1e-6);

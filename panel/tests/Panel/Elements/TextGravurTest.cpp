@@ -79,31 +79,31 @@ PropertyInfo Value(const TextGravur& t, const wxString& key, std::int32_t value)
 TEST_F(TextGravurFixture, NewElementHasItsDefaults)
 {
     TextGravur& t = Text({});
-    EXPECT_EQ(t.FHeight, 4233);
-    EXPECT_EQ(t.CapHeight, 2963);
-    EXPECT_EQ(t.OHeight, 2763);
+    EXPECT_EQ(t.GetFHeight(), 4233);
+    EXPECT_EQ(t.GetCapHeight(), 2963);
+    EXPECT_EQ(t.GetOHeight(), 2763);
     EXPECT_EQ(t.GetToolDiameter(), 200);
-    EXPECT_EQ(t.LineDist, 1200);
-    EXPECT_EQ(t.XScale, 1000);
-    EXPECT_EQ(t.VAlign, 1);
+    EXPECT_EQ(t.GetLineDist(), 1200);
+    EXPECT_EQ(t.GetXScale(), 1000);
+    EXPECT_EQ(t.GetVAlign(), 1);
     EXPECT_TRUE(t.IsAutoTool());
-    EXPECT_EQ(t.Font, "TF");
+    EXPECT_EQ(t.GetFont(), "TF");
     EXPECT_EQ(t.GetUnitSystem(), 2);
-    EXPECT_EQ(t.ToolClass, 5);
+    EXPECT_EQ(t.GetToolClass(), 5);
 }
 
 TEST_F(TextGravurFixture, DefaultSizeIsTwelvePointInEveryUnit)
 {
     for (const std::int32_t unit : {0, 1, 2}) {
         TextGravur& t = Text({L"A"}, [&](TextGravur& s) {
-            s.FHeight = 9000;
+            s.SetFontSize(9000);
             s.SetToolDiameter(300);
             s.SetUnitSystem(unit);
         });
         t.SetDefaultSize();
-        EXPECT_EQ(t.FHeight, 4233) << unit;
-        EXPECT_EQ(t.CapHeight, 2963) << unit;
-        EXPECT_EQ(t.OHeight, 2663) << unit;
+        EXPECT_EQ(t.GetFHeight(), 4233) << unit;
+        EXPECT_EQ(t.GetCapHeight(), 2963) << unit;
+        EXPECT_EQ(t.GetOHeight(), 2663) << unit;
     }
 }
 
@@ -133,10 +133,10 @@ TEST_F(TextGravurFixture, HeightPropertiesKeepTheInvariants)
             s.SetToolDiameter(c.tool);
         });
         t.SetProperty(PropertyInfo(c.key, PropertyKind::IntegerValue, c.value, wxString(), wxString()));
-        EXPECT_EQ(t.FHeight, c.fHeight) << c.key;
-        EXPECT_EQ(t.CapHeight, c.capHeight) << c.key;
-        EXPECT_EQ(t.OHeight, c.oHeight) << c.key;
-        EXPECT_EQ(t.CapHeight, t.OHeight + t.GetToolDiameter()) << c.key;
+        EXPECT_EQ(t.GetFHeight(), c.fHeight) << c.key;
+        EXPECT_EQ(t.GetCapHeight(), c.capHeight) << c.key;
+        EXPECT_EQ(t.GetOHeight(), c.oHeight) << c.key;
+        EXPECT_EQ(t.GetCapHeight(), t.GetOHeight() + t.GetToolDiameter()) << c.key;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(TextGravurFixture, SlantIsShownInPercent)
 {
     TextGravur& t = Text({L"A"});
     t.SetProperty(Value(t, L"Slant", 15000));
-    EXPECT_EQ(t.Slant, 150);
+    EXPECT_EQ(t.GetSlant(), 150);
     const PropertyInfo shown = *t.GetProperty(L"Slant", true);
     EXPECT_EQ(shown.GetText(false), "15.00");
     EXPECT_EQ(shown.unitOrLabels, "%");
@@ -175,7 +175,7 @@ TEST_F(TextGravurFixture, AutomaticToolOverridesAnExplicitTool)
 {
     const auto panel = PanelTest::EngravingPanel(1, 1);
     auto* t = static_cast<TextGravur*>(panel->AppendElement(std::make_unique<TextGravur>(panel)));
-    t->Font = L"TA";
+    t->SetFont(L"TA");
     t->Update();
     // The default table's one engraver (0.8 mm) is the smallest there is.
     t->SetProperty(Value(*t, L"FHeight", 4233));
@@ -203,8 +203,8 @@ TEST_F(TextGravurFixture, AutomaticToolFollowsTheFontFactors)
     };
     for (const Case& c : cases) {
         TextGravur& t = Text({L"A"}, [&](TextGravur& s) {
-            s.Font = c.font;
-            s.XScale = c.xScale;
+            s.SetFont(c.font);
+            s.SetXScale(c.xScale);
         });
         std::vector<ToolInfo> tools;
         for (const std::int32_t d : c.diameters)
@@ -230,18 +230,18 @@ TEST_F(TextGravurFixture, ScalingPicksTheHeightFactorByTheAngle)
     for (const Case& c : cases) {
         TextGravur& t = Text({L"A"}, [&](TextGravur& s) { s.SetAngle(c.angle); });
         t.Scale(c.sx, c.sy);
-        EXPECT_EQ(t.FHeight, c.fHeight) << c.angle;
-        EXPECT_EQ(t.XScale, c.xScale) << c.angle;
+        EXPECT_EQ(t.GetFHeight(), c.fHeight) << c.angle;
+        EXPECT_EQ(t.GetXScale(), c.xScale) << c.angle;
         EXPECT_EQ(t.GetAngle(), c.angleAfter) << c.angle;
-        EXPECT_EQ(t.CapHeight, t.OHeight + t.GetToolDiameter());
+        EXPECT_EQ(t.GetCapHeight(), t.GetOHeight() + t.GetToolDiameter());
     }
 }
 
 TEST_F(TextGravurFixture, UnknownFontFallsBackToTheDefault)
 {
     const PanelTest::LogRecorder log;
-    TextGravur& t = Text({L"A"}, [](TextGravur& s) { s.Font = L"Gone"; });
-    EXPECT_EQ(t.Font, "TF");
+    TextGravur& t = Text({L"A"}, [](TextGravur& s) { s.SetFont(L"Gone"); });
+    EXPECT_EQ(t.GetFont(), "TF");
     t.Update();
     const std::vector<wxString> warnings = log.At(wxLOG_Warning);
     ASSERT_EQ(warnings.size(), 1u);
@@ -338,8 +338,8 @@ TEST_F(TextGravurFixture, EmptyTextHasTheFixedSize)
 TEST_F(TextGravurFixture, AlignmentMovesTheLineStart)
 {
     for (std::int32_t align : {0, 1, 2}) {
-        TextGravur& t = Text({L"AA"}, [&](TextGravur& s) { s.Align = align; });
-        const TextLine& line = t.Lines[0];
+        TextGravur& t = Text({L"AA"}, [&](TextGravur& s) { s.SetAlignment(align, s.GetVAlign()); });
+        const TextLine& line = t.GetTextLines()[0];
         ASSERT_GT(line.Width, 0);
         const std::int32_t expected[] = {0, line.Width / 2, line.Width};
         EXPECT_EQ(line.XOffset, expected[align]) << align;
@@ -365,8 +365,8 @@ TEST_F(TextGravurFixture, SurfacesAreTracksAlongTheStrokes)
 TEST_F(TextGravurFixture, MissingGlyphKeepsThePen)
 {
     const auto starts = [&](const wxString& text) {
-        TextGravur& t = Text({text}, [](TextGravur& s) { s.Font = L"TG"; });
-        EXPECT_EQ(t.Font, "TG");
+        TextGravur& t = Text({text}, [](TextGravur& s) { s.SetFont(L"TG"); });
+        EXPECT_EQ(t.GetFont(), "TG");
         std::vector<Halvorn::Point<double, 0u>> points;
         for (const Halvorn::SurfaceUnion& surface : t.GetSurfaces()) {
             const auto* track = boost::variant2::get_if<Halvorn::TrackSurface>(&surface);
@@ -399,9 +399,9 @@ TEST_F(TextGravurFixture, DecorationAndColourInAPanel)
     for (const Case& c : cases) {
         const auto panel = PanelTest::EngravingPanel(1, c.engraving);
         TextGravur t(panel);
-        EXPECT_EQ(t.Color, 5); // the light colour on the dark material
+        EXPECT_EQ(t.GetColor(), 5); // the light colour on the dark material
         t.SetProperty(Value(t, L"Color", 0));
-        EXPECT_EQ(static_cast<std::uint32_t>(t.ColorRGB), PanelTest::Black);
+        EXPECT_EQ(static_cast<std::uint32_t>(t.GetColorRGB()), PanelTest::Black);
         t.SetEngraveType(c.mode, true);
         t.SetFlags(0x200, c.flags);
         EXPECT_EQ(PanelTest::ColourList(t.GetDecoration()), c.colours) << c.engraving << " " << int(c.mode);
@@ -412,24 +412,31 @@ TEST_F(TextGravurFixture, CopyTakesTheTextAndRebuildsTheRest)
 {
     const auto panel = PanelTest::EngravingPanel(1, 1);
     TextGravur& t = Text({L"AB", L"A"}, [](TextGravur& s) {
-        s.FHeight = 6000;
-        s.CapHeight = 4200;
-        s.OHeight = 4000;
-        s.Font = L"TB";
-        s.Align = 1;
+        s.SetFontSize(6000);
+        s.SetFont(L"TB");
+        s.SetAlignment(1, s.GetVAlign());
     });
-    t.LegacyHeights = true; // not copied
     const std::unique_ptr<Element> copy = CreateElementCopy(t, panel);
     const auto* c = dynamic_cast<const TextGravur*>(copy.get());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetLines(), t.GetLines());
-    EXPECT_EQ(c->FHeight, 6000);
-    EXPECT_EQ(c->OHeight, 4000);
-    EXPECT_EQ(c->Font, "TB");
-    EXPECT_EQ(c->Align, 1);
-    EXPECT_EQ(c->Lines[0].XOffset, t.Lines[0].XOffset);
+    EXPECT_EQ(c->GetFHeight(), 6000);
+    EXPECT_EQ(c->GetOHeight(), 4000);
+    EXPECT_EQ(c->GetFont(), "TB");
+    EXPECT_EQ(c->GetAlign(), 1);
+    EXPECT_EQ(c->GetTextLines()[0].XOffset, t.GetTextLines()[0].XOffset);
     EXPECT_EQ(c->GetSize(), t.GetSize());
-    EXPECT_FALSE(c->LegacyHeights);
+    EXPECT_FALSE(c->HasLegacyHeights());
+
+    // Read from a record before version 50 the heights await their
+    // conversion; a copy does not take that over.
+    const Bytes part = RecordPart(t);
+    TCodeRead reader(part.data(), part.size(), 49);
+    TextGravur old(std::weak_ptr<Platte>{});
+    old.DoLoad(reader, 0);
+    ASSERT_TRUE(old.HasLegacyHeights());
+    const std::unique_ptr<Element> oldCopy = CreateElementCopy(old, panel);
+    EXPECT_FALSE(static_cast<const TextGravur&>(*oldCopy).HasLegacyHeights());
 }
 
 TEST_F(TextGravurFixture, ReverseSideShowsTheMirrorHint)
@@ -454,7 +461,7 @@ TEST_F(TextGravurFixture, ExportAttributesMarkTheText)
 TEST_F(TextGravurFixture, RecordPartSizeAndColourPlaces)
 {
     TextGravur& t = Text({L"ABCD"}, [](TextGravur& s) {
-        s.Color = 7;
+        s.SetColor(7);
         s.SetAutoTool(false);
     });
     t.SetFlags(0x100, 0x100);
@@ -475,11 +482,11 @@ TEST_F(TextGravurFixture, RecordPartSizeAndColourPlaces)
 TEST_F(TextGravurFixture, RecordReadsBack)
 {
     TextGravur& t = Text({L"AB", L"Zähler €"}, [](TextGravur& s) {
-        s.FHeight = 6000;
-        s.LineDist = 1500;
-        s.Align = 2;
-        s.Slant = 120;
-        s.XScale = -800;
+        s.SetFontSize(6000);
+        s.SetLineDist(1500);
+        s.SetAlignment(2, s.GetVAlign());
+        s.SetSlant(120);
+        s.SetXScale(-800);
         s.SetAngle(30000);
     });
     const Bytes part = RecordPart(t);
@@ -487,18 +494,18 @@ TEST_F(TextGravurFixture, RecordReadsBack)
     TextGravur read(std::weak_ptr<Platte>{});
     read.DoLoad(reader, 0);
     EXPECT_EQ(read.GetLines(), t.GetLines());
-    EXPECT_EQ(read.FHeight, 6000);
-    EXPECT_EQ(read.CapHeight, 4200);
-    EXPECT_EQ(read.OHeight, 4000);
-    EXPECT_EQ(read.LineDist, 1500);
-    EXPECT_EQ(read.Align, 2);
-    EXPECT_EQ(read.VAlign, 1);
-    EXPECT_EQ(read.Slant, 120);
-    EXPECT_EQ(read.XScale, -800);
+    EXPECT_EQ(read.GetFHeight(), 6000);
+    EXPECT_EQ(read.GetCapHeight(), 4200);
+    EXPECT_EQ(read.GetOHeight(), 4000);
+    EXPECT_EQ(read.GetLineDist(), 1500);
+    EXPECT_EQ(read.GetAlign(), 2);
+    EXPECT_EQ(read.GetVAlign(), 1);
+    EXPECT_EQ(read.GetSlant(), 120);
+    EXPECT_EQ(read.GetXScale(), -800);
     EXPECT_EQ(read.GetAngle(), 30000);
-    EXPECT_EQ(read.Font, "TF");
+    EXPECT_EQ(read.GetFont(), "TF");
     EXPECT_TRUE(read.IsAutoTool());
-    EXPECT_FALSE(read.LegacyHeights);
+    EXPECT_FALSE(read.HasLegacyHeights());
 }
 
 TEST_F(TextGravurFixture, OldRecordsStoreOtherForms)
@@ -518,12 +525,12 @@ TEST_F(TextGravurFixture, OldRecordsStoreOtherForms)
     TCodeRead reader(part.data(), part.size(), 41);
     TextGravur read(std::weak_ptr<Platte>{});
     read.DoLoad(reader, 0);
-    EXPECT_EQ(read.OHeight, 2763);
-    EXPECT_EQ(read.CapHeight, 2963);
-    EXPECT_EQ(read.FHeight, 4233);
-    EXPECT_EQ(read.LineStep, 1714);
-    EXPECT_EQ(read.LineDist, 1119);
-    EXPECT_TRUE(read.LegacyHeights);
+    EXPECT_EQ(read.GetOHeight(), 2763);
+    EXPECT_EQ(read.GetCapHeight(), 2963);
+    EXPECT_EQ(read.GetFHeight(), 4233);
+    EXPECT_EQ(read.GetLineStep(), 1714);
+    EXPECT_EQ(read.GetLineDist(), 1119);
+    EXPECT_TRUE(read.HasLegacyHeights());
     EXPECT_EQ(read.GetLines(), std::vector<wxString>{wxString::FromUTF8("äA")});
 }
 
@@ -556,9 +563,20 @@ TEST_F(TextGravurFixture, WriterRefusesLinesTheLengthFieldCannotHold)
 {
     TextGravur& t = Text({wxString(L'A', 32766)});
     EXPECT_NO_THROW(RecordPart(t));
-    // Lines that would not fit never reach the element.
-    t.Lines.push_back(TextLine{wxString(L'A', 32767), 0, 0});
-    EXPECT_THROW(RecordPart(t), Halvorn::ValueError);
+    // Lines that would not fit never reach the element from a text, but a
+    // line of an old record, code page 850, grows when written in UTF-8:
+    // 32766 times "ä" is twice as many bytes.
+    Bytes part = RecordPart(Text({L"A"}));
+    const std::size_t text = 135 + 3 + 14;
+    part.resize(text);
+    part.insert(part.end(), 32766, 0x84);
+    part.push_back(0);
+    PutLittleEndian<std::int16_t>(part.data() + text - 2, 32767);
+    TCodeRead reader(part.data(), part.size(), 41);
+    TextGravur read(std::weak_ptr<Platte>{});
+    read.DoLoad(reader, 0);
+    ASSERT_EQ(read.GetLines(), std::vector<wxString>{wxString(L'\u00e4', 32766)});
+    EXPECT_THROW(RecordPart(read), Halvorn::ValueError);
 }
 
 // The record's limits are checked when a text is set, before anything is
@@ -633,11 +651,11 @@ TEST_F(TextGravurFixture, LegacyHeightsAreConvertedOnce)
         TCodeRead reader(part.data(), part.size(), 45);
         t.DoLoad(reader, 0);
         t.Update();
-        EXPECT_FALSE(t.LegacyHeights);
-        EXPECT_EQ(t.OHeight, c.oAfter);
-        EXPECT_EQ(t.CapHeight, c.capAfter);
-        EXPECT_EQ(t.FHeight, c.fAfter);
-        EXPECT_EQ(t.LineDist, c.distAfter);
+        EXPECT_FALSE(t.HasLegacyHeights());
+        EXPECT_EQ(t.GetOHeight(), c.oAfter);
+        EXPECT_EQ(t.GetCapHeight(), c.capAfter);
+        EXPECT_EQ(t.GetFHeight(), c.fAfter);
+        EXPECT_EQ(t.GetLineDist(), c.distAfter);
         EXPECT_EQ(panel->HasCorrectedTextEngravings(), c.marked);
     }
 }

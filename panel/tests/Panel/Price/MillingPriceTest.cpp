@@ -195,27 +195,30 @@ TEST(MillingPrice, ThreadWithoutPitchKeepsItsFixedAmount)
 {
     const auto panel = PriceTest::OutlinedPanel();
     auto* hole = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
-    hole->Diameter = hole->CoreDiameter = 3000;
-    hole->Thread = 1;
-    hole->Pitch = 0;
-    hole->Countersunk = 0;
-    hole->BlindHole = false;
+    // No thread row lies within 9 micrometres of 3.03 mm: the pitch stays 0
+    // and the core diameter is the diameter.
+    hole->SetDiameter(3030);
+    hole->SetThread(1);
+    hole->SetThreadSize(false, 0);
+    hole->SetCountersunk(0);
+    hole->SetBlindHole(false, hole->GetBlindDepth());
+    hole->Update();
+    ASSERT_EQ(hole->GetCoreDiameter(), 3030);
     TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
     double price = 0;
     calculation.AddElement(*hole, &price);
-    // GewindeBasis 0.25, the bore 3 mm x pi at 10 per metre and BohrungBasis 0.1.
-    EXPECT_NEAR(price, 0.25 + 3000 * 10 / 1e6 * std::numbers::pi + 0.1, 1e-9);
+    // GewindeBasis 0.25, the bore 3.03 mm x pi at 10 per metre and BohrungBasis 0.1.
+    EXPECT_NEAR(price, 0.25 + 3030 * 10 / 1e6 * std::numbers::pi + 0.1, 1e-9);
 }
 
 TEST(MillingPrice, CountersinkWithoutCutterAbandonsTheRequest)
 {
     const auto panel = PriceTest::OutlinedPanel();
     auto* hole = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
-    hole->Countersunk = 1;
-    hole->Thread = 0;
-    hole->Diameter = hole->HoleDia = 2500;
-    hole->ConeDia = 6000;
-    hole->SinkDepth = hole->ConeDepth = 0;
+    hole->SetCountersunk(1);
+    hole->SetThread(0);
+    hole->SetDiameter(2500);
+    hole->SetCountersinkValues(false, {.holeDia = 2500, .coneDia = 6000});
     wxString html;
     EXPECT_THROW(panel->CalculatePrice(&html, ""), Halvorn::NotAvailableError);
 }

@@ -53,13 +53,12 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
 {
     const auto panel = PriceTest::OutlinedPanel();
     auto* hole = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
-    hole->Diameter = 4000;
-    hole->CoreDiameter = 3400;
-    hole->Pitch = 700;
-    hole->Thread = 1;
-    hole->Countersunk = 1;
-    hole->ConeDia = 8000;
-    hole->SinkDepth = hole->ConeDepth = 0;
+    hole->SetDiameter(4000);
+    hole->SetThread(1);
+    hole->SetThreadSize(false, 700);
+    hole->SetCountersunk(1);
+    hole->SetCountersinkValues(false, {.holeDia = 4000, .coneDia = 8000});
+    hole->Update();
     auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
     pocket->Shape = PlaneShape::CircleInRectangle;
     pocket->Width = pocket->Height = 10000;
@@ -76,7 +75,7 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     ASSERT_GE(rows.size(), 3u);
     const Cells& holeRow = rows[rows.size() - 3];
     EXPECT_EQ(holeRow[0], "Bohrung");
-    EXPECT_EQ(holeRow[3], "Durchmesser: 3.40 mm (mit Senkung)");
+    EXPECT_EQ(holeRow[3], "Durchmesser: 3.24 mm (mit Senkung)"); // the core of M4 x 0.7
     EXPECT_EQ(rows[rows.size() - 2][3], "Kreis (⌀ 5.00 mm) in Rechteck (10.00 mm x 10.00 mm) / Tiefe: 0.50 mm");
     // A type without a rule: empty texts, price 0, no category.
     EXPECT_EQ((Cells{rows.back()[0], rows.back()[3], rows.back()[4]}), (Cells{"", "", "0.00 EUR"}));
@@ -160,16 +159,13 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
     const auto hole = [](bool blind, bool thread, bool countersink) {
         return [=](const std::shared_ptr<Platte>& panel) {
             auto* h = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
-            h->Diameter = 4000;
-            h->CoreDiameter = 3300;
-            h->Pitch = 700;
-            h->BlindHole = blind;
-            h->Depth = 1200;
-            h->Thread = thread ? 1 : 0;
-            h->Countersunk = countersink ? 1 : 0;
-            h->HoleDia = 4000;
-            h->ConeDia = 8000;
-            h->SinkDepth = h->ConeDepth = 0;
+            h->SetDiameter(4000);
+            h->SetThreadSize(false, 700);
+            h->SetBlindHole(blind, 1200);
+            h->SetThread(thread ? 1 : 0);
+            h->SetCountersunk(countersink ? 1 : 0);
+            h->SetCountersinkValues(false, {.holeDia = 4000, .coneDia = 8000});
+            h->Update();
             return h;
         };
     };
