@@ -410,27 +410,27 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
         const wxRect frame = Normalised(highlightFrame_);
         mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, wxColour(0, 255, 255));
     }
-    if (moveDrawn_)
+    if (move_.IsDrawn())
         CombineDragFeedback(image, visible);
-    if (boxDrawn_) {
+    if (band_.IsDrawn()) {
         const Halvorn::PWCore::Platte& panel = *view_->panel;
-        const Halvorn::Point<long, 3u> a = panel.ToScreen(boxDrawnFirst_);
-        const Halvorn::Point<long, 3u> b = panel.ToScreen(boxEnd_);
+        const Halvorn::Point<long, 3u> a = panel.ToScreen(band_.GetDrawnFirst());
+        const Halvorn::Point<long, 3u> b = panel.ToScreen(band_.GetEnd());
         // Solid for an element's box and a measuring line, dotted otherwise.
-        const int on = boxKind_ == PlaceElement || boxKind_ == MeasureLine ? 0 : 1;
-        if (boxShape_ == LineBox) {
+        const int on = band_.GetKind() == PlaceElement || band_.GetKind() == MeasureLine ? 0 : 1;
+        if (band_.GetShape() == LineBox) {
             mask.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
                       OverlayColour, on, on);
         } else {
             const wxRect box(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                              wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
-            if (boxShape_ == EllipseBox)
+            if (band_.GetShape() == EllipseBox)
                 mask.Ellipse(box, OverlayColour);
             else
                 mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, on, on);
         }
     }
-    if (markerDrawn_)
+    if (snap_.IsMarkerDrawn())
         CombineSnapMarker(image, visible);
     if (crosshair_.x >= 0 && view_->panel->GetSettings().CrossWire) {
         mask.Line(crosshair_.x, visible.y, crosshair_.x, visible.y + visible.height - 1, *wxWHITE);
@@ -500,9 +500,9 @@ wxPoint LabelCorner(const wxPoint& point, int side, const wxSize& size)
 wxRect hvnCanvasPlatte::SnapMarkerArea() const
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
-    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
-    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
-    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(snap_.GetMarker().first);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(snap_.GetMarker().second);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(snap_.GetMarker().point);
     wxRect area(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                 wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
     area.Inflate(4, 4);
@@ -514,9 +514,9 @@ wxRect hvnCanvasPlatte::SnapMarkerArea() const
 void hvnCanvasPlatte::CombineSnapMarker(wxImage& image, const wxRect& visible) const
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
-    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
-    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
-    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(snap_.GetMarker().first);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(snap_.GetMarker().second);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(snap_.GetMarker().point);
     XorMask mask(image, visible);
     const int left = static_cast<int>(std::min(a.x, b.x));
     const int top = static_cast<int>(std::min(a.y, b.y));
@@ -526,11 +526,11 @@ void hvnCanvasPlatte::CombineSnapMarker(wxImage& image, const wxRect& visible) c
     const int px = static_cast<int>(p.x);
     const int py = static_cast<int>(p.y);
     mask.Rectangle(px - 5, py - 5, 11, 11, MarkColour);
-    const wxString letter = SnapKindLetter(markerKind_);
+    const wxString letter = SnapKindLetter(snap_.GetMarker().kind);
     if (letter.empty())
         return;
     const wxImage label = SnapLabel(letter);
-    const wxPoint corner = LabelCorner(wxPoint(px, py), markerSide_, label.GetSize());
+    const wxPoint corner = LabelCorner(wxPoint(px, py), snap_.GetMarker().side, label.GetSize());
     const unsigned char* q = label.GetData();
     for (int y = 0; y < label.GetHeight(); ++y)
         for (int x = 0; x < label.GetWidth(); ++x, q += 3)
@@ -601,7 +601,7 @@ void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
 
 void hvnCanvasPlatte::SetHighlightedElement(int index)
 {
-    highlighted_ = index;
+    choice_.SetHighlighted(index);
     UpdateHighlight(false);
 }
 
@@ -615,9 +615,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
     highlightDrawn_ = false;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
-    if (highlighted_ < 0 || highlighted_ >= static_cast<int>(candidates.size()) || candidates[highlighted_] == nullptr)
+    const int highlighted = choice_.GetHighlighted();
+    if (highlighted < 0 || highlighted >= static_cast<int>(candidates.size()) || candidates[highlighted] == nullptr)
         return;
-    const Halvorn::PWCore::Element& element = *candidates[static_cast<std::size_t>(highlighted_)];
+    const Halvorn::PWCore::Element& element = *candidates[static_cast<std::size_t>(highlighted)];
     const auto [low, high] = BoxOf(element);
     const wxPoint a = PixelOf(*panel, low);
     const wxPoint b = PixelOf(*panel, high);
@@ -632,10 +633,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
 
 void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visible) const
 {
-    if (productionHelperMode_ == 0)
+    if (orderData_.GetMode() == OrderDataFilter::EngravingColours)
         return;
     std::vector<wxString> parts;
-    SplitString(orderDataSelection_, parts, '#');
+    SplitString(orderData_.GetSelection(), parts, '#');
     long length = 0;
     if (parts.size() < 2 || !parts[1].ToLong(&length))
         return;
@@ -665,48 +666,48 @@ void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visibl
 
 wxRect hvnCanvasPlatte::DragFeedbackArea() const
 {
-    if (moveKind_ == NodeMove) {
+    if (move_.GetKind() == NodeMove) {
         // The node's line runs from its grip to the target.
         const Halvorn::PWCore::Platte& panel = *view_->panel;
-        wxRect area = Spanned(PixelOf(panel, resizeFirst_), PixelOf(panel, resizeFirst_), 12);
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
-            area.Union(Spanned(PixelOf(panel, grips_->At(static_cast<std::size_t>(gripIndex_)).Position),
-                               PixelOf(panel, resizeFirst_), 12));
+        wxRect area = Spanned(PixelOf(panel, move_.GetResizeFirst()), PixelOf(panel, move_.GetResizeFirst()), 12);
+        if (grips_ && move_.GetGrip() >= 0 && move_.GetGrip() < static_cast<int>(grips_->Size()))
+            area.Union(Spanned(PixelOf(panel, grips_->At(static_cast<std::size_t>(move_.GetGrip())).Position),
+                               PixelOf(panel, move_.GetResizeFirst()), 12));
         return area.Union(Normalised(selectionFrame_).Inflate(12, 12));
     }
     // The outlines of the moved elements may reach a little beyond their
     // boxes.
-    return Spanned(placementFirst_, placementSecond_, 12);
+    return Spanned(move_.GetBoxFirst(), move_.GetBoxSecond(), 12);
 }
 
 void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible) const
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    if (moveKind_ == NodeMove) {
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size())) {
-            const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex_));
+    if (move_.GetKind() == NodeMove) {
+        if (grips_ && move_.GetGrip() >= 0 && move_.GetGrip() < static_cast<int>(grips_->Size())) {
+            const hvnNode& grip = grips_->At(static_cast<std::size_t>(move_.GetGrip()));
             XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
                 dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
                 dc.SetBrush(*wxTRANSPARENT_BRUSH);
-                grip.Draw(resizeFirst_, *panel, dc);
+                grip.Draw(move_.GetResizeFirst(), *panel, dc);
             });
         }
         return;
     }
     XorMask mask(image, visible);
-    const int x1 = placementFirst_.x;
-    const int y1 = placementFirst_.y;
-    const int x2 = placementSecond_.x;
-    const int y2 = placementSecond_.y;
+    const int x1 = move_.GetBoxFirst().x;
+    const int y1 = move_.GetBoxFirst().y;
+    const int x2 = move_.GetBoxSecond().x;
+    const int y2 = move_.GetBoxSecond().y;
     // The dotted box from (x1, y1 + 1), x2 - x1 + 1 wide, y2 - y1 - 1 high.
     const wxRect box = Normalised(wxRect(x1, y1 + 1, x2 - x1 + 1, y2 - y1 - 1));
     mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, 1, 1);
-    if (moveKind_ == GripResize)
+    if (move_.GetKind() == GripResize)
         return;
     std::vector<const Halvorn::PWCore::Element*> moved;
-    if (moveKind_ == PlaceMacro) {
-        if (placedElement_ != nullptr)
-            moved.push_back(placedElement_);
+    if (move_.GetKind() == PlaceMacro) {
+        if (move_.GetPlacedElement() != nullptr)
+            moved.push_back(move_.GetPlacedElement());
     } else {
         moved.assign(panel->GetSelection().begin(), panel->GetSelection().end());
     }
@@ -724,8 +725,8 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
         // Their box before the move, as far as the outlines may reach beyond
         // it, and at most the visible area's size again round it.
         wxRect unmoved = DragFeedbackArea();
-        unmoved.Offset(-static_cast<int>(std::lround(moveOffset_.x / zoom_)),
-                       static_cast<int>(std::lround(moveOffset_.y / zoom_)));
+        unmoved.Offset(-static_cast<int>(std::lround(move_.GetOffset().x / zoom_)),
+                       static_cast<int>(std::lround(move_.GetOffset().y / zoom_)));
         wxRect around = visible;
         around.Inflate(visible.width, visible.height);
         outlineArea_ = unmoved.Intersect(around);
@@ -759,8 +760,8 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     }
     if (!outlineMask_.IsOk())
         return;
-    const int dx = outlineArea_.x + static_cast<int>(std::lround(moveOffset_.x / zoom_));
-    const int dy = outlineArea_.y - static_cast<int>(std::lround(moveOffset_.y / zoom_));
+    const int dx = outlineArea_.x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_));
+    const int dy = outlineArea_.y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_));
     XorMask flips(image, visible);
     const unsigned char* q = outlineMask_.GetData();
     for (int y = 0; y < outlineMask_.GetHeight(); ++y)

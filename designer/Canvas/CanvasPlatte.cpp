@@ -106,7 +106,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     SetVirtualSize(-1, -1);
     ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
     SetScrollbars(5, 5, 0, 0, 0, 0);
-    productionHelperMode_ = GlobalSettings.ProductionHelper;
+    orderData_.SetMode(GlobalSettings.ProductionHelper);
     view_->Add({display2D_.get(), false});
 
     Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
@@ -146,8 +146,7 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     // A pending choice ends cancelled, and the picker lets go of this canvas:
     // its buttons and list must not reach the freed window.
     if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
-        choiceActive_ = false;
-        highlighted_ = -1;
+        choice_.Drop();
         TheSelectElementDlg->Hide();
         TheSelectElementDlg->SetChooser(nullptr);
     }
@@ -202,8 +201,7 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
     if (TheCanvasHost() != nullptr)
         TheCanvasHost()->SetAcceleratorLabels(false, true);
     // The keys released elsewhere never reach the canvas.
-    ctrlHeld_ = false;
-    altHeld_ = false;
+    keys_.LoseCtrlAndAlt();
     UpdateStatusText();
     event.Skip();
 }
@@ -211,7 +209,7 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
 void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
 {
     wxMenu* menu = TheCanvasHost() != nullptr ? TheCanvasHost()->GetElementContextMenu() : nullptr;
-    if (highlighted_ >= 0 || tool_ != SelectionTool || menu == nullptr)
+    if (choice_.GetHighlighted() >= 0 || tool_.GetTool() != SelectionTool || menu == nullptr)
         return;
     PopupMenu(menu);
 }
@@ -379,18 +377,16 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
 
 void hvnCanvasPlatte::SetProductionHelperMode(int mode)
 {
-    if (mode == productionHelperMode_)
+    if (!orderData_.SetMode(mode))
         return;
-    productionHelperMode_ = mode;
     pictureValid_ = false;
     Refresh(false);
 }
 
 void hvnCanvasPlatte::SetOrderDataSelection(const wxString& selection)
 {
-    if (selection == orderDataSelection_)
+    if (!orderData_.SetSelection(selection))
         return;
-    orderDataSelection_ = selection;
     pictureValid_ = false;
     Refresh(false);
 }

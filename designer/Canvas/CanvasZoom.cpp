@@ -243,37 +243,29 @@ void hvnCanvasPlatte::UpdateMousePosition(int x, int y)
 
 void hvnCanvasPlatte::UpdateCapture()
 {
-    const bool needsPoint = tool_ == InsertionTool || tool_ == OriginTool || tool_ == MeasureTool;
-    captureActive_ = needsPoint && coordinateInput_ != MouseInput && coordinateInput_ != ManualInput;
+    snap_.SetActive(tool_.CatchesSnapPoints());
 }
 
 bool hvnCanvasPlatte::RunSnapSearch(const Halvorn::Point<long, 3u>& target)
 {
     std::int32_t kind = 0;
     std::int32_t side = 0;
-    snapFound_ = view_->panel->FindSnapPoint(target, coordinateInput_, snapPoint_, kind, snapFirst_, snapSecond_, side);
-    snapKind_ = snapFound_ ? kind : 0;
-    snapSide_ = snapFound_ ? side : 0;
+    SnapPoint result = snap_.GetLast();
+    const bool found = view_->panel->FindSnapPoint(target, tool_.GetInputMode(), result.point, kind, result.first,
+                                                   result.second, side);
+    result.kind = kind;
+    result.side = side;
+    snap_.Record(found, result);
     UpdateSnapMarker();
-    return snapFound_;
+    return found;
 }
 
 void hvnCanvasPlatte::UpdateSnapMarker()
 {
-    const bool show = captureActive_ && snapFound_;
-    if (markerDrawn_ && (!show || markerPoint_ != snapPoint_)) {
+    if (snap_.HideStaleMarker())
         RefreshVirtual(SnapMarkerArea());
-        markerDrawn_ = false;
-    }
-    if (show && !markerDrawn_) {
-        markerPoint_ = snapPoint_;
-        markerKind_ = snapKind_;
-        markerSide_ = snapSide_;
-        markerFirst_ = snapFirst_;
-        markerSecond_ = snapSecond_;
-        markerDrawn_ = true;
+    if (snap_.ShowMarker())
         RefreshVirtual(SnapMarkerArea());
-    }
 }
 
 wxString hvnCanvasPlatte::SnapKindLetter(int kind)
@@ -323,20 +315,18 @@ void hvnCanvasPlatte::HandleWheel(const wxMouseEvent& event)
 bool hvnCanvasPlatte::HandlePanning(const wxMouseEvent& event)
 {
     if (event.MiddleDown()) {
-        panning_ = true;
-        panStartClient_ = event.GetPosition();
-        panStartView_ = GetViewStart();
+        panning_.Start(event.GetPosition(), GetViewStart());
         return true;
     }
-    if (!panning_)
+    if (!panning_.IsRunning())
         return false;
     if (event.ButtonUp() || event.Leaving()) {
-        panning_ = false;
+        panning_.Stop();
         return true;
     }
     const wxPoint before = GetViewStart();
-    const wxPoint shift = panStartClient_ - event.GetPosition();
-    Scroll(panStartView_.x + shift.x / ScrollStep, panStartView_.y + shift.y / ScrollStep);
+    const wxPoint start = panning_.ViewStartFor(event.GetPosition(), ScrollStep);
+    Scroll(start.x, start.y);
     const wxPoint after = GetViewStart();
     if (after.x != before.x && after.y != before.y)
         RecalcAndRefresh();
