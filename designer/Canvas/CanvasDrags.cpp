@@ -235,21 +235,21 @@ void hvnCanvasPlatte::BeginDrag(int kind, int shape, bool constrain)
     switch (kind) {
     case SelectBox:
     case ZoomBox:
-        start = mousePanel_;
+        start = mouse_.GetPanelPoint();
         break;
     case PlaceElement:
-        start = mouseSnapped_;
+        start = mouse_.GetSnapped();
         break;
     case MeasureLine:
         if (!(band_.IsActive() && band_.GetKind() == MeasureLine)) {
-            RunSnapSearch(mousePanel_);
-            start = snap_.IsFound() ? snap_.GetPoint() : mousePanel_;
+            RunSnapSearch(mouse_.GetPanelPoint());
+            start = snap_.IsFound() ? snap_.GetPoint() : mouse_.GetPanelPoint();
         }
         break;
     default:
         break;
     }
-    BeginBoxDrag(kind, shape, start, mouseVirtual_, constrain);
+    BeginBoxDrag(kind, shape, start, mouse_.GetVirtual(), constrain);
     if (kind == MeasureLine) {
         measurement_.Start(start);
     }
@@ -260,15 +260,16 @@ void hvnCanvasPlatte::DoBox(bool centred, bool constrain)
     if (!band_.IsActive())
         return;
     if (band_.GetKind() != MeasureLine) {
-        DoBox(band_.GetKind() == PlaceElement ? mouseSnapped_ : mousePanel_, mouseVirtual_, centred, constrain);
+        DoBox(band_.GetKind() == PlaceElement ? mouse_.GetSnapped() : mouse_.GetPanelPoint(), mouse_.GetVirtual(),
+              centred, constrain);
         return;
     }
     // The line ends at the snap point found at the mouse.
-    RunSnapSearch(mousePanel_);
-    const Halvorn::Point<long, 3u> end = snap_.IsFound() ? snap_.GetPoint() : mousePanel_;
+    RunSnapSearch(mouse_.GetPanelPoint());
+    const Halvorn::Point<long, 3u> end = snap_.IsFound() ? snap_.GetPoint() : mouse_.GetPanelPoint();
     if (band_.IsDrawn() && end == band_.GetEnd())
         return;
-    DoBox(end, mouseVirtual_, false, false);
+    DoBox(end, mouse_.GetVirtual(), false, false);
     measurement_.SetEnd(end);
     UpdateStatusText();
 }
@@ -353,12 +354,12 @@ void hvnCanvasPlatte::BeginMoveDrag()
 {
     if (move_.IsActive())
         return;
-    BeginMoveDrag(mouseSnapped_);
-    move_.SetStartPixel(mouseVirtual_);
+    BeginMoveDrag(mouse_.GetSnapped());
+    move_.SetStartPixel(mouse_.GetVirtual());
     if (!grips_)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    const int gripIndex = grips_->HitTest(*panel, At(mouseVirtual_.x, mouseVirtual_.y));
+    const int gripIndex = grips_->HitTest(*panel, At(mouse_.GetVirtual().x, mouse_.GetVirtual().y));
     if (gripIndex < 0)
         return;
     const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex));
@@ -386,10 +387,8 @@ void hvnCanvasPlatte::BeginGripDrag(const ResizeDrag& drag, int gripIndex)
 void hvnCanvasPlatte::UpdateDragFeedback(const Halvorn::Point<long, 3u>& position)
 {
     const Halvorn::Point<long, 3u> pixel = view_->panel->ToScreen(position);
-    mouseVirtual_ = wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    mouseClient_ = CalcScrolledPosition(mouseVirtual_);
-    mousePanel_ = position;
-    mouseSnapped_ = position;
+    const wxPoint virtualPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    mouse_.Record(CalcScrolledPosition(virtualPixel), virtualPixel, position, position);
     UpdateDragFeedback();
 }
 
@@ -397,7 +396,7 @@ void hvnCanvasPlatte::UpdateDragFeedback()
 {
     if (!move_.IsActive())
         return;
-    if (!move_.Follow(mouseVirtual_, mouseSnapped_))
+    if (!move_.Follow(mouse_.GetVirtual(), mouse_.GetSnapped()))
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const Halvorn::Point<long, 3u>& offset = move_.GetOffset();
@@ -452,7 +451,7 @@ void hvnCanvasPlatte::UpdateDragFeedback()
         break;
     }
     case NodeMove:
-        move_.SetNodeTarget(mouseSnapped_);
+        move_.SetNodeTarget(mouse_.GetSnapped());
         break;
     default:
         break;
@@ -495,7 +494,7 @@ void hvnCanvasPlatte::DropMacro()
     const bool offset = moveOffset.x != 0 || moveOffset.y != 0;
     switch (kind) {
     case PlaceMacro:
-        InsertSelectedMacro(mouseSnapped_);
+        InsertSelectedMacro(mouse_.GetSnapped());
         break;
     case NodeMove:
         if (grips_ && gripIndex >= 0 && gripIndex < static_cast<int>(grips_->Size()))

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -247,9 +248,9 @@ void hvnCanvasPlatte::DrawPanel(wxDC& dc)
     if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_ < 0.01)
         return;
     const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), client);
-    if (!pictureValid_ || visible != pictureArea_ || zoom_ != pictureZoom_)
+    if (!picture_.Shows(visible, zoom_))
         BuildPanelPicture(visible);
-    wxImage image = picture_.Copy();
+    wxImage image = picture_.GetImage().Copy();
     CombineOverlay(image, visible);
     dc.DrawBitmap(wxBitmap(image), visible.GetTopLeft());
 }
@@ -297,13 +298,11 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
             memory.DrawBitmap(marker, static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, true);
         }
     }
-    picture_ = bitmap.ConvertToImage();
+    wxImage picture = bitmap.ConvertToImage();
     if (panel->GetSettings().GridView)
-        DrawGridMarks(picture_, visible);
-    CombineOrderDataMarks(picture_, visible);
-    pictureArea_ = visible;
-    pictureZoom_ = zoom_;
-    pictureValid_ = true;
+        DrawGridMarks(picture, visible);
+    CombineOrderDataMarks(picture, visible);
+    picture_.Keep(std::move(picture), visible, zoom_);
 }
 
 void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
@@ -718,10 +717,7 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     std::vector<Halvorn::Point<long, 3u>> places;
     for (const Halvorn::PWCore::Element* element : moved)
         places.push_back(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
-    if (moved != outlineElements_ || places != outlinePlaces_ || zoom_ != outlineZoom_ || !outlineMask_.IsOk()) {
-        outlineElements_ = moved;
-        outlinePlaces_ = places;
-        outlineZoom_ = zoom_;
+    if (!outlines_.Shows(moved, places, zoom_)) {
         // Their box before the move, as far as the outlines may reach beyond
         // it, and at most the visible area's size again round it.
         wxRect unmoved = DragFeedbackArea();
@@ -729,18 +725,18 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
                        static_cast<int>(std::lround(move_.GetOffset().y / zoom_)));
         wxRect around = visible;
         around.Inflate(visible.width, visible.height);
-        outlineArea_ = unmoved.Intersect(around);
-        outlineMask_ = wxImage();
-        if (outlineArea_.IsEmpty())
+        outlines_.Begin(moved, places, zoom_, unmoved.Intersect(around));
+        const wxRect& outlineArea = outlines_.GetArea();
+        if (outlineArea.IsEmpty())
             return;
-        wxBitmap scratch(outlineArea_.width, outlineArea_.height, 24);
+        wxBitmap scratch(outlineArea.width, outlineArea.height, 24);
         {
             wxMemoryDC dc(scratch);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
             if (wxGraphicsContext* gc = dc.GetGraphicsContext())
                 gc->SetAntialiasMode(wxANTIALIAS_NONE);
-            dc.SetDeviceOrigin(-outlineArea_.x, -outlineArea_.y);
+            dc.SetDeviceOrigin(-outlineArea.x, -outlineArea.y);
             // An area of its own on the same device, keeping the device's
             // pen and brush: outlines only.
             TDrawAreaScreen area;
@@ -756,16 +752,17 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
                     DrawElementOutline(display, *element);
             area.AttachDC(nullptr);
         }
-        outlineMask_ = scratch.ConvertToImage();
+        outlines_.KeepMask(scratch.ConvertToImage());
     }
-    if (!outlineMask_.IsOk())
+    const wxImage& outlineMask = outlines_.GetMask();
+    if (!outlineMask.IsOk())
         return;
-    const int dx = outlineArea_.x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_));
-    const int dy = outlineArea_.y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_));
+    const int dx = outlines_.GetArea().x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_));
+    const int dy = outlines_.GetArea().y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_));
     XorMask flips(image, visible);
-    const unsigned char* q = outlineMask_.GetData();
-    for (int y = 0; y < outlineMask_.GetHeight(); ++y)
-        for (int x = 0; x < outlineMask_.GetWidth(); ++x, q += 3)
+    const unsigned char* q = outlineMask.GetData();
+    for (int y = 0; y < outlineMask.GetHeight(); ++y)
+        for (int x = 0; x < outlineMask.GetWidth(); ++x, q += 3)
             if (q[0] > 127 || q[1] > 127 || q[2] > 127)
                 flips.Flip(dx + x, dy + y, OverlayColour);
 }

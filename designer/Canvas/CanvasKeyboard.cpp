@@ -259,10 +259,10 @@ void hvnCanvasPlatte::OnChar(wxKeyEvent& event)
         RecalcAndRefresh();
         return;
     case '<':
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 2.0, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 2.0, true);
         return;
     case '>':
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 0.5, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 0.5, true);
         return;
     default:
         event.Skip();

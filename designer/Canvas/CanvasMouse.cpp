@@ -69,12 +69,12 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
     }
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const int unit = panel.GetSettings().Units;
-    const Pt shown = Difference(mouseSnapped_, panel.GetSettings().Origin);
+    const Pt shown = Difference(mouse_.GetSnapped(), panel.GetSettings().Origin);
     ShowInStatusField("X(" + FormatLength(unit, static_cast<std::int32_t>(shown.x), false) + "), Y(" +
                           FormatLength(unit, static_cast<std::int32_t>(shown.y), false) + ")",
                       0);
     if (snap_.IsActive() && !panning_.IsRunning())
-        RunSnapSearch(mousePanel_);
+        RunSnapSearch(mouse_.GetPanelPoint());
     if (move_.IsActive()) {
         keys_.Follow(event.ControlDown(), event.ShiftDown());
         if (event.Dragging() || (!event.ButtonUp() && wxGetMouseState().LeftIsDown()))
@@ -126,7 +126,7 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
                 // snap point.
                 PlaceAtManualPosition(&snap_.GetPoint());
             } else {
-                SetOrigin(capture ? snap_.GetPoint() : mouseSnapped_);
+                SetOrigin(capture ? snap_.GetPoint() : mouse_.GetSnapped());
                 SelectTool(0, 0);
             }
             break;
@@ -157,12 +157,13 @@ void hvnCanvasPlatte::OnSelectMouse(wxMouseEvent& event)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (event.LeftDown() || event.RightDown()) {
-        const int count = panel->HitTest(panel->GetFirstElement(), mousePanel_, event.AltDown() || keys_.IsAltHeld(),
-                                         event.ControlDown() || keys_.IsCtrlHeld());
+        const int count =
+            panel->HitTest(panel->GetFirstElement(), mouse_.GetPanelPoint(), event.AltDown() || keys_.IsAltHeld(),
+                           event.ControlDown() || keys_.IsCtrlHeld());
         choice_.Record(count, event.ShiftDown());
         const auto onSelection = [&] {
-            return panel->IsInSelectionBox(mousePanel_) ||
-                   (grips_ && grips_->HitTest(*panel, Pt{mouseVirtual_.x, mouseVirtual_.y}) >= 0);
+            return panel->IsInSelectionBox(mouse_.GetPanelPoint()) ||
+                   (grips_ && grips_->HitTest(*panel, Pt{mouse_.GetVirtual().x, mouse_.GetVirtual().y}) >= 0);
         };
         if (choice_.WasShiftHeld() || !onSelection())
             BeginCandidateChoice();
@@ -172,7 +173,7 @@ void hvnCanvasPlatte::OnSelectMouse(wxMouseEvent& event)
             keys_.Follow(event.ControlDown(), event.ShiftDown());
             BeginMoveDrag();
         } else {
-            BeginBoxDrag(SelectBox, RectangleBox, mousePanel_, mouseVirtual_, false);
+            BeginBoxDrag(SelectBox, RectangleBox, mouse_.GetPanelPoint(), mouse_.GetVirtual(), false);
         }
     } else if (event.LeftUp()) {
         if (move_.IsActive())
@@ -285,10 +286,11 @@ void hvnCanvasPlatte::OnToolMouse(wxMouseEvent& event)
                     : insertion_.GetEngravingShape() == 4 ? RectangleBox
                                                           : EllipseBox;
         if (shape >= 0 && !snap_.IsActive()) {
-            BeginBoxDrag(PlaceElement, shape, mouseSnapped_, mouseVirtual_, type == static_cast<int>(Types::Hole));
+            BeginBoxDrag(PlaceElement, shape, mouse_.GetSnapped(), mouse_.GetVirtual(),
+                         type == static_cast<int>(Types::Hole));
             return;
         }
-        InsertToolElement(snap_.CaughtOr(mouseSnapped_), true);
+        InsertToolElement(snap_.CaughtOr(mouse_.GetSnapped()), true);
     } else if (event.LeftUp() && band_.IsActive()) {
         FinishDrag(event.ShiftDown(), event.ControlDown(), false);
     }
@@ -329,11 +331,11 @@ void hvnCanvasPlatte::InsertToolElement(const Halvorn::Point<long, 3u>& point, b
 void hvnCanvasPlatte::OnZoomMouse(wxMouseEvent& event)
 {
     if (event.LeftDown() || event.LeftDClick())
-        BeginBoxDrag(ZoomBox, RectangleBox, mousePanel_, mouseVirtual_, false);
+        BeginBoxDrag(ZoomBox, RectangleBox, mouse_.GetPanelPoint(), mouse_.GetVirtual(), false);
     else if (event.LeftUp() && band_.IsActive())
         FinishDrag(event.ShiftDown(), event.ControlDown(), event.AltDown());
     else if (event.RightUp() || event.RightDClick())
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 0.5, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 0.5, true);
 }
 
 void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)

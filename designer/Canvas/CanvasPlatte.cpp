@@ -217,7 +217,7 @@ void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
 void hvnCanvasPlatte::OnTilesReady(wxCommandEvent& event)
 {
     event.Skip();
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 
@@ -257,7 +257,7 @@ void hvnCanvasPlatte::RecalcAndRefresh()
 {
     const Halvorn::Point<long, 3u> origin = view_->panel->ToScreen({0, 0});
     lastOrigin_ = wxPoint(static_cast<int>(origin.x), static_cast<int>(origin.y));
-    pictureValid_ = false;
+    picture_.Invalidate();
     UpdateSelectionFrame(false);
     Refresh(false);
 }
@@ -273,7 +273,7 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
     } else {
         // Only around the old and the new selection: the panel picture is
         // rebuilt, the window repainted there.
-        pictureValid_ = false;
+        picture_.Invalidate();
         const auto around = [this](const wxRect& frame) {
             // The frame's corner and the grips lie outside the box.
             wxRect box = frame;
@@ -328,7 +328,7 @@ void hvnCanvasPlatte::RefreshOriginMarker()
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const Halvorn::Point<long, 3u> origin = panel.ToScreen(panel.GetSettings().Origin);
-    pictureValid_ = false;
+    picture_.Invalidate();
     RefreshVirtual(wxRect(static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, 21, 21));
 }
 
@@ -379,7 +379,7 @@ void hvnCanvasPlatte::SetProductionHelperMode(int mode)
 {
     if (!orderData_.SetMode(mode))
         return;
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 
@@ -387,7 +387,7 @@ void hvnCanvasPlatte::SetOrderDataSelection(const wxString& selection)
 {
     if (!orderData_.SetSelection(selection))
         return;
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 

@@ -15,8 +15,11 @@
 #include "Canvas/ElementInsertion.h"
 #include "Canvas/Measurement.h"
 #include "Canvas/ModifierKeys.h"
+#include "Canvas/MousePosition.h"
 #include "Canvas/MoveDrag.h"
+#include "Canvas/MoveOutlines.h"
 #include "Canvas/OrderDataFilter.h"
+#include "Canvas/PanelPicture.h"
 #include "Canvas/Panning.h"
 #include "Canvas/RubberBand.h"
 #include "Canvas/SnapCatch.h"
@@ -496,7 +499,7 @@ public:
     void UpdateHighlight(bool noDraw);
     bool IsHighlightDrawn() const { return highlightDrawn_; }
     // Marks the panel picture as outdated; the next paint rebuilds it.
-    void InvalidatePanelPicture() { pictureValid_ = false; }
+    void InvalidatePanelPicture() { picture_.Invalidate(); }
     // The pictures of large elements that the canvas's drawing area keeps
     // from one picture to the next.
     const Halvorn::ElementPictures& GetElementPictures() const;
@@ -517,9 +520,9 @@ public:
     // nearest grid point while the panel's grid snapping is on (the same
     // point while it is off); the crosshair follows the unsnapped mouse.
     void UpdateMousePosition(int x, int y);
-    const wxPoint& GetMouseVirtualPosition() const { return mouseVirtual_; }
-    const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
-    const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
+    const wxPoint& GetMouseVirtualPosition() const { return mouse_.GetVirtual(); }
+    const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mouse_.GetPanelPoint(); }
+    const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouse_.GetSnapped(); }
 
     // The canvas's mouse events (CanvasMouse.cpp), each left to the toolkit
     // too and ignored while updates are suppressed: the mouse position
@@ -862,10 +865,7 @@ private:
     double screenAspect_ = 1.0;
     wxPoint lastOrigin_;
     // The panel picture and the view it shows.
-    wxImage picture_;
-    wxRect pictureArea_;
-    double pictureZoom_ = 0.0;
-    bool pictureValid_ = false;
+    PanelPicture picture_;
     // The overlay.
     bool selectionFrameDrawn_ = false;
     wxRect selectionFrame_;
@@ -876,11 +876,8 @@ private:
     bool highlightDrawn_ = false;
     wxRect highlightFrame_;
     wxPoint crosshair_{-1, -1};
-    wxPoint mouseClient_{-1, -1};
-    wxPoint mouseVirtual_{-1, -1};
+    MousePosition mouse_;
     Panning panning_;
-    Halvorn::Point<long, 3u> mousePanel_;
-    Halvorn::Point<long, 3u> mouseSnapped_;
     // The snap search's last result and the marker drawn from it.
     SnapCatch snap_;
     RubberBand band_;
@@ -889,11 +886,7 @@ private:
     // white on black over the virtual pixels of the area, drawn once for
     // the elements at their places and the zoom, and flipped at the offset
     // of each move.
-    mutable std::vector<const Halvorn::PWCore::Element*> outlineElements_;
-    mutable std::vector<Halvorn::Point<long, 3u>> outlinePlaces_;
-    mutable double outlineZoom_ = 0.0;
-    mutable wxRect outlineArea_;
-    mutable wxImage outlineMask_;
+    mutable MoveOutlines outlines_;
     DocumentIdentity identity_;
     bool hasFocus_ = false;
     bool updatesSuppressed_ = false;

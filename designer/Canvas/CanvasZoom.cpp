@@ -104,12 +104,12 @@ void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scro
     if (IsFrozen())
         Thaw();
     updatesSuppressed_ = false;
-    pictureValid_ = false;
+    picture_.Invalidate();
     UpdateSelectionFrame(true);
     UpdateHighlight(true);
     // The mouse lies over another panel point now.
-    if (mouseClient_.x >= 0)
-        UpdateMousePosition(mouseClient_.x, mouseClient_.y);
+    if (mouse_.IsKnown())
+        UpdateMousePosition(mouse_.GetClient().x, mouse_.GetClient().y);
     RecalcAndRefresh();
 }
 
@@ -180,7 +180,7 @@ void hvnCanvasPlatte::ZoomAt(int x, int y, double factor, bool keepMousePoint)
     const wxPoint start = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxPoint c(x - start.x, y - start.y);
     const wxPoint g(static_cast<int>(std::lround(c.x * s)), static_cast<int>(std::lround(c.y * s)));
-    const wxPoint m = keepMousePoint && mouseClient_.x >= 0 ? mouseClient_ : c;
+    const wxPoint m = keepMousePoint && mouse_.IsKnown() ? mouse_.GetClient() : c;
     const wxPoint topLeft = m - g;
     ZoomToPixelRect(CalcUnscrolledPosition(topLeft), CalcUnscrolledPosition(topLeft + extent));
 }
@@ -228,15 +228,16 @@ void hvnCanvasPlatte::ZoomToNaturalSize()
 
 void hvnCanvasPlatte::UpdateMousePosition(int x, int y)
 {
-    mouseClient_ = wxPoint(x, y);
-    mouseVirtual_ = CalcUnscrolledPosition(mouseClient_);
+    const wxPoint client(x, y);
+    const wxPoint virtualPixel = CalcUnscrolledPosition(client);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    mousePanel_ = panel->ToPanel(At(mouseVirtual_.x, mouseVirtual_.y));
-    mouseSnapped_ = mousePanel_;
+    const Halvorn::Point<long, 3u> panelPoint = panel->ToPanel(At(virtualPixel.x, virtualPixel.y));
+    Halvorn::Point<long, 3u> snapped = panelPoint;
     if (panel->GetSettings().GridOn)
-        panel->SnapToGrid(mouseSnapped_);
+        panel->SnapToGrid(snapped);
+    mouse_.Record(client, virtualPixel, panelPoint, snapped);
     if (panel->GetSettings().CrossWire)
-        SetCrosshair(mouseVirtual_);
+        SetCrosshair(virtualPixel);
     else if (crosshair_.x >= 0)
         SetCrosshair(wxPoint(-1, -1));
 }
