@@ -356,13 +356,14 @@ void hvnCanvasPlatte::BeginMoveDrag()
         return;
     BeginMoveDrag(mouse_.GetSnapped());
     move_.SetStartPixel(mouse_.GetVirtual());
-    if (!grips_)
+    const GripList* grips = selection_.GetGrips();
+    if (grips == nullptr)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    const int gripIndex = grips_->HitTest(*panel, At(mouse_.GetVirtual().x, mouse_.GetVirtual().y));
+    const int gripIndex = grips->HitTest(*panel, At(mouse_.GetVirtual().x, mouse_.GetVirtual().y));
     if (gripIndex < 0)
         return;
-    const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex));
+    const hvnNode& grip = grips->At(static_cast<std::size_t>(gripIndex));
     if (grip.Direction == hvnNode::ElementPoint) {
         move_.BecomeNodeMove(gripIndex);
         return;
@@ -439,8 +440,8 @@ void hvnCanvasPlatte::UpdateDragFeedback()
         ResizeDrag drag = resize;
         drag.moved = At(resize.moved.x + offset.x, resize.moved.y + offset.y);
         drag.constrained = drag.moved;
-        if (grips_ && gripIndex >= 0 && gripIndex < static_cast<int>(grips_->Size()))
-            drag.constrained = grips_->At(static_cast<std::size_t>(gripIndex)).ConstrainPoint(drag.moved);
+        if (const hvnNode* grip = selection_.GripAt(gripIndex); grip != nullptr)
+            drag.constrained = grip->ConstrainPoint(drag.moved);
         drag.proportional = resize.proportional || wxGetKeyState(WXK_CONTROL) || !panel->IsSelectionFreelyScalable();
         drag.aboutReferencePoint = resize.aboutReferencePoint || wxGetKeyState(WXK_SHIFT);
         Halvorn::Point<long, 3u> first;
@@ -497,8 +498,8 @@ void hvnCanvasPlatte::DropMacro()
         InsertSelectedMacro(mouse_.GetSnapped());
         break;
     case NodeMove:
-        if (grips_ && gripIndex >= 0 && gripIndex < static_cast<int>(grips_->Size()))
-            panel->MoveElementNode(move_.GetResizeFirst(), grips_->At(static_cast<std::size_t>(gripIndex)));
+        if (const hvnNode* grip = selection_.GripAt(gripIndex); grip != nullptr)
+            panel->MoveElementNode(move_.GetResizeFirst(), *grip);
         break;
     case SelectionMove:
         if (offset) {

@@ -245,10 +245,10 @@ void hvnCanvasPlatte::DrawPanel(wxDC& dc)
     if (updatesSuppressed_)
         return;
     const wxSize client = GetClientSize();
-    if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_ < 0.01)
+    if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_.GetFactor() < 0.01)
         return;
     const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), client);
-    if (!picture_.Shows(visible, zoom_))
+    if (!picture_.Shows(visible, zoom_.GetFactor()))
         BuildPanelPicture(visible);
     wxImage image = picture_.GetImage().Copy();
     CombineOverlay(image, visible);
@@ -302,7 +302,7 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
     if (panel->GetSettings().GridView)
         DrawGridMarks(picture, visible);
     CombineOrderDataMarks(picture, visible);
-    picture_.Keep(std::move(picture), visible, zoom_);
+    picture_.Keep(std::move(picture), visible, zoom_.GetFactor());
 }
 
 void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
@@ -325,8 +325,8 @@ void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
     const long firstX = g.x + step.x * ((lowerLeft.x - g.x) / step.x + (lowerLeft.x >= 0 ? 1 : 0));
     const long firstY = g.y + step.y * ((lowerLeft.y - g.y) / step.y + (lowerLeft.y >= 0 ? 1 : 0));
     const Halvorn::Point<long, 3u> first = panel.ToScreen(At(firstX, firstY));
-    const double cx = static_cast<double>(step.x) / zoom_;
-    const double cy = static_cast<double>(step.y) / zoom_;
+    const double cx = static_cast<double>(step.x) / zoom_.GetFactor();
+    const double cy = static_cast<double>(step.y) / zoom_.GetFactor();
     if (!(cx > 0.0) || !(cy > 0.0))
         return;
     const int left = visible.x;
@@ -381,10 +381,10 @@ void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
 void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) const
 {
     XorMask mask(image, visible);
-    if (selectionFrameDrawn_) {
-        const wxRect frame = Normalised(selectionFrame_);
+    if (selection_.IsDrawn()) {
+        const wxRect frame = Normalised(selection_.GetFrame());
         mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, OverlayColour, 10, 4);
-        const wxRect grip = Normalised(gripFrame_);
+        const wxRect grip = Normalised(selection_.GetGripFrame());
         const int gx0 = grip.x;
         const int gy0 = grip.y;
         const int gx1 = grip.x + grip.width;
@@ -397,12 +397,12 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
             mask.Line(gx1 + 1, gy0 - 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
         if (gy1 != frame.y + frame.height)
             mask.Line(gx0 - 1, gy1 + 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
-        if (grips_ && grips_->Size() > 0) {
+        if (const GripList* grips = selection_.GetGrips(); grips != nullptr && grips->Size() > 0) {
             const Halvorn::PWCore::Platte& panel = *view_->panel;
             // The markers lie up to 11 pixels outside the grip frame, inside
             // the area that UpdateSelectionFrame repaints.
-            XorDrawn(image, visible, Normalised(gripFrame_).Inflate(12, 12), *wxWHITE,
-                     [&](wxDC& dc) { grips_->Draw(panel, dc, nestedSelection_); });
+            XorDrawn(image, visible, Normalised(selection_.GetGripFrame()).Inflate(12, 12), *wxWHITE,
+                     [&](wxDC& dc) { grips->Draw(panel, dc, selection_.IsNested()); });
         }
     }
     if (highlightDrawn_) {
@@ -560,15 +560,17 @@ void hvnCanvasPlatte::SetCrosshair(const wxPoint& virtualPixel)
 void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
 {
     // The grips lie up to 10 pixels outside the frame.
-    const auto area = [this] { return Normalised(selectionFrame_).Union(Normalised(gripFrame_)).Inflate(12, 12); };
+    const auto area = [this] {
+        return Normalised(selection_.GetFrame()).Union(Normalised(selection_.GetGripFrame())).Inflate(12, 12);
+    };
     const wxRect old = area();
-    const bool wasDrawn = selectionFrameDrawn_;
+    const bool wasDrawn = selection_.IsDrawn();
     if (wasDrawn && !noDraw)
         RefreshVirtual(old);
-    selectionFrameDrawn_ = false;
+    selection_.SetDrawn(false);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (panel->GetSelectionCount() == 0) {
-        grips_.reset();
+        selection_.Clear();
         return;
     }
     const auto frameOf = [&panel](bool groupContext) {
@@ -579,22 +581,20 @@ void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
         const wxPoint p2 = PixelOf(*panel, second);
         return wxRect(p1.x, p1.y, p2.x - p1.x, p2.y - p1.y);
     };
-    secondBox_ = frameOf(true);
-    selectionFrame_ = frameOf(false);
-    nestedSelection_ = panel->SelectionHasNestedElements();
-    grips_ = std::make_unique<GripList>(panel->GetSelectionGrips());
-    if (grips_->Size() == 0)
-        grips_.reset();
-    if (grips_ && grips_->Size() >= 3 && grips_->At(0).Direction != hvnNode::ElementPoint) {
+    const wxRect secondBox = frameOf(true);
+    const wxRect frame = frameOf(false);
+    const bool nested = panel->SelectionHasNestedElements();
+    auto grips = std::make_unique<GripList>(panel->GetSelectionGrips());
+    const wxRect box = Normalised(frame);
+    wxRect gripFrame = box;
+    if (grips->Size() >= 3 && grips->At(0).Direction != hvnNode::ElementPoint) {
         // The grip box is the selection box.
-        const wxRect box = Normalised(selectionFrame_);
-        gripFrame_ = wxRect(box.GetTopLeft(), wxSize(box.width, box.height));
-    } else {
-        gripFrame_ = Normalised(selectionFrame_);
+        gripFrame = wxRect(box.GetTopLeft(), wxSize(box.width, box.height));
     }
+    selection_.Set(frame, secondBox, nested, std::move(grips), gripFrame);
     if (noDraw)
         return;
-    selectionFrameDrawn_ = true;
+    selection_.SetDrawn(true);
     RefreshVirtual(area());
 }
 
@@ -669,10 +669,9 @@ wxRect hvnCanvasPlatte::DragFeedbackArea() const
         // The node's line runs from its grip to the target.
         const Halvorn::PWCore::Platte& panel = *view_->panel;
         wxRect area = Spanned(PixelOf(panel, move_.GetResizeFirst()), PixelOf(panel, move_.GetResizeFirst()), 12);
-        if (grips_ && move_.GetGrip() >= 0 && move_.GetGrip() < static_cast<int>(grips_->Size()))
-            area.Union(Spanned(PixelOf(panel, grips_->At(static_cast<std::size_t>(move_.GetGrip())).Position),
-                               PixelOf(panel, move_.GetResizeFirst()), 12));
-        return area.Union(Normalised(selectionFrame_).Inflate(12, 12));
+        if (const hvnNode* grip = selection_.GripAt(move_.GetGrip()); grip != nullptr)
+            area.Union(Spanned(PixelOf(panel, grip->Position), PixelOf(panel, move_.GetResizeFirst()), 12));
+        return area.Union(Normalised(selection_.GetFrame()).Inflate(12, 12));
     }
     // The outlines of the moved elements may reach a little beyond their
     // boxes.
@@ -683,8 +682,8 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (move_.GetKind() == NodeMove) {
-        if (grips_ && move_.GetGrip() >= 0 && move_.GetGrip() < static_cast<int>(grips_->Size())) {
-            const hvnNode& grip = grips_->At(static_cast<std::size_t>(move_.GetGrip()));
+        if (const hvnNode* dragged = selection_.GripAt(move_.GetGrip()); dragged != nullptr) {
+            const hvnNode& grip = *dragged;
             XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
                 dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
                 dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -717,15 +716,15 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     std::vector<Halvorn::Point<long, 3u>> places;
     for (const Halvorn::PWCore::Element* element : moved)
         places.push_back(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
-    if (!outlines_.Shows(moved, places, zoom_)) {
+    if (!outlines_.Shows(moved, places, zoom_.GetFactor())) {
         // Their box before the move, as far as the outlines may reach beyond
         // it, and at most the visible area's size again round it.
         wxRect unmoved = DragFeedbackArea();
-        unmoved.Offset(-static_cast<int>(std::lround(move_.GetOffset().x / zoom_)),
-                       static_cast<int>(std::lround(move_.GetOffset().y / zoom_)));
+        unmoved.Offset(-static_cast<int>(std::lround(move_.GetOffset().x / zoom_.GetFactor())),
+                       static_cast<int>(std::lround(move_.GetOffset().y / zoom_.GetFactor())));
         wxRect around = visible;
         around.Inflate(visible.width, visible.height);
-        outlines_.Begin(moved, places, zoom_, unmoved.Intersect(around));
+        outlines_.Begin(moved, places, zoom_.GetFactor(), unmoved.Intersect(around));
         const wxRect& outlineArea = outlines_.GetArea();
         if (outlineArea.IsEmpty())
             return;
@@ -757,8 +756,8 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     const wxImage& outlineMask = outlines_.GetMask();
     if (!outlineMask.IsOk())
         return;
-    const int dx = outlines_.GetArea().x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_));
-    const int dy = outlines_.GetArea().y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_));
+    const int dx = outlines_.GetArea().x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_.GetFactor()));
+    const int dy = outlines_.GetArea().y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_.GetFactor()));
     XorMask flips(image, visible);
     const unsigned char* q = outlineMask.GetData();
     for (int y = 0; y < outlineMask.GetHeight(); ++y)

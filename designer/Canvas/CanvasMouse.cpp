@@ -163,7 +163,8 @@ void hvnCanvasPlatte::OnSelectMouse(wxMouseEvent& event)
         choice_.Record(count, event.ShiftDown());
         const auto onSelection = [&] {
             return panel->IsInSelectionBox(mouse_.GetPanelPoint()) ||
-                   (grips_ && grips_->HitTest(*panel, Pt{mouse_.GetVirtual().x, mouse_.GetVirtual().y}) >= 0);
+                   (selection_.GetGrips() != nullptr &&
+                    selection_.GetGrips()->HitTest(*panel, Pt{mouse_.GetVirtual().x, mouse_.GetVirtual().y}) >= 0);
         };
         if (choice_.WasShiftHeld() || !onSelection())
             BeginCandidateChoice();

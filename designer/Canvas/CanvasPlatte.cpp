@@ -102,7 +102,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     // A screen height of 0 (no display) keeps the aspect 1.
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     if (screenHeight > 0)
-        screenAspect_ = static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight;
+        zoom_.SetScreenAspect(static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight);
     SetVirtualSize(-1, -1);
     ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
     SetScrollbars(5, 5, 0, 0, 0, 0);
@@ -163,7 +163,7 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     }
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
-    grips_.reset();
+    selection_.Clear();
     OpenCanvases().Remove(this);
     view_->Remove({display2D_.get(), false});
     if (CurrentCanvas == this)
@@ -287,10 +287,10 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
             }
             RefreshVirtual(wxRect(box.x - 6, box.y - 6, box.width + 13, box.height + 13));
         };
-        if (selectionFrameDrawn_)
-            around(secondBox_);
+        if (selection_.IsDrawn())
+            around(selection_.GetSecondBox());
         UpdateSelectionFrame(false);
-        around(secondBox_);
+        around(selection_.GetSecondBox());
     }
     if (!quiet) {
         UpdateStatusText();
@@ -311,14 +311,13 @@ void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
     if (virtualSize.GetHeight() < client.GetHeight())
         virtualSize.SetHeight(-1);
     SetVirtualSize(virtualSize);
-    zoom_ = ComputeFitZoom(GetVirtualSize());
+    zoom_.SetFactor(ComputeFitZoom(GetVirtualSize()));
     ApplyViewScale();
     // A panel shown whole stays whole in the new size (a window made
     // larger or smaller, the error pane taking the bottom).
-    if (fitted_ && !refitting_ && client.GetWidth() > 0 && client.GetHeight() > 0) {
-        refitting_ = true;
+    if (client.GetWidth() > 0 && client.GetHeight() > 0 && zoom_.BeginRefit()) {
         ZoomToPanel();
-        refitting_ = false;
+        zoom_.EndRefit();
     }
     RecalcAndRefresh();
     event.Skip();

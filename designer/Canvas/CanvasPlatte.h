@@ -4,6 +4,10 @@
 // document's order identity, loads and saves the panel file, asks before
 // changes are lost and tells the main window when the panel changed. The
 // commands of the main window reach it while it is the current canvas.
+// The canvas is the window: the events arrive here and go to its parts,
+// each a class owning its state (the tool and its input mode, the drags,
+// the snap catch, the zoom, the pictures, ...), which share the document
+// only through the canvas.
 #pragma once
 
 #include "Canvas/CandidateChoice.h"
@@ -22,7 +26,9 @@
 #include "Canvas/PanelPicture.h"
 #include "Canvas/Panning.h"
 #include "Canvas/RubberBand.h"
+#include "Canvas/SelectionFrame.h"
 #include "Canvas/SnapCatch.h"
+#include "Canvas/ViewZoom.h"
 
 #include "Geometry/Point.h"
 #include "Macro/MacroPlacementCanvas.h"
@@ -282,7 +288,7 @@ public:
     // screen; nothing for a screen whose size in millimetres is unknown.
     void ZoomOriginalSize();
     // Micrometres of the panel per pixel.
-    double GetZoomFactor() const { return zoom_; }
+    double GetZoomFactor() const { return zoom_.GetFactor(); }
     // Repaints the whole canvas after the view or the panel's extent
     // changed.
     virtual void RecalcAndRefresh();
@@ -483,13 +489,13 @@ public:
     // frame from the panel's selection; unless noDraw the old and the new
     // frame are repainted. Without a selection no grips are left.
     void UpdateSelectionFrame(bool noDraw);
-    bool IsSelectionFrameDrawn() const { return selectionFrameDrawn_; }
+    bool IsSelectionFrameDrawn() const { return selection_.IsDrawn(); }
     // The selection frame and the second selection box in virtual pixels
     // (top-left corner and size; sizes may be negative).
-    const wxRect& GetSelectionFrame() const { return selectionFrame_; }
-    const wxRect& GetSecondSelectionBox() const { return secondBox_; }
+    const wxRect& GetSelectionFrame() const { return selection_.GetFrame(); }
+    const wxRect& GetSecondSelectionBox() const { return selection_.GetSecondBox(); }
     // The grips of the selection; null without.
-    const GripList* GetGrips() const { return grips_.get(); }
+    const GripList* GetGrips() const { return selection_.GetGrips(); }
     // The highlighted hit candidate (an index into the panel's hit list; -1
     // for none): its frame (cyan) shows while it is highlighted.
     void SetHighlightedElement(int index) override;
@@ -846,51 +852,46 @@ private:
     // are dropped and the whole panel is shown.
     void AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
 
+    // The document: the panel view the parts share, reached through the
+    // canvas.
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     // The screen drawing area and the 2D display on it, which the panel
     // picture is drawn through.
     std::unique_ptr<TDrawAreaCTX> screenArea_;
     std::unique_ptr<Halvorn::Display2D> display2D_;
     FnUpdateOnModif observer_;
+    DocumentIdentity identity_;
+    // The messages of the last collection, which the error pane lists.
+    Halvorn::PWCore::MessageList messages_;
+    // The tools and their state.
     CanvasTool tool_;
     ElementInsertion insertion_;
     Measurement measurement_;
-    OrderDataFilter orderData_;
-    double zoom_ = 500.0;
-    // Whether the view shows the whole panel as the overview (ZoomToPanel)
-    // fitted it: a new size of the window then fits it again. Any other
-    // zoom ends it.
-    bool fitted_ = false;
-    bool refitting_ = false;
-    double screenAspect_ = 1.0;
+    // The view and its picture.
+    ViewZoom zoom_;
+    // The panel origin's pixel at the last full repaint: a change that moves
+    // it repaints everything.
     wxPoint lastOrigin_;
-    // The panel picture and the view it shows.
     PanelPicture picture_;
-    // The overlay.
-    bool selectionFrameDrawn_ = false;
-    wxRect selectionFrame_;
-    wxRect secondBox_;
-    wxRect gripFrame_;
-    bool nestedSelection_ = false;
-    std::unique_ptr<GripList> grips_;
+    OrderDataFilter orderData_;
+    // The overlay: the selection frame, the highlighted candidate's frame
+    // and the crosshair (-1, -1 for none).
+    SelectionFrame selection_;
     bool highlightDrawn_ = false;
     wxRect highlightFrame_;
     wxPoint crosshair_{-1, -1};
+    // The mouse and the keys, and what they drive.
     MousePosition mouse_;
+    ModifierKeys keys_;
     Panning panning_;
-    // The snap search's last result and the marker drawn from it.
     SnapCatch snap_;
+    CandidateChoice choice_;
     RubberBand band_;
     MoveDrag move_;
-    // The outlines of the moved elements where they lay before the drag, in
-    // white on black over the virtual pixels of the area, drawn once for
-    // the elements at their places and the zoom, and flipped at the offset
-    // of each move.
     mutable MoveOutlines outlines_;
-    DocumentIdentity identity_;
+    // The window's own state: whether it has the keyboard focus, and
+    // whether painting and mouse handling wait (while a load or a zoom
+    // runs).
     bool hasFocus_ = false;
     bool updatesSuppressed_ = false;
-    Halvorn::PWCore::MessageList messages_;
-    CandidateChoice choice_;
-    ModifierKeys keys_;
 };

@@ -77,7 +77,7 @@ Halvorn::Point<long, 3u> hvnCanvasPlatte::FixRatio(long width, long height, doub
 Halvorn::Point<long, 3u> hvnCanvasPlatte::RatioFixedPanelSize() const
 {
     const Halvorn::Point<long, 3u> size = view_->panel->GetPanelSize(true);
-    return FixRatio(size.x, size.y, screenAspect_, RatioEpsilon);
+    return FixRatio(size.x, size.y, zoom_.GetScreenAspect(), RatioEpsilon);
 }
 
 double hvnCanvasPlatte::ComputeFitZoom(const wxSize& virtualSize) const
@@ -91,7 +91,7 @@ double hvnCanvasPlatte::ComputeFitZoom(const wxSize& virtualSize) const
 void hvnCanvasPlatte::ApplyViewScale()
 {
     const wxSize size = GetVirtualSize();
-    view_->panel->SetViewScale({size.GetWidth(), size.GetHeight()}, -1, -1, zoom_);
+    view_->panel->SetViewScale({size.GetWidth(), size.GetHeight()}, -1, -1, zoom_.GetFactor());
 }
 
 void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scrollsX, bool scrollsY, int x, int y,
@@ -116,7 +116,7 @@ void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scro
 void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
                              const Halvorn::Point<long, 3u>& margin)
 {
-    fitted_ = false;
+    zoom_.SetFitted(false);
     Freeze();
     updatesSuppressed_ = true;
     wxSize window = GetClientSize();
@@ -139,8 +139,8 @@ void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvor
     const long vw = VirtualExtent(std::lround(static_cast<double>(extent.x) / zoom), usableWidth, scrollsX);
     const long vh = VirtualExtent(std::lround(static_cast<double>(extent.y) / zoom), usableHeight, scrollsY);
 
-    zoom_ = ComputeFitZoom(wxSize(static_cast<int>(vw), static_cast<int>(vh)));
-    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_);
+    zoom_.SetFactor(ComputeFitZoom(wxSize(static_cast<int>(vw), static_cast<int>(vh))));
+    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_.GetFactor());
 
     const Halvorn::Point<long, 3u> centre =
         view_->panel->ToScreen(At(Middle(first.x, second.x), Middle(first.y, second.y)));
@@ -159,7 +159,7 @@ void hvnCanvasPlatte::ZoomToPanel()
                                                std::lround(std::min(extents.first.y, extents.second.y) * 1000.0));
     const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);
     ZoomTo(corner, At(corner.x + size.x, corner.y + size.y), At(20, 20));
-    fitted_ = true;
+    zoom_.SetFitted(true);
 }
 
 void hvnCanvasPlatte::ZoomToPixelRect(const wxPoint& first, const wxPoint& second)
@@ -172,7 +172,7 @@ void hvnCanvasPlatte::ZoomAt(int x, int y, double factor, bool keepMousePoint)
 {
     if (!(factor > 0.0) || !std::isfinite(factor))
         return;
-    fitted_ = false;
+    zoom_.SetFitted(false);
     const wxSize client = GetClientSize();
     const double s = 1.0 / factor;
     const wxPoint extent(static_cast<int>(std::lround(client.GetWidth() * s)),
@@ -189,10 +189,10 @@ void hvnCanvasPlatte::SetZoomFactor(double zoom)
 {
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
-    fitted_ = false;
+    zoom_.SetFitted(false);
     Freeze();
     updatesSuppressed_ = true;
-    zoom_ = zoom;
+    zoom_.SetFactor(zoom);
     const wxSize client = GetClientSize();
     const int width = std::max(client.GetWidth(), 1);
     const int height = std::max(client.GetHeight(), 1);
@@ -201,7 +201,7 @@ void hvnCanvasPlatte::SetZoomFactor(double zoom)
     bool scrollsY = false;
     const long vw = VirtualExtent(std::lround(static_cast<double>(extent.x) / zoom), width, scrollsX);
     const long vh = VirtualExtent(std::lround(static_cast<double>(extent.y) / zoom), height, scrollsY);
-    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_);
+    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_.GetFactor());
     const int x = ScrollPosition(std::lround(vw / 2.0), width, 0, vw, scrollsX);
     const int y = ScrollPosition(std::lround(vh / 2.0), height, 0, vh, scrollsY);
     ApplyScroll(static_cast<int>(vw), static_cast<int>(vh), scrollsX, scrollsY, x, y, 1);
@@ -222,7 +222,7 @@ void hvnCanvasPlatte::ZoomOriginalSize()
 
 void hvnCanvasPlatte::ZoomToNaturalSize()
 {
-    fitted_ = false;
+    zoom_.SetFitted(false);
     ZoomOriginalSize();
 }
 
