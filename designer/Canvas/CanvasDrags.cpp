@@ -33,11 +33,6 @@ Halvorn::Point<long, 3u> At(long x, long y)
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
-Halvorn::Point<long, 3u> AtDouble(double x, double y)
-{
-    return At(std::lround(x), std::lround(y));
-}
-
 // The side moved so that the reference point keeps its relative place: m
 // + (h - m) / o, truncated toward zero; unmoved (side) for o of 0.
 long KeepRelative(long side, long m, long h, double o, bool towardsLower)
@@ -55,36 +50,7 @@ long KeepRelative(long side, long m, long h, double o, bool towardsLower)
 Halvorn::Point<long, 3u> hvnCanvasPlatte::ConstrainBoxEnd(int shape, const Halvorn::Point<long, 3u>& start,
                                                           const Halvorn::Point<long, 3u>& end)
 {
-    const long dx = end.x - start.x;
-    const long dy = end.y - start.y;
-    if (shape != LineBox) {
-        if (std::labs(dx) > std::labs(dy))
-            return At(start.x - dy, end.y);
-        return At(end.x, start.y - dx);
-    }
-    if (dx == 0 && dy == 0)
-        return end;
-    const double angle = std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / M_PI;
-    double remainder = std::fmod(angle + 7.5, 15.0);
-    if (remainder < 0.0)
-        remainder += 15.0;
-    const double snapped = (angle - (remainder - 7.5)) * M_PI / 180.0;
-    const double c = std::cos(snapped);
-    const double s = std::sin(snapped);
-    constexpr double Tiny = 1e-9;
-    // The x distance kept, unless the y distance would grow beyond the
-    // mouse's: then the y distance.
-    if (std::fabs(c) > Tiny) {
-        const double t = static_cast<double>(dx) / c;
-        const double y = t * s;
-        if (std::fabs(y) <= static_cast<double>(std::labs(dy)) + 0.5)
-            return AtDouble(static_cast<double>(start.x) + dx, static_cast<double>(start.y) + y);
-    }
-    if (std::fabs(s) > Tiny) {
-        const double t = static_cast<double>(dy) / s;
-        return AtDouble(static_cast<double>(start.x) + t * c, static_cast<double>(start.y) + dy);
-    }
-    return At(start.x + dx, start.y);
+    return RubberBand::ConstrainEnd(shape, start, end);
 }
 
 void hvnCanvasPlatte::ComputeResizeRect(const ResizeDrag& drag, Halvorn::Point<long, 3u>& first,
@@ -185,39 +151,26 @@ void hvnCanvasPlatte::ComputeResizeRect(const ResizeDrag& drag, Halvorn::Point<l
 void hvnCanvasPlatte::BeginBox(int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel,
                                bool constrain)
 {
-    boxShape_ = shape;
-    boxStart_ = start;
-    boxEnd_ = start;
-    boxDrawnFirst_ = start;
-    boxStartPixel_ = startPixel;
-    boxConstrained_ = constrain;
-    boxActive_ = true;
-    boxMoved_ = false;
-    boxDrawn_ = false;
-    boxKind_ = NoBox;
-    boxRawEnd_ = start;
-    boxPixel_ = startPixel;
+    band_.Begin(NoBox, shape, start, startPixel, constrain);
 }
 
 void hvnCanvasPlatte::BeginBoxDrag(int kind, int shape, const Halvorn::Point<long, 3u>& start,
                                    const wxPoint& startPixel, bool constrain)
 {
-    BeginBox(shape, start, startPixel, constrain);
-    boxKind_ = kind;
+    band_.Begin(kind, shape, start, startPixel, constrain);
 }
 
 void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
 {
-    if (!boxActive_)
+    if (!band_.IsActive())
         return;
-    const int kind = boxKind_;
-    const Halvorn::Point<long, 3u> start = boxStart_;
-    const wxPoint pixel = boxPixel_;
-    DoBox(boxRawEnd_, pixel, shift && kind != SelectBox, ctrl);
+    const int kind = band_.GetKind();
+    const Halvorn::Point<long, 3u> start = band_.GetStart();
+    const wxPoint pixel = band_.GetPixel();
+    DoBox(band_.GetRawEnd(), pixel, shift && kind != SelectBox, ctrl);
     Halvorn::Point<long, 3u> first;
     Halvorn::Point<long, 3u> second;
     const bool moved = FinishBox(first, second);
-    boxKind_ = NoBox;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const auto select = [&](Halvorn::PWCore::Element* created, bool helpRule) {
         if (created == nullptr)
@@ -243,8 +196,9 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
             break;
         }
         case PlaceElement:
-            select(panel->CreateElementByDrag(static_cast<std::uint32_t>(toolParameter_), engravingShape_, first,
-                                              second, panel->GetSettings().Units),
+            select(panel->CreateElementByDrag(static_cast<std::uint32_t>(insertion_.GetElementType()),
+                                              insertion_.GetEngravingShape(), first, second,
+                                              panel->GetSettings().Units),
                    true);
             break;
         default:
@@ -256,14 +210,16 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
             TheCanvasHost()->UpdateCommandStates();
         return;
     }
-    const Halvorn::Point<long, 3u> point = captureActive_ && snapFound_ ? snapPoint_ : start;
+    const Halvorn::Point<long, 3u> point = snap_.CaughtOr(start);
     switch (kind) {
     case ZoomBox:
         ZoomAt(pixel.x, pixel.y, 2.0, true);
         break;
     case PlaceElement:
         SetStatusHint(wxString(), *wxBLACK);
-        select(panel->CreateElement(static_cast<std::uint32_t>(toolParameter_), engravingShape_, point, true), false);
+        select(panel->CreateElement(static_cast<std::uint32_t>(insertion_.GetElementType()),
+                                    insertion_.GetEngravingShape(), point, true),
+               false);
         break;
     case SelectBox:
         UpdatePropertyPane(true);
@@ -275,46 +231,46 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
 
 void hvnCanvasPlatte::BeginDrag(int kind, int shape, bool constrain)
 {
-    Halvorn::Point<long, 3u> start = boxStart_;
+    Halvorn::Point<long, 3u> start = band_.GetStart();
     switch (kind) {
     case SelectBox:
     case ZoomBox:
-        start = mousePanel_;
+        start = mouse_.GetPanelPoint();
         break;
     case PlaceElement:
-        start = mouseSnapped_;
+        start = mouse_.GetSnapped();
         break;
     case MeasureLine:
-        if (!(boxActive_ && boxKind_ == MeasureLine)) {
-            RunSnapSearch(mousePanel_);
-            start = snapFound_ ? snapPoint_ : mousePanel_;
+        if (!(band_.IsActive() && band_.GetKind() == MeasureLine)) {
+            RunSnapSearch(mouse_.GetPanelPoint());
+            start = snap_.IsFound() ? snap_.GetPoint() : mouse_.GetPanelPoint();
         }
         break;
     default:
         break;
     }
-    BeginBoxDrag(kind, shape, start, mouseVirtual_, constrain);
+    BeginBoxDrag(kind, shape, start, mouse_.GetVirtual(), constrain);
     if (kind == MeasureLine) {
-        measured_[0] = start;
-        measured_[1] = start;
+        measurement_.Start(start);
     }
 }
 
 void hvnCanvasPlatte::DoBox(bool centred, bool constrain)
 {
-    if (!boxActive_)
+    if (!band_.IsActive())
         return;
-    if (boxKind_ != MeasureLine) {
-        DoBox(boxKind_ == PlaceElement ? mouseSnapped_ : mousePanel_, mouseVirtual_, centred, constrain);
+    if (band_.GetKind() != MeasureLine) {
+        DoBox(band_.GetKind() == PlaceElement ? mouse_.GetSnapped() : mouse_.GetPanelPoint(), mouse_.GetVirtual(),
+              centred, constrain);
         return;
     }
     // The line ends at the snap point found at the mouse.
-    RunSnapSearch(mousePanel_);
-    const Halvorn::Point<long, 3u> end = snapFound_ ? snapPoint_ : mousePanel_;
-    if (boxDrawn_ && end == boxEnd_)
+    RunSnapSearch(mouse_.GetPanelPoint());
+    const Halvorn::Point<long, 3u> end = snap_.IsFound() ? snap_.GetPoint() : mouse_.GetPanelPoint();
+    if (band_.IsDrawn() && end == band_.GetEnd())
         return;
-    DoBox(end, mouseVirtual_, false, false);
-    measured_[1] = end;
+    DoBox(end, mouse_.GetVirtual(), false, false);
+    measurement_.SetEnd(end);
     UpdateStatusText();
 }
 
@@ -335,10 +291,8 @@ void hvnCanvasPlatte::ApplyHelpElementRule(const Halvorn::PWCore::Element& creat
 
 void hvnCanvasPlatte::DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& pixel, bool centred, bool constrain)
 {
-    if (!boxActive_)
+    if (!band_.IsActive())
         return;
-    boxRawEnd_ = end;
-    boxPixel_ = pixel;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const auto areaOf = [&panel](const Halvorn::Point<long, 3u>& p1, const Halvorn::Point<long, 3u>& p2) {
         const Halvorn::Point<long, 3u> a = panel->ToScreen(p1);
@@ -347,47 +301,33 @@ void hvnCanvasPlatte::DoBox(const Halvorn::Point<long, 3u>& end, const wxPoint& 
                       wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))))
             .Inflate(2, 2);
     };
-    if (boxDrawn_)
-        RefreshVirtual(areaOf(boxDrawnFirst_, boxEnd_));
-    Halvorn::Point<long, 3u> last = end;
-    if (constrain || boxConstrained_)
-        last = ConstrainBoxEnd(boxShape_, boxStart_, last);
-    Halvorn::Point<long, 3u> from = boxStart_;
-    if (centred)
-        from = At(2L * boxStart_.x - last.x, 2L * boxStart_.y - last.y);
-    const double moved = std::hypot(pixel.x - boxStartPixel_.x, pixel.y - boxStartPixel_.y);
-    if (moved > 4.0 && (last.x != from.x || last.y != from.y))
-        boxMoved_ = true;
-    boxEnd_ = last;
-    boxDrawnFirst_ = from;
-    const bool firstBox = !boxDrawn_ && boxMoved_;
-    boxDrawn_ = boxMoved_;
-    if (!boxDrawn_)
+    const bool wasDrawn = band_.IsDrawn();
+    if (wasDrawn)
+        RefreshVirtual(areaOf(band_.GetDrawnFirst(), band_.GetEnd()));
+    band_.MoveEnd(end, pixel, centred, constrain);
+    if (!band_.IsDrawn())
         return;
+    const Halvorn::Point<long, 3u> from = band_.GetDrawnFirst();
+    const Halvorn::Point<long, 3u> last = band_.GetEnd();
     RefreshVirtual(areaOf(from, last));
     // The first box of a selection drag brings its hint.
-    if (firstBox)
+    if (!wasDrawn)
         UpdateStatusText();
     ShowDragSize(At(last.x - from.x, last.y - from.y));
 }
 
 bool hvnCanvasPlatte::FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second)
 {
-    if (!boxActive_)
+    if (!band_.IsActive())
         return false;
-    if (boxDrawn_) {
-        const Halvorn::Point<long, 3u> a = view_->panel->ToScreen(boxDrawnFirst_);
-        const Halvorn::Point<long, 3u> b = view_->panel->ToScreen(boxEnd_);
+    if (band_.IsDrawn()) {
+        const Halvorn::Point<long, 3u> a = view_->panel->ToScreen(band_.GetDrawnFirst());
+        const Halvorn::Point<long, 3u> b = view_->panel->ToScreen(band_.GetEnd());
         RefreshVirtual(wxRect(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                               wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))))
                            .Inflate(2, 2));
     }
-    first = boxDrawnFirst_;
-    second = boxEnd_;
-    const bool moved = boxMoved_;
-    boxActive_ = false;
-    boxDrawn_ = false;
-    boxMoved_ = false;
+    const bool moved = band_.Finish(first, second);
     if (TheCanvasHost() != nullptr)
         TheCanvasHost()->ShowStatusText(wxString(), 2);
     return moved;
@@ -404,199 +344,174 @@ void hvnCanvasPlatte::ShowDragSize(const Halvorn::Point<long, 3u>& size)
 
 void hvnCanvasPlatte::BeginMoveDrag(const Halvorn::Point<long, 3u>& start)
 {
-    if (moveActive_)
+    if (move_.IsActive())
         return;
-    moveActive_ = true;
-    moveMoved_ = false;
-    moveDrawn_ = false;
-    cursorRefreshed_ = false;
-    moveKind_ = SelectionMove;
-    gripIndex_ = -1;
-    placedElement_ = nullptr;
-    moveStart_ = start;
-    resizeFirst_ = start;
     const Halvorn::Point<long, 3u> pixel = view_->panel->ToScreen(start);
-    moveStartPixel_ = wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    moveOffset_ = Halvorn::Point<long, 3u>();
+    move_.Begin(start, wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
 }
 
 void hvnCanvasPlatte::BeginMoveDrag()
 {
-    if (moveActive_)
+    if (move_.IsActive())
         return;
-    BeginMoveDrag(mouseSnapped_);
-    moveStartPixel_ = mouseVirtual_;
-    if (!grips_)
+    BeginMoveDrag(mouse_.GetSnapped());
+    move_.SetStartPixel(mouse_.GetVirtual());
+    const GripList* grips = selection_.GetGrips();
+    if (grips == nullptr)
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    gripIndex_ = grips_->HitTest(*panel, At(mouseVirtual_.x, mouseVirtual_.y));
-    if (gripIndex_ < 0)
+    const int gripIndex = grips->HitTest(*panel, At(mouse_.GetVirtual().x, mouse_.GetVirtual().y));
+    if (gripIndex < 0)
         return;
-    const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex_));
+    const hvnNode& grip = grips->At(static_cast<std::size_t>(gripIndex));
     if (grip.Direction == hvnNode::ElementPoint) {
-        moveKind_ = NodeMove;
+        move_.BecomeNodeMove(gripIndex);
         return;
     }
-    moveKind_ = GripResize;
     ResizeDrag drag;
     panel->GetSelectionBounds(drag.gripBoxFirst, drag.gripBoxSecond, false);
     drag.gripType = grip.Direction;
     drag.moved = grip.Position;
     drag.constrained = grip.Position;
     drag.referencePoint = panel->GetSelectionRefPoint(false);
-    resizeDrag_ = drag;
-    resizeFirst_ = drag.gripBoxFirst;
-    resizeSecond_ = drag.gripBoxSecond;
+    move_.BecomeResize(drag, gripIndex);
 }
 
 void hvnCanvasPlatte::BeginGripDrag(const ResizeDrag& drag, int gripIndex)
 {
-    if (moveActive_)
+    if (move_.IsActive())
         return;
     BeginMoveDrag(drag.moved);
-    moveKind_ = GripResize;
-    gripIndex_ = gripIndex;
-    resizeDrag_ = drag;
-    resizeFirst_ = drag.gripBoxFirst;
-    resizeSecond_ = drag.gripBoxSecond;
+    move_.BecomeResize(drag, gripIndex);
 }
 
 void hvnCanvasPlatte::UpdateDragFeedback(const Halvorn::Point<long, 3u>& position)
 {
     const Halvorn::Point<long, 3u> pixel = view_->panel->ToScreen(position);
-    mouseVirtual_ = wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    mouseClient_ = CalcScrolledPosition(mouseVirtual_);
-    mousePanel_ = position;
-    mouseSnapped_ = position;
+    const wxPoint virtualPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    mouse_.Record(CalcScrolledPosition(virtualPixel), virtualPixel, position, position);
     UpdateDragFeedback();
 }
 
 void hvnCanvasPlatte::UpdateDragFeedback()
 {
-    if (!moveActive_)
+    if (!move_.IsActive())
         return;
-    if (std::hypot(mouseVirtual_.x - moveStartPixel_.x, mouseVirtual_.y - moveStartPixel_.y) > 4.0)
-        moveMoved_ = true;
-    if (!moveMoved_)
+    if (!move_.Follow(mouse_.GetVirtual(), mouse_.GetSnapped()))
         return;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    moveOffset_ = At(mouseSnapped_.x - moveStart_.x, mouseSnapped_.y - moveStart_.y);
-    if (!cursorRefreshed_ && (moveOffset_.x != 0 || moveOffset_.y != 0)) {
+    const Halvorn::Point<long, 3u>& offset = move_.GetOffset();
+    if (move_.TakeCursorRefresh()) {
         // Copy or move shows at once: the pointer is set where it is, so
         // that the system draws the new cursor without waiting for a move.
         UpdateCursor(0);
         const wxPoint pointer = ScreenToClient(wxGetMousePosition());
         WarpPointer(pointer.x, pointer.y);
-        cursorRefreshed_ = true;
     }
-    if (moveDrawn_)
+    if (move_.IsDrawn())
         RefreshVirtual(DragFeedbackArea());
     const auto pixelOf = [&panel](long x, long y) {
         const Halvorn::Point<long, 3u> p = panel->ToScreen(At(x, y));
         return wxPoint(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    switch (moveKind_) {
+    switch (move_.GetKind()) {
     case PlaceMacro:
-        if (placedElement_ != nullptr) {
-            const Halvorn::Point<long, 3u> p = placedElement_->GetPosition();
-            const Halvorn::Point<long, 3u> r = placedElement_->GetRefOffset();
-            const Halvorn::Point<long, 3u> s = placedElement_->GetSize();
-            const long x = p.x - r.x + moveOffset_.x;
-            const long y = p.y - r.y + moveOffset_.y;
-            placementFirst_ = pixelOf(x, y);
-            placementSecond_ = pixelOf(x + s.x, y + s.y);
+        if (const Halvorn::PWCore::Element* placed = move_.GetPlacedElement(); placed != nullptr) {
+            const Halvorn::Point<long, 3u> p = placed->GetPosition();
+            const Halvorn::Point<long, 3u> r = placed->GetRefOffset();
+            const Halvorn::Point<long, 3u> s = placed->GetSize();
+            const long x = p.x - r.x + offset.x;
+            const long y = p.y - r.y + offset.y;
+            move_.SetBox(pixelOf(x, y), pixelOf(x + s.x, y + s.y));
         }
         break;
     case SelectionMove: {
         Halvorn::Point<long, 3u> first;
         Halvorn::Point<long, 3u> second;
         panel->GetSelectionBounds(first, second, false);
-        placementFirst_ = pixelOf(first.x + moveOffset_.x, first.y + moveOffset_.y);
-        placementSecond_ = pixelOf(second.x + moveOffset_.x, second.y + moveOffset_.y);
-        ShowDragSize(moveOffset_);
+        move_.SetBox(pixelOf(first.x + offset.x, first.y + offset.y),
+                     pixelOf(second.x + offset.x, second.y + offset.y));
+        ShowDragSize(offset);
         break;
     }
     case GripResize: {
-        ResizeDrag drag = resizeDrag_;
-        drag.moved = At(resizeDrag_.moved.x + moveOffset_.x, resizeDrag_.moved.y + moveOffset_.y);
+        const ResizeDrag& resize = move_.GetResizeDrag();
+        const int gripIndex = move_.GetGrip();
+        ResizeDrag drag = resize;
+        drag.moved = At(resize.moved.x + offset.x, resize.moved.y + offset.y);
         drag.constrained = drag.moved;
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
-            drag.constrained = grips_->At(static_cast<std::size_t>(gripIndex_)).ConstrainPoint(drag.moved);
-        drag.proportional =
-            resizeDrag_.proportional || wxGetKeyState(WXK_CONTROL) || !panel->IsSelectionFreelyScalable();
-        drag.aboutReferencePoint = resizeDrag_.aboutReferencePoint || wxGetKeyState(WXK_SHIFT);
-        ComputeResizeRect(drag, resizeFirst_, resizeSecond_);
-        placementFirst_ = pixelOf(resizeFirst_.x, resizeFirst_.y);
-        placementSecond_ = pixelOf(resizeSecond_.x, resizeSecond_.y);
+        if (const hvnNode* grip = selection_.GripAt(gripIndex); grip != nullptr)
+            drag.constrained = grip->ConstrainPoint(drag.moved);
+        drag.proportional = resize.proportional || wxGetKeyState(WXK_CONTROL) || !panel->IsSelectionFreelyScalable();
+        drag.aboutReferencePoint = resize.aboutReferencePoint || wxGetKeyState(WXK_SHIFT);
+        Halvorn::Point<long, 3u> first;
+        Halvorn::Point<long, 3u> second;
+        ComputeResizeRect(drag, first, second);
+        move_.SetResizeRect(first, second);
+        move_.SetBox(pixelOf(first.x, first.y), pixelOf(second.x, second.y));
         break;
     }
     case NodeMove:
-        resizeFirst_ = mouseSnapped_;
+        move_.SetNodeTarget(mouse_.GetSnapped());
         break;
     default:
         break;
     }
-    moveDrawn_ = true;
+    move_.SetDrawn(true);
     RefreshVirtual(DragFeedbackArea());
 }
 
 void hvnCanvasPlatte::BeginMacroPlacement(Halvorn::PWCore::Element* element)
 {
-    if (moveActive_)
+    if (move_.IsActive())
         return;
     BeginMoveDrag(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
-    placedElement_ = element;
-    moveKind_ = PlaceMacro;
-    moveMoved_ = true;
+    move_.BecomePlacement(element);
 }
 
 void hvnCanvasPlatte::EndMacroPlacement()
 {
-    if (moveDrawn_)
+    if (move_.IsDrawn())
         RefreshVirtual(DragFeedbackArea());
-    moveDrawn_ = false;
-    moveActive_ = false;
-    moveMoved_ = false;
-    placedElement_ = nullptr;
+    move_.End();
 }
 
 void hvnCanvasPlatte::DropMacro()
 {
-    if (!moveActive_)
+    if (!move_.IsActive())
         return;
-    if (!moveMoved_) {
-        moveActive_ = false;
-        placedElement_ = nullptr;
+    if (!move_.IsMoved()) {
+        move_.End();
         return;
     }
     UpdateDragFeedback();
-    if (moveDrawn_)
+    if (move_.IsDrawn())
         RefreshVirtual(DragFeedbackArea());
-    moveDrawn_ = false;
-    const int kind = moveKind_;
-    moveActive_ = false;
-    moveMoved_ = false;
-    placedElement_ = nullptr;
+    const int kind = move_.GetKind();
+    move_.End();
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    const bool offset = moveOffset_.x != 0 || moveOffset_.y != 0;
+    const Halvorn::Point<long, 3u>& moveOffset = move_.GetOffset();
+    const int gripIndex = move_.GetGrip();
+    const bool offset = moveOffset.x != 0 || moveOffset.y != 0;
     switch (kind) {
     case PlaceMacro:
-        InsertSelectedMacro(mouseSnapped_);
+        InsertSelectedMacro(mouse_.GetSnapped());
         break;
     case NodeMove:
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
-            panel->MoveElementNode(resizeFirst_, grips_->At(static_cast<std::size_t>(gripIndex_)));
+        if (const hvnNode* grip = selection_.GripAt(gripIndex); grip != nullptr)
+            panel->MoveElementNode(move_.GetResizeFirst(), *grip);
         break;
     case SelectionMove:
         if (offset) {
             const Halvorn::Point<long, 3u> reference = panel->GetSelectionRefPoint(false);
-            panel->MoveSelection(At(reference.x + moveOffset_.x, reference.y + moveOffset_.y),
-                                 wxGetKeyState(WXK_CONTROL), true);
+            panel->MoveSelection(At(reference.x + moveOffset.x, reference.y + moveOffset.y), wxGetKeyState(WXK_CONTROL),
+                                 true);
         }
         break;
     case GripResize:
         if (offset) {
-            Halvorn::PWCore::MessageList refused = panel->RescaleSelection(resizeFirst_, resizeSecond_);
+            Halvorn::PWCore::MessageList refused =
+                panel->RescaleSelection(move_.GetResizeFirst(), move_.GetResizeSecond());
             if (!refused.empty()) {
                 ElementErrorDlg dialog(this, 10238,
                                        wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -244,12 +245,12 @@ void hvnCanvasPlatte::DrawPanel(wxDC& dc)
     if (updatesSuppressed_)
         return;
     const wxSize client = GetClientSize();
-    if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_ < 0.01)
+    if (client.GetWidth() <= 0 || client.GetHeight() <= 0 || zoom_.GetFactor() < 0.01)
         return;
     const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), client);
-    if (!pictureValid_ || visible != pictureArea_ || zoom_ != pictureZoom_)
+    if (!picture_.Shows(visible, zoom_.GetFactor()))
         BuildPanelPicture(visible);
-    wxImage image = picture_.Copy();
+    wxImage image = picture_.GetImage().Copy();
     CombineOverlay(image, visible);
     dc.DrawBitmap(wxBitmap(image), visible.GetTopLeft());
 }
@@ -297,13 +298,11 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
             memory.DrawBitmap(marker, static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, true);
         }
     }
-    picture_ = bitmap.ConvertToImage();
+    wxImage picture = bitmap.ConvertToImage();
     if (panel->GetSettings().GridView)
-        DrawGridMarks(picture_, visible);
-    CombineOrderDataMarks(picture_, visible);
-    pictureArea_ = visible;
-    pictureZoom_ = zoom_;
-    pictureValid_ = true;
+        DrawGridMarks(picture, visible);
+    CombineOrderDataMarks(picture, visible);
+    picture_.Keep(std::move(picture), visible, zoom_.GetFactor());
 }
 
 void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
@@ -326,8 +325,8 @@ void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
     const long firstX = g.x + step.x * ((lowerLeft.x - g.x) / step.x + (lowerLeft.x >= 0 ? 1 : 0));
     const long firstY = g.y + step.y * ((lowerLeft.y - g.y) / step.y + (lowerLeft.y >= 0 ? 1 : 0));
     const Halvorn::Point<long, 3u> first = panel.ToScreen(At(firstX, firstY));
-    const double cx = static_cast<double>(step.x) / zoom_;
-    const double cy = static_cast<double>(step.y) / zoom_;
+    const double cx = static_cast<double>(step.x) / zoom_.GetFactor();
+    const double cy = static_cast<double>(step.y) / zoom_.GetFactor();
     if (!(cx > 0.0) || !(cy > 0.0))
         return;
     const int left = visible.x;
@@ -382,10 +381,10 @@ void hvnCanvasPlatte::DrawGridMarks(wxImage& image, const wxRect& visible) const
 void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) const
 {
     XorMask mask(image, visible);
-    if (selectionFrameDrawn_) {
-        const wxRect frame = Normalised(selectionFrame_);
+    if (selection_.IsDrawn()) {
+        const wxRect frame = Normalised(selection_.GetFrame());
         mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, OverlayColour, 10, 4);
-        const wxRect grip = Normalised(gripFrame_);
+        const wxRect grip = Normalised(selection_.GetGripFrame());
         const int gx0 = grip.x;
         const int gy0 = grip.y;
         const int gx1 = grip.x + grip.width;
@@ -398,39 +397,39 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
             mask.Line(gx1 + 1, gy0 - 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
         if (gy1 != frame.y + frame.height)
             mask.Line(gx0 - 1, gy1 + 1, gx1 + 1, gy1 + 1, OverlayColour, 5, 4);
-        if (grips_ && grips_->Size() > 0) {
+        if (const GripList* grips = selection_.GetGrips(); grips != nullptr && grips->Size() > 0) {
             const Halvorn::PWCore::Platte& panel = *view_->panel;
             // The markers lie up to 11 pixels outside the grip frame, inside
             // the area that UpdateSelectionFrame repaints.
-            XorDrawn(image, visible, Normalised(gripFrame_).Inflate(12, 12), *wxWHITE,
-                     [&](wxDC& dc) { grips_->Draw(panel, dc, nestedSelection_); });
+            XorDrawn(image, visible, Normalised(selection_.GetGripFrame()).Inflate(12, 12), *wxWHITE,
+                     [&](wxDC& dc) { grips->Draw(panel, dc, selection_.IsNested()); });
         }
     }
     if (highlightDrawn_) {
         const wxRect frame = Normalised(highlightFrame_);
         mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, wxColour(0, 255, 255));
     }
-    if (moveDrawn_)
+    if (move_.IsDrawn())
         CombineDragFeedback(image, visible);
-    if (boxDrawn_) {
+    if (band_.IsDrawn()) {
         const Halvorn::PWCore::Platte& panel = *view_->panel;
-        const Halvorn::Point<long, 3u> a = panel.ToScreen(boxDrawnFirst_);
-        const Halvorn::Point<long, 3u> b = panel.ToScreen(boxEnd_);
+        const Halvorn::Point<long, 3u> a = panel.ToScreen(band_.GetDrawnFirst());
+        const Halvorn::Point<long, 3u> b = panel.ToScreen(band_.GetEnd());
         // Solid for an element's box and a measuring line, dotted otherwise.
-        const int on = boxKind_ == PlaceElement || boxKind_ == MeasureLine ? 0 : 1;
-        if (boxShape_ == LineBox) {
+        const int on = band_.GetKind() == PlaceElement || band_.GetKind() == MeasureLine ? 0 : 1;
+        if (band_.GetShape() == LineBox) {
             mask.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
                       OverlayColour, on, on);
         } else {
             const wxRect box(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                              wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
-            if (boxShape_ == EllipseBox)
+            if (band_.GetShape() == EllipseBox)
                 mask.Ellipse(box, OverlayColour);
             else
                 mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, on, on);
         }
     }
-    if (markerDrawn_)
+    if (snap_.IsMarkerDrawn())
         CombineSnapMarker(image, visible);
     if (crosshair_.x >= 0 && view_->panel->GetSettings().CrossWire) {
         mask.Line(crosshair_.x, visible.y, crosshair_.x, visible.y + visible.height - 1, *wxWHITE);
@@ -500,9 +499,9 @@ wxPoint LabelCorner(const wxPoint& point, int side, const wxSize& size)
 wxRect hvnCanvasPlatte::SnapMarkerArea() const
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
-    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
-    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
-    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(snap_.GetMarker().first);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(snap_.GetMarker().second);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(snap_.GetMarker().point);
     wxRect area(wxPoint(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y))),
                 wxPoint(static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
     area.Inflate(4, 4);
@@ -514,9 +513,9 @@ wxRect hvnCanvasPlatte::SnapMarkerArea() const
 void hvnCanvasPlatte::CombineSnapMarker(wxImage& image, const wxRect& visible) const
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
-    const Halvorn::Point<long, 3u> a = panel.ToScreen(markerFirst_);
-    const Halvorn::Point<long, 3u> b = panel.ToScreen(markerSecond_);
-    const Halvorn::Point<long, 3u> p = panel.ToScreen(markerPoint_);
+    const Halvorn::Point<long, 3u> a = panel.ToScreen(snap_.GetMarker().first);
+    const Halvorn::Point<long, 3u> b = panel.ToScreen(snap_.GetMarker().second);
+    const Halvorn::Point<long, 3u> p = panel.ToScreen(snap_.GetMarker().point);
     XorMask mask(image, visible);
     const int left = static_cast<int>(std::min(a.x, b.x));
     const int top = static_cast<int>(std::min(a.y, b.y));
@@ -526,11 +525,11 @@ void hvnCanvasPlatte::CombineSnapMarker(wxImage& image, const wxRect& visible) c
     const int px = static_cast<int>(p.x);
     const int py = static_cast<int>(p.y);
     mask.Rectangle(px - 5, py - 5, 11, 11, MarkColour);
-    const wxString letter = SnapKindLetter(markerKind_);
+    const wxString letter = SnapKindLetter(snap_.GetMarker().kind);
     if (letter.empty())
         return;
     const wxImage label = SnapLabel(letter);
-    const wxPoint corner = LabelCorner(wxPoint(px, py), markerSide_, label.GetSize());
+    const wxPoint corner = LabelCorner(wxPoint(px, py), snap_.GetMarker().side, label.GetSize());
     const unsigned char* q = label.GetData();
     for (int y = 0; y < label.GetHeight(); ++y)
         for (int x = 0; x < label.GetWidth(); ++x, q += 3)
@@ -561,15 +560,17 @@ void hvnCanvasPlatte::SetCrosshair(const wxPoint& virtualPixel)
 void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
 {
     // The grips lie up to 10 pixels outside the frame.
-    const auto area = [this] { return Normalised(selectionFrame_).Union(Normalised(gripFrame_)).Inflate(12, 12); };
+    const auto area = [this] {
+        return Normalised(selection_.GetFrame()).Union(Normalised(selection_.GetGripFrame())).Inflate(12, 12);
+    };
     const wxRect old = area();
-    const bool wasDrawn = selectionFrameDrawn_;
+    const bool wasDrawn = selection_.IsDrawn();
     if (wasDrawn && !noDraw)
         RefreshVirtual(old);
-    selectionFrameDrawn_ = false;
+    selection_.SetDrawn(false);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (panel->GetSelectionCount() == 0) {
-        grips_.reset();
+        selection_.Clear();
         return;
     }
     const auto frameOf = [&panel](bool groupContext) {
@@ -580,28 +581,26 @@ void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
         const wxPoint p2 = PixelOf(*panel, second);
         return wxRect(p1.x, p1.y, p2.x - p1.x, p2.y - p1.y);
     };
-    secondBox_ = frameOf(true);
-    selectionFrame_ = frameOf(false);
-    nestedSelection_ = panel->SelectionHasNestedElements();
-    grips_ = std::make_unique<GripList>(panel->GetSelectionGrips());
-    if (grips_->Size() == 0)
-        grips_.reset();
-    if (grips_ && grips_->Size() >= 3 && grips_->At(0).Direction != hvnNode::ElementPoint) {
+    const wxRect secondBox = frameOf(true);
+    const wxRect frame = frameOf(false);
+    const bool nested = panel->SelectionHasNestedElements();
+    auto grips = std::make_unique<GripList>(panel->GetSelectionGrips());
+    const wxRect box = Normalised(frame);
+    wxRect gripFrame = box;
+    if (grips->Size() >= 3 && grips->At(0).Direction != hvnNode::ElementPoint) {
         // The grip box is the selection box.
-        const wxRect box = Normalised(selectionFrame_);
-        gripFrame_ = wxRect(box.GetTopLeft(), wxSize(box.width, box.height));
-    } else {
-        gripFrame_ = Normalised(selectionFrame_);
+        gripFrame = wxRect(box.GetTopLeft(), wxSize(box.width, box.height));
     }
+    selection_.Set(frame, secondBox, nested, std::move(grips), gripFrame);
     if (noDraw)
         return;
-    selectionFrameDrawn_ = true;
+    selection_.SetDrawn(true);
     RefreshVirtual(area());
 }
 
 void hvnCanvasPlatte::SetHighlightedElement(int index)
 {
-    highlighted_ = index;
+    choice_.SetHighlighted(index);
     UpdateHighlight(false);
 }
 
@@ -615,9 +614,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
     highlightDrawn_ = false;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
-    if (highlighted_ < 0 || highlighted_ >= static_cast<int>(candidates.size()) || candidates[highlighted_] == nullptr)
+    const int highlighted = choice_.GetHighlighted();
+    if (highlighted < 0 || highlighted >= static_cast<int>(candidates.size()) || candidates[highlighted] == nullptr)
         return;
-    const Halvorn::PWCore::Element& element = *candidates[static_cast<std::size_t>(highlighted_)];
+    const Halvorn::PWCore::Element& element = *candidates[static_cast<std::size_t>(highlighted)];
     const auto [low, high] = BoxOf(element);
     const wxPoint a = PixelOf(*panel, low);
     const wxPoint b = PixelOf(*panel, high);
@@ -632,10 +632,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
 
 void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visible) const
 {
-    if (productionHelperMode_ == 0)
+    if (orderData_.GetMode() == OrderDataFilter::EngravingColours)
         return;
     std::vector<wxString> parts;
-    SplitString(orderDataSelection_, parts, '#');
+    SplitString(orderData_.GetSelection(), parts, '#');
     long length = 0;
     if (parts.size() < 2 || !parts[1].ToLong(&length))
         return;
@@ -665,48 +665,47 @@ void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visibl
 
 wxRect hvnCanvasPlatte::DragFeedbackArea() const
 {
-    if (moveKind_ == NodeMove) {
+    if (move_.GetKind() == NodeMove) {
         // The node's line runs from its grip to the target.
         const Halvorn::PWCore::Platte& panel = *view_->panel;
-        wxRect area = Spanned(PixelOf(panel, resizeFirst_), PixelOf(panel, resizeFirst_), 12);
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size()))
-            area.Union(Spanned(PixelOf(panel, grips_->At(static_cast<std::size_t>(gripIndex_)).Position),
-                               PixelOf(panel, resizeFirst_), 12));
-        return area.Union(Normalised(selectionFrame_).Inflate(12, 12));
+        wxRect area = Spanned(PixelOf(panel, move_.GetResizeFirst()), PixelOf(panel, move_.GetResizeFirst()), 12);
+        if (const hvnNode* grip = selection_.GripAt(move_.GetGrip()); grip != nullptr)
+            area.Union(Spanned(PixelOf(panel, grip->Position), PixelOf(panel, move_.GetResizeFirst()), 12));
+        return area.Union(Normalised(selection_.GetFrame()).Inflate(12, 12));
     }
     // The outlines of the moved elements may reach a little beyond their
     // boxes.
-    return Spanned(placementFirst_, placementSecond_, 12);
+    return Spanned(move_.GetBoxFirst(), move_.GetBoxSecond(), 12);
 }
 
 void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible) const
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    if (moveKind_ == NodeMove) {
-        if (grips_ && gripIndex_ >= 0 && gripIndex_ < static_cast<int>(grips_->Size())) {
-            const hvnNode& grip = grips_->At(static_cast<std::size_t>(gripIndex_));
+    if (move_.GetKind() == NodeMove) {
+        if (const hvnNode* dragged = selection_.GripAt(move_.GetGrip()); dragged != nullptr) {
+            const hvnNode& grip = *dragged;
             XorDrawn(image, visible, DragFeedbackArea(), OverlayColour, [&](wxDC& dc) {
                 dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
                 dc.SetBrush(*wxTRANSPARENT_BRUSH);
-                grip.Draw(resizeFirst_, *panel, dc);
+                grip.Draw(move_.GetResizeFirst(), *panel, dc);
             });
         }
         return;
     }
     XorMask mask(image, visible);
-    const int x1 = placementFirst_.x;
-    const int y1 = placementFirst_.y;
-    const int x2 = placementSecond_.x;
-    const int y2 = placementSecond_.y;
+    const int x1 = move_.GetBoxFirst().x;
+    const int y1 = move_.GetBoxFirst().y;
+    const int x2 = move_.GetBoxSecond().x;
+    const int y2 = move_.GetBoxSecond().y;
     // The dotted box from (x1, y1 + 1), x2 - x1 + 1 wide, y2 - y1 - 1 high.
     const wxRect box = Normalised(wxRect(x1, y1 + 1, x2 - x1 + 1, y2 - y1 - 1));
     mask.Rectangle(box.x, box.y, box.width, box.height, OverlayColour, 1, 1);
-    if (moveKind_ == GripResize)
+    if (move_.GetKind() == GripResize)
         return;
     std::vector<const Halvorn::PWCore::Element*> moved;
-    if (moveKind_ == PlaceMacro) {
-        if (placedElement_ != nullptr)
-            moved.push_back(placedElement_);
+    if (move_.GetKind() == PlaceMacro) {
+        if (move_.GetPlacedElement() != nullptr)
+            moved.push_back(move_.GetPlacedElement());
     } else {
         moved.assign(panel->GetSelection().begin(), panel->GetSelection().end());
     }
@@ -717,29 +716,26 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
     std::vector<Halvorn::Point<long, 3u>> places;
     for (const Halvorn::PWCore::Element* element : moved)
         places.push_back(element != nullptr ? element->GetPosition() : Halvorn::Point<long, 3u>());
-    if (moved != outlineElements_ || places != outlinePlaces_ || zoom_ != outlineZoom_ || !outlineMask_.IsOk()) {
-        outlineElements_ = moved;
-        outlinePlaces_ = places;
-        outlineZoom_ = zoom_;
+    if (!outlines_.Shows(moved, places, zoom_.GetFactor())) {
         // Their box before the move, as far as the outlines may reach beyond
         // it, and at most the visible area's size again round it.
         wxRect unmoved = DragFeedbackArea();
-        unmoved.Offset(-static_cast<int>(std::lround(moveOffset_.x / zoom_)),
-                       static_cast<int>(std::lround(moveOffset_.y / zoom_)));
+        unmoved.Offset(-static_cast<int>(std::lround(move_.GetOffset().x / zoom_.GetFactor())),
+                       static_cast<int>(std::lround(move_.GetOffset().y / zoom_.GetFactor())));
         wxRect around = visible;
         around.Inflate(visible.width, visible.height);
-        outlineArea_ = unmoved.Intersect(around);
-        outlineMask_ = wxImage();
-        if (outlineArea_.IsEmpty())
+        outlines_.Begin(moved, places, zoom_.GetFactor(), unmoved.Intersect(around));
+        const wxRect& outlineArea = outlines_.GetArea();
+        if (outlineArea.IsEmpty())
             return;
-        wxBitmap scratch(outlineArea_.width, outlineArea_.height, 24);
+        wxBitmap scratch(outlineArea.width, outlineArea.height, 24);
         {
             wxMemoryDC dc(scratch);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
             if (wxGraphicsContext* gc = dc.GetGraphicsContext())
                 gc->SetAntialiasMode(wxANTIALIAS_NONE);
-            dc.SetDeviceOrigin(-outlineArea_.x, -outlineArea_.y);
+            dc.SetDeviceOrigin(-outlineArea.x, -outlineArea.y);
             // An area of its own on the same device, keeping the device's
             // pen and brush: outlines only.
             TDrawAreaScreen area;
@@ -755,16 +751,17 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
                     DrawElementOutline(display, *element);
             area.AttachDC(nullptr);
         }
-        outlineMask_ = scratch.ConvertToImage();
+        outlines_.KeepMask(scratch.ConvertToImage());
     }
-    if (!outlineMask_.IsOk())
+    const wxImage& outlineMask = outlines_.GetMask();
+    if (!outlineMask.IsOk())
         return;
-    const int dx = outlineArea_.x + static_cast<int>(std::lround(moveOffset_.x / zoom_));
-    const int dy = outlineArea_.y - static_cast<int>(std::lround(moveOffset_.y / zoom_));
+    const int dx = outlines_.GetArea().x + static_cast<int>(std::lround(move_.GetOffset().x / zoom_.GetFactor()));
+    const int dy = outlines_.GetArea().y - static_cast<int>(std::lround(move_.GetOffset().y / zoom_.GetFactor()));
     XorMask flips(image, visible);
-    const unsigned char* q = outlineMask_.GetData();
-    for (int y = 0; y < outlineMask_.GetHeight(); ++y)
-        for (int x = 0; x < outlineMask_.GetWidth(); ++x, q += 3)
+    const unsigned char* q = outlineMask.GetData();
+    for (int y = 0; y < outlineMask.GetHeight(); ++y)
+        for (int x = 0; x < outlineMask.GetWidth(); ++x, q += 3)
             if (q[0] > 127 || q[1] > 127 || q[2] > 127)
                 flips.Flip(dx + x, dy + y, OverlayColour);
 }

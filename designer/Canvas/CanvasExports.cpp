@@ -339,7 +339,7 @@ void hvnCanvasPlatte::AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>&
     view_->panel = panel;
     panel->EditHook = ShowElementDialog;
     panel->AddObserver(&observer_);
-    untitled_ = true;
+    identity_.SetUntitled(true);
     UpdateSelectionFrame(true);
     InvalidatePanelPicture();
     panel->SetModified();

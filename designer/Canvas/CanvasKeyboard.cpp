@@ -81,7 +81,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
     const bool admin = IsAdminMode();
     Halvorn::PWCore::Platte& panel = *view_->panel;
     const auto refreshMoveDrag = [this] {
-        if (moveActive_) {
+        if (move_.IsActive()) {
             UpdateCursor(0);
             UpdateDragFeedback();
         }
@@ -97,7 +97,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
         return;
     }
     if ((code == 'M' || code == 'm') && !event.ShiftDown() && !event.ControlDown()) {
-        if (tool_ == SelectionTool)
+        if (tool_.GetTool() == SelectionTool)
             MoveSelectionDialog();
         else
             PlaceAtManualPosition(nullptr);
@@ -107,18 +107,15 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
     }
     switch (code) {
     case WXK_SHIFT:
-        if (!shiftHeld_) {
-            shiftHeld_ = true;
+        if (keys_.Press(WXK_SHIFT))
             refreshMoveDrag();
-        }
         return;
     case WXK_ALT:
-        altHeld_ = true;
+        keys_.Press(WXK_ALT);
         UpdateStatusText();
         return;
     case WXK_CONTROL:
-        if (!ctrlHeld_) {
-            ctrlHeld_ = true;
+        if (keys_.Press(WXK_CONTROL)) {
             UpdateStatusText();
             refreshMoveDrag();
         }
@@ -140,7 +137,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
         RecalcAndRefresh();
         return;
     case WXK_NUMPAD_ADD:
-        if (admin && orderNumber_ >= 1)
+        if (admin && identity_.GetOrderNumber() >= 1)
             OpenNextFreeRevision();
         return;
     case WXK_NUMPAD_SUBTRACT:
@@ -174,7 +171,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
             event.Skip(false);
         return;
     }
-    if (digit >= 1 && tool_ == OriginTool) {
+    if (digit >= 1 && tool_.GetTool() == OriginTool) {
         const Halvorn::PWCore::Element* outline = panel.GetFirstElement();
         if (outline == nullptr)
             return;
@@ -188,14 +185,15 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
 
 void hvnCanvasPlatte::OpenNextFreeRevision()
 {
-    if (TheCanvasHost() == nullptr || TheOrderInfo().OrderNumber() != orderNumber_)
+    if (TheCanvasHost() == nullptr || TheOrderInfo().OrderNumber() != identity_.GetOrderNumber())
         return;
-    const OrderLine* line = TheOrderInfo().FindLine(orderLine_);
+    const OrderLine* line = TheOrderInfo().FindLine(identity_.GetOrderLine());
     if (line == nullptr)
         return;
-    const int revision = TheCanvasHost()->FindFreeRevision(orderNumber_, orderLine_, line->GetInt("max_rev"));
+    const int revision = TheCanvasHost()->FindFreeRevision(identity_.GetOrderNumber(), identity_.GetOrderLine(),
+                                                           line->GetInt("max_rev"));
     if (revision > 0)
-        TheCanvasHost()->OpenOrderPosition(orderLine_, orderTestLevel_, revision);
+        TheCanvasHost()->OpenOrderPosition(identity_.GetOrderLine(), identity_.GetOrderTestLevel(), revision);
 }
 
 void hvnCanvasPlatte::OnKeyUp(wxKeyEvent& event)
@@ -206,23 +204,21 @@ void hvnCanvasPlatte::OnKeyUp(wxKeyEvent& event)
     case 'm':
         return;
     case WXK_SHIFT:
-        if (shiftHeld_) {
-            shiftHeld_ = false;
-            if (moveActive_) {
+        if (keys_.Release(WXK_SHIFT)) {
+            if (move_.IsActive()) {
                 UpdateCursor(0);
                 UpdateDragFeedback();
             }
         }
         return;
     case WXK_ALT:
-        altHeld_ = false;
+        keys_.Release(WXK_ALT);
         UpdateStatusText();
         return;
     case WXK_CONTROL:
-        if (ctrlHeld_) {
-            ctrlHeld_ = false;
+        if (keys_.Release(WXK_CONTROL)) {
             UpdateStatusText();
-            if (moveActive_) {
+            if (move_.IsActive()) {
                 UpdateCursor(0);
                 UpdateDragFeedback();
             }
@@ -263,10 +259,10 @@ void hvnCanvasPlatte::OnChar(wxKeyEvent& event)
         RecalcAndRefresh();
         return;
     case '<':
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 2.0, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 2.0, true);
         return;
     case '>':
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 0.5, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 0.5, true);
         return;
     default:
         event.Skip();

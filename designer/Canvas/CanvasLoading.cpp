@@ -32,12 +32,13 @@ wxString hvnCanvasPlatte::GetDisplayName() const
     wxString name = view_->fileName.GetFullName();
     if (name.empty())
         name = _("(Unbenannt)");
-    if (!titlePrefix_.empty())
-        name = titlePrefix_ + " (" + name + ")";
+    if (!identity_.GetTitlePrefix().empty())
+        name = identity_.GetTitlePrefix() + " (" + name + ")";
     if (view_->panel->IsModified())
         name += "*";
     const wxString path = view_->fileName.GetFullPath();
-    if (titlePrefix_.empty() && !path.empty() && wxFileName::FileExists(path) && !wxFileName::IsFileWritable(path))
+    if (identity_.GetTitlePrefix().empty() && !path.empty() && wxFileName::FileExists(path) &&
+        !wxFileName::IsFileWritable(path))
         name += _(wxString::FromUTF8(" (Schreibgeschützt)"));
     return name;
 }
@@ -45,21 +46,14 @@ wxString hvnCanvasPlatte::GetDisplayName() const
 bool hvnCanvasPlatte::CanSave() const
 {
     const wxString path = view_->fileName.GetFullPath();
-    return !orderReference_.empty() || path.empty() || untitled_ || !wxFileName::FileExists(path) ||
-           wxFileName::IsFileWritable(path);
+    return !identity_.GetOrderReference().empty() || path.empty() || identity_.IsUntitled() ||
+           !wxFileName::FileExists(path) || wxFileName::IsFileWritable(path);
 }
 
 void hvnCanvasPlatte::SetOrderIdentity(const wxString& reference, std::int32_t number, std::int32_t line,
                                        std::int32_t revision, std::int32_t testLevel)
 {
-    orderReference_ = reference;
-    orderNumber_ = number;
-    orderLine_ = line;
-    orderRevision_ = revision;
-    orderTestLevel_ = testLevel;
-    titlePrefix_ = wxString::Format("%06d_%03d", number, line);
-    if (revision >= 0)
-        titlePrefix_ += wxString::Format("#%02d", revision);
+    identity_.SetOrder(reference, number, line, revision, testLevel);
 }
 
 void hvnCanvasPlatte::ProcessTLoadError(const Halvorn::PWCore::TLoadError& error, const wxString& fileName)
@@ -97,9 +91,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
 {
     using namespace Halvorn::PWCore;
     const std::shared_ptr<Platte> panel = view_->panel;
-    orderReference_.clear();
-    titlePrefix_.clear();
-    untitled_ = false;
+    identity_.BecomePlainFile();
     updatesSuppressed_ = true;
     TextGravurWarningShown = false;
     if (!quiet)
@@ -188,7 +180,8 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
         TheCanvasHost()->UpdatePageTitle(this);
         TheCanvasHost()->SetFrameTitle(GetDisplayName());
         // An order document reappears in the recent files as its reference.
-        TheCanvasHost()->AddRecentFile(orderReference_.empty() ? view_->fileName.GetFullPath() : orderReference_);
+        TheCanvasHost()->AddRecentFile(identity_.GetOrderReference().empty() ? view_->fileName.GetFullPath()
+                                                                             : identity_.GetOrderReference());
     }
     panel->ClearModified(true);
     if (!outline->ReplacedMaterialName.empty())

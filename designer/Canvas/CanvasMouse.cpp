@@ -69,50 +69,48 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
     }
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const int unit = panel.GetSettings().Units;
-    const Pt shown = Difference(mouseSnapped_, panel.GetSettings().Origin);
+    const Pt shown = Difference(mouse_.GetSnapped(), panel.GetSettings().Origin);
     ShowInStatusField("X(" + FormatLength(unit, static_cast<std::int32_t>(shown.x), false) + "), Y(" +
                           FormatLength(unit, static_cast<std::int32_t>(shown.y), false) + ")",
                       0);
-    if (captureActive_ && !panning_)
-        RunSnapSearch(mousePanel_);
-    if (moveActive_) {
-        ctrlHeld_ = event.ControlDown();
-        shiftHeld_ = event.ShiftDown();
+    if (snap_.IsActive() && !panning_.IsRunning())
+        RunSnapSearch(mouse_.GetPanelPoint());
+    if (move_.IsActive()) {
+        keys_.Follow(event.ControlDown(), event.ShiftDown());
         if (event.Dragging() || (!event.ButtonUp() && wxGetMouseState().LeftIsDown()))
             UpdateDragFeedback();
         else
             DropMacro();
     }
-    if (choiceActive_) {
+    if (choice_.IsActive()) {
         if (event.LeftDown())
             EndHighlight(false);
         else if (event.RightDown() || event.RightDClick())
             HighlightNextCandidate();
         return;
     }
-    const bool ignored = event.LeftUp() && ignoreNextRelease_;
-    ignoreNextRelease_ = false;
+    const bool ignored = choice_.TakeIgnoredRelease(event.LeftUp());
     if (ignored)
         return;
-    if (!panning_)
+    if (!panning_.IsRunning())
         DoBox(event.ShiftDown(), event.ControlDown());
     if (HandlePanning(event))
         return;
 
     if (event.LeftDown()) {
-        const bool capture = captureActive_;
-        if (capture && !snapFound_ && (tool_ == InsertionTool || tool_ == OriginTool)) {
+        const bool capture = snap_.IsActive();
+        if (capture && !snap_.IsFound() && (tool_.GetTool() == InsertionTool || tool_.GetTool() == OriginTool)) {
             RefuseMissingSnapPoint();
             return;
         }
-        const bool relative = capture && snapFound_ && coordinateInput_ == RelativeToSnapPointInput;
-        switch (tool_) {
+        const bool relative = capture && snap_.IsFound() && tool_.GetInputMode() == RelativeToSnapPointInput;
+        switch (tool_.GetTool()) {
         case SelectionTool:
             OnSelectMouse(event);
             break;
         case InsertionTool:
             if (relative)
-                PlaceAtManualPosition(&snapPoint_);
+                PlaceAtManualPosition(&snap_.GetPoint());
             else
                 OnToolMouse(event);
             break;
@@ -126,9 +124,9 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
             if (relative) {
                 // The origin's dialog shows absolute positions, from the
                 // snap point.
-                PlaceAtManualPosition(&snapPoint_);
+                PlaceAtManualPosition(&snap_.GetPoint());
             } else {
-                SetOrigin(capture ? snapPoint_ : mouseSnapped_);
+                SetOrigin(capture ? snap_.GetPoint() : mouse_.GetSnapped());
                 SelectTool(0, 0);
             }
             break;
@@ -137,7 +135,7 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
         }
         return;
     }
-    switch (tool_) {
+    switch (tool_.GetTool()) {
     case SelectionTool:
         OnSelectMouse(event);
         break;
@@ -159,30 +157,29 @@ void hvnCanvasPlatte::OnSelectMouse(wxMouseEvent& event)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     if (event.LeftDown() || event.RightDown()) {
-        candidateCount_ = panel->HitTest(panel->GetFirstElement(), mousePanel_, event.AltDown() || altHeld_,
-                                         event.ControlDown() || ctrlHeld_);
-        shiftAtClick_ = event.ShiftDown();
+        const int count =
+            panel->HitTest(panel->GetFirstElement(), mouse_.GetPanelPoint(), event.AltDown() || keys_.IsAltHeld(),
+                           event.ControlDown() || keys_.IsCtrlHeld());
+        choice_.Record(count, event.ShiftDown());
         const auto onSelection = [&] {
-            return panel->IsInSelectionBox(mousePanel_) ||
-                   (grips_ && grips_->HitTest(*panel, Pt{mouseVirtual_.x, mouseVirtual_.y}) >= 0);
+            return panel->IsInSelectionBox(mouse_.GetPanelPoint()) ||
+                   (selection_.GetGrips() != nullptr &&
+                    selection_.GetGrips()->HitTest(*panel, Pt{mouse_.GetVirtual().x, mouse_.GetVirtual().y}) >= 0);
         };
-        noBoxForClick_ = false;
-        if (shiftAtClick_ || !onSelection())
+        if (choice_.WasShiftHeld() || !onSelection())
             BeginCandidateChoice();
-        if (choiceActive_ || event.RightDown())
+        if (choice_.IsActive() || event.RightDown())
             return;
         if (onSelection()) {
-            ctrlHeld_ = event.ControlDown();
-            shiftHeld_ = event.ShiftDown();
+            keys_.Follow(event.ControlDown(), event.ShiftDown());
             BeginMoveDrag();
-        } else if (!noBoxForClick_) {
-            BeginBoxDrag(SelectBox, RectangleBox, mousePanel_, mouseVirtual_, false);
+        } else {
+            BeginBoxDrag(SelectBox, RectangleBox, mouse_.GetPanelPoint(), mouse_.GetVirtual(), false);
         }
-        noBoxForClick_ = false;
     } else if (event.LeftUp()) {
-        if (moveActive_)
+        if (move_.IsActive())
             DropMacro();
-        else if (boxActive_)
+        else if (band_.IsActive())
             FinishDrag(event.ShiftDown(), event.ControlDown(), event.AltDown());
     } else if (event.LeftDClick()) {
         EditSelection();
@@ -192,8 +189,8 @@ void hvnCanvasPlatte::OnSelectMouse(wxMouseEvent& event)
 void hvnCanvasPlatte::BeginCandidateChoice()
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    if (candidateCount_ <= 0) {
-        if (!shiftAtClick_) {
+    if (choice_.GetCount() <= 0) {
+        if (!choice_.WasShiftHeld()) {
             panel->ClearSelection(0);
             UpdateSelectionFrame(false);
             if (TheCanvasHost() != nullptr)
@@ -202,9 +199,8 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         }
         return;
     }
-    choiceActive_ = true;
-    highlighted_ = 0;
-    if (candidateCount_ == 1) {
+    choice_.Begin();
+    if (choice_.GetCount() == 1) {
         EndHighlight(false);
         return;
     }
@@ -239,32 +235,28 @@ wxArrayString hvnCanvasPlatte::CandidateNames() const
 
 void hvnCanvasPlatte::HighlightNextCandidate()
 {
-    if (!choiceActive_ || candidateCount_ <= 0)
+    if (!choice_.HighlightNext())
         return;
-    highlighted_ = highlighted_ + 1 >= candidateCount_ ? 0 : highlighted_ + 1;
     if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this)
-        TheSelectElementDlg->SelectRow(highlighted_);
+        TheSelectElementDlg->SelectRow(choice_.GetHighlighted());
     UpdateHighlight(false);
 }
 
 void hvnCanvasPlatte::EndHighlight(bool cancel)
 {
-    if (!choiceActive_)
+    if (!choice_.IsActive())
         return;
-    choiceActive_ = false;
-    ignoreNextRelease_ = true;
+    const int index = choice_.End();
     if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
         TheSelectElementDlg->Hide();
         TheSelectElementDlg->SetChooser(nullptr);
     }
-    const int index = highlighted_;
-    highlighted_ = -1;
     UpdateHighlight(false);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
     if (!cancel && index >= 0 && index < static_cast<int>(candidates.size()) && candidates[index] != nullptr) {
         Halvorn::PWCore::Element* candidate = candidates[static_cast<std::size_t>(index)];
-        if (shiftAtClick_) {
+        if (choice_.WasShiftHeld()) {
             panel->DeselectMembers(candidate);
             panel->DeselectAncestors(candidate);
             panel->SelectElement(candidate, true, true, false);
@@ -283,27 +275,31 @@ void hvnCanvasPlatte::EndHighlight(bool cancel)
 void hvnCanvasPlatte::OnToolMouse(wxMouseEvent& event)
 {
     if (event.LeftDown()) {
-        const int type = toolParameter_;
+        const int type = insertion_.GetElementType();
         int shape = -1;
         if (type == static_cast<int>(Types::Hole))
             shape = EllipseBox;
         else if (type == static_cast<int>(Types::RectHole))
             shape = RectangleBox;
-        else if (type == static_cast<int>(Types::GravurItem) && engravingShape_ >= 3 && engravingShape_ <= 5)
-            shape = engravingShape_ == 3 ? LineBox : engravingShape_ == 4 ? RectangleBox : EllipseBox;
-        if (shape >= 0 && !captureActive_) {
-            BeginBoxDrag(PlaceElement, shape, mouseSnapped_, mouseVirtual_, type == static_cast<int>(Types::Hole));
+        else if (type == static_cast<int>(Types::GravurItem) && insertion_.GetEngravingShape() >= 3 &&
+                 insertion_.GetEngravingShape() <= 5)
+            shape = insertion_.GetEngravingShape() == 3   ? LineBox
+                    : insertion_.GetEngravingShape() == 4 ? RectangleBox
+                                                          : EllipseBox;
+        if (shape >= 0 && !snap_.IsActive()) {
+            BeginBoxDrag(PlaceElement, shape, mouse_.GetSnapped(), mouse_.GetVirtual(),
+                         type == static_cast<int>(Types::Hole));
             return;
         }
-        InsertToolElement(captureActive_ && snapFound_ ? snapPoint_ : mouseSnapped_, true);
-    } else if (event.LeftUp() && boxActive_) {
+        InsertToolElement(snap_.CaughtOr(mouse_.GetSnapped()), true);
+    } else if (event.LeftUp() && band_.IsActive()) {
         FinishDrag(event.ShiftDown(), event.ControlDown(), false);
     }
 }
 
 void hvnCanvasPlatte::InsertToolElement(const Halvorn::Point<long, 3u>& point, bool select)
 {
-    const int type = toolParameter_;
+    const int type = insertion_.GetElementType();
     if (type == static_cast<int>(Types::MacroObject)) {
         InsertSelectedMacro(point);
         return;
@@ -317,7 +313,7 @@ void hvnCanvasPlatte::InsertToolElement(const Halvorn::Point<long, 3u>& point, b
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*> before = panel->GetSelection();
     Halvorn::PWCore::Element* created =
-        panel->CreateElement(static_cast<std::uint32_t>(type), engravingShape_, point, true);
+        panel->CreateElement(static_cast<std::uint32_t>(type), insertion_.GetEngravingShape(), point, true);
     if (created == nullptr)
         return;
     if (select) {
@@ -336,18 +332,18 @@ void hvnCanvasPlatte::InsertToolElement(const Halvorn::Point<long, 3u>& point, b
 void hvnCanvasPlatte::OnZoomMouse(wxMouseEvent& event)
 {
     if (event.LeftDown() || event.LeftDClick())
-        BeginBoxDrag(ZoomBox, RectangleBox, mousePanel_, mouseVirtual_, false);
-    else if (event.LeftUp() && boxActive_)
+        BeginBoxDrag(ZoomBox, RectangleBox, mouse_.GetPanelPoint(), mouse_.GetVirtual(), false);
+    else if (event.LeftUp() && band_.IsActive())
         FinishDrag(event.ShiftDown(), event.ControlDown(), event.AltDown());
     else if (event.RightUp() || event.RightDClick())
-        ZoomAt(mouseVirtual_.x, mouseVirtual_.y, 0.5, true);
+        ZoomAt(mouse_.GetVirtual().x, mouse_.GetVirtual().y, 0.5, true);
 }
 
 void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)
 {
     if (event.LeftDown() || event.LeftDClick()) {
-        if (measuring_) {
-            measuring_ = false;
+        if (measurement_.IsRunning()) {
+            measurement_.SetRunning(false);
             if (TheCanvasHost() != nullptr) {
                 wxAuiManager& aui = TheCanvasHost()->GetAuiManager();
                 wxAuiPaneInfo& pane = aui.GetPane("MeasureValues");
@@ -362,19 +358,19 @@ void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)
                     pane.Show();
                     aui.Update();
                 }
-                TheCanvasHost()->UpdateMeasureValues(measured_[0], measured_[1],
+                TheCanvasHost()->UpdateMeasureValues(measurement_.GetFirst(), measurement_.GetSecond(),
                                                      CurrentCanvas != nullptr
                                                          ? CurrentCanvas->GetPanel()->GetSettings().Units
                                                          : view_->panel->GetSettings().Units);
             }
             return;
         }
-        if (measured_[0] != measured_[1])
+        if (measurement_.HasLine())
             FinishDrag(false, false, false);
         BeginDrag(MeasureLine, LineBox, false);
-        measuring_ = true;
+        measurement_.SetRunning(true);
     } else if (event.RightUp() || event.RightDClick()) {
-        SetSnapMode(coordinateInput_ == RelativeToSnapPointInput ? MouseInput : RelativeToSnapPointInput);
+        SetSnapMode(tool_.GetInputMode() == RelativeToSnapPointInput ? MouseInput : RelativeToSnapPointInput);
         UpdateStatusText();
     }
 }
@@ -382,13 +378,13 @@ void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)
 void hvnCanvasPlatte::PlaceAtManualPosition(const Halvorn::Point<long, 3u>* point)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    if (tool_ == InsertionTool) {
-        Pt position = point != nullptr ? *point : lastManualPosition_;
+    if (tool_.GetTool() == InsertionTool) {
+        Pt position = point != nullptr ? *point : insertion_.GetLastTypedPosition();
         if (!AskPosition(hvnEditKoordDlg::InsertPosition, position, nullptr, nullptr))
             return;
-        lastManualPosition_ = position;
+        insertion_.SetLastTypedPosition(position);
         InsertToolElement(position, false);
-    } else if (tool_ == OriginTool) {
+    } else if (tool_.GetTool() == OriginTool) {
         const Pt origin = panel->GetSettings().Origin;
         // The dialog shows absolute positions: AskPosition takes the origin
         // off what it is given.

@@ -104,38 +104,29 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
     if (outline == nullptr || pane == nullptr)
         return;
     wxArrayString labels;
-    if (productionHelperMode_ == 0)
-        FillColourList(labels, orderDataLines_);
-    else if (productionHelperMode_ == 1)
-        FillBoltList(labels, orderDataLines_);
+    if (orderData_.GetMode() == OrderDataFilter::EngravingColours)
+        FillColourList(labels, orderData_.Values());
+    else if (orderData_.GetMode() == OrderDataFilter::ThreadedBolts)
+        FillBoltList(labels, orderData_.Values());
     wxString orderText;
-    if (orderRevision_ == 1) {
+    if (identity_.GetOrderRevision() == 1) {
         orderText = _("Original Kundendatei");
     } else {
-        const OrderRevision entry = hvnAuftragsdaten::GetRevisionInfo(orderNumber_, orderLine_, orderRevision_ - 1);
+        const OrderRevision entry = hvnAuftragsdaten::GetRevisionInfo(
+            identity_.GetOrderNumber(), identity_.GetOrderLine(), identity_.GetOrderRevision() - 1);
         orderText = entry.before + "<BR>" + entry.after;
     }
     pane->Enable(true);
     const wxString warning = panel->HasEngravedElement() ? wxString() : _("Nicht auslegen!");
     pane->ShowNotes(outline->Remark, warning, orderText);
-    pane->SetHighlightChoices(labels, orderDataLines_, selectedOrderLine_);
+    pane->SetHighlightChoices(labels, orderData_.Values(), orderData_.GetPickedRow());
 }
 
 void hvnCanvasPlatte::SelectOrderDataRow(const wxString& value, int row)
 {
-    selectedOrderLine_ = row;
-    if (productionHelperMode_ == 0) {
-        // The leading integer: "-9999", "5"; 0 when the value has none.
-        std::size_t end = value.StartsWith("-") || value.StartsWith("+") ? 1 : 0;
-        while (end < value.length() && value[end] >= '0' && value[end] <= '9')
-            ++end;
-        long filter = 0;
-        if (!value.Left(end).ToLong(&filter))
-            filter = 0;
-        display2D_->SetEngravingColorFilter(static_cast<std::int32_t>(filter));
-    } else if (productionHelperMode_ == 1) {
-        orderDataSelection_ = value;
-    }
+    orderData_.Pick(value, row);
+    if (orderData_.GetMode() == OrderDataFilter::EngravingColours)
+        display2D_->SetEngravingColorFilter(OrderDataFilter::ColourFilterOf(value));
     InvalidatePanelPicture();
     Refresh(false);
 }

@@ -102,11 +102,11 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     // A screen height of 0 (no display) keeps the aspect 1.
     const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     if (screenHeight > 0)
-        screenAspect_ = static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight;
+        zoom_.SetScreenAspect(static_cast<double>(wxSystemSettings::GetMetric(wxSYS_SCREEN_X)) / screenHeight);
     SetVirtualSize(-1, -1);
     ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
     SetScrollbars(5, 5, 0, 0, 0, 0);
-    productionHelperMode_ = GlobalSettings.ProductionHelper;
+    orderData_.SetMode(GlobalSettings.ProductionHelper);
     view_->Add({display2D_.get(), false});
 
     Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
@@ -146,8 +146,7 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     // A pending choice ends cancelled, and the picker lets go of this canvas:
     // its buttons and list must not reach the freed window.
     if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
-        choiceActive_ = false;
-        highlighted_ = -1;
+        choice_.Drop();
         TheSelectElementDlg->Hide();
         TheSelectElementDlg->SetChooser(nullptr);
     }
@@ -164,7 +163,7 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     }
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
-    grips_.reset();
+    selection_.Clear();
     OpenCanvases().Remove(this);
     view_->Remove({display2D_.get(), false});
     if (CurrentCanvas == this)
@@ -202,8 +201,7 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
     if (TheCanvasHost() != nullptr)
         TheCanvasHost()->SetAcceleratorLabels(false, true);
     // The keys released elsewhere never reach the canvas.
-    ctrlHeld_ = false;
-    altHeld_ = false;
+    keys_.LoseCtrlAndAlt();
     UpdateStatusText();
     event.Skip();
 }
@@ -211,7 +209,7 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
 void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
 {
     wxMenu* menu = TheCanvasHost() != nullptr ? TheCanvasHost()->GetElementContextMenu() : nullptr;
-    if (highlighted_ >= 0 || tool_ != SelectionTool || menu == nullptr)
+    if (choice_.GetHighlighted() >= 0 || tool_.GetTool() != SelectionTool || menu == nullptr)
         return;
     PopupMenu(menu);
 }
@@ -219,7 +217,7 @@ void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
 void hvnCanvasPlatte::OnTilesReady(wxCommandEvent& event)
 {
     event.Skip();
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 
@@ -259,7 +257,7 @@ void hvnCanvasPlatte::RecalcAndRefresh()
 {
     const Halvorn::Point<long, 3u> origin = view_->panel->ToScreen({0, 0});
     lastOrigin_ = wxPoint(static_cast<int>(origin.x), static_cast<int>(origin.y));
-    pictureValid_ = false;
+    picture_.Invalidate();
     UpdateSelectionFrame(false);
     Refresh(false);
 }
@@ -275,7 +273,7 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
     } else {
         // Only around the old and the new selection: the panel picture is
         // rebuilt, the window repainted there.
-        pictureValid_ = false;
+        picture_.Invalidate();
         const auto around = [this](const wxRect& frame) {
             // The frame's corner and the grips lie outside the box.
             wxRect box = frame;
@@ -289,10 +287,10 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
             }
             RefreshVirtual(wxRect(box.x - 6, box.y - 6, box.width + 13, box.height + 13));
         };
-        if (selectionFrameDrawn_)
-            around(secondBox_);
+        if (selection_.IsDrawn())
+            around(selection_.GetSecondBox());
         UpdateSelectionFrame(false);
-        around(secondBox_);
+        around(selection_.GetSecondBox());
     }
     if (!quiet) {
         UpdateStatusText();
@@ -313,14 +311,13 @@ void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
     if (virtualSize.GetHeight() < client.GetHeight())
         virtualSize.SetHeight(-1);
     SetVirtualSize(virtualSize);
-    zoom_ = ComputeFitZoom(GetVirtualSize());
+    zoom_.SetFactor(ComputeFitZoom(GetVirtualSize()));
     ApplyViewScale();
     // A panel shown whole stays whole in the new size (a window made
     // larger or smaller, the error pane taking the bottom).
-    if (fitted_ && !refitting_ && client.GetWidth() > 0 && client.GetHeight() > 0) {
-        refitting_ = true;
+    if (client.GetWidth() > 0 && client.GetHeight() > 0 && zoom_.BeginRefit()) {
         ZoomToPanel();
-        refitting_ = false;
+        zoom_.EndRefit();
     }
     RecalcAndRefresh();
     event.Skip();
@@ -330,7 +327,7 @@ void hvnCanvasPlatte::RefreshOriginMarker()
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const Halvorn::Point<long, 3u> origin = panel.ToScreen(panel.GetSettings().Origin);
-    pictureValid_ = false;
+    picture_.Invalidate();
     RefreshVirtual(wxRect(static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, 21, 21));
 }
 
@@ -379,19 +376,17 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
 
 void hvnCanvasPlatte::SetProductionHelperMode(int mode)
 {
-    if (mode == productionHelperMode_)
+    if (!orderData_.SetMode(mode))
         return;
-    productionHelperMode_ = mode;
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 
 void hvnCanvasPlatte::SetOrderDataSelection(const wxString& selection)
 {
-    if (selection == orderDataSelection_)
+    if (!orderData_.SetSelection(selection))
         return;
-    orderDataSelection_ = selection;
-    pictureValid_ = false;
+    picture_.Invalidate();
     Refresh(false);
 }
 

@@ -4,11 +4,31 @@
 // document's order identity, loads and saves the panel file, asks before
 // changes are lost and tells the main window when the panel changed. The
 // commands of the main window reach it while it is the current canvas.
+// The canvas is the window: the events arrive here and go to its parts,
+// each a class owning its state (the tool and its input mode, the drags,
+// the snap catch, the zoom, the pictures, ...), which share the document
+// only through the canvas.
 #pragma once
 
+#include "Canvas/CandidateChoice.h"
 #include "Canvas/CanvasClipboard.h"
+#include "Canvas/CanvasTool.h"
 #include "Canvas/CurrentCanvas.h"
+#include "Canvas/DocumentIdentity.h"
 #include "Canvas/ElementDialogDispatch.h"
+#include "Canvas/ElementInsertion.h"
+#include "Canvas/Measurement.h"
+#include "Canvas/ModifierKeys.h"
+#include "Canvas/MousePosition.h"
+#include "Canvas/MoveDrag.h"
+#include "Canvas/MoveOutlines.h"
+#include "Canvas/OrderDataFilter.h"
+#include "Canvas/PanelPicture.h"
+#include "Canvas/Panning.h"
+#include "Canvas/RubberBand.h"
+#include "Canvas/SelectionFrame.h"
+#include "Canvas/SnapCatch.h"
+#include "Canvas/ViewZoom.h"
 
 #include "Geometry/Point.h"
 #include "Macro/MacroPlacementCanvas.h"
@@ -65,27 +85,15 @@ public:
         ClosingFile = 0,   // "Datei schließen"
         EndingProgram = 1, // "Platewright beenden"
     };
-    // What a click on the canvas does.
-    enum Tool {
-        SelectionTool = 0,
-        InsertionTool = 1, // an element of the tool parameter's type
-        ZoomTool = 2,
-        OriginTool = 3,
-        MeasureTool = 5,
-    };
-    // The shape of a rubber band.
-    enum BoxShape {
-        LineBox = 0,
-        RectangleBox = 1,
-        EllipseBox = 2,
-    };
-    // How a point is entered while a tool needs one.
-    enum CoordinateInput {
-        MouseInput = 1,
-        ManualInput = 2,
-        SnapPointInput = 3,
-        RelativeToSnapPointInput = 4,
-    };
+    // What a click on the canvas does: SelectionTool, InsertionTool (an
+    // element of the tool parameter's type), ZoomTool, OriginTool,
+    // MeasureTool.
+    using enum CanvasTool::Tool;
+    // The shape of a rubber band: LineBox, RectangleBox, EllipseBox.
+    using enum RubberBand::BoxShape;
+    // How a point is entered while a tool needs one: MouseInput,
+    // ManualInput, SnapPointInput, RelativeToSnapPointInput.
+    using enum CanvasTool::CoordinateInput;
 
     // The canvas of the view's panel, named "panel", white, scrolled in
     // steps of 5 pixels. It becomes the current canvas and joins the open
@@ -107,17 +115,17 @@ public:
     // The full path of the document's file; empty for none.
     wxString GetFileName() const override;
     // While set, the first save asks for a file name.
-    bool IsUntitled() const { return untitled_; }
-    void SetUntitled(bool untitled) { untitled_ = untitled; }
+    bool IsUntitled() const { return identity_.IsUntitled(); }
+    void SetUntitled(bool untitled) { identity_.SetUntitled(untitled); }
     // The order reference the document was loaded from (empty for a plain
     // file), its order number, line and revision (-1 where absent) and its
     // title prefix ("%06d_%03d" of number and line, empty for a plain file).
-    const wxString& GetOrderReference() const { return orderReference_; }
-    std::int32_t GetOrderNumber() const { return orderNumber_; }
-    std::int32_t GetOrderLine() const { return orderLine_; }
-    std::int32_t GetOrderRevision() const { return orderRevision_; }
-    const wxString& GetTitlePrefix() const { return titlePrefix_; }
-    std::int32_t GetOrderTestLevel() const { return orderTestLevel_; }
+    const wxString& GetOrderReference() const { return identity_.GetOrderReference(); }
+    std::int32_t GetOrderNumber() const { return identity_.GetOrderNumber(); }
+    std::int32_t GetOrderLine() const { return identity_.GetOrderLine(); }
+    std::int32_t GetOrderRevision() const { return identity_.GetOrderRevision(); }
+    const wxString& GetTitlePrefix() const { return identity_.GetTitlePrefix(); }
+    std::int32_t GetOrderTestLevel() const { return identity_.GetOrderTestLevel(); }
     // Records that the document shows the order line: the reference, the
     // order number, line, revision (-1 for none) and test level, and the
     // title prefix made of them ("%06d_%03d", "#%02d" for a revision).
@@ -213,26 +221,26 @@ public:
     // mode other than manual becomes the remembered one. Then the command
     // states.
     virtual void SetCoordinateInputMode(int mode);
-    int GetTool() const { return tool_; }
-    int GetToolParameter() const { return toolParameter_; }
-    int GetEngravingShape() const { return engravingShape_; }
-    int GetCoordinateInputMode() const { return coordinateInput_; }
-    int GetRememberedCoordinateInputMode() const { return rememberedCoordinateInput_; }
-    const wxString& GetToolName() const { return toolName_; }
+    int GetTool() const { return tool_.GetTool(); }
+    int GetToolParameter() const { return insertion_.GetElementType(); }
+    int GetEngravingShape() const { return insertion_.GetEngravingShape(); }
+    int GetCoordinateInputMode() const { return tool_.GetInputMode(); }
+    int GetRememberedCoordinateInputMode() const { return tool_.GetRememberedInputMode(); }
+    const wxString& GetToolName() const { return insertion_.GetName(); }
     // 0 engraving colours, 1 threaded bolts; from the program-wide setting.
-    int GetProductionHelperMode() const { return productionHelperMode_; }
+    int GetProductionHelperMode() const { return orderData_.GetMode(); }
     // A change repaints the panel (the bolt frames come and go).
     void SetProductionHelperMode(int mode);
     // The order-data pane's selection: in bolt mode a bolt id, "#" and a
     // length frame (cyan) every bolt of that id and length, also inside
     // groups; without "#" nothing is framed. Setting it repaints the panel.
-    const wxString& GetOrderDataSelection() const { return orderDataSelection_; }
+    const wxString& GetOrderDataSelection() const { return orderData_.GetSelection(); }
     void SetOrderDataSelection(const wxString& selection);
     // The order-data pane's values (one per row of its filter list) and
     // its selected row.
-    wxArrayString& GetOrderDataLines() { return orderDataLines_; }
-    int GetSelectedOrderLine() const { return selectedOrderLine_; }
-    void SetSelectedOrderLine(int line) { selectedOrderLine_ = line; }
+    wxArrayString& GetOrderDataLines() { return orderData_.Values(); }
+    int GetSelectedOrderLine() const { return orderData_.GetPickedRow(); }
+    void SetSelectedOrderLine(int line) { orderData_.SetPickedRow(line); }
     // The colour filter list (CanvasOrderData.cpp): "Alle Farben" (-9999);
     // "Druck" (-9998) when a top-level element that is no help element is
     // printed; then each engraving colour number of the top-level elements,
@@ -250,8 +258,8 @@ public:
     // the whole canvas repaints.
     void SelectOrderDataRow(const wxString& value, int row);
     // The last measured pair of points (micrometres).
-    const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measured_[0]; }
-    const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measured_[1]; }
+    const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measurement_.GetFirst(); }
+    const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measurement_.GetSecond(); }
     // Moves the panel's origin to the point (micrometres): the origin
     // marker is repainted at its old and new place, the whole canvas when
     // the shown grid moves by other than whole grid steps; the property
@@ -280,7 +288,7 @@ public:
     // screen; nothing for a screen whose size in millimetres is unknown.
     void ZoomOriginalSize();
     // Micrometres of the panel per pixel.
-    double GetZoomFactor() const { return zoom_; }
+    double GetZoomFactor() const { return zoom_.GetFactor(); }
     // Repaints the whole canvas after the view or the panel's extent
     // changed.
     virtual void RecalcAndRefresh();
@@ -481,23 +489,23 @@ public:
     // frame from the panel's selection; unless noDraw the old and the new
     // frame are repainted. Without a selection no grips are left.
     void UpdateSelectionFrame(bool noDraw);
-    bool IsSelectionFrameDrawn() const { return selectionFrameDrawn_; }
+    bool IsSelectionFrameDrawn() const { return selection_.IsDrawn(); }
     // The selection frame and the second selection box in virtual pixels
     // (top-left corner and size; sizes may be negative).
-    const wxRect& GetSelectionFrame() const { return selectionFrame_; }
-    const wxRect& GetSecondSelectionBox() const { return secondBox_; }
+    const wxRect& GetSelectionFrame() const { return selection_.GetFrame(); }
+    const wxRect& GetSecondSelectionBox() const { return selection_.GetSecondBox(); }
     // The grips of the selection; null without.
-    const GripList* GetGrips() const { return grips_.get(); }
+    const GripList* GetGrips() const { return selection_.GetGrips(); }
     // The highlighted hit candidate (an index into the panel's hit list; -1
     // for none): its frame (cyan) shows while it is highlighted.
     void SetHighlightedElement(int index) override;
-    int GetHighlightedElement() const { return highlighted_; }
+    int GetHighlightedElement() const { return choice_.GetHighlighted(); }
     // Recomputes the highlight frame from the highlighted candidate's
     // bounds; unless noDraw the old and the new frame are repainted.
     void UpdateHighlight(bool noDraw);
     bool IsHighlightDrawn() const { return highlightDrawn_; }
     // Marks the panel picture as outdated; the next paint rebuilds it.
-    void InvalidatePanelPicture() { pictureValid_ = false; }
+    void InvalidatePanelPicture() { picture_.Invalidate(); }
     // The pictures of large elements that the canvas's drawing area keeps
     // from one picture to the next.
     const Halvorn::ElementPictures& GetElementPictures() const;
@@ -518,9 +526,9 @@ public:
     // nearest grid point while the panel's grid snapping is on (the same
     // point while it is off); the crosshair follows the unsnapped mouse.
     void UpdateMousePosition(int x, int y);
-    const wxPoint& GetMouseVirtualPosition() const { return mouseVirtual_; }
-    const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mousePanel_; }
-    const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouseSnapped_; }
+    const wxPoint& GetMouseVirtualPosition() const { return mouse_.GetVirtual(); }
+    const Halvorn::Point<long, 3u>& GetMousePanelPosition() const { return mouse_.GetPanelPoint(); }
+    const Halvorn::Point<long, 3u>& GetGridSnappedPosition() const { return mouse_.GetSnapped(); }
 
     // The canvas's mouse events (CanvasMouse.cpp), each left to the toolkit
     // too and ignored while updates are suppressed: the mouse position
@@ -557,8 +565,8 @@ public:
     // held), one is selected at once, several open the candidate popup near
     // the mouse with the first highlighted.
     void BeginCandidateChoice();
-    bool IsCandidateChoiceActive() const { return choiceActive_; }
-    int GetCandidateCount() const { return candidateCount_; }
+    bool IsCandidateChoiceActive() const { return choice_.IsActive(); }
+    int GetCandidateCount() const { return choice_.GetCount(); }
     // The type names of the panel's hit list.
     wxArrayString CandidateNames() const override;
     // Ends the choice (nothing without one): the popup hides, the frame
@@ -580,7 +588,7 @@ public:
     // unit, the copy check box and the angle field where given; on OK the
     // typed position (absolute again), the flag and the angle, and true.
     virtual bool AskPosition(int mode, Halvorn::Point<long, 3u>& position, bool* copy, int* angle);
-    const Halvorn::Point<long, 3u>& GetLastManualPosition() const { return lastManualPosition_; }
+    const Halvorn::Point<long, 3u>& GetLastManualPosition() const { return insertion_.GetLastTypedPosition(); }
 
     // --- The keyboard (CanvasKeyboard.cpp) ----------------------------------------------
     // Key down, left to the toolkit too unless consumed: Ctrl+Tab the next
@@ -612,10 +620,10 @@ public:
     void OpenNextFreeRevision();
 
     // --- Modifier keys -----------------------------------------------------------------
-    bool IsCtrlHeld() const { return ctrlHeld_; }
-    bool IsShiftHeld() const { return shiftHeld_; }
-    bool IsAltHeld() const { return altHeld_; }
-    bool IsMeasuring() const { return measuring_; }
+    bool IsCtrlHeld() const { return keys_.IsCtrlHeld(); }
+    bool IsShiftHeld() const { return keys_.IsShiftHeld(); }
+    bool IsAltHeld() const { return keys_.IsAltHeld(); }
+    bool IsMeasuring() const { return measurement_.IsRunning(); }
     // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
     // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
     // Shift a horizontal scroll, otherwise a scroll by rotation / delta
@@ -625,7 +633,7 @@ public:
     // or leaving the window ends it, other events scroll so that the panel
     // follows the mouse. Whether the event was taken by panning.
     bool HandlePanning(const wxMouseEvent& event);
-    bool IsPanning() const { return panning_; }
+    bool IsPanning() const { return panning_.IsRunning(); }
 
     // --- Snapping to element points ------------------------------------------------------
     // The name the toolbar's snap buttons use: SetCoordinateInputMode.
@@ -633,7 +641,7 @@ public:
     // Whether mouse positions are caught by snap points: while a tool needs
     // a point (insertion, origin, measuring) and the input mode is snap
     // point or relative to it. Recomputed by every tool and mode change.
-    bool IsCaptureActive() const { return captureActive_; }
+    bool IsCaptureActive() const { return snap_.IsActive(); }
     void UpdateCapture();
     // Searches the panel's snap points within 20 pixels of the panel point
     // (a reference point counts with a quarter of its distance), keeps the
@@ -642,13 +650,13 @@ public:
     // The last search's result: whether a point was found, the point, its
     // kind, the side of its label (1 above, 2 right, 3 below, 4 left) and
     // the bounds of its element.
-    bool IsSnapPointFound() const { return snapFound_; }
-    const Halvorn::Point<long, 3u>& GetSnapPoint() const { return snapPoint_; }
-    int GetSnapKind() const { return snapKind_; }
+    bool IsSnapPointFound() const { return snap_.IsFound(); }
+    const Halvorn::Point<long, 3u>& GetSnapPoint() const { return snap_.GetPoint(); }
+    int GetSnapKind() const { return snap_.GetKind(); }
     // Shows the marker of the found point while the capture is active,
     // hides it otherwise (repainting the old and the new marker's area).
     void UpdateSnapMarker();
-    bool IsSnapMarkerDrawn() const { return markerDrawn_; }
+    bool IsSnapMarkerDrawn() const { return snap_.IsMarkerDrawn(); }
     // The label letter of a snap kind: "R", "1" to "4", "M", "E"; empty for
     // none.
     static wxString SnapKindLetter(int kind);
@@ -667,24 +675,13 @@ public:
     // and the corners it spanned.
     bool FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<long, 3u>& second);
     // What a resize grip drag works on.
-    struct ResizeDrag {
-        Halvorn::Point<long, 3u> gripBoxFirst;  // lower-left corner (d, c)
-        Halvorn::Point<long, 3u> gripBoxSecond; // upper-right corner (a, b)
-        int gripType = 0;                       // 1 lower-left corner ... 8 lower edge centre
-        Halvorn::Point<long, 3u> moved;         // the grip's position plus the mouse's offset
-        Halvorn::Point<long, 3u> constrained;   // the same through the grip's constraint
-        bool proportional = false;              // Ctrl, or not freely scalable
-        bool aboutReferencePoint = false;       // Shift
-        Halvorn::Point<long, 3u> referencePoint;
-    };
+    using ResizeDrag = ::ResizeDrag;
 
     // --- Move drags ----------------------------------------------------------------
-    enum MoveKind {
-        SelectionMove = 0, // the selection moves by the offset (copied with Ctrl at the drop)
-        GripResize = 1,    // the selection is rescaled to the grip's resize rectangle
-        PlaceMacro = 2,    // a macro element from the side bar
-        NodeMove = 3,
-    };
+    // SelectionMove (the selection moves by the offset, copied with Ctrl at
+    // the drop), GripResize (the selection is rescaled to the grip's resize
+    // rectangle), PlaceMacro (a macro element from the side bar), NodeMove.
+    using enum MoveDrag::MoveKind;
     // Starts a move drag at the mouse (nothing while one runs): on a grip
     // of the selection (within 4 pixels) a resize by that grip, or a node
     // move for a grip on an element point; else a move of the selection.
@@ -703,16 +700,16 @@ public:
     void UpdateDragFeedback();
     // The same after recording the mouse at the panel point's pixel.
     void UpdateDragFeedback(const Halvorn::Point<long, 3u>& position);
-    bool IsMoveDragActive() const { return moveActive_; }
-    bool IsDragFeedbackDrawn() const { return moveDrawn_; }
-    int GetMoveKind() const { return moveKind_; }
-    int GetDraggedGrip() const { return gripIndex_; }
-    const Halvorn::Point<long, 3u>& GetMoveOffset() const { return moveOffset_; }
+    bool IsMoveDragActive() const { return move_.IsActive(); }
+    bool IsDragFeedbackDrawn() const { return move_.IsDrawn(); }
+    int GetMoveKind() const { return move_.GetKind(); }
+    int GetDraggedGrip() const { return move_.GetGrip(); }
+    const Halvorn::Point<long, 3u>& GetMoveOffset() const { return move_.GetOffset(); }
     // The resize rectangle's corners (micrometres); for a node move the
     // first is the node's target.
-    const Halvorn::Point<long, 3u>& GetResizeFirst() const { return resizeFirst_; }
-    const Halvorn::Point<long, 3u>& GetResizeSecond() const { return resizeSecond_; }
-    bool IsMacroPlacementActive() const override { return moveActive_ && moveKind_ == PlaceMacro; }
+    const Halvorn::Point<long, 3u>& GetResizeFirst() const { return move_.GetResizeFirst(); }
+    const Halvorn::Point<long, 3u>& GetResizeSecond() const { return move_.GetResizeSecond(); }
+    bool IsMacroPlacementActive() const override { return move_.IsActive() && move_.GetKind() == PlaceMacro; }
     void BeginMacroPlacement(Halvorn::PWCore::Element* element) override;
     void EndMacroPlacement() override;
     // Ends the move drag; unless it never moved: a placement inserts the
@@ -728,14 +725,11 @@ public:
     wxSize GetPlacementClientSize() const override { return GetClientSize(); }
     wxPoint PlacementScreenToClient(const wxPoint& screen) const override { return ScreenToClient(screen); }
 
-    // What a box drag is for.
-    enum BoxKind {
-        NoBox = 0,
-        SelectBox = 1,    // selects what it encloses (left to right) or touches
-        ZoomBox = 2,      // zooms to the box, a click zooms in by 2
-        PlaceElement = 3, // the tool's element spanning the box, or at a click
-        MeasureLine = 4,
-    };
+    // What a box drag is for: NoBox, SelectBox (selects what it encloses,
+    // left to right, or touches), ZoomBox (zooms to the box, a click zooms
+    // in by 2), PlaceElement (the tool's element spanning the box, or at a
+    // click), MeasureLine.
+    using enum RubberBand::BoxKind;
     // BeginBox for the purpose.
     void BeginBoxDrag(int kind, int shape, const Halvorn::Point<long, 3u>& start, const wxPoint& startPixel,
                       bool constrain);
@@ -749,7 +743,7 @@ public:
     // ends at the snap point found there (else the panel point) and
     // refreshes the hint when its end moved.
     void DoBox(bool centred, bool constrain);
-    int GetBoxKind() const { return boxActive_ ? boxKind_ : NoBox; }
+    int GetBoxKind() const { return band_.IsActive() ? band_.GetKind() : NoBox; }
     // Ends the box drag (nothing without one) after a last update with
     // Shift (centred) and Ctrl (constrained): a moved drag selects in the box
     // (Alt leaves help elements out), zooms to it or creates the tool's
@@ -757,7 +751,7 @@ public:
     // leaves the selection, zooms in by 2 about the point or creates the
     // tool's element there. A created element becomes the selection.
     void FinishDrag(bool shift, bool ctrl, bool alt);
-    bool IsBoxDrawn() const { return boxDrawn_; }
+    bool IsBoxDrawn() const { return band_.IsDrawn(); }
     // Writes "DX(dx), DY(dy)" in the panel's display unit, without the
     // unit's name, into status field 2.
     void ShowDragSize(const Halvorn::Point<long, 3u>& size);
@@ -858,125 +852,46 @@ private:
     // are dropped and the whole panel is shown.
     void AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
 
+    // The document: the panel view the parts share, reached through the
+    // canvas.
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     // The screen drawing area and the 2D display on it, which the panel
     // picture is drawn through.
     std::unique_ptr<TDrawAreaCTX> screenArea_;
     std::unique_ptr<Halvorn::Display2D> display2D_;
     FnUpdateOnModif observer_;
-    int tool_ = SelectionTool;
-    int toolParameter_ = 0;
-    int engravingShape_ = 0;
-    int coordinateInput_ = MouseInput;
-    int rememberedCoordinateInput_ = MouseInput;
-    wxString toolName_;
-    int productionHelperMode_ = 0;
-    double zoom_ = 500.0;
-    // Whether the view shows the whole panel as the overview (ZoomToPanel)
-    // fitted it: a new size of the window then fits it again. Any other
-    // zoom ends it.
-    bool fitted_ = false;
-    bool refitting_ = false;
-    double screenAspect_ = 1.0;
+    DocumentIdentity identity_;
+    // The messages of the last collection, which the error pane lists.
+    Halvorn::PWCore::MessageList messages_;
+    // The tools and their state.
+    CanvasTool tool_;
+    ElementInsertion insertion_;
+    Measurement measurement_;
+    // The view and its picture.
+    ViewZoom zoom_;
+    // The panel origin's pixel at the last full repaint: a change that moves
+    // it repaints everything.
     wxPoint lastOrigin_;
-    // The panel picture and the view it shows.
-    wxImage picture_;
-    wxRect pictureArea_;
-    double pictureZoom_ = 0.0;
-    bool pictureValid_ = false;
-    // The overlay.
-    bool selectionFrameDrawn_ = false;
-    wxRect selectionFrame_;
-    wxRect secondBox_;
-    wxRect gripFrame_;
-    bool nestedSelection_ = false;
-    std::unique_ptr<GripList> grips_;
-    int highlighted_ = -1;
+    PanelPicture picture_;
+    OrderDataFilter orderData_;
+    // The overlay: the selection frame, the highlighted candidate's frame
+    // and the crosshair (-1, -1 for none).
+    SelectionFrame selection_;
     bool highlightDrawn_ = false;
     wxRect highlightFrame_;
-    wxString orderDataSelection_;
-    wxArrayString orderDataLines_;
-    int selectedOrderLine_ = 0;
     wxPoint crosshair_{-1, -1};
-    wxPoint mouseClient_{-1, -1};
-    wxPoint mouseVirtual_{-1, -1};
-    bool panning_ = false;
-    wxPoint panStartClient_;
-    wxPoint panStartView_;
-    Halvorn::Point<long, 3u> mousePanel_;
-    Halvorn::Point<long, 3u> mouseSnapped_;
-    // The snap search's last result and the marker drawn from it.
-    bool captureActive_ = false;
-    bool snapFound_ = false;
-    Halvorn::Point<long, 3u> snapPoint_;
-    int snapKind_ = 0;
-    int snapSide_ = 0;
-    Halvorn::Point<long, 3u> snapFirst_;
-    Halvorn::Point<long, 3u> snapSecond_;
-    bool markerDrawn_ = false;
-    Halvorn::Point<long, 3u> markerPoint_;
-    int markerKind_ = 0;
-    int markerSide_ = 0;
-    Halvorn::Point<long, 3u> markerFirst_;
-    Halvorn::Point<long, 3u> markerSecond_;
-    int boxShape_ = RectangleBox;
-    bool boxActive_ = false;
-    bool moveActive_ = false;
-    bool moveMoved_ = false;
-    int moveKind_ = SelectionMove;
-    Halvorn::PWCore::Element* placedElement_ = nullptr;
-    int gripIndex_ = -1;
-    Halvorn::Point<long, 3u> moveStart_;
-    wxPoint moveStartPixel_;
-    bool moveDrawn_ = false;
-    bool cursorRefreshed_ = false;
-    Halvorn::Point<long, 3u> moveOffset_;
-    // The drawn feedback's box: two pixel corners (lower-left, upper-right).
-    wxPoint placementFirst_;
-    wxPoint placementSecond_;
-    // The outlines of the moved elements where they lay before the drag, in
-    // white on black over the virtual pixels of the area, drawn once for
-    // the elements at their places and the zoom, and flipped at the offset
-    // of each move.
-    mutable std::vector<const Halvorn::PWCore::Element*> outlineElements_;
-    mutable std::vector<Halvorn::Point<long, 3u>> outlinePlaces_;
-    mutable double outlineZoom_ = 0.0;
-    mutable wxRect outlineArea_;
-    mutable wxImage outlineMask_;
-    ResizeDrag resizeDrag_;
-    Halvorn::Point<long, 3u> resizeFirst_;
-    Halvorn::Point<long, 3u> resizeSecond_;
-    int boxKind_ = NoBox;
-    Halvorn::Point<long, 3u> boxRawEnd_;
-    wxPoint boxPixel_;
-    bool boxConstrained_ = false;
-    bool boxMoved_ = false;
-    bool boxDrawn_ = false;
-    Halvorn::Point<long, 3u> boxStart_;
-    Halvorn::Point<long, 3u> boxEnd_;
-    Halvorn::Point<long, 3u> boxDrawnFirst_;
-    wxPoint boxStartPixel_;
-    Halvorn::Point<long, 3u> measured_[2];
-    bool untitled_ = true;
+    // The mouse and the keys, and what they drive.
+    MousePosition mouse_;
+    ModifierKeys keys_;
+    Panning panning_;
+    SnapCatch snap_;
+    CandidateChoice choice_;
+    RubberBand band_;
+    MoveDrag move_;
+    mutable MoveOutlines outlines_;
+    // The window's own state: whether it has the keyboard focus, and
+    // whether painting and mouse handling wait (while a load or a zoom
+    // runs).
     bool hasFocus_ = false;
     bool updatesSuppressed_ = false;
-    wxString titlePrefix_;
-    wxString orderReference_;
-    std::int32_t orderNumber_ = -1;
-    std::int32_t orderLine_ = -1;
-    std::int32_t orderRevision_ = -1;
-    std::int32_t orderTestLevel_ = 0;
-    Halvorn::PWCore::MessageList messages_;
-    // The candidate choice.
-    int candidateCount_ = 0;
-    bool choiceActive_ = false;
-    bool shiftAtClick_ = false;
-    bool ignoreNextRelease_ = false;
-    bool noBoxForClick_ = false;
-    // The modifier keys as the key handlers and the move drags saw them.
-    bool ctrlHeld_ = false;
-    bool shiftHeld_ = false;
-    bool altHeld_ = false;
-    bool measuring_ = false;
-    Halvorn::Point<long, 3u> lastManualPosition_;
 };

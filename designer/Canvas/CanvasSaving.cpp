@@ -149,11 +149,11 @@ bool hvnCanvasPlatte::Save(bool skipCheck)
     if (!skipCheck && HasFaultyElements(panel) && !FaultyPanelMaySave())
         return false;
     panel.GetSettings().GraphicsInFile = true;
-    if (!titlePrefix_.empty())
+    if (!identity_.GetTitlePrefix().empty())
         return SaveOrder();
     if (outline->Shape == OutlineFromContour)
         outline->CustomerMat = false;
-    if (untitled_)
+    if (identity_.IsUntitled())
         return SaveAs();
     return WriteDocumentFile();
 }
@@ -249,7 +249,7 @@ bool hvnCanvasPlatte::WriteDocumentFile()
             panel.SetModified();
         return false;
     }
-    untitled_ = false;
+    identity_.SetUntitled(false);
     SetStatusHint(_("Datei wurde gespeichert."), *wxBLACK);
     if (TheCanvasHost() != nullptr) {
         TheCanvasHost()->UpdatePageTitle(this);
@@ -280,32 +280,26 @@ bool hvnCanvasPlatte::SaveAs()
     if (path.empty())
         return false;
     const wxFileName previousName = view_->fileName;
-    const bool previousUntitled = untitled_;
-    const wxString previousPrefix = titlePrefix_;
-    const wxString previousReference = orderReference_;
+    const DocumentIdentity previousIdentity = identity_;
     // Saved under a new name, an order document becomes a plain file.
-    untitled_ = false;
-    titlePrefix_.clear();
-    orderReference_.clear();
+    identity_.BecomePlainFile();
     const wxString previousDocumentName = view_->documentName;
     view_->fileName = wxFileName(path);
     view_->documentName = view_->fileName.GetName();
-    if (Save(previousUntitled)) {
+    if (Save(previousIdentity.IsUntitled())) {
         if (TheCanvasHost() != nullptr)
             TheCanvasHost()->AddRecentFile(view_->fileName.GetFullPath());
         return true;
     }
     view_->fileName = previousName;
     view_->documentName = previousDocumentName;
-    untitled_ = previousUntitled;
-    titlePrefix_ = previousPrefix;
-    orderReference_ = previousReference;
+    identity_ = previousIdentity;
     return false;
 }
 
 bool hvnCanvasPlatte::SaveOrder()
 {
-    if (orderRevision_ >= 0) {
+    if (identity_.GetOrderRevision() >= 0) {
         wxLogError("%s",
                    _(wxString::FromUTF8("Ältere Versionen einer Auftragsdatei können nicht gespeichert werden!")));
         return false;
@@ -344,8 +338,8 @@ bool hvnCanvasPlatte::SaveOrder()
         return false;
     }
     const bool withGraphics = panel.GetGraphFiles().CountExternal() > 0 && !graphicsFile.empty();
-    const wxString reply = UploadOrderFiles(panelFile, orderReference_, reason, wxGetUserId(), orderTestLevel_,
-                                            withGraphics ? graphicsFile : wxString());
+    const wxString reply = UploadOrderFiles(panelFile, identity_.GetOrderReference(), reason, wxGetUserId(),
+                                            identity_.GetOrderTestLevel(), withGraphics ? graphicsFile : wxString());
     removeTemporaries();
     if (wxString(reply).Trim(true) == "OK") {
         if (withGraphics)

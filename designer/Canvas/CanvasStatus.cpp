@@ -84,9 +84,9 @@ void hvnCanvasPlatte::UpdateCursor(int global)
 {
     const bool wire = view_->panel->GetSettings().CrossWire;
     // A move drag shows the selection's cursor, or the copy cursor with Ctrl.
-    const int tool = moveActive_ ? SelectionTool : tool_;
-    const int index =
-        CursorIndex(tool, toolParameter_, engravingShape_, wire, moveActive_ && wxGetKeyState(WXK_CONTROL));
+    const int tool = move_.IsActive() ? SelectionTool : tool_.GetTool();
+    const int index = CursorIndex(tool, insertion_.GetElementType(), insertion_.GetEngravingShape(), wire,
+                                  move_.IsActive() && wxGetKeyState(WXK_CONTROL));
     wxCursor cursor;
     if (index >= 0 && HasToolCursor(static_cast<std::size_t>(index)))
         cursor = ToolCursor(static_cast<std::size_t>(index));
@@ -128,18 +128,19 @@ wxString hvnCanvasPlatte::StatusHintText(wxColour& colour) const
 {
     colour = *wxBLACK;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    switch (tool_) {
+    switch (tool_.GetTool()) {
     case InsertionTool:
         return wxString::Format(wxGetTranslation(wxString::FromUTF8(
                                     "%s einfügen: Bezugspunkt bestimmen ('M': manuelle Koordinateneingabe)")),
-                                toolName_);
+                                insertion_.GetName());
     case ZoomTool:
         return wxGetTranslation(wxString::FromUTF8("Linke Maustaste vergrößern /  Rechte Maustaste verkleinern"));
     case OriginTool:
         return wxGetTranslation(
             wxString::FromUTF8("Neuen Nullpunkt festlegen (M: Manuell, Ziffer Zehnerblock: entsprechende Ecke)"));
     case MeasureTool: {
-        const wxString hint = MeasureHint(panel->GetSettings().Units, measured_[0], measured_[1], coordinateInput_);
+        const wxString hint = MeasureHint(panel->GetSettings().Units, measurement_.GetFirst(), measurement_.GetSecond(),
+                                          tool_.GetInputMode());
         if (!hint.empty())
             return hint;
         break;
@@ -163,7 +164,7 @@ wxString hvnCanvasPlatte::StatusHintText(wxColour& colour) const
         return wxGetTranslation(wxString::FromUTF8("Strg + Linksklick: Element innerhalb von Gruppe direkt auswählen"));
     if (wxGetKeyState(WXK_ALT))
         return wxGetTranslation(wxString::FromUTF8("Alt + Linksklick: Kleinstes Element direkt auswählen"));
-    if (boxDrawn_ && boxShape_ == RectangleBox && tool_ == SelectionTool)
+    if (band_.IsDrawn() && band_.GetShape() == RectangleBox && tool_.GetTool() == SelectionTool)
         return wxGetTranslation(wxString::FromUTF8(
             "Zum Auswählen Elemente von links vollständig umschließen / von rechts teilweise umschließen"));
     if (ContainsHelpElement()) {

@@ -22,20 +22,17 @@ void EndMeasuring(hvnCanvasPlatte& canvas)
 
 void hvnCanvasPlatte::SelectTool(int type, int parameter)
 {
-    if (tool_ == MeasureTool)
+    if (tool_.GetTool() == MeasureTool)
         EndMeasuring(*this);
-    measuring_ = false;
-    if (type != toolParameter_ || tool_ != (type == 0 ? SelectionTool : InsertionTool))
+    measurement_.SetRunning(false);
+    if (type != insertion_.GetElementType() || tool_.GetTool() != (type == 0 ? SelectionTool : InsertionTool))
         EndHighlight(true);
-    tool_ = type == 0 ? SelectionTool : InsertionTool;
-    toolParameter_ = type;
+    tool_.ChooseElementTool(type);
     if (type == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject) && TheCanvasHost() != nullptr) {
         TheCanvasHost()->GetAuiManager().GetPane("Macros").Show();
         TheCanvasHost()->GetAuiManager().Update();
     }
-    coordinateInput_ = rememberedCoordinateInput_;
-    engravingShape_ = parameter;
-    toolName_ = Halvorn::PWCore::GetElementTypeName(type);
+    insertion_.Choose(type, parameter, Halvorn::PWCore::GetElementTypeName(type));
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -47,9 +44,8 @@ void hvnCanvasPlatte::SelectTool(int type, int parameter)
 void hvnCanvasPlatte::StartZoomMode()
 {
     EndMeasuring(*this);
-    measuring_ = false;
-    tool_ = ZoomTool;
-    coordinateInput_ = MouseInput;
+    measurement_.SetRunning(false);
+    tool_.ChooseZoom();
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -60,11 +56,9 @@ void hvnCanvasPlatte::StartZoomMode()
 void hvnCanvasPlatte::StartMeasureMode()
 {
     EndMeasuring(*this);
-    measuring_ = false;
-    tool_ = MeasureTool;
-    coordinateInput_ = RelativeToSnapPointInput;
-    measured_[0] = Halvorn::Point<long, 3u>();
-    measured_[1] = Halvorn::Point<long, 3u>();
+    measurement_.SetRunning(false);
+    tool_.ChooseMeasure();
+    measurement_.Clear();
     UpdateCapture();
     UpdateSnapMarker();
     if (TheCanvasHost() != nullptr)
@@ -75,9 +69,8 @@ void hvnCanvasPlatte::StartMeasureMode()
 void hvnCanvasPlatte::StartOriginMode()
 {
     EndMeasuring(*this);
-    measuring_ = false;
-    tool_ = OriginTool;
-    coordinateInput_ = rememberedCoordinateInput_;
+    measurement_.SetRunning(false);
+    tool_.ChooseOrigin();
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -87,17 +80,8 @@ void hvnCanvasPlatte::StartOriginMode()
 
 void hvnCanvasPlatte::SetCoordinateInputMode(int mode)
 {
-    if (tool_ == InsertionTool || tool_ == OriginTool || tool_ == MeasureTool) {
-        if (mode == ManualInput) {
-            ManualCoordinateEntry();
-        } else {
-            coordinateInput_ = mode;
-            if (tool_ != MeasureTool)
-                rememberedCoordinateInput_ = mode;
-        }
-    } else if (mode != ManualInput) {
-        rememberedCoordinateInput_ = mode;
-    }
+    if (tool_.ChooseInputMode(mode))
+        ManualCoordinateEntry();
     if (TheCanvasHost() != nullptr)
         TheCanvasHost()->UpdateCommandStates();
     UpdateCapture();

@@ -77,7 +77,7 @@ Halvorn::Point<long, 3u> hvnCanvasPlatte::FixRatio(long width, long height, doub
 Halvorn::Point<long, 3u> hvnCanvasPlatte::RatioFixedPanelSize() const
 {
     const Halvorn::Point<long, 3u> size = view_->panel->GetPanelSize(true);
-    return FixRatio(size.x, size.y, screenAspect_, RatioEpsilon);
+    return FixRatio(size.x, size.y, zoom_.GetScreenAspect(), RatioEpsilon);
 }
 
 double hvnCanvasPlatte::ComputeFitZoom(const wxSize& virtualSize) const
@@ -91,7 +91,7 @@ double hvnCanvasPlatte::ComputeFitZoom(const wxSize& virtualSize) const
 void hvnCanvasPlatte::ApplyViewScale()
 {
     const wxSize size = GetVirtualSize();
-    view_->panel->SetViewScale({size.GetWidth(), size.GetHeight()}, -1, -1, zoom_);
+    view_->panel->SetViewScale({size.GetWidth(), size.GetHeight()}, -1, -1, zoom_.GetFactor());
 }
 
 void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scrollsX, bool scrollsY, int x, int y,
@@ -104,19 +104,19 @@ void hvnCanvasPlatte::ApplyScroll(int virtualWidth, int virtualHeight, bool scro
     if (IsFrozen())
         Thaw();
     updatesSuppressed_ = false;
-    pictureValid_ = false;
+    picture_.Invalidate();
     UpdateSelectionFrame(true);
     UpdateHighlight(true);
     // The mouse lies over another panel point now.
-    if (mouseClient_.x >= 0)
-        UpdateMousePosition(mouseClient_.x, mouseClient_.y);
+    if (mouse_.IsKnown())
+        UpdateMousePosition(mouse_.GetClient().x, mouse_.GetClient().y);
     RecalcAndRefresh();
 }
 
 void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvorn::Point<long, 3u>& second,
                              const Halvorn::Point<long, 3u>& margin)
 {
-    fitted_ = false;
+    zoom_.SetFitted(false);
     Freeze();
     updatesSuppressed_ = true;
     wxSize window = GetClientSize();
@@ -139,8 +139,8 @@ void hvnCanvasPlatte::ZoomTo(const Halvorn::Point<long, 3u>& first, const Halvor
     const long vw = VirtualExtent(std::lround(static_cast<double>(extent.x) / zoom), usableWidth, scrollsX);
     const long vh = VirtualExtent(std::lround(static_cast<double>(extent.y) / zoom), usableHeight, scrollsY);
 
-    zoom_ = ComputeFitZoom(wxSize(static_cast<int>(vw), static_cast<int>(vh)));
-    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_);
+    zoom_.SetFactor(ComputeFitZoom(wxSize(static_cast<int>(vw), static_cast<int>(vh))));
+    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_.GetFactor());
 
     const Halvorn::Point<long, 3u> centre =
         view_->panel->ToScreen(At(Middle(first.x, second.x), Middle(first.y, second.y)));
@@ -159,7 +159,7 @@ void hvnCanvasPlatte::ZoomToPanel()
                                                std::lround(std::min(extents.first.y, extents.second.y) * 1000.0));
     const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);
     ZoomTo(corner, At(corner.x + size.x, corner.y + size.y), At(20, 20));
-    fitted_ = true;
+    zoom_.SetFitted(true);
 }
 
 void hvnCanvasPlatte::ZoomToPixelRect(const wxPoint& first, const wxPoint& second)
@@ -172,7 +172,7 @@ void hvnCanvasPlatte::ZoomAt(int x, int y, double factor, bool keepMousePoint)
 {
     if (!(factor > 0.0) || !std::isfinite(factor))
         return;
-    fitted_ = false;
+    zoom_.SetFitted(false);
     const wxSize client = GetClientSize();
     const double s = 1.0 / factor;
     const wxPoint extent(static_cast<int>(std::lround(client.GetWidth() * s)),
@@ -180,7 +180,7 @@ void hvnCanvasPlatte::ZoomAt(int x, int y, double factor, bool keepMousePoint)
     const wxPoint start = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxPoint c(x - start.x, y - start.y);
     const wxPoint g(static_cast<int>(std::lround(c.x * s)), static_cast<int>(std::lround(c.y * s)));
-    const wxPoint m = keepMousePoint && mouseClient_.x >= 0 ? mouseClient_ : c;
+    const wxPoint m = keepMousePoint && mouse_.IsKnown() ? mouse_.GetClient() : c;
     const wxPoint topLeft = m - g;
     ZoomToPixelRect(CalcUnscrolledPosition(topLeft), CalcUnscrolledPosition(topLeft + extent));
 }
@@ -189,10 +189,10 @@ void hvnCanvasPlatte::SetZoomFactor(double zoom)
 {
     if (!(zoom > 0.0) || !std::isfinite(zoom))
         return;
-    fitted_ = false;
+    zoom_.SetFitted(false);
     Freeze();
     updatesSuppressed_ = true;
-    zoom_ = zoom;
+    zoom_.SetFactor(zoom);
     const wxSize client = GetClientSize();
     const int width = std::max(client.GetWidth(), 1);
     const int height = std::max(client.GetHeight(), 1);
@@ -201,7 +201,7 @@ void hvnCanvasPlatte::SetZoomFactor(double zoom)
     bool scrollsY = false;
     const long vw = VirtualExtent(std::lround(static_cast<double>(extent.x) / zoom), width, scrollsX);
     const long vh = VirtualExtent(std::lround(static_cast<double>(extent.y) / zoom), height, scrollsY);
-    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_);
+    view_->panel->SetViewScale(At(vw, vh), -1, -1, zoom_.GetFactor());
     const int x = ScrollPosition(std::lround(vw / 2.0), width, 0, vw, scrollsX);
     const int y = ScrollPosition(std::lround(vh / 2.0), height, 0, vh, scrollsY);
     ApplyScroll(static_cast<int>(vw), static_cast<int>(vh), scrollsX, scrollsY, x, y, 1);
@@ -222,58 +222,51 @@ void hvnCanvasPlatte::ZoomOriginalSize()
 
 void hvnCanvasPlatte::ZoomToNaturalSize()
 {
-    fitted_ = false;
+    zoom_.SetFitted(false);
     ZoomOriginalSize();
 }
 
 void hvnCanvasPlatte::UpdateMousePosition(int x, int y)
 {
-    mouseClient_ = wxPoint(x, y);
-    mouseVirtual_ = CalcUnscrolledPosition(mouseClient_);
+    const wxPoint client(x, y);
+    const wxPoint virtualPixel = CalcUnscrolledPosition(client);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    mousePanel_ = panel->ToPanel(At(mouseVirtual_.x, mouseVirtual_.y));
-    mouseSnapped_ = mousePanel_;
+    const Halvorn::Point<long, 3u> panelPoint = panel->ToPanel(At(virtualPixel.x, virtualPixel.y));
+    Halvorn::Point<long, 3u> snapped = panelPoint;
     if (panel->GetSettings().GridOn)
-        panel->SnapToGrid(mouseSnapped_);
+        panel->SnapToGrid(snapped);
+    mouse_.Record(client, virtualPixel, panelPoint, snapped);
     if (panel->GetSettings().CrossWire)
-        SetCrosshair(mouseVirtual_);
+        SetCrosshair(virtualPixel);
     else if (crosshair_.x >= 0)
         SetCrosshair(wxPoint(-1, -1));
 }
 
 void hvnCanvasPlatte::UpdateCapture()
 {
-    const bool needsPoint = tool_ == InsertionTool || tool_ == OriginTool || tool_ == MeasureTool;
-    captureActive_ = needsPoint && coordinateInput_ != MouseInput && coordinateInput_ != ManualInput;
+    snap_.SetActive(tool_.CatchesSnapPoints());
 }
 
 bool hvnCanvasPlatte::RunSnapSearch(const Halvorn::Point<long, 3u>& target)
 {
     std::int32_t kind = 0;
     std::int32_t side = 0;
-    snapFound_ = view_->panel->FindSnapPoint(target, coordinateInput_, snapPoint_, kind, snapFirst_, snapSecond_, side);
-    snapKind_ = snapFound_ ? kind : 0;
-    snapSide_ = snapFound_ ? side : 0;
+    SnapPoint result = snap_.GetLast();
+    const bool found = view_->panel->FindSnapPoint(target, tool_.GetInputMode(), result.point, kind, result.first,
+                                                   result.second, side);
+    result.kind = kind;
+    result.side = side;
+    snap_.Record(found, result);
     UpdateSnapMarker();
-    return snapFound_;
+    return found;
 }
 
 void hvnCanvasPlatte::UpdateSnapMarker()
 {
-    const bool show = captureActive_ && snapFound_;
-    if (markerDrawn_ && (!show || markerPoint_ != snapPoint_)) {
+    if (snap_.HideStaleMarker())
         RefreshVirtual(SnapMarkerArea());
-        markerDrawn_ = false;
-    }
-    if (show && !markerDrawn_) {
-        markerPoint_ = snapPoint_;
-        markerKind_ = snapKind_;
-        markerSide_ = snapSide_;
-        markerFirst_ = snapFirst_;
-        markerSecond_ = snapSecond_;
-        markerDrawn_ = true;
+    if (snap_.ShowMarker())
         RefreshVirtual(SnapMarkerArea());
-    }
 }
 
 wxString hvnCanvasPlatte::SnapKindLetter(int kind)
@@ -323,20 +316,18 @@ void hvnCanvasPlatte::HandleWheel(const wxMouseEvent& event)
 bool hvnCanvasPlatte::HandlePanning(const wxMouseEvent& event)
 {
     if (event.MiddleDown()) {
-        panning_ = true;
-        panStartClient_ = event.GetPosition();
-        panStartView_ = GetViewStart();
+        panning_.Start(event.GetPosition(), GetViewStart());
         return true;
     }
-    if (!panning_)
+    if (!panning_.IsRunning())
         return false;
     if (event.ButtonUp() || event.Leaving()) {
-        panning_ = false;
+        panning_.Stop();
         return true;
     }
     const wxPoint before = GetViewStart();
-    const wxPoint shift = panStartClient_ - event.GetPosition();
-    Scroll(panStartView_.x + shift.x / ScrollStep, panStartView_.y + shift.y / ScrollStep);
+    const wxPoint start = panning_.ViewStartFor(event.GetPosition(), ScrollStep);
+    Scroll(start.x, start.y);
     const wxPoint after = GetViewStart();
     if (after.x != before.x && after.y != before.y)
         RecalcAndRefresh();

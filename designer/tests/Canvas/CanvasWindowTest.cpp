@@ -174,6 +174,31 @@ TEST(CanvasWindow, SnapSearchCatchesWithinTwentyPixels)
     EXPECT_EQ(window.Canvas().GetRememberedCoordinateInputMode(), hvnCanvasPlatte::MouseInput);
 }
 
+TEST(CanvasWindow, ToolsGoBackToTheRememberedInputModeWhichMeasuringLeaves)
+{
+    CanvasWindow window(MakePanel({}));
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.StartOriginMode();
+    canvas.SetCoordinateInputMode(hvnCanvasPlatte::SnapPointInput);
+    canvas.StartMeasureMode();
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::RelativeToSnapPointInput);
+    // A mode chosen while measuring is the measurement's alone.
+    canvas.SetCoordinateInputMode(hvnCanvasPlatte::MouseInput);
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::MouseInput);
+    EXPECT_EQ(canvas.GetRememberedCoordinateInputMode(), hvnCanvasPlatte::SnapPointInput);
+    canvas.StartOriginMode();
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::SnapPointInput);
+    // Zooming works with the mouse; a mode chosen meanwhile is remembered
+    // for the next tool that needs a point.
+    canvas.StartZoomMode();
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::MouseInput);
+    canvas.SetCoordinateInputMode(hvnCanvasPlatte::RelativeToSnapPointInput);
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::MouseInput);
+    canvas.SelectTool(3, 0);
+    EXPECT_EQ(canvas.GetTool(), hvnCanvasPlatte::InsertionTool);
+    EXPECT_EQ(canvas.GetCoordinateInputMode(), hvnCanvasPlatte::RelativeToSnapPointInput);
+}
+
 TEST(CanvasWindow, SetOriginMovesThePanelOrigin)
 {
     CanvasWindow window(MakePanel({}));
