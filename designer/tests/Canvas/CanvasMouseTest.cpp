@@ -1,10 +1,12 @@
-// The canvas's mouse on real canvases: the choice among stacked elements,
-// inserting with a tool by click and by typed position, the refusal of a
-// missing snap point, and the origin set by click.
+// The canvas's mouse on real canvases: the choice among stacked elements
+// and the release that follows it, inserting with a tool by click and by
+// typed position, the refusal of a missing snap point, the snap marker
+// following the pointer, and the origin set by click.
 #include "Support/CanvasWindow.h"
 
 #include "Support/DialogAnswer.h"
 #include "ui/UiTestSupport.h"
+#include "ui/UserInput.h"
 
 #include "Other/SpinCtrlDbl.h"
 #include "dlgOther/Common/SelectElementDlg.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <utility>
 
 #include <wx/listbox.h>
@@ -43,6 +47,22 @@ void Send(hvnCanvasPlatte& canvas, wxEventType type, const Pt& point, bool shift
 {
     wxMouseEvent event = MouseAt(canvas, type, point, shift);
     canvas.OnMouseEvent(event);
+}
+
+// The client pixel of the panel point (micrometres) on the canvas.
+wxPoint ClientOf(hvnCanvasPlatte& canvas, const Pt& point)
+{
+    const Pt pixel = canvas.GetPanel()->ToScreen(point);
+    return canvas.CalcScrolledPosition(wxPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+}
+
+// Whether every pixel lies within the distance of the centre (both ways).
+bool AllNear(const std::set<std::pair<int, int>>& pixels, const wxPoint& centre, int distance)
+{
+    for (const auto& [x, y] : pixels)
+        if (std::abs(x - centre.x) > distance || std::abs(y - centre.y) > distance)
+            return false;
+    return true;
 }
 
 // The program's candidate popup while the test lives.
@@ -93,6 +113,31 @@ TEST(CanvasMouse, StackedElementsAreChosenInThePopup)
     popup.dialog->Cancel();
     EXPECT_FALSE(canvas.IsCandidateChoiceActive());
     EXPECT_EQ(window.Panel().GetSelection().front(), third);
+}
+
+TEST(CanvasMouse, TheReleaseAfterAChoiceLeavesTheBandItsPressBegan)
+{
+    // Shift and a click on the lone selected hole: the choice of one
+    // candidate ends at the press, taking the hole out of the selection, and
+    // the press begins a selection box. Its release is the one after the
+    // choice: the box stays and follows the pointer.
+    CanvasWindow window(MakePanel({{50000, 25000}}));
+    window.Panel().GetSettings().CrossWire = false;
+    hvnCanvasPlatte& canvas = window.Canvas();
+    window.Panel().AddToSelection(window.Panel().GetFirstElement()->GetNext(), true, true);
+    canvas.UpdateSelectionFrame(false);
+    const wxPoint hole = ClientOf(canvas, {50000, 25000});
+    TestSupport::ClickAt(&canvas, hole, GDK_SHIFT_MASK);
+    EXPECT_EQ(window.Panel().GetSelectionCount(), 0);
+    const wxImage clicked = window.Paint();
+    const wxPoint pointer = hole + wxPoint(40, 25);
+    TestSupport::MovePointerTo(&canvas, pointer);
+    const wxImage moved = window.Paint();
+    CanvasTest::SavePicture(moved, "canvas-band-after-choice.png");
+    const std::set<std::pair<int, int>> band = CanvasTest::Differences(clicked, moved);
+    // The dotted box from the click to the pointer, nothing else.
+    ASSERT_FALSE(band.empty());
+    EXPECT_TRUE(AllNear(band, hole + wxPoint(20, 12), 24));
 }
 
 // Presses the picker's button as the user does.
@@ -247,6 +292,37 @@ TEST(CanvasMouse, MissingSnapPointRefusesTheInsertion)
     ASSERT_EQ(answer.messages.size(), 1u);
     EXPECT_EQ(answer.messages[0], wxString::FromUTF8("Konnte keine gültige Position fangen!"));
     EXPECT_EQ(window.Panel().GetFirstElement()->GetNext(), nullptr);
+}
+
+TEST(CanvasMouse, TheSnapMarkerMovesWithTheFoundPoint)
+{
+    CanvasWindow window(MakePanel({{35000, 20000}, {65000, 30000}}));
+    window.Panel().GetSettings().CrossWire = false;
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.SetZoomFactor(100.0);
+    canvas.StartOriginMode();
+    canvas.SetCoordinateInputMode(hvnCanvasPlatte::SnapPointInput);
+    ASSERT_TRUE(canvas.IsCaptureActive());
+    const wxImage none = window.Paint();
+    const wxPoint first = ClientOf(canvas, {35000, 20000});
+    const wxPoint second = ClientOf(canvas, {65000, 30000});
+    // Both in view, far more than a marker apart.
+    const wxRect client(wxPoint(0, 0), canvas.GetClientSize());
+    ASSERT_TRUE(client.Contains(first) && client.Contains(second));
+    ASSERT_GT(std::abs(first.x - second.x), 120);
+    TestSupport::MovePointerTo(&canvas, first + wxPoint(2, 1));
+    ASSERT_TRUE(canvas.IsSnapMarkerDrawn());
+    const std::set<std::pair<int, int>> atFirst = CanvasTest::Differences(none, window.Paint());
+    ASSERT_FALSE(atFirst.empty());
+    EXPECT_TRUE(AllNear(atFirst, first, 50));
+    // The pointer at the second hole: the marker shows there, and nothing of
+    // it stays at the first.
+    TestSupport::MovePointerTo(&canvas, second + wxPoint(1, 2));
+    const wxImage atSecondPicture = window.Paint();
+    CanvasTest::SavePicture(atSecondPicture, "canvas-snap-marker-moved.png");
+    const std::set<std::pair<int, int>> atSecond = CanvasTest::Differences(none, atSecondPicture);
+    ASSERT_FALSE(atSecond.empty());
+    EXPECT_TRUE(AllNear(atSecond, second, 50));
 }
 
 TEST(CanvasMouse, OriginClickSetsTheOriginAndReturnsToSelection)

@@ -369,12 +369,20 @@ TEST(CanvasWindow, DrillHoleDragCreatesASquareHole)
     CanvasWindow window(MakePanel({}));
     window.Canvas().SetZoomFactor(100.0);
     hvnCanvasPlatte& canvas = window.Canvas();
+    // A drag's hole takes its size from the box, without its dialog; a box
+    // taken for a click would ask the dialog (answered here, not left open).
+    int asked = 0;
+    window.Panel().EditHook = [&asked](Halvorn::PWCore::Element&) {
+        ++asked;
+        return 0;
+    };
     canvas.SelectTool(3, 0);
     canvas.BeginBoxDrag(hvnCanvasPlatte::PlaceElement, hvnCanvasPlatte::EllipseBox, {20000, 20000},
                         PixelOf(canvas, {20000, 20000}), true);
     canvas.DoBox({23000, 18000}, PixelOf(canvas, {23000, 18000}), false, false);
     // Constrained, the box has equal sides: (20000, 20000) to (22000, 18000).
     canvas.FinishDrag(false, false, false);
+    EXPECT_EQ(asked, 0);
     ASSERT_EQ(window.Panel().GetSelectionCount(), 1);
     const Halvorn::PWCore::Element& hole = *window.Panel().GetSelection().front();
     EXPECT_EQ(hole.GetType(), Halvorn::PWCore::ElementTypeNumber::Hole);

@@ -129,11 +129,12 @@ inline void TypeKeys(wxWindow* window, std::initializer_list<guint> keyvals)
 
 namespace Detail {
 
-// Sends a left click at (x, y) of the GDK window, in its own coordinates:
-// the pointer entering it first where asked, then moved there, the button
-// pressed and released, each event dispatched and followed by what the
-// window does.
-inline void ClickInGdkWindow(GdkWindow* target, double x, double y, bool enterFirst)
+// Sends a left click at (x, y) of the GDK window, in its own coordinates,
+// with the modifiers held: the pointer entering it first where asked, then
+// moved there, the button pressed and released, each event dispatched and
+// followed by what the window does. Without a click only the pointer moves.
+inline void ClickInGdkWindow(GdkWindow* target, double x, double y, bool enterFirst,
+                             GdkModifierType modifiers = static_cast<GdkModifierType>(0), bool click = true)
 {
     GdkDisplay* display = gdk_window_get_display(target);
     GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
@@ -160,12 +161,14 @@ inline void ClickInGdkWindow(GdkWindow* target, double x, double y, bool enterFi
             event->motion.y = y;
             event->motion.x_root = originX + x;
             event->motion.y_root = originY + y;
+            event->motion.state = modifiers;
         } else {
             event->button.window = GDK_WINDOW(g_object_ref(target));
             event->button.send_event = TRUE;
             event->button.time = GDK_CURRENT_TIME;
             event->button.button = 1;
-            event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+            event->button.state = static_cast<guint>(modifiers) |
+                                  (type == GDK_BUTTON_RELEASE ? static_cast<guint>(GDK_BUTTON1_MASK) : 0u);
             event->button.x = x;
             event->button.y = y;
             event->button.x_root = originX + x;
@@ -179,24 +182,44 @@ inline void ClickInGdkWindow(GdkWindow* target, double x, double y, bool enterFi
     };
     if (enterFirst)
         send(GDK_ENTER_NOTIFY);
-    for (const GdkEventType type : {GDK_MOTION_NOTIFY, GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+    send(GDK_MOTION_NOTIFY);
+    if (!click)
+        return;
+    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
         send(type);
+}
+
+// The window's GDK window that takes its mouse events; null when it is not
+// on the screen.
+inline GdkWindow* PointerWindow(wxWindow* window)
+{
+    GdkWindow* target = window->GTKGetDrawingWindow();
+    if (target == nullptr && window->GetHandle() != nullptr)
+        target = gtk_widget_get_window(window->GetHandle());
+    return target;
 }
 
 } // namespace Detail
 
 // Moves the pointer to the point of the window's client area and clicks the
-// left button there, then lets the window do what follows. Nothing happens
-// when the window is not on the screen.
-inline void ClickAt(wxWindow* window, const wxPoint& point)
+// left button there with the modifiers held (GDK_SHIFT_MASK, ...), then lets
+// the window do what follows. Nothing happens when the window is not on the
+// screen.
+inline void ClickAt(wxWindow* window, const wxPoint& point, GdkModifierType modifiers = static_cast<GdkModifierType>(0))
 {
     Settle();
-    GdkWindow* target = window->GTKGetDrawingWindow();
-    if (target == nullptr && window->GetHandle() != nullptr)
-        target = gtk_widget_get_window(window->GetHandle());
-    if (target == nullptr)
-        return;
-    Detail::ClickInGdkWindow(target, point.x, point.y, false);
+    if (GdkWindow* target = Detail::PointerWindow(window))
+        Detail::ClickInGdkWindow(target, point.x, point.y, false, modifiers);
+}
+
+// Moves the pointer to the point of the window's client area with no button
+// held, then lets the window do what follows. Nothing happens when the
+// window is not on the screen.
+inline void MovePointerTo(wxWindow* window, const wxPoint& point)
+{
+    Settle();
+    if (GdkWindow* target = Detail::PointerWindow(window))
+        Detail::ClickInGdkWindow(target, point.x, point.y, false, static_cast<GdkModifierType>(0), false);
 }
 
 // Clicks the button (any window whose GTK widget is a GtkButton) in its
