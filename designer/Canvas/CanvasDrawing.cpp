@@ -405,8 +405,8 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
                      [&](wxDC& dc) { grips->Draw(panel, dc, selection_.IsNested()); });
         }
     }
-    if (highlightDrawn_) {
-        const wxRect frame = Normalised(highlightFrame_);
+    if (highlight_.IsDrawn()) {
+        const wxRect frame = Normalised(highlight_.GetFrame());
         mask.Rectangle(frame.x - 1, frame.y - 1, frame.width + 3, frame.height + 3, wxColour(0, 255, 255));
     }
     if (move_.IsDrawn())
@@ -431,11 +431,12 @@ void hvnCanvasPlatte::CombineOverlay(wxImage& image, const wxRect& visible) cons
     }
     if (snap_.IsMarkerDrawn())
         CombineSnapMarker(image, visible);
-    if (crosshair_.x >= 0 && view_->panel->GetSettings().CrossWire) {
-        mask.Line(crosshair_.x, visible.y, crosshair_.x, visible.y + visible.height - 1, *wxWHITE);
-        mask.Line(visible.x, crosshair_.y, visible.x + visible.width - 1, crosshair_.y, *wxWHITE);
+    if (highlight_.HasCrosshair() && view_->panel->GetSettings().CrossWire) {
+        const wxPoint& crosshair = highlight_.GetCrosshair();
+        mask.Line(crosshair.x, visible.y, crosshair.x, visible.y + visible.height - 1, *wxWHITE);
+        mask.Line(visible.x, crosshair.y, visible.x + visible.width - 1, crosshair.y, *wxWHITE);
         // The crossing is flipped by both lines: flipped once more it shows.
-        mask.Flip(crosshair_.x, crosshair_.y, *wxWHITE);
+        mask.Flip(crosshair.x, crosshair.y, *wxWHITE);
     }
 }
 
@@ -552,9 +553,8 @@ void hvnCanvasPlatte::SetCrosshair(const wxPoint& virtualPixel)
         RefreshVirtual(wxRect(p.x, visible.y, 1, visible.height));
         RefreshVirtual(wxRect(visible.x, p.y, visible.width, 1));
     };
-    refreshLines(crosshair_);
-    crosshair_ = virtualPixel;
-    refreshLines(crosshair_);
+    refreshLines(highlight_.MoveCrosshair(virtualPixel));
+    refreshLines(highlight_.GetCrosshair());
 }
 
 void hvnCanvasPlatte::UpdateSelectionFrame(bool noDraw)
@@ -608,10 +608,10 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
 {
     // Without drawing (a new view) the frame is only recomputed: the next
     // repaint shows it where it now lies.
-    const bool wasDrawn = highlightDrawn_;
+    const bool wasDrawn = highlight_.IsDrawn();
     if (wasDrawn && !noDraw)
-        RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
-    highlightDrawn_ = false;
+        RefreshVirtual(highlight_.GetArea());
+    highlight_.SetDrawn(false);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
     const std::vector<Halvorn::PWCore::Element*>& candidates = panel->GetHitList();
     const int highlighted = choice_.GetHighlighted();
@@ -621,13 +621,13 @@ void hvnCanvasPlatte::UpdateHighlight(bool noDraw)
     const auto [low, high] = BoxOf(element);
     const wxPoint a = PixelOf(*panel, low);
     const wxPoint b = PixelOf(*panel, high);
-    highlightFrame_ = wxRect(a.x, a.y, b.x - a.x, b.y - a.y);
+    highlight_.Place(wxRect(a.x, a.y, b.x - a.x, b.y - a.y));
     if (noDraw) {
-        highlightDrawn_ = wasDrawn;
+        highlight_.SetDrawn(wasDrawn);
         return;
     }
-    highlightDrawn_ = true;
-    RefreshVirtual(Normalised(highlightFrame_).Inflate(3, 3));
+    highlight_.SetDrawn(true);
+    RefreshVirtual(highlight_.GetArea());
 }
 
 void hvnCanvasPlatte::CombineOrderDataMarks(wxImage& image, const wxRect& visible) const

@@ -17,6 +17,7 @@
 #include "Canvas/DocumentIdentity.h"
 #include "Canvas/ElementDialogDispatch.h"
 #include "Canvas/ElementInsertion.h"
+#include "Canvas/HighlightFrame.h"
 #include "Canvas/Measurement.h"
 #include "Canvas/ModifierKeys.h"
 #include "Canvas/MousePosition.h"
@@ -503,7 +504,7 @@ public:
     // Recomputes the highlight frame from the highlighted candidate's
     // bounds; unless noDraw the old and the new frame are repainted.
     void UpdateHighlight(bool noDraw);
-    bool IsHighlightDrawn() const { return highlightDrawn_; }
+    bool IsHighlightDrawn() const { return highlight_.IsDrawn(); }
     // Marks the panel picture as outdated; the next paint rebuilds it.
     void InvalidatePanelPicture() { picture_.Invalidate(); }
     // The pictures of large elements that the canvas's drawing area keeps
@@ -875,11 +876,9 @@ private:
     PanelPicture picture_;
     OrderDataFilter orderData_;
     // The overlay: the selection frame, the highlighted candidate's frame
-    // and the crosshair (-1, -1 for none).
+    // and the crosshair.
     SelectionFrame selection_;
-    bool highlightDrawn_ = false;
-    wxRect highlightFrame_;
-    wxPoint crosshair_{-1, -1};
+    HighlightFrame highlight_;
     // The mouse and the keys, and what they drive.
     MousePosition mouse_;
     ModifierKeys keys_;

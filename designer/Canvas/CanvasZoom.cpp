@@ -238,7 +238,7 @@ void hvnCanvasPlatte::UpdateMousePosition(int x, int y)
     mouse_.Record(client, virtualPixel, panelPoint, snapped);
     if (panel->GetSettings().CrossWire)
         SetCrosshair(virtualPixel);
-    else if (crosshair_.x >= 0)
+    else if (highlight_.HasCrosshair())
         SetCrosshair(wxPoint(-1, -1));
 }
 
