@@ -87,8 +87,9 @@ void Act(MainWin& window, Expr::Object* action, Expr::Object* value)
 int RunChild(int argc, char** argv)
 {
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
-    RegisterMainWin();
-    wxApp::SetInstance(new OrderApp);
+    auto* app = new OrderApp;
+    RegisterMainWin(*app);
+    wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
     Expr::Context& context = *wxGetApp().GetContext();

@@ -13,9 +13,15 @@
 #include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
+#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/ScratchScope.h"
 #include "Interpreter/Text/Text.h"
 #include "Support/Expression.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include <wx/html/htmlcell.h>
 #include <wx/html/winpars.h>
@@ -91,9 +97,12 @@ void ArticlesView::UpdateView()
         // drawn.
         PlaceControls();
         madeWidgets_.clear();
-        if (Expr::Context* cx = GetExprContext())
+        if (Expr::Context* cx = GetExprContext()) {
+            // The labels keep only the texts their expressions give.
+            const Expr::ScratchScope scratch(*cx);
             for (Updatable_TextLabel* label : labels_)
                 label->UpdateValue(*cx);
+        }
         frozen = false;
         Thaw();
     } catch (const Expr::Exn& error) {
@@ -173,6 +182,9 @@ void ArticlesView::AddHookText(Expr::Symbol* hook, const char16_t* error)
     Expr::Function* function = context_->FunctionOf(hook);
     if (function == nullptr)
         return;
+    // The page keeps only the text: what the hook makes on its way is given
+    // back, unless it stores some of it.
+    const Expr::ScratchScope scratch(*context_);
     Expr::Object* text = context_->CallFunction(function, {});
     if (!IsString(text))
         throw Expr::EvalError(std::u16string(error));
@@ -191,6 +203,9 @@ void ArticlesView::AddEntries()
         return;
     for (Expr::Object* tail = Expr::Cdr(list); Expr::IsCons(tail); tail = Expr::Cdr(tail)) {
         Expr::Object* entry = Expr::Car(tail);
+        // As with the hooks' texts: a row that registers nothing gives back
+        // what its text took.
+        const Expr::ScratchScope scratch(*context_);
         Expr::Object* text = context_->CallSymbol(
             entryHook_, {Expr::Car(entry), Expr::Car(Expr::Cdr(entry)), Expr::Car(Expr::Cdr(Expr::Cdr(entry)))});
         if (!IsString(text))
@@ -347,6 +362,47 @@ wxBitmap LoadOrderImage(const wxString& name)
     return form != nullptr ? form->LoadImage(path) : OrderForm::LoadImageFile(path);
 }
 
+// The value of the control's first-value expression. A number or a text is
+// made anew once what reading and evaluating the expression made is given
+// back; any other value keeps it.
+Expr::Object* InitialValue(Expr::Context& cx, const wxString& expression)
+{
+    std::uint32_t kind = Expr::kSymbolType;
+    std::int64_t whole = 0;
+    double decimal = 0.0;
+    std::u16string text;
+    Expr::Object* value = nullptr;
+    {
+        const Expr::ScratchScope scratch(cx);
+        value = cx.eval(cx.ReadFromString(expression));
+        if (!scratch.Releasing() || !Expr::IsScratch(value))
+            return value;
+        kind = value->type & ~1u;
+        if (Expr::Is(value, Expr::kIntegerType))
+            whole = static_cast<Expr::Integer*>(value)->value;
+        else if (Expr::Is(value, Expr::kFixpointType))
+            whole = static_cast<Expr::Fixpoint*>(value)->value;
+        else if (Expr::Is(value, Expr::kFloatType))
+            decimal = static_cast<Expr::Float*>(value)->value;
+        else if (Expr::Is(value, Expr::kStringType))
+            text = static_cast<Expr::StringObject*>(value)->text;
+        else {
+            Expr::KeepScratch();
+            return value;
+        }
+    }
+    switch (kind) {
+    case Expr::kIntegerType:
+        return Expr::NewInteger(static_cast<std::int32_t>(whole));
+    case Expr::kFixpointType:
+        return Expr::NewFixpoint(whole);
+    case Expr::kFloatType:
+        return Expr::NewFloat(decimal);
+    default:
+        return Expr::NewString(std::move(text));
+    }
+}
+
 void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& name, const wxString& value)
 {
     if (name == "TYPE") {
@@ -356,7 +412,7 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
     if (value.empty())
         return;
     if (name == "INITIAL-VALUE-EXPR")
-        settings.initial = cx.eval(cx.ReadFromString(value));
+        settings.initial = InitialValue(cx, value);
     else if (name == "MIN-VALUE")
         settings.minimum = cx.ReadFromString(value);
     else if (name == "MAX-VALUE")

@@ -8,6 +8,7 @@
 #include "Basket/KeptBasket.h"
 
 #include "Interpreter/Core/Context.h"
+#include "Interpreter/Core/ScratchScope.h"
 
 #include <wx/log.h>
 #include <wx/scrolwin.h>
@@ -43,6 +44,8 @@ void MainWin::KeepBasketOnDisk()
     // A crash or a kill then loses no change; the file is replaced only
     // once it is complete.
     Expr::Context& context = Interpreter();
+    // The basket file is written from lists made for it alone.
+    const Expr::ScratchScope scratch(context);
     if (intake_.IsKeepingBasket() && !KeepBasket(context))
         wxLogWarning(TranslatedText("Der Warenkorb konnte nicht für den nächsten Start in \"%s\" aufbewahrt werden."),
                      KeptBasketPath(context));

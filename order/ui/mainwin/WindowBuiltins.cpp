@@ -8,7 +8,6 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Object.h"
-#include "Interpreter/Core/ScratchScope.h"
 
 #include <wx/notebook.h>
 
@@ -54,14 +53,10 @@ Object* UpdateBasketViews(Context&)
 
 // A script calls it once it changed a count in place: the basket is kept
 // on disk and the shown values follow.
-Object* UpdateValues(Context& context)
+Object* UpdateValues(Context&)
 {
     if (MainWin* window = Window()) {
-        {
-            // The basket file is written from lists made for it alone.
-            const Expr::ScratchScope scratch(context);
-            window->KeepBasketOnDisk();
-        }
+        window->KeepBasketOnDisk();
         window->UpdateValues(MainWin::kAllViews);
     }
     return Expr::NIL;

@@ -5,9 +5,11 @@
 // control keeps nothing in the interpreter's storage, whatever the rows.
 #include "MainWinHarness.h"
 
+#include "ui/ActionWidgets.h"
 #include "ui/ArticleActionEvent.h"
 #include "ui/ArticlesView.h"
 #include "ui/OrderCommandLine.h"
+#include "ui/UpdatableTextLabel.h"
 
 #include "Basket/PanelFacts.h"
 
@@ -76,6 +78,58 @@ void ManyPanels()
     change(counts[2]);
     Report("change-bytes", std::to_string(Expr::ObjectStorageBytes() - beforeChange));
     Report("last-count", Eval("(view-entry-count " + key + ")"));
+    // An article put into the basket and taken out again, as the search
+    // page's button and the row's remove button do: what the second time
+    // keeps.
+    // An article the basket does not hold yet: a copy of the first panel's
+    // told apart by a parameter.
+    Expr::Object* inAndOut =
+        context.ReadFromString(wxString::FromUTF8("(let ((a (copy (nth 1 (car (cdr basket))))))"
+                                                  " (article-set-parameter-value a 'in-and-out 1)"
+                                                  " (let ((id (articles-add basket a 1)))"
+                                                  " (update-basket-views)"
+                                                  " (set basket (articles-remove basket id)) (update-basket-views)))"));
+    const auto article = [&] {
+        ArticleActionEvent event(wxEVT_ARTICLE_ACTION, -1, inAndOut, nullptr);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
+    article();
+    const std::size_t beforeArticle = Expr::ObjectStorageBytes();
+    article();
+    Report("article-bytes", std::to_string(Expr::ObjectStorageBytes() - beforeArticle));
+    Report("rows-after-article", std::to_string(IntegerOf(Eval("(basket-positions)"))));
+    // The kept basket file written again keeps nothing.
+    window->KeepBasketOnDisk();
+    const std::size_t beforeKeeping = Expr::ObjectStorageBytes();
+    window->KeepBasketOnDisk();
+    Report("keeping-bytes", std::to_string(Expr::ObjectStorageBytes() - beforeKeeping));
+    // What a page generated anew keeps, the second time (the first may
+    // intern symbols and grow the rows' registry).
+    const auto regenerated = [](ArticlesView* view) {
+        view->UpdateView();
+        const wxString text = view->GetPageText();
+        const std::size_t before = Expr::ObjectStorageBytes();
+        view->UpdateView();
+        Report(view->GetName().utf8_string() + "-same", view->GetPageText() == text ? "yes" : "no");
+        return std::to_string(Expr::ObjectStorageBytes() - before);
+    };
+    Report("order-page-bytes", regenerated(window->GetOrderView()));
+    Report("basket-page-bytes", regenerated(window->GetBasketView()));
+    // The regenerated basket page shows the last row's count in its control
+    // and its price in its label, as they were before.
+    int countsShown = 0;
+    bool priceShown = false;
+    const std::string lastKey = Eval("(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
+    const std::string price = Eval("(view-entry-price " + lastKey + ")");
+    Report("last-price", price);
+    for (wxWindow* child : window->GetBasketView()->GetChildren()) {
+        if (auto* spin = dynamic_cast<Action_SpinCtrl*>(child); spin != nullptr && spin->GetValue() == 3.0)
+            ++countsShown;
+        if (auto* label = dynamic_cast<Updatable_TextLabel*>(child))
+            priceShown = priceShown || "\"" + label->GetLabel().utf8_string() + "\"" == price;
+    }
+    Report("counts-of-3-shown", std::to_string(countsShown));
+    Report("last-price-shown", priceShown ? "yes" : "no");
 }
 const bool kManyPanels = TestSupport::RegisterChild("ManyPanels", ManyPanels);
 
@@ -83,7 +137,22 @@ struct Taken {
     long keys;
     double intakeBytes;
     double changeBytes;
+    double orderPageBytes;
+    double basketPageBytes;
+    double articleBytes;
+    double keepingBytes;
 };
+
+// What a basket row generated anew may keep at most: its key in the rows'
+// registry, its text and its controls' expressions (about 5 kB in the test
+// build), not its controls' first values and its labels' first texts (about
+// 8 kB with them).
+constexpr double kBasketRowBytes = 6500;
+// What an article put in and taken out again may keep at most, per row of
+// the basket: two regenerations of the basket pages (about 20 kB in the test
+// build), not the texts of the order page's rows or the lists of the kept
+// basket file (about 26 and 28 kB with them).
+constexpr double kArticleChangeRowBytes = 24000;
 
 Taken TakeIn(int count)
 {
@@ -100,7 +169,17 @@ Taken TakeIn(int count)
     EXPECT_EQ(out["shown"], "last shown");
     EXPECT_EQ(out["row-view"], "BASKET");
     EXPECT_EQ(out["last-count"], "\"3\"");
-    return {IntegerOf(out["keys"]), std::stod("0" + out["intake-bytes"]), std::stod("0" + out["change-bytes"])};
+    EXPECT_EQ(out["counts-of-3-shown"], "1");
+    EXPECT_EQ(out["last-price-shown"], "yes");
+    EXPECT_EQ(out["OrderView-same"], "yes");
+    EXPECT_EQ(out["rows-after-article"], std::to_string(count));
+    return {IntegerOf(out["keys"]),
+            std::stod("0" + out["intake-bytes"]),
+            std::stod("0" + out["change-bytes"]),
+            std::stod("0" + out["order-page-bytes"]),
+            std::stod("0" + out["basket-page-bytes"]),
+            std::stod("0" + out["article-bytes"]),
+            std::stod("0" + out["keeping-bytes"])};
 }
 
 TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
@@ -119,6 +198,19 @@ TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
     // prices, sums and the kept basket file are given back.
     EXPECT_EQ(some.changeBytes, 0.0);
     EXPECT_EQ(more.changeBytes, 0.0);
+    // A page generated anew keeps only what it shows: the order page, rows
+    // of text alone, nothing; the basket page its rows (a row registers its
+    // key in the evaluation that makes its text) and its controls'
+    // expressions, not their first values and prices.
+    EXPECT_EQ(some.orderPageBytes, 0.0);
+    EXPECT_EQ(more.orderPageBytes, 0.0);
+    EXPECT_LT(more.basketPageBytes / 80, kBasketRowBytes) << more.basketPageBytes;
+    EXPECT_LT(more.articleBytes / 80, kArticleChangeRowBytes) << more.articleBytes;
+    EXPECT_EQ(some.keepingBytes, 0.0);
+    EXPECT_EQ(more.keepingBytes, 0.0);
+    std::printf("basket page of 20 and 80 rows generated anew: %.0f and %.0f bytes kept, an article in and out %.0f "
+                "and %.0f\n",
+                some.basketPageBytes, more.basketPageBytes, some.articleBytes, more.articleBytes);
     std::printf("20 and 80 panels: %ld and %ld rows keyed, %.0f and %.0f bytes taken in, %.0f and %.0f bytes a "
                 "count change\n",
                 some.keys, more.keys, some.intakeBytes, more.intakeBytes, some.changeBytes, more.changeBytes);
