@@ -209,10 +209,11 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         return;
     }
     UpdateHighlight(false);
-    if (TheSelectElementDlg == nullptr)
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker == nullptr)
         return;
-    TheSelectElementDlg->SetChooser(this);
-    const wxSize size = TheSelectElementDlg->GetSize();
+    picker->SetChooser(this);
+    const wxSize size = picker->GetSize();
     wxPoint place = wxGetMousePosition() + wxPoint(size.GetWidth() / 3, size.GetHeight() / 3);
     const int display = wxDisplay::GetFromPoint(wxGetMousePosition());
     const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
@@ -220,8 +221,8 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         place.x -= 5 * size.GetWidth() / 3;
     if (place.y + size.GetHeight() > screen.GetBottom())
         place.y -= 5 * size.GetHeight() / 3;
-    TheSelectElementDlg->Move(place);
-    TheSelectElementDlg->Show();
+    picker->Move(place);
+    picker->Show();
     // The keyboard stays with the main window.
     if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
         wxTheApp->GetTopWindow()->Raise();
@@ -242,8 +243,9 @@ void hvnCanvasPlatte::HighlightNextCandidate()
     if (!choiceActive_ || candidateCount_ <= 0)
         return;
     highlighted_ = highlighted_ + 1 >= candidateCount_ ? 0 : highlighted_ + 1;
-    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this)
-        TheSelectElementDlg->SelectRow(highlighted_);
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker != nullptr && picker->GetChooser() == this)
+        picker->SelectRow(highlighted_);
     UpdateHighlight(false);
 }
 
@@ -253,9 +255,10 @@ void hvnCanvasPlatte::EndHighlight(bool cancel)
         return;
     choiceActive_ = false;
     ignoreNextRelease_ = true;
-    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
-        TheSelectElementDlg->Hide();
-        TheSelectElementDlg->SetChooser(nullptr);
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker != nullptr && picker->GetChooser() == this) {
+        picker->Hide();
+        picker->SetChooser(nullptr);
     }
     const int index = highlighted_;
     highlighted_ = -1;
