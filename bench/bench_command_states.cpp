@@ -55,14 +55,12 @@ void BM_UpdateCommandStates(benchmark::State& state)
     auto* frame = new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
                                 wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
-    TheMainFrame = frame;
     frame->AddCanvasPage("bench.plw", true, LargePanel());
     wxYield();
     for (auto _ : state)
         frame->UpdateCommandStates();
     state.counters["refreshes/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    TheMainFrame = nullptr;
     delete frame;
     wxYield();
 }

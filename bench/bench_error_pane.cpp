@@ -49,14 +49,12 @@ void BM_UpdateErrorPane(benchmark::State& state)
     auto* frame = new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
                                 wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
-    TheMainFrame = frame;
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("bench.plw", true, LargePanel());
     wxYield();
     for (auto _ : state)
         frame->UpdateErrorPane(canvas);
     state.counters["refreshes/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    TheMainFrame = nullptr;
     delete frame;
     wxYield();
 }

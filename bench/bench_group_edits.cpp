@@ -73,7 +73,6 @@ void BM_GroupEdits(benchmark::State& state)
     auto* frame = new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
                                 wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
-    TheMainFrame = frame;
     wxYield();
     const std::shared_ptr<Platte> panel = HolePanel(holes);
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("group-edits.plw", true, panel);
@@ -123,7 +122,6 @@ void BM_GroupEdits(benchmark::State& state)
     state.counters["steps kept"] = static_cast<double>(finalCount);
     frame->ClosePage(canvas);
     wxYield();
-    TheMainFrame = nullptr;
     delete frame;
     wxYield();
     DeferredRelease::JoinAll();

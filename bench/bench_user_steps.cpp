@@ -85,12 +85,10 @@ public:
                                wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS))
     {
         frame_->Show();
-        TheMainFrame = frame_;
         wxYield();
     }
     ~Session()
     {
-        TheMainFrame = nullptr;
         delete frame_;
         wxYield();
         DeferredRelease::JoinAll();

@@ -17,7 +17,7 @@ namespace {
 // Whether the focus window lies in the main window and outside the property
 // pane: its parents are walked up, a dialog or frame leading on to the
 // window that owns it.
-bool FocusBelongsToMainFrame(const wxWindow* focus)
+bool FocusBelongsToMainFrame(const wxWindow* focus, const MainFrame& frame)
 {
     const wxWindow* top = nullptr;
     for (const wxWindow* w = focus; w != nullptr; w = w->GetParent()) {
@@ -25,44 +25,44 @@ bool FocusBelongsToMainFrame(const wxWindow* focus)
             return false;
         top = w;
     }
-    return top != nullptr && top == TheMainFrame;
+    return top != nullptr && top == &frame;
 }
 
 // Whether the main window itself (not a dialog it owns) holds the focus.
-bool MainFrameContainsFocus(const wxWindow* focus)
+bool MainFrameContainsFocus(const wxWindow* focus, const MainFrame& frame)
 {
-    return focus != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == TheMainFrame;
+    return focus != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == &frame;
 }
 
 } // namespace
 
-int FilterAdminKeys(wxEvent& event)
+int FilterAdminKeys(wxEvent& event, MainFrame* frame)
 {
-    if (TheMainFrame == nullptr)
+    if (frame == nullptr)
         return -1;
     wxWindow* focus = wxWindow::FindFocus();
-    if (!FocusBelongsToMainFrame(focus) || !IsAdminMode() || event.GetEventType() != wxEVT_KEY_DOWN)
+    if (!FocusBelongsToMainFrame(focus, *frame) || !IsAdminMode() || event.GetEventType() != wxEVT_KEY_DOWN)
         return -1;
     switch (static_cast<wxKeyEvent&>(event).GetKeyCode()) {
     case WXK_ESCAPE: {
-        hvnAuftragsdaten* pane = TheMainFrame->GetOrderDataPane();
+        hvnAuftragsdaten* pane = frame->GetOrderDataPane();
         return pane != nullptr && pane->ResetChoice() ? 1 : -1;
     }
     case WXK_NUMPAD_MULTIPLY: {
         wxCommandEvent command(wxEVT_MENU, Cmd::QuickOpen);
-        TheMainFrame->ProcessWindowEvent(command);
+        frame->ProcessWindowEvent(command);
         return 1;
     }
     case WXK_NUMPAD_SEPARATOR:
     case WXK_NUMPAD_DECIMAL:
-        if (!MainFrameContainsFocus(focus))
+        if (!MainFrameContainsFocus(focus, *frame))
             return -1;
-        if (hvnAuftragsdaten* pane = TheMainFrame->GetOrderDataPane())
+        if (hvnAuftragsdaten* pane = frame->GetOrderDataPane())
             pane->SelectNextChoice();
         return 1;
     case WXK_NUMPAD_DIVIDE: {
         wxCommandEvent command(wxEVT_MENU, Cmd::TiledView);
-        TheMainFrame->ProcessWindowEvent(command);
+        frame->ProcessWindowEvent(command);
         return 1;
     }
     default:

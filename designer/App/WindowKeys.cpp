@@ -24,24 +24,24 @@ bool InCanvas(const wxWindow* window)
 
 } // namespace
 
-int FilterWindowKeys(wxEvent& event)
+int FilterWindowKeys(wxEvent& event, MainFrame* frame)
 {
-    if (TheMainFrame == nullptr || event.GetEventType() != wxEVT_KEY_DOWN)
+    if (frame == nullptr || event.GetEventType() != wxEVT_KEY_DOWN)
         return -1;
     const auto& key = static_cast<const wxKeyEvent&>(event);
     const int modifiers = key.GetModifiers();
     if (key.GetKeyCode() == 'Q' && modifiers == wxMOD_CONTROL && ProgramScriptSession().IsScriptRunning()) {
-        TheMainFrame->Close();
+        frame->Close();
         return 1;
     }
     if (key.GetKeyCode() == WXK_TAB && (modifiers == wxMOD_CONTROL || modifiers == (wxMOD_CONTROL | wxMOD_SHIFT))) {
         wxWindow* focus = wxWindow::FindFocus();
-        if (focus == nullptr || wxGetTopLevelParent(focus) != TheMainFrame || InCanvas(focus))
+        if (focus == nullptr || wxGetTopLevelParent(focus) != frame || InCanvas(focus))
             return -1;
         if ((modifiers & wxMOD_SHIFT) != 0)
-            TheMainFrame->SelectPreviousPage();
+            frame->SelectPreviousPage();
         else
-            TheMainFrame->SelectNextPage();
+            frame->SelectNextPage();
         return 1;
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "App/platewright.h"
 
+#include "App/DesignerContext.h"
 #include "App/FailureReports.h"
 #include "App/KeyFilter.h"
 #include "App/StartOptions.h"
@@ -15,7 +16,6 @@
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/ProgramVersion.h"
 
-#include "MainWin/ProgramDialogHost.h"
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/McpServer.h"
 #include "View3D/Display3DWin.h"
@@ -77,7 +77,6 @@ void AddFileSystemHandler()
 void InstallLibraryBoxes()
 {
     InstallConfigurationFailureBox();
-    InstallProgramDialogHost();
     ErrorBoxHook = [](const wxString& text) { wxMessageBox(text, "Error", wxOK | wxICON_ERROR, nullptr); };
     MessageBoxHook = [](const wxString& text, const wxString& caption, long style) {
         wxMessageBox(text, caption, style, nullptr);
@@ -97,13 +96,9 @@ wxString SplashImageName()
 
 } // namespace
 
-hvnMainFrameInterface& MainFrameInterface()
+PlatewrightApp::PlatewrightApp() : context_(std::make_unique<DesignerContext>())
 {
-    static hvnMainFrameInterface handler;
-    return handler;
 }
-
-PlatewrightApp::PlatewrightApp() = default;
 
 PlatewrightApp::~PlatewrightApp() = default;
 
@@ -112,8 +107,14 @@ void PlatewrightApp::OnActivateApp(wxActivateEvent& event)
     event.Skip();
 }
 
+MainFrame* PlatewrightApp::GetMainFrame() const
+{
+    return context_->mainFrame.get();
+}
+
 bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 {
+    context_->InstallDialogHost();
     InstallLibraryBoxes();
 
     const StartOptions options = ScanStartOptions(commandLine);
@@ -127,7 +128,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     {
         const wxLogNull quiet;
-        messaging_ = std::make_unique<InstanceIPC>("Platewright", DesignServiceName, &MainFrameInterface());
+        messaging_ = std::make_unique<InstanceIPC>("Platewright", DesignServiceName, context_->messaging.get());
     }
     if (messaging_->IsAnotherRunning()) {
         messaging_->ProcessCmdLine(arguments_);
@@ -148,25 +149,27 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    mainFrame_ = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
-                               wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
-    mainFrame_->LoadRememberedFolders();
-    mainFrame_->Show();
-    mainFrame_->BecomeTheMainFrame();
-    SetTopWindow(mainFrame_);
-    WatchCloseRequestsDuringRuns();
+    auto* mainFrame = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
+                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    context_->mainFrame = mainFrame;
+    mainFrame->LoadRememberedFolders();
+    mainFrame->Show();
+    mainFrame->BecomeTheMainFrame();
+    SetTopWindow(mainFrame);
+    if (context_->closeRequests == nullptr)
+        context_->closeRequests = std::make_unique<CloseRequestWatch>(context_->mainFrame);
 
-    ThePriceFrame =
-        new hvnPriceFrame(mainFrame_, WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
-                          wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+    // The main window owns it; its canvases find it there.
+    new hvnPriceFrame(mainFrame, WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
+                      wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
     Yield(true);
 
     messaging_->ProcessCmdLine(std::vector<wxString>(arguments_));
 
     AddFileSystemHandler<wxInternetFSHandler>();
-    mainFrame_->StartUpdateCheck();
+    mainFrame->StartUpdateCheck();
     if (GlobalSettings.UseWebshop)
-        mainFrame_->GetWebshop().Advance();
+        mainFrame->GetWebshop().Advance();
     CreateHelpController();
     HintHook = ShowHintDialog;
     InstallProgressHandlers();
@@ -182,8 +185,8 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                  "Platewright neu.")));
     }
 
-    mainFrame_->RunPendingScripts();
-    mainFrame_->OfferWebshopMode();
+    mainFrame->RunPendingScripts();
+    mainFrame->OfferWebshopMode();
     return true;
 }
 
@@ -242,9 +245,9 @@ bool PlatewrightApp::OnExceptionInMainLoop()
 {
     const std::exception_ptr error = std::current_exception();
     // The documents are offered for saving before the program ends.
-    if (TheMainFrame != nullptr) {
+    if (MainFrame* frame = GetMainFrame()) {
         try {
-            TheMainFrame->CloseAllDocuments(nullptr);
+            frame->CloseAllDocuments(nullptr);
         } catch (...) {
             wxLogError("%s", MainLoopFailureReport(std::current_exception(), IsAdminMode()));
         }
@@ -268,8 +271,9 @@ void PlatewrightApp::OnFatalException()
 
 int PlatewrightApp::FilterEvent(wxEvent& event)
 {
-    const int taken = FilterWindowKeys(event);
-    return taken != -1 ? taken : FilterAdminKeys(event);
+    MainFrame* frame = GetMainFrame();
+    const int taken = FilterWindowKeys(event, frame);
+    return taken != -1 ? taken : FilterAdminKeys(event, frame);
 }
 
 // clang-format off

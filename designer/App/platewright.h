@@ -13,9 +13,9 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+struct DesignerContext;
 class InstanceIPC;
 class MainFrame;
-class hvnMainFrameInterface;
 class wxSplashScreen;
 
 class PlatewrightApp : public wxApp {
@@ -55,7 +55,11 @@ public:
 
     void OnActivateApp(wxActivateEvent& event);
 
-    MainFrame* GetMainFrame() const { return mainFrame_; }
+    // The main window; null before the start-up made it and once it is
+    // destroyed.
+    MainFrame* GetMainFrame() const;
+    // The program's context, made with the application object.
+    DesignerContext& GetContext() const { return *context_; }
     InstanceIPC* GetMessaging() const { return messaging_.get(); }
     const std::vector<wxString>& Arguments() const { return arguments_; }
     wxSplashScreen* GetSplash() const { return splash_; }
@@ -67,7 +71,9 @@ public:
     void ReleaseGlobals();
 
 private:
-    MainFrame* mainFrame_ = nullptr;
+    // Made with the application object; it outlives the messaging object,
+    // which holds its handler.
+    std::unique_ptr<DesignerContext> context_;
     std::unique_ptr<InstanceIPC> messaging_;
     std::vector<wxString> arguments_;
     wxSplashScreen* splash_ = nullptr;
@@ -78,7 +84,3 @@ private:
 };
 
 wxDECLARE_APP(PlatewrightApp);
-
-// The handler of the messaging service, through which the running instance
-// receives the arguments of its own and of later starts.
-hvnMainFrameInterface& MainFrameInterface();

@@ -370,8 +370,8 @@ double hvnCanvasPlatte::ShowPriceWindow()
         return 0;
     // The program's one window; a window of its own only where the start-up
     // made none (a canvas without main window).
-    if (ThePriceFrame != nullptr) {
-        ThePriceFrame->ShowPrice(html, view_->fileName.GetFullPath());
+    if (hvnPriceFrame* window = PriceWindowOf(this)) {
+        window->ShowPrice(html, view_->fileName.GetFullPath());
     } else {
         hvnPriceFrame frame(this);
         frame.ShowPrice(html, view_->fileName.GetFullPath());

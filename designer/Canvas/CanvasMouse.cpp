@@ -205,10 +205,11 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         return;
     }
     UpdateHighlight(false);
-    if (TheSelectElementDlg == nullptr)
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker == nullptr)
         return;
-    TheSelectElementDlg->SetChooser(this);
-    const wxSize size = TheSelectElementDlg->GetSize();
+    picker->SetChooser(this);
+    const wxSize size = picker->GetSize();
     wxPoint place = wxGetMousePosition() + wxPoint(size.GetWidth() / 3, size.GetHeight() / 3);
     const int display = wxDisplay::GetFromPoint(wxGetMousePosition());
     const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
@@ -216,8 +217,8 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         place.x -= 5 * size.GetWidth() / 3;
     if (place.y + size.GetHeight() > screen.GetBottom())
         place.y -= 5 * size.GetHeight() / 3;
-    TheSelectElementDlg->Move(place);
-    TheSelectElementDlg->Show();
+    picker->Move(place);
+    picker->Show();
     // The keyboard stays with the main window.
     if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
         wxTheApp->GetTopWindow()->Raise();
@@ -237,8 +238,9 @@ void hvnCanvasPlatte::HighlightNextCandidate()
 {
     if (!choice_.HighlightNext())
         return;
-    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this)
-        TheSelectElementDlg->SelectRow(choice_.GetHighlighted());
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker != nullptr && picker->GetChooser() == this)
+        picker->SelectRow(choice_.GetHighlighted());
     UpdateHighlight(false);
 }
 
@@ -247,9 +249,10 @@ void hvnCanvasPlatte::EndHighlight(bool cancel)
     if (!choice_.IsActive())
         return;
     const int index = choice_.End();
-    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
-        TheSelectElementDlg->Hide();
-        TheSelectElementDlg->SetChooser(nullptr);
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker != nullptr && picker->GetChooser() == this) {
+        picker->Hide();
+        picker->SetChooser(nullptr);
     }
     UpdateHighlight(false);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;

@@ -145,20 +145,21 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     Unbind(wxEVT_KILL_FOCUS, &hvnCanvasPlatte::OnKillFocus, this);
     // A pending choice ends cancelled, and the picker lets go of this canvas:
     // its buttons and list must not reach the freed window.
-    if (TheSelectElementDlg != nullptr && TheSelectElementDlg->GetChooser() == this) {
+    hvnSelectElementDlg* picker = ElementPickerOf(this);
+    if (picker != nullptr && picker->GetChooser() == this) {
         choice_.Drop();
-        TheSelectElementDlg->Hide();
-        TheSelectElementDlg->SetChooser(nullptr);
+        picker->Hide();
+        picker->SetChooser(nullptr);
     }
     // Nothing may keep pointing at the freed window.
     ForgetScriptCanvas(this);
     // The pane lets go of the panel too: it shows no page that is gone.
     if (PropertyCanvas() == this) {
         PropertyCanvas() = nullptr;
-        if (ThePanelProperty != nullptr && !ThePanelProperty->IsBeingDeleted() &&
-            ThePanelProperty->Panel == view_->panel) {
-            ThePanelProperty->Panel.reset();
-            ThePanelProperty->UpdateProperties();
+        hvnPanelProperty* pane = PropertyPaneOf(this);
+        if (pane != nullptr && !pane->IsBeingDeleted() && pane->Panel == view_->panel) {
+            pane->Panel.reset();
+            pane->UpdateProperties();
         }
     }
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
@@ -363,12 +364,12 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
         if (shown != nullptr && shown != this)
             return;
     }
-    if (ThePanelProperty != nullptr) {
+    if (hvnPanelProperty* pane = PropertyPaneOf(this)) {
         PropertyCanvas() = this;
-        ThePanelProperty->Panel = view_->panel;
-        ThePanelProperty->ChangeHook = PostPanelChanged;
-        ThePanelProperty->Origin = view_->panel->GetSettings().Origin;
-        ThePanelProperty->UpdateProperties();
+        pane->Panel = view_->panel;
+        pane->ChangeHook = PostPanelChanged;
+        pane->Origin = view_->panel->GetSettings().Origin;
+        pane->UpdateProperties();
     }
     if (selectErrorRows && TheCanvasHost() != nullptr && TheCanvasHost()->GetErrorList() != nullptr)
         TheCanvasHost()->GetErrorList()->SelectRowsOfElements(view_->panel->GetSelection());

@@ -62,8 +62,8 @@ void CommandStateRefresh::Refresh()
     if (wxMenuBar* bar = frame_.GetMenuBar()) {
         for (std::size_t i = 0; i < bar->GetMenuCount(); ++i)
             SetMenuStates(*bar->GetMenu(i), state, true);
-        if (ElementContextMenu != nullptr)
-            SetMenuStates(*ElementContextMenu, state, false);
+        if (wxMenu* menu = frame_.GetElementContextMenu())
+            SetMenuStates(*menu, state, false);
     }
     toolbars_.UpdateStates(state, frame_.GetScriptButtons());
     if (StatusBar* statusBar = frame_.GetStatusBarOfFrame()) {

@@ -4,25 +4,26 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/weakref.h>
 
 void hvnMainFrameInterface::ProcessCmdLine(const wxString& argument)
 {
     wxLogTrace(CommandLineTraceMask, "\"%s\"", argument);
-    if (TheMainFrame == nullptr)
+    if (!frame_)
         return;
-    const wxSize client = TheMainFrame->GetClientSize();
-    if (TheMainFrame->IsIconized() || client.GetWidth() == 0 || client.GetHeight() == 0) {
-        TheMainFrame->Iconize(false);
-        TheMainFrame->Restore();
+    const wxSize client = frame_->GetClientSize();
+    if (frame_->IsIconized() || client.GetWidth() == 0 || client.GetHeight() == 0) {
+        frame_->Iconize(false);
+        frame_->Restore();
         if (wxTheApp != nullptr)
             wxTheApp->Yield(true);
     }
-    TheMainFrame->CmdOpenFile(wxString(argument));
+    frame_->CmdOpenFile(wxString(argument));
 }
 
 bool hvnMainFrameInterface::IsFileChanged(const wxString& path)
 {
-    return TheMainFrame != nullptr && TheMainFrame->IsOpenFileModified(path);
+    return frame_ && frame_->IsOpenFileModified(path);
 }
 
 hvnScreenRect hvnMainFrameInterface::GetScreenCoords(const wxString&)

@@ -7,8 +7,17 @@
 
 #include <wx/string.h>
 
+class MainFrame;
+template <class T>
+class wxWeakRef;
+
 class hvnMainFrameInterface : public hvnPLWServerInterface {
 public:
+    // The handler on the main window the reference holds (which must
+    // outlive the handler); while it holds none, an argument is only traced
+    // and no file counts as changed.
+    explicit hvnMainFrameInterface(const wxWeakRef<MainFrame>& frame) : frame_(frame) {}
+
     // Restores a minimised main window, then hands the argument to
     // MainFrame::CmdOpenFile. An empty argument (the end of a second start's
     // arguments) therefore only restores the window. Each argument is traced
@@ -20,6 +29,9 @@ public:
     bool IsFileChanged(const wxString& path) override;
     // (0, 0, 0, 0) in the design program.
     hvnScreenRect GetScreenCoords(const wxString& argument) override;
+
+private:
+    const wxWeakRef<MainFrame>& frame_;
 };
 
 // The trace mask of the arguments the running instance receives (for

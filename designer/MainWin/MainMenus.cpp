@@ -14,12 +14,10 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-wxMenu* ElementContextMenu = nullptr;
-
 MainMenus::~MainMenus()
 {
-    delete ElementContextMenu;
-    ElementContextMenu = nullptr;
+    delete elementContextMenu_;
+    elementContextMenu_ = nullptr;
 }
 
 void MainMenus::RemoveItem(wxMenu* menu, int id)
@@ -47,8 +45,8 @@ void MainMenus::Create()
 
 void MainMenus::MakeElementContextMenu()
 {
-    delete ElementContextMenu;
-    ElementContextMenu = BuildActionMenu(ElementContextLayout());
+    delete elementContextMenu_;
+    elementContextMenu_ = BuildActionMenu(ElementContextLayout());
 }
 
 void MainMenus::SetupAdminItems()
@@ -57,7 +55,7 @@ void MainMenus::SetupAdminItems()
     if (IsAdminMode(level)) {
         AppendActionRows(viewMenu_, AdminViewLayout());
     } else {
-        RemoveItem(ElementContextMenu, Cmd::ProductionFlags);
+        RemoveItem(elementContextMenu_, Cmd::ProductionFlags);
         RemoveItem(selectionMenu_, Cmd::ProductionFlags);
         RemoveItem(viewMenu_, Cmd::ForceStandardView);
         for (int id : {Cmd::DxfFiles, Cmd::HpglFiles, Cmd::SpecialProcessings})

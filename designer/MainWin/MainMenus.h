@@ -1,7 +1,6 @@
 // The main window's menu bar, built from the actions' layout: seven menus,
 // the items the administrator level adds or takes away, the label of the
-// ordering command; and the element context menu of the document canvases
-// (ElementContextMenu).
+// ordering command; and the element context menu of the document canvases.
 #pragma once
 
 class wxFrame;
@@ -20,8 +19,11 @@ public:
     // mode the engraving check and the DXF preview cache's item are left
     // out of the view menu.
     void Create();
-    // Makes the element context menu (ElementContextMenu).
+    // Makes the element context menu (again).
     void MakeElementContextMenu();
+    // The element context menu of the document canvases; null until it is
+    // made.
+    wxMenu* ElementContextMenu() const { return elementContextMenu_; }
     // Adds the administrator items to the view menu (administrator mode) or
     // removes the administrator-only items of the menus and the element
     // context menu, then removes the XML items without the exchange bit
@@ -42,8 +44,5 @@ private:
     wxMenu* editMenu_ = nullptr;
     wxMenu* selectionMenu_ = nullptr;
     wxMenu* viewMenu_ = nullptr;
+    wxMenu* elementContextMenu_ = nullptr;
 };
-
-// The element context menu of the document canvases, made by the main
-// window and deleted with it; null without a main window.
-extern wxMenu* ElementContextMenu;

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/weakref.h>
 
-ScriptHostWindow MainScriptHost()
+ScriptHostWindow MainScriptHost(MainFrame& frame)
 {
+    const wxWeakRef<MainFrame> main(&frame);
     ScriptHostWindow host;
-    host.Window = [] { return static_cast<wxWindow*>(TheMainFrame); };
+    host.Window = [main] { return static_cast<wxWindow*>(main.get()); };
     host.Canvases = [] {
         std::vector<ScriptHost*> canvases;
         for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
@@ -23,38 +25,37 @@ ScriptHostWindow MainScriptHost()
         return canvases;
     };
     host.ActiveCanvas = [] { return static_cast<ScriptHost*>(CurrentCanvas); };
-    host.UpdateErrorPane = [](ScriptHost* canvas) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));
+    host.UpdateErrorPane = [main](ScriptHost* canvas) {
+        if (main)
+            main->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));
     };
-    host.Icon = [] { return TheMainFrame != nullptr ? TheMainFrame->GetIcon() : wxIcon(); };
+    host.Icon = [main] { return main ? main->GetIcon() : wxIcon(); };
     // The tab text as the notebook shows it.
-    host.PageTitle = [](ScriptHost* canvas) {
+    host.PageTitle = [main](ScriptHost* canvas) {
         auto* page = dynamic_cast<hvnCanvasPlatte*>(canvas);
-        if (TheMainFrame == nullptr || page == nullptr)
+        if (!main || page == nullptr)
             return wxString();
-        const int index = TheMainFrame->GetNotebook()->GetPageIndex(page);
-        return index == wxNOT_FOUND ? wxString()
-                                    : TheMainFrame->GetNotebook()->GetPageText(static_cast<std::size_t>(index));
+        const int index = main->GetNotebook()->GetPageIndex(page);
+        return index == wxNOT_FOUND ? wxString() : main->GetNotebook()->GetPageText(static_cast<std::size_t>(index));
     };
-    host.UpdatePageTitle = [](ScriptHost* canvas) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdatePageTitle(dynamic_cast<hvnCanvasPlatte*>(canvas));
+    host.UpdatePageTitle = [main](ScriptHost* canvas) {
+        if (main)
+            main->UpdatePageTitle(dynamic_cast<hvnCanvasPlatte*>(canvas));
     };
-    host.AddCanvasPage = [](const wxString& name, bool untitled,
-                            const std::shared_ptr<Halvorn::PWCore::Platte>& panel) -> ScriptHost* {
-        return TheMainFrame != nullptr ? TheMainFrame->AddCanvasPage(name, untitled, panel) : nullptr;
+    host.AddCanvasPage = [main](const wxString& name, bool untitled,
+                                const std::shared_ptr<Halvorn::PWCore::Platte>& panel) -> ScriptHost* {
+        return main ? main->AddCanvasPage(name, untitled, panel) : nullptr;
     };
-    host.SetFrameTitle = [](const wxString& documentName) {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->SetFrameTitle(documentName);
+    host.SetFrameTitle = [main](const wxString& documentName) {
+        if (main)
+            main->SetFrameTitle(documentName);
     };
-    host.UpdateCommandStates = [] {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->UpdateCommandStates();
+    host.UpdateCommandStates = [main] {
+        if (main)
+            main->UpdateCommandStates();
     };
     // The same handler the script editors report their focus to.
-    host.SetScriptEditorFocus = &::SetScriptEditorFocus;
-    host.Webshop = [] { return TheMainFrame != nullptr ? &TheMainFrame->GetWebshop() : nullptr; };
+    host.SetScriptEditorFocus = ScriptEditorFocusOn(frame);
+    host.Webshop = [main] { return main ? &main->GetWebshop() : nullptr; };
     return host;
 }

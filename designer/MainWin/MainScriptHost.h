@@ -3,9 +3,11 @@
 
 #include "Scripting/ScriptHost.h"
 
-// The main window as the scripting windows' host: the window and its icon,
+class MainFrame;
+
+// The main window (frame) as the scripting windows' host: the window and its icon,
 // the open canvases, the current one, the error pane, the page titles (as
 // the notebook shows them) and new pages, the command states, the script
 // editors' focus and the web-shop client; each does nothing (or gives
-// nothing) without a main window.
-ScriptHostWindow MainScriptHost();
+// nothing) once the window is destroyed.
+ScriptHostWindow MainScriptHost(MainFrame& frame);

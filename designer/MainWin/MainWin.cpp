@@ -41,8 +41,6 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 
-MainFrame* TheMainFrame = nullptr;
-
 namespace {
 
 // The web-shop client's news.
@@ -83,8 +81,8 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 {
     Create(parent, id, title, pos, size, style);
     menuKeys_->SetWanted(true);
-    InstallScriptEditorFocusHandler(&SetScriptEditorFocus);
-    InstallScriptHostWindow(MainScriptHost());
+    InstallScriptEditorFocusHandler(ScriptEditorFocusOn(*this));
+    InstallScriptHostWindow(MainScriptHost(*this));
     Scripting::MCP::StartMcpServerInThread();
 }
 
@@ -152,12 +150,8 @@ MainFrame::~MainFrame()
     documents_->RemoveHandler();
     updateCheck_->Stop();
     FreeToolCursors();
-    if (TheStatusBar == statusBar_)
-        TheStatusBar = nullptr;
     if (auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager)))
         manager->Close(false);
-    if (TheMainFrame == this)
-        TheMainFrame = nullptr;
     if (TheCanvasHost() == this)
         InstallCanvasHost(nullptr);
 }

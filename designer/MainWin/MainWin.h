@@ -32,6 +32,7 @@
 #include "Panel/Model/PanelSettings.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -91,8 +92,8 @@ public:
     // fixed order.
     void CreateControls();
 
-    // Makes this the program's main window (TheMainFrame) and the host of
-    // its canvases.
+    // Makes this the host of its canvases; only then do the snap tools
+    // follow the plain-key labels.
     void BecomeTheMainFrame();
 
     // --- Canvas host ------------------------------------------------------------
@@ -378,6 +379,8 @@ private:
     wxAuiManager aui_;
     std::unique_ptr<DocumentNotebook> documents_;
     StatusBar* statusBar_ = nullptr;
+    // Whether BecomeTheMainFrame made this the host of its canvases.
+    bool hostsCanvases_ = false;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;
@@ -400,11 +403,8 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The program's main window; null until the start-up has shown it, and again
-// once it is destroyed.
-extern MainFrame* TheMainFrame;
-
-// A script editor got (false) or lost (true) the keyboard focus: the main
-// window's plain-key labels and snap keys follow; nothing without a main
-// window. The main window installs it as the script editors' focus handler.
-void SetScriptEditorFocus(bool acceleratorsWanted);
+// The script editors' focus handler on the window: a script editor got
+// (false) or lost (true) the keyboard focus, and the window's plain-key
+// labels and snap keys follow; nothing once the window is destroyed. The
+// main window installs it at its start.
+std::function<void(bool acceleratorsWanted)> ScriptEditorFocusOn(MainFrame& frame);

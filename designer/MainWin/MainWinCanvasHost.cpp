@@ -14,8 +14,8 @@
 
 void MainFrame::BecomeTheMainFrame()
 {
-    TheMainFrame = this;
     InstallCanvasHost(this);
+    hostsCanvases_ = true;
 }
 
 void MainFrame::ShowStatusText(const wxString& text, int field)
@@ -27,14 +27,14 @@ void MainFrame::ShowStatusText(const wxString& text, int field)
 
 void MainFrame::ShowStatusHint(const wxString& text, const wxColour& colour)
 {
-    if (TheStatusBar == nullptr || TheStatusBar->GetHintLabel() == nullptr)
+    if (statusBar_ == nullptr || statusBar_->GetHintLabel() == nullptr)
         return;
-    TheStatusBar->ShowHint(text, colour);
+    statusBar_->ShowHint(text, colour);
 }
 
 wxMenu* MainFrame::GetElementContextMenu() const
 {
-    return ElementContextMenu;
+    return menus_->ElementContextMenu();
 }
 
 void MainFrame::ImportFreeContour(const Halvorn::Point<long, 3u>& point)

@@ -65,9 +65,8 @@ void MainFrame::CreateControls()
 
     aui_.GetArtProvider()->SetFont(wxAUI_DOCKART_CAPTION_FONT, GetFont());
 
-    statusBar_ = new StatusBar(this, wxID_ANY);
+    statusBar_ = new StatusBar(*this, wxID_ANY);
     SetStatusBar(statusBar_);
-    TheStatusBar = statusBar_;
 
     documents_->Create(*this, aui_);
 

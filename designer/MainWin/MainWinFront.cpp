@@ -23,6 +23,7 @@
 #include "Panel/Platte.h"
 
 #include <wx/intl.h>
+#include <wx/weakref.h>
 
 // --- Menus and their keys ------------------------------------------------------
 
@@ -59,7 +60,7 @@ void MainFrame::SetAcceleratorLabels(bool withKeys, bool refresh)
 
 void MainFrame::UpdateSnapAccelerators(bool withKeys)
 {
-    if (TheMainFrame == nullptr || IsBeingDeleted())
+    if (!hostsCanvases_ || IsBeingDeleted())
         return;
     toolbars_->UpdateSnapTools(CurrentCanvas, withKeys && menuKeys_->LabelsWithKeys());
 }
@@ -75,10 +76,12 @@ bool MainFrame::RunPlainKeyShortcut(int keyCode, int flags)
     return menuKeys_->Run(keyCode, flags);
 }
 
-void SetScriptEditorFocus(bool acceleratorsWanted)
+std::function<void(bool)> ScriptEditorFocusOn(MainFrame& frame)
 {
-    if (TheMainFrame != nullptr)
-        TheMainFrame->SetAcceleratorsWanted(acceleratorsWanted);
+    return [window = wxWeakRef<MainFrame>(&frame)](bool acceleratorsWanted) {
+        if (window)
+            window->SetAcceleratorsWanted(acceleratorsWanted);
+    };
 }
 
 // --- Toolbars ------------------------------------------------------------------

@@ -10,10 +10,14 @@
 
 #include "dlgOther/Common/DialogHost.h"
 
+#include <wx/weakref.h>
+
 namespace {
 
 class ProgramDialogHost : public DialogHost {
 public:
+    explicit ProgramDialogHost(const wxWeakRef<MainFrame>& frame) : frame_(frame) {}
+
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override
     {
         return CurrentCanvas != nullptr ? CurrentCanvas->GetPanel() : nullptr;
@@ -31,24 +35,24 @@ public:
     }
     void RefreshErrorPane() override
     {
-        if (CurrentCanvas != nullptr && TheMainFrame != nullptr)
-            TheMainFrame->UpdateErrorPane(CurrentCanvas);
+        if (CurrentCanvas != nullptr && frame_)
+            frame_->UpdateErrorPane(CurrentCanvas);
     }
     void SetAcceleratorsWanted(bool wanted) override
     {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->SetAcceleratorsWanted(wanted);
+        if (frame_)
+            frame_->SetAcceleratorsWanted(wanted);
     }
     void ImportDxfOutline(hvnEditElementDlg& dialog) override
     {
-        DxfImportController import(TheMainFrame, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        DxfImportController import(frame_.get(), {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
         import.Run();
     }
-    wxWindow* MainWindow() const override { return TheMainFrame; }
+    wxWindow* MainWindow() const override { return frame_.get(); }
     void OpenOrderPosition(int position, int testLevel, int revision) override
     {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->OpenOrderPosition(position, testLevel, revision);
+        if (frame_)
+            frame_->OpenOrderPosition(position, testLevel, revision);
     }
     void SelectOrderDataRow(const wxString& value, int row) override
     {
@@ -57,37 +61,43 @@ public:
     }
     void SetOrderDataCaption(const wxString& caption) override
     {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->SetOrderDataCaption(caption);
+        if (frame_)
+            frame_->SetOrderDataCaption(caption);
     }
     wxTreeCtrl* MacroTree() const override
     {
-        return TheMainFrame != nullptr && TheMainFrame->GetMacroSideBar() != nullptr
-                   ? TheMainFrame->GetMacroSideBar()->GetTree()
-                   : nullptr;
+        return frame_ && frame_->GetMacroSideBar() != nullptr ? frame_->GetMacroSideBar()->GetTree() : nullptr;
     }
     wxString RememberedFolder(int slot) const override
     {
-        if (TheMainFrame == nullptr)
+        if (!frame_)
             return wxString();
         // Looked up without adding the slot, which would be saved empty.
-        const auto& folders = TheMainFrame->RememberedFolders();
+        const auto& folders = frame_->RememberedFolders();
         const auto found = folders.find(slot);
         return found != folders.end() ? found->second : wxString();
     }
     void RememberFolder(int slot, const wxString& folder) override
     {
-        if (TheMainFrame != nullptr)
-            TheMainFrame->RememberedFolders()[slot] = folder;
+        if (frame_)
+            frame_->RememberedFolders()[slot] = folder;
     }
+
+private:
+    const wxWeakRef<MainFrame>& frame_;
 };
 
 } // namespace
 
-void InstallProgramDialogHost()
+std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame)
 {
-    static ProgramDialogHost host;
-    InstallDialogHost(&host);
+    return std::make_unique<ProgramDialogHost>(frame);
+}
+
+DialogHost* InstallProgramDialogHost(DialogHost& host)
+{
+    DialogHost* previous = InstallDialogHost(&host);
     // The macro side bar drags onto the current canvas.
     InstallPlacementCanvasFinder([]() -> MacroPlacementCanvas* { return CurrentCanvas; });
+    return previous;
 }

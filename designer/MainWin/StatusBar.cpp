@@ -24,8 +24,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-StatusBar* TheStatusBar = nullptr;
-
 namespace {
 
 void PopUpOnBar(StatusBar& bar, wxMenu& menu, const wxPoint& where)
@@ -41,7 +39,8 @@ StatusBar::MenuOpener& StatusBar::Opener()
     return opener;
 }
 
-StatusBar::StatusBar(wxFrame* parent, wxWindowID id) : wxStatusBar(parent, id, wxSTB_DEFAULT_STYLE, "statusBar")
+StatusBar::StatusBar(MainFrame& frame, wxWindowID id)
+    : wxStatusBar(&frame, id, wxSTB_DEFAULT_STYLE, "statusBar"), frame_(frame)
 {
     SetFieldsCount(5);
     CreateGridMenu();
@@ -257,12 +256,11 @@ void StatusBar::ApplyGridCommand(int id)
         CurrentCanvas->RecalcAndRefresh();
     } else if (id == GridOff) {
         settings.GridOn = !settings.GridOn;
-    } else if (id == GridUser && TheMainFrame != nullptr) {
+    } else if (id == GridUser) {
         wxCommandEvent options(wxEVT_MENU, Cmd::Options);
-        TheMainFrame->ProcessWindowEvent(options);
+        frame_.ProcessWindowEvent(options);
     }
-    if (TheMainFrame != nullptr)
-        TheMainFrame->UpdateCommandStates();
+    frame_.UpdateCommandStates();
 }
 
 void StatusBar::UpdateGridAndUnit(const Halvorn::PWCore::PanelSettings* settings)

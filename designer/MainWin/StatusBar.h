@@ -11,7 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/statusbr.h>
 
-class wxFrame;
+class MainFrame;
 class wxMenu;
 class wxStaticText;
 
@@ -36,9 +36,11 @@ public:
     static constexpr int GridUser = 20009;
     static constexpr int GridOff = 20010;
 
-    // The bar of the frame, named "statusBar", with its five fields sized
-    // from their widest texts and the arrow; the hint field takes the rest.
-    StatusBar(wxFrame* parent, wxWindowID id);
+    // The bar of the main window, named "statusBar", with its five fields
+    // sized from their widest texts and the arrow; the hint field takes the
+    // rest. "Benutzer..." opens the window's options, and every grid choice
+    // refreshes its command states.
+    StatusBar(MainFrame& frame, wxWindowID id);
     ~StatusBar() override;
 
     // With the document's view options: active again, field 3 "Gitter: "
@@ -96,6 +98,7 @@ private:
     // The hit test of a motion or click of the bar or an arrow.
     void HitTest(wxMouseEvent& event);
 
+    MainFrame& frame_;
     int hintPosition_ = 0;
     wxStaticText* hint_ = nullptr;
     wxMenu* unitsMenu_ = nullptr;
@@ -105,7 +108,3 @@ private:
     wxBitmap arrow_;
     int highlighted_ = -1;
 };
-
-// The main window's status bar, through which the canvas writes its
-// fields; null without a main window.
-extern StatusBar* TheStatusBar;

@@ -252,7 +252,7 @@ void ViewCommands::OnToggleMacroPane(wxCommandEvent& event)
 
 void ViewCommands::OnToggleOrderDataPane(wxCommandEvent& event)
 {
-    if (TheMainFrame != nullptr && CurrentCanvas != nullptr)
+    if (CurrentCanvas != nullptr)
         CurrentCanvas->UpdateOrderDataPane();
     frame_.ShowOrderDataPane(event.IsChecked());
 }

@@ -3,6 +3,7 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/FileTypeExtension.h"
 #include "dlgOther/Common/ReplaceQuestion.h"
+#include "dlgOther/Common/WindowsWithin.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -14,7 +15,10 @@
 #include <wx/txtstrm.h>
 #include <wx/wfstream.h>
 
-hvnPriceFrame* ThePriceFrame = nullptr;
+hvnPriceFrame* PriceWindowOf(wxWindow* window)
+{
+    return FindWithinTopLevel<hvnPriceFrame>(window);
+}
 
 namespace {
 
@@ -48,12 +52,6 @@ hvnPriceFrame::hvnPriceFrame(wxWindow* parent, wxWindowID id, const wxString& ti
                              const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style);
-}
-
-hvnPriceFrame::~hvnPriceFrame()
-{
-    if (ThePriceFrame == this)
-        ThePriceFrame = nullptr;
 }
 
 bool hvnPriceFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

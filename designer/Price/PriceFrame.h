@@ -1,8 +1,8 @@
 // The price window of the design program: the HTML price sheet of a panel
 // in an HTML view, shown modally over the main window each time the
 // canvas's price command computes one, saved as an HTML file or printed.
-// The start-up makes the one window of the program (ThePriceFrame) hidden
-// and keeps it until the main window goes.
+// The start-up makes the one window of the program hidden, owned by the
+// main window (PriceWindowOf finds it there), until the main window goes.
 #pragma once
 
 #include <wx/dialog.h>
@@ -22,8 +22,6 @@ public:
     // Create of the values, not yet shown.
     hvnPriceFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                   long style);
-    // Clears ThePriceFrame when it is this window.
-    ~hvnPriceFrame() override;
 
     // The dialog (command events kept inside it) with its row of buttons
     // (close at the left, save and print at the right), the HTML view and
@@ -65,6 +63,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The program's price window, made hidden by the start-up over the main
-// window; null before and once it is destroyed.
-extern hvnPriceFrame* ThePriceFrame;
+// The price window that the top-level window of the given window owns (the
+// main window's, for a canvas on one of its pages); null without one.
+hvnPriceFrame* PriceWindowOf(wxWindow* window);

@@ -1,18 +1,20 @@
 #include "Scripting/ScriptEditorFocus.h"
 
+#include <utility>
+
 namespace {
 
-ScriptEditorFocusHandler installed = nullptr;
+ScriptEditorFocusHandler installed;
 
 } // namespace
 
 void InstallScriptEditorFocusHandler(ScriptEditorFocusHandler handler)
 {
-    installed = handler;
+    installed = std::move(handler);
 }
 
 void ReportScriptEditorFocus(bool acceleratorsWanted)
 {
-    if (installed != nullptr)
+    if (installed)
         installed(acceleratorsWanted);
 }

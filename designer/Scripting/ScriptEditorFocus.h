@@ -3,11 +3,13 @@
 // installs the handler; without one a report does nothing.
 #pragma once
 
+#include <functional>
+
 // Called with false when a script editor gets the keyboard focus, with true
 // when it loses it.
-using ScriptEditorFocusHandler = void (*)(bool acceleratorsWanted);
+using ScriptEditorFocusHandler = std::function<void(bool acceleratorsWanted)>;
 
-// Installs the handler (null: none).
+// Installs the handler (empty: none).
 void InstallScriptEditorFocusHandler(ScriptEditorFocusHandler handler);
 
 // Hands the report to the installed handler; nothing without one.

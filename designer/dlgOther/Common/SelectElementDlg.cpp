@@ -4,6 +4,7 @@
 
 #include "dlgOther/Common/CandidateChooser.h"
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/WindowsWithin.h"
 
 #include "UI/HelpController.h"
 
@@ -13,7 +14,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-hvnSelectElementDlg* TheSelectElementDlg = nullptr;
+hvnSelectElementDlg* ElementPickerOf(wxWindow* window)
+{
+    return FindWithinTopLevel<hvnSelectElementDlg>(window);
+}
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnSelectElementDlg, wxDialog);
 
@@ -32,19 +36,12 @@ hvnSelectElementDlg::hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const 
     Create(parent, id, caption, position, size, style);
 }
 
-hvnSelectElementDlg::~hvnSelectElementDlg()
-{
-    if (TheSelectElementDlg == this)
-        TheSelectElementDlg = nullptr;
-}
-
 bool hvnSelectElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                                  const wxSize& size, long style)
 {
     list_ = nullptr;
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, position, size, style, "dialog");
-    TheSelectElementDlg = this;
     CreateControls();
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);

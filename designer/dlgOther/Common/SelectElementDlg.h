@@ -12,6 +12,7 @@
 class CandidateChooser;
 class wxCommandEvent;
 class wxListBox;
+class wxWindow;
 
 namespace SelectElementDialogId {
 inline constexpr int List = 10117;
@@ -21,11 +22,10 @@ class hvnSelectElementDlg : public wxDialog {
 public:
     // Empty members only; Create does the rest.
     hvnSelectElementDlg() = default;
-    // Creates the dialog without showing it; it enters itself as
-    // TheSelectElementDlg and leaves when it is destroyed.
+    // Creates the dialog without showing it; the canvases of the parent's
+    // top-level window find it there (ElementPickerOf).
     hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                         const wxSize& size, long style);
-    ~hvnSelectElementDlg() override;
     // The dialog (window name "dialog") with its list, hint and buttons,
     // sized to its sizer and centred; the program's picker from then on.
     // True.
@@ -70,5 +70,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The program's element selection dialog; null while there is none.
-extern hvnSelectElementDlg* TheSelectElementDlg;
+// The element picker that the top-level window of the given window owns
+// (the main window's, for a canvas on one of its pages); null without one.
+hvnSelectElementDlg* ElementPickerOf(wxWindow* window);

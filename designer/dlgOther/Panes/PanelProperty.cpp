@@ -3,6 +3,7 @@
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Common/WindowsWithin.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
 #include "Other/Hooks.h"
@@ -23,7 +24,10 @@
 using Halvorn::PWCore::PropertyInfo;
 namespace Kind = Halvorn::PWCore::PropertyKind;
 
-hvnPanelProperty* ThePanelProperty = nullptr;
+hvnPanelProperty* PropertyPaneOf(wxWindow* window)
+{
+    return FindWithinTopLevel<hvnPanelProperty>(window);
+}
 
 namespace {
 
@@ -118,14 +122,7 @@ hvnPanelProperty::hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoin
                                    const wxString& name)
     : wxPanel(parent, id, pos, size, style, name)
 {
-    ThePanelProperty = this;
     CreateControls();
-}
-
-hvnPanelProperty::~hvnPanelProperty()
-{
-    if (ThePanelProperty == this)
-        ThePanelProperty = nullptr;
 }
 
 void hvnPanelProperty::CreateControls()

@@ -30,11 +30,10 @@ inline constexpr int PropertyGridId = 10008;
 
 class hvnPanelProperty : public wxPanel {
 public:
-    // The program's one pane with its grid: it enters itself as
-    // ThePanelProperty and leaves when it is destroyed.
+    // The pane with its grid; the canvases of the parent's top-level window
+    // find it there (PropertyPaneOf).
     hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                      const wxString& name);
-    ~hvnPanelProperty() override;
 
     // The panel whose properties the pane shows; empty for none.
     std::shared_ptr<Halvorn::PWCore::Platte> Panel;
@@ -77,5 +76,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The program's property pane; null while there is none.
-extern hvnPanelProperty* ThePanelProperty;
+// The property pane inside the top-level window of the given window (the
+// main window's, for a canvas on one of its pages); null without one.
+hvnPanelProperty* PropertyPaneOf(wxWindow* window);

@@ -65,17 +65,21 @@ bool AllNear(const std::set<std::pair<int, int>>& pixels, const wxPoint& centre,
     return true;
 }
 
-// The program's candidate popup while the test lives.
+// The program's candidate popup, owned by the window of the canvas as the
+// main window owns it, while the test lives.
 struct Popup {
-    Popup() : dialog(new hvnSelectElementDlg(nullptr, wxID_ANY, "popup", wxDefaultPosition, wxSize(200, 150), 0)) {}
+    explicit Popup(wxWindow& owner)
+        : dialog(new hvnSelectElementDlg(&owner, wxID_ANY, "popup", wxDefaultPosition, wxSize(200, 150), 0))
+    {
+    }
     ~Popup() { dialog->Destroy(); }
     hvnSelectElementDlg* dialog;
 };
 
 TEST(CanvasMouse, StackedElementsAreChosenInThePopup)
 {
-    Popup popup;
     CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}, {50000, 25000}}));
+    Popup popup(window.Frame());
     hvnCanvasPlatte& canvas = window.Canvas();
     Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
     ASSERT_TRUE(canvas.IsCandidateChoiceActive());
@@ -152,8 +156,8 @@ void PressPicker(hvnSelectElementDlg& picker, int id)
 
 TEST(CanvasMouse, ThePickersListAndButtonsActOnTheHighlight)
 {
-    Popup popup;
     CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}}));
+    Popup popup(window.Frame());
     hvnCanvasPlatte& canvas = window.Canvas();
     Send(canvas, wxEVT_LEFT_DOWN, {50000, 25000});
     ASSERT_TRUE(popup.dialog->IsShown());
@@ -191,12 +195,12 @@ TEST(CanvasMouse, ThePickersListAndButtonsActOnTheHighlight)
 
 TEST(CanvasMouse, AClosedCanvasLeavesThePickerWithoutCanvas)
 {
-    Popup popup;
-    {
-        CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}}));
-        Send(window.Canvas(), wxEVT_LEFT_DOWN, {50000, 25000});
-        ASSERT_TRUE(popup.dialog->IsShown());
-    }
+    CanvasWindow window(MakePanel({{50000, 25000}, {50000, 25000}}));
+    Popup popup(window.Frame());
+    Send(window.Canvas(), wxEVT_LEFT_DOWN, {50000, 25000});
+    ASSERT_TRUE(popup.dialog->IsShown());
+    // The canvas closes; its window and the popup stay.
+    delete &window.Canvas();
     EXPECT_FALSE(popup.dialog->IsShown());
     EXPECT_EQ(popup.dialog->GetChooser(), nullptr);
     // Its handlers do nothing now (a freed canvas would be reached).

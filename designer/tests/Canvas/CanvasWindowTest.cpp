@@ -223,10 +223,11 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
 {
     auto panel = MakePanel({});
     panel->GetSettings().Origin = {1000, 2000};
-    auto* paneFrame = new wxFrame(nullptr, wxID_ANY, "pane");
-    auto* pane = new hvnPanelProperty(paneFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
     {
         CanvasWindow window(panel);
+        // The pane in the canvas's window, as the main window holds it.
+        auto* pane = new hvnPanelProperty(&window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
+        window.Canvas().UpdatePropertyPane(false);
         EXPECT_EQ(CurrentCanvas, &window.Canvas());
         EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
         EXPECT_EQ(ScriptFrontpanel(), panel);
@@ -246,8 +247,6 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
     EXPECT_EQ(PropertyPaneCanvas(), nullptr);
     // With no canvas left the hook queues nothing.
     PostPanelChanged();
-    CanvasWindow::Settle();
-    paneFrame->Destroy();
     CanvasWindow::Settle();
 }
 

@@ -177,7 +177,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         }
         {
             SCOPED_TRACE("element context menu");
-            ExpectMenuOfRows(*ElementContextMenu, ElementContextLayout(), state);
+            ExpectMenuOfRows(*frame->GetElementContextMenu(), ElementContextLayout(), state);
         }
         {
             SCOPED_TRACE("status bar");

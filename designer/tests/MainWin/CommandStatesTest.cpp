@@ -30,9 +30,9 @@ bool Enabled(const MainFrame& frame, int id)
     return frame.GetMenuBar()->IsEnabled(id);
 }
 
-bool ContextEnabled(int id)
+bool ContextEnabled(const MainFrame& frame, int id)
 {
-    return ElementContextMenu->FindItem(id)->IsEnabled();
+    return frame.GetElementContextMenu()->FindItem(id)->IsEnabled();
 }
 
 TEST(CommandStates, WithoutADocumentOnlyTheDocumentlessCommandsAreOn)
@@ -86,7 +86,7 @@ TEST(CommandStates, WithoutADocumentOnlyTheDocumentlessCommandsAreOn)
                    Cmd::SnapToGrid, Cmd::ShowGrid})
         EXPECT_FALSE(frame->GetMenuBar()->IsChecked(id)) << id;
     EXPECT_EQ(frame->GetMenuBar()->IsChecked(Cmd::AntiAlias), GlobalSettings.AntiAlias);
-    EXPECT_FALSE(ContextEnabled(Cmd::MoveSelection));
+    EXPECT_FALSE(ContextEnabled(*frame.get(), Cmd::MoveSelection));
     EXPECT_EQ(frame->GetMenuBar()->GetLabel(wxID_UNDO), wxString::FromUTF8("&Rückgängig\tCtrl+Z"));
 
     wxAuiToolBar* tools = frame->GetMainToolbar();
@@ -128,12 +128,12 @@ TEST(CommandStates, TheSelectionDecidesTheSelectionCommands)
     panel.SetSelection({holes[0], holes[1]});
     frame->UpdateCommandStates();
     EXPECT_TRUE(Enabled(*frame.get(), Cmd::Group));
-    EXPECT_TRUE(ContextEnabled(Cmd::Group));
+    EXPECT_TRUE(ContextEnabled(*frame.get(), Cmd::Group));
     EXPECT_TRUE(Enabled(*frame.get(), wxID_CUT));
-    EXPECT_TRUE(ContextEnabled(Cmd::MoveSelection));
-    EXPECT_TRUE(ContextEnabled(Cmd::ConvertElement));
-    EXPECT_TRUE(ContextEnabled(Cmd::CutoutsToPockets));
-    EXPECT_FALSE(ContextEnabled(Cmd::PocketsToCutouts));
+    EXPECT_TRUE(ContextEnabled(*frame.get(), Cmd::MoveSelection));
+    EXPECT_TRUE(ContextEnabled(*frame.get(), Cmd::ConvertElement));
+    EXPECT_TRUE(ContextEnabled(*frame.get(), Cmd::CutoutsToPockets));
+    EXPECT_FALSE(ContextEnabled(*frame.get(), Cmd::PocketsToCutouts));
 
     // One group.
     panel.GroupSelection(true);
@@ -217,7 +217,7 @@ TEST(CommandStates, TheProductionFlagsShowTheSelectionsCommonFlags)
     EXPECT_TRUE(bar->IsChecked(Cmd::ReverseSide));
     EXPECT_FALSE(bar->IsChecked(Cmd::KeepGroup));
     EXPECT_TRUE(bar->IsChecked(Cmd::Priority2));
-    EXPECT_TRUE(ElementContextMenu->FindItem(Cmd::ReverseSide)->IsChecked());
+    EXPECT_TRUE(frame->GetElementContextMenu()->FindItem(Cmd::ReverseSide)->IsChecked());
     EXPECT_TRUE(bar->IsEnabled(Cmd::ProductionFlags));
 }
 

@@ -315,8 +315,8 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     AddPage(*frame.get(), "a.plw", false);
     hvnCanvasPlatte* last = AddPage(*frame.get(), "b.plw", true);
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [b.plw*]");
-    ASSERT_NE(ThePanelProperty, nullptr);
-    EXPECT_EQ(ThePanelProperty->Panel, last->GetPanel());
+    ASSERT_NE(frame->GetPropertyPane(), nullptr);
+    EXPECT_EQ(frame->GetPropertyPane()->Panel, last->GetPanel());
 
     // The canvas's close asks to save; "no" lets the page go.
     {
@@ -329,7 +329,7 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     SendCommand(*frame.get(), wxID_CLOSE);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b");
-    EXPECT_EQ(ThePanelProperty->Panel, nullptr);
+    EXPECT_EQ(frame->GetPropertyPane()->Panel, nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
     EXPECT_EQ(CurrentCanvas, nullptr);
     EXPECT_EQ(OpenCanvases().Count(), 0u);
@@ -361,7 +361,7 @@ TEST(DocumentPages, AChangedPageMovesTheTitleAndTheCurrentCanvas)
     EXPECT_EQ(frame->GetSelectedCanvas(), first);
     EXPECT_EQ(CurrentCanvas, first);
     EXPECT_EQ(frame->GetTitle(), "Platewright [first.plw]");
-    EXPECT_EQ(ThePanelProperty->Panel, first->GetPanel());
+    EXPECT_EQ(frame->GetPropertyPane()->Panel, first->GetPanel());
 }
 
 } // namespace

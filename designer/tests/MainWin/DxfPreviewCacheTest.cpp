@@ -70,8 +70,9 @@ TEST(DxfPreviewCache, TheMenuCommandMillsThePreviewAnewAndKeepsTheDocumentUnchan
     EXPECT_NEAR(Width(shown->GetSurfaces()), 20.0, 0.5);
     EXPECT_FALSE(panel->IsModified());
     EXPECT_EQ(canvas->GetDisplayName(), "contour.plw");
-    ASSERT_NE(TheStatusBar, nullptr);
-    EXPECT_EQ(TheStatusBar->GetHintLabel()->GetLabel(), "DXF-Vorschaucache geleert, DXF-Dateien neu eingelesen: 1");
+    ASSERT_NE(frame->GetStatusBarOfFrame(), nullptr);
+    EXPECT_EQ(frame->GetStatusBarOfFrame()->GetHintLabel()->GetLabel(),
+              "DXF-Vorschaucache geleert, DXF-Dateien neu eingelesen: 1");
 }
 
 } // namespace

@@ -193,7 +193,7 @@ TEST(ElementContextMenu, TheProductionFlagsAreOnlyThereInAdministratorMode)
         const ShownMainFrame frame;
         int counted = 0;
         int separatorsCounted = 0;
-        CountItems(*ElementContextMenu, counted, separatorsCounted);
+        CountItems(*frame->GetElementContextMenu(), counted, separatorsCounted);
         EXPECT_EQ(counted, items) << level;
         EXPECT_EQ(separatorsCounted, separators) << level;
     }

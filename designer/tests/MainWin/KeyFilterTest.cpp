@@ -46,11 +46,11 @@ bool InWindow(const wxWindow* window, const wxWindow* other)
     return false;
 }
 
-int Filter(int key, wxEventType type = wxEVT_KEY_DOWN)
+int Filter(MainFrame* frame, int key, wxEventType type = wxEVT_KEY_DOWN)
 {
     wxKeyEvent event(type);
     event.m_keyCode = key;
-    return FilterAdminKeys(event);
+    return FilterAdminKeys(event, frame);
 }
 
 TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
@@ -65,38 +65,37 @@ TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
 
     // The multiply key opens quick open, which the hook cancels.
     CancelDialogs dialogs;
-    EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), 1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_MULTIPLY), 1);
     EXPECT_EQ(dialogs.ids, std::vector<int>{10216});
     // The divide key shows the tiled view, which takes the focus; a second
     // one goes back to the pages.
-    EXPECT_EQ(Filter(WXK_NUMPAD_DIVIDE), 1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_DIVIDE), 1);
     TestSupport::Settle();
-    EXPECT_EQ(Filter(WXK_NUMPAD_DIVIDE), 1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_DIVIDE), 1);
     TestSupport::Settle();
     frame->GetNotebook()->SetFocus();
     TestSupport::Settle();
-    EXPECT_EQ(Filter(WXK_NUMPAD_DECIMAL), 1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_DECIMAL), 1);
     // Esc only when the order data went back to its first position.
-    EXPECT_EQ(Filter(WXK_ESCAPE), -1);
-    EXPECT_EQ(Filter('A'), -1);
-    EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY, wxEVT_KEY_UP), -1);
+    EXPECT_EQ(Filter(frame.get(), WXK_ESCAPE), -1);
+    EXPECT_EQ(Filter(frame.get(), 'A'), -1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_MULTIPLY, wxEVT_KEY_UP), -1);
     {
         const AdminLevel user(0);
-        EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), -1);
+        EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_MULTIPLY), -1);
     }
     // In the property pane the numeric pad works as it does anywhere.
     frame->GetPropertyPane()->SetFocus();
     TestSupport::Settle();
     if (!InWindow(wxWindow::FindFocus(), frame->GetPropertyPane()))
         GTEST_SKIP() << "another window of the test display took the keyboard focus";
-    EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), -1);
+    EXPECT_EQ(Filter(frame.get(), WXK_NUMPAD_MULTIPLY), -1);
 }
 
 TEST(KeyFilter, WithoutAMainWindowNothingIsTaken)
 {
     const AdminLevel admin(1);
-    ASSERT_EQ(TheMainFrame, nullptr);
-    EXPECT_EQ(Filter(WXK_NUMPAD_MULTIPLY), -1);
+    EXPECT_EQ(Filter(nullptr, WXK_NUMPAD_MULTIPLY), -1);
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -294,7 +295,8 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
     const AdminLevel admin(0);
     const ScratchScriptFolder scripts;
     const WindowManager manager;
-    WatchCloseRequestsDuringRuns();
+    wxWeakRef<MainFrame> watched;
+    const CloseRequestWatch watch(watched);
     const ScriptEngineRunning engine;
     // The close button of the main window, clicked through the window
     // manager, or Strg+Q typed where the focus is: the script manager's,
@@ -311,6 +313,7 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
                      : request == Request::KeyInScriptManager ? "Strg+Q in the script manager"
                                                               : "Strg+Q in the main window");
         ShownMainFrame frame;
+        watched = frame.get();
         ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
         AddPage(*frame.get(), "panel.plw", true);
         auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));

@@ -55,7 +55,7 @@ TEST(MenuBar, AdministratorLevelsAddAndRemoveTheirItems)
             EXPECT_EQ(Has(bar, id), c.admin) << id;
         EXPECT_EQ(Has(bar, Cmd::ExportXml), c.xml);
         EXPECT_EQ(Has(bar, Cmd::OpenXml), c.xml);
-        EXPECT_EQ(ElementContextMenu->FindItem(Cmd::ProductionFlags) != nullptr, c.admin);
+        EXPECT_EQ(frame->GetElementContextMenu()->FindItem(Cmd::ProductionFlags) != nullptr, c.admin);
         // The order data: shown and checked for administrators only.
         EXPECT_EQ(frame->GetAuiManager().GetPane("AuftragsdatenAuiPane").IsShown(), c.admin);
         if (c.admin) {
@@ -78,7 +78,7 @@ TEST(MenuBar, WithoutAdministratorTheContextMenuEndsWithItsProperties)
     const TestSettingsStore store;
     const AdminLevel level(0);
     const ShownMainFrame frame;
-    const wxMenuItemList& items = ElementContextMenu->GetMenuItems();
+    const wxMenuItemList& items = frame->GetElementContextMenu()->GetMenuItems();
     ASSERT_GE(items.size(), 3u);
     auto last = items.rbegin();
     EXPECT_EQ((*last)->GetId(), Cmd::EditSelection);

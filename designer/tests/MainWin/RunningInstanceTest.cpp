@@ -40,6 +40,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/filefn.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -253,7 +254,9 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         frame->CmdOpenFile(wxString::FromUTF8(file.string()));
         ASSERT_NE(CurrentCanvas, nullptr);
         CurrentCanvas->GetPanel()->SetModified();
-        InstanceIPC first(DesignServiceName, DesignServiceName, &MainFrameInterface());
+        const wxWeakRef<MainFrame> main(frame.get());
+        hvnMainFrameInterface handler(main);
+        InstanceIPC first(DesignServiceName, DesignServiceName, &handler);
         ASSERT_FALSE(first.IsAnotherRunning());
         first.ProcessCmdLine({});
 
@@ -275,7 +278,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         EXPECT_NE(child.output.find("changed:1\nother:0\ncoords:[ 0, 0, 0, 0 ]\n"), std::string::npos) << child.output;
         // Saved, the same file has no unsaved changes.
         CurrentCanvas->GetPanel()->ClearModified(true);
-        EXPECT_FALSE(MainFrameInterface().IsFileChanged("docs/Frontplatte.plw"));
+        EXPECT_FALSE(handler.IsFileChanged("docs/Frontplatte.plw"));
     }
     wxSetWorkingDirectory(savedCwd);
     GlobalSettings.UserDataPath = savedData;

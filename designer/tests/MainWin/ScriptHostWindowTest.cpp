@@ -19,6 +19,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 using TestSupport::AddPage;
 using TestSupport::AdminLevel;
@@ -147,11 +148,13 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
+    wxWeakRef<MainFrame> gone;
     {
         const ShownMainFrame frame;
+        gone = frame.get();
         AddPage(*frame.get(), "Erste.plw", false);
     }
-    ASSERT_EQ(TheMainFrame, nullptr);
+    ASSERT_FALSE(gone);
     const ScriptHostWindow& host = GetScriptHostWindow();
     EXPECT_EQ(host.Window(), nullptr);
     EXPECT_FALSE(host.Icon().IsOk());

@@ -197,7 +197,9 @@ struct PicturedPopups {
         captured() = true;
         shown() = gtk_widget_get_visible(menu->m_menu);
         // The main window and the menu beside or over it.
-        wxRect area = TheMainFrame != nullptr ? TheMainFrame->GetScreenRect() : wxRect();
+        wxWindow* main =
+            menu->GetInvokingWindow() != nullptr ? wxGetTopLevelParent(menu->GetInvokingWindow()) : nullptr;
+        wxRect area = main != nullptr ? main->GetScreenRect() : wxRect();
         if (GdkWindow* popup = gtk_widget_get_window(gtk_widget_get_toplevel(menu->m_menu))) {
             int x = 0;
             int y = 0;

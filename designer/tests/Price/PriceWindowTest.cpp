@@ -181,19 +181,19 @@ TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
     const std::string panelFile = (folder / "Gehaeuse.plw").string();
     auto* canvas = new hvnCanvasPlatte(top, wxDefaultPosition, wxDefaultSize,
                                        PanelDisplayManager::Create(panel, wxString::FromUTF8(panelFile)));
-    ThePriceFrame =
+    auto* priceWindow =
         new hvnPriceFrame(top, 10048, "Preisberechnung", wxDefaultPosition, wxSize(700, 500),
                           wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
-    EXPECT_EQ(ThePriceFrame->GetSize(), wxSize(700, 500));
-    EXPECT_NE(ThePriceFrame->FindWindow("htmlWindow"), nullptr);
-    EXPECT_NE(ThePriceFrame->FindWindow("statusBar"), nullptr);
-    EXPECT_TRUE(ThePriceFrame->GetExtraStyle() & wxWS_EX_BLOCK_EVENTS);
+    EXPECT_EQ(priceWindow->GetSize(), wxSize(700, 500));
+    EXPECT_NE(priceWindow->FindWindow("htmlWindow"), nullptr);
+    EXPECT_NE(priceWindow->FindWindow("statusBar"), nullptr);
+    EXPECT_TRUE(priceWindow->GetExtraStyle() & wxWS_EX_BLOCK_EVENTS);
     {
-        const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL);
+        const ClosesPriceWindow closes(*priceWindow, wxID_CANCEL);
         canvas->ShowPriceWindow();
     }
-    EXPECT_EQ(ThePriceFrame->GetFileName(), wxString::FromUTF8(panelFile));
-    EXPECT_EQ(ThePriceFrame->ProposedSaveName(), "Gehaeuse.html");
+    EXPECT_EQ(priceWindow->GetFileName(), wxString::FromUTF8(panelFile));
+    EXPECT_EQ(priceWindow->ProposedSaveName(), "Gehaeuse.html");
 
     // A second page replaces the first; the save writes the second.
     const wxString second = wxString::FromUTF8("<html><head><title>Zweite</title></head><body>Preis: 12,50 €\n"
@@ -201,27 +201,29 @@ TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
     std::string title;
     int code = 0;
     {
-        const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL, [&] {
-            title = ThePriceFrame->GetHtmlView()->GetOpenedPageTitle().utf8_string();
-        });
-        code = ThePriceFrame->ShowPrice(second, "/tmp/Other.plw");
+        const ClosesPriceWindow closes(*priceWindow, wxID_CANCEL,
+                                       [&] { title = priceWindow->GetHtmlView()->GetOpenedPageTitle().utf8_string(); });
+        code = priceWindow->ShowPrice(second, "/tmp/Other.plw");
     }
     EXPECT_EQ(code, wxID_CANCEL);
     EXPECT_EQ(title, "Zweite");
-    EXPECT_EQ(ThePriceFrame->ProposedSaveName(), "Other.html");
+    EXPECT_EQ(priceWindow->ProposedSaveName(), "Other.html");
     const std::string saved = (folder / "Other.html").string();
     std::ofstream(saved) << "old contents that are longer than the page written over them ... ... ... ... ... ...";
-    ASSERT_TRUE(ThePriceFrame->SaveHtml(wxString::FromUTF8(saved)));
+    ASSERT_TRUE(priceWindow->SaveHtml(wxString::FromUTF8(saved)));
     EXPECT_EQ(ReadBytes(saved), second.utf8_string());
-    EXPECT_FALSE(ThePriceFrame->SaveHtml(wxString::FromUTF8((folder / "no" / "such" / "x.html").string())));
+    EXPECT_FALSE(priceWindow->SaveHtml(wxString::FromUTF8((folder / "no" / "such" / "x.html").string())));
 
     const wxString header = hvnPriceFrame::PrintHeader();
     EXPECT_NE(header.find("<td align=left>@TITLE@</td><td align=right>Seite @PAGENUM@ von @PAGESCNT@</td>"),
               wxString::npos)
         << header;
     EXPECT_NE(header.find("width=\"100%\""), wxString::npos);
-    delete ThePriceFrame;
-    EXPECT_EQ(ThePriceFrame, nullptr);
+    // The canvas found the window its top-level window owns; a destroyed one
+    // is found no more.
+    EXPECT_EQ(PriceWindowOf(canvas), priceWindow);
+    delete priceWindow;
+    EXPECT_EQ(PriceWindowOf(canvas), nullptr);
     top->Destroy();
 }
 
@@ -252,7 +254,7 @@ TEST(PriceWindow, TheSavedPageIsAnHtmlFileAndReplacesNothingUnasked)
     };
     auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
     top->Show();
-    ThePriceFrame =
+    auto* priceWindow =
         new hvnPriceFrame(top, 10048, "Preisberechnung", wxDefaultPosition, wxSize(700, 500),
                           wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
     const wxString page = wxString::FromUTF8("<html><body>Preis: 12,81 €</body></html>");
@@ -270,9 +272,9 @@ TEST(PriceWindow, TheSavedPageIsAnHtmlFileAndReplacesNothingUnasked)
         TestSupport::NativeBoxClicks boxes({c.answer});
         bool clicked = false;
         {
-            const ClosesPriceWindow closes(*ThePriceFrame, wxID_CANCEL,
-                                           [&] { clicked = TestSupport::ClickOn(ThePriceFrame->FindWindow(10104)); });
-            ThePriceFrame->ShowPrice(page, wxString::FromUTF8((folder / "Gehaeuse.plw").string()));
+            const ClosesPriceWindow closes(*priceWindow, wxID_CANCEL,
+                                           [&] { clicked = TestSupport::ClickOn(priceWindow->FindWindow(10104)); });
+            priceWindow->ShowPrice(page, wxString::FromUTF8((folder / "Gehaeuse.plw").string()));
         }
         EXPECT_TRUE(clicked) << label;
         EXPECT_TRUE(typing.typed) << label;
@@ -298,7 +300,7 @@ TEST(PriceWindow, TheSavedPageIsAnHtmlFileAndReplacesNothingUnasked)
         EXPECT_EQ(after.size(), before.size() + (replaces ? 0u : 1u)) << label;
         std::filesystem::remove_all(folder);
     }
-    delete ThePriceFrame;
+    delete priceWindow;
     top->Destroy();
 }
 

@@ -17,6 +17,7 @@
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
+#include <wx/weakref.h>
 
 #include "SmallScreen.h"
 
@@ -59,24 +60,27 @@ private:
     hvnCanvasPlatte* canvas_ = nullptr;
 };
 
-// The program's price window (ThePriceFrame) beside the main window, made
-// hidden as the start-up makes it, for the object's lifetime.
+// The program's price window owned by the main window, made hidden as the
+// start-up makes it, for the object's lifetime.
 class StartUpPriceWindow {
 public:
     explicit StartUpPriceWindow(ProgramWindow& program)
     {
-        ThePriceFrame = new hvnPriceFrame(
+        window_ = new hvnPriceFrame(
             &program.Frame(), WinId::PriceFrame, _("Preisberechnung"), wxDefaultPosition, wxSize(700, 500),
             wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
     }
     ~StartUpPriceWindow()
     {
-        if (ThePriceFrame != nullptr)
-            ThePriceFrame->Destroy();
+        if (window_)
+            window_->Destroy();
         Settle();
     }
     StartUpPriceWindow(const StartUpPriceWindow&) = delete;
     StartUpPriceWindow& operator=(const StartUpPriceWindow&) = delete;
+
+private:
+    wxWeakRef<hvnPriceFrame> window_;
 };
 
 } // namespace TestSupport

@@ -109,7 +109,7 @@ void FirstInstance()
     wxLog::AddTraceMask(CommandLineTraceMask);
     const FirstStartQuestions questions;
     Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
-    Report("frame", TheMainFrame != nullptr && TheMainFrame->IsShown() ? "shown" : "none");
+    Report("frame", wxGetApp().GetMainFrame() != nullptr && wxGetApp().GetMainFrame()->IsShown() ? "shown" : "none");
     wxGUIEventLoop loop;
     wxTimer poll;
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -156,14 +156,14 @@ void EnglishStart()
     Report("started", wxGetApp().StartUp({}) ? "yes" : "no");
     Report("questions", Joined(FirstStartQuestions::Shown()));
     Report("modal", Joined(questions.titles));
-    if (TheMainFrame == nullptr)
+    if (wxGetApp().GetMainFrame() == nullptr)
         return;
     // The coordinate-input toolbar comes with the command states of the new
     // page, which follow from the frame's first events: the window as a
     // person sees it once they have run (on a loaded machine that may take
     // some seconds).
     const auto snapShown = [] {
-        const wxAuiPaneInfo& snap = TheMainFrame->GetAuiManager().GetPane("ToolbarSnap");
+        const wxAuiPaneInfo& snap = wxGetApp().GetMainFrame()->GetAuiManager().GetPane("ToolbarSnap");
         return snap.IsOk() && snap.IsShown() && snap.window != nullptr && snap.window->IsShownOnScreen();
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -172,16 +172,16 @@ void EnglishStart()
         wxYield();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    wxMenuBar* bar = TheMainFrame->GetMenuBar();
+    wxMenuBar* bar = wxGetApp().GetMainFrame()->GetMenuBar();
     Report("menus", bar->GetMenuLabelText(0) + "|" + bar->GetMenuLabelText(4));
     const wxMenuItem* item = bar->FindItem(wxID_NEW);
     const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
     Report("new", item->GetItemLabelText() + "|" + (accel ? accel->ToRawString() : wxString("none")));
-    Report("title", TheMainFrame->GetTitle());
-    Report("caption", TheMainFrame->GetAuiManager().GetPane("MeasureValues").caption);
+    Report("title", wxGetApp().GetMainFrame()->GetTitle());
+    Report("caption", wxGetApp().GetMainFrame()->GetAuiManager().GetPane("MeasureValues").caption);
     std::vector<wxString> panes;
     std::vector<wxString> toolbars;
-    const wxAuiPaneInfoArray& all = TheMainFrame->GetAuiManager().GetAllPanes();
+    const wxAuiPaneInfoArray& all = wxGetApp().GetMainFrame()->GetAuiManager().GetAllPanes();
     for (size_t i = 0; i < all.GetCount(); ++i)
         if (all[i].IsShown() && all[i].window != nullptr && all[i].window->IsShownOnScreen())
             (all[i].IsToolbar() ? toolbars : panes).push_back(all[i].name);

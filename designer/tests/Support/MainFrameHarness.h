@@ -4,6 +4,8 @@
 // asked to open.
 #pragma once
 
+#include "App/DesignerContext.h"
+#include "App/platewright.h"
 #include "MainWin/MainWin.h"
 
 #include "Other/GlobalSettings.h"
@@ -67,6 +69,9 @@ public:
         frame_->LoadRememberedFolders();
         frame_->Show();
         frame_->BecomeTheMainFrame();
+        // The program's main window, as the start-up makes it.
+        if (auto* app = dynamic_cast<PlatewrightApp*>(wxTheApp))
+            app->GetContext().mainFrame = frame_;
         Settle();
     }
     ~ShownMainFrame()

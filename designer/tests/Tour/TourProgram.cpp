@@ -142,7 +142,7 @@ void StartProgram(Road& road)
         questions.push_back(dialog->GetTitle());
         dialog->Close();
     }
-    road.frame = TheMainFrame;
+    road.frame = wxGetApp().GetMainFrame();
     ASSERT_NE(road.frame, nullptr) << "the start-up showed no main window";
     ASSERT_TRUE(WaitFor([&] { return road.frame->IsShownOnScreen(); }));
     // The first start asks for the main window maximised; the test display
@@ -164,13 +164,14 @@ void StartProgram(Road& road)
 void EndProgram(Road& road)
 {
     if (started) {
-        if (TheMainFrame != nullptr) {
+        if (wxGetApp().GetMainFrame() != nullptr) {
             // Whatever the road left open goes without a question.
-            while (TheMainFrame->GetNotebook()->GetPageCount() > 0)
-                TheMainFrame->ClosePage(TheMainFrame->GetNotebook()->GetPage(0));
+            while (wxGetApp().GetMainFrame()->GetNotebook()->GetPageCount() > 0)
+                wxGetApp().GetMainFrame()->ClosePage(wxGetApp().GetMainFrame()->GetNotebook()->GetPage(0));
             Pause(0ms);
-            MenuCommand(*TheMainFrame, wxID_EXIT);
-            EXPECT_TRUE(WaitFor([] { return TheMainFrame == nullptr; }, 10s)) << "the main window did not close";
+            MenuCommand(*wxGetApp().GetMainFrame(), wxID_EXIT);
+            EXPECT_TRUE(WaitFor([] { return wxGetApp().GetMainFrame() == nullptr; }, 10s))
+                << "the main window did not close";
         }
         road.frame = nullptr;
         road.canvas = nullptr;

@@ -1,0 +1,48 @@
+// The design program's state of one run beside its windows: the main window
+// (which owns its panes, its element picker and the hidden price window),
+// the dialogs' host on it, the messaging service's handler that hands it
+// the arguments of later starts, and the watch of its close requests during
+// script runs. The application object makes it and owns it for the whole
+// run, and its start fills it; the windows and functions that need the main window are handed
+// it (or the reference to it that this holds).
+#pragma once
+
+#include "MainWin/MainWin.h"
+
+#include <memory>
+
+#include <wx/weakref.h>
+
+class CloseRequestWatch;
+class DialogHost;
+class hvnMainFrameInterface;
+
+struct DesignerContext {
+    // No main window yet; the program's dialog host (on the main window to
+    // come) and the messaging handler made, nothing installed.
+    DesignerContext();
+    // Gives the dialogs back the host installed before, when it installed
+    // its own.
+    ~DesignerContext();
+
+    // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
+    // once, later calls change nothing.
+    void InstallDialogHost();
+    DesignerContext(const DesignerContext&) = delete;
+    DesignerContext& operator=(const DesignerContext&) = delete;
+
+    // The main window; null until the start makes it, and again once it is
+    // destroyed.
+    wxWeakRef<MainFrame> mainFrame;
+    // The dialogs' host on the main window.
+    std::unique_ptr<DialogHost> dialogHost;
+    // The messaging service's handler on the main window.
+    std::unique_ptr<hvnMainFrameInterface> messaging;
+    // The watch of the main window's close requests during script runs;
+    // null until the main window is there.
+    std::unique_ptr<CloseRequestWatch> closeRequests;
+
+private:
+    bool dialogHostInstalled_ = false;
+    DialogHost* previousDialogHost_ = nullptr;
+};
