@@ -117,7 +117,7 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
     }
     pane->Enable(true);
     const wxString warning = panel->HasEngravedElement() ? wxString() : _("Nicht auslegen!");
-    pane->ShowNotes(outline->Remark, warning, orderText);
+    pane->ShowNotes(outline->GetRemark(), warning, orderText);
     pane->SetHighlightChoices(labels, orderDataLines_, selectedOrderLine_);
 }
 

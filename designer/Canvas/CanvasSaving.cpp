@@ -151,8 +151,8 @@ bool hvnCanvasPlatte::Save(bool skipCheck)
     panel.GetSettings().GraphicsInFile = true;
     if (!titlePrefix_.empty())
         return SaveOrder();
-    if (outline->Shape == OutlineFromContour)
-        outline->CustomerMat = false;
+    if (outline->GetBorderShape() == OutlineFromContour)
+        outline->SetCustomerMat(false);
     if (untitled_)
         return SaveAs();
     return WriteDocumentFile();

@@ -19,14 +19,14 @@ MessageList GraphItem::DoValidate(const ToolTable&, bool commit)
 
     const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (const Border* outline = panel ? panel->GetBorder() : nullptr) {
-        const MaterialList* materials = outline->Materials;
+        const MaterialList* materials = outline->GetMaterials();
         if (!(flags_ & ElementFlags::HelpElement)) {
             if (materials && !materials->IsMaterialPrintable(panel->GetMaterial()))
                 RaiseMessage(6);
             else if (panel->IsCustomerMaterial())
                 RaiseMessage(7);
         }
-        if (!outline->PrintUPWhite && !outline->PrintFloodWhite && materials &&
+        if (!outline->IsPrintUPWhite() && !outline->IsPrintFloodWhite() && materials &&
             materials->IsColorPrintable(panel->GetMaterial(), panel->GetMaterialColor()))
             RaiseMessage(13);
     }

@@ -27,9 +27,8 @@ struct PlacementText : testing::Test {
     {
         PanelTest::UseConfiguration();
         auto border = std::make_unique<Border>(panel);
-        border->Width = 100000;
-        border->Height = 50000;
-        border->Thickness = 2000;
+        border->SetSize(100000, 50000);
+        border->SetThickness(2000);
         border->Update();
         panel->AppendElement(std::move(border));
     }

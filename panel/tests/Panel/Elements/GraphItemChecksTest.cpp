@@ -26,7 +26,7 @@ using Numbers = std::vector<std::uint32_t>;
 namespace {
 
 struct GraphItemChecks : testing::Test {
-    GraphItemChecks() { panel->GetBorder()->PrintUPWhite = true; }
+    GraphItemChecks() { panel->GetBorder()->SetPrintUPWhite(true); }
 
     // A graphics file of the panel holding the PDF.
     hvnGraphFile& AddFile(const PdfBytes& pdf)
@@ -143,9 +143,9 @@ TEST_F(GraphItemChecks, MaterialChecks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        outline.Material = c.material;
-        outline.CustomerMat = c.customer;
-        outline.PrintUPWhite = c.underprint;
+        outline.SetMaterial(c.material);
+        outline.SetCustomerMat(c.customer);
+        outline.SetPrintUPWhite(c.underprint);
         const auto g = Graphic(&file);
         g->SetFlags(ElementFlags::HelpElement, c.help ? ElementFlags::HelpElement : 0);
         EXPECT_EQ(Messages(*g), c.expected);
@@ -172,9 +172,9 @@ TEST_F(GraphItemChecks, DisplayFlags)
         {false, false, false, true, true, {0x3, 0, 1}},
     };
     for (const Case& c : cases) {
-        outline.PrintUPWhite = c.up;
-        outline.PrintFloodWhite = c.flood;
-        outline.PrintWhite = c.white;
+        outline.SetPrintUPWhite(c.up);
+        outline.SetPrintFloodWhite(c.flood);
+        outline.SetPrintWhite(c.white);
         g.SetFlags(ElementFlags::HelpElement, c.help ? ElementFlags::HelpElement : 0);
         g.SetFlags(ElementFlags::ReverseSide, c.reverse ? ElementFlags::ReverseSide : 0);
         g.SetFlags(ElementFlags::MillAfterwards, ElementFlags::MillAfterwards); // never shown for a print
