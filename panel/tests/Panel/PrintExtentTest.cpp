@@ -119,7 +119,7 @@ TEST_F(PrintExtent, AGraphicPassingItsDeadlinePrintsItsPlaceholder)
     panel->GetGraphFiles().Add(std::move(file));
     auto graphic = std::make_unique<GraphItem>(panel);
     graphic->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(kept));
-    graphic->ScaleX = graphic->ScaleY = 2000;
+    graphic->SetScale(2000, 2000);
     graphic->SetPosition({20000, 10000});
     graphic->Update();
     panel->AppendElement(std::move(graphic));
