@@ -28,11 +28,10 @@ struct AluminiumBlank {
              {"Material.ini", "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\n"}});
         auto* outline = static_cast<Halvorn::PWCore::Border*>(
             panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-        outline->Width = 200000;
-        outline->Height = 100000;
-        outline->Thickness = 2000;
+        outline->SetSize(200000, 100000);
+        outline->SetThickness(2000);
         outline->Update();
-        outline->StoffValue = 2700;
+        outline->SetStoffValue(2700);
     }
     ~AluminiumBlank() { std::filesystem::remove_all(folder); }
     AluminiumBlank(const AluminiumBlank&) = delete;

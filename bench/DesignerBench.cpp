@@ -41,9 +41,8 @@ std::shared_ptr<Platte> PanelWithOutline(long width, long height)
 {
     auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = width;
-    outline->Height = height;
-    outline->Thickness = 2000;
+    outline->SetSize(width, height);
+    outline->SetThickness(2000);
     outline->Update();
     return panel;
 }
@@ -52,11 +51,10 @@ std::shared_ptr<Platte> NewPanel(long width, long height)
 {
     auto panel = std::make_shared<Platte>();
     auto outline = std::make_unique<Border>(panel);
-    outline->Width = width;
-    outline->Height = height;
-    outline->Thickness = 2000;
-    outline->Material = 1;
-    outline->MatColor = 1;
+    outline->SetSize(width, height);
+    outline->SetThickness(2000);
+    outline->SetMaterial(1);
+    outline->SetMatColor(1);
     outline->Update();
     panel->InsertElement(outline.release(), false, false, false, true);
     panel->UpdateExtents(false, false, Halvorn::Box());

@@ -60,8 +60,8 @@ struct Fixture {
     std::unique_ptr<Border> Outline() const
     {
         auto outline = std::make_unique<Border>(panel);
-        outline->Shape = BorderShape::Contour;
-        outline->DXFFile = contour;
+        outline->SetBorderShape(BorderShape::Contour);
+        outline->SetDXFFile(contour);
         outline->GetBevel()->SetFrontShape(45);
         outline->GetBevel()->SetFrontDepth(500);
         outline->GetBevel()->SetBackShape(45);

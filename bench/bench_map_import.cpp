@@ -89,8 +89,8 @@ Imported ImportOnce(const wxString& path)
     Imported result;
     result.elements = imported.taken;
     if (const Halvorn::PWCore::Border* outline = panel->GetBorder()) {
-        result.outlineWidth = outline->Width / 1000.0;
-        result.outlineHeight = outline->Height / 1000.0;
+        result.outlineWidth = outline->GetWidth() / 1000.0;
+        result.outlineHeight = outline->GetHeight() / 1000.0;
     }
     return result;
 }

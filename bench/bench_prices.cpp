@@ -47,9 +47,8 @@ void PriceRequestWithoutSheet(benchmark::State& state)
     const std::filesystem::path folder = UsePriceConfiguration();
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 480000;
-    outline->Height = 260000;
-    outline->Thickness = 3000;
+    outline->SetSize(480000, 260000);
+    outline->SetThickness(3000);
     outline->Update();
     for (int i = 0; i < 2000; ++i) {
         auto hole = std::make_unique<Hole>(panel);

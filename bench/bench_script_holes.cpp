@@ -37,9 +37,8 @@ std::shared_ptr<Halvorn::PWCore::Platte> EmptyPanel()
 {
     const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
-    outline->Width = 480000;
-    outline->Height = 240000;
-    outline->Thickness = 2000;
+    outline->SetSize(480000, 240000);
+    outline->SetThickness(2000);
     outline->Update();
     panel->AppendElement(std::move(outline));
     return panel;

@@ -36,10 +36,9 @@ std::shared_ptr<Halvorn::PWCore::Platte> HolePanel()
 {
     const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
-    outline->Width = 480000;
-    outline->Height = 240000;
-    outline->Thickness = 2000;
-    outline->Material = 1;
+    outline->SetSize(480000, 240000);
+    outline->SetThickness(2000);
+    outline->SetMaterial(1);
     outline->Update();
     panel->AppendElement(std::move(outline));
     for (int i = 1; i < ElementCount; ++i) {

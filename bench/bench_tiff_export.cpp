@@ -42,10 +42,9 @@ std::shared_ptr<Platte> Panel()
     UseConfiguration();
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 200000;
-    outline->Height = 100000;
-    outline->Thickness = 3000;
-    outline->PrintWhite = true;
+    outline->SetSize(200000, 100000);
+    outline->SetThickness(3000);
+    outline->SetPrintWhite(true);
     outline->Update();
     for (int i = 0; i < 200; ++i) {
         auto hole = std::make_unique<Hole>(panel);

@@ -28,8 +28,7 @@ std::shared_ptr<Halvorn::PWCore::Platte> NewPanel()
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
+    outline->SetSize(100000, 50000);
     outline->Update();
     return panel;
 }

@@ -331,7 +331,7 @@ void hvnCanvasPlatte::ResizeBorder()
     Halvorn::PWCore::Border* outline = panel.GetBorder();
     if (outline == nullptr)
         return;
-    if (outline->Shape == Halvorn::PWCore::BorderShape::Contour) {
+    if (outline->GetBorderShape() == Halvorn::PWCore::BorderShape::Contour) {
         wxMessageBox(wxGetTranslation(wxString::FromUTF8(
                          "Das Ändern der Größe von Freikontur-basierten Frontplatten ist leider nicht möglich")),
                      wxGetTranslation("Achtung"), wxOK);
@@ -340,7 +340,7 @@ void hvnCanvasPlatte::ResizeBorder()
     hvnChangeSizeDlg dialog(nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")), wxDefaultPosition,
                             wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
     Pt lowerLeft{0, 0};
-    Pt upperRight{outline->Width, outline->Height};
+    Pt upperRight{outline->GetWidth(), outline->GetHeight()};
     const int unit = outline->GetUnitSystem();
     if (!dialog.AskNewSize(lowerLeft, upperRight, false, unit,
                            wxGetTranslation(wxString::FromUTF8("Größe der FrontPlatte ändern"))))

@@ -184,14 +184,14 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
                                                                              : identity_.GetOrderReference());
     }
     panel->ClearModified(true);
-    if (!outline->ReplacedMaterialName.empty())
+    if (!outline->GetReplacedMaterialName().empty())
         wxLogWarning(_("Das Material '%s' wurde aus dem Lieferprogramm genommen. Das Material dieser Platte wurde "
                        "durch das Material '%s' ersetzt."),
-                     outline->ReplacedMaterialName, outline->MaterialName);
-    if (!outline->ReplacedColorName.empty())
+                     outline->GetReplacedMaterialName(), outline->GetMaterialName());
+    if (!outline->GetReplacedColorName().empty())
         wxLogWarning(_("Die Materialfarbe '%s' wurde aus dem Lieferprogramm genommen. Die Farbe dieser Platte wurde "
                        "durch die Farbe '%s' ersetzt."),
-                     outline->ReplacedColorName, outline->ColorName);
+                     outline->GetReplacedColorName(), outline->GetColorName());
     if (HasBlockingMessages(panel->ValidateWithThickness(panel->GetThickness(), false)))
         wxLogWarning("%s", _("Auf der Frontplatte befinden sich Elemente mit Fehlern!\n\nBitte korrigieren Sie diese "
                              "Fehler vor einer Bestellung.\n\nDie betroffenden Elemente finden Sie in der "

@@ -118,7 +118,7 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
     }
     pane->Enable(true);
     const wxString warning = panel->HasEngravedElement() ? wxString() : _("Nicht auslegen!");
-    pane->ShowNotes(outline->Remark, warning, orderText);
+    pane->ShowNotes(outline->GetRemark(), warning, orderText);
     pane->SetHighlightChoices(labels, orderData_.Values(), orderData_.GetPickedRow());
 }
 

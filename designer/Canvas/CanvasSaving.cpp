@@ -151,8 +151,8 @@ bool hvnCanvasPlatte::Save(bool skipCheck)
     panel.GetSettings().GraphicsInFile = true;
     if (!identity_.GetTitlePrefix().empty())
         return SaveOrder();
-    if (outline->Shape == OutlineFromContour)
-        outline->CustomerMat = false;
+    if (outline->GetBorderShape() == OutlineFromContour)
+        outline->SetCustomerMat(false);
     if (identity_.IsUntitled())
         return SaveAs();
     return WriteDocumentFile();

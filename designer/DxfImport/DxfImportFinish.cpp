@@ -219,12 +219,12 @@ void DxfImportController::FinishByMode()
     if (shape == Halvorn::PWCore::BorderShape::Contour) {
         const std::shared_ptr<Halvorn::PWCore::ElementPanel> owner = work->GetPanel();
         hvnContourFiles& imported = panel.GetContourFiles();
-        const std::int32_t index = imported.IndexOf(outline->DXFFile);
+        const std::int32_t index = imported.IndexOf(outline->GetDXFFile());
         if (owner == nullptr || index < 0)
             return;
         std::unique_ptr<hvnFreeFormFile> moved = imported.RemoveAt(index);
         // The import's outline no longer refers to the file it gave away.
-        outline->DXFFile = nullptr;
+        outline->SetDXFFile(nullptr);
         // An identical file already in the dialog's panel is kept.
         const std::int32_t position = owner->GetContourFiles().Add(std::move(moved));
         work->SetPropertyInt("DXFFile", position);

@@ -37,8 +37,8 @@ void ReadOutline(const Platte& panel, const Border& outline, PanelFacts& facts)
     facts.thickness = GetPropertyInt(outline, "Thickness");
     facts.material = GetPropertyInt(outline, "Material");
     facts.materialColor = GetPropertyInt(outline, "MatColor");
-    facts.materialName = outline.MaterialName;
-    facts.colorName = outline.ColorName;
+    facts.materialName = outline.GetMaterialName();
+    facts.colorName = outline.GetColorName();
     facts.engraving = GetPropertyInt(outline, "Engraving");
     facts.remark = GetPropertyText(outline, "Remark", false);
     facts.customerMaterial = GetPropertyInt(*panel.GetFirstElement(), "CustomerMat");

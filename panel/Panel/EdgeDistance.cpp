@@ -35,9 +35,10 @@ constexpr std::int32_t ThinnestWeb = 1000;
 // negative outside.
 double DepthInside(const Border& outline, double x, double y)
 {
-    const double w = outline.Width;
-    const double h = outline.Height;
-    const double r1 = outline.CornerR, r2 = outline.CornerR2, r3 = outline.CornerR3, r4 = outline.CornerR4;
+    const double w = outline.GetWidth();
+    const double h = outline.GetHeight();
+    const double r1 = outline.GetCornerR(), r2 = outline.GetCornerR2(), r3 = outline.GetCornerR3(),
+                 r4 = outline.GetCornerR4();
     // The corners as the outline draws them: 1 lower left, 2 lower right, 3
     // upper right, 4 upper left; each with its centre and whether the point
     // lies in the corner's square.
@@ -62,7 +63,7 @@ MessageList EdgeDistanceMessages(Platte& panel)
 {
     MessageList messages;
     const Border* outline = panel.GetBorder();
-    if (outline == nullptr || outline->Shape != BorderShape::Rectangle)
+    if (outline == nullptr || outline->GetBorderShape() != BorderShape::Rectangle)
         return messages;
     const std::int32_t web = std::max(panel.GetThickness(), ThinnestWeb);
     const Halvorn::Point<long, 3u> corner = outline->GetPosition();
@@ -76,7 +77,7 @@ MessageList EdgeDistanceMessages(Platte& panel)
                                                                : hole->GetDiameter()) /
                                   2.0;
             const Halvorn::Point<long, 3u> at = hole->GetPosition();
-            const double x = static_cast<double>(at.x - corner.x) * outline->MirrorSign;
+            const double x = static_cast<double>(at.x - corner.x) * outline->GetMirrorSign();
             const double y = static_cast<double>(at.y - corner.y);
             const double depth = DepthInside(*outline, x, y);
             if (depth - radius >= web)

@@ -28,42 +28,42 @@ std::int32_t OutlineProperties::GetThickness(const Border* outline) const
         return trial->Thickness;
     if (thickness_)
         return *thickness_;
-    return outline ? outline->Thickness : defaultThickness_;
+    return outline ? outline->GetThickness() : defaultThickness_;
 }
 
 std::int32_t OutlineProperties::GetEngravingColor(const Border* outline) const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindEngravingColor))
         return trial->EngravingColor;
-    return outline ? outline->Engraving : -1;
+    return outline ? outline->GetEngraving() : -1;
 }
 
 bool OutlineProperties::GetPrintWhite(const Border* outline) const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindPrintWhite))
         return trial->PrintWhite != 0;
-    return outline ? outline->PrintWhite : true;
+    return outline ? outline->IsPrintWhite() : true;
 }
 
 std::int32_t OutlineProperties::GetMaterial(const Border* outline) const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterial))
         return trial->Material;
-    return outline ? outline->Material : 1;
+    return outline ? outline->GetMaterial() : 1;
 }
 
 std::int32_t OutlineProperties::GetMaterialColor(const Border* outline) const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterialColor))
         return trial->MaterialColor;
-    return outline ? outline->MatColor : 1;
+    return outline ? outline->GetMatColor() : 1;
 }
 
 bool OutlineProperties::IsCustomerMaterial(const Border* outline) const
 {
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindCustomerMaterial))
         return trial->CustomerMaterial != 0;
-    return outline ? outline->CustomerMat : false;
+    return outline ? outline->IsCustomerMat() : false;
 }
 
 bool OutlineProperties::MaterialAllowsBolts(const Border* outline) const
@@ -72,7 +72,7 @@ bool OutlineProperties::MaterialAllowsBolts(const Border* outline) const
     if (const PanelOverride* trial = OverrideOf(PanelOverride::KindMaterial))
         material = trial->Material;
     else if (outline)
-        material = outline->Material;
+        material = outline->GetMaterial();
     else
         return true;
     return material != 50 && material != 211;

@@ -39,7 +39,7 @@ bool IsOutline(const Element& element)
 Position OutlineSize(const Platte& panel)
 {
     const Border* border = panel.GetBorder();
-    return border ? Position(border->Width, border->Height) : Position();
+    return border ? Position(border->GetWidth(), border->GetHeight()) : Position();
 }
 
 } // namespace

@@ -74,7 +74,7 @@ MessageList Platte::ValidateMaterialChange()
 {
     const Border* outline = GetBorder();
     const PanelOverride* trial = properties_.FindTrialOverride();
-    if (!outline || outline->Thickness <= 0 || !trial)
+    if (!outline || outline->GetThickness() <= 0 || !trial)
         return MessageList();
     const ToolTable& tools = GetDefaultToolTable();
     MessageList messages;

@@ -95,7 +95,7 @@ void Platte::PasteClipboard(const std::uint8_t* image, std::size_t size, PanelIn
     // Without outline or material list nothing tells that the material
     // cannot be printed.
     const bool printable =
-        !outline || !outline->Materials || outline->Materials->IsMaterialPrintable(outline->Material);
+        !outline || !outline->GetMaterials() || outline->GetMaterials()->IsMaterialPrintable(outline->GetMaterial());
 
     // Owned here until inserted: an error while reading destroys what was
     // read so far.

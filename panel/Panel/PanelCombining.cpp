@@ -333,8 +333,7 @@ void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t
             if (match.kind == Halvorn::ShapeRectangle && holes.empty() && (level || upright)) {
                 const double w = upright ? match.height : match.width;
                 const double h = upright ? match.width : match.height;
-                outline->Width = static_cast<std::int32_t>(1000.0 * w);
-                outline->Height = static_cast<std::int32_t>(1000.0 * h);
+                outline->SetSize(static_cast<std::int32_t>(1000.0 * w), static_cast<std::int32_t>(1000.0 * h));
                 outline->SetPropertyInt(L"Shape", BorderShape::Rectangle);
                 outline->SetPropertyInt(L"CornerR", static_cast<std::int32_t>(1000.0 * match.cornerRadius));
                 outline->SetPropertyInt(L"CornerIdentical", 1);

@@ -51,6 +51,28 @@ long RoundHalfAway(double value)
     return std::lround(value);
 }
 
+// The file an element refers to, and the element pointed at another
+// without anything else changing: the contour and HPGL elements' field, the
+// graphic's front.
+template <class Kind>
+const hvnFreeFormFile* FileOf(const Kind& element)
+{
+    return element.File;
+}
+const hvnFreeFormFile* FileOf(const GraphItem& element)
+{
+    return element.GetGraphFile();
+}
+template <class Kind, class FileKind>
+void RepointFile(Kind& element, FileKind* file)
+{
+    element.File = file;
+}
+void RepointFile(GraphItem& element, hvnGraphFile* file)
+{
+    element.RepointGraphFile(file);
+}
+
 // Moves the files of the elements from one collection to another: each
 // one the first collection holds is taken out (all in one pass), an
 // identical file of the other reused, else the file appended there; an
@@ -65,7 +87,7 @@ void MoveFiles(const std::vector<Kind*>& elements, hvnFreeFormFiles& from, hvnFr
     std::vector<const hvnFreeFormFile*> files;
     files.reserve(elements.size());
     for (const Kind* element : elements)
-        files.push_back(element->File);
+        files.push_back(FileOf(*element));
     std::vector<std::unique_ptr<hvnFreeFormFile>> taken = from.RemoveFiles(files);
     std::vector<std::size_t> moved;
     std::vector<std::unique_ptr<hvnFreeFormFile>> moving;
@@ -79,8 +101,8 @@ void MoveFiles(const std::vector<Kind*>& elements, hvnFreeFormFiles& from, hvnFr
     for (std::size_t k = 0; k < moved.size(); ++k)
         now.emplace(files[moved[k]], dynamic_cast<FileKind*>(to.GetFile(places[k])));
     for (Kind* element : elements)
-        if (const auto found = now.find(element->File); found != now.end())
-            element->File = found->second;
+        if (const auto found = now.find(FileOf(*element)); found != now.end())
+            RepointFile(*element, found->second);
 }
 
 // The contour, graphics and HPGL files of the elements moved from the one

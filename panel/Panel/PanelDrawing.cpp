@@ -45,7 +45,8 @@ bool IsFreeContour(const Element& element)
     if (element.GetType() == ElementTypeNumber::DXFContour)
         return true;
     const auto* outline = dynamic_cast<const Border*>(&element);
-    return element.GetType() == ElementTypeNumber::Border && outline && outline->Shape == BorderShape::Contour;
+    return element.GetType() == ElementTypeNumber::Border && outline &&
+           outline->GetBorderShape() == BorderShape::Contour;
 }
 
 // The window area for the context: anti-aliased on a wxGCDC, keyed to the
@@ -93,13 +94,14 @@ PanelMaterialInfo LookUpPanelMaterial(const Element& element)
 {
     PanelMaterialInfo info;
     const auto* outline = dynamic_cast<const Border*>(&element);
-    if (!outline || !outline->Materials)
+    if (!outline || !outline->GetMaterials())
         return info;
-    if (const MaterialInfo* material = outline->Materials->FindMaterial(outline->Material)) {
+    if (const MaterialInfo* material = outline->GetMaterials()->FindMaterial(outline->GetMaterial())) {
         info.materialGloss = material->Glanz / 100.0;
         info.coated = material->Beschichtet == 1 || material->Beschichtet == 2;
     }
-    if (const MaterialColor* colour = outline->Materials->FindColor(outline->Material, outline->MatColor)) {
+    if (const MaterialColor* colour =
+            outline->GetMaterials()->FindColor(outline->GetMaterial(), outline->GetMatColor())) {
         info.colourValue = PackColour(colour->Farbe, true);
         if (colour->Stoff) {
             info.substanceGloss = colour->Stoff->Glanz / 100.0;

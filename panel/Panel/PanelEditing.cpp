@@ -154,20 +154,18 @@ MessageList Platte::ResizePanel(const Position& first, const Position& second)
 {
     // Without outline there is no panel size to change.
     Border* outline = GetBorder();
-    if (!outline || outline->Shape == BorderShape::Contour)
+    if (!outline || outline->GetBorderShape() == BorderShape::Contour)
         return MessageList();
     auto step = std::make_unique<UndoStep>(outline, weak_from_this());
     step->Snapshot();
     step->SetKind(UndoKind::Rescaled);
-    const std::int32_t oldWidth = outline->Width;
-    const std::int32_t oldHeight = outline->Height;
-    outline->Width = static_cast<std::int32_t>(second.x - first.x);
-    outline->Height = static_cast<std::int32_t>(second.y - first.y);
+    const std::int32_t oldWidth = outline->GetWidth();
+    const std::int32_t oldHeight = outline->GetHeight();
+    outline->SetSize(static_cast<std::int32_t>(second.x - first.x), static_cast<std::int32_t>(second.y - first.y));
     outline->Update();
     MessageList messages = outline->Validate(GetDefaultToolTable(), false, false);
     if (HasBlockingMessages(messages)) {
-        outline->Width = oldWidth;
-        outline->Height = oldHeight;
+        outline->SetSize(oldWidth, oldHeight);
         outline->Update();
         return messages;
     }

@@ -129,7 +129,7 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
         element->Update();
         if (copyNumber >= 0) {
             if (const auto* outline = dynamic_cast<const Border*>(element.get()))
-                serials = ParseKeyValueList(outline->SerialInfo);
+                serials = ParseKeyValueList(outline->GetSerialInfo());
             else if (serials)
                 element->ExpandSerialNumbers(static_cast<std::uint32_t>(copyNumber), *serials);
         }

@@ -58,7 +58,7 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
     if (htmlTarget && !HasOutlineArea())
         *htmlTarget += "<BR><BR>\n" + FlatOutlineNotice(GetPanelExtents(4)) + "\n";
     if (calculation->PrintRequested)
-        calculation->AddPrint(border->PrintUPWhite && HasUnderprintElements() ? true : border->PrintFloodWhite);
+        calculation->AddPrint(border->IsPrintUPWhite() && HasUnderprintElements() ? true : border->IsPrintFloodWhite());
     calculation->AddInfillAndMultiColour();
     if (htmlTarget)
         calculation->SetWeight(GetWeight());

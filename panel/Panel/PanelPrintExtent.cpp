@@ -129,7 +129,7 @@ Halvorn::Point<long, 3u> Platte::GetPrintExtent()
     const Border* border = GetBorder();
     if (!border)
         return {};
-    if (border->PrintFloodWhite)
+    if (border->IsPrintFloodWhite())
         return border->GetSize();
     PrintRaster raster;
     {
@@ -147,7 +147,7 @@ Halvorn::Point<long, 3u> Platte::GetPrintExtent()
     for (std::size_t row = 0; row < rows; ++row)
         for (std::size_t column = 0; column < width; ++column) {
             const std::uint32_t word = raster.pixels[row * width + column];
-            if ((word >> 24) == 0 || (!border->PrintWhite && (word & 0xFFFFFFu) == 0xFFFFFFu))
+            if ((word >> 24) == 0 || (!border->IsPrintWhite() && (word & 0xFFFFFFu) == 0xFFFFFFu))
                 continue;
             left = any ? std::min(left, column) : column;
             right = any ? std::max(right, column) : column;

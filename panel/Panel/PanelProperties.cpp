@@ -19,9 +19,9 @@ namespace {
 // outline, list or a known material.
 const MaterialInfo* OutlineMaterial(const Border* outline)
 {
-    if (!outline || !outline->Materials)
+    if (!outline || !outline->GetMaterials())
         return nullptr;
-    return outline->Materials->FindMaterial(outline->Material);
+    return outline->GetMaterials()->FindMaterial(outline->GetMaterial());
 }
 
 } // namespace

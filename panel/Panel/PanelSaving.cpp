@@ -76,7 +76,7 @@ void Platte::FillPanelInfo(Platte& panel, PanelInfoBlock& block, bool convert)
 {
     Border* outline = panel.GetBorder();
     SpecialProcessingList& list = panel.settings_.SpecialProcessings;
-    if (convert && outline && outline->GrindEdges) {
+    if (convert && outline && outline->IsGrindEdges()) {
         const std::vector<SpecialProcessingEntry> entries = list.GetEntries();
         const bool listed = std::any_of(entries.begin(), entries.end(),
                                         [](const SpecialProcessingEntry& e) { return e.Code == EdgeGrindingCode; });
@@ -105,7 +105,7 @@ void Platte::ApplyPanelInfo(Platte& panel, const PanelInfoBlock& block, bool con
     std::vector<SpecialProcessingEntry> entries = panel.settings_.SpecialProcessings.GetEntries();
     const auto grinding = [](const SpecialProcessingEntry& e) { return e.Code == EdgeGrindingCode; };
     if (std::any_of(entries.begin(), entries.end(), grinding))
-        outline->GrindEdges = true;
+        outline->SetGrindEdges(true);
     std::erase_if(entries, grinding);
     panel.settings_.SpecialProcessings.Replace(std::move(entries));
 }

@@ -63,9 +63,9 @@ std::optional<std::vector<std::uint8_t>> Platte::ExportToTIFF(bool view, bool pr
     byteCount = 0;
     width = height = 0;
     const Border* border = GetBorder();
-    const bool printWhite = border && border->PrintWhite;
-    const bool underprintWhite = border && border->PrintUPWhite;
-    const bool floodWhite = border && border->PrintFloodWhite;
+    const bool printWhite = border && border->IsPrintWhite();
+    const bool underprintWhite = border && border->IsPrintUPWhite();
+    const bool floodWhite = border && border->IsPrintFloodWhite();
 
     // The coverage drawing A (mask output) and the colour drawing B.
     const Halvorn::Box page = GetOutlineExtents(GetFirstElement());

@@ -152,8 +152,8 @@ bool Platte::FindSnapPoint(const Position& target, std::int32_t mode, Position& 
         const auto* outline = dynamic_cast<const Border*>(GetFirstElement());
         if (!outline)
             return false;
-        const long w = outline->Width;
-        const long h = outline->Height;
+        const long w = outline->GetWidth();
+        const long h = outline->GetHeight();
         const Position p = outline->GetPosition();
         const Position boundsMin(p.x + outline->GetTurnedBoundsMin().x, p.y + outline->GetTurnedBoundsMin().y);
         const Position boundsMax(p.x + outline->GetTurnedBoundsMax().x, p.y + outline->GetTurnedBoundsMax().y);

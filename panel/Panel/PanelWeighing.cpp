@@ -88,7 +88,7 @@ MaterialAreaAndWeight Platte::GetMaterialAreaAndWeight() const
         Halvorn::MeasureChannelVolume(drafter, weighing.image, weighing.size, FrontDepth, BackDepth, Material);
     MaterialAreaAndWeight result;
     result.area = Halvorn::MeasureChannelArea(weighing.image, weighing.size, FrontDepth, BackDepth, Material);
-    result.weight = WeightOf(volume, GetBorder()->StoffValue);
+    result.weight = WeightOf(volume, GetBorder()->GetStoffValue());
     return result;
 }
 

@@ -109,8 +109,8 @@ std::pair<MessageList, bool> Platte::InsertFromText(const wxString& text)
 {
     const std::weak_ptr<Platte> self = weak_from_this();
     const Border* border = GetBorder();
-    const long outlineWidth = border ? border->Width : 0;
-    const long outlineHeight = border ? border->Height : 0;
+    const long outlineWidth = border ? border->GetWidth() : 0;
+    const long outlineHeight = border ? border->GetHeight() : 0;
 
     std::vector<std::unique_ptr<Element>> made;
     try {

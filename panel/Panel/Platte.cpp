@@ -32,7 +32,7 @@ Element* Platte::AppendElement(std::unique_ptr<Element> element)
 void Platte::ExpandSerialNumbers(std::uint32_t copy)
 {
     const Border* outline = GetBorder();
-    const SerialSpec counters = ParseKeyValueList(outline ? outline->SerialInfo : wxString());
+    const SerialSpec counters = ParseKeyValueList(outline ? outline->GetSerialInfo() : wxString());
     for (Element* element = GetFirstElement(); element; element = element->GetNext())
         if (element->GetType() == ElementTypeNumber::Group || element->GetType() == ElementTypeNumber::TextGravur)
             element->ExpandSerialNumbers(copy, counters);

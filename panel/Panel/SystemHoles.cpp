@@ -45,7 +45,7 @@ Halvorn::Point<long, 3u> OutlineSize(const Platte& panel)
 {
     const Element* first = panel.GetFirstElement();
     if (const auto* border = dynamic_cast<const Border*>(first))
-        return {border->Width, border->Height};
+        return {border->GetWidth(), border->GetHeight()};
     return first ? first->GetSize() : Halvorn::Point<long, 3u>();
 }
 
@@ -195,8 +195,7 @@ void SystemHoles::SetPanelSize(const std::shared_ptr<Platte>& panel, const Halvo
     if (!outline)
         return;
     panel->EditElement(outline, false);
-    outline->Width = static_cast<std::int32_t>(size.x);
-    outline->Height = static_cast<std::int32_t>(size.y);
+    outline->SetSize(static_cast<std::int32_t>(size.x), static_cast<std::int32_t>(size.y));
     outline->Update();
 }
 

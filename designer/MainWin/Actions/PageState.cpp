@@ -22,8 +22,8 @@ bool PrintingPossible(const Platte& panel)
     if (panel.IsCustomerMaterial())
         return false;
     const Halvorn::PWCore::MaterialList& materials =
-        outline->Materials != nullptr ? *outline->Materials : Halvorn::PWCore::GetOutlineMaterialList();
-    return materials.IsMaterialPrintable(outline->Material);
+        outline->GetMaterials() != nullptr ? *outline->GetMaterials() : Halvorn::PWCore::GetOutlineMaterialList();
+    return materials.IsMaterialPrintable(outline->GetMaterial());
 }
 
 } // namespace

@@ -343,7 +343,7 @@ bool hvnEditBorder::TransferDataToWindow()
 {
     auto* work = dynamic_cast<Border*>(workElement);
     if (element != nullptr && work != nullptr)
-        work->EditedPanel = element->GetPanel();
+        work->SetEditedPanel(element->GetPanel());
     const bool result = hvnEditElementDlg::TransferDataToWindow();
     // The work copy is the preview panel's own outline: its first element
     // of type 2, in front of any borrowed one.
@@ -358,7 +358,7 @@ void hvnEditBorder::StoreWorkCopy()
     const auto* work = dynamic_cast<const Border*>(workElement);
     if (edited == nullptr || work == nullptr)
         return;
-    const bool remarkChanged = edited->Remark != work->Remark;
+    const bool remarkChanged = edited->GetRemark() != work->GetRemark();
     hvnEditElementDlg::StoreWorkCopy();
     if (IsAdminMode() && remarkChanged)
         TheDialogHost().RefreshOrderDataPane();

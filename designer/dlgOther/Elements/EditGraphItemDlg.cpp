@@ -221,9 +221,9 @@ void hvnEditGraphItemDlg::OnExportPdfClick(wxCommandEvent& event)
 {
     event.Skip();
     const auto* graphic = dynamic_cast<const Halvorn::PWCore::GraphItem*>(workElement);
-    if (graphic == nullptr || graphic->File == nullptr)
+    if (graphic == nullptr || graphic->GetGraphFile() == nullptr)
         return;
-    hvnGraphFile* file = graphic->File;
+    hvnGraphFile* file = graphic->GetGraphFile();
     wxFileDialog dialog(nullptr, T(L" PDF Export"), TheDialogHost().RememberedFolder(Gi::GraphicsFolder),
                         wxFileName(file->Name).GetName(), T(L"PDF-Dateien (*.pdf)|*.pdf"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,

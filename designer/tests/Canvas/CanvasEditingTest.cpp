@@ -168,14 +168,14 @@ TEST(CanvasEditing, CutDeletesAndUndoBringsItBack)
 TEST(CanvasEditing, ContourOutlineCannotBeResized)
 {
     CanvasWindow window(MakePanel({}));
-    window.Panel().GetBorder()->Shape = Halvorn::PWCore::BorderShape::Contour;
+    window.Panel().GetBorder()->SetBorderShape(Halvorn::PWCore::BorderShape::Contour);
     TestSupport::DialogAnswer answer(wxID_OK);
     window.Canvas().ResizeBorder();
     ASSERT_EQ(answer.messages.size(), 1u);
     EXPECT_EQ(
         answer.messages[0],
         wxString::FromUTF8("Das Ändern der Größe von Freikontur-basierten Frontplatten ist leider nicht möglich"));
-    window.Panel().GetBorder()->Shape = Halvorn::PWCore::BorderShape::Rectangle;
+    window.Panel().GetBorder()->SetBorderShape(Halvorn::PWCore::BorderShape::Rectangle);
 }
 
 // Ticks the type's box in the type dialog and presses OK, and records the

@@ -142,7 +142,7 @@ TEST(CanvasRefusedGraphic, IsDrawnAsItsMarkedPlaceholderAndToldOnce)
     auto graphic = std::make_unique<Halvorn::PWCore::GraphItem>(panel);
     graphic->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(kept));
     // At 70 %, 49 mm square, within the panel.
-    graphic->ScaleX = graphic->ScaleY = 7000;
+    graphic->SetScale(7000, 7000);
     graphic->SetPosition({25000, 300});
     graphic->Update();
     panel->AppendElement(std::move(graphic));

@@ -63,7 +63,7 @@ HoleState ReadHole(const std::string& attributes, std::int32_t panelUnit, bool s
     auto panel = ExchangeTest::MakeOutlinedPanel();
     panel->SetUnitSystem(panelUnit);
     if (coated) {
-        panel->GetBorder()->Material = CoatedMaterial;
+        panel->GetBorder()->SetMaterial(CoatedMaterial);
         EXPECT_TRUE(panel->HasMaterialCoating());
     }
     Hole hole(panel);

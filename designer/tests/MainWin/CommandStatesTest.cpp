@@ -191,14 +191,14 @@ TEST(CommandStates, CustomerMaterialTakesThePrintedGraphicAway)
     EXPECT_TRUE(Enabled(*frame.get(), Cmd::InsertPrintedGraphic));
     EXPECT_TRUE(frame->GetMainToolbar()->GetToolEnabled(Cmd::ToolPrintedGraphic));
 
-    canvas->GetPanel()->GetBorder()->CustomerMat = true;
+    canvas->GetPanel()->GetBorder()->SetCustomerMat(true);
     frame->UpdateCommandStates();
     EXPECT_FALSE(Enabled(*frame.get(), Cmd::InsertPrintedGraphic));
     EXPECT_FALSE(frame->GetMainToolbar()->GetToolEnabled(Cmd::ToolPrintedGraphic));
 
     // A material that cannot be printed on.
-    canvas->GetPanel()->GetBorder()->CustomerMat = false;
-    canvas->GetPanel()->GetBorder()->Material = 2;
+    canvas->GetPanel()->GetBorder()->SetCustomerMat(false);
+    canvas->GetPanel()->GetBorder()->SetMaterial(2);
     frame->UpdateCommandStates();
     EXPECT_FALSE(Enabled(*frame.get(), Cmd::InsertPrintedGraphic));
 }

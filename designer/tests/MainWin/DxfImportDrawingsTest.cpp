@@ -167,9 +167,9 @@ TEST(DxfImportDrawings, AMapsLargeOutlineBecomesThePanelWithTheSmallLoopInside)
     const std::shared_ptr<Platte> panel = canvas->GetPanel();
     Border* outline = panel->GetBorder();
     ASSERT_NE(outline, nullptr);
-    EXPECT_EQ(outline->Shape, Halvorn::PWCore::BorderShape::Contour);
-    EXPECT_NEAR(outline->Width, 173040, 30);
-    EXPECT_NEAR(outline->Height, 108100, 30);
+    EXPECT_EQ(outline->GetBorderShape(), Halvorn::PWCore::BorderShape::Contour);
+    EXPECT_NEAR(outline->GetWidth(), 173040, 30);
+    EXPECT_NEAR(outline->GetHeight(), 108100, 30);
     // What the panel shows is that whole outline, not a speck of
     // a few millimetres.
     const std::vector<Halvorn::SurfaceUnion> blank = outline->GetSurfaces();
@@ -329,8 +329,8 @@ TEST(DxfImportDrawings, ATextsExportComesBackWithoutACutOutInItsLetters)
     const std::shared_ptr<Platte> panel = canvas->GetPanel();
     ASSERT_NE(panel, exported);
     ASSERT_NE(panel->GetBorder(), nullptr);
-    EXPECT_EQ(panel->GetBorder()->Width, 100000);
-    EXPECT_EQ(panel->GetBorder()->Height, 50000);
+    EXPECT_EQ(panel->GetBorder()->GetWidth(), 100000);
+    EXPECT_EQ(panel->GetBorder()->GetHeight(), 50000);
     std::map<std::uint32_t, int> types;
     const Element* letters = nullptr;
     for (const Element* element : Halvorn::PWCore::CollectElements(panel.get(), false, false)) {

@@ -200,10 +200,10 @@ TEST(DxfImport, TheImportCommandMakesANewDocumentOfTheWholePanel)
         const std::shared_ptr<Platte> panel = canvas->GetPanel();
         auto* outline = panel->GetBorder();
         ASSERT_NE(outline, nullptr);
-        EXPECT_EQ(outline->Shape, 0);
-        EXPECT_EQ(outline->Width, 160000);
-        EXPECT_EQ(outline->Height, 100000);
-        EXPECT_EQ(outline->CornerR, 3000);
+        EXPECT_EQ(outline->GetBorderShape(), 0);
+        EXPECT_EQ(outline->GetWidth(), 160000);
+        EXPECT_EQ(outline->GetHeight(), 100000);
+        EXPECT_EQ(outline->GetCornerR(), 3000);
         EXPECT_TRUE(panel->IsModified());
 
         const std::vector<const Halvorn::PWCore::Hole*> holes = Holes(*panel);
@@ -358,45 +358,48 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
         panel->ClearModified(true);
         Halvorn::PWCore::Border& border = *panel->GetBorder();
         int checked = 0;
-        TestSupport::ModalRuns runs(
-            Dispatch({[&](DxfImportWizard& wizard) {
-                          DxfImportOptionsPanel& options = *wizard.m_optionsPage->m_optionsPanel;
-                          EXPECT_EQ(options.m_contentRadio->GetSelection(), 1);
-                          EXPECT_FALSE(options.m_contentRadio->IsItemEnabled(0));
-                          EXPECT_FALSE(options.m_contentRadio->IsItemEnabled(2));
-                          EXPECT_EQ(options.m_openContoursRadio->GetSelection(), 1);
-                          EXPECT_FALSE(options.m_referenceCrossesCheck->IsShown());
-                          Next(wizard);
-                          ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
-                          EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
-                          if (untick) {
-                              auto* model = static_cast<ElementTreeDataModel*>(
-                                  wizard.m_recognitionPage->m_elementTreePanel->GetTreeCtrl()->GetModel());
-                              for (Halvorn::ElementTree::Node* node :
-                                   Halvorn::ElementTree::CollectSubtree(model->GetTree()->Root()))
-                                  if (node->value.element != nullptr && node->value.element->GetType() == Types::Border)
-                                      model->ChangeValue(wxVariant(false), model->ItemOf(node), 0);
-                          }
-                          Next(wizard);
-                      },
-                      [&](hvnEditBorder& dialog) {
-                          auto& work = *dynamic_cast<Halvorn::PWCore::Border*>(dialog.GetWorkElement());
-                          const auto before = std::make_tuple(work.Shape, work.CornerR, work.Width, work.Height);
-                          {
-                              Controller import(frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
-                              import.Run(wxString::FromUTF8(Panel160));
-                          }
-                          ++checked;
-                          if (untick) {
-                              EXPECT_EQ(std::make_tuple(work.Shape, work.CornerR, work.Width, work.Height), before);
-                          } else {
-                              EXPECT_EQ(work.Shape, 0);
-                              EXPECT_EQ(work.CornerR, 3000);
-                              EXPECT_EQ(work.Width, 160000);
-                              EXPECT_EQ(work.Height, 100000);
-                          }
-                          dialog.EndModal(wxID_CANCEL);
-                      }}));
+        TestSupport::ModalRuns runs(Dispatch(
+            {[&](DxfImportWizard& wizard) {
+                 DxfImportOptionsPanel& options = *wizard.m_optionsPage->m_optionsPanel;
+                 EXPECT_EQ(options.m_contentRadio->GetSelection(), 1);
+                 EXPECT_FALSE(options.m_contentRadio->IsItemEnabled(0));
+                 EXPECT_FALSE(options.m_contentRadio->IsItemEnabled(2));
+                 EXPECT_EQ(options.m_openContoursRadio->GetSelection(), 1);
+                 EXPECT_FALSE(options.m_referenceCrossesCheck->IsShown());
+                 Next(wizard);
+                 ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_recognitionPage);
+                 EXPECT_EQ(wizard.m_recognitionPage->GetNext(), nullptr);
+                 if (untick) {
+                     auto* model = static_cast<ElementTreeDataModel*>(
+                         wizard.m_recognitionPage->m_elementTreePanel->GetTreeCtrl()->GetModel());
+                     for (Halvorn::ElementTree::Node* node :
+                          Halvorn::ElementTree::CollectSubtree(model->GetTree()->Root()))
+                         if (node->value.element != nullptr && node->value.element->GetType() == Types::Border)
+                             model->ChangeValue(wxVariant(false), model->ItemOf(node), 0);
+                 }
+                 Next(wizard);
+             },
+             [&](hvnEditBorder& dialog) {
+                 auto& work = *dynamic_cast<Halvorn::PWCore::Border*>(dialog.GetWorkElement());
+                 const auto before =
+                     std::make_tuple(work.GetBorderShape(), work.GetCornerR(), work.GetWidth(), work.GetHeight());
+                 {
+                     Controller import(frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
+                     import.Run(wxString::FromUTF8(Panel160));
+                 }
+                 ++checked;
+                 if (untick) {
+                     EXPECT_EQ(
+                         std::make_tuple(work.GetBorderShape(), work.GetCornerR(), work.GetWidth(), work.GetHeight()),
+                         before);
+                 } else {
+                     EXPECT_EQ(work.GetBorderShape(), 0);
+                     EXPECT_EQ(work.GetCornerR(), 3000);
+                     EXPECT_EQ(work.GetWidth(), 160000);
+                     EXPECT_EQ(work.GetHeight(), 100000);
+                 }
+                 dialog.EndModal(wxID_CANCEL);
+             }}));
         ShowElementDialog(border);
         EXPECT_EQ(checked, 1);
         EXPECT_FALSE(panel->IsModified());
@@ -508,8 +511,8 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
         ASSERT_NE(canvas, nullptr) << c.file;
         const std::shared_ptr<Platte> panel = canvas->GetPanel();
         ASSERT_NE(panel->GetBorder(), nullptr) << c.file;
-        EXPECT_EQ(panel->GetBorder()->Width, c.width) << c.file;
-        EXPECT_EQ(panel->GetBorder()->Height, c.height) << c.file;
+        EXPECT_EQ(panel->GetBorder()->GetWidth(), c.width) << c.file;
+        EXPECT_EQ(panel->GetBorder()->GetHeight(), c.height) << c.file;
         EXPECT_EQ(Holes(*panel).size(), c.holes) << c.file;
     }
 }

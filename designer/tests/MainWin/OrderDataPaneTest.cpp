@@ -66,7 +66,7 @@ TEST(OrderDataPane, TheCanvasFillsThePageAndTheList)
 {
     ShownMainFrame frame;
     auto panel = PanelWithHoles({});
-    panel->GetBorder()->Remark = "Bitte entgraten";
+    panel->GetBorder()->SetRemark("Bitte entgraten");
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);

@@ -86,9 +86,8 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
 {
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
     outline->Update();
     panel->AppendElement(std::make_unique<Hole>(panel))->Update();
 
@@ -170,9 +169,8 @@ TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
 {
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
     outline->Update();
     auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
     top->Show();

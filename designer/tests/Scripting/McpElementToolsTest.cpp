@@ -617,8 +617,8 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     // White printed over an underprint of white: the coloured outline
     // advises nothing.
     Halvorn::PWCore::Border* outline = current.panel->GetBorder();
-    outline->PrintWhite = true;
-    outline->PrintUPWhite = true;
+    outline->SetPrintWhite(true);
+    outline->SetPrintUPWhite(true);
     outline->Update();
     Scripting::MCP::PreviousDiagnosticKeys().clear();
     const auto text = [](const std::string& reply) {

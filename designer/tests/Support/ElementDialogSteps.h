@@ -77,9 +77,8 @@ struct HolePanel {
     {
         auto* made = static_cast<Halvorn::PWCore::Border*>(
             panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-        made->Width = 100000;
-        made->Height = 50000;
-        made->Thickness = 2500;
+        made->SetSize(100000, 50000);
+        made->SetThickness(2500);
         made->SetUnitSystem(0);
         made->Update();
         outline = made;

@@ -21,9 +21,8 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> PanelWithHoles(
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
     outline->Update();
     for (const auto& [x, y] : holes) {
         Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));

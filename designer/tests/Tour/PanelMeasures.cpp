@@ -33,11 +33,12 @@ PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel)
     const Border* outline = panel.GetBorder();
     if (outline == nullptr)
         return measures;
-    measures.width = outline->Width / Millimetre;
-    measures.height = outline->Height / Millimetre;
-    measures.thickness = outline->Thickness / Millimetre;
+    measures.width = outline->GetWidth() / Millimetre;
+    measures.height = outline->GetHeight() / Millimetre;
+    measures.thickness = outline->GetThickness() / Millimetre;
     double area = measures.width * measures.height;
-    for (const std::int32_t radius : {outline->CornerR, outline->CornerR2, outline->CornerR3, outline->CornerR4})
+    for (const std::int32_t radius :
+         {outline->GetCornerR(), outline->GetCornerR2(), outline->GetCornerR3(), outline->GetCornerR4()})
         area -= (4 - std::numbers::pi) / 4 * std::pow(radius / Millimetre, 2);
     measures.volume = area * measures.thickness;
     for (const Element* element : CollectElements(&panel, false, false)) {

@@ -120,9 +120,9 @@ void Tour::ImportDxfDrawing(Road& road)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
     const Halvorn::PWCore::Border* outline = panel->GetBorder();
     ASSERT_NE(outline, nullptr) << "the imported panel has no outline";
-    EXPECT_EQ(outline->Width, 120000);
-    EXPECT_EQ(outline->Height, 80000);
-    EXPECT_EQ(outline->Thickness, 2000);
+    EXPECT_EQ(outline->GetWidth(), 120000);
+    EXPECT_EQ(outline->GetHeight(), 80000);
+    EXPECT_EQ(outline->GetThickness(), 2000);
     const std::vector<std::tuple<long, long, long>> holes = RoundHoles(*panel);
     ASSERT_EQ(holes.size(), DrawnHoles.size()) << "the imported panel's holes";
     for (std::size_t i = 0; i < holes.size(); ++i) {

@@ -41,8 +41,8 @@ std::vector<std::string> Elements(const hvnCanvasPlatte& canvas)
                            std::to_string(element->GetPosition().x) + ", " + std::to_string(element->GetPosition().y) +
                            ")";
         if (const auto* outline = dynamic_cast<const P::Border*>(element))
-            text += " " + std::to_string(outline->Width) + " x " + std::to_string(outline->Height) + " x " +
-                    std::to_string(outline->Thickness) + " " + outline->MaterialName.utf8_string();
+            text += " " + std::to_string(outline->GetWidth()) + " x " + std::to_string(outline->GetHeight()) + " x " +
+                    std::to_string(outline->GetThickness()) + " " + outline->GetMaterialName().utf8_string();
         else if (const auto* hole = dynamic_cast<const P::Hole*>(element))
             text += " diameter " + std::to_string(hole->GetDiameter());
         else if (const auto* pocket = dynamic_cast<const P::Plane*>(element))

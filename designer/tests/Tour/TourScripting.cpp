@@ -150,8 +150,8 @@ void AskTheToolServer(Tour::Road& road, const Halvorn::PWCore::Platte& panel)
     ASSERT_TRUE(result.HasMember("structuredContent")) << replies[1];
     const rapidjson::Value& state = result["structuredContent"];
     ASSERT_TRUE(state.HasMember("elements") && state["elements"].IsArray()) << replies[1];
-    EXPECT_NEAR(state["width"].GetDouble(), panel.GetBorder()->Width / 1000.0, 0.001);
-    EXPECT_NEAR(state["height"].GetDouble(), panel.GetBorder()->Height / 1000.0, 0.001);
+    EXPECT_NEAR(state["width"].GetDouble(), panel.GetBorder()->GetWidth() / 1000.0, 0.001);
+    EXPECT_NEAR(state["height"].GetDouble(), panel.GetBorder()->GetHeight() / 1000.0, 0.001);
 
     // Each element of the panel listed once at its position, nothing else.
     std::vector<std::pair<long, long>> listed;
@@ -190,7 +190,7 @@ void Tour::ScriptAndToolServer(Road& road)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = road.importedCanvas->GetPanel();
     std::vector<std::tuple<long, long, long>> expected = RoundHoles(*panel);
     // The script's hole: 8 mm, 20 mm from the right and the lower edge.
-    expected.emplace_back(8000, panel->GetBorder()->Width - 20000, 20000);
+    expected.emplace_back(8000, panel->GetBorder()->GetWidth() - 20000, 20000);
     std::sort(expected.begin(), expected.end());
 
     RunTheScriptFromTheManager(road);

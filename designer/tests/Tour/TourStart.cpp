@@ -65,9 +65,9 @@ void Tour::StartWithNewPanel(Road& road)
     ASSERT_NE(road.canvas, nullptr);
     const Halvorn::PWCore::Border* outline = road.canvas->GetPanel()->GetBorder();
     ASSERT_NE(outline, nullptr);
-    EXPECT_EQ(outline->Width, 160000);
-    EXPECT_EQ(outline->Height, 100000);
-    EXPECT_EQ(outline->Thickness, 2000);
-    EXPECT_TRUE(outline->MaterialName.StartsWith("Aluminium")) << outline->MaterialName.utf8_string();
+    EXPECT_EQ(outline->GetWidth(), 160000);
+    EXPECT_EQ(outline->GetHeight(), 100000);
+    EXPECT_EQ(outline->GetThickness(), 2000);
+    EXPECT_TRUE(outline->GetMaterialName().StartsWith("Aluminium")) << outline->GetMaterialName().utf8_string();
     Picture(road, 1, "new-panel");
 }

@@ -38,9 +38,8 @@ std::shared_ptr<Platte> Panel(bool withOutline, int holes)
     auto panel = std::make_shared<Platte>();
     if (withOutline) {
         auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-        outline->Width = 100000;
-        outline->Height = 50000;
-        outline->Thickness = 2000;
+        outline->SetSize(100000, 50000);
+        outline->SetThickness(2000);
         outline->Update();
     }
     for (int i = 0; i < holes; ++i) {

@@ -52,9 +52,8 @@ std::shared_ptr<Platte> MakePanel(int extraHoles = 0)
 {
     auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
     outline->Update();
     std::vector<Pt> holes{{8000, 8000}, {92000, 8000}, {8000, 42000}, {92000, 42000}};
     for (int i = 0; i < extraHoles; ++i)

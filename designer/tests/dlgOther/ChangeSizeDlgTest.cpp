@@ -156,7 +156,7 @@ TEST(ResizeDialog, ThePanelResizeKeepsTheElementsAtTheAnchorInOneStep)
     });
     window.Canvas().ResizeBorder();
     ASSERT_EQ(runs.dialogs.size(), 1u);
-    EXPECT_EQ(panel.GetBorder()->Width, 80000);
+    EXPECT_EQ(panel.GetBorder()->GetWidth(), 80000);
     const Halvorn::PWCore::Element* hole = panel.GetFirstElement()->GetNext();
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->GetPosition().x, 0) << "the right edge stays: everything moves 20 mm left";

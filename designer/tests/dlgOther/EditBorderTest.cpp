@@ -86,10 +86,10 @@ TEST(OutlineDialog, TheFormFollowsTheShape)
         EXPECT_TRUE(Shown(dialog, Bd::ExtraWork));
         // The work copy is the preview panel's outline.
         EXPECT_EQ(dialog.GetPreviewPanel()->GetBorder(), dialog.GetWorkElement());
-        EXPECT_EQ(Work(dialog).EditedPanel, panel.panel);
+        EXPECT_EQ(Work(dialog).GetEditedPanel(), panel.panel);
 
         TestSupport::Choose(dialog, Bd::Shape, 1);
-        EXPECT_EQ(Work(dialog).Shape, 1);
+        EXPECT_EQ(Work(dialog).GetBorderShape(), 1);
         EXPECT_FALSE(Shown(dialog, Bd::CornerPanel));
         EXPECT_FALSE(Shown(dialog, Bd::GrindEdges));
         // Without its one box the frame "Zusatzarbeiten" goes too, rather
@@ -107,7 +107,7 @@ TEST(OutlineDialog, TheFormFollowsTheShape)
         TestSupport::Press(dialog, 5101);
     });
     GlobalSettings.AdminFlags = admin;
-    EXPECT_EQ(panel.outline->Shape, 0);
+    EXPECT_EQ(panel.outline->GetBorderShape(), 0);
 }
 
 TEST(OutlineDialog, NineteenInchSizesAndPresets)
@@ -119,32 +119,32 @@ TEST(OutlineDialog, NineteenInchSizesAndPresets)
                               auto& six = TestSupport::ControlOf<wxCheckBox>(dialog, Bd::Units6);
                               EXPECT_FALSE(three.IsEnabled());
                               TestSupport::Choose(dialog, Bd::System19Inch, 0);
-                              EXPECT_EQ(Work(dialog).Width, 483000);
-                              EXPECT_EQ(Work(dialog).Height, 132500);
+                              EXPECT_EQ(Work(dialog).GetWidth(), 483000);
+                              EXPECT_EQ(Work(dialog).GetHeight(), 132500);
                               EXPECT_TRUE(three.IsEnabled());
                               EXPECT_FALSE(dialog.FindWindow(Bd::WidthUnits)->IsEnabled());
                               TestSupport::Tick(dialog, Bd::Units3, true);
-                              EXPECT_EQ(Work(dialog).Height, 132500);
+                              EXPECT_EQ(Work(dialog).GetHeight(), 132500);
                               TestSupport::Tick(dialog, Bd::Units6, true);
                               // 6 x 44.45 mm - 0.85 mm to the nearest 0.1 mm.
-                              EXPECT_EQ(Work(dialog).Height, 265900);
+                              EXPECT_EQ(Work(dialog).GetHeight(), 265900);
                               EXPECT_FALSE(three.GetValue());
                               // Unchecking keeps the value, and the box.
                               TestSupport::Tick(dialog, Bd::Units6, false);
                               EXPECT_TRUE(six.GetValue());
-                              EXPECT_EQ(Work(dialog).HeightUnits19Inch, 6);
+                              EXPECT_EQ(Work(dialog).GetHeightUnits19Inch(), 6);
                               TestSupport::Choose(dialog, Bd::System19Inch, 1);
                               EXPECT_TRUE(dialog.FindWindow(Bd::WidthUnits)->IsEnabled());
                               TestSupport::EnterNumber(dialog, Bd::WidthUnits, 10);
-                              EXPECT_EQ(Work(dialog).Width, 50460);
+                              EXPECT_EQ(Work(dialog).GetWidth(), 50460);
                               std::filesystem::create_directories(PW_SCREENSHOT_DIR);
                               TestSupport::Settle();
                               EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) +
                                                                                       "/dialog-outline.png"));
                           }),
               1);
-    EXPECT_EQ(panel.outline->System19Inch, 2);
-    EXPECT_EQ(panel.outline->Width, 50460);
+    EXPECT_EQ(panel.outline->GetSystem19Inch(), 2);
+    EXPECT_EQ(panel.outline->GetWidth(), 50460);
 }
 
 TEST(OutlineDialog, InchRelabelsTheUnits)
@@ -183,7 +183,7 @@ TEST(OutlineDialog, EnterOnTheThicknessListOrAPlusMinusPairIsOk)
         });
         EXPECT_TRUE(endedByEnter);
         EXPECT_NE(answer, 2) << "not cancelled";
-        EXPECT_EQ(panel.outline->Width, onList ? 100000 : 123500);
+        EXPECT_EQ(panel.outline->GetWidth(), onList ? 100000 : 123500);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
             TestSupport::Press(dialog, 5100);
         });
         ShowElementDialog(*panel.outline);
-        EXPECT_EQ(panel.outline->Remark, c.note) << c.flags << " " << c.note;
+        EXPECT_EQ(panel.outline->GetRemark(), c.note) << c.flags << " " << c.note;
         EXPECT_EQ(host.orderDataRefreshes, c.refreshes) << c.flags << " " << c.note;
     }
     GlobalSettings.AdminFlags = admin;
@@ -245,12 +245,12 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
         TestSupport::Choose(dialog, Bd::Shape, 2);
         // Cancelled: nothing changes.
         TestSupport::Press(dialog, Bd::ImportDxf);
-        EXPECT_EQ(Work(dialog).Shape, 100);
+        EXPECT_EQ(Work(dialog).GetBorderShape(), 100);
         TestSupport::Press(dialog, Bd::ImportDxf);
-        EXPECT_EQ(Work(dialog).Shape, 0);
-        EXPECT_EQ(Work(dialog).Width, 100000);
-        EXPECT_EQ(Work(dialog).Height, 50000);
-        EXPECT_EQ(Work(dialog).CornerR, 3000);
+        EXPECT_EQ(Work(dialog).GetBorderShape(), 0);
+        EXPECT_EQ(Work(dialog).GetWidth(), 100000);
+        EXPECT_EQ(Work(dialog).GetHeight(), 50000);
+        EXPECT_EQ(Work(dialog).GetCornerR(), 3000);
         EXPECT_FALSE(Shown(dialog, Bd::DxfFile));
         EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Bd::Shape).GetSelection(), 0);
         if (dialog.IsModal())
@@ -260,8 +260,8 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
     EXPECT_EQ(wizards, 1);
     FileChooserHook = nullptr;
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(panel.outline->Width, 100000);
-    EXPECT_EQ(panel.outline->CornerR, 3000);
+    EXPECT_EQ(panel.outline->GetWidth(), 100000);
+    EXPECT_EQ(panel.outline->GetCornerR(), 3000);
     std::remove(path.c_str());
 }
 

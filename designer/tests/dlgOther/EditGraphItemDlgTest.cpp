@@ -147,7 +147,7 @@ struct GraphicDialog : testing::Test, TestSupport::HolePanel {
     std::string FileBytes()
     {
         wxMemoryOutputStream bytes;
-        dynamic_cast<GraphItem&>(*dialog.GetWorkElement()).File->WriteDataTo(&bytes);
+        dynamic_cast<GraphItem&>(*dialog.GetWorkElement()).GetGraphFile()->WriteDataTo(&bytes);
         std::string data(bytes.GetSize(), '\0');
         bytes.CopyTo(data.data(), data.size());
         return data;
@@ -322,10 +322,10 @@ TEST(GraphicDialogOnThePanel, OkStoresTheFileAndTheValues)
     });
     panel.panel->EditHook = ShowElementDialog;
     EXPECT_EQ(ShowElementDialog(*graphic), 1);
-    ASSERT_NE(graphic->File, nullptr);
-    EXPECT_EQ(graphic->File, panel.panel->GetGraphFiles().GetFile(0));
-    EXPECT_TRUE(graphic->Mirror);
-    EXPECT_EQ(graphic->CropTop, 1000);
+    ASSERT_NE(graphic->GetGraphFile(), nullptr);
+    EXPECT_EQ(graphic->GetGraphFile(), panel.panel->GetGraphFiles().GetFile(0));
+    EXPECT_TRUE(graphic->IsMirrored());
+    EXPECT_EQ(graphic->GetCropTop(), 1000);
     // The dialog goes before the panel whose files its work copy shows.
     TestSupport::Settle();
 }

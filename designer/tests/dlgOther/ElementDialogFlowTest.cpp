@@ -156,7 +156,7 @@ TEST(ElementDialogRefPoint, TheRadiosShowTheOfferedPointsAndStoreTheChosenOne)
     host.panel = document.panel;
     auto* graphic = static_cast<Halvorn::PWCore::GraphItem*>(
         document.panel->AppendElement(std::make_unique<Halvorn::PWCore::GraphItem>(document.panel)));
-    graphic->RefPoint = 4;
+    graphic->SetRefPoint(4);
     GraphicDialog dialog;
     dialog.SetElement(graphic);
     dialog.TransferDataToWindow();
@@ -169,8 +169,8 @@ TEST(ElementDialogRefPoint, TheRadiosShowTheOfferedPointsAndStoreTheChosenOne)
     auto& centre = TestSupport::ControlOf<wxRadioButton>(dialog, 20403);
     centre.SetValue(true);
     TestSupport::SendFrom(centre, wxEVT_RADIOBUTTON, 1);
-    EXPECT_EQ(static_cast<Halvorn::PWCore::GraphItem*>(dialog.GetWorkElement())->RefPoint, 2);
-    EXPECT_EQ(graphic->RefPoint, 4);
+    EXPECT_EQ(static_cast<Halvorn::PWCore::GraphItem*>(dialog.GetWorkElement())->GetRefPoint(), 2);
+    EXPECT_EQ(graphic->GetRefPoint(), 4);
     EXPECT_TRUE(dialog.IsModified());
 }
 

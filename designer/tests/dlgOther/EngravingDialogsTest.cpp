@@ -68,7 +68,7 @@ constexpr std::int32_t SecondCoating = 11;
 struct EngravingPanel : TestSupport::HolePanel {
     explicit EngravingPanel(std::int32_t material = CoatedMaterial)
     {
-        outline->Material = material;
+        outline->SetMaterial(material);
         host.panel = panel;
     }
     // A new element of the class in the panel, as the canvas places it.
@@ -183,7 +183,7 @@ TEST(TextEngravingDialog, MillAfterwardsFollowsTheMaterial)
     };
     for (const auto& c : cases) {
         EngravingPanel document(c.material);
-        document.outline->CustomerMat = c.customer;
+        document.outline->SetCustomerMat(c.customer);
         ASSERT_EQ(document.panel->HasMaterialCoating(), c.material != UncoatedMaterial);
         OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
         EXPECT_EQ(Shown(*dialog, Ec::MillAfterwards), c.shown) << c.material << c.customer;

@@ -199,7 +199,7 @@ TEST_F(PaneTest, AnErrorOnOneOfThreeChangesNone)
 // "\n", and one typed there reaches the note as a line break.
 TEST_F(PaneTest, TheOutlinesNoteWithLineBreaks)
 {
-    panel.outline->Remark = "first\nsecond";
+    panel.outline->SetRemark("first\nsecond");
     pane->UpdateProperties();
     EXPECT_NE(dynamic_cast<wxLongStringProperty*>(pane->GetGrid()->GetPropertyByName("Remark")), nullptr);
     EXPECT_EQ(Shown("Remark"), "first\\nsecond");
@@ -207,7 +207,7 @@ TEST_F(PaneTest, TheOutlinesNoteWithLineBreaks)
     pane->ApplyPropertyChange("Remark", wxVariant("first\\nsecond"));
     EXPECT_EQ(panel.panel->GetUndoCount(), undo);
     pane->ApplyPropertyChange("Remark", wxVariant("one\\ntwo"));
-    EXPECT_EQ(panel.outline->Remark, "one\ntwo");
+    EXPECT_EQ(panel.outline->GetRemark(), "one\ntwo");
     EXPECT_EQ(panel.panel->GetUndoCount(), undo + 1);
     EXPECT_EQ(changes, 1);
 }
@@ -221,10 +221,10 @@ TEST_F(PaneTest, AChoiceOfTheOutline)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetChoices().GetCount(), 3u);
     const std::int32_t undo = panel.panel->GetUndoCount();
-    pane->ApplyPropertyChange("Engraving", wxVariant(static_cast<long>(panel.outline->Engraving)));
+    pane->ApplyPropertyChange("Engraving", wxVariant(static_cast<long>(panel.outline->GetEngraving())));
     EXPECT_EQ(panel.panel->GetUndoCount(), undo);
     pane->ApplyPropertyChange("Engraving", wxVariant(2L));
-    EXPECT_EQ(panel.outline->Engraving, 2);
+    EXPECT_EQ(panel.outline->GetEngraving(), 2);
     EXPECT_EQ(panel.panel->GetUndoCount(), undo + 1);
 }
 

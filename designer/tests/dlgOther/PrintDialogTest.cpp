@@ -72,9 +72,8 @@ std::shared_ptr<Platte> PanelOf(int width, int height)
 {
     auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = width;
-    outline->Height = height;
-    outline->Thickness = 2500;
+    outline->SetSize(width, height);
+    outline->SetThickness(2500);
     outline->Update();
     panel->UpdateExtents(Halvorn::Box());
     return panel;

@@ -43,9 +43,8 @@ struct SpecialProcessings : testing::Test {
     std::shared_ptr<Platte> panel = [] {
         const auto made = std::make_shared<Platte>();
         auto outline = std::make_unique<Halvorn::PWCore::Border>(made);
-        outline->Width = 100000;
-        outline->Height = 50000;
-        outline->Thickness = 2000;
+        outline->SetSize(100000, 50000);
+        outline->SetThickness(2000);
         outline->Update();
         made->AppendElement(std::move(outline));
         made->ClearModified(true);

@@ -49,9 +49,8 @@ std::shared_ptr<Platte> Document(int width)
     auto panel = std::make_shared<Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = width;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(width, 50000);
+    outline->SetThickness(2000);
     outline->Update();
     panel->UpdateExtents(Halvorn::Box());
     return panel;

@@ -60,10 +60,9 @@ protected:
         PanelSource::Register(ReadPanelFileFacts);
         panel = std::make_shared<Platte>();
         outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-        outline->Width = 100000;
-        outline->Height = 50000;
-        outline->Thickness = 2000;
-        outline->Remark = L"Kanten \"gebrochen\"";
+        outline->SetSize(100000, 50000);
+        outline->SetThickness(2000);
+        outline->SetRemark(L"Kanten \"gebrochen\"");
         outline->Update();
     }
     ~PanelFileFactsTest() override { PanelSource::Register({}); }
@@ -125,7 +124,7 @@ TEST_F(PanelFileFactsTest, SavedPanelReadsBackWithPriceAndWeight)
     EXPECT_EQ(f.materialColor, 1);
     EXPECT_EQ(f.materialName, "Alu");
     EXPECT_EQ(f.colorName, "natur");
-    EXPECT_EQ(f.engraving, outline->Engraving);
+    EXPECT_EQ(f.engraving, outline->GetEngraving());
     EXPECT_EQ(f.remark, L"Kanten \"gebrochen\"");
     EXPECT_EQ(f.customerMaterial, 0);
 
@@ -226,7 +225,7 @@ TEST_F(PanelFileFactsTest, ElementWithErrorRefusesThePanelUnlessAccepted)
 TEST_F(PanelFileFactsTest, OutlineWithoutThicknessReadsWithoutWeight)
 {
     AddHole(20000, 25000, 3000);
-    outline->Thickness = 0;
+    outline->SetThickness(0);
     const wxString path = wxString::FromUTF8(Save("flat.plw"));
     const PanelFacts f = PanelSource::Read(path);
     EXPECT_EQ(f.loadError, 0);

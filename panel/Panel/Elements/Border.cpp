@@ -113,7 +113,7 @@ Border::Border(std::weak_ptr<ElementPanel> panel, const Element* source)
         CopyFrom(*source);
         return;
     }
-    Width = Height = DefaultSize(unitSystem_);
+    width_ = height_ = DefaultSize(unitSystem_);
     Update();
 }
 
@@ -127,7 +127,7 @@ Border::~Border() = default;
 
 void Border::SetDefaultSize()
 {
-    Width = Height = DefaultSize(unitSystem_);
+    width_ = height_ = DefaultSize(unitSystem_);
 }
 
 bool Border::CopyData(const Element& source)
@@ -137,35 +137,35 @@ bool Border::CopyData(const Element& source)
     const auto* other = dynamic_cast<const Border*>(&source);
     if (!other)
         return false;
-    Shape = other->Shape;
-    DXFFile = other->DXFFile;
-    RefPoint = other->RefPoint;
-    Width = other->Width;
-    Height = other->Height;
-    Thickness = other->Thickness;
-    Material = other->Material;
-    ColorValue = other->ColorValue;
-    MatColor = other->MatColor;
-    PreisBasis = other->PreisBasis;
-    PreisVolumen = other->PreisVolumen;
-    PreisFlaeche = other->PreisFlaeche;
-    MaterialName = other->MaterialName;
-    ColorName = other->ColorName;
-    CornerR = other->CornerR;
-    CornerR2 = other->CornerR2;
-    CornerR3 = other->CornerR3;
-    CornerR4 = other->CornerR4;
-    BemerkungUTF8 = other->BemerkungUTF8;
-    CornerIdentical = other->CornerIdentical;
-    Remark = other->Remark;
-    MirrorSign = other->MirrorSign;
-    CustomerMat = other->CustomerMat;
-    PrintWhite = other->PrintWhite;
-    PrintUPWhite = other->PrintUPWhite;
-    PrintFloodWhite = other->PrintFloodWhite;
-    Engraving = other->Engraving;
-    BrushDir = other->BrushDir;
-    GrindEdges = other->GrindEdges;
+    shape_ = other->shape_;
+    dxfFile_ = other->dxfFile_;
+    refPoint_ = other->refPoint_;
+    width_ = other->width_;
+    height_ = other->height_;
+    thickness_ = other->thickness_;
+    material_ = other->material_;
+    colorValue_ = other->colorValue_;
+    matColor_ = other->matColor_;
+    preisBasis_ = other->preisBasis_;
+    preisVolumen_ = other->preisVolumen_;
+    preisFlaeche_ = other->preisFlaeche_;
+    materialName_ = other->materialName_;
+    colorName_ = other->colorName_;
+    cornerR_ = other->cornerR_;
+    cornerR2_ = other->cornerR2_;
+    cornerR3_ = other->cornerR3_;
+    cornerR4_ = other->cornerR4_;
+    remarkUTF8_ = other->remarkUTF8_;
+    cornerIdentical_ = other->cornerIdentical_;
+    remark_ = other->remark_;
+    mirrorSign_ = other->mirrorSign_;
+    customerMat_ = other->customerMat_;
+    printWhite_ = other->printWhite_;
+    printUPWhite_ = other->printUPWhite_;
+    printFloodWhite_ = other->printFloodWhite_;
+    engraving_ = other->engraving_;
+    brushDir_ = other->brushDir_;
+    grindEdges_ = other->grindEdges_;
     UpdateMat(-1, -1);
     if (other != this)
         CopyEdgeCache(*other);
@@ -180,12 +180,12 @@ wxString Border::ThroughRecordCharset(const wxString& text)
 
 std::string Border::RemarkBytes() const
 {
-    if (Remark.empty())
+    if (remark_.empty())
         return {};
-    if (!BemerkungUTF8)
-        return ToRecordBytes(Remark, RemarkLimit);
+    if (!remarkUTF8_)
+        return ToRecordBytes(remark_, RemarkLimit);
     std::string bytes(reinterpret_cast<const char*>(ByteOrderMark), sizeof ByteOrderMark);
-    bytes += Utf8Prefix(Remark, RemarkLimit - sizeof ByteOrderMark);
+    bytes += Utf8Prefix(remark_, RemarkLimit - sizeof ByteOrderMark);
     return bytes;
 }
 
@@ -194,21 +194,21 @@ std::uint32_t Border::DoGetSaveSize(std::uint8_t mode) const
     std::uint32_t size = BlockSize + static_cast<std::uint32_t>(RemarkBytes().size());
     if (mode == WithInfo)
         size += PanelInfoSize;
-    if (!SerialInfo.empty())
-        size += static_cast<std::uint32_t>(SerialInfo.utf8_str().length()) + 1;
+    if (!serialInfo_.empty())
+        size += static_cast<std::uint32_t>(serialInfo_.utf8_str().length()) + 1;
     return size;
 }
 
 void Border::DoSave(TCodeWrite& writer, std::uint8_t mode) const
 {
     const std::string remark = RemarkBytes();
-    const wxScopedCharBuffer serial = SerialInfo.utf8_str();
+    const wxScopedCharBuffer serial = serialInfo_.utf8_str();
     std::int32_t fileReference = NoFileReference;
-    if (DXFFile) {
-        if (DXFFile->SaveNumber > 0) {
-            fileReference = DXFFile->SaveNumber;
+    if (dxfFile_) {
+        if (dxfFile_->SaveNumber > 0) {
+            fileReference = dxfFile_->SaveNumber;
         } else if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
-            const std::int32_t index = panel->GetContourFiles().IndexOf(DXFFile);
+            const std::int32_t index = panel->GetContourFiles().IndexOf(dxfFile_);
             if (index >= 0)
                 fileReference = -index;
         }
@@ -219,29 +219,29 @@ void Border::DoSave(TCodeWrite& writer, std::uint8_t mode) const
     PutLittleEndian<std::int32_t>(block + 4, static_cast<std::int32_t>(position_.y));
     PutLittleEndian<std::int32_t>(block + 8, flags_);
     PutLittleEndian<std::int8_t>(block + 12, static_cast<std::int8_t>(unitSystem_));
-    PutLittleEndian<std::int16_t>(block + 13, static_cast<std::int16_t>(Shape));
-    PutLittleEndian<std::int32_t>(block + 15, Width);
-    PutLittleEndian<std::int32_t>(block + 19, Height);
-    PutLittleEndian<std::int32_t>(block + 23, Thickness);
-    PutLittleEndian<std::int16_t>(block + 27, static_cast<std::int16_t>(Material));
-    PutLittleEndian<std::int16_t>(block + 29, static_cast<std::int16_t>(MatColor));
-    PutLittleEndian<std::int32_t>(block + 31, PreisBasis);
-    PutLittleEndian<std::int32_t>(block + 35, PreisVolumen);
-    PutLittleEndian<std::int32_t>(block + 39, PreisFlaeche);
-    PutLittleEndian<std::uint32_t>(block + 43, ColorValue & 0x00FFFFFFu);
-    PutName(block + 47, MaterialName);
-    PutName(block + 175, ColorName);
-    PutLittleEndian<std::int32_t>(block + 303, CornerR);
-    PutLittleEndian<std::int32_t>(block + 307, CornerR2);
-    PutLittleEndian<std::int32_t>(block + 311, CornerR3);
-    PutLittleEndian<std::int32_t>(block + 315, CornerR4);
-    PutLittleEndian<std::int32_t>(block + 319, CornerIdentical ? 0 : 1);
+    PutLittleEndian<std::int16_t>(block + 13, static_cast<std::int16_t>(shape_));
+    PutLittleEndian<std::int32_t>(block + 15, width_);
+    PutLittleEndian<std::int32_t>(block + 19, height_);
+    PutLittleEndian<std::int32_t>(block + 23, thickness_);
+    PutLittleEndian<std::int16_t>(block + 27, static_cast<std::int16_t>(material_));
+    PutLittleEndian<std::int16_t>(block + 29, static_cast<std::int16_t>(matColor_));
+    PutLittleEndian<std::int32_t>(block + 31, preisBasis_);
+    PutLittleEndian<std::int32_t>(block + 35, preisVolumen_);
+    PutLittleEndian<std::int32_t>(block + 39, preisFlaeche_);
+    PutLittleEndian<std::uint32_t>(block + 43, colorValue_ & 0x00FFFFFFu);
+    PutName(block + 47, materialName_);
+    PutName(block + 175, colorName_);
+    PutLittleEndian<std::int32_t>(block + 303, cornerR_);
+    PutLittleEndian<std::int32_t>(block + 307, cornerR2_);
+    PutLittleEndian<std::int32_t>(block + 311, cornerR3_);
+    PutLittleEndian<std::int32_t>(block + 315, cornerR4_);
+    PutLittleEndian<std::int32_t>(block + 319, cornerIdentical_ ? 0 : 1);
     PutLittleEndian<std::int32_t>(block + 323, static_cast<std::int32_t>(serial.length()));
-    PutLittleEndian<std::int32_t>(block + 327, BrushDir);
-    PutLittleEndian<std::int32_t>(block + 331, MatColor);
+    PutLittleEndian<std::int32_t>(block + 327, brushDir_);
+    PutLittleEndian<std::int32_t>(block + 331, matColor_);
     PutLittleEndian<std::int16_t>(block + 343, static_cast<std::int16_t>(remark.size()));
     PutLittleEndian<std::int32_t>(block + 345, fileReference);
-    PutLittleEndian<std::int8_t>(block + 349, static_cast<std::int8_t>(RefPoint));
+    PutLittleEndian<std::int8_t>(block + 349, static_cast<std::int8_t>(refPoint_));
     writer.Write(block, sizeof block);
 
     if (!remark.empty())
@@ -268,31 +268,31 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
     position_ = position;
     flags_ = GetLittleEndian<std::int32_t>(block + 8);
     unitSystem_ = GetLittleEndian<std::int8_t>(block + 12);
-    Shape = GetLittleEndian<std::int16_t>(block + 13);
-    Width = GetLittleEndian<std::int32_t>(block + 15);
-    Height = GetLittleEndian<std::int32_t>(block + 19);
-    Thickness = GetLittleEndian<std::int32_t>(block + 23);
-    Material = GetLittleEndian<std::int16_t>(block + 27);
-    MatColor = reader.GetVersion() >= WideColorVersion ? GetLittleEndian<std::int32_t>(block + 331)
-                                                       : GetLittleEndian<std::int16_t>(block + 29);
-    PreisBasis = GetLittleEndian<std::int32_t>(block + 31);
-    PreisVolumen = GetLittleEndian<std::int32_t>(block + 35);
-    PreisFlaeche = GetLittleEndian<std::int32_t>(block + 39);
-    ColorValue = 0xFF000000u | (GetLittleEndian<std::uint32_t>(block + 43) & 0x00FFFFFFu);
-    MaterialName = NameFromField(block + 47);
-    ColorName = NameFromField(block + 175);
-    CornerR = GetLittleEndian<std::int32_t>(block + 303);
-    CornerR2 = GetLittleEndian<std::int32_t>(block + 307);
-    CornerR3 = GetLittleEndian<std::int32_t>(block + 311);
-    CornerR4 = GetLittleEndian<std::int32_t>(block + 315);
-    CornerIdentical = GetLittleEndian<std::int32_t>(block + 319) == 0;
+    shape_ = GetLittleEndian<std::int16_t>(block + 13);
+    width_ = GetLittleEndian<std::int32_t>(block + 15);
+    height_ = GetLittleEndian<std::int32_t>(block + 19);
+    thickness_ = GetLittleEndian<std::int32_t>(block + 23);
+    material_ = GetLittleEndian<std::int16_t>(block + 27);
+    matColor_ = reader.GetVersion() >= WideColorVersion ? GetLittleEndian<std::int32_t>(block + 331)
+                                                        : GetLittleEndian<std::int16_t>(block + 29);
+    preisBasis_ = GetLittleEndian<std::int32_t>(block + 31);
+    preisVolumen_ = GetLittleEndian<std::int32_t>(block + 35);
+    preisFlaeche_ = GetLittleEndian<std::int32_t>(block + 39);
+    colorValue_ = 0xFF000000u | (GetLittleEndian<std::uint32_t>(block + 43) & 0x00FFFFFFu);
+    materialName_ = NameFromField(block + 47);
+    colorName_ = NameFromField(block + 175);
+    cornerR_ = GetLittleEndian<std::int32_t>(block + 303);
+    cornerR2_ = GetLittleEndian<std::int32_t>(block + 307);
+    cornerR3_ = GetLittleEndian<std::int32_t>(block + 311);
+    cornerR4_ = GetLittleEndian<std::int32_t>(block + 315);
+    cornerIdentical_ = GetLittleEndian<std::int32_t>(block + 319) == 0;
     const std::int32_t serialLength = GetLittleEndian<std::int32_t>(block + 323);
     const std::int32_t brushDir = GetLittleEndian<std::int32_t>(block + 327);
     const std::int16_t remarkLength = GetLittleEndian<std::int16_t>(block + 343);
     const std::int32_t fileReference = GetLittleEndian<std::int32_t>(block + 345);
-    RefPoint = GetLittleEndian<std::int8_t>(block + 349);
+    refPoint_ = GetLittleEndian<std::int8_t>(block + 349);
 
-    DXFFile = nullptr;
+    dxfFile_ = nullptr;
     if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
         const hvnFreeFormFiles& files = panel->GetContourFiles();
         // A reference below 1 is an index, made positive: the one without
@@ -300,17 +300,17 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
         hvnFreeFormFile* file = fileReference == std::numeric_limits<std::int32_t>::min() ? nullptr
                                 : fileReference < 1 ? files.GetFile(-fileReference)
                                                     : files.FindByLoadIndex(fileReference);
-        DXFFile = dynamic_cast<hvnContour*>(file);
+        dxfFile_ = dynamic_cast<hvnContour*>(file);
     }
 
     if (remarkLength > 0) {
         std::string bytes(static_cast<std::size_t>(remarkLength), '\0');
         ReadExactly(reader, bytes.data(), bytes.size());
         if (bytes.size() > 2 && std::memcmp(bytes.data(), ByteOrderMark, sizeof ByteOrderMark) == 0) {
-            Remark = wxString::FromUTF8(bytes.data() + 3, bytes.size() - 3);
-            BemerkungUTF8 = true;
+            remark_ = wxString::FromUTF8(bytes.data() + 3, bytes.size() - 3);
+            remarkUTF8_ = true;
         } else {
-            Remark = FromRecordBytes(bytes.data(), bytes.size());
+            remark_ = FromRecordBytes(bytes.data(), bytes.size());
         }
     }
     if (mode == WithInfo) {
@@ -328,10 +328,10 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
             bytes.resize(at + std::min(SerialChunk, wanted - at));
             ReadExactly(reader, bytes.data() + at, bytes.size() - at);
         }
-        SerialInfo = wxString::FromUTF8(bytes.data(), static_cast<std::size_t>(serialLength));
+        serialInfo_ = wxString::FromUTF8(bytes.data(), static_cast<std::size_t>(serialLength));
     }
     if (brushDir != -1)
-        BrushDir = brushDir;
+        brushDir_ = brushDir;
 
     UpdateMat(-1, -1);
     Update();
@@ -340,63 +340,63 @@ void Border::DoLoad(TCodeRead& reader, std::uint8_t mode)
 
 void Border::GetSurfaceFlags(PanelInfoBlock& block) const
 {
-    block[EngravingByte] = static_cast<std::uint8_t>(Engraving);
-    block[CustomerMatByte] = CustomerMat ? 1 : 0;
+    block[EngravingByte] = static_cast<std::uint8_t>(engraving_);
+    block[CustomerMatByte] = customerMat_ ? 1 : 0;
     std::uint16_t print = 0;
-    if (PrintWhite)
+    if (printWhite_)
         print |= PrintWhiteBit;
-    if (PrintFloodWhite)
+    if (printFloodWhite_)
         print |= PrintFloodWhiteBit;
-    if (PrintUPWhite)
+    if (printUPWhite_)
         print |= PrintUPWhiteBit;
     PutLittleEndian<std::uint16_t>(block.data() + PrintWord, print);
 }
 
 void Border::SetPanelFlags(const PanelInfoBlock& block)
 {
-    Engraving = static_cast<std::int8_t>(block[EngravingByte]);
-    CustomerMat = block[CustomerMatByte] != 0;
+    engraving_ = static_cast<std::int8_t>(block[EngravingByte]);
+    customerMat_ = block[CustomerMatByte] != 0;
     const std::uint16_t print = GetLittleEndian<std::uint16_t>(block.data() + PrintWord);
-    PrintWhite = (print & PrintWhiteBit) != 0;
-    PrintUPWhite = (print & PrintUPWhiteBit) != 0;
-    PrintFloodWhite = (print & PrintFloodWhiteBit) != 0;
+    printWhite_ = (print & PrintWhiteBit) != 0;
+    printUPWhite_ = (print & PrintUPWhiteBit) != 0;
+    printFloodWhite_ = (print & PrintFloodWhiteBit) != 0;
 }
 
 const hvnFreeFormFile* Border::GetRefFile() const
 {
-    return DXFFile;
+    return dxfFile_;
 }
 
 Halvorn::Point<long, 3u> Border::GetFileBoundsMin() const
 {
-    if (Shape == BorderShape::Contour)
+    if (shape_ == BorderShape::Contour)
         return RefPointChanger::GetFileBoundsMin();
     return {0, 0};
 }
 
 Halvorn::Point<long, 3u> Border::GetFileBoundsMax() const
 {
-    if (Shape == BorderShape::Contour)
+    if (shape_ == BorderShape::Contour)
         return RefPointChanger::GetFileBoundsMax();
-    return {Width, Height};
+    return {width_, height_};
 }
 
 Halvorn::Point<long, 3u> Border::GetFileOriginOffset() const
 {
-    if (Shape == BorderShape::Contour && DXFFile)
-        return {-DXFFile->CrossPosition.x, -DXFFile->CrossPosition.y};
+    if (shape_ == BorderShape::Contour && dxfFile_)
+        return {-dxfFile_->CrossPosition.x, -dxfFile_->CrossPosition.y};
     return {0, 0};
 }
 
 bool Border::CanEdgeMachining() const
 {
-    return !CustomerMat || IsAdminMode();
+    return !customerMat_ || IsAdminMode();
 }
 
 DisplayFlags Border::GetDisplayFlags() const
 {
     DisplayFlags display = Element::GetDisplayFlags();
-    display.bits = PrintFloodWhite ? 0x10 : 0;
+    display.bits = printFloodWhite_ ? 0x10 : 0;
     display.layer = 1;
     return display;
 }
@@ -423,9 +423,9 @@ std::int32_t PrintWhiteDisplayBits(const Element& element)
     if (!outline)
         return 0;
     std::int32_t bits = 0;
-    if (outline->PrintUPWhite || outline->PrintFloodWhite)
+    if (outline->IsPrintUPWhite() || outline->IsPrintFloodWhite())
         bits |= DisplayFlagBits::WhiteUnderprint;
-    if (outline->PrintWhite)
+    if (outline->IsPrintWhite())
         bits |= DisplayFlagBits::PrintWhite;
     return bits;
 }

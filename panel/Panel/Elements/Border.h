@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -77,7 +78,7 @@ public:
     // Exactly the bytes DoSave writes.
     std::uint32_t DoGetSaveSize(std::uint8_t mode) const override;
     // Negates MirrorSign.
-    void MirrorX() override { MirrorSign = -MirrorSign; }
+    void MirrorX() override { mirrorSign_ = -mirrorSign_; }
     // The turned box, the outline length, the shape's size and reference
     // offsets, the 19-inch classification, UpdateMat, the edge machining,
     // the bound rectangle, the snap points, the edge cache and the
@@ -157,7 +158,7 @@ public:
     // white, 0x04 underprint white.
     void GetSurfaceFlags(PanelInfoBlock& block) const;
     void SetPanelFlags(const PanelInfoBlock& block);
-    void SetSerialInfo(const wxString& info) { SerialInfo = info; }
+    void SetSerialInfo(const wxString& info) { serialInfo_ = info; }
     // Before a save: a contour outline marks its file as used and, unless
     // SkipDerivedContour, the file's derived contour of the outline too.
     void GetFileObject();
@@ -169,7 +170,7 @@ public:
     // keys.
     wxString GetFileName(const wxString& key, wxWindow* parent);
     // The special colours' candidate: the material colour.
-    std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(MatColor)}; }
+    std::vector<std::uint32_t> GetUsedColors() const override { return {static_cast<std::uint32_t>(matColor_)}; }
     // Loads the textures of the material for the brushing direction from
     // the data folder's "mattexture"; nothing when name and direction are
     // those of the last load. Files that do not load are skipped.
@@ -181,49 +182,131 @@ public:
 
     static constexpr std::uint32_t BlockSize = 351;
 
-    std::int32_t Shape = BorderShape::Rectangle;
-    hvnContour* DXFFile = nullptr;
-    std::int32_t RefPoint = 0;
-    Position RefOffset;
-    std::int32_t Width = 100000;
-    std::int32_t Height = 100000;
-    std::int32_t CornerR = 0;
-    std::int32_t CornerR2 = 0;
-    std::int32_t CornerR3 = 0;
-    std::int32_t CornerR4 = 0;
-    bool CornerIdentical = true;
-    wxString Remark;
-    bool BemerkungUTF8 = true;
-    std::int32_t Thickness = 0;
-    std::int32_t Material = 1;
-    std::int32_t MatColor = 1;
-    std::int32_t Engraving = 1;
-    bool CustomerMat = false;
-    bool PrintWhite = false;
-    bool PrintUPWhite = false;
-    bool PrintFloodWhite = false;
-    std::uint32_t ColorValue = 0xFFC0C0C0u; // alpha in the top byte, then red, green, blue
-    std::int32_t PreisBasis = 0;
-    std::int32_t PreisVolumen = 0;
-    std::int32_t PreisFlaeche = 0;
-    std::int32_t StoffValue = 0;
-    MaterialList* Materials = nullptr;
-    const MaterialThickness* ThicknessRecord = nullptr;
-    wxString MaterialName;
-    wxString ColorName;
-    wxString ReplacedMaterialName;
-    wxString ReplacedColorName;
-    std::int32_t BrushDir = 0;
-    std::int32_t System19Inch = 0;
-    std::int32_t WidthUnits19Inch = 0;
-    std::int32_t HeightUnits19Inch = 0;
-    bool GrindEdges = false;
-    std::int32_t MirrorSign = 1;
-    bool SkipDerivedContour = false;
-    wxString SerialInfo;
+    // The shape (BorderShape) and, for a contour outline, the contour file
+    // it takes its first contour from (null for none), placed by the
+    // reference point kind; the move of the file that the reference point
+    // gives, derived by Update.
+    std::int32_t GetBorderShape() const { return shape_; }
+    void SetBorderShape(std::int32_t shape) { shape_ = shape; }
+    hvnContour* GetDXFFile() const { return dxfFile_; }
+    void SetDXFFile(hvnContour* file) { dxfFile_ = file; }
+    std::int32_t GetRefPoint() const { return refPoint_; }
+    void SetRefPoint(std::int32_t kind) { refPoint_ = kind; }
+    const Position& GetContourOffset() const { return contourOffset_; }
+
+    // Width and height of a rectangle or ellipse (a contour outline's are
+    // derived from its file by Update); the caller runs Update.
+    std::int32_t GetWidth() const { return width_; }
+    std::int32_t GetHeight() const { return height_; }
+    void SetSize(std::int32_t width, std::int32_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+
+    // The corner radii, from the top left clockwise, and whether the first
+    // stands for all four.
+    std::int32_t GetCornerR() const { return cornerR_; }
+    std::int32_t GetCornerR2() const { return cornerR2_; }
+    std::int32_t GetCornerR3() const { return cornerR3_; }
+    std::int32_t GetCornerR4() const { return cornerR4_; }
+    bool IsCornerIdentical() const { return cornerIdentical_; }
+    // One radius for all four corners.
+    void SetCornerR(std::int32_t radius)
+    {
+        cornerIdentical_ = true;
+        cornerR_ = radius;
+    }
+    // A radius of its own for each corner.
+    void SetCornerRadii(std::int32_t first, std::int32_t second, std::int32_t third, std::int32_t fourth)
+    {
+        cornerIdentical_ = false;
+        cornerR_ = first;
+        cornerR2_ = second;
+        cornerR3_ = third;
+        cornerR4_ = fourth;
+    }
+
+    // The remark, and whether it is stored in UTF-8 (false for one read in
+    // the 8-bit character set of old records).
+    const wxString& GetRemark() const { return remark_; }
+    void SetRemark(const wxString& remark) { remark_ = remark; }
+    bool IsRemarkUTF8() const { return remarkUTF8_; }
+    void SetRemarkUTF8(bool utf8) { remarkUTF8_ = utf8; }
+
+    // The numbers of material, colour and thickness of the material
+    // configuration; the caller runs UpdateMat (or Update) to resolve them.
+    std::int32_t GetThickness() const { return thickness_; }
+    void SetThickness(std::int32_t thickness) { thickness_ = thickness; }
+    std::int32_t GetMaterial() const { return material_; }
+    void SetMaterial(std::int32_t material) { material_ = material; }
+    std::int32_t GetMatColor() const { return matColor_; }
+    void SetMatColor(std::int32_t color) { matColor_ = color; }
+
+    // The engraving mode, customer material, the print options (print
+    // white, white underprint, flood white), the brushing direction (0 or
+    // 90000) and edge grinding; the caller runs Update.
+    std::int32_t GetEngraving() const { return engraving_; }
+    void SetEngraving(std::int32_t engraving) { engraving_ = engraving; }
+    bool IsCustomerMat() const { return customerMat_; }
+    void SetCustomerMat(bool customer) { customerMat_ = customer; }
+    bool IsPrintWhite() const { return printWhite_; }
+    void SetPrintWhite(bool on) { printWhite_ = on; }
+    bool IsPrintUPWhite() const { return printUPWhite_; }
+    void SetPrintUPWhite(bool on) { printUPWhite_ = on; }
+    bool IsPrintFloodWhite() const { return printFloodWhite_; }
+    void SetPrintFloodWhite(bool on) { printFloodWhite_ = on; }
+    std::int32_t GetBrushDir() const { return brushDir_; }
+    void SetBrushDir(std::int32_t direction) { brushDir_ = direction; }
+    bool IsGrindEdges() const { return grindEdges_; }
+    void SetGrindEdges(bool grind) { grindEdges_ = grind; }
+
+    // What UpdateMat resolves: the colour's value (alpha in the top byte,
+    // then red, green, blue), its prices, the material's density, the
+    // material list, the thickness record (null when missing), the names
+    // of material and colour, and the names of those replaced (empty when
+    // none was).
+    std::uint32_t GetColorValue() const { return colorValue_; }
+    std::int32_t GetPreisBasis() const { return preisBasis_; }
+    std::int32_t GetPreisVolumen() const { return preisVolumen_; }
+    std::int32_t GetPreisFlaeche() const { return preisFlaeche_; }
+    std::int32_t GetStoffValue() const { return stoffValue_; }
+    MaterialList* GetMaterials() const { return materials_; }
+    const MaterialThickness* GetThicknessRecord() const { return thicknessRecord_; }
+    const wxString& GetMaterialName() const { return materialName_; }
+    const wxString& GetColorName() const { return colorName_; }
+    const wxString& GetReplacedMaterialName() const { return replacedMaterialName_; }
+    const wxString& GetReplacedColorName() const { return replacedColorName_; }
+    // The names of material and colour as a record stores them, for the
+    // next UpdateMat to find the material by and to report.
+    void SetStoredNames(const wxString& material, const wxString& color)
+    {
+        materialName_ = material;
+        colorName_ = color;
+    }
+    // The colour's value as a record stores it, and the density, each kept
+    // until the next UpdateMat resolves the material's.
+    void SetColorValue(std::uint32_t value) { colorValue_ = value; }
+    void SetStoffValue(std::int32_t density) { stoffValue_ = density; }
+
+    // The 19-inch classification Update derives: the system (0 none) and
+    // the width and height in its units.
+    std::int32_t GetSystem19Inch() const { return system19Inch_; }
+    std::int32_t GetWidthUnits19Inch() const { return widthUnits19Inch_; }
+    std::int32_t GetHeightUnits19Inch() const { return heightUnits19Inch_; }
+
+    // 1, or -1 when mirrored in x (MirrorX).
+    std::int32_t GetMirrorSign() const { return mirrorSign_; }
+    // Whether GetFileObject leaves the file's derived contour unmarked.
+    bool IsSkipDerivedContour() const { return skipDerivedContour_; }
+    void SetSkipDerivedContour(bool skip) { skipDerivedContour_ = skip; }
+    // The serial-number information.
+    const wxString& GetSerialInfo() const { return serialInfo_; }
+
     // The document panel whose outline an outline dialog's work copy edits,
     // held while the dialog runs; empty otherwise. Never copied.
-    std::shared_ptr<ElementPanel> EditedPanel;
+    const std::shared_ptr<ElementPanel>& GetEditedPanel() const { return editedPanel_; }
+    void SetEditedPanel(std::shared_ptr<ElementPanel> panel) { editedPanel_ = std::move(panel); }
 
 private:
     // The current material and colour records; null when missing or before
@@ -240,6 +323,48 @@ private:
     std::string RemarkBytes() const;
     // The text as far as the 8-bit character set of records holds it.
     static wxString ThroughRecordCharset(const wxString& text);
+
+    std::int32_t shape_ = BorderShape::Rectangle;
+    hvnContour* dxfFile_ = nullptr;
+    std::int32_t refPoint_ = 0;
+    Position contourOffset_;
+    std::int32_t width_ = 100000;
+    std::int32_t height_ = 100000;
+    std::int32_t cornerR_ = 0;
+    std::int32_t cornerR2_ = 0;
+    std::int32_t cornerR3_ = 0;
+    std::int32_t cornerR4_ = 0;
+    bool cornerIdentical_ = true;
+    wxString remark_;
+    bool remarkUTF8_ = true;
+    std::int32_t thickness_ = 0;
+    std::int32_t material_ = 1;
+    std::int32_t matColor_ = 1;
+    std::int32_t engraving_ = 1;
+    bool customerMat_ = false;
+    bool printWhite_ = false;
+    bool printUPWhite_ = false;
+    bool printFloodWhite_ = false;
+    std::uint32_t colorValue_ = 0xFFC0C0C0u;
+    std::int32_t preisBasis_ = 0;
+    std::int32_t preisVolumen_ = 0;
+    std::int32_t preisFlaeche_ = 0;
+    std::int32_t stoffValue_ = 0;
+    MaterialList* materials_ = nullptr;
+    const MaterialThickness* thicknessRecord_ = nullptr;
+    wxString materialName_;
+    wxString colorName_;
+    wxString replacedMaterialName_;
+    wxString replacedColorName_;
+    std::int32_t brushDir_ = 0;
+    std::int32_t system19Inch_ = 0;
+    std::int32_t widthUnits19Inch_ = 0;
+    std::int32_t heightUnits19Inch_ = 0;
+    bool grindEdges_ = false;
+    std::int32_t mirrorSign_ = 1;
+    bool skipDerivedContour_ = false;
+    wxString serialInfo_;
+    std::shared_ptr<ElementPanel> editedPanel_;
 
     wxString textureKey_;
     std::map<std::int32_t, std::shared_ptr<const std::vector<std::uint8_t>>> textures_;

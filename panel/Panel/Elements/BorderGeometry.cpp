@@ -90,11 +90,11 @@ constexpr std::int32_t MostUnits = 100;
 
 void Border::Update()
 {
-    RefOffset = Position(0, 0);
+    contourOffset_ = Position(0, 0);
 
     const double theta = angle_ * std::numbers::pi / 180000.0;
     const double c = std::cos(theta), s = std::sin(theta);
-    const double w = static_cast<double>(Width) * MirrorSign, h = Height;
+    const double w = static_cast<double>(width_) * mirrorSign_, h = height_;
     long minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) {
         const long tx = Round(x * c - y * s);
@@ -107,33 +107,33 @@ void Border::Update()
     size_ = Position(maxX - minX, maxY - minY);
     refOffset_ = Position(-minX, -minY);
 
-    if (Shape == BorderShape::Ellipse) {
-        const std::int32_t q = static_cast<std::int32_t>((static_cast<long long>(Width) + Height) / 2);
+    if (shape_ == BorderShape::Ellipse) {
+        const std::int32_t q = static_cast<std::int32_t>((static_cast<long long>(width_) + height_) / 2);
         outlineLength_ = Round(q * std::numbers::pi);
-    } else if (Shape == BorderShape::Contour) {
-        if (DXFFile) {
-            RefOffset = GetFileRefOffset(*this, RefPoint);
-            if (const Halvorn::SurfaceUnion* contour = FirstContour(*DXFFile)) {
+    } else if (shape_ == BorderShape::Contour) {
+        if (dxfFile_) {
+            contourOffset_ = GetFileRefOffset(*this, refPoint_);
+            if (const Halvorn::SurfaceUnion* contour = FirstContour(*dxfFile_)) {
                 Halvorn::SurfaceUnion region = *contour;
-                region << Halvorn::Point<double, 0u>(RefOffset.x / 1000.0, RefOffset.y / 1000.0);
+                region << Halvorn::Point<double, 0u>(contourOffset_.x / 1000.0, contourOffset_.y / 1000.0);
                 const Halvorn::Rect<double, 0u> placed =
-                    Halvorn::TransformedSurfacesBoundingBox({region}, Linear(c * MirrorSign, s * MirrorSign, -s, c));
+                    Halvorn::TransformedSurfacesBoundingBox({region}, Linear(c * mirrorSign_, s * mirrorSign_, -s, c));
                 refOffset_ = Position(Round(-1000.0 * placed.Left()), Round(-1000.0 * placed.Bottom()));
                 size_ = Position(Round(1000.0 * placed.Width()), Round(1000.0 * placed.Height()));
                 const Halvorn::Surface& own = Halvorn::AsSurfaceBase(*contour);
                 outlineLength_ = Round(1000.0 * own.Perimeter(true));
                 const Halvorn::Rect<double, 0u> box = own.BoundingBox();
-                Width = Round(1000.0 * box.Width());
-                Height = Round(1000.0 * box.Height());
+                width_ = Round(1000.0 * box.Width());
+                height_ = Round(1000.0 * box.Height());
             }
         } else {
             refOffset_ = Position(0, 0);
             size_ = Position(1000, 1000);
         }
-    } else if (Shape == BorderShape::Rectangle) {
-        if (CornerIdentical)
-            CornerR2 = CornerR3 = CornerR4 = CornerR;
-        outlineLength_ = static_cast<std::int32_t>((static_cast<long long>(Width) + Height) * 2);
+    } else if (shape_ == BorderShape::Rectangle) {
+        if (cornerIdentical_)
+            cornerR2_ = cornerR3_ = cornerR4_ = cornerR_;
+        outlineLength_ = static_cast<std::int32_t>((static_cast<long long>(width_) + height_) * 2);
     }
 
     Classify19Inch();
@@ -152,37 +152,37 @@ void Border::Update()
 
 void Border::Classify19Inch()
 {
-    const double h = Height / 1000.0;
-    const double w = Width / 1000.0;
-    System19Inch = WidthUnits19Inch = HeightUnits19Inch = 0;
+    const double h = height_ / 1000.0;
+    const double w = width_ / 1000.0;
+    system19Inch_ = widthUnits19Inch_ = heightUnits19Inch_ = 0;
     const std::int32_t u = Round((h + PlugInClearance) / RackUnit);
     if (u <= MostUnits && std::fabs(u * RackUnit - PlugInClearance - h) < 0.05) {
-        System19Inch = 2;
-        HeightUnits19Inch = u;
+        system19Inch_ = 2;
+        heightUnits19Inch_ = u;
     }
     const std::int32_t v = Round((w + PitchClearance) / PitchUnit);
     if (v <= MostUnits && std::fabs(v * PitchUnit - PitchClearance - w) < 0.05) {
-        System19Inch = 2;
-        WidthUnits19Inch = v;
+        system19Inch_ = 2;
+        widthUnits19Inch_ = v;
     }
     const std::int32_t n = Round((h + PanelClearance) / RackUnit);
     if (n <= MostUnits && std::fabs(n * RackUnit - PanelClearance - h) < 0.0500000005 &&
         std::fabs(w - PanelWidth) < 0.05) {
-        System19Inch = 1;
-        HeightUnits19Inch = n;
-        WidthUnits19Inch = 0;
+        system19Inch_ = 1;
+        heightUnits19Inch_ = n;
+        widthUnits19Inch_ = 0;
     }
 }
 
 std::vector<Halvorn::SurfaceUnion> Border::ContourSurfaces(bool firstContour) const
 {
-    if (!DXFFile)
+    if (!dxfFile_)
         return {};
     std::vector<Halvorn::SurfaceUnion> surfaces;
-    const Halvorn::SurfaceUnion* contour = FirstContour(*DXFFile);
+    const Halvorn::SurfaceUnion* contour = FirstContour(*dxfFile_);
     if (!firstContour)
         if (const DerivedContour* derived =
-                DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners)) {
+                dxfFile_->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners)) {
             // Until the file's milled shape exists, and where it is none of
             // the contour, the blank is its first contour.
             if (contour && !derived->Surfaces.empty() && !derived->BlankOfOutline)
@@ -197,32 +197,32 @@ std::vector<Halvorn::SurfaceUnion> Border::ContourSurfaces(bool firstContour) co
 
 void Border::GetFileObject()
 {
-    if (Shape != BorderShape::Contour || !DXFFile)
+    if (shape_ != BorderShape::Contour || !dxfFile_)
         return;
-    DXFFile->InUse = true;
-    if (SkipDerivedContour)
+    dxfFile_->InUse = true;
+    if (skipDerivedContour_)
         return;
     if (DerivedContour* derived =
-            DXFFile->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners))
+            dxfFile_->FindCachedContour(true, OutlineTool, OutlineMode, FullScale, ToolRadiusCorners))
         derived->InUse = true;
 }
 
 std::vector<Halvorn::SurfaceUnion> Border::GetSurfaces() const
 {
-    const double ms = MirrorSign;
-    if (Shape == BorderShape::Ellipse) {
-        if (Width <= 0)
+    const double ms = mirrorSign_;
+    if (shape_ == BorderShape::Ellipse) {
+        if (width_ <= 0)
             return {};
-        const double r = (Width / 2) / 1000.0;
+        const double r = (width_ / 2) / 1000.0;
         Halvorn::Path path(Halvorn::Point<double, 0u>(0.0, r));
         path.ArcAround(-std::numbers::pi, {r, r});
         path.ArcAround(-std::numbers::pi, {r, r});
-        return {Halvorn::TransformSurface(Linear(ms, 0.0, 0.0, static_cast<double>(Height) / Width),
+        return {Halvorn::TransformSurface(Linear(ms, 0.0, 0.0, static_cast<double>(height_) / width_),
                                           Halvorn::BoundedSurface(path))};
     }
-    if (Shape == BorderShape::Rectangle) {
-        const double w = Width / 1000.0, h = Height / 1000.0;
-        const double r1 = CornerR / 1000.0, r2 = CornerR2 / 1000.0, r3 = CornerR3 / 1000.0, r4 = CornerR4 / 1000.0;
+    if (shape_ == BorderShape::Rectangle) {
+        const double w = width_ / 1000.0, h = height_ / 1000.0;
+        const double r1 = cornerR_ / 1000.0, r2 = cornerR2_ / 1000.0, r3 = cornerR3_ / 1000.0, r4 = cornerR4_ / 1000.0;
         Halvorn::Path path(Halvorn::Point<double, 0u>(w - r3, h));
         const auto arc = [&path](double radius, const Halvorn::Point<double, 0u>& to) {
             if (radius != 0.0)
@@ -237,17 +237,17 @@ std::vector<Halvorn::SurfaceUnion> Border::GetSurfaces() const
         path.LineTo({w, h - r3});
         arc(r3, {w - r3, h});
         Halvorn::SurfaceUnion surface = Halvorn::BoundedSurface(path.Reversed());
-        if (MirrorSign == -1)
+        if (mirrorSign_ == -1)
             surface = Halvorn::TransformSurface(Linear(-1.0, 0.0, 0.0, 1.0), surface);
         return {surface};
     }
-    if (Shape == BorderShape::Contour) {
+    if (shape_ == BorderShape::Contour) {
         std::vector<Halvorn::SurfaceUnion> surfaces = ContourSurfaces(false);
         if (surfaces.empty())
             return {};
         surfaces.resize(1);
         Halvorn::SurfaceUnion& surface = surfaces.front();
-        surface << Halvorn::Point<double, 0u>(RefOffset.x / 1000.0, RefOffset.y / 1000.0);
+        surface << Halvorn::Point<double, 0u>(contourOffset_.x / 1000.0, contourOffset_.y / 1000.0);
         surface = Halvorn::TransformSurface(Linear(ms, 0.0, 0.0, 1.0), surface);
         return surfaces;
     }
@@ -256,9 +256,9 @@ std::vector<Halvorn::SurfaceUnion> Border::GetSurfaces() const
 
 std::vector<Halvorn::SurfaceUnion> Border::GetOutline() const
 {
-    if (Shape == BorderShape::Rectangle || Shape == BorderShape::Ellipse)
+    if (shape_ == BorderShape::Rectangle || shape_ == BorderShape::Ellipse)
         return GetSurfaces();
-    if (Shape == BorderShape::Contour)
+    if (shape_ == BorderShape::Contour)
         return ContourSurfaces(false);
     throw Halvorn::Error("Border: undefined BorderType in GetSurfacesForEdgeCreation");
 }
@@ -270,13 +270,13 @@ std::int32_t Border::GetBevelDepth(bool back) const
 
 BorderEdgeKey Border::GetEdgeCacheKey(std::int32_t width) const
 {
-    switch (Shape) {
+    switch (shape_) {
     case BorderShape::Rectangle:
-        return {width, Shape, Width, Height, CornerR, CornerR2, CornerR3, CornerR4, 0};
+        return {width, shape_, width_, height_, cornerR_, cornerR2_, cornerR3_, cornerR4_, 0};
     case BorderShape::Ellipse:
-        return {width, Shape, Width, Height, 0, 0, 0, 0, 0};
+        return {width, shape_, width_, height_, 0, 0, 0, 0, 0};
     case BorderShape::Contour:
-        return {width, Shape, 0, 0, 0, 0, 0, 0, FileIdentity(DXFFile)};
+        return {width, shape_, 0, 0, 0, 0, 0, 0, FileIdentity(dxfFile_)};
     default:
         throw Halvorn::Error("Border: border-type not implemented for bevel creation.");
     }
@@ -285,32 +285,32 @@ BorderEdgeKey Border::GetEdgeCacheKey(std::int32_t width) const
 Halvorn::Placement Border::GetEdgeCacheDeformation() const
 {
     // Rectangles and ellipses come mirrored from GetSurfaces already.
-    if (Shape != BorderShape::Contour)
+    if (shape_ != BorderShape::Contour)
         return Halvorn::Placement();
-    return Linear(MirrorSign, 0.0, 0.0, 1.0, MirrorSign * RefOffset.x / 1000.0, RefOffset.y / 1000.0);
+    return Linear(mirrorSign_, 0.0, 0.0, 1.0, mirrorSign_ * contourOffset_.x / 1000.0, contourOffset_.y / 1000.0);
 }
 
 void Border::AdjustEdge(ElementShape& shape) const
 {
-    shape.depth = Thickness;
+    shape.depth = thickness_;
 }
 
 ElementDecoration Border::GetDecoration() const
 {
     if (!GetPanel())
         return {};
-    if (PrintFloodWhite)
-        return std::vector<std::uint64_t>{FloodWhite, ColorValue};
+    if (printFloodWhite_)
+        return std::vector<std::uint64_t>{FloodWhite, colorValue_};
     if (!textures_.empty())
-        return DecorationColoursAndImages{DecorationImageMap(textures_.begin(), textures_.end()), {ColorValue}};
-    return std::vector<std::uint64_t>{ColorValue};
+        return DecorationColoursAndImages{DecorationImageMap(textures_.begin(), textures_.end()), {colorValue_}};
+    return std::vector<std::uint64_t>{colorValue_};
 }
 
 void Border::LoadMaterialTextures()
 {
     const MaterialInfo* material = CurrentMaterial();
     const wxString texture = material ? material->Textur : wxString();
-    const wxString key = wxString::Format("%s:%i", texture, BrushDir);
+    const wxString key = wxString::Format("%s:%i", texture, brushDir_);
     if (key == textureKey_ || texture.empty())
         return;
     textures_.clear();
@@ -333,7 +333,7 @@ void Border::LoadMaterialTextures()
             if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk())
                 continue; // a texture that does not load is left out
         }
-        if (BrushDir == VerticalBrushing)
+        if (brushDir_ == VerticalBrushing)
             image = image.Rotate90(true);
         wxMemoryOutputStream out;
         if (!image.SaveFile(out, wxBITMAP_TYPE_PNG))

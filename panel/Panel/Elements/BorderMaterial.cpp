@@ -88,21 +88,21 @@ const MessageDefs& Border::GetMessageDefs() const
 void Border::UpdateMat(std::int32_t material, std::int32_t color)
 {
     if (material > 0)
-        Material = material;
+        material_ = material;
     if (color > 0)
-        MatColor = color;
+        matColor_ = color;
     MaterialList& list = GetOutlineMaterialList();
-    Materials = &list;
+    materials_ = &list;
 
-    const MaterialInfo* found = list.FindMaterial(Material);
+    const MaterialInfo* found = list.FindMaterial(material_);
     if (!found) {
-        if (const MaterialInfo* byName = list.FindMaterialByName(MaterialName)) {
+        if (const MaterialInfo* byName = list.FindMaterialByName(materialName_)) {
             found = byName;
-            Material = byName->Nummer;
+            material_ = byName->Nummer;
         }
     }
     if (!found) {
-        Material = 1;
+        material_ = 1;
         found = list.FindMaterial(1);
         if (!found)
             throw Halvorn::KeyError(
@@ -110,9 +110,9 @@ void Border::UpdateMat(std::int32_t material, std::int32_t color)
                 wxString::Format(wxGetTranslation(L"Kann das verwendete Material '%s' nicht finden und auch keinen "
                                                   L"passenden Ersatz auswählen. Bitte installieren Sie den "
                                                   L"Platewright neu."),
-                                 MaterialName));
+                                 materialName_));
         wxLogWarning(wxGetTranslation(L"Kann das verwendete Material '%s' nicht finden, verwende stattdessen %s."),
-                     MaterialName, NameOf(found->Name));
+                     materialName_, NameOf(found->Name));
     }
     if (found->Ersetzen >= 0) {
         const MaterialInfo* successor = list.FindMaterial(found->Ersetzen);
@@ -122,20 +122,20 @@ void Border::UpdateMat(std::int32_t material, std::int32_t color)
                 wxString::Format(wxGetTranslation(L"Kann den vorgesehenen Ersatz für das ursprünglich verwendete, "
                                                   L"nicht mehr lieferbare Material '%s' nicht finden. Bitte "
                                                   L"installieren Sie den Platewright neu."),
-                                 MaterialName));
-        ReplacedMaterialName = MaterialName;
+                                 materialName_));
+        replacedMaterialName_ = materialName_;
         found = successor;
     }
-    Material = found->Nummer;
-    MaterialName = NameOf(found->Name);
+    material_ = found->Nummer;
+    materialName_ = NameOf(found->Name);
 
-    const MaterialColor* colour = ColorOf(*found, MatColor);
+    const MaterialColor* colour = ColorOf(*found, matColor_);
     if (!colour && IsPowderMaterial(*found)) {
-        const bool added = list.AddSpecialColor(found, MatColor);
-        colour = ColorOf(*found, MatColor);
+        const bool added = list.AddSpecialColor(found, matColor_);
+        colour = ColorOf(*found, matColor_);
         if (colour && added)
             wxLogWarning(wxGetTranslation(L"Die verwendete Sonderfarbe '%s' wurde ihrem Profil hinzugefügt."),
-                         ColorName);
+                         colorName_);
     }
     if (!colour) {
         if (found->Colors.empty())
@@ -143,33 +143,33 @@ void Border::UpdateMat(std::int32_t material, std::int32_t color)
                                     wxGetTranslation(L"Für das verwendete Material stehen keine passenden Farben zur "
                                                      L"Verfügung. Bitte installieren Sie den Platewright neu."));
         colour = found->Colors.front().get();
-        MatColor = colour->Nummer;
+        matColor_ = colour->Nummer;
         wxLogWarning(wxGetTranslation(L"Die verwendete Materialfarbe '%s' steht bei diesem Material nicht zur "
                                       L"Verfügung. Verwende stattdessen '%s'."),
-                     ColorName, NameOf(colour->Name));
+                     colorName_, NameOf(colour->Name));
     }
 
     // Replacements are followed until a colour has none; a number that
     // comes back (the files contradict each other) ends the walk at the
     // last colour found.
     const MaterialColor* lastFound = colour;
-    std::set<std::int32_t> visited{MatColor};
+    std::set<std::int32_t> visited{matColor_};
     bool cycle = false;
-    for (auto next = found->ColorReplacements.find(MatColor); next != found->ColorReplacements.end();
-         next = found->ColorReplacements.find(MatColor)) {
+    for (auto next = found->ColorReplacements.find(matColor_); next != found->ColorReplacements.end();
+         next = found->ColorReplacements.find(matColor_)) {
         if (!visited.insert(next->second).second) {
             cycle = true;
             break;
         }
-        ReplacedColorName = ColorName;
-        MatColor = next->second;
-        colour = ColorOf(*found, MatColor);
+        replacedColorName_ = colorName_;
+        matColor_ = next->second;
+        colour = ColorOf(*found, matColor_);
         if (colour)
             lastFound = colour;
     }
     if (cycle) {
         colour = lastFound;
-        MatColor = colour->Nummer;
+        matColor_ = colour->Nummer;
     }
     if (cycle || !colour)
         wxLogError(wxGetTranslation(
@@ -177,55 +177,55 @@ void Border::UpdateMat(std::int32_t material, std::int32_t color)
     if (!colour)
         return; // the outline keeps the values of its previous colour
 
-    ColorName = NameOf(colour->Name);
-    PreisBasis = colour->PreisBasis;
-    PreisVolumen = colour->PreisVolumen;
-    PreisFlaeche = colour->PreisFlaeche;
-    ColorValue = 0xFF000000u | (static_cast<std::uint32_t>(colour->Farbe.red) << 16) |
-                 (static_cast<std::uint32_t>(colour->Farbe.green) << 8) | colour->Farbe.blue;
-    StoffValue = colour->Stoff ? colour->Stoff->Dichte : 0;
+    colorName_ = NameOf(colour->Name);
+    preisBasis_ = colour->PreisBasis;
+    preisVolumen_ = colour->PreisVolumen;
+    preisFlaeche_ = colour->PreisFlaeche;
+    colorValue_ = 0xFF000000u | (static_cast<std::uint32_t>(colour->Farbe.red) << 16) |
+                  (static_cast<std::uint32_t>(colour->Farbe.green) << 8) | colour->Farbe.blue;
+    stoffValue_ = colour->Stoff ? colour->Stoff->Dichte : 0;
 
-    if (Thickness > 0 && !colour->Dicken.empty()) {
-        const MaterialThickness* nearest = colour->FindNearestThickness(Thickness);
-        if (nearest->Dicke != Thickness) {
+    if (thickness_ > 0 && !colour->Dicken.empty()) {
+        const MaterialThickness* nearest = colour->FindNearestThickness(thickness_);
+        if (nearest->Dicke != thickness_) {
             wxLogWarning(wxGetTranslation(L"Eine Materialdicke von %s steht bei der Material/Materialfarb-Kombination "
                                           L"nicht zur Verfügung. Verwende die nächstmögliche Dicke von %s."),
-                         FormatLength(UnitMillimeter, Thickness, true),
+                         FormatLength(UnitMillimeter, thickness_, true),
                          FormatLength(UnitMillimeter, nearest->Dicke, true));
-            Thickness = nearest->Dicke;
+            thickness_ = nearest->Dicke;
         }
-        ThicknessRecord = nearest;
+        thicknessRecord_ = nearest;
     }
 }
 
 MessageList Border::DoValidate(const ToolTable&, bool commit)
 {
-    if (Thickness < 1) {
+    if (thickness_ < 1) {
         RaiseMessage(NoThicknessMessage);
         return EndValidation(commit);
     }
-    if (Shape == BorderShape::Rectangle) {
+    if (shape_ == BorderShape::Rectangle) {
         const auto over = [](std::int32_t a, std::int32_t b, std::int32_t side) {
             return static_cast<long long>(a) + b > side;
         };
-        if (over(CornerR, CornerR2, Width))
+        if (over(cornerR_, cornerR2_, width_))
             RaiseMessage(CornersOverlapMessage, 1, 2);
-        else if (over(CornerR2, CornerR3, Height))
+        else if (over(cornerR2_, cornerR3_, height_))
             RaiseMessage(CornersOverlapMessage, 2, 3);
-        else if (over(CornerR3, CornerR4, Width))
+        else if (over(cornerR3_, cornerR4_, width_))
             RaiseMessage(CornersOverlapMessage, 3, 4);
-        else if (over(CornerR4, CornerR, Height))
+        else if (over(cornerR4_, cornerR_, height_))
             RaiseMessage(CornersOverlapMessage, 4, 1);
     }
-    if (Height < SmallestSide || Width < SmallestSide)
+    if (height_ < SmallestSide || width_ < SmallestSide)
         RaiseMessage(TooSmallMessage);
-    if (ThicknessRecord) {
-        if (ThicknessRecord->MaxGross > 0 && ThicknessRecord->MaxGross < std::max(Width, Height))
+    if (thicknessRecord_) {
+        if (thicknessRecord_->MaxGross > 0 && thicknessRecord_->MaxGross < std::max(width_, height_))
             RaiseMessage(LargerSideMessage);
-        if (ThicknessRecord->MaxKlein > 0 && ThicknessRecord->MaxKlein < std::min(Width, Height))
+        if (thicknessRecord_->MaxKlein > 0 && thicknessRecord_->MaxKlein < std::min(width_, height_))
             RaiseMessage(SmallerSideMessage);
     }
-    if (Shape == BorderShape::Contour && !DXFFile)
+    if (shape_ == BorderShape::Contour && !dxfFile_)
         RaiseMessage(NoFileMessage);
     if (const MaterialColor* colour = CurrentColor()) {
         const wxString warning = NameOf(colour->Warnung1);
@@ -233,11 +233,12 @@ MessageList Border::DoValidate(const ToolTable&, bool commit)
             RaiseMessage(ColorWarningMessage, warning);
     }
     const bool printable = MaterialPrintable();
-    if (PrintFloodWhite && (!printable || CustomerMat))
+    if (printFloodWhite_ && (!printable || customerMat_))
         RaiseMessage(NoFloodWhiteMessage);
-    if (PrintUPWhite && !PrintWhite)
+    if (printUPWhite_ && !printWhite_)
         RaiseMessage(UnderprintWithoutWhiteMessage);
-    if (Materials && Materials->IsColorPrintable(Material, MatColor) && printable && !PrintUPWhite && !PrintFloodWhite)
+    if (materials_ && materials_->IsColorPrintable(material_, matColor_) && printable && !printUPWhite_ &&
+        !printFloodWhite_)
         RaiseMessage(UnderprintAdvisedMessage);
     // Engravings milled both before and after a coating or anodising: the
     // ones that go against the material's usual order are named.

@@ -17,12 +17,12 @@ std::optional<double> Border::MillingPrice(MillingPricing& pricing) const
     const MillingPrices& m = pricing.GetMillingPrices();
     const double f = pricing.DepthFactor(2000, 5000, ToolKind::Cutter, pricing.GetPanelThickness(), true);
     double p = 0;
-    if (Shape == BorderShape::Contour)
+    if (shape_ == BorderShape::Contour)
         p = m.RahmenBasis + f * m.Rahmen * GetOutlineLengthField() / 1000000.0;
     else
-        p = static_cast<std::int32_t>(2 * (static_cast<std::int64_t>(Width) + Height)) * (f * m.Rahmen) / 1000000.0 +
+        p = static_cast<std::int32_t>(2 * (static_cast<std::int64_t>(width_) + height_)) * (f * m.Rahmen) / 1000000.0 +
             m.RahmenBasis;
-    if (PrintFloodWhite)
+    if (printFloodWhite_)
         pricing.RequestPrint();
     return p;
 }
@@ -36,11 +36,11 @@ PriceLineText Border::GetPriceLineText(std::int32_t panelThickness) const
 {
     const LengthUnit unit = PriceLineUnit(*this);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    if (Shape == BorderShape::Contour)
+    if (shape_ == BorderShape::Contour)
         return {wxGetTranslation(L"Rahmen"),
                 wxString::Format(wxGetTranslation(L"Konturlänge: %s"), length(GetOutlineLengthField()))};
     return {wxGetTranslation(L"Rahmen"),
-            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(Height), length(Width))};
+            wxString::Format(wxGetTranslation(L"Höhe: %s / Breite: %s"), length(height_), length(width_))};
 }
 
 } // namespace Halvorn::PWCore

@@ -82,10 +82,10 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         return base;
 
     const bool admin = IsAdminMode();
-    const bool contour = Shape == BorderShape::Contour;
-    const bool rectangle = Shape == BorderShape::Rectangle;
+    const bool contour = shape_ == BorderShape::Contour;
+    const bool rectangle = shape_ == BorderShape::Rectangle;
     const MaterialInfo* material = CurrentMaterial();
-    const bool printLocked = CustomerMat || !MaterialPrintable();
+    const bool printLocked = customerMat_ || !MaterialPrintable();
     const wxString unit = FormatInt(GetLengthUnit(*this));
     const std::shared_ptr<ElementPanel> panel = GetPanel();
 
@@ -95,66 +95,68 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         info = PropertyInfo(name, LengthValue, value, unit, wxString());
     };
     if (IsKey(key, L"Shape")) {
-        info = MakeChoiceProperty(L"Shape", Shape, ShapeValues, GetPropertyDisplayName(L"BorderShape"),
+        info = MakeChoiceProperty(L"Shape", shape_, ShapeValues, GetPropertyDisplayName(L"BorderShape"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
     } else if (IsKey(key, L"DXFFile")) {
-        const std::int32_t index = panel && DXFFile ? panel->GetContourFiles().IndexOf(DXFFile) : -1;
+        const std::int32_t index = panel && dxfFile_ ? panel->GetContourFiles().IndexOf(dxfFile_) : -1;
         info = PropertyInfo(L"DXFFile", IndexChoice, index, panel ? panel->GetContourFiles().GetNameList() : wxString(),
                             wxString());
         readOnly = !contour;
     } else if (IsKey(key, L"RefPoint")) {
         wxString labels = GetPropertyDisplayName(L"RefHPGLList");
-        if (DXFFile && DXFFile->HasCross)
+        if (dxfFile_ && dxfFile_->HasCross)
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
-        info = MakeChoiceProperty(L"RefPoint", contour ? RefPoint : 0, RefPointValues, labels, wxString());
+        info = MakeChoiceProperty(L"RefPoint", contour ? refPoint_ : 0, RefPointValues, labels, wxString());
         readOnly = !(admin && contour);
     } else if (IsKey(key, L"Height")) {
-        length(L"Height", Height);
+        length(L"Height", height_);
         readOnly = contour;
     } else if (IsKey(key, L"Width")) {
-        length(L"Width", Width);
+        length(L"Width", width_);
         readOnly = contour;
     } else if (IsKey(key, L"CornerR")) {
-        length(L"CornerR", CornerR);
+        length(L"CornerR", cornerR_);
         readOnly = !rectangle;
     } else if (IsKey(key, L"CornerR2") || IsKey(key, L"CornerR3") || IsKey(key, L"CornerR4")) {
-        const std::int32_t value = IsKey(key, L"CornerR2") ? CornerR2 : IsKey(key, L"CornerR3") ? CornerR3 : CornerR4;
+        const std::int32_t value = IsKey(key, L"CornerR2")   ? cornerR2_
+                                   : IsKey(key, L"CornerR3") ? cornerR3_
+                                                             : cornerR4_;
         info = PropertyInfo(IsKey(key, L"CornerR2")   ? L"CornerR2"
                             : IsKey(key, L"CornerR3") ? L"CornerR3"
                                                       : L"CornerR4",
                             LengthValue, value, unit, wxString());
-        readOnly = CornerIdentical || !rectangle;
+        readOnly = cornerIdentical_ || !rectangle;
     } else if (IsKey(key, L"CornerIdentical")) {
-        info = PropertyInfo(L"CornerIdentical", CornerIdentical, wxString());
+        info = PropertyInfo(L"CornerIdentical", cornerIdentical_, wxString());
         readOnly = !rectangle;
     } else if (IsKey(key, L"Remark")) {
-        info = PropertyInfo(L"Remark", TextValue, Remark, wxString());
+        info = PropertyInfo(L"Remark", TextValue, remark_, wxString());
     } else if (IsKey(key, L"Material")) {
         wxArrayString names, keys;
         std::vector<std::int32_t> numbers;
-        if (Materials)
-            Materials->ListMaterials(names, keys, &numbers, true);
-        info = MakeMapChoiceProperty(L"Material", Material, numbers, Joined(names), Joined(keys));
+        if (materials_)
+            materials_->ListMaterials(names, keys, &numbers, true);
+        info = MakeMapChoiceProperty(L"Material", material_, numbers, Joined(names), Joined(keys));
     } else if (IsKey(key, L"MatColor")) {
         wxArrayString names, numbers;
         std::vector<MaterialColor*> colors;
-        if (Materials)
-            Materials->ListColors(Material, names, numbers, &colors);
+        if (materials_)
+            materials_->ListColors(material_, names, numbers, &colors);
         std::vector<std::int32_t> values;
         for (const MaterialColor* color : colors)
             values.push_back(color->Nummer);
-        info = MakeMapChoiceProperty(L"MatColor", MatColor, values, Joined(names), Joined(numbers));
+        info = MakeMapChoiceProperty(L"MatColor", matColor_, values, Joined(names), Joined(numbers));
     } else if (IsKey(key, L"Thickness")) {
         wxArrayString texts;
         std::vector<std::int32_t> values;
-        if (Materials)
-            Materials->ListThicknesses(Material, MatColor, texts, &values);
-        info = MakeMapChoiceProperty(L"Thickness", Thickness, values, Joined(texts), wxString());
+        if (materials_)
+            materials_->ListThicknesses(material_, matColor_, texts, &values);
+        info = MakeMapChoiceProperty(L"Thickness", thickness_, values, Joined(texts), wxString());
     } else if (IsKey(key, L"CustomerMat")) {
         readOnly = contour || (material && !material->KdMat);
-        info = PropertyInfo(L"CustomerMat", !readOnly && CustomerMat, wxString());
+        info = PropertyInfo(L"CustomerMat", !readOnly && customerMat_, wxString());
     } else if (IsKey(key, L"Engraving")) {
-        info = MakeChoiceProperty(L"Engraving", Engraving, EngravingValues, GetPropertyDisplayName(L"EngraveType"),
+        info = MakeChoiceProperty(L"Engraving", engraving_, EngravingValues, GetPropertyDisplayName(L"EngraveType"),
                                   L"shape_rect\nshape_ellipse\nshape_dxf");
     } else if (IsKey(key, L"PrintWhite") || IsKey(key, L"PrintUPWhite") || IsKey(key, L"PrintFloodWhite")) {
         const bool white = IsKey(key, L"PrintWhite");
@@ -162,37 +164,38 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
         info = PropertyInfo(white   ? L"PrintWhite"
                             : under ? L"PrintUPWhite"
                                     : L"PrintFloodWhite",
-                            white   ? PrintWhite
-                            : under ? PrintUPWhite
-                                    : PrintFloodWhite,
+                            white   ? printWhite_
+                            : under ? printUPWhite_
+                                    : printFloodWhite_,
                             wxString());
         readOnly = printLocked;
     } else if (IsKey(key, L"19InchSystem")) {
-        info = MakeChoiceProperty(L"19InchSystem", System19Inch, SystemValues, GetPropertyDisplayName("19InchNames"),
+        info = MakeChoiceProperty(L"19InchSystem", system19Inch_, SystemValues, GetPropertyDisplayName("19InchNames"),
                                   wxString());
         readOnly = contour;
     } else if (IsKey(key, L"19InchHeightUnits")) {
-        info = PropertyInfo(L"19InchHeightUnits", IntegerValue, HeightUnits19Inch, wxString(), wxString());
-        readOnly = System19Inch == 0 || contour;
+        info = PropertyInfo(L"19InchHeightUnits", IntegerValue, heightUnits19Inch_, wxString(), wxString());
+        readOnly = system19Inch_ == 0 || contour;
     } else if (IsKey(key, L"19InchWidthUnits")) {
-        info = PropertyInfo(L"19InchWidthUnits", IntegerValue, WidthUnits19Inch, wxString(), wxString());
-        readOnly = System19Inch != 2 || contour;
+        info = PropertyInfo(L"19InchWidthUnits", IntegerValue, widthUnits19Inch_, wxString(), wxString());
+        readOnly = system19Inch_ != 2 || contour;
     } else if (IsKey(key, L"BrushDir")) {
-        info = MakeChoiceProperty(L"BrushDir", BrushDir, BrushDirValues, GetPropertyDisplayName(L"MatBrushDir"),
+        info = MakeChoiceProperty(L"BrushDir", brushDir_, BrushDirValues, GetPropertyDisplayName(L"MatBrushDir"),
                                   L"dir_hor\ndir_ver");
         readOnly = !(material && material->Gerichtet);
     } else if (IsKey(key, L"ThicknessInch")) {
-        const wxString text = Thickness < 0 ? wxString(L"---") : wxString::Format("%.3f\"", Thickness / 1000.0 / 25.4);
+        const wxString text =
+            thickness_ < 0 ? wxString(L"---") : wxString::Format("%.3f\"", thickness_ / 1000.0 / 25.4);
         info = PropertyInfo(L"ThicknessInch", TextValue, text, wxString());
         readOnly = true;
     } else if (IsKey(key, L"GrindEdges")) {
-        info = PropertyInfo(L"GrindEdges", GrindEdges, wxString());
+        info = PropertyInfo(L"GrindEdges", grindEdges_, wxString());
         readOnly = !admin && !rectangle;
     } else if (IsKey(key, L"ReloadDXF")) {
-        readOnly = !(contour && DXFFile && !DXFFile->Name.empty() && wxFileName::FileExists(DXFFile->Name));
+        readOnly = !(contour && dxfFile_ && !dxfFile_->Name.empty() && wxFileName::FileExists(dxfFile_->Name));
         info = PropertyInfo(L"ReloadDXF", readOnly, wxString());
     } else if (IsKey(key, L"BemerkungUTF8")) {
-        info = PropertyInfo(L"BemerkungUTF8", BemerkungUTF8, wxString());
+        info = PropertyInfo(L"BemerkungUTF8", remarkUTF8_, wxString());
         readOnly = !admin;
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
@@ -205,75 +208,75 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
     const std::int32_t value = descriptor.GetInt();
     bool normalise = false;
     if (IsKey(key, L"Shape")) {
-        if (CustomerMat && Shape == BorderShape::Rectangle && value != BorderShape::Rectangle)
+        if (customerMat_ && shape_ == BorderShape::Rectangle && value != BorderShape::Rectangle)
             ShowHintMessage(CustomerMatShapeHint, false, nullptr);
-        Shape = value;
+        shape_ = value;
         if (!IsAdminMode() && value != BorderShape::Rectangle)
-            GrindEdges = false;
+            grindEdges_ = false;
     } else if (IsKey(key, L"DXFFile")) {
         if (value >= 0) {
             const std::shared_ptr<ElementPanel> panel = GetPanel();
-            DXFFile = panel ? dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value)) : nullptr;
+            dxfFile_ = panel ? dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value)) : nullptr;
         }
     } else if (IsKey(key, L"RefPoint")) {
-        RefPoint = value;
+        refPoint_ = value;
     } else if (IsKey(key, L"Height")) {
-        Height = value;
+        height_ = value;
     } else if (IsKey(key, L"Width")) {
-        Width = value;
+        width_ = value;
     } else if (IsKey(key, L"CornerR")) {
-        CornerR = value;
+        cornerR_ = value;
     } else if (IsKey(key, L"CornerR2")) {
-        CornerR2 = value;
+        cornerR2_ = value;
     } else if (IsKey(key, L"CornerR3")) {
-        CornerR3 = value;
+        cornerR3_ = value;
     } else if (IsKey(key, L"CornerR4")) {
-        CornerR4 = value;
+        cornerR4_ = value;
     } else if (IsKey(key, L"BrushDir")) {
-        BrushDir = value;
+        brushDir_ = value;
     } else if (IsKey(key, L"CornerIdentical")) {
-        CornerIdentical = value != 0;
+        cornerIdentical_ = value != 0;
     } else if (IsKey(key, L"GrindEdges")) {
-        GrindEdges = value != 0;
+        grindEdges_ = value != 0;
     } else if (IsKey(key, L"PrintWhite")) {
-        PrintWhite = value != 0;
+        printWhite_ = value != 0;
         normalise = true;
     } else if (IsKey(key, L"CustomerMat")) {
-        if (!CustomerMat && value != 0 && Shape != BorderShape::Rectangle)
+        if (!customerMat_ && value != 0 && shape_ != BorderShape::Rectangle)
             ShowHintMessage(CustomerMatShapeHint, false, nullptr);
-        CustomerMat = value != 0;
+        customerMat_ = value != 0;
         normalise = true;
     } else if (IsKey(key, L"Remark")) {
-        Remark = descriptor.GetText(false);
+        remark_ = descriptor.GetText(false);
     } else if (IsKey(key, L"PrintUPWhite")) {
-        PrintUPWhite = value != 0;
-        if (PrintUPWhite) {
-            PrintFloodWhite = false;
-            PrintWhite = true;
+        printUPWhite_ = value != 0;
+        if (printUPWhite_) {
+            printFloodWhite_ = false;
+            printWhite_ = true;
         }
     } else if (IsKey(key, L"PrintFloodWhite")) {
-        PrintFloodWhite = value != 0;
-        if (PrintFloodWhite)
-            PrintUPWhite = false;
+        printFloodWhite_ = value != 0;
+        if (printFloodWhite_)
+            printUPWhite_ = false;
     } else if (IsKey(key, L"19InchSystem")) {
-        if (value == 1 && System19Inch != 1) {
-            Width = 483000;
-            Height = 132500;
-        } else if (value == 2 && System19Inch != 2) {
-            Width = 50460;
-            Height = 128400;
+        if (value == 1 && system19Inch_ != 1) {
+            width_ = 483000;
+            height_ = 132500;
+        } else if (value == 2 && system19Inch_ != 2) {
+            width_ = 50460;
+            height_ = 128400;
         }
     } else if (IsKey(key, L"19InchHeightUnits")) {
-        if (value > 0 && (System19Inch == 1 || System19Inch == 2)) {
-            const std::int32_t clearance = System19Inch == 1 ? PanelClearance : PlugInClearance;
+        if (value > 0 && (system19Inch_ == 1 || system19Inch_ == 2)) {
+            const std::int32_t clearance = system19Inch_ == 1 ? PanelClearance : PlugInClearance;
             const double hundredths = (static_cast<double>(value) * RackUnit - clearance) / 100.0;
-            Height = static_cast<std::int32_t>(std::round(hundredths)) * 100;
+            height_ = static_cast<std::int32_t>(std::round(hundredths)) * 100;
         }
     } else if (IsKey(key, L"19InchWidthUnits")) {
-        if (value > 0 && System19Inch == 2)
-            Width = value * PitchUnit - PitchClearance;
+        if (value > 0 && system19Inch_ == 2)
+            width_ = value * PitchUnit - PitchClearance;
     } else if (IsKey(key, L"Material")) {
-        const MaterialInfo* next = Materials ? Materials->FindMaterial(value) : nullptr;
+        const MaterialInfo* next = materials_ ? materials_->FindMaterial(value) : nullptr;
         const MaterialInfo* previous = CurrentMaterial();
         if (next) {
             if (next->Beschichtet == 1 && !(previous && previous->Beschichtet == 1))
@@ -281,24 +284,24 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
             if (next->OhneGarantie && previous && !previous->OhneGarantie)
                 ShowHintMessage(NoGuaranteeHint, false, nullptr);
         }
-        Material = value;
+        material_ = value;
         normalise = true;
     } else if (IsKey(key, L"MatColor")) {
-        MatColor = value;
+        matColor_ = value;
         UpdateMat(-1, -1);
         normalise = true;
     } else if (IsKey(key, L"Thickness")) {
-        Thickness = value;
+        thickness_ = value;
         normalise = true;
     } else if (IsKey(key, L"Engraving")) {
-        Engraving = value;
+        engraving_ = value;
         normalise = true;
     } else if (IsKey(key, L"BemerkungUTF8")) {
-        BemerkungUTF8 = value != 0;
+        remarkUTF8_ = value != 0;
         // The UTF-8 form holds every text; the 8-bit form keeps what its
         // character set holds.
-        if (!Remark.empty() && !BemerkungUTF8)
-            Remark = ThroughRecordCharset(Remark);
+        if (!remark_.empty() && !remarkUTF8_)
+            remark_ = ThroughRecordCharset(remark_);
         normalise = true;
     } else if (!IsKey(key, L"ReloadDXF") && !IsKey(key, L"ThicknessInch")) {
         normalise = true;
@@ -313,35 +316,35 @@ wxString Border::GetFileName(const wxString& key, wxWindow*)
     hvnContour* file = PickContourFile(GetPanel(), key);
     if (!file)
         return wxString();
-    DXFFile = file;
+    dxfFile_ = file;
     Update();
     return file->Name;
 }
 
 void Border::NormalisePrintOptions()
 {
-    if (CustomerMat || !MaterialPrintable()) {
-        PrintWhite = false;
-        PrintUPWhite = false;
-        PrintFloodWhite = false;
-    } else if (!PrintWhite) {
-        PrintUPWhite = false;
+    if (customerMat_ || !MaterialPrintable()) {
+        printWhite_ = false;
+        printUPWhite_ = false;
+        printFloodWhite_ = false;
+    } else if (!printWhite_) {
+        printUPWhite_ = false;
     }
 }
 
 const MaterialInfo* Border::CurrentMaterial() const
 {
-    return Materials ? Materials->FindMaterial(Material) : nullptr;
+    return materials_ ? materials_->FindMaterial(material_) : nullptr;
 }
 
 const MaterialColor* Border::CurrentColor() const
 {
-    return Materials ? Materials->FindColor(Material, MatColor) : nullptr;
+    return materials_ ? materials_->FindColor(material_, matColor_) : nullptr;
 }
 
 bool Border::MaterialPrintable() const
 {
-    return Materials && Materials->IsMaterialPrintable(Material);
+    return materials_ && materials_->IsMaterialPrintable(material_);
 }
 
 } // namespace Halvorn::PWCore

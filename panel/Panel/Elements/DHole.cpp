@@ -63,10 +63,10 @@ bool DHole::CopyData(const Element& source)
     const auto* other = dynamic_cast<const DHole*>(&source);
     if (!other)
         return false;
-    Diameter = other->Diameter;
-    Width = other->Width;
-    Height = other->Height;
-    Shape = other->Shape;
+    diameter_ = other->diameter_;
+    width_ = other->width_;
+    height_ = other->height_;
+    shape_ = other->shape_;
     autoTool_ = other->autoTool_;
     return true;
 }
@@ -75,12 +75,12 @@ void DHole::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::uint8_t block[SaveSize] = {};
     PutAutoToolRecordHead(block);
-    PutLittleEndian<std::int32_t>(block + 13, Diameter);
-    PutLittleEndian<std::int32_t>(block + 17, Width);
+    PutLittleEndian<std::int32_t>(block + 13, diameter_);
+    PutLittleEndian<std::int32_t>(block + 17, width_);
     PutLittleEndian<std::int32_t>(block + 21, angle_);
-    PutLittleEndian<std::int8_t>(block + 25, static_cast<std::int8_t>(Shape));
+    PutLittleEndian<std::int8_t>(block + 25, static_cast<std::int8_t>(shape_));
     PutLittleEndian<std::int32_t>(block + 27, toolDiameter_);
-    PutLittleEndian<std::int32_t>(block + 31, Height);
+    PutLittleEndian<std::int32_t>(block + 31, height_);
     writer.Write(block, sizeof block);
 }
 
@@ -89,12 +89,12 @@ void DHole::DoLoad(TCodeRead& reader, std::uint8_t)
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
     GetAutoToolRecordHead(block);
-    Diameter = GetLittleEndian<std::int32_t>(block + 13);
-    Width = GetLittleEndian<std::int32_t>(block + 17);
+    diameter_ = GetLittleEndian<std::int32_t>(block + 13);
+    width_ = GetLittleEndian<std::int32_t>(block + 17);
     angle_ = GetLittleEndian<std::int32_t>(block + 21);
-    Shape = GetLittleEndian<std::int8_t>(block + 25);
+    shape_ = GetLittleEndian<std::int8_t>(block + 25);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 27);
-    Height = GetLittleEndian<std::int32_t>(block + 31);
+    height_ = GetLittleEndian<std::int32_t>(block + 31);
     Update();
 }
 
@@ -112,25 +112,25 @@ void DHole::Update()
 void DHole::SetDefaultSize()
 {
     if (unitSystem_ == UnitInch) {
-        Diameter = 10160;
-        Width = 7620;
+        diameter_ = 10160;
+        width_ = 7620;
     } else {
-        Diameter = 10000;
-        Width = 8000;
+        diameter_ = 10000;
+        width_ = 8000;
     }
 }
 
 std::int32_t DHole::FindAutoTool(const ToolTable& tools) const
 {
-    if (Diameter == 0)
+    if (diameter_ == 0)
         return -1;
-    std::int32_t m = std::min(Diameter, Width);
-    if (Shape == 3)
-        m = std::min(m, Height);
+    std::int32_t m = std::min(diameter_, width_);
+    if (shape_ == 3)
+        m = std::min(m, height_);
     // What the flats leave of the circle: the distance from a flat to the
     // far side over the diameter.
-    const double ratio = static_cast<double>(m) / Diameter;
-    const double q = Shape <= 0 ? ratio : 0.5 + 0.5 * ratio;
+    const double ratio = static_cast<double>(m) / diameter_;
+    const double q = shape_ <= 0 ? ratio : 0.5 + 0.5 * ratio;
     std::int32_t largest = q >= 0.8 ? 3000 : q >= 0.7 ? 2500 : 2000;
     if (m >= WideOpening)
         largest = 3000;
@@ -143,15 +143,15 @@ bool DHole::IsEqual(const Element& other, std::int32_t tolerance) const
     if (!Element::IsEqual(other, tolerance))
         return false;
     const auto* hole = dynamic_cast<const DHole*>(&other);
-    if (!hole || Shape != hole->Shape)
+    if (!hole || shape_ != hole->shape_)
         return false;
-    if (!WithinTolerance(Width, hole->Width, tolerance) || !WithinTolerance(Diameter, hole->Diameter, tolerance) ||
+    if (!WithinTolerance(width_, hole->width_, tolerance) || !WithinTolerance(diameter_, hole->diameter_, tolerance) ||
         !WithinTolerance(toolDiameter_, hole->toolDiameter_, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
     // Two and four flats look the same after half a turn, one flat only
     // after a whole turn.
-    const long long period = Shape == 1 || Shape == 3 ? HalfTurn : Shape == 0 ? FullTurn : 0;
+    const long long period = shape_ == 1 || shape_ == 3 ? HalfTurn : shape_ == 0 ? FullTurn : 0;
     while (period != 0 && d > period)
         d -= period;
     return d <= tolerance;
@@ -164,17 +164,17 @@ void DHole::Scale(double xFactor, double yFactor)
         const bool quarter = angle_ % HalfTurn != 0;
         const double fx = quarter ? yFactor : xFactor;
         const double fy = quarter ? xFactor : yFactor;
-        Width = Round(Width * fx);
-        if (Shape == 3) {
-            Height = Round(Height * fy);
-            Diameter = Round(Diameter * (fx + fy) / 2.0);
+        width_ = Round(width_ * fx);
+        if (shape_ == 3) {
+            height_ = Round(height_ * fy);
+            diameter_ = Round(diameter_ * (fx + fy) / 2.0);
         } else {
-            Diameter = Round(Diameter * fy);
+            diameter_ = Round(diameter_ * fy);
         }
     } else {
-        Width = Round(Width * mean);
-        Height = Round(Height * mean);
-        Diameter = Round(Diameter * mean);
+        width_ = Round(width_ * mean);
+        height_ = Round(height_ * mean);
+        diameter_ = Round(diameter_ * mean);
     }
 }
 
@@ -191,14 +191,14 @@ std::optional<PropertyInfo> DHole::GetProperty(const wxString& key, bool include
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (IsKey(key, L"Diameter")) {
-        info = PropertyInfo(L"Diameter", LengthValue, Diameter, unit, wxString());
+        info = PropertyInfo(L"Diameter", LengthValue, diameter_, unit, wxString());
     } else if (IsKey(key, L"Width")) {
-        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+        info = PropertyInfo(L"Width", LengthValue, width_, unit, wxString());
     } else if (IsKey(key, L"Height")) {
-        info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
-        readOnly = Shape <= 1;
+        info = PropertyInfo(L"Height", LengthValue, height_, unit, wxString());
+        readOnly = shape_ <= 1;
     } else if (IsKey(key, L"Shape")) {
-        info = MakeChoiceProperty(L"Shape", Shape, ShapeChoices, GetPropertyDisplayName(L"DHoleShape"), wxString());
+        info = MakeChoiceProperty(L"Shape", shape_, ShapeChoices, GetPropertyDisplayName(L"DHoleShape"), wxString());
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
@@ -214,13 +214,13 @@ bool DHole::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     if (IsKey(key, L"Diameter"))
-        Diameter = value;
+        diameter_ = value;
     if (IsKey(key, L"Width"))
-        Width = value;
+        width_ = value;
     if (IsKey(key, L"Height"))
-        Height = value;
+        height_ = value;
     if (IsKey(key, L"Shape"))
-        Shape = value;
+        shape_ = value;
     if (IsKey(key, L"AutoTool"))
         autoTool_ = value != 0;
     if (IsKey(key, L"Tool"))

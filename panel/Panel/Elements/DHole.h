@@ -88,18 +88,39 @@ public:
 
     static constexpr std::uint32_t SaveSize = 39;
 
-    std::int32_t Diameter = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    std::int32_t Shape = 0;
+    // The circle's diameter, the width across the flats (the height across
+    // the upper and lower ones) and the shape (the number of flats); the
+    // caller runs Update.
+    std::int32_t GetDiameter() const { return diameter_; }
+    void SetDiameter(std::int32_t diameter) { diameter_ = diameter; }
+    std::int32_t GetWidth() const { return width_; }
+    void SetWidth(std::int32_t width) { width_ = width; }
+    std::int32_t GetHeight() const { return height_; }
+    void SetHeight(std::int32_t height) { height_ = height; }
+    std::int32_t GetDHoleShape() const { return shape_; }
+    void SetDHoleShape(std::int32_t shape) { shape_ = shape; }
 
     // Derived by UpdateForTool, micrometres: P1 where the upper rounding of
     // the right flat meets the circle, P2 where it meets the flat; P3 and P4
-    // the same for the right end of the upper flat (four flats).
-    Position P1, P2, P3, P4;
-    std::int32_t ToolRadius = 0;
-    bool RoundHoleEquivalent = false;
-    bool CutOutEquivalent = false;
+    // the same for the right end of the upper flat (four flats); the tool's
+    // radius, and whether the hole is milled as a round hole or a cut-out.
+    const Position& GetP1() const { return p1_; }
+    const Position& GetP2() const { return p2_; }
+    const Position& GetP3() const { return p3_; }
+    const Position& GetP4() const { return p4_; }
+    std::int32_t GetToolRadius() const { return toolRadius_; }
+    bool IsRoundHoleEquivalent() const { return roundHoleEquivalent_; }
+    bool IsCutOutEquivalent() const { return cutOutEquivalent_; }
+
+private:
+    std::int32_t diameter_ = 0;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::int32_t shape_ = 0;
+    Position p1_, p2_, p3_, p4_;
+    std::int32_t toolRadius_ = 0;
+    bool roundHoleEquivalent_ = false;
+    bool cutOutEquivalent_ = false;
 };
 
 } // namespace Halvorn::PWCore

@@ -14,7 +14,7 @@ std::optional<double> DHole::MillingPrice(MillingPricing& pricing) const
 {
     const MillingPrices& m = pricing.GetMillingPrices();
     const double f = pricing.DepthFactor(0, GetToolDiameter(), ToolKind::Cutter, pricing.GetPanelThickness(), true);
-    return Diameter * m.DBohrung / 1000000.0 * std::numbers::pi * f + m.DBohrungBasis;
+    return diameter_ * m.DBohrung / 1000000.0 * std::numbers::pi * f + m.DBohrungBasis;
 }
 
 PriceShare DHole::GetPriceShare() const
@@ -27,13 +27,13 @@ PriceLineText DHole::GetPriceLineText(std::int32_t panelThickness) const
     const LengthUnit unit = PriceLineUnit(*this);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     wxString text;
-    if (Shape == 3)
-        text = wxString::Format(wxGetTranslation(L"Vierfach: Ø%s %s x %s"), length(Diameter), length(Width),
-                                length(Height));
+    if (shape_ == 3)
+        text = wxString::Format(wxGetTranslation(L"Vierfach: Ø%s %s x %s"), length(diameter_), length(width_),
+                                length(height_));
     else
-        text =
-            wxString::Format(Shape == 1 ? wxGetTranslation(L"Doppelt: %s x %s") : wxGetTranslation(L"Einfach: %s x %s"),
-                             length(Diameter), length(Width));
+        text = wxString::Format(shape_ == 1 ? wxGetTranslation(L"Doppelt: %s x %s")
+                                            : wxGetTranslation(L"Einfach: %s x %s"),
+                                length(diameter_), length(width_));
     return {wxGetTranslation(L"D-Bohrung"), text};
 }
 

@@ -95,7 +95,7 @@ void EngravedElement::CheckPrinting(const ToolTable&)
     const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (panel && IsPrinted()) {
         const Border* outline = panel->GetBorder();
-        const MaterialList* materials = outline ? outline->Materials : nullptr;
+        const MaterialList* materials = outline ? outline->GetMaterials() : nullptr;
         if (materials && !materials->IsMaterialPrintable(panel->GetMaterial())) {
             RaiseMessage(6);
         } else if (panel->IsCustomerMaterial()) {
@@ -104,7 +104,7 @@ void EngravedElement::CheckPrinting(const ToolTable&)
             const bool white = UsesPureWhite();
             if (!panel->GetPrintWhite() && white)
                 RaiseMessage(5);
-            if (!white && outline && !outline->PrintUPWhite && !outline->PrintFloodWhite && materials &&
+            if (!white && outline && !outline->IsPrintUPWhite() && !outline->IsPrintFloodWhite() && materials &&
                 materials->IsColorPrintable(panel->GetMaterial(), panel->GetMaterialColor()))
                 RaiseMessage(9);
         }

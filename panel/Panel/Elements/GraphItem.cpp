@@ -70,15 +70,15 @@ GraphItem::~GraphItem()
 
 void GraphItem::ReturnPage()
 {
-    if (File && Page >= FirstOwnedPage)
-        File->PushPage(Page);
-    Page = 0;
+    if (file_ && page_ >= FirstOwnedPage)
+        file_->PushPage(page_);
+    page_ = 0;
 }
 
 void GraphItem::SetGraphFile(hvnGraphFile* file)
 {
     ReturnPage();
-    File = file;
+    file_ = file;
 }
 
 bool GraphItem::CopyData(const Element& source)
@@ -87,21 +87,21 @@ bool GraphItem::CopyData(const Element& source)
     if (!other)
         return false;
     ReturnPage();
-    File = other->File;
-    RefPoint = other->RefPoint;
-    ScalePP = other->ScalePP;
-    ScaleX = other->ScaleX;
-    ScaleY = other->ScaleY;
-    CropTop = other->CropTop;
-    CropRight = other->CropRight;
-    CropLeft = other->CropLeft;
-    CropBottom = other->CropBottom;
-    Mirror = other->Mirror;
+    file_ = other->file_;
+    refPoint_ = other->refPoint_;
+    scalePP_ = other->scalePP_;
+    scaleX_ = other->scaleX_;
+    scaleY_ = other->scaleY_;
+    cropTop_ = other->cropTop_;
+    cropRight_ = other->cropRight_;
+    cropLeft_ = other->cropLeft_;
+    cropBottom_ = other->cropBottom_;
+    mirror_ = other->mirror_;
     angle_ = other->angle_;
     position_ = other->position_;
     flags_ = other->flags_;
     unitSystem_ = other->unitSystem_;
-    PageSnapshot = other->PageSnapshot;
+    pageSnapshot_ = other->pageSnapshot_;
     return true;
 }
 
@@ -109,10 +109,10 @@ void GraphItem::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::int32_t reference = NoFile;
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    if (File && panel) {
-        const std::int32_t index = panel->GetGraphFiles().IndexOf(File);
-        if (File->SaveNumber != 0)
-            reference = File->SaveNumber;
+    if (file_ && panel) {
+        const std::int32_t index = panel->GetGraphFiles().IndexOf(file_);
+        if (file_->SaveNumber != 0)
+            reference = file_->SaveNumber;
         else if (index >= 0)
             reference = -index;
     }
@@ -121,17 +121,17 @@ void GraphItem::DoSave(TCodeWrite& writer, std::uint8_t) const
     PutLittleEndian<std::int32_t>(record + 4, static_cast<std::int32_t>(position_.y));
     PutLittleEndian<std::int32_t>(record + 8, flags_);
     record[12] = static_cast<std::uint8_t>(unitSystem_);
-    record[13] = static_cast<std::uint8_t>(RefPoint);
+    record[13] = static_cast<std::uint8_t>(refPoint_);
     PutLittleEndian<std::int32_t>(record + 14, angle_);
-    PutLittleEndian<std::int32_t>(record + 18, ScaleX);
-    PutLittleEndian<std::int32_t>(record + 22, ScaleY);
-    PutLittleEndian<std::int32_t>(record + 26, CropTop);
-    PutLittleEndian<std::int32_t>(record + 30, CropRight);
-    PutLittleEndian<std::int32_t>(record + 34, CropLeft);
-    PutLittleEndian<std::int32_t>(record + 38, CropBottom);
+    PutLittleEndian<std::int32_t>(record + 18, scaleX_);
+    PutLittleEndian<std::int32_t>(record + 22, scaleY_);
+    PutLittleEndian<std::int32_t>(record + 26, cropTop_);
+    PutLittleEndian<std::int32_t>(record + 30, cropRight_);
+    PutLittleEndian<std::int32_t>(record + 34, cropLeft_);
+    PutLittleEndian<std::int32_t>(record + 38, cropBottom_);
     PutLittleEndian<std::int32_t>(record + 42, reference);
-    record[46] = Mirror ? 1 : 0;
-    record[47] = ScalePP ? 1 : 0;
+    record[46] = mirror_ ? 1 : 0;
+    record[47] = scalePP_ ? 1 : 0;
     writer.Write(record, sizeof record);
 }
 
@@ -142,17 +142,17 @@ void GraphItem::DoLoad(TCodeRead& reader, std::uint8_t)
     position_ = Position(GetLittleEndian<std::int32_t>(record + 0), GetLittleEndian<std::int32_t>(record + 4));
     flags_ = GetLittleEndian<std::int32_t>(record + 8);
     unitSystem_ = static_cast<std::int8_t>(record[12]);
-    RefPoint = static_cast<std::int8_t>(record[13]);
+    refPoint_ = static_cast<std::int8_t>(record[13]);
     angle_ = GetLittleEndian<std::int32_t>(record + 14);
-    ScaleX = GetLittleEndian<std::int32_t>(record + 18);
-    ScaleY = GetLittleEndian<std::int32_t>(record + 22);
-    CropTop = GetLittleEndian<std::int32_t>(record + 26);
-    CropRight = GetLittleEndian<std::int32_t>(record + 30);
-    CropLeft = GetLittleEndian<std::int32_t>(record + 34);
-    CropBottom = GetLittleEndian<std::int32_t>(record + 38);
+    scaleX_ = GetLittleEndian<std::int32_t>(record + 18);
+    scaleY_ = GetLittleEndian<std::int32_t>(record + 22);
+    cropTop_ = GetLittleEndian<std::int32_t>(record + 26);
+    cropRight_ = GetLittleEndian<std::int32_t>(record + 30);
+    cropLeft_ = GetLittleEndian<std::int32_t>(record + 34);
+    cropBottom_ = GetLittleEndian<std::int32_t>(record + 38);
     const std::int32_t reference = GetLittleEndian<std::int32_t>(record + 42);
-    Mirror = record[46] != 0;
-    ScalePP = record[47] != 0;
+    mirror_ = record[46] != 0;
+    scalePP_ = record[47] != 0;
 
     hvnGraphFile* found = nullptr;
     if (const std::shared_ptr<ElementPanel> panel = GetPanel())
@@ -176,7 +176,7 @@ void GraphItem::MirrorX()
     if (angle >= 360000)
         angle -= 360000;
     SetAngle(angle);
-    Mirror = !Mirror;
+    mirror_ = !mirror_;
 }
 
 void GraphItem::Scale(double fx, double fy)
@@ -186,8 +186,8 @@ void GraphItem::Scale(double fx, double fy)
     double sx = 0.0;
     double sy = 0.0;
     if (GetAngle() % 180000 == 0) {
-        sx = std::trunc(ScaleX * fx);
-        sy = std::trunc(ScaleY * fy);
+        sx = std::trunc(scaleX_ * fx);
+        sy = std::trunc(scaleY_ * fy);
     } else {
         const double bw = std::trunc(size_.x * fx);
         const double bh = std::trunc(size_.y * fy);
@@ -198,11 +198,11 @@ void GraphItem::Scale(double fx, double fy)
         const double u = quarter ? 0.0 : std::fabs(std::cos(r));
         const double v = quarter ? 1.0 : std::fabs(std::sin(r));
         const double t = std::fabs(u * u - v * v);
-        const Halvorn::Point<double, 0u> page = File ? File->Document.PageSize : Halvorn::Point<double, 0u>();
+        const Halvorn::Point<double, 0u> page = file_ ? file_->Document.PageSize : Halvorn::Point<double, 0u>();
         const double fullW = page.x * 1000.0;
         const double fullH = page.y * 1000.0;
-        const double w0 = fullW - CropLeft - CropRight;
-        const double h0 = fullH - CropTop - CropBottom;
+        const double w0 = fullW - cropLeft_ - cropRight_;
+        const double h0 = fullH - cropTop_ - cropBottom_;
         // A graphic cropped to nothing has no scale that gives the box.
         if (!(w0 > 0.0) || !(h0 > 0.0))
             return;
@@ -222,9 +222,9 @@ void GraphItem::Scale(double fx, double fy)
             sx = std::trunc(w / w0 * 10000.0);
             sy = std::trunc(h / h0 * 10000.0);
         } else {
-            const double k = std::min(bw, bh) * 1.4142135623730951 / (w0 * ScaleX / 10000.0 + h0 * ScaleY / 10000.0);
-            sx = std::trunc(ScaleX * k);
-            sy = std::trunc(ScaleY * k);
+            const double k = std::min(bw, bh) * 1.4142135623730951 / (w0 * scaleX_ / 10000.0 + h0 * scaleY_ / 10000.0);
+            sx = std::trunc(scaleX_ * k);
+            sy = std::trunc(scaleY_ * k);
         }
     }
     const auto fits = [](double value) {
@@ -233,64 +233,64 @@ void GraphItem::Scale(double fx, double fy)
     };
     if (!fits(sx) || !fits(sy))
         return;
-    ScaleX = static_cast<std::int32_t>(sx);
-    ScaleY = static_cast<std::int32_t>(sy);
+    scaleX_ = static_cast<std::int32_t>(sx);
+    scaleY_ = static_cast<std::int32_t>(sy);
 }
 
 bool GraphItem::IsFreelyScalable() const
 {
-    return GetAngle() % 90000 == 0 && !ScalePP;
+    return GetAngle() % 90000 == 0 && !scalePP_;
 }
 
 Halvorn::PdfPlacement GraphItem::GetPagePlacement() const
 {
     const auto points = [](std::int32_t micrometres) { return micrometres / 25400.0 * 72.0; };
     Halvorn::PdfPlacement placement;
-    placement.CropLeft = points(CropLeft);
-    placement.CropTop = points(CropTop);
-    placement.CropBottom = points(CropBottom);
-    placement.CropRight = points(CropRight);
-    placement.ScaleX = ScaleX / 10000.0;
-    placement.ScaleY = ScaleY / 10000.0;
-    placement.Mirror = Mirror;
+    placement.CropLeft = points(cropLeft_);
+    placement.CropTop = points(cropTop_);
+    placement.CropBottom = points(cropBottom_);
+    placement.CropRight = points(cropRight_);
+    placement.ScaleX = scaleX_ / 10000.0;
+    placement.ScaleY = scaleY_ / 10000.0;
+    placement.Mirror = mirror_;
     placement.Rotation = GetAngle() / 1000.0 * std::numbers::pi / 180.0;
     return placement;
 }
 
 void GraphItem::Update()
 {
-    if (!File) {
+    if (!file_) {
         size_ = Position(0, 0);
         return;
     }
-    if (ScalePP)
-        ScaleY = ScaleX;
-    if (Page == 0)
-        Page = File->PopPage();
+    if (scalePP_)
+        scaleY_ = scaleX_;
+    if (page_ == 0)
+        page_ = file_->PopPage();
     const Halvorn::PdfPlacement placement = GetPagePlacement();
-    Halvorn::PdfDocument& document = File->Document;
-    const bool changed = document.SetPlacement(Page, placement);
-    const Halvorn::Point<double, 0u> placed = document.GetPlacedSize(Page);
+    Halvorn::PdfDocument& document = file_->Document;
+    const bool changed = document.SetPlacement(page_, placement);
+    const Halvorn::Point<double, 0u> placed = document.GetPlacedSize(page_);
     // The snapshot's page 1 is the element's page as placed.
-    if (changed || PageSnapshot.GetBuffer() != document.GetBuffer())
-        PageSnapshot = Halvorn::PdfDocument::CopyForKey(document, Page);
+    if (changed || pageSnapshot_.GetBuffer() != document.GetBuffer())
+        pageSnapshot_ = Halvorn::PdfDocument::CopyForKey(document, page_);
     size_ =
         Position(Halvorn::Detail::RoundToInt32(placed.x * 1000.0), Halvorn::Detail::RoundToInt32(placed.y * 1000.0));
     NotifyChanged();
 
     const Halvorn::Point<double, 0u> page = document.PageSize;
-    CroppedSize = Position(Halvorn::Detail::RoundToInt32(page.x * 1000.0) - CropLeft - CropRight,
-                           Halvorn::Detail::RoundToInt32(page.y * 1000.0) - CropTop - CropBottom);
-    if (RefPoint == 10 || (RefPoint >= 0 && RefPoint <= 4)) {
+    croppedSize_ = Position(Halvorn::Detail::RoundToInt32(page.x * 1000.0) - cropLeft_ - cropRight_,
+                            Halvorn::Detail::RoundToInt32(page.y * 1000.0) - cropTop_ - cropBottom_);
+    if (refPoint_ == 10 || (refPoint_ >= 0 && refPoint_ <= 4)) {
         // The cropped, scaled graphic about its reference point, mirrored in
         // x about it, then turned: the lower-left corner of its box.
-        const double w = CroppedSize.x * (ScaleX / 10000.0);
-        const double h = CroppedSize.y * (ScaleY / 10000.0);
-        const bool right = RefPoint == 3 || RefPoint == 4;
-        const bool top = RefPoint == 1 || RefPoint == 4;
+        const double w = croppedSize_.x * (scaleX_ / 10000.0);
+        const double h = croppedSize_.y * (scaleY_ / 10000.0);
+        const bool right = refPoint_ == 3 || refPoint_ == 4;
+        const bool top = refPoint_ == 1 || refPoint_ == 4;
         double left = right ? -w : 0.0;
         double bottom = top ? -h : 0.0;
-        if (RefPoint == 2) {
+        if (refPoint_ == 2) {
             left = -w / 2.0;
             bottom = -h / 2.0;
         }
@@ -300,33 +300,33 @@ void GraphItem::Update()
         double minY = minX;
         for (const double x : {left, left + w})
             for (const double y : {bottom, bottom + h}) {
-                const double mx = Mirror ? -x : x;
+                const double mx = mirror_ ? -x : x;
                 minX = std::min(minX, mx * c - y * sn);
                 minY = std::min(minY, mx * sn + y * c);
             }
-        PlacementOffset = Position(Halvorn::Detail::RoundToInt32(minX), Halvorn::Detail::RoundToInt32(minY));
+        placementOffset_ = Position(Halvorn::Detail::RoundToInt32(minX), Halvorn::Detail::RoundToInt32(minY));
     }
-    refOffset_ = Position(-PlacementOffset.x, -PlacementOffset.y);
-    turnedMin_ = PlacementOffset;
-    turnedMax_ = Position(PlacementOffset.x + size_.x, PlacementOffset.y + size_.y);
+    refOffset_ = Position(-placementOffset_.x, -placementOffset_.y);
+    turnedMin_ = placementOffset_;
+    turnedMax_ = Position(placementOffset_.x + size_.x, placementOffset_.y + size_.y);
     RebuildSurfaceCache();
 }
 
 hvnGraphFile* GraphItem::GetGraphFileObject(bool archive) const
 {
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    if (!File || !panel)
+    if (!file_ || !panel)
         return nullptr;
-    File->InUse = true;
-    File->External = archive || (!File->ExternalStored && !panel->GetSettings().GraphicsInFile);
-    return File;
+    file_->InUse = true;
+    file_->External = archive || (!file_->ExternalStored && !panel->GetSettings().GraphicsInFile);
+    return file_;
 }
 
 void GraphItem::ForgetFile(const hvnFreeFormFile& file)
 {
-    if (File == &file) {
-        File = nullptr;
-        Page = 0;
+    if (file_ == &file) {
+        file_ = nullptr;
+        page_ = 0;
     }
 }
 
@@ -362,36 +362,36 @@ std::optional<PropertyInfo> GraphItem::GetProperty(const wxString& key, bool inc
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool inactive = false;
     if (IsKey(key, L"File")) {
-        const std::int32_t index = panel && File ? panel->GetGraphFiles().IndexOf(File) : -1;
+        const std::int32_t index = panel && file_ ? panel->GetGraphFiles().IndexOf(file_) : -1;
         info = PropertyInfo(L"File", IndexChoice, index, panel ? panel->GetGraphFiles().GetNameList() : wxString(),
                             wxString());
     } else if (IsKey(key, L"RefPoint")) {
-        info =
-            MakeChoiceProperty(L"RefPoint", RefPoint, RefPointValues, GetPropertyDisplayName("RefGfxList"), wxString());
+        info = MakeChoiceProperty(L"RefPoint", refPoint_, RefPointValues, GetPropertyDisplayName("RefGfxList"),
+                                  wxString());
     } else if (IsKey(key, L"ScalePP")) {
-        info = PropertyInfo(L"ScalePP", ScalePP, wxString());
+        info = PropertyInfo(L"ScalePP", scalePP_, wxString());
     } else if (IsKey(key, L"ScaleX")) {
-        info = PropertyInfo(L"ScaleX", TenThousandths, ScaleX * 100, L"%", wxString());
+        info = PropertyInfo(L"ScaleX", TenThousandths, scaleX_ * 100, L"%", wxString());
     } else if (IsKey(key, L"ScaleY")) {
-        info = PropertyInfo(L"ScaleY", TenThousandths, ScaleY * 100, L"%", wxString());
-        inactive = ScalePP;
+        info = PropertyInfo(L"ScaleY", TenThousandths, scaleY_ * 100, L"%", wxString());
+        inactive = scalePP_;
     } else if (IsKey(key, L"CropTop")) {
-        info = PropertyInfo(L"CropTop", LengthValue, CropTop, unit, wxString());
+        info = PropertyInfo(L"CropTop", LengthValue, cropTop_, unit, wxString());
     } else if (IsKey(key, L"CropRight")) {
-        info = PropertyInfo(L"CropRight", LengthValue, CropRight, unit, wxString());
+        info = PropertyInfo(L"CropRight", LengthValue, cropRight_, unit, wxString());
     } else if (IsKey(key, L"CropLeft")) {
-        info = PropertyInfo(L"CropLeft", LengthValue, CropLeft, unit, wxString());
+        info = PropertyInfo(L"CropLeft", LengthValue, cropLeft_, unit, wxString());
     } else if (IsKey(key, L"CropBottom")) {
-        info = PropertyInfo(L"CropBottom", LengthValue, CropBottom, unit, wxString());
+        info = PropertyInfo(L"CropBottom", LengthValue, cropBottom_, unit, wxString());
     } else if (IsKey(key, L"Mirror")) {
-        info = PropertyInfo(L"Mirror", Mirror, wxString());
+        info = PropertyInfo(L"Mirror", mirror_, wxString());
     } else if (IsKey(key, L"ExternalLoadPath")) {
-        const bool shown = IsAdminMode() && File && File->ExternalStored;
-        info = PropertyInfo(L"ExternalLoadPath", TextValue, shown ? File->GetCachePath() : wxString(), wxString());
+        const bool shown = IsAdminMode() && file_ && file_->ExternalStored;
+        info = PropertyInfo(L"ExternalLoadPath", TextValue, shown ? file_->GetCachePath() : wxString(), wxString());
         inactive = !shown;
     } else if (IsKey(key, L"HasGraphFile")) {
-        info = PropertyInfo(L"HasGraphFile", File == nullptr, wxString());
-        inactive = File == nullptr;
+        info = PropertyInfo(L"HasGraphFile", file_ == nullptr, wxString());
+        inactive = file_ == nullptr;
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, inactive);
 }
@@ -407,23 +407,23 @@ bool GraphItem::SetProperty(const PropertyInfo& descriptor)
         if (const std::shared_ptr<ElementPanel> panel = GetPanel())
             SetGraphFile(dynamic_cast<hvnGraphFile*>(panel->GetGraphFiles().GetFile(value)));
     } else if (IsKey(key, L"RefPoint")) {
-        RefPoint = value;
+        refPoint_ = value;
     } else if (IsKey(key, L"ScalePP")) {
-        ScalePP = value != 0;
+        scalePP_ = value != 0;
     } else if (IsKey(key, L"ScaleX")) {
-        ScaleX = value / 100;
+        scaleX_ = value / 100;
     } else if (IsKey(key, L"ScaleY")) {
-        ScaleY = value / 100;
+        scaleY_ = value / 100;
     } else if (IsKey(key, L"CropTop")) {
-        CropTop = value;
+        cropTop_ = value;
     } else if (IsKey(key, L"CropRight")) {
-        CropRight = value;
+        cropRight_ = value;
     } else if (IsKey(key, L"CropLeft")) {
-        CropLeft = value;
+        cropLeft_ = value;
     } else if (IsKey(key, L"CropBottom")) {
-        CropBottom = value;
+        cropBottom_ = value;
     } else if (IsKey(key, L"Mirror")) {
-        Mirror = value != 0;
+        mirror_ = value != 0;
     }
     return true;
 }

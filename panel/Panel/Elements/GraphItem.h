@@ -127,29 +127,65 @@ public:
     // The file reference of a graphic without file.
     static constexpr std::int32_t NoFile = 2147483647;
 
-    hvnGraphFile* File = nullptr;
-    std::int32_t RefPoint = 0;
-    bool ScalePP = false;
-    // 1/10000: 10000 is 100 %.
-    std::int32_t ScaleX = 10000;
-    std::int32_t ScaleY = 10000;
-    std::int32_t CropTop = 0;
-    std::int32_t CropRight = 0;
-    std::int32_t CropLeft = 0;
-    std::int32_t CropBottom = 0;
-    bool Mirror = false;
-    // Derived: the imported graphic less the crops, unscaled.
-    Halvorn::Point<long, 3u> CroppedSize;
-    // Derived: the lower-left corner of the element's box from its position.
-    Halvorn::Point<long, 3u> PlacementOffset;
-    // The element's page of the file's document; 0 none yet.
-    std::int32_t Page = 0;
-    // The element's copy of the file's document.
-    Halvorn::PdfDocument PageSnapshot;
+    // The imported file the graphic shows (null for none).
+    hvnGraphFile* GetGraphFile() const { return file_; }
+    // Points the graphic at the file without giving its page back to the
+    // old one: for an old file that is moved away or about to go.
+    void RepointGraphFile(hvnGraphFile* file) { file_ = file; }
+    // The reference point kind the graphic is placed by.
+    std::int32_t GetRefPoint() const { return refPoint_; }
+    void SetRefPoint(std::int32_t kind) { refPoint_ = kind; }
+    // Whether x and y scale together, and the scales in 1/10000 (10000 is
+    // 100 %); the caller runs Update.
+    bool IsScalePP() const { return scalePP_; }
+    void SetScalePP(bool together) { scalePP_ = together; }
+    std::int32_t GetScaleX() const { return scaleX_; }
+    std::int32_t GetScaleY() const { return scaleY_; }
+    void SetScale(std::int32_t x, std::int32_t y)
+    {
+        scaleX_ = x;
+        scaleY_ = y;
+    }
+    // What is cut off the graphic at each side, unscaled; the caller runs
+    // Update.
+    std::int32_t GetCropTop() const { return cropTop_; }
+    std::int32_t GetCropRight() const { return cropRight_; }
+    std::int32_t GetCropLeft() const { return cropLeft_; }
+    std::int32_t GetCropBottom() const { return cropBottom_; }
+    void SetCropTop(std::int32_t crop) { cropTop_ = crop; }
+    void SetCropRight(std::int32_t crop) { cropRight_ = crop; }
+    void SetCropLeft(std::int32_t crop) { cropLeft_ = crop; }
+    void SetCropBottom(std::int32_t crop) { cropBottom_ = crop; }
+    // Whether the graphic is mirrored.
+    bool IsMirrored() const { return mirror_; }
+    void SetMirrored(bool mirrored) { mirror_ = mirrored; }
+    // Derived by Update: the imported graphic less the crops, unscaled, and
+    // the lower-left corner of the element's box from its position.
+    const Halvorn::Point<long, 3u>& GetCroppedSize() const { return croppedSize_; }
+    const Halvorn::Point<long, 3u>& GetPlacementOffset() const { return placementOffset_; }
+    // The element's page of the file's document (0 none yet) and its copy
+    // of the file's document.
+    std::int32_t GetPage() const { return page_; }
+    const Halvorn::PdfDocument& GetPageSnapshot() const { return pageSnapshot_; }
 
 private:
     // Gives the page back to the file when it is one an element owns.
     void ReturnPage();
+
+    hvnGraphFile* file_ = nullptr;
+    std::int32_t refPoint_ = 0;
+    bool scalePP_ = false;
+    std::int32_t scaleX_ = 10000;
+    std::int32_t scaleY_ = 10000;
+    std::int32_t cropTop_ = 0;
+    std::int32_t cropRight_ = 0;
+    std::int32_t cropLeft_ = 0;
+    std::int32_t cropBottom_ = 0;
+    bool mirror_ = false;
+    Halvorn::Point<long, 3u> croppedSize_;
+    Halvorn::Point<long, 3u> placementOffset_;
+    std::int32_t page_ = 0;
+    Halvorn::PdfDocument pageSnapshot_;
 };
 
 } // namespace Halvorn::PWCore

@@ -26,35 +26,35 @@ DisplayFlags GraphItem::GetDisplayFlags() const
 
 ElementDecoration GraphItem::GetDecoration() const
 {
-    if (!File)
+    if (!file_)
         return {};
-    const Halvorn::PdfDocument& document = File->Document;
+    const Halvorn::PdfDocument& document = file_->Document;
     DecorationGraphic graphic;
     graphic.document = &document;
-    graphic.snapshot = &PageSnapshot;
+    graphic.snapshot = &pageSnapshot_;
     graphic.element = this;
-    graphic.page = Page;
+    graphic.page = page_;
     graphic.rotation = GetAngle() / 1000.0 * std::numbers::pi / 180.0;
     graphic.size = size_;
-    graphic.placementOffset = PlacementOffset;
-    graphic.contentHash = File->ContentHash;
+    graphic.placementOffset = placementOffset_;
+    graphic.contentHash = file_->ContentHash;
 
     // The crop window on page 1, in millimetres.
-    const Halvorn::Point<double, 0u> nearCorner(CropLeft / 1000.0, CropBottom / 1000.0);
-    const Halvorn::Point<double, 0u> farCorner(document.PageSize.x - CropRight / 1000.0,
-                                               document.PageSize.y - CropTop / 1000.0);
+    const Halvorn::Point<double, 0u> nearCorner(cropLeft_ / 1000.0, cropBottom_ / 1000.0);
+    const Halvorn::Point<double, 0u> farCorner(document.PageSize.x - cropRight_ / 1000.0,
+                                               document.PageSize.y - cropTop_ / 1000.0);
     const double cw = std::fabs(farCorner.x - nearCorner.x);
     const double ch = std::fabs(farCorner.y - nearCorner.y);
-    const double sx = (Mirror ? -ScaleX : ScaleX) / 10000.0;
-    const double sy = ScaleY / 10000.0;
+    const double sx = (mirror_ ? -scaleX_ : scaleX_) / 10000.0;
+    const double sy = scaleY_ / 10000.0;
     const double x1 = sx * cw;
     const double y1 = sy * ch;
     // The reference point to the origin.
     double tx = 0.0;
     double ty = 0.0;
-    switch (RefPoint) {
+    switch (refPoint_) {
     case 1:
-        tx = -(Mirror ? std::max(0.0, x1) : std::min(0.0, x1));
+        tx = -(mirror_ ? std::max(0.0, x1) : std::min(0.0, x1));
         ty = -std::max(0.0, y1);
         break;
     case 2:
@@ -62,11 +62,11 @@ ElementDecoration GraphItem::GetDecoration() const
         ty = -(0.0 + y1) / 2.0;
         break;
     case 3:
-        tx = -(Mirror ? std::min(0.0, x1) : std::max(0.0, x1));
+        tx = -(mirror_ ? std::min(0.0, x1) : std::max(0.0, x1));
         ty = -std::min(0.0, y1);
         break;
     case 4:
-        tx = -(Mirror ? std::min(0.0, x1) : std::max(0.0, x1));
+        tx = -(mirror_ ? std::min(0.0, x1) : std::max(0.0, x1));
         ty = -std::max(0.0, y1);
         break;
     default:
@@ -75,7 +75,7 @@ ElementDecoration GraphItem::GetDecoration() const
     Halvorn::PdfBuffers::PdfDocument bytes;
     bytes.data = std::const_pointer_cast<std::uint8_t[]>(document.GetBuffer());
     bytes.size = document.GetSize();
-    bytes.crc = File->ContentHash;
+    bytes.crc = file_->ContentHash;
     graphic.image.emplace(bytes, 1, Halvorn::Rect<double, 0u>(nearCorner, farCorner),
                           Halvorn::Transformation::FromAffine(sx, 0.0, 0.0, sy, tx, ty));
     return graphic;
@@ -83,11 +83,11 @@ ElementDecoration GraphItem::GetDecoration() const
 
 bool GraphItem::IsBlank() const
 {
-    if (Page == 0)
+    if (page_ == 0)
         return false;
     // Only page 1 is looked at: the other elements' pages of the snapshot
     // are left out rather than drawn for nothing.
-    Halvorn::PdfDocument placed = PageSnapshot;
+    Halvorn::PdfDocument placed = pageSnapshot_;
     std::erase_if(placed.Placements, [](const auto& entry) { return entry.first != 1; });
     std::erase_if(placed.PlacedSizes, [](const auto& entry) { return entry.first != 1; });
     Halvorn::DynaPDFInstance instance;

@@ -24,7 +24,7 @@ PriceLineText GraphItem::GetPriceLineText(std::int32_t panelThickness) const
     const LengthUnit unit = PriceLineUnit(*this);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
     return {wxGetTranslation(L"Druck-Element"), wxString::Format(wxGetTranslation(L"Datei: %s, Größe: %s x %s"),
-                                                                 File ? PriceLineFileName(File->Name) : wxString(),
+                                                                 file_ ? PriceLineFileName(file_->Name) : wxString(),
                                                                  length(static_cast<std::int32_t>(GetSize().x)),
                                                                  length(static_cast<std::int32_t>(GetSize().y)))};
 }

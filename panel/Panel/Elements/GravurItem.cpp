@@ -40,7 +40,7 @@ constexpr std::int32_t ReverseSideHint = 10013;
 std::int32_t NewColourIndex(const EngraveColors& colours, const ElementPanel* panel)
 {
     const Border* outline = panel ? panel->GetBorder() : nullptr;
-    std::int32_t index = outline ? colours.DefaultIndexFor(ColorOfWord(outline->ColorValue)) : -1;
+    std::int32_t index = outline ? colours.DefaultIndexFor(ColorOfWord(outline->GetColorValue())) : -1;
     if (index < 0 && !colours.empty())
         index = 0;
     return index;

@@ -124,7 +124,7 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     std::int32_t index = colours.IndexOfNumber(0);
     const std::shared_ptr<ElementPanel> owner = GetPanel();
     if (const Border* outline = owner ? owner->GetBorder() : nullptr)
-        index = colours.DefaultIndexFor(ColorOfWord(outline->ColorValue));
+        index = colours.DefaultIndexFor(ColorOfWord(outline->GetColorValue()));
     if (index < 0)
         index = 0;
     if (static_cast<std::size_t>(index) < colours.size()) {
@@ -370,7 +370,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
     } else if (IsKey(key, L"SerialInfo")) {
         const std::shared_ptr<ElementPanel> panel = GetPanel();
         const Border* outline = panel ? panel->GetBorder() : nullptr;
-        info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->SerialInfo : wxString(), wxString());
+        info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->GetSerialInfo() : wxString(), wxString());
         readOnly = !IsAdminMode();
     } else if (IsKey(key, L"OHeight")) {
         info = PropertyInfo(L"OHeight", LengthValue, oHeight_, unit, wxString());

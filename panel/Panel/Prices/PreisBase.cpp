@@ -168,16 +168,16 @@ void TPreis::AddMaterialRows(bool coated)
     const Border* border = PricedPanel->GetBorder();
     if (!border)
         return;
-    const std::int32_t t = border->Thickness;
+    const std::int32_t t = border->GetThickness();
     PanelThickness = t;
     const wxString description =
-        wxString::Format("%.1f mm %s / %s", t / 1000.0, border->MaterialName, border->ColorName);
+        wxString::Format("%.1f mm %s / %s", t / 1000.0, border->GetMaterialName(), border->GetColorName());
     const double area =
-        (border->Width / 1000.0 + prices.MaterialOffset) * (border->Height / 1000.0 + prices.MaterialOffset);
+        (border->GetWidth() / 1000.0 + prices.MaterialOffset) * (border->GetHeight() / 1000.0 + prices.MaterialOffset);
     if (!CustomerMaterial) {
         const double p = factor * prices.MaterialFaktor *
-                         (border->PreisVolumen * (t * area / 1000.0) / 1000.0 / 1000.0 / 1000.0 +
-                          border->PreisFlaeche * area / 1000.0 / 10000.0 + border->PreisBasis / 1000.0);
+                         (border->GetPreisVolumen() * (t * area / 1000.0) / 1000.0 / 1000.0 / 1000.0 +
+                          border->GetPreisFlaeche() * area / 1000.0 / 10000.0 + border->GetPreisBasis() / 1000.0);
         CategorySums[PriceCategory::Material] = AddTableRow(wxGetTranslation(L"Material"), nullptr, description, p);
     }
     InfillLengthSum = InfillAreaSum = 0;
@@ -223,8 +223,8 @@ void TPreis::WriteHtmlLine(const wxString& text)
 std::set<std::int32_t> TPreis::CollectSpecialColors() const
 {
     std::set<std::int32_t> numbers;
-    if (const Border* border = PricedPanel->GetBorder(); border && SpecialColors::IsSpecialColor(border->MatColor))
-        numbers.insert(border->MatColor);
+    if (const Border* border = PricedPanel->GetBorder(); border && SpecialColors::IsSpecialColor(border->GetMatColor()))
+        numbers.insert(border->GetMatColor());
     for (std::int32_t colour : UsedColours)
         if (SpecialColors::IsSpecialColor(colour))
             numbers.insert(colour);

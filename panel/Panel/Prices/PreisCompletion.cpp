@@ -191,8 +191,8 @@ void TPreis::FinishPriceSheet()
     }
     const Border* border = PricedPanel->GetBorder();
     if (BackSideWork && border) {
-        const double price = ((border->Width / 1000.0 + prices.MaterialOffset) *
-                              (border->Height / 1000.0 + prices.MaterialOffset) * prices.RueckseiteFlaeche) /
+        const double price = ((border->GetWidth() / 1000.0 + prices.MaterialOffset) *
+                              (border->GetHeight() / 1000.0 + prices.MaterialOffset) * prices.RueckseiteFlaeche) /
                                  10000.0 +
                              prices.RueckseiteBasis;
         CategorySums[PriceCategory::ReverseSide] =
@@ -200,7 +200,7 @@ void TPreis::FinishPriceSheet()
     }
     if (FrontAfterFinish || BackAfterFinish)
         AddAfterFinishRow();
-    if (border && border->GrindEdges)
+    if (border && border->IsGrindEdges())
         CategorySums[PriceCategory::AfterFinishing] += AddTableRow(
             wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Kantenschleifen"), prices.Kantenschleifen);
     std::vector<wxString> perOrderNotices;

@@ -58,9 +58,9 @@ double SpecialProcessing::ComputePrice(const SpecialProcessing& entry, const Ele
     if (!outline)
         return 0.0;
     const std::map<wxString, double> variables = {
-        {"PH", outline->Height / 1000.0},
-        {"PW", outline->Width / 1000.0},
-        {"PT", outline->Thickness / 1000.0},
+        {"PH", outline->GetHeight() / 1000.0},
+        {"PW", outline->GetWidth() / 1000.0},
+        {"PT", outline->GetThickness() / 1000.0},
     };
     return Halvorn::EvaluateExpression(entry.Price, &variables) * GlobalSettings.PriceFactor;
 }

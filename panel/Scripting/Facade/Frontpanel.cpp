@@ -73,7 +73,7 @@ Frontpanel::Frontpanel(const wxString& name_, double thickness, double width, do
     panel->PlaceNewElement(std::move(made), Position(0, 0));
     outline->SetUnitSystem(UnitMillimeter);
     outline->SetDefaultSize();
-    outline->Thickness = 3000;
+    outline->SetThickness(3000);
     SetIntProperty(*outline, "Width", Thousandths(width));
     SetIntProperty(*outline, "Height", Thousandths(height));
     panel->GetUndoHistory().ClearUndo();
@@ -108,19 +108,19 @@ Halvorn::PWCore::Border* Frontpanel::Outline() const
 double Frontpanel::Thickness() const
 {
     const Halvorn::PWCore::Border* outline = Outline();
-    return outline ? outline->Thickness / 1000.0 : 0;
+    return outline ? outline->GetThickness() / 1000.0 : 0;
 }
 
 double Frontpanel::Width() const
 {
     const Halvorn::PWCore::Border* outline = Outline();
-    return outline ? outline->Width / 1000.0 : 0;
+    return outline ? outline->GetWidth() / 1000.0 : 0;
 }
 
 double Frontpanel::Height() const
 {
     const Halvorn::PWCore::Border* outline = Outline();
-    return outline ? outline->Height / 1000.0 : 0;
+    return outline ? outline->GetHeight() / 1000.0 : 0;
 }
 
 void Frontpanel::SetThickness(double millimetres)
@@ -134,7 +134,7 @@ void Frontpanel::SetThickness(double millimetres)
         wxGetTranslation(L"Meldungen beim Setzen der Dicke:"));
     panel->CheckThicknessChange(thickness);
     if (Halvorn::PWCore::Border* outline = Outline())
-        outline->Thickness = thickness;
+        outline->SetThickness(thickness);
 }
 
 void Frontpanel::SetWidth(double millimetres)

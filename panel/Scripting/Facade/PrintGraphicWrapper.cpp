@@ -64,13 +64,13 @@ PrintGraphic::~PrintGraphic()
 {
     if (!added && element != nullptr && !element->GetPanel())
         if (auto* graphic = dynamic_cast<Halvorn::PWCore::GraphItem*>(element))
-            graphic->File = nullptr;
+            graphic->RepointGraphFile(nullptr);
 }
 
 hvnGraphFile* PrintGraphic::File() const
 {
     const auto* graphic = dynamic_cast<const Halvorn::PWCore::GraphItem*>(element);
-    return graphic ? graphic->File : nullptr;
+    return graphic ? graphic->GetGraphFile() : nullptr;
 }
 
 void PrintGraphic::AddTo(Frontpanel& source, Frontpanel& target)
@@ -80,8 +80,8 @@ void PrintGraphic::AddTo(Frontpanel& source, Frontpanel& target)
         return;
     // The moved file may be destroyed for an equal one of the target: the
     // graphic refers to the one kept before anything reads it.
-    Graphic(element).File = dynamic_cast<hvnGraphFile*>(
-        MoveImportedFile(file, source.panel->GetGraphFiles(), target.panel->GetGraphFiles()));
+    Graphic(element).RepointGraphFile(dynamic_cast<hvnGraphFile*>(
+        MoveImportedFile(file, source.panel->GetGraphFiles(), target.panel->GetGraphFiles())));
     Element::AddTo(source, target);
     const std::int32_t index = target.panel->GetGraphFiles().IndexOf(File());
     if (index != -1)

@@ -60,8 +60,8 @@ std::optional<PanelRectangle> OutlineRectangle(const Halvorn::PWCore::Platte& pa
     PanelRectangle rectangle{};
     rectangle.left = static_cast<std::int64_t>(position.x) - offset.x;
     rectangle.bottom = static_cast<std::int64_t>(position.y) - offset.y;
-    rectangle.right = rectangle.left + outline->Width;
-    rectangle.top = rectangle.bottom + outline->Height;
+    rectangle.right = rectangle.left + outline->GetWidth();
+    rectangle.top = rectangle.bottom + outline->GetHeight();
     if (rectangle.right <= rectangle.left || rectangle.top <= rectangle.bottom)
         return std::nullopt;
     return rectangle;

@@ -33,10 +33,9 @@ std::shared_ptr<Platte> PanelWithHole()
 {
     auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
+    outline->SetSize(100000, 50000);
     outline->Update();
-    outline->ColorValue = 0xFFC0A080u; // alpha, red, green, blue
+    outline->SetColorValue(0xFFC0A080u); // alpha, red, green, blue
     auto hole = std::make_unique<Hole>(panel);
     hole->SetDiameter(10000);
     hole->SetPosition({50000, 25000});

@@ -121,8 +121,8 @@ try {
         ShapeTree tree;
         ShapeTree::Node* node = tree.Insert(tree.Root(), ShapeContainer{rect, false});
         auto* outline = static_cast<Border*>(model.MakeBorder(*node));
-        EXPECT_EQ(outline->Width, c.width);
-        EXPECT_EQ(outline->CornerR, c.outlineCorner) << c.radius;
+        EXPECT_EQ(outline->GetWidth(), c.width);
+        EXPECT_EQ(outline->GetCornerR(), c.outlineCorner) << c.radius;
         EXPECT_EQ(model.Origin, P(10, 0));
     }
 } catch (const Goof& error) {
@@ -179,8 +179,8 @@ TEST(ElementDerivation, OutlineOnlyTakesTheLargestBox)
     ASSERT_EQ(elements.size(), 1u);
     ASSERT_EQ(elements[0]->GetType(), 2u);
     const auto* outline = static_cast<Border*>(elements[0]);
-    EXPECT_EQ(outline->Width, 50000);
-    EXPECT_EQ(outline->Height, 30000);
+    EXPECT_EQ(outline->GetWidth(), 50000);
+    EXPECT_EQ(outline->GetHeight(), 30000);
     EXPECT_EQ(run.model.Origin, P(20, 0));
     // The outline sits directly below the root.
     ASSERT_EQ(run.model.Elements.Root()->children.size(), 1u);
@@ -440,9 +440,9 @@ TEST(ElementDerivation, AMapsOutlineOfTenThousandLinesBecomesTheOutline)
         ADD_FAILURE() << JoinTexts(ProblemError(problem), "\n");
     Border* outline = model.PreviewPanel->GetBorder();
     ASSERT_NE(outline, nullptr);
-    EXPECT_EQ(outline->Shape, BorderShape::Contour);
-    EXPECT_NEAR(outline->Width, 439420, 2);
-    EXPECT_NEAR(outline->Height, 274320, 2);
+    EXPECT_EQ(outline->GetBorderShape(), BorderShape::Contour);
+    EXPECT_NEAR(outline->GetWidth(), 439420, 2);
+    EXPECT_NEAR(outline->GetHeight(), 274320, 2);
     const std::vector<SurfaceUnion> blank = outline->GetSurfaces();
     ASSERT_EQ(blank.size(), 1u);
     const Rect<double, 0u> box = AsSurfaceBase(blank.front()).BoundingBox();
@@ -522,9 +522,9 @@ TEST(ElementDerivation, CombOutlinesAreMilled)
         EXPECT_TRUE(log.errors.empty()) << c.file;
         Border* outline = model.PreviewPanel->GetBorder();
         ASSERT_NE(outline, nullptr) << c.file;
-        EXPECT_EQ(outline->Shape, BorderShape::Contour) << c.file;
-        EXPECT_EQ(outline->Width, c.width) << c.file;
-        EXPECT_EQ(outline->Height, 11000) << c.file;
+        EXPECT_EQ(outline->GetBorderShape(), BorderShape::Contour) << c.file;
+        EXPECT_EQ(outline->GetWidth(), c.width) << c.file;
+        EXPECT_EQ(outline->GetHeight(), 11000) << c.file;
         const std::vector<SurfaceUnion> blank = outline->GetSurfaces();
         ASSERT_EQ(blank.size(), 1u) << c.file;
         const Rect<double, 0u> box = AsSurfaceBase(blank.front()).BoundingBox();

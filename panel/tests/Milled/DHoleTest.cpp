@@ -31,10 +31,10 @@ std::unique_ptr<DHole> Made(std::int32_t diameter, std::int32_t width, std::int3
                             std::int32_t tool)
 {
     auto hole = std::make_unique<DHole>(std::weak_ptr<Platte>());
-    hole->Diameter = diameter;
-    hole->Width = width;
-    hole->Height = height;
-    hole->Shape = shape;
+    hole->SetDiameter(diameter);
+    hole->SetWidth(width);
+    hole->SetHeight(height);
+    hole->SetDHoleShape(shape);
     hole->SetToolDiameter(tool);
     hole->SetAutoTool(false);
     hole->Update();
@@ -48,26 +48,26 @@ const Halvorn::LinearizeOptions Fine{0.0001, 0.0001, 1e-9, 0, 0, 1e-7, 20, 0.3};
 TEST(DHole, NewDHolesTakeTheUnitsSizes)
 {
     DHole mm({});
-    EXPECT_EQ(mm.Diameter, 10000);
-    EXPECT_EQ(mm.Width, 8000);
-    EXPECT_EQ(mm.Height, 8000);
+    EXPECT_EQ(mm.GetDiameter(), 10000);
+    EXPECT_EQ(mm.GetWidth(), 8000);
+    EXPECT_EQ(mm.GetHeight(), 8000);
     EXPECT_EQ(mm.GetToolDiameter(), 3000);
     EXPECT_TRUE(mm.IsAutoTool());
     mm.SetUnitSystem(1);
     mm.SetDefaultSize();
-    EXPECT_EQ(mm.Diameter, 10160);
-    EXPECT_EQ(mm.Width, 7620);
+    EXPECT_EQ(mm.GetDiameter(), 10160);
+    EXPECT_EQ(mm.GetWidth(), 7620);
     mm.SetUnitSystem(2);
     mm.SetDefaultSize();
-    EXPECT_EQ(mm.Width, 8000);
+    EXPECT_EQ(mm.GetWidth(), 8000);
 }
 
 TEST(DHole, RecordKeepsTheShapeAndIgnoresReservedBytes)
 {
     const auto panel = PanelTest::MilledPanel();
     DHole hole(panel);
-    hole.Shape = 3;
-    hole.Height = 7500;
+    hole.SetDHoleShape(3);
+    hole.SetHeight(7500);
     hole.SetAngle(-45000);
     hole.SetPosition({-2000, 3000});
     hole.Update();
@@ -83,8 +83,8 @@ TEST(DHole, RecordKeepsTheShapeAndIgnoresReservedBytes)
     const std::unique_ptr<Element> element = ReadElement(reader, panel, 0);
     const auto* read = dynamic_cast<const DHole*>(element.get());
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->Shape, 3);
-    EXPECT_EQ(read->Height, 7500);
+    EXPECT_EQ(read->GetDHoleShape(), 3);
+    EXPECT_EQ(read->GetHeight(), 7500);
     EXPECT_EQ(read->GetAngle(), -45000);
     EXPECT_TRUE(read->IsEqual(hole, 0));
 
@@ -96,7 +96,7 @@ TEST(DHole, RecordKeepsTheShapeAndIgnoresReservedBytes)
     DHole odd({});
     TCodeRead oddReader(changed.data(), changed.size(), 70);
     odd.DoLoad(oddReader, 0);
-    EXPECT_EQ(odd.Shape, -1);
+    EXPECT_EQ(odd.GetDHoleShape(), -1);
     EXPECT_EQ(PanelTest::RecordPart(odd)[26], 0);
 }
 
@@ -127,12 +127,12 @@ TEST(DHole, FlatsCornersAndEquivalents)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto hole = Made(c.diameter, c.width, c.height, c.shape, c.tool);
-        EXPECT_EQ(hole->RoundHoleEquivalent, c.round);
-        EXPECT_EQ(hole->CutOutEquivalent, c.cutOut);
+        EXPECT_EQ(hole->IsRoundHoleEquivalent(), c.round);
+        EXPECT_EQ(hole->IsCutOutEquivalent(), c.cutOut);
         if (!c.round) {
-            EXPECT_EQ(hole->P1, c.p1);
-            EXPECT_EQ(hole->P2, c.p2);
-            EXPECT_EQ(hole->ToolRadius, 1500);
+            EXPECT_EQ(hole->GetP1(), c.p1);
+            EXPECT_EQ(hole->GetP2(), c.p2);
+            EXPECT_EQ(hole->GetToolRadius(), 1500);
         }
         EXPECT_EQ(Validated(*hole, Cutters({{3000, 30000}})), c.messages);
         const std::vector<Halvorn::SurfaceUnion> surfaces = hole->GetSurfaces();
@@ -242,19 +242,19 @@ TEST(DHole, ScaleMirrorAndProperties)
 {
     auto one = Made(10000, 8000, 0, 0, 3000);
     one->Scale(2.0, 1.0);
-    EXPECT_EQ(one->Width, 16000);
-    EXPECT_EQ(one->Diameter, 10000);
+    EXPECT_EQ(one->GetWidth(), 16000);
+    EXPECT_EQ(one->GetDiameter(), 10000);
     auto four = Made(10000, 8000, 6000, 3, 3000);
     four->SetAngle(90000);
     four->Scale(2.0, 1.0);
-    EXPECT_EQ(four->Width, 8000);
-    EXPECT_EQ(four->Height, 12000);
-    EXPECT_EQ(four->Diameter, 15000);
+    EXPECT_EQ(four->GetWidth(), 8000);
+    EXPECT_EQ(four->GetHeight(), 12000);
+    EXPECT_EQ(four->GetDiameter(), 15000);
     auto turned = Made(10000, 8000, 0, 0, 3000);
     turned->SetAngle(30000);
     turned->Scale(2.0, 1.0);
-    EXPECT_EQ(turned->Width, 12000);
-    EXPECT_EQ(turned->Diameter, 15000);
+    EXPECT_EQ(turned->GetWidth(), 12000);
+    EXPECT_EQ(turned->GetDiameter(), 15000);
     turned->MirrorX();
     EXPECT_EQ(turned->GetAngle(), 150000);
 
@@ -269,7 +269,7 @@ TEST(DHole, ScaleMirrorAndProperties)
     EXPECT_TRUE(tool->values.empty());
     EXPECT_EQ(tool->GetInt(), -1);
     hole->SetPropertyInt("Shape", 3);
-    EXPECT_EQ(hole->Shape, 3);
+    EXPECT_EQ(hole->GetDHoleShape(), 3);
     EXPECT_TRUE(hole->GetProperty("Height", false).has_value());
     EXPECT_EQ(hole->GetPropertyNames(true)->size(), 13u);
 
@@ -278,6 +278,6 @@ TEST(DHole, ScaleMirrorAndProperties)
     DHole inPanel(panel);
     inPanel.SetToolDiameter(1234);
     inPanel.SetPropertyInt("Width", 6000);
-    EXPECT_EQ(inPanel.Width, 6000);
+    EXPECT_EQ(inPanel.GetWidth(), 6000);
     EXPECT_EQ(inPanel.GetToolDiameter(), 2000);
 }

@@ -157,8 +157,8 @@ struct BorderFixture : testing::Test {
     Border& ContourOutline(hvnContour& file)
     {
         return Outline([&](Border& b) {
-            b.Shape = BorderShape::Contour;
-            b.DXFFile = &file;
+            b.SetBorderShape(BorderShape::Contour);
+            b.SetDXFFile(&file);
         });
     }
 
@@ -196,19 +196,19 @@ void ExpectBox(const Halvorn::Rect<double, 0u>& box, double left, double bottom,
 TEST_F(BorderFixture, NewOutlineTakesItsSizeFromTheUnitAndResolvesItsColour)
 {
     Border& outline = Outline();
-    EXPECT_EQ(outline.Width, 100000);
-    EXPECT_EQ(outline.Height, 100000);
-    EXPECT_EQ(outline.MaterialName, "Alu");
-    EXPECT_EQ(outline.ColorName, "natur");
-    EXPECT_EQ(outline.PreisBasis, 100);
-    EXPECT_EQ(outline.ColorValue, 0xFF102030u);
-    EXPECT_EQ(outline.Thickness, 0);
-    EXPECT_EQ(outline.ThicknessRecord, nullptr);
+    EXPECT_EQ(outline.GetWidth(), 100000);
+    EXPECT_EQ(outline.GetHeight(), 100000);
+    EXPECT_EQ(outline.GetMaterialName(), "Alu");
+    EXPECT_EQ(outline.GetColorName(), "natur");
+    EXPECT_EQ(outline.GetPreisBasis(), 100);
+    EXPECT_EQ(outline.GetColorValue(), 0xFF102030u);
+    EXPECT_EQ(outline.GetThickness(), 0);
+    EXPECT_EQ(outline.GetThicknessRecord(), nullptr);
 
     outline.SetUnitSystem(UnitInch);
     outline.SetDefaultSize();
-    EXPECT_EQ(outline.Width, 101600);
-    EXPECT_EQ(outline.Height, 101600);
+    EXPECT_EQ(outline.GetWidth(), 101600);
+    EXPECT_EQ(outline.GetHeight(), 101600);
 }
 
 TEST_F(BorderFixture, RecordSizeIsWhatIsWrittenAndReadsBack)
@@ -231,12 +231,12 @@ TEST_F(BorderFixture, RecordSizeIsWhatIsWrittenAndReadsBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Border& outline = Outline([&](Border& b) {
-            b.Remark = c.remark;
-            b.BemerkungUTF8 = c.utf8;
-            b.SerialInfo = c.serial;
-            b.PrintWhite = true;
-            b.PrintUPWhite = true;
-            b.Engraving = 2;
+            b.SetRemark(c.remark);
+            b.SetRemarkUTF8(c.utf8);
+            b.SetSerialInfo(c.serial);
+            b.SetPrintWhite(true);
+            b.SetPrintUPWhite(true);
+            b.SetEngraving(2);
         });
         const Bytes part = RecordPart(outline, c.mode);
         EXPECT_EQ(part.size(), outline.DoGetSaveSize(c.mode));
@@ -247,14 +247,14 @@ TEST_F(BorderFixture, RecordSizeIsWhatIsWrittenAndReadsBack)
         Border read(panel);
         Load(read, part, 70, c.mode);
         if (c.remarkPart == 3 + 32762 + 2)
-            EXPECT_EQ(read.Remark, wxString(L'x', 32762) + wxString(L"\u00e4"));
+            EXPECT_EQ(read.GetRemark(), wxString(L'x', 32762) + wxString(L"\u00e4"));
         else
-            EXPECT_EQ(read.Remark, c.remark);
-        EXPECT_EQ(read.SerialInfo, c.serial);
+            EXPECT_EQ(read.GetRemark(), c.remark);
+        EXPECT_EQ(read.GetSerialInfo(), c.serial);
         if (c.mode == 1) {
-            EXPECT_TRUE(read.PrintWhite);
-            EXPECT_TRUE(read.PrintUPWhite);
-            EXPECT_EQ(read.Engraving, 2);
+            EXPECT_TRUE(read.IsPrintWhite());
+            EXPECT_TRUE(read.IsPrintUPWhite());
+            EXPECT_EQ(read.GetEngraving(), 2);
         }
     }
 }
@@ -264,12 +264,12 @@ TEST_F(BorderFixture, NamesAreCutToTheirFieldsAndTheColourNumberDependsOnTheVers
     Border& outline = Outline();
     Bytes part = RecordPart(outline, 0);
     // A stored name of 200 characters keeps 127 and the terminating zero.
-    outline.MaterialName = wxString('n', 200);
+    outline.SetStoredNames(wxString('n', 200), outline.GetColorName());
     part = RecordPart(outline, 0);
     EXPECT_EQ(part[47 + 126], 'n');
     EXPECT_EQ(part[47 + 127], 0);
 
-    outline.MatColor = 40000;
+    outline.SetMatColor(40000);
     part = RecordPart(outline, 0);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 331), 40000);
     EXPECT_EQ(GetLittleEndian<std::int16_t>(part.data() + 29), static_cast<std::int16_t>(40000));
@@ -280,8 +280,8 @@ TEST_F(BorderFixture, NamesAreCutToTheirFieldsAndTheColourNumberDependsOnTheVers
     Border older(panel), newer(panel);
     Load(older, part, 64, 0);
     Load(newer, part, 70, 0);
-    EXPECT_EQ(older.MatColor, 1);
-    EXPECT_EQ(newer.MatColor, 9);
+    EXPECT_EQ(older.GetMatColor(), 1);
+    EXPECT_EQ(newer.GetMatColor(), 9);
 }
 
 TEST_F(BorderFixture, ContourFileReferenceIsTheSaveNumberOrTheNegatedIndex)
@@ -294,15 +294,15 @@ TEST_F(BorderFixture, ContourFileReferenceIsTheSaveNumberOrTheNegatedIndex)
     panel->GetContourFiles().Add(std::move(second));
 
     Border& outline = Outline([&](Border& b) {
-        b.Shape = BorderShape::Contour;
-        b.DXFFile = secondFile;
+        b.SetBorderShape(BorderShape::Contour);
+        b.SetDXFFile(secondFile);
     });
     Bytes part = RecordPart(outline, 0);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), -1);
     secondFile->SaveNumber = 4;
     part = RecordPart(outline, 0);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), 4);
-    outline.DXFFile = nullptr;
+    outline.SetDXFFile(nullptr);
     part = RecordPart(outline, 0);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(part.data() + 345), 2147483647);
 
@@ -310,28 +310,28 @@ TEST_F(BorderFixture, ContourFileReferenceIsTheSaveNumberOrTheNegatedIndex)
     PutLittleEndian<std::int32_t>(part.data() + 345, 4);
     Border read(panel);
     Load(read, part, 70, 0);
-    EXPECT_EQ(read.DXFFile, secondFile);
+    EXPECT_EQ(read.GetDXFFile(), secondFile);
     PutLittleEndian<std::int32_t>(part.data() + 345, -1);
     Load(read, part, 70, 0);
-    EXPECT_EQ(read.DXFFile, secondFile);
+    EXPECT_EQ(read.GetDXFFile(), secondFile);
     PutLittleEndian<std::int32_t>(part.data() + 345, 2147483647);
     Load(read, part, 70, 0);
-    EXPECT_EQ(read.DXFFile, nullptr);
+    EXPECT_EQ(read.GetDXFFile(), nullptr);
 }
 
 TEST_F(BorderFixture, NineteenInchSettersAndClassification)
 {
     Border& outline = Outline();
     outline.SetPropertyInt("19InchSystem", 1);
-    EXPECT_EQ(outline.Width, 483000);
-    EXPECT_EQ(outline.Height, 132500);
+    EXPECT_EQ(outline.GetWidth(), 483000);
+    EXPECT_EQ(outline.GetHeight(), 132500);
     outline.Update();
-    EXPECT_EQ(outline.System19Inch, 1);
-    EXPECT_EQ(outline.HeightUnits19Inch, 3);
-    outline.Height = 1;
+    EXPECT_EQ(outline.GetSystem19Inch(), 1);
+    EXPECT_EQ(outline.GetHeightUnits19Inch(), 3);
+    outline.SetSize(outline.GetWidth(), 1);
     outline.SetPropertyInt("19InchSystem", 1); // already system 1: nothing
-    EXPECT_EQ(outline.Height, 1);
-    outline.Height = 132500;
+    EXPECT_EQ(outline.GetHeight(), 1);
+    outline.SetSize(outline.GetWidth(), 132500);
 
     struct Step {
         const char* key;
@@ -345,26 +345,26 @@ TEST_F(BorderFixture, NineteenInchSettersAndClassification)
     for (const Step& step : panelSteps) {
         SCOPED_TRACE(step.key);
         outline.SetPropertyInt(step.key, step.value);
-        EXPECT_EQ(outline.Width, step.width);
-        EXPECT_EQ(outline.Height, step.height);
+        EXPECT_EQ(outline.GetWidth(), step.width);
+        EXPECT_EQ(outline.GetHeight(), step.height);
         outline.Update();
     }
 
     outline.SetPropertyInt("19InchSystem", 2);
     outline.Update();
-    EXPECT_EQ(outline.System19Inch, 2);
+    EXPECT_EQ(outline.GetSystem19Inch(), 2);
     outline.SetPropertyInt("19InchWidthUnits", 10);
     outline.SetPropertyInt("19InchHeightUnits", 3);
-    EXPECT_EQ(outline.Width, 50460);
-    EXPECT_EQ(outline.Height, 128400);
+    EXPECT_EQ(outline.GetWidth(), 50460);
+    EXPECT_EQ(outline.GetHeight(), 128400);
     outline.Update();
-    EXPECT_EQ(outline.System19Inch, 2);
-    EXPECT_EQ(outline.WidthUnits19Inch, 10);
-    EXPECT_EQ(outline.HeightUnits19Inch, 3);
+    EXPECT_EQ(outline.GetSystem19Inch(), 2);
+    EXPECT_EQ(outline.GetWidthUnits19Inch(), 10);
+    EXPECT_EQ(outline.GetHeightUnits19Inch(), 3);
 
-    outline.Width = outline.Height = 100000;
+    outline.SetSize(100000, 100000);
     outline.Update();
-    EXPECT_EQ(outline.System19Inch, 0);
+    EXPECT_EQ(outline.GetSystem19Inch(), 0);
 }
 
 TEST_F(BorderFixture, PrintOptionsKeepTheirInvariants)
@@ -372,18 +372,18 @@ TEST_F(BorderFixture, PrintOptionsKeepTheirInvariants)
     Border& outline = Outline();
     outline.SetPropertyInt("PrintFloodWhite", 1);
     outline.SetPropertyInt("PrintUPWhite", 1);
-    EXPECT_TRUE(outline.PrintUPWhite);
-    EXPECT_TRUE(outline.PrintWhite);
-    EXPECT_FALSE(outline.PrintFloodWhite);
+    EXPECT_TRUE(outline.IsPrintUPWhite());
+    EXPECT_TRUE(outline.IsPrintWhite());
+    EXPECT_FALSE(outline.IsPrintFloodWhite());
     outline.SetPropertyInt("PrintFloodWhite", 1);
-    EXPECT_FALSE(outline.PrintUPWhite);
-    EXPECT_TRUE(outline.PrintWhite);
-    EXPECT_TRUE(outline.PrintFloodWhite);
+    EXPECT_FALSE(outline.IsPrintUPWhite());
+    EXPECT_TRUE(outline.IsPrintWhite());
+    EXPECT_TRUE(outline.IsPrintFloodWhite());
 
     outline.SetPropertyInt("CustomerMat", 1);
-    EXPECT_FALSE(outline.PrintWhite || outline.PrintUPWhite || outline.PrintFloodWhite);
+    EXPECT_FALSE(outline.IsPrintWhite() || outline.IsPrintUPWhite() || outline.IsPrintFloodWhite());
     outline.SetPropertyInt("PrintWhite", 1);
-    EXPECT_FALSE(outline.PrintWhite);
+    EXPECT_FALSE(outline.IsPrintWhite());
     ASSERT_TRUE(outline.GetProperty("PrintWhite", true).has_value());
     EXPECT_TRUE(outline.GetProperty("PrintWhite", true)->readOnly);
 }
@@ -393,13 +393,13 @@ TEST_F(BorderFixture, PropertiesFollowTheShape)
     std::vector<std::int32_t> hints;
     HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
     Border& outline = Outline([](Border& b) {
-        b.GrindEdges = true;
-        b.CustomerMat = true;
+        b.SetGrindEdges(true);
+        b.SetCustomerMat(true);
     });
     EXPECT_TRUE(outline.GetProperty("CornerR2", true)->readOnly); // identical corners
     outline.SetPropertyInt("Shape", BorderShape::Ellipse);
-    EXPECT_EQ(outline.Shape, BorderShape::Ellipse);
-    EXPECT_FALSE(outline.GrindEdges);
+    EXPECT_EQ(outline.GetBorderShape(), BorderShape::Ellipse);
+    EXPECT_FALSE(outline.IsGrindEdges());
     EXPECT_EQ(hints, (std::vector<std::int32_t>{10017}));
     EXPECT_TRUE(outline.GetProperty("CornerR", true)->readOnly);
     EXPECT_FALSE(outline.GetProperty("CornerR", false).has_value());
@@ -437,17 +437,16 @@ TEST_F(BorderFixture, MaterialResolution)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Border& outline = Outline();
-        outline.Material = c.material;
-        outline.MaterialName = c.materialName;
-        outline.ColorName = "stored";
-        outline.Thickness = c.thickness;
+        outline.SetMaterial(c.material);
+        outline.SetStoredNames(c.materialName, "stored");
+        outline.SetThickness(c.thickness);
         PanelTest::LogRecorder log;
         outline.UpdateMat(-1, c.color);
-        EXPECT_EQ(outline.Material, c.endMaterial);
-        EXPECT_EQ(outline.MatColor, c.endColor);
-        EXPECT_EQ(outline.Thickness, c.endThickness);
-        EXPECT_EQ(outline.ReplacedMaterialName, c.replacedMaterial);
-        EXPECT_EQ(outline.ReplacedColorName, c.replacedColor);
+        EXPECT_EQ(outline.GetMaterial(), c.endMaterial);
+        EXPECT_EQ(outline.GetMatColor(), c.endColor);
+        EXPECT_EQ(outline.GetThickness(), c.endThickness);
+        EXPECT_EQ(outline.GetReplacedMaterialName(), c.replacedMaterial);
+        EXPECT_EQ(outline.GetReplacedColorName(), c.replacedColor);
         EXPECT_EQ(log.At(wxLOG_Warning).size(), c.warnings);
         EXPECT_EQ(log.At(wxLOG_Error).size(), c.errors);
     }
@@ -469,14 +468,14 @@ TEST_F(BorderFixture, MaterialsThatCannotServeThrow)
 TEST_F(BorderFixture, ThicknessWarningNamesBothValues)
 {
     Border& outline = Outline();
-    outline.Thickness = 1600;
+    outline.SetThickness(1600);
     PanelTest::LogRecorder log;
     outline.UpdateMat(-1, -1);
     ASSERT_EQ(log.At(wxLOG_Warning).size(), 1u);
     EXPECT_NE(log.At(wxLOG_Warning)[0].Find("1.60"), wxNOT_FOUND);
     EXPECT_NE(log.At(wxLOG_Warning)[0].Find("1.50"), wxNOT_FOUND);
-    ASSERT_NE(outline.ThicknessRecord, nullptr);
-    EXPECT_EQ(outline.ThicknessRecord->Dicke, 1500);
+    ASSERT_NE(outline.GetThicknessRecord(), nullptr);
+    EXPECT_EQ(outline.GetThicknessRecord()->Dicke, 1500);
 }
 
 TEST_F(BorderFixture, Checks)
@@ -487,58 +486,54 @@ TEST_F(BorderFixture, Checks)
         std::vector<std::uint32_t> messages;
     };
     const Case cases[] = {
-        {"no thickness", [](Border& b) { b.Width = 0; }, {5}},
+        {"no thickness", [](Border& b) { b.SetSize(0, b.GetHeight()); }, {5}},
         {"corners overlap",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.CornerIdentical = false;
-             b.CornerR = 60000;
-             b.CornerR2 = 41000;
+             b.SetThickness(2000);
+             b.SetCornerRadii(60000, 41000, b.GetCornerR3(), b.GetCornerR4());
          },
          {6}},
         {"corners meet",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.CornerIdentical = false;
-             b.CornerR = 60000;
-             b.CornerR2 = 40000;
+             b.SetThickness(2000);
+             b.SetCornerRadii(60000, 40000, b.GetCornerR3(), b.GetCornerR4());
          },
          {}},
         {"too small",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.Height = 999;
+             b.SetThickness(2000);
+             b.SetSize(b.GetWidth(), 999);
          },
          {7}},
         {"larger side too long",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.Width = 400001;
+             b.SetThickness(2000);
+             b.SetSize(400001, b.GetHeight());
          },
          {8}},
         {"contour without file",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.Shape = BorderShape::Contour;
+             b.SetThickness(2000);
+             b.SetBorderShape(BorderShape::Contour);
          },
          {10}},
         {"colour warning and underprint advised",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.MatColor = 9;
+             b.SetThickness(2000);
+             b.SetMatColor(9);
          },
          {11, 14}},
         {"underprint without white",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.PrintUPWhite = true;
+             b.SetThickness(2000);
+             b.SetPrintUPWhite(true);
          },
          {13}},
         {"flood white on customer material",
          [](Border& b) {
-             b.Thickness = 2000;
-             b.PrintFloodWhite = true;
-             b.CustomerMat = true;
+             b.SetThickness(2000);
+             b.SetPrintFloodWhite(true);
+             b.SetCustomerMat(true);
          },
          {12}},
     };
@@ -556,29 +551,29 @@ TEST_F(BorderFixture, Checks)
 TEST_F(BorderFixture, RectangleEllipseAndTurnedSizes)
 {
     Border& rectangle = Outline([](Border& b) {
-        b.Height = 50000;
-        b.CornerR = 5000;
+        b.SetSize(b.GetWidth(), 50000);
+        b.SetCornerR(5000);
     });
-    EXPECT_EQ(rectangle.CornerR4, 5000);
+    EXPECT_EQ(rectangle.GetCornerR4(), 5000);
     EXPECT_EQ(rectangle.GetOutlineLengthField(), 300000);
     ExpectBox(BoxOf(rectangle.GetSurfaces()), 0, 0, 100, 50);
 
     Border& ellipse = Outline([](Border& b) {
-        b.Shape = BorderShape::Ellipse;
-        b.Height = 50000;
+        b.SetBorderShape(BorderShape::Ellipse);
+        b.SetSize(b.GetWidth(), 50000);
     });
     EXPECT_EQ(ellipse.GetOutlineLengthField(), 235619);
     ExpectBox(BoxOf(ellipse.GetSurfaces()), 0, 0, 100, 50);
 
     Border& turned = Outline([](Border& b) {
-        b.Height = 50000;
+        b.SetSize(b.GetWidth(), 50000);
         b.SetAngle(90000);
     });
     EXPECT_EQ(turned.GetSize(), (Halvorn::Point<long, 3u>(50000, 100000)));
     EXPECT_EQ(turned.GetRefOffset(), (Halvorn::Point<long, 3u>(50000, 0)));
 
     Border& mirrored = Outline([](Border& b) {
-        b.Height = 50000;
+        b.SetSize(b.GetWidth(), 50000);
         b.MirrorX();
     });
     ExpectBox(BoxOf(mirrored.GetSurfaces()), -100, 0, 0, 50);
@@ -588,9 +583,9 @@ TEST_F(BorderFixture, RectangleEllipseAndTurnedSizes)
 TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
 {
     Border& outline = ContourOutline(AddContourFile(PanelTest::RectangleSurface(-10, -5, 90, 45)));
-    EXPECT_EQ(outline.RefOffset, (Halvorn::Point<long, 3u>(10000, 5000)));
-    EXPECT_EQ(outline.Width, 100000);
-    EXPECT_EQ(outline.Height, 50000);
+    EXPECT_EQ(outline.GetContourOffset(), (Halvorn::Point<long, 3u>(10000, 5000)));
+    EXPECT_EQ(outline.GetWidth(), 100000);
+    EXPECT_EQ(outline.GetHeight(), 50000);
     EXPECT_EQ(outline.GetOutlineLengthField(), 300000);
     ExpectBox(BoxOf(outline.GetSurfaces()), 0, 0, 100, 50);
     // The edge bands are placed like the surfaces.
@@ -598,7 +593,7 @@ TEST_F(BorderFixture, ContourOutlineIsPlacedByItsReferencePoint)
     EXPECT_NEAR(moved.x, 0, 1e-9);
     EXPECT_NEAR(moved.y, 0, 1e-9);
 
-    Border& missing = Outline([](Border& b) { b.Shape = BorderShape::Contour; });
+    Border& missing = Outline([](Border& b) { b.SetBorderShape(BorderShape::Contour); });
     EXPECT_TRUE(missing.GetSurfaces().empty());
     EXPECT_EQ(missing.GetSize(), (Halvorn::Point<long, 3u>(1000, 1000)));
     EXPECT_THROW(missing.GetFileBoundsMin(), Halvorn::ValueError);
@@ -657,8 +652,8 @@ TEST_F(BorderFixture, AMilledShapeThatLostTheContourGivesWayToIt)
         hvnContour& file = AddContourFile(RectangleSurface(0, 0, 100, 50));
         file.SetDerivedContour({1000, 3000, 4, -1}, c.milled);
         Border& outline = ContourOutline(file);
-        EXPECT_EQ(outline.Width, 100000) << c.kind;
-        EXPECT_EQ(outline.Height, 50000) << c.kind;
+        EXPECT_EQ(outline.GetWidth(), 100000) << c.kind;
+        EXPECT_EQ(outline.GetHeight(), 50000) << c.kind;
         ASSERT_EQ(outline.GetSurfaces().size(), 1u) << c.kind;
         ExpectBox(BoxOf(outline.GetSurfaces()), 0, 0, c.right, c.top);
         ExpectBox(BoxOf(outline.GetOutline()), 0, 0, c.right, c.top);
@@ -703,15 +698,15 @@ TEST_F(BorderFixture, AMapsOutlineOfManyLinesIsCheckedForItsMilledShape)
 
 TEST_F(BorderFixture, EdgeCacheKeyLooksOnlyAtTheShapesValues)
 {
-    Border& ellipse = Outline([](Border& b) { b.Shape = BorderShape::Ellipse; });
+    Border& ellipse = Outline([](Border& b) { b.SetBorderShape(BorderShape::Ellipse); });
     const BorderEdgeKey before = ellipse.GetEdgeCacheKey(-1000);
-    ellipse.CornerR = 7000;
+    ellipse.SetCornerR(7000);
     EXPECT_EQ(ellipse.GetEdgeCacheKey(-1000), before);
     Border& rectangle = Outline();
     const BorderEdgeKey square = rectangle.GetEdgeCacheKey(-1000);
-    rectangle.CornerR = 7000;
+    rectangle.SetCornerR(7000);
     EXPECT_NE(rectangle.GetEdgeCacheKey(-1000), square);
-    rectangle.Shape = 5;
+    rectangle.SetBorderShape(5);
     EXPECT_THROW(rectangle.GetEdgeCacheKey(-1000), Halvorn::Error);
     EXPECT_THROW(rectangle.GetOutline(), Halvorn::Error);
 }
@@ -726,7 +721,7 @@ TEST_F(BorderFixture, DecorationTexturesAndExportAttribute)
     ASSERT_NE(withTextures, nullptr);
     EXPECT_EQ(withTextures->colours, (std::vector<std::uint64_t>{0xFF102030u}));
 
-    outline.PrintFloodWhite = true;
+    outline.SetPrintFloodWhite(true);
     const ElementDecoration flood = outline.GetDecoration();
     ASSERT_TRUE(std::holds_alternative<std::vector<std::uint64_t>>(flood));
     EXPECT_EQ(std::get<std::vector<std::uint64_t>>(flood), (std::vector<std::uint64_t>{0xFFF7F7F7u, 0xFF102030u}));
@@ -738,7 +733,7 @@ TEST_F(BorderFixture, DecorationTexturesAndExportAttribute)
 
 TEST_F(BorderFixture, VerticalBrushingTurnsTheTextures)
 {
-    Border& outline = Outline([](Border& b) { b.BrushDir = 90000; });
+    Border& outline = Outline([](Border& b) { b.SetBrushDir(90000); });
     ASSERT_EQ(outline.GetTextures().count(1), 1u);
     wxMemoryInputStream in(outline.GetTextures().at(1)->data(), outline.GetTextures().at(1)->size());
     wxImage image(in, wxBITMAP_TYPE_PNG);
@@ -768,9 +763,9 @@ TEST_F(BorderFixture, EdgeBandsLieInsideTheBlank)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Border& outline = Outline([&](Border& b) {
-            b.Shape = c.shape;
-            b.DXFFile = contour;
-            b.Height = 50000;
+            b.SetBorderShape(c.shape);
+            b.SetDXFFile(contour);
+            b.SetSize(b.GetWidth(), 50000);
             if (c.mirrored)
                 b.MirrorX();
             b.GetBevel()->SetFrontShape(45);
@@ -798,14 +793,14 @@ TEST_F(BorderFixture, SavingMarksTheContourFileAndItsDerivedContour)
     hvnContour* contour = file.get();
     panel->GetContourFiles().Add(std::move(file));
     Border& outline = Outline([&](Border& b) {
-        b.Shape = BorderShape::Contour;
-        b.DXFFile = contour;
-        b.SkipDerivedContour = true;
+        b.SetBorderShape(BorderShape::Contour);
+        b.SetDXFFile(contour);
+        b.SetSkipDerivedContour(true);
     });
     outline.GetFileObject();
     EXPECT_TRUE(contour->InUse);
     EXPECT_FALSE(contour->GetDerivedContours()[0].InUse);
-    outline.SkipDerivedContour = false;
+    outline.SetSkipDerivedContour(false);
     outline.GetFileObject();
     EXPECT_TRUE(contour->GetDerivedContours()[0].InUse);
     EXPECT_FALSE(contour->GetDerivedContours()[1].InUse);
@@ -830,8 +825,8 @@ TEST_F(BorderFixture, MixedMillingOrderOfEngravingsNamesThoseAgainstTheMaterials
         SCOPED_TRACE(c.name);
         auto owner = std::make_shared<Platte>();
         auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
-        outline->Material = c.material;
-        outline->Thickness = 2000;
+        outline->SetMaterial(c.material);
+        outline->SetThickness(2000);
         outline->Update();
         const auto engraving = [&](std::int32_t flags) {
             Element* e = owner->AppendElement(std::make_unique<GravurItem>(owner));
@@ -866,8 +861,8 @@ TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
     auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
     owner->GetSettings().Units = 1;
     owner->GetSettings().GridSize = {1234, 5678};
-    outline->Engraving = 2;
-    outline->CustomerMat = true;
+    outline->SetEngraving(2);
+    outline->SetCustomerMat(true);
     PanelInfoBlock expected{};
     Platte::FillPanelInfo(*owner, expected, false);
     EXPECT_EQ(expected[28], 2);
@@ -879,8 +874,8 @@ TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
 
     // A detached outline carries its own options in an otherwise empty block.
     Border detached(std::weak_ptr<Platte>{});
-    detached.Engraving = 0;
-    detached.CustomerMat = true;
+    detached.SetEngraving(0);
+    detached.SetCustomerMat(true);
     const Bytes alone = RecordPart(detached, 1);
     ASSERT_EQ(alone.size(), 351u + 669u);
     PanelInfoBlock own{};
@@ -895,8 +890,8 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
     hvnContour* kept = existing.get();
     panel->GetContourFiles().Add(std::move(existing));
     Border& outline = Outline([&](Border& b) {
-        b.Shape = BorderShape::Contour;
-        b.DXFFile = kept;
+        b.SetBorderShape(BorderShape::Contour);
+        b.SetDXFFile(kept);
     });
     // Other keys ask nothing.
     EXPECT_EQ(outline.GetFileName("Shape", nullptr), "");
@@ -907,7 +902,7 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
     // A file that cannot be read leaves the outline's file.
     dialog.chosen.Add("/nonexistent/front.dxf");
     EXPECT_EQ(outline.GetFileName("dxffile", nullptr), "");
-    EXPECT_EQ(outline.DXFFile, kept);
+    EXPECT_EQ(outline.GetDXFFile(), kept);
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
 
     Border detached(std::weak_ptr<Platte>{});
@@ -924,12 +919,12 @@ TEST_F(BorderFixture, PickedDrawingBecomesTheOutlinesContour)
     std::ofstream(drawing) << ImportTest::DxfText().Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}, true).Text();
     PanelTest::FileChooserSpy dialog;
     dialog.chosen.Add(wxString::FromUTF8(drawing.string()));
-    Border& outline = Outline([](Border& b) { b.Shape = BorderShape::Contour; });
+    Border& outline = Outline([](Border& b) { b.SetBorderShape(BorderShape::Contour); });
     const wxString name = outline.GetFileName("DXFFile", nullptr);
-    ASSERT_NE(outline.DXFFile, nullptr);
+    ASSERT_NE(outline.GetDXFFile(), nullptr);
     EXPECT_EQ(name, wxString::FromUTF8(drawing.string()));
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
-    EXPECT_EQ(panel->GetContourFiles().GetFile(0), outline.DXFFile);
+    EXPECT_EQ(panel->GetContourFiles().GetFile(0), outline.GetDXFFile());
     // The outline is milled from the drawing's contour.
     const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(outline.GetSurfaces().at(0)).BoundingBox();
     EXPECT_NEAR(box.Right() - box.Left(), 60.0, 0.01);

@@ -25,9 +25,8 @@ struct AlignDistribute : testing::Test {
     {
         PanelTest::UseConfiguration();
         auto border = std::make_unique<Border>(panel);
-        border->Width = 120000;
-        border->Height = 50000;
-        border->Thickness = 2000;
+        border->SetSize(120000, 50000);
+        border->SetThickness(2000);
         border->Update();
         panel->AppendElement(std::move(border));
     }

@@ -131,9 +131,9 @@ TEST_F(Combining, AStripCutOffMakesTheOutlineSmallerAndMovesTheRest)
         panel->CombineElements({strip}, 1);
 
         ASSERT_EQ(panel->GetUndoCount(), undoSteps + 1);
-        EXPECT_EQ(outline->Shape, BorderShape::Rectangle);
-        EXPECT_NEAR(outline->Width, c.outlineWidth, 2);
-        EXPECT_NEAR(outline->Height, c.outlineHeight, 2);
+        EXPECT_EQ(outline->GetBorderShape(), BorderShape::Rectangle);
+        EXPECT_NEAR(outline->GetWidth(), c.outlineWidth, 2);
+        EXPECT_NEAR(outline->GetHeight(), c.outlineHeight, 2);
         EXPECT_NEAR(first->GetPosition().x, c.hole.x, 2);
         EXPECT_NEAR(first->GetPosition().y, c.hole.y, 2);
         EXPECT_TRUE(IsHelp(strip));
@@ -149,15 +149,15 @@ TEST_F(Combining, AStripCutOffMakesTheOutlineSmallerAndMovesTheRest)
 TEST_F(Combining, ARoundCutAcrossACornerGivesAContourOutline)
 {
     Element* corner = AddRoundHole(100000, 50000, 20000);
-    const std::int32_t refPoint = outline->RefPoint;
+    const std::int32_t refPoint = outline->GetRefPoint();
 
     panel->CombineElements({corner}, 1);
 
-    EXPECT_EQ(outline->Shape, BorderShape::Contour);
-    ASSERT_NE(outline->DXFFile, nullptr);
-    EXPECT_EQ(outline->DXFFile->Name,
-              wxString::Format("panel_#%u.dxf", static_cast<unsigned>(outline->DXFFile->FileId)));
-    EXPECT_EQ(outline->RefPoint, refPoint);
+    EXPECT_EQ(outline->GetBorderShape(), BorderShape::Contour);
+    ASSERT_NE(outline->GetDXFFile(), nullptr);
+    EXPECT_EQ(outline->GetDXFFile()->Name,
+              wxString::Format("panel_#%u.dxf", static_cast<unsigned>(outline->GetDXFFile()->FileId)));
+    EXPECT_EQ(outline->GetRefPoint(), refPoint);
     EXPECT_TRUE(IsHelp(corner));
     // A quarter of the 20 mm circle is gone from the 100 x 50 mm panel.
     const Halvorn::Point<long, 3u> size = outline->GetSize();

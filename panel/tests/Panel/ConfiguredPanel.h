@@ -23,9 +23,8 @@ struct ConfiguredPanel : testing::Test {
     Halvorn::PWCore::Border* AddOutline(std::int32_t width, std::int32_t height)
     {
         auto border = std::make_unique<Halvorn::PWCore::Border>(panel);
-        border->Width = width;
-        border->Height = height;
-        border->Thickness = 2000;
+        border->SetSize(width, height);
+        border->SetThickness(2000);
         border->Update();
         return static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::move(border)));
     }

@@ -56,8 +56,8 @@ TEST_F(EdgeDistance, TheWebMustBeAsThickAsThePanel)
         {-5000, 25000, 3000, 2000, 0, true},   // beside the panel
     };
     for (const auto& c : cases) {
-        outline->Thickness = c.thickness;
-        outline->CornerR = c.corner;
+        outline->SetThickness(c.thickness);
+        outline->SetCornerR(c.corner);
         Element* hole = panel->AppendElement(MakeHole(c.x, c.y, c.diameter));
         panel->MakeIdsUnique(*hole);
         EXPECT_EQ(Named(), c.close ? std::vector<std::uint32_t>{hole->GetId()} : std::vector<std::uint32_t>{})
@@ -112,7 +112,7 @@ TEST_F(EdgeDistance, GroupMembersAreCheckedAndAMoveTakesTheWarningAway)
 TEST_F(EdgeDistance, OnlyRectangularOutlinesAreMeasured)
 {
     panel->AppendElement(MakeHole(50000, 1000));
-    outline->Shape = BorderShape::Ellipse;
+    outline->SetBorderShape(BorderShape::Ellipse);
     EXPECT_TRUE(Named().empty());
 }
 

@@ -28,9 +28,8 @@ struct EditingPanel : testing::Test {
     {
         UseConfiguration();
         auto border = std::make_unique<Halvorn::PWCore::Border>(panel);
-        border->Width = 100000;
-        border->Height = 50000;
-        border->Thickness = 2000;
+        border->SetSize(100000, 50000);
+        border->SetThickness(2000);
         border->Update();
         outline = static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::move(border)));
         first = panel->AppendElement(MakeHole(20000, 20000));

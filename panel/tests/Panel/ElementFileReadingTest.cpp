@@ -78,11 +78,11 @@ TEST(ReadPropertyFile, APrintedGraphicTakesTheFileRead)
         ChooserAnswer cancelled{wxArrayString()};
         EXPECT_TRUE(graphic.ReadPropertyFile("File", "/start/here").empty());
         EXPECT_EQ(cancelled.folder, "/start/here");
-        EXPECT_EQ(graphic.File, nullptr);
+        EXPECT_EQ(graphic.GetGraphFile(), nullptr);
     }
     ChooserAnswer answer(wxArrayString(1, folder.picture));
     EXPECT_EQ(graphic.ReadPropertyFile("any key", "/start"), folder.picture);
-    ASSERT_NE(graphic.File, nullptr);
-    EXPECT_EQ(graphic.File, panel->GetGraphFiles().GetFile(0));
+    ASSERT_NE(graphic.GetGraphFile(), nullptr);
+    EXPECT_EQ(graphic.GetGraphFile(), panel->GetGraphFiles().GetFile(0));
     EXPECT_GT(graphic.GetSize().x, 0) << "updated with the file";
 }

@@ -80,8 +80,8 @@ struct PanelDocument : testing::Test {
     Border* AddOutline(std::int32_t thickness, std::int32_t material)
     {
         auto* outline = Add<Border>();
-        outline->Thickness = thickness;
-        outline->Material = material;
+        outline->SetThickness(thickness);
+        outline->SetMaterial(material);
         return outline;
     }
     // A group of new test elements with the ids, appended to the panel.
@@ -120,7 +120,7 @@ TEST_F(PanelDocument, PropertiesComeFromTheOutlineEvenWhenItIsNotFirst)
 {
     AddTest(1);
     Border* outline = AddOutline(2000, 2);
-    outline->Engraving = EngravePrint;
+    outline->SetEngraving(EngravePrint);
     EXPECT_EQ(panel->GetBorder(), outline);
     EXPECT_EQ(panel->GetThickness(), 2000);
     EXPECT_EQ(panel->GetMaterial(), 2);
@@ -161,7 +161,7 @@ TEST_F(PanelDocument, ABorrowerAnswersTheLendersOutlineFilesAndItsOwnThickness)
     EXPECT_TRUE(borrower->HasBorrowedFiles());
     borrower->SetThickness(3000);
     EXPECT_EQ(borrower->GetThickness(), 3000);
-    EXPECT_EQ(outline->Thickness, 2000);
+    EXPECT_EQ(outline->GetThickness(), 2000);
     // The borrower frees nothing of the lender's; without the lender it
     // answers with its own again.
     borrower.reset();
@@ -209,9 +209,9 @@ TEST_F(PanelDocument, CoatingFollowsTheOutlinesMaterialInItsList)
     };
     const Case cases[] = {{1, false, false}, {2, true, true}, {3, false, true}, {77, false, false}};
     Border* outline = AddOutline(2000, 1);
-    ASSERT_NE(outline->Materials, nullptr);
+    ASSERT_NE(outline->GetMaterials(), nullptr);
     for (const Case& c : cases) {
-        outline->Material = c.material;
+        outline->SetMaterial(c.material);
         EXPECT_EQ(panel->IsMaterialCoated(), c.coated) << c.material;
         EXPECT_EQ(panel->HasMaterialCoating(), c.anyCoating) << c.material;
     }
@@ -244,7 +244,7 @@ TEST_F(PanelDocument, EngravingMillOrderAndMillingAfterCoating)
             Add<TestEngraving>(e.flags, e.printed);
         EXPECT_EQ(panel->GetEngravingMillOrder(), c.order);
         EXPECT_EQ(panel->IsMilledAfterCoating(), c.afterCoatingOnCoated) << c.order;
-        outline->Material = 1;
+        outline->SetMaterial(1);
         EXPECT_EQ(panel->IsMilledAfterCoating(), c.order == 2) << "uncoated, order " << c.order;
     }
 }
@@ -399,13 +399,13 @@ TEST_F(PanelDocument, UnderprintElements)
 TEST_F(PanelDocument, EngravingColourOneFromThePanelUnlessHelp)
 {
     Border* outline = AddOutline(2000, 1);
-    outline->Engraving = 2;
+    outline->SetEngraving(2);
     Add<TestEngraving>(0);
     EXPECT_FALSE(panel->UsesEngravingColorOne());
-    outline->Engraving = 1;
+    outline->SetEngraving(1);
     EXPECT_TRUE(panel->UsesEngravingColorOne());
     panel = MakePanel();
-    AddOutline(2000, 1)->Engraving = 1;
+    AddOutline(2000, 1)->SetEngraving(1);
     Add<TestEngraving>(ElementFlags::HelpElement);
     Add<TestEngraving>(0, false, true); // its own colour
     EXPECT_FALSE(panel->UsesEngravingColorOne());

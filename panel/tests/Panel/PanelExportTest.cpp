@@ -113,8 +113,7 @@ struct PanelExport : testing::Test {
     Border* AddOutline()
     {
         auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-        outline->Width = 100000;
-        outline->Height = 50000;
+        outline->SetSize(100000, 50000);
         outline->Update();
         return outline;
     }
@@ -178,7 +177,7 @@ TEST_F(PanelExport, OutlineFirstThenGroupsAheadOfTheirMembers)
 TEST_F(PanelExport, TheNaturalDrafterPrintsOntoTheOutlinesColour)
 {
     Border* outline = AddOutline();
-    outline->ColorValue = 0x3060C0;
+    outline->SetColorValue(0x3060C0);
     Halvorn::Drafter2dNatural direct;
     const std::uint32_t unset = direct.PanelColor();
     const ElementDrawInfo info = outline->GetDrawInfo(0, direct.GetDrawingType());

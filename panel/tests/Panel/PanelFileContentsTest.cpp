@@ -222,7 +222,7 @@ TEST_F(PanelFile, AFailedSaveLeavesThePanelModified)
 TEST_F(PanelFile, EdgeGrindingTravelsAsASpecialProcessing)
 {
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->GrindEdges = true;
+    outline->SetGrindEdges(true);
     PanelInfoBlock block;
     Platte::FillPanelInfo(*panel, block, true);
     EXPECT_EQ(block[51], 1);
@@ -236,9 +236,9 @@ TEST_F(PanelFile, EdgeGrindingTravelsAsASpecialProcessing)
     const auto loaded = PanelTest::MakePanel();
     PanelInfoBlock back{};
     loaded->LoadFromFile(path, back);
-    loaded->GetBorder()->GrindEdges = false;
+    loaded->GetBorder()->SetGrindEdges(false);
     Platte::ApplyPanelInfo(*loaded, back, true);
-    EXPECT_TRUE(loaded->GetBorder()->GrindEdges);
+    EXPECT_TRUE(loaded->GetBorder()->IsGrindEdges());
     EXPECT_EQ(loaded->GetSettings().SpecialProcessings.Count(), 0);
 
     back[50] = 0; // no markers: no special processings

@@ -158,8 +158,7 @@ TEST_F(PanelView, ExtentsFollowTheFilters)
 TEST_F(PanelView, OutlineSnapPrefersTheNearerAndTheFirstOfEqualOnes)
 {
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
+    outline->SetSize(100000, 50000);
     outline->Update();
     panel->SetViewScale({1000, 1000}, 0, 0, 200); // 100 pixels catch 20 mm
     Pixel position;

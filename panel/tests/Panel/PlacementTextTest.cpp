@@ -27,9 +27,8 @@ struct PlacementText : testing::Test {
     {
         PanelTest::UseConfiguration();
         auto border = std::make_unique<Border>(panel);
-        border->Width = 100000;
-        border->Height = 50000;
-        border->Thickness = 2000;
+        border->SetSize(100000, 50000);
+        border->SetThickness(2000);
         border->Update();
         panel->AppendElement(std::move(border));
     }
@@ -94,9 +93,9 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
          {30000, 25000},
          [](const Element& e) {
              const auto& dhole = static_cast<const DHole&>(e);
-             EXPECT_EQ(dhole.Diameter, 10000);
-             EXPECT_EQ(dhole.Width, 8000);
-             EXPECT_EQ(dhole.Shape, 3) << "the integer part of 3.7";
+             EXPECT_EQ(dhole.GetDiameter(), 10000);
+             EXPECT_EQ(dhole.GetWidth(), 8000);
+             EXPECT_EQ(dhole.GetDHoleShape(), 3) << "the integer part of 3.7";
              EXPECT_EQ(dhole.GetToolDiameter(), 2000);
              EXPECT_FALSE(dhole.GetProperty("AutoTool", true)->GetInt()) << "left out: off, the tool as written";
          }},
@@ -105,7 +104,7 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
          {0, 0},
          [](const Element& e) {
              const auto& dhole = static_cast<const DHole&>(e);
-             EXPECT_EQ(dhole.Shape, 1);
+             EXPECT_EQ(dhole.GetDHoleShape(), 1);
              EXPECT_EQ(dhole.GetToolDiameter(), 2000);
              EXPECT_EQ(dhole.GetAngle(), 45000);
              EXPECT_TRUE(dhole.GetProperty("AutoTool", true)->GetInt());

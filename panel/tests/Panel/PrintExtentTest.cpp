@@ -46,7 +46,7 @@ struct PrintExtent : PanelTest::ConfiguredPanel {
 
 TEST_F(PrintExtent, SpanOfThePrintedPixels)
 {
-    AddOutline(100000, 50000)->PrintWhite = true;
+    AddOutline(100000, 50000)->SetPrintWhite(true);
     AddPrint(20, 10, 30, 16);
     const PrintRaster raster = panel->RasterizePrintLayer(false, 75);
     // int(100 mm / 25.4 mm × 75 + 0.5) by int(50 / 25.4 × 75 + 0.5).
@@ -77,8 +77,8 @@ TEST_F(PrintExtent, CasesWithoutRaster)
         SCOPED_TRACE(c.name);
         panel = PanelTest::MakePanel();
         Border* border = AddOutline(c.width, c.height);
-        border->PrintFloodWhite = c.flood;
-        border->PrintWhite = c.printWhite;
+        border->SetPrintFloodWhite(c.flood);
+        border->SetPrintWhite(c.printWhite);
         if (c.print)
             AddPrint(0.01, 10, 0.05, 16, c.onlyHelp);
         const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
@@ -90,7 +90,7 @@ TEST_F(PrintExtent, CasesWithoutRaster)
 
 TEST_F(PrintExtent, APrintOverTheWholeWidthTakesTheOutlinesWidth)
 {
-    AddOutline(100000, 50000)->PrintWhite = true;
+    AddOutline(100000, 50000)->SetPrintWhite(true);
     AddPrint(-1, 10, 101, 16);
     const Halvorn::Point<long, 3u> extent = panel->GetPrintExtent();
     EXPECT_EQ(extent.x, 100000);
@@ -106,7 +106,7 @@ TEST_F(PrintExtent, APrintOverTheWholeWidthTakesTheOutlinesWidth)
 TEST_F(PrintExtent, AGraphicPassingItsDeadlinePrintsItsPlaceholder)
 {
     Halvorn::ForgetRefusedGraphics();
-    AddOutline(100000, 50000)->PrintWhite = true;
+    AddOutline(100000, 50000)->SetPrintWhite(true);
     std::ifstream in(PW_SOURCE_DIR
                      "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
                      std::ios::binary);
@@ -119,7 +119,7 @@ TEST_F(PrintExtent, AGraphicPassingItsDeadlinePrintsItsPlaceholder)
     panel->GetGraphFiles().Add(std::move(file));
     auto graphic = std::make_unique<GraphItem>(panel);
     graphic->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(kept));
-    graphic->ScaleX = graphic->ScaleY = 2000;
+    graphic->SetScale(2000, 2000);
     graphic->SetPosition({20000, 10000});
     graphic->Update();
     panel->AppendElement(std::move(graphic));

@@ -246,20 +246,20 @@ TEST_F(SelectionEditing, ResizePanelMovesTheElements)
     const auto before = Bytes();
     const MessageList messages = panel->ResizePanel({10000, 5000}, {90000, 45000});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(outline->Width, 80000);
-    EXPECT_EQ(outline->Height, 40000);
+    EXPECT_EQ(outline->GetWidth(), 80000);
+    EXPECT_EQ(outline->GetHeight(), 40000);
     EXPECT_EQ(hole->GetPosition(), Point(20000, 15000));
     EXPECT_EQ(panel->GetUndoCount(), 1);
     panel->Undo();
     EXPECT_TRUE(Bytes() == before);
     panel->Redo();
     EXPECT_EQ(hole->GetPosition(), Point(20000, 15000));
-    EXPECT_EQ(outline->Width, 80000);
+    EXPECT_EQ(outline->GetWidth(), 80000);
 }
 
 TEST_F(SelectionEditing, ResizePanelLeavesContourOutlinesAndPanelsWithoutOutline)
 {
-    outline->Shape = BorderShape::Contour;
+    outline->SetBorderShape(BorderShape::Contour);
     const auto before = Bytes();
     EXPECT_TRUE(panel->ResizePanel({10000, 5000}, {90000, 45000}).empty());
     EXPECT_TRUE(Bytes() == before);

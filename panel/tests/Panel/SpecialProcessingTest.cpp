@@ -69,9 +69,8 @@ TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
     edges.Price = "PW * 2 + PH * 2 + PT";
     EXPECT_EQ(SpecialProcessing::ComputePrice(edges, *panel), 0); // no outline
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
     const double factor = GlobalSettings.PriceFactor;
     GlobalSettings.PriceFactor = 1.5;
     EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *panel), 302 * 1.5);

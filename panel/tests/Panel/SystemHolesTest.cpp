@@ -47,9 +47,8 @@ struct SystemHoleFiles : testing::Test {
     {
         panel = PanelTest::MakePanel();
         auto border = std::make_unique<Border>(panel);
-        border->Width = 100200;
-        border->Height = 49900;
-        border->Thickness = 2000;
+        border->SetSize(100200, 49900);
+        border->SetThickness(2000);
         border->Update();
         outline = static_cast<Border*>(panel->AppendElement(std::move(border)));
     }
@@ -138,12 +137,12 @@ TEST_F(SystemHoleFiles, QuestionOnlyWhenTheSizeDiffers)
               wxString::FromUTF8("Für die Größe der aktuellen Frontplatte (100.20 x 49.90 mm) existieren keine Daten. "
                                  "Soll die Größe auf 100.00 x 50.00 mm angepasst werden?"));
     SystemHoles::SetPanelSize(panel, {best.width, best.height});
-    EXPECT_EQ(outline->Width, 100000);
-    EXPECT_EQ(outline->Height, 50000);
+    EXPECT_EQ(outline->GetWidth(), 100000);
+    EXPECT_EQ(outline->GetHeight(), 50000);
     EXPECT_TRUE(catalogue.FindBestDimension(panel, 0).question.empty());
     EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::Modified);
     panel->Undo();
-    EXPECT_EQ(panel->GetBorder()->Width, 100200);
+    EXPECT_EQ(panel->GetBorder()->GetWidth(), 100200);
 }
 
 TEST_F(SystemHoleFiles, MalformedSectionAndBadIndexAreRefused)

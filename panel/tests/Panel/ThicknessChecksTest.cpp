@@ -58,7 +58,7 @@ TEST_F(ThicknessChecks, MaterialChangeNeedsThicknessAndOverride)
     panel->AppendElement(std::move(checked));
     panel->GetTrialOverride().Kind = PanelOverride::KindMaterial;
     EXPECT_EQ(panel->ValidateMaterialChange().size(), 1u);
-    outline->Thickness = 0;
+    outline->SetThickness(0);
     EXPECT_TRUE(panel->ValidateMaterialChange().empty());
 }
 
@@ -72,16 +72,16 @@ TEST_F(ThicknessChecks, CoatedMaterialMillsFineEngravingsAfterwardsInTheSameStep
     EXPECT_FALSE(panel->SetMillAfterwardsForCoating(true));
     const auto before = Bytes();
     panel->EditHook = [this](Element&) {
-        outline->Material = 2;
+        outline->SetMaterial(2);
         outline->Update();
         return 1;
     };
     panel->EditElement(outline, true);
-    EXPECT_EQ(outline->Material, 2);
+    EXPECT_EQ(outline->GetMaterial(), 2);
     EXPECT_TRUE(engraving->GetFlags() & ElementFlags::MillAfterwards);
     EXPECT_EQ(panel->GetUndoCount(), 1);
     panel->Undo();
-    EXPECT_EQ(outline->Material, 1);
+    EXPECT_EQ(outline->GetMaterial(), 1);
     EXPECT_FALSE(engraving->GetFlags() & ElementFlags::MillAfterwards);
     EXPECT_TRUE(Bytes() == before);
 }

@@ -66,8 +66,8 @@ TEST_F(TiffExport, WhiteInkFollowsTheOutlinesWhiteOptions)
         SCOPED_TRACE(testing::Message() << c.view << c.printWhite << c.flood);
         panel = PanelTest::MakePanel();
         Border* border = AddOutline(100000, 50000);
-        border->PrintWhite = c.printWhite;
-        border->PrintFloodWhite = c.flood;
+        border->SetPrintWhite(c.printWhite);
+        border->SetPrintFloodWhite(c.flood);
         AddWhitePrint();
         std::size_t bytes = 0;
         std::int32_t width = 0, height = 0;

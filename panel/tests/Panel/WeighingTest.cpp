@@ -384,7 +384,7 @@ struct Pocket : PanelTest::TestElement {
 TEST_F(PanelWeighing, WeightAndMaterialAreaOfThePanel)
 {
     Border* outline = AddOutline(100000, 100000);
-    outline->StoffValue = 2700;
+    outline->SetStoffValue(2700);
     // 100 x 100 x 2 mm of 2700 kg/m³: 54 g.
     const MaterialAreaAndWeight plain = panel->GetMaterialAreaAndWeight();
     EXPECT_NEAR(plain.weight, 5400, 54);
@@ -420,7 +420,7 @@ TEST_F(PanelWeighing, DepthsThatCannotBeWeighedAreRefused)
     }
     // A panel without thickness gives no depth scale.
     added->depth = 100;
-    outline->Thickness = 0;
+    outline->SetThickness(0);
     EXPECT_THROW(panel->GetMaterialArea(), Halvorn::ValueError);
 }
 

@@ -44,7 +44,7 @@ struct Diagnostics : testing::Test {
     {
         PreviousDiagnosticKeys().clear();
         // Black anodising: a colour that asks for white underneath a print.
-        panel->GetBorder()->MatColor = 2;
+        panel->GetBorder()->SetMatColor(2);
         OutlineWarning(false);
     }
 
@@ -53,8 +53,8 @@ struct Diagnostics : testing::Test {
     void OutlineWarning(bool on)
     {
         Halvorn::PWCore::Border* outline = panel->GetBorder();
-        outline->PrintWhite = !on;
-        outline->PrintUPWhite = !on;
+        outline->SetPrintWhite(!on);
+        outline->SetPrintUPWhite(!on);
         outline->Update();
     }
     ~Diagnostics() override { PreviousDiagnosticKeys().clear(); }
@@ -242,7 +242,7 @@ TEST_F(Diagnostics, AHoleTooCloseToTheEdgeComesAndGoesWithItsPlace)
         {5, 5, 10000, true}, // but too close to a rounded one
     };
     for (const auto& c : cases) {
-        panel->GetBorder()->CornerR = c.corner;
+        panel->GetBorder()->SetCornerR(c.corner);
         hole->SetPosition(Halvorn::PWCore::Element::Position(static_cast<std::int32_t>(c.x * 1000),
                                                              static_cast<std::int32_t>(c.y * 1000)));
         const rapidjson::Document placed = Parsed(Attach("{}"));
@@ -269,7 +269,7 @@ TEST_F(Diagnostics, AHoleTooCloseToTheEdgeComesAndGoesWithItsPlace)
     }
 
     // From one edge to another the warning stays the same one.
-    panel->GetBorder()->CornerR = 0;
+    panel->GetBorder()->SetCornerR(0);
     hole->SetPosition(Halvorn::PWCore::Element::Position(50000, 3000));
     Attach("{}");
     hole->SetPosition(Halvorn::PWCore::Element::Position(98000, 25000));

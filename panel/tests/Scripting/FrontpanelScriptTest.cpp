@@ -33,7 +33,7 @@ TEST(NewFrontpanel, HasItsValuesAndBecomesTheCurrentPanel)
               "2,100,50,1,1,0,0,P");
     ASSERT_TRUE(ScriptTest::Session().CurrentFrontpanel());
     ASSERT_TRUE(ScriptTest::Session().CurrentFrontpanel()->panel);
-    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel->GetBorder()->Width, 100000);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->panel->GetBorder()->GetWidth(), 100000);
     EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel()->name, "P");
     EXPECT_EQ(Evaluate("try { Frontpanel.prototype.Count(); } catch (x) { x.message }"), "No frontpanel.");
     EXPECT_EQ(Evaluate("try { new Frontpanel('P', 2); } catch (x) { x.message }"),
@@ -159,7 +159,7 @@ TEST_F(FrontpanelScripts, ABlockingThicknessChangesNothing)
     EXPECT_NE(printed.find("\n2\n1"), std::string::npos) << printed;
     EXPECT_NE(run.errors.Find("Meldungen beim Setzen der Dicke:\n"), wxNOT_FOUND) << run.errors;
     EXPECT_NE(run.errors.Find("Meldungen beim Setzen des Materials:\n"), wxNOT_FOUND) << run.errors;
-    EXPECT_EQ(panel->GetBorder()->Thickness, 2000);
+    EXPECT_EQ(panel->GetBorder()->GetThickness(), 2000);
 }
 
 TEST_F(FrontpanelScripts, PanelFlagsAndArguments)

@@ -103,10 +103,9 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
 {
     const auto panel = std::make_shared<Platte>();
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Material = 1;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
+    outline->SetMaterial(1);
     outline->SetUnitSystem(0);
     outline->Update();
     panel->AppendElement(std::move(outline));
@@ -149,10 +148,9 @@ inline std::shared_ptr<Platte> OutlinePanel()
 {
     const auto panel = std::make_shared<Platte>();
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
-    outline->Width = 100000;
-    outline->Height = 50000;
-    outline->Thickness = 2000;
-    outline->Material = 1;
+    outline->SetSize(100000, 50000);
+    outline->SetThickness(2000);
+    outline->SetMaterial(1);
     outline->SetUnitSystem(0);
     outline->Update();
     panel->AppendElement(std::move(outline));

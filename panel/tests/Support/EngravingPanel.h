@@ -69,9 +69,9 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> EngravingPanel(std::int32_t mate
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Material = material;
-    outline->MatColor = 1;
-    outline->Engraving = engraving;
+    outline->SetMaterial(material);
+    outline->SetMatColor(1);
+    outline->SetEngraving(engraving);
     outline->Update();
     return panel;
 }

@@ -57,11 +57,10 @@ void MakePanel()
 
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-    outline->Width = 160000;
-    outline->Height = 100000;
-    outline->Thickness = 2000;
-    outline->Material = 1;
-    outline->MatColor = 1;
+    outline->SetSize(160000, 100000);
+    outline->SetThickness(2000);
+    outline->SetMaterial(1);
+    outline->SetMatColor(1);
     outline->Update();
     const std::int32_t corners[][2] = {{6000, 6000}, {154000, 6000}, {6000, 94000}, {154000, 94000}};
     for (const auto& corner : corners) {

@@ -200,8 +200,8 @@ void BoltChecks()
     const auto panelWithOutline = [](std::int32_t thickness, std::int32_t material) {
         const auto panel = PanelTest::MakePanel();
         auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
-        outline->Thickness = thickness;
-        outline->Material = material;
+        outline->SetThickness(thickness);
+        outline->SetMaterial(material);
         return panel;
     };
     const auto numbers = [](const MessageList& messages) {

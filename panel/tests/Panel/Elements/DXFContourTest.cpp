@@ -32,7 +32,7 @@ using PanelTest::RectangleSurface;
 namespace {
 
 struct DXFContourFixture : testing::Test {
-    DXFContourFixture() { panel->GetBorder()->Thickness = 2000; }
+    DXFContourFixture() { panel->GetBorder()->SetThickness(2000); }
 
     // A contour file of the panel with the layers given, bounds computed.
     hvnContour& AddFile(std::vector<hvnContour::Layer> layers, bool cross = false)

@@ -26,7 +26,7 @@ using Numbers = std::vector<std::uint32_t>;
 namespace {
 
 struct GraphItemChecks : testing::Test {
-    GraphItemChecks() { panel->GetBorder()->PrintUPWhite = true; }
+    GraphItemChecks() { panel->GetBorder()->SetPrintUPWhite(true); }
 
     // A graphics file of the panel holding the PDF.
     hvnGraphFile& AddFile(const PdfBytes& pdf)
@@ -99,10 +99,9 @@ TEST_F(GraphItemChecks, Validation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto g = Graphic(c.file);
-        g->CropLeft = c.cropLeft;
-        g->CropRight = c.cropRight;
-        g->ScaleX = c.scaleX;
-        g->ScaleY = c.scaleY;
+        g->SetCropLeft(c.cropLeft);
+        g->SetCropRight(c.cropRight);
+        g->SetScale(c.scaleX, c.scaleY);
         if (c.angle != 0) {
             // Only a record holds an angle beyond a turn.
             std::vector<std::uint8_t> record = PanelTest::RecordPart(*g);
@@ -116,7 +115,7 @@ TEST_F(GraphItemChecks, Validation)
     }
 
     const auto low = Graphic(&imageFile);
-    low->ScaleX = low->ScaleY = 5100;
+    low->SetScale(5100, 5100);
     low->ResetMessages();
     const MessageList messages = low->DoValidate(ToolTable(), false);
     ASSERT_EQ(messages.size(), 1u);
@@ -143,9 +142,9 @@ TEST_F(GraphItemChecks, MaterialChecks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        outline.Material = c.material;
-        outline.CustomerMat = c.customer;
-        outline.PrintUPWhite = c.underprint;
+        outline.SetMaterial(c.material);
+        outline.SetCustomerMat(c.customer);
+        outline.SetPrintUPWhite(c.underprint);
         const auto g = Graphic(&file);
         g->SetFlags(ElementFlags::HelpElement, c.help ? ElementFlags::HelpElement : 0);
         EXPECT_EQ(Messages(*g), c.expected);
@@ -172,9 +171,9 @@ TEST_F(GraphItemChecks, DisplayFlags)
         {false, false, false, true, true, {0x3, 0, 1}},
     };
     for (const Case& c : cases) {
-        outline.PrintUPWhite = c.up;
-        outline.PrintFloodWhite = c.flood;
-        outline.PrintWhite = c.white;
+        outline.SetPrintUPWhite(c.up);
+        outline.SetPrintFloodWhite(c.flood);
+        outline.SetPrintWhite(c.white);
         g.SetFlags(ElementFlags::HelpElement, c.help ? ElementFlags::HelpElement : 0);
         g.SetFlags(ElementFlags::ReverseSide, c.reverse ? ElementFlags::ReverseSide : 0);
         g.SetFlags(ElementFlags::MillAfterwards, ElementFlags::MillAfterwards); // never shown for a print
@@ -201,21 +200,21 @@ TEST_F(GraphItemChecks, DecorationPlacesTheCropWindowAtTheReferencePoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << (c.mirror ? " mirrored" : ""));
         const auto g = Graphic(&file);
-        g->CropLeft = 10000;
-        g->CropRight = 0;
-        g->CropBottom = 5000;
-        g->CropTop = 5000;
-        g->ScaleX = g->ScaleY = 5000;
-        g->RefPoint = c.kind;
-        g->Mirror = c.mirror;
+        g->SetCropLeft(10000);
+        g->SetCropRight(0);
+        g->SetCropBottom(5000);
+        g->SetCropTop(5000);
+        g->SetScale(5000, 5000);
+        g->SetRefPoint(c.kind);
+        g->SetMirrored(c.mirror);
         g->Update();
         const ElementDecoration decoration = g->GetDecoration();
         ASSERT_TRUE(std::holds_alternative<DecorationGraphic>(decoration));
         const DecorationGraphic& graphic = std::get<DecorationGraphic>(decoration);
         EXPECT_EQ(graphic.document, &file.Document);
-        EXPECT_EQ(graphic.snapshot, &g->PageSnapshot);
+        EXPECT_EQ(graphic.snapshot, &g->GetPageSnapshot());
         EXPECT_EQ(graphic.element, g.get());
-        EXPECT_EQ(graphic.page, g->Page);
+        EXPECT_EQ(graphic.page, g->GetPage());
         EXPECT_EQ(graphic.size, Position(45000, 20000));
         EXPECT_EQ(graphic.contentHash, 0x1234u);
         ASSERT_TRUE(graphic.image.has_value());
@@ -229,8 +228,8 @@ TEST_F(GraphItemChecks, DecorationPlacesTheCropWindowAtTheReferencePoint)
         EXPECT_NEAR(image.transformation.Translation().y, c.translation.y, 1e-6);
         // The image covers the element's box.
         const Halvorn::Rect<double, 0u> box = image.BoundingBox();
-        EXPECT_NEAR(box.Left(), g->PlacementOffset.x / 1000.0, 1e-3);
-        EXPECT_NEAR(box.Bottom(), g->PlacementOffset.y / 1000.0, 1e-3);
+        EXPECT_NEAR(box.Left(), g->GetPlacementOffset().x / 1000.0, 1e-3);
+        EXPECT_NEAR(box.Bottom(), g->GetPlacementOffset().y / 1000.0, 1e-3);
         EXPECT_NEAR(box.Width(), 45.0, 1e-3);
         EXPECT_NEAR(box.Height(), 20.0, 1e-3);
     }
@@ -250,7 +249,7 @@ TEST_F(GraphItemChecks, BlankOnlyWhenThePlacedPageShowsNothing)
 
     // The placed page counts: the square cropped away leaves white.
     const auto cropped = Graphic(&squareFile);
-    cropped->CropLeft = 35000;
+    cropped->SetCropLeft(35000);
     cropped->Update();
     EXPECT_TRUE(cropped->IsBlank());
 
@@ -267,7 +266,7 @@ TEST_F(GraphItemChecks, BlankOnlyWhenThePlacedPageShowsNothing)
 
     GraphItem unplaced(panel);
     unplaced.SetGraphFile(&whiteFile);
-    EXPECT_EQ(unplaced.Page, 0);
+    EXPECT_EQ(unplaced.GetPage(), 0);
     EXPECT_FALSE(unplaced.IsBlank());
 }
 

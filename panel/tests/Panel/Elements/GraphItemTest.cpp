@@ -53,11 +53,11 @@ TEST_F(GraphItemFixture, NewGraphicAndItsRecord)
 {
     GraphItem g(panel);
     EXPECT_EQ(g.GetSize(), Position(0, 0));
-    EXPECT_EQ(g.ScaleX, 10000);
-    EXPECT_EQ(g.ScaleY, 10000);
-    EXPECT_EQ(g.RefPoint, 0);
-    EXPECT_FALSE(g.Mirror);
-    EXPECT_FALSE(g.ScalePP);
+    EXPECT_EQ(g.GetScaleX(), 10000);
+    EXPECT_EQ(g.GetScaleY(), 10000);
+    EXPECT_EQ(g.GetRefPoint(), 0);
+    EXPECT_FALSE(g.IsMirrored());
+    EXPECT_FALSE(g.IsScalePP());
     EXPECT_TRUE(g.IsPrinted());
     EXPECT_EQ(g.GetDepth(), 0);
     Bytes record = RecordPart(g);
@@ -69,15 +69,14 @@ TEST_F(GraphItemFixture, NewGraphicAndItsRecord)
     const auto shown = Graphic(&second, [](GraphItem& e) {
         e.SetPosition(Position(5000, 6000));
         e.SetAngle(30000);
-        e.RefPoint = 3;
-        e.ScaleX = 5000;
-        e.ScaleY = 7000;
-        e.CropTop = 1;
-        e.CropRight = 2;
-        e.CropLeft = 3;
-        e.CropBottom = 4;
-        e.Mirror = true;
-        e.ScalePP = false;
+        e.SetRefPoint(3);
+        e.SetScale(5000, 7000);
+        e.SetCropTop(1);
+        e.SetCropRight(2);
+        e.SetCropLeft(3);
+        e.SetCropBottom(4);
+        e.SetMirrored(true);
+        e.SetScalePP(false);
     });
     record = RecordPart(*shown);
     EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 14), 30000);
@@ -98,13 +97,13 @@ TEST_F(GraphItemFixture, NewGraphicAndItsRecord)
         TCodeRead reader(record.data(), record.size(), 70);
         GraphItem read(panel);
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.File, c.file);
+        EXPECT_EQ(read.GetGraphFile(), c.file);
         EXPECT_EQ(read.GetPosition(), Position(5000, 6000));
-        EXPECT_EQ(read.RefPoint, 3);
-        EXPECT_EQ(read.ScaleY, 7000);
-        EXPECT_EQ(read.CropBottom, 4);
-        EXPECT_TRUE(read.Mirror);
-        EXPECT_FALSE(read.ScalePP);
+        EXPECT_EQ(read.GetRefPoint(), 3);
+        EXPECT_EQ(read.GetScaleY(), 7000);
+        EXPECT_EQ(read.GetCropBottom(), 4);
+        EXPECT_TRUE(read.IsMirrored());
+        EXPECT_FALSE(read.IsScalePP());
     }
 }
 
@@ -112,7 +111,7 @@ TEST_F(GraphItemFixture, Properties)
 {
     GraphItem g(panel);
     g.SetPropertyInt("ScaleX", 123456);
-    EXPECT_EQ(g.ScaleX, 1234);
+    EXPECT_EQ(g.GetScaleX(), 1234);
     EXPECT_EQ(g.GetProperty("ScaleX", false)->value, 123400);
     ASSERT_TRUE(g.GetProperty("HasGraphFile", true).has_value());
     EXPECT_TRUE(g.GetProperty("HasGraphFile", true)->value);
@@ -132,27 +131,27 @@ TEST_F(GraphItemFixture, PagesAreOwnedOnePerGraphic)
     hvnGraphFile& other = AddFile(100, 50);
     const auto a = Graphic(&file, [](GraphItem&) {});
     const auto b = Graphic(&file, [](GraphItem&) {});
-    EXPECT_EQ(a->Page, 2);
-    EXPECT_EQ(b->Page, 3);
+    EXPECT_EQ(a->GetPage(), 2);
+    EXPECT_EQ(b->GetPage(), 3);
 
     a->SetPropertyInt("File", panel->GetGraphFiles().IndexOf(&other));
-    EXPECT_EQ(a->Page, 0);
+    EXPECT_EQ(a->GetPage(), 0);
     a->Update();
-    EXPECT_EQ(a->Page, 2); // of the new file
+    EXPECT_EQ(a->GetPage(), 2); // of the new file
     EXPECT_EQ(file.PopPage(), 2);
     file.PushPage(2);
 
     // A copy shares the file and takes a page of its own.
     GraphItem copy(panel, b.get());
-    EXPECT_EQ(copy.File, &file);
+    EXPECT_EQ(copy.GetGraphFile(), &file);
     copy.Update();
-    EXPECT_EQ(copy.Page, 2);
-    EXPECT_EQ(b->Page, 3);
+    EXPECT_EQ(copy.GetPage(), 2);
+    EXPECT_EQ(b->GetPage(), 3);
 
     {
         GraphItem gone(panel, b.get());
         gone.Update();
-        EXPECT_EQ(gone.Page, 4);
+        EXPECT_EQ(gone.GetPage(), 4);
     }
     EXPECT_EQ(file.PopPage(), 4); // given back on destruction
 }
@@ -186,23 +185,23 @@ TEST_F(GraphItemFixture, PlacementByReferencePointMirrorAndAngle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto g = Graphic(&file, [&](GraphItem& e) {
-            e.RefPoint = c.kind;
-            e.Mirror = c.mirror;
+            e.SetRefPoint(c.kind);
+            e.SetMirrored(c.mirror);
             e.SetAngle(c.angle);
         });
         EXPECT_EQ(g->GetSize(), c.size);
-        EXPECT_EQ(g->PlacementOffset, c.offset);
+        EXPECT_EQ(g->GetPlacementOffset(), c.offset);
         EXPECT_EQ(g->GetRefOffset(), Position(-c.offset.x, -c.offset.y));
     }
 
     const auto cropped = Graphic(&file, [](GraphItem& e) {
-        e.CropLeft = 10000;
-        e.CropTop = 5000;
+        e.SetCropLeft(10000);
+        e.SetCropTop(5000);
         e.SetPropertyInt("ScalePP", 1);
-        e.ScaleX = 5000;
+        e.SetScale(5000, e.GetScaleY());
     });
-    EXPECT_EQ(cropped->ScaleY, 5000);
-    EXPECT_EQ(cropped->CroppedSize, Position(90000, 45000));
+    EXPECT_EQ(cropped->GetScaleY(), 5000);
+    EXPECT_EQ(cropped->GetCroppedSize(), Position(90000, 45000));
     EXPECT_EQ(cropped->GetSize(), Position(45000, 22500));
 }
 
@@ -211,10 +210,10 @@ TEST_F(GraphItemFixture, PlacementKeepsTheSnapshotWhileUnchanged)
     hvnGraphFile& file = AddFile(100, 50);
     const auto g = Graphic(&file, [](GraphItem&) {});
     Halvorn::PdfPlacement placement = g->GetPagePlacement();
-    EXPECT_FALSE(file.Document.SetPlacement(g->Page, placement));
+    EXPECT_FALSE(file.Document.SetPlacement(g->GetPage(), placement));
     placement.Rotation = -0.0; // another bit pattern
-    EXPECT_TRUE(file.Document.SetPlacement(g->Page, placement));
-    EXPECT_TRUE(g->PageSnapshot.Placements.count(1));
+    EXPECT_TRUE(file.Document.SetPlacement(g->GetPage(), placement));
+    EXPECT_TRUE(g->GetPageSnapshot().Placements.count(1));
 }
 
 TEST_F(GraphItemFixture, AngleAndFreeScaling)
@@ -232,7 +231,7 @@ TEST_F(GraphItemFixture, AngleAndFreeScaling)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         g.SetAngle(c.angle);
-        g.ScalePP = c.proportional;
+        g.SetScalePP(c.proportional);
         EXPECT_EQ(g.GetAngle(), c.read);
         EXPECT_EQ(g.IsFreelyScalable(), c.free);
     }
@@ -248,10 +247,10 @@ TEST_F(GraphItemFixture, MirrorTurnsTheAngleBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         g.SetAngle(c.angle);
-        const bool before = g.Mirror;
+        const bool before = g.IsMirrored();
         g.MirrorX();
         EXPECT_EQ(GetLittleEndian<std::int32_t>(RecordPart(g).data() + 14), c.mirrored); // as stored
-        EXPECT_NE(g.Mirror, before);
+        EXPECT_NE(g.IsMirrored(), before);
     }
 }
 
@@ -276,10 +275,10 @@ TEST_F(GraphItemFixture, ScalingFollowsTheBoxAndKeepsScalesItCannotReach)
         SCOPED_TRACE(c.what);
         const auto g = Graphic(&file, [&](GraphItem& e) {
             e.SetAngle(c.angle);
-            e.CropLeft = c.cropLeft;
+            e.SetCropLeft(c.cropLeft);
         });
         g->Scale(c.fx, c.fy);
-        EXPECT_EQ(g->ScaleX, c.scaleX);
-        EXPECT_EQ(g->ScaleY, c.scaleY);
+        EXPECT_EQ(g->GetScaleX(), c.scaleX);
+        EXPECT_EQ(g->GetScaleY(), c.scaleY);
     }
 }

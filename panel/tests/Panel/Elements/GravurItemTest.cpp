@@ -462,11 +462,11 @@ TEST_F(GravurItemFixture, PrintingAndCoatingChecks)
     GravurItem white(printable);
     white.ColorValue = PureWhite;
     Border* outline = printable->GetBorder();
-    outline->PrintWhite = false;
+    outline->SetPrintWhite(false);
     EXPECT_EQ(Messages(white), (std::vector<std::uint32_t>{5}));
     white.ColorValue = Light;
     EXPECT_EQ(Messages(white), (std::vector<std::uint32_t>{9})); // the colour asks for a white underlay
-    outline->PrintUPWhite = true;
+    outline->SetPrintUPWhite(true);
     white.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
     EXPECT_EQ(Messages(white), (std::vector<std::uint32_t>{8}));
 
@@ -482,7 +482,7 @@ TEST_F(GravurItemFixture, PrintingAndCoatingChecks)
 TEST_F(GravurItemFixture, ExportAttributeAndDisplayFlagsOfTheEngraving)
 {
     const auto panel = PanelTest::EngravingPanel(1, 1);
-    panel->GetBorder()->PrintWhite = true;
+    panel->GetBorder()->SetPrintWhite(true);
     GravurItem g(panel);
     g.ColorValue = Light;
     const MintingList items = g.Mint(0, 0, AttributeKind::Visibility);

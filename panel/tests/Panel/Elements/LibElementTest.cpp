@@ -124,9 +124,9 @@ const LibraryCase Cases[] = {
     {L"Lüfter", L"Lüfterausbruch 40x40mm", 0, ElementTypeNumber::DHole,
      [](const Element& e) {
          const auto& hole = static_cast<const DHole&>(e);
-         EXPECT_EQ(hole.Diameter, 40000);
-         EXPECT_EQ(hole.Width, 38000);
-         EXPECT_EQ(hole.Shape, 3);
+         EXPECT_EQ(hole.GetDiameter(), 40000);
+         EXPECT_EQ(hole.GetWidth(), 38000);
+         EXPECT_EQ(hole.GetDHoleShape(), 3);
      }},
     {L"XLR-Stecker", L"Ø23,6 X:9,6 Y:±10,9 Gewinde", 0, ElementTypeNumber::Group,
      [](const Element& e) {
@@ -150,15 +150,15 @@ const LibraryCase Cases[] = {
     {L"D-Bohrungen", L"DE12,5x10,0", 0, ElementTypeNumber::DHole,
      [](const Element& e) {
          const auto& hole = static_cast<const DHole&>(e);
-         EXPECT_EQ(hole.Diameter, 12500);
-         EXPECT_EQ(hole.Width, 10000);
-         EXPECT_EQ(hole.Shape, 0);
+         EXPECT_EQ(hole.GetDiameter(), 12500);
+         EXPECT_EQ(hole.GetWidth(), 10000);
+         EXPECT_EQ(hole.GetDHoleShape(), 0);
      }},
     {L"D-Bohrungen", L"D06,0x05,5", 0, ElementTypeNumber::DHole,
      [](const Element& e) {
-         EXPECT_EQ(static_cast<const DHole&>(e).Diameter, 6000);
-         EXPECT_EQ(static_cast<const DHole&>(e).Width, 5500);
-         EXPECT_EQ(static_cast<const DHole&>(e).Shape, 1);
+         EXPECT_EQ(static_cast<const DHole&>(e).GetDiameter(), 6000);
+         EXPECT_EQ(static_cast<const DHole&>(e).GetWidth(), 5500);
+         EXPECT_EQ(static_cast<const DHole&>(e).GetDHoleShape(), 1);
      }},
     {L"Stecker", L"SCART Steckverbinder", 90000, ElementTypeNumber::RectHole,
      [](const Element& e) {
@@ -170,7 +170,7 @@ const LibraryCase Cases[] = {
      [](const Element& e) {
          const auto members = Members(e);
          ASSERT_EQ(members.size(), 2u);
-         EXPECT_EQ(static_cast<const DHole*>(members[0])->Diameter, 18100);
+         EXPECT_EQ(static_cast<const DHole*>(members[0])->GetDiameter(), 18100);
          EXPECT_EQ(members[1]->GetPosition(), Position(X, Y - 8250));
      }},
     {L"Sonderformen", L"Langloch 10x5", 30000, ElementTypeNumber::RectHole,

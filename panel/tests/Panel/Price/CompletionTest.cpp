@@ -115,7 +115,7 @@ TEST(PriceCompletion, ChargesForTheSidesAndTheEdges)
     };
     for (const SideChargeCase& c : cases) {
         const auto panel = PriceTest::OutlinedPanel();
-        panel->GetBorder()->GrindEdges = c.grind;
+        panel->GetBorder()->SetGrindEdges(c.grind);
         wxString html;
         const auto calculation = Calculation(*panel, &html);
         // Set once the price base is read.

@@ -248,7 +248,7 @@ TEST(MillingPrice, BoltsArePricedFromTheCatalogue)
 TEST(MillingPrice, HelpElementsGroupsAndCustomerOutlinesAddNoRow)
 {
     const auto panel = PriceTest::OutlinedPanel(100000, 50000, 2000, 1, true);
-    panel->GetBorder()->PrintFloodWhite = true;
+    panel->GetBorder()->SetPrintFloodWhite(true);
     auto* help = PriceTest::Place(*panel, std::make_unique<Hole>(panel));
     help->SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
     auto* group = static_cast<Group*>(panel->AppendElement(std::make_unique<Group>(panel)));

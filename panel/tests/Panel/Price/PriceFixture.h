@@ -93,12 +93,11 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
-    outline->Width = width;
-    outline->Height = height;
-    outline->Thickness = thickness;
-    outline->Material = material;
-    outline->MatColor = 1;
-    outline->CustomerMat = customerMaterial;
+    outline->SetSize(width, height);
+    outline->SetThickness(thickness);
+    outline->SetMaterial(material);
+    outline->SetMatColor(1);
+    outline->SetCustomerMat(customerMaterial);
     outline->Update();
     return panel;
 }
