@@ -2,6 +2,7 @@
 // ranges: loading the tables, and one forced recomputation (listing, weight,
 // quote, free shipping and insurance checks) for an address in the last
 // range, which the lookups reach last.
+#include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 #include "ui/OrderBuiltins.h"
 
@@ -108,7 +109,8 @@ void Recompute(benchmark::State& state)
 {
     const Installation installation;
     Interpreter lisp(installation.Folder());
-    ShippingMaster master(lisp.Context());
+    OrderContext program(lisp.Context());
+    ShippingMaster master(program);
     for (auto _ : state) {
         master.UpdateIfChanged(true);
         benchmark::DoNotOptimize(master.GetShippingCost());
