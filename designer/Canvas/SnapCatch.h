@@ -34,7 +34,7 @@ public:
     // fallback.
     const Halvorn::Point<long, 3u>& CaughtOr(const Halvorn::Point<long, 3u>& fallback) const
     {
-        return active_ && found_ ? last_.point : fallback;
+        return ShouldShow() ? last_.point : fallback;
     }
 
     // The marker: the snap point it shows while it is drawn.

@@ -6,7 +6,6 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
-#include "Interpreter/Core/Heap.h"
 #include "Interpreter/Text/Case.h"
 #include "Interpreter/Text/Text.h"
 
@@ -200,10 +199,8 @@ Object* WithArticleBindings(Expr::Context& context, Object* arguments)
     BindingScope scope(context);
     for (const ArticleParameter& parameter : article->parameters)
         scope.Push(parameter.name, parameter.value);
-    if (article->editorList == nullptr) {
+    if (article->editorList == nullptr)
         article->UpdateEditorList();
-        Expr::NoteStoreInto(article, article->editorList);
-    }
     scope.Push(context.Intern(u"HAS-EDITOR"), article->editorList);
 
     Object* result = Expr::NIL;

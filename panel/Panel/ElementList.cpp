@@ -73,6 +73,8 @@ void ElementList::DestroyAll()
         delete element;
         element = next;
     }
+    first_ = last_ = outline_ = nullptr;
+    topLevelGroups_.clear();
 }
 
 void ElementList::FindOutline()

@@ -34,6 +34,11 @@ void BuiltinTable::MarkKeepingNothing(std::initializer_list<std::u16string_view>
 
 void BuiltinTable::MarkAllKeepingNothingExcept(std::initializer_list<std::u16string_view> names)
 {
+    // A misspelt exception would let a built-in that keeps objects pass for
+    // one that keeps nothing.
+    for (std::u16string_view name : names)
+        if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }))
+            throw std::logic_error("no built-in of the name " + std::string(name.begin(), name.end()));
     for (Entry& entry : entries_)
         entry.keepsNothing = std::find(names.begin(), names.end(), std::u16string_view(entry.name)) == names.end();
 }

@@ -39,7 +39,8 @@ public:
     // entry is refused with std::logic_error.
     void MarkKeepingNothing(std::initializer_list<std::u16string_view> names);
     // Marks every built-in entered before as keeping nothing, except those
-    // of the names given.
+    // of the names given; a name without an entry is refused with
+    // std::logic_error.
     void MarkAllKeepingNothingExcept(std::initializer_list<std::u16string_view> names);
     // Removes every entry and source.
     void Clear();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 using TestSupport::Interpreter;
@@ -158,6 +159,18 @@ TEST(ScratchScopeNestingTest, AScopeInsideOneThatKeepsGivesBackOnlyWhatItMade)
     }
     EXPECT_GT(Expr::ObjectStorageBytes(), kept);
     EXPECT_EQ(lisp.Run("kept"), "(1 2)");
+}
+
+// Marking a built-in that is not in the table is refused, whichever way it
+// is marked: a misspelt exception would pass a keeping built-in for one
+// that keeps nothing.
+TEST(ScratchScopeMarks, ANameWithoutABuiltinIsRefused)
+{
+    Expr::BuiltinTable host;
+    host.AddNative(u"HOLD", u"(x)", Hold);
+    EXPECT_THROW(host.MarkKeepingNothing({u"HOLDS"}), std::logic_error);
+    EXPECT_THROW(host.MarkAllKeepingNothingExcept({u"HOLD", u"HOLDS"}), std::logic_error);
+    EXPECT_NO_THROW(host.MarkAllKeepingNothingExcept({u"HOLD"}));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "Panel/Model/ElementIdSource.h"
 
-#include <random>
-
 namespace Halvorn::PWCore {
 
 std::uint32_t ElementIdSource::Next()
@@ -12,8 +10,11 @@ std::uint32_t ElementIdSource::Next()
 
 std::uint32_t ElementIdSource::Unattached()
 {
-    std::random_device device;
-    return static_cast<std::uint32_t>(device());
+    // One source per thread, seeded from the random device when the thread
+    // first needs it: a read of the device per element would slow down an
+    // import that makes its elements before they have a panel.
+    thread_local Halvorn::RandomNumbers numbers;
+    return numbers.Next();
 }
 
 } // namespace Halvorn::PWCore

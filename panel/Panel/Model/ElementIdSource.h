@@ -20,8 +20,9 @@ public:
     // The next id of this source; any thread.
     std::uint32_t Next();
 
-    // An id for an element made without a panel, drawn from the platform's
-    // random device: no source is shared by two panels or two threads.
+    // An id for an element made without a panel, drawn from a source of the
+    // calling thread's own, seeded from the platform's random device: no
+    // source is shared by two panels or two threads.
     static std::uint32_t Unattached();
 
 private:

@@ -173,13 +173,14 @@ Taken TakeIn(int count)
     EXPECT_EQ(out["last-price-shown"], "yes");
     EXPECT_EQ(out["OrderView-same"], "yes");
     EXPECT_EQ(out["rows-after-article"], std::to_string(count));
-    return {IntegerOf(out["keys"]),
-            std::stod("0" + out["intake-bytes"]),
-            std::stod("0" + out["change-bytes"]),
-            std::stod("0" + out["order-page-bytes"]),
-            std::stod("0" + out["basket-page-bytes"]),
-            std::stod("0" + out["article-bytes"]),
-            std::stod("0" + out["keeping-bytes"])};
+    // A figure the child did not report fails, instead of reading as 0.
+    const auto figure = [&out](const char* key) {
+        const std::string text = out[key];
+        EXPECT_FALSE(text.empty()) << "no figure " << key << "\n" << out.raw;
+        return text.empty() ? -1.0 : std::stod(text);
+    };
+    return {IntegerOf(out["keys"]),      figure("intake-bytes"),  figure("change-bytes"), figure("order-page-bytes"),
+            figure("basket-page-bytes"), figure("article-bytes"), figure("keeping-bytes")};
 }
 
 TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
