@@ -22,8 +22,12 @@
 ;; The rows of the views on screen, (key view object quantity) lists. The
 ;; keys count up over the whole run, so that a key of a page that was
 ;; regenerated since names nothing; the rows of a page have the keys from its
-;; first on. VIEW-PAGES holds a (view first-key rows used) list for each view,
-;; its rows a vector, so that a row is found without a walk over all of them.
+;; first on. VIEW-PAGES holds a (view first-key rows used unformatted) list
+;; for each view, its rows a vector, so that a row is found without a walk
+;; over all of them. The header of a page registers all its rows at once and
+;; leaves their keys, in the order of the page's list, as its unformatted
+;; keys: the entry function only takes the next one, so that what a row's
+;; text makes is given back once the text is done.
 (defvar view-pages nil)
 (defvar view-row-count 0)
 
@@ -40,8 +44,9 @@
   (let ((page (view-page view)))
     (if page
         (progn (setcar (cdr page) (+ view-row-count 1))
-               (setcar (cdr (cdr (cdr page))) 0))
-        (set view-pages (cons (list view (+ view-row-count 1) (make-vector 16 nil) 0) view-pages)))))
+               (setcar (cdr (cdr (cdr page))) 0)
+               (setcar (cdr (cdr (cdr (cdr page)))) nil))
+        (set view-pages (cons (list view (+ view-row-count 1) (make-vector 16 nil) 0 nil) view-pages)))))
 
 ; A new key for a row of the view that shows the object.
 (defun view-row-key (view object)
@@ -53,6 +58,27 @@
       (vector-set rows used (list view-row-count view object 1))
       (setcar (cdr (cdr (cdr page))) (+ used 1))))
   view-row-count)
+
+; Forgets the rows of the view and registers one for each entry of the list
+; (the entries after its first element), the object of an entry given by
+; OBJECT-OF; their keys are left for the entry function in the same order.
+(defun view-rows-register (view list object-of)
+  (view-rows-forget view)
+  (let ((tail (if (consp* list) (cdr list) nil)) (keys nil))
+    (while (consp* tail)
+      (set keys (cons (view-row-key view (funcall object-of (car tail))) keys))
+      (set tail (cdr tail)))
+    (setcar (cdr (cdr (cdr (cdr (view-page view))))) (nreverse keys))))
+
+; The key of the view's next row, which shows the object: the one its header
+; registered, or a new one when the header registered none for it.
+(defun view-next-row-key (view object)
+  (let ((page (view-page view)))
+    (let ((keys (if page (nth 4 page) nil)))
+      (if (and (consp* keys) (eq (view-row-object (car keys)) object))
+          (progn (setcar (cdr (cdr (cdr (cdr page)))) (cdr keys))
+                 (car keys))
+          (view-row-key view object)))))
 
 ; The row of the key, NIL when its page is gone.
 (defun view-row (key)
@@ -183,7 +209,7 @@
 ; A basket row: the article's number and name, a count control, the price
 ; and a remove button.
 (defun view-basket-row (id a n)
-  (let ((key (view-row-key 'basket (articles-lookup basket id))))
+  (let ((key (view-next-row-key 'basket (articles-lookup basket id))))
     (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
                    "<td>" (view-text (query-article-name a)) "</td>"
                    "<td align=\"right\"><widget type=\"spinctrl\" min-value=\"1\" max-value=\"9999\""
@@ -196,7 +222,7 @@
 ; A row of the small basket beside the search: name, count and price, which
 ; follow the basket page's changes.
 (defun view-sbasket-row (id a n)
-  (let ((key (view-row-key 'sbasket (articles-lookup basket id))))
+  (let ((key (view-next-row-key 'sbasket (articles-lookup basket id))))
     (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
                    "<td>" (view-text (query-article-name a)) "</td>"
                    "<td align=\"right\">" (view-label (view-widget-expr "view-entry-count" key)) "</td>"
@@ -206,7 +232,7 @@
 ; A search-result row: number, name, the unit price, the quantity to add
 ; and a button that puts that many in the basket.
 (defun view-searchresult-row (id a n)
-  (let ((key (view-row-key 'searchresult a)))
+  (let ((key (view-next-row-key 'searchresult a)))
     (string-append "<tr><td>" (view-text (article-article-id a)) "</td>"
                    "<td>" (view-text (query-article-name a)) "</td>"
                    "<td align=\"right\"><widget type=\"spinctrl\" min-value=\"1\" max-value=\"9999\""
@@ -224,19 +250,19 @@
                  "<td align=\"right\">" (view-text (view-price-text a n)) "</td><td></td></tr>"))
 
 (defun view-searchresult-genheader ()
-  (view-rows-forget 'searchresult)
+  (view-rows-register 'searchresult searchresult (lambda (entry) (nth 1 entry)))
   (view-table-header (gettext "Suchergebnis")))
 (defun view-searchresult-formatentry (id a n) (view-searchresult-row id a n))
 (defun view-searchresult-genfooter () (view-table-footer))
 
 (defun view-sbasket-genheader ()
-  (view-rows-forget 'sbasket)
+  (view-rows-register 'sbasket basket (lambda (entry) entry))
   (view-table-header (gettext "Warenkorb")))
 (defun view-sbasket-formatentry (id a n) (view-sbasket-row id a n))
 (defun view-sbasket-genfooter () (view-table-footer))
 
 (defun view-basket-genheader ()
-  (view-rows-forget 'basket)
+  (view-rows-register 'basket basket (lambda (entry) entry))
   (view-table-header (gettext "Warenkorb")))
 (defun view-basket-formatentry (id a n) (view-basket-row id a n))
 (defun view-basket-genfooter () (view-table-footer))

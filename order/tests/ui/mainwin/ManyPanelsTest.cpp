@@ -144,15 +144,16 @@ struct Taken {
 };
 
 // What a basket row generated anew may keep at most: its key in the rows'
-// registry, its text and its controls' expressions (about 5 kB in the test
-// build), not its controls' first values and its labels' first texts (about
-// 8 kB with them).
-constexpr double kBasketRowBytes = 6500;
+// registry and its controls' expressions (about 2.3 kB in the test build),
+// not its text, which its registration in the row's own text would keep
+// (about 5 kB), nor its controls' first values and its labels' first texts
+// (about 8 kB with them).
+constexpr double kBasketRowBytes = 3500;
 // What an article put in and taken out again may keep at most, per row of
-// the basket: two regenerations of the basket pages (about 20 kB in the test
-// build), not the texts of the order page's rows or the lists of the kept
-// basket file (about 26 and 28 kB with them).
-constexpr double kArticleChangeRowBytes = 24000;
+// the basket: two regenerations of the basket pages (about 10 kB in the test
+// build), not the rows' texts (about 20 kB with them), the texts of the order
+// page's rows or the lists of the kept basket file (about 26 and 28 kB).
+constexpr double kArticleChangeRowBytes = 14000;
 
 Taken TakeIn(int count)
 {
