@@ -105,7 +105,8 @@ int RunChild(int argc, char** argv)
     for (int i = 0; i < 20; ++i)
         wxTheApp->Yield(true);
     // The last row's count control's action and the values it gives.
-    const std::string key = Eval(context, "(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
+    const std::string key =
+        Eval(context, "(let ((rows (nth 1 (view-page 'basket)))) (car (nth (- (length rows) 1) rows)))");
     Expr::Object* countAction =
         context.ReadFromString(std::u16string_view(Expr::FromUtf8("(view-set-count " + key + " value)")));
     std::vector<Expr::Object*> counts;

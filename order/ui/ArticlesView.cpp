@@ -74,10 +74,15 @@ void ArticlesView::UpdateView()
         return;
     updating = true;
     bool frozen = false;
+    // A page generated while an action's scratch scope is open gives back
+    // what it makes in scopes of its own: the action keeps what it made so
+    // far, since those scopes work only once it does.
+    Expr::KeepScratch();
     try {
         labels_.clear();
         pageText_.clear();
-        context_->SetGlobalValue(lifebelt_, Expr::NIL);
+        pageBeforeExpressions_ = std::move(expressions_);
+        expressions_.clear();
         resettables_.clear();
         // The controls of a page whose refresh failed belong to that page;
         // SetPage below destroys them with it.
@@ -201,13 +206,21 @@ void ArticlesView::AddEntries()
     Expr::Object* list = context_->SymbolValue(listSymbol_);
     if (!Expr::IsCons(list))
         return;
+    Expr::Function* rowHook = entryRowHook_ != nullptr ? context_->FunctionOf(entryRowHook_) : nullptr;
     for (Expr::Object* tail = Expr::Cdr(list); Expr::IsCons(tail); tail = Expr::Cdr(tail)) {
         Expr::Object* entry = Expr::Car(tail);
+        Expr::Object* id = Expr::Car(entry);
+        Expr::Object* article = Expr::Car(Expr::Cdr(entry));
+        Expr::Object* count = Expr::Car(Expr::Cdr(Expr::Cdr(entry)));
+        if (rowHook != nullptr) {
+            // What the row keeps is kept in a scope of its own.
+            const Expr::ScratchScope scratch(*context_);
+            context_->CallFunction(rowHook, {id, article, count});
+        }
         // As with the hooks' texts: a row that registers nothing gives back
         // what its text took.
         const Expr::ScratchScope scratch(*context_);
-        Expr::Object* text = context_->CallSymbol(
-            entryHook_, {Expr::Car(entry), Expr::Car(Expr::Cdr(entry)), Expr::Car(Expr::Cdr(Expr::Cdr(entry)))});
+        Expr::Object* text = context_->CallSymbol(entryHook_, {id, article, count});
         if (!IsString(text))
             throw Expr::EvalError(u"ArticlesView::AddEntries(): format-entry function must return a string.");
         pageText_ += Expr::ToWxString(static_cast<Expr::StringObject*>(text)->text);
@@ -243,16 +256,26 @@ void ArticlesView::ResetValue(std::size_t index)
         resettables_[index]->Reset();
 }
 
-void ArticlesView::AddToLifebelt(Expr::Object* object)
+Expr::Object* ArticlesView::KeptExpression(const wxString& text)
 {
+    if (const auto found = expressions_.find(text); found != expressions_.end())
+        return found->second;
+    if (const auto found = pageBeforeExpressions_.find(text); found != pageBeforeExpressions_.end()) {
+        Expr::Object* expression = found->second;
+        expressions_.emplace(text, expression);
+        return expression;
+    }
+    Expr::Object* expression = context_->ReadFromString(text);
+    // The store into the lifebelt makes an open scratch scope keep it.
     Expr::Object* held = context_->GlobalValueOf(lifebelt_);
-    context_->SetGlobalValue(lifebelt_, Expr::NewCons(object, held != nullptr ? held : Expr::NIL));
+    context_->SetGlobalValue(lifebelt_, Expr::NewCons(expression, held != nullptr ? held : Expr::NIL));
+    expressions_.emplace(text, expression);
+    return expression;
 }
 
 void ArticlesView::AddUpdatableLabel(Updatable_TextLabel* label)
 {
     labels_.push_back(label);
-    AddToLifebelt(label->GetValueExpr());
 }
 
 void ArticlesView::SetResettable(std::size_t index, Resettable* control)
@@ -417,10 +440,6 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
         settings.minimum = cx.ReadFromString(value);
     else if (name == "MAX-VALUE")
         settings.maximum = cx.ReadFromString(value);
-    else if (name == "ACTION-EXPR")
-        settings.action = cx.ReadFromString(value);
-    else if (name == "UPDATE-VALUE-EXPR")
-        settings.labelExpression = cx.ReadFromString(value);
     else if (name == "STEP")
         settings.step = Halvorn::ParseDecimal(value.ToStdString().c_str());
     else if (name == "NDIGITS")
@@ -513,7 +532,6 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             const std::int32_t start = cx.tolong(initial);
             const std::int32_t low = cx.tolong(minimum);
             const std::int32_t high = cx.tolong(maximum);
-            view->AddToLifebelt(s.action);
             // A control shows a start within its range as a new one does.
             if (low <= start && start <= high)
                 whole = take(static_cast<Action_SpinCtrl*>(nullptr));
@@ -529,7 +547,6 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             const double start = cx.todouble(initial);
             const double low = cx.todouble(minimum);
             const double high = cx.todouble(maximum);
-            view->AddToLifebelt(s.action);
             const int digits = s.digits < -1 || s.digits > 20 ? -1 : static_cast<int>(s.digits);
             // Taken over only as it is: a decimal value shown anew is read
             // back from its text.
@@ -582,7 +599,6 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
         return label;
     }
     if (type == "BITMAPBUTTON") {
-        view->AddToLifebelt(s.action);
         // The bitmap and the tooltip are in the key.
         auto* button = take(static_cast<Action_BitmapButton*>(nullptr));
         if (button == nullptr) {
@@ -595,7 +611,6 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
         return button;
     }
     if (type == "BUTTON") {
-        view->AddToLifebelt(s.action);
         // The text, font, size and tooltip are in the key.
         auto* button = take(static_cast<Action_Button*>(nullptr));
         if (button == nullptr) {
@@ -632,6 +647,18 @@ public:
         WidgetSettings settings;
         const wxString text = tag.GetAllParams();
         const auto params = ParseWidgetParams(text);
+        // What the control keeps comes from the view's kept expressions,
+        // read before the scope below; what the other values make is given
+        // back once the control is made.
+        for (const auto& [name, value] : params) {
+            if (value.empty())
+                continue;
+            if (name == "ACTION-EXPR")
+                settings.action = view->KeptExpression(value);
+            else if (name == "UPDATE-VALUE-EXPR")
+                settings.labelExpression = view->KeptExpression(value);
+        }
+        const Expr::ScratchScope scratch(*cx);
         for (const auto& [name, value] : params)
             ApplyParam(*cx, settings, name, value);
         const wxString key = KeyOf(params);

@@ -28,13 +28,18 @@ public:
 
     // Makes the HTML window and sets the lifebelt symbol to NIL. The symbols
     // are the list the view shows, its three hooks and the variable that
-    // holds the expressions of the page's controls.
+    // holds every expression the view read for its controls to keep.
     ArticlesView(wxWindow* parent, Expr::Context* context, Expr::Symbol* listSymbol, Expr::Symbol* headerHook,
                  Expr::Symbol* entryHook, Expr::Symbol* footerHook, Expr::Symbol* lifebelt, wxWindowID id = wxID_ANY,
                  const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxHW_SCROLLBAR_AUTO, const wxString& name = "ArticlesView");
     // Sets the lifebelt symbol to NIL.
     ~ArticlesView() override;
+
+    // Sets the hook called with an entry's values before its fragment is
+    // made, so that what it keeps (a row's key, say) is not kept with what
+    // the fragment makes; null (the default) or an undefined function: none.
+    void SetEntryRowHook(Expr::Symbol* hook) { entryRowHook_ = hook; }
 
     // Rebuilds the page from the hooks and the list and shows its controls.
     // The controls of the page before are taken over where the new page has
@@ -51,9 +56,14 @@ public:
     // nothing for an index without one.
     void ResetValue(std::size_t index);
 
-    // Puts the object in front of the lifebelt's list.
-    void AddToLifebelt(Expr::Object* object);
-    // Adds the label to the page's labels and its expression to the lifebelt.
+    // The expression the text reads as, for a control of the page to keep:
+    // the one read for the same text on this page or the page before, else
+    // the text read anew and put in front of the lifebelt's list, so that it
+    // outlasts any scratch scope open while the page is laid out. A page
+    // that shows what the page before showed reads nothing. Reading errors
+    // pass on.
+    Expr::Object* KeptExpression(const wxString& text);
+    // Adds the label to the page's labels.
     void AddUpdatableLabel(Updatable_TextLabel* label);
     // Registers a control under a reset index, replacing an earlier one; the
     // table grows as needed.
@@ -116,6 +126,7 @@ private:
     Expr::Symbol* headerHook_;
     Expr::Symbol* entryHook_;
     Expr::Symbol* footerHook_;
+    Expr::Symbol* entryRowHook_ = nullptr;
     Expr::Symbol* lifebelt_;
     Expr::Context* context_;
     std::vector<Updatable_TextLabel*> labels_;
@@ -129,6 +140,10 @@ private:
     // Per parameter text and per key the places in kept_ in page order.
     std::unordered_map<wxString, std::deque<std::size_t>> keptByParams_;
     std::unordered_map<wxString, std::deque<std::size_t>> keptByKey_;
+    // The expressions the controls of this page and of the page before keep,
+    // by their text.
+    std::unordered_map<wxString, Expr::Object*> expressions_;
+    std::unordered_map<wxString, Expr::Object*> pageBeforeExpressions_;
 
     wxDECLARE_CLASS(ArticlesView);
     wxDECLARE_EVENT_TABLE();

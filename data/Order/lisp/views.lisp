@@ -19,17 +19,23 @@
 (defun consp* (x)
   (and x (not (atomp x))))
 
-;; The rows of the views on screen, (key view object quantity) lists. The
-;; keys count up over the whole run, so that a key of a page that was
-;; regenerated since names nothing; the rows of a page have the keys from its
-;; first on. VIEW-PAGES holds a (view first-key rows used unformatted) list
-;; for each view, its rows a vector, so that a row is found without a walk
-;; over all of them. The header of a page registers all its rows at once and
-;; leaves their keys, in the order of the page's list, as its unformatted
-;; keys: the entry function only takes the next one, so that what a row's
-;; text makes is given back once the text is done.
+;; The rows of the views on screen, (key view object quantity) lists. A
+;; key names one row for as long as the row stays on its view's page: a
+;; page generated anew keeps the rows of the objects it still shows, with
+;; their keys, and a key of a row that left names nothing from then on (the
+;; keys count up over the whole run). VIEW-PAGES holds a (view rows
+;; unformatted formatted) list for each view: its rows in the order of its
+;; list, those the entry function has still to take, and the cell of the
+;; last one it took. VIEW-ROWS-BY-KEY gives the row of a key.
+;;
+;; The header of a page keeps the rows of the objects the page still shows
+;; and lets the others go, which makes nothing; the entry-row function gives
+;; an object that has none its row, and the entry function takes the next
+;; row. So a page that shows what it showed before keeps no memory, and one
+;; with a new object keeps only that object's row.
 (defvar view-pages nil)
 (defvar view-row-count 0)
+(defvar view-rows-by-key (make-vector 64 nil))
 
 ; The page list of the view, NIL before its first page.
 (defun view-page (view)
@@ -39,58 +45,103 @@
       (set pages (cdr pages)))
     found))
 
-; Forgets the rows of the view, before its page is generated anew.
-(defun view-rows-forget (view)
+; A new row of the view that shows the object, under a new key.
+(defun view-new-row (view object)
+  (set view-row-count (+ view-row-count 1))
+  (let ((size (vector-length view-rows-by-key)))
+    (if (>= view-row-count size) (vector-expand view-rows-by-key (* 2 size)) nil))
+  (let ((row (list view-row-count view object 1)))
+    (vector-set view-rows-by-key view-row-count row)
+    row))
+
+; Makes the key of the row name nothing.
+(defun view-row-drop (row)
+  (vector-set view-rows-by-key (car row) nil))
+
+; Lets the rows of the page go on after PREVIOUS with the cells NEXT, or
+; begin with them when PREVIOUS is NIL.
+(defun view-rows-link (page previous next)
+  (if previous (setcdr previous next) (setcar (cdr page) next)))
+
+; Whether a row of the object shows the other: the same object, or basket
+; entries of the same article (an entry is made anew when the entries
+; before it change their ids).
+(defun view-same-object (object other)
+  (or (eq object other)
+      (and (consp* object) (consp* other) (consp* (cdr object)) (consp* (cdr other))
+           (eq (nth 1 object) (nth 1 other)))))
+
+; Lets the row show the object from now on.
+(defun view-row-show (row object)
+  (setcar (cdr (cdr row)) object)
+  (setcar (cdr (cdr (cdr row))) 1))
+
+; Brings the rows of the view's page in line with the entries of the list
+; (those after its first element), the object of an entry given by
+; OBJECT-OF, and leaves them for the entry function. A row that shows the
+; same (VIEW-SAME-OBJECT) where it was, or one place on (the objects before
+; it have left), stays with its key; an object without one gets its row
+; from the entry function. Makes nothing but a view's first page list.
+(defun view-rows-register (view list object-of)
   (let ((page (view-page view)))
     (if page
-        (progn (setcar (cdr page) (+ view-row-count 1))
-               (setcar (cdr (cdr (cdr page))) 0)
-               (setcar (cdr (cdr (cdr (cdr page)))) nil))
-        (set view-pages (cons (list view (+ view-row-count 1) (make-vector 16 nil) 0 nil) view-pages)))))
+        nil
+        (progn (set page (list view nil nil nil))
+               (set view-pages (cons page view-pages))))
+    (let ((previous nil) (current (nth 1 page)) (tail (if (consp* list) (cdr list) nil)))
+      (while (consp* tail)
+        (let ((object (funcall object-of (car tail))))
+          ; (a clause of COND evaluates one form)
+          (cond ((and current (view-same-object (nth 2 (car current)) object))
+                 (progn (view-row-show (car current) object)
+                        (set previous current)
+                        (set current (cdr current))))
+                ((and current (cdr current) (view-same-object (nth 2 (car (cdr current))) object))
+                 (progn (view-row-drop (car current))
+                        (set current (cdr current))
+                        (view-rows-link page previous current)
+                        (view-row-show (car current) object)
+                        (set previous current)
+                        (set current (cdr current))))
+                (t nil)))
+        (set tail (cdr tail)))
+      (while current
+        (view-row-drop (car current))
+        (set current (cdr current)))
+      (view-rows-link page previous nil))
+    (setcar (cdr (cdr page)) (nth 1 page))
+    (setcar (cdr (cdr (cdr page))) nil)))
 
-; A new key for a row of the view that shows the object.
-(defun view-row-key (view object)
-  (if (view-page view) nil (view-rows-forget view))
-  (set view-row-count (+ view-row-count 1))
+; Gives the object a row at the view's next place, the one its header kept
+; or a new one put in before it, before the entry function makes its text.
+(defun view-entry-row (view object)
   (let ((page (view-page view)))
-    (let ((rows (nth 2 page)) (used (nth 3 page)))
-      (if (>= used (vector-length rows)) (vector-expand rows (* 2 (vector-length rows))) nil)
-      (vector-set rows used (list view-row-count view object 1))
-      (setcar (cdr (cdr (cdr page))) (+ used 1))))
-  view-row-count)
+    (if page
+        nil
+        (progn (view-rows-register view nil nil)
+               (set page (view-page view))))
+    (let ((rows (nth 2 page)))
+      (if (and (consp* rows) (eq (nth 2 (car rows)) object))
+          nil
+          (let ((cell (cons (view-new-row view object) rows)))
+            (view-rows-link page (nth 3 page) cell)
+            (setcar (cdr (cdr page)) cell))))))
 
-; Forgets the rows of the view and registers one for each entry of the list
-; (the entries after its first element), the object of an entry given by
-; OBJECT-OF; their keys are left for the entry function in the same order.
-(defun view-rows-register (view list object-of)
-  (view-rows-forget view)
-  (let ((tail (if (consp* list) (cdr list) nil)) (keys nil))
-    (while (consp* tail)
-      (set keys (cons (view-row-key view (funcall object-of (car tail))) keys))
-      (set tail (cdr tail)))
-    (setcar (cdr (cdr (cdr (cdr (view-page view))))) (nreverse keys))))
-
-; The key of the view's next row, which shows the object: the one its header
-; registered, or a new one when the header registered none for it.
+; The key of the view's next row, which shows the object, and the place
+; after it next.
 (defun view-next-row-key (view object)
+  (view-entry-row view object)
   (let ((page (view-page view)))
-    (let ((keys (if page (nth 4 page) nil)))
-      (if (and (consp* keys) (eq (view-row-object (car keys)) object))
-          (progn (setcar (cdr (cdr (cdr (cdr page)))) (cdr keys))
-                 (car keys))
-          (view-row-key view object)))))
+    (let ((rows (nth 2 page)))
+      (setcar (cdr (cdr page)) (cdr rows))
+      (setcar (cdr (cdr (cdr page))) rows)
+      (car (car rows)))))
 
-; The row of the key, NIL when its page is gone.
+; The row of the key, NIL when it has left its page.
 (defun view-row (key)
-  (let ((pages view-pages) (found nil))
-    (while (and pages (not found) (numberp key))
-      (let ((page (car pages)))
-        (let ((index (- key (nth 1 page))))
-          (if (and (>= index 0) (< index (nth 3 page)))
-              (set found (vector-ref (nth 2 page) index))
-              nil)))
-      (set pages (cdr pages)))
-    found))
+  (if (and (numberp key) (>= key 1) (< key (vector-length view-rows-by-key)))
+      (vector-ref view-rows-by-key key)
+      nil))
 
 (defun view-row-object (key)
   (let ((row (view-row key)))
@@ -253,18 +304,21 @@
   (view-rows-register 'searchresult searchresult (lambda (entry) (nth 1 entry)))
   (view-table-header (gettext "Suchergebnis")))
 (defun view-searchresult-formatentry (id a n) (view-searchresult-row id a n))
+(defun view-searchresult-entryrow (id a n) (view-entry-row 'searchresult a))
 (defun view-searchresult-genfooter () (view-table-footer))
 
 (defun view-sbasket-genheader ()
   (view-rows-register 'sbasket basket (lambda (entry) entry))
   (view-table-header (gettext "Warenkorb")))
 (defun view-sbasket-formatentry (id a n) (view-sbasket-row id a n))
+(defun view-sbasket-entryrow (id a n) (view-entry-row 'sbasket (articles-lookup basket id)))
 (defun view-sbasket-genfooter () (view-table-footer))
 
 (defun view-basket-genheader ()
   (view-rows-register 'basket basket (lambda (entry) entry))
   (view-table-header (gettext "Warenkorb")))
 (defun view-basket-formatentry (id a n) (view-basket-row id a n))
+(defun view-basket-entryrow (id a n) (view-entry-row 'basket (articles-lookup basket id)))
 (defun view-basket-genfooter () (view-table-footer))
 
 ; A line of the order's sums under the order rows, with a text where the

@@ -244,8 +244,8 @@ TEST(ArticlesViewTest, SpinWidgetsTakeTheirDefaultsAndResetSlots)
     view->ResetValue(3);
     EXPECT_EQ(whole[1]->GetValue(), 3);
 
-    // The actions are held on the lifebelt, the last control's first.
-    EXPECT_EQ(lisp.Run("view-t-gc-lifebelt-hook"), "(NIL NIL (SET-COUNT 1 VALUE) NIL)");
+    // The expressions read for the controls are held on the lifebelt.
+    EXPECT_EQ(lisp.Run("view-t-gc-lifebelt-hook"), "((SET-COUNT 1 VALUE))");
 }
 
 TEST(ArticlesViewTest, WidgetActionsAreQueuedOnTheMainWindow)
@@ -323,7 +323,7 @@ TEST(ArticlesViewTest, EvalLinksQueueTheirExpressionOnTheView)
 
 // What the view holds as it is, control by control in page order: class,
 // place, size and visibility, values, texts and the action; then the reset
-// slots and the lifebelt.
+// slots.
 std::vector<std::string> PageAsItIs(TestSupport::Interpreter& lisp, ArticlesView* view)
 {
     std::vector<std::string> shown;
@@ -362,7 +362,6 @@ std::vector<std::string> PageAsItIs(TestSupport::Interpreter& lisp, ArticlesView
         shown.push_back("slot " + std::to_string(slot) + ": " +
                         (at == order.end() ? std::string("-") : std::to_string(at - order.begin())));
     }
-    shown.push_back("lifebelt " + lisp.Run("view-t-gc-lifebelt-hook"));
     shown.push_back("children " + std::to_string(view->GetChildren().size()));
     return shown;
 }

@@ -108,6 +108,15 @@ void BasketViews()
     RunQueuedActions();
     Report("stale", Positions() + " " + std::to_string(WidgetsOf<Action_Button>(window->GetBasketView()).size()));
 
+    // Five knobs chosen, then the same articles listed again: the knobs'
+    // row shows 1 and puts one knob into the basket.
+    window->GetNotebook()->ChangeSelection(0);
+    Spin(WidgetsOf<Action_SpinCtrl>(results)[knobs], 5);
+    TestSupport::ClickButton(window, MainWin::kListArticlesId);
+    Action_SpinCtrl* relisted = WidgetsOf<Action_SpinCtrl>(results)[knobs];
+    Press(WidgetsOf<Action_Button>(results)[knobs]);
+    Report("relisted", std::to_string(static_cast<int>(relisted->GetValue())) + " " + Positions());
+
     window->GetNotebook()->ChangeSelection(1);
     MainWinTest::SavePicture(window, "picture", "basket-views");
 }
@@ -128,6 +137,7 @@ TEST(BasketViewsTest, EveryActionBringsTheBasketPageUpToDate)
     EXPECT_EQ(out["removed"],
               "TA-1:6 | 6 5,10 € | 1 Artikel im Warenkorb | 5,10 € + 0,97 € = 6,07 € | small: 6 5,10 €");
     EXPECT_EQ(out["stale"], "TA-1:6 1");
+    EXPECT_EQ(out["relisted"], "1 TA-1:6 KN-10:1");
     EXPECT_TRUE(std::filesystem::exists(out["picture"])) << out["picture"];
     std::printf("basket page: %s\n", out["picture"].c_str());
 }

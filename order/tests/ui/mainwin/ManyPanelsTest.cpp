@@ -36,6 +36,10 @@ long IntegerOf(const std::string& text)
     return std::strtol(text.c_str(), nullptr, 10);
 }
 
+// The key of the basket page's last row.
+constexpr const char* kLastBasketKey =
+    "(let ((rows (nth 1 (view-page 'basket)))) (car (nth (- (length rows) 1) rows)))";
+
 // The panel files q001.plw ... of the home, handed over one by one and
 // closed by the empty text, as the messaging service delivers a second
 // start's arguments; what that cost, and what a count change costs then.
@@ -61,7 +65,7 @@ void ManyPanels()
     Report("keys", std::to_string(IntegerOf(Eval("view-row-count")) - keysBefore));
     Report("intake-bytes", std::to_string(after - before));
     // The count of the basket page's last row, as its control sets it.
-    const std::string key = Eval("(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
+    const std::string key = Eval(kLastBasketKey);
     Report("row-view", Eval("(nth 1 (view-row " + key + "))"));
     // The row's count control's action with its values, as the control
     // hands them to the window.
@@ -119,7 +123,7 @@ void ManyPanels()
     // and its price in its label, as they were before.
     int countsShown = 0;
     bool priceShown = false;
-    const std::string lastKey = Eval("(let ((page (view-page 'basket))) (+ (nth 1 page) (nth 3 page) -1))");
+    const std::string lastKey = Eval(kLastBasketKey);
     const std::string price = Eval("(view-entry-price " + lastKey + ")");
     Report("last-price", price);
     for (wxWindow* child : window->GetBasketView()->GetChildren()) {
@@ -143,17 +147,11 @@ struct Taken {
     double keepingBytes;
 };
 
-// What a basket row generated anew may keep at most: its key in the rows'
-// registry and its controls' expressions (about 2.3 kB in the test build),
-// not its text, which its registration in the row's own text would keep
-// (about 5 kB), nor its controls' first values and its labels' first texts
-// (about 8 kB with them).
-constexpr double kBasketRowBytes = 3500;
-// What an article put in and taken out again may keep at most, per row of
-// the basket: two regenerations of the basket pages (about 10 kB in the test
-// build), not the rows' texts (about 20 kB with them), the texts of the order
-// page's rows or the lists of the kept basket file (about 26 and 28 kB).
-constexpr double kArticleChangeRowBytes = 14000;
+// What an article put in and taken out again may keep at most per row of
+// the basket beyond what its own rows make: the basket's list made anew
+// without it (about 32 bytes a row in the test build), not the other rows'
+// registry entries, texts or controls' expressions (about 2 kB a row).
+constexpr double kArticleChangeRowBytes = 256;
 
 Taken TakeIn(int count)
 {
@@ -200,14 +198,17 @@ TEST(ManyPanelsTest, PanelsHandedOverTogetherCostInProportionToTheirNumber)
     // prices, sums and the kept basket file are given back.
     EXPECT_EQ(some.changeBytes, 0.0);
     EXPECT_EQ(more.changeBytes, 0.0);
-    // A page generated anew keeps only what it shows: the order page, rows
-    // of text alone, nothing; the basket page its rows (a row registers its
-    // key in the evaluation that makes its text) and its controls'
-    // expressions, not their first values and prices.
+    // A page generated anew that shows what it showed keeps nothing: the
+    // order page, rows of text alone, and the basket page, whose rows keep
+    // their keys and whose controls their expressions.
     EXPECT_EQ(some.orderPageBytes, 0.0);
     EXPECT_EQ(more.orderPageBytes, 0.0);
-    EXPECT_LT(more.basketPageBytes / 80, kBasketRowBytes) << more.basketPageBytes;
-    EXPECT_LT(more.articleBytes / 80, kArticleChangeRowBytes) << more.articleBytes;
+    EXPECT_EQ(some.basketPageBytes, 0.0);
+    EXPECT_EQ(more.basketPageBytes, 0.0);
+    // An article in and out keeps what its own rows made, nearly the same
+    // with 80 rows as with 20.
+    EXPECT_LT((more.articleBytes - some.articleBytes) / 60, kArticleChangeRowBytes)
+        << some.articleBytes << " " << more.articleBytes;
     EXPECT_EQ(some.keepingBytes, 0.0);
     EXPECT_EQ(more.keepingBytes, 0.0);
     std::printf("basket page of 20 and 80 rows generated anew: %.0f and %.0f bytes kept, an article in and out %.0f "
