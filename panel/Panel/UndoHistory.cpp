@@ -2,6 +2,7 @@
 
 #include "Panel/UndoStep.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Halvorn::PWCore {
@@ -67,10 +68,10 @@ void UndoHistory::ClearUndo()
             savedPosition_ = NoSavedStep;
         else if (savedPosition_ == NoSavedStep)
             savedPosition_ = NoSavedState;
-        else
-            for (const std::unique_ptr<UndoStep>& step : undoList_)
-                if (step->GetSerial() == savedPosition_)
-                    savedPosition_ = NoSavedState;
+        else if (std::any_of(undoList_.begin(), undoList_.end(), [this](const std::unique_ptr<UndoStep>& step) {
+                     return step->GetSerial() == savedPosition_;
+                 }))
+            savedPosition_ = NoSavedState;
     }
     undoList_.clear();
 }

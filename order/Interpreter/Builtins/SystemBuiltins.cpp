@@ -110,12 +110,9 @@ Object* Set(Context& context, Object* arguments)
     if (!Is(arguments, kConsType) || !Is(rest, kConsType) || Cdr(rest) != NIL || !Is(name, kSymbolType))
         Fail(u"Malformed SET.");
     auto* symbol = static_cast<Symbol*>(name);
-    if (Binding* binding = context.FindBinding(symbol)) {
-        // A binding in place before an open scratch scope outlives it.
-        if (static_cast<std::size_t>(binding - context.VariableBindings().data()) < Scratch::bindingsBefore)
-            NoteStore(value);
-        binding->value = value;
-    } else
+    if (Binding* binding = context.FindBinding(symbol))
+        context.AssignBinding(*binding, value);
+    else
         context.SetGlobalValue(symbol, value);
     return value;
 }

@@ -264,6 +264,13 @@ Binding* Context::FindBinding(const Symbol* symbol)
     return const_cast<Binding*>(std::as_const(*this).FindBinding(symbol));
 }
 
+void Context::AssignBinding(Binding& binding, Object* value)
+{
+    if (static_cast<std::size_t>(&binding - variableBindings_.data()) < Scratch::bindingsBefore)
+        NoteStore(value);
+    binding.value = value;
+}
+
 void Context::PushFunctionBinding(Symbol* symbol, Function* function)
 {
     functionBindings_.push_back(Binding{symbol, function});

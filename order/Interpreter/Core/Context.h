@@ -95,8 +95,12 @@ public:
     Binding PopBinding();
     // The newest variable binding of the symbol, or null.
     const Binding* FindBinding(const Symbol* symbol) const;
-    // The same, for changing its value.
+    // The same, for changing its value through AssignBinding.
     Binding* FindBinding(const Symbol* symbol);
+    // Stores the value into the binding, which must be one of the stack's.
+    // A binding in place before an open scratch scope outlives it, so a
+    // value made in the scope makes the scope keep what it made.
+    void AssignBinding(Binding& binding, Object* value);
     void PushFunctionBinding(Symbol* symbol, Function* function);
     void PopFunctionBindings(std::size_t n);
     Binding PopFunctionBinding();
