@@ -7,7 +7,8 @@
 // The canvas is the window: the events arrive here and go to its parts,
 // each a class owning its state (the tool and its input mode, the drags,
 // the snap catch, the zoom, the pictures, ...), which share the document
-// only through the canvas.
+// only through the canvas; the mouse events go on to the current tool, a
+// command object (MouseTool.h) owning what only it uses.
 #pragma once
 
 #include "Canvas/CandidateChoice.h"
