@@ -196,9 +196,8 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
             break;
         }
         case PlaceElement:
-            select(panel->CreateElementByDrag(static_cast<std::uint32_t>(insertion_.GetElementType()),
-                                              insertion_.GetEngravingShape(), first, second,
-                                              panel->GetSettings().Units),
+            select(panel->CreateElementByDrag(static_cast<std::uint32_t>(GetToolParameter()), GetEngravingShape(),
+                                              first, second, panel->GetSettings().Units),
                    true);
             break;
         default:
@@ -217,8 +216,7 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
         break;
     case PlaceElement:
         SetStatusHint(wxString(), *wxBLACK);
-        select(panel->CreateElement(static_cast<std::uint32_t>(insertion_.GetElementType()),
-                                    insertion_.GetEngravingShape(), point, true),
+        select(panel->CreateElement(static_cast<std::uint32_t>(GetToolParameter()), GetEngravingShape(), point, true),
                false);
         break;
     case SelectBox:
@@ -250,9 +248,8 @@ void hvnCanvasPlatte::BeginDrag(int kind, int shape, bool constrain)
         break;
     }
     BeginBoxDrag(kind, shape, start, mouse_.GetVirtual(), constrain);
-    if (kind == MeasureLine) {
-        measurement_.Start(start);
-    }
+    if (kind == MeasureLine)
+        measuring_.LineStarted(start);
 }
 
 void hvnCanvasPlatte::DoBox(bool centred, bool constrain)
@@ -270,7 +267,7 @@ void hvnCanvasPlatte::DoBox(bool centred, bool constrain)
     if (band_.IsDrawn() && end == band_.GetEnd())
         return;
     DoBox(end, mouse_.GetVirtual(), false, false);
-    measurement_.SetEnd(end);
+    measuring_.LineMoved(end);
     UpdateStatusText();
 }
 

@@ -97,10 +97,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
         return;
     }
     if ((code == 'M' || code == 'm') && !event.ShiftDown() && !event.ControlDown()) {
-        if (tool_.GetTool() == SelectionTool)
-            MoveSelectionDialog();
-        else
-            PlaceAtManualPosition(nullptr);
+        current_->ManualKey();
         if (CurrentCanvas != nullptr)
             CurrentCanvas->SetFocus();
         return;
@@ -171,16 +168,10 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
             event.Skip(false);
         return;
     }
-    if (digit >= 1 && tool_.GetTool() == OriginTool) {
-        const Halvorn::PWCore::Element* outline = panel.GetFirstElement();
-        if (outline == nullptr)
-            return;
-        const Halvorn::Point<long, 3u> size = outline->GetSize();
-        SetOrigin(KeypadOrigin(digit, size.x, size.y));
-        SelectTool(0, 0);
-    } else if (admin && TheCanvasHost() != nullptr) {
+    if (digit >= 1 && current_->TakeKeypadDigit(digit))
+        return;
+    if (admin && TheCanvasHost() != nullptr)
         TheCanvasHost()->OpenPositionByKey(digit == 0 ? 10 : digit);
-    }
 }
 
 void hvnCanvasPlatte::OpenNextFreeRevision()

@@ -85,7 +85,8 @@ const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                  std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
-      view_(std::move(view)), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this)
+      view_(std::move(view)), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this), selecting_(*this),
+      inserting_(*this), zooming_(*this), measuring_(*this), originSetting_(*this)
 {
     // The view's tile caches, kept alive by the view the canvas holds.
     screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));

@@ -7,7 +7,8 @@
 // The canvas is the window: the events arrive here and go to its parts,
 // each a class owning its state (the tool and its input mode, the drags,
 // the snap catch, the zoom, the pictures, ...), which share the document
-// only through the canvas.
+// only through the canvas; the mouse events go on to the current tool, a
+// command object (MouseTool.h) owning what only it uses.
 #pragma once
 
 #include "Canvas/CandidateChoice.h"
@@ -16,20 +17,24 @@
 #include "Canvas/CurrentCanvas.h"
 #include "Canvas/DocumentIdentity.h"
 #include "Canvas/ElementDialogDispatch.h"
-#include "Canvas/ElementInsertion.h"
 #include "Canvas/HighlightFrame.h"
-#include "Canvas/Measurement.h"
+#include "Canvas/InsertingTool.h"
+#include "Canvas/MeasuringTool.h"
 #include "Canvas/ModifierKeys.h"
 #include "Canvas/MousePosition.h"
+#include "Canvas/MouseTool.h"
 #include "Canvas/MoveDrag.h"
 #include "Canvas/MoveOutlines.h"
 #include "Canvas/OrderDataFilter.h"
+#include "Canvas/OriginSettingTool.h"
 #include "Canvas/PanelPicture.h"
 #include "Canvas/Panning.h"
 #include "Canvas/RubberBand.h"
+#include "Canvas/SelectingTool.h"
 #include "Canvas/SelectionFrame.h"
 #include "Canvas/SnapCatch.h"
 #include "Canvas/ViewZoom.h"
+#include "Canvas/ZoomingTool.h"
 
 #include "Geometry/Point.h"
 #include "Macro/MacroPlacementCanvas.h"
@@ -223,11 +228,11 @@ public:
     // states.
     virtual void SetCoordinateInputMode(int mode);
     int GetTool() const { return tool_.GetTool(); }
-    int GetToolParameter() const { return insertion_.GetElementType(); }
-    int GetEngravingShape() const { return insertion_.GetEngravingShape(); }
+    int GetToolParameter() const { return inserting_.GetInsertion().GetElementType(); }
+    int GetEngravingShape() const { return inserting_.GetInsertion().GetEngravingShape(); }
     int GetCoordinateInputMode() const { return tool_.GetInputMode(); }
     int GetRememberedCoordinateInputMode() const { return tool_.GetRememberedInputMode(); }
-    const wxString& GetToolName() const { return insertion_.GetName(); }
+    const wxString& GetToolName() const { return inserting_.GetInsertion().GetName(); }
     // 0 engraving colours, 1 threaded bolts; from the program-wide setting.
     int GetProductionHelperMode() const { return orderData_.GetMode(); }
     // A change repaints the panel (the bolt frames come and go).
@@ -259,8 +264,8 @@ public:
     // the whole canvas repaints.
     void SelectOrderDataRow(const wxString& value, int row);
     // The last measured pair of points (micrometres).
-    const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measurement_.GetFirst(); }
-    const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measurement_.GetSecond(); }
+    const Halvorn::Point<long, 3u>& GetMeasuredFirst() const { return measuring_.GetMeasurement().GetFirst(); }
+    const Halvorn::Point<long, 3u>& GetMeasuredSecond() const { return measuring_.GetMeasurement().GetSecond(); }
     // Moves the panel's origin to the point (micrometres): the origin
     // marker is repainted at its old and new place, the whole canvas when
     // the shown grid moves by other than whole grid steps; the property
@@ -537,35 +542,34 @@ public:
     // snap search while the capture is active, a running move drag (which a
     // release drops), a candidate choice (left accepts, right cycles), the
     // release after a choice ignored, the rubber band, panning with the
-    // middle button; a left press by the capture (no snap point while one
-    // is needed: "Konnte keine gültige Position fangen!"), every other event
-    // to the mode's handler.
+    // middle button; then a left press to the current tool's Press (no snap
+    // point while the insertion or origin tool needs one: "Konnte keine
+    // gültige Position fangen!"), every other event to its Handle.
     void OnMouseEvent(wxMouseEvent& event) override;
-    // The selection mode: a press hit-tests (Alt the smallest element, Ctrl
-    // inside groups), chooses among the candidates (with Shift or off the
-    // selection) and then moves the selection or starts a selection box; a
-    // release drops or ends the box; a double click edits.
-    void OnSelectMouse(wxMouseEvent& event);
-    // The insertion mode: a press inserts the tool's element at the point
-    // (selected, the help-element rule applied) or starts its size drag
-    // (holes, cut-outs, engraved shapes); the release ends the drag.
-    void OnToolMouse(wxMouseEvent& event);
-    // The zoom mode: a zoom box or a click zooming in by 2; the right
-    // button zooms out by 2.
-    void OnZoomMouse(wxMouseEvent& event);
-    // The measuring mode: the first and the second point (the values to the
-    // pane "MeasureValues"); the right button toggles the snapping.
-    void OnMeasureMouse(wxMouseEvent& event);
-    // The element of the tool at the point: a macro, a DXF import, or an
-    // element through its dialog; with select the new element becomes the
-    // selection and the help-element rule follows.
-    void InsertToolElement(const Halvorn::Point<long, 3u>& point, bool select);
+    // For a press of a tool that needs a point: while the capture is active
+    // and found no snap point the refusal "Konnte keine gültige Position
+    // fangen!" and true; false otherwise.
+    bool RefuseMissingSnapPoint() const;
+    // Whether a press opens the coordinate entry from the caught snap point:
+    // the capture is active, found one and the input mode is relative to it.
+    bool TypesFromSnapPoint() const;
+    // The found snap point while the capture is active and found one, else
+    // the fallback.
+    Halvorn::Point<long, 3u> CaughtSnapPointOr(const Halvorn::Point<long, 3u>& fallback) const
+    {
+        return snap_.CaughtOr(fallback);
+    }
+    // Whether the mouse lies in the selection's box or on one of its grips.
+    bool IsMouseOnSelection() const;
 
     // --- Choosing among overlapping elements ----------------------------------------
     // After a hit test: no candidate clears the selection (unless Shift was
     // held), one is selected at once, several open the candidate popup near
     // the mouse with the first highlighted.
     void BeginCandidateChoice();
+    // Records a hit test's count of candidates and whether Shift was held.
+    void RecordCandidates(int count, bool shift) { choice_.Record(count, shift); }
+    bool WasShiftHeldAtHit() const { return choice_.WasShiftHeld(); }
     bool IsCandidateChoiceActive() const { return choice_.IsActive(); }
     int GetCandidateCount() const { return choice_.GetCount(); }
     // The type names of the panel's hit list.
@@ -579,17 +583,21 @@ public:
     void HighlightNextCandidate();
 
     // --- Typed positions ---------------------------------------------------------------
-    // Inserting: the coordinate dialog from the point (else the last typed
-    // position) and the tool's element there, not selected; setting the
-    // origin: the dialog from the point (else the origin) and the origin
-    // there, then the selection tool. Other modes: nothing.
+    // The current tool's coordinate entry (MouseTool::PlaceAt). Inserting:
+    // the coordinate dialog from the point (else the last typed position)
+    // and the tool's element there, not selected; setting the origin: the
+    // dialog from the point (else the origin) and the origin there, then the
+    // selection tool. Other modes: nothing.
     void PlaceAtManualPosition(const Halvorn::Point<long, 3u>* point);
     // The coordinate dialog (10092, "Bezugspunkt festlegen", 266 x 184) in
     // the mode with the position relative to the origin in the display
     // unit, the copy check box and the angle field where given; on OK the
     // typed position (absolute again), the flag and the angle, and true.
     virtual bool AskPosition(int mode, Halvorn::Point<long, 3u>& position, bool* copy, int* angle);
-    const Halvorn::Point<long, 3u>& GetLastManualPosition() const { return insertion_.GetLastTypedPosition(); }
+    const Halvorn::Point<long, 3u>& GetLastManualPosition() const
+    {
+        return inserting_.GetInsertion().GetLastTypedPosition();
+    }
 
     // --- The keyboard (CanvasKeyboard.cpp) ----------------------------------------------
     // Key down, left to the toolkit too unless consumed: Ctrl+Tab the next
@@ -624,7 +632,10 @@ public:
     bool IsCtrlHeld() const { return keys_.IsCtrlHeld(); }
     bool IsShiftHeld() const { return keys_.IsShiftHeld(); }
     bool IsAltHeld() const { return keys_.IsAltHeld(); }
-    bool IsMeasuring() const { return measurement_.IsRunning(); }
+    // Ctrl and Shift as the mouse event had them (a move drag's copy
+    // cursor follows).
+    void FollowModifierKeys(bool ctrl, bool shift) { keys_.Follow(ctrl, shift); }
+    bool IsMeasuring() const { return measuring_.GetMeasurement().IsRunning(); }
     // The wheel: the factor 1.5 (up) or 1/1.5 (down) about the mouse when
     // the program-wide wheel mode is 0 without Ctrl or 1 with Ctrl; with
     // Shift a horizontal scroll, otherwise a scroll by rotation / delta
@@ -745,6 +756,7 @@ public:
     // refreshes the hint when its end moved.
     void DoBox(bool centred, bool constrain);
     int GetBoxKind() const { return band_.IsActive() ? band_.GetKind() : NoBox; }
+    bool IsBoxDragActive() const { return band_.IsActive(); }
     // Ends the box drag (nothing without one) after a last update with
     // Shift (centred) and Ctrl (constrained): a moved drag selects in the box
     // (Alt leaves help elements out), zooms to it or creates the tool's
@@ -852,6 +864,8 @@ private:
     // observer move from the old panel to it, the selection and overlay
     // are dropped and the whole panel is shown.
     void AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
+    // The tool the canvas's tool choice names becomes the current one.
+    void TakeChosenTool();
 
     // The document: the panel view the parts share, reached through the
     // canvas.
@@ -864,10 +878,15 @@ private:
     DocumentIdentity identity_;
     // The messages of the last collection, which the error pane lists.
     Halvorn::PWCore::MessageList messages_;
-    // The tools and their state.
+    // The tool chosen and its input mode; the tools, each owning its state,
+    // and the current one, which the mouse events go to.
     CanvasTool tool_;
-    ElementInsertion insertion_;
-    Measurement measurement_;
+    SelectingTool selecting_;
+    InsertingTool inserting_;
+    ZoomingTool zooming_;
+    MeasuringTool measuring_;
+    OriginSettingTool originSetting_;
+    MouseTool* current_ = &selecting_;
     // The view and its picture.
     ViewZoom zoom_;
     // The panel origin's pixel at the last full repaint: a change that moves

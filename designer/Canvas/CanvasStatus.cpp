@@ -85,7 +85,7 @@ void hvnCanvasPlatte::UpdateCursor(int global)
     const bool wire = view_->panel->GetSettings().CrossWire;
     // A move drag shows the selection's cursor, or the copy cursor with Ctrl.
     const int tool = move_.IsActive() ? SelectionTool : tool_.GetTool();
-    const int index = CursorIndex(tool, insertion_.GetElementType(), insertion_.GetEngravingShape(), wire,
+    const int index = CursorIndex(tool, GetToolParameter(), GetEngravingShape(), wire,
                                   move_.IsActive() && wxGetKeyState(WXK_CONTROL));
     wxCursor cursor;
     if (index >= 0 && HasToolCursor(static_cast<std::size_t>(index)))
@@ -128,26 +128,9 @@ wxString hvnCanvasPlatte::StatusHintText(wxColour& colour) const
 {
     colour = *wxBLACK;
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = view_->panel;
-    switch (tool_.GetTool()) {
-    case InsertionTool:
-        return wxString::Format(wxGetTranslation(wxString::FromUTF8(
-                                    "%s einfügen: Bezugspunkt bestimmen ('M': manuelle Koordinateneingabe)")),
-                                insertion_.GetName());
-    case ZoomTool:
-        return wxGetTranslation(wxString::FromUTF8("Linke Maustaste vergrößern /  Rechte Maustaste verkleinern"));
-    case OriginTool:
-        return wxGetTranslation(
-            wxString::FromUTF8("Neuen Nullpunkt festlegen (M: Manuell, Ziffer Zehnerblock: entsprechende Ecke)"));
-    case MeasureTool: {
-        const wxString hint = MeasureHint(panel->GetSettings().Units, measurement_.GetFirst(), measurement_.GetSecond(),
-                                          tool_.GetInputMode());
-        if (!hint.empty())
-            return hint;
-        break;
-    }
-    default:
-        break;
-    }
+    const wxString toolHint = current_->Hint();
+    if (!toolHint.empty())
+        return toolHint;
     const std::int32_t count = panel->GetSelectionCount();
     if (count > 1)
         return wxString::Format(wxGetTranslation(wxString::FromUTF8("%d Objekte ausgewählt")), count);

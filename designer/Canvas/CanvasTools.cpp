@@ -9,30 +9,18 @@
 
 #include <wx/aui/framemanager.h>
 
-namespace {
-
-// A measurement still shown goes with the mode it was made in.
-void EndMeasuring(hvnCanvasPlatte& canvas)
-{
-    if (canvas.GetBoxKind() == hvnCanvasPlatte::MeasureLine)
-        canvas.FinishDrag(false, false, false);
-}
-
-} // namespace
-
 void hvnCanvasPlatte::SelectTool(int type, int parameter)
 {
-    if (tool_.GetTool() == MeasureTool)
-        EndMeasuring(*this);
-    measurement_.SetRunning(false);
-    if (type != insertion_.GetElementType() || tool_.GetTool() != (type == 0 ? SelectionTool : InsertionTool))
+    current_->Leave();
+    if (type != GetToolParameter() || tool_.GetTool() != (type == 0 ? SelectionTool : InsertionTool))
         EndHighlight(true);
     tool_.ChooseElementTool(type);
+    TakeChosenTool();
     if (type == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject) && TheCanvasHost() != nullptr) {
         TheCanvasHost()->GetAuiManager().GetPane("Macros").Show();
         TheCanvasHost()->GetAuiManager().Update();
     }
-    insertion_.Choose(type, parameter, Halvorn::PWCore::GetElementTypeName(type));
+    inserting_.Choose(type, parameter, Halvorn::PWCore::GetElementTypeName(type));
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -43,9 +31,9 @@ void hvnCanvasPlatte::SelectTool(int type, int parameter)
 
 void hvnCanvasPlatte::StartZoomMode()
 {
-    EndMeasuring(*this);
-    measurement_.SetRunning(false);
+    current_->Leave();
     tool_.ChooseZoom();
+    TakeChosenTool();
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -55,10 +43,10 @@ void hvnCanvasPlatte::StartZoomMode()
 
 void hvnCanvasPlatte::StartMeasureMode()
 {
-    EndMeasuring(*this);
-    measurement_.SetRunning(false);
+    current_->Leave();
     tool_.ChooseMeasure();
-    measurement_.Clear();
+    TakeChosenTool();
+    measuring_.ClearPoints();
     UpdateCapture();
     UpdateSnapMarker();
     if (TheCanvasHost() != nullptr)
@@ -68,9 +56,9 @@ void hvnCanvasPlatte::StartMeasureMode()
 
 void hvnCanvasPlatte::StartOriginMode()
 {
-    EndMeasuring(*this);
-    measurement_.SetRunning(false);
+    current_->Leave();
     tool_.ChooseOrigin();
+    TakeChosenTool();
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
@@ -86,4 +74,25 @@ void hvnCanvasPlatte::SetCoordinateInputMode(int mode)
         TheCanvasHost()->UpdateCommandStates();
     UpdateCapture();
     UpdateSnapMarker();
+}
+
+void hvnCanvasPlatte::TakeChosenTool()
+{
+    switch (tool_.GetTool()) {
+    case InsertionTool:
+        current_ = &inserting_;
+        break;
+    case ZoomTool:
+        current_ = &zooming_;
+        break;
+    case MeasureTool:
+        current_ = &measuring_;
+        break;
+    case OriginTool:
+        current_ = &originSetting_;
+        break;
+    default:
+        current_ = &selecting_;
+        break;
+    }
 }

@@ -1,7 +1,8 @@
 // The canvas's mouse on real canvases: the choice among stacked elements
 // and the release that follows it, inserting with a tool by click and by
 // typed position, the refusal of a missing snap point, the snap marker
-// following the pointer, and the origin set by click.
+// following the pointer, the origin set by click, and the clicks after a
+// change of tool.
 #include "Support/CanvasWindow.h"
 
 #include "Support/DialogAnswer.h"
@@ -339,6 +340,39 @@ TEST(CanvasMouse, OriginClickSetsTheOriginAndReturnsToSelection)
     EXPECT_NEAR(origin.x, 40000, 1000);
     EXPECT_NEAR(origin.y, 20000, 1000);
     EXPECT_EQ(canvas.GetTool(), hvnCanvasPlatte::SelectionTool);
+}
+
+TEST(CanvasMouse, AToolChangeEndsTheMeasuringLineAndTheNextClicksGoToTheNewTool)
+{
+    // A measuring line follows the pointer from its first click when the
+    // zoom tool is chosen: the line leaves the picture and no measurement
+    // runs on; the next click zooms in, and measuring again starts a new
+    // line at its first click instead of ending the old one.
+    CanvasWindow window(MakePanel({}));
+    window.Panel().GetSettings().CrossWire = false;
+    hvnCanvasPlatte& canvas = window.Canvas();
+    canvas.SetZoomFactor(100.0);
+    canvas.StartMeasureMode();
+    const wxImage before = window.Paint();
+    const wxPoint start = ClientOf(canvas, {20000, 15000});
+    const wxPoint end = ClientOf(canvas, {35000, 35000});
+    TestSupport::ClickAt(&canvas, start);
+    TestSupport::MovePointerTo(&canvas, end);
+    ASSERT_TRUE(canvas.IsMeasuring());
+    ASSERT_FALSE(CanvasTest::Differences(before, window.Paint()).empty());
+
+    canvas.StartZoomMode();
+    EXPECT_FALSE(canvas.IsMeasuring());
+    const wxImage zoomMode = window.Paint();
+    CanvasTest::SavePicture(zoomMode, "canvas-measuring-left-for-zoom.png");
+    EXPECT_TRUE(CanvasTest::Differences(before, zoomMode).empty());
+    TestSupport::ClickAt(&canvas, end);
+    EXPECT_NEAR(canvas.GetZoomFactor(), 50.0, 2.0);
+
+    canvas.StartMeasureMode();
+    TestSupport::ClickAt(&canvas, start);
+    EXPECT_TRUE(canvas.IsMeasuring());
+    EXPECT_EQ(canvas.GetMeasuredFirst(), canvas.GetMousePanelPosition());
 }
 
 } // namespace
