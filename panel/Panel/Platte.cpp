@@ -1,5 +1,6 @@
 #include "Panel/Platte.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/DepthSortedList.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/EngravedElement.h"
@@ -12,7 +13,13 @@
 
 namespace Halvorn::PWCore {
 
-Platte::Platte() = default;
+Platte::Platte(const GlobalSettingsRecord& programSettings) : programSettings_(programSettings)
+{
+}
+
+Platte::Platte() : Platte(GlobalSettings)
+{
+}
 
 Platte::~Platte()
 {

@@ -76,6 +76,11 @@ struct PrintRaster;
 
 class Platte : public ElementPanel, public ScreenMapping, public std::enable_shared_from_this<Platte> {
 public:
+    // An empty panel of the program whose settings record is handed in; the
+    // record must outlive the panel.
+    explicit Platte(const GlobalSettingsRecord& programSettings);
+    // An empty panel on the process's record GlobalSettings, for the callers
+    // that are not yet handed their program's record.
     Platte();
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
@@ -331,6 +336,8 @@ public:
     // element is engraved rather than printed; groups are not looked into.
     bool HasEngravedElement() const;
 
+    // The program's settings record the panel was made with.
+    const GlobalSettingsRecord& GetProgramSettings() const override { return programSettings_; }
     // The panel's settings, stored in its panel information block.
     PanelSettings& GetSettings() override { return settings_; }
     const PanelSettings& GetSettings() const override { return settings_; }
@@ -840,6 +847,7 @@ private:
     // the lender of an outline, the settings, the file name and the ids.
     ElementList elements_;
     std::weak_ptr<Platte> outlineLender_;
+    const GlobalSettingsRecord& programSettings_;
     PanelSettings settings_;
     wxString fileName_;
     std::set<std::uint32_t> elementIds_;

@@ -94,15 +94,19 @@ wxString SectionData(const Halvorn::IniFile& file, const wxString& section, int 
 
 } // namespace
 
-SystemHoles::SystemHoles()
+SystemHoles::SystemHoles(const GlobalSettingsRecord& programSettings) : programSettings_(programSettings)
 {
     loaded_ = Scan();
+}
+
+SystemHoles::SystemHoles() : SystemHoles(GlobalSettings)
+{
 }
 
 bool SystemHoles::Scan()
 {
     files_.clear();
-    const wxString folder = GlobalSettings.SpecialPath;
+    const wxString folder = programSettings_.SpecialPath;
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (std::filesystem::directory_iterator it(std::filesystem::path(folder.utf8_string()), error), end;
@@ -114,7 +118,7 @@ bool SystemHoles::Scan()
         paths.push_back(path);
     }
     std::sort(paths.begin(), paths.end());
-    const wxString language = GlobalSettings.LanguageCode;
+    const wxString language = programSettings_.LanguageCode;
     for (const std::filesystem::path& path : paths) {
         const wxString file = wxString::FromUTF8(path.stem().string());
         const Halvorn::IniFile ini(folder, file);

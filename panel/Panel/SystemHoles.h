@@ -18,6 +18,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
 class IniFile;
 }
@@ -60,12 +62,15 @@ struct SystemHoleInsertResult {
 
 class SystemHoles {
 public:
-    // The catalogue of the special folder (Scan).
+    // The catalogue of the special folder (Scan) of the program whose
+    // settings record is handed in; the record must outlive the catalogue.
+    explicit SystemHoles(const GlobalSettingsRecord& programSettings);
+    // The catalogue of the process's record GlobalSettings.
     SystemHoles();
 
     // Rebuilds the catalogue from the "*.ini" files directly in the special
-    // folder, in ascending order of their paths, with the names and hints
-    // in the user-interface language. Whether any file was found. Throws
+    // folder of the program's settings, in ascending order of their paths,
+    // with the names and hints in their user-interface language. Whether any file was found. Throws
     // the INI reader's errors for a file it cannot parse.
     bool Scan();
     // The display names in catalogue order.
@@ -111,6 +116,7 @@ public:
     static constexpr int MaxReferenceDepth = 16;
 
 private:
+    const GlobalSettingsRecord& programSettings_;
     std::vector<SystemHoleFile> files_;
     bool loaded_ = false;
 };

@@ -130,9 +130,11 @@ void hvnEditElementDlg::Init()
 bool hvnEditElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                                const wxSize& size, long style, const wxString& name)
 {
-    previewPanel = std::make_shared<Platte>();
     DialogHost& host = TheDialogHost();
-    if (const std::shared_ptr<Platte> current = host.CurrentPanel()) {
+    const std::shared_ptr<Platte> current = host.CurrentPanel();
+    // The preview is of the shown document's program.
+    previewPanel = current ? std::make_shared<Platte>(current->GetProgramSettings()) : std::make_shared<Platte>();
+    if (current) {
         previewPanel->GetSettings() = current->GetSettings();
         previewPanel->BorrowOutline(current);
         refocusCanvas = host.CanvasHasFocus();

@@ -6,6 +6,7 @@
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
@@ -13,6 +14,7 @@
 #include "Support/IniFile.h"
 #include "UI/HelpController.h"
 
+#include <memory>
 #include <optional>
 
 #include <wx/button.h>
@@ -116,7 +118,9 @@ bool hvnInsertSpezialDlg::LoadSystems()
     entries_.clear();
     loadError_.clear();
     try {
-        SystemHoles catalogue;
+        // The special folder of the current document's program.
+        const std::shared_ptr<Platte> panel = TheDialogHost().CurrentPanel();
+        SystemHoles catalogue(panel ? panel->GetProgramSettings() : GlobalSettings);
         entries_ = catalogue.GetFiles();
         return catalogue.IsLoaded() && !entries_.empty();
     } catch (const Halvorn::Goof& failure) {

@@ -1,6 +1,5 @@
 #include "Panel/Elements/Bolt.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -355,7 +354,7 @@ bool Bolt::CopyData(const Element& source)
     unitSystem_ = other->unitSystem_;
     preferredSystem_ = other->preferredSystem_;
     SetType(other->typeId_);
-    if (IsAdminMode())
+    if (InAdminMode())
         flags_ = (flags_ & ~MillAfterwardsFlag) | (other->flags_ & MillAfterwardsFlag);
     boltId_ = other->boltId_;
     length_ = other->length_;
@@ -393,7 +392,7 @@ void Bolt::DoLoad(TCodeRead& reader, std::uint8_t mode)
     depthOffset_ = GetLittleEndian<std::int32_t>(record + 41);
     preferredSystem_ = ReadId(record + 13);
     SetType(ReadId(record + 21));
-    if (IsAdminMode())
+    if (InAdminMode())
         flags_ = (flags_ & ~MillAfterwardsFlag) | (flags & MillAfterwardsFlag);
     boltId_ = ReadId(record + 29);
     Update();

@@ -2,7 +2,6 @@
 // panel-info options and the reference-point answers.
 #include "Panel/Elements/Border.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementPanel.h"
@@ -390,7 +389,7 @@ Halvorn::Point<long, 3u> Border::GetFileOriginOffset() const
 
 bool Border::CanEdgeMachining() const
 {
-    return !customerMat_ || IsAdminMode();
+    return !customerMat_ || InAdminMode();
 }
 
 DisplayFlags Border::GetDisplayFlags() const

@@ -316,7 +316,7 @@ void Border::LoadMaterialTextures()
     textures_.clear();
     UseImageHandler(wxBITMAP_TYPE_PNG);
 
-    wxString folder = GlobalSettings.DataPath;
+    wxString folder = GetProgramSettings().DataPath;
     if (!folder.empty() && !folder.EndsWith("/"))
         folder += "/";
     folder += "mattexture/";

@@ -4,7 +4,6 @@
 #include "Panel/Elements/Border.h"
 
 #include "IO/MaterialList.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Elements/ContourFilePick.h"
 #include "Panel/Model/ElementHelpers.h"
@@ -81,7 +80,7 @@ std::optional<PropertyInfo> Border::GetProperty(const wxString& key, bool includ
     if (std::optional<PropertyInfo> base = Element::GetProperty(key, includeReadOnly))
         return base;
 
-    const bool admin = IsAdminMode();
+    const bool admin = InAdminMode();
     const bool contour = shape_ == BorderShape::Contour;
     const bool rectangle = shape_ == BorderShape::Rectangle;
     const MaterialInfo* material = CurrentMaterial();
@@ -211,7 +210,7 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
         if (customerMat_ && shape_ == BorderShape::Rectangle && value != BorderShape::Rectangle)
             ShowHintMessage(CustomerMatShapeHint, false, nullptr);
         shape_ = value;
-        if (!IsAdminMode() && value != BorderShape::Rectangle)
+        if (!InAdminMode() && value != BorderShape::Rectangle)
             grindEdges_ = false;
     } else if (IsKey(key, L"DXFFile")) {
         if (value >= 0) {

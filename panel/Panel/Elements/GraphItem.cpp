@@ -2,7 +2,6 @@
 // and its page, its properties.
 #include "Panel/Elements/GraphItem.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementPanel.h"
@@ -386,7 +385,7 @@ std::optional<PropertyInfo> GraphItem::GetProperty(const wxString& key, bool inc
     } else if (IsKey(key, L"Mirror")) {
         info = PropertyInfo(L"Mirror", mirror_, wxString());
     } else if (IsKey(key, L"ExternalLoadPath")) {
-        const bool shown = IsAdminMode() && file_ && file_->ExternalStored;
+        const bool shown = InAdminMode() && file_ && file_->ExternalStored;
         info = PropertyInfo(L"ExternalLoadPath", TextValue, shown ? file_->GetCachePath() : wxString(), wxString());
         inactive = !shown;
     } else if (IsKey(key, L"HasGraphFile")) {

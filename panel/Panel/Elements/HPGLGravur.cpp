@@ -5,7 +5,6 @@
 
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -503,7 +502,7 @@ void HPGLGravur::UpdateForMaterial(bool force)
                                          [](const auto& a, const auto& b) { return a.ToolWidth < b.ToolWidth; });
     if (finest->ToolWidth > FineTool)
         return;
-    if (IsAdminMode() && !force)
+    if (InAdminMode() && !force)
         panel->SetFineEngravingCount(panel->GetFineEngravingCount() + 1);
     else
         flags_ |= ElementFlags::MillAfterwards;

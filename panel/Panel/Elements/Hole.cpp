@@ -3,7 +3,6 @@
 #include "Panel/Elements/Hole.h"
 
 #include "Geometry/Point.h"
-#include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Elements/HoleSizeTables.h"
 #include "Panel/Elements/Plane.h"
@@ -180,7 +179,7 @@ void Hole::DoLoad(TCodeRead& reader, std::uint8_t mode)
 
     if (countersunk_ != 0 && coneAngle_ == 0) {
         coneAngle_ = FlatConeAngle;
-        if (version == ZeroConeAngleVersion && IsAdminMode()) {
+        if (version == ZeroConeAngleVersion && InAdminMode()) {
             const std::int32_t unit = LengthUnitOf();
             wxLogWarning(wxGetTranslation(L"Achtung: Auf der Platte befand sich an eine Senkung mit einem Kegelwinkel "
                                           L"von 0°. Dieser ist nicht gültig und wurde durch 180° ersetzt und ergibt "

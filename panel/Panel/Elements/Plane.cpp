@@ -3,7 +3,6 @@
 #include "Panel/Elements/Plane.h"
 
 #include "IO/ToolTable.h"
-#include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementPanel.h"
@@ -227,7 +226,7 @@ void Plane::Scale(double xFactor, double yFactor)
     }
     Width = Round(Width * fx);
     Height = Round(Height * fy);
-    if (!IsAdminMode()) {
+    if (!InAdminMode()) {
         InnerW = Round(InnerW * fx);
         InnerH = Round(InnerH * fy);
     }
@@ -235,7 +234,7 @@ void Plane::Scale(double xFactor, double yFactor)
 
 void Plane::MoveTo(const Position& point)
 {
-    if (IsAdminMode()) {
+    if (InAdminMode()) {
         // The island stays where it is on the panel.
         const Position old = GetPosition();
         InnerX = static_cast<std::int32_t>(InnerX + old.x - point.x);

@@ -8,7 +8,6 @@
 #include "Geometry/Point.h"
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
@@ -275,7 +274,7 @@ void TextGravur::ChangeTool(std::int32_t diameter)
 {
     const std::int32_t old = toolDiameter_;
     toolDiameter_ = diameter;
-    if (IsAdminMode() && !wxGetKeyState(WXK_CONTROL)) {
+    if (InAdminMode() && !wxGetKeyState(WXK_CONTROL)) {
         // The path height stays, and with it the absolute line distance.
         const std::int32_t oldCap = capHeight_;
         capHeight_ = capHeight_ + diameter - old;
@@ -371,7 +370,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         const std::shared_ptr<ElementPanel> panel = GetPanel();
         const Border* outline = panel ? panel->GetBorder() : nullptr;
         info = PropertyInfo(L"SerialInfo", TextValue, outline ? outline->GetSerialInfo() : wxString(), wxString());
-        readOnly = !IsAdminMode();
+        readOnly = !InAdminMode();
     } else if (IsKey(key, L"OHeight")) {
         info = PropertyInfo(L"OHeight", LengthValue, oHeight_, unit, wxString());
     } else if (IsKey(key, L"FHeight")) {
@@ -441,7 +440,7 @@ ElementDecoration TextGravur::GetDecoration() const
 MessageList TextGravur::DoValidate(const ToolTable& tools, bool commit)
 {
     CheckPrinting(tools);
-    if (!IsAdminMode() && toolDiameter_ * 1.5 > fHeight_)
+    if (!InAdminMode() && toolDiameter_ * 1.5 > fHeight_)
         RaiseMessage(TooSmallMessage);
     const std::vector<std::int32_t> undrawable = UndrawableCharacters();
     if (!undrawable.empty())

@@ -1,6 +1,7 @@
 #include "Panel/Model/Element.h"
 
 #include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementPanel.h"
 
@@ -25,6 +26,18 @@ std::uint32_t NewId(const std::weak_ptr<ElementPanel>& panel)
 }
 
 } // namespace
+
+const GlobalSettingsRecord& Element::GetProgramSettings() const
+{
+    if (const std::shared_ptr<ElementPanel> on = panel_.lock())
+        return on->GetProgramSettings();
+    return GlobalSettings;
+}
+
+bool Element::InAdminMode() const
+{
+    return IsAdminMode(GetProgramSettings().AdminFlags);
+}
 
 Element::Element(std::int32_t type, std::weak_ptr<ElementPanel> panel)
     : Halvorn::Identifier<unsigned int>(NewId(panel)), type_(static_cast<std::uint32_t>(type)), panel_(std::move(panel))

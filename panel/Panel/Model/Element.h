@@ -37,6 +37,7 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
 class hvnFreeFormFile;
 
 namespace Halvorn::PWCore {
@@ -420,6 +421,11 @@ public:
     void SetCreated(bool created) { created_ = created; }
     // The panel, or null when the element has none or it no longer exists.
     std::shared_ptr<ElementPanel> GetPanel() const { return panel_.lock(); }
+    // The settings record of the program the element's panel belongs to; the
+    // process's record GlobalSettings for an element without a panel.
+    const GlobalSettingsRecord& GetProgramSettings() const;
+    // Whether that record's administrator flags switch administrator mode on.
+    bool InAdminMode() const;
     // The turned bound rectangle, relative to the reference point.
     Position GetTurnedBoundsMin() const { return turnedMin_; }
     Position GetTurnedBoundsMax() const { return turnedMax_; }

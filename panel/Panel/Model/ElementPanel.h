@@ -17,6 +17,7 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
 class hvnContourFiles;
 class hvnGraphFiles;
 class THPGLFiles;
@@ -95,6 +96,10 @@ public:
     // an outline); (0, 0) when nothing is printed.
     virtual Halvorn::Point<long, 3u> GetPrintExtent() = 0;
 
+    // The settings record of the program the panel belongs to, as the panel
+    // was handed it when made: what the program's options dialog changes is
+    // seen at once.
+    virtual const GlobalSettingsRecord& GetProgramSettings() const = 0;
     // The panel's settings, stored in its panel information block.
     virtual PanelSettings& GetSettings() = 0;
     virtual const PanelSettings& GetSettings() const = 0;

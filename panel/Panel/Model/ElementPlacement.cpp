@@ -3,7 +3,6 @@
 // panel and the panel-dependent settings.
 #include "Panel/Model/Element.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/RotatedBounds.h"
@@ -247,7 +246,7 @@ void Element::UpdateForMaterial(bool force)
     if (!IsFineEngravingOnCoated())
         return;
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    if (IsAdminMode() && !force)
+    if (InAdminMode() && !force)
         panel->SetFineEngravingCount(panel->GetFineEngravingCount() + 1);
     else
         flags_ |= ElementFlags::MillAfterwards;

@@ -2,7 +2,7 @@
 // the key lists with their exchange mark and the typed shortcuts.
 #include "Panel/Model/ElementProperties.h"
 
-#include "Other/GlobalSettings.h"
+#include "Other/DecimalText.h"
 #include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
@@ -115,7 +115,7 @@ std::optional<PropertyInfo> Element::GetProperty(const wxString& key, bool inclu
             const bool fineMilledAfterwards = (flags_ & ElementFlags::HelpElement) == 0 && IsEngravingType(type_) &&
                                               toolDiameter_ <= FineEngravingToolDiameter &&
                                               (flags_ & ElementFlags::MillAfterwards) != 0;
-            info.readOnly = !IsAdminMode() && panel->IsMaterialCoated() && fineMilledAfterwards;
+            info.readOnly = !InAdminMode() && panel->IsMaterialCoated() && fineMilledAfterwards;
         }
         return info;
     }
@@ -223,7 +223,7 @@ PropertyList Element::GetProperties(bool includeReadOnly) const
         PropertyList bevel = bevel_->GetProperties(includeReadOnly);
         list.insert(list.end(), std::make_move_iterator(bevel.begin()), std::make_move_iterator(bevel.end()));
     }
-    if (IsAdminMode() && type_ != ElementTypeNumber::Bevel)
+    if (InAdminMode() && type_ != ElementTypeNumber::Bevel)
         for (const wchar_t* key : AdminFlagKeys)
             if (std::optional<PropertyInfo> info = GetProperty(key, includeReadOnly))
                 list.push_back(std::move(*info));

@@ -36,6 +36,13 @@ PageChooser PageChooserHook = [](const wxString& message, const wxString& prompt
 namespace {
 
 constexpr std::uint16_t GraphicsRecordType = 102;
+
+// The settings of the owner's program; the process's record for a file
+// without owner.
+const GlobalSettingsRecord& ProgramSettingsOf(const Halvorn::PWCore::ElementPanel* owner)
+{
+    return owner ? owner->GetProgramSettings() : GlobalSettings;
+}
 // The bytes from the record's offset 6 to 71.
 constexpr std::size_t BlockSize = 66;
 // Record length = name length + this + data size.
@@ -186,7 +193,7 @@ void hvnGraphFile::Load(Halvorn::PWCore::TCodeRead& reader, bool flag)
         if (!copy) {
             const wxString text =
                 wxString::Format(wxGetTranslation("Kein Zugriff auf externe referenzierte Datei: %s"), path);
-            if (!IsAdminMode())
+            if (!IsAdminMode(ProgramSettingsOf(Owner).AdminFlags))
                 throw TLoadError(Halvorn::PWCore::LoadErrorExternalMissing, text);
             const std::vector<std::uint8_t> empty = EmptyPage();
             Document = Halvorn::PdfDocument::Load(Halvorn::MakePdfBuffer(empty), empty.size());
@@ -226,10 +233,11 @@ wxString hvnGraphFile::GetCachePath() const
     const wxString hex = wxString::Format("%016llX", static_cast<unsigned long long>(ContentHash));
     const wxString folder = Owner ? Owner->GetExternalFilesFolder() : wxString();
     const wxString plain = folder + hex + ".pdf";
-    if (!IsAdminMode())
+    const GlobalSettingsRecord& program = ProgramSettingsOf(Owner);
+    if (!IsAdminMode(program.AdminFlags))
         return plain;
     const wxString tail = hex.Left(3) + "/" + hex + ".pdf";
-    for (const wxString& base : {folder, GlobalSettings.ExternalDataPath, GlobalSettings.ExternalDataTestPath})
+    for (const wxString& base : {folder, program.ExternalDataPath, program.ExternalDataTestPath})
         if (wxFileName::FileExists(base + tail))
             return base + tail;
     return plain;

@@ -73,8 +73,8 @@ public:
     virtual void ClearPageList() { FreePages.clear(); }
     // The path of the external copy: the owner's external-files folder and
     // "%016llX.pdf" of the hash, joined as they are. In administrator mode
-    // the first existing of that folder, ExternalDataPath and
-    // ExternalDataTestPath followed by the hash's first three digits, "/" and
+    // of the owner's program settings, the first existing of that folder,
+    // their ExternalDataPath and ExternalDataTestPath followed by the hash's first three digits, "/" and
     // the name; the plain path when none exists.
     virtual wxString GetCachePath() const;
     // A page number for a new placement: the oldest number given back, else

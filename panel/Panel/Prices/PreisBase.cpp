@@ -80,7 +80,7 @@ TPreis::TPreis(ElementPanel& panel, wxString* htmlTarget, const wxString& priceB
 {
     if (HtmlTarget || PriceBasePending) {
         try {
-            PriceBase = std::make_unique<Halvorn::IniFile>(GlobalSettings.IniPath, priceBaseName);
+            PriceBase = std::make_unique<Halvorn::IniFile>(panel.GetProgramSettings().IniPath, priceBaseName);
         } catch (const Halvorn::Goof& failure) {
             ShowErrorBox(JoinTexts(failure, "\n"));
             // Every value takes its default, and the sheet has no header lines.
@@ -120,6 +120,7 @@ void TPreis::ReadSharedValues()
 void TPreis::WriteHead(const wxString& fileName)
 {
     const TPreisSharedSettings& shared = SharedPriceSettings();
+    const GlobalSettingsRecord& program = PricedPanel->GetProgramSettings();
     const wxString title = fileName.empty() ? wxGetTranslation(L"Platewright Preisberechnung")
                                             : wxString::Format(wxGetTranslation(L"Preisberechnung f&uuml;r Datei: %s"),
                                                                EscapeHtml(fileName));
@@ -130,16 +131,15 @@ void TPreis::WriteHead(const wxString& fileName)
     WriteHtmlLine("</head><body><div style=\"font-family:Verdana,Helvetica,Arial\">");
     WriteHtmlLine(wxString::Format("<h3>%s</h3>", title));
     WriteHtmlLine("<p>");
-    if (GlobalSettings.PricesOutdated)
+    if (program.PricesOutdated)
         WriteHtmlLine(wxString::Format(
             "<h3><font color=\"#FF0000\">%s</font></h3>",
             wxGetTranslation(L"Achtung: Die Preisberechnung ist nicht mehr gültig. Bitte laden Sie die "
                              L"aktuelle Version des Platewrights herunter.")));
     WriteHtmlLine(wxString::Format(wxGetTranslation(L"Erstellt mit der Preisbasis von Firma: %s"), shared.companyName) +
                   "<BR>");
-    if (GlobalSettings.PriceDate.IsValid())
-        WriteHtmlLine(
-            wxString::Format(wxGetTranslation(L"Datum der Preisbasis: %s"), GlobalSettings.PriceDate.Format("%x")));
+    if (program.PriceDate.IsValid())
+        WriteHtmlLine(wxString::Format(wxGetTranslation(L"Datum der Preisbasis: %s"), program.PriceDate.Format("%x")));
     WriteHtmlLine("</p>");
     wxArrayString keys;
     PriceBase->GetKeys("Header", keys);

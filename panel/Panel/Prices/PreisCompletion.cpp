@@ -77,7 +77,7 @@ void TPreis::AddPrint(bool whiteUnderprint)
     CategorySums[PriceCategory::PrintingByArea] = CategorySums[PriceCategory::Printing] - fixed / 100;
     CategorySums[PriceCategory::PrintingBase] = fixed / 100;
 
-    if (!IsAdminMode() || !PrintRequested)
+    if (!IsAdminMode(PricedPanel->GetProgramSettings().AdminFlags) || !PrintRequested)
         return;
     SpecialProcessingList& list = PricedPanel->GetSettings().SpecialProcessings;
     bool removed = false;

@@ -62,7 +62,7 @@ double SpecialProcessing::ComputePrice(const SpecialProcessing& entry, const Ele
         {"PW", outline->GetWidth() / 1000.0},
         {"PT", outline->GetThickness() / 1000.0},
     };
-    return Halvorn::EvaluateExpression(entry.Price, &variables) * GlobalSettings.PriceFactor;
+    return Halvorn::EvaluateExpression(entry.Price, &variables) * panel.GetProgramSettings().PriceFactor;
 }
 
 } // namespace Halvorn::PWCore

@@ -33,8 +33,9 @@ struct SpecialProcessing {
     // reads it again.
     static const SpecialProcessingCatalog& GetCatalog();
     // The price of one unit of the entry on the panel: its expression with
-    // the outline's values, times the global price factor; 0 without
-    // outline. Throws Halvorn::FormatError for a bad expression.
+    // the outline's values, times the price factor of the panel's program
+    // settings; 0 without outline. Throws Halvorn::FormatError for a bad
+    // expression.
     static double ComputePrice(const SpecialProcessing& entry, const ElementPanel& panel);
 };
 

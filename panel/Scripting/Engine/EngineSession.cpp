@@ -1,5 +1,6 @@
 #include "Scripting/Engine/EngineSession.h"
 
+#include "Other/GlobalSettings.h"
 #include "Scripting/Engine/RunArrangement.h"
 #include "Scripting/Engine/ScriptEnv.h"
 
@@ -13,7 +14,12 @@ thread_local EngineSession* running = nullptr;
 
 } // namespace
 
-EngineSession::EngineSession() : arrangement_(std::make_unique<RunArrangement>())
+EngineSession::EngineSession(const GlobalSettingsRecord& programSettings)
+    : programSettings_(programSettings), arrangement_(std::make_unique<RunArrangement>())
+{
+}
+
+EngineSession::EngineSession() : EngineSession(GlobalSettings)
 {
 }
 

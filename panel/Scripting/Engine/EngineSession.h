@@ -1,5 +1,6 @@
-// The state of one script session, as the engine sees it: the engine
-// environment the session owns, the halt flag, the stop request, the line of
+// The state of one script session, as the engine sees it: the settings
+// record of its program, the engine environment the session owns, the halt
+// flag, the stop request, the line of
 // the last error report, the print and error buffers, the script-name
 // stack, whether a script runs and the arrangement of its execution. The
 // program (or a test) that runs scripts makes one and keeps it for as long
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+struct GlobalSettingsRecord;
 struct JSContext;
 
 namespace Scripting {
@@ -25,11 +27,20 @@ struct RunArrangement;
 
 class EngineSession {
 public:
+    // A session of the program whose settings record is handed in; the
+    // record must outlive the session.
+    explicit EngineSession(const GlobalSettingsRecord& programSettings);
+    // A session on the process's record GlobalSettings, for the callers
+    // that are not yet handed their program's record.
     EngineSession();
     // Ends the session's environment first, when it has one.
     virtual ~EngineSession();
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
+
+    // The program's settings record the session was made with: the folders
+    // of the start-up scripts, the language the scripts' texts are chosen in.
+    const GlobalSettingsRecord& GetProgramSettings() const { return programSettings_; }
 
     // The session's environment; null before InitScriptEngine has made it
     // and after ShutdownScriptEngine.
@@ -80,6 +91,7 @@ public:
     std::uint32_t OperationCallCount() const { return operationCalls_; }
 
 private:
+    const GlobalSettingsRecord& programSettings_;
     std::unique_ptr<ScriptEnv_JS> environment_;
     bool halted_ = false;
     std::atomic<bool> stopRequested_{false};

@@ -18,7 +18,8 @@ void InitScriptEngine(EngineSession& session)
     // call finds it; taken back when they fail.
     session.SetEnvironment(std::make_unique<ScriptEnv_JS>(session));
     try {
-        RunStartupScripts(*session.Environment(), GlobalSettings.AppScriptPath, GlobalSettings.UserScriptPath);
+        const GlobalSettingsRecord& program = session.GetProgramSettings();
+        RunStartupScripts(*session.Environment(), program.AppScriptPath, program.UserScriptPath);
     } catch (...) {
         session.SetEnvironment(nullptr);
         throw;

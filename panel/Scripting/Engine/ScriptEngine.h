@@ -10,8 +10,8 @@ namespace Scripting {
 class EngineSession;
 
 // Makes the session's script environment (the classes and global functions
-// that its hooks offer) and runs the start-up scripts of
-// GlobalSettings.AppScriptPath and UserScriptPath. Throws ScriptError when it
+// that its hooks offer) and runs the start-up scripts of AppScriptPath and
+// UserScriptPath of the session's program settings. Throws ScriptError when it
 // fails; the session has no environment then. Nothing when the session has
 // an environment.
 void InitScriptEngine(EngineSession& session);

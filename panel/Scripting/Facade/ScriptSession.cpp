@@ -7,6 +7,12 @@
 
 namespace Scripting {
 
+ScriptSession::ScriptSession(const GlobalSettingsRecord& programSettings)
+    : EngineSession(programSettings), hooks_(std::make_unique<ScriptHooks>()), thread_(std::this_thread::get_id())
+{
+    RegisterSession(*this);
+}
+
 ScriptSession::ScriptSession() : hooks_(std::make_unique<ScriptHooks>()), thread_(std::this_thread::get_id())
 {
     RegisterSession(*this);

@@ -67,7 +67,7 @@ bool EvalFile(JSContext* cx, unsigned argc, JS::Value* vp)
 bool AppScriptPath(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-    return ReturnString(cx, args, GlobalSettings.AppScriptPath);
+    return ReturnString(cx, args, SessionOf(cx).GetProgramSettings().AppScriptPath);
 }
 
 bool Print(JSContext* cx, unsigned argc, JS::Value* vp)
@@ -150,7 +150,9 @@ bool LanguagePart(JSContext* cx, unsigned argc, JS::Value* vp)
     wxString text;
     if (!ConvertArgumentsOr(cx, args, "__", "S", {&text}))
         return false;
-    return ReturnString(cx, args, wxGetLocale() != nullptr ? ChooseLanguagePart(text, GlobalSettings.Language) : text);
+    if (wxGetLocale() == nullptr)
+        return ReturnString(cx, args, text);
+    return ReturnString(cx, args, ChooseLanguagePart(text, SessionOf(cx).GetProgramSettings().Language));
 }
 
 } // namespace Scripting::Global

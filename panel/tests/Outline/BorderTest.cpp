@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -386,6 +387,25 @@ TEST_F(BorderFixture, PrintOptionsKeepTheirInvariants)
     EXPECT_FALSE(outline.IsPrintWhite());
     ASSERT_TRUE(outline.GetProperty("PrintWhite", true).has_value());
     EXPECT_TRUE(outline.GetProperty("PrintWhite", true)->readOnly);
+}
+
+TEST_F(BorderFixture, ACustomerMaterialTakesAnEdgeMachiningInTheAdministratorModeOfItsOwnProgram)
+{
+    struct Case {
+        std::int32_t programFlags;
+        std::int32_t processFlags;
+        bool admin;
+    };
+    // 0x02 is no administrator bit.
+    for (const Case& c : {Case{0x40, 0x02, true}, Case{0x02, 0x40, false}}) {
+        const PanelTest::AdminFlagsScope process(c.processFlags);
+        GlobalSettingsRecord program;
+        program.AdminFlags = c.programFlags;
+        const auto programPanel = std::make_shared<Platte>(program);
+        Border outline(programPanel);
+        outline.SetCustomerMat(true);
+        EXPECT_EQ(outline.CanEdgeMachining(), c.admin) << c.programFlags;
+    }
 }
 
 TEST_F(BorderFixture, PropertiesFollowTheShape)

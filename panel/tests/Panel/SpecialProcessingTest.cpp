@@ -7,6 +7,7 @@
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/SpecialProcessingList.h"
+#include "Panel/Platte.h"
 #include "Panel/Prices/SpecialProcessing.h"
 #include "Support/Expression.h"
 #include "Support/Goof.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 using namespace Halvorn::PWCore;
 
@@ -61,20 +63,45 @@ TEST(SpecialProcessingCatalog, AnUnreadableCatalogueIsRaised)
     EXPECT_THROW(SpecialProcessingCatalog::Load(wxString::FromUTF8(folder.path().string())), Halvorn::Error);
 }
 
-TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
+// A panel of 100 x 50 x 2 mm on the program whose settings are handed in.
+std::shared_ptr<Platte> OutlinedPanel(const GlobalSettingsRecord& program)
 {
-    PanelTest::UseConfiguration();
-    const auto panel = PanelTest::MakePanel();
-    SpecialProcessing edges;
-    edges.Price = "PW * 2 + PH * 2 + PT";
-    EXPECT_EQ(SpecialProcessing::ComputePrice(edges, *panel), 0); // no outline
+    const auto panel = std::make_shared<Platte>(program);
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);
-    const double factor = GlobalSettings.PriceFactor;
-    GlobalSettings.PriceFactor = 1.5;
-    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *panel), 302 * 1.5);
-    GlobalSettings.PriceFactor = factor;
+    return panel;
+}
+
+TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
+{
+    PanelTest::UseConfiguration();
+    GlobalSettingsRecord program;
+    program.PriceFactor = 1.5;
+    SpecialProcessing edges;
+    edges.Price = "PW * 2 + PH * 2 + PT";
+    EXPECT_EQ(SpecialProcessing::ComputePrice(edges, Platte(program)), 0); // no outline
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *OutlinedPanel(program)), 302 * 1.5);
+}
+
+TEST(SpecialProcessingPrice, EachPanelTakesTheFactorOfItsOwnProgramAsItIsNow)
+{
+    PanelTest::UseConfiguration();
+    GlobalSettingsRecord first;
+    first.PriceFactor = 1.5;
+    GlobalSettingsRecord second;
+    second.PriceFactor = 2.25;
+    const auto firstPanel = OutlinedPanel(first);
+    const auto secondPanel = OutlinedPanel(second);
+    SpecialProcessing edges;
+    edges.Price = "PW * 2 + PH * 2 + PT";
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *firstPanel), 302 * 1.5);
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *secondPanel), 302 * 2.25);
+    // The options dialog changes the program's record: the open panel
+    // prices with the new factor.
+    first.PriceFactor = 3.0;
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *firstPanel), 302 * 3.0);
+    EXPECT_DOUBLE_EQ(SpecialProcessing::ComputePrice(edges, *secondPanel), 302 * 2.25);
 }
 
 TEST(SpecialProcessingList, EditsSetTheModifiedFlag)

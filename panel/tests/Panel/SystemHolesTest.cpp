@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace Halvorn::PWCore;
 
@@ -31,21 +32,15 @@ struct SystemHoleFiles : testing::Test {
     SystemHoleFiles()
     {
         PanelTest::UseConfiguration();
-        savedFolder = GlobalSettings.SpecialPath;
-        savedLanguage = GlobalSettings.LanguageCode;
+        program = GlobalSettings;
         std::filesystem::create_directories(folder.path() / "special");
-        GlobalSettings.SpecialPath = wxString::FromUTF8((folder.path() / "special").string() + "/");
+        program.SpecialPath = wxString::FromUTF8((folder.path() / "special").string() + "/");
         NewPanel();
-    }
-    ~SystemHoleFiles() override
-    {
-        GlobalSettings.SpecialPath = savedFolder;
-        GlobalSettings.LanguageCode = savedLanguage;
     }
 
     void NewPanel()
     {
-        panel = PanelTest::MakePanel();
+        panel = std::make_shared<Platte>(program);
         auto border = std::make_unique<Border>(panel);
         border->SetSize(100200, 49900);
         border->SetThickness(2000);
@@ -68,7 +63,9 @@ struct SystemHoleFiles : testing::Test {
     }
 
     PanelTest::ProcessFolder folder{"pw-systemholes-"};
-    wxString savedFolder, savedLanguage;
+    // The settings of the test's program, which the catalogues and the
+    // panel are made with; the process's record is left alone.
+    GlobalSettingsRecord program;
     std::shared_ptr<Platte> panel;
     Border* outline = nullptr;
 };
@@ -79,8 +76,8 @@ TEST_F(SystemHoleFiles, ScanListsTheFamiliesInPathOrderWithTheirLanguage)
     Write("a.ini", "[Main]\nName=Erste\nHinweisEN=Hint one\n");
     Write("c.txt", "[Main]\nName=Keine\n");
     Write(".d.ini", "[Main]\nName=Versteckt\n");
-    GlobalSettings.LanguageCode = "EN";
-    SystemHoles catalogue;
+    program.LanguageCode = "EN";
+    SystemHoles catalogue(program);
     EXPECT_TRUE(catalogue.IsLoaded());
     ASSERT_EQ(catalogue.GetFiles().size(), 2u);
     EXPECT_EQ(catalogue.GetNames()[0], "Erste") << "without NameEN the translated Name";
@@ -93,7 +90,7 @@ TEST_F(SystemHoleFiles, ScanListsTheFamiliesInPathOrderWithTheirLanguage)
 TEST_F(SystemHoleFiles, ScanOfAFolderWithoutFilesFindsNothing)
 {
     Write("c.txt", "[Main]\n");
-    const auto catalogue = std::make_shared<SystemHoles>();
+    const auto catalogue = std::make_shared<SystemHoles>(program);
     EXPECT_FALSE(catalogue->IsLoaded());
     EXPECT_TRUE(catalogue->GetFiles().empty());
     SystemHoles::SetInstance(catalogue);
@@ -120,7 +117,7 @@ TEST_F(SystemHoleFiles, BestDimensionIsTheNearestSizeFirstOnTies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sections);
         Write("a.ini", c.sections);
-        SystemHoles catalogue;
+        SystemHoles catalogue(program);
         const SystemHoleDimension best = catalogue.FindBestDimension(panel, 0);
         EXPECT_EQ(best.width, c.width);
         EXPECT_EQ(best.height, c.height);
@@ -131,7 +128,7 @@ TEST_F(SystemHoleFiles, BestDimensionIsTheNearestSizeFirstOnTies)
 TEST_F(SystemHoleFiles, QuestionOnlyWhenTheSizeDiffers)
 {
     Write("a.ini", "[Main]\nName=A\n[100x50]\nE=B 5,5,3;\n[120x50]\nE=B 5,5,3;\n");
-    SystemHoles catalogue;
+    SystemHoles catalogue(program);
     const SystemHoleDimension best = catalogue.FindBestDimension(panel, 0);
     EXPECT_EQ(best.question,
               wxString::FromUTF8("Für die Größe der aktuellen Frontplatte (100.20 x 49.90 mm) existieren keine Daten. "
@@ -148,7 +145,7 @@ TEST_F(SystemHoleFiles, QuestionOnlyWhenTheSizeDiffers)
 TEST_F(SystemHoleFiles, MalformedSectionAndBadIndexAreRefused)
 {
     Write("a.ini", "[Main]\n[100x50]\nE=B 5,5,3;\n[Zusatz]\nE=B 1,1,3;\n");
-    SystemHoles catalogue;
+    SystemHoles catalogue(program);
     try {
         catalogue.FindBestDimension(panel, 0);
         ADD_FAILURE() << "no failure";
@@ -167,7 +164,7 @@ TEST_F(SystemHoleFiles, DescriptionsJoinTheValuesAndExpandReferences)
                    "[130x50]\nA=B 1,1,3;[140x50\n"
                    "[150x50]\nA=[160x50]\n[160x50]\nA=[150x50]\n"
                    "[170x50]\nA=[180x50]\n[180x50]\nZ=\n");
-    const Halvorn::IniFile file(GlobalSettings.SpecialPath, "a");
+    const Halvorn::IniFile file(program.SpecialPath, "a");
     EXPECT_EQ(SystemHoles::GetSectionData(file, "100x50"), "B 5,5,3;R 50,25,20,10,1,2,0;");
     EXPECT_EQ(SystemHoles::GetSectionData(file, "120x50"), "<B 5,5,3;R 50,25,20,10,1,2,0;>");
     // An unclosed or cyclic reference is an error, logged once; a section
@@ -191,7 +188,7 @@ TEST_F(SystemHoleFiles, ReferencesNestUpToSixteenLevels)
         text += "[" + std::to_string(100 + i) +
                 "x50]\nA=" + (i < 17 ? "[" + std::to_string(101 + i) + "x50]" : "B 5,5,3;") + "\n";
     Write("a.ini", text);
-    const Halvorn::IniFile file(GlobalSettings.SpecialPath, "a");
+    const Halvorn::IniFile file(program.SpecialPath, "a");
     EXPECT_EQ(SystemHoles::GetSectionData(file, "101x50"), "B 5,5,3;") << "16 references";
     PanelTest::LogRecorder log;
     EXPECT_EQ(SystemHoles::GetSectionData(file, "100x50"), "") << "17 references";
@@ -201,7 +198,7 @@ TEST_F(SystemHoleFiles, ReferencesNestUpToSixteenLevels)
 TEST_F(SystemHoleFiles, ReadAndInsertPlacesMarkedElementsOrExplainsTheFailure)
 {
     Write("a.ini", "[100x50]\nA=B 10,20,5;B -10,-10,5;\n[110x50]\nA=B10,20,5\n[120x50]\nA=[120x50]\n");
-    SystemHoles catalogue;
+    SystemHoles catalogue(program);
     const SystemHoleInsertResult placed = catalogue.ReadAndInsert(panel, 0, "100x50");
     EXPECT_TRUE(placed.valid);
     EXPECT_TRUE(placed.error.empty());
@@ -212,8 +209,7 @@ TEST_F(SystemHoleFiles, ReadAndInsertPlacesMarkedElementsOrExplainsTheFailure)
     const SystemHoleInsertResult refused = catalogue.ReadAndInsert(panel, 0, "110x50");
     EXPECT_FALSE(refused.valid);
     EXPECT_FALSE(refused.empty);
-    EXPECT_TRUE(refused.error.StartsWith("Die in der Datei \"" + GlobalSettings.SpecialPath + "a.ini\""))
-        << refused.error;
+    EXPECT_TRUE(refused.error.StartsWith("Die in der Datei \"" + program.SpecialPath + "a.ini\"")) << refused.error;
     EXPECT_NE(refused.error.find(wxString("Sektion: 110x50")), wxString::npos);
     // A cycle or a missing section expands to nothing: nothing to report.
     for (const char* section : {"120x50", ""}) {
@@ -252,8 +248,8 @@ TEST_F(SystemHoleFiles, StrategiesForEarlierSystemHoles)
 
 TEST_F(SystemHoleFiles, ShippedFamilyPlacesItsSizes)
 {
-    GlobalSettings.SpecialPath = wxString::FromUTF8(PW_SOURCE_DIR "/data/System/");
-    SystemHoles catalogue;
+    program.SpecialPath = wxString::FromUTF8(PW_SOURCE_DIR "/data/System/");
+    SystemHoles catalogue(program);
     ASSERT_FALSE(catalogue.GetFiles().empty());
     const SystemHoleDimension best = catalogue.FindBestDimension(panel, 0);
     EXPECT_EQ(best.section, "100x50");

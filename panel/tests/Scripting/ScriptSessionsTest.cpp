@@ -1,8 +1,10 @@
 // Two script sessions, each with its own engine on its own thread, run in
 // turns: what one's scripts do (a halt, a new current panel, printed text,
-// a failed line) stays in that session.
+// a failed line) stays in that session, and each starts from and answers
+// the script folder of its own program's settings.
 #include "ScriptTestSupport.h"
 
+#include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
@@ -14,15 +16,20 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
 
 // A thread that owns a script session with its engine and runs the work it
-// is given there, one piece at a time, while the caller waits.
+// is given there, one piece at a time, while the caller waits. The session
+// is of the program whose settings record is handed in.
 class SessionThread {
 public:
-    SessionThread() : thread_([this] { Serve(); }) {}
+    explicit SessionThread(const GlobalSettingsRecord& program = GlobalSettings)
+        : program_(program), thread_([this] { Serve(); })
+    {
+    }
     ~SessionThread()
     {
         Run([this](Scripting::ScriptSession&) { ending_ = true; });
@@ -55,11 +62,23 @@ public:
         return result;
     }
 
+    // The error of the engine's start; empty when it started.
+    std::string StartError()
+    {
+        std::string error;
+        Run([&](Scripting::ScriptSession&) { error = startError_; });
+        return error;
+    }
+
 private:
     void Serve()
     {
-        Scripting::ScriptSession session;
-        Scripting::InitScriptEngine(session);
+        Scripting::ScriptSession session(program_);
+        try {
+            Scripting::InitScriptEngine(session);
+        } catch (const Scripting::ScriptError& error) {
+            startError_ = error.Message().utf8_string();
+        }
         while (!ending_) {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return pending_.has_value(); });
@@ -75,6 +94,8 @@ private:
     std::condition_variable changed_;
     std::optional<std::packaged_task<void(Scripting::ScriptSession&)>> pending_;
     bool ending_ = false;
+    const GlobalSettingsRecord& program_;
+    std::string startError_;
     std::thread thread_;
 };
 
@@ -116,6 +137,23 @@ TEST(ScriptSessions, TwoEnginesOnTwoThreadsKeepTheirHaltPanelOutputAndErrorLine)
     const Scripting::ScriptRunResult name = first.RunText("frontpanel.Name()");
     ASSERT_TRUE(name.ran) << name.errors;
     EXPECT_EQ(name.printed, "First");
+}
+
+TEST(ScriptSessions, EachStartsFromAndAnswersTheScriptFolderOfItsOwnProgram)
+{
+    // The process's record names the shipped scripts; the first program the
+    // same folder by another path, the second one without scripts.
+    GlobalSettingsRecord first = GlobalSettings;
+    first.AppScriptPath = PW_SOURCE_DIR "/data/../data/Scripts/";
+    GlobalSettingsRecord second = GlobalSettings;
+    second.AppScriptPath = PW_SOURCE_DIR "/data/NoScripts/";
+    SessionThread one(first);
+    SessionThread two(second);
+    EXPECT_EQ(one.StartError(), "");
+    const Scripting::ScriptRunResult folder = one.RunText("AppScriptPath()");
+    ASSERT_TRUE(folder.ran) << folder.errors;
+    EXPECT_EQ(folder.printed.utf8_string(), first.AppScriptPath.utf8_string());
+    EXPECT_NE(two.StartError().find("/data/NoScripts/"), std::string::npos) << two.StartError();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CheckedElement.h"
 #include "IO/ToolTable.h"
 #include "LogRecorder.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -178,9 +180,14 @@ TEST_F(HoleFixture, ZeroConeAngleOfAVersion41RecordIsMendedAndReportedToAdminist
         std::size_t warnings;
     } const cases[] = {{41, 0x1, 1}, {41, 0, 0}, {40, 0x1, 0}};
     for (const Case& c : cases) {
-        PanelTest::AdminFlagsScope admin(c.admin);
+        // The process's flags are the other way round: the hole reads those
+        // of its panel's program.
+        const PanelTest::AdminFlagsScope process(c.admin != 0 ? 0 : 0x1);
+        GlobalSettingsRecord program;
+        program.AdminFlags = c.admin;
+        const auto programPanel = std::make_shared<Platte>(program);
         PanelTest::LogRecorder log;
-        Hole hole(panel);
+        Hole hole(programPanel);
         TCodeRead reader(stream.data(), stream.size(), c.version);
         hole.DoLoad(reader, 0);
         EXPECT_EQ(hole.GetConeAngle(), 180000) << c.version;

@@ -4,13 +4,16 @@
 #include "CheckedElement.h"
 
 #include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementProperties.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <memory>
 
 using namespace Halvorn::PWCore;
 using PanelTest::AdminFlagsScope;
@@ -149,6 +152,26 @@ TEST(ElementProperties, ListsWithEdgeMachiningAndTheFlagsOfAdministratorMode)
     // Never for the edge machining itself.
     for (const PropertyInfo& info : element.GetBevel()->GetProperties(true))
         EXPECT_TRUE(info.key.StartsWith("Bevel/")) << info.key;
+}
+
+TEST(ElementProperties, AdministratorModeIsThatOfTheProgramTheElementsPanelBelongsTo)
+{
+    // The flag keys are listed in administrator mode only.
+    struct Case {
+        std::int32_t programFlags;
+        std::int32_t processFlags;
+        bool admin;
+    };
+    // 0x02 is no administrator bit.
+    for (const Case& c : {Case{0x40, 0x02, true}, Case{0x02, 0x40, false}}) {
+        const AdminFlagsScope process(c.processFlags);
+        GlobalSettingsRecord program;
+        program.AdminFlags = c.programFlags;
+        const auto panel = std::make_shared<Platte>(program);
+        const CheckedElement element(panel);
+        const std::vector<wxString> keys = Keys(element.GetProperties(false));
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), "Flags/Priority") != keys.end(), c.admin) << c.programFlags;
+    }
 }
 
 TEST(ElementProperties, ReadOnlyDescriptorsAndTheKeyLists)

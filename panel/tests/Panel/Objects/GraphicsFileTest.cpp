@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -662,6 +663,21 @@ TEST_F(GraphicsFile, CachePathJoinsWithoutSeparator)
     std::filesystem::create_directory(scratch.path() / "00A");
     scratch.Write("00A/00A1B2C3D4E5F607.pdf", "x");
     EXPECT_EQ(file.GetCachePath(), folder + "00A/00A1B2C3D4E5F607.pdf");
+}
+
+TEST_F(GraphicsFile, CachePathLooksInTheExternalFoldersOfTheOwnersProgram)
+{
+    // The process is in no administrator mode and names no external folder.
+    const PanelTest::AdminFlagsScope process(0);
+    GlobalSettingsRecord program;
+    program.AdminFlags = 0x4d;
+    program.ExternalDataPath = wxString::FromUTF8(scratch.path().string() + "/external/");
+    const auto owner = std::make_shared<Halvorn::PWCore::Platte>(program);
+    owner->SetExternalFilesFolder(wxString::FromUTF8(scratch.path().string() + "/own/"));
+    hvnGraphFile file = Loaded(owner.get(), Pdf(1), "f.pdf");
+    std::filesystem::create_directories(scratch.path() / "external" / "00A");
+    scratch.Write("external/00A/00A1B2C3D4E5F607.pdf", "x");
+    EXPECT_EQ(file.GetCachePath(), program.ExternalDataPath + "00A/00A1B2C3D4E5F607.pdf");
 }
 
 } // namespace

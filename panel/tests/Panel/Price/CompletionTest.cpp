@@ -184,18 +184,18 @@ TEST(PriceCompletion, SpecialProcessingsPerPanelPerOrderAndUnknown)
 
 TEST(PriceCompletion, AdministratorPrintRemovesTheHandEnteredPrintItems)
 {
-    const auto panel = PriceTest::OutlinedPanel();
+    PriceTest::UsePriceConfiguration();
+    GlobalSettingsRecord program = GlobalSettings;
+    program.AdminFlags = 0x1;
+    const auto panel = PriceTest::OutlinedPanelOf(program);
     SpecialProcessingList& list = panel->GetSettings().SpecialProcessings;
     for (const char* code : {"PRIN", "SOND", "PRNW"})
         list.Append({code, 1000});
     panel->ClearModified(false);
-    const std::int32_t flags = GlobalSettings.AdminFlags;
-    GlobalSettings.AdminFlags = 0x1;
     PanelTest::LogRecorder log;
     const auto calculation = Calculation(*panel, nullptr);
     calculation->PrintRequested = true;
     calculation->AddPrint(false);
-    GlobalSettings.AdminFlags = flags;
     EXPECT_EQ(list.GetEntries(), (std::vector<SpecialProcessingEntry>{{"SOND", 1000}}));
     EXPECT_TRUE(panel->IsModified());
     ASSERT_EQ(log.At(wxLOG_Message).size(), 1u);

@@ -85,12 +85,14 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
 
 // A panel of the material (1 uncoated, 2 coated, 3 with a coating value) with a rectangular outline
 // of width x height x thickness micrometres, lower left corner at the origin.
-inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width = 100000, std::int32_t height = 50000,
-                                                              std::int32_t thickness = 2000, std::int32_t material = 1,
-                                                              bool customerMaterial = false)
+// The panel is on the program's settings record handed in; on the process's
+// record in the form without one.
+inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanelOf(
+    const GlobalSettingsRecord& program, std::int32_t width = 100000, std::int32_t height = 50000,
+    std::int32_t thickness = 2000, std::int32_t material = 1, bool customerMaterial = false)
 {
     UsePriceConfiguration();
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(program);
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
     outline->SetSize(width, height);
@@ -100,6 +102,13 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width
     outline->SetCustomerMat(customerMaterial);
     outline->Update();
     return panel;
+}
+
+inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width = 100000, std::int32_t height = 50000,
+                                                              std::int32_t thickness = 2000, std::int32_t material = 1,
+                                                              bool customerMaterial = false)
+{
+    return OutlinedPanelOf(GlobalSettings, width, height, thickness, material, customerMaterial);
 }
 
 // The element appended to the panel, updated.

@@ -125,12 +125,11 @@ TEST(PriceSheet, HeadEscapesTheFileNameAndListsTheHeaderLinesByKey)
     EXPECT_EQ(PriceTest::Rows(calculation->TableText).front(),
               (Cells{"Typ", "Position&nbsp;[mm]", "Beschreibung", "Preis"}));
 
-    GlobalSettings.PriceDate = wxDateTime(1, wxDateTime::Dec, 2026);
-    GlobalSettings.PricesOutdated = true;
+    GlobalSettingsRecord outdated = GlobalSettings;
+    outdated.PriceDate = wxDateTime(1, wxDateTime::Dec, 2026);
+    outdated.PricesOutdated = true;
     wxString dated;
-    Calculation(*panel, &dated);
-    GlobalSettings.PriceDate = wxDateTime();
-    GlobalSettings.PricesOutdated = false;
+    Calculation(*PriceTest::OutlinedPanelOf(outdated), &dated);
     EXPECT_NE(dated.Find("<h3><font color=\"#FF0000\">Achtung: Die Preisberechnung ist nicht mehr gültig."),
               wxNOT_FOUND);
     EXPECT_NE(dated.Find("Datum der Preisbasis: " + wxDateTime(1, wxDateTime::Dec, 2026).Format("%x") + "\n"),
