@@ -8,6 +8,7 @@
 #pragma once
 
 #include "MainWin/MainWin.h"
+#include "MainWin/ProgramDialogHost.h"
 
 #include <memory>
 
@@ -21,8 +22,8 @@ struct DesignerContext {
     // No main window yet; the program's dialog host (on the main window to
     // come) and the messaging handler made, nothing installed.
     DesignerContext();
-    // Gives the dialogs back the host installed before, when it installed
-    // its own.
+    // Gives the dialogs and the macro side bar back the host and the canvas
+    // finder installed before, when it installed its own.
     ~DesignerContext();
 
     // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
@@ -44,5 +45,5 @@ struct DesignerContext {
 
 private:
     bool dialogHostInstalled_ = false;
-    DialogHost* previousDialogHost_ = nullptr;
+    InstalledDialogHosts previousHosts_;
 };

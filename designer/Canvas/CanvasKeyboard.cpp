@@ -101,8 +101,8 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
             MoveSelectionDialog();
         else
             PlaceAtManualPosition(nullptr);
-        if (CurrentCanvas != nullptr)
-            CurrentCanvas->SetFocus();
+        if (TheCanvasHost() != nullptr && TheCanvasHost()->ActiveCanvas() != nullptr)
+            TheCanvasHost()->ActiveCanvas()->SetFocus();
         return;
     }
     switch (code) {

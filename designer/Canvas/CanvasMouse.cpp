@@ -361,10 +361,10 @@ void hvnCanvasPlatte::OnMeasureMouse(wxMouseEvent& event)
                     pane.Show();
                     aui.Update();
                 }
+                const hvnCanvasPlatte* active = TheCanvasHost()->ActiveCanvas();
                 TheCanvasHost()->UpdateMeasureValues(measurement_.GetFirst(), measurement_.GetSecond(),
-                                                     CurrentCanvas != nullptr
-                                                         ? CurrentCanvas->GetPanel()->GetSettings().Units
-                                                         : view_->panel->GetSettings().Units);
+                                                     active != nullptr ? active->GetPanel()->GetSettings().Units
+                                                                       : view_->panel->GetSettings().Units);
             }
             return;
         }

@@ -145,7 +145,7 @@ public:
     // --- Command states --------------------------------------------------------
     // Sets every menu item, element context-menu item, toolbar tool and the
     // status bar's unit and grid fields from the notebook's selected page,
-    // which it makes the current canvas (none without a selected page).
+    // which it makes the active canvas (none without a selected page).
     // Does nothing while it runs already or while the window is being
     // destroyed.
     void UpdateCommandStates() override;
@@ -226,6 +226,12 @@ public:
     // The canvas of the notebook's selected page, or null.
     hvnCanvasPlatte* GetSelectedCanvas() const override;
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) override;
+    // The canvas the commands, the keys, the status bar, the dialogs and the
+    // scripts act on: the one made or focused last, or the shown page's after
+    // each command state refresh; null without one (no document open, or the
+    // one closed last). And its setting, by the canvases and the refresh.
+    hvnCanvasPlatte* ActiveCanvas() const override;
+    void SetActiveCanvas(hvnCanvasPlatte* canvas) override;
     // The number the next "Unbenannt%d.plw" is made from, less one.
     static int UntitledCount();
     // The name of the next new document, "Unbenannt%d.plw" (translated),
