@@ -42,6 +42,11 @@ struct DesignerContext {
     // The watch of the main window's close requests during script runs;
     // null until the main window is there.
     std::unique_ptr<CloseRequestWatch> closeRequests;
+    // The record the 3D windows start from (the defaults until the start
+    // loads it), which the main window is handed and shares with its 3D
+    // windows and options dialog.
+    std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D =
+        std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
 
 private:
     bool dialogHostInstalled_ = false;

@@ -149,7 +149,7 @@ void EditCommands::OnOptions(wxCommandEvent&)
                              wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     Halvorn::PWCore::PanelSettings* panelOptions =
         frame_.ActiveCanvas() != nullptr ? &frame_.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
-    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings))
+    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings, *frame_.DisplayOptions3D()))
         return;
     if (frame_.ActiveCanvas() != nullptr) {
         frame_.ActiveCanvas()->RecalcAndRefresh();

@@ -26,6 +26,7 @@
 #include "MainWin/ScriptButton.h"
 
 #include "dlgOther/Panes/TiledPanel.h"
+#include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Geometry/Point.h"
 #include "IO/Orders/Webshop.h"
@@ -241,6 +242,11 @@ public:
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() override;
+    // The record the 3D windows start from, which the options dialogs change:
+    // the one handed over (the program's context hands its own), until then
+    // one of the defaults; never null.
+    const std::shared_ptr<Halvorn::PWCore::Win3DOptions>& DisplayOptions3D() const { return displayOptions3D_; }
+    void UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options);
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -387,6 +393,8 @@ private:
     StatusBar* statusBar_ = nullptr;
     // Whether BecomeTheMainFrame made this the host of its canvases.
     bool hostsCanvases_ = false;
+    std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
+        std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

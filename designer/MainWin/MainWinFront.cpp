@@ -420,3 +420,9 @@ void MainFrame::OfferWebshopMode()
 {
     AskForWebshopMode(*this);
 }
+
+void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)
+{
+    if (options != nullptr)
+        displayOptions3D_ = std::move(options);
+}

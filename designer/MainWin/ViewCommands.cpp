@@ -269,7 +269,7 @@ void ViewCommands::OnView3D(wxCommandEvent&)
 {
     if (frame_.ActiveCanvas() != nullptr)
         Halvorn::PWCore::Display3DWin::Open(frame_.ActiveCanvas()->GetView(), &frame_,
-                                            frame_.ActiveCanvas()->GetDisplayName());
+                                            frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D());
 }
 
 void ViewCommands::OnToggleTiledView(wxCommandEvent& event)
