@@ -236,13 +236,13 @@ void BM_Validate(benchmark::State& state)
                 wxCommandEvent command(wxEVT_MENU, Cmd::RefreshWarnings);
                 command.SetEventObject(&session.Frame());
                 session.Frame().ProcessWindowEvent(command);
-                return CurrentCanvas != nullptr;
+                return session.Frame().ActiveCanvas() != nullptr;
             },
             [] {});
         // The pane may list the outline's printing advice, nothing about the
         // holes.
-        if (CurrentCanvas != nullptr)
-            for (const ElementMessage& message : CurrentCanvas->CollectMessages())
+        if (hvnCanvasPlatte* active = session.Frame().ActiveCanvas())
+            for (const ElementMessage& message : active->CollectMessages())
                 if (const Element* first = message.GetFirstElement();
                     first == nullptr || first->GetType() != ElementTypeNumber::Border) {
                     state.SkipWithError("a hole has a message");

@@ -15,13 +15,13 @@ DesignerContext::~DesignerContext()
 {
     closeRequests.reset();
     if (dialogHostInstalled_)
-        ::InstallDialogHost(previousDialogHost_);
+        RestoreDialogHosts(previousHosts_);
 }
 
 void DesignerContext::InstallDialogHost()
 {
     if (dialogHostInstalled_)
         return;
-    previousDialogHost_ = InstallProgramDialogHost(*dialogHost);
+    previousHosts_ = InstallProgramDialogHost(*dialogHost, mainFrame);
     dialogHostInstalled_ = true;
 }

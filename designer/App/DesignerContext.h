@@ -8,6 +8,7 @@
 #pragma once
 
 #include "MainWin/MainWin.h"
+#include "MainWin/ProgramDialogHost.h"
 
 #include <memory>
 
@@ -21,8 +22,8 @@ struct DesignerContext {
     // No main window yet; the program's dialog host (on the main window to
     // come) and the messaging handler made, nothing installed.
     DesignerContext();
-    // Gives the dialogs back the host installed before, when it installed
-    // its own.
+    // Gives the dialogs and the macro side bar back the host and the canvas
+    // finder installed before, when it installed its own.
     ~DesignerContext();
 
     // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
@@ -41,8 +42,13 @@ struct DesignerContext {
     // The watch of the main window's close requests during script runs;
     // null until the main window is there.
     std::unique_ptr<CloseRequestWatch> closeRequests;
+    // The record the 3D windows start from (the defaults until the start
+    // loads it), which the main window is handed and shares with its 3D
+    // windows and options dialog.
+    std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D =
+        std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
 
 private:
     bool dialogHostInstalled_ = false;
-    DialogHost* previousDialogHost_ = nullptr;
+    InstalledDialogHosts previousHosts_;
 };

@@ -120,7 +120,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
     LoadStartSettings(options);
-    Halvorn::PWCore::LoadDisplayOptions3D();
+    Halvorn::PWCore::LoadDisplayOptions3D(*context_->displayOptions3D);
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
     InitLocale();
 
@@ -152,6 +152,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     auto* mainFrame = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
+    mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->LoadRememberedFolders();
     mainFrame->Show();
     mainFrame->BecomeTheMainFrame();

@@ -9,6 +9,7 @@
 #include "Price/PriceFrame.h"
 
 #include "Macro/ChosenMacro.h"
+#include "Macro/MacroSideBar.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 #include "dlgOther/Tools/AlignDistributeDlg.h"
 #include "dlgOther/Tools/ChangeSizeDlg.h"
@@ -136,7 +137,10 @@ void hvnCanvasPlatte::InsertSelectedMacro(const Halvorn::Point<long, 3u>& point)
     Halvorn::PWCore::Platte& panel = *view_->panel;
     bool chosen = false;
     panel.ClearSelection(0);
-    Halvorn::PWCore::Element* inserted = InsertChosenMacro(panel, point, chosen);
+    // The macro the side bar of this canvas's window shows.
+    hvnSdbMacros* sideBar = MacroSideBarOf(this);
+    Halvorn::PWCore::Element* inserted =
+        InsertChosenMacro(sideBar != nullptr ? &sideBar->SelectedMacro() : nullptr, panel, point, chosen);
     if (!chosen) {
         wxLogError("%s",
                    wxGetTranslation(wxString::FromUTF8(

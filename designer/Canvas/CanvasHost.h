@@ -84,6 +84,12 @@ public:
     // The canvas of the selected page, or null; and its setting.
     virtual hvnCanvasPlatte* GetSelectedCanvas() const = 0;
     virtual void SetSelectedCanvas(hvnCanvasPlatte* canvas) = 0;
+    // The canvas that commands act on: the one made or focused last, or the
+    // shown page's after each command state refresh; null when there is
+    // none. A canvas reports itself when it is made or gets the focus, and
+    // null when it goes while it is the one.
+    virtual hvnCanvasPlatte* ActiveCanvas() const = 0;
+    virtual void SetActiveCanvas(hvnCanvasPlatte* canvas) = 0;
     // The next and the previous page.
     virtual void SelectNextPage() = 0;
     virtual void SelectPreviousPage() = 0;

@@ -98,8 +98,8 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
     }
     if ((code == 'M' || code == 'm') && !event.ShiftDown() && !event.ControlDown()) {
         current_->ManualKey();
-        if (CurrentCanvas != nullptr)
-            CurrentCanvas->SetFocus();
+        if (TheCanvasHost() != nullptr && TheCanvasHost()->ActiveCanvas() != nullptr)
+            TheCanvasHost()->ActiveCanvas()->SetFocus();
         return;
     }
     switch (code) {

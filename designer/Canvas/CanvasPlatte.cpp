@@ -1,5 +1,6 @@
-// The canvas itself: its construction and destruction, the program-wide
-// current canvas and list of canvases, the focus and the close.
+// The canvas itself: its construction and destruction, its reports as the
+// host's active canvas, the program-wide list of canvases, the focus and the
+// close.
 #include "Canvas/CanvasPlatte.h"
 
 #include "Canvas/CanvasEvents.h"
@@ -32,8 +33,6 @@
 
 #include <wx/settings.h>
 #include <wx/weakref.h>
-
-hvnCanvasPlatte* CurrentCanvas = nullptr;
 
 namespace {
 
@@ -97,7 +96,8 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     panel.EditHook = ShowElementDialog;
     panel.AddObserver(&observer_);
     OpenCanvases().Add(this);
-    CurrentCanvas = this;
+    if (TheCanvasHost() != nullptr)
+        TheCanvasHost()->SetActiveCanvas(this);
     SetDropTarget(new hvnCanvasDropTarget);
     SetMinSize(wxSize(50, 50));
     // A screen height of 0 (no display) keeps the aspect 1.
@@ -168,8 +168,8 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     selection_.Clear();
     OpenCanvases().Remove(this);
     view_->Remove({display2D_.get(), false});
-    if (CurrentCanvas == this)
-        CurrentCanvas = nullptr;
+    if (TheCanvasHost() != nullptr && TheCanvasHost()->ActiveCanvas() == this)
+        TheCanvasHost()->SetActiveCanvas(nullptr);
     if (TheCanvasHost() != nullptr && TheCanvasHost()->GetSelectedCanvas() == this)
         TheCanvasHost()->SetSelectedCanvas(nullptr);
 }
@@ -187,7 +187,8 @@ wxString hvnCanvasPlatte::GetFileName() const
 void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 {
     hasFocus_ = true;
-    CurrentCanvas = this;
+    if (TheCanvasHost() != nullptr)
+        TheCanvasHost()->SetActiveCanvas(this);
     SetScriptFrontpanel(view_->panel, view_->documentName, this);
     if (TheCanvasHost() != nullptr)
         TheCanvasHost()->SetAcceleratorsWanted(true);
@@ -301,7 +302,7 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
     }
     view_->RedrawActiveModels();
     if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateErrorPane(CurrentCanvas);
+        TheCanvasHost()->UpdateErrorPane(TheCanvasHost()->ActiveCanvas());
 }
 
 void hvnCanvasPlatte::OnSize(wxSizeEvent& event)

@@ -2,7 +2,6 @@
 
 #include "Canvas/CanvasHost.h"
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/CurrentCanvas.h"
 
 #include "Panel/Platte.h"
 
@@ -58,10 +57,10 @@ void MeasuringTool::Click()
                 pane.Show();
                 aui.Update();
             }
+            const hvnCanvasPlatte* active = TheCanvasHost()->ActiveCanvas();
             TheCanvasHost()->UpdateMeasureValues(measurement_.GetFirst(), measurement_.GetSecond(),
-                                                 CurrentCanvas != nullptr
-                                                     ? CurrentCanvas->GetPanel()->GetSettings().Units
-                                                     : canvas_.GetPanel()->GetSettings().Units);
+                                                 active != nullptr ? active->GetPanel()->GetSettings().Units
+                                                                   : canvas_.GetPanel()->GetSettings().Units);
         }
         return;
     }

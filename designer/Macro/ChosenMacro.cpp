@@ -5,12 +5,12 @@
 #include "Macro/MacroDatabase.h"
 #include "Panel/Platte.h"
 
-Halvorn::PWCore::Element* InsertChosenMacro(Halvorn::PWCore::Platte& panel, const Halvorn::Point<long, 3u>& point,
-                                            bool& chosen)
+Halvorn::PWCore::Element* InsertChosenMacro(SelectedMacroRecord* selected, Halvorn::PWCore::Platte& panel,
+                                            const Halvorn::Point<long, 3u>& point, bool& chosen)
 {
-    MacroDatabase* database = SelectedMacroDatabase();
+    MacroDatabase* database = selected != nullptr ? selected->OpenDatabase() : nullptr;
     chosen = database != nullptr;
     if (!chosen)
         return nullptr;
-    return database->InsertMacro(SelectedMacro.objectId, panel.shared_from_this(), point, true);
+    return database->InsertMacro(selected->objectId, panel.shared_from_this(), point, true);
 }

@@ -6,6 +6,7 @@
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MacroTreeItems.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
+#include "dlgOther/Common/WindowsWithin.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
@@ -218,4 +219,9 @@ void hvnSdbMacros::RefreshAndSelect(const hvnMacroItemData& data)
     RefreshDatabase(*data.database);
     if (const wxTreeItemId item = FindItem(data.database->GetTopTreeItem(), data); item.IsOk())
         tree_->SelectItem(item);
+}
+
+hvnSdbMacros* MacroSideBarOf(wxWindow* window)
+{
+    return FindWithinTopLevel<hvnSdbMacros>(window);
 }

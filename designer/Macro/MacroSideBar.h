@@ -6,6 +6,8 @@
 // the canvas of the current document.
 #pragma once
 
+#include "Macro/SelectedMacro.h"
+
 #include <cstdint>
 
 #include <wx/splitter.h>
@@ -43,6 +45,9 @@ public:
     void SetMainWindow(wxWindow* mainWindow);
     // The main window the side bar works for; null until it is set.
     wxWindow* GetMainWindow() const { return mainWindow_; }
+    // The macro element last shown in the preview, which the canvas's macro
+    // tool inserts.
+    SelectedMacroRecord& SelectedMacro() { return selectedMacro_; }
 
     wxMenu* GetCategoryMenu() const { return categoryMenu_; }
     wxMenu* GetMacroElementMenu() const { return elementMenu_; }
@@ -110,7 +115,12 @@ private:
     wxMenu* categoryMenu_ = nullptr;
     wxMenu* elementMenu_ = nullptr;
     wxWindow* mainWindow_ = nullptr;
+    SelectedMacroRecord selectedMacro_;
 
     wxDECLARE_DYNAMIC_CLASS(hvnSdbMacros);
     wxDECLARE_EVENT_TABLE();
 };
+
+// The macro side bar inside the top-level window of the given one (the main
+// window holds one); null without one.
+hvnSdbMacros* MacroSideBarOf(wxWindow* window);

@@ -232,7 +232,7 @@ void hvnSdbMacros::MakeStandardLibraryWritable()
     preview_->Refresh();
     const MacroDatabase* closed = &macros[0];
     MacroDatabase& reopened = macros.ReplaceAt(0, GlobalSettings.DataPath + "Macros.pml", false);
-    ReplaceSelectedMacroDatabase(closed, &reopened);
+    selectedMacro_.ReplaceDatabase(closed, &reopened);
     FillWholeTree();
     wxLogInfo("Standard-Makros nun bearbeitbar");
 }

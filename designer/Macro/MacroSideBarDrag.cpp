@@ -31,17 +31,17 @@ void hvnSdbMacros::OnSbmTreCategoriesSelChanged(wxTreeEvent& event)
     // A keyboard selection while the pointer is elsewhere (a drag that
     // left the side bar) keeps the preview and the selected macro.
     if (pointerOutside_) {
-        if (!(data->kind == MacroItemKindMacro && data->id == SelectedMacro.objectId))
+        if (!(data->kind == MacroItemKindMacro && data->id == selectedMacro_.objectId))
             tree_->SelectItem(item);
         return;
     }
     if (data->kind == MacroItemKindMacro && data->database != nullptr) {
         preview_->ResetPanel(true);
         data->database->InsertMacro(data->id, preview_->GetDocument(), std::nullopt, true);
-        SelectMacro(*data->database, data->id);
+        selectedMacro_.Select(*data->database, data->id);
     } else {
         preview_->ResetPanel(false);
-        SelectedMacro.database = nullptr;
+        selectedMacro_.database = nullptr;
     }
     preview_->Refresh(true);
     event.Skip();

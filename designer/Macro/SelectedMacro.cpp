@@ -3,31 +3,31 @@
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
 
-SelectedMacroRecord SelectedMacro;
+#include <cstddef>
 
-void SelectMacro(MacroDatabase& database, std::int32_t objectId)
+void SelectedMacroRecord::Select(MacroDatabase& macros, std::int32_t id)
 {
-    SelectedMacro.database = &database;
-    SelectedMacro.objectId = objectId;
-    SelectedMacro.path = database.GetPath();
+    database = &macros;
+    objectId = id;
+    path = macros.GetPath();
 }
 
-MacroDatabase* SelectedMacroDatabase()
+MacroDatabase* SelectedMacroRecord::OpenDatabase()
 {
-    if (SelectedMacro.database == nullptr)
+    if (database == nullptr)
         return nullptr;
     MacroFileList& macros = GetMacroFiles();
     for (std::size_t i = 0; i < macros.size(); ++i)
-        if (&macros[i] == SelectedMacro.database && macros[i].GetPath() == SelectedMacro.path)
-            return SelectedMacro.database;
-    SelectedMacro.database = nullptr;
+        if (&macros[i] == database && macros[i].GetPath() == path)
+            return database;
+    database = nullptr;
     return nullptr;
 }
 
-void ReplaceSelectedMacroDatabase(const MacroDatabase* closed, MacroDatabase* replacement)
+void SelectedMacroRecord::ReplaceDatabase(const MacroDatabase* closed, MacroDatabase* replacement)
 {
-    if (SelectedMacro.database == closed) {
-        SelectedMacro.database = replacement;
-        SelectedMacro.path = replacement != nullptr ? replacement->GetPath() : wxString();
+    if (database == closed) {
+        database = replacement;
+        path = replacement != nullptr ? replacement->GetPath() : wxString();
     }
 }

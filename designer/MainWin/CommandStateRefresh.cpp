@@ -25,7 +25,7 @@ ShownPanes CommandStateRefresh::Panes() const
 
 PageState CommandStateRefresh::State() const
 {
-    PageState state = ReadPageState(CurrentCanvas);
+    PageState state = ReadPageState(frame_.ActiveCanvas());
     state.panes = Panes();
     return state;
 }
@@ -55,7 +55,7 @@ void CommandStateRefresh::Refresh()
         ~ClearRefreshing() { flag = false; }
     } clear{refreshing_};
 
-    CurrentCanvas = frame_.GetShownCanvas();
+    frame_.SetActiveCanvas(frame_.GetShownCanvas());
     const PageState state = State();
 
     // The labels that name the pending step are the menu bar's.

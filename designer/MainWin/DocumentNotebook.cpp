@@ -54,7 +54,7 @@ void DocumentNotebook::ClosePage(wxWindow* page)
     const int index = notebook_->GetPageIndex(page);
     if (index == wxNOT_FOUND)
         return;
-    CurrentCanvas = nullptr;
+    activeCanvas_ = nullptr;
     if (selectedCanvas_ == page)
         selectedCanvas_ = nullptr;
     notebook_->DeletePage(static_cast<std::size_t>(index));

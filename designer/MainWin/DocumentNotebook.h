@@ -32,7 +32,7 @@ public:
     std::vector<hvnCanvasPlatte*> Canvases() const;
     // The number of pages.
     std::size_t PageCount() const;
-    // Closes the page without asking (it is no more the current or the
+    // Closes the page without asking (it is no more the active or the
     // selected canvas), then the closed-page handling follows; nothing for
     // a window that is no page.
     void ClosePage(wxWindow* page);
@@ -41,8 +41,14 @@ public:
     hvnCanvasPlatte* SelectedCanvas() const { return selectedCanvas_; }
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) { selectedCanvas_ = canvas; }
 
+    // The canvas the frame's commands act on (see MainFrame::ActiveCanvas),
+    // or null; and its setting.
+    hvnCanvasPlatte* ActiveCanvas() const { return activeCanvas_; }
+    void SetActiveCanvas(hvnCanvasPlatte* canvas) { activeCanvas_ = canvas; }
+
 private:
     wxAuiNotebook* notebook_ = nullptr;
     NotebookEvtHandler* handler_ = nullptr;
     hvnCanvasPlatte* selectedCanvas_ = nullptr;
+    hvnCanvasPlatte* activeCanvas_ = nullptr;
 };

@@ -208,9 +208,9 @@ void DocumentOpening::OpenPositionByKey(int n)
                            [position](const auto& line) { return line.GetInt("line_no") == position; });
     };
     int target = n * 10;
-    if (CurrentCanvas != nullptr && CurrentCanvas->GetOrderLine() >= 0 &&
-        CurrentCanvas->GetOrderLine() % 100 == target && held(CurrentCanvas->GetOrderLine() + 100))
-        target = CurrentCanvas->GetOrderLine() + 100;
+    if (frame_.ActiveCanvas() != nullptr && frame_.ActiveCanvas()->GetOrderLine() >= 0 &&
+        frame_.ActiveCanvas()->GetOrderLine() % 100 == target && held(frame_.ActiveCanvas()->GetOrderLine() + 100))
+        target = frame_.ActiveCanvas()->GetOrderLine() + 100;
     else if (!held(target))
         return;
     OpenOrderPosition(target, info.TestLevel(), -1);

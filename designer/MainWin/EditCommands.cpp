@@ -40,10 +40,10 @@ bool ClipboardOffersPanelData()
     return offered;
 }
 
-// Whether the window with the keyboard focus is the current canvas.
-bool CanvasHasFocus()
+// Whether the window with the keyboard focus is the frame's active canvas.
+bool CanvasHasFocus(const MainFrame& frame)
 {
-    return CurrentCanvas != nullptr && wxWindow::FindFocus() == CurrentCanvas;
+    return frame.ActiveCanvas() != nullptr && wxWindow::FindFocus() == frame.ActiveCanvas();
 }
 
 void EnablePaste(MainFrame& frame, bool enable)
@@ -93,54 +93,54 @@ void EditCommands::BindActions(ActionBindings& bindings)
 
 void EditCommands::EnablePasteByClipboard()
 {
-    EnablePaste(frame_, CurrentCanvas != nullptr && ClipboardOffersPanelData());
+    EnablePaste(frame_, frame_.ActiveCanvas() != nullptr && ClipboardOffersPanelData());
 }
 
 void EditCommands::OnCut(wxCommandEvent& event)
 {
-    if (!CanvasHasFocus()) {
+    if (!CanvasHasFocus(frame_)) {
         event.Skip();
         return;
     }
-    CurrentCanvas->ClipboardCut();
+    frame_.ActiveCanvas()->ClipboardCut();
     EnablePaste(frame_, true);
 }
 
 void EditCommands::OnCopy(wxCommandEvent& event)
 {
-    if (!CanvasHasFocus()) {
+    if (!CanvasHasFocus(frame_)) {
         event.Skip();
         return;
     }
-    CurrentCanvas->ClipboardCopy();
+    frame_.ActiveCanvas()->ClipboardCopy();
     EnablePaste(frame_, true);
 }
 
 void EditCommands::OnPaste(wxCommandEvent& event)
 {
-    if (!CanvasHasFocus()) {
+    if (!CanvasHasFocus(frame_)) {
         event.Skip();
         return;
     }
     if (ClipboardOffersPanelData())
-        CurrentCanvas->ClipboardPaste();
+        frame_.ActiveCanvas()->ClipboardPaste();
     else
         EnablePaste(frame_, false);
 }
 
 void EditCommands::OnFileCollection(wxCommandEvent& event)
 {
-    if (frame_.GetStatusBarOfFrame() != nullptr && CurrentCanvas != nullptr)
-        CurrentCanvas->EditFileCollection(event.GetId() == Cmd::DxfFiles);
+    if (frame_.GetStatusBarOfFrame() != nullptr && frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->EditFileCollection(event.GetId() == Cmd::DxfFiles);
 }
 
 void EditCommands::OnSpecialProcessings(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr || !CurrentCanvas->GetPanel())
+    if (frame_.ActiveCanvas() == nullptr || !frame_.ActiveCanvas()->GetPanel())
         return;
     hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, _("Sonderarbeiten"), wxDefaultPosition, wxSize(200, 140),
                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    dialog.Run(CurrentCanvas->GetPanel());
+    dialog.Run(frame_.ActiveCanvas()->GetPanel());
 }
 
 void EditCommands::OnOptions(wxCommandEvent&)
@@ -148,12 +148,12 @@ void EditCommands::OnOptions(wxCommandEvent&)
     hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, wxGetTranslation("Einstellungen"), wxDefaultPosition,
                              wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     Halvorn::PWCore::PanelSettings* panelOptions =
-        CurrentCanvas != nullptr ? &CurrentCanvas->GetPanel()->GetSettings() : nullptr;
-    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings))
+        frame_.ActiveCanvas() != nullptr ? &frame_.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
+    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings, *frame_.DisplayOptions3D()))
         return;
-    if (CurrentCanvas != nullptr) {
-        CurrentCanvas->RecalcAndRefresh();
-        CurrentCanvas->UpdateCursor(0);
+    if (frame_.ActiveCanvas() != nullptr) {
+        frame_.ActiveCanvas()->RecalcAndRefresh();
+        frame_.ActiveCanvas()->UpdateCursor(0);
     }
     frame_.UpdateCommandStates();
     frame_.UpdateOrderCommandLabel();
@@ -161,23 +161,23 @@ void EditCommands::OnOptions(wxCommandEvent&)
 
 void EditCommands::OnCombineWithOutline(wxCommandEvent& event)
 {
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->CombineSelection(1);
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->CombineSelection(1);
     event.Skip();
 }
 
 void EditCommands::OnCombineToNewElement(wxCommandEvent& event)
 {
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->CombineSelection(0);
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->CombineSelection(0);
     event.Skip();
 }
 
 void EditCommands::OnCutoutToPocket(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     Halvorn::PWGui::PlanePresetPresenter presenter(panel->GetThickness(), panel->GetSettings().Units);
     std::int64_t depth = 0;
     {
@@ -208,9 +208,10 @@ void EditCommands::OnProductionPriority(wxCommandEvent& event)
     default:
         break;
     }
-    if (CurrentCanvas != nullptr) {
-        CurrentCanvas->GetPanel()->GetElementSelection().SetFlags(Halvorn::PWCore::ElementFlags::Priority, bits);
-        CurrentCanvas->UpdatePropertyPane(false);
+    if (frame_.ActiveCanvas() != nullptr) {
+        frame_.ActiveCanvas()->GetPanel()->GetElementSelection().SetFlags(Halvorn::PWCore::ElementFlags::Priority,
+                                                                          bits);
+        frame_.ActiveCanvas()->UpdatePropertyPane(false);
     }
     frame_.UpdateCommandStates();
     event.Skip();
@@ -219,7 +220,7 @@ void EditCommands::OnProductionPriority(wxCommandEvent& event)
 void EditCommands::OnProductionFlag(wxCommandEvent& event)
 {
     namespace Flags = Halvorn::PWCore::ElementFlags;
-    if (frame_.IsRefreshingCommandStates() || !IsAdminMode() || CurrentCanvas == nullptr)
+    if (frame_.IsRefreshingCommandStates() || !IsAdminMode() || frame_.ActiveCanvas() == nullptr)
         return;
     std::int32_t bit = 0;
     switch (event.GetId()) {
@@ -238,11 +239,11 @@ void EditCommands::OnProductionFlag(wxCommandEvent& event)
     default:
         return;
     }
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     // Set on all unless every one has it already; then cleared on all.
     panel->GetElementSelection().SetFlags(bit, panel->GetElementSelection().GetPriority() ^ bit);
-    CurrentCanvas->RecalcAndRefresh();
-    CurrentCanvas->UpdatePropertyPane(false);
+    frame_.ActiveCanvas()->RecalcAndRefresh();
+    frame_.ActiveCanvas()->UpdatePropertyPane(false);
     frame_.UpdateCommandStates();
     event.Skip();
 }

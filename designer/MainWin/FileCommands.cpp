@@ -95,29 +95,29 @@ void FileCommands::OnOpenXml(wxCommandEvent&)
 
 void FileCommands::OnPrint(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr || !CurrentCanvas->GetPanel())
+    if (frame_.ActiveCanvas() == nullptr || !frame_.ActiveCanvas()->GetPanel())
         return;
     int result = PrintLayout::CancelCode;
     {
-        CPrintDialog dialog(CurrentCanvas->GetPanel(), &frame_, printOptions_, PrintDialogId::Dialog, _("Drucken"),
-                            wxDefaultPosition, wxSize(266, 184),
+        CPrintDialog dialog(frame_.ActiveCanvas()->GetPanel(), &frame_, printOptions_, PrintDialogId::Dialog,
+                            _("Drucken"), wxDefaultPosition, wxSize(266, 184),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-        if (!CurrentCanvas->IsUntitled())
-            dialog.SetDocumentPath(CurrentCanvas->GetFileName());
+        if (!frame_.ActiveCanvas()->IsUntitled())
+            dialog.SetDocumentPath(frame_.ActiveCanvas()->GetFileName());
         result = dialog.ShowModal();
     }
     if ((result & PrintLayout::CancelBit) == 0)
         printOptions_ = result;
     // The preview and the job leave their view on the document.
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
 }
 
 void FileCommands::OnPanelProperties(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    CurrentCanvas->EditPanelProperties();
-    CurrentCanvas->UpdateOrderDataPane();
+    frame_.ActiveCanvas()->EditPanelProperties();
+    frame_.ActiveCanvas()->UpdateOrderDataPane();
 }
 
 void FileCommands::OnQuickOpen(wxCommandEvent&)

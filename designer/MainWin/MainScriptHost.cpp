@@ -24,7 +24,7 @@ ScriptHostWindow MainScriptHost(MainFrame& frame)
             canvases.push_back(canvas);
         return canvases;
     };
-    host.ActiveCanvas = [] { return static_cast<ScriptHost*>(CurrentCanvas); };
+    host.ActiveCanvas = [main] { return main ? static_cast<ScriptHost*>(main->ActiveCanvas()) : nullptr; };
     host.UpdateErrorPane = [main](ScriptHost* canvas) {
         if (main)
             main->UpdateErrorPane(dynamic_cast<hvnCanvasPlatte*>(canvas));

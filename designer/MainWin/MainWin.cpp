@@ -126,7 +126,7 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 void MainFrame::BindActions()
 {
-    bindings_ = std::make_unique<ActionBindings>(*this);
+    bindings_ = std::make_unique<ActionBindings>(*this, [this] { return ActiveCanvas(); });
     commands_ = std::make_unique<CommandObjects>(*this);
     commands_->BindActions(*bindings_);
 }

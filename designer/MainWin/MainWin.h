@@ -26,6 +26,7 @@
 #include "MainWin/ScriptButton.h"
 
 #include "dlgOther/Panes/TiledPanel.h"
+#include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Geometry/Point.h"
 #include "IO/Orders/Webshop.h"
@@ -145,7 +146,7 @@ public:
     // --- Command states --------------------------------------------------------
     // Sets every menu item, element context-menu item, toolbar tool and the
     // status bar's unit and grid fields from the notebook's selected page,
-    // which it makes the current canvas (none without a selected page).
+    // which it makes the active canvas (none without a selected page).
     // Does nothing while it runs already or while the window is being
     // destroyed.
     void UpdateCommandStates() override;
@@ -226,6 +227,12 @@ public:
     // The canvas of the notebook's selected page, or null.
     hvnCanvasPlatte* GetSelectedCanvas() const override;
     void SetSelectedCanvas(hvnCanvasPlatte* canvas) override;
+    // The canvas the commands, the keys, the status bar, the dialogs and the
+    // scripts act on: the one made or focused last, or the shown page's after
+    // each command state refresh; null without one (no document open, or the
+    // one closed last). And its setting, by the canvases and the refresh.
+    hvnCanvasPlatte* ActiveCanvas() const override;
+    void SetActiveCanvas(hvnCanvasPlatte* canvas) override;
     // The number the next "Unbenannt%d.plw" is made from, less one.
     static int UntitledCount();
     // The name of the next new document, "Unbenannt%d.plw" (translated),
@@ -235,6 +242,11 @@ public:
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() override;
+    // The record the 3D windows start from, which the options dialogs change:
+    // the one handed over (the program's context hands its own), until then
+    // one of the defaults; never null.
+    const std::shared_ptr<Halvorn::PWCore::Win3DOptions>& DisplayOptions3D() const { return displayOptions3D_; }
+    void UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options);
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -381,6 +393,8 @@ private:
     StatusBar* statusBar_ = nullptr;
     // Whether BecomeTheMainFrame made this the host of its canvases.
     bool hostsCanvases_ = false;
+    std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
+        std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

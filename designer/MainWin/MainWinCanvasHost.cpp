@@ -73,6 +73,16 @@ void MainFrame::SetSelectedCanvas(hvnCanvasPlatte* canvas)
     documents_->SetSelectedCanvas(canvas);
 }
 
+hvnCanvasPlatte* MainFrame::ActiveCanvas() const
+{
+    return documents_->ActiveCanvas();
+}
+
+void MainFrame::SetActiveCanvas(hvnCanvasPlatte* canvas)
+{
+    documents_->SetActiveCanvas(canvas);
+}
+
 wxAuiNotebook* MainFrame::GetNotebook() const
 {
     return documents_->Notebook();

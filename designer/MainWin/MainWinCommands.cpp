@@ -35,8 +35,8 @@ void MainFrame::OnActivate(wxActivateEvent& event)
     if (IsBeingDeleted())
         return;
     UpdateCommandStates();
-    UpdatePageTitle(CurrentCanvas);
-    SetFrameTitle(CurrentCanvas != nullptr ? CurrentCanvas->GetDisplayName() : wxString());
+    UpdatePageTitle(ActiveCanvas());
+    SetFrameTitle(ActiveCanvas() != nullptr ? ActiveCanvas()->GetDisplayName() : wxString());
     event.Skip();
 }
 
@@ -53,7 +53,7 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event)
 {
     if (GetMenuBar() != nullptr) {
         // A pane closed by its own button has not told its item.
-        commandStates_->SetPaneItemStates(CurrentCanvas != nullptr);
+        commandStates_->SetPaneItemStates(ActiveCanvas() != nullptr);
         SetAcceleratorLabels(menuKeys_->Wanted(), false);
         commands_->edit.EnablePasteByClipboard();
     }
@@ -70,7 +70,7 @@ void MainFrame::OnMenuClose(wxMenuEvent& event)
                 return;
         }
     }
-    SetAcceleratorLabels(CurrentCanvas != nullptr && CurrentCanvas->HasFocus(), true);
+    SetAcceleratorLabels(ActiveCanvas() != nullptr && ActiveCanvas()->HasFocus(), true);
 }
 
 void MainFrame::OnErrorListSelect(wxListEvent& event)
@@ -78,8 +78,8 @@ void MainFrame::OnErrorListSelect(wxListEvent& event)
     // Rows the list selects itself are no choice of the user's.
     if (!errorPane_->IsUserSelection())
         return;
-    if (CurrentCanvas != nullptr) {
-        errorPane_->SelectElementsOfRows(*CurrentCanvas);
+    if (ActiveCanvas() != nullptr) {
+        errorPane_->SelectElementsOfRows(*ActiveCanvas());
         // The commands on the selection follow it at once.
         UpdateCommandStates();
     }

@@ -62,7 +62,7 @@ void MainFrame::UpdateSnapAccelerators(bool withKeys)
 {
     if (!hostsCanvases_ || IsBeingDeleted())
         return;
-    toolbars_->UpdateSnapTools(CurrentCanvas, withKeys && menuKeys_->LabelsWithKeys());
+    toolbars_->UpdateSnapTools(ActiveCanvas(), withKeys && menuKeys_->LabelsWithKeys());
 }
 
 void MainFrame::SetAcceleratorsWanted(bool wanted)
@@ -209,14 +209,14 @@ std::map<int, wxString>& MainFrame::RememberedFolders()
 
 void MainFrame::ConvertCutoutsToPockets(std::int32_t depth)
 {
-    if (CurrentCanvas != nullptr)
-        TurnCutoutsIntoPockets(*CurrentCanvas, depth);
+    if (ActiveCanvas() != nullptr)
+        TurnCutoutsIntoPockets(*ActiveCanvas(), depth);
 }
 
 void MainFrame::ConvertPocketsToCutouts()
 {
-    if (CurrentCanvas != nullptr)
-        TurnPocketsIntoCutouts(*CurrentCanvas);
+    if (ActiveCanvas() != nullptr)
+        TurnPocketsIntoCutouts(*ActiveCanvas());
 }
 
 // --- Document pages ----------------------------------------------------------------
@@ -419,4 +419,10 @@ hvnUpdaterThread* MainFrame::GetUpdateThread() const
 void MainFrame::OfferWebshopMode()
 {
     AskForWebshopMode(*this);
+}
+
+void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)
+{
+    if (options != nullptr)
+        displayOptions3D_ = std::move(options);
 }

@@ -1,7 +1,7 @@
 #include "MainWin/NotebookEvtHandler.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/CurrentCanvas.h"
+#include "Canvas/PropertyPaneCanvas.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Panes/ErrorListCtrl.h"

@@ -117,7 +117,7 @@ void OrderCommands::OnStartOrdering(wxCommandEvent&)
 
 void OrderCommands::OnOrderCurrentPanel(wxCommandEvent&)
 {
-    hvnCanvasPlatte* canvas = CurrentCanvas;
+    hvnCanvasPlatte* canvas = frame_.ActiveCanvas();
     if (canvas == nullptr)
         return;
     Halvorn::WebshopAccess& webshop = frame_.GetWebshop();

@@ -1,4 +1,4 @@
-// The dialog host of the program, on the current canvas and the main window.
+// The dialog host of the program, on the main window and its active canvas.
 #include "MainWin/ProgramDialogHost.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -20,23 +20,23 @@ public:
 
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override
     {
-        return CurrentCanvas != nullptr ? CurrentCanvas->GetPanel() : nullptr;
+        return Canvas() != nullptr ? Canvas()->GetPanel() : nullptr;
     }
-    bool CanvasHasFocus() const override { return CurrentCanvas != nullptr && CurrentCanvas->HasFocus(); }
+    bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {
-        if (CurrentCanvas != nullptr)
-            CurrentCanvas->RequestDeferredFocus();
+        if (Canvas() != nullptr)
+            Canvas()->RequestDeferredFocus();
     }
     void RefreshOrderDataPane() override
     {
-        if (CurrentCanvas != nullptr)
-            CurrentCanvas->UpdateOrderDataPane();
+        if (Canvas() != nullptr)
+            Canvas()->UpdateOrderDataPane();
     }
     void RefreshErrorPane() override
     {
-        if (CurrentCanvas != nullptr && frame_)
-            frame_->UpdateErrorPane(CurrentCanvas);
+        if (Canvas() != nullptr)
+            frame_->UpdateErrorPane(Canvas());
     }
     void SetAcceleratorsWanted(bool wanted) override
     {
@@ -56,8 +56,8 @@ public:
     }
     void SelectOrderDataRow(const wxString& value, int row) override
     {
-        if (CurrentCanvas != nullptr)
-            CurrentCanvas->SelectOrderDataRow(value, row);
+        if (Canvas() != nullptr)
+            Canvas()->SelectOrderDataRow(value, row);
     }
     void SetOrderDataCaption(const wxString& caption) override
     {
@@ -84,6 +84,10 @@ public:
     }
 
 private:
+    // The main window's active canvas; null without one or without the
+    // window.
+    hvnCanvasPlatte* Canvas() const { return frame_ ? frame_->ActiveCanvas() : nullptr; }
+
     const wxWeakRef<MainFrame>& frame_;
 };
 
@@ -94,10 +98,18 @@ std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& fr
     return std::make_unique<ProgramDialogHost>(frame);
 }
 
-DialogHost* InstallProgramDialogHost(DialogHost& host)
+InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame)
 {
-    DialogHost* previous = InstallDialogHost(&host);
-    // The macro side bar drags onto the current canvas.
-    InstallPlacementCanvasFinder([]() -> MacroPlacementCanvas* { return CurrentCanvas; });
+    InstalledDialogHosts previous;
+    previous.dialogHost = InstallDialogHost(&host);
+    // The macro side bar drags onto the main window's active canvas.
+    previous.placementFinder = InstallPlacementCanvasFinder(
+        [&frame]() -> MacroPlacementCanvas* { return frame ? frame->ActiveCanvas() : nullptr; });
     return previous;
+}
+
+void RestoreDialogHosts(const InstalledDialogHosts& previous)
+{
+    InstallDialogHost(previous.dialogHost);
+    InstallPlacementCanvasFinder(previous.placementFinder);
 }

@@ -1,19 +1,31 @@
-// The program's dialog host: the dialogs' view of the current canvas and
-// the main window.
+// The program's dialog host: the dialogs' view of the main window and its
+// active canvas.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class DialogHost;
+class MacroPlacementCanvas;
 class MainFrame;
 template <class T>
 class wxWeakRef;
 
-// The host on the current canvas and on the main window the reference holds
-// (which must outlive the host); what needs the window does nothing (or
+// The host on the main window the reference holds (which must outlive the
+// host) and its active canvas; what needs the window does nothing (or
 // gives nothing) while the reference holds none.
 std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame);
-// Installs the host as the dialogs' host, and the current canvas as the
-// canvas the macro side bar drags onto; gives the dialogs' host installed
-// before (null for none).
-DialogHost* InstallProgramDialogHost(DialogHost& host);
+// The dialogs' host and the macro side bar's finder of its canvas that were
+// installed before the program's.
+struct InstalledDialogHosts {
+    DialogHost* dialogHost = nullptr;
+    std::function<MacroPlacementCanvas*()> placementFinder;
+};
+
+// Installs the host as the dialogs' host, and the active canvas of the main
+// window the reference holds (which must outlive the finder; none while it
+// holds none) as the canvas the macro side bar drags onto; gives those
+// installed before.
+InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame);
+// Installs again the dialogs' host and the finder installed before.
+void RestoreDialogHosts(const InstalledDialogHosts& previous);

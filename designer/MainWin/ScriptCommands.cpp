@@ -87,6 +87,6 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         undo.Finish();
         SetScriptDialogParent(parent);
     }
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->Refresh(true);
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->Refresh(true);
 }

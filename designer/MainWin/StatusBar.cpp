@@ -243,9 +243,9 @@ void StatusBar::OnGridMenu(wxCommandEvent& event)
 
 void StatusBar::ApplyGridCommand(int id)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    Halvorn::PWCore::PanelSettings& settings = CurrentCanvas->GetPanel()->GetSettings();
+    Halvorn::PWCore::PanelSettings& settings = frame_.ActiveCanvas()->GetPanel()->GetSettings();
     if (id >= GridPresetFirst && id < GridPresetFirst + static_cast<int>(GridPresets().size())) {
         const long spacing = GridPresets()[static_cast<std::size_t>(id - GridPresetFirst)].spacing;
         settings.GridSize.x = spacing;
@@ -253,7 +253,7 @@ void StatusBar::ApplyGridCommand(int id)
         settings.GridOffset.x = 0;
         settings.GridOffset.y = 0;
         settings.GridOn = true;
-        CurrentCanvas->RecalcAndRefresh();
+        frame_.ActiveCanvas()->RecalcAndRefresh();
     } else if (id == GridOff) {
         settings.GridOn = !settings.GridOn;
     } else if (id == GridUser) {

@@ -36,9 +36,9 @@ void ToolCommands::BindActions(ActionBindings& bindings)
 
 void ToolCommands::OnToolSelect(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    hvnCanvasPlatte* canvas = CurrentCanvas;
+    hvnCanvasPlatte* canvas = frame_.ActiveCanvas();
     if (const ElementToolRow* row = FindElementTool(event.GetId())) {
         canvas->SelectTool(row->elementType, row->parameter);
         if (row->elementType == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject))
@@ -49,9 +49,9 @@ void ToolCommands::OnToolSelect(wxCommandEvent& event)
 
 void ToolCommands::OnEngravingTool(wxCommandEvent&)
 {
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->SelectTool(static_cast<int>(Halvorn::PWCore::ElementTypeNumber::GravurItem),
-                                  frame_.GetEngravingShape());
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->SelectTool(static_cast<int>(Halvorn::PWCore::ElementTypeNumber::GravurItem),
+                                          frame_.GetEngravingShape());
 }
 
 void ToolCommands::OnEngravingToolDropDown(wxAuiToolBarEvent& event)
@@ -67,24 +67,24 @@ void ToolCommands::OnEngravingToolDropDown(wxAuiToolBarEvent& event)
     const wxRect tool = toolbar->GetToolRect(Cmd::ToolEngravingElement);
     const wxPoint below(tool.GetLeft() + 1, toolbar->GetSize().GetHeight() + 2);
     frame_.PopupMenu(frame_.GetEngravingShapeMenu(), frame_.ScreenToClient(toolbar->ClientToScreen(below)));
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->SetFocus();
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->SetFocus();
     toolbar->SetToolSticky(Cmd::ToolEngravingElement, false);
 }
 
 void ToolCommands::OnOriginTool(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    CurrentCanvas->StartOriginMode();
-    CurrentCanvas->SetFocus();
+    frame_.ActiveCanvas()->StartOriginMode();
+    frame_.ActiveCanvas()->SetFocus();
 }
 
 void ToolCommands::OnCoordinateInputMode(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    hvnCanvasPlatte* canvas = CurrentCanvas;
+    hvnCanvasPlatte* canvas = frame_.ActiveCanvas();
     const int tools[4] = {Cmd::SnapMouse, Cmd::SnapManual, Cmd::SnapReference, Cmd::SnapReferenceDistance};
     int mode = 0;
     for (int i = 0; i < 4; ++i) {
@@ -116,7 +116,7 @@ void ToolCommands::InsertSystemHoles(wxCommandEvent&)
     }
     if (!changed)
         return;
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->PanelChanged(false);
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->PanelChanged(false);
     frame_.Refresh(true);
 }

@@ -26,9 +26,10 @@
 
 namespace {
 
-Halvorn::PWCore::PanelSettings* CurrentSettings()
+// The view options of the frame's active panel; null without one.
+Halvorn::PWCore::PanelSettings* CurrentSettings(const MainFrame& frame)
 {
-    return CurrentCanvas != nullptr ? &CurrentCanvas->GetPanel()->GetSettings() : nullptr;
+    return frame.ActiveCanvas() != nullptr ? &frame.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
 }
 
 } // namespace
@@ -66,34 +67,34 @@ void ViewCommands::BindActions(ActionBindings& bindings)
 
 void ViewCommands::OnZoomNaturalSize(wxCommandEvent& event)
 {
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->ZoomToNaturalSize();
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->ZoomToNaturalSize();
     event.Skip();
 }
 
 void ViewCommands::OnShowReferencePoints(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    CurrentCanvas->GetPanel()->GetSettings().ViewOrg = event.IsChecked();
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->GetPanel()->GetSettings().ViewOrg = event.IsChecked();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
 }
 
 void ViewCommands::OnEngravingCheck(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    CurrentCanvas->GetPanel()->GetSettings().CheckEngrave = event.IsChecked();
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->GetPanel()->GetSettings().CheckEngrave = event.IsChecked();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
 }
 
 void ViewCommands::OnOutlineMode(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     panel->GetSettings().WireMode = event.IsChecked();
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
     // Printed graphics draw themselves by the mode, in groups too.
     for (Halvorn::PWCore::Element* element : Halvorn::PWCore::CollectElements(panel.get(), false, false)) {
         if (element->GetType() == Halvorn::PWCore::ElementTypeNumber::GraphItem)
@@ -103,69 +104,69 @@ void ViewCommands::OnOutlineMode(wxCommandEvent& event)
 
 void ViewCommands::OnShowHelpElements(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
     settings.ShowHelpElements = event.IsChecked();
     if (!settings.ShowHelpElements) {
         settings.HelpElementsOnly = false;
         panel->ClearSelection(1);
-        CurrentCanvas->UpdateStatusText();
+        frame_.ActiveCanvas()->UpdateStatusText();
     }
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
     // The other switch's item shows what this one changed.
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnShowOnlyHelpElements(wxCommandEvent& event)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     Halvorn::PWCore::PanelSettings& settings = panel->GetSettings();
     settings.HelpElementsOnly = event.IsChecked();
     if (settings.HelpElementsOnly) {
         settings.ShowHelpElements = true;
         panel->ClearSelection(2);
-        CurrentCanvas->UpdateStatusText();
+        frame_.ActiveCanvas()->UpdateStatusText();
     }
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnAntiAlias(wxCommandEvent& event)
 {
     GlobalSettings.AntiAlias = event.IsChecked();
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->RecalcAndRefresh();
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->RecalcAndRefresh();
 }
 
 void ViewCommands::OnForceStandardView(wxCommandEvent&)
 {
     GlobalSettings.StandardView = !GlobalSettings.StandardView;
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->RecalcAndRefresh();
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnRefreshWarnings(wxCommandEvent& event)
 {
-    if (CurrentCanvas != nullptr) {
-        CurrentCanvas->GetPanel()->RevalidateElements();
-        frame_.UpdateErrorPane(CurrentCanvas);
+    if (frame_.ActiveCanvas() != nullptr) {
+        frame_.ActiveCanvas()->GetPanel()->RevalidateElements();
+        frame_.UpdateErrorPane(frame_.ActiveCanvas());
     }
     event.Skip();
 }
 
 void ViewCommands::OnClearDxfPreviewCache(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    Halvorn::PWCore::Platte& panel = *CurrentCanvas->GetPanel();
+    Halvorn::PWCore::Platte& panel = *frame_.ActiveCanvas()->GetPanel();
     Halvorn::PWCore::ClearDxfPreviewCache(panel);
-    CurrentCanvas->RecalcAndRefresh();
-    frame_.UpdateErrorPane(CurrentCanvas);
+    frame_.ActiveCanvas()->RecalcAndRefresh();
+    frame_.UpdateErrorPane(frame_.ActiveCanvas());
     // The command changes nothing a person sees unless a preview was wrong:
     // the status bar says that it ran.
     frame_.ShowStatusHint(wxString::Format(_("DXF-Vorschaucache geleert, DXF-Dateien neu eingelesen: %d"),
@@ -175,7 +176,7 @@ void ViewCommands::OnClearDxfPreviewCache(wxCommandEvent&)
 
 void ViewCommands::OnSnapToGrid(wxCommandEvent& event)
 {
-    Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
+    Halvorn::PWCore::PanelSettings* settings = CurrentSettings(frame_);
     if (settings == nullptr)
         return;
     settings->GridOn = event.IsChecked();
@@ -184,41 +185,41 @@ void ViewCommands::OnSnapToGrid(wxCommandEvent& event)
 
 void ViewCommands::OnShowGrid(wxCommandEvent& event)
 {
-    Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
+    Halvorn::PWCore::PanelSettings* settings = CurrentSettings(frame_);
     if (settings == nullptr)
         return;
     settings->GridView = event.IsChecked();
-    CurrentCanvas->RecalcAndRefresh();
+    frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnHalveGrid(wxCommandEvent&)
 {
-    Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
+    Halvorn::PWCore::PanelSettings* settings = CurrentSettings(frame_);
     if (settings == nullptr)
         return;
     settings->GridSize.x = HalvedGridSpacing(settings->GridSize.x);
     settings->GridSize.y = HalvedGridSpacing(settings->GridSize.y);
     if (settings->GridView)
-        CurrentCanvas->RecalcAndRefresh();
+        frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnDoubleGrid(wxCommandEvent&)
 {
-    Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
+    Halvorn::PWCore::PanelSettings* settings = CurrentSettings(frame_);
     if (settings == nullptr)
         return;
     settings->GridSize.x = DoubledGridSpacing(settings->GridSize.x);
     settings->GridSize.y = DoubledGridSpacing(settings->GridSize.y);
     if (settings->GridView)
-        CurrentCanvas->RecalcAndRefresh();
+        frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
 }
 
 void ViewCommands::OnUnits(wxCommandEvent& event)
 {
-    Halvorn::PWCore::PanelSettings* settings = CurrentSettings();
+    Halvorn::PWCore::PanelSettings* settings = CurrentSettings(frame_);
     if (settings == nullptr)
         return;
     settings->Units = event.GetId() == Cmd::UnitInch ? UnitInch : UnitMillimeter;
@@ -228,9 +229,9 @@ void ViewCommands::OnUnits(wxCommandEvent& event)
 
 void ViewCommands::OnApplyUnitsToAll(wxCommandEvent&)
 {
-    if (CurrentCanvas == nullptr)
+    if (frame_.ActiveCanvas() == nullptr)
         return;
-    const std::shared_ptr<Halvorn::PWCore::Platte> panel = CurrentCanvas->GetPanel();
+    const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.ActiveCanvas()->GetPanel();
     const std::int32_t units = panel->GetSettings().Units;
     for (Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr; element = element->GetNext())
         element->SetUnitSystem(units);
@@ -252,22 +253,23 @@ void ViewCommands::OnToggleMacroPane(wxCommandEvent& event)
 
 void ViewCommands::OnToggleOrderDataPane(wxCommandEvent& event)
 {
-    if (CurrentCanvas != nullptr)
-        CurrentCanvas->UpdateOrderDataPane();
+    if (frame_.ActiveCanvas() != nullptr)
+        frame_.ActiveCanvas()->UpdateOrderDataPane();
     frame_.ShowOrderDataPane(event.IsChecked());
 }
 
 void ViewCommands::OnToggleErrorList(wxCommandEvent& event)
 {
-    frame_.UpdateErrorPane(CurrentCanvas);
-    if (event.IsChecked() && CurrentCanvas != nullptr)
-        frame_.GetErrorList()->SelectRowsOfElements(CurrentCanvas->GetPanel()->GetSelection());
+    frame_.UpdateErrorPane(frame_.ActiveCanvas());
+    if (event.IsChecked() && frame_.ActiveCanvas() != nullptr)
+        frame_.GetErrorList()->SelectRowsOfElements(frame_.ActiveCanvas()->GetPanel()->GetSelection());
 }
 
 void ViewCommands::OnView3D(wxCommandEvent&)
 {
-    if (CurrentCanvas != nullptr)
-        Halvorn::PWCore::Display3DWin::Open(CurrentCanvas->GetView(), &frame_, CurrentCanvas->GetDisplayName());
+    if (frame_.ActiveCanvas() != nullptr)
+        Halvorn::PWCore::Display3DWin::Open(frame_.ActiveCanvas()->GetView(), &frame_,
+                                            frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D());
 }
 
 void ViewCommands::OnToggleTiledView(wxCommandEvent& event)
@@ -282,9 +284,9 @@ void ViewCommands::OnToggleTiledView(wxCommandEvent& event)
 void ViewCommands::OnProductionHelperMode(wxCommandEvent& event)
 {
     const int mode = event.GetId() == Cmd::ProductionHelperBolts ? 1 : 0;
-    if (CurrentCanvas != nullptr) {
-        CurrentCanvas->SetProductionHelperMode(mode);
-        CurrentCanvas->UpdateOrderDataPane();
+    if (frame_.ActiveCanvas() != nullptr) {
+        frame_.ActiveCanvas()->SetProductionHelperMode(mode);
+        frame_.ActiveCanvas()->UpdateOrderDataPane();
     }
     GlobalSettings.ProductionHelper = mode;
 }

@@ -85,8 +85,11 @@ void Display3DWinError::Detach()
     owner_ = nullptr;
 }
 
-Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName)
-    : context_(std::make_shared<ViewContext>(ViewContext{std::move(registry), nullptr}))
+Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
+                           std::shared_ptr<Win3DOptions> options)
+    : context_(std::make_shared<ViewContext>(
+          ViewContext{std::move(registry), nullptr,
+                      options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)}))
 {
     frame_ =
         new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
@@ -144,7 +147,7 @@ Display3DWin::~Display3DWin()
 }
 
 void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
-                        const wxString& displayName)
+                        const wxString& displayName, std::shared_ptr<Win3DOptions> options)
 {
     if (registry == nullptr)
         return;
@@ -153,8 +156,8 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         RaiseViews(registry->panel);
         return;
     }
-    std::shared_ptr<Display3DWin> view =
-        std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1));
+    std::shared_ptr<Display3DWin> view = std::make_shared<Display3DWin>(
+        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options));
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
     // The name goes in while the window is hidden: a status text changed

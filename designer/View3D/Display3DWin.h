@@ -27,6 +27,9 @@ class Display3DWin;
 struct ViewContext {
     std::shared_ptr<PanelDisplayManager> registry;
     Model3dBuilder* builder = nullptr;
+    // The record the window starts from and its settings change "as
+    // default", shared with the main window.
+    std::shared_ptr<Win3DOptions> options;
     friend bool operator==(const ViewContext&, const ViewContext&) = default;
 };
 
@@ -75,7 +78,8 @@ public:
     // Makes the window (hidden, its state restored under the name, 600 × 500
     // when none is stored), the builder, and registers the builder inactive
     // in the panel view; StartViewer sets the window up.
-    Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName);
+    Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
+                 std::shared_ptr<Win3DOptions> options);
     // Starts the window's viewer and shows the window, expecting the model
     // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
@@ -90,9 +94,10 @@ public:
     // the viewer starts, titles it with the display name and shows it, with
     // the model when it came while the viewer started. A
     // viewer that cannot start is logged and boxed; no view is left behind
-    // then.
+    // then. The window starts from the options record and shares it (null:
+    // a record of the defaults of its own).
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
-                     const wxString& displayName);
+                     const wxString& displayName, std::shared_ptr<Win3DOptions> options);
     // Status field 1 of every view of the panel: " " and the name.
     static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
     // Raises every view of the panel.

@@ -191,7 +191,7 @@ void OCC3DFrame::SetViewContext(std::shared_ptr<ViewContext> context)
     context_ = std::move(context);
     try {
         canvas_->InitViewer();
-        canvas_->ApplyOptions(GlobalWin3DOptions, -1);
+        canvas_->ApplyOptions(context_->options != nullptr ? *context_->options : DefaultWin3DOptions, -1);
         Show();
         UpdateProjectionTools();
     } catch (...) {
@@ -387,8 +387,10 @@ void OCC3DFrame::OnSettings(wxCommandEvent&)
         if (dialog->ShowModal() == wxID_OK) {
             const Win3DOptions values = dialog->Options()->GetValues();
             if (dialog->Options()->GetCheck(Options3DId::AsDefault)) {
-                GlobalWin3DOptions = values;
-                SaveDisplayOptions3D();
+                if (context_ != nullptr && context_->options != nullptr) {
+                    *context_->options = values;
+                    SaveDisplayOptions3D(*context_->options);
+                }
                 Display3DWin::ApplyOptionsToAll(values);
             }
             canvas_->ApplyOptions(values, -1);

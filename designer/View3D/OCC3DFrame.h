@@ -41,8 +41,8 @@ public:
                 long style);
     void CreateControls();
 
-    // Keeps the context, sets up the canvas's viewer with GlobalWin3DOptions
-    // and shows the window. A failure destroys the children and throws
+    // Keeps the context, sets up the canvas's viewer with the context's
+    // options and shows the window. A failure destroys the children and throws
     // Halvorn::Error "Model3dWindow: Error in initialization".
     void SetViewContext(std::shared_ptr<ViewContext> context);
 

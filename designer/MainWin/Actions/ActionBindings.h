@@ -17,8 +17,13 @@ class wxAuiToolBarEvent;
 
 class ActionBindings {
 public:
-    // The bindings on the window, which the command events reach.
-    explicit ActionBindings(wxEvtHandler& window) : window_(window) {}
+    // The bindings on the window, which the command events reach; the
+    // operations bound on a canvas act on the one activeCanvas gives (none
+    // without it).
+    explicit ActionBindings(wxEvtHandler& window, std::function<hvnCanvasPlatte*()> activeCanvas = {})
+        : window_(window), activeCanvas_(std::move(activeCanvas))
+    {
+    }
 
     // The action of the id runs the operation with its command event.
     // Throws Halvorn::Bug when the id has no action or is bound already.
@@ -31,14 +36,14 @@ public:
         Bind(id, [&object, operation](wxCommandEvent& event) { (object.*operation)(event); });
     }
 
-    // The action of the id runs the operation on the current canvas; nothing
-    // without one.
+    // The action of the id runs the operation on the active canvas, the one
+    // it is then; nothing without one.
     template <class Operation>
     void BindOnCanvas(int id, Operation operation)
     {
-        Bind(id, [operation](wxCommandEvent&) {
-            if (CurrentCanvas != nullptr)
-                std::invoke(operation, *CurrentCanvas);
+        Bind(id, [activeCanvas = activeCanvas_, operation](wxCommandEvent&) {
+            if (hvnCanvasPlatte* canvas = activeCanvas ? activeCanvas() : nullptr)
+                std::invoke(operation, *canvas);
         });
     }
 
@@ -55,5 +60,6 @@ public:
 
 private:
     wxEvtHandler& window_;
+    std::function<hvnCanvasPlatte*()> activeCanvas_;
     std::set<int> bound_;
 };

@@ -294,7 +294,8 @@ void hvnEditOptionsDlg::CreateControls()
 }
 
 bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions,
-                                    Halvorn::PWCore::PanelSettings& defaults, GlobalSettingsRecord& globals)
+                                    Halvorn::PWCore::PanelSettings& defaults, GlobalSettingsRecord& globals,
+                                    Halvorn::PWCore::Win3DOptions& options3D)
 {
     asDefault_->Enable(panelOptions != nullptr);
     asDefault_->SetValue(panelOptions == nullptr);
@@ -310,7 +311,7 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     options3DShown_ = false;
     if (options3D_ != nullptr) {
         try {
-            options3D_->SetValues(Halvorn::PWCore::GlobalWin3DOptions);
+            options3D_->SetValues(options3D);
             options3DShown_ = true;
         } catch (...) {
             // The page keeps its own values; OK takes none of them.
@@ -322,9 +323,9 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
 
     // A 3D page that never showed the program's values has nothing to give.
     if (options3D_ != nullptr && options3DShown_) {
-        Halvorn::PWCore::GlobalWin3DOptions = options3D_->GetValues();
-        Halvorn::PWCore::ApplyDisplayOptions3D(Halvorn::PWCore::GlobalWin3DOptions);
-        Halvorn::PWCore::SaveDisplayOptions3D();
+        options3D = options3D_->GetValues();
+        Halvorn::PWCore::ApplyDisplayOptions3D(options3D);
+        Halvorn::PWCore::SaveDisplayOptions3D(options3D);
     }
     wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
     if (panelOptions != nullptr) {

@@ -23,7 +23,8 @@ class TOptionsElement;
 
 namespace Halvorn::PWCore {
 class DisplayOptions3D;
-}
+struct Win3DOptions;
+} // namespace Halvorn::PWCore
 
 namespace OptionsDialogId {
 inline constexpr int Dialog = 10161;
@@ -57,12 +58,12 @@ public:
     void CreateControls();
 
     // Runs the dialog on the panel's options (null: the defaults for new
-    // panels) and the program-wide options. True after OK, when the 3D
-    // options, the panel options (and, with "als Vorgabe" or without panel,
+    // panels), the program-wide options and the 3D windows' record. True
+    // after OK, when the 3D options, the panel options (and, with "als Vorgabe" or without panel,
     // the defaults and "/Options/"), globals and "/GlobalOptions/" were
     // applied and saved; false after any other end, with nothing changed.
     bool EditOptions(Halvorn::PWCore::PanelSettings* panelOptions, Halvorn::PWCore::PanelSettings& defaults,
-                     GlobalSettingsRecord& globals);
+                     GlobalSettingsRecord& globals, Halvorn::PWCore::Win3DOptions& options3D);
 
     // A new TOptionsElement with its default values, nothing loaded.
     std::unique_ptr<Halvorn::PWCore::Element> CreateWorkElement() override;

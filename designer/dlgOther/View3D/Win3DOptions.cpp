@@ -38,8 +38,6 @@ void (*applyHandler)(const Win3DOptions&) = nullptr;
 
 const Win3DOptions DefaultWin3DOptions{Packed(123, 142, 164), Packed(38, 38, 38), 5, 4, 0};
 
-Win3DOptions GlobalWin3DOptions = DefaultWin3DOptions;
-
 void Win3DOptions::Validate()
 {
     if (antiAlias3D % 2 != 0)
@@ -52,27 +50,27 @@ void Win3DOptions::Validate()
         windowGradient = 5;
 }
 
-void LoadDisplayOptions3D()
+void LoadDisplayOptions3D(Win3DOptions& options)
 {
     if (SettingsStore == nullptr)
         return;
-    ReadEntry("WindowFGColor", GlobalWin3DOptions.windowFGColor);
-    ReadEntry("WindowBGColor", GlobalWin3DOptions.windowBGColor);
-    ReadEntry("WindowGradient", GlobalWin3DOptions.windowGradient);
-    ReadEntry("AntiAlias3D", GlobalWin3DOptions.antiAlias3D);
-    ReadEntry("ProjectionMode", GlobalWin3DOptions.projectionMode);
+    ReadEntry("WindowFGColor", options.windowFGColor);
+    ReadEntry("WindowBGColor", options.windowBGColor);
+    ReadEntry("WindowGradient", options.windowGradient);
+    ReadEntry("AntiAlias3D", options.antiAlias3D);
+    ReadEntry("ProjectionMode", options.projectionMode);
 }
 
-void SaveDisplayOptions3D()
+void SaveDisplayOptions3D(Win3DOptions& options)
 {
     if (SettingsStore != nullptr) {
-        WriteEntry("WindowFGColor", GlobalWin3DOptions.windowFGColor);
-        WriteEntry("WindowBGColor", GlobalWin3DOptions.windowBGColor);
-        WriteEntry("WindowGradient", GlobalWin3DOptions.windowGradient);
-        WriteEntry("AntiAlias3D", GlobalWin3DOptions.antiAlias3D);
-        WriteEntry("ProjectionMode", GlobalWin3DOptions.projectionMode);
+        WriteEntry("WindowFGColor", options.windowFGColor);
+        WriteEntry("WindowBGColor", options.windowBGColor);
+        WriteEntry("WindowGradient", options.windowGradient);
+        WriteEntry("AntiAlias3D", options.antiAlias3D);
+        WriteEntry("ProjectionMode", options.projectionMode);
     }
-    GlobalWin3DOptions.Validate();
+    options.Validate();
 }
 
 void ApplyDisplayOptions3D(const Win3DOptions& options)

@@ -1,8 +1,9 @@
 // How the 3D windows draw: two background colours, the background gradient,
-// the anti-aliasing level and the camera projection. One program-wide
-// record, which every new 3D window starts from, read from the settings
+// the anti-aliasing level and the camera projection. The program's context
+// holds the record every new 3D window starts from, read from the settings
 // group "/DisplayOptions3D/" at start-up and written back by the options
-// dialogs.
+// dialogs, and hands it to the main window, which hands it on to the 3D
+// windows and the options dialog.
 #pragma once
 
 #include <cstdint>
@@ -29,20 +30,16 @@ struct Win3DOptions {
 // samples, orthographic.
 extern const Win3DOptions DefaultWin3DOptions;
 
-// The program-wide record; DefaultWin3DOptions until LoadDisplayOptions3D.
-extern Win3DOptions GlobalWin3DOptions;
-
 // Reads the integer entries "WindowFGColor", "WindowBGColor",
-// "WindowGradient", "AntiAlias3D" and "ProjectionMode" of the group into
-// GlobalWin3DOptions; a missing entry (or no settings store) leaves its
-// field as it is. No range check: a stored 3 is used as 3.
-void LoadDisplayOptions3D();
+// "WindowGradient", "AntiAlias3D" and "ProjectionMode" of the group into the
+// record; a missing entry (or no settings store) leaves its field as it is.
+// No range check: a stored 3 is used as 3.
+void LoadDisplayOptions3D(Win3DOptions& options);
 
-// Writes the five fields of GlobalWin3DOptions (colours as signed 32-bit
-// integers), then validates the record in memory; the entries keep the
-// values from before the validation. Without a settings store only the
-// validation.
-void SaveDisplayOptions3D();
+// Writes the five fields of the record (colours as signed 32-bit integers),
+// then validates the record in memory; the entries keep the values from
+// before the validation. Without a settings store only the validation.
+void SaveDisplayOptions3D(Win3DOptions& options);
 
 // Applies a record to every open 3D view through the handler the program
 // installs (none installed: nothing happens). The program's options dialog

@@ -228,7 +228,6 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         // The pane in the canvas's window, as the main window holds it.
         auto* pane = new hvnPanelProperty(&window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
         window.Canvas().UpdatePropertyPane(false);
-        EXPECT_EQ(CurrentCanvas, &window.Canvas());
         EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
         EXPECT_EQ(ScriptFrontpanel(), panel);
         EXPECT_EQ(PropertyPaneCanvas(), &window.Canvas());
@@ -239,7 +238,6 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         PostPanelChanged();
         CanvasWindow::Settle();
     }
-    EXPECT_EQ(CurrentCanvas, nullptr);
     EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
     // The document's view went with its canvas, and with it the current
     // script panel; the next canvas to get the focus sets it again.

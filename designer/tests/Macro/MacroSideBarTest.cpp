@@ -5,6 +5,7 @@
 // preview.
 #include "SideBarFixture.h"
 
+#include "Canvas/CanvasPlatte.h"
 #include "Macro/ChosenMacro.h"
 #include "Macro/SelectedMacro.h"
 #include "dlgOther/Common/SelectCategory.h"
@@ -15,12 +16,15 @@
 #include "Support/ModalRuns.h"
 
 #include "Macro/MacroDatabase.h"
+#include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 
 using TestSupport::ModalRuns;
@@ -191,19 +195,19 @@ TEST_F(MacroSideBar, EachMacroSelectionLoadsTheMacroAnew)
     const std::shared_ptr<Halvorn::PWCore::Platte> first = preview.GetDocument();
     ASSERT_TRUE(first);
     EXPECT_NE(preview.GetShownMacro(), nullptr);
-    EXPECT_EQ(SelectedMacro.database, &User());
-    EXPECT_EQ(SelectedMacro.objectId, 1);
+    EXPECT_EQ(sideBar->SelectedMacro().database, &User());
+    EXPECT_EQ(sideBar->SelectedMacro().objectId, 1);
 
     Select(User(), 10, MacroItemKindCategory);
     EXPECT_FALSE(preview.GetDocument());
-    EXPECT_EQ(SelectedMacro.database, nullptr);
-    EXPECT_EQ(SelectedMacro.objectId, 1);
+    EXPECT_EQ(sideBar->SelectedMacro().database, nullptr);
+    EXPECT_EQ(sideBar->SelectedMacro().objectId, 1);
 
     Select(User(), 1, MacroItemKindMacro);
     ASSERT_TRUE(preview.GetDocument());
     EXPECT_NE(preview.GetDocument(), first);
     EXPECT_NE(preview.GetShownMacro(), nullptr);
-    EXPECT_EQ(SelectedMacro.database, &User());
+    EXPECT_EQ(sideBar->SelectedMacro().database, &User());
 }
 
 TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
@@ -211,7 +215,8 @@ TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
     Select(User(), 5, MacroItemKindMacro);
     auto panel = std::make_shared<Halvorn::PWCore::Platte>();
     bool chosen = false;
-    Halvorn::PWCore::Element* inserted = InsertChosenMacro(*panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
+    Halvorn::PWCore::Element* inserted =
+        InsertChosenMacro(&sideBar->SelectedMacro(), *panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
     EXPECT_TRUE(chosen);
     ASSERT_NE(inserted, nullptr);
     EXPECT_EQ(panel->GetFirstElement(), inserted);
@@ -220,9 +225,36 @@ TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
     // selected any more.
     Tree().DeleteAllItems();
     GetMacroFiles().RemoveAt(1);
-    EXPECT_EQ(SelectedMacroDatabase(), nullptr);
-    InsertChosenMacro(*panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
+    EXPECT_EQ(sideBar->SelectedMacro().OpenDatabase(), nullptr);
+    InsertChosenMacro(&sideBar->SelectedMacro(), *panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
     EXPECT_FALSE(chosen);
+}
+
+TEST_F(MacroSideBar, ACanvasInsertsTheMacroOfTheSideBarInItsWindowOnly)
+{
+    Select(User(), 5, MacroItemKindMacro);
+    const auto canvasIn = [](wxWindow* parent, const std::shared_ptr<Halvorn::PWCore::Platte>& panel) {
+        return new hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(200, 150),
+                                   Halvorn::PWCore::PanelDisplayManager::Create(panel, "m.plw"));
+    };
+    const auto withSideBar = std::make_shared<Halvorn::PWCore::Platte>();
+    hvnCanvasPlatte* canvas = canvasIn(frame, withSideBar);
+    // A window of its own, without a side bar: no macro is chosen there.
+    auto* elsewhere = new wxFrame(nullptr, wxID_ANY, "ohne Seitenleiste");
+    const auto alone = std::make_shared<Halvorn::PWCore::Platte>();
+    hvnCanvasPlatte* lone = canvasIn(elsewhere, alone);
+    PanelTest::LogRecorder log;
+    canvas->InsertSelectedMacro(Halvorn::Point<long, 3u>(30000, 20000));
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(withSideBar->GetSelectionCount(), 1);
+    lone->InsertSelectedMacro(Halvorn::Point<long, 3u>(30000, 20000));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0],
+              "Bitte wählen Sie das Makroelement das Sie einfügen möchten in der Makro-Seitenleiste aus.");
+    EXPECT_EQ(alone->GetSelectionCount(), 0);
+    canvas->Destroy();
+    elsewhere->Destroy();
+    TestSupport::Settle();
 }
 
 TEST_F(MacroSideBar, LabelEditsRenameCategoriesAndRefuseEmptyMacroNames)
@@ -273,8 +305,8 @@ TEST_F(MacroSideBar, F12InAdministratorModeMakesTheStandardLibraryWritable)
     Key(WXK_F12);
     GlobalSettings.AdminFlags = savedFlags;
     EXPECT_FALSE(Standard().IsReadOnly());
-    EXPECT_EQ(SelectedMacro.database, &Standard());
-    EXPECT_EQ(SelectedMacroDatabase(), &Standard());
+    EXPECT_EQ(sideBar->SelectedMacro().database, &Standard());
+    EXPECT_EQ(sideBar->SelectedMacro().OpenDatabase(), &Standard());
     const std::vector<wxString> infos = log.At(wxLOG_Info);
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0], "Standard-Makros nun bearbeitbar");

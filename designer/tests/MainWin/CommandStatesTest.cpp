@@ -41,8 +41,8 @@ TEST(CommandStates, WithoutADocumentOnlyTheDocumentlessCommandsAreOn)
     const AdminLevel admin(1);
     const ShownMainFrame frame;
     AddPage(*frame.get(), "a.plw", false);
-    frame->ClosePage(CurrentCanvas);
-    EXPECT_EQ(CurrentCanvas, nullptr);
+    frame->ClosePage(frame->ActiveCanvas());
+    EXPECT_EQ(frame->ActiveCanvas(), nullptr);
 
     for (int id : {int{wxID_CLOSE},
                    int{wxID_CLOSE_ALL},

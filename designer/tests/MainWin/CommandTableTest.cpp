@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/aui/auibook.h>
@@ -165,7 +167,7 @@ TEST(CommandTable, EachForwardingCommandCallsItsCanvasOperationOnly)
     frame->GetNotebook()->AddPage(canvas, "r.plw", true);
     for (const Forwarding& forwarding : Forwardings) {
         frame->UpdateCommandStates();
-        ASSERT_EQ(CurrentCanvas, canvas);
+        ASSERT_EQ(frame->ActiveCanvas(), canvas);
         canvas->calls.clear();
         SendCommand(*frame.get(), forwarding.id);
         EXPECT_EQ(canvas->calls, forwarding.calls) << forwarding.id;
@@ -182,11 +184,67 @@ TEST(CommandTable, WithoutACurrentCanvasNoCommandReachesOne)
     // A canvas outside the notebook, which no refresh makes current.
     auto* canvas = new RecordingCanvas(frame.get());
     for (const Forwarding& forwarding : Forwardings) {
-        CurrentCanvas = nullptr;
+        frame->SetActiveCanvas(nullptr);
         SendCommand(*frame.get(), forwarding.id);
         EXPECT_TRUE(canvas->calls.empty()) << forwarding.id;
     }
     canvas->Destroy();
+}
+
+TEST(CommandTable, WithTwoDocumentsEachCommandReachesTheShownOneOnly)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(3);
+    const ShownMainFrame frame;
+    auto* first = new RecordingCanvas(frame->GetNotebook());
+    frame->GetNotebook()->AddPage(first, "first.plw", true);
+    auto* second = new RecordingCanvas(frame->GetNotebook());
+    frame->GetNotebook()->AddPage(second, "second.plw", true);
+    // The first page shown again after the second was made (and named the
+    // active one), then the second.
+    for (const auto& [shown, other] : {std::pair{first, second}, std::pair{second, first}}) {
+        frame->GetNotebook()->SetSelection(static_cast<std::size_t>(frame->GetNotebook()->GetPageIndex(shown)));
+        ASSERT_EQ(frame->GetShownCanvas(), shown);
+        for (const Forwarding& forwarding : Forwardings) {
+            frame->UpdateCommandStates();
+            shown->calls.clear();
+            other->calls.clear();
+            SendCommand(*frame.get(), forwarding.id);
+            EXPECT_EQ(shown->calls, forwarding.calls) << forwarding.id;
+            EXPECT_TRUE(other->calls.empty()) << forwarding.id;
+        }
+    }
+    // The shown page closed, the commands reach the one left, never the
+    // closed one.
+    frame->ClosePage(second);
+    EXPECT_EQ(frame->ActiveCanvas(), first);
+    first->calls.clear();
+    SendCommand(*frame.get(), Cmd::ZoomMode);
+    EXPECT_EQ(first->calls, std::vector<std::string>{"StartZoomMode"});
+    frame->ClosePage(first);
+    EXPECT_EQ(frame->ActiveCanvas(), nullptr);
+}
+
+TEST(CommandTable, ADestroyedCanvasIsNoMoreTheOneTheCommandsReach)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(3);
+    const ShownMainFrame frame;
+    auto* page = new RecordingCanvas(frame->GetNotebook());
+    frame->GetNotebook()->AddPage(page, "page.plw", true);
+    // A canvas made outside the pages (as one for a page to come) is the
+    // active one until it goes again.
+    auto* loose = new RecordingCanvas(frame.get());
+    ASSERT_EQ(frame->ActiveCanvas(), loose);
+    loose->Destroy();
+    ASSERT_EQ(frame->ActiveCanvas(), nullptr);
+    // Until the next refresh names the page shown, a command reaches none.
+    page->calls.clear();
+    SendCommand(*frame.get(), Cmd::ZoomMode);
+    EXPECT_TRUE(page->calls.empty());
+    frame->UpdateCommandStates();
+    SendCommand(*frame.get(), Cmd::ZoomMode);
+    EXPECT_EQ(page->calls, std::vector<std::string>{"StartZoomMode"});
 }
 
 TEST(CommandTable, AClosedErrorPaneLosesTheCheckMarkOfItsItem)

@@ -79,13 +79,13 @@ TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
     EXPECT_EQ(TabTexts(*frame.get()),
               (std::vector<std::string>{Name("Unbenannt%d.plw", before + 1), Name("Unbenannt%d.plw", before + 2)}));
     EXPECT_EQ(frame->GetTitle().utf8_string(), Name("Platewright [Unbenannt%d.plw]", before + 2));
-    ASSERT_NE(CurrentCanvas, nullptr);
-    EXPECT_TRUE(CurrentCanvas->IsUntitled());
+    ASSERT_NE(frame->ActiveCanvas(), nullptr);
+    EXPECT_TRUE(frame->ActiveCanvas()->IsUntitled());
     // The new panel has its outline, and the presets' view options.
-    EXPECT_NE(CurrentCanvas->GetPanel()->GetBorder(), nullptr);
-    EXPECT_EQ(CurrentCanvas->GetPanel()->GetSettings().GridSize, frame->NewPanelPresets().GridSize);
+    EXPECT_NE(frame->ActiveCanvas()->GetPanel()->GetBorder(), nullptr);
+    EXPECT_EQ(frame->ActiveCanvas()->GetPanel()->GetSettings().GridSize, frame->NewPanelPresets().GridSize);
     // A closed document's number is not given again.
-    frame->ClosePage(CurrentCanvas);
+    frame->ClosePage(frame->ActiveCanvas());
     SendCommand(*frame.get(), wxID_NEW);
     EXPECT_EQ(TabTexts(*frame.get()).back(), Name("Unbenannt%d.plw", before + 3));
 }
@@ -152,7 +152,7 @@ TEST(DocumentPages, AFileThatCannotBeReadLeavesNoPage)
     EXPECT_EQ(TabTexts(*frame.get()), (std::vector<std::string>{"kept.plw", "shown.plw", "last.plw"}));
     EXPECT_EQ(frame->GetNotebook()->GetSelection(), 1);
     EXPECT_EQ(frame->GetShownCanvas(), shown);
-    EXPECT_EQ(CurrentCanvas, shown);
+    EXPECT_EQ(frame->ActiveCanvas(), shown);
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Kann die Datei '" + (folder.path() / "missing.plw").string() +
                                                           "' nicht finden.",
@@ -171,8 +171,8 @@ TEST(DocumentPages, SavingKeepsTheFormerFileAsTheBackup)
 
     const ShownMainFrame frame;
     frame->CmdOpenFile(wxString::FromUTF8(file.string()));
-    ASSERT_NE(CurrentCanvas, nullptr);
-    hvnCanvasPlatte* canvas = CurrentCanvas;
+    ASSERT_NE(frame->ActiveCanvas(), nullptr);
+    hvnCanvasPlatte* canvas = frame->ActiveCanvas();
     Halvorn::PWCore::Element* hole =
         canvas->GetPanel()->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(canvas->GetPanel()));
     hole->SetPosition({70000, 30000});
@@ -331,7 +331,7 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b");
     EXPECT_EQ(frame->GetPropertyPane()->Panel, nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
-    EXPECT_EQ(CurrentCanvas, nullptr);
+    EXPECT_EQ(frame->ActiveCanvas(), nullptr);
     EXPECT_EQ(OpenCanvases().Count(), 0u);
     // Closing without a document does nothing.
     SendCommand(*frame.get(), wxID_CLOSE);
@@ -359,7 +359,7 @@ TEST(DocumentPages, AChangedPageMovesTheTitleAndTheCurrentCanvas)
     EXPECT_EQ(frame->GetSelectedCanvas(), second);
     frame->GetNotebook()->SetSelection(0);
     EXPECT_EQ(frame->GetSelectedCanvas(), first);
-    EXPECT_EQ(CurrentCanvas, first);
+    EXPECT_EQ(frame->ActiveCanvas(), first);
     EXPECT_EQ(frame->GetTitle(), "Platewright [first.plw]");
     EXPECT_EQ(frame->GetPropertyPane()->Panel, first->GetPanel());
 }

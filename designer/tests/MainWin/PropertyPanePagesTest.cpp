@@ -8,7 +8,7 @@
 #include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/CurrentCanvas.h"
+#include "Canvas/PropertyPaneCanvas.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"

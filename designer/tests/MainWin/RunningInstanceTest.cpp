@@ -252,8 +252,8 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
     {
         const ShownMainFrame frame;
         frame->CmdOpenFile(wxString::FromUTF8(file.string()));
-        ASSERT_NE(CurrentCanvas, nullptr);
-        CurrentCanvas->GetPanel()->SetModified();
+        ASSERT_NE(frame->ActiveCanvas(), nullptr);
+        frame->ActiveCanvas()->GetPanel()->SetModified();
         const wxWeakRef<MainFrame> main(frame.get());
         hvnMainFrameInterface handler(main);
         InstanceIPC first(DesignServiceName, DesignServiceName, &handler);
@@ -277,7 +277,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         EXPECT_EQ(child.exitCode, 0) << child.output;
         EXPECT_NE(child.output.find("changed:1\nother:0\ncoords:[ 0, 0, 0, 0 ]\n"), std::string::npos) << child.output;
         // Saved, the same file has no unsaved changes.
-        CurrentCanvas->GetPanel()->ClearModified(true);
+        frame->ActiveCanvas()->GetPanel()->ClearModified(true);
         EXPECT_FALSE(handler.IsFileChanged("docs/Frontplatte.plw"));
     }
     wxSetWorkingDirectory(savedCwd);

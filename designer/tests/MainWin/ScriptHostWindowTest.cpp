@@ -81,7 +81,7 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
              EXPECT_EQ(host.Canvases(), expected);
              EXPECT_EQ(host.Canvases(), (std::vector<ScriptHost*>{first, second}));
          }},
-        {"ActiveCanvas", [&] { EXPECT_EQ(host.ActiveCanvas(), static_cast<ScriptHost*>(CurrentCanvas)); }},
+        {"ActiveCanvas", [&] { EXPECT_EQ(host.ActiveCanvas(), static_cast<ScriptHost*>(main.ActiveCanvas())); }},
         {"UpdateErrorPane",
          [&] {
              main.GetAuiManager().GetPane("ErrorListCtrl").Show();
@@ -125,7 +125,7 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
              // makes the selected page's canvas the current one.
              main.GetNotebook()->ChangeSelection(0);
              host.UpdateCommandStates();
-             EXPECT_EQ(CurrentCanvas, first);
+             EXPECT_EQ(main.ActiveCanvas(), first);
              EXPECT_EQ(host.ActiveCanvas(), first);
          }},
         {"SetScriptEditorFocus",

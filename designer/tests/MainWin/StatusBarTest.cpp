@@ -156,7 +156,7 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
     EXPECT_TRUE(TestSupport::SaveWindowPicture(bar, std::string(PW_SCREENSHOT_DIR) + "/designer-status-bar.png"));
     bar->HighlightField(-1);
 
-    frame->ClosePage(CurrentCanvas);
+    frame->ClosePage(frame->ActiveCanvas());
     frame->UpdateCommandStates();
     EXPECT_TRUE(bar->IsInactive());
     EXPECT_EQ(bar->GetStatusText(StatusBar::GridField), "Gitter: ");

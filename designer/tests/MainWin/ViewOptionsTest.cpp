@@ -70,7 +70,7 @@ TEST(ViewOptions, AProductionFlagIsSetOnAMixedSelectionThenClearedAndThePriority
     const ShownMainFrame frame;
     auto panel = TestSupport::PanelWithHoles({{10000, 10000}, {20000, 10000}});
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
-    ASSERT_EQ(canvas, CurrentCanvas);
+    ASSERT_EQ(canvas, frame->ActiveCanvas());
 
     Command(*frame.get(), Cmd::Priority2);
     EXPECT_EQ(panel->GetBorder()->GetFlags() & Flags::Priority, 0x8000);

@@ -7,7 +7,7 @@
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/CurrentCanvas.h"
+#include "Canvas/PropertyPaneCanvas.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"

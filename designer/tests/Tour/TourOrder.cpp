@@ -198,7 +198,7 @@ void Tour::OrderThePanel(Road& road)
     ASSERT_NE(road.frame, nullptr) << "no main window to order from";
     ASSERT_NE(road.canvas, nullptr) << "no panel to order";
     ASSERT_TRUE(fs::exists(road.panelFile)) << "the saved panel file is missing: " << road.panelFile;
-    ASSERT_TRUE(ShowPage(*road.frame, *road.canvas) && CurrentCanvas == road.canvas)
+    ASSERT_TRUE(ShowPage(*road.frame, *road.canvas) && road.frame->ActiveCanvas() == road.canvas)
         << "the panel's page cannot be made the current one";
 
     // The order server, with the certificate the ordering program's

@@ -119,14 +119,13 @@ protected:
         parent->Destroy();
         Settle();
         DeferredRelease::JoinAll();
-        GlobalWin3DOptions = DefaultWin3DOptions;
     }
 
     // Opens the view of the panel view and waits for the complete model.
     Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
     {
         const std::size_t before = OpenViews().size();
-        Display3DWin::Open(registry, parent, name);
+        Display3DWin::Open(registry, parent, name, options);
         EXPECT_EQ(OpenViews().size(), before + 1);
         Display3DWin& view = *OpenViews().back().view;
         EXPECT_TRUE(WaitFor([&] {
@@ -144,6 +143,8 @@ protected:
 
     TestSupport::TestSettingsStore store;
     wxFrame* parent = nullptr;
+    // The record the views start from, as the main window shares it.
+    std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
     std::vector<std::pair<wxString, wxString>> boxes;
 };
 
@@ -232,7 +233,7 @@ TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
     view.Frame()->GetEventHandler()->ProcessEvent(f5);
     EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
 
-    Display3DWin::Open(registry, parent, "panel.plw");
+    Display3DWin::Open(registry, parent, "panel.plw", options);
     EXPECT_EQ(OpenViews().size(), 1u);
     EXPECT_EQ(registry->Displays().size(), 1u);
 }
@@ -255,16 +256,19 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
         Command(one, 10311);
         EXPECT_EQ(one.Canvas()->GetOptions(), chosen);
         EXPECT_EQ(two.Canvas()->GetOptions() == chosen, tick);
-        EXPECT_EQ(GlobalWin3DOptions == chosen, tick);
+        EXPECT_EQ(*options == chosen, tick);
         EXPECT_EQ(SettingsStore->HasEntry("/DisplayOptions3D/WindowGradient"), tick);
         EXPECT_TRUE(one.ToolBar()->GetToolToggled(10309));
     }
+    // A view opened afterwards starts from the record the tick changed.
+    auto third = PanelDisplayManager::Create(MakePanel(), wxString());
+    EXPECT_EQ(OpenComplete(third, "three.plw").Frame()->Canvas()->GetOptions(), chosen);
 }
 
 TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1");
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options);
     view->StartViewer();
     OpenViews().push_back({view.get(), view});
     Display3DWin* controller = view.get();
@@ -283,7 +287,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
-    Display3DWin::Open(registry, parent, "big.plw");
+    Display3DWin::Open(registry, parent, "big.plw", options);
     ASSERT_EQ(OpenViews().size(), 1u);
     const auto start = std::chrono::steady_clock::now();
     OpenViews().back().view->Frame()->Close(false);
@@ -309,7 +313,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         hole->Update();
         registry->panel->AppendElement(std::move(hole));
     }
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1");
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options);
     // The worker waits at the second element of its first cut; shared, as
     // the held builder may outlive the test's body.
     auto hold = std::make_shared<std::atomic<bool>>(true);
@@ -408,7 +412,7 @@ TEST_F(View3DTest, WindowStatesAreSavedByPosition)
     std::vector<std::shared_ptr<PanelDisplayManager>> registries;
     for (int i = 0; i < 3; ++i) {
         registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
-        Display3DWin::Open(registries.back(), parent, "p.plw");
+        Display3DWin::Open(registries.back(), parent, "p.plw", options);
     }
     ASSERT_EQ(OpenViews().size(), 3u);
     OpenViews().front().view->Frame()->Close(false);

@@ -35,14 +35,13 @@ namespace {
 
 constexpr long DialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
 
-// A settings store of the test's own, the ordering program "found", the
-// global 3D options and a top window that counts the web-shop resets.
+// A settings store of the test's own, the ordering program "found", a 3D
+// options record and a top window that counts the web-shop resets.
 class EditOptions : public ::testing::Test {
 protected:
     void SetUp() override
     {
         savedGlobals_ = GlobalSettings;
-        saved3D_ = Halvorn::PWCore::GlobalWin3DOptions;
         GlobalSettings.OrderProgram = "\"/opt/Platewright-Order\"";
         globals = GlobalSettings;
         globals.ShopUser = "a@example.com";
@@ -59,7 +58,6 @@ protected:
         top->Destroy();
         TestSupport::Settle();
         GlobalSettings = savedGlobals_;
-        Halvorn::PWCore::GlobalWin3DOptions = saved3D_;
     }
 
     // Runs EditOptions on a fresh dialog with the step; its result.
@@ -68,7 +66,7 @@ protected:
         ModalRuns runs(step);
         hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
                                  DialogStyle);
-        const bool result = dialog.EditOptions(panelOptions, defaults, globals);
+        const bool result = dialog.EditOptions(panelOptions, defaults, globals, options3D);
         TestSupport::Settle();
         return result;
     }
@@ -78,12 +76,13 @@ protected:
     TestSupport::TestSettingsStore store;
     PanelSettings defaults{};
     GlobalSettingsRecord globals;
+    // The 3D windows' record the dialog shows and changes.
+    Halvorn::PWCore::Win3DOptions options3D = Halvorn::PWCore::DefaultWin3DOptions;
     wxFrame* top = nullptr;
     int webshopResets = 0;
 
 private:
     GlobalSettingsRecord savedGlobals_;
-    Halvorn::PWCore::Win3DOptions saved3D_;
     wxWindow* previousTop_ = nullptr;
 };
 
@@ -295,7 +294,7 @@ TEST_F(EditOptions, OnlyLanguagesWithCataloguesAreOffered)
 
 TEST_F(EditOptions, OkTakesOverTheShownThreeDOptions)
 {
-    Halvorn::PWCore::GlobalWin3DOptions.windowGradient = 2;
+    options3D.windowGradient = 2;
     const bool ok = Run(nullptr, [](wxDialog& dialog) {
         auto& options = static_cast<hvnEditOptionsDlg&>(dialog);
         ASSERT_NE(options.Options3D(), nullptr);
@@ -326,11 +325,11 @@ TEST_F(EditOptions, AFailingThreeDPanelSavesNoThreeDOptions)
     };
     for (const auto& maker : makers) {
         const Restore restore{hvnEditOptionsDlg::SetOptions3DMaker(maker)};
-        const Halvorn::PWCore::Win3DOptions before = Halvorn::PWCore::GlobalWin3DOptions;
+        const Halvorn::PWCore::Win3DOptions before = options3D;
         const bool ok = Run(nullptr, [](wxDialog& dialog) { TestSupport::Press(dialog, wxID_OK); });
         ASSERT_TRUE(ok);
         EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
-        EXPECT_EQ(Halvorn::PWCore::GlobalWin3DOptions, before);
+        EXPECT_EQ(options3D, before);
     }
 }
 

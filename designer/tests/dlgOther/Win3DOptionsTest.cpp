@@ -12,17 +12,15 @@
 #include <wx/config.h>
 
 using Halvorn::PWCore::DefaultWin3DOptions;
-using Halvorn::PWCore::GlobalWin3DOptions;
 using Halvorn::PWCore::Win3DOptions;
 using TestSupport::TestSettingsStore;
 
 namespace {
 
-// Restores the program-wide record after each test.
 class Win3DOptionsTest : public ::testing::Test {
 protected:
-    void TearDown() override { GlobalWin3DOptions = DefaultWin3DOptions; }
     TestSettingsStore store;
+    Win3DOptions options = DefaultWin3DOptions;
 };
 
 long Stored(const char* name)
@@ -34,9 +32,9 @@ long Stored(const char* name)
 
 TEST_F(Win3DOptionsTest, AnEmptyStoreLeavesTheDefaultsAndWritesNothing)
 {
-    GlobalWin3DOptions = DefaultWin3DOptions;
-    Halvorn::PWCore::LoadDisplayOptions3D();
-    EXPECT_EQ(GlobalWin3DOptions, DefaultWin3DOptions);
+    options = DefaultWin3DOptions;
+    Halvorn::PWCore::LoadDisplayOptions3D(options);
+    EXPECT_EQ(options, DefaultWin3DOptions);
     for (const char* name : {"WindowFGColor", "WindowBGColor", "WindowGradient", "AntiAlias3D", "ProjectionMode"})
         EXPECT_FALSE(SettingsStore->HasEntry(wxString("/DisplayOptions3D/") + name)) << name;
 }
@@ -44,26 +42,26 @@ TEST_F(Win3DOptionsTest, AnEmptyStoreLeavesTheDefaultsAndWritesNothing)
 TEST_F(Win3DOptionsTest, TheDefaultColoursAreStoredSignedAndReadBack)
 {
     EXPECT_EQ(DefaultWin3DOptions.windowFGColor, 0xffa48e7bu);
-    GlobalWin3DOptions = DefaultWin3DOptions;
-    Halvorn::PWCore::SaveDisplayOptions3D();
+    options = DefaultWin3DOptions;
+    Halvorn::PWCore::SaveDisplayOptions3D(options);
     EXPECT_EQ(Stored("WindowFGColor"), -5992837);
     EXPECT_EQ(Stored("WindowBGColor"), -14277082);
     EXPECT_EQ(Stored("WindowGradient"), 5);
     EXPECT_EQ(Stored("AntiAlias3D"), 4);
     EXPECT_EQ(Stored("ProjectionMode"), 0);
-    GlobalWin3DOptions = Win3DOptions{1, 2, 0, 0, 1};
-    Halvorn::PWCore::LoadDisplayOptions3D();
-    EXPECT_EQ(GlobalWin3DOptions, DefaultWin3DOptions);
+    options = Win3DOptions{1, 2, 0, 0, 1};
+    Halvorn::PWCore::LoadDisplayOptions3D(options);
+    EXPECT_EQ(options, DefaultWin3DOptions);
 }
 
 TEST_F(Win3DOptionsTest, ALoadedValueIsNotCheckedUntilTheNextSave)
 {
     SettingsStore->Write("/DisplayOptions3D/AntiAlias3D", 3L);
-    Halvorn::PWCore::LoadDisplayOptions3D();
-    EXPECT_EQ(GlobalWin3DOptions.antiAlias3D, 3);
-    Halvorn::PWCore::SaveDisplayOptions3D();
+    Halvorn::PWCore::LoadDisplayOptions3D(options);
+    EXPECT_EQ(options.antiAlias3D, 3);
+    Halvorn::PWCore::SaveDisplayOptions3D(options);
     EXPECT_EQ(Stored("AntiAlias3D"), 3);
-    EXPECT_EQ(GlobalWin3DOptions.antiAlias3D, 2);
+    EXPECT_EQ(options.antiAlias3D, 2);
 }
 
 struct ValidateCase {

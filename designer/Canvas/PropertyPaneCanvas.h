@@ -1,5 +1,5 @@
-// The program's canvases as the commands and panes reach them: the current
-// canvas, the property pane's canvas and the panel a canvas shows.
+// The canvases as the property pane and the list of open canvases reach
+// them: the property pane's canvas and the panel a canvas shows.
 #pragma once
 
 class hvnCanvasPlatte;
@@ -7,11 +7,6 @@ class hvnCanvasPlatte;
 namespace Halvorn::PWCore {
 class Platte;
 }
-
-// The canvas that commands act on: the one made or focused last, or the
-// notebook's selected page after each command state refresh; null when
-// there is none.
-extern hvnCanvasPlatte* CurrentCanvas;
 
 // The canvas whose panel the property pane shows; null for none.
 hvnCanvasPlatte* PropertyPaneCanvas();
