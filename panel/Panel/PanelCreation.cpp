@@ -240,12 +240,11 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
     }
     case ElementTypeNumber::RectHole: {
         auto cutOut = std::make_unique<RectHole>(self, templates_.Get(type));
-        cutOut->Height = height;
-        cutOut->Width = width;
-        if (cutOut->CornerR > height / 2)
-            cutOut->CornerR = height / 2;
-        if (cutOut->CornerR > width / 2)
-            cutOut->CornerR = width / 2;
+        cutOut->SetSize(width, height);
+        if (cutOut->GetCornerR() > height / 2)
+            cutOut->SetCornerR(height / 2);
+        if (cutOut->GetCornerR() > width / 2)
+            cutOut->SetCornerR(width / 2);
         cutOut->SetTool(cutOut->FindAutoTool(tools), tools);
         element = std::move(cutOut);
         break;

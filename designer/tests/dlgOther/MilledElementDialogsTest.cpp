@@ -101,7 +101,7 @@ TEST(PocketDialog, TheShapeDecidesTheFieldsAndTheDiameterIsTheHeight)
 {
     TestSupport::HolePanel panel;
     auto* pocket = Add(panel, std::make_unique<Halvorn::PWCore::Plane>(panel.panel));
-    pocket->Depth = 1000;
+    pocket->SetPocketDepth(1000);
     pocket->Update();
     const int answer = Edit<hvnEditPlaneDlg>(panel, *pocket, [](hvnEditPlaneDlg& dialog) {
         EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_Cavity");
@@ -131,9 +131,9 @@ TEST(PocketDialog, TheShapeDecidesTheFieldsAndTheDiameterIsTheHeight)
         EXPECT_FALSE(Shown(dialog, Pl::MillAfterwards)) << "the material has no coating";
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(pocket->Shape, 1);
-    EXPECT_EQ(pocket->Width, 30000);
-    EXPECT_EQ(pocket->Height, 20000);
+    EXPECT_EQ(pocket->GetPocketShape(), 1);
+    EXPECT_EQ(pocket->GetWidth(), 30000);
+    EXPECT_EQ(pocket->GetHeight(), 20000);
 }
 
 TEST(SlotDialog, ValuesReachTheSlotAndTheUnitRelabelsLengthsOnly)

@@ -115,9 +115,9 @@ try {
     for (const auto& c : cases) {
         const BasicShape2D<RoundedRect> rect(RoundedRect({10, 0}, {c.right, 8}, c.radius));
         auto* cutOut = static_cast<RectHole*>(model.MakeRectHole(rect));
-        EXPECT_EQ(cutOut->Width, c.width) << c.right;
-        EXPECT_EQ(cutOut->Height, 8000);
-        EXPECT_EQ(cutOut->CornerR, c.cutOutCorner) << c.radius;
+        EXPECT_EQ(cutOut->GetWidth(), c.width) << c.right;
+        EXPECT_EQ(cutOut->GetHeight(), 8000);
+        EXPECT_EQ(cutOut->GetCornerR(), c.cutOutCorner) << c.radius;
         ShapeTree tree;
         ShapeTree::Node* node = tree.Insert(tree.Root(), ShapeContainer{rect, false});
         auto* outline = static_cast<Border*>(model.MakeBorder(*node));
@@ -221,11 +221,11 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
     const std::vector<Element*> pockets = run.OfType(5);
     ASSERT_EQ(pockets.size(), 1u);
     const auto* pocket = static_cast<Plane*>(pockets[0]);
-    EXPECT_EQ(pocket->Shape, PlaneShape::CircleInRectangle);
+    EXPECT_EQ(pocket->GetPocketShape(), PlaneShape::CircleInRectangle);
     EXPECT_EQ(pocket->GetToolDiameter(), 3000);
-    EXPECT_EQ(pocket->Width, 20000);
-    EXPECT_EQ(pocket->CornerR, 2000);
-    EXPECT_EQ(pocket->InnerH, 6000);
+    EXPECT_EQ(pocket->GetWidth(), 20000);
+    EXPECT_EQ(pocket->GetCornerR(), 2000);
+    EXPECT_EQ(pocket->GetInnerH(), 6000);
 
     // The two islands and the narrow ring are free contours with files of
     // their own.

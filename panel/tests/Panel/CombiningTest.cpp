@@ -19,9 +19,9 @@ struct Combining : PanelTest::EditingPanel {
     Element* AddPocket(std::int32_t x, std::int32_t y, std::int32_t diameter, std::int32_t depth)
     {
         auto pocket = std::make_unique<Plane>(panel);
-        pocket->Shape = PlaneShape::Circle;
-        pocket->Width = pocket->Height = diameter;
-        pocket->Depth = depth;
+        pocket->SetPocketShape(PlaneShape::Circle);
+        pocket->SetSize(diameter, diameter);
+        pocket->SetPocketDepth(depth);
         pocket->SetUnitSystem(0);
         pocket->SetPosition({x, y});
         pocket->Update();
@@ -33,8 +33,7 @@ struct Combining : PanelTest::EditingPanel {
     Element* AddCutOut(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
-        cutOut->Width = width;
-        cutOut->Height = height;
+        cutOut->SetSize(width, height);
         cutOut->SetUnitSystem(0);
         cutOut->SetPosition({x, y});
         cutOut->Update();

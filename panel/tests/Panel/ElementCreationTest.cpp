@@ -103,14 +103,14 @@ TEST_F(ElementCreation, DraggedHoleTakesTheWidthAndTheCentre)
 TEST_F(ElementCreation, DraggedCutOutLowersItsCornerRadius)
 {
     auto pattern = std::make_unique<RectHole>(panel);
-    pattern->CornerR = 3000;
+    pattern->SetCornerR(3000);
     panel->GetTemplates().Set(std::move(pattern));
     auto* cutOut = static_cast<RectHole*>(
         panel->CreateElementByDrag(ElementTypeNumber::RectHole, 0, {30000, 30000}, {40000, 34000}, 0));
     ASSERT_NE(cutOut, nullptr);
-    EXPECT_EQ(cutOut->Width, 10000);
-    EXPECT_EQ(cutOut->Height, 4000);
-    EXPECT_EQ(cutOut->CornerR, 2000);
+    EXPECT_EQ(cutOut->GetWidth(), 10000);
+    EXPECT_EQ(cutOut->GetHeight(), 4000);
+    EXPECT_EQ(cutOut->GetCornerR(), 2000);
     EXPECT_EQ(cutOut->GetPosition(), Point(35000, 32000));
 }
 

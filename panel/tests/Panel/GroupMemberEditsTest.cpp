@@ -84,8 +84,7 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
     std::unique_ptr<RectHole> MakeCutOut(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
-        cutOut->Width = width;
-        cutOut->Height = height;
+        cutOut->SetSize(width, height);
         cutOut->SetUnitSystem(0);
         cutOut->SetPosition({x, y});
         cutOut->Update();

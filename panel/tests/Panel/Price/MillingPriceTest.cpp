@@ -130,9 +130,9 @@ TEST(MillingPrice, PocketAreaFactorFollowsTheToolAndItsBound)
     for (const auto& [tool, expected] : cases) {
         const auto panel = PriceTest::OutlinedPanel();
         auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
-        pocket->Shape = PlaneShape::Rectangle;
-        pocket->Width = pocket->Height = 10000;
-        pocket->Depth = 500;
+        pocket->SetPocketShape(PlaneShape::Rectangle);
+        pocket->SetSize(10000, 10000);
+        pocket->SetPocketDepth(500);
         pocket->SetToolDiameter(tool);
         TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
         double price = 0;
