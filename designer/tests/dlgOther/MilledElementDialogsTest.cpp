@@ -183,7 +183,7 @@ TEST(ContourDialog, ThePocketSwitchTheFileAndTheScale)
     made->SetPropertyInt("DXFFile", 0);
     made->SetPropertyInt("RefPoint", 15);
     auto* contour = Add(panel, std::move(made));
-    ASSERT_EQ(contour->RefPoint, 15);
+    ASSERT_EQ(contour->GetRefPoint(), 15);
     const int answer = Edit<hvnEditDXFContourDlg>(panel, *contour, [](hvnEditDXFContourDlg& dialog) {
         EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_DXFCont");
         const int hidden[] = {Dc::Depth, Dc::DepthLabel, Id::Unit, Dc::ReverseSide};
@@ -209,8 +209,8 @@ TEST(ContourDialog, ThePocketSwitchTheFileAndTheScale)
         SavePicture(dialog, "contour");
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(contour->File, plain);
-    EXPECT_EQ(contour->RefPoint, 2);
-    EXPECT_EQ(contour->ScaleFactor, 505) << "thousandths of the factor";
-    EXPECT_FALSE(contour->AsCavity);
+    EXPECT_EQ(contour->GetFile(), plain);
+    EXPECT_EQ(contour->GetRefPoint(), 2);
+    EXPECT_EQ(contour->GetScaleFactor(), 505) << "thousandths of the factor";
+    EXPECT_FALSE(contour->IsCavity());
 }

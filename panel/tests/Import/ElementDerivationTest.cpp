@@ -231,12 +231,13 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
     // their own.
     const std::vector<Element*> free = run.OfType(13);
     ASSERT_EQ(free.size(), 2u);
-    EXPECT_EQ(Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->File->Contours.at(0).at(0)).Holes().size(),
-              2u);
+    EXPECT_EQ(
+        Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->GetFile()->Contours.at(0).at(0)).Holes().size(),
+        2u);
     const auto* contour = static_cast<DXFContour*>(free[1]);
-    ASSERT_NE(contour->File, nullptr);
-    EXPECT_TRUE(contour->File->Name.EndsWith(".dxf")) << contour->File->Name;
-    EXPECT_TRUE(contour->AsCavity);
+    ASSERT_NE(contour->GetFile(), nullptr);
+    EXPECT_TRUE(contour->GetFile()->Name.EndsWith(".dxf")) << contour->GetFile()->Name;
+    EXPECT_TRUE(contour->IsCavity());
 
     // The open line is a help element of category 7.
     for (const Element* help : run.OfType(8))
@@ -295,8 +296,8 @@ TEST(ElementDerivation, CrossesAndOpenContours)
             for (const ElementTree::Node& node : run.model.Elements.Nodes())
                 if (node.value.kind == ElementNodeKind && node.value.category == 11) {
                     const auto* help = static_cast<HPGLGravur*>(node.value.element);
-                    ASSERT_NE(help->File, nullptr);
-                    EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u); // both strokes
+                    ASSERT_NE(help->GetFile(), nullptr);
+                    EXPECT_EQ(help->GetFile()->Pens.at(0)->Paths.size(), 2u); // both strokes
                 }
         }
     }
@@ -334,10 +335,12 @@ TEST(ElementDerivation, EngravingsAreNeverMilled)
             continue;
         const auto* help = static_cast<HPGLGravur*>(run.OfType(ElementTypeNumber::HPGLGravur).front());
         EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
-        ASSERT_NE(help->File, nullptr);
-        EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u);
-        EXPECT_EQ(help->File->BoundsMin, (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
-        EXPECT_EQ(help->File->BoundsMax, (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
+        ASSERT_NE(help->GetFile(), nullptr);
+        EXPECT_EQ(help->GetFile()->Pens.at(0)->Paths.size(), 2u);
+        EXPECT_EQ(help->GetFile()->BoundsMin,
+                  (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
+        EXPECT_EQ(help->GetFile()->BoundsMax,
+                  (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
     }
 }
 
@@ -553,7 +556,7 @@ TEST(ElementDerivation, ManySquaresFromDoublingInsertsEachComeIn)
         EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
         ++helps;
         places.insert({e->GetPosition().x, e->GetPosition().y});
-        files.insert(help->File);
+        files.insert(help->GetFile());
     }
     EXPECT_EQ(helps, 1024u);
     EXPECT_EQ(places.size(), 1024u);

@@ -66,9 +66,10 @@ TEST_F(Combining, OverlappingPocketsBecomeOneFreeContour)
     ASSERT_EQ(panel->GetUndoCount(), undoSteps + 1);
     auto* contour = dynamic_cast<DXFContour*>(TopLevel().back());
     ASSERT_NE(contour, nullptr);
-    EXPECT_EQ(contour->File->Name, wxString::Format("contour#%u.dxf", static_cast<unsigned>(contour->File->FileId)));
+    EXPECT_EQ(contour->GetFile()->Name,
+              wxString::Format("contour#%u.dxf", static_cast<unsigned>(contour->GetFile()->FileId)));
     EXPECT_EQ(contour->GetDepth(), 1000);
-    EXPECT_TRUE(contour->AsCavity);
+    EXPECT_TRUE(contour->IsCavity());
     // The union spans both circles: 25 to 41 mm by 20 to 30 mm.
     EXPECT_NEAR(contour->GetSize().x, 16000, 20);
     EXPECT_NEAR(contour->GetSize().y, 10000, 20);

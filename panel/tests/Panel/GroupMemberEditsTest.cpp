@@ -51,8 +51,8 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
                           {PanelTest::RectangleSurface(15, 2, 22, 5)}};
         file->ComputeBounds();
         auto made = std::make_unique<DXFContour>(panel);
-        made->File =
-            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(file))));
+        made->SetFile(
+            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(file)))));
         made->SetUnitSystem(0);
         made->SetPosition({57400, 22600});
         made->Update();

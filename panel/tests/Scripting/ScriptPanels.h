@@ -124,7 +124,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
     pocket->SetPocketShape(Halvorn::PWCore::PlaneShape::Rectangle);
     place(std::move(pocket), 30000, 25000, "pocket");
     auto rectangle = std::make_unique<Halvorn::PWCore::GravurItem>(panel);
-    rectangle->Shape = Halvorn::PWCore::GravurShape::Rectangle;
+    rectangle->SetGravurShape(Halvorn::PWCore::GravurShape::Rectangle);
     place(std::move(rectangle), 50000, 25000, "rect");
     for (const char* id : {"MU30", "GU30"}) {
         auto bolt = std::make_unique<Halvorn::PWCore::Bolt>(panel);

@@ -172,7 +172,7 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
     const auto contour = [](bool cavity) {
         return [=](const std::shared_ptr<Platte>& panel) {
             auto* c = PriceTest::Place(*panel, std::make_unique<DXFContour>(panel));
-            c->AsCavity = cavity;
+            c->SetCavity(cavity, c->GetCavityDepth());
             return c;
         };
     };
