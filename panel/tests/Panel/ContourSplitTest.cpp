@@ -128,8 +128,8 @@ TEST_F(ContourSplit, ReadingSplitsDirectMembersInPlaceAndDropsTheHistory)
     EXPECT_EQ(types, (std::vector<std::uint32_t>{ElementTypeNumber::Hole, ElementTypeNumber::Group,
                                                  ElementTypeNumber::Group}));
     // The member two levels deep is left as it is.
-    const auto* nested = static_cast<const Group*>(group.GetFirstEntry()->next->next->member.get());
-    EXPECT_EQ(nested->GetFirstEntry()->member->GetType(), ElementTypeNumber::DXFContour);
+    const auto* nested = static_cast<const Group*>(group.GetMember(2));
+    EXPECT_EQ(nested->GetMember(0)->GetType(), ElementTypeNumber::DXFContour);
     EXPECT_EQ(panel->GetUndoCount(), 0);
 }
 

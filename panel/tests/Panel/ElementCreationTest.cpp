@@ -212,7 +212,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     auto group = std::make_unique<Group>(other);
     group->SetMembers(std::move(members));
     auto* owning = static_cast<Group*>(other->AppendElement(std::move(group)));
-    Element* member = owning->GetFirstEntry()->member.get();
+    Element* member = owning->GetMember(0);
 
     Element* moved = panel->TakeOverElement(source, true);
     EXPECT_EQ(moved, source);
@@ -232,7 +232,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     EXPECT_EQ(copy->GetPosition(), (Element::Position(3000, 4000)));
     EXPECT_EQ(TopLevel().back(), copy);
     EXPECT_TRUE(other->ContainsElement(member));
-    EXPECT_EQ(owning->GetFirstEntry()->member.get(), member);
+    EXPECT_EQ(owning->GetMember(0), member);
 }
 
 TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
@@ -313,8 +313,8 @@ TEST_F(ElementCreation, MakeIdsUniqueRenumbersOnlyCollisions)
     members[0]->SetId(first->GetId());
     members[1]->SetId(4242);
     made->SetMembers(std::move(members));
-    Element* a = made->GetFirstEntry()->member.get();
-    Element* b = made->GetFirstEntry()->next->member.get();
+    Element* a = made->GetMember(0);
+    Element* b = made->GetMember(1);
     panel->InsertElement(made.release(), false, false, false, true);
     EXPECT_NE(a->GetId(), first->GetId());
     EXPECT_EQ(b->GetId(), 4242u);

@@ -19,13 +19,7 @@ using namespace Halvorn::PWCore;
 namespace {
 
 struct StructuralEdits : PanelTest::EditingPanel {
-    Element* Member(std::int32_t index) const
-    {
-        const GroupEntry* entry = group->GetFirstEntry();
-        while (index-- > 0)
-            entry = entry->next.get();
-        return entry->member.get();
-    }
+    Element* Member(std::int32_t index) const { return group->GetMember(index); }
 };
 
 TEST_F(StructuralEdits, DeletedElementsComeBackIntoTheirGroups)
