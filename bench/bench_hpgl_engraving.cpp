@@ -42,8 +42,8 @@ std::unique_ptr<THPGLFile> MakeDrawing()
 struct Engraving {
     Engraving() : file(MakeDrawing()), element(std::weak_ptr<Halvorn::PWCore::ElementPanel>())
     {
-        element.File = file.get();
-        element.Pens = file->PenSettings;
+        element.SetFile(file.get());
+        element.SetPens(file->PenSettings);
         element.MarkCacheDirty();
         element.Update();
     }

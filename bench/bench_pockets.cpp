@@ -20,13 +20,12 @@ void PocketUpdateAndShape(benchmark::State& state)
     std::vector<std::unique_ptr<Plane>> pockets;
     for (int i = 0; i < 10000; ++i) {
         auto pocket = std::make_unique<Plane>(panel);
-        pocket->Shape = PlaneShape::RectangleInRectangle;
-        pocket->Height = 20000 + (i % 10) * 1000;
-        pocket->Width = 30000;
-        pocket->CornerR = 3000;
-        pocket->InnerH = pocket->InnerW = 10000;
-        pocket->InnerR = 2000;
-        pocket->Depth = 1000;
+        pocket->SetPocketShape(PlaneShape::RectangleInRectangle);
+        pocket->SetSize(30000, 20000 + (i % 10) * 1000);
+        pocket->SetCornerR(3000);
+        pocket->SetIslandSize(10000, 10000);
+        pocket->SetIslandCornerR(2000);
+        pocket->SetPocketDepth(1000);
         pocket->GetBevel()->SetFrontShape(45);
         pocket->GetBevel()->SetFrontDepth(500);
         pocket->SetPosition({(i % 100) * 40000, (i / 100) * 40000});

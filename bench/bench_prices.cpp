@@ -58,8 +58,8 @@ void PriceRequestWithoutSheet(benchmark::State& state)
     }
     for (int i = 0; i < 500; ++i) {
         auto shape = std::make_unique<GravurItem>(panel);
-        shape->Shape = 1 + i % 3;
-        shape->Color = i % 4;
+        shape->SetGravurShape(1 + i % 3);
+        shape->SetColor(i % 4);
         shape->SetPosition({10000 + (i % 50) * 9000, 140000 + (i / 50) * 10000});
         panel->AppendElement(std::move(shape))->Update();
     }

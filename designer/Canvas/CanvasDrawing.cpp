@@ -203,9 +203,8 @@ void DrawElementOutline(Halvorn::Display2D& display, const Halvorn::PWCore::Elem
     if (element.GetType() == Types::GraphItem)
         return;
     if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
-        for (const Halvorn::PWCore::GroupEntry* entry = group->GetFirstEntry(); entry; entry = entry->next.get())
-            if (entry->member)
-                DrawElementOutline(display, *entry->member);
+        group->ForEachDirectMember(
+            [&](const Halvorn::PWCore::Element& member) { DrawElementOutline(display, member); });
         return;
     }
     display.DrawDecorations(element.GetDrawInfo(0, display.GetDrawingType()));

@@ -402,11 +402,11 @@ void hvnCanvasPlatte::CollectEngravingColours(std::set<int>& colours, const Halv
     if (const auto* text = dynamic_cast<const Halvorn::PWCore::TextGravur*>(&element)) {
         colours.insert(text->GetColor());
     } else if (const auto* item = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element)) {
-        colours.insert(item->Color);
+        colours.insert(item->GetColor());
     } else if (const auto* hpgl = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(&element)) {
         const std::int32_t used = hpgl->UsedPenCount();
-        for (std::int32_t pen = 0; pen < used && pen < static_cast<std::int32_t>(hpgl->Pens.size()); ++pen)
-            colours.insert(hpgl->Pens[static_cast<std::size_t>(pen)].ColorNumber);
+        for (std::int32_t pen = 0; pen < used && pen < static_cast<std::int32_t>(hpgl->GetPens().size()); ++pen)
+            colours.insert(hpgl->GetPens()[static_cast<std::size_t>(pen)].ColorNumber);
     } else if (const auto* group = dynamic_cast<const Halvorn::PWCore::Group*>(&element)) {
         for (const Halvorn::PWCore::Element* member : group->GetLeafMembers())
             if (member != nullptr)

@@ -168,7 +168,7 @@ void DxfImportController::ApplyRefPointType()
         return;
     Element* element = elements.front();
     if (auto* contour = dynamic_cast<Halvorn::PWCore::DXFContour*>(element)) {
-        contour->RefPoint = positionType_;
+        contour->SetRefPoint(positionType_);
         contour->Update();
     } else if (element->GetType() == Types::HPGLGravur) {
         element->SetPropertyInt("RefPoint", positionType_);

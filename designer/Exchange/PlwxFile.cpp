@@ -35,9 +35,9 @@ wxString PlwxTagOf(const Halvorn::PWCore::Element& element)
         return L"DHole";
     case Type::GravurItem: {
         const auto* shape = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element);
-        if (shape != nullptr && shape->Shape == Halvorn::PWCore::GravurShape::Rectangle)
+        if (shape != nullptr && shape->GetGravurShape() == Halvorn::PWCore::GravurShape::Rectangle)
             return L"Rectangle";
-        if (shape != nullptr && shape->Shape == Halvorn::PWCore::GravurShape::Ellipse)
+        if (shape != nullptr && shape->GetGravurShape() == Halvorn::PWCore::GravurShape::Ellipse)
             return L"Ellipse";
         return L"Line";
     }

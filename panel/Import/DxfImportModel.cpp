@@ -254,15 +254,15 @@ void DxfImportModel::PlaceAtReferencePoint(const Point<double, 0u>& p)
     const PWCore::Element::Position at(RoundToInt32(p.x * 1000.0), RoundToInt32(p.y * 1000.0));
     for (PWCore::Element* element = PreviewPanel->GetFirstElement(); element; element = element->GetNext()) {
         if (auto* contour = dynamic_cast<PWCore::DXFContour*>(element); contour && element->GetType() == 13) {
-            if (contour->File) {
-                contour->File->CrossPosition = Point<long, 3u>(at.x, at.y);
-                contour->File->HasCross = true;
+            if (contour->GetFile()) {
+                contour->GetFile()->CrossPosition = Point<long, 3u>(at.x, at.y);
+                contour->GetFile()->HasCross = true;
             }
-            contour->RefPoint = PWCore::RefPointKind::ClassSpecific;
+            contour->SetRefPoint(PWCore::RefPointKind::ClassSpecific);
             contour->SetPosition(at);
             contour->Update();
         } else if (auto* engraving = dynamic_cast<PWCore::HPGLGravur*>(element); engraving && element->GetType() == 8) {
-            if (THPGLFile* file = engraving->File) {
+            if (THPGLFile* file = engraving->GetFile()) {
                 const Transformation move(DeformationInfo(1e-10, 0.0, 1.0, 1.0, 0.0), p);
                 Path vertical(Point<double, 0u>(0.0, 0.5));
                 vertical.LineTo({0.0, -0.5});
@@ -276,8 +276,8 @@ void DxfImportModel::PlaceAtReferencePoint(const Point<double, 0u>& p)
             engraving->SetPropertyInt("RefPen", 1);
             engraving->SetPropertyInt("RefPoint", PWCore::RefPointKind::ClassSpecific);
             engraving->SetPosition(at);
-            if (engraving->File)
-                engraving->Pens = engraving->File->PenSettings;
+            if (engraving->GetFile())
+                engraving->SetPens(engraving->GetFile()->PenSettings);
             engraving->Update();
         }
     }

@@ -355,29 +355,29 @@ PWCore::Element* DxfImportModel::AddCavity(const Shape2dVar& shape)
 
     auto pocket = std::make_unique<PWCore::Plane>(PreviewPanel);
     pocket->SetUnitSystem(PanelOptions.Units);
-    pocket->Shape =
+    pocket->SetPocketShape(
         outerRound ? (islandRound ? PWCore::PlaneShape::CircleInCircle : PWCore::PlaneShape::RectangleInCircle)
-                   : (islandRound ? PWCore::PlaneShape::CircleInRectangle : PWCore::PlaneShape::RectangleInRectangle);
+                   : (islandRound ? PWCore::PlaneShape::CircleInRectangle : PWCore::PlaneShape::RectangleInRectangle));
     if (outerRound) {
         const auto& circle = outer.Get<BasicShape2D<Circle>>();
-        pocket->Height = pocket->Width = RoundedMicrometres(2.0 * circle.Radius());
+        const std::int32_t diameter = RoundedMicrometres(2.0 * circle.Radius());
+        pocket->SetSize(diameter, diameter);
         SetPosition(pocket.get(), circle.Center(), false);
     } else {
         const auto& rect = outer.Get<BasicShape2D<RoundedRect>>();
-        pocket->Width = RoundedMicrometres(Width(rect));
-        pocket->Height = RoundedMicrometres(Height(rect));
-        pocket->CornerR = RoundedMicrometres(std::max(0.5, rect.radius));
+        pocket->SetSize(RoundedMicrometres(Width(rect)), RoundedMicrometres(Height(rect)));
+        pocket->SetCornerR(RoundedMicrometres(std::max(0.5, rect.radius)));
         SetPosition(pocket.get(), Middle(rect), false);
     }
     if (islandRound) {
         const auto& circle = island.Get<BasicShape2D<Circle>>();
-        pocket->InnerH = pocket->InnerW = RoundedMicrometres(2.0 * circle.Radius());
+        const std::int32_t diameter = RoundedMicrometres(2.0 * circle.Radius());
+        pocket->SetIslandSize(diameter, diameter);
         SetPosition(pocket.get(), circle.Center(), true);
     } else {
         const auto& rect = island.Get<BasicShape2D<RoundedRect>>();
-        pocket->InnerW = RoundedMicrometres(Width(rect));
-        pocket->InnerH = RoundedMicrometres(Height(rect));
-        pocket->InnerR = RoundedMicrometres(rect.radius);
+        pocket->SetIslandSize(RoundedMicrometres(Width(rect)), RoundedMicrometres(Height(rect)));
+        pocket->SetIslandCornerR(RoundedMicrometres(rect.radius));
         SetPosition(pocket.get(), Middle(rect), true);
     }
     pocket->Update();

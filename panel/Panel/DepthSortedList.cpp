@@ -23,9 +23,10 @@ DepthSortedList::DepthSortedList() : first_(entries_.end()), endOfRange_(entries
 
 DepthSortedList::DepthSortedList(const Group& group, bool all) : DepthSortedList()
 {
-    for (const GroupEntry* entry = group.GetFirstEntry(); entry; entry = entry->next.get())
-        if (entry->member && (all || (entry->member->GetFlags() & ElementFlags::ReverseSide) == 0))
-            Insert(entry->member.get());
+    group.ForEachDirectMember([&](Element& member) {
+        if (all || (member.GetFlags() & ElementFlags::ReverseSide) == 0)
+            Insert(&member);
+    });
 }
 
 std::int64_t DepthSortedList::SortKey(const Element& element)

@@ -25,7 +25,7 @@ constexpr std::int32_t HintNoFittingTool = 10008;
 bool IsMultiContour(const Element& element)
 {
     const auto* contour = dynamic_cast<const DXFContour*>(&element);
-    return contour && contour->File && contour->File->GetContourCount() > 1;
+    return contour && contour->GetFile() && contour->GetFile()->GetContourCount() > 1;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ std::uint32_t DerivedContourFileId(std::uint32_t fileId, std::int32_t ordinal)
 std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour& source)
 {
     std::vector<std::unique_ptr<Element>> parts;
-    const hvnContour& file = *source.File;
+    const hvnContour& file = *source.GetFile();
     std::int32_t ordinal = 0;
     for (const hvnContour::Layer& layer : file.Contours)
         for (const Halvorn::SurfaceUnion& surface : layer) {
@@ -69,13 +69,13 @@ std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour&
                     files_.OwnContourFiles().GetFile(files_.OwnContourFiles().Add(std::move(made))));
             }
             auto part = std::make_unique<DXFContour>(weak_from_this(), &source);
-            part->File = derived;
+            part->SetFile(derived);
             const Position centre(std::lround((derived->BoundsMin.x + derived->BoundsMax.x) / 2.0),
                                   std::lround((derived->BoundsMin.y + derived->BoundsMax.y) / 2.0));
-            const double scale = source.ScaleFactor / 1000.0;
-            Position offset(std::lround(scale * static_cast<double>(centre.x + source.RefOffset.x)),
-                            std::lround(scale * static_cast<double>(centre.y + source.RefOffset.y)));
-            if (source.Mirror)
+            const double scale = source.GetScaleFactor() / 1000.0;
+            Position offset(std::lround(scale * static_cast<double>(centre.x + source.GetContourOffset().x)),
+                            std::lround(scale * static_cast<double>(centre.y + source.GetContourOffset().y)));
+            if (source.IsMirrored())
                 offset.x = -offset.x;
             const double angle = source.GetAngle() / 1000.0 * std::numbers::pi / 180.0;
             const double c = std::cos(angle);
@@ -83,7 +83,7 @@ std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour&
             const Position position = source.GetPosition();
             part->SetPosition(Position(position.x + static_cast<long>(std::trunc(offset.x * c - offset.y * s)),
                                        position.y + static_cast<long>(std::trunc(offset.x * s + offset.y * c))));
-            part->RefPoint = RefPointKind::Centre;
+            part->SetRefPoint(RefPointKind::Centre);
             part->Update();
             parts.push_back(std::move(part));
         }

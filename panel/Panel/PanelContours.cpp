@@ -93,19 +93,17 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
     std::unique_ptr<hvnContour> made = NewContourFile(name, appendId);
     made->Contours = {{std::move(contourSurface)}};
     if (depth == AutomaticDepth) {
-        element.AsCavity = holes;
-        element.Depth = holes ? 0 : -1;
+        element.SetCavity(holes, holes ? 0 : -1);
     } else {
-        element.AsCavity = depth >= 0;
-        element.Depth = depth;
+        element.SetCavity(depth >= 0, depth);
     }
     made->ComputeBounds();
     hvnContour* file = made.get();
     files_.OwnContourFiles().Add(std::move(made));
-    element.File = file;
+    element.SetFile(file);
     element.SetPosition(Element::Position(HalfSumRounded(file->BoundsMin.x, file->BoundsMax.x),
                                           HalfSumRounded(file->BoundsMin.y, file->BoundsMax.y)));
-    element.RefPoint = RefPointKind::Centre;
+    element.SetRefPoint(RefPointKind::Centre);
     // Whatever goes wrong below takes the element and its file away again.
     auto discard = [&] {
         contour.reset();
@@ -115,7 +113,7 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
         bool milled = false;
         if (tool > 0) {
             element.SetToolDiameter(tool);
-            element.InnerCornerR = tool / 2;
+            element.SetInnerCornerR(tool / 2);
             milled = element.HasDerivedContour();
         } else {
             const ToolTable& tools = GetDefaultToolTable();
@@ -125,7 +123,7 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
                     continue;
                 const std::int32_t found = tools.GetTool(index).Durchmesser;
                 element.SetToolDiameter(found);
-                element.InnerCornerR = found / 2;
+                element.SetInnerCornerR(found / 2);
                 if (!element.GetOutline().empty()) {
                     milled = true;
                     break;

@@ -57,7 +57,7 @@ long RoundHalfAway(double value)
 template <class Kind>
 const hvnFreeFormFile* FileOf(const Kind& element)
 {
-    return element.File;
+    return element.GetFile();
 }
 const hvnFreeFormFile* FileOf(const GraphItem& element)
 {
@@ -66,7 +66,7 @@ const hvnFreeFormFile* FileOf(const GraphItem& element)
 template <class Kind, class FileKind>
 void RepointFile(Kind& element, FileKind* file)
 {
-    element.File = file;
+    element.SetFile(file);
 }
 void RepointFile(GraphItem& element, hvnGraphFile* file)
 {
@@ -177,11 +177,11 @@ Element* Platte::CreateElement(std::uint32_t type, std::int32_t kind, const Halv
     if (type == ElementTypeNumber::GravurItem)
         if (auto* shape = dynamic_cast<GravurItem*>(element.get())) {
             if (kind == 3)
-                shape->Shape = GravurShape::Line;
+                shape->SetGravurShape(GravurShape::Line);
             else if (kind == 4)
-                shape->Shape = GravurShape::Rectangle;
+                shape->SetGravurShape(GravurShape::Rectangle);
             else if (kind == 5)
-                shape->Shape = GravurShape::Ellipse;
+                shape->SetGravurShape(GravurShape::Ellipse);
             shape->Update();
         }
     if (withHook && !pattern &&
@@ -240,12 +240,11 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
     }
     case ElementTypeNumber::RectHole: {
         auto cutOut = std::make_unique<RectHole>(self, templates_.Get(type));
-        cutOut->Height = height;
-        cutOut->Width = width;
-        if (cutOut->CornerR > height / 2)
-            cutOut->CornerR = height / 2;
-        if (cutOut->CornerR > width / 2)
-            cutOut->CornerR = width / 2;
+        cutOut->SetSize(width, height);
+        if (cutOut->GetCornerR() > height / 2)
+            cutOut->SetCornerR(height / 2);
+        if (cutOut->GetCornerR() > width / 2)
+            cutOut->SetCornerR(width / 2);
         cutOut->SetTool(cutOut->FindAutoTool(tools), tools);
         element = std::move(cutOut);
         break;
@@ -253,19 +252,18 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
     case ElementTypeNumber::GravurItem: {
         auto shape = std::make_unique<GravurItem>(self, templates_.Get(type));
         if (kind == 4 || kind == 5) {
-            shape->Shape = kind == 4 ? GravurShape::Rectangle : GravurShape::Ellipse;
-            shape->Height = height;
-            shape->Width = width;
+            shape->SetGravurShape(kind == 4 ? GravurShape::Rectangle : GravurShape::Ellipse);
+            shape->SetSize(width, height);
             shape->SetAngle(0);
         } else if (kind == 3) {
             if (first.x == second.x && first.y == second.y)
                 return nullptr;
-            shape->Shape = GravurShape::Line;
+            shape->SetGravurShape(GravurShape::Line);
             const double dx = static_cast<double>(second.x - first.x);
             const double dy = static_cast<double>(second.y - first.y);
             shape->SetAngle(
                 static_cast<std::int32_t>(RoundHalfAway(std::atan2(dy, dx) * 180.0 / std::numbers::pi * 1000.0)));
-            shape->Width = static_cast<std::int32_t>(RoundHalfAway(std::hypot(dx, dy)));
+            shape->SetSize(static_cast<std::int32_t>(RoundHalfAway(std::hypot(dx, dy))), shape->GetHeight());
         }
         element = std::move(shape);
         break;

@@ -31,9 +31,7 @@ std::int32_t PackColour(const ColorValue& colour, bool opaque)
 void CollectInto(const Element& element, std::int32_t depth, DrawList& list)
 {
     if (const auto* group = dynamic_cast<const Group*>(&element)) {
-        for (const GroupEntry* entry = group->GetFirstEntry(); entry; entry = entry->next.get())
-            if (entry->member)
-                CollectInto(*entry->member, depth + 1, list);
+        group->ForEachDirectMember([&](const Element& member) { CollectInto(member, depth + 1, list); });
     } else {
         list.elements.push_back(const_cast<Element*>(&element));
     }

@@ -214,7 +214,7 @@ std::vector<Element*> Platte::ConvertPocketsToHoles(const std::vector<Element*>&
         if (!pocket)
             continue;
         std::unique_ptr<Element> conversion;
-        switch (pocket->Shape) {
+        switch (pocket->GetPocketShape()) {
         case 0:
         case 16:
         case 18:
@@ -257,7 +257,7 @@ std::vector<Element*> Platte::ConvertHolesToPockets(const std::vector<Element*>&
             failures.push_back(error);
             continue;
         }
-        pocket->Depth = depth;
+        pocket->SetPocketDepth(depth);
         pocket->Update();
         Element* replacement = pocket.release();
         std::unique_ptr<UndoStep> step = ReplaceElement(element, replacement, true);

@@ -62,10 +62,9 @@ UndoStep::Place PlaceOf(const Platte& panel, const Element* element)
     auto* holder = dynamic_cast<Group*>(panel.FindParentGroup(element));
     if (!holder)
         return {};
-    number = 0;
-    for (const GroupEntry* entry = holder->GetFirstEntry(); entry; entry = entry->next.get(), ++number)
-        if (entry->member.get() == element)
-            return {holder, number};
+    const std::int32_t place = holder->GetMemberNumber(element);
+    if (place >= 0)
+        return {holder, static_cast<std::size_t>(place)};
     return {};
 }
 

@@ -55,9 +55,8 @@ std::unique_ptr<Element> MakeCutOut(const std::shared_ptr<Platte>& panel, Positi
 {
     auto cutOut = std::make_unique<RectHole>(panel);
     cutOut->SetPosition(at);
-    cutOut->Width = width;
-    cutOut->Height = height;
-    cutOut->CornerR = cornerRadius;
+    cutOut->SetSize(width, height);
+    cutOut->SetCornerR(cornerRadius);
     cutOut->SetSideAngles(sideAngle, sideAngle);
     cutOut->Update();
     return cutOut;

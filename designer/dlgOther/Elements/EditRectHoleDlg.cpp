@@ -170,7 +170,7 @@ void hvnEditRectHoleDlg::OnValueChanged(int id)
     }
     // Plain fields: as properties they would choose the tool again.
     nominalOutline_->SetToolDiameter(0);
-    nominalOutline_->CornerR = 0;
+    nominalOutline_->SetCornerR(0);
     nominalOutline_->Update();
     milledOutline_->Update();
     previewPanel->UpdateExtents(Halvorn::Box());

@@ -78,8 +78,8 @@ wxPoint RectHoleDimensions::ToDevice(const MmPoint& millimetres) const
 void FormatRectHoleTexts(const RectHole& nominal, RectHoleDimensions& dimensions)
 {
     const std::int32_t unit = nominal.GetUnitSystem();
-    dimensions.heightText = FormatLength(unit, nominal.Height, false);
-    dimensions.widthText = FormatLength(unit, nominal.Width, false);
+    dimensions.heightText = FormatLength(unit, nominal.GetHeight(), false);
+    dimensions.widthText = FormatLength(unit, nominal.GetWidth(), false);
     dimensions.oppositeText.clear();
     if (nominal.IsSlanted()) {
         const OutlineCorners c = CornersOf(nominal);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace CanvasTest;
 using Halvorn::PWCore::ElementFlags::HelpElement;
 
@@ -24,7 +26,7 @@ Halvorn::PWCore::GravurItem& AddText(Halvorn::PWCore::Platte& panel, std::int32_
 {
     auto* line = static_cast<Halvorn::PWCore::GravurItem*>(
         panel.AppendElement(std::make_unique<Halvorn::PWCore::GravurItem>(PanelOf(*panel.GetFirstElement()))));
-    line->Color = colour;
+    line->SetColor(colour);
     line->Update();
     return *line;
 }
@@ -76,9 +78,11 @@ TEST(CanvasOrderData, PenColoursJoinTheTextColours)
     panel.GetHPGLFiles().Add(std::move(file));
     auto engraving = std::make_unique<Halvorn::PWCore::HPGLGravur>(PanelOf(*panel.GetFirstElement()));
     engraving->SetPropertyInt("File", panel.GetHPGLFiles().IndexOf(raw));
-    ASSERT_EQ(engraving->Pens.size(), 2u);
-    engraving->Pens[0].ColorNumber = 5;
-    engraving->Pens[1].ColorNumber = 7;
+    ASSERT_EQ(engraving->GetPens().size(), 2u);
+    std::vector<Halvorn::PWCore::HPGLPenSetting> pens = engraving->GetPens();
+    pens[0].ColorNumber = 5;
+    pens[1].ColorNumber = 7;
+    engraving->SetPens(pens);
     engraving->Update();
     panel.AppendElement(std::move(engraving));
 

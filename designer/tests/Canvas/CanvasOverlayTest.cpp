@@ -42,10 +42,9 @@ Halvorn::PWCore::GravurItem& AddShape(Halvorn::PWCore::Platte& panel, std::int32
                                       std::int32_t width, std::int32_t height, std::int32_t cornerRadius = 0)
 {
     auto item = std::make_unique<Halvorn::PWCore::GravurItem>(panel.shared_from_this());
-    item->Shape = shape;
-    item->Width = width;
-    item->Height = height;
-    item->CornerR = cornerRadius;
+    item->SetGravurShape(shape);
+    item->SetSize(width, height);
+    item->SetCornerR(cornerRadius);
     item->SetPosition(at);
     item->Update();
     auto& added = static_cast<Halvorn::PWCore::GravurItem&>(*panel.AppendElement(std::move(item)));
@@ -256,12 +255,12 @@ TEST(CanvasOverlay, RefusedGripResizeListsTheElementsInTheErrorDialog)
     const Pt start = canvas.GetMousePanelPosition();
     canvas.UpdateDragFeedback({start.x, start.y - 7000});
     EXPECT_EQ(canvas.GetResizeSecond().y, grip.y - 7000);
-    const std::int32_t height = box.Height;
+    const std::int32_t height = box.GetHeight();
     DialogLog dialogs;
     canvas.DropMacro();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown.front().first, 10238);
-    EXPECT_EQ(box.Height, height);
+    EXPECT_EQ(box.GetHeight(), height);
 }
 
 struct HelpRuleCase {
@@ -303,7 +302,7 @@ TEST(CanvasOverlay, EngravingColoursLeaveHelpElementsOutAndEnterGroups)
     auto panel = MakePanel({{50000, 25000}});
     const auto engraving = [&panel](std::int32_t colour, bool help) {
         auto element = std::make_unique<Halvorn::PWCore::GravurItem>(panel);
-        element->Color = colour;
+        element->SetColor(colour);
         if (help)
             element->SetFlags(Flags::HelpElement, Flags::HelpElement);
         return element;

@@ -103,7 +103,7 @@ std::shared_ptr<Platte> PanelOfEveryType()
     Add<HPGLGravur>(panel, 50000, 10000);
     Add<DHole>(panel, 60000, 10000);
     auto& shape = Add<GravurItem>(panel, 70000, 10000);
-    shape.Shape = GravurShape::Rectangle;
+    shape.SetGravurShape(GravurShape::Rectangle);
     shape.Update();
     Add<SlotCircle>(panel, 80000, 30000);
     Add<DXFContour>(panel, 10000, 30000);

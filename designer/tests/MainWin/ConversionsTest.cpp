@@ -81,7 +81,7 @@ TEST(Conversions, HolesBecomePocketsOfTheDepthAndPocketsStay)
     EXPECT_TRUE(selection.Holds(selection.pocket));
     EXPECT_EQ(selection.SelectedTypes(), (std::vector<std::uint32_t>{Type::Plane, Type::Plane, Type::Plane}));
     for (const Element* element : selection.canvas->GetPanel()->GetSelection())
-        EXPECT_EQ(static_cast<const Halvorn::PWCore::Plane*>(element)->Depth, 1500);
+        EXPECT_EQ(static_cast<const Halvorn::PWCore::Plane*>(element)->GetPocketDepth(), 1500);
     EXPECT_EQ(selection.canvas->GetPanel()->GetUndoCount(), selection.undoSteps + 1);
     EXPECT_TRUE(answer.dialogIds.empty()); // nothing refused: no error dialog
 }
@@ -160,7 +160,7 @@ TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
     EXPECT_TRUE(selection.Holds(selection.hole)) << "the threaded hole stays";
     EXPECT_EQ(selection.SelectedTypes(), (std::vector<std::uint32_t>{Type::Plane, Type::Plane}));
     for (const Element* element : selection.canvas->GetPanel()->GetSelection())
-        EXPECT_EQ(static_cast<const Halvorn::PWCore::Plane*>(element)->Depth, 1500);
+        EXPECT_EQ(static_cast<const Halvorn::PWCore::Plane*>(element)->GetPocketDepth(), 1500);
     EXPECT_EQ(selection.canvas->GetPanel()->GetUndoCount(), selection.undoSteps + 1);
     selection.canvas->GetPanel()->Undo();
     EXPECT_TRUE(selection.Holds(selection.grouped));

@@ -226,7 +226,7 @@ TEST(DxfImport, TheImportCommandMakesANewDocumentOfTheWholePanel)
         int cutOuts = 0;
         for (const Element* element : Halvorn::PWCore::CollectElements(panel.get(), false, false))
             if (const auto* cutOut = dynamic_cast<const Halvorn::PWCore::RectHole*>(element);
-                cutOut != nullptr && cutOut->Width == 40000 && cutOut->Height == 20000)
+                cutOut != nullptr && cutOut->GetWidth() == 40000 && cutOut->GetHeight() == 20000)
                 ++cutOuts;
         EXPECT_EQ(cutOuts, 1);
 

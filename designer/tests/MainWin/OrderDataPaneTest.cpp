@@ -80,7 +80,7 @@ TEST(OrderDataPane, TheCanvasFillsThePageAndTheList)
     EXPECT_EQ(pane->GetChoiceLabels()[0], "Alle Farben");
 
     auto line = std::make_unique<Halvorn::PWCore::GravurItem>(panel);
-    line->Color = 5;
+    line->SetColor(5);
     line->Update();
     panel->AppendElement(std::move(line));
     canvas->SetOrderIdentity("PLW:4711/2#1", 4711, 2, 1, 0);

@@ -53,15 +53,15 @@ PanelMeasures MeasurePanel(const Halvorn::PWCore::Platte& panel)
                 2 * std::numbers::pi * radius * radius * (1 - std::cos(std::numbers::pi / 64)) * measures.thickness;
         } else if (const auto* cutOut = dynamic_cast<const RectHole*>(element)) {
             measures.cornerRadii.push_back(cutOut->GetEffectiveCornerRadius() / Millimetre);
-            measures.volume -= RoundedRectangleArea(cutOut->Width / Millimetre, cutOut->Height / Millimetre,
+            measures.volume -= RoundedRectangleArea(cutOut->GetWidth() / Millimetre, cutOut->GetHeight() / Millimetre,
                                                     cutOut->GetEffectiveCornerRadius() / Millimetre) *
                                measures.thickness;
         } else if (const auto* pocket = dynamic_cast<const Plane*>(element);
-                   pocket != nullptr && pocket->Shape == PlaneShape::Rectangle) {
+                   pocket != nullptr && pocket->GetPocketShape() == PlaneShape::Rectangle) {
             measures.cornerRadii.push_back(pocket->GetEffectiveCornerRadius() / Millimetre);
-            measures.volume -= RoundedRectangleArea(pocket->Width / Millimetre, pocket->Height / Millimetre,
+            measures.volume -= RoundedRectangleArea(pocket->GetWidth() / Millimetre, pocket->GetHeight() / Millimetre,
                                                     pocket->GetEffectiveCornerRadius() / Millimetre) *
-                               pocket->Depth / Millimetre;
+                               pocket->GetPocketDepth() / Millimetre;
         } else if (IsEngravingType(element->GetType())) {
             ++measures.engravings;
             const auto size = element->GetSize();

@@ -124,9 +124,9 @@ void Tour::PlaceElements(Road& road)
             TestSupport::EnterNumber(dialog, RectHoleDialogId::CornerR, 2);
         }));
     ASSERT_NE(cutOut, nullptr);
-    EXPECT_EQ(cutOut->Width, 40000);
-    EXPECT_EQ(cutOut->Height, 20000);
-    EXPECT_EQ(cutOut->CornerR, 2000);
+    EXPECT_EQ(cutOut->GetWidth(), 40000);
+    EXPECT_EQ(cutOut->GetHeight(), 20000);
+    EXPECT_EQ(cutOut->GetCornerR(), 2000);
     // A rectangular pocket of 30 x 15 mm, 1 mm deep.
     auto* pocket = dynamic_cast<Halvorn::PWCore::Plane*>(Place(road, Cmd::InsertPocket, 115, 65, [](wxDialog& dialog) {
         ASSERT_TRUE(ChooseEntry(dialog, PlaneDialogId::Shape, "Rechteck"));
@@ -135,10 +135,10 @@ void Tour::PlaceElements(Road& road)
         TestSupport::EnterNumber(dialog, PlaneDialogId::Depth, 1);
     }));
     ASSERT_NE(pocket, nullptr);
-    EXPECT_EQ(pocket->Shape, Halvorn::PWCore::PlaneShape::Rectangle);
-    EXPECT_EQ(pocket->Width, 30000);
-    EXPECT_EQ(pocket->Height, 15000);
-    EXPECT_EQ(pocket->Depth, 1000);
+    EXPECT_EQ(pocket->GetPocketShape(), Halvorn::PWCore::PlaneShape::Rectangle);
+    EXPECT_EQ(pocket->GetWidth(), 30000);
+    EXPECT_EQ(pocket->GetHeight(), 15000);
+    EXPECT_EQ(pocket->GetPocketDepth(), 1000);
     // The text engraving "POWER".
     auto* text = dynamic_cast<Halvorn::PWCore::TextGravur*>(
         Place(road, Cmd::InsertTextEngraving, 40, 25, [&road](wxDialog& dialog) {

@@ -46,11 +46,11 @@ std::vector<std::string> Elements(const hvnCanvasPlatte& canvas)
         else if (const auto* hole = dynamic_cast<const P::Hole*>(element))
             text += " diameter " + std::to_string(hole->GetDiameter());
         else if (const auto* pocket = dynamic_cast<const P::Plane*>(element))
-            text += " " + std::to_string(pocket->Width) + " x " + std::to_string(pocket->Height) + " depth " +
-                    std::to_string(pocket->Depth) + " shape " + std::to_string(pocket->Shape);
+            text += " " + std::to_string(pocket->GetWidth()) + " x " + std::to_string(pocket->GetHeight()) + " depth " +
+                    std::to_string(pocket->GetPocketDepth()) + " shape " + std::to_string(pocket->GetPocketShape());
         else if (const auto* cutOut = dynamic_cast<const P::RectHole*>(element))
-            text += " " + std::to_string(cutOut->Width) + " x " + std::to_string(cutOut->Height) + " radius " +
-                    std::to_string(cutOut->CornerR);
+            text += " " + std::to_string(cutOut->GetWidth()) + " x " + std::to_string(cutOut->GetHeight()) +
+                    " radius " + std::to_string(cutOut->GetCornerR());
         else if (const auto* engraving = dynamic_cast<const P::TextGravur*>(element))
             for (const wxString& line : engraving->GetLines())
                 text += " \"" + line.utf8_string() + "\"";

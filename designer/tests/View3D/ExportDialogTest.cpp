@@ -187,7 +187,7 @@ TEST_F(ExportDialogTest, AGlbExportCarriesTheFrontsEngravingsInItsTexture)
         if (engraved) {
             // A rectangle of 40 x 20 mm engraved in black in the middle.
             auto* item = static_cast<GravurItem*>(panel->AppendElement(std::make_unique<GravurItem>(panel)));
-            item->Shape = GravurShape::Rectangle;
+            item->SetGravurShape(GravurShape::Rectangle);
             item->SetProperty(PropertyInfo(L"Width", 40000, wxString()));
             item->SetProperty(PropertyInfo(L"Height", 20000, wxString()));
             item->SetPosition(Halvorn::Point<long, 3u>{30000, 15000});

@@ -64,7 +64,7 @@ std::shared_ptr<Platte> MakePanel(int extraHoles = 0)
         hole->Update();
     }
     auto pocket = std::make_unique<Plane>(panel);
-    pocket->Depth = 1000;
+    pocket->SetPocketDepth(1000);
     pocket->SetPosition({50000, 25000});
     pocket->Update();
     panel->AppendElement(std::move(pocket));

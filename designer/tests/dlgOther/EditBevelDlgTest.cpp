@@ -44,17 +44,15 @@ struct EdgePanel : TestSupport::HolePanel {
     {
         auto hole = std::make_unique<Halvorn::PWCore::RectHole>(panel);
         hole->SetUnitSystem(0);
-        hole->Width = 40000;
-        hole->Height = 20000;
+        hole->SetSize(40000, 20000);
         hole->SetPosition({50000, 25000});
         hole->Update();
         cutOut = static_cast<Halvorn::PWCore::RectHole*>(panel->AppendElement(std::move(hole)));
         auto plane = std::make_unique<Halvorn::PWCore::Plane>(panel);
         plane->SetUnitSystem(0);
-        plane->Shape = 1;
-        plane->Width = 20000;
-        plane->Height = 10000;
-        plane->Depth = 1000;
+        plane->SetPocketShape(1);
+        plane->SetSize(20000, 10000);
+        plane->SetPocketDepth(1000);
         plane->SetPosition({20000, 35000});
         plane->Update();
         pocket = static_cast<Halvorn::PWCore::Plane*>(panel->AppendElement(std::move(plane)));

@@ -95,8 +95,7 @@ struct CutOutPanel : TestSupport::HolePanel {
     CutOutPanel()
     {
         auto made = std::make_unique<Halvorn::PWCore::RectHole>(panel);
-        made->Width = 20000;
-        made->Height = 10000;
+        made->SetSize(20000, 10000);
         made->SetUnitSystem(0);
         made->SetPosition({50000, 25000});
         made->Update();
@@ -202,8 +201,7 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
 {
     // A cut-out of 10 x 20 mm: the height bounds the fit.
     auto* tall = static_cast<Halvorn::PWCore::RectHole*>(cutOut);
-    tall->Width = 10000;
-    tall->Height = 20000;
+    tall->SetSize(10000, 20000);
     tall->Update();
     const struct {
         wxPoint margin;

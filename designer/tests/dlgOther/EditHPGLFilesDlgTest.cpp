@@ -63,7 +63,7 @@ TEST(EditHPGLFilesDlg, DeletesOnlyFilesNoElementUses)
         panel->GetHPGLFiles().Add(std::move(file));
     }
     auto engraving = std::make_unique<Halvorn::PWCore::HPGLGravur>(panel);
-    engraving->File = used;
+    engraving->SetFile(used);
     panel->AppendElement(std::move(engraving));
     // A refresh of the selection's files alone leaves the used file unmarked.
     panel->MarkFilesInUse(true, false);

@@ -37,9 +37,8 @@ std::unique_ptr<RectHole> CutOut(const std::shared_ptr<Halvorn::PWCore::Platte>&
 {
     auto hole = std::make_unique<RectHole>(panel);
     hole->SetUnitSystem(0);
-    hole->Width = 40000;
-    hole->Height = 20000;
-    hole->CornerR = 0;
+    hole->SetSize(40000, 20000);
+    hole->SetCornerR(0);
     hole->SetPosition({50000, 25000});
     if (change)
         change(*hole);
@@ -169,15 +168,15 @@ TEST(RectHoleDialog, ValuesEnteredReachTheCutOut)
                       TestSupport::EnterNumber(dialog, Rd::Width, 60);
                       TestSupport::EnterNumber(dialog, Rd::AngleLeft, 10);
                       // The nominal copy: without tool and corner radius.
-                      EXPECT_EQ(dialog.GetNominalOutline()->Width, 60000);
+                      EXPECT_EQ(dialog.GetNominalOutline()->GetWidth(), 60000);
                       EXPECT_EQ(dialog.GetNominalOutline()->GetToolDiameter(), 0);
-                      EXPECT_EQ(dialog.GetNominalOutline()->CornerR, 0);
+                      EXPECT_EQ(dialog.GetNominalOutline()->GetCornerR(), 0);
                       EXPECT_EQ(dialog.GetMilledOutline()->GetToolDiameter(),
                                 dialog.GetWorkElement()->GetToolDiameter());
                   },
                   "trapezoid"),
               1);
-    EXPECT_EQ(panel.cutOut->Width, 60000);
+    EXPECT_EQ(panel.cutOut->GetWidth(), 60000);
     EXPECT_EQ(panel.cutOut->GetAngleLeft(), 10000);
 }
 

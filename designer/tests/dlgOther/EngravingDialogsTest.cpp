@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -383,9 +384,9 @@ TEST(EngravedShapeDialog, OkThroughTheEditHookStoresTheShape)
         TestSupport::Press(dialog, Id::Ok);
     });
     EXPECT_EQ(ShowElementDialog(*shape), 1);
-    EXPECT_EQ(shape->Shape, 2);
-    EXPECT_TRUE(shape->Fill);
-    EXPECT_EQ(shape->Height, 5000);
+    EXPECT_EQ(shape->GetGravurShape(), 2);
+    EXPECT_TRUE(shape->IsFilled());
+    EXPECT_EQ(shape->GetHeight(), 5000);
     EXPECT_NE(shape->GetFlags() & Halvorn::PWCore::ElementFlags::ReverseSide, 0);
     EXPECT_EQ(std::count(recorder.hints.begin(), recorder.hints.end(), 10013), 1);
 }
@@ -486,12 +487,14 @@ TEST_F(HPGLDialog, SeveralFilesEnterThePanelAndAnotherFileResetsThePens)
     // Another tool for pen 1, then the other file and back: the file's own
     // pen table again.
     auto* work = static_cast<HPGLGravur*>(dialog->GetWorkElement());
-    work->Pens[0].ToolWidth = 999;
+    std::vector<Halvorn::PWCore::HPGLPenSetting> pens = work->GetPens();
+    pens[0].ToolWidth = 999;
+    work->SetPens(pens);
     TestSupport::Choose(*dialog, Hg::File, 1);
     EXPECT_EQ(RowLabels(), (std::vector<wxString>{"Stift 2"}));
     TestSupport::Choose(*dialog, Hg::File, 0);
     EXPECT_EQ(RowLabels().size(), 3u);
-    EXPECT_NE(work->Pens[0].ToolWidth, 999);
+    EXPECT_NE(work->GetPens()[0].ToolWidth, 999);
     EXPECT_EQ(grid->GetCellValue(0, 1), original);
 }
 
@@ -532,10 +535,10 @@ TEST(HPGLEngravingOnThePanel, OkStoresTheFileAndItsPens)
         TestSupport::Press(dialog, Id::Ok);
     });
     EXPECT_EQ(ShowElementDialog(*engraving), 1);
-    ASSERT_NE(engraving->File, nullptr);
-    EXPECT_EQ(engraving->Pens.size(), 3u);
+    ASSERT_NE(engraving->GetFile(), nullptr);
+    EXPECT_EQ(engraving->GetPens().size(), 3u);
     EXPECT_EQ(GetPropertyInt(*engraving, "Mirror"), 1);
-    EXPECT_EQ(engraving->ScaleFactor, 500);
+    EXPECT_EQ(engraving->GetScaleFactor(), 500);
     TestSupport::Settle();
 }
 
@@ -554,7 +557,7 @@ TEST(HPGLEngravingOnThePanel, CancelKeepsTheElementButTheFilesStayInThePanel)
         TestSupport::Press(dialog, Id::Cancel);
     });
     EXPECT_EQ(ShowElementDialog(*engraving), 2);
-    EXPECT_EQ(engraving->File, nullptr);
+    EXPECT_EQ(engraving->GetFile(), nullptr);
     EXPECT_EQ(document.panel->GetHPGLFiles().GetCount(), 1);
     TestSupport::Settle();
 }

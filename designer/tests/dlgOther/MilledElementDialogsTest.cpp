@@ -101,7 +101,7 @@ TEST(PocketDialog, TheShapeDecidesTheFieldsAndTheDiameterIsTheHeight)
 {
     TestSupport::HolePanel panel;
     auto* pocket = Add(panel, std::make_unique<Halvorn::PWCore::Plane>(panel.panel));
-    pocket->Depth = 1000;
+    pocket->SetPocketDepth(1000);
     pocket->Update();
     const int answer = Edit<hvnEditPlaneDlg>(panel, *pocket, [](hvnEditPlaneDlg& dialog) {
         EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_Cavity");
@@ -131,9 +131,9 @@ TEST(PocketDialog, TheShapeDecidesTheFieldsAndTheDiameterIsTheHeight)
         EXPECT_FALSE(Shown(dialog, Pl::MillAfterwards)) << "the material has no coating";
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(pocket->Shape, 1);
-    EXPECT_EQ(pocket->Width, 30000);
-    EXPECT_EQ(pocket->Height, 20000);
+    EXPECT_EQ(pocket->GetPocketShape(), 1);
+    EXPECT_EQ(pocket->GetWidth(), 30000);
+    EXPECT_EQ(pocket->GetHeight(), 20000);
 }
 
 TEST(SlotDialog, ValuesReachTheSlotAndTheUnitRelabelsLengthsOnly)
@@ -183,7 +183,7 @@ TEST(ContourDialog, ThePocketSwitchTheFileAndTheScale)
     made->SetPropertyInt("DXFFile", 0);
     made->SetPropertyInt("RefPoint", 15);
     auto* contour = Add(panel, std::move(made));
-    ASSERT_EQ(contour->RefPoint, 15);
+    ASSERT_EQ(contour->GetRefPoint(), 15);
     const int answer = Edit<hvnEditDXFContourDlg>(panel, *contour, [](hvnEditDXFContourDlg& dialog) {
         EXPECT_EQ(dialog.GetHelpTopic(), "plw_Elements_Milling_DXFCont");
         const int hidden[] = {Dc::Depth, Dc::DepthLabel, Id::Unit, Dc::ReverseSide};
@@ -209,8 +209,8 @@ TEST(ContourDialog, ThePocketSwitchTheFileAndTheScale)
         SavePicture(dialog, "contour");
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(contour->File, plain);
-    EXPECT_EQ(contour->RefPoint, 2);
-    EXPECT_EQ(contour->ScaleFactor, 505) << "thousandths of the factor";
-    EXPECT_FALSE(contour->AsCavity);
+    EXPECT_EQ(contour->GetFile(), plain);
+    EXPECT_EQ(contour->GetRefPoint(), 2);
+    EXPECT_EQ(contour->GetScaleFactor(), 505) << "thousandths of the factor";
+    EXPECT_FALSE(contour->IsCavity());
 }

@@ -167,9 +167,8 @@ TEST_F(PaneTest, AnErrorOnOneOfThreeChangesNone)
     for (const std::int32_t side : {20000, 20000, 12000}) {
         auto made = std::make_unique<RectHole>(panel.panel);
         made->SetUnitSystem(0);
-        made->Width = 40000;
-        made->Height = side;
-        made->CornerR = 1000;
+        made->SetSize(40000, side);
+        made->SetCornerR(1000);
         made->SetPosition({50000, 25000});
         made->Update();
         cutOuts.push_back(panel.panel->AppendElement(std::move(made)));
@@ -190,7 +189,7 @@ TEST_F(PaneTest, AnErrorOnOneOfThreeChangesNone)
     ASSERT_EQ(runs.dialogs.size(), 1u);
     EXPECT_GE(listed, 1);
     for (Element* cutOut : cutOuts)
-        EXPECT_EQ(static_cast<RectHole*>(cutOut)->CornerR, 1000);
+        EXPECT_EQ(static_cast<RectHole*>(cutOut)->GetCornerR(), 1000);
     EXPECT_EQ(panel.panel->GetUndoCount(), undo);
     EXPECT_EQ(changes, 0);
 }

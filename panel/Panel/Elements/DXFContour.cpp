@@ -56,14 +56,14 @@ bool DXFContour::CopyData(const Element& source)
     const auto* other = source.GetType() == GetType() ? dynamic_cast<const DXFContour*>(&source) : nullptr;
     if (!other)
         return false;
-    RefPoint = other->RefPoint;
-    ScaleFactor = other->ScaleFactor;
-    File = other->File;
-    Mirror = other->Mirror;
-    AsCavity = other->AsCavity;
-    Depth = other->Depth;
-    UseToolR4InnerR = other->UseToolR4InnerR;
-    InnerCornerR = other->InnerCornerR;
+    refPoint_ = other->refPoint_;
+    scaleFactor_ = other->scaleFactor_;
+    file_ = other->file_;
+    mirror_ = other->mirror_;
+    asCavity_ = other->asCavity_;
+    depth_ = other->depth_;
+    useToolR4InnerR_ = other->useToolR4InnerR_;
+    innerCornerR_ = other->innerCornerR_;
     CopyEdgeCache(*other);
     return true;
 }
@@ -73,12 +73,12 @@ std::int32_t DXFContour::FileReference() const
     // The file is first checked against the panel that owns it: without a
     // panel it is written as no file.
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    if (!File || !panel)
+    if (!file_ || !panel)
         return NoFile;
-    const std::int32_t index = panel->GetContourFiles().IndexOf(File);
+    const std::int32_t index = panel->GetContourFiles().IndexOf(file_);
     if (index < 0)
         return NoFile;
-    return File->SaveNumber != 0 ? File->SaveNumber : -index;
+    return file_->SaveNumber != 0 ? file_->SaveNumber : -index;
 }
 
 void DXFContour::DoSave(TCodeWrite& writer, std::uint8_t) const
@@ -92,15 +92,15 @@ void DXFContour::DoSave(TCodeWrite& writer, std::uint8_t) const
     PutLittleEndian<std::int32_t>(record + 8, flags_);
     record[12] = static_cast<std::uint8_t>(unitSystem_);
     PutLittleEndian<std::int32_t>(record + 13, FileReference());
-    record[17] = static_cast<std::uint8_t>(RefPoint);
+    record[17] = static_cast<std::uint8_t>(refPoint_);
     PutLittleEndian<std::int32_t>(record + 18, angle_);
-    PutLittleEndian<std::int32_t>(record + 22, ScaleFactor);
-    record[26] = Mirror ? 1 : 0;
-    record[27] = AsCavity ? 1 : 0;
+    PutLittleEndian<std::int32_t>(record + 22, scaleFactor_);
+    record[26] = mirror_ ? 1 : 0;
+    record[27] = asCavity_ ? 1 : 0;
     PutLittleEndian<std::int32_t>(record + 28, toolDiameter_);
-    PutLittleEndian<std::int32_t>(record + 32, Depth);
-    record[36] = UseToolR4InnerR ? 1 : 0;
-    PutLittleEndian<std::int32_t>(record + 37, InnerCornerR);
+    PutLittleEndian<std::int32_t>(record + 32, depth_);
+    record[36] = useToolR4InnerR_ ? 1 : 0;
+    PutLittleEndian<std::int32_t>(record + 37, innerCornerR_);
     writer.Write(record, sizeof record);
 }
 
@@ -112,70 +112,70 @@ void DXFContour::DoLoad(TCodeRead& reader, std::uint8_t)
     flags_ = GetLittleEndian<std::int32_t>(record + 8);
     unitSystem_ = static_cast<std::int8_t>(record[12]);
     const std::int32_t reference = GetLittleEndian<std::int32_t>(record + 13);
-    RefPoint = static_cast<std::int8_t>(record[17]);
-    if (RefPoint == -1)
-        RefPoint = RefPointKind::FileOrigin;
+    refPoint_ = static_cast<std::int8_t>(record[17]);
+    if (refPoint_ == -1)
+        refPoint_ = RefPointKind::FileOrigin;
     angle_ = GetLittleEndian<std::int32_t>(record + 18);
-    ScaleFactor = GetLittleEndian<std::int32_t>(record + 22);
-    Mirror = record[26] != 0;
-    AsCavity = record[27] != 0;
+    scaleFactor_ = GetLittleEndian<std::int32_t>(record + 22);
+    mirror_ = record[26] != 0;
+    asCavity_ = record[27] != 0;
     toolDiameter_ = GetLittleEndian<std::int32_t>(record + 28);
-    Depth = GetLittleEndian<std::int32_t>(record + 32);
-    UseToolR4InnerR = record[36] != 0;
-    InnerCornerR = GetLittleEndian<std::int32_t>(record + 37);
+    depth_ = GetLittleEndian<std::int32_t>(record + 32);
+    useToolR4InnerR_ = record[36] != 0;
+    innerCornerR_ = GetLittleEndian<std::int32_t>(record + 37);
 
-    File = nullptr;
+    file_ = nullptr;
     if (const std::shared_ptr<ElementPanel> panel = GetPanel())
-        File = dynamic_cast<hvnContour*>(panel->GetContourFiles().FindByReference(reference));
+        file_ = dynamic_cast<hvnContour*>(panel->GetContourFiles().FindByReference(reference));
     Update();
 }
 
 void DXFContour::MirrorX()
 {
-    Mirror = !Mirror;
+    mirror_ = !mirror_;
     SetAngle(360000 - GetAngle());
 }
 
 void DXFContour::Scale(double xFactor, double yFactor)
 {
-    const double scaled = std::round(ScaleFactor * (xFactor + yFactor) / 2.0);
+    const double scaled = std::round(scaleFactor_ * (xFactor + yFactor) / 2.0);
     if (std::isfinite(scaled) && scaled >= std::numeric_limits<std::int32_t>::min() &&
         scaled <= std::numeric_limits<std::int32_t>::max())
-        ScaleFactor = static_cast<std::int32_t>(scaled);
+        scaleFactor_ = static_cast<std::int32_t>(scaled);
 }
 
 void DXFContour::Update()
 {
-    if (!File) {
-        ContourCount = 0;
+    if (!file_) {
+        contourCount_ = 0;
         size_ = Position(0, 0);
         return;
     }
-    ContourCount = File->GetContourCount();
-    RefOffset = GetFileRefOffset(*this, RefPoint);
-    if (UseToolR4InnerR)
-        InnerCornerR = toolDiameter_ / 2;
+    contourCount_ = file_->GetContourCount();
+    contourOffset_ = GetFileRefOffset(*this, refPoint_);
+    if (useToolR4InnerR_)
+        innerCornerR_ = toolDiameter_ / 2;
     Element::Update();
     BuildEdgeCaches();
 }
 
 Halvorn::Point<long, 3u> DXFContour::GetFileOriginOffset() const
 {
-    if (!File)
+    if (!file_)
         return {0, 0};
-    return {-File->CrossPosition.x, -File->CrossPosition.y};
+    return {-file_->CrossPosition.x, -file_->CrossPosition.y};
 }
 
 void DXFContour::CheckCrossKind()
 {
-    if (RefPoint == RefPointKind::ClassSpecific && (!File || !File->HasCross))
-        RefPoint = RefPointKind::Centre;
+    if (refPoint_ == RefPointKind::ClassSpecific && (!file_ || !file_->HasCross))
+        refPoint_ = RefPointKind::Centre;
 }
 
 void DXFContour::ForgetFile(const hvnFreeFormFile& file)
 {
-    if (File == &file)
-        File = nullptr;
+    if (file_ == &file)
+        file_ = nullptr;
 }
 
 wxString DXFContour::GetFileName(const wxString& key, wxWindow*)
@@ -183,7 +183,7 @@ wxString DXFContour::GetFileName(const wxString& key, wxWindow*)
     hvnContour* file = PickContourFile(GetPanel(), key);
     if (!file)
         return wxString();
-    File = file;
+    file_ = file;
     CheckCrossKind();
     Update();
     return file->Name;
@@ -203,39 +203,39 @@ std::optional<PropertyInfo> DXFContour::GetProperty(const wxString& key, bool in
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (IsKey(key, L"DXFFile")) {
-        const std::int32_t index = panel && File ? panel->GetContourFiles().IndexOf(File) : -1;
+        const std::int32_t index = panel && file_ ? panel->GetContourFiles().IndexOf(file_) : -1;
         info = PropertyInfo(L"DXFFile", IndexChoice, index, panel ? panel->GetContourFiles().GetNameList() : wxString(),
                             wxString());
     } else if (IsKey(key, L"RefPoint")) {
         wxString labels = GetPropertyDisplayName("RefHPGLList");
-        if (File && File->HasCross) {
+        if (file_ && file_->HasCross) {
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
-            info = MakeChoiceProperty(L"RefPoint", RefPoint, RefPointValuesWithCross, labels, wxString());
+            info = MakeChoiceProperty(L"RefPoint", refPoint_, RefPointValuesWithCross, labels, wxString());
         } else {
-            info = MakeChoiceProperty(L"RefPoint", RefPoint, RefPointValues, labels, wxString());
+            info = MakeChoiceProperty(L"RefPoint", refPoint_, RefPointValues, labels, wxString());
         }
     } else if (IsKey(key, L"AsCavity")) {
-        info = PropertyInfo(L"AsCavity", AsCavity, wxString());
+        info = PropertyInfo(L"AsCavity", asCavity_, wxString());
     } else if (IsKey(key, L"Depth")) {
-        info = PropertyInfo(L"Depth", LengthValue, Depth, unit, wxString());
-        readOnly = !AsCavity;
+        info = PropertyInfo(L"Depth", LengthValue, depth_, unit, wxString());
+        readOnly = !asCavity_;
     } else if (IsKey(key, L"Scale")) {
-        info = PropertyInfo(L"Scale", Thousandths, ScaleFactor * 100, L"%", wxString());
+        info = PropertyInfo(L"Scale", Thousandths, scaleFactor_ * 100, L"%", wxString());
     } else if (IsKey(key, L"Mirror")) {
-        info = PropertyInfo(L"Mirror", Mirror, wxString());
+        info = PropertyInfo(L"Mirror", mirror_, wxString());
     } else if (IsKey(key, L"Tool")) {
         info = MakePanelToolProperty(*this);
     } else if (IsKey(key, L"UseToolR4InnerR")) {
-        info = PropertyInfo(L"UseToolR4InnerR", UseToolR4InnerR, wxString());
+        info = PropertyInfo(L"UseToolR4InnerR", useToolR4InnerR_, wxString());
     } else if (IsKey(key, L"InnerCornerR")) {
-        info = PropertyInfo(L"InnerCornerR", LengthValue, InnerCornerR, unit, wxString());
-        readOnly = UseToolR4InnerR;
+        info = PropertyInfo(L"InnerCornerR", LengthValue, innerCornerR_, unit, wxString());
+        readOnly = useToolR4InnerR_;
     } else if (IsKey(key, L"ReloadDXF")) {
-        const bool present = File && !File->Name.empty() && wxFileName::FileExists(File->Name);
+        const bool present = file_ && !file_->Name.empty() && wxFileName::FileExists(file_->Name);
         info = PropertyInfo(L"ReloadDXF", !present, wxString());
         readOnly = !present;
     } else if (IsKey(key, L"ReverseSide")) {
-        readOnly = !AsCavity;
+        readOnly = !asCavity_;
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
 }
@@ -249,29 +249,29 @@ bool DXFContour::SetProperty(const PropertyInfo& descriptor)
         // Only the owning panel's collection names files: without a panel
         // the element keeps what it has.
         if (const std::shared_ptr<ElementPanel> panel = GetPanel()) {
-            File = dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value));
+            file_ = dynamic_cast<hvnContour*>(panel->GetContourFiles().GetFile(value));
             CheckCrossKind();
         }
     } else if (IsKey(key, L"RefPoint")) {
-        RefPoint = value;
+        refPoint_ = value;
     } else if (IsKey(key, L"AsCavity")) {
-        AsCavity = value != 0;
-        if (AsCavity)
+        asCavity_ = value != 0;
+        if (asCavity_)
             DropBackEdgeMachining();
         else
             flags_ &= ~ElementFlags::ReverseSide;
     } else if (IsKey(key, L"Depth")) {
-        Depth = value;
+        depth_ = value;
     } else if (IsKey(key, L"Scale")) {
-        ScaleFactor = value / 100;
+        scaleFactor_ = value / 100;
     } else if (IsKey(key, L"Mirror")) {
-        Mirror = value != 0;
+        mirror_ = value != 0;
     } else if (IsKey(key, L"Tool")) {
         toolDiameter_ = value;
     } else if (IsKey(key, L"UseToolR4InnerR")) {
-        UseToolR4InnerR = value != 0;
+        useToolR4InnerR_ = value != 0;
     } else if (IsKey(key, L"InnerCornerR")) {
-        InnerCornerR = value;
+        innerCornerR_ = value;
     }
     return true;
 }

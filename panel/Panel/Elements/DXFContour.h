@@ -74,7 +74,7 @@ public:
     // finite or beyond 32 bits keeps the old scale.
     void Scale(double xFactor, double yFactor) override;
     // The cavity depth as a cavity; -1 (through) otherwise.
-    std::int32_t GetDepth() const override { return AsCavity ? Depth : -1; }
+    std::int32_t GetDepth() const override { return asCavity_ ? depth_ : -1; }
     bool CanEdgeMachining() const override { return true; }
     // The file's derived contour for the element's values (looked up, not
     // computed), file and entry marked as in use; null without either.
@@ -127,30 +127,49 @@ public:
 
     // The negated reference cross of the file; (0, 0) without file.
     Halvorn::Point<long, 3u> GetFileOriginOffset() const override;
-    const hvnFreeFormFile* GetRefFile() const override { return File; }
+    const hvnFreeFormFile* GetRefFile() const override { return file_; }
 
     // 2 for a cavity, 1 cut through.
-    std::int32_t GetKind() const { return AsCavity ? 2 : 1; }
+    std::int32_t GetKind() const { return asCavity_ ? 2 : 1; }
     // -1 while the inner corners follow the tool, else their radius.
-    std::int32_t GetCornerParameter() const { return UseToolR4InnerR ? -1 : InnerCornerR; }
+    std::int32_t GetCornerParameter() const { return useToolR4InnerR_ ? -1 : innerCornerR_; }
 
     static constexpr std::uint32_t SaveSize = 57;
     // The file reference of a contour without file.
     static constexpr std::int32_t NoFile = 2147483647;
 
-    hvnContour* File = nullptr;
-    std::int32_t RefPoint = RefPointKind::Centre;
-    // Per mille: 1000 is actual size.
-    std::int32_t ScaleFactor = 1000;
-    bool Mirror = false;
-    std::int32_t Depth = 1000;
-    bool AsCavity = false;
-    bool UseToolR4InnerR = true;
-    std::int32_t InnerCornerR = 1500;
+    // The contour file the shape comes from (null for none) and the kind of
+    // its point that lands on the reference point (RefPointKind); the
+    // caller runs Update.
+    hvnContour* GetFile() const { return file_; }
+    void SetFile(hvnContour* file) { file_ = file; }
+    std::int32_t GetRefPoint() const { return refPoint_; }
+    void SetRefPoint(std::int32_t kind) { refPoint_ = kind; }
+    // The scale per mille (1000 is actual size) and whether the file is
+    // mirrored in x; the caller runs Update.
+    std::int32_t GetScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(std::int32_t scale) { scaleFactor_ = scale; }
+    bool IsMirrored() const { return mirror_; }
+    void SetMirrored(bool mirrored) { mirror_ = mirrored; }
+    // Whether the shape is cleared as a cavity rather than cut through, and
+    // the cavity's depth (kept while cut through); the caller runs Update.
+    bool IsCavity() const { return asCavity_; }
+    std::int32_t GetCavityDepth() const { return depth_; }
+    void SetCavity(bool asCavity, std::int32_t depth)
+    {
+        asCavity_ = asCavity;
+        depth_ = depth;
+    }
+    // Whether the inner corners follow the tool's radius (Update then sets
+    // the radius to it), and the inner corners' radius.
+    bool IsInnerCornerOfTool() const { return useToolR4InnerR_; }
+    std::int32_t GetInnerCornerR() const { return innerCornerR_; }
+    void SetInnerCornerR(std::int32_t radius) { innerCornerR_ = radius; }
 
-    // Derived by Update.
-    Halvorn::Point<long, 3u> RefOffset;
-    std::int32_t ContourCount = 0;
+    // Derived by Update: the file's move by the reference point kind, and
+    // the file's contour count.
+    const Halvorn::Point<long, 3u>& GetContourOffset() const { return contourOffset_; }
+    std::int32_t GetContourCount() const { return contourCount_; }
 
 private:
     // The derived contour of the element's values, computed when asked and
@@ -160,6 +179,17 @@ private:
     std::int32_t FileReference() const;
     // Kind 15 falls back to the centre when the file has no cross.
     void CheckCrossKind();
+
+    hvnContour* file_ = nullptr;
+    std::int32_t refPoint_ = RefPointKind::Centre;
+    std::int32_t scaleFactor_ = 1000;
+    bool mirror_ = false;
+    std::int32_t depth_ = 1000;
+    bool asCavity_ = false;
+    bool useToolR4InnerR_ = true;
+    std::int32_t innerCornerR_ = 1500;
+    Halvorn::Point<long, 3u> contourOffset_;
+    std::int32_t contourCount_ = 0;
 };
 
 } // namespace Halvorn::PWCore

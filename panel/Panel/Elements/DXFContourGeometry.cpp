@@ -41,16 +41,16 @@ std::int32_t SmallerTurnedSide(const Element& element)
 
 DerivedContour* DXFContour::FindDerived(bool create) const
 {
-    if (!File)
+    if (!file_)
         return nullptr;
-    return File->FindCachedContour(create, toolDiameter_, GetKind(), ScaleFactor, GetCornerParameter());
+    return file_->FindCachedContour(create, toolDiameter_, GetKind(), scaleFactor_, GetCornerParameter());
 }
 
 DerivedContour* DXFContour::GetFileObject() const
 {
-    if (!File)
+    if (!file_)
         return nullptr;
-    File->InUse = true;
+    file_->InUse = true;
     DerivedContour* derived = FindDerived(false);
     if (derived)
         derived->InUse = true;
@@ -61,14 +61,14 @@ DXFContourEdgeKey DXFContour::GetEdgeCacheKey(std::int32_t width) const
 {
     if (!FindDerived(false))
         return {width, 0, 0, 0, 0, 0};
-    return {width, ScaleFactor, toolDiameter_, GetKind(), GetCornerParameter(), FileIdentity(File)};
+    return {width, scaleFactor_, toolDiameter_, GetKind(), GetCornerParameter(), FileIdentity(file_)};
 }
 
 Halvorn::Placement DXFContour::GetEdgeCacheDeformation() const
 {
-    const double s = ScaleFactor / 1000.0;
-    const double mx = Mirror ? -1.0 : 1.0;
-    return Linear(mx, 0.0, 0.0, 1.0, s * mx * RefOffset.x / 1000.0, s * RefOffset.y / 1000.0);
+    const double s = scaleFactor_ / 1000.0;
+    const double mx = mirror_ ? -1.0 : 1.0;
+    return Linear(mx, 0.0, 0.0, 1.0, s * mx * contourOffset_.x / 1000.0, s * contourOffset_.y / 1000.0);
 }
 
 std::vector<Halvorn::SurfaceUnion> DXFContour::GetOutline() const
@@ -83,16 +83,16 @@ std::vector<Halvorn::SurfaceUnion> DXFContour::GetOutline() const
 
 std::vector<Halvorn::SurfaceUnion> DXFContour::GetSurfaces(std::int32_t mode) const
 {
-    if (!File)
+    if (!file_)
         return {};
     std::vector<Halvorn::SurfaceUnion> result;
     if (mode == 0) {
         result = GetOutline();
     } else {
-        const double s = ScaleFactor / 1000.0;
+        const double s = scaleFactor_ / 1000.0;
         const Halvorn::Transformation scale = Linear(s, 0.0, 0.0, s);
-        for (const hvnContour::Layer& layer : File->Contours) {
-            if (AsCavity) {
+        for (const hvnContour::Layer& layer : file_->Contours) {
+            if (asCavity_) {
                 for (const Halvorn::SurfaceUnion& loop : layer)
                     result.push_back(Halvorn::TransformSurface(scale, loop));
             } else if (!layer.empty()) {
@@ -135,18 +135,18 @@ ElementDrawInfo DXFContour::GetTechnicalDrawInfo(std::int32_t side, std::int32_t
 
 MessageList DXFContour::DoValidate(const ToolTable&, bool commit)
 {
-    if (!File) {
+    if (!file_) {
         RaiseMessage(5);
         return EndValidation(commit);
     }
-    if (AsCavity) {
-        if (Depth <= 0)
+    if (asCavity_) {
+        if (depth_ <= 0)
             RaiseMessage(6);
         const std::shared_ptr<ElementPanel> panel = GetPanel();
-        if (panel && Depth > panel->GetThickness())
+        if (panel && depth_ > panel->GetThickness())
             RaiseMessage(7);
     }
-    if (!File->Contours.empty())
+    if (!file_->Contours.empty())
         if (const DerivedContour* derived = FindDerived(false); derived && derived->Surfaces.empty())
             RaiseMessage(8);
     return EndValidation(commit);

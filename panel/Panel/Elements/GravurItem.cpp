@@ -57,21 +57,21 @@ GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
         return;
     }
     TakeMillOrder();
-    Shape = GravurShape::Line;
+    shape_ = GravurShape::Line;
     toolDiameter_ = NewTool;
     angle_ = 0;
-    EngraveStyle = 0;
+    engraveStyle_ = 0;
     SetDefaultSize();
     autoTool_ = false;
-    LineWTool = true;
-    Fill = false;
+    lineWTool_ = true;
+    fill_ = false;
     const EngraveColors& colours = EngraveColors::Instance();
     const std::int32_t index = NewColourIndex(colours, GetPanel().get());
     if (index >= 0) {
         EngraveColor entry = colours[static_cast<std::size_t>(index)];
-        Color = entry.Nummer;
-        ColorValue = ColorWord(entry.Farbe);
-        ColorName = entry.Name.get();
+        color_ = entry.Nummer;
+        colorValue_ = ColorWord(entry.Farbe);
+        colorName_ = entry.Name.get();
     }
     engraveMode_ = EngraveAutomatic;
     Update();
@@ -90,60 +90,60 @@ bool GravurItem::CopyData(const Element& source)
     const auto* other = dynamic_cast<const GravurItem*>(&source);
     if (!other)
         return false;
-    Shape = other->Shape;
-    Height = other->Height;
-    Width = other->Width;
-    LineWidth = other->LineWidth;
-    CornerR = other->CornerR;
-    LineWTool = other->LineWTool;
-    Fill = other->Fill;
-    EngraveStyle = other->EngraveStyle;
+    shape_ = other->shape_;
+    height_ = other->height_;
+    width_ = other->width_;
+    lineWidth_ = other->lineWidth_;
+    cornerR_ = other->cornerR_;
+    lineWTool_ = other->lineWTool_;
+    fill_ = other->fill_;
+    engraveStyle_ = other->engraveStyle_;
     autoTool_ = other->autoTool_;
-    ColorName = other->ColorName;
-    Color = other->Color;
-    ColorValue = other->ColorValue;
+    colorName_ = other->colorName_;
+    color_ = other->color_;
+    colorValue_ = other->colorValue_;
     return true;
 }
 
 void GravurItem::SetDefaultSize()
 {
     const bool inch = unitSystem_ == UnitInch;
-    Width = Height = inch ? 10160 : 10000;
-    LineWidth = inch ? 381 : 400;
-    CornerR = 0;
+    width_ = height_ = inch ? 10160 : 10000;
+    lineWidth_ = inch ? 381 : 400;
+    cornerR_ = 0;
     if (GetPanel())
         SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
-    LineWidth = toolDiameter_;
+    lineWidth_ = toolDiameter_;
 }
 
 std::int32_t GravurItem::FindAutoTool(const ToolTable& tools) const
 {
     const std::int32_t depth = GetEffectiveDepth(*this);
-    const std::int32_t found = tools.FindTool(0, LineWidth, ToolKind::Cutter, depth);
+    const std::int32_t found = tools.FindTool(0, lineWidth_, ToolKind::Cutter, depth);
     if (found >= 0)
         return found;
-    return tools.FindTool(0, LineWidth, ToolKind::Engraver, depth);
+    return tools.FindTool(0, lineWidth_, ToolKind::Engraver, depth);
 }
 
 void GravurItem::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::uint8_t block[SaveSize] = {};
     PutAutoToolRecordHead(block);
-    block[13] = static_cast<std::uint8_t>(Shape);
-    PutLittleEndian<std::int32_t>(block + 14, Height);
-    PutLittleEndian<std::int32_t>(block + 18, Width);
-    PutLittleEndian<std::int32_t>(block + 22, LineWidth);
-    block[26] = LineWTool ? 1 : 0;
-    block[27] = Fill ? 1 : 0;
+    block[13] = static_cast<std::uint8_t>(shape_);
+    PutLittleEndian<std::int32_t>(block + 14, height_);
+    PutLittleEndian<std::int32_t>(block + 18, width_);
+    PutLittleEndian<std::int32_t>(block + 22, lineWidth_);
+    block[26] = lineWTool_ ? 1 : 0;
+    block[27] = fill_ ? 1 : 0;
     PutLittleEndian<std::int32_t>(block + 28, angle_);
     PutLittleEndian<std::int32_t>(block + 32, toolDiameter_);
-    PutLittleEndian<std::int16_t>(block + 36, static_cast<std::int16_t>(EngraveStyle));
-    PutLittleEndian<std::uint32_t>(block + 38, ColorValue & 0xFFFFFFu);
+    PutLittleEndian<std::int16_t>(block + 36, static_cast<std::int16_t>(engraveStyle_));
+    PutLittleEndian<std::uint32_t>(block + 38, colorValue_ & 0xFFFFFFu);
     if (writer.GetVersion() < WideColourVersion)
-        PutLittleEndian<std::int16_t>(block + 42, static_cast<std::int16_t>(Color));
-    PutLittleEndian<std::int32_t>(block + 44, CornerR);
+        PutLittleEndian<std::int16_t>(block + 42, static_cast<std::int16_t>(color_));
+    PutLittleEndian<std::int32_t>(block + 44, cornerR_);
     block[60] = static_cast<std::uint8_t>(engraveMode_);
-    PutLittleEndian<std::int32_t>(block + 64, Color);
+    PutLittleEndian<std::int32_t>(block + 64, color_);
     writer.Write(block, sizeof block);
 }
 
@@ -152,35 +152,35 @@ void GravurItem::DoLoad(TCodeRead& reader, std::uint8_t)
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
     GetAutoToolRecordHead(block);
-    Shape = static_cast<std::int8_t>(block[13]);
-    Height = GetLittleEndian<std::int32_t>(block + 14);
-    Width = GetLittleEndian<std::int32_t>(block + 18);
-    LineWidth = GetLittleEndian<std::int32_t>(block + 22);
-    LineWTool = block[26] != 0;
-    Fill = block[27] != 0;
+    shape_ = static_cast<std::int8_t>(block[13]);
+    height_ = GetLittleEndian<std::int32_t>(block + 14);
+    width_ = GetLittleEndian<std::int32_t>(block + 18);
+    lineWidth_ = GetLittleEndian<std::int32_t>(block + 22);
+    lineWTool_ = block[26] != 0;
+    fill_ = block[27] != 0;
     angle_ = GetLittleEndian<std::int32_t>(block + 28);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 32);
-    EngraveStyle = GetLittleEndian<std::int16_t>(block + 36);
-    CornerR = GetLittleEndian<std::int32_t>(block + 44);
+    engraveStyle_ = GetLittleEndian<std::int16_t>(block + 36);
+    cornerR_ = GetLittleEndian<std::int32_t>(block + 44);
     engraveMode_ = static_cast<std::int8_t>(block[60]);
     const std::int32_t version = reader.GetVersion();
     if (version <= OldStyleVersion) {
-        if (EngraveStyle == 0)
-            EngraveStyle = 3;
-        else if (EngraveStyle == 1)
-            EngraveStyle = 2;
+        if (engraveStyle_ == 0)
+            engraveStyle_ = 3;
+        else if (engraveStyle_ == 1)
+            engraveStyle_ = 2;
         if (toolDiameter_ <= 599)
-            EngraveStyle |= NarrowStyleBit;
+            engraveStyle_ |= NarrowStyleBit;
     }
-    Color = version >= WideColourVersion ? GetLittleEndian<std::int32_t>(block + 64)
-                                         : GetLittleEndian<std::int16_t>(block + 42);
+    color_ = version >= WideColourVersion ? GetLittleEndian<std::int32_t>(block + 64)
+                                          : GetLittleEndian<std::int16_t>(block + 42);
     ResolveColorValue();
     Update();
 }
 
 void GravurItem::ResolveColorValue()
 {
-    ColorValue = ColorWord(EngraveColors::GetRgb(Color));
+    colorValue_ = ColorWord(EngraveColors::GetRgb(color_));
 }
 
 const std::vector<wxString>* GravurItem::GetPropertyNames(bool exchangeOnly) const
@@ -194,26 +194,26 @@ std::optional<PropertyInfo> GravurItem::GetProperty(const wxString& key, bool in
     using namespace PropertyKind;
     std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
     const wxString unit = FormatInt(GetLengthUnit(*this));
-    const bool line = Shape == GravurShape::Line;
+    const bool line = shape_ == GravurShape::Line;
     bool readOnly = false;
     if (IsKey(key, L"Shape")) {
         static constexpr std::array<std::int32_t, 3> shapes{GravurShape::Line, GravurShape::Rectangle,
                                                             GravurShape::Ellipse};
-        info = MakeChoiceProperty(L"Shape", Shape, shapes, GetPropertyDisplayName(L"GravShape"), wxString());
+        info = MakeChoiceProperty(L"Shape", shape_, shapes, GetPropertyDisplayName(L"GravShape"), wxString());
     } else if (IsKey(key, L"Length")) {
-        info = PropertyInfo(L"Length", LengthValue, Width, unit, wxString());
+        info = PropertyInfo(L"Length", LengthValue, width_, unit, wxString());
         readOnly = !line;
     } else if (IsKey(key, L"Height")) {
-        info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
+        info = PropertyInfo(L"Height", LengthValue, height_, unit, wxString());
         readOnly = line;
     } else if (IsKey(key, L"Width")) {
-        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+        info = PropertyInfo(L"Width", LengthValue, width_, unit, wxString());
         readOnly = line;
     } else if (IsKey(key, L"CornerR")) {
-        info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
-        readOnly = Shape != GravurShape::Rectangle;
+        info = PropertyInfo(L"CornerR", LengthValue, cornerR_, unit, wxString());
+        readOnly = shape_ != GravurShape::Rectangle;
     } else if (IsKey(key, L"Fill")) {
-        info = PropertyInfo(L"Fill", Fill, wxString());
+        info = PropertyInfo(L"Fill", fill_, wxString());
         readOnly = line;
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
@@ -223,12 +223,12 @@ std::optional<PropertyInfo> GravurItem::GetProperty(const wxString& key, bool in
         info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
         readOnly = autoTool_;
     } else if (IsKey(key, L"Color")) {
-        info = MakeColorProperty(L"Color", EngraveColors::Instance(), Color);
+        info = MakeColorProperty(L"Color", EngraveColors::Instance(), color_);
     } else if (IsKey(key, L"LineWTool")) {
-        info = PropertyInfo(L"LineWTool", LineWTool, wxString());
+        info = PropertyInfo(L"LineWTool", lineWTool_, wxString());
     } else if (IsKey(key, L"LineWidth")) {
-        info = PropertyInfo(L"LineWidth", LengthValue, LineWidth, unit, wxString());
-        readOnly = LineWTool;
+        info = PropertyInfo(L"LineWidth", LengthValue, lineWidth_, unit, wxString());
+        readOnly = lineWTool_;
     } else if (info) {
         return info;
     }
@@ -241,53 +241,53 @@ bool GravurItem::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     if (IsKey(key, L"Shape")) {
-        Shape = value;
+        shape_ = value;
     } else if (IsKey(key, L"Length") || IsKey(key, L"Width")) {
-        Width = value;
+        width_ = value;
     } else if (IsKey(key, L"Height")) {
-        Height = value;
+        height_ = value;
     } else if (IsKey(key, L"Fill")) {
-        Fill = value != 0;
+        fill_ = value != 0;
     } else if (IsKey(key, L"CornerR")) {
-        CornerR = value;
+        cornerR_ = value;
     } else if (IsKey(key, L"Color")) {
-        Color = value;
+        color_ = value;
         // A number the template lacks is resolved as a loaded record does.
         ResolveColorValue();
     } else if (IsKey(key, L"AutoTool")) {
         autoTool_ = value != 0;
         if (autoTool_)
-            LineWTool = false;
+            lineWTool_ = false;
     } else if (IsKey(key, L"Tool")) {
         toolDiameter_ = value;
     } else if (IsKey(key, L"LineWTool")) {
-        LineWTool = value != 0;
-        if (LineWTool)
+        lineWTool_ = value != 0;
+        if (lineWTool_)
             autoTool_ = false;
     } else if (IsKey(key, L"LineWidth")) {
-        LineWidth = value;
+        lineWidth_ = value;
     }
     if (IsKey(key, L"ReverseSide") && value != 0)
         ShowHintMessage(ReverseSideHint, false, nullptr);
     ChoosePanelAutoTool(*this);
-    if (LineWTool)
-        LineWidth = toolDiameter_;
+    if (lineWTool_)
+        lineWidth_ = toolDiameter_;
     return true;
 }
 
 MessageList GravurItem::DoValidate(const ToolTable& tools, bool commit)
 {
-    const bool filledArea = Fill && Shape != GravurShape::Line;
-    if (LineWidth < toolDiameter_ && !filledArea && (flags_ & ElementFlags::HelpElement) == 0)
+    const bool filledArea = fill_ && shape_ != GravurShape::Line;
+    if (lineWidth_ < toolDiameter_ && !filledArea && (flags_ & ElementFlags::HelpElement) == 0)
         RaiseMessage(12);
-    if (Shape == GravurShape::Rectangle) {
-        if (2LL * CornerR > Height)
+    if (shape_ == GravurShape::Rectangle) {
+        if (2LL * cornerR_ > height_)
             RaiseMessage(13);
-        if (Width < 2LL * CornerR)
+        if (width_ < 2LL * cornerR_)
             RaiseMessage(14);
     }
-    if (filledArea && (static_cast<std::int64_t>(LineWidth) + Height < toolDiameter_ ||
-                       static_cast<std::int64_t>(LineWidth) + Width < toolDiameter_))
+    if (filledArea && (static_cast<std::int64_t>(lineWidth_) + height_ < toolDiameter_ ||
+                       static_cast<std::int64_t>(lineWidth_) + width_ < toolDiameter_))
         RaiseMessage(15);
     CheckPrinting(tools);
     return EndValidation(commit);

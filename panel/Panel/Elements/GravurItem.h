@@ -97,8 +97,8 @@ public:
     // The line with length and line width, the rectangle or ellipse with
     // width, height and line width.
     PriceLineText GetPriceLineText(std::int32_t panelThickness) const override;
-    bool UsesPureWhite() const override { return ColorValue == PureWhite; }
-    bool OnlyPureWhite() const override { return ColorValue == PureWhite; }
+    bool UsesPureWhite() const override { return colorValue_ == PureWhite; }
+    bool OnlyPureWhite() const override { return colorValue_ == PureWhite; }
 
     // The estimated tool path length in micrometres from the tool, the line
     // width, the size, the shape, the fill and the style (bit 4 selects the
@@ -108,17 +108,38 @@ public:
 
     static constexpr std::uint32_t SaveSize = 68;
 
-    std::int32_t Shape = GravurShape::Line;
-    std::int32_t Width = 10000;
-    std::int32_t Height = 10000;
-    std::int32_t LineWidth = 400;
-    bool LineWTool = true;
-    std::int32_t CornerR = 0;
-    bool Fill = false;
-    std::int32_t EngraveStyle = 0;
-    std::int32_t Color = 0;
-    std::uint32_t ColorValue = 0;
-    wxString ColorName;
+    // The figure (GravurShape), its width (a line's length) and height, and
+    // a rectangle's corner radius; the caller runs Update.
+    std::int32_t GetGravurShape() const { return shape_; }
+    void SetGravurShape(std::int32_t shape) { shape_ = shape; }
+    std::int32_t GetWidth() const { return width_; }
+    std::int32_t GetHeight() const { return height_; }
+    void SetSize(std::int32_t width, std::int32_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+    std::int32_t GetCornerR() const { return cornerR_; }
+    void SetCornerR(std::int32_t radius) { cornerR_ = radius; }
+    // The line's width, and whether it follows the tool's diameter.
+    std::int32_t GetLineWidth() const { return lineWidth_; }
+    void SetLineWidth(std::int32_t width) { lineWidth_ = width; }
+    bool IsLineWidthOfTool() const { return lineWTool_; }
+    void SetLineWidthOfTool(bool ofTool) { lineWTool_ = ofTool; }
+    // Whether the figure is filled, and the engraving style (bit 4 the
+    // narrow step).
+    bool IsFilled() const { return fill_; }
+    void SetFilled(bool filled) { fill_ = filled; }
+    std::int32_t GetEngraveStyle() const { return engraveStyle_; }
+    // The colour's number in the template, the colour word it stands for
+    // (resolved on loading and on the property "Color", else kept as set)
+    // and its name.
+    std::int32_t GetColor() const { return color_; }
+    void SetColor(std::int32_t number) { color_ = number; }
+    std::uint32_t GetColorValue() const { return colorValue_; }
+    void SetColorValue(std::uint32_t value) { colorValue_ = value; }
+    const wxString& GetColorName() const { return colorName_; }
+    void SetColorName(const wxString& name) { colorName_ = name; }
 
     // The estimated tool path length in micrometres, derived by Update.
     double GetPathLength() const { return pathLength_; }
@@ -127,6 +148,17 @@ private:
     // Resolves Color in the template as a loaded record does.
     void ResolveColorValue();
 
+    std::int32_t shape_ = GravurShape::Line;
+    std::int32_t width_ = 10000;
+    std::int32_t height_ = 10000;
+    std::int32_t lineWidth_ = 400;
+    bool lineWTool_ = true;
+    std::int32_t cornerR_ = 0;
+    bool fill_ = false;
+    std::int32_t engraveStyle_ = 0;
+    std::int32_t color_ = 0;
+    std::uint32_t colorValue_ = 0;
+    wxString colorName_;
     double pathLength_ = 0;
 };
 

@@ -103,28 +103,28 @@ double GravurItem::EstimatePathLength(std::int32_t tool, std::int32_t lineWidth,
 void GravurItem::Update()
 {
     Element::Update();
-    pathLength_ = EstimatePathLength(toolDiameter_, LineWidth, Width, Height, Shape, Fill, EngraveStyle);
+    pathLength_ = EstimatePathLength(toolDiameter_, lineWidth_, width_, height_, shape_, fill_, engraveStyle_);
     UpdateForMaterial(false);
 }
 
 std::vector<Halvorn::SurfaceUnion> GravurItem::GetSurfaces() const
 {
-    const std::int32_t w = Width == 0 ? 2 : std::abs(Width);
-    const std::int32_t h = Height == 0 ? 2 : std::abs(Height);
-    const std::int32_t l = LineWidth;
+    const std::int32_t w = width_ == 0 ? 2 : std::abs(width_);
+    const std::int32_t h = height_ == 0 ? 2 : std::abs(height_);
+    const std::int32_t l = lineWidth_;
     const std::int32_t t = toolDiameter_;
-    switch (Shape) {
+    switch (shape_) {
     case GravurShape::Rectangle: {
-        if (Fill) {
+        if (fill_) {
             const double x = (static_cast<double>(w) + l) / 2000.0;
             const double y = (static_cast<double>(h) + l) / 2000.0;
-            const double radius = std::max(CornerR + t / 2, t / 2) / 1000.0;
+            const double radius = std::max(cornerR_ + t / 2, t / 2) / 1000.0;
             return {
                 Halvorn::BoundedSurface(Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-x, -y}, {x, y}, radius)))};
         }
         const double x = w / 2000.0;
         const double y = h / 2000.0;
-        return {Track(Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-x, -y}, {x, y}, CornerR / 1000.0)), l)};
+        return {Track(Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-x, -y}, {x, y}, cornerR_ / 1000.0)), l)};
     }
     case GravurShape::Ellipse: {
         const double r = (w / 2) / 1000.0;
@@ -133,7 +133,7 @@ std::vector<Halvorn::SurfaceUnion> GravurItem::GetSurfaces() const
             Halvorn::Path::SeqCircle({0.0, 0.0}, Halvorn::Point<double, 0u>(-r, 0.0), Halvorn::Direction::Positive));
         const Halvorn::Transformation squeeze(
             Halvorn::DeformationInfo(1e-10, 0.0, 1.0, static_cast<double>(h) / w, 0.0), {0.0, 0.0});
-        if (Fill) {
+        if (fill_) {
             const Halvorn::MonoSurfaceVar squeezed =
                 Halvorn::TransformMonoSurface(squeeze, Halvorn::MonoSurfaceVar(Halvorn::BoundedSurface(circle)));
             std::vector<Halvorn::SurfaceUnion> grown = Halvorn::OffsetSurfaces(
@@ -158,7 +158,7 @@ std::vector<Halvorn::SurfaceUnion> GravurItem::GetSurfaces() const
 
 ElementDecoration GravurItem::GetDecoration() const
 {
-    const std::vector<std::uint64_t> own{ColorValue};
+    const std::vector<std::uint64_t> own{colorValue_};
     if (engraveMode_ == EngravePrint)
         return own;
     if (flags_ & ElementFlags::DefaultEngraveColors)
@@ -171,9 +171,9 @@ ElementDecoration GravurItem::GetDecoration() const
 
 std::unique_ptr<std::vector<hvnNodeElement>> GravurItem::GetNodes() const
 {
-    if (Shape != GravurShape::Line)
+    if (shape_ != GravurShape::Line)
         return nullptr;
-    const double a = Width / 2;
+    const double a = width_ / 2;
     const double theta = angle_ / 1000.0 * std::numbers::pi / 180.0;
     const long dx = static_cast<long>(std::trunc(a * std::cos(theta)));
     const long dy = static_cast<long>(std::trunc(a * std::sin(theta)));
@@ -189,13 +189,13 @@ std::unique_ptr<std::vector<hvnNodeElement>> GravurItem::GetNodes() const
 
 void GravurItem::MoveNode(const Position& point, const hvnNodeElement& node)
 {
-    if (Shape != GravurShape::Line)
+    if (shape_ != GravurShape::Line)
         return;
     const Position& anchor = node.Anchor;
     const double ux = static_cast<double>(anchor.x) - point.x;
     const double uy = static_cast<double>(anchor.y) - point.y;
     if (const auto length = Fitting(std::hypot(ux, uy)))
-        Width = *length;
+        width_ = *length;
     std::int32_t angle = 0;
     if (ux != 0.0 || uy != 0.0) {
         double radians = std::atan2(uy, ux);
@@ -211,18 +211,18 @@ void GravurItem::MoveNode(const Position& point, const hvnNodeElement& node)
 
 bool GravurItem::IsFreelyScalable() const
 {
-    return angle_ % QuarterTurn == 0 || Shape == GravurShape::Line;
+    return angle_ % QuarterTurn == 0 || shape_ == GravurShape::Line;
 }
 
 void GravurItem::Scale(double xFactor, double yFactor)
 {
-    if (Shape == GravurShape::Line) {
+    if (shape_ == GravurShape::Line) {
         const double dx = std::fabs(static_cast<double>(turnedMax_.x) - turnedMin_.x) * xFactor;
         const double dy = std::fabs(static_cast<double>(turnedMax_.y) - turnedMin_.y) * yFactor;
         const auto length = Fitting(std::hypot(dx, dy));
         if (!length)
             return;
-        Width = *length;
+        width_ = *length;
         std::int64_t alpha = Rnd(std::atan2(dy, dx) * 180000.0 / std::numbers::pi);
         const std::int32_t phi = angle_;
         const std::int64_t q = phi / QuarterTurn;
@@ -240,11 +240,11 @@ void GravurItem::Scale(double xFactor, double yFactor)
         std::swap(fx, fy);
     // The outer size scales; the line width stays.
     const auto scaled = [this](std::int32_t side, double factor) {
-        const auto outer = Fitting((static_cast<double>(side) + LineWidth) * factor);
-        return outer ? Fitting(static_cast<double>(*outer) - LineWidth).value_or(side) : side;
+        const auto outer = Fitting((static_cast<double>(side) + lineWidth_) * factor);
+        return outer ? Fitting(static_cast<double>(*outer) - lineWidth_).value_or(side) : side;
     };
-    Width = scaled(Width, fx);
-    Height = scaled(Height, fy);
+    width_ = scaled(width_, fx);
+    height_ = scaled(height_, fy);
 }
 
 void GravurItem::MirrorX()

@@ -14,8 +14,8 @@ std::optional<double> GravurItem::MillingPrice(MillingPricing& pricing) const
         return 0.0;
     }
     const double p = pricing.EngravePrice(static_cast<std::int32_t>(pathLength_), GetSize(), GetToolDiameter(),
-                                          IsEngravingFilled(*this, Color));
-    pricing.AddUsedColour(Color);
+                                          IsEngravingFilled(*this, color_));
+    pricing.AddUsedColour(color_);
     return p;
 }
 
@@ -28,12 +28,12 @@ PriceLineText GravurItem::GetPriceLineText(std::int32_t panelThickness) const
 {
     const LengthUnit unit = PriceLineUnit(*this);
     const auto length = [unit](std::int32_t value) { return FormatLength(unit, value, true); };
-    if (Shape == GravurShape::Line)
+    if (shape_ == GravurShape::Line)
         return {wxGetTranslation(L"Grav.-Linie"),
-                wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"), length(Width), length(LineWidth))};
-    return {Shape == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.") : wxGetTranslation(L"Grav.-Kreis"),
-            wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(Width), length(Height),
-                             length(LineWidth))};
+                wxString::Format(wxGetTranslation(L"Länge: %s / Linenbreite: %s"), length(width_), length(lineWidth_))};
+    return {shape_ == GravurShape::Rectangle ? wxGetTranslation(L"Grav.-Recht.") : wxGetTranslation(L"Grav.-Kreis"),
+            wxString::Format(wxGetTranslation(L"%s x %s / Linenbreite: %s"), length(width_), length(height_),
+                             length(lineWidth_))};
 }
 
 } // namespace Halvorn::PWCore

@@ -33,14 +33,12 @@ Group* AsGroup(const Element& element)
 
 void CollectLeaves(const Group& group, std::vector<Element*>& out)
 {
-    for (const GroupEntry* entry = group.GetFirstEntry(); entry; entry = entry->next.get()) {
-        if (!entry->member)
-            continue;
-        if (const Group* inner = AsGroup(*entry->member))
+    group.ForEachDirectMember([&](Element& member) {
+        if (const Group* inner = AsGroup(member))
             CollectLeaves(*inner, out);
         else
-            out.push_back(entry->member.get());
-    }
+            out.push_back(&member);
+    });
 }
 
 } // namespace
@@ -113,7 +111,7 @@ void Group::SetMembers(std::vector<std::unique_ptr<Element>> elements)
     Update();
 }
 
-GroupEntry* Group::AddMember(std::unique_ptr<Element> element)
+Element* Group::AddMember(std::unique_ptr<Element> element)
 {
     // A member the panel still lists, lent to a passing group, keeps the
     // group it lies in.
@@ -128,10 +126,10 @@ GroupEntry* Group::AddMember(std::unique_ptr<Element> element)
         first_ = std::move(entry);
     last_ = added;
     ++count_;
-    return added;
+    return added->member.get();
 }
 
-GroupEntry* Group::InsertMember(std::unique_ptr<Element> element, std::size_t place)
+Element* Group::InsertMember(std::unique_ptr<Element> element, std::size_t place)
 {
     if (place >= static_cast<std::size_t>(count_))
         return AddMember(std::move(element));
@@ -150,7 +148,7 @@ GroupEntry* Group::InsertMember(std::unique_ptr<Element> element, std::size_t pl
     ++count_;
     if (place <= records_.size() && inserted->member)
         records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(place), RecordOf(*inserted->member));
-    return inserted;
+    return inserted->member.get();
 }
 
 std::unique_ptr<Element> Group::RemoveMember(const Element* element)
@@ -255,6 +253,21 @@ void Group::AddToPrice(GroupPriceSink& prices) const
 {
     for (Element* leaf : GetLeafMembers())
         prices.AddElement(*leaf);
+}
+
+Element* Group::GetMember(std::int32_t number) const
+{
+    const GroupEntry* entry = GetMemberPosition(number).second;
+    return entry ? entry->member.get() : nullptr;
+}
+
+std::int32_t Group::GetMemberNumber(const Element* element) const
+{
+    std::int32_t number = 0;
+    for (const GroupEntry* entry = first_.get(); entry; entry = entry->next.get(), ++number)
+        if (entry->member.get() == element)
+            return number;
+    return -1;
 }
 
 std::pair<Element::Position, GroupEntry*> Group::GetMemberPosition(std::int32_t number) const
@@ -481,9 +494,7 @@ std::vector<Element*> ExpandGroups(const std::vector<Element*>& elements)
     for (Element* element : elements) {
         if (const auto* group = dynamic_cast<const Group*>(element)) {
             std::vector<Element*> members;
-            for (const GroupEntry* entry = group->GetFirstEntry(); entry; entry = entry->next.get())
-                if (entry->member)
-                    members.push_back(entry->member.get());
+            group->ForEachDirectMember([&](Element& member) { members.push_back(&member); });
             const std::vector<Element*> inner = ExpandGroups(members);
             expanded.insert(expanded.end(), inner.begin(), inner.end());
         } else {

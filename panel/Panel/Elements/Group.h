@@ -70,13 +70,13 @@ public:
     // elements' flags (0 when the top bit is set or there are none); then
     // the reference point is recomputed and the group updated.
     void SetMembers(std::vector<std::unique_ptr<Element>> elements);
-    // Appends the element; no Update.
-    GroupEntry* AddMember(std::unique_ptr<Element> element);
+    // Appends the element and gives it back; no Update.
+    Element* AddMember(std::unique_ptr<Element> element);
     // Puts the element into the list at the place counted from 0 (appended
     // at or beyond the end, as AddMember), with its member record at the
     // same place when the records reach it, so that the members after it
-    // keep theirs; no Update.
-    GroupEntry* InsertMember(std::unique_ptr<Element> element, std::size_t place);
+    // keep theirs; gives it back; no Update.
+    Element* InsertMember(std::unique_ptr<Element> element, std::size_t place);
     // Takes the element out of this group's own list, and its member record
     // with it, and hands it back; null when it is not a direct member.
     std::unique_ptr<Element> RemoveMember(const Element* element);
@@ -102,13 +102,14 @@ public:
     // None: a group has no line of its own, its members are priced one by
     // one (AddToPrice).
     std::optional<double> MillingPrice(MillingPricing& pricing) const override { return std::nullopt; }
-    // The reference point of the member with the 0-based number and its
-    // entry; the origin and null beyond the list.
-    std::pair<Position, GroupEntry*> GetMemberPosition(std::int32_t number) const;
+    // The direct member with the 0-based number in the list; null beyond
+    // it.
+    Element* GetMember(std::int32_t number) const;
+    // The 0-based number of the direct member in the list; -1 when the
+    // element is not one.
+    std::int32_t GetMemberNumber(const Element* element) const;
     // Adds the offset to every member record.
     void ShiftRecords(const Position& offset);
-    // Unlinks and frees the entry and destroys its member.
-    void RemoveEntry(GroupEntry* entry);
     // Changes the reverse-side flag of every member, nested groups
     // included: mode 1 sets it on members that may go on the reverse side
     // unless they are marked to stay (0x80) and do not carry it yet, and
@@ -157,7 +158,6 @@ public:
         return all;
     }
 
-    const GroupEntry* GetFirstEntry() const { return first_.get(); }
     std::int32_t GetMemberCount() const { return count_; }
     std::int32_t GetReferenceKind() const { return refKind_; }
     std::int32_t GetReferenceNumber() const { return refNumber_; }
@@ -203,6 +203,11 @@ public:
     void ResetMessages() override;
 
 private:
+    // The reference point of the member with the 0-based number and its
+    // entry; the origin and null beyond the list.
+    std::pair<Position, GroupEntry*> GetMemberPosition(std::int32_t number) const;
+    // Unlinks and frees the entry and destroys its member.
+    void RemoveEntry(GroupEntry* entry);
     // Whether there is a record for every entry and the count is theirs.
     bool RecordsComplete() const;
     // Whether that holds for this group and every group around it on its

@@ -70,9 +70,9 @@ HPGLGravur::~HPGLGravur() = default;
 
 std::int32_t HPGLGravur::UsedPenCount() const
 {
-    if (!File)
+    if (!file_)
         return 0;
-    return std::min(File->PenCount(), static_cast<std::int32_t>(Pens.size()));
+    return std::min(file_->PenCount(), static_cast<std::int32_t>(pens_.size()));
 }
 
 bool HPGLGravur::CopyData(const Element& source)
@@ -82,30 +82,30 @@ bool HPGLGravur::CopyData(const Element& source)
     const auto* other = dynamic_cast<const HPGLGravur*>(&source);
     if (!other)
         return false;
-    RefPoint = other->RefPoint;
-    RefPen = other->RefPen;
-    EngraveRefCross = other->EngraveRefCross;
-    ScaleFactor = other->ScaleFactor;
-    File = other->File;
-    Mirror = other->Mirror;
-    Pens = other->Pens;
+    refPoint_ = other->refPoint_;
+    refPen_ = other->refPen_;
+    engraveRefCross_ = other->engraveRefCross_;
+    scaleFactor_ = other->scaleFactor_;
+    file_ = other->file_;
+    mirror_ = other->mirror_;
+    pens_ = other->pens_;
     cache_->MarkDirty();
     return true;
 }
 
 std::uint32_t HPGLGravur::DoGetSaveSize(std::uint8_t) const
 {
-    return HeadSize + PenSize * static_cast<std::uint32_t>(Pens.size());
+    return HeadSize + PenSize * static_cast<std::uint32_t>(pens_.size());
 }
 
 void HPGLGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::int32_t reference = NoFile;
-    if (File) {
+    if (file_) {
         const std::shared_ptr<ElementPanel> panel = GetPanel();
-        const std::int32_t index = panel ? panel->GetHPGLFiles().IndexOf(File) : -1;
-        if (File->SaveNumber != 0)
-            reference = File->SaveNumber;
+        const std::int32_t index = panel ? panel->GetHPGLFiles().IndexOf(file_) : -1;
+        if (file_->SaveNumber != 0)
+            reference = file_->SaveNumber;
         else if (index >= 0)
             reference = -index;
     }
@@ -114,26 +114,26 @@ void HPGLGravur::DoSave(TCodeWrite& writer, std::uint8_t) const
     PutLittleEndian<std::int32_t>(head + 4, static_cast<std::int32_t>(position_.y));
     PutLittleEndian<std::int32_t>(head + 8, flags_);
     head[12] = static_cast<std::uint8_t>(unitSystem_);
-    head[13] = static_cast<std::uint8_t>(RefPoint);
-    PutLittleEndian<std::int32_t>(head + 14, static_cast<std::int32_t>(RefOffset.x));
-    PutLittleEndian<std::int32_t>(head + 18, static_cast<std::int32_t>(RefOffset.y));
+    head[13] = static_cast<std::uint8_t>(refPoint_);
+    PutLittleEndian<std::int32_t>(head + 14, static_cast<std::int32_t>(fileOffset_.x));
+    PutLittleEndian<std::int32_t>(head + 18, static_cast<std::int32_t>(fileOffset_.y));
     PutLittleEndian<std::int32_t>(head + 22, static_cast<std::int32_t>(size_.x));
     PutLittleEndian<std::int32_t>(head + 26, static_cast<std::int32_t>(size_.y));
     PutLittleEndian<std::int32_t>(head + 30, static_cast<std::int32_t>(refOffset_.x));
     PutLittleEndian<std::int32_t>(head + 34, static_cast<std::int32_t>(refOffset_.y));
     PutLittleEndian<std::int32_t>(head + 38, angle_);
-    PutLittleEndian<std::int32_t>(head + 42, ScaleFactor);
+    PutLittleEndian<std::int32_t>(head + 42, scaleFactor_);
     PutLittleEndian<std::int32_t>(head + 46, reference);
-    PutLittleEndian<std::int16_t>(head + 50, static_cast<std::int16_t>(Pens.size()));
+    PutLittleEndian<std::int16_t>(head + 50, static_cast<std::int16_t>(pens_.size()));
     // The whole 16 bits: a reference pen that does not fit is written as none.
     const bool fits =
-        RefPen >= std::numeric_limits<std::int16_t>::min() && RefPen <= std::numeric_limits<std::int16_t>::max();
-    PutLittleEndian<std::int16_t>(head + 52, static_cast<std::int16_t>(fits ? RefPen : -1));
-    head[54] = EngraveRefCross ? 1 : 0;
-    head[55] = Mirror ? 1 : 0;
+        refPen_ >= std::numeric_limits<std::int16_t>::min() && refPen_ <= std::numeric_limits<std::int16_t>::max();
+    PutLittleEndian<std::int16_t>(head + 52, static_cast<std::int16_t>(fits ? refPen_ : -1));
+    head[54] = engraveRefCross_ ? 1 : 0;
+    head[55] = mirror_ ? 1 : 0;
     head[56] = static_cast<std::uint8_t>(engraveMode_);
     writer.Write(head, sizeof head);
-    for (const HPGLPenSetting& pen : Pens) {
+    for (const HPGLPenSetting& pen : pens_) {
         std::uint8_t block[PenSize] = {};
         PutLittleEndian<std::uint32_t>(block + 0, pen.Rgb & 0xFFFFFFu);
         PutLittleEndian<std::int32_t>(block + 4, pen.ColorNumber);
@@ -150,27 +150,27 @@ void HPGLGravur::DoLoad(TCodeRead& reader, std::uint8_t)
     position_ = Position(GetLittleEndian<std::int32_t>(head + 0), GetLittleEndian<std::int32_t>(head + 4));
     flags_ = GetLittleEndian<std::int32_t>(head + 8);
     unitSystem_ = static_cast<std::int8_t>(head[12]);
-    RefPoint = static_cast<std::int8_t>(head[13]);
-    if (RefPoint == -1)
-        RefPoint = RefPointKind::FileOrigin;
+    refPoint_ = static_cast<std::int8_t>(head[13]);
+    if (refPoint_ == -1)
+        refPoint_ = RefPointKind::FileOrigin;
     angle_ = GetLittleEndian<std::int32_t>(head + 38);
-    ScaleFactor = GetLittleEndian<std::int32_t>(head + 42);
+    scaleFactor_ = GetLittleEndian<std::int32_t>(head + 42);
     const std::int32_t reference = GetLittleEndian<std::int32_t>(head + 46);
     const std::int16_t count = GetLittleEndian<std::int16_t>(head + 50);
-    RefPen = GetLittleEndian<std::int16_t>(head + 52);
-    EngraveRefCross = head[54] != 0;
-    Mirror = head[55] != 0;
+    refPen_ = GetLittleEndian<std::int16_t>(head + 52);
+    engraveRefCross_ = head[54] != 0;
+    mirror_ = head[55] != 0;
     engraveMode_ = static_cast<std::int8_t>(head[56]);
 
-    File = nullptr;
+    file_ = nullptr;
     if (const std::shared_ptr<ElementPanel> panel = GetPanel())
-        File = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().FindByReference(reference));
+        file_ = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().FindByReference(reference));
 
     if (count < 0)
         throw TLoadError(10);
     const std::int32_t version = reader.GetVersion();
-    Pens.assign(static_cast<std::size_t>(count), HPGLPenSetting{0, 0, 0, 0});
-    for (HPGLPenSetting& pen : Pens) {
+    pens_.assign(static_cast<std::size_t>(count), HPGLPenSetting{0, 0, 0, 0});
+    for (HPGLPenSetting& pen : pens_) {
         std::uint8_t block[PenSize];
         ReadExactly(reader, block, sizeof block);
         pen.ColorNumber = version >= WideColourVersion ? GetLittleEndian<std::int32_t>(block + 4)
@@ -193,28 +193,28 @@ void HPGLGravur::DoLoad(TCodeRead& reader, std::uint8_t)
 
 void HPGLGravur::MirrorX()
 {
-    Mirror = !Mirror;
+    mirror_ = !mirror_;
     SetAngle(360000 - GetAngle());
     cache_->MarkDirty();
 }
 
 void HPGLGravur::Scale(double xFactor, double yFactor)
 {
-    const double scaled = std::round(ScaleFactor * (xFactor + yFactor) / 2.0);
+    const double scaled = std::round(scaleFactor_ * (xFactor + yFactor) / 2.0);
     if (std::isfinite(scaled) && scaled >= std::numeric_limits<std::int32_t>::min() &&
         scaled <= std::numeric_limits<std::int32_t>::max())
-        ScaleFactor = static_cast<std::int32_t>(scaled);
+        scaleFactor_ = static_cast<std::int32_t>(scaled);
     cache_->MarkDirty();
 }
 
 bool HPGLGravur::PenHasCross(std::int32_t index) const
 {
-    return File && index >= 0 && index < File->PenCount() && File->Pens[static_cast<std::size_t>(index)]->HasCross;
+    return file_ && index >= 0 && index < file_->PenCount() && file_->Pens[static_cast<std::size_t>(index)]->HasCross;
 }
 
 std::int32_t HPGLGravur::FirstCrossPen(std::int32_t limit) const
 {
-    for (std::int32_t i = 0; File && i < std::min(limit, File->PenCount()); ++i)
+    for (std::int32_t i = 0; file_ && i < std::min(limit, file_->PenCount()); ++i)
         if (PenHasCross(i))
             return i;
     return -1;
@@ -224,7 +224,7 @@ void HPGLGravur::RebuildPropertyNames()
 {
     penNameTexts_.clear();
     for (std::int32_t i = 0; i < UsedPenCount(); ++i) {
-        const std::int32_t number = File->Pens[static_cast<std::size_t>(i)]->Number;
+        const std::int32_t number = file_->Pens[static_cast<std::size_t>(i)]->Number;
         penNameTexts_.push_back(wxString::Format(L"$Pen%d/Tool", number).ToStdWstring());
         penNameTexts_.push_back(wxString::Format(L"$Pen%d/Color", number).ToStdWstring());
     }
@@ -236,38 +236,38 @@ void HPGLGravur::RebuildPropertyNames()
 
 void HPGLGravur::Update()
 {
-    if (!File) {
+    if (!file_) {
         size_ = Position(0, 0);
         penNumbers_ = L"invalid";
         RebuildPropertyNames();
         return;
     }
     const std::int32_t used = UsedPenCount();
-    RefPenValid = RefPen < used && PenHasCross(RefPen);
-    if (!RefPenValid && RefPoint == RefPointKind::ClassSpecific) {
+    refPenValid_ = refPen_ < used && PenHasCross(refPen_);
+    if (!refPenValid_ && refPoint_ == RefPointKind::ClassSpecific) {
         const std::int32_t first = FirstCrossPen(used);
         if (first >= 0) {
-            RefPen = first;
-            RefPenValid = true;
+            refPen_ = first;
+            refPenValid_ = true;
         }
     }
     for (std::int32_t i = 0; i < used; ++i) {
-        HPGLPenSetting& pen = Pens[static_cast<std::size_t>(i)];
+        HPGLPenSetting& pen = pens_[static_cast<std::size_t>(i)];
         pen.Mode = pen.ToolWidth >= HalfToolKindLimit ? 1 : 5;
     }
     wxString numbers;
-    for (const std::unique_ptr<HpglPen>& pen : File->Pens)
+    for (const std::unique_ptr<HpglPen>& pen : file_->Pens)
         numbers << pen->Number << L"\n";
     if (numbers != penNumbers_) {
         penNumbers_ = numbers;
         RebuildPropertyNames();
     }
-    if (File->BoundsMin.x > File->BoundsMax.x) {
+    if (file_->BoundsMin.x > file_->BoundsMax.x) {
         size_ = Position(1000, 1000);
         refOffset_ = Position(500, 500);
         return;
     }
-    RefOffset = GetFileRefOffset(*this, RefPoint);
+    fileOffset_ = GetFileRefOffset(*this, refPoint_);
     UpdateForMaterial(false);
     Element::Update();
 }
@@ -276,23 +276,23 @@ Halvorn::Point<long, 3u> HPGLGravur::GetFileOriginOffset() const
 {
     // A reference pen past the file's pens (or a file without pens) has no
     // cross to read.
-    if (!File || File->PenCount() == 0 || RefPen >= File->PenCount())
+    if (!file_ || file_->PenCount() == 0 || refPen_ >= file_->PenCount())
         return {0, 0};
-    const Halvorn::Point<long, 3u> cross = File->GetPen(RefPen).CrossPoint;
+    const Halvorn::Point<long, 3u> cross = file_->GetPen(refPen_).CrossPoint;
     return {-cross.x, -cross.y};
 }
 
 THPGLFile* HPGLGravur::GetFileObject() const
 {
-    if (File)
-        File->InUse = true;
-    return File;
+    if (file_)
+        file_->InUse = true;
+    return file_;
 }
 
 void HPGLGravur::ForgetFile(const hvnFreeFormFile& file)
 {
-    if (File == &file)
-        File = nullptr;
+    if (file_ == &file)
+        file_ = nullptr;
 }
 
 wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*, const wxString& startFolder)
@@ -303,8 +303,8 @@ wxString HPGLGravur::GetFileName(const wxString& key, wxWindow*, const wxString&
     auto* file = dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().AskAndLoad(startFolder, false));
     if (!file)
         return wxString();
-    File = file;
-    Pens = file->PenSettings;
+    file_ = file;
+    pens_ = file->PenSettings;
     Update();
     cache_->MarkDirty();
     return file->Name;
@@ -330,10 +330,11 @@ std::int32_t HPGLGravur::PenOfKey(const wxString& key, wxString& subKey) const
     if (!key.Mid(3, static_cast<std::size_t>(slash) - 3).ToLong(&number))
         return -1;
     subKey = key.Mid(static_cast<std::size_t>(slash) + 1);
-    if (!File || number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+    if (!file_ || number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
         return -1;
-    const std::int32_t index = File->FindPenIndex(static_cast<std::int32_t>(number));
-    return index < static_cast<std::int32_t>(Pens.size()) ? index : -1;
+    const std::int32_t index = file_->FindPenIndex(static_cast<std::int32_t>(number));
+    return index < static_cast<std::int32_t>(pens_.size()) ? index : -1;
 }
 
 std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool includeReadOnly) const
@@ -345,7 +346,7 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
     wxString subKey;
     const std::int32_t pen = PenOfKey(key, subKey);
     if (IsKey(key, L"File")) {
-        const std::int32_t index = panel && File ? panel->GetHPGLFiles().IndexOf(File) : -1;
+        const std::int32_t index = panel && file_ ? panel->GetHPGLFiles().IndexOf(file_) : -1;
         info = PropertyInfo(L"File", IndexChoice, index, panel ? panel->GetHPGLFiles().GetNameList() : wxString(),
                             wxString());
     } else if (IsKey(key, L"RefPoint")) {
@@ -353,53 +354,53 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
         // The cross is offered only with a pen that has one: the values
         // and the labels stay in step.
         std::span<const std::int32_t> values(RefPointValues);
-        if (FirstCrossPen(File ? File->PenCount() : 0) >= 0)
+        if (FirstCrossPen(file_ ? file_->PenCount() : 0) >= 0)
             labels += "\n" + wxGetTranslation(L"Kreuz in Grafik");
         else
             values = values.first(values.size() - 1);
-        info = MakeChoiceProperty(L"RefPoint", RefPoint, values, labels, wxString());
+        info = MakeChoiceProperty(L"RefPoint", refPoint_, values, labels, wxString());
     } else if (IsKey(key, L"RefPen")) {
         std::vector<std::int32_t> values;
         wxString labels;
-        for (std::int32_t i = 0; File && i < File->PenCount(); ++i) {
+        for (std::int32_t i = 0; file_ && i < file_->PenCount(); ++i) {
             if (!PenHasCross(i))
                 continue;
             if (!values.empty())
                 labels += "\n";
-            labels += wxString::Format(wxGetTranslation(L"Stift %d"), File->Pens[static_cast<std::size_t>(i)]->Number);
+            labels += wxString::Format(wxGetTranslation(L"Stift %d"), file_->Pens[static_cast<std::size_t>(i)]->Number);
             values.push_back(i);
         }
-        info = MakeMapChoiceProperty(L"RefPen", RefPenValid ? RefPen : -1, values, labels, wxString());
+        info = MakeMapChoiceProperty(L"RefPen", refPenValid_ ? refPen_ : -1, values, labels, wxString());
     } else if (IsKey(key, L"EngraveRefCross")) {
-        info = PropertyInfo(L"EngraveRefCross", EngraveRefCross, wxString());
-        readOnly = RefPoint != RefPointKind::ClassSpecific;
+        info = PropertyInfo(L"EngraveRefCross", engraveRefCross_, wxString());
+        readOnly = refPoint_ != RefPointKind::ClassSpecific;
     } else if (IsKey(key, L"Scale")) {
-        info = PropertyInfo(L"Scale", Thousandths, ScaleFactor * 100, L"%", wxString());
+        info = PropertyInfo(L"Scale", Thousandths, scaleFactor_ * 100, L"%", wxString());
     } else if (IsKey(key, L"Mirror")) {
-        info = PropertyInfo(L"Mirror", Mirror, wxString());
+        info = PropertyInfo(L"Mirror", mirror_, wxString());
     } else if (IsKey(key, L"PenList")) {
         wxString list;
-        for (std::int32_t i = 0; File && i < File->PenCount(); ++i) {
+        for (std::int32_t i = 0; file_ && i < file_->PenCount(); ++i) {
             if (i > 0)
                 list += "\n";
-            list += wxString::Format(L"Pen%d", File->Pens[static_cast<std::size_t>(i)]->Number);
+            list += wxString::Format(L"Pen%d", file_->Pens[static_cast<std::size_t>(i)]->Number);
         }
         info = PropertyInfo(L"PenList", IndexChoice, 0, list, wxString());
         readOnly = true;
     } else if (IsKey(key, L"MillAfterwards")) {
         info = PropertyInfo(L"MillAfterwards", (flags_ & ElementFlags::MillAfterwards) != 0, wxString());
         std::int32_t finest = std::numeric_limits<std::int32_t>::max();
-        for (const HPGLPenSetting& setting : Pens)
+        for (const HPGLPenSetting& setting : pens_)
             finest = std::min(finest, setting.ToolWidth);
         readOnly = !panel || !panel->HasMaterialCoating() ||
-                   (panel->IsMaterialCoated() && !Pens.empty() && finest <= FineTool);
+                   (panel->IsMaterialCoated() && !pens_.empty() && finest <= FineTool);
     } else if (pen >= 0 && IsKey(subKey, L"Tool")) {
         static const ToolTable none;
         const ToolTable& tools = panel ? ElementPanel::GetDefaultToolTable() : none;
-        info = MakeToolProperty(key, tools, ToolKind::Engraver, Pens[static_cast<std::size_t>(pen)].ToolWidth,
+        info = MakeToolProperty(key, tools, ToolKind::Engraver, pens_[static_cast<std::size_t>(pen)].ToolWidth,
                                 GetEffectiveDepth(*this));
     } else if (pen >= 0 && IsKey(subKey, L"Color")) {
-        info = MakeColorProperty(key, EngraveColors::Instance(), Pens[static_cast<std::size_t>(pen)].ColorNumber);
+        info = MakeColorProperty(key, EngraveColors::Instance(), pens_[static_cast<std::size_t>(pen)].ColorNumber);
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
 }
@@ -414,50 +415,50 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"File")) {
         const std::shared_ptr<ElementPanel> panel = GetPanel();
         // An index that names no file of the collection leaves no file.
-        File = panel ? dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().GetFile(value)) : nullptr;
-        if (File)
-            Pens = File->PenSettings;
+        file_ = panel ? dynamic_cast<THPGLFile*>(panel->GetHPGLFiles().GetFile(value)) : nullptr;
+        if (file_)
+            pens_ = file_->PenSettings;
         cache_->MarkDirty();
     } else if (IsKey(key, L"RefPoint")) {
         // A choice that selects nothing names no reference point: the
         // element keeps its own.
         if (std::find(std::begin(RefPointValues), std::end(RefPointValues), value) == std::end(RefPointValues))
             return false;
-        RefPoint = value;
+        refPoint_ = value;
         cache_->MarkDirty();
         if (value == RefPointKind::ClassSpecific) {
-            RefPenValid = false;
-            if (!File || File->PenCount() == 0) {
-                RefPen = -1;
-            } else if (PenHasCross(RefPen)) {
-                RefPenValid = true;
+            refPenValid_ = false;
+            if (!file_ || file_->PenCount() == 0) {
+                refPen_ = -1;
+            } else if (PenHasCross(refPen_)) {
+                refPenValid_ = true;
             } else {
-                RefPen = FirstCrossPen(File->PenCount());
-                RefPenValid = RefPen >= 0;
+                refPen_ = FirstCrossPen(file_->PenCount());
+                refPenValid_ = refPen_ >= 0;
             }
         }
     } else if (IsKey(key, L"RefPen")) {
-        RefPen = value;
-        RefPenValid = PenHasCross(RefPen);
-        const std::int32_t first = FirstCrossPen(File ? File->PenCount() : 0);
-        if (!RefPenValid && RefPoint == RefPointKind::ClassSpecific && first >= 0) {
-            RefPen = first;
-            RefPenValid = true;
+        refPen_ = value;
+        refPenValid_ = PenHasCross(refPen_);
+        const std::int32_t first = FirstCrossPen(file_ ? file_->PenCount() : 0);
+        if (!refPenValid_ && refPoint_ == RefPointKind::ClassSpecific && first >= 0) {
+            refPen_ = first;
+            refPenValid_ = true;
         }
     } else if (IsKey(key, L"EngraveRefCross")) {
-        EngraveRefCross = value != 0;
+        engraveRefCross_ = value != 0;
         cache_->MarkDirty();
     } else if (IsKey(key, L"Scale")) {
-        ScaleFactor = value / 100;
+        scaleFactor_ = value / 100;
         cache_->MarkDirty();
     } else if (IsKey(key, L"Mirror")) {
-        Mirror = value != 0;
+        mirror_ = value != 0;
         cache_->MarkDirty();
     } else if (pen >= 0 && IsKey(subKey, L"Tool")) {
-        Pens[static_cast<std::size_t>(pen)].ToolWidth = value;
+        pens_[static_cast<std::size_t>(pen)].ToolWidth = value;
         cache_->MarkDirty();
     } else if (pen >= 0 && IsKey(subKey, L"Color")) {
-        HPGLPenSetting& setting = Pens[static_cast<std::size_t>(pen)];
+        HPGLPenSetting& setting = pens_[static_cast<std::size_t>(pen)];
         setting.ColorNumber = value;
         // A number the template lacks is resolved as a loaded record does.
         setting.Rgb = ColorWord(EngraveColors::GetRgb(value));
@@ -469,9 +470,9 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
 
 MessageList HPGLGravur::DoValidate(const ToolTable& tools, bool commit)
 {
-    if (!File)
+    if (!file_)
         RaiseMessage(12);
-    else if (File->PenCount() != static_cast<std::int32_t>(Pens.size()))
+    else if (file_->PenCount() != static_cast<std::int32_t>(pens_.size()))
         RaiseMessage(13);
     CheckPrinting(tools);
     return EndValidation(commit);
@@ -484,21 +485,21 @@ const MessageDefs& HPGLGravur::GetMessageDefs() const
 
 bool HPGLGravur::UsesPureWhite() const
 {
-    return std::any_of(Pens.begin(), Pens.end(), [](const HPGLPenSetting& p) { return p.Rgb == PureWhite; });
+    return std::any_of(pens_.begin(), pens_.end(), [](const HPGLPenSetting& p) { return p.Rgb == PureWhite; });
 }
 
 bool HPGLGravur::OnlyPureWhite() const
 {
-    return std::all_of(Pens.begin(), Pens.end(), [](const HPGLPenSetting& p) { return p.Rgb == PureWhite; });
+    return std::all_of(pens_.begin(), pens_.end(), [](const HPGLPenSetting& p) { return p.Rgb == PureWhite; });
 }
 
 void HPGLGravur::UpdateForMaterial(bool force)
 {
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    if (!panel || !panel->IsMaterialCoated() || (flags_ & ElementFlags::MillAfterwards) || Pens.empty() ||
+    if (!panel || !panel->IsMaterialCoated() || (flags_ & ElementFlags::MillAfterwards) || pens_.empty() ||
         (flags_ & ElementFlags::HelpElement))
         return;
-    const auto finest = std::min_element(Pens.begin(), Pens.end(),
+    const auto finest = std::min_element(pens_.begin(), pens_.end(),
                                          [](const auto& a, const auto& b) { return a.ToolWidth < b.ToolWidth; });
     if (finest->ToolWidth > FineTool)
         return;

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -137,7 +138,7 @@ public:
     // The negated cross centre of the reference pen; (0, 0) without file or
     // when RefPen names no pen of the file.
     Halvorn::Point<long, 3u> GetFileOriginOffset() const override;
-    const hvnFreeFormFile* GetRefFile() const override { return File; }
+    const hvnFreeFormFile* GetRefFile() const override { return file_; }
 
     // The smaller of the file's pen count and the pen table's length; 0
     // without file.
@@ -151,16 +152,34 @@ public:
     // The file reference of an engraving without file.
     static constexpr std::int32_t NoFile = 2147483647;
 
-    std::int32_t RefPoint = RefPointKind::Centre;
-    Halvorn::Point<long, 3u> RefOffset;
-    THPGLFile* File = nullptr;
-    std::int32_t RefPen = 0;
-    bool RefPenValid = false;
-    bool EngraveRefCross = false;
-    std::vector<HPGLPenSetting> Pens;
-    // 1/1000: 1000 is 100 %.
-    std::int32_t ScaleFactor = 1000;
-    bool Mirror = false;
+    // The HPGL file engraved (null for none) and the kind of its point that
+    // lands on the reference point (RefPointKind); the caller runs Update.
+    THPGLFile* GetFile() const { return file_; }
+    void SetFile(THPGLFile* file) { file_ = file; }
+    std::int32_t GetRefPoint() const { return refPoint_; }
+    void SetRefPoint(std::int32_t kind) { refPoint_ = kind; }
+    // The scale in 1/1000 (1000 is 100 %) and whether the file is mirrored
+    // in x; the caller runs Update.
+    std::int32_t GetScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(std::int32_t scale) { scaleFactor_ = scale; }
+    bool IsMirrored() const { return mirror_; }
+    void SetMirrored(bool mirrored) { mirror_ = mirrored; }
+    // Whether the reference pen's cross is engraved too.
+    bool IsEngraveRefCross() const { return engraveRefCross_; }
+    void SetEngraveRefCross(bool engrave) { engraveRefCross_ = engrave; }
+    // The tool and colour of each pen of the file, in pen order; the caller
+    // marks the cache dirty where the tools change.
+    const std::vector<HPGLPenSetting>& GetPens() const { return pens_; }
+    void SetPens(std::vector<HPGLPenSetting> pens) { pens_ = std::move(pens); }
+
+    // The reference pen (the pen whose cross kind 15 places the file by),
+    // as set here or chosen by the property "RefPen" and by Update, and
+    // whether that pen carries a cross (derived by Update and the property).
+    std::int32_t GetRefPen() const { return refPen_; }
+    void SetRefPen(std::int32_t pen) { refPen_ = pen; }
+    bool IsRefPenValid() const { return refPenValid_; }
+    // The file's move by the reference point kind, derived by Update.
+    const Halvorn::Point<long, 3u>& GetFileOffset() const { return fileOffset_; }
 
 private:
     // The pen index a pen key addresses, -1 for none; the sub-key after the
@@ -175,6 +194,15 @@ private:
     std::vector<std::wstring> penNameTexts_;
     std::vector<const wchar_t*> propertyNameList_;
     wxString penNumbers_ = L"invalid";
+    std::int32_t refPoint_ = RefPointKind::Centre;
+    Halvorn::Point<long, 3u> fileOffset_;
+    THPGLFile* file_ = nullptr;
+    std::int32_t refPen_ = 0;
+    bool refPenValid_ = false;
+    bool engraveRefCross_ = false;
+    std::vector<HPGLPenSetting> pens_;
+    std::int32_t scaleFactor_ = 1000;
+    bool mirror_ = false;
 };
 
 } // namespace Halvorn::PWCore

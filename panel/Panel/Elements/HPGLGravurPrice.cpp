@@ -13,18 +13,18 @@ namespace Halvorn::PWCore {
 
 std::optional<double> HPGLGravur::MillingPrice(MillingPricing& pricing) const
 {
-    if (!File)
+    if (!file_)
         return 0.0;
     const bool printed = IsPrinted();
-    const double s = ScaleFactor / 1000.0;
+    const double s = scaleFactor_ / 1000.0;
     double p = 0;
-    for (std::int32_t i = 0; i < File->PenCount(); ++i) {
-        const HpglPen& pen = File->PenAt(i);
+    for (std::int32_t i = 0; i < file_->PenCount(); ++i) {
+        const HpglPen& pen = file_->PenAt(i);
         const std::vector<Halvorn::Path> paths(pen.Paths.begin(), pen.Paths.end());
         const Halvorn::Rect<double, 0u> box = Halvorn::ListBoundingBoxDefault(paths);
         const double w = std::round(std::round(std::abs(box.Width()) * 1000) * s);
         const double h = std::round(std::round(std::abs(box.Height()) * 1000) * s);
-        const HPGLPenSetting setting = static_cast<std::size_t>(i) < Pens.size() ? Pens[i] : HPGLPenSetting();
+        const HPGLPenSetting setting = static_cast<std::size_t>(i) < pens_.size() ? pens_[i] : HPGLPenSetting();
         if (printed)
             continue;
         double length = 0;
@@ -32,7 +32,7 @@ std::optional<double> HPGLGravur::MillingPrice(MillingPricing& pricing) const
             length += path.Length();
         const std::int32_t penTool = setting.ToolWidth;
         p += pricing.EngravePrice(
-            static_cast<std::int32_t>(ScaleFactor * length),
+            static_cast<std::int32_t>(scaleFactor_ * length),
             Halvorn::Point<long, 3u>(static_cast<long>(w) + penTool, static_cast<long>(h) + penTool), penTool,
             IsEngravingFilled(*this, setting.ColorNumber));
         pricing.AddUsedColour(setting.ColorNumber);
@@ -44,14 +44,14 @@ std::optional<double> HPGLGravur::MillingPrice(MillingPricing& pricing) const
 
 PriceShare HPGLGravur::GetPriceShare() const
 {
-    return EngravingShare(File != nullptr);
+    return EngravingShare(file_ != nullptr);
 }
 
 PriceLineText HPGLGravur::GetPriceLineText(std::int32_t panelThickness) const
 {
-    if (!File)
+    if (!file_)
         return {wxGetTranslation(L"HPGL-Gravur"), wxGetTranslation(L"No file selected!")};
-    return {wxGetTranslation(L"HPGL-Gravur"), PriceLineFileName(File->Name)};
+    return {wxGetTranslation(L"HPGL-Gravur"), PriceLineFileName(file_->Name)};
 }
 
 } // namespace Halvorn::PWCore

@@ -19,7 +19,8 @@ namespace {
 // Whether the pen's paths are the reference cross that is not engraved.
 bool SkipsPen(const HPGLGravur& element, std::int32_t index)
 {
-    return element.RefPoint == RefPointKind::ClassSpecific && !element.EngraveRefCross && index == element.RefPen;
+    return element.GetRefPoint() == RefPointKind::ClassSpecific && !element.IsEngraveRefCross() &&
+           index == element.GetRefPen();
 }
 
 // The engravings are shown in the default colours: by flag 0x200, or by a
@@ -45,19 +46,19 @@ void HPGLGravurCacheMap::Rebuild()
 {
     ++rebuilds_;
     pens_.clear();
-    const THPGLFile* file = owner_.File;
+    const THPGLFile* file = owner_.GetFile();
     if (!file) {
         dirty_ = false;
         return;
     }
-    const double s = owner_.ScaleFactor / 1000.0;
-    const double u = owner_.Mirror ? -s : s;
-    const Halvorn::Transformation placing(
-        Halvorn::DeformationInfo(1e-10, 0.0, u, s, 0.0),
-        {u * static_cast<double>(owner_.RefOffset.x) / 1000.0, s * static_cast<double>(owner_.RefOffset.y) / 1000.0});
+    const double s = owner_.GetScaleFactor() / 1000.0;
+    const double u = owner_.IsMirrored() ? -s : s;
+    const Halvorn::Transformation placing(Halvorn::DeformationInfo(1e-10, 0.0, u, s, 0.0),
+                                          {u * static_cast<double>(owner_.GetFileOffset().x) / 1000.0,
+                                           s * static_cast<double>(owner_.GetFileOffset().y) / 1000.0});
     const std::int32_t used = owner_.UsedPenCount();
     for (std::int32_t i = 0; i < used; ++i) {
-        const HPGLPenSetting& setting = owner_.Pens[static_cast<std::size_t>(i)];
+        const HPGLPenSetting& setting = owner_.GetPens()[static_cast<std::size_t>(i)];
         std::vector<Halvorn::SurfaceUnion>& surfaces = pens_[i];
         if (SkipsPen(owner_, i))
             continue;
@@ -71,7 +72,7 @@ void HPGLGravurCacheMap::Rebuild()
 std::vector<Halvorn::SurfaceUnion> HPGLGravur::GetSurfaces() const
 {
     std::vector<Halvorn::SurfaceUnion> all;
-    if (!File)
+    if (!file_)
         return all;
     for (const auto& [index, surfaces] : cache_->Pens())
         all.insert(all.end(), surfaces.begin(), surfaces.end());
@@ -82,15 +83,15 @@ ElementDecoration HPGLGravur::GetDecoration() const
 {
     if (engraveMode_ != EngravePrint && ShowsDefaultColours(*this))
         return GetDefaultColorSet();
-    if (!File)
+    if (!file_)
         return {};
     std::vector<std::uint64_t> colours;
     const std::int32_t used = UsedPenCount();
     for (std::int32_t i = 0; i < used; ++i) {
         if (SkipsPen(*this, i))
             continue;
-        colours.insert(colours.end(), File->Pens[static_cast<std::size_t>(i)]->Paths.size(),
-                       Pens[static_cast<std::size_t>(i)].Rgb);
+        colours.insert(colours.end(), file_->Pens[static_cast<std::size_t>(i)]->Paths.size(),
+                       pens_[static_cast<std::size_t>(i)].Rgb);
     }
     return colours;
 }
@@ -99,12 +100,12 @@ MintingList HPGLGravur::Mint(std::int32_t, std::int32_t, std::int32_t attributeK
 {
     MintingList items;
     const bool plain = ShowsDefaultColours(*this);
-    for (std::size_t i = 0; i < Pens.size(); ++i) {
+    for (std::size_t i = 0; i < pens_.size(); ++i) {
         const auto& map = cache_->Pens();
         const auto entry = map.find(static_cast<std::int32_t>(i));
         if (entry == map.end())
             continue;
-        const HPGLPenSetting& setting = Pens[i];
+        const HPGLPenSetting& setting = pens_[i];
         MintingObject item;
         item.drawInfo.shape.depth = GetDepth();
         item.drawInfo.shape.front = NoEdge();

@@ -66,7 +66,7 @@ namespace {
 // The pocket's shape, checked before the element is built.
 const Plane& RoundPocket(const Plane& pocket)
 {
-    if (!PlaneShape::HasRoundOuter(pocket.Shape))
+    if (!PlaneShape::HasRoundOuter(pocket.GetPocketShape()))
         throw Halvorn::RuntimeError("Need to check if this is correct!");
     return pocket;
 }
@@ -76,7 +76,7 @@ const Plane& RoundPocket(const Plane& pocket)
 Hole::Hole(const Plane& pocket) : Element(ElementTypeNumber::Hole, RoundPocket(pocket).GetPanel())
 {
     unitSystem_ = pocket.GetUnitSystem();
-    diameter_ = pocket.Height;
+    diameter_ = pocket.GetHeight();
     position_ = pocket.GetPosition();
     depth_ = 1000;
     if (pocket.HasActiveBevel())

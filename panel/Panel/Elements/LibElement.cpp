@@ -358,9 +358,8 @@ std::unique_ptr<Element> LibElement::BuildSubD()
             continue;
         auto cutOut = std::make_unique<RectHole>(panel_);
         Prepare(*cutOut);
-        cutOut->Width = row.width;
-        cutOut->Height = row.height;
-        cutOut->CornerR = row.cornerRadius;
+        cutOut->SetSize(row.width, row.height);
+        cutOut->SetCornerR(row.cornerRadius);
         cutOut->SetSideAngles(row.sideAngle, row.sideAngle);
         ChooseAutomaticTool(*cutOut);
         cutOut->Update();
@@ -395,9 +394,8 @@ std::unique_ptr<Element> LibElement::BuildScart()
 {
     auto cutOut = std::make_unique<RectHole>(panel_);
     Prepare(*cutOut);
-    cutOut->Height = 17500;
-    cutOut->Width = 48980;
-    cutOut->CornerR = 3800;
+    cutOut->SetSize(48980, 17500);
+    cutOut->SetCornerR(3800);
     cutOut->SetSideAngles(-13000, 0);
     ChooseAutomaticTool(*cutOut);
     const double alpha = angle_ / 1000.0 * std::numbers::pi / 180.0;
@@ -423,9 +421,8 @@ std::unique_ptr<Element> LibElement::BuildRoundConnector()
     auto key = std::make_unique<RectHole>(panel_);
     Prepare(*key);
     ChooseAutomaticTool(*key);
-    key->CornerR = 1200;
-    key->Height = 3500;
-    key->Width = 3500;
+    key->SetCornerR(1200);
+    key->SetSize(3500, 3500);
     key->SetPosition(Position(position_.x, position_.y - 8250));
     key->Update();
     members.push_back(std::move(key));

@@ -50,10 +50,10 @@ Plane::Plane(std::weak_ptr<ElementPanel> panel, const Element* source)
         CopyFrom(*source);
     } else {
         toolDiameter_ = DefaultTool;
-        CornerR = DefaultTool / 2;
+        SetCornerR(DefaultTool / 2);
         angle_ = 0;
-        Shape = PlaneShape::Circle;
-        InnerR = InnerX = InnerY = 0;
+        shape_ = PlaneShape::Circle;
+        innerR_ = innerX_ = innerY_ = 0;
         SetDefaultSize();
         autoTool_ = true;
     }
@@ -73,16 +73,15 @@ bool Plane::CopyData(const Element& source)
     const auto* other = dynamic_cast<const Plane*>(&source);
     if (!other)
         return false;
-    CornerR = other->CornerR;
-    Height = other->Height;
-    Width = other->Width;
-    Depth = other->Depth;
-    InnerH = other->InnerH;
-    InnerW = other->InnerW;
-    InnerR = other->InnerR;
-    InnerX = other->InnerX;
-    InnerY = other->InnerY;
-    Shape = other->Shape;
+    SetCornerR(other->GetCornerR());
+    SetSize(other->GetWidth(), other->GetHeight());
+    depth_ = other->depth_;
+    innerH_ = other->innerH_;
+    innerW_ = other->innerW_;
+    innerR_ = other->innerR_;
+    innerX_ = other->innerX_;
+    innerY_ = other->innerY_;
+    shape_ = other->shape_;
     autoTool_ = other->autoTool_;
     return true;
 }
@@ -91,21 +90,21 @@ void Plane::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::uint8_t first[FirstBlockSize] = {};
     PutAutoToolRecordHead(first);
-    PutLittleEndian<std::int32_t>(first + 13, Height);
-    PutLittleEndian<std::int32_t>(first + 17, Width);
-    PutLittleEndian<std::int32_t>(first + 21, CornerR);
+    PutLittleEndian<std::int32_t>(first + 13, GetHeight());
+    PutLittleEndian<std::int32_t>(first + 17, GetWidth());
+    PutLittleEndian<std::int32_t>(first + 21, GetCornerR());
     PutLittleEndian<std::int32_t>(first + 25, angle_);
-    PutLittleEndian<std::int32_t>(first + 29, Depth);
+    PutLittleEndian<std::int32_t>(first + 29, depth_);
     PutLittleEndian<std::int32_t>(first + 33, toolDiameter_);
-    PutLittleEndian<std::int16_t>(first + 37, static_cast<std::int16_t>(Shape));
-    PutLittleEndian<std::int32_t>(first + 39, InnerH);
-    PutLittleEndian<std::int32_t>(first + 43, InnerW);
+    PutLittleEndian<std::int16_t>(first + 37, static_cast<std::int16_t>(shape_));
+    PutLittleEndian<std::int32_t>(first + 39, innerH_);
+    PutLittleEndian<std::int32_t>(first + 43, innerW_);
     writer.Write(first, sizeof first);
 
     std::uint8_t second[SecondBlockSize] = {};
-    PutLittleEndian<std::int32_t>(second, InnerR);
-    PutLittleEndian<std::int32_t>(second + 4, InnerX);
-    PutLittleEndian<std::int32_t>(second + 8, InnerY);
+    PutLittleEndian<std::int32_t>(second, innerR_);
+    PutLittleEndian<std::int32_t>(second + 4, innerX_);
+    PutLittleEndian<std::int32_t>(second + 8, innerY_);
     writer.Write(second, sizeof second);
 }
 
@@ -114,28 +113,27 @@ void Plane::DoLoad(TCodeRead& reader, std::uint8_t)
     std::uint8_t first[FirstBlockSize];
     ReadExactly(reader, first, sizeof first);
     GetAutoToolRecordHead(first);
-    Height = GetLittleEndian<std::int32_t>(first + 13);
-    Width = GetLittleEndian<std::int32_t>(first + 17);
-    CornerR = GetLittleEndian<std::int32_t>(first + 21);
+    SetSize(GetLittleEndian<std::int32_t>(first + 17), GetLittleEndian<std::int32_t>(first + 13));
+    SetCornerR(GetLittleEndian<std::int32_t>(first + 21));
     angle_ = GetLittleEndian<std::int32_t>(first + 25);
-    Depth = GetLittleEndian<std::int32_t>(first + 29);
+    depth_ = GetLittleEndian<std::int32_t>(first + 29);
     toolDiameter_ = GetLittleEndian<std::int32_t>(first + 33);
-    Shape = GetLittleEndian<std::int16_t>(first + 37);
-    InnerH = GetLittleEndian<std::int32_t>(first + 39);
-    InnerW = GetLittleEndian<std::int32_t>(first + 43);
+    shape_ = GetLittleEndian<std::int16_t>(first + 37);
+    innerH_ = GetLittleEndian<std::int32_t>(first + 39);
+    innerW_ = GetLittleEndian<std::int32_t>(first + 43);
     if (reader.GetVersion() >= SecondBlockVersion) {
         std::uint8_t second[SecondBlockSize];
         ReadExactly(reader, second, sizeof second);
-        InnerR = GetLittleEndian<std::int32_t>(second);
-        InnerX = GetLittleEndian<std::int32_t>(second + 4);
-        InnerY = GetLittleEndian<std::int32_t>(second + 8);
+        innerR_ = GetLittleEndian<std::int32_t>(second);
+        innerX_ = GetLittleEndian<std::int32_t>(second + 4);
+        innerY_ = GetLittleEndian<std::int32_t>(second + 8);
     } else {
-        InnerR = InnerX = InnerY = 0;
+        innerR_ = innerX_ = innerY_ = 0;
         // Older files kept a rectangular island's radius in the corner
         // radius field; the outer corners were the cutter's.
-        if (PlaneShape::HasRectangularIsland(Shape)) {
-            InnerR = CornerR;
-            CornerR = toolDiameter_ / 2;
+        if (PlaneShape::HasRectangularIsland(shape_)) {
+            innerR_ = GetCornerR();
+            SetCornerR(toolDiameter_ / 2);
         }
     }
     Update();
@@ -144,23 +142,23 @@ void Plane::DoLoad(TCodeRead& reader, std::uint8_t)
 void Plane::MirrorX()
 {
     SetAngle(FullTurn - GetAngle());
-    InnerX = -InnerX;
+    innerX_ = -innerX_;
 }
 
 void Plane::MirrorY()
 {
     SetAngle(FullTurn - GetAngle());
-    InnerY = -InnerY;
+    innerY_ = -innerY_;
 }
 
 void Plane::Update()
 {
-    if (PlaneShape::HasRectangularOuter(Shape)) {
+    if (PlaneShape::HasRectangularOuter(shape_)) {
         RoundRect::Update();
         return;
     }
-    const long half = Height / 2;
-    size_ = Position(Height, Height);
+    const long half = GetHeight() / 2;
+    size_ = Position(GetHeight(), GetHeight());
     refOffset_ = Position(half, half);
     turnedMin_ = Position(-half, -half);
     turnedMax_ = Position(half, half);
@@ -170,17 +168,17 @@ void Plane::Update()
 void Plane::SetDefaultSize()
 {
     if (unitSystem_ == UnitInch) {
-        Height = Width = 10160;
-        InnerH = InnerW = 5080;
+        SetSize(10160, 10160);
+        innerH_ = innerW_ = 5080;
     } else {
-        Height = Width = 10000;
-        InnerH = InnerW = 5000;
+        SetSize(10000, 10000);
+        innerH_ = innerW_ = 5000;
     }
-    Depth = 0;
-    CornerR = 5000;
+    depth_ = 0;
+    SetCornerR(5000);
     if (GetPanel())
         SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
-    CornerR = toolDiameter_ / 2;
+    SetCornerR(toolDiameter_ / 2);
 }
 
 bool Plane::IsEqual(const Element& other, std::int32_t tolerance) const
@@ -190,18 +188,19 @@ bool Plane::IsEqual(const Element& other, std::int32_t tolerance) const
     const auto* pocket = dynamic_cast<const Plane*>(&other);
     if (!pocket)
         return false;
-    if (Shape != pocket->Shape || !WithinTolerance(Depth, pocket->Depth, tolerance) ||
-        !WithinTolerance(Height, pocket->Height, tolerance))
+    if (shape_ != pocket->shape_ || !WithinTolerance(depth_, pocket->depth_, tolerance) ||
+        !WithinTolerance(GetHeight(), pocket->GetHeight(), tolerance))
         return false;
-    if (!WithinTolerance(Width, pocket->Width, tolerance) && PlaneShape::HasRectangularOuter(Shape))
+    if (!WithinTolerance(GetWidth(), pocket->GetWidth(), tolerance) && PlaneShape::HasRectangularOuter(shape_))
         return false;
-    if (!WithinTolerance(InnerH, pocket->InnerH, tolerance)) {
-        if (Shape > PlaneShape::Rectangle)
+    if (!WithinTolerance(innerH_, pocket->innerH_, tolerance)) {
+        if (shape_ > PlaneShape::Rectangle)
             return false;
-    } else if (!WithinTolerance(InnerW, pocket->InnerW, tolerance) && PlaneShape::HasRectangularIsland(Shape)) {
+    } else if (!WithinTolerance(innerW_, pocket->innerW_, tolerance) && PlaneShape::HasRectangularIsland(shape_)) {
         return false;
     }
-    if (!WithinTolerance(CornerR, pocket->CornerR, tolerance) || !WithinTolerance(InnerR, pocket->InnerR, tolerance) ||
+    if (!WithinTolerance(GetCornerR(), pocket->GetCornerR(), tolerance) ||
+        !WithinTolerance(innerR_, pocket->innerR_, tolerance) ||
         !WithinTolerance(toolDiameter_, pocket->toolDiameter_, tolerance))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - pocket->angle_);
@@ -212,7 +211,7 @@ bool Plane::IsEqual(const Element& other, std::int32_t tolerance) const
 
 bool Plane::IsFreelyScalable() const
 {
-    return angle_ % QuarterTurn == 0 && (Shape == PlaneShape::Rectangle || Shape == PlaneShape::RectangleInRectangle);
+    return angle_ % QuarterTurn == 0 && (shape_ == PlaneShape::Rectangle || shape_ == PlaneShape::RectangleInRectangle);
 }
 
 void Plane::Scale(double xFactor, double yFactor)
@@ -224,11 +223,10 @@ void Plane::Scale(double xFactor, double yFactor)
         fx = quarter ? yFactor : xFactor;
         fy = quarter ? xFactor : yFactor;
     }
-    Width = Round(Width * fx);
-    Height = Round(Height * fy);
+    SetSize(Round(GetWidth() * fx), Round(GetHeight() * fy));
     if (!InAdminMode()) {
-        InnerW = Round(InnerW * fx);
-        InnerH = Round(InnerH * fy);
+        innerW_ = Round(innerW_ * fx);
+        innerH_ = Round(innerH_ * fy);
     }
 }
 
@@ -237,8 +235,8 @@ void Plane::MoveTo(const Position& point)
     if (InAdminMode()) {
         // The island stays where it is on the panel.
         const Position old = GetPosition();
-        InnerX = static_cast<std::int32_t>(InnerX + old.x - point.x);
-        InnerY = static_cast<std::int32_t>(InnerY + old.y - point.y);
+        innerX_ = static_cast<std::int32_t>(innerX_ + old.x - point.x);
+        innerY_ = static_cast<std::int32_t>(innerY_ + old.y - point.y);
     }
     SetPosition(point);
 }
@@ -255,39 +253,39 @@ std::optional<PropertyInfo> Plane::GetProperty(const wxString& key, bool include
     using PropertyKind::LengthValue;
     std::optional<PropertyInfo> info = Element::GetProperty(key, includeReadOnly);
     const wxString unit = FormatInt(GetLengthUnit(*this));
-    const bool roundOuter = HasRoundOuter(Shape);
-    const bool noRectangleIsland = Shape == Circle || Shape == Rectangle || HasRoundIsland(Shape);
+    const bool roundOuter = HasRoundOuter(shape_);
+    const bool noRectangleIsland = shape_ == Circle || shape_ == Rectangle || HasRoundIsland(shape_);
     bool readOnly = false;
     const auto length = [&](const wchar_t* name, std::int32_t value, bool inactive) {
         info = PropertyInfo(name, LengthValue, value, unit, wxString());
         readOnly = inactive;
     };
     if (IsKey(key, L"Angle")) {
-        readOnly = Shape == Circle || Shape == CircleInCircle;
+        readOnly = shape_ == Circle || shape_ == CircleInCircle;
     } else if (IsKey(key, L"Shape")) {
-        info = MakeChoiceProperty(L"Shape", Shape, ShapeChoices, GetPropertyDisplayName(L"PlaneShape"), wxString());
+        info = MakeChoiceProperty(L"Shape", shape_, ShapeChoices, GetPropertyDisplayName(L"PlaneShape"), wxString());
     } else if (IsKey(key, L"Diameter")) {
-        length(L"Diameter", Height, !roundOuter);
+        length(L"Diameter", GetHeight(), !roundOuter);
     } else if (IsKey(key, L"Height")) {
-        length(L"Height", Height, roundOuter);
+        length(L"Height", GetHeight(), roundOuter);
     } else if (IsKey(key, L"Width")) {
-        length(L"Width", Width, roundOuter);
+        length(L"Width", GetWidth(), roundOuter);
     } else if (IsKey(key, L"InnerD")) {
-        length(L"InnerD", InnerH, !HasRoundIsland(Shape));
+        length(L"InnerD", innerH_, !HasRoundIsland(shape_));
     } else if (IsKey(key, L"InnerH")) {
-        length(L"InnerH", InnerH, noRectangleIsland);
+        length(L"InnerH", innerH_, noRectangleIsland);
     } else if (IsKey(key, L"InnerW")) {
-        length(L"InnerW", InnerW, noRectangleIsland);
+        length(L"InnerW", innerW_, noRectangleIsland);
     } else if (IsKey(key, L"InnerR")) {
-        length(L"InnerR", InnerR, noRectangleIsland);
+        length(L"InnerR", innerR_, noRectangleIsland);
     } else if (IsKey(key, L"InnerX")) {
-        length(L"InnerX", InnerX, Shape == Circle || Shape == Rectangle);
+        length(L"InnerX", innerX_, shape_ == Circle || shape_ == Rectangle);
     } else if (IsKey(key, L"InnerY")) {
-        length(L"InnerY", InnerY, Shape == Circle || Shape == Rectangle);
+        length(L"InnerY", innerY_, shape_ == Circle || shape_ == Rectangle);
     } else if (IsKey(key, L"Depth")) {
-        length(L"Depth", Depth, false);
+        length(L"Depth", depth_, false);
     } else if (IsKey(key, L"CornerR")) {
-        length(L"CornerR", CornerR, roundOuter);
+        length(L"CornerR", GetCornerR(), roundOuter);
     } else if (IsKey(key, L"AutoTool")) {
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
@@ -303,23 +301,23 @@ bool Plane::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     if (IsKey(key, L"Shape"))
-        Shape = value;
+        shape_ = value;
     if (IsKey(key, L"Diameter") || IsKey(key, L"Height"))
-        Height = value;
+        SetSize(GetWidth(), value);
     if (IsKey(key, L"Width"))
-        Width = value;
+        SetSize(value, GetHeight());
     if (IsKey(key, L"InnerD") || IsKey(key, L"InnerH"))
-        InnerH = value;
+        innerH_ = value;
     if (IsKey(key, L"InnerW"))
-        InnerW = value;
+        innerW_ = value;
     if (IsKey(key, L"InnerR"))
-        InnerR = value;
+        innerR_ = value;
     if (IsKey(key, L"InnerX"))
-        InnerX = value;
+        innerX_ = value;
     if (IsKey(key, L"InnerY"))
-        InnerY = value;
+        innerY_ = value;
     if (IsKey(key, L"Depth")) {
-        Depth = value;
+        depth_ = value;
         if (!autoTool_ && GetPanel()) {
             const ToolTable& tools = ElementPanel::GetDefaultToolTable();
             const std::int32_t depth = GetEffectiveDepth(*this);
@@ -336,7 +334,7 @@ bool Plane::SetProperty(const PropertyInfo& descriptor)
         }
     }
     if (IsKey(key, L"CornerR"))
-        CornerR = value;
+        SetCornerR(value);
     if (IsKey(key, L"AutoTool"))
         autoTool_ = value != 0;
     if (IsKey(key, L"Tool"))

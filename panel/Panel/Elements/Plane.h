@@ -169,13 +169,31 @@ public:
     // The second block exists from this file version on.
     static constexpr std::int32_t SecondBlockVersion = 40;
 
-    std::int32_t Shape = PlaneShape::Circle;
-    std::int32_t Depth = 0;
-    std::int32_t InnerH = 5000;
-    std::int32_t InnerW = 5000;
-    std::int32_t InnerR = 0;
-    std::int32_t InnerX = 0;
-    std::int32_t InnerY = 0;
+    // The shape (PlaneShape) and the depth as set (GetDepth says whether it
+    // goes through the panel); the caller runs Update.
+    std::int32_t GetPocketShape() const { return shape_; }
+    void SetPocketShape(std::int32_t shape) { shape_ = shape; }
+    std::int32_t GetPocketDepth() const { return depth_; }
+    void SetPocketDepth(std::int32_t depth) { depth_ = depth; }
+
+    // The island's height (a round island's diameter), width, corner radius
+    // and offset from the reference point; the caller runs Update.
+    std::int32_t GetInnerH() const { return innerH_; }
+    std::int32_t GetInnerW() const { return innerW_; }
+    void SetIslandSize(std::int32_t width, std::int32_t height)
+    {
+        innerW_ = width;
+        innerH_ = height;
+    }
+    std::int32_t GetInnerR() const { return innerR_; }
+    void SetIslandCornerR(std::int32_t radius) { innerR_ = radius; }
+    std::int32_t GetInnerX() const { return innerX_; }
+    std::int32_t GetInnerY() const { return innerY_; }
+    void SetIslandOffset(std::int32_t x, std::int32_t y)
+    {
+        innerX_ = x;
+        innerY_ = y;
+    }
 
 private:
     // The island's surface whatever its sizes: the circle of diameter
@@ -187,6 +205,14 @@ private:
     // the island shrunk by the width as its hole, or the whole island when
     // the width reaches half its smaller side.
     Halvorn::SurfaceUnion IslandBevelSurface(std::int32_t width) const;
+
+    std::int32_t shape_ = PlaneShape::Circle;
+    std::int32_t depth_ = 0;
+    std::int32_t innerH_ = 5000;
+    std::int32_t innerW_ = 5000;
+    std::int32_t innerR_ = 0;
+    std::int32_t innerX_ = 0;
+    std::int32_t innerY_ = 0;
 };
 
 } // namespace Halvorn::PWCore

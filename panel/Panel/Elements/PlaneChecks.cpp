@@ -35,15 +35,15 @@ std::int32_t Distance(std::int64_t a, std::int64_t b)
 MessageList Plane::DoValidate(const ToolTable&, bool commit)
 {
     using namespace PlaneShape;
-    const std::int64_t H = Height, W = Width, R = CornerR, Hi = InnerH, Wi = InnerW, Ri = InnerR;
-    const std::int64_t X = std::llabs(InnerX), Y = std::llabs(InnerY), t = toolDiameter_;
-    if (HasRectangularOuter(Shape)) {
+    const std::int64_t H = GetHeight(), W = GetWidth(), R = GetCornerR(), Hi = innerH_, Wi = innerW_, Ri = innerR_;
+    const std::int64_t X = std::llabs(innerX_), Y = std::llabs(innerY_), t = toolDiameter_;
+    if (HasRectangularOuter(shape_)) {
         if (2 * R > H)
             RaiseMessage(5);
         if (2 * R > W)
             RaiseMessage(6);
     }
-    if (HasRectangularIsland(Shape)) {
+    if (HasRectangularIsland(shape_)) {
         if (2 * Ri > Hi)
             RaiseMessage(7);
         if (2 * Ri > Wi)
@@ -53,54 +53,54 @@ MessageList Plane::DoValidate(const ToolTable&, bool commit)
         RaiseMessage(9);
     if (W < t)
         RaiseMessage(10);
-    const bool island = Shape > Rectangle;
+    const bool island = shape_ > Rectangle;
     if (island && Hi > H - 2 * t)
         RaiseMessage(11);
-    if (Shape == RectangleInRectangle && Wi > W - 2 * t)
+    if (shape_ == RectangleInRectangle && Wi > W - 2 * t)
         RaiseMessage(12);
-    if (Shape == RectangleInCircle && Wi > H - 2 * t)
+    if (shape_ == RectangleInCircle && Wi > H - 2 * t)
         RaiseMessage(13);
-    if ((island && Hi + 2 * Y > H - 2 * t) || (Shape == CircleInCircle && Hi + 2 * X > H - 2 * t) ||
-        (Shape == CircleInRectangle && Hi + 2 * X > W - 2 * t) ||
-        (Shape == RectangleInRectangle && Wi + 2 * X > W - 2 * t) ||
-        (Shape == RectangleInCircle && Wi + 2 * X > H - 2 * t))
+    if ((island && Hi + 2 * Y > H - 2 * t) || (shape_ == CircleInCircle && Hi + 2 * X > H - 2 * t) ||
+        (shape_ == CircleInRectangle && Hi + 2 * X > W - 2 * t) ||
+        (shape_ == RectangleInRectangle && Wi + 2 * X > W - 2 * t) ||
+        (shape_ == RectangleInCircle && Wi + 2 * X > H - 2 * t))
         RaiseMessage(14);
     if (t > CornerClearance())
         RaiseMessage(15);
-    if (Depth <= 0)
+    if (depth_ <= 0)
         RaiseMessage(16);
-    if (GetPanelThickness(*this) <= Depth)
+    if (GetPanelThickness(*this) <= depth_)
         RaiseMessage(17);
     return EndValidation(commit);
 }
 
 std::int32_t Plane::CornerClearance() const
 {
-    if (!PlaneShape::HasRectangularIsland(Shape))
+    if (!PlaneShape::HasRectangularIsland(shape_))
         return NoIslandCornerClearance;
     // The centre of the island's farthest corner rounding.
-    const std::int64_t a = InnerH / 2 - InnerR + std::llabs(InnerY);
-    const std::int64_t b = InnerW / 2 - InnerR + std::llabs(InnerX);
-    if (Shape == PlaneShape::RectangleInCircle) {
+    const std::int64_t a = innerH_ / 2 - innerR_ + std::llabs(innerY_);
+    const std::int64_t b = innerW_ / 2 - innerR_ + std::llabs(innerX_);
+    if (shape_ == PlaneShape::RectangleInCircle) {
         if (a <= 0 || b <= 0)
             return NoCornerClearance;
-        return static_cast<std::int32_t>(Height / 2 - InnerR - Distance(a, b));
+        return static_cast<std::int32_t>(GetHeight() / 2 - innerR_ - Distance(a, b));
     }
     // The centre of the outer corner rounding.
-    const std::int64_t cy = Height / 2 - CornerR;
-    const std::int64_t cx = Width / 2 - CornerR;
+    const std::int64_t cy = GetHeight() / 2 - GetCornerR();
+    const std::int64_t cx = GetWidth() / 2 - GetCornerR();
     if (cy >= a || cx >= b)
         return NoCornerClearance;
-    return static_cast<std::int32_t>(CornerR - InnerR - Distance(b - cx, a - cy));
+    return static_cast<std::int32_t>(GetCornerR() - innerR_ - Distance(b - cx, a - cy));
 }
 
 std::int32_t Plane::MaxToolDiameter(std::int32_t margin) const
 {
     using namespace PlaneShape;
-    const std::int64_t H = Height, W = Width, R = CornerR, Hi = InnerH, Wi = InnerW;
-    const std::int64_t X = std::llabs(InnerX), Y = std::llabs(InnerY), m = margin;
+    const std::int64_t H = GetHeight(), W = GetWidth(), R = GetCornerR(), Hi = innerH_, Wi = innerW_;
+    const std::int64_t X = std::llabs(innerX_), Y = std::llabs(innerY_), m = margin;
     std::int64_t limit = H;
-    switch (Shape) {
+    switch (shape_) {
     case Rectangle:
         limit = std::min({H, 2 * R, W});
         break;
@@ -138,8 +138,8 @@ std::int32_t Plane::GetDepth() const
 {
     const std::shared_ptr<ElementPanel> panel = GetPanel();
     if (!panel)
-        return Depth;
-    return Depth < panel->GetThickness() ? Depth : -1;
+        return depth_;
+    return depth_ < panel->GetThickness() ? depth_ : -1;
 }
 
 const MessageDefs& Plane::GetMessageDefs() const

@@ -43,24 +43,24 @@ Halvorn::BoundedSurface CircleFromBelow(double x, double y, double radius)
 
 Halvorn::BoundedSurface Plane::IslandSurface() const
 {
-    if (PlaneShape::HasRoundIsland(Shape))
-        return CircleFromBelow(InnerX, InnerY, InnerH / 2);
-    if (!PlaneShape::HasRectangularIsland(Shape))
+    if (PlaneShape::HasRoundIsland(shape_))
+        return CircleFromBelow(innerX_, innerY_, innerH_ / 2);
+    if (!PlaneShape::HasRectangularIsland(shape_))
         return Halvorn::BoundedSurface();
-    const double w = InnerW / 2000.0;
-    const double h = InnerH / 2000.0;
-    const Halvorn::Path centred = Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-w, -h}, {w, h}, InnerR / 1000.0));
-    const Halvorn::Transformation move(Halvorn::Point<double, 0u>(InnerX / 1000.0, InnerY / 1000.0));
+    const double w = innerW_ / 2000.0;
+    const double h = innerH_ / 2000.0;
+    const Halvorn::Path centred = Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-w, -h}, {w, h}, innerR_ / 1000.0));
+    const Halvorn::Transformation move(Halvorn::Point<double, 0u>(innerX_ / 1000.0, innerY_ / 1000.0));
     return Halvorn::BoundedSurface(Halvorn::TransformPath(move, centred));
 }
 
 std::vector<Halvorn::SurfaceUnion> Plane::GetSurfaces() const
 {
-    Halvorn::SurfaceUnion surface = PlaneShape::HasRectangularOuter(Shape)
+    Halvorn::SurfaceUnion surface = PlaneShape::HasRectangularOuter(shape_)
                                         ? RoundRect::GetSurfaces().front()
-                                        : Halvorn::SurfaceUnion(CircleFromBelow(0, 0, Height / 2));
-    const bool island = (PlaneShape::HasRoundIsland(Shape) && InnerH > 0) ||
-                        (PlaneShape::HasRectangularIsland(Shape) && InnerW > 0 && InnerH > 0);
+                                        : Halvorn::SurfaceUnion(CircleFromBelow(0, 0, GetHeight() / 2));
+    const bool island = (PlaneShape::HasRoundIsland(shape_) && innerH_ > 0) ||
+                        (PlaneShape::HasRectangularIsland(shape_) && innerW_ > 0 && innerH_ > 0);
     if (island)
         Halvorn::AddHole(surface, IslandSurface());
     return {surface};
@@ -70,11 +70,11 @@ Halvorn::SurfaceUnion Plane::IslandBevelSurface(std::int32_t width) const
 {
     const Halvorn::BoundedSurface island = IslandSurface();
     std::vector<Halvorn::MonoSurfaceVar> holes;
-    if (PlaneShape::HasRoundIsland(Shape)) {
-        if (width < InnerH / 2)
-            holes.push_back(CircleFromBelow(InnerX, InnerY, InnerH / 2 - width));
-    } else if (PlaneShape::HasRectangularIsland(Shape) && width < InnerH / 2 && width < InnerW / 2) {
-        if (width < InnerR) {
+    if (PlaneShape::HasRoundIsland(shape_)) {
+        if (width < innerH_ / 2)
+            holes.push_back(CircleFromBelow(innerX_, innerY_, innerH_ / 2 - width));
+    } else if (PlaneShape::HasRectangularIsland(shape_) && width < innerH_ / 2 && width < innerW_ / 2) {
+        if (width < innerR_) {
             // The island's outline run clockwise and offset by the width
             // lies inside it: a rounded rectangle of radius InnerR - width.
             const Halvorn::Path arcs = Halvorn::ApproximateByArcs(
@@ -82,8 +82,8 @@ Halvorn::SurfaceUnion Plane::IslandBevelSurface(std::int32_t width) const
                 Halvorn::LinearizeSettings{Halvorn::EqualAngleMethod, Halvorn::PreciseLinearizeOptions});
             holes.push_back(Halvorn::BoundedSurface(Halvorn::OffsetPathByDistance(arcs, width / 1000.0)));
         } else {
-            const double x = InnerX / 1000.0, y = InnerY / 1000.0;
-            const double w = (InnerW / 2.0 - width) / 1000.0, h = (InnerH / 2.0 - width) / 1000.0;
+            const double x = innerX_ / 1000.0, y = innerY_ / 1000.0;
+            const double w = (innerW_ / 2.0 - width) / 1000.0, h = (innerH_ / 2.0 - width) / 1000.0;
             holes.push_back(
                 Halvorn::BoundedSurface(Halvorn::Path(Halvorn::Rect<double, 0u>({x - w, y - h}, {x + w, y + h}))));
         }
@@ -97,14 +97,14 @@ std::vector<Halvorn::SurfaceUnion> Plane::GetBevelSurfaces(std::int32_t side, st
         return {};
     const std::int32_t width = GetBevelDepth(side == 1);
     std::vector<Halvorn::SurfaceUnion> result;
-    if (PlaneShape::HasRectangularOuter(Shape)) {
+    if (PlaneShape::HasRectangularOuter(shape_)) {
         result = RoundRect::GetBevelSurfaces(side, contours);
     } else {
-        const std::int32_t r = Height / 2;
+        const std::int32_t r = GetHeight() / 2;
         result.push_back(Halvorn::CompositeSurface(CircleFromBelow(0, 0, static_cast<double>(r) + width),
                                                    {CircleFromBelow(0, 0, r)}));
     }
-    if (Shape > PlaneShape::Rectangle && contours != EdgeContours::Outer)
+    if (shape_ > PlaneShape::Rectangle && contours != EdgeContours::Outer)
         result.push_back(IslandBevelSurface(width));
     return result;
 }
@@ -115,16 +115,15 @@ Plane::Plane(const RectHole& cutOut) : RoundRect(ElementTypeNumber::Plane, cutOu
         Refuse(SlantedCutOutMessage);
     unitSystem_ = cutOut.GetUnitSystem();
     angle_ = cutOut.GetAngle();
-    InnerR = InnerX = InnerY = 0;
-    Shape = PlaneShape::Rectangle;
+    innerR_ = innerX_ = innerY_ = 0;
+    shape_ = PlaneShape::Rectangle;
     position_ = cutOut.GetPosition();
-    Height = cutOut.Height;
-    Width = cutOut.Width;
-    InnerH = Height / 2;
-    InnerW = Width / 2;
-    Depth = GetPanelThickness(cutOut);
-    CornerR = cutOut.CornerR;
-    toolDiameter_ = 2 * CornerR;
+    SetSize(cutOut.GetWidth(), cutOut.GetHeight());
+    innerH_ = GetHeight() / 2;
+    innerW_ = GetWidth() / 2;
+    depth_ = GetPanelThickness(cutOut);
+    SetCornerR(cutOut.GetCornerR());
+    toolDiameter_ = 2 * GetCornerR();
     autoTool_ = cutOut.IsAutoTool();
     // Without a panel there is no tool table: the tool stays.
     ChoosePanelAutoTool(*this);
@@ -141,15 +140,15 @@ Plane::Plane(const Hole& hole) : RoundRect(ElementTypeNumber::Plane, hole.GetPan
         Refuse(CountersunkHoleMessage);
     unitSystem_ = hole.GetUnitSystem();
     angle_ = hole.GetAngle();
-    InnerR = InnerX = InnerY = 0;
-    Shape = PlaneShape::Circle;
+    innerR_ = innerX_ = innerY_ = 0;
+    shape_ = PlaneShape::Circle;
     position_ = hole.GetPosition();
-    Height = Width = hole.GetDiameter();
-    InnerH = InnerW = hole.GetDiameter() / 2;
-    Depth = hole.IsBlindHole() ? hole.GetBlindDepth() : GetPanelThickness(hole);
+    SetSize(hole.GetDiameter(), hole.GetDiameter());
+    innerH_ = innerW_ = hole.GetDiameter() / 2;
+    depth_ = hole.IsBlindHole() ? hole.GetBlindDepth() : GetPanelThickness(hole);
     autoTool_ = true;
     toolDiameter_ = hole.GetToolDiameter();
-    CornerR = toolDiameter_ / 2;
+    SetCornerR(toolDiameter_ / 2);
     ChoosePanelAutoTool(*this);
     if (hole.HasActiveBevel())
         CreateBevel(hole.GetBevel());

@@ -66,7 +66,7 @@ namespace {
 // The pocket's shape, checked before the element is built.
 const Plane& RectangularPocket(const Plane& pocket)
 {
-    if (!PlaneShape::HasRectangularOuter(pocket.Shape))
+    if (!PlaneShape::HasRectangularOuter(pocket.GetPocketShape()))
         throw Halvorn::RuntimeError("Need to check if this is correct!");
     return pocket;
 }
@@ -77,11 +77,10 @@ RectHole::RectHole(const Plane& pocket) : RoundRect(ElementTypeNumber::RectHole,
 {
     unitSystem_ = pocket.GetUnitSystem();
     angle_ = pocket.GetAngle();
-    Height = pocket.Height;
-    Width = pocket.Width;
+    SetSize(pocket.GetWidth(), pocket.GetHeight());
     position_ = pocket.GetPosition();
-    CornerR = pocket.CornerR;
-    toolDiameter_ = 2 * CornerR;
+    SetCornerR(pocket.GetCornerR());
+    toolDiameter_ = 2 * GetCornerR();
     autoTool_ = pocket.IsAutoTool();
     angleLeft_ = angleRight_ = 0;
     triangle_ = false;
@@ -98,9 +97,8 @@ bool RectHole::CopyData(const Element& source)
     const auto* other = dynamic_cast<const RectHole*>(&source);
     if (!other)
         return false;
-    CornerR = other->CornerR;
-    Height = other->Height;
-    Width = other->Width;
+    SetCornerR(other->GetCornerR());
+    SetSize(other->GetWidth(), other->GetHeight());
     slanted_ = other->slanted_;
     triangle_ = other->triangle_;
     angleLeft_ = other->angleLeft_;
@@ -113,9 +111,9 @@ void RectHole::DoSave(TCodeWrite& writer, std::uint8_t) const
 {
     std::uint8_t block[SaveSize] = {};
     PutAutoToolRecordHead(block);
-    PutLittleEndian<std::int32_t>(block + 13, Height);
-    PutLittleEndian<std::int32_t>(block + 17, Width);
-    PutLittleEndian<std::int32_t>(block + 21, CornerR);
+    PutLittleEndian<std::int32_t>(block + 13, GetHeight());
+    PutLittleEndian<std::int32_t>(block + 17, GetWidth());
+    PutLittleEndian<std::int32_t>(block + 21, GetCornerR());
     PutLittleEndian<std::int32_t>(block + 25, angle_);
     PutLittleEndian<std::int32_t>(block + 29, toolDiameter_);
     PutLittleEndian<std::int32_t>(block + 33, angleLeft_);
@@ -128,9 +126,8 @@ void RectHole::DoLoad(TCodeRead& reader, std::uint8_t)
     std::uint8_t block[SaveSize];
     ReadExactly(reader, block, sizeof block);
     GetAutoToolRecordHead(block);
-    Height = GetLittleEndian<std::int32_t>(block + 13);
-    Width = GetLittleEndian<std::int32_t>(block + 17);
-    CornerR = GetLittleEndian<std::int32_t>(block + 21);
+    SetSize(GetLittleEndian<std::int32_t>(block + 17), GetLittleEndian<std::int32_t>(block + 13));
+    SetCornerR(GetLittleEndian<std::int32_t>(block + 21));
     angle_ = GetLittleEndian<std::int32_t>(block + 25);
     toolDiameter_ = GetLittleEndian<std::int32_t>(block + 29);
     angleLeft_ = GetLittleEndian<std::int32_t>(block + 33);
@@ -148,11 +145,11 @@ void RectHole::MirrorX()
 void RectHole::SetDefaultSize()
 {
     if (unitSystem_ == UnitInch) {
-        Height = Width = 10160;
-        CornerR = 1905;
+        SetSize(10160, 10160);
+        SetCornerR(1905);
     } else {
-        Height = Width = 10000;
-        CornerR = 1500;
+        SetSize(10000, 10000);
+        SetCornerR(1500);
     }
     if (GetPanel())
         SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
@@ -161,9 +158,9 @@ void RectHole::SetDefaultSize()
 std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const
 {
     const std::int32_t depth = GetEffectiveDepth(*this);
-    const std::int32_t smaller = std::min(Height, Width);
+    const std::int32_t smaller = std::min(GetHeight(), GetWidth());
     const std::int32_t limit = smaller - SideClearance;
-    const std::int32_t twice = 2 * CornerR;
+    const std::int32_t twice = 2 * GetCornerR();
     std::int32_t target = twice;
     if (twice >= limit) {
         target = limit;
@@ -191,9 +188,9 @@ bool RectHole::IsEqual(const Element& other, std::int32_t tolerance) const
     if (!hole)
         return false;
     const auto near = [tolerance](std::int32_t a, std::int32_t b) { return WithinTolerance(a, b, tolerance); };
-    if (!near(Width, hole->Width) || !near(Height, hole->Height) || !near(CornerR, hole->CornerR) ||
-        !near(toolDiameter_, hole->toolDiameter_) || !near(angleLeft_, hole->angleLeft_) ||
-        !near(angleRight_, hole->angleRight_))
+    if (!near(GetWidth(), hole->GetWidth()) || !near(GetHeight(), hole->GetHeight()) ||
+        !near(GetCornerR(), hole->GetCornerR()) || !near(toolDiameter_, hole->toolDiameter_) ||
+        !near(angleLeft_, hole->angleLeft_) || !near(angleRight_, hole->angleRight_))
         return false;
     long long d = std::llabs(static_cast<long long>(angle_) - hole->angle_);
     while (d > HalfTurn)
@@ -210,12 +207,10 @@ void RectHole::Scale(double xFactor, double yFactor)
 {
     if (IsFreelyScalable()) {
         const bool quarter = angle_ % HalfTurn != 0;
-        Width = Round(Width * (quarter ? yFactor : xFactor));
-        Height = Round(Height * (quarter ? xFactor : yFactor));
+        SetSize(Round(GetWidth() * (quarter ? yFactor : xFactor)), Round(GetHeight() * (quarter ? xFactor : yFactor)));
     } else {
         const double mean = (xFactor + yFactor) / 2.0;
-        Width = Round(Width * mean);
-        Height = Round(Height * mean);
+        SetSize(Round(GetWidth() * mean), Round(GetHeight() * mean));
     }
 }
 
@@ -232,11 +227,11 @@ std::optional<PropertyInfo> RectHole::GetProperty(const wxString& key, bool incl
     const wxString unit = FormatInt(GetLengthUnit(*this));
     bool readOnly = false;
     if (IsKey(key, L"Height")) {
-        info = PropertyInfo(L"Height", LengthValue, Height, unit, wxString());
+        info = PropertyInfo(L"Height", LengthValue, GetHeight(), unit, wxString());
     } else if (IsKey(key, L"Width")) {
-        info = PropertyInfo(L"Width", LengthValue, Width, unit, wxString());
+        info = PropertyInfo(L"Width", LengthValue, GetWidth(), unit, wxString());
     } else if (IsKey(key, L"CornerR")) {
-        info = PropertyInfo(L"CornerR", LengthValue, CornerR, unit, wxString());
+        info = PropertyInfo(L"CornerR", LengthValue, GetCornerR(), unit, wxString());
     } else if (IsKey(key, L"AngleLeft")) {
         info = PropertyInfo(L"AngleLeft", Thousandths, angleLeft_, L"\u00b0", wxString());
     } else if (IsKey(key, L"AngleRight")) {
@@ -261,11 +256,11 @@ bool RectHole::SetProperty(const PropertyInfo& descriptor)
     const wxString& key = descriptor.key;
     const std::int32_t value = descriptor.GetInt();
     if (IsKey(key, L"Height"))
-        Height = value;
+        SetSize(GetWidth(), value);
     else if (IsKey(key, L"Width"))
-        Width = value;
+        SetSize(value, GetHeight());
     else if (IsKey(key, L"CornerR"))
-        CornerR = value;
+        SetCornerR(value);
     else if (IsKey(key, L"AngleLeft"))
         angleLeft_ = value;
     else if (IsKey(key, L"AngleRight"))

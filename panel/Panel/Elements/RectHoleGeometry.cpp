@@ -107,17 +107,17 @@ void RectHole::UpdateForTool()
     }
     ClearNominalBounds();
 
-    const std::int32_t r = std::max(CornerR, toolDiameter_ / 2);
-    const long h = Height / 2;
-    const long w = Width / 2;
-    const long bottom = h - Height;
+    const std::int32_t r = std::max(GetCornerR(), toolDiameter_ / 2);
+    const long h = GetHeight() / 2;
+    const long w = GetWidth() / 2;
+    const long bottom = h - GetHeight();
     tl_ = Position(-w, h);
     tr_ = Position(w, h);
-    bl_ = Position(Saturated(-w + std::trunc(-SlantOf(angleLeft_) * Height)), bottom);
+    bl_ = Position(Saturated(-w + std::trunc(-SlantOf(angleLeft_) * GetHeight())), bottom);
     if (triangle_)
-        angleRight_ = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - bl_.x), Height) * 1000.0 *
+        angleRight_ = -Halvorn::Detail::RoundToInt32(std::atan2(static_cast<double>(w - bl_.x), GetHeight()) * 1000.0 *
                                                      180.0 / std::numbers::pi);
-    br_ = Position(Saturated(w + std::trunc(SlantOf(angleRight_) * Height)), bottom);
+    br_ = Position(Saturated(w + std::trunc(SlantOf(angleRight_) * GetHeight())), bottom);
     if (static_cast<double>(br_.x) + ApexTolerance < bl_.x)
         filletsOverlap_ = true;
 
@@ -149,7 +149,7 @@ std::vector<Halvorn::SurfaceUnion> RectHole::GetSurfaces() const
 {
     if (!slanted_ || (angleLeft_ == 0 && angleRight_ == 0))
         return RoundRect::GetSurfaces();
-    const double r = std::max(CornerR, toolDiameter_ / 2) / 1000.0;
+    const double r = std::max(GetCornerR(), toolDiameter_ / 2) / 1000.0;
     const auto arc = [r](Halvorn::Path& path, const Position& to) {
         path.ArcToRadius(r, Millimetres(to), 0, Halvorn::Direction::Positive);
     };
@@ -197,14 +197,14 @@ ElementDrawInfo RectHole::GetTechnicalDrawInfo(std::int32_t side, std::int32_t d
 
 MessageList RectHole::DoValidate(const ToolTable&, bool commit)
 {
-    const long long twice = 2LL * CornerR;
-    if (twice > Height)
+    const long long twice = 2LL * GetCornerR();
+    if (twice > GetHeight())
         RaiseMessage(RadiusOverHeightMessage);
-    if (twice > Width)
+    if (twice > GetWidth())
         RaiseMessage(RadiusOverWidthMessage);
-    if (Height < toolDiameter_)
+    if (GetHeight() < toolDiameter_)
         RaiseMessage(HeightUnderToolMessage);
-    if (Width < toolDiameter_)
+    if (GetWidth() < toolDiameter_)
         RaiseMessage(WidthUnderToolMessage);
     if (filletsOverlap_)
         RaiseMessage(FilletsOverlapMessage);

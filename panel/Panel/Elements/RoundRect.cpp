@@ -39,7 +39,7 @@ RoundRect::RoundRect(std::int32_t type, std::weak_ptr<ElementPanel> panel) : Ele
 void RoundRect::Update()
 {
     const std::int32_t toolRadius = std::max(toolDiameter_, 0) / 2;
-    const std::int32_t r = CornerR;
+    const std::int32_t r = cornerR_;
     double a = r, d = 0.0, s = r, e = 0.0;
     if (r >= toolRadius) {
         effectiveRadius_ = r;
@@ -54,8 +54,8 @@ void RoundRect::Update()
         const double aa = static_cast<double>(static_cast<std::int64_t>(toolRadius) * toolRadius);
         e = std::sqrt(std::max(0.0, aa - s * s));
     }
-    const long hw = Width / 2;
-    const long hh = Height / 2;
+    const long hw = width_ / 2;
+    const long hh = height_ / 2;
     const long k1 = static_cast<long>(d - a);
     const long k2 = static_cast<long>(d - a - e);
     const long ks = static_cast<long>(s);
@@ -66,7 +66,7 @@ void RoundRect::Update()
     // The sharp rectangle turned by the angle, corners cut toward zero.
     const double theta = angle_ * std::numbers::pi / 180000.0;
     const double c = std::cos(theta), sn = std::sin(theta);
-    const double left = -hw, bottom = -hh, right = Width - hw, top = Height - hh;
+    const double left = -hw, bottom = -hh, right = width_ - hw, top = height_ - hh;
     long minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;
     for (const auto& [x, y] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
@@ -95,7 +95,7 @@ void RoundRect::ClearNominalBounds()
 
 Halvorn::Path RoundRect::BuildOutlinePath() const
 {
-    return Halvorn::RoundedRectToPathWithRadius(CentredRect(Width, Height, CornerR), effectiveRadius_ / 1000.0);
+    return Halvorn::RoundedRectToPathWithRadius(CentredRect(width_, height_, cornerR_), effectiveRadius_ / 1000.0);
 }
 
 std::vector<Halvorn::SurfaceUnion> RoundRect::GetSurfaces() const
@@ -110,10 +110,10 @@ std::vector<Halvorn::SurfaceUnion> RoundRect::GetBevelSurfaces(std::int32_t side
     const std::int32_t v = Element::GetBevelDepth(side == 1);
     if (v <= 0)
         return {};
-    const double grownWidth = static_cast<double>(Width) + 2.0 * v;
-    const double grownHeight = static_cast<double>(Height) + 2.0 * v;
+    const double grownWidth = static_cast<double>(width_) + 2.0 * v;
+    const double grownHeight = static_cast<double>(height_) + 2.0 * v;
     const Halvorn::Path outer =
-        Halvorn::RoundedRectToPathWithRadius(CentredRect(grownWidth, grownHeight, static_cast<double>(CornerR) + v),
+        Halvorn::RoundedRectToPathWithRadius(CentredRect(grownWidth, grownHeight, static_cast<double>(cornerR_) + v),
                                              (static_cast<double>(effectiveRadius_) + v) / 1000.0);
     return {Halvorn::CompositeSurface(Halvorn::BoundedSurface(outer), {Halvorn::BoundedSurface(BuildOutlinePath())})};
 }

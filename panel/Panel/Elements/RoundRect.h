@@ -46,15 +46,26 @@ public:
     Position GetNominalBoundsMin() const { return nominalMin_; }
     Position GetNominalBoundsMax() const { return nominalMax_; }
 
-    std::int32_t Height = 10000;
-    std::int32_t Width = 10000;
-    std::int32_t CornerR = 0;
+    // The rectangle's height and width and the requested corner radius;
+    // the caller runs Update.
+    std::int32_t GetHeight() const { return height_; }
+    std::int32_t GetWidth() const { return width_; }
+    void SetSize(std::int32_t width, std::int32_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+    std::int32_t GetCornerR() const { return cornerR_; }
+    void SetCornerR(std::int32_t radius) { cornerR_ = radius; }
 
 protected:
     // Sets the nominal box to zero extent at the origin.
     void ClearNominalBounds();
 
 private:
+    std::int32_t height_ = 10000;
+    std::int32_t width_ = 10000;
+    std::int32_t cornerR_ = 0;
     std::array<Position, 6> keyPoints_{};
     std::int32_t effectiveRadius_ = 0;
     Position nominalMin_;

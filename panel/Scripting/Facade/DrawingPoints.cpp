@@ -43,13 +43,13 @@ std::uint64_t DrawingPointsOf(const Halvorn::PWCore::Element& element)
 {
     std::uint64_t points = 0;
     if (const auto* engraving = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(&element)) {
-        if (engraving->File != nullptr)
-            for (const auto& pen : engraving->File->Pens)
+        if (engraving->GetFile() != nullptr)
+            for (const auto& pen : engraving->GetFile()->Pens)
                 for (const Halvorn::Path& path : pen->Paths)
                     points += PointsOf(path);
     } else if (const auto* contour = dynamic_cast<const Halvorn::PWCore::DXFContour*>(&element)) {
-        if (contour->File != nullptr)
-            for (const hvnContour::Layer& layer : contour->File->Contours)
+        if (contour->GetFile() != nullptr)
+            for (const hvnContour::Layer& layer : contour->GetFile()->Contours)
                 for (const Halvorn::SurfaceUnion& surface : layer)
                     points += PointsOf(surface);
     }

@@ -106,7 +106,7 @@ DxfContour::DxfContour(ScriptSession& session, const wxString& name_, const wxSt
 hvnContour* DxfContour::File() const
 {
     const auto* contour = dynamic_cast<const Halvorn::PWCore::DXFContour*>(element);
-    return contour ? contour->File : nullptr;
+    return contour ? contour->GetFile() : nullptr;
 }
 
 Halvorn::BoundedSurface* DxfContour::Contour() const
@@ -123,10 +123,10 @@ void DxfContour::AddTo(Frontpanel& source, Frontpanel& target)
     if (file == nullptr || !source.panel || !target.panel || source.panel->GetContourFiles().IndexOf(file) == -1)
         return;
     auto* contour = dynamic_cast<Halvorn::PWCore::DXFContour*>(element);
-    contour->File = dynamic_cast<hvnContour*>(
-        MoveImportedFile(file, source.panel->GetContourFiles(), target.panel->GetContourFiles()));
+    contour->SetFile(dynamic_cast<hvnContour*>(
+        MoveImportedFile(file, source.panel->GetContourFiles(), target.panel->GetContourFiles())));
     Element::AddTo(source, target);
-    const std::int32_t index = target.panel->GetContourFiles().IndexOf(contour->File);
+    const std::int32_t index = target.panel->GetContourFiles().IndexOf(contour->GetFile());
     if (index != -1)
         SetIntProperty(*element, "DXFFile", index);
 }

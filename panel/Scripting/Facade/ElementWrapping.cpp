@@ -40,7 +40,7 @@ std::int32_t TypeOf(const Halvorn::PWCore::Element& element, const char* unsuppo
         return ScriptElementType::DHole;
     case Type::GravurItem: {
         const auto* item = dynamic_cast<const Halvorn::PWCore::GravurItem*>(&element);
-        switch (item ? item->Shape : 0) {
+        switch (item ? item->GetGravurShape() : 0) {
         case Halvorn::PWCore::GravurShape::Line:
             return ScriptElementType::Line;
         case Halvorn::PWCore::GravurShape::Rectangle:

@@ -337,9 +337,9 @@ void Frontpanel::SetBorderContour(Element& contour)
         contour.AddTo(source, *this);
     }
     const auto* element = dynamic_cast<const Halvorn::PWCore::DXFContour*>(contour.element);
-    if (element == nullptr || element->File == nullptr)
+    if (element == nullptr || element->GetFile() == nullptr)
         throw ScriptError("SetBorderContour: Invalid DXFFile");
-    const std::int32_t index = panel->GetContourFiles().IndexOf(element->File);
+    const std::int32_t index = panel->GetContourFiles().IndexOf(element->GetFile());
     if (index == -1)
         throw ScriptError("SetBorderContour: Couldn't find DXFFile.");
     if (Halvorn::PWCore::Border* outline = Outline()) {

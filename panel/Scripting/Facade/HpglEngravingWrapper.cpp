@@ -13,6 +13,8 @@
 #include "Scripting/Facade/ScriptUnits.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Scripting {
 
@@ -79,7 +81,7 @@ HpglEngraving::HpglEngraving(ScriptSession& session, const wxString& name_, cons
 THPGLFile* HpglEngraving::File() const
 {
     const auto* engraving = dynamic_cast<const Halvorn::PWCore::HPGLGravur*>(element);
-    return engraving ? engraving->File : nullptr;
+    return engraving ? engraving->GetFile() : nullptr;
 }
 
 void HpglEngraving::AddTo(Frontpanel& source, Frontpanel& target)
@@ -93,11 +95,11 @@ void HpglEngraving::AddTo(Frontpanel& source, Frontpanel& target)
     std::unique_ptr<hvnFreeFormFile> taken = source.panel->GetHPGLFiles().RemoveAt(index);
     Element::AddTo(source, target);
     Halvorn::PWCore::HPGLGravur& engraving = Engraving(element);
-    const std::vector<Halvorn::PWCore::HPGLPenSetting> pens = engraving.Pens;
-    engraving.File = nullptr;
+    const std::vector<Halvorn::PWCore::HPGLPenSetting> pens = engraving.GetPens();
+    engraving.SetFile(nullptr);
     const std::int32_t moved = target.panel->GetHPGLFiles().Add(std::move(taken));
     SetIntProperty(*element, "File", moved);
-    engraving.Pens = pens;
+    engraving.SetPens(pens);
     engraving.MarkCacheDirty();
     engraving.Update();
 }
@@ -149,11 +151,13 @@ std::int32_t HpglEngraving::DefinePen(std::int32_t colour, std::int32_t tool)
 {
     THPGLFile* file = File();
     Halvorn::PWCore::HPGLGravur& engraving = Engraving(element);
-    auto number = static_cast<std::int32_t>(engraving.Pens.size());
+    auto number = static_cast<std::int32_t>(engraving.GetPens().size());
     if (file != nullptr)
         for (const std::unique_ptr<HpglPen>& pen : file->Pens)
             number = std::max(number, pen->Number + 1);
-    engraving.Pens.push_back(Halvorn::PWCore::HPGLPenSetting{0, 0, 0, 0});
+    std::vector<Halvorn::PWCore::HPGLPenSetting> pens = engraving.GetPens();
+    pens.push_back(Halvorn::PWCore::HPGLPenSetting{0, 0, 0, 0});
+    engraving.SetPens(std::move(pens));
     if (file != nullptr) {
         auto pen = std::make_unique<HpglPen>();
         pen->Number = number;
@@ -200,7 +204,7 @@ void HpglEngraving::Start(double x, double y)
         pathPen_ = nullptr;
         file->SyncPenSettings();
         Halvorn::PWCore::HPGLGravur& engraving = Engraving(element);
-        engraving.Pens = file->PenSettings;
+        engraving.SetPens(file->PenSettings);
         engraving.MarkCacheDirty();
         engraving.Update();
     }

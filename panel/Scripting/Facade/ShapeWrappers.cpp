@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<Halvorn::PWCore::Element> NewShape(ScriptSession& session, std::int32_t kind)
 {
     auto item = std::make_unique<Halvorn::PWCore::GravurItem>(PanelForNewElement(session));
-    item->Shape = kind;
+    item->SetGravurShape(kind);
     return item;
 }
 

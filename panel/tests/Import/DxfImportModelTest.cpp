@@ -309,7 +309,7 @@ TEST(DxfImportModelTest, ReferencePointPlacesTheImportedFilesAtTheCross)
     auto group = std::make_unique<Group>(model.PreviewPanel);
     group->AddMember(std::move(member));
     panel.AppendElement(std::move(group));
-    inGroup->File = memberFile;
+    inGroup->SetFile(memberFile);
     Element* hole = panel.AppendElement(std::make_unique<Hole>(model.PreviewPanel));
     const Element::Position holeAt = hole->GetPosition();
 
@@ -319,20 +319,20 @@ TEST(DxfImportModelTest, ReferencePointPlacesTheImportedFilesAtTheCross)
 
     EXPECT_TRUE(file->HasCross);
     EXPECT_EQ(file->CrossPosition, (Point<long, 3u>(12346, -2063)));
-    EXPECT_EQ(contour->RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_EQ(contour->GetRefPoint(), RefPointKind::ClassSpecific);
     EXPECT_EQ(contour->GetPosition(), at);
 
     ASSERT_EQ(hpgl->PenCount(), 2);
     EXPECT_EQ(hpgl->PenAt(1).Number, 2);
     EXPECT_TRUE(hpgl->PenAt(1).HasCross);
     EXPECT_EQ(hpgl->PenAt(1).CrossPoint, (Point<long, 3u>(12346, -2063)));
-    EXPECT_EQ(engraving->RefPen, 1);
-    EXPECT_EQ(engraving->RefPoint, RefPointKind::ClassSpecific);
-    EXPECT_EQ(engraving->Pens.size(), hpgl->PenSettings.size());
+    EXPECT_EQ(engraving->GetRefPen(), 1);
+    EXPECT_EQ(engraving->GetRefPoint(), RefPointKind::ClassSpecific);
+    EXPECT_EQ(engraving->GetPens().size(), hpgl->PenSettings.size());
     EXPECT_EQ(engraving->GetPosition(), at);
 
     EXPECT_FALSE(memberFile->HasCross);
-    EXPECT_NE(inGroup->RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_NE(inGroup->GetRefPoint(), RefPointKind::ClassSpecific);
     EXPECT_EQ(hole->GetPosition(), holeAt);
 }
 

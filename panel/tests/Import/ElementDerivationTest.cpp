@@ -115,9 +115,9 @@ try {
     for (const auto& c : cases) {
         const BasicShape2D<RoundedRect> rect(RoundedRect({10, 0}, {c.right, 8}, c.radius));
         auto* cutOut = static_cast<RectHole*>(model.MakeRectHole(rect));
-        EXPECT_EQ(cutOut->Width, c.width) << c.right;
-        EXPECT_EQ(cutOut->Height, 8000);
-        EXPECT_EQ(cutOut->CornerR, c.cutOutCorner) << c.radius;
+        EXPECT_EQ(cutOut->GetWidth(), c.width) << c.right;
+        EXPECT_EQ(cutOut->GetHeight(), 8000);
+        EXPECT_EQ(cutOut->GetCornerR(), c.cutOutCorner) << c.radius;
         ShapeTree tree;
         ShapeTree::Node* node = tree.Insert(tree.Root(), ShapeContainer{rect, false});
         auto* outline = static_cast<Border*>(model.MakeBorder(*node));
@@ -221,22 +221,23 @@ TEST(ElementDerivation, WholePanelDerivesWhatLiesOnTheOutline)
     const std::vector<Element*> pockets = run.OfType(5);
     ASSERT_EQ(pockets.size(), 1u);
     const auto* pocket = static_cast<Plane*>(pockets[0]);
-    EXPECT_EQ(pocket->Shape, PlaneShape::CircleInRectangle);
+    EXPECT_EQ(pocket->GetPocketShape(), PlaneShape::CircleInRectangle);
     EXPECT_EQ(pocket->GetToolDiameter(), 3000);
-    EXPECT_EQ(pocket->Width, 20000);
-    EXPECT_EQ(pocket->CornerR, 2000);
-    EXPECT_EQ(pocket->InnerH, 6000);
+    EXPECT_EQ(pocket->GetWidth(), 20000);
+    EXPECT_EQ(pocket->GetCornerR(), 2000);
+    EXPECT_EQ(pocket->GetInnerH(), 6000);
 
     // The two islands and the narrow ring are free contours with files of
     // their own.
     const std::vector<Element*> free = run.OfType(13);
     ASSERT_EQ(free.size(), 2u);
-    EXPECT_EQ(Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->File->Contours.at(0).at(0)).Holes().size(),
-              2u);
+    EXPECT_EQ(
+        Halvorn::CompositeSurface(static_cast<DXFContour*>(free[0])->GetFile()->Contours.at(0).at(0)).Holes().size(),
+        2u);
     const auto* contour = static_cast<DXFContour*>(free[1]);
-    ASSERT_NE(contour->File, nullptr);
-    EXPECT_TRUE(contour->File->Name.EndsWith(".dxf")) << contour->File->Name;
-    EXPECT_TRUE(contour->AsCavity);
+    ASSERT_NE(contour->GetFile(), nullptr);
+    EXPECT_TRUE(contour->GetFile()->Name.EndsWith(".dxf")) << contour->GetFile()->Name;
+    EXPECT_TRUE(contour->IsCavity());
 
     // The open line is a help element of category 7.
     for (const Element* help : run.OfType(8))
@@ -295,8 +296,8 @@ TEST(ElementDerivation, CrossesAndOpenContours)
             for (const ElementTree::Node& node : run.model.Elements.Nodes())
                 if (node.value.kind == ElementNodeKind && node.value.category == 11) {
                     const auto* help = static_cast<HPGLGravur*>(node.value.element);
-                    ASSERT_NE(help->File, nullptr);
-                    EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u); // both strokes
+                    ASSERT_NE(help->GetFile(), nullptr);
+                    EXPECT_EQ(help->GetFile()->Pens.at(0)->Paths.size(), 2u); // both strokes
                 }
         }
     }
@@ -334,10 +335,12 @@ TEST(ElementDerivation, EngravingsAreNeverMilled)
             continue;
         const auto* help = static_cast<HPGLGravur*>(run.OfType(ElementTypeNumber::HPGLGravur).front());
         EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
-        ASSERT_NE(help->File, nullptr);
-        EXPECT_EQ(help->File->Pens.at(0)->Paths.size(), 2u);
-        EXPECT_EQ(help->File->BoundsMin, (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
-        EXPECT_EQ(help->File->BoundsMax, (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
+        ASSERT_NE(help->GetFile(), nullptr);
+        EXPECT_EQ(help->GetFile()->Pens.at(0)->Paths.size(), 2u);
+        EXPECT_EQ(help->GetFile()->BoundsMin,
+                  (Point<long, 3u>(std::lround(30000 * c.scale), std::lround(20000 * c.scale))));
+        EXPECT_EQ(help->GetFile()->BoundsMax,
+                  (Point<long, 3u>(std::lround(44000 * c.scale), std::lround(28000 * c.scale))));
     }
 }
 
@@ -553,7 +556,7 @@ TEST(ElementDerivation, ManySquaresFromDoublingInsertsEachComeIn)
         EXPECT_NE(help->GetFlags() & ElementFlags::HelpElement, 0);
         ++helps;
         places.insert({e->GetPosition().x, e->GetPosition().y});
-        files.insert(help->File);
+        files.insert(help->GetFile());
     }
     EXPECT_EQ(helps, 1024u);
     EXPECT_EQ(places.size(), 1024u);

@@ -81,15 +81,15 @@ TEST(Plane, NewPocketsTakeTheUnitsSizesAndHalfTheToolAsCorner)
     Plane inch(panel);
     inch.SyncUnits();
     inch.SetDefaultSize();
-    EXPECT_EQ(inch.Height, 10160);
-    EXPECT_EQ(inch.InnerW, 5080);
-    EXPECT_EQ(inch.Depth, 0);
+    EXPECT_EQ(inch.GetHeight(), 10160);
+    EXPECT_EQ(inch.GetInnerW(), 5080);
+    EXPECT_EQ(inch.GetPocketDepth(), 0);
 
     Plane alone({});
-    EXPECT_EQ(alone.Height, 10000);
-    EXPECT_EQ(alone.InnerH, 5000);
+    EXPECT_EQ(alone.GetHeight(), 10000);
+    EXPECT_EQ(alone.GetInnerH(), 5000);
     EXPECT_EQ(alone.GetToolDiameter(), 3000);
-    EXPECT_EQ(alone.CornerR, 1500);
+    EXPECT_EQ(alone.GetCornerR(), 1500);
     EXPECT_TRUE(alone.IsAutoTool());
     // A new pocket has no depth yet.
     EXPECT_EQ(Validated(alone, Cutters({{3000, 30000}})), std::vector<std::uint32_t>{16});
@@ -99,16 +99,13 @@ TEST(Plane, RecordHasTwoBlocksAndReadsBack)
 {
     const auto panel = PanelTest::MilledPanel();
     auto pocket = Pocket(panel, [](Plane& p) {
-        p.Shape = PlaneShape::RectangleInRectangle;
-        p.Height = 20000;
-        p.Width = 30000;
-        p.CornerR = 2500;
-        p.Depth = 1200;
-        p.InnerH = 8000;
-        p.InnerW = 9000;
-        p.InnerR = 700;
-        p.InnerX = -1500;
-        p.InnerY = 2500;
+        p.SetPocketShape(PlaneShape::RectangleInRectangle);
+        p.SetSize(30000, 20000);
+        p.SetCornerR(2500);
+        p.SetPocketDepth(1200);
+        p.SetIslandSize(9000, 8000);
+        p.SetIslandCornerR(700);
+        p.SetIslandOffset(-1500, 2500);
         p.SetAngle(30000);
         p.SetPosition({4000, -6000});
         p.SetAutoTool(false);
@@ -129,8 +126,8 @@ TEST(Plane, RecordHasTwoBlocksAndReadsBack)
     const auto* read = dynamic_cast<const Plane*>(element.get());
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->IsEqual(*pocket, 0));
-    EXPECT_EQ(read->InnerX, -1500);
-    EXPECT_EQ(read->InnerY, 2500);
+    EXPECT_EQ(read->GetInnerX(), -1500);
+    EXPECT_EQ(read->GetInnerY(), 2500);
     EXPECT_FALSE(read->IsAutoTool());
 
     // The AutoTool bit of a record turns AutoTool on.
@@ -145,19 +142,19 @@ TEST(Plane, RecordHasTwoBlocksAndReadsBack)
 TEST(Plane, OldRecordsMoveTheCornerRadiusToTheIsland)
 {
     Plane source({});
-    source.Shape = PlaneShape::RectangleInRectangle;
-    source.CornerR = 2000;
+    source.SetPocketShape(PlaneShape::RectangleInRectangle);
+    source.SetCornerR(2000);
     source.SetToolDiameter(3000);
-    source.InnerX = 999;
+    source.SetIslandOffset(999, source.GetInnerY());
     const Bytes part = PanelTest::RecordPart(source);
     const Bytes first(part.begin(), part.begin() + 47);
     Plane read({});
     TCodeRead reader(first.data(), first.size(), 33);
     read.DoLoad(reader, 0);
-    EXPECT_EQ(read.InnerR, 2000);
-    EXPECT_EQ(read.CornerR, 1500);
-    EXPECT_EQ(read.InnerX, 0);
-    EXPECT_EQ(read.InnerY, 0);
+    EXPECT_EQ(read.GetInnerR(), 2000);
+    EXPECT_EQ(read.GetCornerR(), 1500);
+    EXPECT_EQ(read.GetInnerX(), 0);
+    EXPECT_EQ(read.GetInnerY(), 0);
 
     // From version 40 the second block is read and must be there.
     TCodeRead cut(first.data(), first.size(), 40);
@@ -182,7 +179,7 @@ TEST(Plane, PropertiesTheShapeDoesNotUseAreInactive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        auto pocket = Pocket(nullptr, [&](Plane& p) { p.Shape = c.shape; });
+        auto pocket = Pocket(nullptr, [&](Plane& p) { p.SetPocketShape(c.shape); });
         for (const char* key : c.active)
             EXPECT_TRUE(pocket->GetProperty(key, false).has_value()) << key;
         for (const char* key : c.inactive) {
@@ -190,9 +187,9 @@ TEST(Plane, PropertiesTheShapeDoesNotUseAreInactive)
             EXPECT_TRUE(pocket->GetProperty(key, true)->readOnly) << key;
         }
     }
-    auto rectangle = Pocket(nullptr, [](Plane& p) { p.Shape = PlaneShape::Rectangle; });
+    auto rectangle = Pocket(nullptr, [](Plane& p) { p.SetPocketShape(PlaneShape::Rectangle); });
     rectangle->SetPropertyInt("Diameter", 12345);
-    EXPECT_EQ(rectangle->Height, 12345);
+    EXPECT_EQ(rectangle->GetHeight(), 12345);
     EXPECT_EQ(rectangle->GetProperty("Shape", false)->GetInt(), 1);
     const std::vector<wxString>& names = *rectangle->GetPropertyNames(true);
     EXPECT_EQ(names.size(), 22u);
@@ -232,7 +229,7 @@ TEST(Plane, ANewDepthOutOfTheManualToolsReachTakesTheNextCutter)
         PanelTest::LogRecorder log;
         EXPECT_NO_THROW(EXPECT_TRUE(
             pocket->SetProperty(PropertyInfo("Depth", PropertyKind::LengthValue, c.depth, "0", wxString()))));
-        EXPECT_EQ(pocket->Depth, c.depth);
+        EXPECT_EQ(pocket->GetPocketDepth(), c.depth);
         EXPECT_EQ(pocket->GetToolDiameter(), c.expectedTool);
         EXPECT_EQ(log.At(wxLOG_Message).size(), c.logged ? 1u : 0u);
     }
@@ -261,36 +258,35 @@ TEST(Plane, ScaleMoveAndMirror)
         SCOPED_TRACE(c.name);
         PanelTest::AdminFlagsScope admin(c.admin ? 0x01 : 0);
         auto pocket = Pocket(nullptr, [&](Plane& p) {
-            p.Shape = c.shape;
+            p.SetPocketShape(c.shape);
             p.SetAngle(c.angle);
         });
         pocket->Scale(2.0, 1.0);
-        EXPECT_EQ(pocket->Height, c.height);
-        EXPECT_EQ(pocket->Width, c.width);
-        EXPECT_EQ(pocket->InnerH, c.innerH);
-        EXPECT_EQ(pocket->InnerW, c.innerW);
+        EXPECT_EQ(pocket->GetHeight(), c.height);
+        EXPECT_EQ(pocket->GetWidth(), c.width);
+        EXPECT_EQ(pocket->GetInnerH(), c.innerH);
+        EXPECT_EQ(pocket->GetInnerW(), c.innerW);
     }
     {
         PanelTest::AdminFlagsScope admin(0x01);
-        auto pocket = Pocket(nullptr, [](Plane& p) { p.Shape = 16; });
+        auto pocket = Pocket(nullptr, [](Plane& p) { p.SetPocketShape(16); });
         pocket->MoveTo({3000, -1000});
         EXPECT_EQ(pocket->GetPosition(), Element::Position(3000, -1000));
-        EXPECT_EQ(pocket->InnerX, -3000);
-        EXPECT_EQ(pocket->InnerY, 1000);
+        EXPECT_EQ(pocket->GetInnerX(), -3000);
+        EXPECT_EQ(pocket->GetInnerY(), 1000);
     }
     auto pocket = Pocket(nullptr, [](Plane& p) {
         p.SetAngle(30000);
-        p.InnerX = 2000;
-        p.InnerY = 500;
+        p.SetIslandOffset(2000, 500);
     });
     pocket->MoveTo({100, 100});
-    EXPECT_EQ(pocket->InnerX, 2000);
+    EXPECT_EQ(pocket->GetInnerX(), 2000);
     pocket->MirrorX();
     EXPECT_EQ(pocket->GetAngle(), 330000);
-    EXPECT_EQ(pocket->InnerX, -2000);
+    EXPECT_EQ(pocket->GetInnerX(), -2000);
     pocket->MirrorY();
     EXPECT_EQ(pocket->GetAngle(), 30000);
-    EXPECT_EQ(pocket->InnerY, -500);
+    EXPECT_EQ(pocket->GetInnerY(), -500);
 }
 
 TEST(Plane, EqualityComparesWhatTheShapeUses)
@@ -302,27 +298,27 @@ TEST(Plane, EqualityComparesWhatTheShapeUses)
         bool equal;
     };
     const Case cases[] = {
-        {"island offset", 19, [](Plane& p) { p.InnerX = 3000; }, true},
-        {"width of a circle", 0, [](Plane& p) { p.Width = 12000; }, true},
-        {"width of a rectangle", 1, [](Plane& p) { p.Width = 12000; }, false},
-        {"island width in a round island", 16, [](Plane& p) { p.InnerW = 1000; }, true},
-        {"island width of a rectangular island", 18, [](Plane& p) { p.InnerW = 1000; }, false},
-        {"island height without island", 1, [](Plane& p) { p.InnerH = 1000; }, true},
+        {"island offset", 19, [](Plane& p) { p.SetIslandOffset(3000, p.GetInnerY()); }, true},
+        {"width of a circle", 0, [](Plane& p) { p.SetSize(12000, p.GetHeight()); }, true},
+        {"width of a rectangle", 1, [](Plane& p) { p.SetSize(12000, p.GetHeight()); }, false},
+        {"island width in a round island", 16, [](Plane& p) { p.SetIslandSize(1000, p.GetInnerH()); }, true},
+        {"island width of a rectangular island", 18, [](Plane& p) { p.SetIslandSize(1000, p.GetInnerH()); }, false},
+        {"island height without island", 1, [](Plane& p) { p.SetIslandSize(p.GetInnerW(), 1000); }, true},
         {"half a turn", 1, [](Plane& p) { p.SetAngle(180000); }, false},
         {"190 degrees count as 10", 1, [](Plane& p) { p.SetAngle(190000); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto a = Pocket(nullptr, [&](Plane& p) { p.Shape = c.shape; });
+        auto a = Pocket(nullptr, [&](Plane& p) { p.SetPocketShape(c.shape); });
         auto b = Pocket(nullptr, [&](Plane& p) {
-            p.Shape = c.shape;
+            p.SetPocketShape(c.shape);
             c.change(p);
         });
         EXPECT_EQ(a->IsEqual(*b, 10), c.equal);
     }
-    auto a = Pocket(nullptr, [](Plane& p) { p.Shape = 1; });
+    auto a = Pocket(nullptr, [](Plane& p) { p.SetPocketShape(1); });
     auto b = Pocket(nullptr, [](Plane& p) {
-        p.Shape = 1;
+        p.SetPocketShape(1);
         p.SetAngle(190000);
     });
     EXPECT_TRUE(a->IsEqual(*b, 10000));
@@ -335,60 +331,60 @@ TEST(Plane, Checks)
         std::function<void(Plane&)> change;
         std::vector<std::uint32_t> messages;
     };
-    const auto deep = [](Plane& p) { p.Depth = 1000; };
+    const auto deep = [](Plane& p) { p.SetPocketDepth(1000); };
     const Case cases[] = {
         {"depth 0", [](Plane&) {}, {16}},
-        {"depth as thick as the panel", [](Plane& p) { p.Depth = 2000; }, {17}},
-        {"depth below the thickness", [](Plane& p) { p.Depth = 1999; }, {}},
+        {"depth as thick as the panel", [](Plane& p) { p.SetPocketDepth(2000); }, {17}},
+        {"depth below the thickness", [](Plane& p) { p.SetPocketDepth(1999); }, {}},
         {"island with a cutter's width to spare",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 19;
-             p.Height = p.Width = 20000;
-             p.InnerH = p.InnerW = 10000;
+             p.SetPocketShape(19);
+             p.SetSize(20000, 20000);
+             p.SetIslandSize(10000, 10000);
          },
          {}},
         {"island moved toward the edge",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 19;
-             p.Height = p.Width = 20000;
-             p.InnerH = p.InnerW = 10000;
-             p.InnerY = 2500;
+             p.SetPocketShape(19);
+             p.SetSize(20000, 20000);
+             p.SetIslandSize(10000, 10000);
+             p.SetIslandOffset(p.GetInnerX(), 2500);
          },
          {14}},
         {"round pocket as wide as the cutter",
          [&](Plane& p) {
              deep(p);
-             p.Height = p.Width = 3000;
+             p.SetSize(3000, 3000);
          },
          {}},
         {"the hidden width of a round pocket",
          [&](Plane& p) {
              deep(p);
-             p.Width = 2999;
+             p.SetSize(2999, p.GetHeight());
          },
          {10}},
         {"corner radius too large",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 1;
-             p.CornerR = 5001;
+             p.SetPocketShape(1);
+             p.SetCornerR(5001);
          },
          {5, 6}},
         {"island corner radius too large",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 18;
-             p.Height = 30000;
-             p.InnerR = 2600;
+             p.SetPocketShape(18);
+             p.SetSize(p.GetWidth(), 30000);
+             p.SetIslandCornerR(2600);
          },
          {7, 8}},
         {"island too large",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 18;
-             p.InnerH = p.InnerW = 5001;
+             p.SetPocketShape(18);
+             p.SetIslandSize(5001, 5001);
          },
          {11, 13, 14, 15}},
         // The island's corner rounding centre (4, 4) lies 1.41 mm past the
@@ -396,10 +392,10 @@ TEST(Plane, Checks)
         {"island corner against the outer corner",
          [&](Plane& p) {
              deep(p);
-             p.Shape = 19;
-             p.Height = p.Width = 10000;
-             p.CornerR = 2000;
-             p.InnerH = p.InnerW = 8000;
+             p.SetPocketShape(19);
+             p.SetSize(10000, 10000);
+             p.SetCornerR(2000);
+             p.SetIslandSize(8000, 8000);
          },
          {11, 12, 14, 15}},
     };
@@ -413,9 +409,9 @@ TEST(Plane, Checks)
         });
         EXPECT_EQ(Validated(*pocket, Cutters({{3000, 30000}})), c.messages);
     }
-    EXPECT_EQ(Pocket(panel, [](Plane& p) { p.Depth = 2000; })->GetDepth(), -1);
-    EXPECT_EQ(Pocket(panel, [](Plane& p) { p.Depth = 1999; })->GetDepth(), 1999);
-    EXPECT_EQ(Pocket(nullptr, [](Plane& p) { p.Depth = 9000; })->GetDepth(), 9000);
+    EXPECT_EQ(Pocket(panel, [](Plane& p) { p.SetPocketDepth(2000); })->GetDepth(), -1);
+    EXPECT_EQ(Pocket(panel, [](Plane& p) { p.SetPocketDepth(1999); })->GetDepth(), 1999);
+    EXPECT_EQ(Pocket(nullptr, [](Plane& p) { p.SetPocketDepth(9000); })->GetDepth(), 9000);
 }
 
 TEST(Plane, CornerClearanceAndLargestCutter)
@@ -427,37 +423,36 @@ TEST(Plane, CornerClearanceAndLargestCutter)
         std::int32_t largest;
     };
     const Case cases[] = {
-        {"circle", [](Plane& p) { p.Height = 8000; }, 100000, 8000},
+        {"circle", [](Plane& p) { p.SetSize(p.GetWidth(), 8000); }, 100000, 8000},
         {"rectangle",
          [](Plane& p) {
-             p.Shape = 1;
-             p.CornerR = 1000;
+             p.SetPocketShape(1);
+             p.SetCornerR(1000);
          },
          100000, 2000},
         {"circle in circle",
          [](Plane& p) {
-             p.Shape = 16;
-             p.Height = 20000;
-             p.InnerH = 10000;
+             p.SetPocketShape(16);
+             p.SetSize(p.GetWidth(), 20000);
+             p.SetIslandSize(p.GetInnerW(), 10000);
          },
          100000, 4700},
         // The corner rounding centre (3, 4) lies 5 mm from the centre: 10 -
         // 1 - 5 mm.
         {"rectangle in circle",
          [](Plane& p) {
-             p.Shape = 18;
-             p.Height = 20000;
-             p.InnerW = 8000;
-             p.InnerH = 10000;
-             p.InnerR = 1000;
+             p.SetPocketShape(18);
+             p.SetSize(p.GetWidth(), 20000);
+             p.SetIslandSize(8000, 10000);
+             p.SetIslandCornerR(1000);
          },
          4000, 3700},
         {"rectangle in rectangle, corner short of the outer rounding",
          [](Plane& p) {
-             p.Shape = 19;
-             p.Height = p.Width = 20000;
-             p.CornerR = 3000;
-             p.InnerH = p.InnerW = 10000;
+             p.SetPocketShape(19);
+             p.SetSize(20000, 20000);
+             p.SetCornerR(3000);
+             p.SetIslandSize(10000, 10000);
          },
          10000, 4700},
     };
@@ -473,15 +468,15 @@ TEST(Plane, AutomaticToolIsTheFirstThatFitsButAtLeastTheSmallest)
 {
     // The first cutter up to 4.7 mm in table order, not the largest.
     auto ring = Pocket(nullptr, [](Plane& p) {
-        p.Shape = 16;
-        p.Height = 20000;
-        p.InnerH = 10000;
+        p.SetPocketShape(16);
+        p.SetSize(p.GetWidth(), 20000);
+        p.SetIslandSize(p.GetInnerW(), 10000);
     });
     EXPECT_EQ(ring->FindAutoTool(Cutters({{5000, 30000}, {2000, 30000}, {4000, 30000}})), 1);
     // A 1 mm pocket gets the smallest cutter, which its checks then refuse.
     auto tiny = Pocket(nullptr, [](Plane& p) {
-        p.Height = p.Width = 1000;
-        p.Depth = 500;
+        p.SetSize(1000, 1000);
+        p.SetPocketDepth(500);
     });
     const ToolTable tools = Cutters({{3000, 30000}, {2000, 30000}});
     ASSERT_EQ(tiny->FindAutoTool(tools), 1);
@@ -503,9 +498,9 @@ TEST(Plane, SurfacesCutTheIslandOut)
     EXPECT_NEAR(Halvorn::Outline(one[0]).Start().y, -5.0, 1e-12);
 
     auto ring = Pocket(nullptr, [](Plane& p) {
-        p.Shape = 16;
-        p.InnerH = 4000;
-        p.InnerX = 2000;
+        p.SetPocketShape(16);
+        p.SetIslandSize(p.GetInnerW(), 4000);
+        p.SetIslandOffset(2000, p.GetInnerY());
     });
     const std::vector<Halvorn::SurfaceUnion> withHole = ring->GetSurfaces();
     const Halvorn::CompositeSurface& composite = Composite(withHole[0]);
@@ -517,19 +512,17 @@ TEST(Plane, SurfacesCutTheIslandOut)
 
     // A rectangular island without width is no island.
     auto flat = Pocket(nullptr, [](Plane& p) {
-        p.Shape = 18;
-        p.InnerW = 0;
+        p.SetPocketShape(18);
+        p.SetIslandSize(0, p.GetInnerH());
     });
     EXPECT_TRUE(boost::variant2::holds_alternative<Halvorn::BoundedSurface>(flat->GetSurfaces()[0]));
 
     // A rectangular island in a rectangle, moved: exact halves about (1, -1).
     auto boxes = Pocket(nullptr, [](Plane& p) {
-        p.Shape = 19;
-        p.Height = p.Width = 20000;
-        p.InnerW = 5001;
-        p.InnerH = 3000;
-        p.InnerX = 1000;
-        p.InnerY = -1000;
+        p.SetPocketShape(19);
+        p.SetSize(20000, 20000);
+        p.SetIslandSize(5001, 3000);
+        p.SetIslandOffset(1000, -1000);
     });
     const std::vector<Halvorn::SurfaceUnion> moved = boxes->GetSurfaces();
     const Halvorn::Rect<double, 0u> island = BoxOf(Composite(moved[0]).Holes()[0]);
@@ -542,9 +535,9 @@ TEST(Plane, EdgeSurfacesRingTheOutlineAndBandTheIsland)
     // A 10 mm circle with an island of 4 mm at the centre.
     const auto withIsland = [](std::int32_t shape) {
         return [shape](Plane& p) {
-            p.Shape = shape;
-            p.InnerH = p.InnerW = 4000;
-            p.InnerR = 1000;
+            p.SetPocketShape(shape);
+            p.SetIslandSize(4000, 4000);
+            p.SetIslandCornerR(1000);
         };
     };
     struct Case {
@@ -592,22 +585,21 @@ TEST(Plane, PocketsFromCutOutsAndHoles)
 {
     const auto panel = PanelTest::MilledPanel();
     RectHole cutOut(panel);
-    cutOut.Height = 10000;
-    cutOut.Width = 20000;
-    cutOut.CornerR = 2000;
+    cutOut.SetSize(20000, 10000);
+    cutOut.SetCornerR(2000);
     cutOut.SetAutoTool(false);
     cutOut.SetAngle(15000);
     cutOut.SetPosition({5000, 7000});
     WithBevel(cutOut, 300);
     cutOut.Update();
     const Plane fromCutOut(cutOut);
-    EXPECT_EQ(fromCutOut.Shape, PlaneShape::Rectangle);
-    EXPECT_EQ(fromCutOut.Height, 10000);
-    EXPECT_EQ(fromCutOut.Width, 20000);
-    EXPECT_EQ(fromCutOut.CornerR, 2000);
-    EXPECT_EQ(fromCutOut.InnerH, 5000);
-    EXPECT_EQ(fromCutOut.InnerW, 10000);
-    EXPECT_EQ(fromCutOut.Depth, 2000);
+    EXPECT_EQ(fromCutOut.GetPocketShape(), PlaneShape::Rectangle);
+    EXPECT_EQ(fromCutOut.GetHeight(), 10000);
+    EXPECT_EQ(fromCutOut.GetWidth(), 20000);
+    EXPECT_EQ(fromCutOut.GetCornerR(), 2000);
+    EXPECT_EQ(fromCutOut.GetInnerH(), 5000);
+    EXPECT_EQ(fromCutOut.GetInnerW(), 10000);
+    EXPECT_EQ(fromCutOut.GetPocketDepth(), 2000);
     EXPECT_EQ(fromCutOut.GetToolDiameter(), 4000);
     EXPECT_EQ(fromCutOut.GetAngle(), 15000);
     EXPECT_EQ(fromCutOut.GetPosition(), Element::Position(5000, 7000));
@@ -618,10 +610,10 @@ TEST(Plane, PocketsFromCutOutsAndHoles)
     blind.SetBlindHole(true, 3000);
     blind.Update();
     const Plane fromHole(blind);
-    EXPECT_EQ(fromHole.Shape, PlaneShape::Circle);
-    EXPECT_EQ(fromHole.Height, 8000);
-    EXPECT_EQ(fromHole.InnerH, 4000);
-    EXPECT_EQ(fromHole.Depth, 3000);
+    EXPECT_EQ(fromHole.GetPocketShape(), PlaneShape::Circle);
+    EXPECT_EQ(fromHole.GetHeight(), 8000);
+    EXPECT_EQ(fromHole.GetInnerH(), 4000);
+    EXPECT_EQ(fromHole.GetPocketDepth(), 3000);
     EXPECT_TRUE(fromHole.IsAutoTool());
     EXPECT_EQ(fromHole.GetToolDiameter(), 3000);
 
@@ -629,7 +621,7 @@ TEST(Plane, PocketsFromCutOutsAndHoles)
     Hole loose({});
     loose.SetDiameter(6000);
     const Plane fromLoose(loose);
-    EXPECT_EQ(fromLoose.Depth, 2500);
+    EXPECT_EQ(fromLoose.GetPocketDepth(), 2500);
     EXPECT_EQ(fromLoose.GetToolDiameter(), loose.GetToolDiameter());
 }
 
@@ -662,7 +654,7 @@ TEST(Plane, ConversionsThatCannotBeMadeAreRefused)
     countersunk.SetCountersunk(1);
     EXPECT_EQ(refusal([&] { Plane pocket(countersunk); }), 20);
 
-    const auto rectangle = Pocket(panel, [](Plane& p) { p.Shape = PlaneShape::Rectangle; });
+    const auto rectangle = Pocket(panel, [](Plane& p) { p.SetPocketShape(PlaneShape::Rectangle); });
     EXPECT_THROW(Hole hole(*rectangle), Halvorn::RuntimeError);
     const auto circle = Pocket(panel, [](Plane&) {});
     EXPECT_THROW(RectHole cutOut(*circle), Halvorn::RuntimeError);
@@ -672,9 +664,9 @@ TEST(Plane, HolesAndCutOutsFromPockets)
 {
     const auto panel = PanelTest::MilledPanel();
     const auto round = Pocket(panel, [](Plane& p) {
-        p.Shape = PlaneShape::RectangleInCircle;
-        p.Height = 12000;
-        p.Depth = 1500;
+        p.SetPocketShape(PlaneShape::RectangleInCircle);
+        p.SetSize(p.GetWidth(), 12000);
+        p.SetPocketDepth(1500);
         p.SetPosition({1000, 2000});
         WithBevel(p, 400);
     });
@@ -686,17 +678,16 @@ TEST(Plane, HolesAndCutOutsFromPockets)
     EXPECT_TRUE(hole.HasActiveBevel());
 
     const auto rectangle = Pocket(panel, [](Plane& p) {
-        p.Shape = PlaneShape::RectangleInRectangle;
-        p.Height = 12000;
-        p.Width = 18000;
-        p.CornerR = 2500;
+        p.SetPocketShape(PlaneShape::RectangleInRectangle);
+        p.SetSize(18000, 12000);
+        p.SetCornerR(2500);
         p.SetAngle(45000);
         p.SetAutoTool(false);
     });
     const RectHole cutOut(*rectangle);
-    EXPECT_EQ(cutOut.Height, 12000);
-    EXPECT_EQ(cutOut.Width, 18000);
-    EXPECT_EQ(cutOut.CornerR, 2500);
+    EXPECT_EQ(cutOut.GetHeight(), 12000);
+    EXPECT_EQ(cutOut.GetWidth(), 18000);
+    EXPECT_EQ(cutOut.GetCornerR(), 2500);
     EXPECT_EQ(cutOut.GetToolDiameter(), 5000);
     EXPECT_EQ(cutOut.GetAngle(), 45000);
     EXPECT_FALSE(cutOut.IsTriangle());

@@ -46,8 +46,7 @@ struct AlignDistribute : testing::Test {
     Element* AddCutOut(std::int32_t left, std::int32_t width)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
-        cutOut->Width = width;
-        cutOut->Height = 5000;
+        cutOut->SetSize(width, 5000);
         cutOut->SetPosition({0, 20000});
         cutOut->Update();
         cutOut->SetPosition({left + cutOut->GetRefOffset().x, 20000});

@@ -19,9 +19,9 @@ struct Combining : PanelTest::EditingPanel {
     Element* AddPocket(std::int32_t x, std::int32_t y, std::int32_t diameter, std::int32_t depth)
     {
         auto pocket = std::make_unique<Plane>(panel);
-        pocket->Shape = PlaneShape::Circle;
-        pocket->Width = pocket->Height = diameter;
-        pocket->Depth = depth;
+        pocket->SetPocketShape(PlaneShape::Circle);
+        pocket->SetSize(diameter, diameter);
+        pocket->SetPocketDepth(depth);
         pocket->SetUnitSystem(0);
         pocket->SetPosition({x, y});
         pocket->Update();
@@ -33,8 +33,7 @@ struct Combining : PanelTest::EditingPanel {
     Element* AddCutOut(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
-        cutOut->Width = width;
-        cutOut->Height = height;
+        cutOut->SetSize(width, height);
         cutOut->SetUnitSystem(0);
         cutOut->SetPosition({x, y});
         cutOut->Update();
@@ -67,9 +66,10 @@ TEST_F(Combining, OverlappingPocketsBecomeOneFreeContour)
     ASSERT_EQ(panel->GetUndoCount(), undoSteps + 1);
     auto* contour = dynamic_cast<DXFContour*>(TopLevel().back());
     ASSERT_NE(contour, nullptr);
-    EXPECT_EQ(contour->File->Name, wxString::Format("contour#%u.dxf", static_cast<unsigned>(contour->File->FileId)));
+    EXPECT_EQ(contour->GetFile()->Name,
+              wxString::Format("contour#%u.dxf", static_cast<unsigned>(contour->GetFile()->FileId)));
     EXPECT_EQ(contour->GetDepth(), 1000);
-    EXPECT_TRUE(contour->AsCavity);
+    EXPECT_TRUE(contour->IsCavity());
     // The union spans both circles: 25 to 41 mm by 20 to 30 mm.
     EXPECT_NEAR(contour->GetSize().x, 16000, 20);
     EXPECT_NEAR(contour->GetSize().y, 10000, 20);

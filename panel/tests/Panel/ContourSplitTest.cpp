@@ -31,7 +31,7 @@ struct ContourSplit : PanelTest::EditingPanel {
     std::unique_ptr<DXFContour> MakeContour()
     {
         auto contour = std::make_unique<DXFContour>(panel);
-        contour->File = file;
+        contour->SetFile(file);
         contour->SetUnitSystem(0);
         contour->Update();
         return contour;
@@ -77,7 +77,7 @@ TEST_F(ContourSplit, InsertionSplitsInOneUndoStep)
     EXPECT_EQ(FileNames(),
               (std::vector<std::string>{"/d/front.dxf", "/d/front#1.dxf", "/d/front#2.dxf", "/d/front#3.dxf"}));
     std::vector<std::uint32_t> ids;
-    group->ForEachDirectMember([&ids](Element& m) { ids.push_back(static_cast<DXFContour&>(m).File->FileId); });
+    group->ForEachDirectMember([&ids](Element& m) { ids.push_back(static_cast<DXFContour&>(m).GetFile()->FileId); });
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{8, 9, 10}));
     EXPECT_EQ(panel->GetUndoCount(), 1);
     EXPECT_EQ(panel->GetUndoHistory().GetUndoKind(), UndoKind::GroupedSelectionReset);
@@ -128,8 +128,8 @@ TEST_F(ContourSplit, ReadingSplitsDirectMembersInPlaceAndDropsTheHistory)
     EXPECT_EQ(types, (std::vector<std::uint32_t>{ElementTypeNumber::Hole, ElementTypeNumber::Group,
                                                  ElementTypeNumber::Group}));
     // The member two levels deep is left as it is.
-    const auto* nested = static_cast<const Group*>(group.GetFirstEntry()->next->next->member.get());
-    EXPECT_EQ(nested->GetFirstEntry()->member->GetType(), ElementTypeNumber::DXFContour);
+    const auto* nested = static_cast<const Group*>(group.GetMember(2));
+    EXPECT_EQ(nested->GetMember(0)->GetType(), ElementTypeNumber::DXFContour);
     EXPECT_EQ(panel->GetUndoCount(), 0);
 }
 
@@ -213,13 +213,13 @@ TEST_F(ContourSplit, FreeContourMovedAsACopy)
     ASSERT_NE(selected.front(), original);
     const auto* copy = dynamic_cast<const DXFContour*>(selected.front());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->File, file);
+    EXPECT_EQ(copy->GetFile(), file);
     EXPECT_EQ(copy->GetPosition(), (Element::Position(60000, 25000)));
     EXPECT_EQ(original->GetPosition(), (Element::Position(50000, 25000)));
     EXPECT_FALSE(copy->GetOutline().empty());
     panel->RotateSelection({60000, 25000}, 90000, true);
     ASSERT_EQ(panel->GetSelectionCount(), 1);
-    EXPECT_EQ(static_cast<const DXFContour*>(panel->GetSelection().front())->File, file);
+    EXPECT_EQ(static_cast<const DXFContour*>(panel->GetSelection().front())->GetFile(), file);
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
 }
 

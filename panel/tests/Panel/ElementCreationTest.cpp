@@ -103,14 +103,14 @@ TEST_F(ElementCreation, DraggedHoleTakesTheWidthAndTheCentre)
 TEST_F(ElementCreation, DraggedCutOutLowersItsCornerRadius)
 {
     auto pattern = std::make_unique<RectHole>(panel);
-    pattern->CornerR = 3000;
+    pattern->SetCornerR(3000);
     panel->GetTemplates().Set(std::move(pattern));
     auto* cutOut = static_cast<RectHole*>(
         panel->CreateElementByDrag(ElementTypeNumber::RectHole, 0, {30000, 30000}, {40000, 34000}, 0));
     ASSERT_NE(cutOut, nullptr);
-    EXPECT_EQ(cutOut->Width, 10000);
-    EXPECT_EQ(cutOut->Height, 4000);
-    EXPECT_EQ(cutOut->CornerR, 2000);
+    EXPECT_EQ(cutOut->GetWidth(), 10000);
+    EXPECT_EQ(cutOut->GetHeight(), 4000);
+    EXPECT_EQ(cutOut->GetCornerR(), 2000);
     EXPECT_EQ(cutOut->GetPosition(), Point(35000, 32000));
 }
 
@@ -119,14 +119,14 @@ try {
     auto* rectangle = static_cast<GravurItem*>(
         panel->CreateElementByDrag(ElementTypeNumber::GravurItem, 4, {10000, 10000}, {16000, 13000}, 0));
     ASSERT_NE(rectangle, nullptr);
-    EXPECT_EQ(rectangle->Shape, GravurShape::Rectangle);
-    EXPECT_EQ(rectangle->Width, 6000);
-    EXPECT_EQ(rectangle->Height, 3000);
+    EXPECT_EQ(rectangle->GetGravurShape(), GravurShape::Rectangle);
+    EXPECT_EQ(rectangle->GetWidth(), 6000);
+    EXPECT_EQ(rectangle->GetHeight(), 3000);
     auto* line = static_cast<GravurItem*>(
         panel->CreateElementByDrag(ElementTypeNumber::GravurItem, 3, {10000, 10000}, {13000, 14000}, 0));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->Shape, GravurShape::Line);
-    EXPECT_EQ(line->Width, 5000);
+    EXPECT_EQ(line->GetGravurShape(), GravurShape::Line);
+    EXPECT_EQ(line->GetWidth(), 5000);
     EXPECT_EQ(line->GetAngle(), 53130);
     const std::int32_t steps = panel->GetUndoCount();
     EXPECT_EQ(panel->CreateElementByDrag(ElementTypeNumber::GravurItem, 3, {10000, 10000}, {10000, 10000}, 0), nullptr);
@@ -212,7 +212,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     auto group = std::make_unique<Group>(other);
     group->SetMembers(std::move(members));
     auto* owning = static_cast<Group*>(other->AppendElement(std::move(group)));
-    Element* member = owning->GetFirstEntry()->member.get();
+    Element* member = owning->GetMember(0);
 
     Element* moved = panel->TakeOverElement(source, true);
     EXPECT_EQ(moved, source);
@@ -232,7 +232,7 @@ TEST_F(ElementCreation, TakeOverMovesAListedElementAndCopiesAMember)
     EXPECT_EQ(copy->GetPosition(), (Element::Position(3000, 4000)));
     EXPECT_EQ(TopLevel().back(), copy);
     EXPECT_TRUE(other->ContainsElement(member));
-    EXPECT_EQ(owning->GetFirstEntry()->member.get(), member);
+    EXPECT_EQ(owning->GetMember(0), member);
 }
 
 TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
@@ -249,7 +249,7 @@ TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
     other->GetContourFiles().Add(contourFile(7));
     panel->GetContourFiles().Add(contourFile(7));
     auto contour = std::make_unique<DXFContour>(other);
-    contour->File = static_cast<hvnContour*>(other->GetContourFiles().GetFile(0));
+    contour->SetFile(static_cast<hvnContour*>(other->GetContourFiles().GetFile(0)));
     contour->Update();
     auto* source = static_cast<DXFContour*>(other->AppendElement(std::move(contour)));
     auto* copy = static_cast<DXFContour*>(panel->TakeOverElement(source, false));
@@ -258,8 +258,8 @@ TEST_F(ElementCreation, TakeOverReusesAnIdenticalFile)
     // elements now refer to that one, and the other panel keeps none.
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
     EXPECT_EQ(other->GetContourFiles().GetCount(), 0);
-    EXPECT_EQ(copy->File, panel->GetContourFiles().GetFile(0));
-    EXPECT_EQ(source->File, copy->File);
+    EXPECT_EQ(copy->GetFile(), panel->GetContourFiles().GetFile(0));
+    EXPECT_EQ(source->GetFile(), copy->GetFile());
 }
 
 // A group's members take their files along in one move: the file this
@@ -282,7 +282,7 @@ TEST_F(ElementCreation, TakeOverOfAGroupMovesTheFilesOfItsMembers)
     panel->GetContourFiles().Add(contourFile(7, 10));
     const auto member = [&](std::int32_t file) {
         auto contour = std::make_unique<DXFContour>(other);
-        contour->File = static_cast<hvnContour*>(from.GetFile(file));
+        contour->SetFile(static_cast<hvnContour*>(from.GetFile(file)));
         contour->Update();
         return contour;
     };
@@ -300,7 +300,7 @@ TEST_F(ElementCreation, TakeOverOfAGroupMovesTheFilesOfItsMembers)
     EXPECT_EQ(here.GetFile(1)->FileId, 8u);
     EXPECT_EQ(other->GetContourFiles().GetCount(), 0);
     std::vector<const hvnFreeFormFile*> files;
-    copy->ForEachDirectMember([&files](Element& e) { files.push_back(static_cast<DXFContour&>(e).File); });
+    copy->ForEachDirectMember([&files](Element& e) { files.push_back(static_cast<DXFContour&>(e).GetFile()); });
     EXPECT_EQ(files, (std::vector<const hvnFreeFormFile*>{here.GetFile(0), here.GetFile(1), here.GetFile(0)}));
 }
 
@@ -313,8 +313,8 @@ TEST_F(ElementCreation, MakeIdsUniqueRenumbersOnlyCollisions)
     members[0]->SetId(first->GetId());
     members[1]->SetId(4242);
     made->SetMembers(std::move(members));
-    Element* a = made->GetFirstEntry()->member.get();
-    Element* b = made->GetFirstEntry()->next->member.get();
+    Element* a = made->GetMember(0);
+    Element* b = made->GetMember(1);
     panel->InsertElement(made.release(), false, false, false, true);
     EXPECT_NE(a->GetId(), first->GetId());
     EXPECT_EQ(b->GetId(), 4242u);

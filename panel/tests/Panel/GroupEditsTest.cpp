@@ -52,13 +52,7 @@ struct GroupEdits : PanelTest::EditingPanel {
         return out;
     }
 
-    Element* Member(const Group& of, std::int32_t index) const
-    {
-        const GroupEntry* entry = of.GetFirstEntry();
-        while (index-- > 0)
-            entry = entry->next.get();
-        return entry->member.get();
-    }
+    Element* Member(const Group& of, std::int32_t index) const { return of.GetMember(index); }
 
     void Select(const std::vector<Element*>& elements) { panel->SetSelection(elements); }
 
@@ -161,7 +155,7 @@ TEST_F(GroupEdits, AGroupOffThePanelOrInsideAMacroObjectIsNotTheirGroup)
     // object at the top is searched.
     auto macro = std::make_unique<MacroGroup>(panel);
     Group* macroGroup = macro.get();
-    Element* inMacro = macro->AddMember(MakeHole(81000, 17000))->member.get();
+    Element* inMacro = macro->AddMember(MakeHole(81000, 17000));
     macro->Update();
     group->AddMember(std::move(macro));
     group->Update();

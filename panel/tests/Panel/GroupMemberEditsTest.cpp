@@ -51,8 +51,8 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
                           {PanelTest::RectangleSurface(15, 2, 22, 5)}};
         file->ComputeBounds();
         auto made = std::make_unique<DXFContour>(panel);
-        made->File =
-            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(file))));
+        made->SetFile(
+            static_cast<hvnContour*>(panel->GetContourFiles().GetFile(panel->GetContourFiles().Add(std::move(file)))));
         made->SetUnitSystem(0);
         made->SetPosition({57400, 22600});
         made->Update();
@@ -84,8 +84,7 @@ struct GroupMemberEdits : PanelTest::EditingPanel {
     std::unique_ptr<RectHole> MakeCutOut(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
     {
         auto cutOut = std::make_unique<RectHole>(panel);
-        cutOut->Width = width;
-        cutOut->Height = height;
+        cutOut->SetSize(width, height);
         cutOut->SetUnitSystem(0);
         cutOut->SetPosition({x, y});
         cutOut->Update();

@@ -75,11 +75,7 @@ struct GroupUndo : PanelTest::EditingPanel {
     }
 
     // The member the group's reference point names.
-    static const Element* Reference(const Group& of)
-    {
-        const GroupEntry* entry = of.GetMemberPosition(of.GetReferenceNumber()).second;
-        return entry ? entry->member.get() : nullptr;
-    }
+    static const Element* Reference(const Group& of) { return of.GetMember(of.GetReferenceNumber()); }
 
     void TurnOuter()
     {
@@ -165,7 +161,7 @@ const GroupChange groupChanges[] = {
      [](GroupUndo& t) { AddedByScript(*t.outer, *t.c); }},
     {"member of the outer group added to it again by a script", [](GroupUndo& t) { AddedByScript(*t.outer, *t.a); }},
     {"member of another group added to the inner group by a script",
-     [](GroupUndo& t) { AddedByScript(*t.inner, *t.group->GetFirstEntry()->member); }},
+     [](GroupUndo& t) { AddedByScript(*t.inner, *t.group->GetMember(0)); }},
 };
 
 struct EachGroupChange : GroupUndo, testing::WithParamInterface<GroupChange> {};

@@ -74,18 +74,18 @@ TEST(PanelContoursTest, FreeContourOfASurface)
         EXPECT_EQ(panel->GetSelectionCount(), 0) << c.name;
         EXPECT_EQ(panel->GetUndoCount(), 0) << c.name;
         ASSERT_EQ(panel->GetContourFiles().GetCount(), 1) << c.name;
-        EXPECT_EQ(contour->File, panel->GetContourFiles().GetFile(0)) << c.name;
-        EXPECT_EQ(contour->File->Name, "Front#1.dxf") << c.name;
-        ASSERT_EQ(contour->File->Contours.size(), 1u) << c.name;
-        ASSERT_EQ(contour->File->Contours.front().size(), 1u) << c.name;
-        EXPECT_EQ(boost::variant2::holds_alternative<Halvorn::CompositeSurface>(contour->File->Contours[0][0]),
+        EXPECT_EQ(contour->GetFile(), panel->GetContourFiles().GetFile(0)) << c.name;
+        EXPECT_EQ(contour->GetFile()->Name, "Front#1.dxf") << c.name;
+        ASSERT_EQ(contour->GetFile()->Contours.size(), 1u) << c.name;
+        ASSERT_EQ(contour->GetFile()->Contours.front().size(), 1u) << c.name;
+        EXPECT_EQ(boost::variant2::holds_alternative<Halvorn::CompositeSurface>(contour->GetFile()->Contours[0][0]),
                   c.shape == Holed)
             << c.name;
-        EXPECT_EQ(contour->AsCavity, c.cavity) << c.name;
-        EXPECT_EQ(contour->Depth, c.depth) << c.name;
+        EXPECT_EQ(contour->IsCavity(), c.cavity) << c.name;
+        EXPECT_EQ(contour->GetCavityDepth(), c.depth) << c.name;
         EXPECT_EQ(contour->GetToolDiameter(), c.tool) << c.name;
-        EXPECT_EQ(contour->InnerCornerR, c.tool / 2) << c.name;
-        EXPECT_EQ(contour->RefPoint, 2) << c.name;
+        EXPECT_EQ(contour->GetInnerCornerR(), c.tool / 2) << c.name;
+        EXPECT_EQ(contour->GetRefPoint(), 2) << c.name;
         EXPECT_EQ(contour->GetPosition(), (Element::Position(30001, 30000))) << c.name;
         EXPECT_FALSE(contour->GetOutline().empty()) << c.name;
     }
@@ -124,7 +124,7 @@ TEST(PanelContoursTest, FreeContourRefusals)
     auto* made = dynamic_cast<DXFContour*>(
         panel->CreateDxfContour(RectangleSurface(0, 0, 10, 10), Platte::AutomaticDepth, -1, "", true));
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->File->Name, wxString::Format("#%u.dxf", static_cast<unsigned>(made->File->FileId)));
+    EXPECT_EQ(made->GetFile()->Name, wxString::Format("#%u.dxf", static_cast<unsigned>(made->GetFile()->FileId)));
 }
 
 TEST(PanelContoursTest, ContourNoToolMillsLeavesNothing)

@@ -82,9 +82,9 @@ TEST_F(PlacementText, EachItemPlacesItsElement)
          {85000, 40000},
          [](const Element& e) {
              const auto& cutOut = static_cast<const RectHole&>(e);
-             EXPECT_EQ(cutOut.Width, 20000);
-             EXPECT_EQ(cutOut.Height, 8000);
-             EXPECT_EQ(cutOut.CornerR, 1000);
+             EXPECT_EQ(cutOut.GetWidth(), 20000);
+             EXPECT_EQ(cutOut.GetHeight(), 8000);
+             EXPECT_EQ(cutOut.GetCornerR(), 1000);
              EXPECT_EQ(cutOut.GetToolDiameter(), 3000);
              EXPECT_EQ(cutOut.GetAngle(), 90000);
          }},

@@ -19,13 +19,7 @@ using namespace Halvorn::PWCore;
 namespace {
 
 struct StructuralEdits : PanelTest::EditingPanel {
-    Element* Member(std::int32_t index) const
-    {
-        const GroupEntry* entry = group->GetFirstEntry();
-        while (index-- > 0)
-            entry = entry->next.get();
-        return entry->member.get();
-    }
+    Element* Member(std::int32_t index) const { return group->GetMember(index); }
 };
 
 TEST_F(StructuralEdits, DeletedElementsComeBackIntoTheirGroups)
@@ -118,7 +112,7 @@ TEST_F(StructuralEdits, ConversionsAreOneUndoStep)
         if (auto* pocket = dynamic_cast<Plane*>(e))
             pockets.push_back(pocket);
     ASSERT_EQ(pockets.size(), 2u);
-    EXPECT_EQ(pockets[0]->Depth, 1000);
+    EXPECT_EQ(pockets[0]->GetPocketDepth(), 1000);
     EXPECT_TRUE(panel->ContainsElement(thread));
     panel->Undo();
     EXPECT_TRUE(Bytes() == before);
@@ -131,7 +125,7 @@ TEST_F(StructuralEdits, PocketsBecomeHolesOrCutOutsByShape)
     std::vector<Element*> sources;
     for (const std::int32_t shape : {0, 1, 2}) {
         auto pocket = std::make_unique<Plane>(panel);
-        pocket->Shape = shape;
+        pocket->SetPocketShape(shape);
         pocket->SetPosition({10000 + 20000 * shape, 40000});
         pocket->Update();
         sources.push_back(panel->AppendElement(std::move(pocket)));
@@ -262,7 +256,7 @@ TEST_F(StructuralEdits, BoxSelectionDirection)
 TEST_F(StructuralEdits, GroupingByDepthForCombining)
 {
     auto pocket = std::make_unique<Plane>(panel);
-    pocket->Depth = 500;
+    pocket->SetPocketDepth(500);
     pocket->Update();
     Element* shallow = panel->AppendElement(std::move(pocket));
     auto threaded = MakeHole(80000, 10000);

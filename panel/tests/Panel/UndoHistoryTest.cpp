@@ -283,7 +283,7 @@ const std::vector<KindCase>& KindCases()
          UndoKind::Moved},
         {"rotated member",
          [](UndoHistory& t) {
-             Element* member = t.group->GetFirstEntry()->member.get();
+             Element* member = t.group->GetMember(0);
              auto step = std::make_unique<UndoStep>(member, t.panel);
              step->Rotate({0, 0}, 90000, false);
              return step;
@@ -314,7 +314,7 @@ const std::vector<KindCase>& KindCases()
          UndoKind::Rescaled},
         {"removed member and hole",
          [](UndoHistory& t) {
-             Element* member = t.group->GetFirstEntry()->next->member.get();
+             Element* member = t.group->GetMember(1);
              auto step = std::make_unique<UndoStep>(std::vector<Element*>{member, t.second}, t.panel);
              step->RemoveElements();
              return step;

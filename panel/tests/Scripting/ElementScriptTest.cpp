@@ -66,7 +66,7 @@ TEST(ElementWrapping, ABoltIsAPressNutByItsTypeIdentifier)
     // The outline has no wrapper; an engraved shape of another kind fails.
     EXPECT_EQ(Scripting::MakeElementFromElement(panel->GetFirstElement()), nullptr);
     Halvorn::PWCore::GravurItem item(panel);
-    item.Shape = 7;
+    item.SetGravurShape(7);
     EXPECT_THROW(Scripting::MakeElementFromElement(&item), Scripting::ScriptError);
 }
 

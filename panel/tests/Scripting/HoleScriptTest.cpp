@@ -161,7 +161,7 @@ TEST_F(HoleScripts, CavityKinds)
 TEST_F(HoleScripts, AnUnknownPocketShapeReadsAsRectangular)
 {
     auto pocket = std::make_unique<Halvorn::PWCore::Plane>(panel);
-    pocket->Shape = 7;
+    pocket->SetPocketShape(7);
     Append(panel, std::move(pocket), "odd");
     EXPECT_EQ(Evaluate("frontpanel.FindElement('odd').Type()"), "1");
 }

@@ -120,11 +120,11 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
     hole->SetDiameter(3000);
     place(std::move(hole), 10000, 10000, "hole");
     auto pocket = std::make_unique<Halvorn::PWCore::Plane>(panel);
-    pocket->Depth = 1000;
-    pocket->Shape = Halvorn::PWCore::PlaneShape::Rectangle;
+    pocket->SetPocketDepth(1000);
+    pocket->SetPocketShape(Halvorn::PWCore::PlaneShape::Rectangle);
     place(std::move(pocket), 30000, 25000, "pocket");
     auto rectangle = std::make_unique<Halvorn::PWCore::GravurItem>(panel);
-    rectangle->Shape = Halvorn::PWCore::GravurShape::Rectangle;
+    rectangle->SetGravurShape(Halvorn::PWCore::GravurShape::Rectangle);
     place(std::move(rectangle), 50000, 25000, "rect");
     for (const char* id : {"MU30", "GU30"}) {
         auto bolt = std::make_unique<Halvorn::PWCore::Bolt>(panel);

@@ -53,7 +53,7 @@ TEST(BevelOnOwners, ChecksAgainstTheOwnersDepthAndThePanel)
     const auto throughHole = [](std::shared_ptr<Platte> panel) { return std::make_unique<Hole>(panel); };
     const auto pocket = [](std::shared_ptr<Platte> panel) {
         auto made = std::make_unique<Plane>(panel);
-        made->Depth = 2000;
+        made->SetPocketDepth(2000);
         return made;
     };
     const auto countersunk = [](std::shared_ptr<Platte> panel) {

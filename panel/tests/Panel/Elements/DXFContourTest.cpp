@@ -98,14 +98,14 @@ ToolTable MillingTools(std::vector<std::int32_t> diameters)
 TEST_F(DXFContourFixture, NewElementDefaultsAndReadOnlyKeys)
 {
     DXFContour c(panel);
-    EXPECT_EQ(c.File, nullptr);
-    EXPECT_EQ(c.RefPoint, 2);
-    EXPECT_EQ(c.ScaleFactor, 1000);
-    EXPECT_FALSE(c.Mirror);
-    EXPECT_FALSE(c.AsCavity);
-    EXPECT_EQ(c.Depth, 1000);
-    EXPECT_TRUE(c.UseToolR4InnerR);
-    EXPECT_EQ(c.InnerCornerR, 1500);
+    EXPECT_EQ(c.GetFile(), nullptr);
+    EXPECT_EQ(c.GetRefPoint(), 2);
+    EXPECT_EQ(c.GetScaleFactor(), 1000);
+    EXPECT_FALSE(c.IsMirrored());
+    EXPECT_FALSE(c.IsCavity());
+    EXPECT_EQ(c.GetCavityDepth(), 1000);
+    EXPECT_TRUE(c.IsInnerCornerOfTool());
+    EXPECT_EQ(c.GetInnerCornerR(), 1500);
     EXPECT_EQ(c.GetToolDiameter(), 3000);
     EXPECT_EQ(c.GetDepth(), -1);
     EXPECT_EQ(c.GetSize(), Position(0, 0));
@@ -127,10 +127,10 @@ TEST_F(DXFContourFixture, ScaleIsKeptInPerMilleTruncated)
 {
     DXFContour c(panel);
     c.SetPropertyInt("Scale", 150000);
-    EXPECT_EQ(c.ScaleFactor, 1500);
+    EXPECT_EQ(c.GetScaleFactor(), 1500);
     EXPECT_EQ(c.GetProperty("Scale", false)->value, 150000);
     c.SetPropertyInt("Scale", 99);
-    EXPECT_EQ(c.ScaleFactor, 0);
+    EXPECT_EQ(c.GetScaleFactor(), 0);
 }
 
 TEST_F(DXFContourFixture, RecordWithoutFileAndRoundTrip)
@@ -141,9 +141,9 @@ TEST_F(DXFContourFixture, RecordWithoutFileAndRoundTrip)
     EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 13), 2147483647);
     TCodeRead noneReader(record.data(), record.size(), 70);
     DXFContour readNone(panel);
-    readNone.File = &AddFile({{RectangleSurface(0, 0, 10, 10)}}); // replaced by the record's reference
+    readNone.SetFile(&AddFile({{RectangleSurface(0, 0, 10, 10)}})); // replaced by the record's reference
     readNone.DoLoad(noneReader, 0);
-    EXPECT_EQ(readNone.File, nullptr);
+    EXPECT_EQ(readNone.GetFile(), nullptr);
 
     hvnContour& other = AddFile({{RectangleSurface(0, 0, 5, 5)}});
     const auto c = Contour(&other, [](DXFContour& e) {
@@ -178,14 +178,14 @@ TEST_F(DXFContourFixture, RecordWithoutFileAndRoundTrip)
     TCodeRead reader(record.data(), record.size(), 70);
     DXFContour read(panel);
     read.DoLoad(reader, 0);
-    EXPECT_EQ(read.File, &other);
-    EXPECT_EQ(read.RefPoint, 10);
+    EXPECT_EQ(read.GetFile(), &other);
+    EXPECT_EQ(read.GetRefPoint(), 10);
     EXPECT_EQ(read.GetPosition(), Position(12000, -3000));
     EXPECT_EQ(read.GetAngle(), 45000);
-    EXPECT_TRUE(read.Mirror);
-    EXPECT_TRUE(read.AsCavity);
-    EXPECT_EQ(read.Depth, 700);
-    EXPECT_EQ(read.InnerCornerR, 400);
+    EXPECT_TRUE(read.IsMirrored());
+    EXPECT_TRUE(read.IsCavity());
+    EXPECT_EQ(read.GetCavityDepth(), 700);
+    EXPECT_EQ(read.GetInnerCornerR(), 400);
 
     Bytes shortRecord(record.begin(), record.begin() + 40);
     TCodeRead shortReader(shortRecord.data(), shortRecord.size(), 70);
@@ -197,9 +197,9 @@ TEST_F(DXFContourFixture, WithoutPanelTheFileIsNeitherWrittenNorChosen)
 {
     hvnContour& file = AddFile({{RectangleSurface(0, 0, 10, 10)}});
     DXFContour lone(std::weak_ptr<Platte>{});
-    lone.File = &file;
+    lone.SetFile(&file);
     lone.SetPropertyInt("DXFFile", -1);
-    EXPECT_EQ(lone.File, &file); // no collection to choose from: unchanged
+    EXPECT_EQ(lone.GetFile(), &file); // no collection to choose from: unchanged
     EXPECT_EQ(lone.GetFileName("DXFFile", nullptr), wxString());
     EXPECT_EQ(GetLittleEndian<std::int32_t>(RecordPart(lone).data() + 13), 2147483647);
 }
@@ -210,10 +210,10 @@ TEST_F(DXFContourFixture, CrossKindFallsBackWithoutCross)
     crossed.CrossPosition = {4000, 6000};
     hvnContour& plain = AddFile({{RectangleSurface(0, 0, 10, 10)}});
     const auto c = Contour(&crossed, [](DXFContour& e) { e.SetPropertyInt("RefPoint", 15); });
-    EXPECT_EQ(c->RefPoint, 15);
-    EXPECT_EQ(c->RefOffset, (Halvorn::Point<long, 3u>(-4000, -6000)));
+    EXPECT_EQ(c->GetRefPoint(), 15);
+    EXPECT_EQ(c->GetContourOffset(), (Halvorn::Point<long, 3u>(-4000, -6000)));
     c->SetPropertyInt("DXFFile", panel->GetContourFiles().IndexOf(&plain));
-    EXPECT_EQ(c->RefPoint, 2);
+    EXPECT_EQ(c->GetRefPoint(), 2);
 }
 
 TEST_F(DXFContourFixture, AsCavityDropsTheBackEdgeMachining)
@@ -352,7 +352,7 @@ TEST_F(DXFContourFixture, WithoutFileNothingIsMilled)
     DXFContour c(panel);
     c.Update();
     EXPECT_EQ(c.GetSize(), Position(0, 0));
-    EXPECT_EQ(c.ContourCount, 0);
+    EXPECT_EQ(c.GetContourCount(), 0);
     EXPECT_TRUE(c.GetSurfaces().empty());
     EXPECT_TRUE(c.GetSurfaces(1).empty());
     EXPECT_TRUE(c.GetOutline().empty());

@@ -90,8 +90,8 @@ TEST(GravurItemPathLength, EstimatesTheToolPath)
 TEST_F(GravurItemFixture, UpdateKeepsThePathLength)
 {
     GravurItem& g = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Ellipse;
-        s.Width = s.Height = 10000;
+        s.SetGravurShape(GravurShape::Ellipse);
+        s.SetSize(10000, 10000);
     });
     EXPECT_EQ(g.GetPathLength(), 31416);
 }
@@ -99,13 +99,12 @@ TEST_F(GravurItemFixture, UpdateKeepsThePathLength)
 TEST_F(GravurItemFixture, RectangleSurfacesFilledAndOutlined)
 {
     GravurItem& filled = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Rectangle;
-        s.Width = 10000;
-        s.Height = 5000;
-        s.LineWidth = 600;
+        s.SetGravurShape(GravurShape::Rectangle);
+        s.SetSize(10000, 5000);
+        s.SetLineWidth(600);
         s.SetToolDiameter(400);
-        s.CornerR = 1000;
-        s.Fill = true;
+        s.SetCornerR(1000);
+        s.SetFilled(true);
     });
     std::vector<Halvorn::SurfaceUnion> surfaces = filled.GetSurfaces();
     ASSERT_EQ(surfaces.size(), 1u);
@@ -114,7 +113,7 @@ TEST_F(GravurItemFixture, RectangleSurfacesFilledAndOutlined)
               Halvorn::RoundedRectToPath(Halvorn::RoundedRect({-5.3, -2.8}, {5.3, 2.8}, 1.2)));
     EXPECT_EQ(filled.GetSize(), Element::Position(10600, 5600));
 
-    filled.Fill = false;
+    filled.SetFilled(false);
     surfaces = filled.GetSurfaces();
     ASSERT_EQ(surfaces.size(), 1u);
     const auto* track = boost::variant2::get_if<Halvorn::TrackSurface>(&surfaces[0]);
@@ -126,11 +125,10 @@ TEST_F(GravurItemFixture, RectangleSurfacesFilledAndOutlined)
 TEST_F(GravurItemFixture, FilledEllipseIsTheSqueezedCircleGrownByHalfTheLine)
 {
     GravurItem& g = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Ellipse;
-        s.Width = 10000;
-        s.Height = 5000;
-        s.LineWidth = 401;
-        s.Fill = true;
+        s.SetGravurShape(GravurShape::Ellipse);
+        s.SetSize(10000, 5000);
+        s.SetLineWidth(401);
+        s.SetFilled(true);
     });
     const std::vector<Halvorn::SurfaceUnion> surfaces = g.GetSurfaces();
     ASSERT_EQ(surfaces.size(), 1u);
@@ -141,14 +139,14 @@ TEST_F(GravurItemFixture, FilledEllipseIsTheSqueezedCircleGrownByHalfTheLine)
 
 TEST_F(GravurItemFixture, UnknownShapeHasNoSurface)
 {
-    GravurItem& g = Shape([](GravurItem& s) { s.Shape = 7; });
+    GravurItem& g = Shape([](GravurItem& s) { s.SetGravurShape(7); });
     EXPECT_TRUE(g.GetSurfaces().empty());
     EXPECT_EQ(g.GetSize(), Element::Position(0, 0));
 }
 
 TEST_F(GravurItemFixture, OddLineEndsAndNodes)
 {
-    GravurItem& g = Shape([](GravurItem& s) { s.Width = 10001; });
+    GravurItem& g = Shape([](GravurItem& s) { s.SetSize(10001, s.GetHeight()); });
     const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(g.GetSurfaces()[0]).Outline().BoundingBox();
     EXPECT_DOUBLE_EQ(box.Left(), -5.0);
     EXPECT_DOUBLE_EQ(box.Right(), 5.0);
@@ -160,7 +158,7 @@ TEST_F(GravurItemFixture, OddLineEndsAndNodes)
     EXPECT_EQ((*nodes)[1].PointIndex, 2);
     EXPECT_EQ((*nodes)[1].Direction, 9);
 
-    g.Shape = GravurShape::Rectangle;
+    g.SetGravurShape(GravurShape::Rectangle);
     EXPECT_FALSE(g.GetNodes());
 }
 
@@ -169,7 +167,7 @@ TEST_F(GravurItemFixture, DroppedNodeTurnsTheLineAboutTheOtherEnd)
     GravurItem& g = Shape([](GravurItem&) {});
     const auto nodes = g.GetNodes();
     g.MoveNode(Element::Position(0, 10000), (*nodes)[1]);
-    EXPECT_EQ(g.Width, 11180);
+    EXPECT_EQ(g.GetWidth(), 11180);
     EXPECT_EQ(g.GetAngle(), 243435);
     EXPECT_EQ(g.GetPosition(), Element::Position(-2500, 5000));
 }
@@ -177,30 +175,29 @@ TEST_F(GravurItemFixture, DroppedNodeTurnsTheLineAboutTheOtherEnd)
 TEST_F(GravurItemFixture, ScalingRectanglesAndLines)
 {
     GravurItem& slanted = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Rectangle;
+        s.SetGravurShape(GravurShape::Rectangle);
         s.SetAngle(30000);
-        s.Width = 10000;
-        s.Height = 5000;
+        s.SetSize(10000, 5000);
     });
     slanted.Scale(2, 1);
-    EXPECT_EQ(slanted.Width, 15200); // (10000 + 400) x 1.5 - 400
-    EXPECT_EQ(slanted.Height, 7700);
+    EXPECT_EQ(slanted.GetWidth(), 15200); // (10000 + 400) x 1.5 - 400
+    EXPECT_EQ(slanted.GetHeight(), 7700);
 
     slanted.SetAngle(90000);
     slanted.Scale(2, 1);
-    EXPECT_EQ(slanted.Width, 15200);
-    EXPECT_EQ(slanted.Height, 15800); // (7700 + 400) x 2 - 400
+    EXPECT_EQ(slanted.GetWidth(), 15200);
+    EXPECT_EQ(slanted.GetHeight(), 15800); // (7700 + 400) x 2 - 400
 
     // A result beyond 32 bits keeps the old size.
     slanted.Scale(1e12, 1e12);
-    EXPECT_EQ(slanted.Width, 15200);
+    EXPECT_EQ(slanted.GetWidth(), 15200);
 
-    GravurItem& line = Shape([](GravurItem& s) { s.Width = 10000; });
+    GravurItem& line = Shape([](GravurItem& s) { s.SetSize(10000, s.GetHeight()); });
     line.Scale(1, 2);
-    EXPECT_EQ(line.Width, 10431); // the turned box 10400 x 400, its height doubled
+    EXPECT_EQ(line.GetWidth(), 10431); // the turned box 10400 x 400, its height doubled
     EXPECT_EQ(line.GetAngle(), 4399);
     EXPECT_TRUE(line.IsFreelyScalable());
-    line.Shape = GravurShape::Ellipse;
+    line.SetGravurShape(GravurShape::Ellipse);
     line.SetAngle(4399);
     EXPECT_FALSE(line.IsFreelyScalable());
 }
@@ -215,8 +212,8 @@ TEST_F(GravurItemFixture, MirrorReflectsTheAngle)
 TEST_F(GravurItemFixture, RecordColourPlacesByWriterVersion)
 {
     GravurItem& g = Shape([](GravurItem& s) {
-        s.Color = 7;
-        s.ColorValue = 0xFF112233u;
+        s.SetColor(7);
+        s.SetColorValue(0xFF112233u);
         s.SetAutoTool(true);
     });
     const Bytes old = RecordPart(g, 0, false);
@@ -261,9 +258,9 @@ TEST_F(GravurItemFixture, LoadingByReaderVersion)
         TCodeRead reader(record.data(), record.size(), c.version);
         GravurItem read(std::weak_ptr<Platte>{});
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.EngraveStyle, c.style_after) << c.version << " " << c.tool;
-        EXPECT_EQ(read.Color, c.color_after) << c.version;
-        EXPECT_EQ(read.ColorValue, c.value_after) << c.version;
+        EXPECT_EQ(read.GetEngraveStyle(), c.style_after) << c.version << " " << c.tool;
+        EXPECT_EQ(read.GetColor(), c.color_after) << c.version;
+        EXPECT_EQ(read.GetColorValue(), c.value_after) << c.version;
         EXPECT_TRUE(read.IsAutoTool());
     }
 }
@@ -271,23 +268,22 @@ TEST_F(GravurItemFixture, LoadingByReaderVersion)
 TEST_F(GravurItemFixture, RecordRoundTrip)
 {
     GravurItem& g = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Rectangle;
-        s.Width = 12000;
-        s.Height = 7000;
-        s.CornerR = 1500;
-        s.Fill = true;
-        s.LineWTool = false;
-        s.LineWidth = 700;
+        s.SetGravurShape(GravurShape::Rectangle);
+        s.SetSize(12000, 7000);
+        s.SetCornerR(1500);
+        s.SetFilled(true);
+        s.SetLineWidthOfTool(false);
+        s.SetLineWidth(700);
         s.SetAngle(-45000);
-        s.Color = 5;
-        s.ColorValue = Light;
+        s.SetColor(5);
+        s.SetColorValue(Light);
     });
     const Bytes record = RecordPart(g);
     TCodeRead reader(record.data(), record.size(), 70);
     GravurItem read(std::weak_ptr<Platte>{});
     read.DoLoad(reader, 0);
     EXPECT_EQ(RecordPart(read), record);
-    EXPECT_EQ(read.ColorValue, Light);
+    EXPECT_EQ(read.GetColorValue(), Light);
     EXPECT_EQ(read.GetPathLength(), g.GetPathLength());
 }
 
@@ -302,17 +298,17 @@ TEST_F(GravurItemFixture, ShortRecordIsALoadError)
 TEST_F(GravurItemFixture, CopyTakesTheFigureAndColour)
 {
     GravurItem& g = Shape([](GravurItem& s) {
-        s.Shape = GravurShape::Ellipse;
-        s.Width = 3000;
-        s.Color = 5;
-        s.ColorValue = Light;
-        s.ColorName = "hell";
+        s.SetGravurShape(GravurShape::Ellipse);
+        s.SetSize(3000, s.GetHeight());
+        s.SetColor(5);
+        s.SetColorValue(Light);
+        s.SetColorName("hell");
     });
     GravurItem copy(std::weak_ptr<Platte>{}, &g);
-    EXPECT_EQ(copy.Shape, GravurShape::Ellipse);
-    EXPECT_EQ(copy.Width, 3000);
-    EXPECT_EQ(copy.ColorValue, Light);
-    EXPECT_EQ(copy.ColorName, "hell");
+    EXPECT_EQ(copy.GetGravurShape(), GravurShape::Ellipse);
+    EXPECT_EQ(copy.GetWidth(), 3000);
+    EXPECT_EQ(copy.GetColorValue(), Light);
+    EXPECT_EQ(copy.GetColorName(), "hell");
     PanelTest::TestElement other;
     EXPECT_FALSE(copy.CopyData(other));
 }
@@ -322,23 +318,23 @@ TEST_F(GravurItemFixture, PropertiesKeepAutoToolAndLineWidthApart)
     GravurItem& g = Shape([](GravurItem& s) { s.SetToolDiameter(500); });
     g.SetPropertyInt("AutoTool", 1);
     EXPECT_TRUE(g.IsAutoTool());
-    EXPECT_FALSE(g.LineWTool);
+    EXPECT_FALSE(g.IsLineWidthOfTool());
     g.SetPropertyInt("LineWidth", 900);
-    EXPECT_EQ(g.LineWidth, 900);
+    EXPECT_EQ(g.GetLineWidth(), 900);
     g.SetPropertyInt("LineWTool", 1);
     EXPECT_FALSE(g.IsAutoTool());
-    EXPECT_EQ(g.LineWidth, 500); // follows the tool at the end of the same call
+    EXPECT_EQ(g.GetLineWidth(), 500); // follows the tool at the end of the same call
     g.SetPropertyInt("Length", 4000);
-    EXPECT_EQ(g.Width, 4000);
+    EXPECT_EQ(g.GetWidth(), 4000);
     g.SetPropertyInt("Width", 6000);
-    EXPECT_EQ(g.Width, 6000);
+    EXPECT_EQ(g.GetWidth(), 6000);
     g.SetPropertyInt("Color", 5);
-    EXPECT_EQ(g.ColorValue, Light);
+    EXPECT_EQ(g.GetColorValue(), Light);
     // A number without entry (from a script or the exchange format) is
     // resolved as a loaded record resolves it.
     g.SetProperty(PropertyInfo("Color", PropertyKind::IntegerValue, 4321, wxString(), wxString()));
-    EXPECT_EQ(g.Color, 4321);
-    EXPECT_EQ(g.ColorValue, GreyNone);
+    EXPECT_EQ(g.GetColor(), 4321);
+    EXPECT_EQ(g.GetColorValue(), GreyNone);
 }
 
 TEST_F(GravurItemFixture, ReadOnlyPropertiesByShape)
@@ -355,7 +351,7 @@ TEST_F(GravurItemFixture, ReadOnlyPropertiesByShape)
         {GravurShape::Line, "Fill", false},       {GravurShape::Line, "LineWidth", false},
     };
     for (const Case& c : cases) {
-        GravurItem& g = Shape([&](GravurItem& s) { s.Shape = c.shape; });
+        GravurItem& g = Shape([&](GravurItem& s) { s.SetGravurShape(c.shape); });
         EXPECT_EQ(g.GetProperty(c.key, false).has_value(), c.shown) << c.shape << " " << c.key;
         EXPECT_TRUE(g.GetProperty(c.key, true).has_value());
     }
@@ -367,7 +363,7 @@ TEST_F(GravurItemFixture, ReadOnlyPropertiesByShape)
 
 TEST_F(GravurItemFixture, AutomaticToolPrefersMillingCutters)
 {
-    GravurItem& g = Shape([](GravurItem& s) { s.LineWidth = 300; });
+    GravurItem& g = Shape([](GravurItem& s) { s.SetLineWidth(300); });
     const ToolTable cutterTooWide({Tool(400, 1), Tool(200, 2), Tool(250, 1)});
     EXPECT_EQ(g.FindAutoTool(cutterTooWide), 2);
     const ToolTable engraverOnly({Tool(400, 1), Tool(200, 2)});
@@ -381,21 +377,21 @@ TEST_F(GravurItemFixture, NewShapeInAPanelTakesTheToolAndContrastingColour)
     const auto panel = PanelTest::EngravingPanel(1, 1);
     GravurItem g(panel);
     EXPECT_EQ(g.GetToolDiameter(), 300);
-    EXPECT_EQ(g.LineWidth, 300);
-    EXPECT_EQ(g.Width, 10000);
-    EXPECT_EQ(g.Shape, GravurShape::Line);
+    EXPECT_EQ(g.GetLineWidth(), 300);
+    EXPECT_EQ(g.GetWidth(), 10000);
+    EXPECT_EQ(g.GetGravurShape(), GravurShape::Line);
 
     GravurItem loose(std::weak_ptr<Platte>{});
     EXPECT_EQ(loose.GetToolDiameter(), 400);
-    EXPECT_EQ(loose.LineWidth, 400);
-    EXPECT_EQ(loose.Color, -1); // no outline: the first template colour
+    EXPECT_EQ(loose.GetLineWidth(), 400);
+    EXPECT_EQ(loose.GetColor(), -1); // no outline: the first template colour
 }
 
 TEST_F(GravurItemFixture, DecorationFollowsModeAndPanel)
 {
     const auto milled = PanelTest::EngravingPanel(1, 0);
     GravurItem g(milled);
-    g.ColorValue = Light;
+    g.SetColorValue(Light);
     EXPECT_EQ(ColourList(g.GetDecoration()), (std::vector<std::uint64_t>{GreyNone}));
     g.SetEngraveType(EngravePrint, true);
     EXPECT_EQ(ColourList(g.GetDecoration()), (std::vector<std::uint64_t>{Light}));
@@ -443,13 +439,12 @@ TEST_F(GravurItemFixture, ChecksOfLineCornersAndArea)
     };
     for (const Case& c : cases) {
         GravurItem& g = Shape([&](GravurItem& s) {
-            s.Shape = c.shape;
-            s.Width = c.width;
-            s.Height = c.height;
-            s.LineWidth = c.line;
+            s.SetGravurShape(c.shape);
+            s.SetSize(c.width, c.height);
+            s.SetLineWidth(c.line);
             s.SetToolDiameter(c.tool);
-            s.CornerR = c.corner;
-            s.Fill = c.fill;
+            s.SetCornerR(c.corner);
+            s.SetFilled(c.fill);
             s.SetFlags(ElementFlags::HelpElement, c.help ? ElementFlags::HelpElement : 0);
         });
         EXPECT_EQ(Messages(g), c.messages) << c.shape << " " << c.corner;
@@ -460,11 +455,11 @@ TEST_F(GravurItemFixture, PrintingAndCoatingChecks)
 {
     const auto printable = PanelTest::EngravingPanel(1, 2);
     GravurItem white(printable);
-    white.ColorValue = PureWhite;
+    white.SetColorValue(PureWhite);
     Border* outline = printable->GetBorder();
     outline->SetPrintWhite(false);
     EXPECT_EQ(Messages(white), (std::vector<std::uint32_t>{5}));
-    white.ColorValue = Light;
+    white.SetColorValue(Light);
     EXPECT_EQ(Messages(white), (std::vector<std::uint32_t>{9})); // the colour asks for a white underlay
     outline->SetPrintUPWhite(true);
     white.SetFlags(ElementFlags::ReverseSide, ElementFlags::ReverseSide);
@@ -484,7 +479,7 @@ TEST_F(GravurItemFixture, ExportAttributeAndDisplayFlagsOfTheEngraving)
     const auto panel = PanelTest::EngravingPanel(1, 1);
     panel->GetBorder()->SetPrintWhite(true);
     GravurItem g(panel);
-    g.ColorValue = Light;
+    g.SetColorValue(Light);
     const MintingList items = g.Mint(0, 0, AttributeKind::Visibility);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].attributes.values.at("plw:engraving_light"), "1");
@@ -494,7 +489,7 @@ TEST_F(GravurItemFixture, ExportAttributeAndDisplayFlagsOfTheEngraving)
     EXPECT_EQ(items[0].drawInfo.shape.front.GetAlternative(), 5); // the residual edge of a milled engraving
 
     PanelTest::LogRecorder log;
-    g.ColorValue = 0xFF010203u;
+    g.SetColorValue(0xFF010203u);
     EXPECT_EQ(g.GetAttributes(AttributeKind::Visibility).values.count("plw:engraving"), 1u);
     EXPECT_EQ(log.At(wxLOG_Warning).size(), 1u);
 }

@@ -124,10 +124,10 @@ TEST_F(GroupTest, EmptyGroup)
 TEST_F(GroupTest, NestedMembersFlattenedPricedAndFound)
 {
     auto inner = GroupOf(List(At({1000, 0}), At({2000, 0})));
-    Element* innerHole = inner->GetFirstEntry()->member.get();
+    Element* innerHole = inner->GetMember(0);
     Group* innerGroup = inner.get();
     auto outer = GroupOf(List(At({0, 0}), std::move(inner)));
-    Element* hole = outer->GetFirstEntry()->member.get();
+    Element* hole = outer->GetMember(0);
 
     EXPECT_EQ(outer->GetLeafMembers().size(), 3u);
     EXPECT_EQ(outer->GetAllMembers(true),
@@ -370,7 +370,7 @@ TEST_F(GroupTest, APoseIsPutBackOnlyOnTheMembersItWasTakenFrom)
 
     // A member gone: nothing is put back.
     group->SetAngle(-52900);
-    std::unique_ptr<Element> removed = group->RemoveMember(group->GetFirstEntry()->member.get());
+    std::unique_ptr<Element> removed = group->RemoveMember(group->GetMember(0));
     EXPECT_FALSE(group->SetPose(pose));
     EXPECT_EQ(group->GetAngle(), -52900);
     EXPECT_NE(nested->GetPosition(), nestedAt);

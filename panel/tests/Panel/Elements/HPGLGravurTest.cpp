@@ -120,14 +120,14 @@ TEST_F(HPGLGravurFixture, PenPropertiesAddressPensByNumber)
     THPGLFile& file = AddFile({{Line(0, 0, 10, 0)}, {Line(0, 0, 0, 10)}}, {1, 3});
     HPGLGravur& g = Engraving(file);
     g.SetProperty(PropertyInfo("Pen3/Tool", PropertyKind::IntegerValue, 800, wxString(), wxString()));
-    EXPECT_EQ(g.Pens[1].ToolWidth, 800);
+    EXPECT_EQ(g.GetPens()[1].ToolWidth, 800);
     g.SetProperty(PropertyInfo("Pen3/Color", PropertyKind::IntegerValue, 5, wxString(), wxString()));
-    EXPECT_EQ(g.Pens[1].Rgb, PanelTest::Light);
+    EXPECT_EQ(g.GetPens()[1].Rgb, PanelTest::Light);
     g.SetProperty(PropertyInfo("Pen1/Color", PropertyKind::IntegerValue, 4321, wxString(), wxString()));
-    EXPECT_EQ(g.Pens[0].Rgb, PanelTest::GreyNone); // no entry: resolved as on loading
+    EXPECT_EQ(g.GetPens()[0].Rgb, PanelTest::GreyNone); // no entry: resolved as on loading
     g.SetProperty(PropertyInfo("Pen2/Tool", PropertyKind::IntegerValue, 900, wxString(), wxString()));
-    EXPECT_NE(g.Pens[0].ToolWidth, 900);
-    EXPECT_NE(g.Pens[1].ToolWidth, 900);
+    EXPECT_NE(g.GetPens()[0].ToolWidth, 900);
+    EXPECT_NE(g.GetPens()[1].ToolWidth, 900);
     EXPECT_TRUE(g.GetProperty("Pen3/Tool", false).has_value());
     EXPECT_FALSE(g.GetProperty("Pen2/Tool", false).has_value());
 }
@@ -136,19 +136,19 @@ TEST_F(HPGLGravurFixture, ScaleIsKeptInThousandths)
 {
     HPGLGravur& g = Engraving(AddFile({{Line(0, 0, 10, 0)}}));
     g.SetPropertyInt("Scale", 150000);
-    EXPECT_EQ(g.ScaleFactor, 1500);
+    EXPECT_EQ(g.GetScaleFactor(), 1500);
     g.SetProperty(PropertyInfo("Scale", PropertyKind::IntegerValue, 99, wxString(), wxString()));
-    EXPECT_EQ(g.ScaleFactor, 0);
-    g.ScaleFactor = 1000;
+    EXPECT_EQ(g.GetScaleFactor(), 0);
+    g.SetScaleFactor(1000);
     g.Scale(2, 1);
-    EXPECT_EQ(g.ScaleFactor, 1500);
+    EXPECT_EQ(g.GetScaleFactor(), 1500);
     g.Scale(1e12, 1e12);
-    EXPECT_EQ(g.ScaleFactor, 1500);
+    EXPECT_EQ(g.GetScaleFactor(), 1500);
     g.SetAngle(30000);
     g.MirrorX();
     g.MirrorX();
     EXPECT_EQ(g.GetAngle(), 30000);
-    EXPECT_FALSE(g.Mirror);
+    EXPECT_FALSE(g.IsMirrored());
 }
 
 TEST_F(HPGLGravurFixture, RecordWithPensAndFileReference)
@@ -157,9 +157,11 @@ TEST_F(HPGLGravurFixture, RecordWithPensAndFileReference)
     THPGLFile& file = AddFile({{Line(0, 0, 10, 0)}, {Line(0, 0, 0, 10)}, {Line(0, 0, 5, 5)}});
     (void)other;
     HPGLGravur& g = Engraving(file, [](HPGLGravur& e) {
-        e.RefPen = 130;
-        e.Pens[1].ColorNumber = 5;
-        e.Pens[1].Rgb = 0xFF123456u;
+        e.SetRefPen(130);
+        std::vector<HPGLPenSetting> pens = e.GetPens();
+        pens[1].ColorNumber = 5;
+        pens[1].Rgb = 0xFF123456u;
+        e.SetPens(pens);
     });
     EXPECT_EQ(g.DoGetSaveSize(0), 291u);
     Bytes record = RecordPart(g);
@@ -175,10 +177,10 @@ TEST_F(HPGLGravurFixture, RecordWithPensAndFileReference)
     TCodeRead reader(record.data(), record.size(), 70);
     HPGLGravur read(panel);
     read.DoLoad(reader, 0);
-    EXPECT_EQ(read.File, &file);
-    EXPECT_EQ(read.RefPen, 130);
-    ASSERT_EQ(read.Pens.size(), 3u);
-    EXPECT_EQ(read.Pens[1].Rgb, PanelTest::Light); // from the template, not the record
+    EXPECT_EQ(read.GetFile(), &file);
+    EXPECT_EQ(read.GetRefPen(), 130);
+    ASSERT_EQ(read.GetPens().size(), 3u);
+    EXPECT_EQ(read.GetPens()[1].Rgb, PanelTest::Light); // from the template, not the record
     EXPECT_EQ(read.GetSize(), g.GetSize());
 }
 
@@ -199,7 +201,7 @@ TEST_F(HPGLGravurFixture, LoadingFileReferences)
         TCodeRead reader(record.data(), record.size(), 70);
         HPGLGravur read(panel);
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.File, c.file) << c.reference;
+        EXPECT_EQ(read.GetFile(), c.file) << c.reference;
     }
 }
 
@@ -216,21 +218,21 @@ TEST_F(HPGLGravurFixture, LoadingOldAndDamagedRecords)
         TCodeRead reader(record.data(), record.size(), 31);
         HPGLGravur read(std::weak_ptr<Platte>{});
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.RefPoint, 10);
-        EXPECT_EQ(read.Pens[0].Mode, 7); // 3 | 4, no file to update it
-        EXPECT_EQ(read.Pens[0].ColorNumber, -1);
+        EXPECT_EQ(read.GetRefPoint(), 10);
+        EXPECT_EQ(read.GetPens()[0].Mode, 7); // 3 | 4, no file to update it
+        EXPECT_EQ(read.GetPens()[0].ColorNumber, -1);
     }
     {
         TCodeRead reader(record.data(), record.size(), 31);
         HPGLGravur read(panel);
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.Pens[0].Mode, 5); // Update sets the kind of every used pen
+        EXPECT_EQ(read.GetPens()[0].Mode, 5); // Update sets the kind of every used pen
     }
     {
         TCodeRead reader(record.data(), record.size(), 70);
         HPGLGravur read(panel);
         read.DoLoad(reader, 0);
-        EXPECT_EQ(read.Pens[0].ColorNumber, 0x7FFFFFFF);
+        EXPECT_EQ(read.GetPens()[0].ColorNumber, 0x7FFFFFFF);
     }
     PutLittleEndian<std::int16_t>(record.data() + 50, -3);
     TCodeRead reader(record.data(), record.size(), 70);
@@ -243,15 +245,32 @@ TEST_F(HPGLGravurFixture, LoadingOldAndDamagedRecords)
     }
 }
 
+// The file's move by the reference point and the element's own reference
+// offset are two fields of the record; a fixture where they differ.
+TEST_F(HPGLGravurFixture, RecordKeepsTheFileMoveApartFromTheReferenceOffset)
+{
+    THPGLFile& file = AddFile({{Line(10, 20, 14, 27)}});
+    HPGLGravur& g = Engraving(file, [](HPGLGravur& e) { e.SetRefPoint(RefPointKind::LowerLeft); });
+    ASSERT_EQ(g.GetFileOffset(), MicroPoint(-10000, -20000));
+    const Element::Position own = g.GetRefOffset();
+    ASSERT_NE(own.x, -10000);
+    ASSERT_NE(own.y, -20000);
+    const Bytes record = RecordPart(g);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 14), -10000);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 18), -20000);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 30), own.x);
+    EXPECT_EQ(GetLittleEndian<std::int32_t>(record.data() + 34), own.y);
+}
+
 TEST_F(HPGLGravurFixture, FilePointsArePlacedByOffsetScaleAndMirror)
 {
     THPGLFile& file = AddFile({{Line(10, 20, 12, 25)}});
     HPGLGravur& g = Engraving(file, [](HPGLGravur& e) {
-        e.ScaleFactor = 500;
-        e.Mirror = true;
-        e.RefPoint = RefPointKind::LowerLeft;
+        e.SetScaleFactor(500);
+        e.SetMirrored(true);
+        e.SetRefPoint(RefPointKind::LowerLeft);
     });
-    EXPECT_EQ(g.RefOffset, MicroPoint(-10000, -20000));
+    EXPECT_EQ(g.GetFileOffset(), MicroPoint(-10000, -20000));
     const std::vector<Halvorn::SurfaceUnion> surfaces = g.GetSurfaces();
     ASSERT_EQ(surfaces.size(), 1u);
     const Halvorn::Rect<double, 0u> box = Halvorn::AsSurfaceBase(surfaces[0]).Outline().BoundingBox();
@@ -263,12 +282,18 @@ TEST_F(HPGLGravurFixture, FilePointsArePlacedByOffsetScaleAndMirror)
 TEST_F(HPGLGravurFixture, MorePenSettingsThanPens)
 {
     THPGLFile& file = AddFile({{Line(0, 0, 1, 0)}, {Line(0, 0, 2, 0)}, {Line(0, 0, 3, 0)}, {Line(0, 0, 4, 0)}});
-    HPGLGravur& g = Engraving(file, [](HPGLGravur& e) { e.Pens.push_back(e.Pens.back()); });
+    HPGLGravur& g = Engraving(file, [](HPGLGravur& e) {
+        std::vector<HPGLPenSetting> pens = e.GetPens();
+        pens.push_back(pens.back());
+        e.SetPens(pens);
+    });
     EXPECT_EQ(g.UsedPenCount(), 4);
     EXPECT_EQ(g.GetSurfaces().size(), 4u);
     EXPECT_EQ(g.Mint(0, 0, 1).size(), 4u);
     EXPECT_EQ(Messages(g), (std::vector<std::uint32_t>{13}));
-    g.Pens.pop_back();
+    std::vector<HPGLPenSetting> pens = g.GetPens();
+    pens.pop_back();
+    g.SetPens(pens);
     EXPECT_EQ(Messages(g), (std::vector<std::uint32_t>{}));
 
     HPGLGravur none(panel);
@@ -282,10 +307,12 @@ TEST_F(HPGLGravurFixture, ReferenceCrossIsNotEngraved)
     THPGLFile& file = AddFile({{Line(0, 0, 10, 0)}, {Line(0, 0, 0, 10)}, cross});
     HPGLGravur& g = Engraving(file, [](HPGLGravur& e) {
         e.SetPropertyInt("RefPoint", RefPointKind::ClassSpecific);
-        e.Pens[2].Rgb = PureWhite;
+        std::vector<HPGLPenSetting> pens = e.GetPens();
+        pens[2].Rgb = PureWhite;
+        e.SetPens(pens);
     });
-    EXPECT_EQ(g.RefPen, 2);
-    EXPECT_TRUE(g.RefPenValid);
+    EXPECT_EQ(g.GetRefPen(), 2);
+    EXPECT_TRUE(g.IsRefPenValid());
     EXPECT_EQ(g.GetSurfaces().size(), 2u);
     EXPECT_EQ(ColourList(g.GetDecoration()), (std::vector<std::uint64_t>{0xFF000000u, 0xFF000000u}));
     const MintingList items = g.Mint(0, 0, 1);
@@ -293,9 +320,9 @@ TEST_F(HPGLGravurFixture, ReferenceCrossIsNotEngraved)
     EXPECT_TRUE(items[2].drawInfo.shape.surfaces.empty());
     EXPECT_EQ(items[2].attributes.values.count("plw:engraving_pure"), 1u);
 
-    g.RefPen = 7; // past the file's pens
+    g.SetRefPen(7); // past the file's pens
     EXPECT_EQ(g.GetFileOriginOffset(), MicroPoint(0, 0));
-    g.RefPen = 2;
+    g.SetRefPen(2);
     EXPECT_EQ(g.GetFileOriginOffset(), MicroPoint(-3000, -4000));
 }
 
@@ -303,7 +330,7 @@ TEST_F(HPGLGravurFixture, WithoutACrossPenTheCrossIsNotOfferedAndAnEmptyChoiceKe
 {
     HPGLGravur& g = Engraving(AddFile({{Line(0, 0, 10, 0)}}));
     // As a file written with another drawing holds it.
-    g.RefPoint = RefPointKind::ClassSpecific;
+    g.SetRefPoint(RefPointKind::ClassSpecific);
     const std::optional<PropertyInfo> shown = g.GetProperty("RefPoint", true);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->values, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 10}));
@@ -312,7 +339,7 @@ TEST_F(HPGLGravurFixture, WithoutACrossPenTheCrossIsNotOfferedAndAnEmptyChoiceKe
     PropertyInfo nothing = *shown;
     nothing.value = -1;
     EXPECT_FALSE(g.SetProperty(nothing));
-    EXPECT_EQ(g.RefPoint, RefPointKind::ClassSpecific);
+    EXPECT_EQ(g.GetRefPoint(), RefPointKind::ClassSpecific);
     EXPECT_NO_THROW(g.Update());
     EXPECT_EQ(g.GetFileOriginOffset(), MicroPoint(0, 0));
 }
@@ -355,8 +382,10 @@ TEST_F(HPGLGravurFixture, PureWhiteOverTheWholePenTable)
     EXPECT_TRUE(g.OnlyPureWhite());
     THPGLFile& file = AddFile({{Line(0, 0, 10, 0)}});
     HPGLGravur& one = Engraving(file, [](HPGLGravur& e) {
-        e.Pens.push_back(e.Pens.back());
-        e.Pens.back().Rgb = PureWhite; // beyond the file's pens
+        std::vector<HPGLPenSetting> pens = e.GetPens();
+        pens.push_back(pens.back());
+        pens.back().Rgb = PureWhite; // beyond the file's pens
+        e.SetPens(pens);
     });
     EXPECT_TRUE(one.UsesPureWhite());
     EXPECT_FALSE(one.OnlyPureWhite());
@@ -376,15 +405,19 @@ TEST_F(HPGLGravurFixture, CoatedMaterialMarksFinePens)
         HPGLGravur& g = Engraving(file, [&](HPGLGravur& e) {
             e.SetFlags(ElementFlags::MillAfterwards | ElementFlags::HelpElement,
                        c.help ? ElementFlags::HelpElement : 0);
-            e.Pens[0].ToolWidth = c.first;
-            e.Pens[1].ToolWidth = c.second;
+            std::vector<HPGLPenSetting> pens = e.GetPens();
+            pens[0].ToolWidth = c.first;
+            pens[1].ToolWidth = c.second;
+            e.SetPens(pens);
         });
         EXPECT_EQ((g.GetFlags() & ElementFlags::MillAfterwards) != 0, c.marked) << c.first << " " << c.help;
     }
 
     HPGLGravur& coarse = Engraving(file, [](HPGLGravur& e) {
         e.SetFlags(ElementFlags::MillAfterwards, 0);
-        e.Pens[0].ToolWidth = e.Pens[1].ToolWidth = 800;
+        std::vector<HPGLPenSetting> pens = e.GetPens();
+        pens[0].ToolWidth = pens[1].ToolWidth = 800;
+        e.SetPens(pens);
     });
     // The element base's tool (none) counts as fine.
     EXPECT_EQ(Messages(coarse), (std::vector<std::uint32_t>{10}));
@@ -409,15 +442,15 @@ TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)
     PanelTest::FileChooserSpy dialog;
     HPGLGravur g(panel);
     EXPECT_EQ(g.GetFileName("File", nullptr), ""); // cancelled
-    EXPECT_EQ(g.File, nullptr);
+    EXPECT_EQ(g.GetFile(), nullptr);
     dialog.chosen.Add(wxString::FromUTF8(path.string()));
     EXPECT_EQ(g.GetFileName("Other", nullptr), "");
     EXPECT_EQ(g.GetFileName("File", nullptr), wxString::FromUTF8(path.string()));
     std::filesystem::remove(path);
-    ASSERT_NE(g.File, nullptr);
-    EXPECT_EQ(g.Pens.size(), 1u);
-    EXPECT_EQ(g.GetFileObject(), g.File);
-    EXPECT_TRUE(g.File->InUse);
+    ASSERT_NE(g.GetFile(), nullptr);
+    EXPECT_EQ(g.GetPens().size(), 1u);
+    EXPECT_EQ(g.GetFileObject(), g.GetFile());
+    EXPECT_TRUE(g.GetFile()->InUse);
     g.Update();
     // The 10 x 10 mm drawing with a 0.2 mm pen, placed by its centre.
     EXPECT_EQ(g.GetSize(), MicroPoint(10200, 10200));
@@ -443,8 +476,8 @@ TEST_F(HPGLGravurFixture, ThePanelMarksTheShownFileForItsSaveAndTheTemplateForge
     panel->GetTemplates().Set(std::make_unique<HPGLGravur>(panel));
     auto* templ = dynamic_cast<HPGLGravur*>(panel->GetTemplates().Get(ElementTypeNumber::HPGLGravur));
     ASSERT_NE(templ, nullptr);
-    templ->File = &other;
+    templ->SetFile(&other);
     panel->RemoveHPGLFile(panel->GetHPGLFiles().IndexOf(&other));
-    EXPECT_EQ(templ->File, nullptr);
+    EXPECT_EQ(templ->GetFile(), nullptr);
     EXPECT_EQ(panel->GetHPGLFiles().GetCount(), 1);
 }

@@ -86,11 +86,11 @@ const LibraryCase Cases[] = {
     {L"SubD-Stecker", L"15-polig Buchse ohne Bohrungen", 0, ElementTypeNumber::RectHole,
      [](const Element& e) {
          const auto& cutOut = static_cast<const RectHole&>(e);
-         EXPECT_EQ(cutOut.Width, 29260);
-         EXPECT_EQ(cutOut.Height, 11500);
+         EXPECT_EQ(cutOut.GetWidth(), 29260);
+         EXPECT_EQ(cutOut.GetHeight(), 11500);
          EXPECT_EQ(cutOut.GetAngleLeft(), -10000);
          EXPECT_EQ(cutOut.GetAngleRight(), -10000);
-         EXPECT_EQ(cutOut.CornerR, 2500);
+         EXPECT_EQ(cutOut.GetCornerR(), 2500);
          EXPECT_EQ(cutOut.GetPosition(), Position(X, Y));
          EXPECT_TRUE(cutOut.IsAutoTool());
      }},
@@ -163,7 +163,7 @@ const LibraryCase Cases[] = {
     {L"Stecker", L"SCART Steckverbinder", 90000, ElementTypeNumber::RectHole,
      [](const Element& e) {
          EXPECT_EQ(e.GetPosition(), Position(X, Y + 65));
-         EXPECT_EQ(static_cast<const RectHole&>(e).Width, 48980);
+         EXPECT_EQ(static_cast<const RectHole&>(e).GetWidth(), 48980);
          EXPECT_EQ(e.GetAngle(), 90000);
      }},
     {L"Stecker", L"Rundsteckverbinder Typ A", 0, ElementTypeNumber::Group,
@@ -175,7 +175,7 @@ const LibraryCase Cases[] = {
      }},
     {L"Sonderformen", L"Langloch 10x5", 30000, ElementTypeNumber::RectHole,
      [](const Element& e) {
-         EXPECT_EQ(static_cast<const RectHole&>(e).Width, 10000);
+         EXPECT_EQ(static_cast<const RectHole&>(e).GetWidth(), 10000);
          EXPECT_EQ(e.GetPosition(), Position(X, Y));
          EXPECT_EQ(e.GetAngle(), 30000);
      }},

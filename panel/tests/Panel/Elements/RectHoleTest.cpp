@@ -53,14 +53,14 @@ struct RectHoleFixture : testing::Test {
 TEST_F(RectHoleFixture, NewCutOutHasTheUnitsDefaults)
 {
     RectHole& mm = Hole([](RectHole&) {});
-    EXPECT_EQ(mm.Height, 10000);
-    EXPECT_EQ(mm.CornerR, 1500);
+    EXPECT_EQ(mm.GetHeight(), 10000);
+    EXPECT_EQ(mm.GetCornerR(), 1500);
     EXPECT_EQ(mm.GetToolDiameter(), 3000);
     EXPECT_TRUE(mm.IsAutoTool());
     mm.SetUnitSystem(1);
     mm.SetDefaultSize();
-    EXPECT_EQ(mm.Width, 10160);
-    EXPECT_EQ(mm.CornerR, 1905);
+    EXPECT_EQ(mm.GetWidth(), 10160);
+    EXPECT_EQ(mm.GetCornerR(), 1905);
 }
 
 TEST_F(RectHoleFixture, RecordKeepsTheTriangleMarkerAndTheAutoToolBit)
@@ -91,8 +91,7 @@ TEST_F(RectHoleFixture, ElementRecordsGiveBackACutOut)
 {
     std::shared_ptr<Platte> panel = PanelTest::MakePanel();
     RectHole cutOut(panel);
-    cutOut.Width = 25000;
-    cutOut.Height = 12000;
+    cutOut.SetSize(25000, 12000);
     cutOut.SetPosition({3000, -4000});
     cutOut.Update();
     const Bytes image = WriteElementsToMemory({&cutOut}, *panel, 0);
@@ -101,8 +100,8 @@ TEST_F(RectHoleFixture, ElementRecordsGiveBackACutOut)
     const std::unique_ptr<Element> element = ReadElement(reader, panel, 0);
     const auto* read = dynamic_cast<const RectHole*>(element.get());
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->Width, 25000);
-    EXPECT_EQ(read->Height, 12000);
+    EXPECT_EQ(read->GetWidth(), 25000);
+    EXPECT_EQ(read->GetHeight(), 12000);
     EXPECT_EQ(read->GetPosition(), Element::Position(3000, -4000));
 }
 
@@ -123,7 +122,7 @@ TEST_F(RectHoleFixture, AutomaticToolTargets)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RectHole& h = Hole([&](RectHole& x) { x.CornerR = c.cornerR; });
+        RectHole& h = Hole([&](RectHole& x) { x.SetCornerR(c.cornerR); });
         EXPECT_EQ(h.FindAutoTool(Cutters(c.tools)), c.expected);
     }
 }
@@ -133,7 +132,7 @@ TEST_F(RectHoleFixture, SetPropertyInAPanelWithoutUsableCutterKeepsTheTool)
     auto panel = std::make_shared<Platte>();
     RectHole h(panel);
     EXPECT_TRUE(h.SetProperty(PropertyInfo("CornerR", PropertyKind::LengthValue, 6000, "0", "")));
-    EXPECT_EQ(h.CornerR, 6000);
+    EXPECT_EQ(h.GetCornerR(), 6000);
     EXPECT_EQ(h.GetToolDiameter(), 3000);
 
     RectHole alone({});
@@ -169,16 +168,16 @@ TEST_F(RectHoleFixture, ScaleAndMirror)
 {
     RectHole& quarter = Hole([](RectHole& h) { h.SetAngle(90000); });
     quarter.Scale(2, 1);
-    EXPECT_EQ(quarter.Height, 20000);
-    EXPECT_EQ(quarter.Width, 10000);
+    EXPECT_EQ(quarter.GetHeight(), 20000);
+    EXPECT_EQ(quarter.GetWidth(), 10000);
 
     RectHole& slanted = Hole([](RectHole& h) {
         h.SetAngle(30000);
         h.SetSideAngles(10000, 20000);
     });
     slanted.Scale(2, 1);
-    EXPECT_EQ(slanted.Height, 15000);
-    EXPECT_EQ(slanted.Width, 15000);
+    EXPECT_EQ(slanted.GetHeight(), 15000);
+    EXPECT_EQ(slanted.GetWidth(), 15000);
     slanted.MirrorX();
     EXPECT_EQ(slanted.GetAngle(), 330000);
     EXPECT_EQ(slanted.GetAngleLeft(), 20000);
@@ -227,7 +226,7 @@ TEST_F(RectHoleFixture, SaturatedCornersOfANearlyVerticalSide)
     // tan of 89.9999 degrees times 10 mm lies far beyond the 32-bit range.
     RectHole& h = Hole([](RectHole& x) {
         x.SetSideAngles(-89999, x.GetAngleRight());
-        x.Height = 2000000000;
+        x.SetSize(x.GetWidth(), 2000000000);
     });
     EXPECT_LE(h.GetBottomLeft().x, 2147483647);
     EXPECT_GE(h.GetBottomLeft().x, -2147483648L);
@@ -253,7 +252,7 @@ TEST_F(RectHoleFixture, TrapezoidOutlineAndDrawing)
 TEST_F(RectHoleFixture, RoundedRectangleBaseCutsReliefCorners)
 {
     RectHole& relief = Hole([](RectHole& h) {
-        h.CornerR = 0;
+        h.SetCornerR(0);
         h.SetToolDiameter(3000);
     });
     EXPECT_EQ(relief.GetEffectiveCornerRadius(), 1500);
@@ -264,7 +263,7 @@ TEST_F(RectHoleFixture, RoundedRectangleBaseCutsReliefCorners)
     // The bound rectangle is the nominal one, not the bulging outline.
     EXPECT_EQ(relief.GetTurnedBoundsMax(), (Element::Position(5000, 5000)));
 
-    RectHole& odd = Hole([](RectHole& h) { h.Width = 10001; });
+    RectHole& odd = Hole([](RectHole& h) { h.SetSize(10001, h.GetHeight()); });
     EXPECT_EQ(odd.GetNominalBoundsMin().x, -5000);
     EXPECT_EQ(odd.GetNominalBoundsMax().x, 5001);
     EXPECT_TRUE(odd.GetBevelSurfaces(0, 3).empty()); // no edge machining
@@ -281,8 +280,8 @@ TEST_F(RectHoleFixture, CornerRadiusChecks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cornerR);
         RectHole& h = Hole([&](RectHole& x) {
-            x.CornerR = c.cornerR;
-            x.Height = c.height;
+            x.SetCornerR(c.cornerR);
+            x.SetSize(x.GetWidth(), c.height);
         });
         EXPECT_EQ(Messages(h), c.messages);
     }

@@ -207,7 +207,7 @@ TEST(PriceCompletion, WithoutSheetTheSamePricesSumsAndRebateText)
     const auto panel = PriceTest::OutlinedPanel(100000, 50000, 3000);
     PriceTest::Place(*panel, std::make_unique<Hole>(panel));
     auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
-    pocket->Depth = 2500;
+    pocket->SetPocketDepth(2500);
     panel->GetSettings().SpecialProcessings.Append({"SOND", 1000});
     wxString html;
     const std::unique_ptr<TPreis> withSheet = panel->CalculatePrice(&html, "p.plw");

@@ -130,9 +130,9 @@ TEST(MillingPrice, PocketAreaFactorFollowsTheToolAndItsBound)
     for (const auto& [tool, expected] : cases) {
         const auto panel = PriceTest::OutlinedPanel();
         auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
-        pocket->Shape = PlaneShape::Rectangle;
-        pocket->Width = pocket->Height = 10000;
-        pocket->Depth = 500;
+        pocket->SetPocketShape(PlaneShape::Rectangle);
+        pocket->SetSize(10000, 10000);
+        pocket->SetPocketDepth(500);
         pocket->SetToolDiameter(tool);
         TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
         double price = 0;
@@ -173,10 +173,9 @@ TEST(MillingPrice, FreeContourThroughAndAsCavity)
     for (const auto& [asCavity, expected] : cases) {
         const auto panel = PriceTest::OutlinedPanel();
         auto* contour = PriceTest::Place(*panel, std::make_unique<DXFContour>(panel));
-        contour->File = &file;
-        contour->AsCavity = asCavity;
-        contour->Depth = 1000;
-        contour->ScaleFactor = 1000;
+        contour->SetFile(&file);
+        contour->SetCavity(asCavity, 1000);
+        contour->SetScaleFactor(1000);
         contour->SetToolDiameter(3000);
         TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
         MillingPrices& milling = SharedPriceSettings().milling;
@@ -185,7 +184,7 @@ TEST(MillingPrice, FreeContourThroughAndAsCavity)
         double price = 0;
         calculation.AddElement(*contour, &price);
         milling = kept;
-        contour->File = nullptr;
+        contour->SetFile(nullptr);
         EXPECT_NEAR(price, expected, 1e-9) << asCavity;
         EXPECT_EQ(calculation.CategoryCounts[asCavity ? PriceCategory::Pockets : PriceCategory::Through], 1);
     }

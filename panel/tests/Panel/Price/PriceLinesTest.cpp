@@ -60,10 +60,10 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     hole->SetCountersinkValues(false, {.holeDia = 4000, .coneDia = 8000});
     hole->Update();
     auto* pocket = PriceTest::Place(*panel, std::make_unique<Plane>(panel));
-    pocket->Shape = PlaneShape::CircleInRectangle;
-    pocket->Width = pocket->Height = 10000;
-    pocket->InnerH = 5000;
-    pocket->Depth = 500;
+    pocket->SetPocketShape(PlaneShape::CircleInRectangle);
+    pocket->SetSize(10000, 10000);
+    pocket->SetIslandSize(pocket->GetInnerW(), 5000);
+    pocket->SetPocketDepth(500);
     auto* other =
         static_cast<PanelTest::TestElement*>(panel->AppendElement(std::make_unique<PanelTest::TestElement>(panel, 20)));
     wxString html;
@@ -172,7 +172,7 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
     const auto contour = [](bool cavity) {
         return [=](const std::shared_ptr<Platte>& panel) {
             auto* c = PriceTest::Place(*panel, std::make_unique<DXFContour>(panel));
-            c->AsCavity = cavity;
+            c->SetCavity(cavity, c->GetCavityDepth());
             return c;
         };
     };
