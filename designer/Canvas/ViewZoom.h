@@ -9,8 +9,7 @@ public:
     double GetFactor() const { return factor_; }
     void SetFactor(double factor) { factor_ = factor; }
 
-    // Whether the overview fitted the view; any other zoom ends it.
-    bool IsFitted() const { return fitted_; }
+    // Notes whether the overview fitted the view; any other zoom ends it.
     void SetFitted(bool fitted) { fitted_ = fitted; }
     // Starts fitting the panel again for a new window size: false, and
     // nothing starts, while the view is not fitted or a refit runs (the

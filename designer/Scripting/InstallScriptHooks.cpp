@@ -8,7 +8,6 @@
 
 void InstallScriptHooks(Scripting::ScriptSession& session)
 {
-    session.MarkHooksInstalled();
     Scripting::ScriptHooks& hooks = session.Hooks();
     hooks.OrderAddFrontpanelFile = OrderAddFrontpanelFile;
     hooks.OrderAddFrontpanel = OrderAddFrontpanel;

@@ -2,13 +2,12 @@
 // functions, the script dialogs and the script panels in document windows.
 #pragma once
 
-// Notes the session's hooks as installed (MarkHooksInstalled), then fills
-// its slots in this order: OrderAddFrontpanelFile, OrderAddFrontpanel,
-// OrderAddItem, OrderAddItemWithLength, OrderSetRemark, OrderProcessQueue
-// (OrderFunctions.h), Dialog (ShowScriptDialog), AddFrontpanel,
-// NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h). Runs once, right
-// before the session's Scripting::InitScriptEngine, which offers the order functions and
-// the class Dialog for the filled slots.
+// Fills the session's hook slots in this order: OrderAddFrontpanelFile,
+// OrderAddFrontpanel, OrderAddItem, OrderAddItemWithLength, OrderSetRemark,
+// OrderProcessQueue (OrderFunctions.h), Dialog (ShowScriptDialog),
+// AddFrontpanel, NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h). Runs
+// once, right before the session's Scripting::InitScriptEngine, which
+// offers the order functions and the class Dialog for the filled slots.
 namespace Scripting {
 class ScriptSession;
 }

@@ -49,18 +49,12 @@ public:
     ScriptHooks& Hooks() { return *hooks_; }
     const ScriptHooks& Hooks() const { return *hooks_; }
 
-    // Notes that the program installed its hooks.
-    void MarkHooksInstalled() { hooksInstalled_ = true; }
-    // Whether the program has noted so.
-    bool HooksInstalled() const { return hooksInstalled_; }
-
     // The thread the session was made on.
     std::thread::id Thread() const { return thread_; }
 
 private:
     std::shared_ptr<Frontpanel> current_;
     std::unique_ptr<ScriptHooks> hooks_;
-    bool hooksInstalled_ = false;
     std::thread::id thread_;
 };
 
