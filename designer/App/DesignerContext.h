@@ -1,14 +1,15 @@
 // The design program's state of one run beside its windows: the main window
 // (which owns its panes, its element picker and the hidden price window),
 // the dialogs' host on it, the messaging service's handler that hands it
-// the arguments of later starts, and the watch of its close requests during
-// script runs. The application object makes it and owns it for the whole
+// the arguments of later starts, the watch of its close requests during
+// script runs and the open 3D exports, which outlive the main window. The application object makes it and owns it for the whole
 // run, and its start fills it; the windows and functions that need the main window are handed
 // it (or the reference to it that this holds).
 #pragma once
 
 #include "MainWin/MainWin.h"
 #include "MainWin/ProgramDialogHost.h"
+#include "View3D/ExportDialogList.h"
 
 #include <memory>
 
@@ -47,6 +48,10 @@ struct DesignerContext {
     // windows and options dialog.
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    // The open 3D export dialogs, which the main window is handed for its
+    // canvases and its close, and which the exit joins after the main window
+    // is gone (a canvas may start an export without a parent).
+    std::shared_ptr<ExportDialogList> exportDialogs = std::make_shared<ExportDialogList>();
 
 private:
     bool dialogHostInstalled_ = false;

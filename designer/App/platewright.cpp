@@ -13,7 +13,7 @@
 #include "Price/PriceFrame.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
-#include "View3D/StepExports.h"
+#include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/ProgramVersion.h"
 
 #include "Scripting/InstallScriptHooks.h"
@@ -153,6 +153,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
+    mainFrame->UseExportDialogs(context_->exportDialogs);
     mainFrame->LoadRememberedFolders();
     mainFrame->Show();
     mainFrame->BecomeTheMainFrame();
@@ -225,7 +226,7 @@ int PlatewrightApp::OnRun()
 
 void PlatewrightApp::ReleaseGlobals()
 {
-    JoinStepExportWorkers();
+    context_->exportDialogs->JoinAll();
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();

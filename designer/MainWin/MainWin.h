@@ -51,6 +51,7 @@ class DocumentOpening;
 class DocumentPages;
 class ErrorListCtrl;
 class ErrorPane;
+class ExportDialogList;
 class FileDialogFolders;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
@@ -99,6 +100,11 @@ public:
 
     // --- Canvas host ------------------------------------------------------------
     wxWindow* HostWindow() override { return this; }
+    // The list of open 3D exports: the one handed over (the program's
+    // context hands its own, which outlives the window), until then one of
+    // the window's own.
+    ExportDialogList& ExportDialogs() override { return *exportDialogs_; }
+    void UseExportDialogs(std::shared_ptr<ExportDialogList> list);
     // The status bar's field, when it has one of that number.
     void ShowStatusText(const wxString& text, int field) override;
     // The status bar's hint field (see SetStatusHint).
@@ -395,6 +401,7 @@ private:
     bool hostsCanvases_ = false;
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    std::shared_ptr<ExportDialogList> exportDialogs_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

@@ -421,6 +421,12 @@ void MainFrame::OfferWebshopMode()
     AskForWebshopMode(*this);
 }
 
+void MainFrame::UseExportDialogs(std::shared_ptr<ExportDialogList> list)
+{
+    if (list != nullptr)
+        exportDialogs_ = std::move(list);
+}
+
 void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)
 {
     if (options != nullptr)

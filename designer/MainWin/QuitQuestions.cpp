@@ -6,7 +6,7 @@
 #include "Scripting/ScriptHost.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "View3D/StepExports.h"
+#include "View3D/ExportDialogList.h"
 
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/Common/CommandIds.h"
@@ -25,7 +25,7 @@ bool ClosePagesForQuitting(MainFrame& frame, DocumentNotebook& documents, bool c
     // close under either, and no question is asked before the refusal, which
     // says why the program stays open.
     const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
-    if (scriptRuns || !OpenExportDialogs.empty()) {
+    if (scriptRuns || !frame.ExportDialogs().Empty()) {
         if (canVeto) {
             const wxString reason =
                 scriptRuns ? wxGetTranslation(wxString::FromUTF8(
