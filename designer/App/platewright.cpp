@@ -154,6 +154,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
+    mainFrame->UseScriptSession(context_->scriptSession);
     mainFrame->LoadRememberedFolders();
     mainFrame->Show();
     mainFrame->BecomeTheMainFrame();
@@ -177,9 +178,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     InstallProgressHandlers();
     ProgramVersionText = ProgramVersionWithPlatform();
 
-    InstallScriptHooks(ProgramScriptSession());
+    InstallScriptHooks(*context_->scriptSession);
     try {
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        Scripting::InitScriptEngine(*context_->scriptSession);
     } catch (const Scripting::ScriptError& error) {
         throw Halvorn::RuntimeError(
             wxString::Format("Couldn't initialize scripting:\n%s\n", Halvorn::JoinTexts(error, "\n")),
@@ -233,7 +234,7 @@ void PlatewrightApp::ReleaseGlobals()
     ReleaseStartSettings();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
-    Scripting::ShutdownScriptEngine(ProgramScriptSession());
+    Scripting::ShutdownScriptEngine(*context_->scriptSession);
     Scripting::ShutdownEngineLibrary();
 }
 

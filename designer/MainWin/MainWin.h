@@ -74,6 +74,10 @@ namespace Halvorn::PWCore {
 class Platte;
 }
 
+namespace Scripting {
+class ScriptSession;
+}
+
 class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
 public:
     // The whole window: the frame, its controls, the stored layout; then
@@ -253,6 +257,12 @@ public:
     // one of the defaults; never null.
     const std::shared_ptr<Halvorn::PWCore::Win3DOptions>& DisplayOptions3D() const { return displayOptions3D_; }
     void UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options);
+    // The program's script session, which the script windows, the tool
+    // server and the canvases reach through the scripts' host window that
+    // this installs: the one handed over (the program's context hands its
+    // own, null leaves the one before); null until then.
+    const std::shared_ptr<Scripting::ScriptSession>& GetScriptSession() const { return scriptSession_; }
+    void UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session);
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -402,6 +412,7 @@ private:
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
     std::shared_ptr<ExportDialogList> exportDialogs_;
+    std::shared_ptr<Scripting::ScriptSession> scriptSession_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

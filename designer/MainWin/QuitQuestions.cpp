@@ -24,7 +24,7 @@ bool ClosePagesForQuitting(MainFrame& frame, DocumentNotebook& documents, bool c
     // with, and a running export writes the panel it was given: nothing may
     // close under either, and no question is asked before the refusal, which
     // says why the program stays open.
-    const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
+    const bool scriptRuns = frame.GetScriptSession() != nullptr && frame.GetScriptSession()->IsScriptRunning();
     if (scriptRuns || !frame.ExportDialogs().Empty()) {
         if (canVeto) {
             const wxString reason =

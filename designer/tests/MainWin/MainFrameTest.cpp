@@ -216,7 +216,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
     const AdminLevel admin(0);
     ShownMainFrame frame;
     AddPage(*frame.get(), "a.plw", true);
-    ProgramScriptSession().SetScriptRunning(true);
+    frame->GetScriptSession()->SetScriptRunning(true);
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
@@ -224,7 +224,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
                                    "Platewright kann nicht beendet werden, solange ein Skript läuft. Warten Sie, bis "
                                    "es fertig ist, oder halten Sie es an.")});
     }
-    ProgramScriptSession().SetScriptRunning(false);
+    frame->GetScriptSession()->SetScriptRunning(false);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
 }

@@ -59,25 +59,26 @@ using TestSupport::WindowManager;
 
 namespace {
 
-// The program's script engine with its hooks and the shipped start-up
-// scripts, as the start-up makes it, for as long as it lives; the engine's
-// library ends with it (none starts again in the test program).
+// The script engine of the program's context with its hooks and the shipped
+// start-up scripts, as the start-up makes it, for as long as it lives; the
+// engine's library ends with it (none starts again in the test program).
 class ScriptEngineRunning {
 public:
     ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
     {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        InstallScriptHooks(Session());
+        Scripting::InitScriptEngine(Session());
     }
     ~ScriptEngineRunning()
     {
-        Scripting::ShutdownScriptEngine(ProgramScriptSession());
+        Scripting::ShutdownScriptEngine(Session());
         Scripting::ShutdownEngineLibrary();
-        ProgramScriptSession().Hooks() = Scripting::ScriptHooks();
+        Session().Hooks() = Scripting::ScriptHooks();
         GlobalSettings.AppScriptPath = formerScripts_;
     }
     ScriptEngineRunning(const ScriptEngineRunning&) = delete;
+    static Scripting::ScriptSession& Session() { return *wxGetApp().GetContext().scriptSession; }
     ScriptEngineRunning& operator=(const ScriptEngineRunning&) = delete;
 
 private:
