@@ -5,6 +5,8 @@
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
+#include "App/DesignerContext.h"
+#include "App/platewright.h"
 #include "Scripting/McpServer.h"
 
 #include "Other/GlobalSettings.h"
@@ -36,6 +38,13 @@ constexpr int CallsPerIteration = 200;
 double scriptSeconds = 0;
 double handlerSeconds = 0;
 
+// The script session of the program's context, which the bench's
+// application object makes as the program's does.
+Scripting::ScriptSession& Session()
+{
+    return *wxGetApp().GetContext().scriptSession;
+}
+
 // Print(text) where the program's engine has none yet.
 bool BenchPrint(JSContext* cx, unsigned argc, JS::Value* vp)
 {
@@ -43,7 +52,7 @@ bool BenchPrint(JSContext* cx, unsigned argc, JS::Value* vp)
     JS::RootedString text(cx, JS::ToString(cx, args.get(0)));
     if (!text)
         return false;
-    ProgramScriptSession().Output().AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
+    Session().Output().AppendPrintOutput(Scripting::JsStringToWxString(cx, text));
     args.rval().setUndefined();
     return true;
 }
@@ -70,9 +79,13 @@ McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
-        Scripting::ScriptEnv_JS* environment = ProgramScriptSession().Environment();
+        InstallScriptHooks(Session());
+        Scripting::InitScriptEngine(Session());
+        // The tool calls run in the scripts' host's session.
+        ScriptHostWindow window;
+        window.Session = [] { return &Session(); };
+        InstallScriptHostWindow(window);
+        Scripting::ScriptEnv_JS* environment = Session().Environment();
         JSContext* cx = environment->Context();
         JS::RootedObject global(cx, environment->Global());
         bool found = false;

@@ -5,6 +5,8 @@
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
+#include "App/DesignerContext.h"
+#include "App/platewright.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
 
@@ -29,13 +31,20 @@ constexpr int CallsPerIteration = 50;
 double emptySeconds = 0;
 double fullSeconds = 0;
 
+// The script session of the program's context, which the bench's
+// application object makes as the program's does.
+Scripting::ScriptSession& Session()
+{
+    return *wxGetApp().GetContext().scriptSession;
+}
+
 // The active document of the run: the current script panel.
 class BenchCanvas : public ScriptHost {
 public:
     void SetOrigin(const Halvorn::Point<long, 3u>&) override {}
     std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const override
     {
-        return ProgramScriptSession().CurrentFrontpanel() ? ProgramScriptSession().CurrentFrontpanel()->panel : nullptr;
+        return Session().CurrentFrontpanel() ? Session().CurrentFrontpanel()->panel : nullptr;
     }
     void RecalcAndRefresh() override {}
     void UpdatePropertyPane(bool) override {}
@@ -53,11 +62,12 @@ McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        InstallScriptHooks(Session());
+        Scripting::InitScriptEngine(Session());
         static BenchCanvas canvas;
         ScriptHostWindow window;
         window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
+        window.Session = [] { return &Session(); };
         InstallScriptHostWindow(window);
         return new McpBench::Server("pw-bench-mcp");
     }();
@@ -67,12 +77,12 @@ McpBench::Server& TheServer()
 // A new current panel of 500 x 300 mm with the drill holes in a grid.
 bool NewPanel(int holes)
 {
-    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 500, 300, 1, 1));
+    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 500, 300, 1, 1));
     const wxString script = wxString::Format(
         "for (var i = 0; i < %d; i++) frontpanel.AddElement(new DrillHole('h' + i, 3), 10 + (i %% 25) * 19, "
         "10 + Math.floor(i / 25) * 14);",
         holes);
-    return Scripting::RunScriptText(ProgramScriptSession(), script, wxString(), nullptr, nullptr).ran;
+    return Scripting::RunScriptText(Session(), script, wxString(), nullptr, nullptr).ran;
 }
 
 // The seconds of CallsPerIteration calls, the main loop running meanwhile
@@ -143,6 +153,6 @@ int main(int argc, char** argv)
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
     InstallScriptHostWindow({});
     Scripting::MCP::StopMcpServer();
-    ProgramScriptSession().ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
     return result;
 }

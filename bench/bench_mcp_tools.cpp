@@ -5,6 +5,8 @@
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
+#include "App/DesignerContext.h"
+#include "App/platewright.h"
 #include "Scripting/McpServer.h"
 
 #include "Other/GlobalSettings.h"
@@ -29,13 +31,24 @@ constexpr int Holes = 100;
 double singleSeconds = 0;
 double batchSeconds = 0;
 
+// The script session of the program's context, which the bench's
+// application object makes as the program's does.
+Scripting::ScriptSession& Session()
+{
+    return *wxGetApp().GetContext().scriptSession;
+}
+
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.IniPath = PW_BUILD_CONFIG_DIR "/";
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        InstallScriptHooks(Session());
+        Scripting::InitScriptEngine(Session());
+        // The tool calls run in the scripts' host's session.
+        ScriptHostWindow window;
+        window.Session = [] { return &Session(); };
+        InstallScriptHostWindow(window);
         return new McpBench::Server("pw-bench-tools");
     }();
     return *server;
@@ -57,7 +70,7 @@ std::string Hole(int i)
 // reply is missing or reports a failure.
 double TimeRequests(const std::vector<std::string>& requests)
 {
-    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1));
+    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1));
     double seconds = -1;
     std::thread client([&] {
         McpBench::Connection connection(TheServer().port);
@@ -75,7 +88,7 @@ double TimeRequests(const std::vector<std::string>& requests)
     });
     wxTheApp->MainLoop();
     client.join();
-    ProgramScriptSession().ClearCurrentFrontpanel();
+    Session().ClearCurrentFrontpanel();
     return seconds;
 }
 

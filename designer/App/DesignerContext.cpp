@@ -6,8 +6,11 @@
 
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Scripting/Facade/ScriptSession.h"
+
 DesignerContext::DesignerContext()
-    : dialogHost(MakeProgramDialogHost(mainFrame)), messaging(std::make_unique<hvnMainFrameInterface>(mainFrame))
+    : dialogHost(MakeProgramDialogHost(mainFrame)), messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
+      scriptSession(std::make_shared<Scripting::ScriptSession>())
 {
 }
 

@@ -1,18 +1,24 @@
 // The design program's state of one run beside its windows: the main window
 // (which owns its panes, its element picker and the hidden price window),
 // the dialogs' host on it, the messaging service's handler that hands it
-// the arguments of later starts, and the watch of its close requests during
-// script runs. The application object makes it and owns it for the whole
+// the arguments of later starts, the watch of its close requests during
+// script runs, the open 3D exports and the script session, which outlive
+// the main window. The application object makes it and owns it for the whole
 // run, and its start fills it; the windows and functions that need the main window are handed
 // it (or the reference to it that this holds).
 #pragma once
 
 #include "MainWin/MainWin.h"
 #include "MainWin/ProgramDialogHost.h"
+#include "View3D/ExportDialogList.h"
 
 #include <memory>
 
 #include <wx/weakref.h>
+
+namespace Scripting {
+class ScriptSession;
+}
 
 class CloseRequestWatch;
 class DialogHost;
@@ -20,7 +26,8 @@ class hvnMainFrameInterface;
 
 struct DesignerContext {
     // No main window yet; the program's dialog host (on the main window to
-    // come) and the messaging handler made, nothing installed.
+    // come), the messaging handler and the script session made, nothing
+    // installed.
     DesignerContext();
     // Gives the dialogs and the macro side bar back the host and the canvas
     // finder installed before, when it installed its own.
@@ -47,6 +54,16 @@ struct DesignerContext {
     // windows and options dialog.
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    // The open 3D export dialogs, which the main window is handed for its
+    // canvases and its close, and which the exit joins after the main window
+    // is gone (a canvas may start an export without a parent).
+    std::shared_ptr<ExportDialogList> exportDialogs = std::make_shared<ExportDialogList>();
+    // The program's one script session, made with the context on the
+    // user-interface thread: the start installs its hooks and starts its
+    // engine, hands it to the main window (whose scripts' host window hands
+    // it to the script windows, the tool server and the canvases), and the
+    // exit ends its engine.
+    std::shared_ptr<Scripting::ScriptSession> scriptSession;
 
 private:
     bool dialogHostInstalled_ = false;

@@ -30,7 +30,8 @@ int FilterWindowKeys(wxEvent& event, MainFrame* frame)
         return -1;
     const auto& key = static_cast<const wxKeyEvent&>(event);
     const int modifiers = key.GetModifiers();
-    if (key.GetKeyCode() == 'Q' && modifiers == wxMOD_CONTROL && ProgramScriptSession().IsScriptRunning()) {
+    if (key.GetKeyCode() == 'Q' && modifiers == wxMOD_CONTROL && frame->GetScriptSession() != nullptr &&
+        frame->GetScriptSession()->IsScriptRunning()) {
         frame->Close();
         return 1;
     }

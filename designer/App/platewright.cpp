@@ -13,7 +13,7 @@
 #include "Price/PriceFrame.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
-#include "View3D/StepExports.h"
+#include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/ProgramVersion.h"
 
 #include "Scripting/InstallScriptHooks.h"
@@ -153,6 +153,8 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
+    mainFrame->UseExportDialogs(context_->exportDialogs);
+    mainFrame->UseScriptSession(context_->scriptSession);
     mainFrame->LoadRememberedFolders();
     mainFrame->Show();
     mainFrame->BecomeTheMainFrame();
@@ -176,9 +178,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     InstallProgressHandlers();
     ProgramVersionText = ProgramVersionWithPlatform();
 
-    InstallScriptHooks(ProgramScriptSession());
+    InstallScriptHooks(*context_->scriptSession);
     try {
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        Scripting::InitScriptEngine(*context_->scriptSession);
     } catch (const Scripting::ScriptError& error) {
         throw Halvorn::RuntimeError(
             wxString::Format("Couldn't initialize scripting:\n%s\n", Halvorn::JoinTexts(error, "\n")),
@@ -225,14 +227,14 @@ int PlatewrightApp::OnRun()
 
 void PlatewrightApp::ReleaseGlobals()
 {
-    JoinStepExportWorkers();
+    context_->exportDialogs->JoinAll();
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();
     ReleaseStartSettings();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
-    Scripting::ShutdownScriptEngine(ProgramScriptSession());
+    Scripting::ShutdownScriptEngine(*context_->scriptSession);
     Scripting::ShutdownEngineLibrary();
 }
 

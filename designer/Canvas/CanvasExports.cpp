@@ -197,10 +197,14 @@ bool hvnCanvasPlatte::Export()
         break;
     }
     case ExportStep:
-    case ExportGlb:
-        StartModelExport(TheCanvasHost() != nullptr ? TheCanvasHost()->HostWindow() : nullptr, GetPanel(), path,
-                         kind == ExportStep);
+    case ExportGlb: {
+        // The host's list keeps the program open while the export runs and
+        // is joined at its exit; a canvas on its own lets it run unlisted.
+        CanvasHost* host = TheCanvasHost();
+        StartModelExport(host != nullptr ? &host->ExportDialogs() : nullptr,
+                         host != nullptr ? host->HostWindow() : nullptr, GetPanel(), path, kind == ExportStep);
         return true;
+    }
     case ExportTiff: {
         if (!administrator)
             return true;

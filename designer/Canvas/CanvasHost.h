@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 class ErrorListCtrl;
+class ExportDialogList;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
 class wxAuiManager;
@@ -31,6 +32,9 @@ public:
     // The window itself: the parent of the canvas's exports, the receiver of
     // the commands the canvas queues, and whether it is being destroyed.
     virtual wxWindow* HostWindow() = 0;
+    // The list the canvas's 3D exports enter: it keeps the program open while
+    // one runs, outlives the window and is joined at the program's exit.
+    virtual ExportDialogList& ExportDialogs() = 0;
 
     // --- Status bar and panes -------------------------------------------------
     // The text in the status bar's field; nothing without that field.

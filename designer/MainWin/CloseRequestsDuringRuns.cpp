@@ -20,7 +20,7 @@ MainFrame* FrameToRefuse(const wxWeakRef<MainFrame>& watched, GtkWidget* widget)
 {
     MainFrame* frame = watched.get();
     if (refusing || frame == nullptr || widget != frame->GetHandle() || frame->IsEnabled() || frame->IsBeingDeleted() ||
-        !ProgramScriptSession().IsScriptRunning())
+        frame->GetScriptSession() == nullptr || !frame->GetScriptSession()->IsScriptRunning())
         return nullptr;
     return frame;
 }

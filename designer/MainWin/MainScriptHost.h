@@ -9,5 +9,7 @@ class MainFrame;
 // the open canvases, the current one, the error pane, the page titles (as
 // the notebook shows them) and new pages, the command states, the script
 // editors' focus and the web-shop client; each does nothing (or gives
-// nothing) once the window is destroyed.
+// nothing) once the window is destroyed. And the window's script session
+// (MainFrame::GetScriptSession), held as it is now, also after the window
+// goes; none when the window has none.
 ScriptHostWindow MainScriptHost(MainFrame& frame);

@@ -25,6 +25,7 @@
 #include "Scripting/ScriptEditorFocus.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptingFrame.h"
+#include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Orders/UpdaterThread.h"
@@ -58,10 +59,11 @@ void SetSash(wxWindow* frame, int id, int position)
 } // namespace
 
 MainFrame::MainFrame()
-    : documents_(std::make_unique<DocumentNotebook>()), webshop_(WebshopNotification, boost::any(this)),
-      menus_(std::make_unique<MainMenus>(*this)), menuKeys_(std::make_unique<MenuKeys>(*this)),
-      toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
-      measurePane_(std::make_unique<MeasurePane>()), errorPane_(std::make_unique<ErrorPane>()),
+    : documents_(std::make_unique<DocumentNotebook>()), exportDialogs_(std::make_shared<ExportDialogList>()),
+      webshop_(WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
+      menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_)),
+      sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
+      errorPane_(std::make_unique<ErrorPane>()),
       commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
       tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
       opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),

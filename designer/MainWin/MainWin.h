@@ -51,6 +51,7 @@ class DocumentOpening;
 class DocumentPages;
 class ErrorListCtrl;
 class ErrorPane;
+class ExportDialogList;
 class FileDialogFolders;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
@@ -71,6 +72,10 @@ class wxMenu;
 
 namespace Halvorn::PWCore {
 class Platte;
+}
+
+namespace Scripting {
+class ScriptSession;
 }
 
 class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
@@ -99,6 +104,11 @@ public:
 
     // --- Canvas host ------------------------------------------------------------
     wxWindow* HostWindow() override { return this; }
+    // The list of open 3D exports: the one handed over (the program's
+    // context hands its own, which outlives the window), until then one of
+    // the window's own.
+    ExportDialogList& ExportDialogs() override { return *exportDialogs_; }
+    void UseExportDialogs(std::shared_ptr<ExportDialogList> list);
     // The status bar's field, when it has one of that number.
     void ShowStatusText(const wxString& text, int field) override;
     // The status bar's hint field (see SetStatusHint).
@@ -247,6 +257,12 @@ public:
     // one of the defaults; never null.
     const std::shared_ptr<Halvorn::PWCore::Win3DOptions>& DisplayOptions3D() const { return displayOptions3D_; }
     void UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options);
+    // The program's script session, which the script windows, the tool
+    // server and the canvases reach through the scripts' host window that
+    // this installs: the one handed over (the program's context hands its
+    // own, null leaves the one before); null until then.
+    const std::shared_ptr<Scripting::ScriptSession>& GetScriptSession() const { return scriptSession_; }
+    void UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session);
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -395,6 +411,8 @@ private:
     bool hostsCanvases_ = false;
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    std::shared_ptr<ExportDialogList> exportDialogs_;
+    std::shared_ptr<Scripting::ScriptSession> scriptSession_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

@@ -8,6 +8,7 @@
 #include "MainWin/DocumentPages.h"
 #include "MainWin/ErrorPane.h"
 #include "MainWin/FileDialogFolders.h"
+#include "MainWin/MainScriptHost.h"
 #include "MainWin/MainToolbars.h"
 #include "MainWin/MeasurePane.h"
 #include "MainWin/PanelConversions.h"
@@ -419,6 +420,21 @@ hvnUpdaterThread* MainFrame::GetUpdateThread() const
 void MainFrame::OfferWebshopMode()
 {
     AskForWebshopMode(*this);
+}
+
+void MainFrame::UseExportDialogs(std::shared_ptr<ExportDialogList> list)
+{
+    if (list != nullptr)
+        exportDialogs_ = std::move(list);
+}
+
+void MainFrame::UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session)
+{
+    if (session == nullptr)
+        return;
+    scriptSession_ = std::move(session);
+    // The scripts' host window holds the session it hands out.
+    InstallScriptHostWindow(MainScriptHost(*this));
 }
 
 void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)

@@ -6,7 +6,7 @@
 #include "Scripting/ScriptHost.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "View3D/StepExports.h"
+#include "View3D/ExportDialogList.h"
 
 #include "Scripting/ScriptingFrame.h"
 #include "dlgOther/Common/CommandIds.h"
@@ -24,8 +24,8 @@ bool ClosePagesForQuitting(MainFrame& frame, DocumentNotebook& documents, bool c
     // with, and a running export writes the panel it was given: nothing may
     // close under either, and no question is asked before the refusal, which
     // says why the program stays open.
-    const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
-    if (scriptRuns || !OpenExportDialogs.empty()) {
+    const bool scriptRuns = frame.GetScriptSession() != nullptr && frame.GetScriptSession()->IsScriptRunning();
+    if (scriptRuns || !frame.ExportDialogs().Empty()) {
         if (canVeto) {
             const wxString reason =
                 scriptRuns ? wxGetTranslation(wxString::FromUTF8(

@@ -72,7 +72,8 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         return;
     }
     wxString text;
-    Scripting::ScriptEnv_JS* environment = ProgramScriptSession().Environment();
+    Scripting::ScriptEnv_JS* environment =
+        frame_.GetScriptSession() != nullptr ? frame_.GetScriptSession()->Environment() : nullptr;
     if (ReadScriptButtonFile(path, text) && environment != nullptr) {
         // Its dialogs open over the main window for the run.
         wxWindow* const parent = GetScriptDialogParent();

@@ -99,10 +99,10 @@ void AppendOnce(std::vector<std::string>& list, const std::vector<std::string>& 
 
 // What the checks of the elements and the panel said of the run's changes,
 // each message a warning of its own.
-std::vector<std::string> CheckedMessages()
+std::vector<std::string> CheckedMessages(ScriptSession& session)
 {
     std::vector<std::string> texts;
-    for (const wxString& message : ProgramScriptSession().Output().GetCheckedMessages())
+    for (const wxString& message : session.Output().GetCheckedMessages())
         AppendOnce(texts, {Utf8(message)});
     return texts;
 }
@@ -191,7 +191,8 @@ bool MayRunNow()
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
-    const bool scriptRuns = ProgramScriptSession().IsScriptRunning();
+    const ScriptSession* session = HostScriptSession();
+    const bool scriptRuns = session != nullptr && session->IsScriptRunning();
     heldByDialog = nested && !scriptRuns;
     return !nested && !scriptRuns;
 }
@@ -308,26 +309,32 @@ CallResult Execute(const std::string& script, RunKind kind)
 
 } // namespace
 
-std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message)
+std::string ComposeScriptErrorText(ScriptSession& session, const std::string& prefix, const std::string& message)
 {
-    const std::string printed = Utf8(ProgramScriptSession().Output().GetPrintOutput());
+    const std::string printed = Utf8(session.Output().GetPrintOutput());
     std::string text = prefix;
     if (!message.empty()) {
         text += message;
     } else {
-        const std::string errors = Utf8(ProgramScriptSession().Output().GetErrorOutput());
+        const std::string errors = Utf8(session.Output().GetErrorOutput());
         if (!errors.empty())
             text += " " + errors;
     }
     if (!printed.empty())
         text += "\nOutput before error: " + printed;
-    ProgramScriptSession().Output().ClearPrintOutput();
-    ProgramScriptSession().Output().ClearErrorOutput();
+    session.Output().ClearPrintOutput();
+    session.Output().ClearErrorOutput();
     return text;
 }
 
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise, RunKind kind)
 {
+    ScriptSession* const running = HostScriptSession();
+    if (running == nullptr) {
+        promise->set_value(ShuttingDown());
+        return;
+    }
+    ScriptSession& session = *running;
     CallResult result;
     result.isError = true;
     result.text = "Unknown error";
@@ -335,17 +342,17 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     // into its reply.
     const BoxCapture boxes;
     std::vector<std::string> warnings;
-    ProgramScriptSession().Output().ClearPrintOutput();
-    ProgramScriptSession().Output().ClearErrorOutput();
+    session.Output().ClearPrintOutput();
+    session.Output().ClearErrorOutput();
     // A batch ended before its tail (a stop, the heap limit) leaves its own
     // Print on the global, which would swallow every later reply.
-    if (ScriptEnv_JS* environment = ProgramScriptSession().Environment())
+    if (ScriptEnv_JS* environment = session.Environment())
         environment->RestoreGlobalPrint();
     try {
         // Scripts are UTF-8; bytes that are not stay as private-use
         // characters instead of losing the whole text.
         const wxString wide(script.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA), script.size());
-        const ScriptRunResult run = RunScriptText(ProgramScriptSession(), wide, wxString(), nullptr, nullptr);
+        const ScriptRunResult run = RunScriptText(session, wide, wxString(), nullptr, nullptr);
         if (!run.compiled)
             throw ScriptError(run.compileError);
         const std::string printed = Utf8(run.printed);
@@ -357,7 +364,7 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
             // edge: what the elements' checks said goes with a reply of
             // success (a refusal names the messages that refused it).
             if (!result.isError)
-                warnings = CheckedMessages();
+                warnings = CheckedMessages(session);
         } else {
             const std::string errors = Utf8(run.errors);
             result.text = "JS Execution failed.";
@@ -366,8 +373,8 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
             if (!printed.empty())
                 result.text += " Output: " + printed;
         }
-        ProgramScriptSession().Output().ClearPrintOutput();
-        ProgramScriptSession().Output().ClearErrorOutput();
+        session.Output().ClearPrintOutput();
+        session.Output().ClearErrorOutput();
         if (kind == RunKind::Whole) {
             const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
             FocusActiveCanvas();
@@ -379,10 +386,10 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
         result.isError = true;
-        result.text = ComposeScriptErrorText("ScriptError: ", message.empty() ? "(no message)" : message);
+        result.text = ComposeScriptErrorText(session, "ScriptError: ", message.empty() ? "(no message)" : message);
     } catch (...) {
         result.isError = true;
-        result.text = ComposeScriptErrorText("ScriptError.", std::string());
+        result.text = ComposeScriptErrorText(session, "ScriptError.", std::string());
     }
     AppendOnce(warnings, boxes.Texts());
     AddWarnings(result.text, warnings);

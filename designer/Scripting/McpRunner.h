@@ -17,6 +17,10 @@
 #include <optional>
 #include <string>
 
+namespace Scripting {
+class ScriptSession;
+}
+
 namespace Scripting::MCP {
 
 // The text of every call answered while or after the program shuts down.
@@ -89,15 +93,18 @@ enum class RunKind {
 // of the elements and the panel gave in a run that succeeded
 // (GetCheckedMessages), each text once.
 // A read (RunKind::Read) is run without the refresh and the focus event, a
-// piece of a batch without the diagnostics too.
+// piece of a batch without the diagnostics too. The script runs in the
+// script host's session (HostScriptSession); without one the call gives
+// isError and ShuttingDownText.
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
                      RunKind kind = RunKind::Whole);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds
 // something; then "\nOutput before error: " and the print buffer when it
-// holds something. Empties both buffers.
-std::string ComposeScriptErrorText(const std::string& prefix, const std::string& message);
+// holds something: the buffers of the session. Empties both.
+std::string ComposeScriptErrorText(Scripting::ScriptSession& session, const std::string& prefix,
+                                   const std::string& message);
 
 // The document state as JSON: the state script run with
 // ExecuteJsReadOnUiThread (so on a connection thread only), its printed text;

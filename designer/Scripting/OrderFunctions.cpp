@@ -101,8 +101,9 @@ void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, st
     ScriptHost* shown = Halvorn::Scripting::CanvasShowing(handle->panel);
     if (shown == nullptr || !shown->SaveBeforeOrder())
         return;
-    if (ProgramScriptSession().Hooks().OrderAddFrontpanelFile)
-        ProgramScriptSession().Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
+    Scripting::ScriptSession* session = HostScriptSession();
+    if (session != nullptr && session->Hooks().OrderAddFrontpanelFile)
+        session->Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
 }
 
 void OrderAddFrontpanelFile(const wxString& file, std::int32_t count)

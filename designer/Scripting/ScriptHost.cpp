@@ -16,12 +16,6 @@ ScriptHostWindow& HostWindow()
 
 } // namespace
 
-Scripting::ScriptSession& ProgramScriptSession()
-{
-    static Scripting::ScriptSession session;
-    return session;
-}
-
 void InstallScriptHostWindow(ScriptHostWindow window)
 {
     HostWindow() = std::move(window);
@@ -32,46 +26,65 @@ const ScriptHostWindow& GetScriptHostWindow()
     return HostWindow();
 }
 
+Scripting::ScriptSession* HostScriptSession()
+{
+    return HostWindow().Session ? HostWindow().Session() : nullptr;
+}
+
+namespace {
+
+// The current panel's handle of the host's session; empty without one.
+std::shared_ptr<Scripting::Frontpanel> CurrentHandle()
+{
+    Scripting::ScriptSession* session = HostScriptSession();
+    return session != nullptr ? session->CurrentFrontpanel() : nullptr;
+}
+
+} // namespace
+
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas)
 {
-    Scripting::ScriptSession& session = ProgramScriptSession();
+    Scripting::ScriptSession* session = HostScriptSession();
+    if (session == nullptr)
+        return;
     if (!panel) {
-        session.ClearCurrentFrontpanel();
+        session->ClearCurrentFrontpanel();
         return;
     }
-    const std::shared_ptr<Scripting::Frontpanel>& current = session.CurrentFrontpanel();
+    const std::shared_ptr<Scripting::Frontpanel>& current = session->CurrentFrontpanel();
     if (current && current->busy) {
         current->name = documentName;
         return;
     }
     auto handle = std::make_shared<Halvorn::Scripting::FrontpanelExt>(std::move(panel), documentName);
     handle->canvas = canvas;
-    session.SetCurrentHandle(std::move(handle));
+    session->SetCurrentHandle(std::move(handle));
 }
 
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel()
 {
-    const std::shared_ptr<Scripting::Frontpanel>& current = ProgramScriptSession().CurrentFrontpanel();
+    const std::shared_ptr<Scripting::Frontpanel> current = CurrentHandle();
     return current ? current->panel : nullptr;
 }
 
 wxString ScriptFrontpanelName()
 {
-    const std::shared_ptr<Scripting::Frontpanel>& current = ProgramScriptSession().CurrentFrontpanel();
+    const std::shared_ptr<Scripting::Frontpanel> current = CurrentHandle();
     return current ? current->name : wxString();
 }
 
 ScriptHost* ScriptFrontpanelCanvas()
 {
-    const auto* handle =
-        dynamic_cast<const Halvorn::Scripting::FrontpanelExt*>(ProgramScriptSession().CurrentFrontpanel().get());
+    const std::shared_ptr<Scripting::Frontpanel> current = CurrentHandle();
+    const auto* handle = dynamic_cast<const Halvorn::Scripting::FrontpanelExt*>(current.get());
     return handle != nullptr ? handle->canvas : nullptr;
 }
 
 void ForgetScriptCanvas(const ScriptHost* canvas)
 {
-    auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(ProgramScriptSession().CurrentFrontpanel().get());
+    const std::shared_ptr<Scripting::Frontpanel> current = CurrentHandle();
+    auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(current.get());
     if (handle != nullptr && handle->canvas == canvas)
         handle->canvas = nullptr;
 }

@@ -3,9 +3,10 @@
 // it. The main window installs the rest (ScriptHostWindow): its window and
 // icon, the open canvases in the order of their creation, the active one,
 // the error pane, the page titles, new pages, the command states, the
-// script editors' focus and the web-shop client. Beside them the program's
-// script session (its engine, the current script panel with its document
-// name and the canvas that shows it, the hooks the program installs).
+// script editors' focus, the web-shop client and the program's script
+// session (its engine, the current script panel with its document name and
+// the canvas that shows it, the hooks the program installs), which the
+// program's context owns and hands to the main window.
 #pragma once
 
 #include "Geometry/Point.h"
@@ -92,29 +93,29 @@ struct ScriptHostWindow {
     std::function<void(bool acceleratorsWanted)> SetScriptEditorFocus;
     // The main window's web-shop client; null without a main window.
     std::function<Halvorn::WebshopAccess*()> Webshop;
+    // The program's script session: the engine that the script windows and
+    // the tool server run their scripts in (one engine on the user-interface
+    // thread, so that they see one current panel and never run at once), the
+    // current script panel and the hooks; null for none.
+    std::function<Scripting::ScriptSession*()> Session;
 };
-
-// The design program's one script session: the engine that the script
-// windows and the tool server run their scripts in (one engine on the
-// user-interface thread, so that they see one current panel and never run
-// at once), the current script panel and the hooks. Made at its first use,
-// on the user-interface thread; the program ends its engine at exit
-// (Scripting::ShutdownScriptEngine).
-Scripting::ScriptSession& ProgramScriptSession();
 
 // Installs the main window's part (an empty one removes it).
 void InstallScriptHostWindow(ScriptHostWindow window);
 // The installed part.
 const ScriptHostWindow& GetScriptHostWindow();
+// The installed part's script session; null without one.
+Scripting::ScriptSession* HostScriptSession();
 
 // Makes the panel, shown by the canvas (null for none), the current script
-// panel under the document name: a null panel clears it; while a script runs
-// with the current panel (busy) only that one takes the name; otherwise a
-// new handle (Halvorn::Scripting::FrontpanelExt) of the panel and canvas
-// replaces it.
+// panel of the host's session under the document name: a null panel clears
+// it; while a script runs with the current panel (busy) only that one takes
+// the name; otherwise a new handle (Halvorn::Scripting::FrontpanelExt) of
+// the panel and canvas replaces it. Nothing without a session.
 void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
                          ScriptHost* canvas);
-// The current script panel; empty before the first canvas.
+// The current script panel of the host's session; empty before the first
+// canvas and without a session.
 std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel();
 // Its document name; empty for none.
 wxString ScriptFrontpanelName();

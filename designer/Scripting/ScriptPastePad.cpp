@@ -126,7 +126,11 @@ void ScriptPastePad::AppendError(const wxString& text)
 
 void ScriptPastePad::RunScript(const wxString& text)
 {
-    if (running_ || ProgramScriptSession().IsScriptRunning()) {
+    // The script host's session; without one nothing runs.
+    Scripting::ScriptSession* const session = HostScriptSession();
+    if (session == nullptr)
+        return;
+    if (running_ || session->IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -139,18 +143,17 @@ void ScriptPastePad::RunScript(const wxString& text)
     start_->SetLabel(_("Stop!"));
     const wxString name = "(PastePad)";
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(ProgramScriptSession(), source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name,
-                                 this, Scripting::ResultShown::Telling);
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(
+        *session, source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
     if (!result.printed.empty())
         AppendOutput(result.printed);
-    ProgramScriptSession().Output().ClearPrintOutput();
+    session->Output().ClearPrintOutput();
     if (!result.ran && !result.halted) {
         if (!result.compileError.empty())
             AppendError(_("Fehler: ") + result.compileError);
         AppendError(result.errors);
-        ProgramScriptSession().Output().ClearErrorOutput();
+        session->Output().ClearErrorOutput();
         if (result.errorLine > 0) {
             const long position = input_->XYToPosition(0, result.errorLine - 1);
             input_->SetInsertionPoint(position < 0 ? input_->GetLastPosition() : position);
@@ -170,7 +173,8 @@ void ScriptPastePad::RunScript(const wxString& text)
 
 void ScriptPastePad::EvalFile(const wxString& path)
 {
-    if (running_ || ProgramScriptSession().IsScriptRunning()) {
+    if (const Scripting::ScriptSession* session = HostScriptSession();
+        running_ || (session != nullptr && session->IsScriptRunning())) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -184,10 +188,12 @@ void ScriptPastePad::EvalFile(const wxString& path)
 
 void ScriptPastePad::OnStartClick(wxCommandEvent&)
 {
-    if (running_)
-        ProgramScriptSession().RequestStop(true);
-    else
+    if (running_) {
+        if (Scripting::ScriptSession* session = HostScriptSession())
+            session->RequestStop(true);
+    } else {
         RunScript(wxString());
+    }
 }
 
 void ScriptPastePad::OnClearClick(wxCommandEvent&)

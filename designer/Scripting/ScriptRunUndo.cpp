@@ -14,8 +14,9 @@ ScriptRunUndo::ScriptRunUndo()
     if (window.Canvases)
         for (ScriptHost* canvas : window.Canvases())
             Note(canvas->GetPanel());
-    if (ProgramScriptSession().CurrentFrontpanel())
-        Note(ProgramScriptSession().CurrentFrontpanel()->panel);
+    if (const Scripting::ScriptSession* session = HostScriptSession();
+        session != nullptr && session->CurrentFrontpanel())
+        Note(session->CurrentFrontpanel()->panel);
 }
 
 ScriptRunUndo::~ScriptRunUndo()

@@ -354,7 +354,8 @@ void ScriptingFrame::CreateControls()
     console_->Bind(wxEVT_KEY_DOWN, &ScriptingFrame::OnConsoleKeyDown, this, Id::Console);
     editorSplitter_->SetSashGravity(0.8);
     outputSplitter_->SetSashGravity(0.6);
-    AppendInfo(Scripting::GetEngineVersion(ProgramScriptSession()));
+    if (Scripting::ScriptSession* session = HostScriptSession())
+        AppendInfo(Scripting::GetEngineVersion(*session));
     WritePrompt();
     ReloadScriptList();
     reloadButton_->SetLabel(wxString(wxUniChar(ReloadArrow)));

@@ -66,6 +66,13 @@ int HeldLines(wxTextCtrl& pane)
     return lines > 0 && pane.GetValue().EndsWith("\n") ? lines - 1 : lines;
 }
 
+// Whether a script runs in the script host's session.
+bool SessionRuns()
+{
+    const Scripting::ScriptSession* session = HostScriptSession();
+    return session != nullptr && session->IsScriptRunning();
+}
+
 } // namespace
 
 void ScriptingFrame::Append(const wxString& text, const wxTextAttr& style)
@@ -119,33 +126,36 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
 {
     if (text.empty())
         return true;
-    if (running_ || ProgramScriptSession().IsScriptRunning()) {
+    // The script host's session; without one nothing runs.
+    Scripting::ScriptSession* const session = HostScriptSession();
+    if (session == nullptr)
+        return false;
+    if (running_ || session->IsScriptRunning()) {
         AppendError(AlreadyRunning());
         return false;
     }
     // A stop asked for after the last run's final check must not end this one.
-    ProgramScriptSession().RequestStop(false);
+    session->RequestStop(false);
     stopped_ = false;
     running_ = true;
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
     ScriptRunUndo undo;
-    const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(ProgramScriptSession(), text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this,
-                                 Scripting::ResultShown::Telling);
+    const Scripting::ScriptRunResult result = Scripting::RunScriptText(
+        *session, text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
     running_ = false;
     ShowIdleButton();
 
     if (!result.printed.empty())
         AppendOutput(result.printed);
-    ProgramScriptSession().Output().ClearPrintOutput();
+    session->Output().ClearPrintOutput();
     if (!result.ran && !result.halted) {
         if (!result.compileError.empty())
             AppendError(ScriptUiText("Fehler: ") + result.compileError);
         if (!result.errors.empty())
             AppendError(result.errors);
-        ProgramScriptSession().Output().ClearErrorOutput();
+        session->Output().ClearErrorOutput();
         if (result.errorLine > 0) {
             editor_->GotoLine(result.errorLine - 1);
             editor_->SetFocus();
@@ -164,7 +174,7 @@ void ScriptingFrame::RunSelectedScript()
 {
     if (!m_currentScript.IsOk())
         return;
-    if (running_ || ProgramScriptSession().IsScriptRunning()) {
+    if (running_ || SessionRuns()) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -189,7 +199,8 @@ void ScriptingFrame::OnButtonStartClick(wxCommandEvent&)
         RunSelectedScript();
         return;
     }
-    ProgramScriptSession().RequestStop(true);
+    if (Scripting::ScriptSession* session = HostScriptSession())
+        session->RequestStop(true);
     stopped_ = true;
     running_ = false;
     ShowIdleButton();
@@ -240,7 +251,7 @@ void ScriptingFrame::HistoryNext()
 void ScriptingFrame::RunConsoleInput()
 {
     // Nothing runs inside a run; the input stays for later.
-    if (running_ || ProgramScriptSession().IsScriptRunning()) {
+    if (running_ || SessionRuns()) {
         AppendError(AlreadyRunning());
         return;
     }

@@ -2,7 +2,8 @@
 
 #include "View3D/StepExports.h"
 
-void StartModelExport(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& path, bool step)
+void StartModelExport(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel,
+                      const wxString& path, bool step)
 {
-    Halvorn::PWCore::StepExportHelper::Launch(parent, std::move(panel), path, step);
+    Halvorn::PWCore::StepExportHelper::Launch(list, parent, std::move(panel), path, step);
 }

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+class ExportDialogList;
 class wxWindow;
 
 namespace Halvorn::PWCore {
@@ -12,7 +13,8 @@ class Platte;
 }
 
 // Starts the export of the panel to the path, STEP when step is set, else
-// GLB, in its own progress window ("3D-Export") with a worker thread, and
-// returns at once; the window reports the end.
-void StartModelExport(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& path,
-                      bool step);
+// GLB, in its own progress window ("3D-Export") with a worker thread, listed
+// in the list (none when null), and returns at once; the window reports the
+// end.
+void StartModelExport(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Halvorn::PWCore::Platte> panel,
+                      const wxString& path, bool step);

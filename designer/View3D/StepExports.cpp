@@ -1,6 +1,7 @@
 #include "View3D/StepExports.h"
 
 #include "View3D/DeferredRelease.h"
+#include "View3D/ExportDialogList.h"
 
 #include "Other/Hooks.h"
 
@@ -10,8 +11,6 @@
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-
-std::list<Halvorn::PWCore::StepExportHelper*> OpenExportDialogs;
 
 namespace Halvorn::PWCore {
 
@@ -36,15 +35,17 @@ wxBEGIN_EVENT_TABLE(StepExportHelper, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-void StepExportHelper::Launch(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step)
+void StepExportHelper::Launch(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel,
+                              const wxString& fileName, bool step)
 {
-    auto* dialog = new StepExportHelper(parent, std::move(panel), fileName, step);
-    OpenExportDialogs.push_back(dialog);
-    OpenExportDialogs.back()->Show(true);
+    auto* dialog = new StepExportHelper(list, parent, std::move(panel), fileName, step);
+    dialog->Show(true);
 }
 
-StepExportHelper::StepExportHelper(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step)
-    : exporter_(std::move(panel), fileName, step ? ExportFormat::Step : ExportFormat::Glb, true), timer_(this)
+StepExportHelper::StepExportHelper(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel,
+                                   const wxString& fileName, bool step)
+    : list_(list), exporter_(std::move(panel), fileName, step ? ExportFormat::Step : ExportFormat::Glb, true),
+      timer_(this)
 {
     wxDialog::Create(parent, wxID_ANY, wxGetTranslation("3D-Export"), wxDefaultPosition, wxDefaultSize,
                      wxDEFAULT_DIALOG_STYLE, "dialog");
@@ -53,11 +54,15 @@ StepExportHelper::StepExportHelper(wxWindow* parent, std::shared_ptr<Platte> pan
     Show(true);
     timer_.Start(100);
     result_ = exporter_.Start();
+    // Only a dialog made whole is listed.
+    if (list_ != nullptr)
+        list_->Add(this);
 }
 
 StepExportHelper::~StepExportHelper()
 {
-    OpenExportDialogs.remove(this);
+    if (list_ != nullptr)
+        list_->Remove(this);
     timer_.Stop();
     DeferredRelease::HandOver(exporter_.ReleaseBuilder());
     DeferredRelease::StartLast();
@@ -158,14 +163,3 @@ void StepExportHelper::OnTimer(wxTimerEvent& event)
 }
 
 } // namespace Halvorn::PWCore
-
-void JoinStepExportWorkers()
-{
-    while (!OpenExportDialogs.empty()) {
-        Halvorn::PWCore::StepExportHelper* dialog = OpenExportDialogs.front();
-        // Its destructor leaves the list and releases the builder.
-        delete dialog;
-    }
-    // The builders of closed 3D views and finished exports.
-    Halvorn::PWCore::DeferredRelease::JoinAll();
-}

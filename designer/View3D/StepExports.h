@@ -7,12 +7,12 @@
 #include "Model3D/Model3DExporter.h"
 
 #include <future>
-#include <list>
 #include <memory>
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+class ExportDialogList;
 class wxGauge;
 class wxStaticText;
 
@@ -23,15 +23,18 @@ class Platte;
 class StepExportHelper : public wxDialog {
 public:
     // Starts an export of the panel to the file (STEP when step is set,
-    // else GLB) in a new dialog, listed in OpenExportDialogs and shown. The
-    // dialog lives on its own.
-    static void Launch(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step);
+    // else GLB) in a new dialog, listed in the list (none when null) and
+    // shown. The dialog lives on its own until it ends or the list joins it.
+    static void Launch(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel,
+                       const wxString& fileName, bool step);
 
-    // Shows the dialog with "Hole Daten...", starts its 100 ms timer and
-    // mints the panel into the exporter's builder.
-    StepExportHelper(wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName, bool step);
-    // Leaves OpenExportDialogs and hands the builder to DeferredRelease, so
-    // that it is never destroyed on the GUI thread.
+    // Shows the dialog with "Hole Daten...", starts its 100 ms timer, mints
+    // the panel into the exporter's builder and enters the list (none when
+    // null).
+    StepExportHelper(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName,
+                     bool step);
+    // Leaves its list and hands the builder to DeferredRelease, so that it
+    // is never destroyed on the GUI thread.
     ~StepExportHelper() override;
 
     void CreateControls();
@@ -51,6 +54,7 @@ private:
 
     wxStaticText* label_ = nullptr;
     wxGauge* gauge_ = nullptr;
+    ExportDialogList* list_ = nullptr;
     int state_ = 5;
     Model3DExporter exporter_;
     std::future<ExportResult> result_;
@@ -60,11 +64,3 @@ private:
 };
 
 } // namespace Halvorn::PWCore
-
-// The export dialogs that exist, oldest first (not owned).
-extern std::list<Halvorn::PWCore::StepExportHelper*> OpenExportDialogs;
-
-// At the program's exit: cancels and destroys every export dialog left, then
-// waits for every builder released off the GUI thread
-// (DeferredRelease::JoinAll).
-void JoinStepExportWorkers();

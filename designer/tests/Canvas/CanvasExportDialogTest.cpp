@@ -3,8 +3,8 @@
 // every file that would be replaced before anything is written.
 #include "Support/CanvasWindow.h"
 
-#include "View3D/StepExports.h"
 #include "dlgOther/Printing/PdfExportDlg.h"
+#include <wx/window.h>
 
 #include "ui/UserInput.h"
 
@@ -228,7 +228,11 @@ void CheckTypedNames(const std::vector<TypedCase>& cases)
                     },
                     answer);
                 window.Canvas().Export();
-                EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, std::chrono::seconds(60))) << label;
+                // A canvas without a host lets its 3D export run unlisted: the
+                // export's own window shows that it runs.
+                EXPECT_TRUE(WaitFor([] { return wxWindow::FindWindowByName("STEP-Export") == nullptr; },
+                                    std::chrono::seconds(60)))
+                    << label;
                 EXPECT_TRUE(answers.chooserAccepted) << label;
                 EXPECT_TRUE(answers.otherBoxes.size() <= 1u) << label;
                 const auto after = FilesIn(folder.Path());

@@ -9,6 +9,7 @@
 #include "App/platewright.h"
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/PdfLibraryCheck.h"
+#include "View3D/ExportDialogList.h"
 #include "View3D/StepExports.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -177,8 +178,13 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(TestSupport::HoleRows(60));
     const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-closing-export.glb";
     std::filesystem::remove(target);
-    Halvorn::PWCore::StepExportHelper::Launch(frame.get(), panel, wxString::FromUTF8(target.string()), false);
-    ASSERT_EQ(OpenExportDialogs.size(), 1u);
+    // The list handed over, as the program's context hands its own, is the
+    // one the canvases' exports enter and the close looks at.
+    const auto exports = std::make_shared<ExportDialogList>();
+    frame->UseExportDialogs(exports);
+    Halvorn::PWCore::StepExportHelper::Launch(&frame->ExportDialogs(), frame.get(), panel,
+                                              wxString::FromUTF8(target.string()), false);
+    ASSERT_EQ(exports->Size(), 1u);
     // The refusal comes before any question and says why: the modified page
     // is neither asked about nor closed.
     AddPage(*frame.get(), "a.plw", true);
@@ -193,8 +199,8 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "a.plw*");
     EXPECT_EQ(Stored("/Paths/2"), "/drawings/");
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
-    JoinStepExportWorkers();
-    EXPECT_TRUE(OpenExportDialogs.empty());
+    exports->JoinAll();
+    EXPECT_TRUE(exports->Empty());
     EXPECT_FALSE(std::filesystem::exists(target));
     {
         const DialogAnswer no(wxID_NO);
@@ -210,7 +216,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
     const AdminLevel admin(0);
     ShownMainFrame frame;
     AddPage(*frame.get(), "a.plw", true);
-    ProgramScriptSession().SetScriptRunning(true);
+    frame->GetScriptSession()->SetScriptRunning(true);
     {
         const DialogAnswer no(wxID_NO);
         EXPECT_FALSE(frame.Close());
@@ -218,7 +224,7 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
                                    "Platewright kann nicht beendet werden, solange ein Skript läuft. Warten Sie, bis "
                                    "es fertig ist, oder halten Sie es an.")});
     }
-    ProgramScriptSession().SetScriptRunning(false);
+    frame->GetScriptSession()->SetScriptRunning(false);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
 }

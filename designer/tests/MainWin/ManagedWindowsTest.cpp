@@ -21,6 +21,7 @@
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptingFrame.h"
 #include "Scripting/ScriptingFrameIds.h"
+#include "View3D/ExportDialogList.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Orders/Change2ShopView.h"
@@ -58,25 +59,26 @@ using TestSupport::WindowManager;
 
 namespace {
 
-// The program's script engine with its hooks and the shipped start-up
-// scripts, as the start-up makes it, for as long as it lives; the engine's
-// library ends with it (none starts again in the test program).
+// The script engine of the program's context with its hooks and the shipped
+// start-up scripts, as the start-up makes it, for as long as it lives; the
+// engine's library ends with it (none starts again in the test program).
 class ScriptEngineRunning {
 public:
     ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
     {
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        InstallScriptHooks(Session());
+        Scripting::InitScriptEngine(Session());
     }
     ~ScriptEngineRunning()
     {
-        Scripting::ShutdownScriptEngine(ProgramScriptSession());
+        Scripting::ShutdownScriptEngine(Session());
         Scripting::ShutdownEngineLibrary();
-        ProgramScriptSession().Hooks() = Scripting::ScriptHooks();
+        Session().Hooks() = Scripting::ScriptHooks();
         GlobalSettings.AppScriptPath = formerScripts_;
     }
     ScriptEngineRunning(const ScriptEngineRunning&) = delete;
+    static Scripting::ScriptSession& Session() { return *wxGetApp().GetContext().scriptSession; }
     ScriptEngineRunning& operator=(const ScriptEngineRunning&) = delete;
 
 private:
@@ -266,9 +268,10 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
         AddPage(*frame.get(), "panel.plw", true);
         const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-managed-export.glb";
         std::filesystem::remove(target);
-        Halvorn::PWCore::StepExportHelper::Launch(frame.get(), TestSupport::PanelWithHoles(TestSupport::HoleRows(60)),
+        Halvorn::PWCore::StepExportHelper::Launch(&frame->ExportDialogs(), frame.get(),
+                                                  TestSupport::PanelWithHoles(TestSupport::HoleRows(60)),
                                                   wxString::FromUTF8(target.string()), false);
-        ASSERT_EQ(OpenExportDialogs.size(), 1u);
+        ASSERT_EQ(frame->ExportDialogs().Size(), 1u);
         {
             TestSupport::NativeBoxClicks clicks({GTK_RESPONSE_OK});
             WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 12));
@@ -282,7 +285,7 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
         ASSERT_TRUE(frame->IsShown());
         ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
         EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "panel.plw*");
-        JoinStepExportWorkers();
+        frame->ExportDialogs().JoinAll();
         std::filesystem::remove(target);
         const TestSupport::DialogAnswer no(wxID_NO);
         EXPECT_TRUE(frame.Close());

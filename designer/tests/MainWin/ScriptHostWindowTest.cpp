@@ -1,5 +1,6 @@
 // The main window's part of the script host: each slot does what the main
-// window itself does, and gives nothing once there is no main window.
+// window itself does, and gives nothing once there is no main window but
+// the script session, which outlives it.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
@@ -82,6 +83,11 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
              EXPECT_EQ(host.Canvases(), (std::vector<ScriptHost*>{first, second}));
          }},
         {"ActiveCanvas", [&] { EXPECT_EQ(host.ActiveCanvas(), static_cast<ScriptHost*>(main.ActiveCanvas())); }},
+        {"Session",
+         [&] {
+             ASSERT_NE(main.GetScriptSession(), nullptr);
+             EXPECT_EQ(host.Session(), main.GetScriptSession().get());
+         }},
         {"UpdateErrorPane",
          [&] {
              main.GetAuiManager().GetPane("ErrorListCtrl").Show();
@@ -163,6 +169,7 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
     EXPECT_EQ(host.PageTitle(nullptr), "");
     EXPECT_EQ(host.AddCanvasPage("Skript.plw", true, PanelWithHoles({})), nullptr);
     EXPECT_EQ(host.Webshop(), nullptr);
+    EXPECT_EQ(host.Session(), wxGetApp().GetContext().scriptSession.get());
     host.UpdateErrorPane(nullptr);
     host.UpdatePageTitle(nullptr);
     host.UpdateCommandStates();

@@ -5,6 +5,7 @@
 // gives, with no window opening on the way.
 #include "McpTestServer.h"
 #include "McpToolRuns.h"
+#include "TestScriptSession.h"
 
 #include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpRunner.h"
@@ -125,10 +126,10 @@ class DrillHoles : public ::testing::Test {
 protected:
     DrillHoles()
     {
-        ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("holes", 2, 100, 50, 1, 1));
-        panel = ProgramScriptSession().CurrentFrontpanel()->panel;
+        ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("holes", 2, 100, 50, 1, 1));
+        panel = ScriptTest::Session().CurrentFrontpanel()->panel;
     }
-    ~DrillHoles() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
+    ~DrillHoles() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 
     // The hole of that name on the panel.
     const Halvorn::PWCore::Hole& Hole(const char* name)

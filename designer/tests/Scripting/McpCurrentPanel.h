@@ -5,6 +5,7 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
+#include "TestScriptSession.h"
 
 #include <memory>
 
@@ -20,10 +21,10 @@ class CurrentPanel {
 public:
     explicit CurrentPanel(const wxString& name = "tools")
     {
-        ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(name, 2, 100, 50, 1, 1));
-        panel = ProgramScriptSession().CurrentFrontpanel()->panel;
+        ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(name, 2, 100, 50, 1, 1));
+        panel = ScriptTest::Session().CurrentFrontpanel()->panel;
     }
-    ~CurrentPanel() { ProgramScriptSession().ClearCurrentFrontpanel(); }
+    ~CurrentPanel() { ScriptTest::Session().ClearCurrentFrontpanel(); }
     CurrentPanel(const CurrentPanel&) = delete;
     CurrentPanel& operator=(const CurrentPanel&) = delete;
 

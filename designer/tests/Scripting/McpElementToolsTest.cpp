@@ -6,6 +6,7 @@
 #include "McpTestServer.h"
 #include "McpToolRuns.h"
 #include "PdfOfObjects.h"
+#include "TestScriptSession.h"
 
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
@@ -610,7 +611,7 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     const TestServer server;
     const CurrentPanel current;
     PanelCanvas canvas(current.panel);
-    ScriptHostWindow window;
+    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     std::atomic<ScriptHost*> active = &canvas;
     window.ActiveCanvas = [&active] { return active.load(); };
     InstallScriptHostWindow(window);
@@ -638,7 +639,7 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
         active = nullptr;
         without = client.Ask(ToolCall(6, "add_drill_hole", R"({"x":30,"y":10,"diameter":3})")).value_or("");
     });
-    InstallScriptHostWindow({});
+    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
     EXPECT_EQ(text(inside).find("diagnostics"), std::string::npos) << inside;
     EXPECT_EQ(text(inside).rfind("{\"success\":true,\"created\":{\"type\":\"DrillHole\"", 0), 0u) << inside;
     // The hole across the panel's edge, its centre outside, is too close to

@@ -4,6 +4,7 @@
 // scales engraved through the shipped script library; and the whole tool
 // list and a scale over a real loopback socket.
 #include "McpTestServer.h"
+#include "TestScriptSession.h"
 
 #include "Support/MainFrameHarness.h"
 
@@ -90,7 +91,7 @@ struct PanelTools : testing::Test {
                   R"({"success":true,"name":"tools","width":100,"height":50,"thickness":2,)"
                   R"("material":1,"matColor":1})");
     }
-    ~PanelTools() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
+    ~PanelTools() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 
     // The reply of a call that must succeed.
     rapidjson::Document Ok(const std::string& name, const std::string& arguments = "{}")
@@ -104,7 +105,7 @@ struct PanelTools : testing::Test {
 
 TEST(McpPanelToolsBare, AColourNotOfferedStopsBeforeAnyPanel)
 {
-    ProgramScriptSession().ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
     const CallResult refused =
         Tool("new_frontpanel", R"({"name":"p","thickness":2,"width":10,"height":10,"material":10,"matColor":4})");
     EXPECT_TRUE(refused.isError);
@@ -329,7 +330,7 @@ TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
 TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
 {
     const TestServer server;
-    ProgramScriptSession().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("socket", 2, 100, 50, 1, 1));
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("socket", 2, 100, 50, 1, 1));
     std::string list;
     std::string scale;
     std::string rules;
@@ -339,7 +340,7 @@ TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
         scale = client.Ask(ToolCall(2, "add_scale_linear", R"({"x":10,"y":10,"tickLabel":false})")).value_or("");
         rules = client.Ask(ToolCall(3, "get_usage_rules")).value_or("");
     });
-    ProgramScriptSession().ClearCurrentFrontpanel();
+    ScriptTest::Session().ClearCurrentFrontpanel();
     // One line in ASCII, as a line-based transport needs it.
     EXPECT_EQ(list.find_first_of("\r\n"), std::string::npos);
     EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));

@@ -4,6 +4,7 @@
 // dialog and for a running script, and are answered when a modal dialog
 // keeps them waiting too long.
 #include "McpTestServer.h"
+#include "TestScriptSession.h"
 
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
@@ -117,7 +118,7 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
 {
     wxFrame frame(nullptr, wxID_ANY, "mcp");
     auto* canvas = new CountingCanvas(&frame);
-    ScriptHostWindow window;
+    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     window.Canvases = [canvas] { return std::vector<ScriptHost*>{canvas}; };
     window.ActiveCanvas = [canvas] { return canvas; };
     InstallScriptHostWindow(window);
@@ -138,19 +139,20 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
         EXPECT_EQ(canvas->refreshes, c.refreshes) << c.script;
         EXPECT_EQ(canvas->focusEvents, c.refreshes) << c.script;
     }
-    InstallScriptHostWindow({});
+    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
 }
 
 TEST(McpRunnerTest, ComposedErrorTexts)
 {
-    ProgramScriptSession().Output().AppendPrintOutput("p");
-    ProgramScriptSession().Output().AppendErrorOutput("e");
-    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError.", ""), "ScriptError. e\nOutput before error: p");
-    EXPECT_TRUE(ProgramScriptSession().Output().GetPrintOutput().empty());
-    EXPECT_TRUE(ProgramScriptSession().Output().GetErrorOutput().empty());
-    ProgramScriptSession().Output().AppendErrorOutput("e");
-    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError: ", "m"), "ScriptError: m");
-    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText("ScriptError.", ""), "ScriptError.");
+    ScriptTest::Session().Output().AppendPrintOutput("p");
+    ScriptTest::Session().Output().AppendErrorOutput("e");
+    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText(ScriptTest::Session(), "ScriptError.", ""),
+              "ScriptError. e\nOutput before error: p");
+    EXPECT_TRUE(ScriptTest::Session().Output().GetPrintOutput().empty());
+    EXPECT_TRUE(ScriptTest::Session().Output().GetErrorOutput().empty());
+    ScriptTest::Session().Output().AppendErrorOutput("e");
+    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText(ScriptTest::Session(), "ScriptError: ", "m"), "ScriptError: m");
+    EXPECT_EQ(Scripting::MCP::ComposeScriptErrorText(ScriptTest::Session(), "ScriptError.", ""), "ScriptError.");
 }
 
 // Script tools of the test: the builder gives each name's script or build
@@ -309,7 +311,7 @@ TEST(McpRunnerTest, ACallWaitsForAModalDialogAndForARunningScript)
                     dialog.ShowModal();
                 } else {
                     const auto run = Scripting::RunScriptText(
-                        ProgramScriptSession(), "var t = Date.now(); while (Date.now() - t < 1500) {} Print('pad');",
+                        ScriptTest::Session(), "var t = Date.now(); while (Date.now() - t < 1500) {} Print('pad');",
                         wxString(), nullptr, nullptr);
                     answeredDuringHold = answered.load();
                     padOutput = run.printed.utf8_string();

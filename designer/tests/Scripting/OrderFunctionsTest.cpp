@@ -4,6 +4,7 @@
 // the basket of the real ordering program, started by the first expression.
 #include "OrderService.h"
 #include "Support/Documents.h"
+#include "TestScriptSession.h"
 
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"
@@ -36,7 +37,7 @@ const std::string kArticlePieces = "(let ((art (copy (adb-lookup-article article
 std::string RunScript(const std::string& script)
 {
     const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(ProgramScriptSession(), wxString::FromUTF8(script), "%s", nullptr, nullptr);
+        Scripting::RunScriptText(ScriptTest::Session(), wxString::FromUTF8(script), "%s", nullptr, nullptr);
     return result.ran ? result.printed.utf8_string() : result.errors.utf8_string();
 }
 
@@ -130,12 +131,12 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
          "OrderAddFrontpanelFile(): frontpanel filename '/p/\"a\".plw' contains illegal \" (double quote)"},
         {"try { OrderAddFrontpanel(frontpanel, 0); } catch (x) { x.message }", "OrderAddFrontpanel(): cnt is < 1"},
     };
-    const std::shared_ptr<Scripting::Frontpanel> previous = ProgramScriptSession().CurrentFrontpanel();
-    ProgramScriptSession().SetCurrentHandle(
+    const std::shared_ptr<Scripting::Frontpanel> previous = ScriptTest::Session().CurrentFrontpanel();
+    ScriptTest::Session().SetCurrentHandle(
         std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "F"));
     for (const auto& call : calls)
         EXPECT_EQ(RunScript(call.script), call.result) << call.script;
-    ProgramScriptSession().SetCurrentHandle(previous);
+    ScriptTest::Session().SetCurrentHandle(previous);
     const std::vector<Payload> expected = {
         Sent("(set-user-remark \"a\\\"b\\\\c\")"),
         Sent(ArticleExpression("X1", 2).utf8_string()),
@@ -151,7 +152,7 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
 TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
 {
     Halvorn::WebshopAccess webshop([](std::int32_t, boost::any, boost::any) {}, boost::any());
-    ScriptHostWindow window;
+    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     window.Webshop = [&webshop] { return &webshop; };
     InstallScriptHostWindow(window);
     int progressWindows = 0;
@@ -164,7 +165,7 @@ TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
     ASSERT_EQ(webshop.Queue().size(), 1u);
     EXPECT_EQ(webshop.Queue().front().file.GetFullPath(), "/p/a.plw");
     InstallProgressHandlers(nullptr, nullptr, nullptr);
-    InstallScriptHostWindow({});
+    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
     EXPECT_EQ(Received(), std::vector<Payload>{Sent(ArticleExpression("X1", 1).utf8_string())});
 }
 

@@ -2,6 +2,7 @@
 // (ScriptHost) around real panels.
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
+#include "TestScriptSession.h"
 
 #include "Panel/Platte.h"
 
@@ -45,13 +46,13 @@ class Host {
 public:
     explicit Host(std::vector<ScriptHost*> canvases)
     {
-        ScriptHostWindow window;
+        ScriptHostWindow window = ScriptTest::SessionOnlyHost();
         window.Canvases = [canvases] { return canvases; };
         window.ActiveCanvas = [canvases] { return canvases.size() > 1 ? canvases[1] : nullptr; };
         window.UpdateErrorPane = [this](ScriptHost* canvas) { errorPanes.push_back(canvas); };
         InstallScriptHostWindow(window);
     }
-    ~Host() { InstallScriptHostWindow({}); }
+    ~Host() { InstallScriptHostWindow(ScriptTest::SessionOnlyHost()); }
     std::vector<ScriptHost*> errorPanes;
 };
 

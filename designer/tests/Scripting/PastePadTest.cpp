@@ -4,6 +4,7 @@
 // character sets, and stopping a run.
 #include "Scripting/ScriptPastePad.h"
 #include "Support/EventLoopRun.h"
+#include "TestScriptSession.h"
 
 #include "LogRecorder.h"
 #include "UiTestSupport.h"
@@ -185,7 +186,7 @@ TEST_F(PastePad, ARunningScriptIsStoppedByTheStartButtonAndRefusesFurtherRuns)
         // Runs inside the endless script's first yield.
         wxTheApp->CallAfter([&] {
             checked = true;
-            EXPECT_TRUE(ProgramScriptSession().IsScriptRunning());
+            EXPECT_TRUE(ScriptTest::Session().IsScriptRunning());
             EXPECT_TRUE(pad_->IsRunning());
             EXPECT_EQ(pad_->GetStartButton()->GetLabel(), "Stop!");
             pad_->EvalFile(file);

@@ -5,6 +5,7 @@
 #include "Support/Documents.h"
 #include "Support/EventLoopRun.h"
 #include "Support/MainFrameHarness.h"
+#include "TestScriptSession.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/PropertyPaneCanvas.h"
@@ -87,7 +88,7 @@ struct PaneOfTheShownPage : testing::Test {
         ASSERT_EQ(frame->GetNotebook()->GetSelection(), 0);
         ASSERT_EQ(frame->GetShownCanvas(), shown);
     }
-    ~PaneOfTheShownPage() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
+    ~PaneOfTheShownPage() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 
     hvnPanelProperty& Pane() const { return *frame->GetPropertyPane(); }
     std::string Shown(const wxString& row) const

@@ -3,6 +3,7 @@
 // the values that come back, the enabling conditions, unbalanced boxes,
 // showing twice, and a picture of every control kind.
 #include "Scripting/ScriptDialog.h"
+#include "TestScriptSession.h"
 
 #include "UiTestSupport.h"
 #include "UserInput.h"
@@ -67,8 +68,8 @@ std::string RunDialogScript(const std::string& script)
 {
     const wxString name = "(test)";
     const Scripting::ScriptRunResult result =
-        Scripting::RunScriptText(ProgramScriptSession(), wxString::FromUTF8(script), "%s", &name, nullptr);
-    ProgramScriptSession().Output().ClearErrorOutput();
+        Scripting::RunScriptText(ScriptTest::Session(), wxString::FromUTF8(script), "%s", &name, nullptr);
+    ScriptTest::Session().Output().ClearErrorOutput();
     if (!result.ran)
         return "<failed: " + result.errors.utf8_string() + result.compileError.utf8_string() + ">";
     return result.printed.utf8_string();

@@ -2,9 +2,13 @@
 // under, a handle shown once, the current script panel that the canvases
 // set (only renamed while a script runs with it), the origin and grid
 // through a handle's canvas, which it forgets once the window has closed,
-// and a shown panel ordered as its document's file.
+// and a shown panel ordered as its document's file; a tool call acts on
+// the panel of the document clicked last.
+#include "McpToolRuns.h"
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
+#include "TestScriptSession.h"
+#include "UserInput.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Panel/Platte.h"
@@ -30,7 +34,7 @@ struct ScriptPanels : testing::Test {
     TestSupport::AdminLevel admin{0};
     ShownMainFrame frame;
 
-    ~ScriptPanels() override { ProgramScriptSession().ClearCurrentFrontpanel(); }
+    ~ScriptPanels() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 
     std::shared_ptr<FrontpanelExt> NewHandle(const wxString& name) const
     {
@@ -80,19 +84,45 @@ TEST_F(ScriptPanels, WhileAScriptRunsFocusOnlyRenamesItsPanel)
     hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
     SetScriptFrontpanel(first->GetPanel(), "first", first);
-    const std::shared_ptr<Scripting::Frontpanel> running = ProgramScriptSession().CurrentFrontpanel();
+    const std::shared_ptr<Scripting::Frontpanel> running = ScriptTest::Session().CurrentFrontpanel();
     running->busy = true;
     SetScriptFrontpanel(second->GetPanel(), "second", second);
-    EXPECT_EQ(ProgramScriptSession().CurrentFrontpanel(), running);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel(), running);
     EXPECT_EQ(ScriptFrontpanel(), first->GetPanel());
     EXPECT_EQ(ScriptFrontpanelName(), "second");
     running->busy = false;
     SetScriptFrontpanel(second->GetPanel(), "second", second);
-    EXPECT_NE(ProgramScriptSession().CurrentFrontpanel(), running);
+    EXPECT_NE(ScriptTest::Session().CurrentFrontpanel(), running);
     EXPECT_EQ(ScriptFrontpanel(), second->GetPanel());
     EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(second));
     SetScriptFrontpanel(nullptr, "none", nullptr);
-    EXPECT_EQ(ProgramScriptSession().CurrentFrontpanel(), nullptr);
+    EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel(), nullptr);
+}
+
+// Two documents: the one the user clicks is the one a tool call adds its
+// hole to, in the session the main window was handed.
+TEST_F(ScriptPanels, AToolCallActsOnThePanelOfTheDocumentClickedLast)
+{
+    hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
+    hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
+    const auto count = [](hvnCanvasPlatte* canvas) {
+        int elements = 0;
+        canvas->GetPanel()->ForEachElement([&elements](Halvorn::PWCore::Element&) { ++elements; }, true);
+        return elements;
+    };
+    const int firstCount = count(first);
+    const int secondCount = count(second);
+    const std::string addHole = "frontpanel.AddElement(new DrillHole('h', 3), 20, 15);";
+    for (hvnCanvasPlatte* clicked : {first, second}) {
+        frame->GetNotebook()->SetSelection(static_cast<std::size_t>(frame->GetNotebook()->GetPageIndex(clicked)));
+        TestSupport::Settle();
+        TestSupport::ClickAt(clicked, wxPoint(clicked->GetClientSize().x / 3, clicked->GetClientSize().y / 4));
+        ASSERT_EQ(ScriptFrontpanel(), clicked->GetPanel()) << clicked->GetDisplayName();
+        const Scripting::MCP::CallResult result = McpTest::RunHere(addHole);
+        EXPECT_FALSE(result.isError) << result.text;
+    }
+    EXPECT_EQ(count(first), firstCount + 1);
+    EXPECT_EQ(count(second), secondCount + 1);
 }
 
 TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
@@ -126,14 +156,14 @@ namespace {
 TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
 {
     std::vector<std::string> handed;
-    const auto previous = ProgramScriptSession().Hooks().OrderAddFrontpanelFile;
-    ProgramScriptSession().Hooks().OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
+    const auto previous = ScriptTest::Session().Hooks().OrderAddFrontpanelFile;
+    ScriptTest::Session().Hooks().OrderAddFrontpanelFile = [&](const wxString& file, std::int32_t count) {
         handed.push_back(file.utf8_string() + " " + std::to_string(count));
     };
     hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
     OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
     OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "x"), 1);
-    ProgramScriptSession().Hooks().OrderAddFrontpanelFile = previous;
+    ScriptTest::Session().Hooks().OrderAddFrontpanelFile = previous;
     EXPECT_EQ(handed, std::vector<std::string>{page->GetFileName().utf8_string() + " 2"});
 }
 

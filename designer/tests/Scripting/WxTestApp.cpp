@@ -4,7 +4,10 @@
 // shipped start-up script.
 #include "Support/DesignerTestApp.h"
 
+#include "App/DesignerContext.h"
+
 #include "Scripting/ScriptTestSupport.h"
+#include "TestScriptSession.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptHooks.h"
@@ -12,9 +15,18 @@
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptHost.h"
 
+// The script session of the program's context, which the test application
+// object makes as the program's does.
 Scripting::ScriptSession& ScriptTest::Session()
 {
-    return ProgramScriptSession();
+    return *wxGetApp().GetContext().scriptSession;
+}
+
+ScriptHostWindow ScriptTest::SessionOnlyHost()
+{
+    ScriptHostWindow host;
+    host.Session = [] { return &ScriptTest::Session(); };
+    return host;
 }
 
 namespace {
@@ -28,14 +40,14 @@ public:
         GlobalSettings.FontPath = PW_BUILT_FONT_DIR "/";
         GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         GlobalSettings.UserScriptPath = wxString();
-        InstallScriptHooks(ProgramScriptSession());
-        Scripting::InitScriptEngine(ProgramScriptSession());
+        InstallScriptHooks(ScriptTest::Session());
+        Scripting::InitScriptEngine(ScriptTest::Session());
     }
     void TearDown() override
     {
-        Scripting::ShutdownScriptEngine(ProgramScriptSession());
+        Scripting::ShutdownScriptEngine(ScriptTest::Session());
         Scripting::ShutdownEngineLibrary();
-        ProgramScriptSession().Hooks() = Scripting::ScriptHooks();
+        ScriptTest::Session().Hooks() = Scripting::ScriptHooks();
     }
 };
 

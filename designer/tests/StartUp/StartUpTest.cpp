@@ -3,6 +3,7 @@
 // second instance that hands its arguments to the first and ends without a
 // window, a script engine that cannot start because its start-up script is
 // missing, the program itself up to its shown main window.
+#include "App/DesignerContext.h"
 #include "App/platewright.h"
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
@@ -144,7 +145,7 @@ void ScriptEngineFails()
     const PanelTest::LogRecorder log;
     Report("init", wxGetApp().PlatewrightApp::OnInit() ? "yes" : "no");
     Report("errors", Joined(log.Errors()));
-    Report("engine", Scripting::IsScriptEngineStarted(ProgramScriptSession()) ? "started" : "none");
+    Report("engine", Scripting::IsScriptEngineStarted(*wxGetApp().GetContext().scriptSession) ? "started" : "none");
 }
 const bool kScript = TestSupport::RegisterChild("DesignScriptEngineFails", ScriptEngineFails);
 

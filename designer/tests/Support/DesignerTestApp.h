@@ -7,6 +7,7 @@
 // makes the user's macro library), removed at the end.
 #pragma once
 
+#include "App/DesignerContext.h"
 #include "App/platewright.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/McpServer.h"
+#include "Scripting/ScriptHost.h"
 
 namespace TestSupport {
 
@@ -77,10 +79,18 @@ public:
         Scripting::MCP::McpServerOptions noServer;
         noServer.enabled = false;
         Scripting::MCP::SetMcpServerOptions(noServer);
+        // The scripts' host before a main window: the script session of the
+        // application object's context alone, for the canvases and script
+        // windows on their own; a main window installs its own with the
+        // session it is handed.
+        ScriptHostWindow host;
+        host.Session = [] { return wxGetApp().GetContext().scriptSession.get(); };
+        InstallScriptHostWindow(host);
     }
 
     void TearDown() override
     {
+        InstallScriptHostWindow({});
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;

@@ -69,9 +69,12 @@ public:
         frame_->LoadRememberedFolders();
         frame_->Show();
         frame_->BecomeTheMainFrame();
-        // The program's main window, as the start-up makes it.
-        if (auto* app = dynamic_cast<PlatewrightApp*>(wxTheApp))
+        // The program's main window, as the start-up makes it, with the
+        // context's script session.
+        if (auto* app = dynamic_cast<PlatewrightApp*>(wxTheApp)) {
             app->GetContext().mainFrame = frame_;
+            frame_->UseScriptSession(app->GetContext().scriptSession);
+        }
         Settle();
     }
     ~ShownMainFrame()

@@ -10,6 +10,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
+#include "View3D/ExportDialogList.h"
 #include "View3D/StepExports.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Printing/PdfExportDlg.h"
@@ -68,13 +69,14 @@ std::vector<wxString> ExportThroughTheMenu(Tour::Road& road, int kind, const std
     Tour::MenuCommand(*road.frame, Cmd::Export);
     EXPECT_EQ(fileDialogs, 1) << "the export command asks for its file";
     if (kind == hvnCanvasPlatte::ExportStep || kind == hvnCanvasPlatte::ExportGlb) {
-        EXPECT_EQ(OpenExportDialogs.size(), 1u) << "the 3D export shows its progress";
-        if (!OpenExportDialogs.empty()) {
+        ExportDialogList& exports = road.frame->ExportDialogs();
+        EXPECT_EQ(exports.Size(), 1u) << "the 3D export shows its progress";
+        if (!exports.Empty()) {
             const bool step = kind == hvnCanvasPlatte::ExportStep;
             Tour::Picture(road, 5, step ? "export-step-progress" : "export-glb-progress",
-                          static_cast<wxWindow*>(OpenExportDialogs.front()));
+                          static_cast<wxWindow*>(exports.Oldest()));
         }
-        EXPECT_TRUE(Tour::WaitFor([] { return OpenExportDialogs.empty(); }, 120s)) << "the 3D export never ended";
+        EXPECT_TRUE(Tour::WaitFor([&exports] { return exports.Empty(); }, 120s)) << "the 3D export never ended";
     }
     EXPECT_TRUE(std::filesystem::exists(path)) << path << " was not written";
     return steps.boxes;

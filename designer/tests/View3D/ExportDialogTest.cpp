@@ -3,6 +3,7 @@
 // cancelled export that writes nothing, and the engravings of the front in
 // a GLB export's texture as the 3D view shows them.
 #include "View3D/DeferredRelease.h"
+#include "View3D/ExportDialogList.h"
 #include "View3D/StepExports.h"
 
 #include "Other/Hooks.h"
@@ -78,15 +79,15 @@ protected:
         parent->Show();
         MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {
             wxString label;
-            if (!OpenExportDialogs.empty())
-                label = OpenExportDialogs.front()->FindWindow(5105)->GetLabel();
+            if (!exports.Empty())
+                label = exports.Oldest()->FindWindow(5105)->GetLabel();
             boxes.push_back({text, caption, label});
         };
     }
     void TearDown() override
     {
         MessageBoxHook = nullptr;
-        JoinStepExportWorkers();
+        exports.JoinAll();
         parent->Destroy();
         TestSupport::Settle();
     }
@@ -95,16 +96,17 @@ protected:
     };
     std::vector<Box> boxes;
     wxFrame* parent = nullptr;
+    ExportDialogList exports;
 };
 
 TEST_F(ExportDialogTest, TwoGlbExportsRunSideBySideAndShowNothing)
 {
     const auto first = Target("first.glb"), second = Target("second.glb");
-    StepExportHelper::Launch(parent, Panel(true, 4), wxString::FromUTF8(first.string()), false);
-    StepExportHelper::Launch(parent, Panel(true, 6), wxString::FromUTF8(second.string()), false);
-    EXPECT_EQ(OpenExportDialogs.size(), 2u);
-    EXPECT_EQ(OpenExportDialogs.front()->GetTitle(), "3D-Export");
-    EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }));
+    StepExportHelper::Launch(&exports, parent, Panel(true, 4), wxString::FromUTF8(first.string()), false);
+    StepExportHelper::Launch(&exports, parent, Panel(true, 6), wxString::FromUTF8(second.string()), false);
+    EXPECT_EQ(exports.Size(), 2u);
+    EXPECT_EQ(exports.Oldest()->GetTitle(), "3D-Export");
+    EXPECT_TRUE(WaitFor([this] { return exports.Empty(); }));
     EXPECT_TRUE(boxes.empty());
     EXPECT_GT(std::filesystem::file_size(first), 0u);
     EXPECT_GT(std::filesystem::file_size(second), 0u);
@@ -112,8 +114,8 @@ TEST_F(ExportDialogTest, TwoGlbExportsRunSideBySideAndShowNothing)
 
 TEST_F(ExportDialogTest, AResultReadyAtTheFirstTickIsReportedAtOnce)
 {
-    StepExportHelper::Launch(parent, Panel(false, 0), wxString::FromUTF8(Target("none.stp").string()), true);
-    EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, 10000));
+    StepExportHelper::Launch(&exports, parent, Panel(false, 0), wxString::FromUTF8(Target("none.stp").string()), true);
+    EXPECT_TRUE(WaitFor([this] { return exports.Empty(); }, 10000));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, wxString::FromUTF8("Konnte Daten für 3D Export nicht erzeugen"));
     EXPECT_EQ(boxes[0].caption, "Fehler");
@@ -124,8 +126,8 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
 {
     for (bool closeBox : {false, true}) {
         const auto target = Target(closeBox ? "closed.glb" : "cancelled.glb");
-        StepExportHelper::Launch(parent, Panel(true, 40), wxString::FromUTF8(target.string()), false);
-        StepExportHelper* dialog = OpenExportDialogs.back();
+        StepExportHelper::Launch(&exports, parent, Panel(true, 40), wxString::FromUTF8(target.string()), false);
+        StepExportHelper* dialog = exports.Newest();
         if (closeBox) {
             dialog->Close();
         } else {
@@ -133,11 +135,27 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
             press.SetEventObject(dialog->FindWindow(10402));
             dialog->FindWindow(10402)->GetEventHandler()->ProcessEvent(press);
         }
-        EXPECT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }, 5000));
+        EXPECT_TRUE(WaitFor([this] { return exports.Empty(); }, 5000));
         DeferredRelease::JoinAll();
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(std::filesystem::exists(target));
     }
+}
+
+// The exit's join: a running export, even one without a parent window,
+// is cancelled and its dialog destroyed, and it writes nothing.
+TEST_F(ExportDialogTest, JoiningEndsTheRunningExportsWithoutAParent)
+{
+    const auto target = Target("joined.glb");
+    StepExportHelper::Launch(&exports, nullptr, Panel(true, 400), wxString::FromUTF8(target.string()), false);
+    ASSERT_EQ(exports.Size(), 1u);
+    const wxWindowID id = exports.Oldest()->GetId();
+    ASSERT_NE(wxWindow::FindWindowById(id), nullptr);
+    exports.JoinAll();
+    EXPECT_TRUE(exports.Empty());
+    EXPECT_EQ(wxWindow::FindWindowById(id), nullptr);
+    EXPECT_EQ(DeferredRelease::Pending(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 // The pictures a GLB file embeds, decoded: the JSON chunk's images, each
@@ -194,8 +212,8 @@ TEST_F(ExportDialogTest, AGlbExportCarriesTheFrontsEngravingsInItsTexture)
             item->Update();
         }
         const auto target = Target(engraved ? "engraved.glb" : "plain.glb");
-        StepExportHelper::Launch(parent, panel, wxString::FromUTF8(target.string()), false);
-        ASSERT_TRUE(WaitFor([] { return OpenExportDialogs.empty(); }));
+        StepExportHelper::Launch(&exports, parent, panel, wxString::FromUTF8(target.string()), false);
+        ASSERT_TRUE(WaitFor([this] { return exports.Empty(); }));
         EXPECT_TRUE(boxes.empty());
         const std::vector<wxImage> images = GlbImages(target);
         ASSERT_FALSE(images.empty()) << "no texture in the GLB file";
