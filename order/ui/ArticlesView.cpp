@@ -74,10 +74,6 @@ void ArticlesView::UpdateView()
         return;
     updating = true;
     bool frozen = false;
-    // A page generated while an action's scratch scope is open gives back
-    // what it makes in scopes of its own: the action keeps what it made so
-    // far, since those scopes work only once it does.
-    Expr::KeepScratch();
     try {
         labels_.clear();
         pageText_.clear();
