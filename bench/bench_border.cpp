@@ -39,7 +39,7 @@ void UseConfiguration()
         std::ofstream(folder / "Config" / "Material.ini") << "[M]\nNummer=1\nName=Alu\n[M.c]\nRefMat=M\nNummer=1\n";
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     (void)done;

@@ -27,7 +27,7 @@ void UseShippedFont()
             return false;
         setenv("HOME", pattern.c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(PW_SHIPPED_DATA_DIR "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         Halvorn::PWCore::FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_DATA_DIR "/Config");
         return true;
     }();

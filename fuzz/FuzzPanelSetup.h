@@ -37,7 +37,7 @@ inline void SetUpPanelLibrary()
             std::filesystem::create_directories(path, error);
             setenv("HOME", path.c_str(), 1);
             ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-            SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+            SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
             GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         }
         ~Home()

@@ -9,8 +9,9 @@
 #include "Scripting/Facade/ScriptSession.h"
 
 DesignerContext::DesignerContext()
-    : dialogHost(MakeProgramDialogHost(mainFrame)), messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
-      scriptSession(std::make_shared<Scripting::ScriptSession>())
+    : settings(GlobalSettings), dialogHost(MakeProgramDialogHost(mainFrame)),
+      messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
+      scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
 {
 }
 

@@ -12,6 +12,8 @@
 #include "MainWin/ProgramDialogHost.h"
 #include "View3D/ExportDialogList.h"
 
+#include "Other/GlobalSettings.h"
+
 #include <memory>
 
 #include <wx/weakref.h>
@@ -39,6 +41,10 @@ struct DesignerContext {
     DesignerContext(const DesignerContext&) = delete;
     DesignerContext& operator=(const DesignerContext&) = delete;
 
+    // The program's settings record: the start fills it, the options dialog
+    // edits it, and the documents, the script session and the windows are
+    // handed it. For now it is the process's record GlobalSettings.
+    GlobalSettingsRecord& settings;
     // The main window; null until the start makes it, and again once it is
     // destroyed.
     wxWeakRef<MainFrame> mainFrame;

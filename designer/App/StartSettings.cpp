@@ -13,9 +13,9 @@ void LoadStartSettings(const StartOptions& options)
 {
     if (options.hasConfigFolder)
         ConfigFolderOverride = options.configFolder;
-    SetupPaths(wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(0);
-    InitLanguage(options.systemLocale ? -3 : GlobalSettings.Language);
+    SetupPaths(GlobalSettings, wxString(), "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(GlobalSettings, 0);
+    InitLanguage(GlobalSettings, options.systemLocale ? -3 : GlobalSettings.Language);
     if (GlobalLocale != nullptr)
         for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
             GlobalLocale->AddCatalog(catalog);

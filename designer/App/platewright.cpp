@@ -122,7 +122,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     LoadStartSettings(options);
     Halvorn::PWCore::LoadDisplayOptions3D(*context_->displayOptions3D);
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
-    InitLocale();
+    InitLocale(GlobalSettings);
 
     SetAppName(_("Platewright"));
 

@@ -85,7 +85,7 @@ Object* UserFilePathBuiltin(Expr::Context& context)
 
 void SetupOrderPaths(Expr::Context& context)
 {
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", true);
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
     const wxString& data = GlobalSettings.DataPath;
     const wxString order = GlobalSettings.LocalDataPath + kSeparator + "Order";
     context.DefineVariable(u"DISTRIB-PATH", Expr::MakeList(2, NewText(data), NewText(order)), 1);

@@ -26,7 +26,7 @@ void EnsureGlobalOptions()
     if (read)
         return;
     if (SettingsStore == nullptr)
-        LoadGlobalOptions();
+        LoadGlobalOptions(GlobalSettings);
     read = true;
 }
 

@@ -15,7 +15,7 @@ OrderContext* attached = nullptr;
 
 } // namespace
 
-OrderContext::OrderContext(Expr::Context& interpreter) : interpreter(interpreter)
+OrderContext::OrderContext(Expr::Context& interpreter) : interpreter(interpreter), programSettings(GlobalSettings)
 {
     attached = this;
 }

@@ -10,6 +10,8 @@
 
 #include "Basket/OrderSettings.h"
 
+#include "Other/GlobalSettings.h"
+
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,10 @@ struct OrderContext {
     void ReportError(const Expr::Exn& error) const;
 
     Expr::Context& interpreter;
+    // The program's settings record of the folders, the language and the
+    // site, which the start fills. For now it is the process's record
+    // GlobalSettings.
+    GlobalSettingsRecord& programSettings;
     OrderSettingsRecord settings;
     // The 1-based position of the stored profile the program starts with
     // (LoadProfiles); 0 for none.

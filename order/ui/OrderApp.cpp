@@ -197,13 +197,13 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         bool settingsUnreadable = false;
         {
             const ErrorWatch watch;
-            LoadGlobalOptions();
+            LoadGlobalOptions(GlobalSettings);
             settingsUnreadable = watch.Failed();
         }
         if (settingsUnreadable) {
             const wxString settings = UserDataFolderOf("Platewright") + "/Platewright.conf";
             const wxString aside = SetUnreadableFileAside(settings);
-            LoadGlobalOptions();
+            LoadGlobalOptions(GlobalSettings);
             startNotices.push_back(std::make_pair(settings, aside));
         }
 
@@ -212,7 +212,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
             language = -2;
         else if (language >= 3)
             language = 1;
-        InitLanguage(language);
+        InitLanguage(GlobalSettings, language);
         AddProgramCatalogues({"HalvornLib", "PWLib", "Order"});
 
         if (GlobalSettings.Site == "DE01")

@@ -44,14 +44,14 @@ wxString ReadText(const wxString& key)
 
 } // namespace
 
-void LoadGlobalOptions(std::int32_t adminFlagsOverride)
+void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride)
 {
     delete SettingsStore;
     // The file the toolkit gives the application in its own subfolder, named
     // directly so that the application object's name does not matter.
     SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", UserDataFolderOf("Platewright") + "/Platewright.conf",
                                      wxString(), wxCONFIG_USE_LOCAL_FILE);
-    GlobalSettingsRecord& s = GlobalSettings;
+    GlobalSettingsRecord& s = settings;
 
     s.Language = ReadInt("/GlobalOptions/Language", -1);
     s.ActualPriceDate = ParseSettingsDate(ReadText("/GlobalOptions/ActualPriceDate"));

@@ -102,7 +102,7 @@ extern const wxString DefaultInfoURL;
 
 // Creates the user settings store (vendor "Halvorn AG", application
 // "Platewright", the user's own file in its subfolder; a store created by an
-// earlier call is deleted) and fills the options part of GlobalSettings: the
+// earlier call is deleted) and fills the options part of the settings record: the
 // language, the price dates, the view and wheel options, the web-shop login
 // (the protected credential store first, the old settings keys when it holds
 // none or cannot be reached), the administrator flags, the price-base header
@@ -113,4 +113,4 @@ extern const wxString DefaultInfoURL;
 // their defaults, which are never written back; a price base that exists but
 // cannot be read throws the INI reader's Halvorn::IOError or
 // Halvorn::FormatError.
-void LoadGlobalOptions(std::int32_t adminFlagsOverride = 0);
+void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride = 0);

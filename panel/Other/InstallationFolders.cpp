@@ -73,10 +73,10 @@ wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, cons
     return consultSettings ? settings.Read(key, defaultValue) : defaultValue;
 }
 
-void SetupPaths(const wxString& root, const wxString& applicationName, const wxString& vendorName,
-                bool readLocalDataFolder)
+void SetupPaths(GlobalSettingsRecord& record, const wxString& root, const wxString& applicationName,
+                const wxString& vendorName, bool readLocalDataFolder)
 {
-    GlobalSettingsRecord& s = GlobalSettings;
+    GlobalSettingsRecord& s = record;
 
     s.ProgramDir = Normalized(ExecutablePath()).GetPathWithSep();
 

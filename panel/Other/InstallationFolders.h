@@ -12,6 +12,7 @@
 
 class wxConfigBase;
 class wxFileConfig;
+struct GlobalSettingsRecord;
 
 // Set by the design program from its command line before SetupPaths; empty
 // when not given. A folder that replaces the program folder as the base of
@@ -39,7 +40,7 @@ std::unique_ptr<wxFileConfig> OpenInstallationSettings(const wxString& vendorNam
 wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, const wxString& defaultValue,
                          bool consultSettings);
 
-// Fills the folders of GlobalSettings, the installation's administrator
+// Fills the folders of the settings record, the installation's administrator
 // flags and the order-service addresses of "Storage.ini":
 // - ProgramDir: the folder of the running executable, ending in "/";
 // - OrderProgram: the quoted path of OrderProgramName in that folder when
@@ -61,5 +62,5 @@ wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, cons
 // LocalDataPath reads "/DataPath" again when asked, else copies DataPath.
 // Missing settings and files give the defaults; a storage file that exists
 // but cannot be read throws the INI reader's error.
-void SetupPaths(const wxString& settingsRoot, const wxString& applicationName, const wxString& vendorName,
-                bool readLocalDataFolder);
+void SetupPaths(GlobalSettingsRecord& record, const wxString& settingsRoot, const wxString& applicationName,
+                const wxString& vendorName, bool readLocalDataFolder);

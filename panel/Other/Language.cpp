@@ -121,16 +121,16 @@ LanguageChoice ChooseLanguage(std::int32_t index, int s)
     return {"EN", wxLANGUAGE_ENGLISH_US, 1};
 }
 
-void InitLanguage(std::int32_t index)
+void InitLanguage(GlobalSettingsRecord& settings, std::int32_t index)
 {
     const LanguageChoice choice = ChooseLanguage(index, wxLocale::GetSystemLanguage());
-    GlobalSettings.LanguageCode = choice.code;
+    settings.LanguageCode = choice.code;
     if (choice.index >= 0)
-        GlobalSettings.Language = choice.index;
+        settings.Language = choice.index;
 
     delete GlobalLocale;
     GlobalLocale = new wxLocale;
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(GlobalSettings.LocalePath);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(settings.LocalePath);
 
     int language = choice.toolkitLanguage;
     if (!wxLocale::IsAvailable(language)) {
@@ -181,9 +181,9 @@ std::vector<wxString> FindUserCatalogs(const wxString& folder)
     return names;
 }
 
-void InitLocale()
+void InitLocale(const GlobalSettingsRecord& settings)
 {
-    const wxString folder = GlobalSettings.UserDataPath + "locale";
+    const wxString folder = settings.UserDataPath + "locale";
     const std::vector<wxString> names = FindUserCatalogs(folder);
     if (GlobalLocale == nullptr || names.empty())
         return;

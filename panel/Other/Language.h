@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 class wxLocale;
+struct GlobalSettingsRecord;
 
 // The locale of the process, created by InitLanguage; the application deletes
 // it (and sets it to null) in its exit routine.
@@ -35,8 +36,8 @@ struct LanguageChoice {
 LanguageChoice ChooseLanguage(std::int32_t index, int systemLanguage);
 
 // Chooses the language for the index (see ChooseLanguage, with the system's
-// language), sets GlobalSettings.LanguageCode (and Language for an automatic
-// choice), creates GlobalLocale, registers GlobalSettings.LocalePath as a
+// language), sets the record's LanguageCode (and Language for an automatic
+// choice), creates GlobalLocale, registers the record's LocalePath as a
 // catalogue folder and initialises the locale with the chosen language. A
 // language the system lacks is replaced by the first available regional
 // variant of it (German, French, Mexican Spanish), else silently by German,
@@ -44,7 +45,7 @@ LanguageChoice ChooseLanguage(std::int32_t index, int systemLanguage);
 // the United States; LanguageCode keeps the chosen code. The environment's
 // LANGUAGE becomes the locale's language, so that the texts of the
 // libraries below the toolkit (the buttons of its message boxes) follow it.
-void InitLanguage(std::int32_t index);
+void InitLanguage(GlobalSettingsRecord& settings, std::int32_t index);
 
 // Adds the catalogues of the domains to the locale, in order. Their keys are
 // the German texts of the programs, so that German needs none and every
@@ -58,7 +59,7 @@ void AddProgramCatalogues(std::initializer_list<const char*> domains);
 // found twice is given twice, a missing folder gives none.
 std::vector<wxString> FindUserCatalogs(const wxString& folder);
 
-// Adds the user's catalogues (FindUserCatalogs of GlobalSettings.UserDataPath
+// Adds the user's catalogues (FindUserCatalogs of the record's UserDataPath
 // + "locale", which becomes a catalogue folder too) to the locale, in order,
 // with English of the United States as their source language.
-void InitLocale();
+void InitLocale(const GlobalSettingsRecord& settings);

@@ -59,7 +59,7 @@ public:
     explicit ProgramLocale(std::int32_t language) : formerLanguage_(GlobalSettings.Language)
     {
         GlobalSettings.LocalePath = PW_LOCALES_DIR "/";
-        InitLanguage(language);
+        InitLanguage(GlobalSettings, language);
         GlobalSettings.Language = language;
         AddProgramCatalogues({"HalvornLib", "MirelEngine", "PWLib", "Platewright"});
     }

@@ -53,7 +53,7 @@ void StartUp()
     TestSupport::Interpreter in(TestSupport::BasketHost());
     Expr::Context& context = in.Context();
     SetupOrderPaths(context);
-    LoadGlobalOptions();
+    LoadGlobalOptions(GlobalSettings);
     Report("autoloads", context.load(wxFileName("autoloads.lisp")) != nullptr ? "loaded" : "missing");
     OrderSettingsRecord settings;
     LoadSettings(context, settings);

@@ -28,8 +28,8 @@ namespace {
 void OrderSettingsChild()
 {
     const wxInitializer toolkit;
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions();
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
+    LoadGlobalOptions(GlobalSettings);
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
     LoadSettings(in.Context(), settings);

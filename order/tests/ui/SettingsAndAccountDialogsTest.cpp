@@ -33,8 +33,8 @@ using TestSupport::DialogScript;
 // Reports what the dialog showed and the language variables afterwards.
 void SettingsChild()
 {
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions();
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
+    LoadGlobalOptions(GlobalSettings);
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
     LoadSettings(in.Context(), settings);

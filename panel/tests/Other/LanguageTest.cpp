@@ -91,9 +91,9 @@ void Language()
     GlobalSettings.Language = 9;
     GlobalSettings.LocalePath = PW_LOCALES_DIR;
     GlobalSettings.UserDataPath = wxString::FromUTF8(std::getenv("PW_USER_FOLDER"));
-    InitLanguage(std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
+    InitLanguage(GlobalSettings, std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
     GlobalLocale->AddCatalog("PWLib");
-    InitLocale();
+    InitLocale(GlobalSettings);
     Report("code", GlobalSettings.LanguageCode);
     Report("language", GlobalSettings.Language);
     Report("locale", GlobalLocale->GetCanonicalName());

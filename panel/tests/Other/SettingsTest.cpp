@@ -41,8 +41,8 @@ void StartUp()
         AdminLevelOverride = wxString::FromUTF8(level);
     const char* argument = std::getenv("PW_ADMIN_ARGUMENT");
 
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(argument != nullptr ? std::atoi(argument) : 0);
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(GlobalSettings, argument != nullptr ? std::atoi(argument) : 0);
 
     const GlobalSettingsRecord& s = GlobalSettings;
     Report("ProgramDir", s.ProgramDir);

@@ -52,8 +52,8 @@ wxString Variable(const char* name)
 void Credentials()
 {
     const wxInitializer toolkit;
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions();
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(GlobalSettings);
     Report("loaded.user", GlobalSettings.ShopUser);
     Report("loaded.pass", GlobalSettings.ShopPass);
     if (std::getenv("PW_STORE_EMAIL") != nullptr) {

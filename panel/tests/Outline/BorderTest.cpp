@@ -116,7 +116,7 @@ void UseConfiguration()
         std::filesystem::create_directories(folder / "home");
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     ASSERT_TRUE(done);

@@ -90,7 +90,7 @@ void UseShippedInstallation()
             return false;
         setenv("HOME", home.path().c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         return true;
     }();

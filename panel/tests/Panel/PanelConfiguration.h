@@ -61,7 +61,7 @@ inline void UseConfiguration()
         std::ofstream(folder / "Config" / "Gravur.ini", std::ios::binary) << EngravingColourFile;
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     ASSERT_TRUE(done);

@@ -55,7 +55,7 @@ inline void UseEngravingConfiguration()
                                                              "[M2.c1]\nRefMat=M2\nNummer=1\nName=rot\nDicken=2.5\n";
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     if (!done)

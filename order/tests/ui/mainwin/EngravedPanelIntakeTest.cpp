@@ -51,9 +51,9 @@ using Position = Element::Position;
 void MakePanel()
 {
     ConfigFolderOverride = wxString::FromUTF8(fs::path(PW_SHIPPED_CONFIG_DIR).parent_path().string() + "/");
-    SetupPaths(SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
     GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
-    LoadGlobalOptions();
+    LoadGlobalOptions(GlobalSettings);
 
     const auto panel = std::make_shared<Platte>();
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
