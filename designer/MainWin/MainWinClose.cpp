@@ -19,6 +19,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     SaveWindowState(this, "Main", &aui_);
     SaveRememberedFolders();
     if (SettingsStore != nullptr)
-        SaveProgramOptions(*SettingsStore, pages_->NewPanelPresets());
+        SaveProgramOptions(GlobalSettings, *SettingsStore, pages_->NewPanelPresets());
     event.Skip();
 }

@@ -46,7 +46,7 @@ void MainFrame::CreateControls()
     // The stored options: the presets of new panels, and the switches read
     // only here.
     if (SettingsStore != nullptr)
-        LoadProgramOptions(*SettingsStore, pages_->NewPanelPresets());
+        LoadProgramOptions(GlobalSettings, *SettingsStore, pages_->NewPanelPresets());
     aui_.SetManagedWindow(this);
     // A docked pane may take more than half the window's width (the
     // toolkit's default is a third), half its height: the property pane's

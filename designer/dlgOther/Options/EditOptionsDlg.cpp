@@ -91,6 +91,24 @@ wxComboBox* EmptyChoice(wxWindow* parent, int id)
     return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
 }
 
+// Takes the values the dialog edits over into the program's record and
+// leaves its other values as they are now, so that what changed in the
+// record while the dialog was open (the price date of an update check)
+// stays.
+void TakeEditedOptions(const GlobalSettingsRecord& edited, GlobalSettingsRecord& settings)
+{
+    settings.Language = edited.Language;
+    settings.MouseWheelMode = edited.MouseWheelMode;
+    settings.AntiAlias = edited.AntiAlias;
+    settings.CheckUpdates = edited.CheckUpdates;
+    settings.StandardView = edited.StandardView;
+    settings.ProductionHelper = edited.ProductionHelper;
+    settings.UseWebshop = edited.UseWebshop;
+    settings.UseWebshopLogin = edited.UseWebshopLogin;
+    settings.ShopUser = edited.ShopUser;
+    settings.ShopPass = edited.ShopPass;
+}
+
 hvnEditOptionsDlg::Options3DMaker& Maker()
 {
     static hvnEditOptionsDlg::Options3DMaker maker;
@@ -245,8 +263,6 @@ void hvnEditOptionsDlg::CreateControls()
     useWebshop_ =
         new wxCheckBox(surface, Od::UseWebshop, T("Webshop statt Offline-Bestellprogramm zum Bestellen verwenden"));
     surfaceSizer->Add(useWebshop_, 0, wxALIGN_LEFT | wxALL, 10);
-    if (GlobalSettings.OrderProgram.empty())
-        useWebshop_->Hide();
     surfaceSizer->Add(new wxCheckBox(surface, Od::UseWebshopLogin,
                                      T("PLW-Dateien beim Bestellen mit folgendem Webshop-Account verknüpfen: ")),
                       0, wxALIGN_LEFT | wxLEFT | wxRIGHT, 10);
@@ -299,6 +315,14 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
 {
     asDefault_->Enable(panelOptions != nullptr);
     asDefault_->SetValue(panelOptions == nullptr);
+    // Without the ordering program there is nothing to choose the web shop
+    // over: the dialog is fitted without the box, as if it had never had it.
+    if (globals.OrderProgram.empty() && useWebshop_->IsShown()) {
+        useWebshop_->Hide();
+        if (GetSizer() != nullptr)
+            GetSizer()->SetSizeHints(this);
+        Centre(wxBOTH);
+    }
 
     TOptionsElement& options = Options();
     options.GlobalOptions = globals;
@@ -344,7 +368,7 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     const bool webshopChanged = edited.ShopUser != globals.ShopUser || options.GetShopPassword() != passwordBefore ||
                                 edited.UseWebshop != globals.UseWebshop ||
                                 edited.UseWebshopLogin != globals.UseWebshopLogin;
-    globals = edited;
+    TakeEditedOptions(edited, globals);
     if (store != nullptr)
         options.SaveGlobalOptions(*store);
     if (webshopChanged && globals.UseWebshop)

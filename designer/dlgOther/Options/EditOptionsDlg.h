@@ -58,10 +58,12 @@ public:
     void CreateControls();
 
     // Runs the dialog on the panel's options (null: the defaults for new
-    // panels), the program-wide options and the 3D windows' record. True
+    // panels), the program's settings record (the web-shop box shown only
+    // when it names the ordering program) and the 3D windows' record. True
     // after OK, when the 3D options, the panel options (and, with "als Vorgabe" or without panel,
-    // the defaults and "/Options/"), globals and "/GlobalOptions/" were
-    // applied and saved; false after any other end, with nothing changed.
+    // the defaults and "/Options/"), the options of "/GlobalOptions/" were
+    // applied and saved (in the record only those, its other values left as
+    // they are by then); false after any other end, with nothing changed.
     bool EditOptions(Halvorn::PWCore::PanelSettings* panelOptions, Halvorn::PWCore::PanelSettings& defaults,
                      GlobalSettingsRecord& globals, Halvorn::PWCore::Win3DOptions& options3D);
 

@@ -38,16 +38,16 @@ namespace {
 
 // The languages the choice offers, in the order of their numbers: German,
 // the source language, and after it each language whose catalogues the
-// installation has, up to the first that it lacks (the number of a
-// language is its place in the list).
-wxString OfferedLanguages()
+// message-catalogue folder has, up to the first that it lacks (the number
+// of a language is its place in the list).
+wxString OfferedLanguages(const wxString& localePath)
 {
     static const wchar_t* const folders[] = {L"", L"en_US", L"fr", L"es", L"es_MX", L"zh_CN"};
     const wxArrayString labels = wxSplit(GetPropertyDisplayName(L"LanguageList"), '\n', '\0');
     wxString offered;
     for (std::size_t i = 0; i < labels.size() && i < std::size(folders); ++i) {
         if (i > 0) {
-            wxFileName folder = wxFileName::DirName(GlobalSettings.LocalePath);
+            wxFileName folder = wxFileName::DirName(localePath);
             folder.AppendDir(folders[i]);
             if (!folder.DirExists())
                 break;
@@ -128,7 +128,8 @@ std::optional<PropertyInfo> TOptionsElement::GetProperty(const wxString& key, bo
     else if (IsKey(key, L"Units"))
         info = choice(L"Units", p.Units, L"UnitsList");
     else if (IsKey(key, L"Language"))
-        info = PropertyInfo(L"Language", PropertyKind::IndexChoice, g.Language, OfferedLanguages(), wxString());
+        info = PropertyInfo(L"Language", PropertyKind::IndexChoice, g.Language, OfferedLanguages(g.LocalePath),
+                            wxString());
     else if (IsKey(key, L"MouseWheelMode"))
         info = choice(L"MouseWheelMode", g.MouseWheelMode, L"MouseWheelList");
     else if (IsKey(key, L"AntiAlias"))
@@ -315,23 +316,23 @@ void TOptionsElement::StoreShopLogin(wxConfigBase& config)
     config.Flush();
 }
 
-void LoadProgramOptions(wxConfigBase& config, PanelSettings& presets)
+void LoadProgramOptions(GlobalSettingsRecord& settings, wxConfigBase& config, PanelSettings& presets)
 {
     const TOptionsElement options(config);
     presets = options.PanelOptions;
-    GlobalSettings.CheckUpdates = options.GlobalOptions.CheckUpdates;
-    GlobalSettings.AntiAlias = options.GlobalOptions.AntiAlias;
+    settings.CheckUpdates = options.GlobalOptions.CheckUpdates;
+    settings.AntiAlias = options.GlobalOptions.AntiAlias;
     // A language never chosen was chosen at the start-up from the system's
     // (InitLanguage): the options show it, and the close stores it.
     if (options.GlobalOptions.Language >= 0)
-        GlobalSettings.Language = options.GlobalOptions.Language;
+        settings.Language = options.GlobalOptions.Language;
 }
 
-void SaveProgramOptions(wxConfigBase& config, const PanelSettings& presets)
+void SaveProgramOptions(const GlobalSettingsRecord& settings, wxConfigBase& config, const PanelSettings& presets)
 {
     TOptionsElement options;
     options.PanelOptions = presets;
-    options.GlobalOptions = GlobalSettings;
+    options.GlobalOptions = settings;
     options.SaveOptions(config);
     options.SaveGlobalOptions(config);
 }

@@ -53,7 +53,8 @@ public:
     // The descriptor of an option key (letters compared without case):
     // booleans, MinGridDist an integer, the grid and origin lengths in the
     // element's unit system, Units, Language and MouseWheelMode choices of
-    // their lists, ShopUser and ShopPass texts (ShopPass the password, see
+    // their lists (the languages those whose catalogues the element's
+    // record's LocalePath holds), ShopUser and ShopPass texts (ShopPass the password, see
     // GetShopPassword). StandardView and ProductionHelper only in
     // administrator mode of the element's record. ShopUser and ShopPass are
     // read-only unless UseWebshop and UseWebshopLogin are both set, and a
@@ -107,10 +108,11 @@ private:
 
 // The options at the main window's start: an element read from the store;
 // its panel options become the presets of new panels, and its CheckUpdates,
-// AntiAlias and Language go into GlobalSettings (the language only when the
-// user chose one: otherwise the one the start-up chose stays).
-void LoadProgramOptions(wxConfigBase& config, Halvorn::PWCore::PanelSettings& presets);
+// AntiAlias and Language go into the program's record (the language only
+// when the user chose one: otherwise the one the start-up chose stays).
+void LoadProgramOptions(GlobalSettingsRecord& settings, wxConfigBase& config, Halvorn::PWCore::PanelSettings& presets);
 
 // The options at the main window's close: an element of the presets and of
-// the current GlobalSettings, saved with SaveOptions and SaveGlobalOptions.
-void SaveProgramOptions(wxConfigBase& config, const Halvorn::PWCore::PanelSettings& presets);
+// the program's record, saved with SaveOptions and SaveGlobalOptions.
+void SaveProgramOptions(const GlobalSettingsRecord& settings, wxConfigBase& config,
+                        const Halvorn::PWCore::PanelSettings& presets);

@@ -13,6 +13,7 @@
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
 #include "Support/WindowLayout.h"
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <wx/combobox.h>
@@ -35,15 +36,18 @@ namespace {
 
 constexpr long DialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
 
-// A settings store of the test's own, the ordering program "found", a 3D
-// options record and a top window that counts the web-shop resets.
+// A settings store of the test's own, the program's record the dialog is
+// handed (another than the test program's: the ordering program "found"
+// only there), a 3D options record and a top window that counts the
+// web-shop resets.
 class EditOptions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedGlobals_ = GlobalSettings;
-        GlobalSettings.OrderProgram = "\"/opt/Platewright-Order\"";
-        globals = GlobalSettings;
+        savedGlobals_ = PanelTest::TestSettings();
+        PanelTest::TestSettings().OrderProgram.clear();
+        globals = PanelTest::TestSettings();
+        globals.OrderProgram = "\"/opt/Platewright-Order\"";
         globals.ShopUser = "a@example.com";
         top = new wxFrame(nullptr, wxID_ANY, "top");
         top->Bind(
@@ -57,7 +61,7 @@ protected:
         wxTheApp->SetTopWindow(previousTop_);
         top->Destroy();
         TestSupport::Settle();
-        GlobalSettings = savedGlobals_;
+        PanelTest::TestSettings() = savedGlobals_;
     }
 
     // Runs EditOptions on a fresh dialog with the step; its result.
@@ -130,16 +134,17 @@ TEST_F(EditOptions, CancelChangesNothing)
 {
     PanelSettings panel{};
     const PanelSettings before = panel;
-    const bool ok = Run(&panel, [](wxDialog& dialog) {
+    const bool antiAlias = globals.AntiAlias;
+    const bool ok = Run(&panel, [antiAlias](wxDialog& dialog) {
         TestSupport::EnterNumber(dialog, 10003, 7);
         TestSupport::Tick(dialog, OptionsDialogId::AsDefault, true);
-        TestSupport::Tick(dialog, 10277, !GlobalSettings.AntiAlias);
+        TestSupport::Tick(dialog, 10277, !antiAlias);
         TestSupport::Press(dialog, wxID_CANCEL);
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(panel.GridSize.x, before.GridSize.x);
     EXPECT_EQ(defaults.GridSize.x, 500);
-    EXPECT_EQ(globals.AntiAlias, GlobalSettings.AntiAlias);
+    EXPECT_EQ(globals.AntiAlias, antiAlias);
     EXPECT_FALSE(Stored("/Options/GridSizeX"));
     EXPECT_FALSE(Stored("/GlobalOptions/AntiAlias"));
     EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
@@ -185,7 +190,9 @@ TEST_F(EditOptions, TheMailFieldIsEnabledOnlyWithBothWebshopBoxes)
 
 TEST_F(EditOptions, WithoutTheOrderingProgramTheWebshopBoxIsHidden)
 {
-    GlobalSettings.OrderProgram.clear();
+    // Only the handed record counts: the test program's names one.
+    globals.OrderProgram.clear();
+    PanelTest::TestSettings().OrderProgram = "\"/opt/Platewright-Order\"";
     globals.UseWebshop = true;
     Run(nullptr, [](wxDialog& dialog) {
         EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, OptionsDialogId::UseWebshop).IsShown());
@@ -262,8 +269,8 @@ TEST_F(EditOptions, OnlyLanguagesWithCataloguesAreOffered)
 {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pw-locales-" + std::to_string(getpid()));
-    const wxString previous = GlobalSettings.LocalePath;
-    GlobalSettings.LocalePath = wxString::FromUTF8((folder / "").string());
+    // The test program's record keeps its own folder.
+    globals.LocalePath = wxString::FromUTF8((folder / "").string());
     // German is the source: there always. Spanish without French stops the
     // list, whose places are the languages' numbers.
     const struct {
@@ -289,7 +296,40 @@ TEST_F(EditOptions, OnlyLanguagesWithCataloguesAreOffered)
         EXPECT_EQ(offered, c.offered) << c.catalogues.size();
     }
     std::filesystem::remove_all(folder);
-    GlobalSettings.LocalePath = previous;
+}
+
+// OK changes the record the dialog was handed, in the values the dialog
+// edits only: what an update check set in it meanwhile stays, and the test
+// program's record is as it was.
+TEST_F(EditOptions, OkChangesTheHandedRecordsOptionsOnly)
+{
+    globals.AntiAlias = true;
+    globals.CheckUpdates = true;
+    globals.MouseWheelMode = 0;
+    globals.PricesOutdated = false;
+    const GlobalSettingsRecord own = PanelTest::TestSettings();
+    wxDateTime checked;
+    checked.ParseISODate("2031-02-03");
+    const bool ok = Run(nullptr, [this, &checked](wxDialog& dialog) {
+        TestSupport::Tick(dialog, 10277, false);
+        TestSupport::Tick(dialog, 10171, false);
+        TestSupport::Choose(dialog, 10013, 1);
+        globals.PricesOutdated = true;
+        globals.ActualPriceDate = checked;
+        TestSupport::Press(dialog, wxID_OK);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(globals.AntiAlias);
+    EXPECT_FALSE(globals.CheckUpdates);
+    EXPECT_EQ(globals.MouseWheelMode, 1);
+    EXPECT_TRUE(globals.PricesOutdated);
+    EXPECT_TRUE(globals.ActualPriceDate.IsSameDate(checked));
+    const GlobalSettingsRecord& after = PanelTest::TestSettings();
+    EXPECT_EQ(after.AntiAlias, own.AntiAlias);
+    EXPECT_EQ(after.CheckUpdates, own.CheckUpdates);
+    EXPECT_EQ(after.MouseWheelMode, own.MouseWheelMode);
+    EXPECT_EQ(after.PricesOutdated, own.PricesOutdated);
+    EXPECT_EQ(after.ShopUser, own.ShopUser);
 }
 
 TEST_F(EditOptions, OkTakesOverTheShownThreeDOptions)

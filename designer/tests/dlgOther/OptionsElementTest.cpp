@@ -10,6 +10,7 @@
 #include "Other/ShopCredentials.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Support/EncipheredText.h"
+#include "TestSettings.h"
 
 #include "LogRecorder.h"
 #include "UiTestSupport.h"
@@ -244,32 +245,38 @@ TEST(OptionsElement, WithoutALoginNothingIsStored)
 TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
 {
     const TestSettingsStore store;
-    const GlobalSettingsRecord before = GlobalSettings;
+    // The program's record, another than the test program's, which stays
+    // as it is.
+    const GlobalSettingsRecord own = PanelTest::TestSettings();
+    GlobalSettingsRecord program = own;
     SettingsStore->Write("/Options/GridSizeX", 2000L);
     SettingsStore->Write("/Options/CrossWire", 0L);
     SettingsStore->Write("/GlobalOptions/CheckUpdates", 0L);
     SettingsStore->Write("/GlobalOptions/AntiAlias", 0L);
     SettingsStore->Write("/GlobalOptions/Language", 1L);
     SettingsStore->Write("/GlobalOptions/MouseWheelMode", 1L);
-    GlobalSettings.MouseWheelMode = 0;
+    program.MouseWheelMode = 0;
 
     Halvorn::PWCore::PanelSettings presets;
-    LoadProgramOptions(*SettingsStore, presets);
+    LoadProgramOptions(program, *SettingsStore, presets);
     EXPECT_EQ(presets.GridSize.x, 2000);
     EXPECT_FALSE(presets.CrossWire);
-    EXPECT_FALSE(GlobalSettings.CheckUpdates);
-    EXPECT_FALSE(GlobalSettings.AntiAlias);
-    EXPECT_EQ(GlobalSettings.Language, 1);
+    EXPECT_FALSE(program.CheckUpdates);
+    EXPECT_FALSE(program.AntiAlias);
+    EXPECT_EQ(program.Language, 1);
     // The start takes three switches only: the others were read before.
-    EXPECT_EQ(GlobalSettings.MouseWheelMode, 0);
+    EXPECT_EQ(program.MouseWheelMode, 0);
 
     presets.GridSize.y = 250;
-    GlobalSettings.UseWebshop = true;
-    SaveProgramOptions(*SettingsStore, presets);
+    program.UseWebshop = true;
+    SaveProgramOptions(program, *SettingsStore, presets);
     EXPECT_EQ(Stored("/Options/GridSizeY"), "250");
     EXPECT_EQ(Stored("/GlobalOptions/UseWebshop"), "1");
     EXPECT_EQ(Stored("/GlobalOptions/MouseWheelMode"), "0");
-    GlobalSettings = before;
+    const GlobalSettingsRecord& after = PanelTest::TestSettings();
+    EXPECT_EQ(after.CheckUpdates, own.CheckUpdates);
+    EXPECT_EQ(after.AntiAlias, own.AntiAlias);
+    EXPECT_EQ(after.Language, own.Language);
 }
 
 // A first start has no language of the user's choice: the one the start-up
@@ -278,21 +285,20 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
 TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
 {
     const TestSettingsStore store;
-    const GlobalSettingsRecord before = GlobalSettings;
-    GlobalSettings.Language = 1;
+    GlobalSettingsRecord program = PanelTest::TestSettings();
+    program.Language = 1;
     Halvorn::PWCore::PanelSettings presets;
-    LoadProgramOptions(*SettingsStore, presets);
-    EXPECT_EQ(GlobalSettings.Language, 1);
-    SaveProgramOptions(*SettingsStore, presets);
+    LoadProgramOptions(program, *SettingsStore, presets);
+    EXPECT_EQ(program.Language, 1);
+    SaveProgramOptions(program, *SettingsStore, presets);
     EXPECT_EQ(Stored("/GlobalOptions/Language"), "1");
     SettingsStore->Write("/GlobalOptions/Language", 2L);
-    LoadProgramOptions(*SettingsStore, presets);
-    EXPECT_EQ(GlobalSettings.Language, 2);
+    LoadProgramOptions(program, *SettingsStore, presets);
+    EXPECT_EQ(program.Language, 2);
     // A store that says "never chosen" leaves it as well.
     SettingsStore->Write("/GlobalOptions/Language", -1L);
-    LoadProgramOptions(*SettingsStore, presets);
-    EXPECT_EQ(GlobalSettings.Language, 2);
-    GlobalSettings = before;
+    LoadProgramOptions(program, *SettingsStore, presets);
+    EXPECT_EQ(program.Language, 2);
 }
 
 // Against the real Secret Service; skipped outside RunWithKeyring.sh.
@@ -303,14 +309,14 @@ protected:
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             GTEST_SKIP() << "runs against a Secret Service in designer_dlgother_secret_service_tests";
         StoreShopCredentials(wxString(), wxString());
-        saved_ = GlobalSettings;
+        saved_ = PanelTest::TestSettings();
     }
     void TearDown() override
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             return;
         StoreShopCredentials(wxString(), wxString());
-        GlobalSettings = saved_;
+        PanelTest::TestSettings() = saved_;
     }
 
     TestSettingsStore store;
@@ -351,7 +357,7 @@ TEST_F(OptionsSecretTest, ANewE_MailIsStoredWithTheKeptPassword)
 {
     StoreShopCredentials("a@b.example", "geheim");
     TOptionsElement options;
-    options.GlobalOptions = GlobalSettings;
+    options.GlobalOptions = PanelTest::TestSettings();
     options.SetProperty(PropertyInfo(L"ShopUser", 4, "c@d.example", wxString()));
     options.SaveGlobalOptions(*SettingsStore);
     const std::optional<ShopLogin> stored = LookupProtectedShopLogin();
