@@ -175,7 +175,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
         mainFrame->GetWebshop().Advance();
     CreateHelpController();
     HintHook = ShowHintDialog;
-    InstallProgressHandlers();
+    InstallProgressHandlers(context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);

@@ -6,6 +6,7 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/InfoDlg.h"
 
+#include "Other/GlobalSettings.h"
 #include "UI/HelpController.h"
 
 #include <wx/intl.h>
@@ -30,7 +31,8 @@ void HelpCommands::OnFaq(wxCommandEvent&)
 
 void HelpCommands::OnAbout(wxCommandEvent&)
 {
-    hvnInfoDlg about(&frame_, InfoDialogId::Dialog, wxGetTranslation(wxString::FromUTF8("Info über Platewright")),
-                     wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
+    hvnInfoDlg about(GlobalSettings, &frame_, InfoDialogId::Dialog,
+                     wxGetTranslation(wxString::FromUTF8("Info über Platewright")), wxDefaultPosition, wxDefaultSize,
+                     wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
     about.ShowModal();
 }

@@ -10,6 +10,8 @@
 
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Other/GlobalSettings.h"
+
 #include <wx/weakref.h>
 
 namespace {
@@ -22,6 +24,7 @@ public:
     {
         return Canvas() != nullptr ? Canvas()->GetPanel() : nullptr;
     }
+    const GlobalSettingsRecord& ProgramSettings() const override { return GlobalSettings; }
     bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {

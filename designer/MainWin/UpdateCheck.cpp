@@ -18,7 +18,7 @@ void UpdateCheck::Start()
 {
     if (!GlobalSettings.CheckUpdates || IsAdminMode() || thread_ != nullptr)
         return;
-    auto* thread = new hvnUpdaterThread(&frame_);
+    auto* thread = new hvnUpdaterThread(&frame_, GlobalSettings);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
         return;
@@ -32,11 +32,11 @@ void UpdateCheck::TakeResult(wxCommandEvent& event)
     std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
     if (result)
-        ApplyUpdatePriceDate(result->priceDate);
+        ApplyUpdatePriceDate(GlobalSettings, result->priceDate);
     if (result && result->newerVersion) {
-        auto* notice =
-            new hvnPLWUpdaterDlg(nullptr, 10252, _("Platewright Update"), wxDefaultPosition, wxSize(266, 184),
-                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        auto* notice = new hvnPLWUpdaterDlg(GlobalSettings, nullptr, 10252, _("Platewright Update"), wxDefaultPosition,
+                                            wxSize(266, 184),
+                                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);
     }
     Stop();

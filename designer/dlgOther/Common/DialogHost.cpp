@@ -1,6 +1,7 @@
 // The installed dialog host and the empty one that answers while none is.
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Platte.h"
 
 namespace {
@@ -30,6 +31,12 @@ DialogHost*& Installed()
 }
 
 } // namespace
+
+const GlobalSettingsRecord& DialogHost::ProgramSettings() const
+{
+    static const GlobalSettingsRecord defaults;
+    return defaults;
+}
 
 DialogHost& TheDialogHost()
 {

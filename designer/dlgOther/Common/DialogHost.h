@@ -4,7 +4,8 @@
 // order-data pane and the error pane, the order-data pane's requests (open
 // an order position, highlight a choice, its caption), the main window's
 // keyboard shortcuts, the main window as the parent of the boxes they show,
-// its macro tree and its remembered folders.
+// its macro tree and its remembered folders, and the program's settings
+// record for what a dialog opened without a document reads.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
@@ -15,6 +16,7 @@
 #include <wx/string.h>
 
 class hvnEditElementDlg;
+struct GlobalSettingsRecord;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -28,6 +30,11 @@ public:
 
     // The current canvas's panel; null without a current canvas.
     virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const = 0;
+    // The program's settings record, which a dialog reads where it has no
+    // document (an element dialog's preview panel, the system holes'
+    // folder); this base's answer is a record of defaults that never
+    // changes (no administrator mode, no folders).
+    virtual const GlobalSettingsRecord& ProgramSettings() const;
     // Whether the current canvas has the keyboard focus; false without one.
     virtual bool CanvasHasFocus() const = 0;
     // Gives the keyboard focus to the current canvas; nothing without one.

@@ -66,18 +66,18 @@ wxBEGIN_EVENT_TABLE(hvnInfoDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnInfoDlg::hvnInfoDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                       long style)
+hvnInfoDlg::hvnInfoDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                       const wxPoint& pos, const wxSize& size, long style)
 {
-    Create(parent, id, caption, pos, size, style);
+    Create(settings, parent, id, caption, pos, size, style);
 }
 
-bool hvnInfoDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
+bool hvnInfoDlg::Create(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                        const wxPoint& pos, const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
+    CreateControls(settings);
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
@@ -89,7 +89,7 @@ wxBitmap hvnInfoDlg::GetBitmapResource(const wxString& name)
     return LoadResourceBitmap(name);
 }
 
-void hvnInfoDlg::CreateControls()
+void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
 {
     SetBackgroundColour(*wxWHITE);
     auto* grid = new wxGridSizer(2, 2, 0, 0);
@@ -148,7 +148,9 @@ void hvnInfoDlg::CreateControls()
     grid->Add(block(kAsia), 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
     grid->Add(block(kAmerica), 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
 
-    productLine_->SetLabel(productLine_->GetLabel() + " " + AppendAdminInfo(ShortProgramVersion, "b"));
+    const wxString version = ShortProgramVersion;
+    productLine_->SetLabel(productLine_->GetLabel() + " " +
+                           (IsAdminMode(settings.AdminFlags) ? version + " b" : version));
     noticeLine_->SetLabel(Tr("© 2004-2026 Halvorn AG. Alle Rechte vorbehalten."));
 }
 

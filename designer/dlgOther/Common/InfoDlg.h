@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 class wxStaticText;
+struct GlobalSettingsRecord;
 
 namespace InfoDialogId {
 constexpr int Dialog = 10222;
@@ -22,12 +23,13 @@ constexpr int AmericaWeb = 10001;
 class hvnInfoDlg : public wxDialog {
 public:
     hvnInfoDlg() = default;
-    hvnInfoDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-               long style);
-    // Creates the window named "dialog" with its controls, fitted and
+    hvnInfoDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+               const wxPoint& pos, const wxSize& size, long style);
+    // Creates the window named "dialog" with its controls, the version as
+    // the program's record's administrator mode shows it, fitted and
     // centred; true.
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    bool Create(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                const wxPoint& pos, const wxSize& size, long style);
 
     // The resource archive's image (the missing-image picture when absent).
     wxBitmap GetBitmapResource(const wxString& name);
@@ -39,7 +41,7 @@ public:
     wxString GetNoticeLine() const;
 
 private:
-    void CreateControls();
+    void CreateControls(const GlobalSettingsRecord& settings);
     void OnOk(wxCommandEvent& event);
 
     wxStaticText* productLine_ = nullptr;

@@ -11,30 +11,30 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnPLWTestDlg, wxDialog);
 
-hvnPLWTestDlg::hvnPLWTestDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
+hvnPLWTestDlg::hvnPLWTestDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                             const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    Create(parent, id, caption, pos, size, style);
+    Create(settings, parent, id, caption, pos, size, style);
 }
 
-bool hvnPLWTestDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
+bool hvnPLWTestDlg::Create(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                           const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
+    CreateControls(settings);
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     return true;
 }
 
-wxString hvnPLWTestDlg::DefaultTestFolder()
+wxString hvnPLWTestDlg::DefaultTestFolder(const GlobalSettingsRecord& settings)
 {
-    return GlobalSettings.UserDataPath + "Test/";
+    return settings.UserDataPath + "Test/";
 }
 
-void hvnPLWTestDlg::CreateControls()
+void hvnPLWTestDlg::CreateControls(const GlobalSettingsRecord& settings)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
@@ -59,7 +59,7 @@ void hvnPLWTestDlg::CreateControls()
     buttons->Realize();
     top->Add(buttons, 0, wxGROW | wxALL, 5);
 
-    workFolder->SetValue(DefaultTestFolder());
+    workFolder->SetValue(DefaultTestFolder(settings));
     from->SetValue("183300");
     to->SetValue("183300");
     version->SetValue("451a");

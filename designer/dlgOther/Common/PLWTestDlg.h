@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 
 class wxTextCtrl;
+struct GlobalSettingsRecord;
 
 namespace PLWTestDialogId {
 constexpr int From = 10000;
@@ -17,15 +18,18 @@ constexpr int Version = 10002;
 class hvnPLWTestDlg : public wxDialog {
 public:
     hvnPLWTestDlg() = default;
-    hvnPLWTestDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+    hvnPLWTestDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxDEFAULT_DIALOG_STYLE);
     // Creates the window named "dialog" with its fields ("183300",
-    // "183300", the default test folder, "451a"), fitted and centred; true.
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+    // "183300", the default test folder of the program's record, "451a"),
+    // fitted and centred; true.
+    bool Create(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxDEFAULT_DIALOG_STYLE);
 
-    // The user data folder's "Test/".
-    static wxString DefaultTestFolder();
+    // The record's user data folder's "Test/".
+    static wxString DefaultTestFolder(const GlobalSettingsRecord& settings);
 
     wxTextCtrl* from = nullptr;
     wxTextCtrl* to = nullptr;
@@ -33,7 +37,7 @@ public:
     wxTextCtrl* version = nullptr;
 
 private:
-    void CreateControls();
+    void CreateControls(const GlobalSettingsRecord& settings);
 
     wxDECLARE_DYNAMIC_CLASS(hvnPLWTestDlg);
 };

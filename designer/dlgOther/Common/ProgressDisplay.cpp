@@ -18,9 +18,10 @@ hvnProgressDlg* OpenWindow = nullptr;
 
 } // namespace
 
-void BeginProgressWindow(const wxString& title, bool showInAdminMode, bool secondBar, Halvorn::WebshopAccess* webshop)
+void BeginProgressWindow(const GlobalSettingsRecord& settings, const wxString& title, bool showInAdminMode,
+                         bool secondBar, Halvorn::WebshopAccess* webshop)
 {
-    if (IsAdminMode() && !showInAdminMode)
+    if (IsAdminMode(settings.AdminFlags) && !showInAdminMode)
         return;
     if (OpenWindow == nullptr)
         OpenWindow =
@@ -74,11 +75,11 @@ hvnProgressDlg* GetProgressWindow()
     return OpenWindow;
 }
 
-void InstallProgressHandlers()
+void InstallProgressHandlers(const GlobalSettingsRecord& settings)
 {
     InstallProgressHandlers(
-        [](const wxString& title, int showInAdminMode, int secondBar, void* webshop) {
-            BeginProgressWindow(title, showInAdminMode != 0, secondBar != 0,
+        [&settings](const wxString& title, int showInAdminMode, int secondBar, void* webshop) {
+            BeginProgressWindow(settings, title, showInAdminMode != 0, secondBar != 0,
                                 static_cast<Halvorn::WebshopAccess*>(webshop));
         },
         UpdateProgressWindow, EndProgressWindow);

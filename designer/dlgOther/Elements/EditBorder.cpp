@@ -7,7 +7,6 @@
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
@@ -359,8 +358,9 @@ void hvnEditBorder::StoreWorkCopy()
     if (edited == nullptr || work == nullptr)
         return;
     const bool remarkChanged = edited->GetRemark() != work->GetRemark();
+    const bool admin = edited->InAdminMode();
     hvnEditElementDlg::StoreWorkCopy();
-    if (IsAdminMode() && remarkChanged)
+    if (admin && remarkChanged)
         TheDialogHost().RefreshOrderDataPane();
 }
 

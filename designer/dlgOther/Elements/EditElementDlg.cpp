@@ -132,8 +132,9 @@ bool hvnEditElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
 {
     DialogHost& host = TheDialogHost();
     const std::shared_ptr<Platte> current = host.CurrentPanel();
-    // The preview is of the shown document's program.
-    previewPanel = current ? std::make_shared<Platte>(current->GetProgramSettings()) : std::make_shared<Platte>();
+    // The preview is of the shown document's program, without a document
+    // of the program the host names.
+    previewPanel = std::make_shared<Platte>(current ? current->GetProgramSettings() : host.ProgramSettings());
     if (current) {
         previewPanel->GetSettings() = current->GetSettings();
         previewPanel->BorrowOutline(current);
@@ -263,7 +264,8 @@ void hvnEditElementDlg::BindControlEvents()
     FitPreview();
     UpdatePreviewExtents();
     Bind(wxEVT_COMBOBOX, &hvnEditElementDlg::OnControlChanged, this, Id::Unit);
-    const bool propertyTips = (GlobalSettings.AdminFlags & 0x30) != 0;
+    const bool propertyTips =
+        previewPanel && (previewPanel->GetProgramSettings().AdminFlags & AdminPropertyKeysMask) != 0;
     if (const PropertyControlRow* table = GetPropertyControlTable()) {
         for (const PropertyControlRow* row = table; row->id != -1; ++row) {
             if (IsRefPointRow(row->id)) {

@@ -157,7 +157,8 @@ void hvnEditElementDlg::OnPreviewPaint(wxPaintEvent& event)
     if (previewDrawable) {
         wxGCDC dc(paint);
         if (wxGraphicsContext* context = dc.GetGraphicsContext())
-            context->SetAntialiasMode(GlobalSettings.AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+            context->SetAntialiasMode(previewPanel && previewPanel->GetProgramSettings().AntiAlias ? wxANTIALIAS_DEFAULT
+                                                                                                   : wxANTIALIAS_NONE);
         try {
             DrawPreview(dc);
         } catch (const Halvorn::Goof& failure) {

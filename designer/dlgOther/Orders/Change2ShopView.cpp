@@ -25,11 +25,11 @@ wxBEGIN_EVENT_TABLE(Change2ShopView, Change2Webshop)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model)
+Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model, const GlobalSettingsRecord& settings)
     : Change2Webshop(parent, 10000, wxGetTranslation(wxString::FromUTF8("Standardeinstellung für Ihre Bestellungen")),
                      wxDefaultPosition, wxSize(400, 300),
                      wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL),
-      model_(model)
+      model_(model), settings_(&settings)
 {
     SetTexts();
     subscription_ = model_->notifier.Subscribe("update", [this] { UpdateFromModel(); });
@@ -94,8 +94,10 @@ void Change2ShopView::UpdateFromModel()
 
 void Change2ShopView::OpenWebshop()
 {
+    if (settings_ == nullptr)
+        return;
     const Halvorn::WebshopAccess* webshop = model_ != nullptr ? model_->GetWebshop() : nullptr;
-    AddressOpener()(ShopAddress(GlobalSettings.ShopURL, webshop != nullptr ? webshop->Token() : wxString()));
+    AddressOpener()(ShopAddress(settings_->ShopURL, webshop != nullptr ? webshop->Token() : wxString()));
 }
 
 void Change2ShopView::OpenOrderHelp()

@@ -10,6 +10,7 @@
 #include "dlgOther/Orders/Change2ShopModel.h"
 #include "dlgOther/Orders/Change2Webshop.h"
 
+struct GlobalSettingsRecord;
 class wxKeyEvent;
 class wxMouseEvent;
 
@@ -20,15 +21,15 @@ public:
     // Only for the class information: no model, not usable.
     Change2ShopView() = default;
     // The dialog (id 10000, 400 x 300) over the parent, bound to the model,
-    // which must outlive it.
-    Change2ShopView(wxWindow* parent, Change2ShopModel* model);
+    // on the program's record (its "ShopURL"); both must outlive it.
+    Change2ShopView(wxWindow* parent, Change2ShopModel* model, const GlobalSettingsRecord& settings);
     // Drops the model's topic "update".
     ~Change2ShopView() override;
 
     // The boxes from the model: ticks, and the ask-again box's availability.
     void UpdateFromModel();
-    // The shop's entry page ("https://" and "ShopURL" with the token) in
-    // the browser.
+    // The shop's entry page ("https://" and the record's "ShopURL" with the
+    // token) in the browser; nothing without record.
     void OpenWebshop();
     // The help topic "plw_order".
     void OpenOrderHelp();
@@ -48,6 +49,7 @@ private:
     void OnShopLink(wxMouseEvent& event);
 
     Change2ShopModel* model_ = nullptr;
+    const GlobalSettingsRecord* settings_ = nullptr;
     TopicNotifier::Subscription subscription_;
 
     wxDECLARE_DYNAMIC_CLASS(Change2ShopView);

@@ -31,15 +31,16 @@ wxEND_EVENT_TABLE()
 
 hvnPLWUpdaterDlg::hvnPLWUpdaterDlg() = default;
 
-hvnPLWUpdaterDlg::hvnPLWUpdaterDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                   const wxSize& size, long style)
+hvnPLWUpdaterDlg::hvnPLWUpdaterDlg(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                                   const wxString& title, const wxPoint& pos, const wxSize& size, long style)
 {
-    Create(parent, id, title, pos, size, style);
+    Create(settings, parent, id, title, pos, size, style);
 }
 
-bool hvnPLWUpdaterDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                              const wxSize& size, long style)
+bool hvnPLWUpdaterDlg::Create(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+                              const wxPoint& pos, const wxSize& size, long style)
 {
+    settings_ = &settings;
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, title, pos, size, style))
         return false;
@@ -113,8 +114,8 @@ void hvnPLWUpdaterDlg::ShowUpdate(std::int32_t version, const wxString& download
 {
     installed_->SetLabel(ShortProgramVersion);
     newer_->SetLabel(wxString::Format("%d.%d.%d", version / 100, (version % 100) / 10, version % 10));
-    attention_->Show(GlobalSettings.PricesOutdated);
-    priceNotice_->Show(GlobalSettings.PricesOutdated);
+    attention_->Show(settings_->PricesOutdated);
+    priceNotice_->Show(settings_->PricesOutdated);
     downloadAddress_ = downloadAddress;
     infoAddress_ = infoAddress;
     infoButton_->Show(!infoAddress_.empty());
@@ -157,7 +158,7 @@ void hvnPLWUpdaterDlg::OnCloseClick(wxCommandEvent&)
 void hvnPLWUpdaterDlg::OnCloseWindow(wxCloseEvent&)
 {
     if (dontCheck_->GetValue()) {
-        GlobalSettings.CheckUpdates = false;
+        settings_->CheckUpdates = false;
         wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
         if (store != nullptr) {
             store->Write("/GlobalOptions/CheckUpdates", 0);

@@ -13,21 +13,24 @@ class wxButton;
 class wxCheckBox;
 class wxStaticBitmap;
 class wxStaticText;
+struct GlobalSettingsRecord;
 
 class hvnPLWUpdaterDlg : public wxDialog {
 public:
     // Only the members cleared; Create makes the window.
     hvnPLWUpdaterDlg();
-    hvnPLWUpdaterDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                     long style);
+    hvnPLWUpdaterDlg(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& pos, const wxSize& size, long style);
 
     // The dialog (command events kept inside) with its controls, sized to
-    // its sizer (also its minimum size) and centred. Whether it was made.
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                long style);
+    // its sizer (also its minimum size) and centred, on the program's record
+    // (not owned: it must outlive the window), whose PricesOutdated it shows
+    // and whose CheckUpdates its box switches off. Whether it was made.
+    bool Create(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos, const wxSize& size, long style);
 
-    // "6.6.2" and the version as "%d.%d.%d", the price notice while
-    // GlobalSettings.PricesOutdated, the addresses kept (the information
+    // "6.6.2" and the version as "%d.%d.%d", the price notice while the
+    // record's PricesOutdated, the addresses kept (the information
     // button hidden without one); shown, not modal, the close button
     // focused.
     void ShowUpdate(std::int32_t version, const wxString& downloadAddress, const wxString& infoAddress);
@@ -65,6 +68,7 @@ private:
     wxButton* closeButton_ = nullptr;
     wxString downloadAddress_;
     wxString infoAddress_;
+    GlobalSettingsRecord* settings_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(hvnPLWUpdaterDlg);
     wxDECLARE_EVENT_TABLE();

@@ -52,15 +52,15 @@ hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site)
     return record;
 }
 
-void ApplyUpdatePriceDate(const wxDateTime& date)
+void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, const wxDateTime& date)
 {
     if (!date.IsValid())
         return;
-    if (GlobalSettings.PriceDate.IsValid())
-        GlobalSettings.PricesOutdated = GlobalSettings.PriceDate.IsEarlierThan(date);
-    if (GlobalSettings.ActualPriceDate.IsValid() && GlobalSettings.ActualPriceDate.IsSameDate(date))
+    if (settings.PriceDate.IsValid())
+        settings.PricesOutdated = settings.PriceDate.IsEarlierThan(date);
+    if (settings.ActualPriceDate.IsValid() && settings.ActualPriceDate.IsSameDate(date))
         return;
-    GlobalSettings.ActualPriceDate = date;
+    settings.ActualPriceDate = date;
     wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
     if (store != nullptr) {
         store->Write("/GlobalOptions/ActualPriceDate", date.Format("%Y-%m-%d"));
@@ -79,9 +79,9 @@ wxString UpdateRequestAddress(const wxString& address)
     return address.Contains("://") ? address : "https://" + address;
 }
 
-hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver)
-    : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), site_(GlobalSettings.Site.Clone()),
-      address_(GlobalSettings.InfoURL.Clone()), languageCode_(GlobalSettings.LanguageCode.Clone())
+hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings)
+    : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), site_(settings.Site.Clone()),
+      address_(settings.InfoURL.Clone()), languageCode_(settings.LanguageCode.Clone())
 {
     InitCurl();
 }

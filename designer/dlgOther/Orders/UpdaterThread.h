@@ -15,6 +15,8 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+struct GlobalSettingsRecord;
+
 // The answer of one check, carried as the event's client object (the event
 // owns it until the handler takes it).
 class hvnUpdaterData : public wxClientData {
@@ -35,11 +37,12 @@ public:
 // missing). A later line overrides an earlier one.
 hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site);
 
-// Applies the server's price date on the user-interface thread: with an
-// installed price date, the prices are outdated exactly when it is earlier;
-// a date other than the stored one becomes GlobalSettings.ActualPriceDate
-// and "/GlobalOptions/ActualPriceDate". Nothing for an invalid date.
-void ApplyUpdatePriceDate(const wxDateTime& date);
+// Applies the server's price date to the program's record on the
+// user-interface thread: with an installed price date, the prices are
+// outdated exactly when it is earlier; a date other than the stored one
+// becomes the record's ActualPriceDate and "/GlobalOptions/ActualPriceDate".
+// Nothing for an invalid date.
+void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, const wxDateTime& date);
 
 // "User-Agent: Platewright/6.6.2 Location/<site> [<language in lower
 // case>] (Linux)".
@@ -55,9 +58,10 @@ wxDECLARE_EVENT(EVT_UPDATE_CHECK_RESULT, wxCommandEvent);
 class hvnUpdaterThread : public wxThread {
 public:
     // A joinable thread that reports to the handler (not owned), with the
-    // site, the update address and the language taken now, on the
-    // user-interface thread.
-    explicit hvnUpdaterThread(wxEvtHandler* receiver);
+    // site, the update address and the language copied now from the
+    // program's record, on the user-interface thread: the thread never
+    // reads the record.
+    hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings);
 
     // Asks the thread to stop (a running transfer is aborted), waits for it
     // and deletes it; nothing for null.

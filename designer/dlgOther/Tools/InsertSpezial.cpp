@@ -118,9 +118,11 @@ bool hvnInsertSpezialDlg::LoadSystems()
     entries_.clear();
     loadError_.clear();
     try {
-        // The special folder of the current document's program.
-        const std::shared_ptr<Platte> panel = TheDialogHost().CurrentPanel();
-        SystemHoles catalogue(panel ? panel->GetProgramSettings() : GlobalSettings);
+        // The special folder of the current document's program, without a
+        // document of the program the host names.
+        const DialogHost& host = TheDialogHost();
+        const std::shared_ptr<Platte> panel = host.CurrentPanel();
+        SystemHoles catalogue(panel ? panel->GetProgramSettings() : host.ProgramSettings());
         entries_ = catalogue.GetFiles();
         return catalogue.IsLoaded() && !entries_.empty();
     } catch (const Halvorn::Goof& failure) {

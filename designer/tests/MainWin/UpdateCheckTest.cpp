@@ -96,7 +96,7 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     hvnUpdaterThread::StartDelay() = 0;
 
     ResultReceiver receiver;
-    auto* thread = new hvnUpdaterThread(&receiver);
+    auto* thread = new hvnUpdaterThread(&receiver, GlobalSettings);
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
         wxTheApp->ProcessPendingEvents();
@@ -120,7 +120,7 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     // A stop ends a worker that has not asked yet: no request, no result.
     hvnUpdaterThread::StartDelay() = 60000;
     ResultReceiver idle;
-    auto* waiting = new hvnUpdaterThread(&idle);
+    auto* waiting = new hvnUpdaterThread(&idle, GlobalSettings);
     ASSERT_EQ(waiting->Run(), wxTHREAD_NO_ERROR);
     hvnUpdaterThread::StopAndDelete(waiting);
     wxTheApp->ProcessPendingEvents();
@@ -152,7 +152,7 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
         GlobalSettings.InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
         hvnUpdaterThread::StartDelay() = 0;
         ResultReceiver receiver;
-        auto* thread = new hvnUpdaterThread(&receiver);
+        auto* thread = new hvnUpdaterThread(&receiver, GlobalSettings);
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
             wxTheApp->ProcessPendingEvents();
@@ -183,17 +183,17 @@ TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
     for (const Case& c : cases) {
         wxDateTime date;
         date.ParseISODate(c.date);
-        ApplyUpdatePriceDate(date);
+        ApplyUpdatePriceDate(GlobalSettings, date);
         EXPECT_EQ(GlobalSettings.PricesOutdated, c.outdated) << c.date;
         EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
     }
     // An invalid date or no installed date leaves the flag.
     GlobalSettings.PricesOutdated = true;
-    ApplyUpdatePriceDate(wxDateTime());
+    ApplyUpdatePriceDate(GlobalSettings, wxDateTime());
     GlobalSettings.PriceDate = wxDateTime();
     wxDateTime later;
     later.ParseISODate("2031-05-05");
-    ApplyUpdatePriceDate(later);
+    ApplyUpdatePriceDate(GlobalSettings, later);
     EXPECT_TRUE(GlobalSettings.PricesOutdated);
     EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
     GlobalSettings = saved;
@@ -224,7 +224,8 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         opened.clear();
         GlobalSettings.PricesOutdated = c.outdated;
         GlobalSettings.CheckUpdates = true;
-        auto* notice = new hvnPLWUpdaterDlg(nullptr, 10252, "Platewright Update", wxDefaultPosition, wxSize(266, 184),
+        auto* notice = new hvnPLWUpdaterDlg(GlobalSettings, nullptr, 10252, "Platewright Update", wxDefaultPosition,
+                                            wxSize(266, 184),
                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(c.version, c.download, c.info);
         Settle();

@@ -13,6 +13,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ public:
     TestDialogHost& operator=(const TestDialogHost&) = delete;
 
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override { return panel; }
+    const GlobalSettingsRecord& ProgramSettings() const override { return PanelTest::TestSettings(); }
     bool CanvasHasFocus() const override { return false; }
     void FocusCanvas() override {}
     void RefreshOrderDataPane() override { ++orderDataRefreshes; }

@@ -3,15 +3,17 @@
 #pragma once
 
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <filesystem>
 
 namespace TestSupport {
 
-// Copies data/Config/Bolt.ini into GlobalSettings.IniPath unless it is there.
+// Copies data/Config/Bolt.ini into the test program's IniPath unless it is there.
 inline void ProvideBoltCatalogue()
 {
-    const std::filesystem::path target = std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Bolt.ini";
+    const std::filesystem::path target =
+        std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Bolt.ini";
     if (!std::filesystem::exists(target))
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", target);
 }

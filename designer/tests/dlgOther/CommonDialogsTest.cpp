@@ -9,6 +9,7 @@
 #include "dlgOther/Printing/PdfExportDlg.h"
 
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,13 @@ TEST(QuickOpenDialog, OrderTextIsTrimmed)
 
 TEST(AboutBox, ProductLineByAdministratorSwitch)
 {
-    const std::int32_t flags = GlobalSettings.AdminFlags;
+    const std::int32_t flags = PanelTest::TestSettings().AdminFlags;
     for (const auto& [admin, line] : {std::pair{0, "Platewright 6.6.2"}, std::pair{1, "Platewright 6.6.2 b"}}) {
-        GlobalSettings.AdminFlags = admin;
-        hvnInfoDlg about(nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition, wxDefaultSize,
+        // The program's record decides; the test program's says the other.
+        GlobalSettingsRecord settings;
+        settings.AdminFlags = admin;
+        PanelTest::TestSettings().AdminFlags = admin ^ 1;
+        hvnInfoDlg about(settings, nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition, wxDefaultSize,
                          wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
         EXPECT_EQ(about.GetProductLine(), line);
         EXPECT_FALSE(about.GetNoticeLine().empty());
@@ -118,7 +122,7 @@ TEST(AboutBox, ProductLineByAdministratorSwitch)
             EXPECT_EQ(about.ShowModal(), 0);
         }
     }
-    GlobalSettings.AdminFlags = flags;
+    PanelTest::TestSettings().AdminFlags = flags;
 }
 
 TEST(TestDialog, MadeByNameWithItsValues)
@@ -127,10 +131,13 @@ TEST(TestDialog, MadeByNameWithItsValues)
     auto* dialog = dynamic_cast<hvnPLWTestDlg*>(made.get());
     ASSERT_NE(dialog, nullptr);
     made.release();
-    dialog->Create(nullptr, wxID_ANY, "Test");
+    // The folder of the record handed, not of the test program's.
+    GlobalSettingsRecord settings;
+    settings.UserDataPath = PanelTest::TestSettings().UserDataPath + "other/";
+    dialog->Create(settings, nullptr, wxID_ANY, "Test");
     EXPECT_EQ(dialog->from->GetValue(), "183300");
     EXPECT_EQ(dialog->to->GetValue(), "183300");
-    EXPECT_EQ(dialog->workFolder->GetValue(), GlobalSettings.UserDataPath + "Test/");
+    EXPECT_EQ(dialog->workFolder->GetValue(), PanelTest::TestSettings().UserDataPath + "other/Test/");
     EXPECT_EQ(dialog->version->GetValue(), "451a");
     EXPECT_EQ(dialog->FindWindow(PLWTestDialogId::To), dialog->to);
     dialog->Destroy();

@@ -17,6 +17,7 @@
 
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ EdgeRun EditEdge(EdgePanel& panel, Halvorn::PWCore::Element& element,
 
 TEST(BevelProfile, WidthsDepthsAndTexts)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::RectHole owner(panel);
     owner.SetUnitSystem(0);
     struct Case {
@@ -159,7 +160,7 @@ TEST(BevelProfile, WidthsDepthsAndTexts)
 
 TEST(BevelProfile, ScaleCutFaceAndNoRoom)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::RectHole owner(panel);
     Bevel bevel(panel, &owner, static_cast<const Bevel*>(nullptr));
     bevel.SetUnitSystem(0);

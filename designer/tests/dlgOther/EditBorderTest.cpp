@@ -12,6 +12,7 @@
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Objects/FreeFormFiles.h"
+#include "TestSettings.h"
 
 #include "DxfText.h"
 #include "Support/ElementDialogSteps.h"
@@ -67,8 +68,8 @@ bool Shown(wxWindow& dialog, int id)
 
 TEST(OutlineDialog, TheFormFollowsTheShape)
 {
-    const auto admin = GlobalSettings.AdminFlags;
-    GlobalSettings.AdminFlags = 0;
+    const auto admin = PanelTest::TestSettings().AdminFlags;
+    PanelTest::TestSettings().AdminFlags = 0;
     TestSupport::HolePanel panel;
     EditOutline(panel, [&panel](hvnEditBorder& dialog) {
         EXPECT_EQ(dialog.GetId(), 10052);
@@ -106,7 +107,7 @@ TEST(OutlineDialog, TheFormFollowsTheShape)
         EXPECT_TRUE(Shown(dialog, Bd::ExtraWork));
         TestSupport::Press(dialog, 5101);
     });
-    GlobalSettings.AdminFlags = admin;
+    PanelTest::TestSettings().AdminFlags = admin;
     EXPECT_EQ(panel.outline->GetBorderShape(), 0);
 }
 
@@ -191,14 +192,14 @@ TEST(OutlineDialog, EnterOnTheThicknessListOrAPlusMinusPairIsOk)
 // unchanged one, or outside administrator mode, does not.
 TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
 {
-    const auto admin = GlobalSettings.AdminFlags;
+    const auto admin = PanelTest::TestSettings().AdminFlags;
     struct Case {
         std::int32_t flags;
         const char* note;
         int refreshes;
     };
     for (const Case& c : {Case{0x01, "changed", 1}, Case{0x01, "", 0}, Case{0, "changed", 0}}) {
-        GlobalSettings.AdminFlags = c.flags;
+        PanelTest::TestSettings().AdminFlags = c.flags;
         TestSupport::HolePanel panel;
         TestSupport::TestDialogHost host;
         host.panel = panel.panel;
@@ -210,7 +211,7 @@ TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
         EXPECT_EQ(panel.outline->GetRemark(), c.note) << c.flags << " " << c.note;
         EXPECT_EQ(host.orderDataRefreshes, c.refreshes) << c.flags << " " << c.note;
     }
-    GlobalSettings.AdminFlags = admin;
+    PanelTest::TestSettings().AdminFlags = admin;
 }
 
 // A drawing of a 100 x 50 mm rectangle with 3 mm corners, chosen through

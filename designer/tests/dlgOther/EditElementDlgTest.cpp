@@ -16,6 +16,7 @@
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/MessageDef.h"
+#include "TestSettings.h"
 #include "UI/HelpController.h"
 
 #include "BoltCatalogue.h"
@@ -46,11 +47,11 @@ namespace {
 // Sets the administrator flags for its lifetime.
 class AdminFlags {
 public:
-    explicit AdminFlags(std::int32_t flags) : previous_(GlobalSettings.AdminFlags)
+    explicit AdminFlags(std::int32_t flags) : previous_(PanelTest::TestSettings().AdminFlags)
     {
-        GlobalSettings.AdminFlags = flags;
+        PanelTest::TestSettings().AdminFlags = flags;
     }
-    ~AdminFlags() { GlobalSettings.AdminFlags = previous_; }
+    ~AdminFlags() { PanelTest::TestSettings().AdminFlags = previous_; }
 
 private:
     std::int32_t previous_;
@@ -162,6 +163,27 @@ TEST_F(ElementDialogBase, TheSizeLabelAndTheUnitLabelsFollowTheWorkCopy)
     EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::FirstUnitLabel).GetLabel(), "Zoll");
     EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::FirstUnitLabel + 1).GetLabel(), "Zoll");
     EXPECT_EQ(cutOut->GetUnitSystem(), 0);
+}
+
+// The property keys show as the controls' tips by the flags of the shown
+// document's program, whatever the test program's record says.
+TEST(ElementDialogTips, ThePropertyKeysFollowTheDocumentsRecord)
+{
+    const struct {
+        std::int32_t document;
+        std::int32_t testProgram;
+        const char* tip;
+    } cases[] = {{0x10, 0, "Width"}, {0, 0x30, ""}};
+    for (const auto& c : cases) {
+        const AdminFlags admin(c.testProgram);
+        GlobalSettingsRecord settings = PanelTest::TestSettings();
+        settings.AdminFlags = c.document;
+        TestSupport::TestDialogHost host;
+        host.panel = std::make_shared<Halvorn::PWCore::Platte>(settings);
+        CutOutDialog dialog;
+        dialog.TransferDataToWindow();
+        EXPECT_EQ(dialog.FindWindow(10001)->GetToolTipText(), c.tip) << c.document;
+    }
 }
 
 TEST_F(ElementDialogBase, TheFillDoesNotCountAsAChangeButTypingDoes)

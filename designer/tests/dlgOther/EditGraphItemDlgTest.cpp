@@ -19,6 +19,7 @@
 #include "LogRecorder.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "TestSettings.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +245,7 @@ TEST_F(GraphicDialog, AFolderInTheWayIsReportedAndLeavesNothingBehind)
 // answers long before the deadline, without a file, the cancel logged.
 TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
 {
-    InstallProgressHandlers();
+    InstallProgressHandlers(PanelTest::TestSettings());
     // Its own bytes, so that no refusal of the same file before answers.
     std::string bytes = Contents(
         PW_SOURCE_DIR "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf");

@@ -11,6 +11,7 @@
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 #include "dlgOther/Options/EditHPGLFilesDlg.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ void Click(hvnEditHPGLFilesDlg& dialog, wxButton* button)
 
 TEST(EditHPGLFilesDlg, DeletesOnlyFilesNoElementUses)
 {
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     THPGLFile* used = nullptr;
     for (const char* name : {"used.plt", "spare.plt"}) {
         auto file = std::make_unique<THPGLFile>();
@@ -98,11 +99,11 @@ TEST(EditHPGLFilesDlg, ManagesTheMacroDatabases)
     const std::filesystem::path data = PW_MACRO_DATA_DIR;
     std::filesystem::copy_file(data / "Macros.pml", folder.path() / "Macros.pml");
     std::filesystem::copy_file(data / "UserMacros.pml", folder.path() / "Eigene.pml");
-    const wxString dataPath = GlobalSettings.DataPath;
-    GlobalSettings.DataPath = wxString::FromUTF8(folder.path().string() + "/");
+    const wxString dataPath = PanelTest::TestSettings().DataPath;
+    PanelTest::TestSettings().DataPath = wxString::FromUTF8(folder.path().string() + "/");
     MacroFileList macros(nullptr);
-    const wxString standard = GlobalSettings.DataPath + "Macros.pml (Nur lesen)";
-    GlobalSettings.DataPath = dataPath;
+    const wxString standard = PanelTest::TestSettings().DataPath + "Macros.pml (Nur lesen)";
+    PanelTest::TestSettings().DataPath = dataPath;
     const wxString own = wxString::FromUTF8((folder.path() / "Eigene.pml").string());
 
     PanelTest::FileChooserSpy chooser;

@@ -12,6 +12,7 @@
 
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace {
 
 std::shared_ptr<Halvorn::PWCore::Platte> EmptyPanel()
 {
-    return std::make_shared<Halvorn::PWCore::Platte>();
+    return std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
 }
 
 // A cut-out of 40 x 20 mm at (50, 25) mm with the changes, updated.

@@ -5,6 +5,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include "MessagePanel.h"
 #include "Support/WindowLayout.h"
@@ -145,15 +146,15 @@ TEST_F(ErrorList, RowsShowTheElementItsPositionAndTheTextInTheSeverityColour)
         {2, 0x04, wxColour(0, 0, 255)}, {3, 0, wxColour(255, 0, 0)},    {3, 0x04, wxColour(255, 0, 255)},
         {4, 0, wxColour(255, 0, 0)},    {4, 0x04, wxColour(255, 0, 0)},
     };
-    const std::int32_t admin = GlobalSettings.AdminFlags;
+    const std::int32_t admin = PanelTest::TestSettings().AdminFlags;
     for (const auto& c : cases) {
-        GlobalSettings.AdminFlags = c.admin;
+        PanelTest::TestSettings().AdminFlags = c.admin;
         MessageList messages;
         messages.push_back(About({right}, c.severity, "zu nah am Rand"));
         list->SetMessages(messages, UnitMillimeter, false);
         EXPECT_EQ(list->GetItemTextColour(0), c.colour) << c.severity << " " << c.admin;
     }
-    GlobalSettings.AdminFlags = admin;
+    PanelTest::TestSettings().AdminFlags = admin;
 
     MessageList messages;
     messages.push_back(About({right}, 2, "zu nah am Rand"));

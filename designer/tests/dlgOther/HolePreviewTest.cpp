@@ -12,6 +12,7 @@
 
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ std::vector<std::string> Labels(const HoleSection& section)
 
 TEST(HoleSection, MarginsOutlinesAndLabels)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     const SectionCase cases[] = {
         {"3 mm through 2 mm", [](Hole&) {}, 2000, 1500, 2, {"3.00", "2.00"}},
         {"10 mm through 2 mm", [](Hole& h) { h.SetDiameter(10000); }, 2000, 5000, 2, {"10.00", "2.00"}},
@@ -93,7 +94,7 @@ TEST(HoleSection, MarginsOutlinesAndLabels)
 
 TEST(HoleSection, ATallPreviewWidensTheMargins)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Hole hole(panel);
     hole.SetUnitSystem(0);
     hole.Update();
@@ -108,7 +109,7 @@ TEST(HoleSection, ATallPreviewWidensTheMargins)
 
 TEST(HoleSection, TheReverseSideMirrorsTheSection)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Hole front(panel);
     front.SetUnitSystem(0);
     front.Update();
@@ -128,7 +129,7 @@ TEST(HoleSection, TheReverseSideMirrorsTheSection)
 
 TEST(HoleSection, NoRoomNoSection)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Hole hole(panel);
     hole.Update();
     for (const wxSize& size : {wxSize(4, 100), wxSize(100, 4), wxSize(0, 0)})

@@ -11,6 +11,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementFlags.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,11 @@ struct SystemHolesDialog : testing::Test, TestSupport::HolePanel {
     SystemHolesDialog()
     {
         host.panel = panel;
-        saved = GlobalSettings.SpecialPath;
+        saved = PanelTest::TestSettings().SpecialPath;
         std::filesystem::create_directories(folder.path() / "special");
-        GlobalSettings.SpecialPath = wxString::FromUTF8((folder.path() / "special").string() + "/");
+        PanelTest::TestSettings().SpecialPath = wxString::FromUTF8((folder.path() / "special").string() + "/");
     }
-    ~SystemHolesDialog() override { GlobalSettings.SpecialPath = saved; }
+    ~SystemHolesDialog() override { PanelTest::TestSettings().SpecialPath = saved; }
 
     void Write(const std::string& name, const std::string& text) const
     {

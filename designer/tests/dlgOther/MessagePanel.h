@@ -12,6 +12,7 @@
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/MessageDef.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <array>
 #include <memory>
@@ -78,7 +79,8 @@ struct MessagePanel {
     static inline const std::array<Halvorn::PWCore::MessageDef, 5> Definitions = {
         {{0, L"info"}, {1, L"undrawable"}, {2, L"warning"}, {3, L"error"}, {4, L"critical"}}};
 
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel =
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Element* left = nullptr;
     Element* right = nullptr;
     Element* middle = nullptr;

@@ -16,6 +16,7 @@
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ public:
 
 std::shared_ptr<Platte> PanelOf(int width, int height)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(width, height);
     outline->SetThickness(2500);

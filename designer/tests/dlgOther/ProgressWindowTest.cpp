@@ -9,6 +9,7 @@
 #include "Other/Hooks.h"
 
 #include "Support/WindowLayout.h"
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,19 @@ private:
     gulong handler_ = 0;
 };
 
+using PanelTest::TestSettings;
+
+// The program's record the window is opened on, not the test program's.
 struct ProgressWindow : testing::Test {
-    ProgressWindow() : admin(GlobalSettings.AdminFlags) {}
+    ProgressWindow() : admin(TestSettings().AdminFlags) {}
     ~ProgressWindow() override
     {
         EndProgressWindow();
-        GlobalSettings.AdminFlags = admin;
+        TestSettings().AdminFlags = admin;
         TestSupport::Settle();
     }
 
+    GlobalSettingsRecord settings;
     std::int32_t admin;
 };
 
@@ -74,8 +79,11 @@ TEST_F(ProgressWindow, OpensOnABeginUnlessAdministratorsDoNotWantIt)
         bool opens;
     } cases[] = {{0, false, true}, {0, true, true}, {0x04, false, false}, {0x04, true, true}};
     for (const auto& c : cases) {
-        GlobalSettings.AdminFlags = c.flags;
-        BeginProgressWindow("Lade Datei", c.showInAdminMode, false, nullptr);
+        // The test program's record says the other: only the one handed
+        // counts.
+        settings.AdminFlags = c.flags;
+        TestSettings().AdminFlags = c.flags ^ 0x04;
+        BeginProgressWindow(settings, "Lade Datei", c.showInAdminMode, false, nullptr);
         SCOPED_TRACE(testing::Message() << c.flags << c.showInAdminMode);
         ASSERT_EQ(GetProgressWindow() != nullptr, c.opens);
         EXPECT_FALSE(UpdateProgressWindow(0, 50, wxString()));
@@ -93,7 +101,7 @@ TEST_F(ProgressWindow, OpensOnABeginUnlessAdministratorsDoNotWantIt)
 
 TEST_F(ProgressWindow, TheBarStepsPastItsValueAndBack)
 {
-    BeginProgressWindow("Lade Datei", false, false, nullptr);
+    BeginProgressWindow(settings, "Lade Datei", false, false, nullptr);
     wxGauge* gauge = GetProgressWindow()->GetGauge(0);
     const struct {
         int percent;
@@ -118,7 +126,7 @@ TEST_F(ProgressWindow, TheBarStepsPastItsValueAndBack)
 
 TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
 {
-    BeginProgressWindow("Hochladen", true, true, nullptr);
+    BeginProgressWindow(settings, "Hochladen", true, true, nullptr);
     hvnProgressDlg* window = GetProgressWindow();
     EXPECT_TRUE(window->GetGauge(1)->IsShown());
     EXPECT_TRUE(window->GetPercentText(1)->IsShown());
@@ -139,7 +147,7 @@ TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
 
     // A later begin on the open window starts the bars again; the second
     // bar stays shown.
-    BeginProgressWindow("Weiter", false, false, nullptr);
+    BeginProgressWindow(settings, "Weiter", false, false, nullptr);
     EXPECT_EQ(GetProgressWindow(), window);
     EXPECT_EQ(window->GetGauge(0)->GetValue(), 0);
     EXPECT_TRUE(window->GetGauge(1)->IsShown());
@@ -148,14 +156,14 @@ TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
 
 TEST_F(ProgressWindow, TheSecondBarIsHiddenUntilAskedFor)
 {
-    BeginProgressWindow("Lade Datei", false, false, nullptr);
+    BeginProgressWindow(settings, "Lade Datei", false, false, nullptr);
     EXPECT_FALSE(GetProgressWindow()->GetGauge(1)->IsShown());
     EXPECT_EQ(GetProgressWindow()->GetCancelButton()->GetLabel(), "&Abbrechen");
 }
 
 TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
 {
-    InstallProgressHandlers();
+    InstallProgressHandlers(settings);
     ProgressBegin("Lade Datei", 0, 0, nullptr);
     wxButton* cancel = GetProgressWindow()->GetCancelButton();
     wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
@@ -174,7 +182,7 @@ TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
 
 TEST_F(ProgressWindow, PictureOfTheWindowWithTwoBars)
 {
-    BeginProgressWindow("Upload", true, true, nullptr);
+    BeginProgressWindow(settings, "Upload", true, true, nullptr);
     UpdateProgressWindow(0, 42, wxString());
     UpdateProgressWindow(1, 100, wxString());
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);

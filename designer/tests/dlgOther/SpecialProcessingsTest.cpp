@@ -12,6 +12,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/SpecialProcessing.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,12 @@ constexpr long DialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_
 struct SpecialProcessings : testing::Test {
     static void SetUpTestSuite()
     {
-        std::ofstream(std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "SpecialProcessing.ini")
+        std::ofstream(std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "SpecialProcessing.ini")
             << "[EDGR]\nName=Kanten schleifen\nPrice=5 + (PW + PH) * 0.02\n[DEBU]\nName=Entgraten\nPrice=2\n";
     }
 
     std::shared_ptr<Platte> panel = [] {
-        const auto made = std::make_shared<Platte>();
+        const auto made = std::make_shared<Platte>(PanelTest::TestSettings());
         auto outline = std::make_unique<Halvorn::PWCore::Border>(made);
         outline->SetSize(100000, 50000);
         outline->SetThickness(2000);

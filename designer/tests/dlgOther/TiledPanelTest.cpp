@@ -12,6 +12,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct OwnerDouble : TiledPanelOwner {
 
 std::shared_ptr<Platte> Document(int width)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
     outline->SetSize(width, 50000);

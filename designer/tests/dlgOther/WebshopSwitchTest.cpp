@@ -9,6 +9,7 @@
 #include "UserInput.h"
 
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,9 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
     auto& browser = AddressOpener();
     const auto savedBrowser = browser;
     browser = [&](const wxString& address) { opened.push_back(address.utf8_string()); };
-    const wxString savedShop = GlobalSettings.ShopURL;
-    GlobalSettings.ShopURL = "shop.example.com/login?t=%s&x=100%";
+    // The program's record, another than the test program's.
+    GlobalSettingsRecord settings = PanelTest::TestSettings();
+    settings.ShopURL = "shop.example.com/login?t=%s&x=100%";
 
     Change2ShopModel model(nullptr);
     std::vector<State> shown;
@@ -104,7 +106,7 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
             EXPECT_TRUE(view.IsModal()) << "a link leaves the dialog open";
             view.Close(false);
         });
-        Change2ShopView view(nullptr, &model);
+        Change2ShopView view(nullptr, &model, settings);
         EXPECT_EQ(view.GetId(), 10000);
         EXPECT_EQ(view.GetShopLink()->GetForegroundColour(), *wxBLUE);
         EXPECT_EQ(view.GetShopLink()->GetLabel().Left(1), " ");
@@ -119,13 +121,12 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
     // The view has gone: the model's notifications reach nobody.
     model.SetUseWebshop(true);
     browser = savedBrowser;
-    GlobalSettings.ShopURL = savedShop;
 }
 
 TEST(WebshopSwitchView, EnterClosesTheQuestionWithTheDefaultAndItsButtonShowsWhole)
 {
     Change2ShopModel model(nullptr);
-    Change2ShopView view(nullptr, &model);
+    Change2ShopView view(nullptr, &model, PanelTest::TestSettings());
     view.Show();
     for (int i = 0; i < 20; ++i) {
         TestSupport::Settle();

@@ -3,6 +3,7 @@
 #include "ToolFolder.h"
 
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ class EngravingConfiguration : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        const std::filesystem::path folder(GlobalSettings.IniPath.utf8_string());
+        const std::filesystem::path folder(PanelTest::TestSettings().IniPath.utf8_string());
         std::ofstream(folder / "Werkzeug.ini", std::ios::app)
             << "[G02]\nName=Gravierstichel 0,2 mm\nDurchmesser=200\nArt=0x02\nMaxTiefe=600\nGravurTiefe=300\n"
                "[G05]\nName=Gravierstichel 0,5 mm\nDurchmesser=500\nArt=0x03\nMaxTiefe=1500\n";
@@ -39,7 +40,7 @@ public:
         for (const char* name : {"Schrift.ini", "Gravur.ini"})
             std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR "/data/Config") / name, folder / name,
                                        std::filesystem::copy_options::overwrite_existing);
-        GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+        PanelTest::TestSettings().FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
     }
 };
 
