@@ -6,6 +6,7 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/InfoDlg.h"
 
+#include "Other/GlobalSettings.h"
 #include "UI/HelpController.h"
 
 #include <wx/intl.h>
@@ -25,7 +26,7 @@ void HelpCommands::OnHelp(wxCommandEvent&)
 
 void HelpCommands::OnFaq(wxCommandEvent&)
 {
-    OpenSupportPage(SupportFaq);
+    OpenSupportPage(GlobalSettings, SupportFaq);
 }
 
 void HelpCommands::OnAbout(wxCommandEvent&)

@@ -301,7 +301,7 @@ void TOptionsElement::StoreShopLogin(wxConfigBase& config)
                : login->email.empty() && login->password.empty())
         return;
     try {
-        StoreShopCredentials(login->email, login->password);
+        StoreShopCredentials(GlobalSettings, login->email, login->password);
     } catch (const Halvorn::Error& error) {
         wxLogError("%s", error.Message());
         return;

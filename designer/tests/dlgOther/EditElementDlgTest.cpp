@@ -228,7 +228,7 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
 
 TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
 {
-    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR));
+    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), GlobalSettings.LanguageCode, GlobalSettings.Country);
     HelpController* const previous = GlobalHelpController;
     GlobalHelpController = &help;
     CutOutDialog dialog;

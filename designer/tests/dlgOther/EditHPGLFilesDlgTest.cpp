@@ -100,7 +100,7 @@ TEST(EditHPGLFilesDlg, ManagesTheMacroDatabases)
     std::filesystem::copy_file(data / "UserMacros.pml", folder.path() / "Eigene.pml");
     const wxString dataPath = GlobalSettings.DataPath;
     GlobalSettings.DataPath = wxString::FromUTF8(folder.path().string() + "/");
-    MacroFileList macros(nullptr);
+    MacroFileList macros(GlobalSettings, nullptr);
     const wxString standard = GlobalSettings.DataPath + "Macros.pml (Nur lesen)";
     GlobalSettings.DataPath = dataPath;
     const wxString own = wxString::FromUTF8((folder.path() / "Eigene.pml").string());

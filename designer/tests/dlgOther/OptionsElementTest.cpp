@@ -302,14 +302,14 @@ protected:
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             GTEST_SKIP() << "runs against a Secret Service in designer_dlgother_secret_service_tests";
-        StoreShopCredentials(wxString(), wxString());
+        StoreShopCredentials(GlobalSettings, wxString(), wxString());
         saved_ = GlobalSettings;
     }
     void TearDown() override
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             return;
-        StoreShopCredentials(wxString(), wxString());
+        StoreShopCredentials(GlobalSettings, wxString(), wxString());
         GlobalSettings = saved_;
     }
 
@@ -349,7 +349,7 @@ TEST_F(OptionsSecretTest, AnOldLoginMovesIntoTheProtectedStoreAtTheNextSave)
 
 TEST_F(OptionsSecretTest, ANewE_MailIsStoredWithTheKeptPassword)
 {
-    StoreShopCredentials("a@b.example", "geheim");
+    StoreShopCredentials(GlobalSettings, "a@b.example", "geheim");
     TOptionsElement options;
     options.GlobalOptions = GlobalSettings;
     options.SetProperty(PropertyInfo(L"ShopUser", 4, "c@d.example", wxString()));
