@@ -128,7 +128,8 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     {
         const wxLogNull quiet;
-        messaging_ = std::make_unique<InstanceIPC>("Platewright", DesignServiceName, context_->messaging.get());
+        messaging_ = std::make_unique<InstanceIPC>(context_->settings.UserDataPath, "Platewright", DesignServiceName,
+                                                   context_->messaging.get());
     }
     if (messaging_->IsAnotherRunning()) {
         messaging_->ProcessCmdLine(arguments_);
@@ -173,7 +174,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame->StartUpdateCheck();
     if (GlobalSettings.UseWebshop)
         mainFrame->GetWebshop().Advance();
-    CreateHelpController();
+    CreateHelpController(context_->settings);
     HintHook = ShowHintDialog;
     InstallProgressHandlers(context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();

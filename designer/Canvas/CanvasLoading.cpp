@@ -128,7 +128,8 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
             if (filePart.empty()) {
                 // A failed request leaves no lines: the line is not found.
                 try {
-                    orderRetrieved = TheOrderInfo().Retrieve(order, testLevel);
+                    orderRetrieved =
+                        TheOrderInfo().Retrieve(order, testLevel, GetPanel()->GetProgramSettings().OrderInfoScript);
                 } catch (const Halvorn::NotAvailableError& error) {
                     wxLogDebug("%s", Halvorn::JoinTexts(error, "\n"));
                 }

@@ -37,7 +37,8 @@ bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess& webshop)
     }
     const wxString path = file.GetFullPath();
     // Not running: started with the file as its one argument.
-    if (!ExecuteOnOrderService(path))
-        StartOrderProgram({path});
+    const GlobalSettingsRecord& settings = GetPanel()->GetProgramSettings();
+    if (!ExecuteOnOrderService(settings.UserDataPath, path))
+        StartOrderProgram(settings.OrderProgram, {path});
     return true;
 }

@@ -338,8 +338,9 @@ bool hvnCanvasPlatte::SaveOrder()
         return false;
     }
     const bool withGraphics = panel.GetGraphFiles().CountExternal() > 0 && !graphicsFile.empty();
-    const wxString reply = UploadOrderFiles(panelFile, identity_.GetOrderReference(), reason, wxGetUserId(),
-                                            identity_.GetOrderTestLevel(), withGraphics ? graphicsFile : wxString());
+    const wxString reply =
+        UploadOrderFiles(panel.GetProgramSettings().UploadScript, panelFile, identity_.GetOrderReference(), reason,
+                         wxGetUserId(), identity_.GetOrderTestLevel(), withGraphics ? graphicsFile : wxString());
     removeTemporaries();
     if (wxString(reply).Trim(true) == "OK") {
         if (withGraphics)

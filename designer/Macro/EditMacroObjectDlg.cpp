@@ -13,6 +13,7 @@
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
 #include "Macro/MacroObject.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/PanelFileWriter.h"
@@ -240,7 +241,7 @@ void hvnEditMacroObjectDlg::StoreWorkCopy()
 
 std::unique_ptr<Element> hvnEditMacroObjectDlg::CreateWorkElement()
 {
-    return std::make_unique<TMacroObject>();
+    return std::make_unique<TMacroObject>(GlobalSettings);
 }
 
 const PropertyControlRow* hvnEditMacroObjectDlg::GetPropertyControlTable() const

@@ -77,7 +77,7 @@ void hvnSdbMacros::OnNewCategory(wxCommandEvent&)
     }
     hvnEditMacroCategoryDlg dialog(this, MacroCategoryDialogId::Dialog, T("Kategorie bearbeiten"), wxDefaultPosition,
                                    wxSize(266, 184), CategoryDialogStyle);
-    TCategoryObject category;
+    TCategoryObject category(data->database->GetProgramSettings());
     category.SetPropertyInt("Category", parentId);
     dialog.SetElement(&category);
     dialog.SetTitle(T("Neue Kategorie erstellen"));

@@ -12,6 +12,7 @@
 
 #include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/OrderReference.h"
+#include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -122,7 +123,7 @@ void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
     OrderInfo& info = TheOrderInfo();
     hvnAuftragsdaten* orderData = frame_.GetOrderDataPane();
     try {
-        if (info.Retrieve(orderNumber, testLevel) && orderData != nullptr)
+        if (info.Retrieve(orderNumber, testLevel, GlobalSettings.OrderInfoScript) && orderData != nullptr)
             orderData->LoadOrder();
     } catch (const Halvorn::Goof& failure) {
         // An unreachable order server opens nothing; the documents stay.

@@ -26,7 +26,7 @@ void HelpCommands::OnHelp(wxCommandEvent&)
 
 void HelpCommands::OnFaq(wxCommandEvent&)
 {
-    OpenSupportPage(SupportFaq);
+    OpenSupportPage(GlobalSettings, SupportFaq);
 }
 
 void HelpCommands::OnAbout(wxCommandEvent&)

@@ -60,7 +60,7 @@ void SetSash(wxWindow* frame, int id, int position)
 
 MainFrame::MainFrame()
     : documents_(std::make_unique<DocumentNotebook>()), exportDialogs_(std::make_shared<ExportDialogList>()),
-      webshop_(WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
+      webshop_(GlobalSettings, WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
       menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_)),
       sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
       errorPane_(std::make_unique<ErrorPane>()),

@@ -606,7 +606,8 @@ void RunServer(const McpServerOptions& options)
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(executor, builder, ExecuteJsPieceOnUiThread, ExecuteJsReadOnUiThread);
+            tools = BuildToolDefs(GlobalSettings.IniPath, executor, builder, ExecuteJsPieceOnUiThread,
+                                  ExecuteJsReadOnUiThread);
         }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);

@@ -82,12 +82,12 @@ wxString PanelFileExpression(const wxString& file, std::int32_t count)
 void SendOrderExpression(const wxString& expression)
 {
     const wxString command = wxString::Format("--eval=%s", expression);
-    if (ExecuteOnOrderService(command))
+    if (ExecuteOnOrderService(GlobalSettings.UserDataPath, command))
         return;
-    StartOrderProgram({});
+    StartOrderProgram(GlobalSettings.OrderProgram, {});
     std::this_thread::sleep_for(std::chrono::seconds(1));
     for (int attempt = 0; attempt < 60; ++attempt) {
-        if (ExecuteOnOrderService(command))
+        if (ExecuteOnOrderService(GlobalSettings.UserDataPath, command))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }

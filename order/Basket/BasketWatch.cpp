@@ -6,6 +6,7 @@
 #include "Interpreter/Core/Context.h"
 
 #include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ public:
         if (unreachable_ || path.empty())
             return false;
         if (!ipc_)
-            ipc_ = std::make_unique<InstanceIPC>(DesignServiceName, DesignServiceName, nullptr);
+            ipc_ = std::make_unique<InstanceIPC>(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName,
+                                                 nullptr);
         if (!ipc_->ConnectToRunning()) {
             unreachable_ = true;
             return false;

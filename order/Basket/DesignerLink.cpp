@@ -20,8 +20,8 @@ namespace {
 std::unique_ptr<wxConnectionBase> ConnectToDesigner(wxClient& client)
 {
     const wxLogNull quiet;
-    return std::unique_ptr<wxConnectionBase>(
-        client.MakeConnection("localhost", GetIpcServicePath(DesignServiceName), DesignServiceName));
+    return std::unique_ptr<wxConnectionBase>(client.MakeConnection(
+        "localhost", GetIpcServicePath(GlobalSettings.UserDataPath, DesignServiceName), DesignServiceName));
 }
 
 // Starts the design program of the program folder without waiting for it;

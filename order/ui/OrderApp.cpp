@@ -226,7 +226,8 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     }
     Expr::Context& context = *context_;
 
-    messaging_ = std::make_unique<InstanceIPC>(OrderServiceName, OrderServiceName, &commandLine_);
+    messaging_ = std::make_unique<InstanceIPC>(program_->programSettings.UserDataPath, OrderServiceName,
+                                               OrderServiceName, &commandLine_);
     if (messaging_->IsAnotherRunning()) {
         messaging_->ProcessCmdLine(arguments_);
         messaging_.reset();
@@ -304,7 +305,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
                                 ExnText(error));
     }
 
-    CreateHelpController();
+    CreateHelpController(program_->programSettings);
     static const bool archiveHandler = [] {
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         return true;

@@ -29,7 +29,7 @@ void hvnAggregateTranslation::Aggregate(wxSQLite3FunctionContext& context)
     PickedName*& state = StateSlot(context);
     if (!state)
         state = new PickedName;
-    const wxString& current = GlobalSettings.LanguageCode;
+    const wxString& current = settings_.LanguageCode;
     const wxString code = context.GetString(0);
     const wxString name = context.GetString(1);
     // A name once picked gives way to a non-empty one only: an empty name

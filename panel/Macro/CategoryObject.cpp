@@ -2,6 +2,7 @@
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementMessageTables.h"
 
 using namespace Halvorn::PWCore;
@@ -15,7 +16,8 @@ constexpr unsigned NoParentMessage = 8;
 
 } // namespace
 
-TCategoryObject::TCategoryObject() : Element(0, std::weak_ptr<ElementPanel>())
+TCategoryObject::TCategoryObject(const GlobalSettingsRecord& settings)
+    : Element(0, std::weak_ptr<ElementPanel>()), translations(settings.Language)
 {
 }
 

@@ -9,13 +9,15 @@
 
 #include <cstdint>
 
+struct GlobalSettingsRecord;
 class hvnMacroItemData;
 
 class TCategoryObject : public Halvorn::PWCore::Element {
 public:
     // Type 0 without panel, category -1, no item data, the six languages
-    // with empty names.
-    TCategoryObject();
+    // with empty names, the element's language that of the program's
+    // settings (Language).
+    explicit TCategoryObject(const GlobalSettingsRecord& settings);
 
     // Takes the category, the names and the item data of another category
     // object; false, nothing changed, for any other source.

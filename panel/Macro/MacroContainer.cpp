@@ -143,7 +143,7 @@ std::unique_ptr<Halvorn::PWCore::Element> MacroContainer::LoadEntry(const wxStri
 
 void MacroContainer::ImportIntoDatabase(MacroDatabase& database, std::int32_t parentId) const
 {
-    TCategoryObject category;
+    TCategoryObject category(database.GetProgramSettings());
     category.SetPropertyInt("Category", parentId);
     category.SetPropertyText("Name", path_.GetName());
     const std::int32_t categoryId = database.SaveCategory(-1, category);
@@ -158,7 +158,7 @@ void MacroContainer::ImportIntoDatabase(MacroDatabase& database, std::int32_t pa
                        path_.GetFullPath());
             continue;
         }
-        TMacroObject macro;
+        TMacroObject macro(database.GetProgramSettings());
         macro.SetPropertyInt("Category", categoryId);
         macro.SetPropertyText("Name", entry.name);
         macro.objectData = data->data();

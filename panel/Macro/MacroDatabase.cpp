@@ -26,7 +26,8 @@ struct CategoryRow {
 
 } // namespace
 
-MacroDatabase::MacroDatabase(const wxString& path, bool readOnly) : readOnly_(readOnly), path_(path)
+MacroDatabase::MacroDatabase(const GlobalSettingsRecord& settings, const wxString& path, bool readOnly)
+    : settings_(settings), aggregate_(settings), readOnly_(readOnly), path_(path)
 {
     try {
         connection_.Open(path, wxString(), readOnly ? WXSQLITE_OPEN_READONLY : WXSQLITE_OPEN_READWRITE);

@@ -22,6 +22,7 @@
 #include <wx/treebase.h>
 #include <wx/wxsqlite3.h>
 
+struct GlobalSettingsRecord;
 class wxTreeCtrl;
 
 namespace Halvorn::PWCore {
@@ -42,10 +43,11 @@ public:
     using Position = Halvorn::Point<long, 3u>;
 
     // Opens the file read-only or read-write, never creating it, and
-    // registers "aggGetTranslation". A failure is reported (context
+    // registers "aggGetTranslation". The program's settings (kept by
+    // reference) give the program's language (LanguageCode) of the names. A failure is reported (context
     // "Makroelemente nicht verfügbar") and leaves the database unopened:
     // every later operation then fails with a reported database error.
-    MacroDatabase(const wxString& path, bool readOnly);
+    MacroDatabase(const GlobalSettingsRecord& settings, const wxString& path, bool readOnly);
     MacroDatabase(const MacroDatabase&) = delete;
     MacroDatabase& operator=(const MacroDatabase&) = delete;
     ~MacroDatabase();
@@ -149,6 +151,8 @@ public:
     // The top-level item of the last listing that was asked to remember it.
     const wxTreeItemId& GetTopTreeItem() const { return topItem_; }
     bool IsOpen() { return connection_.IsOpen(); }
+    // The program's settings the database was opened with.
+    const GlobalSettingsRecord& GetProgramSettings() const { return settings_; }
 
 private:
     // The parent (the column of the table, as "Category") and the names of
@@ -161,6 +165,7 @@ private:
     std::int32_t FindByName(const wxString& table, const wxString& parentColumn, std::int32_t selector,
                             const wxString& name);
 
+    const GlobalSettingsRecord& settings_;
     wxSQLite3Database connection_;
     wxSQLite3Table listing_;
     hvnAggregateTranslation aggregate_;

@@ -46,7 +46,7 @@ std::unique_ptr<TCategoryObject> MacroDatabase::LoadInfo(const wxString& table, 
                                                          std::int32_t id)
 {
     try {
-        auto info = std::make_unique<TCategoryObject>();
+        auto info = std::make_unique<TCategoryObject>(settings_);
         wxSQLite3ResultSet rows =
             connection_.ExecuteQuery(wxString::Format("SELECT %s FROM %s WHERE ID=%d", parentColumn, table, id));
         if (rows.NextRow())
@@ -161,7 +161,7 @@ void MacroDatabase::SetTranslation(const wxString& name, std::int32_t id, const 
 {
     try {
         connection_.Begin();
-        const wxString language = GlobalSettings.LanguageCode.empty() ? wxString("EN") : GlobalSettings.LanguageCode;
+        const wxString language = settings_.LanguageCode.empty() ? wxString("EN") : settings_.LanguageCode;
         connection_.ExecuteUpdate(
             wxString::Format("DELETE FROM %s_trns WHERE idDataset=%d AND Lang='%s'", table, id, language));
         wxSQLite3Statement insert = connection_.PrepareStatement(

@@ -18,12 +18,12 @@ wxString FileKey(int number)
     return wxString::Format("%s/MacroFile/File%d", SettingsRoot, number);
 }
 
-// The template's location in the resource archive, the archive as a file
-// address; the toolkit's zip handler is added when no handler takes it yet.
-wxString TemplateLocation()
+// The template's location in the resource archive of the data folder, the
+// archive as a file address; the toolkit's zip handler is added when no
+// handler takes it yet.
+wxString TemplateLocation(const wxString& dataFolder)
 {
-    const wxString location =
-        wxFileSystem::FileNameToURL(wxFileName(GlobalSettings.DataPath + "rsc.bin")) + "#zip:UserMacros.pml";
+    const wxString location = wxFileSystem::FileNameToURL(wxFileName(dataFolder + "rsc.bin")) + "#zip:UserMacros.pml";
     if (!wxFileSystem::HasHandlerForPath(location))
         wxFileSystem::AddHandler(new wxZipFSHandler);
     return location;
@@ -31,12 +31,13 @@ wxString TemplateLocation()
 
 } // namespace
 
-MacroFileList::MacroFileList(wxConfigBase* settings)
+MacroFileList::MacroFileList(const GlobalSettingsRecord& programSettings, wxConfigBase* settings)
+    : programSettings_(programSettings)
 {
     if (settings)
         LoadFromConfig(*settings);
     if (databases_.empty())
-        Add(GlobalSettings.DataPath + "Macros.pml", true);
+        Add(programSettings_.DataPath + "Macros.pml", true);
 }
 
 bool MacroFileList::LoadFromConfig(wxConfigBase& settings)
@@ -64,7 +65,7 @@ bool MacroFileList::SaveToConfig(wxConfigBase& settings) const
 
 bool MacroFileList::Add(const wxString& path, bool readOnly)
 {
-    databases_.push_back(std::make_unique<MacroDatabase>(path, readOnly));
+    databases_.push_back(std::make_unique<MacroDatabase>(programSettings_, path, readOnly));
     return true;
 }
 
@@ -77,7 +78,7 @@ MacroDatabase& MacroFileList::ReplaceAt(std::size_t index, const wxString& path,
 {
     std::unique_ptr<MacroDatabase>& slot = databases_.at(index);
     slot.reset();
-    slot = std::make_unique<MacroDatabase>(path, readOnly);
+    slot = std::make_unique<MacroDatabase>(programSettings_, path, readOnly);
     return *slot;
 }
 
@@ -105,7 +106,7 @@ void MacroFileList::AddDefaultUserMacros()
 {
     if (databases_.size() > 1)
         return;
-    const wxString path = GlobalSettings.UserDataPath + "UserMacros.pml";
+    const wxString path = programSettings_.UserDataPath + "UserMacros.pml";
     if (wxFileName::FileExists(path)) {
         Add(path, false);
         return;
@@ -114,7 +115,7 @@ void MacroFileList::AddDefaultUserMacros()
     std::unique_ptr<wxFSFile> source;
     {
         const wxLogNull quiet; // a missing archive is reported below
-        source.reset(files.OpenFile(TemplateLocation()));
+        source.reset(files.OpenFile(TemplateLocation(programSettings_.DataPath)));
     }
     if (!source || !source->GetStream()) {
         wxLogError("%s", wxGetTranslation(L"Fehler: Keine Vorlage zum Erstellen einer Benutzerdatenbank gefunden"));
@@ -133,7 +134,9 @@ void MacroFileList::AddDefaultUserMacros()
 
 MacroFileList& GetMacroFiles()
 {
-    static MacroFileList list(SettingsStore);
+    // The process's one list, on the process's settings record as on its
+    // settings store.
+    static MacroFileList list(GlobalSettings, SettingsStore);
     return list;
 }
 

@@ -11,14 +11,17 @@
 
 #include <wx/arrstr.h>
 
+struct GlobalSettingsRecord;
 class wxConfigBase;
 class wxTreeCtrl;
 
 class MacroFileList {
 public:
-    // The databases of the settings (none without settings); when there are
-    // none, the read-only "Macros.pml" of the data folder.
-    explicit MacroFileList(wxConfigBase* settings);
+    // The databases of the settings store (none without a store); when there
+    // are none, the read-only "Macros.pml" of the data folder. The program's
+    // settings (kept by reference) give the data folder (DataPath), the
+    // user's data folder (UserDataPath) and every database's language.
+    MacroFileList(const GlobalSettingsRecord& programSettings, wxConfigBase* settings);
 
     // Adds the databases File0, File1, ... up to the first empty path. True.
     bool LoadFromConfig(wxConfigBase& settings);
@@ -41,7 +44,7 @@ public:
     // is remembered as its database's top tree item.
     void FillTree(wxTreeCtrl& tree, bool withMacros, bool prepare, bool includeReadOnly);
     // With at most one database: adds the user's "UserMacros.pml" of the
-    // user data folder, made first from the entry "UserMacros.pml" of
+    // user's data folder, made first from the entry "UserMacros.pml" of
     // "rsc.bin" in the data folder when it does not exist. Without template
     // the error "Fehler: Keine Vorlage zum Erstellen einer Benutzerdatenbank
     // gefunden" is logged and the list stays.
@@ -52,10 +55,12 @@ public:
     const MacroDatabase& operator[](std::size_t index) const { return *databases_.at(index); }
 
 private:
+    const GlobalSettingsRecord& programSettings_;
     std::vector<std::unique_ptr<MacroDatabase>> databases_;
 };
 
-// The program's list, made from SettingsStore at the first call.
+// The program's list, made from SettingsStore and the process's settings
+// record at the first call.
 MacroFileList& GetMacroFiles();
 
 // Whether the database holds no user content: at most one category and no

@@ -1,5 +1,6 @@
 #include "Macro/MacroObject.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementMessageTables.h"
 
 using namespace Halvorn::PWCore;
@@ -11,7 +12,8 @@ constexpr unsigned NoNameMessage = 6;
 
 } // namespace
 
-TMacroObject::TMacroObject() : Group(std::weak_ptr<ElementPanel>())
+TMacroObject::TMacroObject(const GlobalSettingsRecord& settings)
+    : Group(std::weak_ptr<ElementPanel>()), translations(settings.Language)
 {
 }
 

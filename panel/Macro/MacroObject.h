@@ -9,11 +9,14 @@
 
 #include <cstdint>
 
+struct GlobalSettingsRecord;
+
 class TMacroObject : public Halvorn::PWCore::Group {
 public:
     // An empty group (type 1) without panel, no data, category -1, the six
-    // languages with empty names.
-    TMacroObject();
+    // languages with empty names, the object's language that of the
+    // program's settings (Language).
+    explicit TMacroObject(const GlobalSettingsRecord& settings);
 
     // The messages "Bitte wählen Sie eine Kategorie aus." (5, no category)
     // and "Bitte wählen Sie einen Namen für das Makro aus." (6, no name in

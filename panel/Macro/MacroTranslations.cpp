@@ -1,6 +1,5 @@
 #include "Macro/MacroTranslations.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Model/PropertyList.h"
 
 using Halvorn::PWCore::PropertyInfo;
@@ -23,12 +22,12 @@ wxString LanguageOfKey(const wxString& key)
 
 } // namespace
 
-MacroTranslations::MacroTranslations()
+MacroTranslations::MacroTranslations(std::int32_t language)
 {
     for (const wchar_t* code : Languages)
         names[code];
-    if (GlobalSettings.Language >= 0 && GlobalSettings.Language < 6)
-        languageCode = Languages[GlobalSettings.Language];
+    if (language >= 0 && language < 6)
+        languageCode = Languages[language];
 }
 
 bool MacroTranslations::IsTranslationKey(const wxString& key)

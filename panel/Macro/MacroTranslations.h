@@ -7,6 +7,7 @@
 
 #include "Panel/Model/PropertyInfo.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -15,9 +16,10 @@
 class MacroTranslations {
 public:
     // The six languages with empty names; the element's language is the
-    // code of GlobalSettings.Language (0 "DE", 1 "EN", 2 "FR", 3 "ES", 4
-    // "ES_MX", 5 "ZH_CN"), empty for any other index.
-    MacroTranslations();
+    // code of the language index (the Language of the program's settings:
+    // 0 "DE", 1 "EN", 2 "FR", 3 "ES", 4 "ES_MX", 5 "ZH_CN"), empty for any
+    // other index.
+    explicit MacroTranslations(std::int32_t language);
 
     // The descriptor of "Name", a translation key or "TranslationList"
     // (keys compared exactly); none for other keys and for a language the

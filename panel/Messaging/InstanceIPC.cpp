@@ -1,7 +1,6 @@
 #include "Messaging/InstanceIPC.h"
 
 #include "Messaging/StaleInstanceLock.h"
-#include "Other/GlobalSettings.h"
 
 #include <chrono>
 #include <cstring>
@@ -25,9 +24,8 @@ constexpr int ConnectAttempts = 16;
 constexpr std::chrono::milliseconds ConnectPause(250);
 
 // The user's data folder, created when missing and made the user's alone.
-void SecureUserDataFolder()
+void SecureUserDataFolder(const wxString& folder)
 {
-    const wxString folder = GlobalSettings.UserDataPath;
     if (folder.empty())
         return;
     if (!wxFileName::DirExists(folder))
@@ -37,9 +35,9 @@ void SecureUserDataFolder()
 
 } // namespace
 
-wxString GetIpcServicePath(const wxString& serviceName)
+wxString GetIpcServicePath(const wxString& userDataFolder, const wxString& serviceName)
 {
-    return GlobalSettings.UserDataPath + serviceName + ".ipc";
+    return userDataFolder + serviceName + ".ipc";
 }
 
 hvnPLWConnection::hvnPLWConnection(hvnPLWServer* server) : server_(server)
@@ -178,21 +176,22 @@ wxConnectionBase* hvnPLWClient::OnMakeConnection()
     return connection;
 }
 
-InstanceIPC::InstanceIPC(const wxString& instanceName, const wxString& serviceName, hvnPLWServerInterface* handler)
-    : instanceName_(instanceName), serviceName_(serviceName), handler_(handler)
+InstanceIPC::InstanceIPC(const wxString& userDataFolder, const wxString& instanceName, const wxString& serviceName,
+                         hvnPLWServerInterface* handler)
+    : userDataFolder_(userDataFolder), instanceName_(instanceName), serviceName_(serviceName), handler_(handler)
 {
-    SecureUserDataFolder();
+    SecureUserDataFolder(userDataFolder_);
     // An instance that has exited but was not reaped yet (its parent still
     // runs) leaves a lock that the toolkit would count as held: this start
     // would wait for it and report that it does not answer.
-    wxString lock = GlobalSettings.UserDataPath;
+    wxString lock = userDataFolder_;
     if (!lock.empty()) {
         if (!lock.EndsWith("/"))
             lock += "/";
         lock += instanceName;
         RemoveStaleInstanceLock(std::string(lock.fn_str()));
     }
-    Create(instanceName, GlobalSettings.UserDataPath);
+    Create(instanceName, userDataFolder_);
 }
 
 InstanceIPC::~InstanceIPC()
@@ -213,7 +212,7 @@ bool InstanceIPC::ConnectToRunning()
         return false;
     if (connection_)
         return true;
-    const wxString path = GetIpcServicePath(serviceName_);
+    const wxString path = GetIpcServicePath(userDataFolder_, serviceName_);
     if (path.utf8_str().length() > MaxServicePathBytes)
         return false;
     client_ = std::make_unique<hvnPLWClient>();
@@ -257,7 +256,7 @@ void InstanceIPC::ProcessCmdLine(const std::vector<wxString>& arguments)
     }
 
     server_ = std::make_unique<hvnPLWServer>(handler_);
-    const wxString path = GetIpcServicePath(serviceName_);
+    const wxString path = GetIpcServicePath(userDataFolder_, serviceName_);
     bool created = false;
     if (path.utf8_str().length() <= MaxServicePathBytes) {
         // A crashed first instance may have left its socket behind; this

@@ -50,9 +50,10 @@ inline constexpr const char* OrderServiceName = "Platewright.Order";
 // The longest socket path the system takes, in bytes.
 inline constexpr std::size_t MaxServicePathBytes = 107;
 
-// The socket path of the service: the user's data folder, the name and
-// ".ipc". Every sender and the service use it.
-wxString GetIpcServicePath(const wxString& serviceName);
+// The socket path of the service: the user's data folder (UserDataPath of
+// the program's settings, ending in "/"), the name and ".ipc". Every sender
+// and the service use it.
+wxString GetIpcServicePath(const wxString& userDataFolder, const wxString& serviceName);
 
 class hvnPLWServer;
 class hvnPLWClient;
@@ -142,10 +143,13 @@ private:
 class InstanceIPC : public wxSingleInstanceChecker {
 public:
     // Takes the single-instance lock of the instance name in the user's
-    // data folder (made the user's alone); a lock of an instance that has
-    // ended (a zombie among them, RemoveStaleInstanceLock) counts as none,
-    // so IsAnotherRunning is false after it. The handler is not owned.
-    InstanceIPC(const wxString& instanceName, const wxString& serviceName, hvnPLWServerInterface* handler);
+    // data folder (UserDataPath of the program's settings; created when
+    // missing and made the user's alone), where the service's socket lies
+    // too; a lock of an instance that has ended (a zombie among them,
+    // RemoveStaleInstanceLock) counts as none, so IsAnotherRunning is false
+    // after it. The handler is not owned.
+    InstanceIPC(const wxString& userDataFolder, const wxString& instanceName, const wxString& serviceName,
+                hvnPLWServerInterface* handler);
     InstanceIPC(const InstanceIPC&) = delete;
     InstanceIPC& operator=(const InstanceIPC&) = delete;
     // Closes the conversation, deletes the service and the client and
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<hvnPLWServer> server_;
     std::unique_ptr<hvnPLWClient> client_;
     hvnPLWConnection* connection_ = nullptr;
+    wxString userDataFolder_;
     wxString instanceName_;
     wxString serviceName_;
     hvnPLWServerInterface* handler_;

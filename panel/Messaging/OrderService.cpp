@@ -1,19 +1,18 @@
 #include "Messaging/OrderService.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
 
-bool ExecuteOnOrderService(const wxString& text)
+bool ExecuteOnOrderService(const wxString& userDataFolder, const wxString& text)
 {
     hvnPLWClient client;
     hvnPLWConnection* connection = nullptr;
     {
         const wxLogNull quiet;
         connection = static_cast<hvnPLWConnection*>(
-            client.MakeConnection("localhost", GetIpcServicePath(OrderServiceName), OrderServiceName));
+            client.MakeConnection("localhost", GetIpcServicePath(userDataFolder, OrderServiceName), OrderServiceName));
     }
     if (connection == nullptr)
         return false;
@@ -29,17 +28,17 @@ bool ExecuteOnOrderService(const wxString& text)
     return true;
 }
 
-wxString OrderProgramPath()
+wxString OrderProgramPath(const wxString& orderProgram)
 {
-    wxString path = GlobalSettings.OrderProgram;
+    wxString path = orderProgram;
     if (path.length() >= 2 && path.StartsWith("\"") && path.EndsWith("\""))
         path = path.Mid(1, path.length() - 2);
     return path;
 }
 
-void StartOrderProgram(const std::vector<wxString>& arguments)
+void StartOrderProgram(const wxString& orderProgram, const std::vector<wxString>& arguments)
 {
-    const wxString program = OrderProgramPath();
+    const wxString program = OrderProgramPath(orderProgram);
     if (program.empty())
         return;
     std::vector<const wchar_t*> argv{program.wc_str()};

@@ -18,8 +18,8 @@ struct GlobalSettingsRecord;
 extern wxLocale* GlobalLocale;
 
 // What InitLanguage chose for an index and a system language: the catalogue
-// code, the toolkit language and the language index to store (-1: leave
-// GlobalSettings.Language as it is).
+// code, the toolkit language and the language index to store (-1: leave the
+// record's Language as it is).
 struct LanguageChoice {
     wxString code;
     int toolkitLanguage = 0;

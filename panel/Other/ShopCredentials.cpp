@@ -34,11 +34,6 @@ std::optional<ShopLogin> LookupProtectedShopLogin()
     return login;
 }
 
-ShopLogin ReadShopCredentials()
-{
-    return ReadShopCredentials(GlobalSettings);
-}
-
 ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings)
 {
     ShopLogin login;
@@ -63,7 +58,7 @@ ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings)
     return login;
 }
 
-void StoreShopCredentials(const wxString& email, const wxString& password)
+void StoreShopCredentials(GlobalSettingsRecord& settings, const wxString& email, const wxString& password)
 {
     if (Halvorn::Utf16Length(email) > MaxShopEmailLength)
         throw Halvorn::ValueError("The web-shop e-mail is too long.");
@@ -78,8 +73,8 @@ void StoreShopCredentials(const wxString& email, const wxString& password)
         throw Halvorn::NotAvailableError("The protected credential store is not available: " +
                                          wxString::FromUTF8(message));
 
-    GlobalSettings.ShopUser = email;
-    GlobalSettings.ShopPass = password;
+    settings.ShopUser = email;
+    settings.ShopPass = password;
     if (SettingsStore != nullptr) {
         SettingsStore->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopUser", false);
         SettingsStore->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopPass", false);

@@ -25,19 +25,18 @@ inline constexpr std::size_t MaxShopEmailLength = 48;
 std::optional<ShopLogin> LookupProtectedShopLogin();
 
 // The login for the web shop: the protected entry, or, when there is none,
-// GlobalSettings.ShopUser with the password read back from the stored text in
-// GlobalSettings.ShopPass (as LoadGlobalOptions took both from the old keys).
-// Throws Halvorn::ValueError when no password is stored, the e-mail is longer
-// than MaxShopEmailLength or the old stored text cannot be read back.
-ShopLogin ReadShopCredentials();
-// The same with the e-mail and the stored text of the record (a copy of the
-// settings record, such as the options dialog edits).
+// the record's ShopUser with the password read back from the stored text in
+// its ShopPass (as LoadGlobalOptions took both from the old keys). The record
+// is the program's settings or a copy of them, such as the options dialog
+// edits. Throws Halvorn::ValueError when no password is stored, the e-mail is
+// longer than MaxShopEmailLength or the old stored text cannot be read back.
 ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings);
 
 // Replaces the protected entry by the e-mail and password (an empty e-mail
-// and password remove it), sets GlobalSettings.ShopUser and ShopPass, and
-// removes the old keys from the settings store when there is one. Throws
+// and password remove it), sets ShopUser and ShopPass of the program's
+// settings, and removes the old keys from the settings store when there is
+// one. Throws
 // Halvorn::ValueError for an e-mail longer than MaxShopEmailLength or with a
 // line break, and Halvorn::NotAvailableError when the protected store cannot
 // be reached or refuses the entry; then nothing is stored or changed.
-void StoreShopCredentials(const wxString& email, const wxString& password);
+void StoreShopCredentials(GlobalSettingsRecord& settings, const wxString& email, const wxString& password);

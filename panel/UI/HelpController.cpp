@@ -27,14 +27,15 @@ bool OpenInBrowser(const wxString& address)
 
 } // namespace
 
-HelpController::HelpController(const wxString& helpFolder) : helpFolder_(helpFolder)
+HelpController::HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country)
+    : helpFolder_(helpFolder)
 {
-    const wxString language = GlobalSettings.LanguageCode.Lower();
+    const wxString language = languageCode.Lower();
     const wxString pageFolder = helpFolder_ + "/" + language + "/";
     if (wxFileName::FileExists(pageFolder + "index.html")) {
         pageBase_ = "file://" + pageFolder;
     } else {
-        const wxString& site = GlobalSettings.Country == "DE" ? ServiceSettings.HomeDocs : ServiceSettings.OverseasDocs;
+        const wxString& site = country == "DE" ? ServiceSettings.HomeDocs : ServiceSettings.OverseasDocs;
         pageBase_ = site + "/plw-doc/" + language + "/";
     }
 }
@@ -53,10 +54,10 @@ void HelpController::OpenContext(const wxString& topic) const
     OpenInBrowser(TopicAddress(topic));
 }
 
-void CreateHelpController()
+void CreateHelpController(const GlobalSettingsRecord& settings)
 {
     DestroyHelpController();
-    GlobalHelpController = new HelpController(GlobalSettings.DataPath + "Help");
+    GlobalHelpController = new HelpController(settings.DataPath + "Help", settings.LanguageCode, settings.Country);
 }
 
 void DestroyHelpController()
@@ -65,17 +66,17 @@ void DestroyHelpController()
     GlobalHelpController = nullptr;
 }
 
-wxString FillLanguagePlaceholders(const wxString& address)
+wxString FillLanguagePlaceholders(const wxString& address, const wxString& languageCode)
 {
     wxString filled = address;
-    filled.Replace("%lang%", GlobalSettings.LanguageCode.Lower());
-    filled.Replace("%LANG%", GlobalSettings.LanguageCode.Upper());
+    filled.Replace("%lang%", languageCode.Lower());
+    filled.Replace("%LANG%", languageCode.Upper());
     return filled;
 }
 
-bool ReplaceLanguagePlaceholders(const wxString& address)
+bool ReplaceLanguagePlaceholders(const wxString& address, const wxString& languageCode)
 {
-    return OpenInBrowser(FillLanguagePlaceholders(address));
+    return OpenInBrowser(FillLanguagePlaceholders(address, languageCode));
 }
 
 wxString SupportPageAddress(std::int32_t kind, const wxString& site)
@@ -99,9 +100,9 @@ wxString SupportPageAddress(std::int32_t kind, const wxString& site)
     return wxString();
 }
 
-void OpenSupportPage(std::int32_t kind)
+void OpenSupportPage(const GlobalSettingsRecord& settings, std::int32_t kind)
 {
-    const wxString address = SupportPageAddress(kind, GlobalSettings.Site);
+    const wxString address = SupportPageAddress(kind, settings.Site);
     if (!address.empty())
-        ReplaceLanguagePlaceholders(address);
+        ReplaceLanguagePlaceholders(address, settings.LanguageCode);
 }

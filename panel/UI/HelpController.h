@@ -10,14 +10,18 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 class HelpController {
 public:
     // Chooses where topic pages come from: "file://" and the folder of the
     // language code's pages (the help folder, "/", the code in lower case,
     // "/") when that folder holds "index.html"; otherwise the documentation
     // site of ServiceSettings (HomeDocs for the country "DE", else
-    // OverseasDocs), "/plw-doc/", the code in lower case and "/".
-    explicit HelpController(const wxString& helpFolder);
+    // OverseasDocs), "/plw-doc/", the code in lower case and "/". The
+    // language code and the country are those of the program's settings
+    // (LanguageCode, Country).
+    HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country);
 
     // Opens the topic's page in the browser (under the busy cursor); for an
     // empty topic logs the message "Hierfür steht leider keine Hilfe zur
@@ -41,21 +45,22 @@ private:
 // after DestroyHelpController.
 extern HelpController* GlobalHelpController;
 
-// Creates the help controller for the folder GlobalSettings.DataPath
-// followed directly by "Help" (a controller made before is replaced).
-void CreateHelpController();
+// Creates the help controller for the folder DataPath of the settings
+// followed directly by "Help", with their language code and country (a
+// controller made before is replaced).
+void CreateHelpController(const GlobalSettingsRecord& settings);
 
 // Deletes the help controller when there is one.
 void DestroyHelpController();
 
-// The address with every "%lang%" replaced by the language code
-// (GlobalSettings.LanguageCode) in lower case and every "%LANG%" by it in
-// upper case.
-wxString FillLanguagePlaceholders(const wxString& address);
+// The address with every "%lang%" replaced by the language code (the
+// LanguageCode of the program's settings) in lower case and every "%LANG%"
+// by it in upper case.
+wxString FillLanguagePlaceholders(const wxString& address, const wxString& languageCode);
 
-// Opens FillLanguagePlaceholders of the address in the browser; whether the
-// browser started.
-bool ReplaceLanguagePlaceholders(const wxString& address);
+// Opens FillLanguagePlaceholders of the address and the language code in the
+// browser; whether the browser started.
+bool ReplaceLanguagePlaceholders(const wxString& address, const wxString& languageCode);
 
 // Kinds of support page.
 inline constexpr std::int32_t SupportForum = 1;
@@ -68,6 +73,7 @@ inline constexpr std::int32_t SupportFaq = 2;
 // Empty for any other kind or site.
 wxString SupportPageAddress(std::int32_t kind, const wxString& site);
 
-// Opens the support page of the kind for GlobalSettings.Site through
-// ReplaceLanguagePlaceholders; nothing when there is none.
-void OpenSupportPage(std::int32_t kind);
+// Opens the support page of the kind for the Site of the settings through
+// ReplaceLanguagePlaceholders with their LanguageCode; nothing when there is
+// none.
+void OpenSupportPage(const GlobalSettingsRecord& settings, std::int32_t kind);

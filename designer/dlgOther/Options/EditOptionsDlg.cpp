@@ -368,9 +368,10 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     const bool webshopChanged = edited.ShopUser != globals.ShopUser || options.GetShopPassword() != passwordBefore ||
                                 edited.UseWebshop != globals.UseWebshop ||
                                 edited.UseWebshopLogin != globals.UseWebshopLogin;
-    TakeEditedOptions(edited, globals);
+    // Saving stores a changed login, which the edited record then holds.
     if (store != nullptr)
         options.SaveGlobalOptions(*store);
+    TakeEditedOptions(edited, globals);
     if (webshopChanged && globals.UseWebshop)
         if (wxWindow* topWindow = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr)
             wxQueueEvent(topWindow, new wxCommandEvent(wxEVT_MENU, Cmd::WebshopReset));

@@ -302,7 +302,7 @@ void TOptionsElement::StoreShopLogin(wxConfigBase& config)
                : login->email.empty() && login->password.empty())
         return;
     try {
-        StoreShopCredentials(login->email, login->password);
+        StoreShopCredentials(GlobalOptions, login->email, login->password);
     } catch (const Halvorn::Error& error) {
         wxLogError("%s", error.Message());
         return;

@@ -132,7 +132,7 @@ bool hvnPLWUpdaterDlg::OpenReplyAddress(const wxString& address)
         wxLogWarning("Update: the address \"%s\" is no web address and is not opened.", address);
         return false;
     }
-    AddressOpener()(FillLanguagePlaceholders(address));
+    AddressOpener()(FillLanguagePlaceholders(address, settings_->LanguageCode));
     return true;
 }
 

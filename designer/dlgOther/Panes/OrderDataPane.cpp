@@ -131,7 +131,7 @@ void hvnAuftragsdaten::ClearOrder()
     if (opening_)
         return;
     choices_->Clear();
-    TheOrderInfo().Retrieve(-1, 0);
+    TheOrderInfo().Retrieve(-1, 0, wxString());
     LoadOrder();
     ShowNotes(wxString(), wxString(), wxString());
 }

@@ -91,7 +91,7 @@ TEST(CanvasOrdering, WebshopModeQueuesTheFileOnceWithoutConnecting)
     GlobalSettings.UseWebshop = true;
     setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     ASSERT_EQ(webshop.Queue().size(), 1u);
     // A started program would have written its arguments by now.
@@ -111,7 +111,7 @@ TEST(CanvasOrdering, TheRunningServiceGetsExactlyThePath)
     ASSERT_EQ(OrderingSetUp::Wait(setUp.folder / "ready"), "1");
 
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     EXPECT_EQ(OrderingSetUp::Wait(setUp.folder / "received"), setUp.panelFile.string());
     EXPECT_TRUE(webshop.Queue().empty());
@@ -123,7 +123,7 @@ TEST(CanvasOrdering, WithoutServiceTheProgramStartsWithThePathAsOneArgument)
     GlobalSettings.UseWebshop = false;
     setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     EXPECT_EQ(OrderingSetUp::Wait(setUp.folder / "args"), "1\n" + setUp.panelFile.string() + "\n");
 }

@@ -128,11 +128,11 @@ public:
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
         GlobalSettings.OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, wxString());
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, wxString());
         ServiceSettings = savedService_;
         GlobalSettings.OrderInfoScript = savedAddress_;
     }
@@ -187,7 +187,7 @@ TEST(CanvasLoad, OrderServerDownIsAFileNotFound)
     ServiceSettings.ConnectTimeout = 1;
     ServiceSettings.OrderInfoTimeout = 1;
     GlobalSettings.OrderInfoScript = wxString::FromUTF8(address);
-    TheOrderInfo().Retrieve(-1, 0);
+    TheOrderInfo().Retrieve(-1, 0, wxString());
     LoadResult result = LoadInCanvas("PLW:4711/2");
     ServiceSettings = savedService;
     GlobalSettings.OrderInfoScript = savedAddress;

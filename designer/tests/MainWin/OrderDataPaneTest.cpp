@@ -43,11 +43,11 @@ public:
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
         GlobalSettings.OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
         ServiceSettings = savedService_;
         GlobalSettings.OrderInfoScript = savedAddress_;
     }
@@ -106,7 +106,7 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
 {
     const OrderServer server("line_no|is_plw|max_rev|rev_data\n"
                              "2|1|3|1:Kunde#_#erste Fassung+*#2:Werkstatt#_#Bohrung versetzt+*#3:Kunde#_#neu\n");
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, GlobalSettings.OrderInfoScript));
     ShownMainFrame frame;
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, PanelWithHoles({}));
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
@@ -186,7 +186,7 @@ TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0, GlobalSettings.OrderInfoScript));
     pane->LoadOrder();
     wxListCtrl& table = *pane->GetOrderTable();
     EXPECT_EQ(pane->GetCaption(), "Auftragsdaten [000815]");
@@ -233,7 +233,7 @@ TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
     const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, GlobalSettings.OrderInfoScript));
     pane->LoadOrder();
     RecordingHost host;
     // A selection while the position opens (the opened document's page

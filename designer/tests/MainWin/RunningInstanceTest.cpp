@@ -67,11 +67,11 @@ public:
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
         GlobalSettings.OrderInfoScript = address;
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
     }
     ~OrderServerSettings()
     {
-        TheOrderInfo().Retrieve(-1, 0);
+        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
         ServiceSettings = savedService_;
         GlobalSettings.OrderInfoScript = savedAddress_;
     }
@@ -169,7 +169,7 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     frame->OpenPositionByKey(1);
     EXPECT_TRUE(frame->opened.empty());
 
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, GlobalSettings.OrderInfoScript));
     const struct {
         int currentLine; // -1: a plain file
         int key;
@@ -225,7 +225,7 @@ TEST(RunningInstance, AskAsSecondProcess)
     if (path == nullptr || folder == nullptr)
         GTEST_SKIP() << "runs only as the asking child";
     GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
-    InstanceIPC second(DesignServiceName, DesignServiceName, nullptr);
+    InstanceIPC second(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, nullptr);
     ASSERT_TRUE(second.IsAnotherRunning());
     std::printf("changed:%d\n", second.IsFileChanged(wxString::FromUTF8(path)) ? 1 : 0);
     std::printf("other:%d\n", second.IsFileChanged("elsewhere.plw") ? 1 : 0);
@@ -256,7 +256,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         frame->ActiveCanvas()->GetPanel()->SetModified();
         const wxWeakRef<MainFrame> main(frame.get());
         hvnMainFrameInterface handler(main);
-        InstanceIPC first(DesignServiceName, DesignServiceName, &handler);
+        InstanceIPC first(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
         ASSERT_FALSE(first.IsAnotherRunning());
         first.ProcessCmdLine({});
 

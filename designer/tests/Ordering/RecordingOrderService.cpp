@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     }).detach();
     {
         Recorder recorder;
-        InstanceIPC service(OrderServiceName, OrderServiceName, &recorder);
+        InstanceIPC service(GlobalSettings.UserDataPath, OrderServiceName, OrderServiceName, &recorder);
         service.ProcessCmdLine({});
         std::ofstream(GlobalSettings.UserDataPath.utf8_string() + "ready") << "1";
         wxGUIEventLoop loop;

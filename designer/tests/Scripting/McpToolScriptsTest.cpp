@@ -148,7 +148,7 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
 Scripting::MCP::BatchContext TestBatch()
 {
     auto schemas = std::make_shared<Scripting::MCP::ToolInputSchemas>();
-    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs({}, {}))
+    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs(wxString(), {}, {}))
         (*schemas)[tool.name] = tool.inputSchema;
     return Scripting::MCP::BatchContext{RunHere, schemas, TestTranslation};
 }

@@ -151,7 +151,8 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
 
 TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
 {
-    Halvorn::WebshopAccess webshop([](std::int32_t, boost::any, boost::any) {}, boost::any());
+    Halvorn::WebshopAccess webshop(
+        GlobalSettings, [](std::int32_t, boost::any, boost::any) {}, boost::any());
     ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     window.Webshop = [&webshop] { return &webshop; };
     InstallScriptHostWindow(window);

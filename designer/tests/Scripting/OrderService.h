@@ -76,7 +76,7 @@ inline void ServeAsOrderProgram()
     }).detach();
     GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
     RecordingServer server;
-    const wxString path = GetIpcServicePath(OrderServiceName);
+    const wxString path = GetIpcServicePath(GlobalSettings.UserDataPath, OrderServiceName);
     ASSERT_TRUE(server.Create(path));
     chmod(path.fn_str(), 0600);
     wxGUIEventLoop loop;

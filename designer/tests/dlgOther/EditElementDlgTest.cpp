@@ -250,7 +250,7 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
 
 TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
 {
-    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR));
+    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), PanelTest::TestSettings().LanguageCode, PanelTest::TestSettings().Country);
     HelpController* const previous = GlobalHelpController;
     GlobalHelpController = &help;
     CutOutDialog dialog;

@@ -101,7 +101,7 @@ TEST(EditHPGLFilesDlg, ManagesTheMacroDatabases)
     std::filesystem::copy_file(data / "UserMacros.pml", folder.path() / "Eigene.pml");
     const wxString dataPath = PanelTest::TestSettings().DataPath;
     PanelTest::TestSettings().DataPath = wxString::FromUTF8(folder.path().string() + "/");
-    MacroFileList macros(nullptr);
+    MacroFileList macros(PanelTest::TestSettings(), nullptr);
     const wxString standard = PanelTest::TestSettings().DataPath + "Macros.pml (Nur lesen)";
     PanelTest::TestSettings().DataPath = dataPath;
     const wxString own = wxString::FromUTF8((folder.path() / "Eigene.pml").string());

@@ -148,7 +148,7 @@ inline void ServeAsDesigner(const char* userDataFolder, hvnPLWServerInterface& h
         std::this_thread::sleep_for(std::chrono::seconds(90));
         _exit(3);
     }).detach();
-    InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
+    InstanceIPC designer(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
     designer.ProcessCmdLine({});
     wxConsoleEventLoop loop;
     loop.Run();

@@ -2,7 +2,6 @@
 
 #include "IO/Orders/CurlTransfer.h"
 #include "IO/Orders/TransferErrorText.h"
-#include "Other/GlobalSettings.h"
 
 #include <memory>
 
@@ -26,8 +25,9 @@ void AddFile(curl_mime* form, const char* name, const wxString& path)
 
 } // namespace
 
-wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, const wxString& reason,
-                          const wxString& userName, std::int32_t testLevel, const wxString& secondFile)
+wxString UploadOrderFiles(const wxString& address, const wxString& firstFile, const wxString& orderName,
+                          const wxString& reason, const wxString& userName, std::int32_t testLevel,
+                          const wxString& secondFile)
 {
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -48,7 +48,7 @@ wxString UploadOrderFiles(const wxString& firstFile, const wxString& orderName, 
     SetConnectionOptions(handle.get(), errorBuffer);
     ReplyBuffer reply;
     reply.limit = kReplyLimit;
-    const std::string url = Utf8OrEmpty(GlobalSettings.UploadScript);
+    const std::string url = Utf8OrEmpty(address);
     curl_easy_setopt(handle.get(), CURLOPT_MIMEPOST, form.get());
     curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle.get(), CURLOPT_FAILONERROR, 1L);

@@ -2,7 +2,6 @@
 
 #include "IO/Orders/CurlTransfer.h"
 #include "IO/Orders/TransferErrorText.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/Goof.h"
 
@@ -144,7 +143,7 @@ OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& 
     return lines;
 }
 
-bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel)
+bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address)
 {
     if (busy_ || (orderNumber == orderNumber_ && testLevel == testLevel_))
         return false;
@@ -157,8 +156,7 @@ bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel)
     } clearBusy{busy_};
 
     if (orderNumber != -1) {
-        lines_ = GetFilteredOrderInfo(wxString::Format("%d", orderNumber), GlobalSettings.OrderInfoScript, testLevel,
-                                      false, wxString());
+        lines_ = GetFilteredOrderInfo(wxString::Format("%d", orderNumber), address, testLevel, false, wxString());
     }
     orderNumber_ = orderNumber;
     testLevel_ = testLevel;

@@ -50,13 +50,13 @@ struct OrderRevision {
 // (TheOrderInfo); it is used on the user-interface thread only.
 class OrderInfo {
 public:
-    // Fetches the panel lines of the order from GlobalSettings.OrderInfoScript
-    // unless a request is under way or the order and test level are those of
-    // the last request: then false and nothing changes. Order -1 holds no
-    // lines without a request. True once the holder holds the new lines. A
+    // Fetches the panel lines of the order from the address (the
+    // OrderInfoScript of the program's settings) unless a request is under
+    // way or the order and test level are those of the last request: then
+    // false and nothing changes. Order -1 holds no lines without a request. True once the holder holds the new lines. A
     // failed request throws its error and leaves no lines held and the
     // order and test level of before.
-    bool Retrieve(std::int32_t orderNumber, std::int32_t testLevel);
+    bool Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address);
 
     // The first held line whose "line_no" is the number; null when there is
     // none or no lines are held.

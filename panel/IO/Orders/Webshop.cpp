@@ -68,7 +68,8 @@ const WebshopAccess::Step WebshopAccess::handlers_[8] = {
     &WebshopAccess::BackToStart,       &WebshopAccess::UploadNextFile,
 };
 
-WebshopAccess::WebshopAccess(WebshopCallback callback, const boost::any& user) : callback_(callback), user_(user)
+WebshopAccess::WebshopAccess(const GlobalSettingsRecord& settings, WebshopCallback callback, const boost::any& user)
+    : settings_(settings), callback_(callback), user_(user)
 {
     InitCurl();
     // The workers read the description; it is computed here, where the
@@ -184,14 +185,14 @@ void WebshopAccess::Notify(std::int32_t code, const UploadProgress& progress) co
         callback_(code, user_, boost::any(progress));
 }
 
-wxString WebshopAccess::RequestAddress()
+wxString WebshopAccess::RequestAddress() const
 {
-    return "https://" + GlobalSettings.WAF;
+    return "https://" + settings_.WAF;
 }
 
 void WebshopAccess::StartRequest(WebshopForm form, const wxString& address, std::int32_t action)
 {
-    auto* worker = new WebshopCurlPrepare(this, std::move(form), address, action);
+    auto* worker = new WebshopCurlPrepare(this, std::move(form), address, action, ClientValuesOf(settings_));
     if (worker->Run() != wxTHREAD_NO_ERROR) {
         delete worker;
         return;
@@ -256,11 +257,11 @@ std::uint32_t WebshopAccess::OnShopUserReply()
         SetStatusText(_(L"Der Webshop ist derzeit nicht erreichbar oder es liegt ein technisches Problem vor."), true);
         return NewShopUser;
     }
-    if (!GlobalSettings.UseWebshopLogin)
+    if (!settings_.UseWebshopLogin)
         return UploadNextFile();
     ShopLogin login;
     try {
-        login = ReadShopCredentials();
+        login = ReadShopCredentials(settings_);
     } catch (const ValueError&) {
         SetStatusText(_(L"Bei der Verarbeitung der Anmeldedaten für den Webshop ist ein Fehler aufgetreten. Bitte "
                         L"geben Sie korrekte Anmeldedaten an."),

@@ -20,6 +20,8 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
 
 // Notification codes of the callback.
@@ -99,8 +101,11 @@ public:
     };
 
     // State NewShopUser, no token, an empty queue. Sets up libcurl and the
-    // system description on the calling (user-interface) thread.
-    WebshopAccess(WebshopCallback callback, const boost::any& user);
+    // system description on the calling (user-interface) thread. The
+    // program's settings (kept by reference, read on the user-interface
+    // thread only) give the service address, the login switch and login, and
+    // the values a request's worker gets copied.
+    WebshopAccess(const GlobalSettingsRecord& settings, WebshopCallback callback, const boost::any& user);
     // Cancels a running transfer, waits for both workers and cleans up.
     ~WebshopAccess();
     WebshopAccess(const WebshopAccess&) = delete;
@@ -135,8 +140,8 @@ public:
     // Whether the reply is a JSON object with a member "orders".
     bool ParseOrders();
 
-    // "https://" and the web shop's service address (GlobalSettings.WAF).
-    static wxString RequestAddress();
+    // "https://" and the web shop's service address (WAF of the settings).
+    wxString RequestAddress() const;
 
     std::vector<UploadEntry>& Queue() { return queue_; }
     const std::vector<UploadEntry>& Queue() const { return queue_; }
@@ -178,6 +183,7 @@ private:
     void Notify(std::int32_t code, const UploadProgress& progress) const;
 
     static const Step handlers_[8];
+    const GlobalSettingsRecord& settings_;
     std::string responseBytes_; // the reply as it arrives
     wxString responseText_;
     mutable std::mutex statusMutex_;

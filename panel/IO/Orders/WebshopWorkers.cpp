@@ -34,16 +34,6 @@ const char* ActionName(std::int32_t action)
     }
 }
 
-// The shop's code of the sales organisation of the production site.
-wxString LocationCode()
-{
-    if (GlobalSettings.Country == "US")
-        return ServiceSettings.LocationUS;
-    if (GlobalSettings.Country == "CN")
-        return ServiceSettings.LocationCN;
-    return ServiceSettings.LocationOther;
-}
-
 const char* LanguageCode(std::int32_t language)
 {
     static const char* const codes[] = {"de_DE", "en_US", "fr_FR", "es_ES", "es_MX", "zh_CN"};
@@ -75,9 +65,24 @@ std::size_t ReceiveReply(char* data, std::size_t size, std::size_t count, void* 
 
 } // namespace
 
+WebshopClientValues ClientValuesOf(const GlobalSettingsRecord& settings)
+{
+    WebshopClientValues values;
+    // The shop's code of the sales organisation of the production site.
+    if (settings.Country == "US")
+        values.location = Utf8OrEmpty(ServiceSettings.LocationUS);
+    else if (settings.Country == "CN")
+        values.location = Utf8OrEmpty(ServiceSettings.LocationCN);
+    else
+        values.location = Utf8OrEmpty(ServiceSettings.LocationOther);
+    values.language = LanguageCode(settings.Language);
+    return values;
+}
+
 WebshopCurlPrepare::WebshopCurlPrepare(WebshopAccess* client, WebshopForm form, const wxString& address,
-                                       std::int32_t action)
-    : wxThread(wxTHREAD_JOINABLE), client_(client), form_(std::move(form)), address_(address), action_(action)
+                                       std::int32_t action, WebshopClientValues values)
+    : wxThread(wxTHREAD_JOINABLE), client_(client), form_(std::move(form)), address_(address), action_(action),
+      values_(std::move(values))
 {
 }
 
@@ -118,8 +123,8 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
         AddFormText(form, "MAX_FILE_SIZE", "2147483647");
         break;
     case WebshopAccess::CreateUserAction:
-        AddFormText(form, "location", Utf8OrEmpty(LocationCode()));
-        AddFormText(form, "language", LanguageCode(GlobalSettings.Language));
+        AddFormText(form, "location", values_.location);
+        AddFormText(form, "language", values_.language);
         AddClientSystem(form);
         break;
     case WebshopAccess::LoginAction:

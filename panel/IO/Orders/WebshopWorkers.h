@@ -14,9 +14,27 @@
 
 namespace Halvorn {
 
+// What a new shop user is registered with, copied from the settings when a
+// request starts: the shop's code of the sales organisation and the
+// language's locale name ("de_DE", ...; empty for no known language), both
+// UTF-8.
+struct WebshopClientValues {
+    std::string location;
+    std::string language;
+};
+
+// The values for the settings: the location of ServiceSettings for the
+// country "US" or "CN", else the other one, and the locale name of the
+// language index (0 "de_DE", 1 "en_US", 2 "fr_FR", 3 "es_ES", 4 "es_MX",
+// 5 "zh_CN").
+WebshopClientValues ClientValuesOf(const GlobalSettingsRecord& settings);
+
 class WebshopCurlPrepare : public wxThread {
 public:
-    WebshopCurlPrepare(WebshopAccess* client, WebshopForm form, const wxString& address, std::int32_t action);
+    // The values are the worker's own copy, taken on the user-interface
+    // thread.
+    WebshopCurlPrepare(WebshopAccess* client, WebshopForm form, const wxString& address, std::int32_t action,
+                       WebshopClientValues values);
     ~WebshopCurlPrepare() override = default;
 
 protected:
@@ -27,6 +45,7 @@ private:
     WebshopForm form_;
     wxString address_;
     std::int32_t action_;
+    WebshopClientValues values_;
 };
 
 class WebshopCurlThread : public wxThread {

@@ -4,8 +4,6 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/Tools/DocDatabase.h"
 
-#include "Other/GlobalSettings.h"
-
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -78,19 +76,19 @@ std::string HitsJson(const std::string& query, const std::vector<DocSearchResult
 
 } // namespace
 
-std::string DocDatabasePath()
+std::string DocDatabasePath(const wxString& configurationFolder)
 {
-    wxFileName file(GlobalSettings.IniPath);
+    wxFileName file(configurationFolder);
     file.SetFullName("plw_docs.db");
     return file.GetFullPath().utf8_string();
 }
 
-CallResult SearchDocumentation(const std::string& arguments)
+CallResult SearchDocumentation(const wxString& configurationFolder, const std::string& arguments)
 {
     // Only a ready database is ever installed.
     std::shared_ptr<DocDatabase> database = GetDocDatabase();
     if (!database) {
-        const std::string path = DocDatabasePath();
+        const std::string path = DocDatabasePath(configurationFolder);
         database = InitDocDatabase(path);
         if (!database)
             return NotFound(path);

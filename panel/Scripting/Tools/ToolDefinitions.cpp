@@ -123,8 +123,9 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
+std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
+                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor,
+                                   const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
@@ -145,7 +146,10 @@ std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptB
         else if (name == "get_tool_guide")
             handler = GetToolGuide;
         else if (name == "search_documentation")
-            handler = SearchDocumentation;
+            // A copy of its own for the connection threads.
+            handler = [folder = configurationFolder.utf8_string()](const std::string& arguments) {
+                return SearchDocumentation(wxString::FromUTF8(folder), arguments);
+            };
         else if (name == "batch_operations") {
             handler = [batch](const std::string& arguments) { return HandleBatchOperations(batch, arguments); };
             requireSuccess = false;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/string.h>
+
 namespace Scripting::MCP {
 
 // Tool name to the tool's input schema text, for every tool of the list;
@@ -52,17 +54,18 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // get_usage_rules and get_tool_guide (GetUsageRules, GetToolGuide),
 // batch_operations (HandleBatchOperations with the executor, a share of the
 // map and ToolCallToScript; its reply schema without the success
-// requirement) and search_documentation (SearchDocumentation) with handlers
-// of their own, every other tool a script tool made with MakeTool from its
-// entry (FindElementToolEntry, FindPanelToolEntry). Throws
+// requirement) and search_documentation (SearchDocumentation in a copy of
+// the configuration folder, the setting IniPath) with handlers of their
+// own, every other tool a script tool made with MakeTool from its entry
+// (FindElementToolEntry, FindPanelToolEntry). Throws
 // Halvorn::RuntimeError "Invalid input schema JSON for tool: " or "Invalid
 // output schema JSON for tool: " and the name for a schema text that is not
 // JSON.
 // The batch handler runs its items one by one through pieceExecutor when
 // one is given (BatchContext); a script tool whose hints say it changes
 // nothing (readOnlyHint) runs through readExecutor when one is given.
-std::vector<ToolDef> BuildToolDefs(const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptExecutor& pieceExecutor = ScriptExecutor(),
+std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
+                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor = ScriptExecutor(),
                                    const ScriptExecutor& readExecutor = ScriptExecutor());
 
 // Steps of BuildToolDefs after the records are made: the map filled from

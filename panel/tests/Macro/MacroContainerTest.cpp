@@ -22,6 +22,7 @@ namespace {
 using Halvorn::PWCore::GetLittleEndian;
 using Halvorn::PWCore::PutLittleEndian;
 using MacroTest::Sql;
+using PanelTest::TestSettings;
 
 struct EntrySpec {
     std::string latin1Name;
@@ -164,7 +165,7 @@ TEST_F(MacroContainerTest, ImportsLiveEntriesAsMacrosOfANewCategory)
     const auto path = Write("Alte Makros.pwm", Container(ShippedEntries()));
     MacroContainer container(Path(path));
     {
-        MacroDatabase db(Path(database), false);
+        MacroDatabase db(TestSettings(), Path(database), false);
         container.ImportIntoDatabase(db, 1);
     }
     EXPECT_EQ(Sql(database, "SELECT ID, ParentID FROM Categories ORDER BY ID;"
@@ -176,7 +177,7 @@ TEST_F(MacroContainerTest, ImportsLiveEntriesAsMacrosOfANewCategory)
               "2|2|DE|Sonderformen - Quadrat 20mm\n"
               "3|2|DE|Sonderformen - Bohrbild Potentiometer\n");
     {
-        MacroDatabase db(Path(database), true);
+        MacroDatabase db(TestSettings(), Path(database), true);
         const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
         EXPECT_NE(db.InsertMacroByPath("Benutzer/Alte Makros/Sonderformen - Quadrat 20mm", panel, std::nullopt, true),
                   nullptr);

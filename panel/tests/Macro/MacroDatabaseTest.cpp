@@ -19,6 +19,7 @@
 namespace {
 
 using MacroTest::Sql;
+using PanelTest::TestSettings;
 
 struct PickCase {
     const char* language;
@@ -38,11 +39,16 @@ const PickCase PickCases[] = {
 
 TEST(AggregateTranslation, PicksTheCurrentLanguageThenEnglishThenTheFirstName)
 {
+    // The process's record names another language: the aggregate reads the
+    // one it is handed.
+    const wxString saved = TestSettings().LanguageCode;
+    TestSettings().LanguageCode = "ZH_CN";
     for (const PickCase& c : PickCases) {
-        GlobalSettings.LanguageCode = c.language;
+        GlobalSettingsRecord settings;
+        settings.LanguageCode = c.language;
         wxSQLite3Database db;
         db.Open(":memory:");
-        hvnAggregateTranslation aggregate;
+        hvnAggregateTranslation aggregate(settings);
         db.CreateFunction("aggGetTranslation", 2, aggregate);
         db.ExecuteUpdate("CREATE TABLE t (id INTEGER, Lang TEXT, Name TEXT)");
         db.ExecuteUpdate(wxString("INSERT INTO t (Lang, Name) VALUES ") + c.rows);
@@ -50,6 +56,7 @@ TEST(AggregateTranslation, PicksTheCurrentLanguageThenEnglishThenTheFirstName)
         ASSERT_TRUE(rows.NextRow());
         EXPECT_EQ(rows.GetString(0).utf8_string(), c.picked) << c.language << " " << c.rows;
     }
+    TestSettings().LanguageCode = saved;
 }
 
 // A frame with a tree whose root the listing fills.
@@ -89,7 +96,7 @@ using MacroTreeTest = TreeFixture;
 
 TEST_F(MacroTreeTest, ListsTheStandardLibraryInTheCurrentLanguage)
 {
-    MacroDatabase db(Path(CopyShipped("Macros.pml", "Macros.pml")), true);
+    MacroDatabase db(TestSettings(), Path(CopyShipped("Macros.pml", "Macros.pml")), true);
     const wxTreeItemId top = db.SetCategoriesTreeList(*tree, true, true);
     EXPECT_EQ(Outline(), "Lüfter\n"
                          "  Lüfter 40 mm *\n"
@@ -111,7 +118,7 @@ TEST_F(MacroTreeTest, ListsTheStandardLibraryInTheCurrentLanguage)
     EXPECT_EQ(data->database, &db);
     EXPECT_TRUE(log.Errors().empty());
 
-    GlobalSettings.LanguageCode = "ZH_CN";
+    TestSettings().LanguageCode = "ZH_CN";
     tree->DeleteChildren(tree->GetRootItem());
     const wxTreeItemId last = db.SetCategoriesTreeList(*tree, false, false);
     EXPECT_EQ(Outline(), "连接器\n  D型\n  圆形连接器\n风扇\n");
@@ -120,7 +127,7 @@ TEST_F(MacroTreeTest, ListsTheStandardLibraryInTheCurrentLanguage)
 
 TEST_F(MacroTreeTest, AMissingFileIsReportedAtOpeningAndAtEachListing)
 {
-    MacroDatabase db(Path(folder.path() / "none.pml"), false);
+    MacroDatabase db(TestSettings(), Path(folder.path() / "none.pml"), false);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "none.pml"));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(
@@ -187,7 +194,7 @@ TEST_F(MacroTreeTest, RepairsOrphansAndKeepsCategoriesListedBeforeTheirParents)
         const auto file = MakeDatabase(std::string("repair-") + c.name + ".pml", c.rows);
         PanelTest::LogRecorder recorded;
         {
-            MacroDatabase db(Path(file), c.readOnly);
+            MacroDatabase db(TestSettings(), Path(file), c.readOnly);
             tree->DeleteChildren(tree->GetRootItem());
             db.SetCategoriesTreeList(*tree, false, false);
         }
@@ -203,7 +210,7 @@ TEST_F(MacroTreeTest, MacrosWithoutNamesAreNotListed)
                                                 "INSERT INTO Categories_trns VALUES (1, 'EN', 'User');"
                                                 "INSERT INTO Objects VALUES (1, 1, 0, x''), (2, 1, 0, x'');"
                                                 "INSERT INTO Objects_trns VALUES (2, 'FR', 'Deux');");
-    MacroDatabase db(Path(file), true);
+    MacroDatabase db(TestSettings(), Path(file), true);
     db.SetCategoriesTreeList(*tree, true, false);
     EXPECT_EQ(Outline(), "User\n  Deux *\n");
     EXPECT_FALSE(db.GetTopTreeItem().IsOk());
@@ -212,7 +219,7 @@ TEST_F(MacroTreeTest, MacrosWithoutNamesAreNotListed)
 TEST_F(MacroTreeTest, AddsTheUserCategorysMissingNamesOnce)
 {
     const auto file = CopyShipped("UserMacros.pml", "UserMacros.pml");
-    MacroDatabase db(Path(file), false);
+    MacroDatabase db(TestSettings(), Path(file), false);
     EXPECT_TRUE(db.IsLanguageMissing("ES"));
     // A code is a value, never part of the statement.
     EXPECT_TRUE(db.IsLanguageMissing("XX' OR '1'='1"));

@@ -20,6 +20,7 @@ namespace {
 using Halvorn::PWCore::Element;
 using Halvorn::PWCore::Platte;
 using MacroTest::Sql;
+using PanelTest::TestSettings;
 
 using MacroEditsTest = MacroTest::ScratchFolder;
 
@@ -35,7 +36,7 @@ TEST_F(MacroEditsTest, NextFreeIdCountsOnlyIdsBelowAMillion)
     };
     int n = 0;
     for (const auto& c : cases) {
-        MacroDatabase db(Path(MakeDatabase("ids" + std::to_string(n++) + ".pml", c.rows)), true);
+        MacroDatabase db(TestSettings(), Path(MakeDatabase("ids" + std::to_string(n++) + ".pml", c.rows)), true);
         EXPECT_EQ(db.NextFreeId("Categories"), c.next) << c.rows;
     }
 }
@@ -43,8 +44,8 @@ TEST_F(MacroEditsTest, NextFreeIdCountsOnlyIdsBelowAMillion)
 TEST_F(MacroEditsTest, AnIdThatIsTakenFailsAsADatabaseError)
 {
     const auto file = MakeDatabase("taken.pml", "INSERT INTO Categories VALUES (999999, NULL), (1000000, NULL);");
-    MacroDatabase db(Path(file), false);
-    TCategoryObject category;
+    MacroDatabase db(TestSettings(), Path(file), false);
+    TCategoryObject category(TestSettings());
     category.SetPropertyInt("Category", 0);
     category.SetPropertyText("Name", "Neu");
     EXPECT_EQ(db.SaveCategory(-1, category), -1);
@@ -56,8 +57,8 @@ TEST_F(MacroEditsTest, AnIdThatIsTakenFailsAsADatabaseError)
 TEST_F(MacroEditsTest, SavesAndLoadsCategoriesWithTheirNames)
 {
     const auto file = CopyShipped("UserMacros.pml", "user.pml");
-    MacroDatabase db(Path(file), false);
-    TCategoryObject category;
+    MacroDatabase db(TestSettings(), Path(file), false);
+    TCategoryObject category(TestSettings());
     category.SetPropertyInt("Category", 1);
     category.SetPropertyText("Name", "Frontplatten");
     category.SetPropertyText("TranslationEN/Name", "Front panels");
@@ -84,7 +85,7 @@ TEST_F(MacroEditsTest, SavesAndLoadsCategoriesWithTheirNames)
                         "SELECT COUNT(*) FROM Categories_trns WHERE idDataset=2;"),
               "0\n0\n");
 
-    MacroDatabase readOnly(Path(file), true);
+    MacroDatabase readOnly(TestSettings(), Path(file), true);
     EXPECT_EQ(readOnly.SaveCategory(-1, category), -1);
     EXPECT_EQ(log.Errors().size(), 1u);
 }
@@ -92,9 +93,9 @@ TEST_F(MacroEditsTest, SavesAndLoadsCategoriesWithTheirNames)
 TEST_F(MacroEditsTest, RenamingChangesTheCurrentLanguageOnly)
 {
     const auto file = CopyShipped("UserMacros.pml", "user.pml");
-    MacroDatabase db(Path(file), false);
+    MacroDatabase db(TestSettings(), Path(file), false);
     db.RenameCategory(1, "Eigene");
-    GlobalSettings.LanguageCode = "";
+    TestSettings().LanguageCode = "";
     db.RenameCategory(1, "Own");
     EXPECT_EQ(Sql(file, "SELECT Lang, Name FROM Categories_trns ORDER BY Lang;"),
               "DE|Eigene\nEN|Own\nFR|Utilisateur\n");
@@ -108,7 +109,7 @@ TEST_F(MacroEditsTest, DeletingACategoryRemovesItsWholeBranch)
                                    " (4,'DE','d'), (9,'DE','keep');"
                                    "INSERT INTO Objects VALUES (1, 2, 0, x''), (2, 4, 0, x''), (3, 9, 0, x'');"
                                    "INSERT INTO Objects_trns VALUES (1,'DE','m1'), (2,'DE','m2'), (3,'DE','m3');");
-    MacroDatabase db(Path(file), false);
+    MacroDatabase db(TestSettings(), Path(file), false);
     db.DeleteCategory(2, true);
     EXPECT_EQ(Sql(file, "SELECT group_concat(ID) FROM Categories; SELECT group_concat(idDataset) FROM "
                         "Categories_trns; SELECT group_concat(ID) FROM Objects; SELECT group_concat(idDataset) FROM "
@@ -121,7 +122,7 @@ TEST_F(MacroEditsTest, AncestryFollowsTheParentChainAndEndsOnLoops)
 {
     const auto file =
         MakeDatabase("chain.pml", "INSERT INTO Categories VALUES (1, NULL), (2, 1), (3, 2), (7, 8), (8, 7);");
-    MacroDatabase db(Path(file), true);
+    MacroDatabase db(TestSettings(), Path(file), true);
     const struct {
         std::int32_t category;
         std::int32_t ancestor;
@@ -139,7 +140,7 @@ TEST_F(MacroEditsTest, FindsNamesInAnyLanguageIgnoringTheCaseOfAsciiLetters)
                                                " (3,'DE','Ärger');"
                                                "INSERT INTO Objects VALUES (1, 2, 0, x''), (2, NULL, 0, x'');"
                                                "INSERT INTO Objects_trns VALUES (1,'FR','Trou'), (2,'DE','Lose');");
-    MacroDatabase db(Path(file), true);
+    MacroDatabase db(TestSettings(), Path(file), true);
     EXPECT_EQ(db.FindCategoryByName(-2, "FRONT"), 2);
     EXPECT_EQ(db.FindCategoryByName(1, "front"), 2);
     EXPECT_EQ(db.FindCategoryByName(-1, "front"), -1);
@@ -160,7 +161,7 @@ using MacroInsertTest = InsertFixture;
 
 TEST_F(MacroInsertTest, InsertsAMacroByItsPathAtAPointAsOneUndoStep)
 {
-    MacroDatabase db(Path(CopyShipped("Macros.pml", "Macros.pml")), true);
+    MacroDatabase db(TestSettings(), Path(CopyShipped("Macros.pml", "Macros.pml")), true);
     panel->GetSettings().GraphicsInFile = false;
     const std::int32_t undoBefore = panel->GetUndoCount();
     Element* element =
@@ -184,7 +185,7 @@ TEST_F(MacroInsertTest, InsertsAMacroByItsPathAtAPointAsOneUndoStep)
 
 TEST_F(MacroInsertTest, WithoutInsertTheElementIsTheCallersAndKeepsItsPlace)
 {
-    MacroDatabase db(Path(CopyShipped("Macros.pml", "Macros.pml")), true);
+    MacroDatabase db(TestSettings(), Path(CopyShipped("Macros.pml", "Macros.pml")), true);
     std::unique_ptr<Element> element(db.InsertMacro(2, panel, std::nullopt, false));
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->GetPosition(), Element::Position(0, 0));
@@ -197,7 +198,7 @@ TEST_F(MacroInsertTest, StoredDataTheReaderRefusesGivesNoneWithAnError)
 {
     const auto file = MakeDatabase("bad.pml", "INSERT INTO Objects VALUES (1, NULL, 0, x'50543634ffffffff');"
                                               "INSERT INTO Objects VALUES (2, NULL, 0, x'');");
-    MacroDatabase db(Path(file), true);
+    MacroDatabase db(TestSettings(), Path(file), true);
     EXPECT_EQ(db.InsertMacro(1, panel, std::nullopt, true), nullptr);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(db.InsertMacro(2, panel, std::nullopt, true), nullptr);
@@ -207,14 +208,14 @@ TEST_F(MacroInsertTest, StoredDataTheReaderRefusesGivesNoneWithAnError)
 TEST_F(MacroInsertTest, SavesAMacroWithItsContentAndInsertsItAgain)
 {
     const auto file = CopyShipped("UserMacros.pml", "user.pml");
-    MacroDatabase db(Path(file), false);
+    MacroDatabase db(TestSettings(), Path(file), false);
     const std::shared_ptr<Platte> source = std::make_shared<Platte>();
-    MacroDatabase shipped(Path(CopyShipped("Macros.pml", "Macros.pml")), true);
+    MacroDatabase shipped(TestSettings(), Path(CopyShipped("Macros.pml", "Macros.pml")), true);
     ASSERT_NE(shipped.InsertMacro(4, source, std::nullopt, true), nullptr);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(source->GetSaveSize()) + 8);
     bytes.resize(source->SaveToMemory(bytes.data(), bytes.size(), nullptr, false));
 
-    TMacroObject macro;
+    TMacroObject macro(TestSettings());
     macro.SetPropertyInt("Category", 1);
     macro.SetPropertyText("Name", "Meine Buchse");
     macro.objectData = bytes.data();

@@ -23,6 +23,7 @@
 namespace {
 
 using MacroTest::Sql;
+using PanelTest::TestSettings;
 
 struct MacroFileListTest : MacroTest::ScratchFolder {
     MacroFileListTest()
@@ -56,7 +57,7 @@ TEST_F(MacroFileListTest, ReadsTheSettingsUpToTheFirstGap)
     settings->Write("/MacroFile/File0RO", 1L);
     settings->Write("/MacroFile/File1", Path(CopyShipped("UserMacros.pml", "b.pml")));
     settings->Write("/MacroFile/File3", Path(CopyShipped("UserMacros.pml", "d.pml")));
-    MacroFileList list(settings.get());
+    MacroFileList list(TestSettings(), settings.get());
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0].IsReadOnly());
     EXPECT_FALSE(list[1].IsReadOnly());
@@ -69,9 +70,9 @@ TEST_F(MacroFileListTest, ReadsTheSettingsUpToTheFirstGap)
 
 TEST_F(MacroFileListTest, WithoutSettingsTheStandardLibraryIsReadOnly)
 {
-    MacroFileList list(settings.get());
+    MacroFileList list(TestSettings(), settings.get());
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].GetPath(), GlobalSettings.DataPath + "Macros.pml");
+    EXPECT_EQ(list[0].GetPath(), TestSettings().DataPath + "Macros.pml");
     EXPECT_TRUE(list[0].IsReadOnly());
     // The file is missing: reported once when added, the entry stays.
     EXPECT_EQ(log.Errors().size(), 1u);
@@ -82,7 +83,7 @@ TEST_F(MacroFileListTest, SavingReplacesTheWholeGroup)
     for (const char* name : {"a.pml", "b.pml", "c.pml"})
         settings->Write(wxString::Format("/MacroFile/File%d", static_cast<int>(name[0] - 'a')),
                         Path(CopyShipped("UserMacros.pml", name)));
-    MacroFileList list(settings.get());
+    MacroFileList list(TestSettings(), settings.get());
     ASSERT_EQ(list.size(), 3u);
     list.RemoveAt(1);
     EXPECT_TRUE(list.SaveToConfig(*settings));
@@ -98,17 +99,17 @@ TEST_F(MacroFileListTest, MakesTheUserDatabaseFromTheTemplate)
 {
     CopyShipped("Macros.pml", "Macros.pml");
     {
-        MacroFileList list(settings.get());
+        MacroFileList list(TestSettings(), settings.get());
         list.AddDefaultUserMacros();
         EXPECT_EQ(list.size(), 1u);
         EXPECT_EQ(log.Errors(),
                   std::vector<std::string>{"Fehler: Keine Vorlage zum Erstellen einer Benutzerdatenbank gefunden"});
     }
     PackTemplate();
-    MacroFileList list(settings.get());
+    MacroFileList list(TestSettings(), settings.get());
     list.AddDefaultUserMacros();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[1].GetPath(), GlobalSettings.UserDataPath + "UserMacros.pml");
+    EXPECT_EQ(list[1].GetPath(), TestSettings().UserDataPath + "UserMacros.pml");
     EXPECT_FALSE(list[1].IsReadOnly());
     EXPECT_EQ(Sql(folder.path() / "UserMacros.pml", "SELECT Name FROM Categories_trns WHERE Lang='DE';"), "Benutzer\n");
     list.AddDefaultUserMacros();
@@ -116,7 +117,7 @@ TEST_F(MacroFileListTest, MakesTheUserDatabaseFromTheTemplate)
 
     // An existing user database is taken as it is.
     Sql(folder.path() / "UserMacros.pml", "UPDATE Categories_trns SET Name='Meine' WHERE Lang='DE';");
-    MacroFileList again(settings.get());
+    MacroFileList again(TestSettings(), settings.get());
     again.AddDefaultUserMacros();
     EXPECT_EQ(Sql(folder.path() / "UserMacros.pml", "SELECT Name FROM Categories_trns WHERE Lang='DE';"), "Meine\n");
 }
@@ -128,7 +129,7 @@ TEST_F(MacroFileListTest, TheCategoryPickerSeesOnlyWritableDatabases)
     const auto user = CopyShipped("UserMacros.pml", "UserMacros.pml");
     settings->Write("/MacroFile/File1", Path(user));
     settings->Write("/MacroFile/File2", Path(folder.path() / "gone.pml"));
-    MacroFileList list(settings.get());
+    MacroFileList list(TestSettings(), settings.get());
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(log.Errors().size(), 1u);
 
@@ -184,7 +185,7 @@ TEST(GetMacroFilesProbe, InChild)
     if (folder == nullptr)
         GTEST_SKIP() << "runs in the child of GetMacroFiles.IsMadeOnceFromTheSettings";
     const wxString base = wxString::FromUTF8(folder) + "/";
-    GlobalSettings.DataPath = base;
+    TestSettings().DataPath = base;
     SettingsStore =
         new wxFileConfig(wxString(), wxString(), base + "settings.conf", wxString(), wxCONFIG_USE_LOCAL_FILE);
     MacroFileList& list = GetMacroFiles();

@@ -1,12 +1,11 @@
 // The macro tests' scratch folders: the shipped macro data copied in, the
-// folders of GlobalSettings pointed there, SQL through the sqlite3 shell, and
-// a small macro database made from SQL.
+// folders of the test program's settings pointed there, SQL through the
+// sqlite3 shell, and a small macro database made from SQL.
 #pragma once
 
 #include "LogRecorder.h"
 #include "ProcessFolder.h"
-
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +44,12 @@ inline std::string Sql(const std::filesystem::path& database, const std::string&
 struct ScratchFolder : testing::Test {
     ScratchFolder()
     {
-        GlobalSettings.DataPath = wxString::FromUTF8(folder.path().string() + "/");
-        GlobalSettings.UserDataPath = GlobalSettings.DataPath;
-        GlobalSettings.LibPath = GlobalSettings.DataPath;
-        GlobalSettings.LanguageCode = "DE";
-        GlobalSettings.Language = 0;
+        GlobalSettingsRecord& settings = PanelTest::TestSettings();
+        settings.DataPath = wxString::FromUTF8(folder.path().string() + "/");
+        settings.UserDataPath = settings.DataPath;
+        settings.LibPath = settings.DataPath;
+        settings.LanguageCode = "DE";
+        settings.Language = 0;
     }
 
     // The shipped file copied into the folder under the name.

@@ -23,6 +23,7 @@ using Halvorn::PWCore::GetPropertyInt;
 using Halvorn::PWCore::GetPropertyText;
 using Halvorn::PWCore::MessageList;
 using Halvorn::PWCore::PropertyInfo;
+using PanelTest::TestSettings;
 
 using MacroObjectsTest = MacroTest::ScratchFolder;
 
@@ -41,8 +42,8 @@ std::vector<std::string> Texts(const MessageList& messages)
 
 TEST_F(MacroObjectsTest, NamesAreKeptPerLanguage)
 {
-    GlobalSettings.Language = 4;
-    TMacroObject macro;
+    TestSettings().Language = 4;
+    TMacroObject macro(TestSettings());
     EXPECT_EQ(macro.GetType(), 1u);
     const auto list = macro.GetProperty("TranslationList", true);
     ASSERT_TRUE(list);
@@ -70,14 +71,14 @@ TEST_F(MacroObjectsTest, NamesAreKeptPerLanguage)
     EXPECT_TRUE(macro.GetProperty("RefPoint", false));
     macro.SetPropertyInt("RefPoint", 4);
     EXPECT_EQ(GetPropertyInt(macro, "RefPoint"), 4);
-    TCategoryObject category;
+    TCategoryObject category(TestSettings());
     EXPECT_EQ(category.GetType(), 0u);
     EXPECT_FALSE(category.GetProperty("RefPoint", false));
 }
 
 TEST_F(MacroObjectsTest, AMacroNeedsACategoryAndANameInItsLanguage)
 {
-    TMacroObject macro;
+    TMacroObject macro(TestSettings());
     macro.SetProperty(Text("TranslationEN/Name", "Socket"));
     EXPECT_EQ(Texts(macro.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), false, false)),
               (std::vector<std::string>{"Bitte wählen Sie eine Kategorie aus.",
@@ -91,7 +92,7 @@ TEST_F(MacroObjectsTest, AMacroNeedsACategoryAndANameInItsLanguage)
 TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
 {
     const auto file = MakeDatabase("tree.pml", "INSERT INTO Categories VALUES (1, NULL), (7, 1), (8, 7), (9, 8);");
-    MacroDatabase db(Path(file), true);
+    MacroDatabase db(TestSettings(), Path(file), true);
     hvnMacroItemData item(7, &db, MacroItemKindCategory);
     const struct {
         std::int32_t parent;
@@ -104,7 +105,7 @@ TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
         {-1, {"Bitte wählen Sie eine Kategorie aus."}},
     };
     for (const auto& c : cases) {
-        TCategoryObject category;
+        TCategoryObject category(TestSettings());
         category.itemData = &item;
         category.SetPropertyText("Name", "Sieben");
         category.SetPropertyInt("Category", c.parent);
@@ -115,7 +116,7 @@ TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
     }
     // Standing for a macro, only the name counts.
     hvnMacroItemData macroItem(7, &db, MacroItemKindMacro);
-    TCategoryObject info;
+    TCategoryObject info(TestSettings());
     info.itemData = &macroItem;
     info.SetPropertyInt("Category", -1);
     EXPECT_EQ(Texts(info.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), false, false)),
@@ -124,15 +125,15 @@ TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
 
 TEST_F(MacroObjectsTest, ACategoryCopiesOnlyCategories)
 {
-    TCategoryObject source;
+    TCategoryObject source(TestSettings());
     source.SetPropertyText("Name", "Quelle");
     source.SetPropertyInt("Category", 4);
-    TCategoryObject copy;
+    TCategoryObject copy(TestSettings());
     EXPECT_TRUE(copy.CopyFrom(source));
     EXPECT_EQ(GetPropertyText(copy, "Name", false), "Quelle");
     EXPECT_EQ(copy.categoryId, 4);
     EXPECT_TRUE(copy.CopyFrom(copy));
-    TMacroObject macro;
+    TMacroObject macro(TestSettings());
     EXPECT_FALSE(copy.CopyFrom(macro));
     EXPECT_EQ(copy.categoryId, 4);
 }
@@ -145,8 +146,8 @@ TEST_F(MacroObjectsTest, TheItemDataOfANameComesFromTheFirstDatabaseThatHasIt)
                                                    "INSERT INTO Categories_trns VALUES (5, 'EN', 'gleich');"
                                                    "INSERT INTO Objects VALUES (6, 5, 0, x'');"
                                                    "INSERT INTO Objects_trns VALUES (6, 'EN', 'Nur hier');");
-    GlobalSettings.DataPath = Path(folder.path() / "none/");
-    MacroFileList list(nullptr);
+    TestSettings().DataPath = Path(folder.path() / "none/");
+    MacroFileList list(TestSettings(), nullptr);
     list.RemoveAt(0);
     list.Add(Path(first), true);
     list.Add(Path(second), true);

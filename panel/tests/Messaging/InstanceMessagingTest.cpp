@@ -4,7 +4,6 @@
 #include "SelfProcess.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,26 +54,21 @@ private:
     wxLog* previous_;
 };
 
-// The user data folder of one test, set in GlobalSettings while it lives.
+// The user data folder of one test, removed with it.
 class DataFolder {
 public:
     DataFolder()
     {
         char pattern[] = "/tmp/pwipcXXXXXX";
         path_ = mkdtemp(pattern);
-        saved_ = GlobalSettings.UserDataPath;
-        GlobalSettings.UserDataPath = wxString(path_) + "/";
     }
-    ~DataFolder()
-    {
-        GlobalSettings.UserDataPath = saved_;
-        wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE);
-    }
+    ~DataFolder() { wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE); }
     const std::string& Path() const { return path_; }
+    // The folder as the settings keep it, ending in "/".
+    wxString Folder() const { return wxString(path_) + "/"; }
 
 private:
     std::string path_;
-    wxString saved_;
 };
 
 // The first instance, when the parent started this process to serve.
@@ -84,14 +78,14 @@ TEST(InstanceMessaging, ServeAsFirstInstance)
     if (!folder)
         GTEST_SKIP() << "runs only as the serving child";
     const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString(folder) + "/";
+    const wxString data = wxString(folder) + "/";
     // Never outlive a parent that stopped talking.
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(30));
         _exit(3);
     }).detach();
     PrintingHandler handler;
-    InstanceIPC first(DesignServiceName, DesignServiceName, &handler);
+    InstanceIPC first(data, DesignServiceName, DesignServiceName, &handler);
     ASSERT_FALSE(first.IsAnotherRunning());
     first.ProcessCmdLine({"own.plw"});
     // The console loop: the toolkit's sockets of a program without windows
@@ -110,7 +104,7 @@ TEST(InstanceMessaging, SecondInstanceHandsItsArgumentsToTheFirst)
             TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=InstanceMessaging.ServeAsFirstInstance"},
                                     {std::string(ServeVariable) + "=" + folder.Path()});
     });
-    const wxString path = GetIpcServicePath(DesignServiceName);
+    const wxString path = GetIpcServicePath(folder.Folder(), DesignServiceName);
     for (int i = 0; i < 500 && !wxFileName::Exists(path, wxFILE_EXISTS_ANY); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
@@ -121,7 +115,7 @@ TEST(InstanceMessaging, SecondInstanceHandsItsArgumentsToTheFirst)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     {
-        InstanceIPC second(DesignServiceName, DesignServiceName, nullptr);
+        InstanceIPC second(folder.Folder(), DesignServiceName, DesignServiceName, nullptr);
         ASSERT_TRUE(second.IsAnotherRunning());
         second.ProcessCmdLine({"a.plw", "b.plw"});
         ASSERT_NE(second.GetConnection(), nullptr);
@@ -173,10 +167,10 @@ TEST(InstanceMessaging, HoldTheLockWithoutService)
     if (!folder)
         GTEST_SKIP() << "runs only as the holding child";
     const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString(folder) + "/";
-    InstanceIPC holder("PWSilent", "PWSilent", nullptr);
+    const wxString data = wxString(folder) + "/";
+    InstanceIPC holder(data, "PWSilent", "PWSilent", nullptr);
     ASSERT_FALSE(holder.IsAnotherRunning());
-    const wxString release = GlobalSettings.UserDataPath + "release";
+    const wxString release = data + "release";
     for (int i = 0; i < 1500 && !wxFileName::FileExists(release); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
@@ -191,11 +185,11 @@ TEST(InstanceMessaging, AnUnansweringInstanceIsReportedAndGetsNothing)
                                         {"--gtest_filter=InstanceMessaging.HoldTheLockWithoutService"},
                                         {std::string(HoldVariable) + "=" + folder.Path()});
     });
-    const wxString lock = GlobalSettings.UserDataPath + "PWSilent";
+    const wxString lock = folder.Folder() + "PWSilent";
     for (int i = 0; i < 500 && !wxFileName::FileExists(lock); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     {
-        InstanceIPC second("PWSilent", "PWSilent", nullptr);
+        InstanceIPC second(folder.Folder(), "PWSilent", "PWSilent", nullptr);
         EXPECT_TRUE(second.IsAnotherRunning());
         RecordingLog log;
         second.ProcessCmdLine({"a.plw"});
@@ -204,7 +198,7 @@ TEST(InstanceMessaging, AnUnansweringInstanceIsReportedAndGetsNothing)
             log.messages[0].Contains(L"Die bereits laufende Instanz der Anwendung reagiert nicht.\nBitte schließen"));
         EXPECT_EQ(second.GetConnection(), nullptr);
     }
-    std::fclose(std::fopen((GlobalSettings.UserDataPath + "release").fn_str(), "w"));
+    std::fclose(std::fopen((folder.Folder() + "release").fn_str(), "w"));
     holding.join();
     EXPECT_EQ(child.exitCode, 0) << child.output;
 }
@@ -219,8 +213,7 @@ TEST(InstanceMessaging, TakeTheLockAndExit)
     if (!folder)
         GTEST_SKIP() << "runs only as the exiting child";
     const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString(folder) + "/";
-    auto* holder = new InstanceIPC("PWGone", "PWGone", nullptr);
+    auto* holder = new InstanceIPC(wxString(folder) + "/", "PWGone", "PWGone", nullptr);
     if (holder->IsAnotherRunning())
         _exit(4);
     std::printf("locked\n");
@@ -276,7 +269,7 @@ TEST(InstanceMessaging, TheLockOfAnEndedInstanceIsStale)
         {
             PrintingHandler handler;
             RecordingLog log;
-            InstanceIPC next("PWGone", "PWGone", &handler);
+            InstanceIPC next(folder.Folder(), "PWGone", "PWGone", &handler);
             EXPECT_FALSE(next.IsAnotherRunning());
             next.ProcessCmdLine({});
             EXPECT_TRUE(log.messages.empty()) << log.messages.front();
@@ -300,22 +293,22 @@ TEST(InstanceMessaging, FirstInstanceServiceLeftoversAndLongPaths)
     DataFolder folder;
     PrintingHandler handler;
     {
-        const wxString leftover = GetIpcServicePath("PWLeft");
+        const wxString leftover = GetIpcServicePath(folder.Folder(), "PWLeft");
         std::FILE* file = std::fopen(leftover.fn_str(), "w");
         ASSERT_NE(file, nullptr);
         std::fclose(file);
         RecordingLog log;
-        InstanceIPC first("PWLeft", "PWLeft", &handler);
+        InstanceIPC first(folder.Folder(), "PWLeft", "PWLeft", &handler);
         first.ProcessCmdLine({});
         EXPECT_TRUE(log.messages.empty());
     }
     const wxString longName(wxUniChar('n'), 120);
     RecordingLog log;
-    InstanceIPC first("PWLong", longName, nullptr);
+    InstanceIPC first(folder.Folder(), "PWLong", longName, nullptr);
     first.ProcessCmdLine({});
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_TRUE(log.messages[0].Contains("Failed to create an IPC service."));
-    EXPECT_FALSE(wxFileName::Exists(GetIpcServicePath(longName), wxFILE_EXISTS_ANY));
+    EXPECT_FALSE(wxFileName::Exists(GetIpcServicePath(folder.Folder(), longName), wxFILE_EXISTS_ANY));
 }
 
 } // namespace

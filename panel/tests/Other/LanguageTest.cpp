@@ -2,13 +2,13 @@
 // the real locale and catalogues in a child per case (the locale is
 // process-wide), and the user's own catalogues.
 #include "IO/Orders/OrderFileUpload.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Language.h"
 #include "Other/LengthUnits.h"
 #include "UI/HelpController.h"
 
 #include "ChildProcess.h"
 #include "FakeServer.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+using PanelTest::TestSettings;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
 
@@ -88,28 +89,29 @@ void Language()
     const wxInitializer toolkit;
     // The unit table built before the catalogues still shows translated names.
     GetUnitTable();
-    GlobalSettings.Language = 9;
-    GlobalSettings.LocalePath = PW_LOCALES_DIR;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(std::getenv("PW_USER_FOLDER"));
-    InitLanguage(GlobalSettings, std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
+    TestSettings().Language = 9;
+    TestSettings().LocalePath = PW_LOCALES_DIR;
+    TestSettings().UserDataPath = wxString::FromUTF8(std::getenv("PW_USER_FOLDER"));
+    InitLanguage(TestSettings(), std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
     GlobalLocale->AddCatalog("PWLib");
-    InitLocale(GlobalSettings);
-    Report("code", GlobalSettings.LanguageCode);
-    Report("language", GlobalSettings.Language);
+    InitLocale(TestSettings());
+    Report("code", TestSettings().LanguageCode);
+    Report("language", TestSettings().Language);
     Report("locale", GlobalLocale->GetCanonicalName());
     Report("inch", GetUnitName(UnitInch, false));
     Report("user", wxGetTranslation(wxString::FromUTF8("Bitte wählen Sie eine Datei aus.")));
     Report("number", wxString::Format("%.1f", 2.5));
     // Texts of the order services and of help, as the user sees them.
-    GlobalSettings.UploadScript = wxString::Format("http://127.0.0.1:%d/upload", TestSupport::ClosedPort());
-    Report("upload", UploadOrderFiles("/nonexistent.plw", "A", "R", "U", 0, wxString()).BeforeFirst('\n'));
+    TestSettings().UploadScript = wxString::Format("http://127.0.0.1:%d/upload", TestSupport::ClosedPort());
+    Report("upload", UploadOrderFiles(TestSettings().UploadScript, "/nonexistent.plw", "A", "R", "U", 0, wxString())
+                         .BeforeFirst('\n'));
     struct Recorder : wxLog {
         wxString messages;
         void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override { messages += message; }
     };
     auto* recorder = new Recorder;
     delete wxLog::SetActiveTarget(recorder);
-    HelpController("/nonexistent").OpenContext(wxString());
+    HelpController("/nonexistent", TestSettings().LanguageCode, TestSettings().Country).OpenContext(wxString());
     Report("noHelp", recorder->messages);
 }
 

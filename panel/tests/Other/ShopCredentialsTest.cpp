@@ -1,12 +1,12 @@
 // The web-shop login: the protected credential store (a real Secret Service
 // in the tests SecretServiceTest.*, which Support/RunWithKeyring.sh runs), the
 // old settings keys of earlier versions, and a store that cannot be reached.
-#include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Other/ShopCredentials.h"
 #include "Support/EncipheredText.h"
 
 #include "ChildProcess.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <wx/config.h>
 #include <wx/init.h>
 
+using PanelTest::TestSettings;
 using TestSupport::ChildOutput;
 using TestSupport::ProgramFolder;
 using TestSupport::Report;
@@ -52,18 +53,19 @@ wxString Variable(const char* name)
 void Credentials()
 {
     const wxInitializer toolkit;
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(GlobalSettings);
-    Report("loaded.user", GlobalSettings.ShopUser);
-    Report("loaded.pass", GlobalSettings.ShopPass);
+    SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(TestSettings());
+    Report("loaded.user", TestSettings().ShopUser);
+    Report("loaded.pass", TestSettings().ShopPass);
     if (std::getenv("PW_STORE_EMAIL") != nullptr) {
-        Report("store",
-               Outcome([] { StoreShopCredentials(Variable("PW_STORE_EMAIL"), Variable("PW_STORE_PASSWORD")); }));
+        Report("store", Outcome([] {
+                   StoreShopCredentials(TestSettings(), Variable("PW_STORE_EMAIL"), Variable("PW_STORE_PASSWORD"));
+               }));
     }
-    Report("record.user", GlobalSettings.ShopUser);
-    Report("record.pass", GlobalSettings.ShopPass);
+    Report("record.user", TestSettings().ShopUser);
+    Report("record.pass", TestSettings().ShopPass);
     ShopLogin login;
-    const std::string read = Outcome([&] { login = ReadShopCredentials(); });
+    const std::string read = Outcome([&] { login = ReadShopCredentials(TestSettings()); });
     Report("read", read == "ok" ? (login.email + " " + login.password).utf8_string() : read);
     delete SettingsStore;
     SettingsStore = nullptr;

@@ -12,8 +12,6 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolGuides.h"
 
-#include "Other/GlobalSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <rapidjson/prettywriter.h>
@@ -52,7 +50,7 @@ bool Has(const std::string& text, const std::string& part)
 
 TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs({}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {});
     const auto rows = ToolCatalogueRows();
     ASSERT_EQ(tools.size(), 68u);
     for (std::size_t i = 0; i < tools.size(); ++i) {
@@ -84,7 +82,7 @@ TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 
 TEST(PanelToolEntriesTest, SchemasRefuseWhatTheToolsCannotTake)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs({}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {});
     const auto valid = [&tools](const std::string& name, const std::string& arguments) {
         for (const ToolDef& tool : tools)
             if (tool.name == name) {
@@ -409,23 +407,22 @@ const std::vector<std::vector<std::string>> fixture = {
 // for as long as it lives.
 class DocFolder {
 public:
-    DocFolder() : saved_(GlobalSettings.IniPath)
+    DocFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "pw-docs-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
-        GlobalSettings.IniPath = wxString::FromUTF8(path_.string() + "/");
         CloseDocDatabase();
     }
     ~DocFolder()
     {
         CloseDocDatabase();
-        GlobalSettings.IniPath = saved_;
         fs::remove_all(path_);
     }
     fs::path File() const { return path_ / "plw_docs.db"; }
+    // The folder as the settings keep it (IniPath), ending in "/".
+    wxString Folder() const { return wxString::FromUTF8(path_.string() + "/"); }
 
 private:
-    wxString saved_;
     fs::path path_;
 };
 
@@ -488,8 +485,8 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
                       "Platewright > Langtext"});
     MakeDocDatabase(folder.File(), chunks);
 
-    const auto results = [](const std::string& arguments) {
-        const CallResult result = SearchDocumentation(arguments);
+    const auto results = [&folder](const std::string& arguments) {
+        const CallResult result = SearchDocumentation(folder.Folder(), arguments);
         EXPECT_FALSE(result.isError) << result.text;
         const auto document = Parsed(result.text);
         return document.IsObject() ? static_cast<int>(document["result_count"].GetInt()) : -1;
@@ -499,14 +496,14 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
     EXPECT_EQ(results(R"({"query":"Bohrung","language":"en"})"), 1);
     EXPECT_EQ(results(R"({"query":"Gravur, Druckgrafik!"})"), 1);
 
-    const CallResult one = SearchDocumentation(R"({"query":"gef\u00fcllt Gravur"})");
+    const CallResult one = SearchDocumentation(folder.Folder(), R"({"query":"gef\u00fcllt Gravur"})");
     const auto hit = Parsed(one.text);
     EXPECT_EQ(WriteJson(hit["results"][0]["url"]), "\"de/engraving.htm\"");
     // Letters beyond ASCII are written as they are.
     EXPECT_TRUE(Has(one.text, "gef\xC3\xBCllt")) << one.text;
     EXPECT_TRUE(hit["results"][0]["relevance_score"].IsDouble());
 
-    const CallResult longer = SearchDocumentation(R"({"query":"Langtext"})");
+    const CallResult longer = SearchDocumentation(folder.Folder(), R"({"query":"Langtext"})");
     EXPECT_EQ(std::string(Parsed(longer.text)["results"][0]["content"].GetString()),
               std::string(2500, 'l') + "\n\n[...]");
 
@@ -524,7 +521,7 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
         {R"({"query":"Zahn\"rad"})", false, R"({"query":"Zahn\"rad","result_count":0,"results":[]})"},
     };
     for (const auto& r : replies) {
-        const CallResult result = SearchDocumentation(r.arguments);
+        const CallResult result = SearchDocumentation(folder.Folder(), r.arguments);
         EXPECT_EQ(result.isError, r.isError) << r.arguments;
         EXPECT_EQ(result.text, r.text) << r.arguments;
     }
@@ -533,25 +530,29 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
 TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
 {
     const DocFolder folder;
-    const std::string path = DocDatabasePath();
+    const std::string path = DocDatabasePath(folder.Folder());
     EXPECT_EQ(path, folder.File().string());
     const std::string message =
         "Documentation database not found at: " + path + ". Please run the documentation crawler to create plw_docs.db";
     // Whatever the arguments: the database is looked for first.
     for (const char* arguments : {R"({"query":"Bohrung"})", "[1]"}) {
-        const CallResult missing = SearchDocumentation(arguments);
+        const CallResult missing = SearchDocumentation(folder.Folder(), arguments);
         EXPECT_TRUE(missing.isError);
         EXPECT_EQ(missing.errorCode, "DOC_DB_NOT_FOUND");
         EXPECT_EQ(missing.details, message);
         EXPECT_EQ(WriteJson(Parsed(missing.text)["error"]), "\"" + message + "\"");
     }
+    // The catalogue's tool looks in the folder the catalogue was built with.
+    for (const ToolDef& tool : BuildToolDefs(folder.Folder(), {}, {}))
+        if (tool.name == "search_documentation")
+            EXPECT_EQ(tool.handler(R"({"query":"Bohrung"})").details, message);
     MakeDocDatabase(folder.File(), fixture, false);
-    EXPECT_EQ(SearchDocumentation(R"({"query":"Bohrung"})").errorCode, "DOC_DB_NOT_FOUND");
+    EXPECT_EQ(SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})").errorCode, "DOC_DB_NOT_FOUND");
     EXPECT_EQ(GetDocDatabase(), nullptr);
 
     fs::remove(folder.File());
     MakeDocDatabase(folder.File(), fixture);
-    const CallResult found = SearchDocumentation(R"({"query":"Bohrung"})");
+    const CallResult found = SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})");
     EXPECT_EQ(found.errorCode, "");
     EXPECT_EQ(Parsed(found.text)["result_count"].GetInt(), 2);
     const auto installed = GetDocDatabase();
@@ -582,7 +583,7 @@ TEST(DocumentationSearchTest, ADamagedDatabaseIsSearchedWithinItsLimits)
             }
         }
         EXPECT_LT(sqlite3_memory_highwater(0), 16 * 1024 * 1024) << query;
-        const CallResult result = SearchDocumentation(R"({"query":"Bohrung"})");
+        const CallResult result = SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})");
         EXPECT_EQ(result.errorCode, "") << query;
         EXPECT_FALSE(result.isError) << query;
     }

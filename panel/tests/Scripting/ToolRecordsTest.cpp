@@ -250,8 +250,8 @@ TEST(ToolDefinitionsTest, ToolsThatChangeNothingRunAsReads)
             return CallResult{false, "{\"success\":true}", "", "", ""};
         });
     };
-    const std::vector<ToolDef> tools =
-        BuildToolDefs(recording("whole"), BuilderGiving("Print(1);\n", ""), ScriptExecutor(), recording("read"));
+    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), recording("whole"), BuilderGiving("Print(1);\n", ""),
+                                                     ScriptExecutor(), recording("read"));
     const struct {
         const char* tool;
         const char* kind;

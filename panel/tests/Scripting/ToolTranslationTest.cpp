@@ -300,7 +300,7 @@ TEST(ToolScriptWrapperTest, TheGuardAndTheCatchBlock)
 BatchContext TestBatch(ScriptExecutor executor = {})
 {
     ScriptBuilder builder;
-    auto tools = BuildToolDefs(executor, builder);
+    auto tools = BuildToolDefs(wxString(), executor, builder);
     auto schemas = std::make_shared<ToolInputSchemas>();
     for (const ToolDef& tool : tools)
         (*schemas)[tool.name] = tool.inputSchema;
@@ -476,7 +476,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
     EXPECT_TRUE(rows[48].hints.destructiveHint);
     EXPECT_EQ(rows.back().name, "search_documentation");
 
-    const auto tools = BuildToolDefs({}, {});
+    const auto tools = BuildToolDefs(wxString(), {}, {});
     std::vector<std::string> names;
     for (const ToolDef& tool : tools)
         names.push_back(tool.name);
@@ -497,7 +497,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
 
 TEST(ToolCatalogueTest, InputSchemasRefuseWhatTheToolsCannotTake)
 {
-    const auto tools = BuildToolDefs({}, {});
+    const auto tools = BuildToolDefs(wxString(), {}, {});
     const auto find = [&tools](const std::string& name) -> const ToolDef& {
         for (const ToolDef& tool : tools)
             if (tool.name == name)

@@ -3,11 +3,11 @@
 // the language placeholders, the support pages, the shipped pages, and the
 // browser that is really started (in a child with a recording xdg-open
 // first on PATH and no desktop handlers, under the test display).
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "UI/HelpController.h"
 
 #include "ChildProcess.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
+using PanelTest::TestSettings;
 using TestSupport::ChildOutput;
 using TestSupport::Report;
 
@@ -91,21 +92,15 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSettings_ = GlobalSettings;
         savedService_ = ServiceSettings;
         ServiceSettings.HomeDocs = "https://docs.home.test";
         ServiceSettings.OverseasDocs = "https://docs.Overseas.test";
         ServiceSettings.HomeSite = "https://www.home.test";
         ServiceSettings.OverseasSite = "https://www.overseas.test";
     }
-    void TearDown() override
-    {
-        GlobalSettings = savedSettings_;
-        ServiceSettings = savedService_;
-    }
+    void TearDown() override { ServiceSettings = savedService_; }
 
 private:
-    GlobalSettingsRecord savedSettings_;
     ServiceSettingsRecord savedService_;
 };
 
@@ -132,21 +127,22 @@ void Browser()
         Report("toolkit", "no display");
         return;
     }
-    GlobalSettings.LanguageCode = wxString::FromUTF8(std::getenv("PW_LANGUAGE"));
-    GlobalSettings.Country = "DE";
-    GlobalSettings.Site = wxString::FromUTF8(std::getenv("PW_SITE"));
-    GlobalSettings.DataPath = wxString::FromUTF8(std::getenv("PW_DATA_PATH"));
+    GlobalSettingsRecord& settings = TestSettings();
+    settings.LanguageCode = wxString::FromUTF8(std::getenv("PW_LANGUAGE"));
+    settings.Country = "DE";
+    settings.Site = wxString::FromUTF8(std::getenv("PW_SITE"));
+    settings.DataPath = wxString::FromUTF8(std::getenv("PW_DATA_PATH"));
     ServiceSettings.HomeSite = "https://www.home.test";
     ServiceSettings.HomeDocs = "https://docs.home.test";
-    CreateHelpController();
+    CreateHelpController(settings);
     const std::string call = std::getenv("PW_HELP_CALL");
     const wxString argument = wxString::FromUTF8(std::getenv("PW_HELP_ARGUMENT"));
     if (call == "topic")
         GlobalHelpController->OpenContext(argument);
     else if (call == "address")
-        Report("started", ReplaceLanguagePlaceholders(argument) ? "yes" : "no");
+        Report("started", ReplaceLanguagePlaceholders(argument, settings.LanguageCode) ? "yes" : "no");
     else
-        OpenSupportPage(std::atoi(argument.utf8_str()));
+        OpenSupportPage(settings, std::atoi(argument.utf8_str()));
     DestroyHelpController();
 
     // The browser runs on its own; its record appears once it has. Where
@@ -183,14 +179,10 @@ TEST_F(HelpTest, ChoosesInstalledPagesOrTheDocumentationSite)
         {"ES_MX", "MX", "https://docs.Overseas.test/plw-doc/es_mx/"},
     };
     for (const Case& c : cases) {
-        GlobalSettings.LanguageCode = c.language;
-        GlobalSettings.Country = c.country;
-        const HelpController controller(wxString::FromUTF8(help.string()));
+        const HelpController controller(wxString::FromUTF8(help.string()), c.language, c.country);
         EXPECT_EQ(controller.PageBase().utf8_string(), c.base) << c.language << " " << c.country;
     }
-    GlobalSettings.LanguageCode = "DE";
-    GlobalSettings.Country = "DE";
-    const HelpController controller(wxString::FromUTF8(help.string()));
+    const HelpController controller(wxString::FromUTF8(help.string()), "DE", "DE");
     EXPECT_EQ(controller.TopicAddress("plw_Elements_Milling_Hole").utf8_string(),
               "file://" + help.string() + "/de/plw_elements_milling_hole.htm");
 }
@@ -199,7 +191,7 @@ TEST_F(HelpTest, AWindowWithoutATopicGetsAMessage)
 {
     auto* recorder = new MessageRecorder;
     wxLog* previous = wxLog::SetActiveTarget(recorder);
-    const HelpController controller("/nonexistent/Help");
+    const HelpController controller("/nonexistent/Help", "DE", "DE");
     controller.OpenContext(wxString());
     EXPECT_EQ(recorder->messages, wxString::FromUTF8("Hierfür steht leider keine Hilfe zur verfügung."));
     delete wxLog::SetActiveTarget(previous);
@@ -207,10 +199,9 @@ TEST_F(HelpTest, AWindowWithoutATopicGetsAMessage)
 
 TEST_F(HelpTest, FillsTheLanguageIntoAddresses)
 {
-    GlobalSettings.LanguageCode = "ES_MX";
-    EXPECT_EQ(FillLanguagePlaceholders("https://a.test/%lang%/x.html?l=%LANG%&m=%lang%"),
+    EXPECT_EQ(FillLanguagePlaceholders("https://a.test/%lang%/x.html?l=%LANG%&m=%lang%", "ES_MX"),
               "https://a.test/es_mx/x.html?l=ES_MX&m=es_mx");
-    EXPECT_EQ(FillLanguagePlaceholders("https://a.test/%Lang%/"), "https://a.test/%Lang%/");
+    EXPECT_EQ(FillLanguagePlaceholders("https://a.test/%Lang%/", "ES_MX"), "https://a.test/%Lang%/");
 }
 
 TEST_F(HelpTest, SupportPagesFollowTheSite)

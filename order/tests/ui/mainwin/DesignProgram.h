@@ -55,7 +55,7 @@ inline void ServeAsDesignProgram()
     }).detach();
     EditingDesigner handler;
     {
-        InstanceIPC designer(DesignServiceName, DesignServiceName, &handler);
+        InstanceIPC designer(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
         designer.ProcessCmdLine({});
         wxGUIEventLoop loop;
         loop.Run();
@@ -112,7 +112,7 @@ inline void AskTheTestsDesignProgram()
 // command line, sent as its second instance would.
 inline void EndTheTestsDesignProgram()
 {
-    InstanceIPC second(DesignServiceName, DesignServiceName, nullptr);
+    InstanceIPC second(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, nullptr);
     second.ProcessCmdLine({"end"});
 }
 

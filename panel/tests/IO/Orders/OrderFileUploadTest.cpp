@@ -3,7 +3,6 @@
 // one that cannot be reached, and a reply that must not reach the standard
 // output.
 #include "IO/Orders/OrderFileUpload.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 
 #include "FakeServer.h"
@@ -32,7 +31,6 @@ protected:
     void SetUp() override
     {
         saved_ = ServiceSettings;
-        savedAddress_ = GlobalSettings.UploadScript;
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         folder_ =
@@ -43,7 +41,6 @@ protected:
     void TearDown() override
     {
         ServiceSettings = saved_;
-        GlobalSettings.UploadScript = savedAddress_;
         std::filesystem::remove_all(folder_);
     }
 
@@ -53,11 +50,8 @@ protected:
         return wxString::FromUTF8((folder_ / name).string());
     }
 
-    static void UseServer(const std::string& address) { GlobalSettings.UploadScript = wxString::FromUTF8(address); }
-
 private:
     ServiceSettingsRecord saved_;
-    wxString savedAddress_;
     std::filesystem::path folder_;
 };
 
@@ -86,14 +80,14 @@ std::string CapturedOutput(Call&& call)
 TEST_F(OrderUploadTest, PostsTheFormInItsOrder)
 {
     FakeServer server([](const RecordedRequest&) { return CannedReply{200, "stored"}; });
-    UseServer("http://" + server.HostAndPath("/upload"));
+    const wxString address = wxString::FromUTF8("http://" + server.HostAndPath("/upload"));
     const wxString panel = File("Front panel.plw", std::string("PLW\0\x01\xff", 6));
     const wxString graphics = File("graphics.zip", "PK");
 
-    EXPECT_EQ(UploadOrderFiles(panel, "Auftrag 4711", wxString::FromUTF8("Bohrung größer"), wxString::FromUTF8("jörg"),
-                               -2, wxString()),
+    EXPECT_EQ(UploadOrderFiles(address, panel, "Auftrag 4711", wxString::FromUTF8("Bohrung größer"),
+                               wxString::FromUTF8("jörg"), -2, wxString()),
               "OK");
-    EXPECT_EQ(UploadOrderFiles(panel, "A", "R", "U", 0, graphics), "OK");
+    EXPECT_EQ(UploadOrderFiles(address, panel, "A", "R", "U", 0, graphics), "OK");
 
     const std::vector<RecordedRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -123,10 +117,11 @@ TEST_F(OrderUploadTest, PostsTheFormInItsOrder)
 TEST_F(OrderUploadTest, KeepsTheReplyOffTheStandardOutput)
 {
     FakeServer server([](const RecordedRequest&) { return CannedReply{200, "REPLY-BODY-MARKER"}; });
-    UseServer("http://" + server.HostAndPath("/upload"));
+    const wxString address = wxString::FromUTF8("http://" + server.HostAndPath("/upload"));
     const wxString panel = File("p.plw", "x");
     wxString result;
-    const std::string output = CapturedOutput([&] { result = UploadOrderFiles(panel, "A", "R", "U", 1, wxString()); });
+    const std::string output =
+        CapturedOutput([&] { result = UploadOrderFiles(address, panel, "A", "R", "U", 1, wxString()); });
     EXPECT_EQ(result, "OK");
     EXPECT_EQ(output.find("REPLY-BODY-MARKER"), std::string::npos) << output;
 }
@@ -159,9 +154,9 @@ TEST_F(OrderUploadTest, ReportsEveryFailure)
         {"http://" + failing.HostAndPath("/upload"), panel + ".missing", "Konnte die Datei nicht hochladen:\n", ""},
     };
     for (const Case& c : cases) {
-        UseServer(c.address);
         const auto start = std::chrono::steady_clock::now();
-        const std::string result = UploadOrderFiles(c.file, "A", "R", "U", 0, wxString()).utf8_string();
+        const std::string result =
+            UploadOrderFiles(wxString::FromUTF8(c.address), c.file, "A", "R", "U", 0, wxString()).utf8_string();
         EXPECT_EQ(result.substr(0, c.result.size()), c.result) << c.address;
         EXPECT_NE(result.find(c.contains), std::string::npos) << result;
         EXPECT_GT(result.size(), std::string("Konnte die Datei nicht hochladen:\n").size());

@@ -3,7 +3,6 @@
 // holder of the current order, the typed readers and the revision entries.
 #include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/OrderReference.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/Goof.h"
 
@@ -45,13 +44,8 @@ protected:
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
-        savedAddress_ = GlobalSettings.OrderInfoScript;
     }
-    void TearDown() override
-    {
-        ServiceSettings = saved_;
-        GlobalSettings.OrderInfoScript = savedAddress_;
-    }
+    void TearDown() override { ServiceSettings = saved_; }
 
     static wxString Address(const FakeServer& server)
     {
@@ -60,7 +54,6 @@ protected:
 
 private:
     ServiceSettingsRecord saved_;
-    wxString savedAddress_;
 };
 
 } // namespace
@@ -230,13 +223,13 @@ TEST_F(OrderServerTest, HolderFetchesEachOrderOnce)
             return CannedReply{500, ""};
         return CannedReply{200, "line_no|is_plw\n3|1\n7|1\n7|t"};
     });
-    GlobalSettings.OrderInfoScript = Address(server);
+    const wxString address = Address(server);
     OrderInfo holder;
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_EQ(holder.FindLine(3), nullptr);
 
-    EXPECT_TRUE(holder.Retrieve(1234, 0));
-    EXPECT_FALSE(holder.Retrieve(1234, 0));
+    EXPECT_TRUE(holder.Retrieve(1234, 0, address));
+    EXPECT_FALSE(holder.Retrieve(1234, 0, address));
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "/info?order_no=1234");
     ASSERT_TRUE(holder.Lines().has_value());
@@ -246,18 +239,18 @@ TEST_F(OrderServerTest, HolderFetchesEachOrderOnce)
     EXPECT_EQ(holder.FindLine(5), nullptr);
 
     // Another test level is another request.
-    EXPECT_TRUE(holder.Retrieve(1234, 1));
+    EXPECT_TRUE(holder.Retrieve(1234, 1, address));
     EXPECT_EQ(server.Requests().size(), 2u);
 
     // A failed request leaves no lines and the order of before.
-    EXPECT_THROW(holder.Retrieve(9999, 0), Halvorn::NotAvailableError);
+    EXPECT_THROW(holder.Retrieve(9999, 0, address), Halvorn::NotAvailableError);
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_FALSE(holder.IsBusy());
     EXPECT_EQ(holder.OrderNumber(), 1234);
     EXPECT_EQ(holder.TestLevel(), 1);
 
     // No order: no lines, no request.
-    EXPECT_TRUE(holder.Retrieve(-1, 0));
+    EXPECT_TRUE(holder.Retrieve(-1, 0, address));
     EXPECT_EQ(server.Requests().size(), 3u);
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_EQ(holder.OrderNumber(), -1);

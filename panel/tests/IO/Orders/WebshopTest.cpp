@@ -5,12 +5,12 @@
 // between chunks. The test plays the owner: it advances the client, waits
 // for the end of each transfer and cleans up, as the main window does.
 #include "IO/Orders/Webshop.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/EncipheredText.h"
 #include "Support/Goof.h"
 
 #include "FakeServer.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 
 using Halvorn::UploadEntry;
 using Halvorn::WebshopAccess;
+using PanelTest::TestSettings;
 using TestSupport::CannedReply;
 using TestSupport::FakeServer;
 using TestSupport::RecordedRequest;
@@ -90,19 +91,19 @@ protected:
     {
         ASSERT_TRUE(certificates_->Ok());
         savedService_ = ServiceSettings;
-        savedSettings_ = GlobalSettings;
+        savedSettings_ = TestSettings();
         ServiceSettings.CAFile = wxString::FromUTF8(certificates_->Authority());
         ServiceSettings.ConnectTimeout = 2;
         ServiceSettings.LowSpeedTime = 2;
         ServiceSettings.LocationOther = "HAG";
         ServiceSettings.LocationUS = "HUS";
-        GlobalSettings.Country = "DE";
-        GlobalSettings.Language = 1;
-        GlobalSettings.UseWebshopLogin = false;
+        TestSettings().Country = "DE";
+        TestSettings().Language = 1;
+        TestSettings().UseWebshopLogin = false;
         notifications = &recorded_;
         server_ = std::make_unique<FakeServer>(certificates_->Certificate(), certificates_->Key(),
                                                [this](const RecordedRequest&) { return NextReply(); });
-        GlobalSettings.WAF = wxString::FromUTF8(server_->HostAndPath("/api"));
+        TestSettings().WAF = wxString::FromUTF8(server_->HostAndPath("/api"));
         folder_ =
             std::filesystem::temp_directory_path() / ("pw-webshop-" + std::to_string(getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -114,7 +115,7 @@ protected:
         server_.reset();
         notifications = nullptr;
         ServiceSettings = savedService_;
-        GlobalSettings = savedSettings_;
+        TestSettings() = savedSettings_;
         std::filesystem::remove_all(folder_);
     }
 
@@ -138,7 +139,7 @@ protected:
     WebshopAccess& Client()
     {
         if (!client_)
-            client_ = std::make_unique<WebshopAccess>(&RecordNotification, boost::any(42));
+            client_ = std::make_unique<WebshopAccess>(TestSettings(), &RecordNotification, boost::any(42));
         return *client_;
     }
 
@@ -265,17 +266,46 @@ TEST_F(WebshopTest, AFreshClientCreatesAShopUser)
     }
 
     // A site in the United States has its own code.
-    GlobalSettings.Country = "US";
+    TestSettings().Country = "US";
     client_.reset();
     Answer({"{}"});
     EXPECT_EQ(Step().Part("location").content, "HUS");
 }
 
+// A client of another program's record in the same process: every request
+// goes to that record's address with its location, language and login, and
+// an edit of the record reaches the client made before it.
+TEST_F(WebshopTest, UsesTheRecordItIsHanded)
+{
+    GlobalSettingsRecord other = TestSettings();
+    other.WAF = wxString::FromUTF8(server_->HostAndPath("/other/api"));
+    other.Country = "US";
+    other.Language = 2;
+    other.UseWebshopLogin = true;
+    other.ShopUser = "andere@example.org";
+    other.ShopPass = Halvorn::EncipherText(other.ShopUser, "zweites");
+    client_ = std::make_unique<WebshopAccess>(other, &RecordNotification, boost::any(42));
+
+    Answer({R"({"token":"T1","orders":[]})"});
+    const RecordedRequest created = Step();
+    EXPECT_EQ(created.target, "/other/api");
+    EXPECT_EQ(created.Part("location").content, "HUS");
+    EXPECT_EQ(created.Part("language").content, "fr_FR");
+
+    other.WAF = wxString::FromUTF8(server_->HostAndPath("/moved/api"));
+    const RecordedRequest login = Step();
+    EXPECT_EQ(login.target, "/moved/api");
+    EXPECT_EQ(login.Part("cmd").content, "login");
+    EXPECT_EQ(login.Part("email").content, "andere@example.org");
+    EXPECT_EQ(login.Part("pw").content, "zweites");
+    client_.reset();
+}
+
 TEST_F(WebshopTest, LogsInWithTheStoredLogin)
 {
-    GlobalSettings.UseWebshopLogin = true;
-    GlobalSettings.ShopUser = "kunde@example.org";
-    GlobalSettings.ShopPass = Halvorn::EncipherText(GlobalSettings.ShopUser, "geheim");
+    TestSettings().UseWebshopLogin = true;
+    TestSettings().ShopUser = "kunde@example.org";
+    TestSettings().ShopPass = Halvorn::EncipherText(TestSettings().ShopUser, "geheim");
     Answer({R"({"token":"T1","orders":[]})", R"({"token":"T2","orders":[]})"});
     Step();
     const RecordedRequest login = Step();
@@ -303,9 +333,9 @@ TEST_F(WebshopTest, ReportsRefusedAndUnreadableLogins)
     };
     for (const Case& c : cases) {
         client_.reset();
-        GlobalSettings.UseWebshopLogin = true;
-        GlobalSettings.ShopUser = "kunde@example.org";
-        GlobalSettings.ShopPass = c.storedPassword ? Halvorn::EncipherText(GlobalSettings.ShopUser, "geheim") : "";
+        TestSettings().UseWebshopLogin = true;
+        TestSettings().ShopUser = "kunde@example.org";
+        TestSettings().ShopPass = c.storedPassword ? Halvorn::EncipherText(TestSettings().ShopUser, "geheim") : "";
         Answer({R"({"token":"T1","orders":[]})"});
         if (c.storedPassword)
             Answer({c.loginReply});
@@ -515,7 +545,7 @@ TEST_F(WebshopTest, ACancelledUploadIsNotRetried)
 TEST_F(WebshopTest, AFailedTransferKeepsItsErrorUntilCleanup)
 {
     TestSupport::FullListener full;
-    GlobalSettings.WAF = wxString::Format("127.0.0.1:%d/api", full.Port());
+    TestSettings().WAF = wxString::Format("127.0.0.1:%d/api", full.Port());
     ServiceSettings.ConnectTimeout = 1;
     Client().Advance();
     ASSERT_TRUE(WaitForTransfer());
