@@ -3,6 +3,7 @@
 // and the one material.
 #pragma once
 
+#include "BenchSettings.h"
 #include "ConfigurationFolder.h"
 
 #include "Panel/Elements/Border.h"
@@ -38,7 +39,7 @@ struct AluminiumBlank {
     AluminiumBlank& operator=(const AluminiumBlank&) = delete;
 
     std::filesystem::path folder;
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
 };
 
 } // namespace Bench

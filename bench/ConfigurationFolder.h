@@ -3,7 +3,7 @@
 // folder.
 #pragma once
 
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +25,7 @@ inline std::filesystem::path UseConfigurationFolder(const std::string& prefix,
     const std::filesystem::path folder = pattern;
     for (const auto& [name, contents] : files)
         std::ofstream(folder / name) << contents;
-    GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(folder.string() + "/");
     return folder;
 }
 

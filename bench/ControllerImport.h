@@ -3,6 +3,7 @@
 // applied and the elements taken over into a new panel.
 #pragma once
 
+#include "BenchSettings.h"
 #include "Import/DxfImportModel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
@@ -36,7 +37,7 @@ inline Imported IntoNewPanel(const wxString& path, std::optional<std::int32_t> m
     model.Elements.GroupByDescription();
     model.ApplySelection(true);
     Imported result;
-    result.panel = std::make_shared<Halvorn::PWCore::Platte>();
+    result.panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
     std::vector<Halvorn::PWCore::Element*> elements;
     for (Halvorn::PWCore::Element* e = model.PreviewPanel->GetFirstElement(); e != nullptr; e = e->GetNext())
         elements.push_back(e);

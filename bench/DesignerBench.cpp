@@ -1,6 +1,7 @@
 #include "DesignerBench.h"
 
 #include "App/platewright.h"
+#include "BenchSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -39,7 +40,7 @@ public:
 
 std::shared_ptr<Platte> PanelWithOutline(long width, long height)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(width, height);
     outline->SetThickness(2000);
@@ -49,7 +50,7 @@ std::shared_ptr<Platte> PanelWithOutline(long width, long height)
 
 std::shared_ptr<Platte> NewPanel(long width, long height)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     auto outline = std::make_unique<Border>(panel);
     outline->SetSize(width, height);
     outline->SetThickness(2000);
@@ -82,8 +83,8 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     wxImage::AddHandler(new wxPNGHandler);
     // The build's program folder: its resource archive and its
     // configuration (materials, tools, colours).
-    GlobalSettings.DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
+    Bench::BenchSettings().DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
     // The main windows of the benchmarks start no tool server; the tool
     // server's benchmark starts its own.
     Scripting::MCP::McpServerOptions noServer;
@@ -98,7 +99,7 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
         std::fprintf(stderr, "%s: no folder for the user's data\n", name);
         return 1;
     }
-    GlobalSettings.UserDataPath = wxString::FromUTF8(userData + "/");
+    Bench::BenchSettings().UserDataPath = wxString::FromUTF8(userData + "/");
     if (ownSettings)
         SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()), wxString(),
                                          wxCONFIG_USE_LOCAL_FILE);

@@ -1,7 +1,7 @@
 // The bolt element's update: 10,000 bolts of the shipped catalogue in a
 // 2 mm panel, each fitting its bolt and length and parsing its three path
 // texts on every update. Items are bolts, so the rate is bolts per second.
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Platte.h"
@@ -17,9 +17,9 @@ namespace {
 
 void BoltUpdate(benchmark::State& state)
 {
-    GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config";
+    Bench::BenchSettings().IniPath = PW_SOURCE_DIR "/data/Config";
     GetBoltList();
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     panel->SetDefaultThickness(2000);
     const wxString ids[] = {"GU30", "GU40", "GW30", "AB30"};
     std::vector<std::unique_ptr<Bolt>> bolts;

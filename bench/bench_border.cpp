@@ -1,6 +1,7 @@
 // The panel outline of a DXF contour with a front and a back edge: Update of
 // a new outline, which offsets the contour for both edge bands, against
 // Update of one whose bands are cached already.
+#include "BenchSettings.h"
 #include "TestElement.h"
 
 #include "Other/GlobalSettings.h"
@@ -39,7 +40,7 @@ void UseConfiguration()
         std::ofstream(folder / "Config" / "Material.ini") << "[M]\nNummer=1\nName=Alu\n[M.c]\nRefMat=M\nNummer=1\n";
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     (void)done;
@@ -69,7 +70,7 @@ struct Fixture {
         return outline;
     }
 
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(Bench::BenchSettings());
     hvnContour* contour = nullptr;
 };
 

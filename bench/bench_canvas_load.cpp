@@ -4,6 +4,7 @@
 // canvas's "times_library_read" shows what the canvas adds). The file holds
 // 5,000 holes on a panel of 400 x 250 mm. Needs a display (make bench under
 // Xvfb, or a desktop); without one it says so and measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 
@@ -66,7 +67,7 @@ void BM_PanelLoadFromFile(benchmark::State& state)
     const wxString file = wxString::FromUTF8(LargePanelFile());
     std::chrono::duration<double> loading{0};
     for (auto _ : state) {
-        auto panel = std::make_shared<Platte>();
+        auto panel = std::make_shared<Platte>(Bench::BenchSettings());
         PanelInfoBlock block{};
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(panel->LoadFromFile(file, block));
@@ -90,7 +91,7 @@ void BM_CanvasLoad(benchmark::State& state)
     frame->Show();
     std::chrono::duration<double> loading{0};
     for (auto _ : state) {
-        auto view = PanelDisplayManager::Create(std::make_shared<Platte>(), wxString());
+        auto view = PanelDisplayManager::Create(std::make_shared<Platte>(Bench::BenchSettings()), wxString());
         auto* canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(1200, 800), view);
         const auto start = std::chrono::steady_clock::now();
         if (!canvas->Load(file, true))

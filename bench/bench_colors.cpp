@@ -1,8 +1,8 @@
 // Looking up a special colour by its number in a RAL database of 2,000 rows:
 // the first lookup reads the file, the others use what it read while the
 // file is unchanged.
+#include "BenchSettings.h"
 #include "IO/ColorDatabases.h"
-#include "Other/GlobalSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ public:
         insert.Finalize();
         db.ExecuteUpdate("COMMIT");
         db.Close();
-        GlobalSettings.IniPath = wxString::FromUTF8(folder_.string() + "/");
+        Bench::BenchSettings().IniPath = wxString::FromUTF8(folder_.string() + "/");
     }
     ~RalDatabase() { std::filesystem::remove_all(folder_); }
 

@@ -4,10 +4,10 @@
 // elements grouped, the selection applied and the elements taken over into
 // a new panel; per import, and its ratio to reading the same file alone,
 // in one run.
+#include "BenchSettings.h"
 #include "ControllerImport.h"
 
 #include "Import/DxfImportModel.h"
-#include "Other/GlobalSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,7 +96,7 @@ double ReadMilliseconds(const wxString& path, int runs)
 
 void BM_DxfImport(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     const wxString path = wxString::FromUTF8(DrawingFile());
     std::size_t placed = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -118,7 +118,7 @@ BENCHMARK(BM_DxfImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 // out, grouped): each must be taken in within 2 s.
 void BM_MangledDrawingImport(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     const wxString path = wxString::FromUTF8(PW_IMPORT_DATA_DIR "/mangled-bulges-") +
                           wxString::Format("%d.dxf", static_cast<int>(state.range(0)));
     for (auto _ : state) {

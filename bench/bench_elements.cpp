@@ -1,6 +1,7 @@
 // The element model: Update, Save and Load of 10,000 elements with a 45-degree
 // front chamfer, each a 4 x 6 mm rectangle with the ring of its edge
 // machining.
+#include "BenchSettings.h"
 #include "TestElement.h"
 
 #include "Panel/Model/Bevel.h"
@@ -45,7 +46,7 @@ std::vector<std::uint8_t> Image(const std::vector<std::unique_ptr<TestElement>>&
 
 void BM_ElementUpdate(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     const auto elements = Elements(panel);
     for (auto _ : state)
         for (const auto& element : elements)
@@ -56,7 +57,7 @@ void BM_ElementUpdate(benchmark::State& state)
 
 void BM_ElementSave(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     const auto elements = Elements(panel);
     for (auto _ : state)
         benchmark::DoNotOptimize(Image(elements).size());
@@ -66,7 +67,7 @@ void BM_ElementSave(benchmark::State& state)
 
 void BM_ElementLoad(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     const std::vector<std::uint8_t> image = Image(Elements(panel));
     std::vector<std::unique_ptr<TestElement>> loaded;
     for (int i = 0; i < elementCount; ++i)

@@ -1,6 +1,7 @@
 // Update of 500 printed graphics on one graphics file whose placements do
 // not change: every update hands the document the same placement, which
 // copies no snapshot.
+#include "BenchSettings.h"
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Platte.h"
 
@@ -18,7 +19,7 @@ constexpr int GraphicCount = 500;
 
 void BM_UpdateUnchangedGraphics(benchmark::State& state)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     auto file = std::make_unique<hvnGraphFile>(panel.get());
     file->Document.PageSize = {100.0, 50.0};
     hvnGraphFile* shown = file.get();

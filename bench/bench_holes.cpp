@@ -1,6 +1,7 @@
 // The drill hole and the cached edge rings: Update and GetShape of 10,000
 // countersunk holes in a 2 mm panel; the edge rings of a 200-arc outline
 // served from the cache against building them.
+#include "BenchSettings.h"
 #include "Panel/Elements/CachedEdgeElement.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/Bevel.h"
@@ -21,7 +22,7 @@ namespace {
 
 void HoleUpdateAndShape(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     panel->SetDefaultThickness(2000);
     std::vector<std::unique_ptr<Hole>> holes;
     for (int i = 0; i < 10000; ++i) {
@@ -64,7 +65,7 @@ private:
 
 void CachedEdgeRings(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     ScallopedElement element(panel);
     element.GetBevel()->SetFrontShape(45);
     element.GetBevel()->SetFrontDepth(500);
@@ -76,7 +77,7 @@ BENCHMARK(CachedEdgeRings)->Unit(benchmark::kMicrosecond);
 
 void BuiltEdgeRings(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     const std::int32_t width = 500;
     for (auto _ : state) {
         ScallopedElement element(panel);

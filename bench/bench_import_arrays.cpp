@@ -11,10 +11,10 @@
 // 131,044 squares within 5 s), and the fuzzing inputs of 15,625 lines and
 // 65,536 squares (../shared/fuzz-findings/fuzz_dxf_import/edge-array-*,
 // beside the repository) when they are there.
+#include "BenchSettings.h"
 #include "ControllerImport.h"
 
 #include "Dxf/DrawingExpansion.h"
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 
 #include <benchmark/benchmark.h>
@@ -115,7 +115,7 @@ double Median(std::vector<double> values)
 
 void BM_ImportArrays(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     std::vector<Size> sizes(std::begin(LineSizes), std::end(LineSizes));
     sizes.insert(sizes.end(), std::begin(SquareSizes), std::end(SquareSizes));
     std::vector<double> medians(sizes.size(), 0.0);

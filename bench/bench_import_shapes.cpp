@@ -7,9 +7,9 @@
 // every element of it validated, as the controller does. Per import
 // (goal: 4,096 shapes within 5 s) and, in one run, each size's time over
 // the time at half its shapes (goal: at most 2.3 each).
+#include "BenchSettings.h"
 #include "ControllerImport.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementValidation.h"
 #include "Panel/Platte.h"
@@ -89,7 +89,7 @@ double ImportSeconds(int levels, std::size_t& elements)
 // of all three, and each doubling's ratio.
 void BM_ImportSquares(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     constexpr int levels[] = {10, 11, 12};
     std::vector<double> medians(3, 0.0);
     std::vector<std::size_t> elements(3, 0);

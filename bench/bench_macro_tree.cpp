@@ -2,10 +2,10 @@
 // ones with 19 subcategories each) and 5,000 macros, as the macro side bar
 // fills its tree; fills per second. Needs a display (make bench under Xvfb,
 // or a desktop); without one it says so and measures nothing.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 
 #include "Macro/MacroFileList.h"
-#include "Other/GlobalSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +63,9 @@ void BM_FillMacroTree(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("pw-bench-macros-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     MakeDatabase(folder);
-    const wxString dataPath = GlobalSettings.DataPath;
-    GlobalSettings.DataPath = wxString::FromUTF8(folder.string() + "/");
-    GlobalSettings.LanguageCode = "DE";
+    const wxString dataPath = Bench::BenchSettings().DataPath;
+    Bench::BenchSettings().DataPath = wxString::FromUTF8(folder.string() + "/");
+    Bench::BenchSettings().LanguageCode = "DE";
     {
         MacroFileList macros(nullptr);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "macros");
@@ -77,7 +77,7 @@ void BM_FillMacroTree(benchmark::State& state)
         state.counters["items"] = static_cast<double>(tree->GetCount());
         frame->Destroy();
     }
-    GlobalSettings.DataPath = dataPath;
+    Bench::BenchSettings().DataPath = dataPath;
     std::filesystem::remove_all(folder);
 }
 

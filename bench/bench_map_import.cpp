@@ -8,12 +8,12 @@
 // lines over the time before it (goal: at most 2.3 each), for the generated
 // coastline and for the fuzzing inputs' jagged outline of 40,000 lines
 // drawn through every 8th, 4th, 2nd and each of its points.
+#include "BenchSettings.h"
 #include "ControllerImport.h"
 
 #include "CoastlineDrawing.h"
 #include "OutlineHalvings.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -119,7 +119,7 @@ const std::string& HalvingFile(int every)
 
 void BM_MapImport(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     const int lines = static_cast<int>(state.range(0));
     Imported imported;
     for (auto _ : state)
@@ -179,7 +179,7 @@ double WorstDoubling(benchmark::State& state, const char* prefix, const int* siz
 // with its halvings where that input is there.
 void BM_MapImportDoublings(benchmark::State& state)
 {
-    GlobalSettings.IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
+    Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_SHIPPED_CONFIG_DIR "/");
     constexpr int sizes[] = {5000, 10000, 20000, 40000};
     std::vector<std::string> coastFiles, halvingFiles;
     for (const int lines : sizes) {

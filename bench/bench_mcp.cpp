@@ -2,6 +2,7 @@
 // the other call: a tool whose script prints {"success":true} on the
 // user-interface thread against one whose handler answers at once, with
 // their ratio in one run.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
@@ -9,7 +10,6 @@
 #include "App/platewright.h"
 #include "Scripting/McpServer.h"
 
-#include "Other/GlobalSettings.h"
 #include "Scripting/Engine/JsStrings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
@@ -78,7 +78,7 @@ std::vector<ToolDef> Catalogue(const Scripting::MCP::ScriptExecutor& executor, c
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
         // The tool calls run in the scripts' host's session.

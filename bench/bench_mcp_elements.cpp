@@ -2,6 +2,7 @@
 // other, on an empty panel and on one of 500 elements: every reply
 // re-validates the active document's panel for its diagnostics, so the
 // ratio of the two shows what the panel's size costs each call.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
@@ -10,7 +11,6 @@
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
 
-#include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptSession.h"
@@ -61,7 +61,7 @@ public:
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
         static BenchCanvas canvas;

@@ -2,6 +2,7 @@
 // batch_operations call against 100 single calls, on one panel, with their
 // ratio in one run; and search_documentation queries per second on the
 // database the build makes of the help pages.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 #include "McpBenchClient.h"
 
@@ -9,7 +10,6 @@
 #include "App/platewright.h"
 #include "Scripting/McpServer.h"
 
-#include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
@@ -41,8 +41,8 @@ Scripting::ScriptSession& Session()
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        GlobalSettings.IniPath = PW_BUILD_CONFIG_DIR "/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().IniPath = PW_BUILD_CONFIG_DIR "/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
         // The tool calls run in the scripts' host's session.
@@ -134,7 +134,7 @@ BENCHMARK(BM_OneBatchOfHoles)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // The handler alone, on this thread, as a connection thread calls it.
 void BM_DocumentationQueries(benchmark::State& state)
 {
-    GlobalSettings.IniPath = PW_BUILD_CONFIG_DIR "/";
+    Bench::BenchSettings().IniPath = PW_BUILD_CONFIG_DIR "/";
     const char* const queries[] = {R"({"query":"Bohrung"})", R"({"query":"Gravur, Druckgrafik","language":"de"})",
                                    R"({"query":"drill hole","language":"en"})", R"({"query":"Skript Makro"})"};
     std::size_t n = 0;

@@ -8,6 +8,7 @@
 // the goal (2 s and 512 MB each); a worker made to work and to take memory
 // for ever, stopped at the bounds of a preview. Where the folder is not
 // beside the repository it says so.
+#include "BenchSettings.h"
 #include "Drawing/PdfDocument.h"
 #include "Drawing/PdfInstance.h"
 #include "DynaPdfWrapper/PdfJob.h"
@@ -78,7 +79,7 @@ Outcome TakeIn(const std::filesystem::path& input)
     Halvorn::ResetPdfWorkerPeak();
     const auto start = std::chrono::steady_clock::now();
     {
-        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
         hvnGraphFile file(panel.get());
         wxLog* const previous = wxLog::GetActiveTarget();
         struct Refusals : wxLog {

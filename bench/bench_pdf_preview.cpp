@@ -8,6 +8,7 @@
 // draw forms, a million glyphs, a costly function shading, a pattern of
 // 0.01 point cells, a mesh of a million triangles, forms drawing each other
 // over 18 levels), the milliseconds until it is refused.
+#include "BenchSettings.h"
 #include "WorkPdfs.h"
 
 #include "Drawing/PdfDocument.h"
@@ -48,7 +49,7 @@ std::string WrittenFile(const std::string& name, const std::vector<std::uint8_t>
 bool TakeIn(const std::string& path)
 {
     const wxLogNull quiet;
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
     hvnGraphFile file(panel.get());
     try {
         file.Load(wxString::FromUTF8(path));

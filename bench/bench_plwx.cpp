@@ -3,6 +3,7 @@
 // and LoadFromFile of the same panel, measured first (the counters
 // "times_panel_file" show what the exchange file costs on top). Neither
 // needs a display.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 #include "Exchange/PlwxFile.h"
 
@@ -85,7 +86,7 @@ void BM_LoadFromFile(benchmark::State& state)
     const wxString file = TempFile(".plw");
     std::chrono::duration<double> total{0};
     for (auto _ : state) {
-        auto panel = std::make_shared<Platte>();
+        auto panel = std::make_shared<Platte>(Bench::BenchSettings());
         PanelInfoBlock block{};
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(panel->LoadFromFile(file, block));

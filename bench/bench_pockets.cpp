@@ -1,5 +1,6 @@
 // Update and GetShape of 10,000 pockets with a rectangular island in a
 // rectangle and a chamfer on the front edge, in a 5 mm panel.
+#include "BenchSettings.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Platte.h"
@@ -15,7 +16,7 @@ namespace {
 
 void PocketUpdateAndShape(benchmark::State& state)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     panel->SetDefaultThickness(5000);
     std::vector<std::unique_ptr<Plane>> pockets;
     for (int i = 0; i < 10000; ++i) {

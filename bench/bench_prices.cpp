@@ -1,5 +1,6 @@
 // Price requests without a sheet, as the ordering program makes them for
 // the panels of a basket: a panel with 2,000 holes and 500 engraved shapes.
+#include "BenchSettings.h"
 #include "ConfigurationFolder.h"
 
 #include "Panel/Elements/Border.h"
@@ -45,7 +46,7 @@ void PriceRequestWithoutSheet(benchmark::State& state)
 {
     wxInitialize();
     const std::filesystem::path folder = UsePriceConfiguration();
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(480000, 260000);
     outline->SetThickness(3000);

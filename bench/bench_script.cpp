@@ -3,7 +3,7 @@
 // script runner and in the engine's own shell (js102) in the same run, with
 // their ratio; and the calls per second of a minimal native that converts a
 // string and a number.
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 #include "Scripting/Classes/NativeHelpers.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
@@ -24,7 +24,7 @@ namespace {
 // The script session of the program, whose engine it starts once.
 Scripting::ScriptSession& Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(Bench::BenchSettings());
     return session;
 }
 
@@ -38,7 +38,7 @@ const std::string elapsed = "Date.now() - t";
 Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         Scripting::InitScriptEngine(Session());
         std::atexit([] {
             Scripting::ShutdownScriptEngine(Session());

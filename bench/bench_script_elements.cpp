@@ -2,7 +2,7 @@
 // getter (X), of a move without undo step (MoveTo), of a validated write
 // with its undo step (SetAngle), and of the list of all elements
 // (frontpanel.Elements(), 500 new wrappers and objects each).
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
@@ -21,7 +21,7 @@ namespace {
 // The script session of the program, whose engine it starts once.
 Scripting::ScriptSession& Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(Bench::BenchSettings());
     return session;
 }
 
@@ -33,10 +33,10 @@ constexpr int HoleCount = 500;
 Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
-        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().IniPath = PW_SOURCE_DIR "/data/Config/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         Scripting::InitScriptEngine(Session());
-        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
         auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
         outline->SetSize(480000, 240000);
         outline->SetThickness(2000);

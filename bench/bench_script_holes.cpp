@@ -4,7 +4,7 @@
 // pieces (a polygon of a circle of 40 mm) and closed and checked by Finish,
 // drawn in C++ and by a script through the script methods (LineTo, Finish),
 // the script's segments per second beside its ratio to C++ in one run.
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptEngine.h"
@@ -25,7 +25,7 @@ namespace {
 // The script session of the program, whose engine it starts once.
 Scripting::ScriptSession& Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(Bench::BenchSettings());
     return session;
 }
 
@@ -35,7 +35,7 @@ constexpr int LinePieces = 10000;
 // A panel of only an outline of 480 x 240 mm, 2 mm thick.
 std::shared_ptr<Halvorn::PWCore::Platte> EmptyPanel()
 {
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
     outline->SetSize(480000, 240000);
     outline->SetThickness(2000);
@@ -49,8 +49,8 @@ std::shared_ptr<Halvorn::PWCore::Platte> EmptyPanel()
 Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
-        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().IniPath = PW_SOURCE_DIR "/data/Config/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         Scripting::InitScriptEngine(Session());
         std::atexit([] {
             Session().ClearCurrentFrontpanel();

@@ -2,9 +2,9 @@
 // script files and 200 bundles in a user script folder of the run's own;
 // rebuilds per second. Needs a display (make bench under Xvfb, or a
 // desktop); without one it says so and measures nothing.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 
-#include "Other/GlobalSettings.h"
 #include "Scripting/ScriptingFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -33,15 +33,15 @@ public:
             std::filesystem::create_directories(folder_ / ("bundle" + std::to_string(i)));
             std::ofstream(folder_ / ("bundle" + std::to_string(i)) / "script.pwjs") << "Print(0);\n";
         }
-        oldUser_ = GlobalSettings.UserScriptPath;
-        oldApp_ = GlobalSettings.AppScriptPath;
-        GlobalSettings.UserScriptPath = wxString::FromUTF8(folder_.string() + "/");
-        GlobalSettings.AppScriptPath = wxString::FromUTF8((folder_ / "none").string() + "/");
+        oldUser_ = Bench::BenchSettings().UserScriptPath;
+        oldApp_ = Bench::BenchSettings().AppScriptPath;
+        Bench::BenchSettings().UserScriptPath = wxString::FromUTF8(folder_.string() + "/");
+        Bench::BenchSettings().AppScriptPath = wxString::FromUTF8((folder_ / "none").string() + "/");
     }
     ~Collection()
     {
-        GlobalSettings.UserScriptPath = oldUser_;
-        GlobalSettings.AppScriptPath = oldApp_;
+        Bench::BenchSettings().UserScriptPath = oldUser_;
+        Bench::BenchSettings().AppScriptPath = oldApp_;
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }

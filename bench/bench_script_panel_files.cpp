@@ -2,7 +2,7 @@
 // by `SaveFrontpanel` and loaded by `LoadFrontpanel` from a script, and the
 // same save and load through the panel document directly, in one run with
 // the script's time over the direct one ("direct_ratio").
-#include "Other/GlobalSettings.h"
+#include "BenchSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/PanelFileWriter.h"
@@ -25,7 +25,7 @@ namespace {
 // The script session of the program, whose engine it starts once.
 Scripting::ScriptSession& Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(Bench::BenchSettings());
     return session;
 }
 
@@ -34,7 +34,7 @@ constexpr int ElementCount = 500;
 // An outline of 480 x 240 mm with 499 drill holes: 500 elements.
 std::shared_ptr<Halvorn::PWCore::Platte> HolePanel()
 {
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
     outline->SetSize(480000, 240000);
     outline->SetThickness(2000);
@@ -54,8 +54,8 @@ std::shared_ptr<Halvorn::PWCore::Platte> HolePanel()
 Scripting::ScriptEnv_JS& Engine()
 {
     static const bool started = [] {
-        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        Bench::BenchSettings().IniPath = PW_SOURCE_DIR "/data/Config/";
+        Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         Scripting::InitScriptEngine(Session());
         std::atexit([] {
             Session().ClearCurrentFrontpanel();
@@ -76,7 +76,7 @@ void SaveAndLoadDirectly(Halvorn::PWCore::Platte& panel, const wxString& path)
     wxString archive;
     panel.SaveToFile(path, &block, archive, false, true);
     // A panel document lends itself to its elements: it is always shared.
-    const auto loaded = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto loaded = std::make_shared<Halvorn::PWCore::Platte>(Bench::BenchSettings());
     Halvorn::PWCore::PanelInfoBlock read{};
     loaded->LoadFromFile(path, read);
     Halvorn::PWCore::Platte::ApplyPanelInfo(*loaded, read, true);

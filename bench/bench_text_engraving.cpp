@@ -1,5 +1,6 @@
 // The surfaces of a text engraving of 20 lines of 40 characters in the
 // shipped stroke font, per call.
+#include "BenchSettings.h"
 #include "Font/FontInfoList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
@@ -27,7 +28,7 @@ void UseShippedFont()
             return false;
         setenv("HOME", pattern.c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(PW_SHIPPED_DATA_DIR "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
         Halvorn::PWCore::FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_DATA_DIR "/Config");
         return true;
     }();

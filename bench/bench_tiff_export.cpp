@@ -1,8 +1,8 @@
 // The raster export of a 200 x 100 mm panel with 200 holes at 300 dpi
 // (2362 x 1181 pixels), as a print file and as a view file, and the print
 // extent of the same panel at 75 dpi.
+#include "BenchSettings.h"
 #include "ConfigurationFolder.h"
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
@@ -40,7 +40,7 @@ void UseConfiguration()
 std::shared_ptr<Platte> Panel()
 {
     UseConfiguration();
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(200000, 100000);
     outline->SetThickness(3000);

@@ -6,6 +6,7 @@
 // names the file ".png" (the image readers), odd ".pdf"; (byte >> 1) mod
 // (pages + 1) answers the page question, 0 cancelling it. The reader's own
 // errors (Halvorn::Goof: load errors above all) are answers, not findings.
+#include "FuzzSettings.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return choice == 0 ? -1 : minimum + choice - 1;
     };
     const wxLogNull quiet;
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(FuzzSupport::FuzzSettings());
     hvnGraphFile file(panel.get());
     try {
         file.Load(wxString::FromUTF8(path));

@@ -2,6 +2,7 @@
 // for import: the index read from a file of this fuzzing process, every
 // entry looked up by its name and loaded as an element into a new panel.
 // The readers' own errors (Halvorn::Goof) are answers, not findings.
+#include "FuzzSettings.h"
 #include "Macro/MacroContainer.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (path.empty())
         return 0;
     const MacroContainer container(wxString::FromUTF8(path));
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(FuzzSupport::FuzzSettings());
     for (const MacroContainer::Entry& entry : container.GetEntries()) {
         try {
             container.LoadEntry(entry.name, *panel);

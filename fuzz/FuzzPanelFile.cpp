@@ -6,6 +6,7 @@
 // stream. The PDFs of the panel's graphics files are then rendered as their
 // elements' previews. The reader's own errors (Halvorn::Goof: load errors
 // above all) are answers, not findings.
+#include "FuzzSettings.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Objects/GraphFiles.h"
 #include "Panel/Platte.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const wxLogNull quiet;
     try {
-        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>(FuzzSupport::FuzzSettings());
         Halvorn::PWCore::PanelInfoBlock block{};
         panel->LoadFromFile(wxString::FromUTF8(path), block);
         const hvnGraphFiles& graphics = panel->GetGraphFiles();

@@ -4,6 +4,7 @@
 // on), then pasted into that same panel as the clipboard pastes (the
 // elements moved away from their equals). The reader's own errors
 // (Halvorn::Goof) are answers, not findings.
+#include "FuzzSettings.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Platte.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzSupport::SetUpPanelLibrary();
     const wxLogNull quiet;
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(FuzzSupport::FuzzSettings());
     try {
         Halvorn::PWCore::TCodeRead reader(data, size);
         Halvorn::PWCore::PanelInfoBlock block{};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DynaPdfWrapper/PdfWorker.h"
+#include "FuzzSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 
@@ -37,8 +38,8 @@ inline void SetUpPanelLibrary()
             std::filesystem::create_directories(path, error);
             setenv("HOME", path.c_str(), 1);
             ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-            SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-            GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+            SetupPaths(FuzzSupport::FuzzSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+            FuzzSupport::FuzzSettings().FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         }
         ~Home()
         {

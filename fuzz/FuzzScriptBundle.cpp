@@ -4,9 +4,8 @@
 // nothing may be written beside "user" (the archive and "user" are all the
 // folder may hold afterwards: anything else is a finding), and the working
 // folder must be the one before. Refusals and failed entries are answers.
+#include "FuzzSettings.h"
 #include "Scripting/ScriptCollection.h"
-
-#include "Other/GlobalSettings.h"
 
 #include "FuzzFolder.h"
 
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static wxInitializer toolkit;
     wxLog::EnableLogging(false);
-    GlobalSettings.UserScriptPath = wxString::FromUTF8((Folder().Path() / "user").string() + "/");
+    FuzzSupport::FuzzSettings().UserScriptPath = wxString::FromUTF8((Folder().Path() / "user").string() + "/");
     return 0;
 }
 

@@ -6,6 +6,7 @@
 // file (ReadScriptFileText: its character set, line by line) and compiled
 // as they hand it over. A text that does not compile is an answer: its report
 // goes to the error buffer, emptied after each input.
+#include "FuzzSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Engine/ScriptError.h"
@@ -32,7 +33,7 @@ namespace {
 // The script session of the program, whose engine it starts once.
 Scripting::ScriptSession& Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(FuzzSupport::FuzzSettings());
     return session;
 }
 

@@ -4,7 +4,7 @@
 // section expanded and placed on that panel through the placement text,
 // each on a fresh panel. The readers' own errors (Halvorn::Goof) are
 // answers, not findings.
-#include "Other/GlobalSettings.h"
+#include "FuzzSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Platte.h"
 #include "Panel/SystemHoles.h"
@@ -25,7 +25,7 @@ namespace {
 
 std::shared_ptr<Halvorn::PWCore::Platte> NewPanel()
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(FuzzSupport::FuzzSettings());
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
     outline->SetSize(100000, 50000);
@@ -39,22 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzSupport::SetUpPanelLibrary();
     static const FuzzSupport::ProcessFolder folder("pw_fuzz_system_holes_");
-    GlobalSettings.SpecialPath = wxString::FromUTF8(folder.Path().string() + "/");
+    FuzzSupport::FuzzSettings().SpecialPath = wxString::FromUTF8(folder.Path().string() + "/");
     {
         std::ofstream out(folder.Path() / "system.ini", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const wxLogNull quiet;
     try {
-        Halvorn::PWCore::SystemHoles catalogue;
+        Halvorn::PWCore::SystemHoles catalogue(FuzzSupport::FuzzSettings());
         if (catalogue.GetFiles().empty())
             return 0;
         catalogue.FindBestDimension(NewPanel(), 0);
     } catch (const Halvorn::Goof&) {
     }
     try {
-        Halvorn::PWCore::SystemHoles catalogue;
-        const Halvorn::IniFile file(GlobalSettings.SpecialPath, "system");
+        Halvorn::PWCore::SystemHoles catalogue(FuzzSupport::FuzzSettings());
+        const Halvorn::IniFile file(FuzzSupport::FuzzSettings().SpecialPath, "system");
         wxArrayString sections;
         file.GetSectionNames(sections);
         for (const wxString& section : sections)

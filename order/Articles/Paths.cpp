@@ -83,16 +83,16 @@ Object* UserFilePathBuiltin(Expr::Context& context)
 
 } // namespace
 
-void SetupOrderPaths(Expr::Context& context)
+void SetupOrderPaths(Expr::Context& context, GlobalSettingsRecord& settings)
 {
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
-    const wxString& data = GlobalSettings.DataPath;
-    const wxString order = GlobalSettings.LocalDataPath + kSeparator + "Order";
+    SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", true);
+    const wxString& data = settings.DataPath;
+    const wxString order = settings.LocalDataPath + kSeparator + "Order";
     context.DefineVariable(u"DISTRIB-PATH", Expr::MakeList(2, NewText(data), NewText(order)), 1);
     context.DefineVariable(
         u"LOAD-PATH",
         Expr::MakeList(2, NewText(order + kSeparator + "rtsupport"), NewText(order + kSeparator + "lisp")), 1);
-    context.DefineVariable(u"USER-DATA-DIR", NewText(GlobalSettings.UserDataPath + "Order"), 1);
+    context.DefineVariable(u"USER-DATA-DIR", NewText(settings.UserDataPath + "Order"), 1);
 }
 
 wxString DistribFind(Expr::Context& context, const wxString& name, bool subfolder)

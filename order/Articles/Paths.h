@@ -11,15 +11,16 @@ namespace Expr {
 class BuiltinTable;
 class Context;
 } // namespace Expr
+struct GlobalSettingsRecord;
 
-// Sets up the panel library's folders (vendor "Halvorn AG", application
-// "Platewright", the second data folder too) and defines, with the data
-// folder D and the user folder U:
+// Sets up the panel library's folders in the program's settings record
+// (vendor "Halvorn AG", application "Platewright", the second data folder
+// too) and defines, with its data folder D and user folder U:
 //   DISTRIB-PATH  (D  D/Order)
 //   LOAD-PATH     (D/Order/rtsupport  D/Order/lisp)
 //   USER-DATA-DIR U + "Order"
 // A separator is put between the parts even when D ends with one.
-void SetupOrderPaths(Expr::Context& context);
+void SetupOrderPaths(Expr::Context& context, GlobalSettingsRecord& settings);
 
 // The full path of the first file named like the last component of the
 // name (its folder part ignored) in the folders of DISTRIB-PATH, or with

@@ -26,9 +26,9 @@ std::unique_ptr<wxConnectionBase> ConnectToDesigner(wxClient& client)
 
 // Starts the design program of the program folder without waiting for it;
 // whether it starts is not checked.
-void StartDesigner()
+void StartDesigner(const wxString& programFolder)
 {
-    wxFileName program(GlobalSettings.ProgramDir, "Platewright");
+    wxFileName program(programFolder, "Platewright");
     program.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
     const wxString path = program.GetFullPath();
     // The program path is the whole argument vector: no shell and no
@@ -54,7 +54,7 @@ wxString PanelFileArgument(const wxString& path)
 
 } // namespace
 
-bool OpenInDesigner(const wxString& path, const DesignerStartTiming& timing)
+bool OpenInDesigner(const wxString& path, const GlobalSettingsRecord& settings, const DesignerStartTiming& timing)
 {
     const wxString argument = PanelFileArgument(path);
     if (argument.empty())
@@ -63,7 +63,7 @@ bool OpenInDesigner(const wxString& path, const DesignerStartTiming& timing)
     wxClient client;
     std::unique_ptr<wxConnectionBase> connection = ConnectToDesigner(client);
     if (!connection) {
-        StartDesigner();
+        StartDesigner(settings.ProgramDir);
         std::this_thread::sleep_for(timing.firstWait);
         for (int attempt = 0; attempt < timing.attempts && !connection; ++attempt) {
             connection = ConnectToDesigner(client);

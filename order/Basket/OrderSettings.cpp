@@ -33,7 +33,7 @@ wxString ReadText(const char* name, const wxString& defaultValue)
 
 } // namespace
 
-bool LoadSettings(Expr::Context& context, OrderSettingsRecord& settings)
+bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, OrderSettingsRecord& settings)
 {
     settings.UseHttpProxy = ReadText("UseHttpProxy", "NIL") != "NIL";
     settings.HttpProxy = ReadText("HttpProxy", "");
@@ -50,8 +50,8 @@ bool LoadSettings(Expr::Context& context, OrderSettingsRecord& settings)
     settings.SepaCreditorId = ReadText("SepaCreditorId", defaults.SepaCreditorId);
     settings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
     settings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
-    settings.OrderLanguageIndex = GlobalSettings.Language;
-    settings.SessionLanguageIndex = GlobalSettings.Language;
+    settings.OrderLanguageIndex = programSettings.Language;
+    settings.SessionLanguageIndex = programSettings.Language;
     SetLanguageVariables(context, settings);
     return true;
 }

@@ -13,6 +13,7 @@
 namespace Expr {
 class Context;
 }
+struct GlobalSettingsRecord;
 
 struct OrderSettingsRecord {
     bool UseHttpProxy = false;
@@ -36,10 +37,10 @@ struct OrderSettingsRecord {
 // UseHttpProxy is on unless its text is exactly "NIL"; the password comes
 // from the protected store, else from the former key "HttpProxyPasswd"
 // (plain), else from "HttpProxyPasswd2" (Base64 of UTF-8); the language is
-// the global options' index; the SEPA creditor from "SepaCreditorId",
-// "SepaCreditorName" and "SepaCreditorAddress". Then SetLanguageVariables.
+// the index of the program's settings record; the SEPA creditor from
+// "SepaCreditorId", "SepaCreditorName" and "SepaCreditorAddress". Then SetLanguageVariables.
 // Always true.
-bool LoadSettings(Expr::Context& context, OrderSettingsRecord& settings);
+bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, OrderSettingsRecord& settings);
 
 // Writes the record's proxy keys ("T" or "NIL" for UseHttpProxy) and the language
 // index, and puts the password into the protected store. The former password

@@ -1,7 +1,6 @@
 #include "Basket/PanelBuiltins.h"
 
 #include "Articles/Article.h"
-#include "Basket/DesignerLink.h"
 #include "Basket/PanelEvaluation.h"
 #include "Basket/PanelLoading.h"
 
@@ -49,17 +48,10 @@ Expr::Object* LoadFrontpanelBuiltin(Expr::Context& context)
     return article;
 }
 
-Expr::Object* OpenPlw(Expr::Context& context)
-{
-    const wxString path = PathArgument(context, u"P", u"OPEN-PLW expects a string (pathname) as argument.");
-    return Expr::Truth(OpenInDesigner(path));
-}
-
 } // namespace
 
 void RegisterPanelBuiltins(Expr::BuiltinTable& table)
 {
     table.AddNative(u"EVAL-PLW", u"(f gm)", EvalPlw);
     table.AddNative(u"LOAD-FRONTPANEL", u"(f)", LoadFrontpanelBuiltin);
-    table.AddNative(u"OPEN-PLW", u"(p)", OpenPlw);
 }

@@ -20,13 +20,13 @@ namespace {
 
 // Read once per process; the ordering program has mostly done so already at
 // start-up, and reading them again would drop what it set since.
-void EnsureGlobalOptions()
+void EnsureGlobalOptions(GlobalSettingsRecord& settings)
 {
     static bool read = false;
     if (read)
         return;
     if (SettingsStore == nullptr)
-        LoadGlobalOptions(GlobalSettings);
+        LoadGlobalOptions(settings);
     read = true;
 }
 
@@ -81,11 +81,11 @@ void ReadSpecialProcessings(const Platte& panel, PanelFacts& facts)
 
 } // namespace
 
-PanelFacts ReadPanelFileFacts(const wxString& path)
+PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxString& path)
 {
-    EnsureGlobalOptions();
+    EnsureGlobalOptions(settings);
     PanelFacts facts;
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(settings);
     PanelInfoBlock block{};
     try {
         facts.hasElements = panel->LoadFromFile(path, block) != nullptr;

@@ -7,16 +7,18 @@
 
 #include <wx/string.h>
 
-// Loads the file into a fresh panel document (its panel-info block applied
-// without converting the legacy edge-grinding entry), validates every
-// element against the tool table and gives the facts: the load error's code
-// and nothing else when the file does not load; with elements and an
-// outline also the outline's measures, material, colour and their names,
-// engraving, remark and customer material, the weight, the price
-// calculation's total, components and rebate table, and the
-// special-processing list with the catalogue's definitions (the price only
-// for set-up items). The first call reads the global options when the
-// program has not read them yet. Errors of the panel library other than the
-// load error (a catalogue that cannot be read, a price expression that does
-// not parse, a weighing that fails) pass to the caller.
-PanelFacts ReadPanelFileFacts(const wxString& path);
+struct GlobalSettingsRecord;
+
+// Loads the file into a fresh panel document on the program's settings
+// record (its panel-info block applied without converting the legacy
+// edge-grinding entry), validates every element against the tool table and
+// gives the facts: the load error's code and nothing else when the file does
+// not load; with elements and an outline also the outline's measures,
+// material, colour and their names, engraving, remark and customer material,
+// the weight, the price calculation's total, components and rebate table,
+// and the special-processing list with the catalogue's definitions (the
+// price only for set-up items). The first call reads the options into the
+// record when the program has not read them yet. Errors of the panel library
+// other than the load error (a catalogue that cannot be read, a price
+// expression that does not parse, a weighing that fails) pass to the caller.
+PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxString& path);

@@ -5,6 +5,7 @@
 #include "ui/OrderForm.h"
 
 #include "Basket/BasketWatch.h"
+#include "Basket/DesignerLink.h"
 #include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
@@ -156,6 +157,19 @@ Object* ShippingWeight(Context& context)
     return Expr::NewFixpoint(FixpointUnits(master != nullptr ? master->GetShippingWeight() : 0.0));
 }
 
+// (OPEN-PLW p): T when the design program of the program's folder accepted
+// the panel file; NIL otherwise, and without a program context.
+Object* OpenPlw(Context& context)
+{
+    Object* path = context.GetVar(u"P");
+    if (!IsString(path))
+        throw Expr::EvalError(u"OPEN-PLW expects a string (pathname) as argument.");
+    const OrderContext* program = OrderContextOf(context);
+    if (program == nullptr)
+        return Expr::NIL;
+    return Expr::Truth(OpenInDesigner(Expr::ToWxString(TextOf(path)), program->programSettings));
+}
+
 } // namespace
 
 std::int64_t FixpointUnits(double value)
@@ -188,6 +202,7 @@ void RegisterApplicationBuiltins(Expr::BuiltinTable& table)
     table.AddNative(u"SHIPPING-ID", u"()", ShippingId);
     table.AddNative(u"SHIPPING-PRICE", u"()", ShippingPrice);
     table.AddNative(u"SHIPPING-WEIGHT", u"()", ShippingWeight);
+    table.AddNative(u"OPEN-PLW", u"(p)", OpenPlw);
     // The shipping's readers make their value from the shipping's own.
     table.MarkKeepingNothing({u"SHIPPING-NAME", u"SHIPPING-ID", u"SHIPPING-PRICE", u"SHIPPING-WEIGHT"});
 }

@@ -1,8 +1,9 @@
 // The built-ins that need the application object, its order window, its
 // shipping master or a dialog: ASK-BASKET-REMOVE-YES-NO, USER-REMARK,
 // SET-USER-REMARK, PLW-ATTACHMENT-QUERY, PLW-ATTACHMENT-EDIT, MODIFY-ANCHOR,
-// BASKET-MODIFS, SHIPPING-NAME, SHIPPING-ID, SHIPPING-PRICE and
-// SHIPPING-WEIGHT.
+// BASKET-MODIFS, SHIPPING-NAME, SHIPPING-ID, SHIPPING-PRICE,
+// SHIPPING-WEIGHT and OPEN-PLW (the panel file opened in the design program
+// of the program context's folder).
 #pragma once
 
 #include <cstdint>

@@ -190,37 +190,38 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         program_ = std::make_unique<OrderContext>(*context_);
         commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;
+        GlobalSettingsRecord& programSettings = program_->programSettings;
         context.SetVariable(u"PLW-VERSION", Expr::NewInteger(662));
-        SetupOrderPaths(context);
+        SetupOrderPaths(context, programSettings);
         // A settings file the toolkit cannot parse is set aside: the program
         // starts with the defaults, and the next start does not meet it.
         bool settingsUnreadable = false;
         {
             const ErrorWatch watch;
-            LoadGlobalOptions(GlobalSettings);
+            LoadGlobalOptions(programSettings);
             settingsUnreadable = watch.Failed();
         }
         if (settingsUnreadable) {
             const wxString settings = UserDataFolderOf("Platewright") + "/Platewright.conf";
             const wxString aside = SetUnreadableFileAside(settings);
-            LoadGlobalOptions(GlobalSettings);
+            LoadGlobalOptions(programSettings);
             startNotices.push_back(std::make_pair(settings, aside));
         }
 
-        std::int32_t language = GlobalSettings.Language;
+        std::int32_t language = programSettings.Language;
         if (language < 0)
             language = -2;
         else if (language >= 3)
             language = 1;
-        InitLanguage(GlobalSettings, language);
+        InitLanguage(programSettings, language);
         AddProgramCatalogues({"HalvornLib", "PWLib", "Order"});
 
-        if (GlobalSettings.Site == "DE01")
+        if (programSettings.Site == "DE01")
             context.SetVariable(u"SITE", context.Intern(u"DURNAT"));
-        else if (GlobalSettings.Site == "US01")
+        else if (programSettings.Site == "US01")
             context.SetVariable(u"SITE", context.Intern(u"KESWALD"));
         else
-            return wxString::Format("OrderApp::OnInit(): unknown site in GlobalOptions: %s", GlobalSettings.Site);
+            return wxString::Format("OrderApp::OnInit(): unknown site in GlobalOptions: %s", programSettings.Site);
     } catch (const Expr::Exn& error) {
         return wxString::Format("OrderApp::OnInit(): Exn caught during Lisp context setup: %s", ExnText(error));
     }
@@ -242,7 +243,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         return wxString::Format("OrderApp::OnInit(): loading autoloads.lisp failed: %s", ExnText(error));
     }
     try {
-        LoadSettings(context, program_->settings);
+        LoadSettings(context, program_->programSettings, program_->settings);
     } catch (const Expr::Exn& error) {
         return wxString::Format("OrderApp::OnInit(): loading settings failed: %s", ExnText(error));
     }
@@ -321,8 +322,8 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     AddImageHandler(new wxJPEGHandler);
     AddImageHandler(new wxGIFHandler);
 
-    title_ = GlobalSettings.Country == "US" ? _("Panelhaus Direct: Produkte bestellen")
-                                            : _("Halvorn AG: Produkte bestellen");
+    title_ = program_->programSettings.Country == "US" ? _("Panelhaus Direct: Produkte bestellen")
+                                                       : _("Halvorn AG: Produkte bestellen");
     return wxString();
 }
 
@@ -393,8 +394,16 @@ bool OrderApp::OnInit()
     std::vector<wxString> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
-    // Panel files are evaluated through the panel library.
-    PanelSource::Register(ReadPanelFileFacts);
+    // Panel files are evaluated through the panel library, on the program's
+    // settings record; none is read before the program context exists.
+    PanelSource::Register([this](const wxString& path) {
+        if (program_ == nullptr) {
+            PanelFacts none;
+            none.loadError = kNoPanelReader;
+            return none;
+        }
+        return ReadPanelFileFacts(program_->programSettings, path);
+    });
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
         ShowFatalStartUpError(result.fatalText);

@@ -9,6 +9,7 @@
 #include "Support/TempFolder.h"
 
 #include "ChildProcess.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,16 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// Start-up's set-up in a program folder of its own; reports the three
-// variables.
+// Start-up's set-up in a program folder of its own, on a record of its own
+// beside the test program's; reports the three variables and whether the
+// test program's record was left alone.
 void OrderPaths()
 {
     const wxInitializer toolkit;
     TestSupport::Interpreter in(PathHost());
-    SetupOrderPaths(in.Context());
+    GlobalSettingsRecord settings;
+    SetupOrderPaths(in.Context(), settings);
+    TestSupport::Report("other-record", PanelTest::TestSettings().DataPath.empty() ? "untouched" : "filled");
     TestSupport::Report("distrib", in.Run("distrib-path"));
     TestSupport::Report("load", in.Run("load-path"));
     TestSupport::Report("user", in.Run("user-data-dir"));
@@ -67,6 +71,7 @@ TEST(OrderPathsTest, StartUpDefinesTheFoldersBelowTheDataFolder)
     EXPECT_EQ(out["load"], "(" + Quoted(t + "//Order/rtsupport") + " " + Quoted(t + "//Order/lisp") + ")");
     EXPECT_EQ(out["user"], Quoted(t + "/home/.Platewright/Order"));
     EXPECT_EQ(out["shipping"], Quoted(t + "/Order/Shipping/"));
+    EXPECT_EQ(out["other-record"], "untouched");
 }
 
 class PathsTest : public ::testing::Test {

@@ -1,13 +1,13 @@
-// What the tests that talk to a design program share: its folders in
-// GlobalSettings, the design program itself, served by a child process of
-// the test program, and the wait for its service.
+// What the tests that talk to a design program share: its folders in the
+// test program's settings record, the design program itself, served by a
+// child process of the test program, and the wait for its service.
 #pragma once
 
 #include "SelfProcess.h"
 #include "Support/TempFolder.h"
+#include "TestSettings.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
 
 #include <chrono>
 #include <csignal>
@@ -26,9 +26,9 @@
 
 namespace TestSupport {
 
-// The folders in GlobalSettings while it lives: the user data folder (where
-// the messaging service's socket and the single-instance lock lie) and the
-// program folder. Made while the toolkit is set up and gone before it ends.
+// The folders in the test program's settings record while it lives: the
+// user data folder (where the messaging service's socket and the
+// single-instance lock lie) and the program folder. Made while the toolkit is set up and gone before it ends.
 //
 // Starting the design program (wxExecute) installs the toolkit's SIGCHLD
 // handler, which stays installed for the process after this toolkit instance
@@ -37,16 +37,17 @@ namespace TestSupport {
 // found.
 class DesignerFolders {
 public:
-    DesignerFolders() : savedData_(GlobalSettings.UserDataPath), savedProgram_(GlobalSettings.ProgramDir)
+    DesignerFolders()
+        : savedData_(PanelTest::TestSettings().UserDataPath), savedProgram_(PanelTest::TestSettings().ProgramDir)
     {
         sigaction(SIGCHLD, nullptr, &savedChildAction_);
-        GlobalSettings.UserDataPath = wxString::FromUTF8(data.Path().string()) + "/";
-        GlobalSettings.ProgramDir = wxString::FromUTF8(program.Path().string()) + "/";
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(data.Path().string()) + "/";
+        PanelTest::TestSettings().ProgramDir = wxString::FromUTF8(program.Path().string()) + "/";
     }
     ~DesignerFolders()
     {
-        GlobalSettings.UserDataPath = savedData_;
-        GlobalSettings.ProgramDir = savedProgram_;
+        PanelTest::TestSettings().UserDataPath = savedData_;
+        PanelTest::TestSettings().ProgramDir = savedProgram_;
         sigaction(SIGCHLD, &savedChildAction_, nullptr);
     }
     DesignerFolders(const DesignerFolders&) = delete;
@@ -143,7 +144,7 @@ private:
 inline void ServeAsDesigner(const char* userDataFolder, hvnPLWServerInterface& handler)
 {
     const wxInitializer toolkit;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(userDataFolder) + "/";
+    PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(userDataFolder) + "/";
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(90));
         _exit(3);

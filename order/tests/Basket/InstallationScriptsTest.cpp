@@ -17,6 +17,7 @@
 #include "ChildProcess.h"
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,11 @@ void StartUp()
     const wxInitializer toolkit;
     TestSupport::Interpreter in(TestSupport::BasketHost());
     Expr::Context& context = in.Context();
-    SetupOrderPaths(context);
-    LoadGlobalOptions(GlobalSettings);
+    SetupOrderPaths(context, PanelTest::TestSettings());
+    LoadGlobalOptions(PanelTest::TestSettings());
     Report("autoloads", context.load(wxFileName("autoloads.lisp")) != nullptr ? "loaded" : "missing");
     OrderSettingsRecord settings;
-    LoadSettings(context, settings);
+    LoadSettings(context, PanelTest::TestSettings(), settings);
     Report("init", context.load(wxFileName("init.lisp")) != nullptr ? "loaded" : "missing");
     std::vector<::Search> saved;
     InitSavedSearches(saved, context);

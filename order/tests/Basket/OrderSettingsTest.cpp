@@ -11,6 +11,7 @@
 #include "LogRecorder.h"
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ namespace {
 void OrderSettingsChild()
 {
     const wxInitializer toolkit;
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions(GlobalSettings);
+    SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
+    LoadGlobalOptions(PanelTest::TestSettings());
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
-    LoadSettings(in.Context(), settings);
+    LoadSettings(in.Context(), PanelTest::TestSettings(), settings);
     TestSupport::Report("proxy", settings.UseHttpProxy ? "on" : "off");
     TestSupport::Report("host", settings.HttpProxy);
     TestSupport::Report("port", settings.HttpProxyPort);

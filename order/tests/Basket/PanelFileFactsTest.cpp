@@ -10,6 +10,7 @@
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+#include "TestSettings.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -38,7 +39,7 @@ void UseConfiguration()
 {
     PriceTest::UsePriceConfiguration();
     static const bool written = [] {
-        const std::filesystem::path folder = GlobalSettings.IniPath.utf8_string();
+        const std::filesystem::path folder = PanelTest::TestSettings().IniPath.utf8_string();
         std::ofstream(folder / "Stoff.ini", std::ios::binary) << "[Alu]\nDichte=2700\n";
         std::ofstream(folder / "Material.ini", std::ios::binary)
             << "[M1]\nNummer=1\nName=Alu\nStoff=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2,3\n"
@@ -57,8 +58,8 @@ protected:
     PanelFileFactsTest()
     {
         UseConfiguration();
-        PanelSource::Register(ReadPanelFileFacts);
-        panel = std::make_shared<Platte>();
+        PanelSource::Register([](const wxString& path) { return ReadPanelFileFacts(PanelTest::TestSettings(), path); });
+        panel = std::make_shared<Platte>(PanelTest::TestSettings());
         outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
         outline->SetSize(100000, 50000);
         outline->SetThickness(2000);

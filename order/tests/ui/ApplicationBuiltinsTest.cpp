@@ -107,6 +107,9 @@ TEST(ApplicationBuiltinsTest, ArgumentChecksAndNoMainWindow)
         {"(user-remark)", "NIL"},
         {"(shipping-name)", "\"N/A\""},
         {"(shipping-id)", "\"N/A\""},
+        {"(open-plw 5)", "error: OPEN-PLW expects a string (pathname) as argument."},
+        // Without a program context there is no program folder to start from.
+        {"(open-plw \"/no/such/panel.plw\")", "NIL"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lisp.Run(c.form), c.result) << c.form;

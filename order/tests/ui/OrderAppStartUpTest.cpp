@@ -13,7 +13,7 @@
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
-#include "Other/GlobalSettings.h"
+#include "Shipping/OrderContext.h"
 
 #include "ChildProcess.h"
 #include "GuiTestSupport.h"
@@ -87,7 +87,7 @@ void StartUp()
     if (result.outcome != OrderApp::StartUpResult::kReady)
         return;
     Report("site", Eval("site"));
-    Report("language", GlobalSettings.LanguageCode + " " + Eval("(list language languageuser)"));
+    Report("language", app.GetProgram()->programSettings.LanguageCode + " " + Eval("(list language languageuser)"));
     Report("title", app.GetTitleText());
     Report("extended", ExtendedMode() ? "yes" : "no");
     Report("state", Eval("(list plw-version manufacturing-days promotion-code-valid (boundp 'from-command-line))"));

@@ -14,6 +14,7 @@
 #include "GuiTestSupport.h"
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,11 @@ using TestSupport::DialogScript;
 // Reports what the dialog showed and the language variables afterwards.
 void SettingsChild()
 {
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions(GlobalSettings);
+    SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
+    LoadGlobalOptions(PanelTest::TestSettings());
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
-    LoadSettings(in.Context(), settings);
+    LoadSettings(in.Context(), PanelTest::TestSettings(), settings);
     const bool ok = std::string(std::getenv("PW_END")) == "ok";
     DialogScript script;
     script.Then<SettingsDlg>([ok](SettingsDlg& d) {

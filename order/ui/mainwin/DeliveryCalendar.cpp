@@ -168,7 +168,7 @@ void DeliveryCalendar::UpdateCalendar()
         ShowMonth(calendars_[0], shown.first, nonWorking);
         calendars_[1]->Hide();
     } else {
-        deliveryDateLabel_->SetLabel(DeliveryDateText(dates.earliest, GlobalSettings.LanguageCode));
+        deliveryDateLabel_->SetLabel(DeliveryDateText(dates.earliest, window_.Program().programSettings.LanguageCode));
         ShowMonth(calendars_[0], shown.first, nonWorking);
         calendars_[1]->Show(shown.secondShown);
         ShowMonth(calendars_[1], shown.second, nonWorking);

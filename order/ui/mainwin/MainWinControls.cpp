@@ -3,6 +3,8 @@
 #include "ui/mainwin/MainWin.h"
 #include "ui/mainwin/ShopLogo.h"
 
+#include "Shipping/OrderContext.h"
+
 #include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 
@@ -118,7 +120,8 @@ wxBoxSizer* MainWin::MakePageButtons(wxPanel* page, int index)
 
 wxBitmap MainWin::GetBitmapResource(const wxString& name)
 {
-    return GetResourceBitmap(name == "Logo" ? LogoImagePath(GlobalSettings.Site, GlobalSettings.LanguageCode) : name);
+    const GlobalSettingsRecord& settings = program_.programSettings;
+    return GetResourceBitmap(name == "Logo" ? LogoImagePath(settings.Site, settings.LanguageCode) : name);
 }
 
 void MainWin::ShowExpertTools()

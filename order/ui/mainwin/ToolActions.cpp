@@ -176,6 +176,6 @@ void ToolActions::OnConvertArticleDb(wxCommandEvent&)
 void ToolActions::OnLogoClick(wxMouseEvent& event)
 {
     // The ordering program holds no web-shop login: the token is empty.
-    LaunchBrowser(ShopAddress(GlobalSettings.ShopURL, wxString()));
+    LaunchBrowser(ShopAddress(window_.Program().programSettings.ShopURL, wxString()));
     event.Skip();
 }

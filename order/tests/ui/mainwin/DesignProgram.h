@@ -8,7 +8,8 @@
 #include "MainWinHarness.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
+
+#include "TestSettings.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -48,7 +49,7 @@ inline void ServeAsDesignProgram()
     const char* folder = std::getenv(kDesignFolderVariable);
     if (folder == nullptr)
         return;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder);
+    PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(folder);
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(100));
         std::_Exit(3);
@@ -105,7 +106,7 @@ private:
 inline void AskTheTestsDesignProgram()
 {
     if (const char* folder = std::getenv(kDesignFolderVariable))
-        GlobalSettings.UserDataPath = wxString::FromUTF8(folder);
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(folder);
 }
 
 // In the order window's child: ends the design program of the test with a

@@ -7,6 +7,7 @@
 #include "MainWinHarness.h"
 
 #include "Basket/PanelFileFacts.h"
+#include "Shipping/OrderContext.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
@@ -20,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "LogRecorder.h"
 #include "SelfProcess.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +53,12 @@ using Position = Element::Position;
 void MakePanel()
 {
     ConfigFolderOverride = wxString::FromUTF8(fs::path(PW_SHIPPED_CONFIG_DIR).parent_path().string() + "/");
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-    GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
-    LoadGlobalOptions(GlobalSettings);
+    GlobalSettingsRecord& settings = PanelTest::TestSettings();
+    SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+    LoadGlobalOptions(settings);
 
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(settings);
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(160000, 100000);
     outline->SetThickness(2000);
@@ -170,7 +173,8 @@ TEST(EngravedPanelIntakeTest, TheInstalledProgramPricesAPanelWithATextEngraving)
 void UnreadableArgument()
 {
     const std::string home = std::string(std::getenv("HOME")) + "/";
-    PanelSource::Register(ReadPanelFileFacts);
+    PanelSource::Register(
+        [](const wxString& path) { return ReadPanelFileFacts(wxGetApp().GetProgram()->programSettings, path); });
     if (!MainWinTest::StartUp({home + "plain.plw", home + "front.plw", "--eval=(defvar after-the-panels t)"}))
         return;
     PanelTest::LogRecorder log;
