@@ -67,7 +67,7 @@ void BM_FillMacroTree(benchmark::State& state)
     Bench::BenchSettings().DataPath = wxString::FromUTF8(folder.string() + "/");
     Bench::BenchSettings().LanguageCode = "DE";
     {
-        MacroFileList macros(nullptr);
+        MacroFileList macros(Bench::BenchSettings(), nullptr);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "macros");
         auto* tree = new wxTreeCtrl(frame, wxID_ANY);
         for (auto _ : state)

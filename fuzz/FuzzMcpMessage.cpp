@@ -8,6 +8,8 @@
 // that arguments reach the translation and the batches. Every input ends
 // where its connection would. Every reply must be ASCII on one line, as a
 // line-based transport needs it.
+#include "FuzzSettings.h"
+
 #include "Scripting/McpDispatch.h"
 #include "Scripting/McpFraming.h"
 #include "Scripting/McpServer.h"
@@ -51,7 +53,7 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
         MakeTool("shown", "", "", "", ReadHints, ScriptExecutor(), builder, std::nullopt),
     };
     auto schemas = std::make_shared<ToolInputSchemas>();
-    for (ToolDef& tool : BuildToolDefs(executor, BuildToolScript)) {
+    for (ToolDef& tool : BuildToolDefs(FuzzSupport::FuzzSettings().IniPath, executor, BuildToolScript)) {
         (*schemas)[tool.name] = tool.inputSchema;
         if (tool.name != "add_drill_hole")
             tools.push_back(std::move(tool));
