@@ -125,7 +125,7 @@ void hvnPLWUpdaterDlg::ShowUpdate(std::int32_t version, const wxString& download
     Show();
 }
 
-bool hvnPLWUpdaterDlg::OpenReplyAddress(const wxString& address)
+bool hvnPLWUpdaterDlg::OpenReplyAddress(const wxString& address) const
 {
     // The reply comes from the network: only web addresses are opened.
     if (!address.StartsWith("https://") && !address.StartsWith("http://")) {

@@ -37,8 +37,9 @@ public:
 
     // Opens an address of the server's reply, its language placeholders
     // filled, when it begins with "https://" or "http://"; any other is
-    // logged and not opened. Whether it was opened.
-    static bool OpenReplyAddress(const wxString& address);
+    // logged and not opened. Whether it was opened. The placeholders take
+    // the language of the record the dialog was handed.
+    bool OpenReplyAddress(const wxString& address) const;
 
     wxStaticText* GetInstalledVersion() const { return installed_; }
     wxStaticText* GetNewVersion() const { return newer_; }
