@@ -16,7 +16,7 @@ UpdateCheck::~UpdateCheck()
 
 void UpdateCheck::Start()
 {
-    if (!GlobalSettings.CheckUpdates || IsAdminMode() || thread_ != nullptr)
+    if (!settings_.CheckUpdates || IsAdminMode(settings_.AdminFlags) || thread_ != nullptr)
         return;
     auto* thread = new hvnUpdaterThread(&frame_);
     if (thread->Run() != wxTHREAD_NO_ERROR) {

@@ -33,7 +33,7 @@ public:
 private:
     void OnCloseWindow(wxCloseEvent&)
     {
-        GlobalSettings.UseWebshop = choices.GetUseWebshop();
+        frame_->Settings().UseWebshop = choices.GetUseWebshop();
         // Closing without a choice: not asked again.
         if (!choices.GetAskAgain())
             SetMessageSuppressed("changeToWebshop", true);
@@ -57,9 +57,9 @@ bool WebshopQuestionOpen()
 
 void AskForWebshopMode(MainFrame& frame)
 {
-    if (IsAdminMode())
+    if (IsAdminMode(frame.Settings().AdminFlags))
         return;
-    if (GlobalSettings.UseWebshop) {
+    if (frame.Settings().UseWebshop) {
         SetMessageSuppressed("changeToWebshop", true);
         return;
     }

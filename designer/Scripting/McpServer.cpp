@@ -567,13 +567,17 @@ void SetMcpServerOptions(McpServerOptions newOptions)
     setOptions = std::move(newOptions);
 }
 
-void StartMcpServerInThread()
+void StartMcpServerInThread(const GlobalSettingsRecord& settings)
 {
     if (!setOptions.enabled || started.exchange(true))
         return;
     try {
-        // The thread takes the options as they are now.
-        serverThread = new std::thread([chosen = setOptions] { RunServer(chosen); });
+        // The thread takes the options as they are now, and the folder
+        // read here rather than on the thread.
+        McpServerOptions chosen = setOptions;
+        if (chosen.folder.empty())
+            chosen.folder = settings.UserDataPath.utf8_string();
+        serverThread = new std::thread([chosen = std::move(chosen)] { RunServer(chosen); });
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
     }
@@ -610,7 +614,7 @@ void RunServer(const McpServerOptions& options)
         }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);
-        const std::string folder = options.folder.empty() ? GlobalSettings.UserDataPath.utf8_string() : options.folder;
+        const std::string& folder = options.folder;
         std::uint16_t port = options.port;
         PortFromEnvironment(port);
         {

@@ -106,13 +106,13 @@ void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, st
         session->Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
 }
 
-void OrderAddFrontpanelFile(const wxString& file, std::int32_t count)
+void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count)
 {
     CheckCount(count, "OrderAddFrontpanelFile");
     if (file.Contains("\""))
         throw Scripting::ScriptError(wxString::Format(
             "OrderAddFrontpanelFile(): frontpanel filename '%s' contains illegal \" (double quote)", file));
-    if (GlobalSettings.UseWebshop) {
+    if (settings.UseWebshop) {
         const ScriptHostWindow& host = GetScriptHostWindow();
         if (Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr)
             webshop->AddFile(wxFileName(file));
@@ -140,9 +140,9 @@ void OrderSetRemark(const wxString& remark)
     SendOrderExpression(RemarkExpression(remark));
 }
 
-void OrderProcessQueue()
+void OrderProcessQueue(const GlobalSettingsRecord& settings)
 {
-    if (!GlobalSettings.UseWebshop)
+    if (!settings.UseWebshop)
         return;
     const ScriptHostWindow& host = GetScriptHostWindow();
     Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr;

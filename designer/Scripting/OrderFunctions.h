@@ -43,10 +43,10 @@ void SendOrderExpression(const wxString& expression);
 void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count);
 // A count below 1: "OrderAddFrontpanelFile(): cnt is < 1"; a file name with
 // a double quote: "OrderAddFrontpanelFile(): frontpanel filename '<file>'
-// contains illegal \" (double quote)". In web-shop mode the file joins the
-// main window's upload queue (the count unused); otherwise the panel file's
-// expression is sent.
-void OrderAddFrontpanelFile(const wxString& file, std::int32_t count);
+// contains illegal \" (double quote)". In web-shop mode (of the program's
+// settings record) the file joins the main window's upload queue (the count
+// unused); otherwise the panel file's expression is sent.
+void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count);
 // A count below 1: "OrderAddItem(): cnt is < 1"; else the article's
 // expression is sent (also in web-shop mode).
 void OrderAddItem(const wxString& article, std::int32_t count);
@@ -55,7 +55,8 @@ void OrderAddItem(const wxString& article, std::int32_t count);
 void OrderAddItemWithLength(const wxString& article, std::int32_t count, double length);
 // The remark's expression sent; no checks.
 void OrderSetRemark(const wxString& remark);
-// In web-shop mode with files queued: the upload of the batch begins (the
-// progress window opens with the first file's line, then the web-shop
-// client takes one step). Nothing otherwise; throws nothing.
-void OrderProcessQueue();
+// In web-shop mode (of the program's settings record) with files queued:
+// the upload of the batch begins (the progress window opens with the first
+// file's line, then the web-shop client takes one step). Nothing otherwise;
+// throws nothing.
+void OrderProcessQueue(const GlobalSettingsRecord& settings);

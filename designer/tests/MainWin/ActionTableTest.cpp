@@ -21,8 +21,8 @@
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MenuLabels.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -289,8 +289,8 @@ TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
     const TestSettingsStore store;
     const AdminLevel admin(1);
     struct KeepAntiAlias {
-        bool kept = GlobalSettings.AntiAlias;
-        ~KeepAntiAlias() { GlobalSettings.AntiAlias = kept; }
+        bool kept = PanelTest::TestSettings().AntiAlias;
+        ~KeepAntiAlias() { PanelTest::TestSettings().AntiAlias = kept; }
     } keep;
     const ShownMainFrame frame;
     TestSupport::AddPage(*frame.get(), "a.plw", false);

@@ -9,10 +9,10 @@
 #include "dlgOther/Panes/OrderDataPane.h"
 
 #include "IO/Orders/OrderInfo.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 
@@ -37,19 +37,19 @@ public:
         : server_([lines](const RecordedRequest&) {
               return CannedReply{200, lines};
           }),
-          savedService_(ServiceSettings), savedAddress_(GlobalSettings.OrderInfoScript)
+          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
-        GlobalSettings.OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
+        PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
         TheOrderInfo().Retrieve(-1, 0);
     }
     ~OrderServer()
     {
         TheOrderInfo().Retrieve(-1, 0);
         ServiceSettings = savedService_;
-        GlobalSettings.OrderInfoScript = savedAddress_;
+        PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     OrderServer(const OrderServer&) = delete;
     OrderServer& operator=(const OrderServer&) = delete;

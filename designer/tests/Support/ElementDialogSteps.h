@@ -13,6 +13,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,8 @@ struct HolePanel {
         panel->ClearModified(true);
     }
 
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel =
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::Border* outline = nullptr;
     Halvorn::PWCore::Hole* hole = nullptr;
 };

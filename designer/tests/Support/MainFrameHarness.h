@@ -8,8 +8,8 @@
 #include "App/platewright.h"
 #include "MainWin/MainWin.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include "UiTestSupport.h"
 
@@ -24,7 +24,7 @@ namespace TestSupport {
 
 class TestMainFrame : public MainFrame {
 public:
-    TestMainFrame()
+    TestMainFrame() : MainFrame(PanelTest::TestSettings())
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }
@@ -49,11 +49,11 @@ public:
 // Sets the administrator level for its lifetime.
 class AdminLevel {
 public:
-    explicit AdminLevel(std::int32_t level) : previous_(GlobalSettings.AdminFlags)
+    explicit AdminLevel(std::int32_t level) : previous_(PanelTest::TestSettings().AdminFlags)
     {
-        GlobalSettings.AdminFlags = level;
+        PanelTest::TestSettings().AdminFlags = level;
     }
-    ~AdminLevel() { GlobalSettings.AdminFlags = previous_; }
+    ~AdminLevel() { PanelTest::TestSettings().AdminFlags = previous_; }
     AdminLevel(const AdminLevel&) = delete;
     AdminLevel& operator=(const AdminLevel&) = delete;
 
