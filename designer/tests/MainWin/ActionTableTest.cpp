@@ -311,6 +311,36 @@ TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
     }
 }
 
+// The program-wide switches are those of the window's own record: a window
+// on a record of its own shows and sets that record's, and the test
+// program's record stays as it was.
+TEST(ActionTable, TheProgramWideSwitchesAreThoseOfTheWindowsRecord)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    const GlobalSettingsRecord before = PanelTest::TestSettings();
+    GlobalSettingsRecord own = before;
+    own.AntiAlias = !before.AntiAlias;
+    own.StandardView = !before.StandardView;
+    const ShownMainFrame frame(own);
+    wxMenuBar& bar = *frame->GetMenuBar();
+    frame->UpdateCommandStates();
+    EXPECT_EQ(bar.IsChecked(Cmd::AntiAlias), own.AntiAlias);
+    EXPECT_EQ(bar.IsChecked(Cmd::ForceStandardView), own.StandardView);
+    for (const int id : {Cmd::AntiAlias, Cmd::ForceStandardView}) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetInt(bar.IsChecked(id) ? 0 : 1);
+        frame->ProcessWindowEvent(command);
+    }
+    frame->UpdateCommandStates();
+    EXPECT_EQ(own.AntiAlias, before.AntiAlias);
+    EXPECT_EQ(own.StandardView, before.StandardView);
+    EXPECT_EQ(bar.IsChecked(Cmd::AntiAlias), own.AntiAlias);
+    EXPECT_EQ(bar.IsChecked(Cmd::ForceStandardView), own.StandardView);
+    EXPECT_EQ(PanelTest::TestSettings().AntiAlias, before.AntiAlias);
+    EXPECT_EQ(PanelTest::TestSettings().StandardView, before.StandardView);
+}
+
 // --- The labels in the sources ------------------------------------------------
 
 // The text without its comments; string and character literals are kept

@@ -24,7 +24,8 @@ namespace TestSupport {
 
 class TestMainFrame : public MainFrame {
 public:
-    TestMainFrame() : MainFrame(PanelTest::TestSettings())
+    // On the settings record, the test program's unless given.
+    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings()) : MainFrame(settings)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }
@@ -61,10 +62,12 @@ private:
     std::int32_t previous_;
 };
 
-// A main window, shown and made the program's, destroyed at the end.
+// A main window, shown and made the program's, destroyed at the end; on the
+// settings record, the test program's unless given.
 class ShownMainFrame {
 public:
-    ShownMainFrame() : frame_(new TestMainFrame)
+    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings())
+        : frame_(new TestMainFrame(settings))
     {
         frame_->LoadRememberedFolders();
         frame_->Show();
