@@ -9,7 +9,7 @@
 #include "Scripting/Facade/ScriptSession.h"
 
 DesignerContext::DesignerContext()
-    : settings(GlobalSettings), dialogHost(MakeProgramDialogHost(mainFrame)),
+    : settings(GlobalSettings), dialogHost(MakeProgramDialogHost(mainFrame, settings)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
       scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
 {

@@ -36,12 +36,13 @@ bool MainFrameContainsFocus(const wxWindow* focus, const MainFrame& frame)
 
 } // namespace
 
-int FilterAdminKeys(wxEvent& event, MainFrame* frame)
+int FilterAdminKeys(wxEvent& event, MainFrame* frame, const GlobalSettingsRecord& settings)
 {
     if (frame == nullptr)
         return -1;
     wxWindow* focus = wxWindow::FindFocus();
-    if (!FocusBelongsToMainFrame(focus, *frame) || !IsAdminMode() || event.GetEventType() != wxEVT_KEY_DOWN)
+    if (!FocusBelongsToMainFrame(focus, *frame) || !IsAdminMode(settings.AdminFlags) ||
+        event.GetEventType() != wxEVT_KEY_DOWN)
         return -1;
     switch (static_cast<wxKeyEvent&>(event).GetKeyCode()) {
     case WXK_ESCAPE: {

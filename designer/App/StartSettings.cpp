@@ -9,13 +9,13 @@
 #include <wx/config.h>
 #include <wx/intl.h>
 
-void LoadStartSettings(const StartOptions& options)
+void LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options)
 {
     if (options.hasConfigFolder)
         ConfigFolderOverride = options.configFolder;
-    SetupPaths(GlobalSettings, wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(GlobalSettings, 0);
-    InitLanguage(GlobalSettings, options.systemLocale ? -3 : GlobalSettings.Language);
+    SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(settings, 0);
+    InitLanguage(settings, options.systemLocale ? -3 : settings.Language);
     if (GlobalLocale != nullptr)
         for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
             GlobalLocale->AddCatalog(catalog);

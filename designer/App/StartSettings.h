@@ -3,14 +3,15 @@
 // usage text.
 #pragma once
 
+struct GlobalSettingsRecord;
 struct StartOptions;
 
-// Loads what a start takes from its options and the settings: the folder of
-// "-c" (its configuration then read from there), the program's folders, the
-// global options, the language (the system's with "-l", else the settings')
-// and the program's catalogues into the locale. Without a locale (German) no
-// catalogue is added.
-void LoadStartSettings(const StartOptions& options);
+// Loads what a start takes from its options and the settings into the
+// program's settings record: the folder of "-c" (its configuration then
+// read from there), the program's folders, the global options, the language
+// (the system's with "-l", else the settings') and the program's catalogues
+// into the locale. Without a locale (German) no catalogue is added.
+void LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options);
 
 // Lets go of the settings store and the locale LoadStartSettings made (none
 // when they are gone already).

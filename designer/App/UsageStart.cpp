@@ -36,8 +36,10 @@ int RunUsageStart(int argc, char** argv)
     // window system is asked for.
     wxApp::SetInstance(new wxAppConsole);
     const wxInitializer toolkit(argc, argv);
-    LoadStartSettings(ScanStartOptions(ArgumentsOf(argc, argv)));
-    const std::string usage = NarrowUsageText(IsAdminMode());
+    // The run's own settings record: no window or document is made.
+    GlobalSettingsRecord settings;
+    LoadStartSettings(settings, ScanStartOptions(ArgumentsOf(argc, argv)));
+    const std::string usage = NarrowUsageText(IsAdminMode(settings.AdminFlags));
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
     ReleaseStartSettings();
     return written ? 0 : 1;

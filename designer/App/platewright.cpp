@@ -84,14 +84,15 @@ void InstallLibraryBoxes()
 }
 
 // The splash image of the production site: the site's own for "US" and
-// "CN", else the home site's in the interface language.
-wxString SplashImageName()
+// "CN", else the home site's in the interface language, by the program's
+// settings record.
+wxString SplashImageName(const GlobalSettingsRecord& settings)
 {
-    if (GlobalSettings.Country == "US")
+    if (settings.Country == "US")
         return "Splash_US.png";
-    if (GlobalSettings.Country == "CN")
+    if (settings.Country == "CN")
         return "Splash_CN.png";
-    return "Splash_DE_" + GlobalSettings.LanguageCode + ".png";
+    return "Splash_DE_" + settings.LanguageCode + ".png";
 }
 
 } // namespace
@@ -119,10 +120,10 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
-    LoadStartSettings(options);
+    LoadStartSettings(context_->settings, options);
     Halvorn::PWCore::LoadDisplayOptions3D(*context_->displayOptions3D);
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
-    InitLocale(GlobalSettings);
+    InitLocale(context_->settings);
 
     SetAppName(_("Platewright"));
 
@@ -142,16 +143,16 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxJPEGHandler);
     AddImageHandler(new wxPNGHandler);
 
-    splash_ =
-        new wxSplashScreen(LoadResourceBitmap(SplashImageName()), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000,
-                           nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    splash_ = new wxSplashScreen(LoadResourceBitmap(SplashImageName(context_->settings)),
+                                 wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr, wxID_ANY,
+                                 wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     wxYield();
 
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
-                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame = new MainFrame(context_->settings, nullptr, WinId::MainFrame, wxString(), wxDefaultPosition,
+                                    wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -172,7 +173,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     AddFileSystemHandler<wxInternetFSHandler>();
     mainFrame->StartUpdateCheck();
-    if (GlobalSettings.UseWebshop)
+    if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
     CreateHelpController(context_->settings);
     HintHook = ShowHintDialog;
@@ -210,7 +211,7 @@ bool PlatewrightApp::OnInit()
         if (StartUp(commandLine))
             return true;
     } catch (...) {
-        wxLogError("%s", InitFailureReport(std::current_exception(), IsAdminMode()));
+        wxLogError("%s", InitFailureReport(std::current_exception(), IsAdminMode(context_->settings.AdminFlags)));
         ReleaseGlobals();
         return false;
     }
@@ -253,10 +254,11 @@ bool PlatewrightApp::OnExceptionInMainLoop()
         try {
             frame->CloseAllDocuments(nullptr);
         } catch (...) {
-            wxLogError("%s", MainLoopFailureReport(std::current_exception(), IsAdminMode()));
+            wxLogError("%s",
+                       MainLoopFailureReport(std::current_exception(), IsAdminMode(context_->settings.AdminFlags)));
         }
     }
-    wxLogError("%s", MainLoopFailureReport(error, IsAdminMode()));
+    wxLogError("%s", MainLoopFailureReport(error, IsAdminMode(context_->settings.AdminFlags)));
     return false;
 }
 
@@ -270,14 +272,14 @@ void PlatewrightApp::OnFatalException()
         return;
     if (!report.Process())
         return;
-    wxCopyFile(report.GetCompressedFileName(), GlobalSettings.UserDataPath + CrashReportName(now), true);
+    wxCopyFile(report.GetCompressedFileName(), context_->settings.UserDataPath + CrashReportName(now), true);
 }
 
 int PlatewrightApp::FilterEvent(wxEvent& event)
 {
     MainFrame* frame = GetMainFrame();
     const int taken = FilterWindowKeys(event, frame);
-    return taken != -1 ? taken : FilterAdminKeys(event, frame);
+    return taken != -1 ? taken : FilterAdminKeys(event, frame, context_->settings);
 }
 
 // clang-format off

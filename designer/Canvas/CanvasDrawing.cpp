@@ -277,7 +277,7 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
             // program-wide setting says.
             wxGCDC smooth(memory);
             if (wxGraphicsContext* gc = smooth.GetGraphicsContext())
-                gc->SetAntialiasMode(GlobalSettings.AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+                gc->SetAntialiasMode(ProgramSettings().AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
             screenArea_->AttachDC(&smooth);
             screenArea_->Reset();
             screenArea_->SetOutputLayer(drawingType == 2 ? 1 : 0);

@@ -152,7 +152,7 @@ std::vector<wxString> hvnCanvasPlatte::ExportWrittenFiles(const wxString& path, 
 
 bool hvnCanvasPlatte::Export()
 {
-    const bool administrator = IsAdminMode();
+    const bool administrator = IsAdminMode(ProgramSettings().AdminFlags);
     // The name offered with the first type's extension, which follows the
     // type the user chooses. The dialog does not ask about replacing: the
     // file written may have another name than the one typed, and the
@@ -317,7 +317,7 @@ bool hvnCanvasPlatte::ImportXmlFrom(const wxString& path)
     wxString errorText;
     wxString warningText;
     PlwxPanels panels;
-    if (!ReadPlwxFile(path, errorText, warningText, &panels)) {
+    if (!ReadPlwxFile(ProgramSettings(), path, errorText, warningText, &panels)) {
         wxLogError("%s", errorText);
         return false;
     }

@@ -78,7 +78,7 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
 {
     event.Skip();
     const int code = event.GetKeyCode();
-    const bool admin = IsAdminMode();
+    const bool admin = IsAdminMode(ProgramSettings().AdminFlags);
     Halvorn::PWCore::Platte& panel = *view_->panel;
     const auto refreshMoveDrag = [this] {
         if (move_.IsActive()) {
@@ -237,7 +237,7 @@ void hvnCanvasPlatte::OnChar(wxKeyEvent& event)
         EndHighlight(true);
         return;
     case '$':
-        if (!IsAdminMode()) {
+        if (!IsAdminMode(ProgramSettings().AdminFlags)) {
             event.Skip();
             return;
         }

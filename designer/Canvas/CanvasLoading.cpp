@@ -166,7 +166,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
 
     Platte::ApplyPanelInfo(*panel, block, true);
     panel->UpdateGraphicItems();
-    if (IsAdminMode() && GlobalSettings.StandardView) {
+    if (IsAdminMode(ProgramSettings().AdminFlags) && ProgramSettings().StandardView) {
         PanelSettings& settings = panel->GetSettings();
         settings.WireMode = false;
         settings.ViewOrg = true;
@@ -207,10 +207,12 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
         TheCanvasHost()->UpdateCommandStates();
     UpdateOrderDataPane();
     ShowLoadHints(*panel);
-    if (IsAdminMode() && orderRetrieved && TheCanvasHost() != nullptr && TheCanvasHost()->GetOrderDataPane() != nullptr)
+    if (IsAdminMode(ProgramSettings().AdminFlags) && orderRetrieved && TheCanvasHost() != nullptr &&
+        TheCanvasHost()->GetOrderDataPane() != nullptr)
         TheCanvasHost()->GetOrderDataPane()->LoadOrder();
 
-    if (IsAdminMode() && panel->GetFineEngravingCount() > 0 && !panel->IsCustomerMaterial() &&
+    if (IsAdminMode(ProgramSettings().AdminFlags) && panel->GetFineEngravingCount() > 0 &&
+        !panel->IsCustomerMaterial() &&
         wxMessageBox(_(wxString::FromUTF8("Auf der Frontplatte werden Elemente entgegen der Vorgabe nicht "
                                           "nachträglich gefräst. Soll dies korrigiert werden?")),
                      _(wxString::FromUTF8("Nachträglich Fräsen")), wxYES_NO) == wxYES) {
@@ -218,7 +220,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
             element->UpdateForMaterial(true);
         panel->SetModified();
     }
-    if (IsAdminMode())
+    if (IsAdminMode(ProgramSettings().AdminFlags))
         ShowAdministratorLoadHints(*panel);
     SetScriptFrontpanel(panel, view_->fileName.GetName(), this);
     return true;

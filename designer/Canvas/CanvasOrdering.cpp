@@ -31,7 +31,7 @@ bool hvnCanvasPlatte::PassToOrdering(Halvorn::WebshopAccess& webshop)
         return false;
     wxFileName file(GetFileName());
     file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
-    if (GlobalSettings.UseWebshop) {
+    if (ProgramSettings().UseWebshop) {
         webshop.AddFile(file);
         return true;
     }

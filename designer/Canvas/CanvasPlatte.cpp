@@ -107,7 +107,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     SetVirtualSize(-1, -1);
     ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
     SetScrollbars(5, 5, 0, 0, 0, 0);
-    orderData_.SetMode(GlobalSettings.ProductionHelper);
+    orderData_.SetMode(ProgramSettings().ProductionHelper);
     view_->Add({display2D_.get(), false});
 
     Bind(wxEVT_SET_FOCUS, &hvnCanvasPlatte::OnSetFocus, this);
@@ -177,6 +177,11 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
 std::shared_ptr<Halvorn::PWCore::Platte> hvnCanvasPlatte::GetPanel() const
 {
     return view_->panel;
+}
+
+const GlobalSettingsRecord& hvnCanvasPlatte::ProgramSettings() const
+{
+    return view_->panel->GetProgramSettings();
 }
 
 wxString hvnCanvasPlatte::GetFileName() const

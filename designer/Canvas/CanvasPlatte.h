@@ -53,6 +53,8 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 class GripList;
 class TDrawAreaCTX;
 class hvnCanvasPlatte;
@@ -118,6 +120,9 @@ public:
     Halvorn::Display2D& GetDisplay2D() const { return *display2D_; }
     // The view's panel; never empty.
     std::shared_ptr<Halvorn::PWCore::Platte> GetPanel() const;
+    // The settings record of the program the view's panel was made for; the
+    // canvas reads its display options and the administrator mode there.
+    const GlobalSettingsRecord& ProgramSettings() const;
     // The full path of the document's file; empty for none.
     wxString GetFileName() const override;
     // While set, the first save asks for a file name.

@@ -58,10 +58,10 @@ bool HasFaultyElements(const Platte& panel)
 }
 
 // Whether the user lets the faulty panel be saved: outside administrator
-// mode never, inside on "yes".
-bool FaultyPanelMaySave()
+// mode (of the panel's program) never, inside on "yes".
+bool FaultyPanelMaySave(const Halvorn::PWCore::Platte& panel)
 {
-    if (!IsAdminMode()) {
+    if (!IsAdminMode(panel.GetProgramSettings().AdminFlags)) {
         wxMessageBox(_("Die Frontplatte kann nicht gespeichert werden da sich auf ihr fehlerhafte Elemente befinden."),
                      _("Fehler"), wxOK | wxICON_ERROR);
         return false;
@@ -146,7 +146,7 @@ bool hvnCanvasPlatte::Save(bool skipCheck)
     Halvorn::PWCore::Border* outline = panel.GetBorder();
     if (outline == nullptr)
         throw Halvorn::Failure("Canvas had no valid panel when trying to save");
-    if (!skipCheck && HasFaultyElements(panel) && !FaultyPanelMaySave())
+    if (!skipCheck && HasFaultyElements(panel) && !FaultyPanelMaySave(panel))
         return false;
     panel.GetSettings().GraphicsInFile = true;
     if (!identity_.GetTitlePrefix().empty())

@@ -299,7 +299,7 @@ void hvnCanvasPlatte::HandleWheel(const wxMouseEvent& event)
         Scroll(start.x + units, start.y);
         return;
     }
-    const bool zooms = (GlobalSettings.MouseWheelMode == 0) != event.ControlDown();
+    const bool zooms = (ProgramSettings().MouseWheelMode == 0) != event.ControlDown();
     if (zooms) {
         if (rotation == 0)
             return;

@@ -14,6 +14,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 class Element;
 class Group;
@@ -60,7 +62,8 @@ void AppendPlwxEscapedValue(std::string& out, std::wstring_view text);
 // Groups nested deeper than this refuse the file as invalid.
 inline constexpr int MaxPlwxGroupDepth = 100;
 
-// Reads the exchange file. errorText and warningText are emptied first.
+// Reads the exchange file into panels made on the program's settings record
+// (which must outlive them). errorText and warningText are emptied first.
 // True when every panel was read; the panels then hold their elements in
 // document order (the outline first, a default outline for a panel
 // without one), each not modified. False after the first error, whose
@@ -68,7 +71,8 @@ inline constexpr int MaxPlwxGroupDepth = 100;
 // file that is missing or not well-formed, "Datei %s ist keine gültige PLW
 // XML-Datei." for a wrong structure). Unknown tags add "Nicht erkanntes
 // Element: %s" to warningText, without separator, and are skipped.
-bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningText, PlwxPanels* panels = nullptr);
+bool ReadPlwxFile(const GlobalSettingsRecord& settings, const wxString& path, wxString& errorText,
+                  wxString& warningText, PlwxPanels* panels = nullptr);
 // True when the text, upper-cased, is "TRUE".
 bool IsTrueText(const wxString& text);
 // The text as a whole base-10 number in 32 bits (leading blanks and a sign

@@ -311,7 +311,8 @@ bool SetInvalidPlwxFileError(wxString& errorText, const wxString& path)
     return false;
 }
 
-bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningText, PlwxPanels* panels)
+bool ReadPlwxFile(const GlobalSettingsRecord& settings, const wxString& path, wxString& errorText,
+                  wxString& warningText, PlwxPanels* panels)
 {
     errorText.clear();
     warningText.clear();
@@ -345,7 +346,7 @@ bool ReadPlwxFile(const wxString& path, wxString& errorText, wxString& warningTe
     for (std::size_t child = tags.FirstChild(root); child < tags.End(root); child = tags.End(child)) {
         if (UpperName(tags.Name(child)) != "PANEL")
             return SetInvalidPlwxFileError(errorText, path);
-        auto panel = std::make_shared<Platte>();
+        auto panel = std::make_shared<Platte>(settings);
         if (!ReadElements(reading, panel, child, false, false, nullptr, 0))
             return false;
         panel->ClearSelection(0);

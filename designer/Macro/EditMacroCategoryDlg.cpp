@@ -9,7 +9,7 @@
 #include "Macro/CategoryObject.h"
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
-#include "Other/GlobalSettings.h"
+#include "Panel/Platte.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -112,7 +112,7 @@ void hvnEditMacroCategoryDlg::CreateControls()
 
 std::unique_ptr<Halvorn::PWCore::Element> hvnEditMacroCategoryDlg::CreateWorkElement()
 {
-    return std::make_unique<TCategoryObject>(GlobalSettings);
+    return std::make_unique<TCategoryObject>(previewPanel->GetProgramSettings());
 }
 
 const PropertyControlRow* hvnEditMacroCategoryDlg::GetPropertyControlTable() const

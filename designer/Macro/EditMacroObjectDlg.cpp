@@ -13,7 +13,6 @@
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroItemData.h"
 #include "Macro/MacroObject.h"
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/PanelFileWriter.h"
@@ -241,7 +240,7 @@ void hvnEditMacroObjectDlg::StoreWorkCopy()
 
 std::unique_ptr<Element> hvnEditMacroObjectDlg::CreateWorkElement()
 {
-    return std::make_unique<TMacroObject>(GlobalSettings);
+    return std::make_unique<TMacroObject>(previewPanel->GetProgramSettings());
 }
 
 const PropertyControlRow* hvnEditMacroObjectDlg::GetPropertyControlTable() const

@@ -20,9 +20,9 @@ wxBEGIN_EVENT_TABLE(hvnMacroPreviewPanel, wxPanel) EVT_SIZE(hvnMacroPreviewPanel
             EVT_ENTER_WINDOW(hvnMacroPreviewPanel::OnEnterWindow) EVT_LEAVE_WINDOW(hvnMacroPreviewPanel::OnLeaveWindow)
                 wxEND_EVENT_TABLE()
 
-hvnMacroPreviewPanel::hvnMacroPreviewPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                           long style)
-    : wxPanel(parent, id, position, size, style, "panel")
+hvnMacroPreviewPanel::hvnMacroPreviewPanel(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                                           const wxPoint& position, const wxSize& size, long style)
+    : wxPanel(parent, id, position, size, style, "panel"), settings_(&settings)
 {
     SetBackgroundColour(wxColour(255, 255, 255, 255));
 }
@@ -36,7 +36,7 @@ void hvnMacroPreviewPanel::ResetPanel(bool create)
 {
     if (document_)
         document_->ClearModified(false);
-    document_ = create ? std::make_shared<Halvorn::PWCore::Platte>() : nullptr;
+    document_ = create && settings_ != nullptr ? std::make_shared<Halvorn::PWCore::Platte>(*settings_) : nullptr;
 }
 
 Halvorn::PWCore::Element* hvnMacroPreviewPanel::GetShownMacro() const
@@ -59,7 +59,7 @@ void hvnMacroPreviewPanel::OnPaint(wxPaintEvent&)
     document_->SetViewSize({size.x, size.y}, {0, 0});
     wxGCDC dc(paint);
     if (wxGraphicsContext* context = dc.GetGraphicsContext())
-        context->SetAntialiasMode(GlobalSettings.AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+        context->SetAntialiasMode(document_->GetProgramSettings().AntiAlias ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
     document_->DrawOnDC(dc, false, 0, true, nullptr);
 }
 

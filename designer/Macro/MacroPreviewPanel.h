@@ -8,6 +8,8 @@
 
 #include <wx/panel.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 class Element;
 class Platte;
@@ -18,9 +20,11 @@ class hvnSdbMacros;
 class hvnMacroPreviewPanel : public wxPanel {
 public:
     hvnMacroPreviewPanel() = default;
-    // The panel window ("panel") with a white background.
-    hvnMacroPreviewPanel(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    // The panel window ("panel") with a white background; its documents are
+    // made on the program's settings record (which must outlive it).
+    hvnMacroPreviewPanel(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                         const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                         long style = wxTAB_TRAVERSAL);
     ~hvnMacroPreviewPanel() override;
 
     // Clears the document's modified flag (not marking it saved); then with
@@ -47,6 +51,8 @@ public:
 
 private:
     std::shared_ptr<Halvorn::PWCore::Platte> document_;
+    // The program's record; null only while the window is made in two steps.
+    const GlobalSettingsRecord* settings_ = nullptr;
     wxWindow* mainWindow_ = nullptr;
     hvnSdbMacros* sideBar_ = nullptr;
 

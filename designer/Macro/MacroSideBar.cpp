@@ -78,7 +78,9 @@ bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
 
 } // namespace
 
-hvnSdbMacros::hvnSdbMacros(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+hvnSdbMacros::hvnSdbMacros(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : settings_(&settings)
 {
     Create(parent, id, pos, size, style);
 }
@@ -132,7 +134,8 @@ void hvnSdbMacros::CreateControls()
     previewContainer->SetSizer(previewSizer);
     previewCaption_ = new wxStaticText(previewContainer, 5105, wxGetTranslation("Vorschau"));
     previewSizer->Add(previewCaption_, 0, wxEXPAND | wxALL, FromDIP(5));
-    preview_ = new hvnMacroPreviewPanel(previewContainer, Sb::Preview, wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
+    preview_ = new hvnMacroPreviewPanel(*settings_, previewContainer, Sb::Preview, wxDefaultPosition, wxDefaultSize,
+                                        wxNO_BORDER);
     preview_->SetSideBar(this);
     previewSizer->Add(preview_, 1, wxEXPAND);
 

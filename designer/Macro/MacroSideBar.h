@@ -13,6 +13,7 @@
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
+struct GlobalSettingsRecord;
 class MacroDatabase;
 class hvnMacroItemData;
 class hvnMacroPreviewPanel;
@@ -32,8 +33,11 @@ inline constexpr int Preview = 10000;
 class hvnSdbMacros : public wxSplitterWindow {
 public:
     hvnSdbMacros() = default;
-    // The splitter ("splitter") with its controls; the tree filled.
-    hvnSdbMacros(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // The splitter ("splitter") with its controls; the tree filled. The
+    // program's settings record (which must outlive it) gives the
+    // administrator mode, the data folder and the preview's documents.
+    hvnSdbMacros(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                 const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     // Deletes the two popup menus.
     ~hvnSdbMacros() override;
@@ -115,6 +119,8 @@ private:
     wxMenu* categoryMenu_ = nullptr;
     wxMenu* elementMenu_ = nullptr;
     wxWindow* mainWindow_ = nullptr;
+    // The program's record; null only while the window is made in two steps.
+    const GlobalSettingsRecord* settings_ = nullptr;
     SelectedMacroRecord selectedMacro_;
 
     wxDECLARE_DYNAMIC_CLASS(hvnSdbMacros);

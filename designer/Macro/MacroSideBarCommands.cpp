@@ -211,7 +211,7 @@ void hvnSdbMacros::OnKeyDown(wxKeyEvent& event)
             DeleteItem(selection);
             break;
         case WXK_F12:
-            if (IsAdminMode())
+            if (settings_ != nullptr && IsAdminMode(settings_->AdminFlags))
                 MakeStandardLibraryWritable();
             break;
         default:
@@ -224,14 +224,14 @@ void hvnSdbMacros::OnKeyDown(wxKeyEvent& event)
 void hvnSdbMacros::MakeStandardLibraryWritable()
 {
     MacroFileList& macros = GetMacroFiles();
-    if (macros.size() == 0)
+    if (macros.size() == 0 || settings_ == nullptr)
         return;
     // The tree's items name the database that is closed here: they go first.
     tree_->DeleteAllItems();
     preview_->ResetPanel(false);
     preview_->Refresh();
     const MacroDatabase* closed = &macros[0];
-    MacroDatabase& reopened = macros.ReplaceAt(0, GlobalSettings.DataPath + "Macros.pml", false);
+    MacroDatabase& reopened = macros.ReplaceAt(0, settings_->DataPath + "Macros.pml", false);
     selectedMacro_.ReplaceDatabase(closed, &reopened);
     FillWholeTree();
     wxLogInfo("Standard-Makros nun bearbeitbar");

@@ -27,6 +27,7 @@ PageState CommandStateRefresh::State() const
 {
     PageState state = ReadPageState(frame_.ActiveCanvas());
     state.panes = Panes();
+    state.settings = &frame_.Settings();
     return state;
 }
 
@@ -40,6 +41,7 @@ void CommandStateRefresh::SetPaneItemStates(bool document) const
     PageState state;
     state.document = document;
     state.panes = Panes();
+    state.settings = &frame_.Settings();
     for (const int id : {Cmd::TogglePropertyPane, Cmd::ToggleMacroPane, Cmd::ToggleErrorList, Cmd::ToggleOrderData})
         if (wxMenuItem* item = bar->FindItem(id))
             SetItemState(*item, state, false);

@@ -123,7 +123,7 @@ void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
     OrderInfo& info = TheOrderInfo();
     hvnAuftragsdaten* orderData = frame_.GetOrderDataPane();
     try {
-        if (info.Retrieve(orderNumber, testLevel, GlobalSettings.OrderInfoScript) && orderData != nullptr)
+        if (info.Retrieve(orderNumber, testLevel, frame_.Settings().OrderInfoScript) && orderData != nullptr)
             orderData->LoadOrder();
     } catch (const Halvorn::Goof& failure) {
         // An unreachable order server opens nothing; the documents stay.

@@ -22,12 +22,15 @@ namespace {
 int untitledCount = 0;
 
 // The canvas of a new page on a new view of the panel (a new panel of the
-// view's own when it is empty) under the name.
-hvnCanvasPlatte* NewCanvas(wxAuiNotebook* notebook, const std::shared_ptr<Halvorn::PWCore::Platte>& panel,
-                           const wxString& name)
+// view's own on the program's settings record when it is empty) under the
+// name.
+hvnCanvasPlatte* NewCanvas(wxAuiNotebook* notebook, const GlobalSettingsRecord& settings,
+                           const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const wxString& name)
 {
+    using Halvorn::PWCore::PanelDisplayManager;
     return new hvnCanvasPlatte(notebook, wxDefaultPosition, wxDefaultSize,
-                               Halvorn::PWCore::PanelDisplayManager::Create(panel, name));
+                               panel ? PanelDisplayManager::Create(panel, name)
+                                     : PanelDisplayManager::Create(settings, name));
 }
 
 } // namespace
@@ -56,7 +59,7 @@ hvnCanvasPlatte* DocumentPages::AddCanvasPage(const wxString& name, bool untitle
     if (!panel)
         throw Halvorn::Bug("Panel is not supposed to be null.", wxString());
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, panel, name);
+    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), panel, name);
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, canvas->GetDisplayName(), true);
     canvas->SetFocus();
@@ -69,7 +72,7 @@ hvnCanvasPlatte* DocumentPages::AddCanvasPage(const wxString& name, bool untitle
 
 std::shared_ptr<Halvorn::PWCore::Platte> DocumentPages::CreateNewPanel()
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(frame_.Settings());
     panel->GetSettings() = presets_;
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
     outline->SetUnitSystem(presets_.Units);
@@ -85,7 +88,7 @@ std::shared_ptr<Halvorn::PWCore::Platte> DocumentPages::CreateNewPanel()
 hvnCanvasPlatte* DocumentPages::AddEmptyPage(const wxString& tabText)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, nullptr, wxString());
+    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), nullptr, wxString());
     notebook->AddPage(canvas, tabText, true);
     return canvas;
 }
@@ -94,7 +97,7 @@ hvnCanvasPlatte* DocumentPages::Open(const wxString& text, bool untitled)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
     wxWindow* shownBefore = frame_.GetShownCanvas();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, nullptr, wxString());
+    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), nullptr, wxString());
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, text, true);
     if (!canvas->Load(text, hideLoadProgressBar_)) {

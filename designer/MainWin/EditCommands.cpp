@@ -149,7 +149,7 @@ void EditCommands::OnOptions(wxCommandEvent&)
                              wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     Halvorn::PWCore::PanelSettings* panelOptions =
         frame_.ActiveCanvas() != nullptr ? &frame_.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
-    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), GlobalSettings, *frame_.DisplayOptions3D()))
+    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), frame_.Settings(), *frame_.DisplayOptions3D()))
         return;
     if (frame_.ActiveCanvas() != nullptr) {
         frame_.ActiveCanvas()->RecalcAndRefresh();
@@ -220,7 +220,8 @@ void EditCommands::OnProductionPriority(wxCommandEvent& event)
 void EditCommands::OnProductionFlag(wxCommandEvent& event)
 {
     namespace Flags = Halvorn::PWCore::ElementFlags;
-    if (frame_.IsRefreshingCommandStates() || !IsAdminMode() || frame_.ActiveCanvas() == nullptr)
+    if (frame_.IsRefreshingCommandStates() || !IsAdminMode(frame_.Settings().AdminFlags) ||
+        frame_.ActiveCanvas() == nullptr)
         return;
     std::int32_t bit = 0;
     switch (event.GetId()) {

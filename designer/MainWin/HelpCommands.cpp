@@ -26,12 +26,12 @@ void HelpCommands::OnHelp(wxCommandEvent&)
 
 void HelpCommands::OnFaq(wxCommandEvent&)
 {
-    OpenSupportPage(GlobalSettings, SupportFaq);
+    OpenSupportPage(frame_.Settings(), SupportFaq);
 }
 
 void HelpCommands::OnAbout(wxCommandEvent&)
 {
-    hvnInfoDlg about(GlobalSettings, &frame_, InfoDialogId::Dialog,
+    hvnInfoDlg about(frame_.Settings(), &frame_, InfoDialogId::Dialog,
                      wxGetTranslation(wxString::FromUTF8("Info über Platewright")), wxDefaultPosition, wxDefaultSize,
                      wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
     about.ShowModal();

@@ -37,7 +37,7 @@ void MainMenus::Create()
     selectionMenu_ = bar->GetMenu(2);
     viewMenu_ = bar->GetMenu(3);
     frame_.SetMenuBar(bar);
-    if (!IsAdminMode()) {
+    if (!IsAdminMode(settings_.AdminFlags)) {
         RemoveItem(viewMenu_, Cmd::EngravingCheck);
         RemoveItem(viewMenu_, Cmd::ClearDxfPreviewCache);
     }
@@ -51,7 +51,7 @@ void MainMenus::MakeElementContextMenu()
 
 void MainMenus::SetupAdminItems()
 {
-    const std::int32_t level = GlobalSettings.AdminFlags;
+    const std::int32_t level = settings_.AdminFlags;
     if (IsAdminMode(level)) {
         AppendActionRows(viewMenu_, AdminViewLayout());
     } else {
@@ -72,5 +72,7 @@ void MainMenus::UpdateOrderCommandLabel()
     wxMenuBar* bar = frame_.GetMenuBar();
     if (bar == nullptr || bar->FindItem(Cmd::StartOrdering) == nullptr)
         return;
-    bar->SetLabel(Cmd::StartOrdering, FindAction(Cmd::StartOrdering)->stateLabel(PageState{}));
+    PageState state;
+    state.settings = &settings_;
+    bar->SetLabel(Cmd::StartOrdering, FindAction(Cmd::StartOrdering)->stateLabel(state));
 }

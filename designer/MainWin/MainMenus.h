@@ -5,11 +5,14 @@
 
 class wxFrame;
 class wxMenu;
+struct GlobalSettingsRecord;
 
 class MainMenus {
 public:
-    // The menus of the frame's menu bar.
-    explicit MainMenus(wxFrame& frame) : frame_(frame) {}
+    // The menus of the frame's menu bar, by the administrator level and the
+    // web-shop mode of the program's settings record (which must outlive
+    // them).
+    MainMenus(wxFrame& frame, const GlobalSettingsRecord& settings) : frame_(frame), settings_(settings) {}
     // Deletes the element context menu.
     ~MainMenus();
     MainMenus(const MainMenus&) = delete;
@@ -39,6 +42,7 @@ private:
     static void RemoveItem(wxMenu* menu, int id);
 
     wxFrame& frame_;
+    const GlobalSettingsRecord& settings_;
     // The menus the administrator level changes.
     wxMenu* fileMenu_ = nullptr;
     wxMenu* editMenu_ = nullptr;

@@ -58,22 +58,22 @@ void SetSash(wxWindow* frame, int id, int position)
 
 } // namespace
 
-MainFrame::MainFrame()
-    : documents_(std::make_unique<DocumentNotebook>()), exportDialogs_(std::make_shared<ExportDialogList>()),
-      webshop_(GlobalSettings, WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this)),
-      menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_)),
-      sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
-      errorPane_(std::make_unique<ErrorPane>()),
+MainFrame::MainFrame(GlobalSettingsRecord& settings)
+    : settings_(settings), documents_(std::make_unique<DocumentNotebook>()),
+      exportDialogs_(std::make_shared<ExportDialogList>()), webshop_(settings, WebshopNotification, boost::any(this)),
+      menus_(std::make_unique<MainMenus>(*this, settings)), menuKeys_(std::make_unique<MenuKeys>(*this)),
+      toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
+      measurePane_(std::make_unique<MeasurePane>()), errorPane_(std::make_unique<ErrorPane>()),
       commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
       tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
       opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
-      folders_(std::make_unique<FileDialogFolders>()), updateCheck_(std::make_unique<UpdateCheck>(*this))
+      folders_(std::make_unique<FileDialogFolders>()), updateCheck_(std::make_unique<UpdateCheck>(*this, settings))
 {
 }
 
-MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                     long style)
-    : MainFrame()
+MainFrame::MainFrame(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& pos, const wxSize& size, long style)
+    : MainFrame(settings)
 {
     Build(parent, id, title, pos, size, style);
 }
@@ -85,7 +85,7 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
     menuKeys_->SetWanted(true);
     InstallScriptEditorFocusHandler(ScriptEditorFocusOn(*this));
     InstallScriptHostWindow(MainScriptHost(*this));
-    Scripting::MCP::StartMcpServerInThread();
+    Scripting::MCP::StartMcpServerInThread(settings_);
 }
 
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -120,7 +120,7 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
     toolbars_->FitPanes();
     aui_.Update();
 
-    if (!IsAdminMode())
+    if (!IsAdminMode(settings_.AdminFlags))
         ShowOrderDataPane(false);
     UpdateOrderCommandLabel();
     return true;

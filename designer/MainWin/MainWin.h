@@ -69,6 +69,7 @@ class wxAuiNotebook;
 class wxAuiToolBar;
 class wxListEvent;
 class wxMenu;
+struct GlobalSettingsRecord;
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -80,12 +81,13 @@ class ScriptSession;
 
 class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
 public:
-    // The whole window: the frame, its controls, the stored layout; then
-    // the tool server (once per process). The start-up uses no parent, id
-    // 10096, an empty title, size 900 x 600 and the default frame style with
-    // wxWANTS_CHARS.
-    MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-              long style);
+    // The whole window on the program's settings record (which it keeps and
+    // which must outlive it): the frame, its controls, the stored layout;
+    // then the tool server (once per process). The start-up uses no parent,
+    // id 10096, an empty title, size 900 x 600 and the default frame style
+    // with wxWANTS_CHARS.
+    MainFrame(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+              const wxPoint& pos, const wxSize& size, long style);
     ~MainFrame() override;
 
     // Creates the frame window named "frame", its controls and icon, and
@@ -252,6 +254,10 @@ public:
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() override;
+    // The program's settings record, handed over when the window was made:
+    // its parts, its documents and its scripts read it, the view toggles,
+    // the web-shop question and the options dialog write it.
+    GlobalSettingsRecord& Settings() const { return settings_; }
     // The record the 3D windows start from, which the options dialogs change:
     // the one handed over (the program's context hands its own), until then
     // one of the defaults; never null.
@@ -392,8 +398,9 @@ public:
 
 protected:
     // Two steps, for windows that derive from the main window: the members
-    // first, then Build with the constructor's arguments.
-    MainFrame();
+    // on the program's settings record first, then Build with the
+    // constructor's other arguments.
+    explicit MainFrame(GlobalSettingsRecord& settings);
     void Build(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                long style);
 
@@ -404,6 +411,7 @@ private:
     // What the parts share: the AUI manager, the open documents (the
     // notebook's pages and the canvas of the selected page) and the status
     // bar.
+    GlobalSettingsRecord& settings_;
     wxAuiManager aui_;
     std::unique_ptr<DocumentNotebook> documents_;
     StatusBar* statusBar_ = nullptr;

@@ -19,6 +19,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     SaveWindowState(this, "Main", &aui_);
     SaveRememberedFolders();
     if (SettingsStore != nullptr)
-        SaveProgramOptions(GlobalSettings, *SettingsStore, pages_->NewPanelPresets());
+        SaveProgramOptions(settings_, *SettingsStore, pages_->NewPanelPresets());
     event.Skip();
 }

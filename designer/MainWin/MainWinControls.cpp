@@ -46,7 +46,7 @@ void MainFrame::CreateControls()
     // The stored options: the presets of new panels, and the switches read
     // only here.
     if (SettingsStore != nullptr)
-        LoadProgramOptions(GlobalSettings, *SettingsStore, pages_->NewPanelPresets());
+        LoadProgramOptions(settings_, *SettingsStore, pages_->NewPanelPresets());
     aui_.SetManagedWindow(this);
     // A docked pane may take more than half the window's width (the
     // toolkit's default is a third), half its height: the property pane's
@@ -56,7 +56,7 @@ void MainFrame::CreateControls()
 
     menus_->Create();
     toolbars_->Create();
-    sidePanes_->Create(*this, aui_);
+    sidePanes_->Create(settings_, *this, aui_);
     measurePane_->Create(*this, aui_);
     errorPane_->Create(*this, aui_);
     aui_.Update();

@@ -31,7 +31,7 @@
 void MainFrame::SetupAdminMenuItems()
 {
     menus_->SetupAdminItems();
-    const bool admin = IsAdminMode(GlobalSettings.AdminFlags);
+    const bool admin = IsAdminMode(settings_.AdminFlags);
     // Shown in administrator mode, and so checked by the refresh.
     ShowOrderDataPane(admin);
     if (admin)
@@ -116,7 +116,7 @@ wxMenu* MainFrame::GetEngravingShapeMenu() const
 
 void MainFrame::ShowOrderDataPane(bool show)
 {
-    sidePanes_->ShowOrderData(aui_, show);
+    sidePanes_->ShowOrderData(aui_, show, IsAdminMode(settings_.AdminFlags));
 }
 
 void MainFrame::SetOrderDataCaption(const wxString& caption)
@@ -160,7 +160,7 @@ void MainFrame::UpdateMeasureValues(const Halvorn::Point<long, 3u>& first, const
 void MainFrame::SetFrameTitle(const wxString& documentName)
 {
     wxString title = _("Platewright");
-    if (IsAdminMode())
+    if (IsAdminMode(settings_.AdminFlags))
         title << " " << AppendAdminInfo(ShortProgramVersion, "b");
     if (!documentName.empty())
         title << " [" << documentName << "]";

@@ -107,12 +107,12 @@ void OrderCommands::OnWebshopReset(wxCommandEvent&)
 
 void OrderCommands::OnStartOrdering(wxCommandEvent&)
 {
-    if (GlobalSettings.UseWebshop) {
-        AddressOpener()(ShopAddress(GlobalSettings.ShopURL, frame_.GetWebshop().Token()));
+    if (frame_.Settings().UseWebshop) {
+        AddressOpener()(ShopAddress(frame_.Settings().ShopURL, frame_.GetWebshop().Token()));
         return;
     }
-    if (!GlobalSettings.OrderProgram.empty())
-        wxExecute(GlobalSettings.OrderProgram, wxEXEC_ASYNC);
+    if (!frame_.Settings().OrderProgram.empty())
+        wxExecute(frame_.Settings().OrderProgram, wxEXEC_ASYNC);
 }
 
 void OrderCommands::OnOrderCurrentPanel(wxCommandEvent&)
@@ -121,7 +121,7 @@ void OrderCommands::OnOrderCurrentPanel(wxCommandEvent&)
     if (canvas == nullptr)
         return;
     Halvorn::WebshopAccess& webshop = frame_.GetWebshop();
-    const bool shop = GlobalSettings.UseWebshop;
+    const bool shop = frame_.Settings().UseWebshop;
     if (shop) {
         webshop.SetCurrentEntry(0);
         webshop.SetFileCount(1);
@@ -147,7 +147,7 @@ void OrderCommands::OnOrderAllPanels(wxCommandEvent&)
     webshop.Queue().clear();
     for (hvnCanvasPlatte* canvas : canvases)
         canvas->PassToOrdering(webshop);
-    if (!GlobalSettings.UseWebshop)
+    if (!frame_.Settings().UseWebshop)
         return;
     ProgressBegin(wxString(), 1, 1, &webshop);
     const int count = notebook != nullptr ? static_cast<int>(notebook->GetPageCount()) : 0;

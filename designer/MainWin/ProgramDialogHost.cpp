@@ -18,13 +18,16 @@ namespace {
 
 class ProgramDialogHost : public DialogHost {
 public:
-    explicit ProgramDialogHost(const wxWeakRef<MainFrame>& frame) : frame_(frame) {}
+    ProgramDialogHost(const wxWeakRef<MainFrame>& frame, const GlobalSettingsRecord& settings)
+        : frame_(frame), settings_(settings)
+    {
+    }
 
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override
     {
         return Canvas() != nullptr ? Canvas()->GetPanel() : nullptr;
     }
-    const GlobalSettingsRecord& ProgramSettings() const override { return GlobalSettings; }
+    const GlobalSettingsRecord& ProgramSettings() const override { return settings_; }
     bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {
@@ -92,13 +95,15 @@ private:
     hvnCanvasPlatte* Canvas() const { return frame_ ? frame_->ActiveCanvas() : nullptr; }
 
     const wxWeakRef<MainFrame>& frame_;
+    const GlobalSettingsRecord& settings_;
 };
 
 } // namespace
 
-std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame)
+std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
+                                                  const GlobalSettingsRecord& settings)
 {
-    return std::make_unique<ProgramDialogHost>(frame);
+    return std::make_unique<ProgramDialogHost>(frame, settings);
 }
 
 InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame)

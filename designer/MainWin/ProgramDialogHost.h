@@ -8,13 +8,16 @@
 class DialogHost;
 class MacroPlacementCanvas;
 class MainFrame;
+struct GlobalSettingsRecord;
 template <class T>
 class wxWeakRef;
 
 // The host on the main window the reference holds (which must outlive the
 // host) and its active canvas; what needs the window does nothing (or
-// gives nothing) while the reference holds none.
-std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame);
+// gives nothing) while the reference holds none. Its settings record is
+// the program's (which must outlive the host too).
+std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
+                                                  const GlobalSettingsRecord& settings);
 // The dialogs' host and the macro side bar's finder of its canvas that were
 // installed before the program's.
 struct InstalledDialogHosts {

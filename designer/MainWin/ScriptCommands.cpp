@@ -30,14 +30,14 @@
 
 void ScriptCommands::BindActions(ActionBindings& bindings)
 {
-    bindings.Bind(Cmd::Scripts, [this](wxCommandEvent&) { ScriptingFrame::Open(&frame_); });
+    bindings.Bind(Cmd::Scripts, [this](wxCommandEvent&) { ScriptingFrame::Open(&frame_, frame_.Settings()); });
 }
 
 void ScriptCommands::CreateButtons(wxAuiToolBar& toolbar, ActionBindings& bindings)
 {
     int id = Cmd::ScriptButtonFirst;
     try {
-        const Halvorn::IniFile scripts(GlobalSettings.IniPath, "Skripte");
+        const Halvorn::IniFile scripts(frame_.Settings().IniPath, "Skripte");
         wxArrayString sections;
         scripts.GetSectionNames(sections);
         for (const wxString& section : sections) {
@@ -66,7 +66,8 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
 {
     const auto button = buttons_.find(event.GetId());
     const wxString script = button != buttons_.end() ? button->second.script : wxString();
-    const wxString path = FindScriptButtonFile(script, GlobalSettings.UserScriptPath, GlobalSettings.AppScriptPath);
+    const wxString path =
+        FindScriptButtonFile(script, frame_.Settings().UserScriptPath, frame_.Settings().AppScriptPath);
     if (path.empty()) {
         wxLogError(_("Das Skript konnte nicht gefunden werden: %s"), script);
         return;

@@ -43,10 +43,10 @@ int PropertyPaneStartWidth(const wxWindow& grid)
 
 } // namespace
 
-void SidePanes::Create(wxWindow& frame, wxAuiManager& aui)
+void SidePanes::Create(const GlobalSettingsRecord& settings, wxWindow& frame, wxAuiManager& aui)
 {
-    macros_ =
-        new hvnSdbMacros(&frame, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+    macros_ = new hvnSdbMacros(settings, &frame, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize,
+                               wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(macros_, wxAuiPaneInfo()
                              .Name("Macros")
                              .Caption(_("Makroelemente"))
@@ -99,9 +99,9 @@ void SidePanes::SetCaptions(wxAuiManager& aui, const wxString& measureCaption) c
     aui.GetPane("MeasureValues").Caption(measureCaption);
 }
 
-void SidePanes::ShowOrderData(wxAuiManager& aui, bool show) const
+void SidePanes::ShowOrderData(wxAuiManager& aui, bool show, bool administrator) const
 {
-    aui.GetPane("AuftragsdatenAuiPane").Show(show && IsAdminMode());
+    aui.GetPane("AuftragsdatenAuiPane").Show(show && administrator);
     aui.Update();
 }
 

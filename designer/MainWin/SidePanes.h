@@ -3,6 +3,7 @@
 // properties ("Properties").
 #pragma once
 
+struct GlobalSettingsRecord;
 class hvnAuftragsdaten;
 class hvnPanelProperty;
 class hvnSdbMacros;
@@ -14,14 +15,16 @@ class SidePanes {
 public:
     // Makes the panes on the frame and adds them to the manager: the macro
     // side bar on the right, the order data hidden at the top, the
-    // properties on the left, wide enough for their labels and values.
-    void Create(wxWindow& frame, wxAuiManager& aui);
+    // properties on the left, wide enough for their labels and values; the
+    // macro side bar on the program's settings record.
+    void Create(const GlobalSettingsRecord& settings, wxWindow& frame, wxAuiManager& aui);
     // The captions in the program's language; the measure values pane's as
     // given.
     void SetCaptions(wxAuiManager& aui, const wxString& measureCaption) const;
-    // Shows the order-data pane when asked and in administrator mode, hides
-    // it otherwise; the layout updated.
-    void ShowOrderData(wxAuiManager& aui, bool show) const;
+    // Shows the order-data pane when asked and in administrator mode (of
+    // the program's settings record), hides it otherwise; the layout
+    // updated.
+    void ShowOrderData(wxAuiManager& aui, bool show, bool administrator) const;
     // The order-data pane's splitters at a third of its width.
     void SplitOrderDataInThirds() const;
     // The caption of the order-data pane, the layout updated.

@@ -16,9 +16,9 @@ UpdateCheck::~UpdateCheck()
 
 void UpdateCheck::Start()
 {
-    if (!GlobalSettings.CheckUpdates || IsAdminMode() || thread_ != nullptr)
+    if (!settings_.CheckUpdates || IsAdminMode(settings_.AdminFlags) || thread_ != nullptr)
         return;
-    auto* thread = new hvnUpdaterThread(&frame_, GlobalSettings);
+    auto* thread = new hvnUpdaterThread(&frame_, settings_);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
         return;
@@ -32,9 +32,9 @@ void UpdateCheck::TakeResult(wxCommandEvent& event)
     std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
     if (result)
-        ApplyUpdatePriceDate(GlobalSettings, result->priceDate);
+        ApplyUpdatePriceDate(settings_, result->priceDate);
     if (result && result->newerVersion) {
-        auto* notice = new hvnPLWUpdaterDlg(GlobalSettings, nullptr, 10252, _("Platewright Update"), wxDefaultPosition,
+        auto* notice = new hvnPLWUpdaterDlg(settings_, nullptr, 10252, _("Platewright Update"), wxDefaultPosition,
                                             wxSize(266, 184),
                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);

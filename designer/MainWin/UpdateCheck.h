@@ -6,11 +6,14 @@
 class hvnUpdaterThread;
 class wxCommandEvent;
 class wxEvtHandler;
+struct GlobalSettingsRecord;
 
 class UpdateCheck {
 public:
-    // The check reports to the frame.
-    explicit UpdateCheck(wxEvtHandler& frame) : frame_(frame) {}
+    // The check reports to the frame; it is switched on and off in the
+    // program's settings record (which must outlive it), whose price date
+    // its result sets.
+    UpdateCheck(wxEvtHandler& frame, GlobalSettingsRecord& settings) : frame_(frame), settings_(settings) {}
     // Stops the check and waits for it.
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck&) = delete;
@@ -30,5 +33,6 @@ public:
 
 private:
     wxEvtHandler& frame_;
+    GlobalSettingsRecord& settings_;
     hvnUpdaterThread* thread_ = nullptr;
 };

@@ -137,14 +137,14 @@ void ViewCommands::OnShowOnlyHelpElements(wxCommandEvent& event)
 
 void ViewCommands::OnAntiAlias(wxCommandEvent& event)
 {
-    GlobalSettings.AntiAlias = event.IsChecked();
+    frame_.Settings().AntiAlias = event.IsChecked();
     if (frame_.ActiveCanvas() != nullptr)
         frame_.ActiveCanvas()->RecalcAndRefresh();
 }
 
 void ViewCommands::OnForceStandardView(wxCommandEvent&)
 {
-    GlobalSettings.StandardView = !GlobalSettings.StandardView;
+    frame_.Settings().StandardView = !frame_.Settings().StandardView;
     if (frame_.ActiveCanvas() != nullptr)
         frame_.ActiveCanvas()->RecalcAndRefresh();
     frame_.UpdateCommandStates();
@@ -288,5 +288,5 @@ void ViewCommands::OnProductionHelperMode(wxCommandEvent& event)
         frame_.ActiveCanvas()->SetProductionHelperMode(mode);
         frame_.ActiveCanvas()->UpdateOrderDataPane();
     }
-    GlobalSettings.ProductionHelper = mode;
+    frame_.Settings().ProductionHelper = mode;
 }

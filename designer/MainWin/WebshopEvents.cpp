@@ -109,7 +109,7 @@ bool WebshopEventProcess(std::int32_t code, boost::any user, boost::any payload)
         if (!errors.empty())
             wxLogError("%s", errors);
         if (uploaded)
-            AddressOpener()(ShopAddress(GlobalSettings.ShopURL, frame->GetWebshop().Token()));
+            AddressOpener()(ShopAddress(frame->Settings().ShopURL, frame->GetWebshop().Token()));
         return true;
     }
     case Halvorn::WebshopStatus:

@@ -25,7 +25,7 @@ struct WebshopChoices {
 class WebshopQuestion : private WebshopChoices, public Halvorn::PWGui::Change2ShopView {
 public:
     WebshopQuestion(MainFrame* frame, const Halvorn::WebshopAccess* webshop)
-        : WebshopChoices(webshop), Change2ShopView(frame, &choices, GlobalSettings), frame_(frame)
+        : WebshopChoices(webshop), Change2ShopView(frame, &choices, frame->Settings()), frame_(frame)
     {
         Bind(wxEVT_CLOSE_WINDOW, &WebshopQuestion::OnCloseWindow, this);
     }
@@ -33,7 +33,7 @@ public:
 private:
     void OnCloseWindow(wxCloseEvent&)
     {
-        GlobalSettings.UseWebshop = choices.GetUseWebshop();
+        frame_->Settings().UseWebshop = choices.GetUseWebshop();
         // Closing without a choice: not asked again.
         if (!choices.GetAskAgain())
             SetMessageSuppressed("changeToWebshop", true);
@@ -57,9 +57,9 @@ bool WebshopQuestionOpen()
 
 void AskForWebshopMode(MainFrame& frame)
 {
-    if (IsAdminMode())
+    if (IsAdminMode(frame.Settings().AdminFlags))
         return;
-    if (GlobalSettings.UseWebshop) {
+    if (frame.Settings().UseWebshop) {
         SetMessageSuppressed("changeToWebshop", true);
         return;
     }

@@ -84,16 +84,17 @@ ScriptHost* FrontpanelExt::LiveCanvas() const
     return IsOpen(canvas) ? canvas : nullptr;
 }
 
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt()
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const GlobalSettingsRecord& programSettings)
 {
-    return std::make_shared<FrontpanelExt>(std::make_shared<PWCore::Platte>(), wxString());
+    return std::make_shared<FrontpanelExt>(std::make_shared<PWCore::Platte>(programSettings), wxString());
 }
 
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const wxString& name, double thickness, double width,
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const GlobalSettingsRecord& programSettings,
+                                                               const wxString& name, double thickness, double width,
                                                                double height, std::int32_t material,
                                                                std::int32_t colour)
 {
-    return std::make_shared<FrontpanelExt>(name, thickness, width, height, material, colour);
+    return std::make_shared<FrontpanelExt>(programSettings, name, thickness, width, height, material, colour);
 }
 
 bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle)

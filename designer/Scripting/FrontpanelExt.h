@@ -39,13 +39,16 @@ public:
 // An open canvas that shows the panel; null for none or without panel.
 ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel);
 
-// The NewFrontpanel hook: a handle with an empty name and no canvas around
-// a new, default-made panel.
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt();
+// The NewFrontpanel hook of a session on the program's settings record: a
+// handle with an empty name and no canvas around a new, default-made panel
+// on that record.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const GlobalSettingsRecord& programSettings);
 
-// The NewFrontpanelEx hook: the base's new panel of the values (its
-// ScriptError passes on), without canvas.
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const wxString& name, double thickness, double width,
+// The NewFrontpanelEx hook of a session on the program's settings record:
+// the base's new panel of the record and the values (its ScriptError passes
+// on), without canvas.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const GlobalSettingsRecord& programSettings,
+                                                               const wxString& name, double thickness, double width,
                                                                double height, std::int32_t material,
                                                                std::int32_t colour);
 

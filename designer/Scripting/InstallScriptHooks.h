@@ -5,7 +5,8 @@
 // Fills the session's hook slots in this order: OrderAddFrontpanelFile,
 // OrderAddFrontpanel, OrderAddItem, OrderAddItemWithLength, OrderSetRemark,
 // OrderProcessQueue (OrderFunctions.h), Dialog (ShowScriptDialog),
-// AddFrontpanel, NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h). Runs
+// AddFrontpanel, NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h, on the
+// session's settings record). Runs
 // once, right before the session's Scripting::InitScriptEngine, which
 // offers the order functions and the class Dialog for the filled slots.
 namespace Scripting {

@@ -567,13 +567,19 @@ void SetMcpServerOptions(McpServerOptions newOptions)
     setOptions = std::move(newOptions);
 }
 
-void StartMcpServerInThread()
+void StartMcpServerInThread(const GlobalSettingsRecord& settings)
 {
     if (!setOptions.enabled || started.exchange(true))
         return;
     try {
-        // The thread takes the options as they are now.
-        serverThread = new std::thread([chosen = setOptions] { RunServer(chosen); });
+        // The thread takes the options as they are now, and the folder
+        // read here rather than on the thread.
+        McpServerOptions chosen = setOptions;
+        if (chosen.folder.empty())
+            chosen.folder = settings.UserDataPath.utf8_string();
+        if (chosen.configurationFolder.empty())
+            chosen.configurationFolder = settings.IniPath.utf8_string();
+        serverThread = new std::thread([chosen = std::move(chosen)] { RunServer(chosen); });
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
     }
@@ -606,12 +612,12 @@ void RunServer(const McpServerOptions& options)
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(GlobalSettings.IniPath, executor, builder, ExecuteJsPieceOnUiThread,
-                                  ExecuteJsReadOnUiThread);
+            tools = BuildToolDefs(wxString::FromUTF8(options.configurationFolder), executor, builder,
+                                  ExecuteJsPieceOnUiThread, ExecuteJsReadOnUiThread);
         }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);
-        const std::string folder = options.folder.empty() ? GlobalSettings.UserDataPath.utf8_string() : options.folder;
+        const std::string& folder = options.folder;
         std::uint16_t port = options.port;
         PortFromEnvironment(port);
         {

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+struct GlobalSettingsRecord;
+
 namespace Scripting::MCP {
 
 class Server;
@@ -65,8 +67,13 @@ struct McpServerOptions {
     bool enabled = true;
     std::uint16_t port = ServerPort;
     // The folder of the port and token files, ending in "/"; empty: the
-    // user's data folder.
+    // user's data folder of the settings record StartMcpServerInThread is
+    // handed.
     std::string folder;
+    // The configuration folder the documentation search reads its
+    // catalogue from, in UTF-8; empty: the configuration folder of the
+    // settings record StartMcpServerInThread is handed.
+    std::string configurationFolder;
     // How long a connection may wait for its next message.
     std::chrono::milliseconds idleTimeout = IdleTimeout;
     // How long one message may take to arrive from its first byte.
@@ -79,10 +86,11 @@ struct McpServerOptions {
 // Replaces the options; before StartMcpServerInThread only.
 void SetMcpServerOptions(McpServerOptions options);
 
-// The first call in the process starts the server thread (RunServer);
-// every later call, and every call when the options disable the server,
-// does nothing.
-void StartMcpServerInThread();
+// The first call in the process starts the server thread (RunServer),
+// with the user's data folder and the configuration folder of the
+// program's settings record where the options name none; every later call, and every call when the
+// options disable the server, does nothing.
+void StartMcpServerInThread(const GlobalSettingsRecord& settings);
 
 // Whether StartMcpServerInThread has been called in this process.
 bool IsMcpServerStarted();
@@ -92,8 +100,9 @@ bool IsMcpServerStarted();
 // that does not compile, a socket that cannot listen) ends this thread
 // only, without port file.
 void RunServer();
-// The same with the options given instead of those set; the thread that
-// StartMcpServerInThread starts runs this with a copy of the options.
+// The same with the options given instead of those set (their folder taken
+// as it is); the thread that StartMcpServerInThread starts runs this with a
+// copy of the options, their folder filled in.
 void RunServer(const McpServerOptions& options);
 
 // Ends the server: the listening socket and every open connection are shut

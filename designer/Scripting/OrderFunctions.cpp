@@ -79,15 +79,15 @@ wxString PanelFileExpression(const wxString& file, std::int32_t count)
            Piece("", 9) + Piece("(update-basket-views))))", 7);
 }
 
-void SendOrderExpression(const wxString& expression)
+void SendOrderExpression(const GlobalSettingsRecord& settings, const wxString& expression)
 {
     const wxString command = wxString::Format("--eval=%s", expression);
-    if (ExecuteOnOrderService(GlobalSettings.UserDataPath, command))
+    if (ExecuteOnOrderService(settings.UserDataPath, command))
         return;
-    StartOrderProgram(GlobalSettings.OrderProgram, {});
+    StartOrderProgram(settings.OrderProgram, {});
     std::this_thread::sleep_for(std::chrono::seconds(1));
     for (int attempt = 0; attempt < 60; ++attempt) {
-        if (ExecuteOnOrderService(GlobalSettings.UserDataPath, command))
+        if (ExecuteOnOrderService(settings.UserDataPath, command))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
@@ -106,43 +106,44 @@ void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, st
         session->Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
 }
 
-void OrderAddFrontpanelFile(const wxString& file, std::int32_t count)
+void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count)
 {
     CheckCount(count, "OrderAddFrontpanelFile");
     if (file.Contains("\""))
         throw Scripting::ScriptError(wxString::Format(
             "OrderAddFrontpanelFile(): frontpanel filename '%s' contains illegal \" (double quote)", file));
-    if (GlobalSettings.UseWebshop) {
+    if (settings.UseWebshop) {
         const ScriptHostWindow& host = GetScriptHostWindow();
         if (Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr)
             webshop->AddFile(wxFileName(file));
         return;
     }
-    SendOrderExpression(PanelFileExpression(file, count));
+    SendOrderExpression(settings, PanelFileExpression(file, count));
 }
 
-void OrderAddItem(const wxString& article, std::int32_t count)
+void OrderAddItem(const GlobalSettingsRecord& settings, const wxString& article, std::int32_t count)
 {
     CheckCount(count, "OrderAddItem");
-    SendOrderExpression(ArticleExpression(article, count));
+    SendOrderExpression(settings, ArticleExpression(article, count));
 }
 
-void OrderAddItemWithLength(const wxString& article, std::int32_t count, double length)
+void OrderAddItemWithLength(const GlobalSettingsRecord& settings, const wxString& article, std::int32_t count,
+                            double length)
 {
     CheckCount(count, "OrderAddItem");
     if (length < 0)
         throw Scripting::ScriptError("OrderAddItem(): len is < 0");
-    SendOrderExpression(ArticleWithLengthExpression(article, count, length));
+    SendOrderExpression(settings, ArticleWithLengthExpression(article, count, length));
 }
 
-void OrderSetRemark(const wxString& remark)
+void OrderSetRemark(const GlobalSettingsRecord& settings, const wxString& remark)
 {
-    SendOrderExpression(RemarkExpression(remark));
+    SendOrderExpression(settings, RemarkExpression(remark));
 }
 
-void OrderProcessQueue()
+void OrderProcessQueue(const GlobalSettingsRecord& settings)
 {
-    if (!GlobalSettings.UseWebshop)
+    if (!settings.UseWebshop)
         return;
     const ScriptHostWindow& host = GetScriptHostWindow();
     Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr;

@@ -28,13 +28,14 @@ wxString ArticleWithLengthExpression(const wxString& article, std::int32_t count
 wxString PanelFileExpression(const wxString& file, std::int32_t count);
 
 // Hands "--eval=" and the expression (UTF-8 and a zero byte, in the UTF-8
-// format) to the ordering program's service, one connection for it. When
-// the service does not answer, starts the ordering program (no arguments,
+// format) to the ordering program's service in the user data folder of the
+// program's settings record, one connection for it. When the service does
+// not answer, starts the record's ordering program (no arguments,
 // not waited for), waits 1 s and tries up to 60 times, 500 ms after each
 // attempt; then the expression is dropped without a message. Blocks the
 // calling thread meanwhile; logging is off around every attempt. Throws
 // nothing.
-void SendOrderExpression(const wxString& expression);
+void SendOrderExpression(const GlobalSettingsRecord& settings, const wxString& expression);
 
 // A count below 1: "OrderAddFrontpanel(): cnt is < 1". A panel no open
 // document shows: nothing. Else the document is saved first when it is
@@ -43,19 +44,21 @@ void SendOrderExpression(const wxString& expression);
 void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count);
 // A count below 1: "OrderAddFrontpanelFile(): cnt is < 1"; a file name with
 // a double quote: "OrderAddFrontpanelFile(): frontpanel filename '<file>'
-// contains illegal \" (double quote)". In web-shop mode the file joins the
-// main window's upload queue (the count unused); otherwise the panel file's
-// expression is sent.
-void OrderAddFrontpanelFile(const wxString& file, std::int32_t count);
+// contains illegal \" (double quote)". In web-shop mode (of the program's
+// settings record) the file joins the main window's upload queue (the count
+// unused); otherwise the panel file's expression is sent.
+void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count);
 // A count below 1: "OrderAddItem(): cnt is < 1"; else the article's
 // expression is sent (also in web-shop mode).
-void OrderAddItem(const wxString& article, std::int32_t count);
+void OrderAddItem(const GlobalSettingsRecord& settings, const wxString& article, std::int32_t count);
 // A count below 1: "OrderAddItem(): cnt is < 1"; then a length below 0:
 // "OrderAddItem(): len is < 0" (not a number passes); else sent.
-void OrderAddItemWithLength(const wxString& article, std::int32_t count, double length);
+void OrderAddItemWithLength(const GlobalSettingsRecord& settings, const wxString& article, std::int32_t count,
+                            double length);
 // The remark's expression sent; no checks.
-void OrderSetRemark(const wxString& remark);
-// In web-shop mode with files queued: the upload of the batch begins (the
-// progress window opens with the first file's line, then the web-shop
-// client takes one step). Nothing otherwise; throws nothing.
-void OrderProcessQueue();
+void OrderSetRemark(const GlobalSettingsRecord& settings, const wxString& remark);
+// In web-shop mode (of the program's settings record) with files queued:
+// the upload of the batch begins (the progress window opens with the first
+// file's line, then the web-shop client takes one step). Nothing otherwise;
+// throws nothing.
+void OrderProcessQueue(const GlobalSettingsRecord& settings);

@@ -74,14 +74,14 @@ wxString ScriptUiText(const char* utf8)
     return wxGetTranslation(wxString::FromUTF8(utf8));
 }
 
-wxFileName UserScriptFolder()
+wxFileName UserScriptFolder(const GlobalSettingsRecord& settings)
 {
-    return wxFileName::DirName(GlobalSettings.UserScriptPath);
+    return wxFileName::DirName(settings.UserScriptPath);
 }
 
-bool IsInstallationScript(const wxString& path)
+bool IsInstallationScript(const GlobalSettingsRecord& settings, const wxString& path)
 {
-    const wxFileName app(GlobalSettings.AppScriptPath);
+    const wxFileName app(settings.AppScriptPath);
     const wxFileName script(path);
     const wxArrayString appSteps = app.GetDirs();
     const wxArrayString steps = script.GetDirs();
@@ -178,13 +178,13 @@ wxString CheckBundleEntries(wxInputStream& archive, const wxString& archivePath)
     return wxString();
 }
 
-bool add_single_file(const wxFileName& source)
+bool add_single_file(const GlobalSettingsRecord& settings, const wxFileName& source)
 {
     if (!source.FileExists()) {
         wxLogError(ScriptUiText("Quelldatei existiert nicht"));
         return false;
     }
-    wxFileName destination = UserScriptFolder();
+    wxFileName destination = UserScriptFolder(settings);
     destination.SetFullName(source.GetFullName());
     if (source.SameAs(destination)) {
         wxLogError(ScriptUiText("Quell- und Zielpfade sind identisch"));
@@ -281,9 +281,9 @@ wxString BundleName(const wxFileName& entry)
     return entry.GetDirCount() > 0 ? entry.GetDirs().Last() : wxString();
 }
 
-bool add_bundle_file(const wxFileName& archive)
+bool add_bundle_file(const GlobalSettingsRecord& settings, const wxFileName& archive)
 {
-    const wxString folder = UserScriptFolder().GetPath();
+    const wxString folder = UserScriptFolder(settings).GetPath();
     WorkingFolder working;
     if (!working.Enter(folder))
         return false;

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
 class wxInputStream;
 
 // Copies the file into the user script folder under its own name through a
@@ -16,16 +17,18 @@ class wxInputStream;
 // whole. Refuses a missing source ("Quelldatei existiert nicht"), the file
 // itself ("Quell- und Zielpfade sind identisch") and a read-only
 // destination; asks before replacing a writable one ("%s überschreiben?"),
-// where any answer but Yes gives false.
-bool add_single_file(const wxFileName& source);
+// where any answer but Yes gives false. The user script folder is the one
+// of the program's settings record.
+bool add_single_file(const GlobalSettingsRecord& settings, const wxFileName& source);
 
 // Checks the archive's entries (no absolute, drive, device or ".." names;
 // every entry in a folder; "script.pwjs" exactly one folder deep, at least
 // once) and only then unpacks every entry into the user script folder
 // (folders 0755), each file through a replacement file. The working folder
 // is the user script folder meanwhile and the old one again on every way
-// out. True when every entry was unpacked.
-bool add_bundle_file(const wxFileName& archive);
+// out. True when every entry was unpacked. The user script folder is the
+// one of the program's settings record.
+bool add_bundle_file(const GlobalSettingsRecord& settings, const wxFileName& archive);
 
 // The outcome of checking a bundle's entries without writing anything:
 // empty when they pass, else the message to report.
@@ -40,9 +43,10 @@ int BrokenBundleRule(const wxString& name, bool isFolder);
 // everything in it (links removed as links); stops at the first failure.
 bool rm_rf(const wxString& path);
 
-// Whether the path lies in the application script folder or below it:
-// whole path components compared, so a sibling "Scripts2" does not count.
-bool IsInstallationScript(const wxString& path);
+// Whether the path lies in the application script folder of the program's
+// settings record or below it: whole path components compared, so a
+// sibling "Scripts2" does not count.
+bool IsInstallationScript(const GlobalSettingsRecord& settings, const wxString& path);
 
 // The description of a script text for the language index (0 German "#de#",
 // 2 French "#fr#", any other "#en#"): of its first ten lines each that holds
@@ -54,8 +58,8 @@ wxString ScriptDescription(const wxString& text, std::int32_t language);
 // The translation of the UTF-8 text.
 wxString ScriptUiText(const char* utf8);
 
-// The user script folder as a folder name.
-wxFileName UserScriptFolder();
+// The user script folder of the program's settings record as a folder name.
+wxFileName UserScriptFolder(const GlobalSettingsRecord& settings);
 
 // Whether the script entry is a bundle: a folder path without file name.
 bool IsBundleEntry(const wxFileName& entry);

@@ -103,13 +103,14 @@ constexpr wxChar32 ReloadArrow = 0x21BB;
 
 } // namespace
 
-ScriptingFrame::ScriptingFrame()
+ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings) : settings_(settings)
 {
     Init();
 }
 
-ScriptingFrame::ScriptingFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style)
+ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                               const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : settings_(settings)
 {
     Init();
     Create(parent, id, title, pos, size, style);
@@ -153,7 +154,7 @@ bool ScriptingFrame::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     return true;
 }
 
-void ScriptingFrame::Open(wxWindow* parent)
+void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings)
 {
     // A window closed a moment ago waits for its destruction: a new one
     // takes its place.
@@ -165,7 +166,7 @@ void ScriptingFrame::Open(wxWindow* parent)
     // Where the last window was closed, when that is still on a display.
     const bool placed = closedSize.size.x > 0 && wxDisplay::GetFromPoint(closedSize.place) != wxNOT_FOUND;
     auto* frame =
-        new ScriptingFrame(parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
+        new ScriptingFrame(settings, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
                            placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
                            wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
     // The window manager may put it where it likes: it is asked to move it

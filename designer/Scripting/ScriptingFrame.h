@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/treebase.h>
 
+struct GlobalSettingsRecord;
 class wxBoxSizer;
 class wxButton;
 class wxFlexGridSizer;
@@ -37,11 +38,15 @@ bool CompareScriptEntries(const wxFileName& a, const wxFileName& b);
 
 class ScriptingFrame : public wxFrame {
 public:
-    // Members only; Create must follow.
-    ScriptingFrame();
-    // The window with its controls, centred over its parent, not yet shown.
-    ScriptingFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxSize(900, 700), long style = wxDEFAULT_FRAME_STYLE);
+    // Members only, on the program's settings record (which must outlive
+    // the window: its script folders, language and administrator mode);
+    // Create must follow.
+    explicit ScriptingFrame(const GlobalSettingsRecord& settings);
+    // The window with its controls on the program's settings record,
+    // centred over its parent, not yet shown.
+    ScriptingFrame(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(900, 700),
+                   long style = wxDEFAULT_FRAME_STYLE);
     // Ends the window's registration as the parent of script dialogs when
     // it still names this window.
     ~ScriptingFrame() override;
@@ -50,8 +55,9 @@ public:
     // otherwise makes one over the parent ("Platewright Scripting", 900 x
     // 700), shows it, lets pending events happen once and switches it to
     // the compact view, at the size the last window closed had (never below
-    // the least that shows its title and controls).
-    static void Open(wxWindow* parent);
+    // the least that shows its title and controls). A new one is made on
+    // the program's settings record.
+    static void Open(wxWindow* parent, const GlobalSettingsRecord& settings);
 
     // The frame (window name "frame"), its controls, the icon, centred over
     // its parent, the sashes at 230, 50 and 50; true.
@@ -162,6 +168,8 @@ public:
     void OnButtonScriptAddClick(wxCommandEvent& event);
 
 private:
+    const GlobalSettingsRecord& settings_;
+
     void Init();
     void CreateControls();
     void ConfigureEditor();

@@ -102,12 +102,13 @@ bool ScriptingFrame::LoadScript(const wxString& path)
     m_currentScript = wxFileName(path);
     m_scriptTime = FileTime(file);
     MarkUnmodified();
-    m_scriptEditable = file.FileExists() && file.IsFileWritable() && !IsInstallationScript(file.GetFullPath());
+    m_scriptEditable =
+        file.FileExists() && file.IsFileWritable() && !IsInstallationScript(settings_, file.GetFullPath());
     editor_->SetReadOnly(!m_scriptEditable);
     saveButton_->Enable(false);
     UpdateTitle();
     // Set as a whole, the description shows from its first line.
-    const wxString description = BuildDescription(GlobalSettings.Language);
+    const wxString description = BuildDescription(settings_.Language);
     description_->ChangeValue(description.empty() ? ScriptUiText("(Keine Beschreibung)") : description);
     for (std::size_t i = 0; i < scriptFiles_.size(); ++i) {
         if (scriptFiles_[i].SameAs(m_currentScript)) {
@@ -166,7 +167,7 @@ bool ScriptingFrame::SaveAsScript(const wxString& path)
 {
     wxString name = path;
     if (name.empty()) {
-        wxFileDialog dialog(this, ScriptUiText("Skript speichern"), UserScriptFolder().GetPath(),
+        wxFileDialog dialog(this, ScriptUiText("Skript speichern"), UserScriptFolder(settings_).GetPath(),
                             IsBundleEntry(m_currentScript) ? wxString() : m_currentScript.GetFullName(), "*.pwjs",
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK)
@@ -209,7 +210,7 @@ void ScriptingFrame::OnButtonSaveAsClick(wxCommandEvent&)
 void ScriptingFrame::OnButtonScriptNewClick(wxCommandEvent&)
 {
     for (int n = 1; n <= 9999; ++n) {
-        wxFileName candidate = UserScriptFolder();
+        wxFileName candidate = UserScriptFolder(settings_);
         candidate.SetFullName(wxString::Format("Unbenannt%d.pwjs", n));
         if (candidate.FileExists())
             continue;
@@ -229,7 +230,7 @@ void ScriptingFrame::OnButtonDeleteClick(wxCommandEvent&)
     if (!m_currentScript.IsOk())
         return;
     const wxString shown = ShownName(m_currentScript);
-    if (IsInstallationScript(m_currentScript.GetFullPath())) {
+    if (IsInstallationScript(settings_, m_currentScript.GetFullPath())) {
         wxMessageBox(wxString::Format(ScriptUiText("Das Skript %s gehört zur Platewright-Installation und kann nicht "
                                                    "entfernt werden."),
                                       shown),
@@ -268,7 +269,7 @@ void ScriptingFrame::OnButtonRenameClick(wxCommandEvent&)
 {
     if (!m_currentScript.IsOk())
         return;
-    if (IsInstallationScript(m_currentScript.GetFullPath())) {
+    if (IsInstallationScript(settings_, m_currentScript.GetFullPath())) {
         wxMessageBox(wxString::Format(ScriptUiText("Das Skript %s gehört zur Platewright-Installation und kann nicht "
                                                    "umbenannt werden."),
                                       ShownName(m_currentScript)),
@@ -385,7 +386,8 @@ void ScriptingFrame::OnButtonScriptAddClick(wxCommandEvent&)
     if (path.empty())
         return;
     const wxFileName file(path);
-    const bool added = file.GetExt().Lower() == "zip" ? add_bundle_file(file) : add_single_file(file);
+    const bool added =
+        file.GetExt().Lower() == "zip" ? add_bundle_file(settings_, file) : add_single_file(settings_, file);
     if (added)
         ReloadScriptList();
 }

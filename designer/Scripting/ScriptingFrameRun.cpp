@@ -182,7 +182,7 @@ void ScriptingFrame::RunSelectedScript()
     const wxString name = bundle ? CurrentScriptFile().GetFullPath() : m_currentScript.GetFullName();
     AppendInfo(wxString::Format(ScriptUiText("Führe Skript %s aus..."), name));
     const wxString text = editor_->GetText();
-    const WorkingFolderChange folder(bundle ? m_currentScript.GetPath() : UserScriptFolder().GetPath());
+    const WorkingFolderChange folder(bundle ? m_currentScript.GetPath() : UserScriptFolder(settings_).GetPath());
     if (!folder.Changed())
         return;
     if (RunScript(text, name))

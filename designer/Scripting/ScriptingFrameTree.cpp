@@ -51,8 +51,8 @@ bool CompareScriptEntries(const wxFileName& a, const wxFileName& b)
 void ScriptingFrame::ReloadScriptList()
 {
     const std::lock_guard<std::recursive_mutex> locked(RebuildLock());
-    const wxString userPath = GlobalSettings.UserScriptPath;
-    const wxString userFolder = UserScriptFolder().GetPath();
+    const wxString userPath = settings_.UserScriptPath;
+    const wxString userFolder = UserScriptFolder(settings_).GetPath();
     if (wxDirExists(userFolder)) {
         if (!wxFileName::IsDirWritable(userFolder))
             wxLogWarning(ScriptUiText("Skriptverzeichnis %s nicht beschreibbar, es können keine Skripts "
@@ -73,7 +73,7 @@ void ScriptingFrame::ReloadScriptList()
     folderItems_[User] = tree_->AppendItem(folderItems_[Root], ScriptUiText("Benutzerskripte"));
     folderItems_[Plw] = tree_->AppendItem(folderItems_[Root], ScriptUiText("PLW-Skripte"));
     folderItems_[Demo] = tree_->AppendItem(folderItems_[Root], ScriptUiText("Beispiele"));
-    if (IsAdminMode()) {
+    if (IsAdminMode(settings_.AdminFlags)) {
         folderItems_[Office] = tree_->AppendItem(folderItems_[Root], ScriptUiText("Büro"));
         folderItems_[Intern] = tree_->AppendItem(folderItems_[Root], ScriptUiText("Intern"));
         folderItems_[Tests] = tree_->AppendItem(folderItems_[Root], ScriptUiText("Tests"));
@@ -84,7 +84,7 @@ void ScriptingFrame::ReloadScriptList()
     else
         wxLogError(ScriptUiText("Skriptverzeichnis %s kann nicht gelesen werden."), userPath);
 
-    const wxString appFolder = wxFileName::DirName(GlobalSettings.AppScriptPath).GetPath();
+    const wxString appFolder = wxFileName::DirName(settings_.AppScriptPath).GetPath();
     const auto category = [&appFolder](const char* name) {
         wxFileName folder = wxFileName::DirName(appFolder);
         folder.AppendDir(name);
@@ -150,7 +150,7 @@ void ScriptingFrame::ReloadScriptList()
 
 void ScriptingFrame::AddScriptsFromFolder(const wxString& folder, bool adminOnly)
 {
-    if (adminOnly && !IsAdminMode())
+    if (adminOnly && !IsAdminMode(settings_.AdminFlags))
         return;
     wxDir dir;
     {

@@ -12,15 +12,22 @@ namespace Halvorn::PWCore {
 std::shared_ptr<PanelDisplayManager> PanelDisplayManager::Create(std::shared_ptr<Platte> panel,
                                                                  const wxString& fileName)
 {
+    if (!panel)
+        throw Bug("Panel is not supposed to be null.", wxString());
     return std::make_shared<PanelDisplayManager>(Key(), std::move(panel), fileName);
 }
 
-PanelDisplayManager::PanelDisplayManager(Key, std::shared_ptr<Platte> panel_, const wxString& fileName_)
-    : fileName(fileName_, wxPATH_NATIVE), documentName(fileName.GetName())
+std::shared_ptr<PanelDisplayManager> PanelDisplayManager::Create(const GlobalSettingsRecord& programSettings,
+                                                                 const wxString& fileName)
 {
     // Made through the shared-pointer factory, so that the panel's
     // reference to itself is set.
-    panel = panel_ ? std::move(panel_) : std::make_shared<Platte>();
+    return Create(std::make_shared<Platte>(programSettings), fileName);
+}
+
+PanelDisplayManager::PanelDisplayManager(Key, std::shared_ptr<Platte> panel_, const wxString& fileName_)
+    : panel(std::move(panel_)), fileName(fileName_, wxPATH_NATIVE), documentName(fileName.GetName())
+{
 }
 
 PanelDisplayManager::~PanelDisplayManager()

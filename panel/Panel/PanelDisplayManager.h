@@ -17,6 +17,8 @@
 #include <list>
 #include <memory>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 
 class Display;
@@ -36,9 +38,15 @@ public:
         friend bool operator==(const DisplayEntry& a, const DisplayEntry& b) { return a.display == b.display; }
     };
 
-    // The manager of the panel (a new empty panel when it is empty) kept in
-    // the file of the given full path (empty for a new panel).
+    // The manager of the panel kept in the file of the given full path
+    // (empty for a new panel). Throws Halvorn::Bug for an empty panel: the
+    // caller makes it on its program's settings record.
     static std::shared_ptr<PanelDisplayManager> Create(std::shared_ptr<Platte> panel, const wxString& fileName);
+    // The manager of a new empty panel made on the program's settings record
+    // (which must outlive the panel), kept in the file of the given full
+    // path (empty for a new panel).
+    static std::shared_ptr<PanelDisplayManager> Create(const GlobalSettingsRecord& programSettings,
+                                                       const wxString& fileName);
 
     PanelDisplayManager(Key, std::shared_ptr<Platte> panel, const wxString& fileName);
     PanelDisplayManager(const PanelDisplayManager&) = delete;

@@ -18,9 +18,10 @@ std::vector<Action> OrderAndHelpActions()
         {.id = Cmd::StartOrdering,
          .label = StartOrderingLabel,
          .stateLabel =
-             [](const PageState&) {
-                 return TranslatedMenuLabel(wxString::FromUTF8(
-                     GlobalSettings.UseWebshop ? "Webshop im Browser öffnen\tStrg+B" : StartOrderingLabel));
+             [](const PageState& s) {
+                 const bool shop = s.settings != nullptr && s.settings->UseWebshop;
+                 return TranslatedMenuLabel(
+                     wxString::FromUTF8(shop ? "Webshop im Browser öffnen\tStrg+B" : StartOrderingLabel));
              }},
         {.id = Cmd::OrderCurrentPanel,
          .label = "Aktuelle Frontplatte bestellen\tStrg+Umschalt+B",

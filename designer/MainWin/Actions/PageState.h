@@ -9,6 +9,7 @@
 #include <optional>
 
 class hvnCanvasPlatte;
+struct GlobalSettingsRecord;
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -55,6 +56,10 @@ struct PageState {
     // The main window's, which the main window gives; all hidden in a state
     // read of a page alone.
     ShownPanes panes{};
+    // The program's settings record, which the main window gives (the
+    // program-wide view toggles and the web-shop mode are read there); null
+    // in a state read of a page alone, where those read as off.
+    const GlobalSettingsRecord* settings = nullptr;
 
     // Insertion of the element type with the canvas's insertion tool.
     bool Inserts(std::uint32_t type) const;

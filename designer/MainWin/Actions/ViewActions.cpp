@@ -19,7 +19,8 @@ ActionCondition ViewChecked(bool Halvorn::PWCore::PanelSettings::*option)
 ActionCondition HelperMode(int mode)
 {
     return ChosenWhen([mode](const PageState& s) {
-        return (s.document ? s.canvas->GetProductionHelperMode() : GlobalSettings.ProductionHelper) == mode;
+        const std::int32_t programMode = s.settings != nullptr ? s.settings->ProductionHelper : 0;
+        return (s.document ? s.canvas->GetProductionHelperMode() : programMode) == mode;
     });
 }
 
@@ -78,7 +79,7 @@ std::vector<Action> ViewActions()
          .label = "Kanten glätten",
          .kind = wxITEM_CHECK,
          .enabled = When([](const PageState&) { return true; }),
-         .checked = When([](const PageState&) { return GlobalSettings.AntiAlias; })},
+         .checked = When([](const PageState& s) { return s.settings != nullptr && s.settings->AntiAlias; })},
         {.id = Cmd::EngravingCheck,
          .label = "Gravurcheck\tAlt+G",
          .kind = wxITEM_CHECK,
@@ -121,7 +122,7 @@ std::vector<Action> ViewActions()
         {.id = Cmd::ForceStandardView,
          .label = "Standardansicht erzwingen",
          .kind = wxITEM_CHECK,
-         .checked = When([](const PageState&) { return GlobalSettings.StandardView; })},
+         .checked = When([](const PageState& s) { return s.settings != nullptr && s.settings->StandardView; })},
         {.id = Cmd::Measure, .label = "Messen\tA"},
         {.id = Cmd::View3D, .label = "3D-Ansicht\tStrg+3", .enabled = WithDocument},
         // Administrator items.

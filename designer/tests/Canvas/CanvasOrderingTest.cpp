@@ -5,7 +5,7 @@
 #include "Support/CanvasWindow.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,16 @@ public:
         std::filesystem::create_directories(folder / "my panels");
         panelFile = folder / "my panels" / "front \"a\".plw";
         std::ofstream(panelFile) << "x";
-        savedData_ = GlobalSettings.UserDataPath;
-        savedProgram_ = GlobalSettings.OrderProgram;
-        savedWebshop_ = GlobalSettings.UseWebshop;
-        GlobalSettings.UserDataPath = wxString::FromUTF8((folder / "").string());
+        savedData_ = PanelTest::TestSettings().UserDataPath;
+        savedProgram_ = PanelTest::TestSettings().OrderProgram;
+        savedWebshop_ = PanelTest::TestSettings().UseWebshop;
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8((folder / "").string());
     }
     ~OrderingSetUp()
     {
-        GlobalSettings.UserDataPath = savedData_;
-        GlobalSettings.OrderProgram = savedProgram_;
-        GlobalSettings.UseWebshop = savedWebshop_;
+        PanelTest::TestSettings().UserDataPath = savedData_;
+        PanelTest::TestSettings().OrderProgram = savedProgram_;
+        PanelTest::TestSettings().UseWebshop = savedWebshop_;
         std::filesystem::remove_all(folder);
     }
     // The ordering program is a fake that writes the count and the first of
@@ -57,7 +57,7 @@ public:
                             << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \"" << (folder / "args").string()
                             << "\"\n";
         chmod(fake.c_str(), 0700);
-        GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + fake.string() + "\"");
+        PanelTest::TestSettings().OrderProgram = wxString::FromUTF8("\"" + fake.string() + "\"");
     }
     static std::string Wait(const std::filesystem::path& file)
     {
@@ -88,10 +88,10 @@ void IgnoreNews(std::int32_t, boost::any, boost::any)
 TEST(CanvasOrdering, WebshopModeQueuesTheFileOnceWithoutConnecting)
 {
     OrderingSetUp setUp;
-    GlobalSettings.UseWebshop = true;
+    PanelTest::TestSettings().UseWebshop = true;
     setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(PanelTest::TestSettings(), IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     ASSERT_EQ(webshop.Queue().size(), 1u);
     // A started program would have written its arguments by now.
@@ -102,16 +102,16 @@ TEST(CanvasOrdering, WebshopModeQueuesTheFileOnceWithoutConnecting)
 TEST(CanvasOrdering, TheRunningServiceGetsExactlyThePath)
 {
     OrderingSetUp setUp;
-    GlobalSettings.UseWebshop = false;
-    GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + (setUp.folder / "never.sh").string() + "\"");
-    const wxString data = GlobalSettings.UserDataPath;
+    PanelTest::TestSettings().UseWebshop = false;
+    PanelTest::TestSettings().OrderProgram = wxString::FromUTF8("\"" + (setUp.folder / "never.sh").string() + "\"");
+    const wxString data = PanelTest::TestSettings().UserDataPath;
     const wxString program = wxString::FromUTF8(PW_RECORDING_ORDER_SERVICE);
     const wchar_t* const args[] = {program.wc_str(), data.wc_str(), nullptr};
     ASSERT_GT(wxExecute(args, wxEXEC_ASYNC), 0);
     ASSERT_EQ(OrderingSetUp::Wait(setUp.folder / "ready"), "1");
 
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(PanelTest::TestSettings(), IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     EXPECT_EQ(OrderingSetUp::Wait(setUp.folder / "received"), setUp.panelFile.string());
     EXPECT_TRUE(webshop.Queue().empty());
@@ -120,10 +120,10 @@ TEST(CanvasOrdering, TheRunningServiceGetsExactlyThePath)
 TEST(CanvasOrdering, WithoutServiceTheProgramStartsWithThePathAsOneArgument)
 {
     OrderingSetUp setUp;
-    GlobalSettings.UseWebshop = false;
+    PanelTest::TestSettings().UseWebshop = false;
     setUp.UseFakeProgram();
     CanvasWindow window(MakePanel({}), wxString::FromUTF8(setUp.panelFile.string()));
-    Halvorn::WebshopAccess webshop(GlobalSettings, IgnoreNews, boost::any());
+    Halvorn::WebshopAccess webshop(PanelTest::TestSettings(), IgnoreNews, boost::any());
     ASSERT_TRUE(window.Canvas().PassToOrdering(webshop));
     EXPECT_EQ(OrderingSetUp::Wait(setUp.folder / "args"), "1\n" + setUp.panelFile.string() + "\n");
 }

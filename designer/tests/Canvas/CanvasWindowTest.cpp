@@ -6,12 +6,12 @@
 #include "Canvas/OpenCanvasList.h"
 #include "Support/CanvasWindow.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +280,9 @@ struct WheelCase {
     wxPoint scrolled; // view start change in scroll units
 };
 
-TEST(CanvasWindow, WheelZoomsOrScrollsByTheOption)
+// Each canvas follows the option of its own panel's record, whatever the
+// test program's record says.
+TEST(CanvasWindow, WheelZoomsOrScrollsByTheOptionOfItsRecord)
 {
     const WheelCase cases[] = {
         {0, 120, false, false, true, {0, 0}},  {0, 120, true, false, false, {0, 5}},
@@ -288,8 +290,10 @@ TEST(CanvasWindow, WheelZoomsOrScrollsByTheOption)
         {0, 120, false, true, false, {5, 0}},  {0, 30, true, false, false, {0, 0}},
     };
     for (const WheelCase& c : cases) {
-        GlobalSettings.MouseWheelMode = c.option;
-        CanvasWindow window(MakePanel({}));
+        GlobalSettingsRecord own = PanelTest::TestSettings();
+        own.MouseWheelMode = c.option;
+        PanelTest::TestSettings().MouseWheelMode = 1 - c.option;
+        CanvasWindow window(MakePanel({}, own));
         window.Canvas().SetZoomFactor(50.0);
         window.Canvas().Scroll(20, 20);
         const wxPoint start = window.Canvas().GetViewStart();
@@ -302,7 +306,7 @@ TEST(CanvasWindow, WheelZoomsOrScrollsByTheOption)
             EXPECT_EQ(window.Canvas().GetViewStart() - start, c.scrolled) << c.option << " " << c.rotation;
         }
     }
-    GlobalSettings.MouseWheelMode = 0;
+    PanelTest::TestSettings().MouseWheelMode = 0;
 }
 
 TEST(CanvasWindow, MiddleButtonPansUntilReleased)

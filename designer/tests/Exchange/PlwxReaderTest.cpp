@@ -6,6 +6,7 @@
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"
+#include "TestSettings.h"
 
 #include <vector>
 
@@ -26,7 +27,8 @@ ReadResult ReadText(const std::string& text)
     TempFolder folder;
     WriteBytes(folder / "case.plwx", text);
     ReadResult result;
-    result.ok = ReadPlwxFile(ToWx(folder / "case.plwx"), result.error, result.warning, &result.panels);
+    result.ok = ReadPlwxFile(PanelTest::TestSettings(), ToWx(folder / "case.plwx"), result.error, result.warning,
+                             &result.panels);
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/PropertyInfo.h"
+#include "TestSettings.h"
 
 #include <cstdlib>
 #include <map>
@@ -135,7 +136,7 @@ std::shared_ptr<Platte> WrittenAndRead(const std::shared_ptr<Platte>& panel, con
     wxString error;
     wxString warning;
     PlwxPanels read;
-    EXPECT_TRUE(ReadPlwxFile(path, error, warning, &read)) << error;
+    EXPECT_TRUE(ReadPlwxFile(PanelTest::TestSettings(), path, error, warning, &read)) << error;
     EXPECT_TRUE(warning.empty()) << warning;
     EXPECT_EQ(read.size(), 1u);
     return read.empty() ? nullptr : read[0];
@@ -200,7 +201,7 @@ TEST(PlwxRoundTrip, AFileOfTwoPanelsGivesBoth)
     wxString error;
     wxString warning;
     PlwxPanels read;
-    ASSERT_TRUE(ReadPlwxFile(path, error, warning, &read)) << error;
+    ASSERT_TRUE(ReadPlwxFile(PanelTest::TestSettings(), path, error, warning, &read)) << error;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(SnapshotsOf(*read[0]).size(), 1u);
     EXPECT_EQ(SnapshotsOf(*read[1]).size(), 2u);
@@ -229,7 +230,7 @@ TEST(PlwxRoundTrip, FilesAreWrittenAsBeforeAndReadBackWhole)
     wxString error;
     wxString warning;
     PlwxPanels read;
-    ASSERT_TRUE(ReadPlwxFile(path, error, warning, &read)) << error;
+    ASSERT_TRUE(ReadPlwxFile(PanelTest::TestSettings(), path, error, warning, &read)) << error;
     const wxString again = ToWx(folder / "again.plwx");
     ASSERT_TRUE(WritePlwxFile(again, read));
     EXPECT_EQ(ReadBytes(folder / "again.plwx"), written);

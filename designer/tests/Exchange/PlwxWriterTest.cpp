@@ -9,6 +9,7 @@
 #include "Panel/Model/PropertyInfo.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Paths/Path.h"
+#include "TestSettings.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -45,7 +46,7 @@ TEST(PlwxWriter, NoPanelsGiveThreeLines)
 TEST(PlwxWriter, PanelOptionsLineHoldsTheOptionsInOrder)
 {
     TempFolder folder;
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     panel->GetSettings().SerialText = "ABC";
     panel->GetSettings().WireMode = false;
     // Every grid field its own value: a field written from its neighbour

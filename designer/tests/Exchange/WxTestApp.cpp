@@ -1,6 +1,6 @@
 #include "Support/DesignerTestApp.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ class ShippedConfiguration : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        GlobalSettings.IniPath = wxString::FromUTF8(PW_SOURCE_DIR "/data/Config/");
-        GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+        PanelTest::TestSettings().IniPath = wxString::FromUTF8(PW_SOURCE_DIR "/data/Config/");
+        PanelTest::TestSettings().FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "Other/Hooks.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(CanvasLoadHints, CorrectedTextEngravingsAreHinted)
 {
     std::vector<std::int32_t> shown;
     HintHook = [&](std::int32_t hint, bool, wxWindow*) { shown.push_back(hint); };
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     ShowLoadHints(*panel);
     EXPECT_TRUE(shown.empty());
     panel->SetCorrectedTextEngravings(true);

@@ -5,10 +5,10 @@
 #include "FakeServer.h"
 
 #include "IO/Orders/OrderInfo.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/ServiceSettings.h"
 #include "Panel/Elements/Hole.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(CanvasLoad, FileWithoutOutlineIsDamaged)
 {
     TempFolder folder;
     // A panel of one hole and no outline, as a foreign writer could leave it.
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::Element* hole = panel->AppendElement(std::make_unique<Halvorn::PWCore::Hole>(panel));
     hole->SetPosition({10000, 10000});
     hole->Update();
@@ -104,7 +104,7 @@ TEST(CanvasLoad, PlainFileLoadsWithoutOrderIdentity)
 {
     TempFolder folder;
     const std::string path = WritePanel(MakePanel({{30000, 20000}}), folder.path / "plain.plw");
-    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>());
+    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     PanelTest::LogRecorder log;
     ASSERT_TRUE(window.Canvas().Load(wxString::FromUTF8(path), true));
     EXPECT_TRUE(log.Errors().empty());
@@ -122,19 +122,19 @@ public:
         : server_([lines](const RecordedRequest&) {
               return CannedReply{200, lines};
           }),
-          savedService_(ServiceSettings), savedAddress_(GlobalSettings.OrderInfoScript)
+          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
-        GlobalSettings.OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
+        PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
         TheOrderInfo().Retrieve(-1, 0, wxString());
     }
     ~OrderServer()
     {
         TheOrderInfo().Retrieve(-1, 0, wxString());
         ServiceSettings = savedService_;
-        GlobalSettings.OrderInfoScript = savedAddress_;
+        PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     FakeServer& Server() { return server_; }
 
@@ -152,7 +152,7 @@ TEST(CanvasLoad, OrderReferencesReadTheLinesFile)
     OrderServer server("line_no|is_plw|filename_win|externaldir_win\n2|1|" + file + "|" + folder.path.string() + "/\n");
 
     {
-        CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>());
+        CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
         PanelTest::LogRecorder log;
         ASSERT_TRUE(window.Canvas().Load("PLW:4711/2", true)) << testing::PrintToString(log.Errors());
         EXPECT_EQ(window.Canvas().GetTitlePrefix(), "004711_002");
@@ -162,7 +162,7 @@ TEST(CanvasLoad, OrderReferencesReadTheLinesFile)
         EXPECT_EQ(window.Canvas().GetOrderLine(), 2);
     }
     {
-        CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>());
+        CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
         ASSERT_TRUE(window.Canvas().Load("PLW:4711/2#3", true));
         EXPECT_EQ(window.Canvas().GetTitlePrefix(), "004711_002#03");
         EXPECT_EQ(window.Canvas().GetFileName(), wxString::FromUTF8((folder.path / "004711_002#03.plw").string()));
@@ -183,14 +183,14 @@ TEST(CanvasLoad, OrderServerDownIsAFileNotFound)
         address = "http://" + stopped.HostAndPath("/orderinfo");
     }
     const ServiceSettingsRecord savedService = ServiceSettings;
-    const wxString savedAddress = GlobalSettings.OrderInfoScript;
+    const wxString savedAddress = PanelTest::TestSettings().OrderInfoScript;
     ServiceSettings.ConnectTimeout = 1;
     ServiceSettings.OrderInfoTimeout = 1;
-    GlobalSettings.OrderInfoScript = wxString::FromUTF8(address);
+    PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8(address);
     TheOrderInfo().Retrieve(-1, 0, wxString());
     LoadResult result = LoadInCanvas("PLW:4711/2");
     ServiceSettings = savedService;
-    GlobalSettings.OrderInfoScript = savedAddress;
+    PanelTest::TestSettings().OrderInfoScript = savedAddress;
     EXPECT_FALSE(result.loaded);
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], "Kann die Datei 'PLW:4711/2' nicht finden.");
@@ -201,7 +201,7 @@ TEST(CanvasLoad, LoadClearsTheEscapeWarningFlag)
     TempFolder folder;
     const std::string path = WritePanel(MakePanel({}), folder.path / "flag.plw");
     TextGravurWarningShown = true;
-    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>());
+    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     ASSERT_TRUE(window.Canvas().Load(wxString::FromUTF8(path), true));
     EXPECT_FALSE(TextGravurWarningShown);
 }

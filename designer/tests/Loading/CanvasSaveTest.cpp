@@ -6,8 +6,8 @@
 #include "FakeServer.h"
 #include "Support/DialogAnswer.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ TEST(CanvasSave, BackupThatCannotBeReplacedOnlyWarns)
     EXPECT_TRUE(log.At(wxLOG_Warning)[0].StartsWith("Die Datei wurde gespeichert. Allerdings"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path / "panel.bak" / "inside"));
     // The document holds the new content; no stray backup copy is left.
-    CanvasWindow reloaded(std::make_shared<Halvorn::PWCore::Platte>());
+    CanvasWindow reloaded(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     ASSERT_TRUE(reloaded.Canvas().Load(wxString::FromUTF8(path.string()), true));
     EXPECT_EQ(reloaded.Panel().GetFirstElement()->GetNext()->GetPosition().x, 60000);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);
@@ -172,16 +172,16 @@ public:
         : server_([status, reply](const RecordedRequest&) {
               return CannedReply{status, reply};
           }),
-          savedService_(ServiceSettings), savedAddress_(GlobalSettings.UploadScript)
+          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().UploadScript)
     {
         ServiceSettings.ConnectTimeout = 2;
         ServiceSettings.LowSpeedTime = 2;
-        GlobalSettings.UploadScript = wxString::FromUTF8("http://" + server_.HostAndPath("/upload"));
+        PanelTest::TestSettings().UploadScript = wxString::FromUTF8("http://" + server_.HostAndPath("/upload"));
     }
     ~UploadServer()
     {
         ServiceSettings = savedService_;
-        GlobalSettings.UploadScript = savedAddress_;
+        PanelTest::TestSettings().UploadScript = savedAddress_;
     }
     FakeServer& Server() { return server_; }
 

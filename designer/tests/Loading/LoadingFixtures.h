@@ -8,6 +8,7 @@
 #include "Support/Documents.h"
 
 #include "Font/EngraveFont.h"
+#include "TestSettings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ struct LoadResult {
 // it logged.
 inline LoadResult LoadInCanvas(const std::string& name, bool quiet = true)
 {
-    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>());
+    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     PanelTest::LogRecorder log;
     LoadResult result;
     result.loaded = window.Canvas().Load(wxString::FromUTF8(name), quiet);

@@ -19,6 +19,7 @@
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementProperties.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -158,14 +159,15 @@ protected:
     // The stored macro read back as the caller's element.
     std::unique_ptr<Element> Reopened(std::int32_t id)
     {
-        auto other = std::make_shared<Halvorn::PWCore::Platte>();
+        auto other = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
         return std::unique_ptr<Element>(User().InsertMacro(id, other, std::nullopt, false));
     }
 
     SideBarHost host;
     // No outline: its material list lies in the program's data folder,
     // which the libraries' scratch folder replaces.
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel =
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     std::vector<Element*> holes;
     Group* group = nullptr;
 };

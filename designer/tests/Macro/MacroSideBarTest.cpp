@@ -18,6 +18,7 @@
 #include "Macro/MacroDatabase.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,7 @@ TEST_F(MacroSideBar, EachMacroSelectionLoadsTheMacroAnew)
 TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
 {
     Select(User(), 5, MacroItemKindMacro);
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     bool chosen = false;
     Halvorn::PWCore::Element* inserted =
         InsertChosenMacro(&sideBar->SelectedMacro(), *panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
@@ -237,11 +238,11 @@ TEST_F(MacroSideBar, ACanvasInsertsTheMacroOfTheSideBarInItsWindowOnly)
         return new hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(200, 150),
                                    Halvorn::PWCore::PanelDisplayManager::Create(panel, "m.plw"));
     };
-    const auto withSideBar = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto withSideBar = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     hvnCanvasPlatte* canvas = canvasIn(frame, withSideBar);
     // A window of its own, without a side bar: no macro is chosen there.
     auto* elsewhere = new wxFrame(nullptr, wxID_ANY, "ohne Seitenleiste");
-    const auto alone = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto alone = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     hvnCanvasPlatte* lone = canvasIn(elsewhere, alone);
     PanelTest::LogRecorder log;
     canvas->InsertSelectedMacro(Halvorn::Point<long, 3u>(30000, 20000));
@@ -295,15 +296,15 @@ TEST_F(MacroSideBar, ARefreshedLibraryComesLastWithItsCategoriesExpanded)
 
 TEST_F(MacroSideBar, F12InAdministratorModeMakesTheStandardLibraryWritable)
 {
-    const std::int32_t savedFlags = GlobalSettings.AdminFlags;
+    const std::int32_t savedFlags = PanelTest::TestSettings().AdminFlags;
     Select(Standard(), 1, MacroItemKindMacro);
-    GlobalSettings.AdminFlags = 0;
+    PanelTest::TestSettings().AdminFlags = 0;
     Key(WXK_F12);
     EXPECT_TRUE(Standard().IsReadOnly());
-    GlobalSettings.AdminFlags = 0x01;
+    PanelTest::TestSettings().AdminFlags = 0x01;
     PanelTest::LogRecorder log;
     Key(WXK_F12);
-    GlobalSettings.AdminFlags = savedFlags;
+    PanelTest::TestSettings().AdminFlags = savedFlags;
     EXPECT_FALSE(Standard().IsReadOnly());
     EXPECT_EQ(sideBar->SelectedMacro().database, &Standard());
     EXPECT_EQ(sideBar->SelectedMacro().OpenDatabase(), &Standard());

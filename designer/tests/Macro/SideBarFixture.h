@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 
 #include "Macro/MacroItemData.h"
+#include "TestSettings.h"
 
 #include <wx/frame.h>
 
@@ -22,8 +23,8 @@ protected:
     SideBarTest()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Makroelemente", wxDefaultPosition, wxSize(260, 520));
-        sideBar =
-            new hvnSdbMacros(frame, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+        sideBar = new hvnSdbMacros(PanelTest::TestSettings(), frame, WinId::MacroSideBar, wxDefaultPosition,
+                                   wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
         frame->Show();
         WaitForLayout(sideBar);
     }

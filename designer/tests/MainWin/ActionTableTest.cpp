@@ -20,9 +20,10 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/Common/MenuLabels.h"
+#include "dlgOther/Options/OptionsElement.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -289,8 +290,8 @@ TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
     const TestSettingsStore store;
     const AdminLevel admin(1);
     struct KeepAntiAlias {
-        bool kept = GlobalSettings.AntiAlias;
-        ~KeepAntiAlias() { GlobalSettings.AntiAlias = kept; }
+        bool kept = PanelTest::TestSettings().AntiAlias;
+        ~KeepAntiAlias() { PanelTest::TestSettings().AntiAlias = kept; }
     } keep;
     const ShownMainFrame frame;
     TestSupport::AddPage(*frame.get(), "a.plw", false);
@@ -309,6 +310,39 @@ TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
             EXPECT_EQ(bar.IsChecked(id), on) << id << " " << on;
         }
     }
+}
+
+// The program-wide switches are those of the window's own record: a window
+// on a record of its own shows and sets that record's, and the test
+// program's record stays as it was. The window starts from the stored
+// options, so its record's are stored first.
+TEST(ActionTable, TheProgramWideSwitchesAreThoseOfTheWindowsRecord)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(1);
+    const GlobalSettingsRecord before = PanelTest::TestSettings();
+    GlobalSettingsRecord own = before;
+    own.AntiAlias = !before.AntiAlias;
+    own.StandardView = !before.StandardView;
+    ASSERT_NE(SettingsStore, nullptr);
+    SaveProgramOptions(own, *SettingsStore, Halvorn::PWCore::PanelSettings());
+    const ShownMainFrame frame(own);
+    wxMenuBar& bar = *frame->GetMenuBar();
+    frame->UpdateCommandStates();
+    EXPECT_EQ(bar.IsChecked(Cmd::AntiAlias), own.AntiAlias);
+    EXPECT_EQ(bar.IsChecked(Cmd::ForceStandardView), own.StandardView);
+    for (const int id : {Cmd::AntiAlias, Cmd::ForceStandardView}) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetInt(bar.IsChecked(id) ? 0 : 1);
+        frame->ProcessWindowEvent(command);
+    }
+    frame->UpdateCommandStates();
+    EXPECT_EQ(own.AntiAlias, before.AntiAlias);
+    EXPECT_EQ(own.StandardView, before.StandardView);
+    EXPECT_EQ(bar.IsChecked(Cmd::AntiAlias), own.AntiAlias);
+    EXPECT_EQ(bar.IsChecked(Cmd::ForceStandardView), own.StandardView);
+    EXPECT_EQ(PanelTest::TestSettings().AntiAlias, before.AntiAlias);
+    EXPECT_EQ(PanelTest::TestSettings().StandardView, before.StandardView);
 }
 
 // --- The labels in the sources ------------------------------------------------

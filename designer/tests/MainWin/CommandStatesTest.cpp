@@ -9,8 +9,8 @@
 
 #include "dlgOther/Common/CommandIds.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(CommandStates, WithoutADocumentOnlyTheDocumentlessCommandsAreOn)
     for (int id : {Cmd::ShowReferencePoints, Cmd::OutlineMode, Cmd::ShowHelpElements, Cmd::ShowOnlyHelpElements,
                    Cmd::SnapToGrid, Cmd::ShowGrid})
         EXPECT_FALSE(frame->GetMenuBar()->IsChecked(id)) << id;
-    EXPECT_EQ(frame->GetMenuBar()->IsChecked(Cmd::AntiAlias), GlobalSettings.AntiAlias);
+    EXPECT_EQ(frame->GetMenuBar()->IsChecked(Cmd::AntiAlias), PanelTest::TestSettings().AntiAlias);
     EXPECT_FALSE(ContextEnabled(*frame.get(), Cmd::MoveSelection));
     EXPECT_EQ(frame->GetMenuBar()->GetLabel(wxID_UNDO), wxString::FromUTF8("&Rückgängig\tCtrl+Z"));
 

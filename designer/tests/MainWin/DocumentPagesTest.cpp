@@ -14,9 +14,9 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include "LogRecorder.h"
 
@@ -265,8 +265,8 @@ TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCl
     ShownMainFrame frame;
     AddPage(*frame.get(), "first.plw", true);
     AddPage(*frame.get(), "second.plw", true);
-    auto* manager = new ScriptingFrame(frame.get(), 10324, "Platewright Scripting", wxDefaultPosition, wxSize(900, 700),
-                                       wxDEFAULT_FRAME_STYLE);
+    auto* manager = new ScriptingFrame(PanelTest::TestSettings(), frame.get(), 10324, "Platewright Scripting",
+                                       wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
     manager->Show();
     std::filesystem::create_directories(scripts.scripts());
     const std::filesystem::path script = scripts.scripts() / "drill.pwjs";

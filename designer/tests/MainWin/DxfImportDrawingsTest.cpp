@@ -22,13 +22,13 @@
 
 #include "Import/DxfImportModel.h"
 #include "Import/ElementTree.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Surfaces/SurfaceVar.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -268,16 +268,16 @@ TEST(DxfImportDrawings, AFileOfASinglePointSaysThatNothingCanBeTaken)
 // the test's lifetime.
 class ShippedFonts {
 public:
-    ShippedFonts() : path_(GlobalSettings.FontPath)
+    ShippedFonts() : path_(PanelTest::TestSettings().FontPath)
     {
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR "/data/Config/Schrift.ini"),
                                    TestSupport::MainWinConfiguration::Folder() / "Schrift.ini",
                                    std::filesystem::copy_options::overwrite_existing);
-        GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+        PanelTest::TestSettings().FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
     }
     ~ShippedFonts()
     {
-        GlobalSettings.FontPath = path_;
+        PanelTest::TestSettings().FontPath = path_;
         std::filesystem::remove(TestSupport::MainWinConfiguration::Folder() / "Schrift.ini");
     }
     ShippedFonts(const ShippedFonts&) = delete;

@@ -50,7 +50,7 @@ int Filter(MainFrame* frame, int key, wxEventType type = wxEVT_KEY_DOWN)
 {
     wxKeyEvent event(type);
     event.m_keyCode = key;
-    return FilterAdminKeys(event, frame);
+    return FilterAdminKeys(event, frame, PanelTest::TestSettings());
 }
 
 TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)

@@ -31,6 +31,7 @@
 #include "Panel/Model/MessageDef.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -507,8 +508,8 @@ TEST(Languages, TheShippedToolsAndColourWarningsHaveTheirEnglishTexts)
         Halvorn::MultiLangString name = tools.GetTool(i).Name;
         EXPECT_FALSE(LooksGerman(name.get())) << name.get();
     }
-    const wxString formerFolder = GlobalSettings.IniPath;
-    GlobalSettings.IniPath = shipped;
+    const wxString formerFolder = PanelTest::TestSettings().IniPath;
+    PanelTest::TestSettings().IniPath = shipped;
     int warnings = 0;
     {
         const Core::MaterialList materials;
@@ -522,7 +523,7 @@ TEST(Languages, TheShippedToolsAndColourWarningsHaveTheirEnglishTexts)
             }
         }
     }
-    GlobalSettings.IniPath = formerFolder;
+    PanelTest::TestSettings().IniPath = formerFolder;
     EXPECT_GT(warnings, 0);
 }
 

@@ -9,7 +9,7 @@
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include "LogRecorder.h"
 
@@ -30,8 +30,8 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const bool previous = GlobalSettings.CheckUpdates;
-    GlobalSettings.CheckUpdates = true;
+    const bool previous = PanelTest::TestSettings().CheckUpdates;
+    PanelTest::TestSettings().CheckUpdates = true;
     for (const bool newer : {false, true}) {
         const ShownMainFrame frame;
         frame->StartUpdateCheck();
@@ -57,7 +57,7 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
             notice->Close();
         }
     }
-    GlobalSettings.CheckUpdates = previous;
+    PanelTest::TestSettings().CheckUpdates = previous;
 }
 
 TEST(Launchers, TheSystemHolesCommandAndToolOpenTheirDialog)

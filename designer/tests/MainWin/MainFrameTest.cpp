@@ -25,6 +25,7 @@
 #include "LogRecorder.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -286,7 +287,7 @@ wxDialog* ShownWebshopQuestion()
 // marked answered and the web shop stays off.
 TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
 {
-    const bool previous = GlobalSettings.UseWebshop;
+    const bool previous = PanelTest::TestSettings().UseWebshop;
     const struct {
         int level;
         bool webshop;
@@ -297,7 +298,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
         SCOPED_TRACE(testing::Message() << c.level << c.webshop);
         const TestSettingsStore store;
         const AdminLevel admin(c.level);
-        GlobalSettings.UseWebshop = c.webshop;
+        PanelTest::TestSettings().UseWebshop = c.webshop;
         const ShownMainFrame frame;
         const DialogAnswer none(wxID_CANCEL);
         frame->OfferWebshopMode();
@@ -326,7 +327,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
             EXPECT_EQ(ShownWebshopQuestion(), nullptr);
         }
         EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered);
-        EXPECT_EQ(GlobalSettings.UseWebshop, c.webshop);
+        EXPECT_EQ(PanelTest::TestSettings().UseWebshop, c.webshop);
         // Once answered, it is not asked again.
         frame->OfferWebshopMode();
         EXPECT_EQ(ShownWebshopQuestion() != nullptr, !c.answered && c.asked);
@@ -334,7 +335,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
             open->Destroy();
         TestSupport::Settle();
     }
-    GlobalSettings.UseWebshop = previous;
+    PanelTest::TestSettings().UseWebshop = previous;
 }
 
 TEST(PdfLibraryCheck, ADifferentVersionIsReportedWithBoth)

@@ -27,12 +27,12 @@
 #include "dlgOther/Orders/Change2ShopView.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +64,9 @@ namespace {
 // engine's library ends with it (none starts again in the test program).
 class ScriptEngineRunning {
 public:
-    ScriptEngineRunning() : formerScripts_(GlobalSettings.AppScriptPath)
+    ScriptEngineRunning() : formerScripts_(PanelTest::TestSettings().AppScriptPath)
     {
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        PanelTest::TestSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
     }
@@ -75,7 +75,7 @@ public:
         Scripting::ShutdownScriptEngine(Session());
         Scripting::ShutdownEngineLibrary();
         Session().Hooks() = Scripting::ScriptHooks();
-        GlobalSettings.AppScriptPath = formerScripts_;
+        PanelTest::TestSettings().AppScriptPath = formerScripts_;
     }
     ScriptEngineRunning(const ScriptEngineRunning&) = delete;
     static Scripting::ScriptSession& Session() { return *wxGetApp().GetContext().scriptSession; }
@@ -322,7 +322,7 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
         auto* scripting = dynamic_cast<ScriptingFrame*>(TypeScriptManagerKey(*frame.get()));
         ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
         const std::filesystem::path loop =
-            std::filesystem::path(GlobalSettings.UserScriptPath.utf8_string()) / "loop.pwjs";
+            std::filesystem::path(PanelTest::TestSettings().UserScriptPath.utf8_string()) / "loop.pwjs";
         {
             std::ofstream out(loop);
             out << "for(;;){}";
@@ -406,8 +406,8 @@ TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const bool webshop = GlobalSettings.UseWebshop;
-    GlobalSettings.UseWebshop = false;
+    const bool webshop = PanelTest::TestSettings().UseWebshop;
+    PanelTest::TestSettings().UseWebshop = false;
     const TestSupport::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "keys.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
@@ -431,7 +431,7 @@ TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
         EXPECT_TRUE(cancel.dialogIds.empty()) << "Enter opened a dialog";
         EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     }
-    GlobalSettings.UseWebshop = webshop;
+    PanelTest::TestSettings().UseWebshop = webshop;
 }
 
 // The main window restored, put at a place of the screen and closed, as a

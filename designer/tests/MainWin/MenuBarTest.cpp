@@ -2,6 +2,7 @@
 // and the plain-key shortcut list.
 #include "Support/MainFrameHarness.h"
 
+#include "TestSettings.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/MenuLabels.h"
 
@@ -160,11 +161,11 @@ TEST(MenuBar, TheOrderingCommandFollowsWebshopMode)
 {
     const TestSettingsStore store;
     const AdminLevel level(0);
-    const bool previous = GlobalSettings.UseWebshop;
+    const bool previous = PanelTest::TestSettings().UseWebshop;
     const ShownMainFrame frame;
     wxMenuBar* bar = frame->GetMenuBar();
     for (bool webshop : {true, false}) {
-        GlobalSettings.UseWebshop = webshop;
+        PanelTest::TestSettings().UseWebshop = webshop;
         frame->UpdateOrderCommandLabel();
         const wxMenuItem* item = bar->FindItem(Cmd::StartOrdering);
         EXPECT_EQ(item->GetItemLabelText(),
@@ -173,7 +174,7 @@ TEST(MenuBar, TheOrderingCommandFollowsWebshopMode)
         ASSERT_TRUE(accel);
         EXPECT_EQ(accel->ToRawString(), "Ctrl+B");
     }
-    GlobalSettings.UseWebshop = previous;
+    PanelTest::TestSettings().UseWebshop = previous;
 }
 
 } // namespace

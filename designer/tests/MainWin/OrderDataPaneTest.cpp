@@ -9,10 +9,10 @@
 #include "dlgOther/Panes/OrderDataPane.h"
 
 #include "IO/Orders/OrderInfo.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 
@@ -37,19 +37,19 @@ public:
         : server_([lines](const RecordedRequest&) {
               return CannedReply{200, lines};
           }),
-          savedService_(ServiceSettings), savedAddress_(GlobalSettings.OrderInfoScript)
+          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
-        GlobalSettings.OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
+        PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
         ServiceSettings = savedService_;
-        GlobalSettings.OrderInfoScript = savedAddress_;
+        PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     OrderServer(const OrderServer&) = delete;
     OrderServer& operator=(const OrderServer&) = delete;
@@ -106,7 +106,7 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
 {
     const OrderServer server("line_no|is_plw|max_rev|rev_data\n"
                              "2|1|3|1:Kunde#_#erste Fassung+*#2:Werkstatt#_#Bohrung versetzt+*#3:Kunde#_#neu\n");
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, GlobalSettings.OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript));
     ShownMainFrame frame;
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, PanelWithHoles({}));
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
@@ -186,7 +186,7 @@ TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0, GlobalSettings.OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript));
     pane->LoadOrder();
     wxListCtrl& table = *pane->GetOrderTable();
     EXPECT_EQ(pane->GetCaption(), "Auftragsdaten [000815]");
@@ -233,7 +233,7 @@ TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
     const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, GlobalSettings.OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript));
     pane->LoadOrder();
     RecordingHost host;
     // A selection while the position opens (the opened document's page

@@ -15,9 +15,9 @@
 
 #include "IO/Orders/OrderInfo.h"
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 #include "LogRecorder.h"
@@ -61,19 +61,19 @@ constexpr const char* FolderVariable = "PW_ASK_FOLDER";
 class OrderServerSettings {
 public:
     explicit OrderServerSettings(const wxString& address)
-        : savedService_(ServiceSettings), savedAddress_(GlobalSettings.OrderInfoScript)
+        : savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
         ServiceSettings.ConnectTimeout = 1;
         ServiceSettings.LowSpeedTime = 1;
         ServiceSettings.OrderInfoTimeout = 1;
-        GlobalSettings.OrderInfoScript = address;
-        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
+        PanelTest::TestSettings().OrderInfoScript = address;
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
     }
     ~OrderServerSettings()
     {
-        TheOrderInfo().Retrieve(-1, 0, GlobalSettings.OrderInfoScript);
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
         ServiceSettings = savedService_;
-        GlobalSettings.OrderInfoScript = savedAddress_;
+        PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     OrderServerSettings(const OrderServerSettings&) = delete;
     OrderServerSettings& operator=(const OrderServerSettings&) = delete;
@@ -169,7 +169,7 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     frame->OpenPositionByKey(1);
     EXPECT_TRUE(frame->opened.empty());
 
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, GlobalSettings.OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript));
     const struct {
         int currentLine; // -1: a plain file
         int key;
@@ -224,8 +224,8 @@ TEST(RunningInstance, AskAsSecondProcess)
     const char* folder = std::getenv(FolderVariable);
     if (path == nullptr || folder == nullptr)
         GTEST_SKIP() << "runs only as the asking child";
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
-    InstanceIPC second(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, nullptr);
+    PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(folder) + "/";
+    InstanceIPC second(PanelTest::TestSettings().UserDataPath, DesignServiceName, DesignServiceName, nullptr);
     ASSERT_TRUE(second.IsAnotherRunning());
     std::printf("changed:%d\n", second.IsFileChanged(wxString::FromUTF8(path)) ? 1 : 0);
     std::printf("other:%d\n", second.IsFileChanged("elsewhere.plw") ? 1 : 0);
@@ -244,8 +244,8 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
     std::filesystem::create_directories(folder.path() / "data");
     const std::filesystem::path file = folder.path() / "docs" / "Frontplatte.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
-    const wxString savedData = GlobalSettings.UserDataPath;
-    GlobalSettings.UserDataPath = wxString::FromUTF8((folder.path() / "data").string() + "/");
+    const wxString savedData = PanelTest::TestSettings().UserDataPath;
+    PanelTest::TestSettings().UserDataPath = wxString::FromUTF8((folder.path() / "data").string() + "/");
     const wxString savedCwd = wxGetCwd();
     wxSetWorkingDirectory(wxString::FromUTF8(folder.path().string()));
 
@@ -256,7 +256,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         frame->ActiveCanvas()->GetPanel()->SetModified();
         const wxWeakRef<MainFrame> main(frame.get());
         hvnMainFrameInterface handler(main);
-        InstanceIPC first(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
+        InstanceIPC first(PanelTest::TestSettings().UserDataPath, DesignServiceName, DesignServiceName, &handler);
         ASSERT_FALSE(first.IsAnotherRunning());
         first.ProcessCmdLine({});
 
@@ -281,7 +281,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
         EXPECT_FALSE(handler.IsFileChanged("docs/Frontplatte.plw"));
     }
     wxSetWorkingDirectory(savedCwd);
-    GlobalSettings.UserDataPath = savedData;
+    PanelTest::TestSettings().UserDataPath = savedData;
 }
 
 TEST(RunningInstance, TheStatusHintShowsItsTextAsItIs)

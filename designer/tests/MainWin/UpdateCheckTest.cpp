@@ -6,8 +6,8 @@
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/ServiceSettings.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 #include "LogRecorder.h"
@@ -87,16 +87,16 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     });
     server.SetChunkSize(20);
     const ServiceSettingsRecord savedService = ServiceSettings;
-    const GlobalSettingsRecord savedSettings = GlobalSettings;
+    const GlobalSettingsRecord savedSettings = PanelTest::TestSettings();
     ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
     ServiceSettings.ConnectTimeout = 2;
-    GlobalSettings.Site = "DE01";
-    GlobalSettings.LanguageCode = "DE";
-    GlobalSettings.InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
+    PanelTest::TestSettings().Site = "DE01";
+    PanelTest::TestSettings().LanguageCode = "DE";
+    PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
     hvnUpdaterThread::StartDelay() = 0;
 
     ResultReceiver receiver;
-    auto* thread = new hvnUpdaterThread(&receiver, GlobalSettings);
+    auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings());
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
         wxTheApp->ProcessPendingEvents();
@@ -120,7 +120,7 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     // A stop ends a worker that has not asked yet: no request, no result.
     hvnUpdaterThread::StartDelay() = 60000;
     ResultReceiver idle;
-    auto* waiting = new hvnUpdaterThread(&idle, GlobalSettings);
+    auto* waiting = new hvnUpdaterThread(&idle, PanelTest::TestSettings());
     ASSERT_EQ(waiting->Run(), wxTHREAD_NO_ERROR);
     hvnUpdaterThread::StopAndDelete(waiting);
     wxTheApp->ProcessPendingEvents();
@@ -128,7 +128,7 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     EXPECT_EQ(server.Requests().size(), 1u);
     hvnUpdaterThread::StartDelay() = 1000;
     ServiceSettings = savedService;
-    GlobalSettings = savedSettings;
+    PanelTest::TestSettings() = savedSettings;
 }
 
 // A refused reply (an error page) and one cut off before its end tell
@@ -145,14 +145,14 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
         FakeServer server(certificates.Certificate(), certificates.Key(),
                           [reply](const RecordedRequest&) { return reply; });
         const ServiceSettingsRecord savedService = ServiceSettings;
-        const GlobalSettingsRecord savedSettings = GlobalSettings;
+        const GlobalSettingsRecord savedSettings = PanelTest::TestSettings();
         ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
         ServiceSettings.ConnectTimeout = 2;
-        GlobalSettings.Site = "DE01";
-        GlobalSettings.InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
+        PanelTest::TestSettings().Site = "DE01";
+        PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
         hvnUpdaterThread::StartDelay() = 0;
         ResultReceiver receiver;
-        auto* thread = new hvnUpdaterThread(&receiver, GlobalSettings);
+        auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings());
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
             wxTheApp->ProcessPendingEvents();
@@ -161,7 +161,7 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
         hvnUpdaterThread::StopAndDelete(thread);
         hvnUpdaterThread::StartDelay() = 1000;
         ServiceSettings = savedService;
-        GlobalSettings = savedSettings;
+        PanelTest::TestSettings() = savedSettings;
         ASSERT_TRUE(receiver.arrived) << reply.status;
         ASSERT_TRUE(receiver.record);
         EXPECT_FALSE(receiver.record->newerVersion) << reply.status;
@@ -173,9 +173,9 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
 TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
 {
     const TestSettingsStore store;
-    const GlobalSettingsRecord saved = GlobalSettings;
-    GlobalSettings.PriceDate.ParseISODate("2030-01-01");
-    GlobalSettings.ActualPriceDate = wxDateTime();
+    const GlobalSettingsRecord saved = PanelTest::TestSettings();
+    PanelTest::TestSettings().PriceDate.ParseISODate("2030-01-01");
+    PanelTest::TestSettings().ActualPriceDate = wxDateTime();
     struct Case {
         const char* date;
         bool outdated;
@@ -183,31 +183,31 @@ TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
     for (const Case& c : cases) {
         wxDateTime date;
         date.ParseISODate(c.date);
-        ApplyUpdatePriceDate(GlobalSettings, date);
-        EXPECT_EQ(GlobalSettings.PricesOutdated, c.outdated) << c.date;
+        ApplyUpdatePriceDate(PanelTest::TestSettings(), date);
+        EXPECT_EQ(PanelTest::TestSettings().PricesOutdated, c.outdated) << c.date;
         EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
     }
     // An invalid date or no installed date leaves the flag.
-    GlobalSettings.PricesOutdated = true;
-    ApplyUpdatePriceDate(GlobalSettings, wxDateTime());
-    GlobalSettings.PriceDate = wxDateTime();
+    PanelTest::TestSettings().PricesOutdated = true;
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), wxDateTime());
+    PanelTest::TestSettings().PriceDate = wxDateTime();
     wxDateTime later;
     later.ParseISODate("2031-05-05");
-    ApplyUpdatePriceDate(GlobalSettings, later);
-    EXPECT_TRUE(GlobalSettings.PricesOutdated);
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), later);
+    EXPECT_TRUE(PanelTest::TestSettings().PricesOutdated);
     EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
-    GlobalSettings = saved;
+    PanelTest::TestSettings() = saved;
 }
 
 TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
 {
     const TestSettingsStore store;
-    const GlobalSettingsRecord saved = GlobalSettings;
+    const GlobalSettingsRecord saved = PanelTest::TestSettings();
     std::vector<std::string> opened;
     auto& opener = AddressOpener();
     const auto savedOpener = opener;
     opener = [&](const wxString& address) { opened.push_back(address.utf8_string()); };
-    GlobalSettings.LanguageCode = "DE";
+    PanelTest::TestSettings().LanguageCode = "DE";
 
     struct Case {
         std::int32_t version;
@@ -222,10 +222,10 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
     };
     for (const Case& c : cases) {
         opened.clear();
-        GlobalSettings.PricesOutdated = c.outdated;
-        GlobalSettings.CheckUpdates = true;
-        auto* notice = new hvnPLWUpdaterDlg(GlobalSettings, nullptr, 10252, "Platewright Update", wxDefaultPosition,
-                                            wxSize(266, 184),
+        PanelTest::TestSettings().PricesOutdated = c.outdated;
+        PanelTest::TestSettings().CheckUpdates = true;
+        auto* notice = new hvnPLWUpdaterDlg(PanelTest::TestSettings(), nullptr, 10252, "Platewright Update",
+                                            wxDefaultPosition, wxSize(266, 184),
                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(c.version, c.download, c.info);
         Settle();
@@ -246,11 +246,11 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         Settle();
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(log.At(wxLOG_Warning).size(), c.opened.empty() ? 1u : 0u);
-        EXPECT_EQ(GlobalSettings.CheckUpdates, !c.dontCheck);
+        EXPECT_EQ(PanelTest::TestSettings().CheckUpdates, !c.dontCheck);
         EXPECT_EQ(SettingsStore->Read("/GlobalOptions/CheckUpdates", -1L), c.dontCheck ? 0L : -1L);
     }
     opener = savedOpener;
-    GlobalSettings = saved;
+    PanelTest::TestSettings() = saved;
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 #include "dlgOther/Common/CommandIds.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/ServiceSettings.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 #include "LogRecorder.h"
@@ -132,8 +132,8 @@ TEST(WebshopEvents, TheEndOfABatchReportsTheRefusedFilesOnceAndOpensTheCartOnlyA
     const AdminLevel admin(0);
     const ShownMainFrame frame;
     const RecordedBrowser browser;
-    const wxString previousUrl = GlobalSettings.ShopURL;
-    GlobalSettings.ShopURL = "x/%d?t=%s";
+    const wxString previousUrl = PanelTest::TestSettings().ShopURL;
+    PanelTest::TestSettings().ShopURL = "x/%d?t=%s";
     Halvorn::WebshopAccess& webshop = frame->GetWebshop();
     QueueFiles(webshop, {"a.plw", "b.plw"});
     webshop.Queue()[0].status = Halvorn::UploadEntry::Uploaded;
@@ -159,7 +159,7 @@ TEST(WebshopEvents, TheEndOfABatchReportsTheRefusedFilesOnceAndOpensTheCartOnlyA
     }
     EXPECT_EQ(browser.addresses.size(), 1u);
     webshop.Queue().clear();
-    GlobalSettings.ShopURL = previousUrl;
+    PanelTest::TestSettings().ShopURL = previousUrl;
 }
 
 TEST(WebshopEvents, TheClientsMessageIsReportedLiterally)
@@ -180,15 +180,15 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
     const AdminLevel admin(0);
     const ShownMainFrame frame;
     const RecordedBrowser browser;
-    const wxString previousUrl = GlobalSettings.ShopURL;
-    const bool previousMode = GlobalSettings.UseWebshop;
-    GlobalSettings.ShopURL = "shop.test/cart?token=%s";
-    GlobalSettings.UseWebshop = true;
+    const wxString previousUrl = PanelTest::TestSettings().ShopURL;
+    const bool previousMode = PanelTest::TestSettings().UseWebshop;
+    PanelTest::TestSettings().ShopURL = "shop.test/cart?token=%s";
+    PanelTest::TestSettings().UseWebshop = true;
     wxCommandEvent start(wxEVT_MENU, Cmd::StartOrdering);
     frame->ProcessWindowEvent(start);
     EXPECT_EQ(browser.addresses, std::vector<std::string>{"https://shop.test/cart?token="});
-    GlobalSettings.ShopURL = previousUrl;
-    GlobalSettings.UseWebshop = previousMode;
+    PanelTest::TestSettings().ShopURL = previousUrl;
+    PanelTest::TestSettings().UseWebshop = previousMode;
 }
 
 // The shop's settings for the test's lifetime: the fake shop's address, its
@@ -196,20 +196,20 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
 class ShopSettings {
 public:
     ShopSettings(const std::string& address, const std::string& authority)
-        : savedService_(ServiceSettings), savedSettings_(GlobalSettings)
+        : savedService_(ServiceSettings), savedSettings_(PanelTest::TestSettings())
     {
         ServiceSettings.CAFile = wxString::FromUTF8(authority);
         ServiceSettings.ConnectTimeout = 2;
         ServiceSettings.LowSpeedTime = 2;
-        GlobalSettings.WAF = wxString::FromUTF8(address);
-        GlobalSettings.UseWebshop = true;
-        GlobalSettings.UseWebshopLogin = false;
-        GlobalSettings.ShopURL = "shop.test/cart?token=%s";
+        PanelTest::TestSettings().WAF = wxString::FromUTF8(address);
+        PanelTest::TestSettings().UseWebshop = true;
+        PanelTest::TestSettings().UseWebshopLogin = false;
+        PanelTest::TestSettings().ShopURL = "shop.test/cart?token=%s";
     }
     ~ShopSettings()
     {
         ServiceSettings = savedService_;
-        GlobalSettings = savedSettings_;
+        PanelTest::TestSettings() = savedSettings_;
     }
     ShopSettings(const ShopSettings&) = delete;
     ShopSettings& operator=(const ShopSettings&) = delete;

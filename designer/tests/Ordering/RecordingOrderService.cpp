@@ -18,17 +18,21 @@
 
 namespace {
 
+// Writes what it receives into the folder it serves.
 class Recorder : public hvnPLWServerInterface {
 public:
+    explicit Recorder(const wxString& folder) : folder_(folder) {}
     void ProcessCmdLine(const wxString& argument) override
     {
         if (argument.empty())
             return;
-        std::ofstream(GlobalSettings.UserDataPath.utf8_string() + "received", std::ios::binary)
-            << argument.utf8_string();
+        std::ofstream(folder_.utf8_string() + "received", std::ios::binary) << argument.utf8_string();
         if (wxEventLoopBase::GetActive() != nullptr)
             wxEventLoopBase::GetActive()->Exit();
     }
+
+private:
+    wxString folder_;
 };
 
 } // namespace
@@ -44,16 +48,16 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit())
         return 2;
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder);
+    const wxString userData = wxString::FromUTF8(folder);
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(20));
         std::_Exit(3);
     }).detach();
     {
-        Recorder recorder;
-        InstanceIPC service(GlobalSettings.UserDataPath, OrderServiceName, OrderServiceName, &recorder);
+        Recorder recorder(userData);
+        InstanceIPC service(userData, OrderServiceName, OrderServiceName, &recorder);
         service.ProcessCmdLine({});
-        std::ofstream(GlobalSettings.UserDataPath.utf8_string() + "ready") << "1";
+        std::ofstream(userData.utf8_string() + "ready") << "1";
         wxGUIEventLoop loop;
         loop.Run();
     }

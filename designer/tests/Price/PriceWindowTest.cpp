@@ -4,12 +4,12 @@
 #include "Canvas/CanvasPlatte.h"
 #include "Price/PriceFrame.h"
 
-#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
+#include "Support/TestSettings.h"
 
 #include "Support/FileChooserTyping.h"
 #include "Support/NativeBoxClicks.h"
@@ -66,7 +66,7 @@ public:
         std::ofstream(folder_ / "Material.ini")
             << "[M1]\nNummer=1\nName=Alu\n[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2\nPreisBasis=1000\n"
                "PreisFlaeche=10000\n";
-        GlobalSettings.IniPath = wxString::FromUTF8(folder_.string() + "/");
+        PanelTest::TestSettings().IniPath = wxString::FromUTF8(folder_.string() + "/");
     }
 
     void TearDown() override
@@ -84,7 +84,7 @@ const auto* const environment = testing::AddGlobalTestEnvironment(new PriceWindo
 
 TEST(PriceWindow, CanvasShowsThePriceSheetModally)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);
@@ -167,7 +167,7 @@ std::string ReadBytes(const std::string& path)
 
 TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);

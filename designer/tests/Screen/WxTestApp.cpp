@@ -3,7 +3,7 @@
 // the program finds them there.
 #include "Support/DesignerTestApp.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 // Last: the X library's names clash with those of the headers above.
 #include "SmallScreen.h"
@@ -14,9 +14,9 @@ class ProgramConfiguration : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        GlobalSettings.IniPath = PW_INSTALLATION "Config/";
-        GlobalSettings.FontPath = PW_INSTALLATION "Font/";
-        GlobalSettings.LocalePath = PW_INSTALLATION "Locales/";
+        PanelTest::TestSettings().IniPath = PW_INSTALLATION "Config/";
+        PanelTest::TestSettings().FontPath = PW_INSTALLATION "Font/";
+        PanelTest::TestSettings().LocalePath = PW_INSTALLATION "Locales/";
     }
 };
 

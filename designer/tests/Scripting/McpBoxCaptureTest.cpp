@@ -16,6 +16,7 @@
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,8 @@ class DrillHoles : public ::testing::Test {
 protected:
     DrillHoles()
     {
-        ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("holes", 2, 100, 50, 1, 1));
+        ScriptTest::Session().SetCurrentHandle(
+            std::make_shared<Scripting::Frontpanel>(PanelTest::TestSettings(), "holes", 2, 100, 50, 1, 1));
         panel = ScriptTest::Session().CurrentFrontpanel()->panel;
     }
     ~DrillHoles() override { ScriptTest::Session().ClearCurrentFrontpanel(); }

@@ -6,6 +6,7 @@
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "TestScriptSession.h"
+#include "TestSettings.h"
 
 #include <memory>
 
@@ -21,7 +22,8 @@ class CurrentPanel {
 public:
     explicit CurrentPanel(const wxString& name = "tools")
     {
-        ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(name, 2, 100, 50, 1, 1));
+        ScriptTest::Session().SetCurrentHandle(
+            std::make_shared<Scripting::Frontpanel>(PanelTest::TestSettings(), name, 2, 100, 50, 1, 1));
         panel = ScriptTest::Session().CurrentFrontpanel()->panel;
     }
     ~CurrentPanel() { ScriptTest::Session().ClearCurrentFrontpanel(); }

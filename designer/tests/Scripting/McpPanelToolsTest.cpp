@@ -16,6 +16,7 @@
 #include "Scripting/Tools/PanelToolEntries.h"
 #include "Scripting/Tools/ToolCatalogue.h"
 #include "Scripting/Tools/ToolGuides.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +331,8 @@ TEST_F(PanelTools, ScalesAreOneGroupAndOneUndoStep)
 TEST(McpPanelToolsSocket, TheWholeListAndAScaleOverTheSocket)
 {
     const TestServer server;
-    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("socket", 2, 100, 50, 1, 1));
+    ScriptTest::Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(PanelTest::TestSettings(), "socket", 2, 100, 50, 1, 1));
     std::string list;
     std::string scale;
     std::string rules;

@@ -16,6 +16,7 @@
 
 #include "Panel/Platte.h"
 #include "Scripting/Facade/ScriptSession.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ CallResult RunHere(const std::string& script, Scripting::MCP::RunKind kind = Scr
 class CountingCanvas : public wxWindow, public ScriptHost {
 public:
     explicit CountingCanvas(wxWindow* parent)
-        : wxWindow(parent, wxID_ANY), panel_(std::make_shared<Halvorn::PWCore::Platte>())
+        : wxWindow(parent, wxID_ANY), panel_(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()))
     {
         Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { ++focusEvents; });
     }

@@ -9,6 +9,7 @@
 #include "Scripting/McpRunner.h"
 
 #include "Scripting/Tools/ToolDefinitions.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -690,7 +691,7 @@ TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
     Scripting::MCP::McpServerOptions off;
     off.enabled = false;
     Scripting::MCP::SetMcpServerOptions(off);
-    Scripting::MCP::StartMcpServerInThread();
+    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
     EXPECT_FALSE(Scripting::MCP::IsMcpServerStarted());
     const TestServer first;
     const std::string port = ReadText(first.PortFile());
@@ -699,7 +700,7 @@ TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
     second.port = 0;
     second.folder = other.Slashed();
     Scripting::MCP::SetMcpServerOptions(second);
-    Scripting::MCP::StartMcpServerInThread();
+    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(other.Path() / "mcp_port"));
     EXPECT_EQ(ReadText(first.PortFile()), port);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Scripting/McpServer.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ public:
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
         Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread();
+        Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
         if (waitForPort) {
             EXPECT_TRUE(WaitFor([this] { return !ReadText(PortFile()).empty(); })) << "no port file";
         }

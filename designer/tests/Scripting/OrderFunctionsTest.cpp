@@ -7,13 +7,13 @@
 #include "TestScriptSession.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +96,13 @@ TEST(OrderService, ServeAsOrderProgram)
 
 struct OrderFunctionsWithService : testing::Test {
     TestSupport::TemporaryFolder home;
-    Setting<wxString> program{GlobalSettings.OrderProgram, wxString()};
-    Setting<bool> shop{GlobalSettings.UseWebshop, false};
+    Setting<wxString> program{PanelTest::TestSettings().OrderProgram, wxString()};
+    Setting<bool> shop{PanelTest::TestSettings().UseWebshop, false};
     OrderService service{home.path() / "data"};
 
     std::vector<Payload> Received()
     {
-        return service.Finish([](const char* text) { SendOrderExpression(text); });
+        return service.Finish([](const char* text) { SendOrderExpression(PanelTest::TestSettings(), text); });
     }
 };
 
@@ -132,8 +132,8 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
         {"try { OrderAddFrontpanel(frontpanel, 0); } catch (x) { x.message }", "OrderAddFrontpanel(): cnt is < 1"},
     };
     const std::shared_ptr<Scripting::Frontpanel> previous = ScriptTest::Session().CurrentFrontpanel();
-    ScriptTest::Session().SetCurrentHandle(
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "F"));
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "F"));
     for (const auto& call : calls)
         EXPECT_EQ(RunScript(call.script), call.result) << call.script;
     ScriptTest::Session().SetCurrentHandle(previous);
@@ -152,14 +152,14 @@ TEST_F(OrderFunctionsWithService, EachScriptCallSendsOneExpressionOrNothing)
 TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
 {
     Halvorn::WebshopAccess webshop(
-        GlobalSettings, [](std::int32_t, boost::any, boost::any) {}, boost::any());
+        PanelTest::TestSettings(), [](std::int32_t, boost::any, boost::any) {}, boost::any());
     ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     window.Webshop = [&webshop] { return &webshop; };
     InstallScriptHostWindow(window);
     int progressWindows = 0;
     InstallProgressHandlers([&](const wxString&, int, int, void*) { ++progressWindows; },
                             [](int, int, const wxString&) { return false; }, [] {});
-    const Setting<bool> shopMode{GlobalSettings.UseWebshop, true};
+    const Setting<bool> shopMode{PanelTest::TestSettings().UseWebshop, true};
     EXPECT_EQ(RunScript("OrderProcessQueue(); OrderAddFrontpanelFile('/p/a.plw', 5); OrderAddItem('X1', 1)"),
               "undefined");
     EXPECT_EQ(progressWindows, 0);
@@ -187,7 +187,7 @@ TEST(OrderFunctionsEndToEnd, ArticlesAndPanelFilesReachTheBasket)
     std::ofstream(starter) << "#!/bin/sh\necho $$ >> \"$HOME/order.pids\"\nexec \"" PW_ORDER_PROGRAM
                               "\" > /dev/null 2>&1\n";
     fs::permissions(starter, fs::perms::owner_all);
-    Scripting::Frontpanel made("front", 2, 100, 50, 1, 1);
+    Scripting::Frontpanel made(PanelTest::TestSettings(), "front", 2, 100, 50, 1, 1);
     const fs::path panelFile = home.path() / "front.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*made.panel, panelFile));
 
@@ -196,9 +196,10 @@ TEST(OrderFunctionsEndToEnd, ArticlesAndPanelFilesReachTheBasket)
     setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
     // The program is no test: the toolkit's own leaks are not its findings.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    const Setting<wxString> userData{GlobalSettings.UserDataPath, wxString::FromUTF8(data.string()) + "/"};
-    const Setting<wxString> program{GlobalSettings.OrderProgram, "\"" + wxString::FromUTF8(starter.string()) + "\""};
-    const Setting<bool> shop{GlobalSettings.UseWebshop, false};
+    const Setting<wxString> userData{PanelTest::TestSettings().UserDataPath, wxString::FromUTF8(data.string()) + "/"};
+    const Setting<wxString> program{PanelTest::TestSettings().OrderProgram,
+                                    "\"" + wxString::FromUTF8(starter.string()) + "\""};
+    const Setting<bool> shop{PanelTest::TestSettings().UseWebshop, false};
 
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(RunScript("OrderAddItem('KN-10', 2)"), "undefined");
@@ -206,7 +207,8 @@ TEST(OrderFunctionsEndToEnd, ArticlesAndPanelFilesReachTheBasket)
     EXPECT_EQ(RunScript("OrderAddFrontpanelFile('" + panelFile.string() + "')"), "undefined");
     const auto second = std::chrono::steady_clock::now();
     const fs::path written = home.path() / "basket.txt";
-    SendOrderExpression(wxString::FromUTF8("(let ((f (fopen \"" + written.string() +
+    SendOrderExpression(PanelTest::TestSettings(),
+                        wxString::FromUTF8("(let ((f (fopen \"" + written.string() +
                                            "\" 'wronly 'creat))) (print basket f) (fclose f))"));
     std::string basket;
     for (int i = 0; i < 300 && basket.empty(); ++i) {
@@ -214,7 +216,7 @@ TEST(OrderFunctionsEndToEnd, ArticlesAndPanelFilesReachTheBasket)
         std::ifstream in(written);
         basket.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    SendOrderExpression("(exit)");
+    SendOrderExpression(PanelTest::TestSettings(), "(exit)");
     std::vector<pid_t> pids;
     std::ifstream pidFile(home.path() / "order.pids");
     for (pid_t pid = 0; pidFile >> pid;)

@@ -8,7 +8,7 @@
 #include "SelfProcess.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,9 @@ inline void ServeAsOrderProgram()
         std::this_thread::sleep_for(std::chrono::seconds(60));
         std::_Exit(3);
     }).detach();
-    GlobalSettings.UserDataPath = wxString::FromUTF8(folder) + "/";
+    PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(folder) + "/";
     RecordingServer server;
-    const wxString path = GetIpcServicePath(GlobalSettings.UserDataPath, OrderServiceName);
+    const wxString path = GetIpcServicePath(PanelTest::TestSettings().UserDataPath, OrderServiceName);
     ASSERT_TRUE(server.Create(path));
     chmod(path.fn_str(), 0600);
     wxGUIEventLoop loop;
@@ -88,11 +88,11 @@ inline void ServeAsOrderProgram()
 // "(end)" and gives the requests before it.
 class OrderService {
 public:
-    explicit OrderService(const std::filesystem::path& folder) : previous_(GlobalSettings.UserDataPath)
+    explicit OrderService(const std::filesystem::path& folder) : previous_(PanelTest::TestSettings().UserDataPath)
     {
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        GlobalSettings.UserDataPath = wxString::FromUTF8(folder.string()) + "/";
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(folder.string()) + "/";
         child_ = TestSupport::StartProgram(TestSupport::SelfPath(), {"--gtest_filter=OrderService.ServeAsOrderProgram"},
                                            {std::string(kServeVariable) + "=" + folder.string()});
         const std::filesystem::path socket = folder / "Platewright.Order.ipc";
@@ -105,7 +105,7 @@ public:
             kill(child_.pid, SIGKILL);
             TestSupport::FinishProgram(child_);
         }
-        GlobalSettings.UserDataPath = previous_;
+        PanelTest::TestSettings().UserDataPath = previous_;
     }
     OrderService(const OrderService&) = delete;
     OrderService& operator=(const OrderService&) = delete;

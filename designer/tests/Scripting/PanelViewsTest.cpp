@@ -7,6 +7,7 @@
 #include "Panel/Platte.h"
 
 #include "CheckedElement.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ public:
 
 TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
 {
-    RecordingCanvas first(std::make_shared<Halvorn::PWCore::Platte>());
-    RecordingCanvas second(std::make_shared<Halvorn::PWCore::Platte>());
+    RecordingCanvas first(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
+    RecordingCanvas second(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     const Host host({&first, &second});
     RefreshAllPanelViews();
     for (const RecordingCanvas* canvas : {&first, &second})
@@ -69,8 +70,8 @@ TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
 
 TEST(PanelViews, TheActiveCanvasesElementsAreCheckedBeforeTheErrorPaneIsFilled)
 {
-    auto shownPanel = std::make_shared<Halvorn::PWCore::Platte>();
-    auto behindPanel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto shownPanel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
+    auto behindPanel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     const auto add = [](const std::shared_ptr<Halvorn::PWCore::Platte>& panel) {
         auto element = std::make_unique<PanelTest::CheckedElement>(panel);
         element->raise = {5};

@@ -9,6 +9,7 @@
 #include "LogRecorder.h"
 #include "ScriptFolders.h"
 #include "Support/DialogAnswer.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(ScriptBundles, AnArchiveIsRefusedOrUnpackedByItsEntries)
         const fs::path archive = ScriptFolders::Zip(folders.Home() / "in" / "bundle.zip", c.entries);
         const wxString before = wxGetCwd();
         PanelTest::LogRecorder log;
-        const bool added = add_bundle_file(wxFileName(wxString::FromUTF8(archive.string())));
+        const bool added = add_bundle_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(archive.string())));
         EXPECT_EQ(wxGetCwd(), before);
         const std::string expected = c.message;
         EXPECT_EQ(added, expected.empty()) << expected;
@@ -93,7 +94,7 @@ TEST(ScriptBundles, UnpackingOverAnExistingBundleReplacesItsFilesAndKeepsTheOthe
     ScriptFolders::Write(folders.User() / "tool" / "script.pwjs", "old");
     ScriptFolders::Write(folders.User() / "tool" / "mine.txt", "kept");
     const fs::path archive = ScriptFolders::Zip(folders.Home() / "tool.zip", {{"tool/script.pwjs", "new"}});
-    EXPECT_TRUE(add_bundle_file(wxFileName(wxString::FromUTF8(archive.string()))));
+    EXPECT_TRUE(add_bundle_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(archive.string()))));
     EXPECT_EQ(ScriptFolders::Read(folders.User() / "tool" / "script.pwjs"), "new");
     EXPECT_EQ(ScriptFolders::Read(folders.User() / "tool" / "mine.txt"), "kept");
 }
@@ -106,7 +107,7 @@ TEST(ScriptBundles, AnEntryThatCannotBeWrittenStopsTheUnpackingAndLeavesTheEarli
     const fs::path archive = ScriptFolders::Zip(folders.Home() / "tool.zip",
                                                 {{"tool/script.pwjs", "1"}, {"tool/b.txt", "2"}, {"tool/c.txt", "3"}});
     PanelTest::LogRecorder log;
-    EXPECT_FALSE(add_bundle_file(wxFileName(wxString::FromUTF8(archive.string()))));
+    EXPECT_FALSE(add_bundle_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(archive.string()))));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0], "Datei tool/b.txt kann nicht angelegt werden.");
     EXPECT_EQ(Listing(folders.User()), (std::vector<std::string>{"tool/", "tool/b.txt/", "tool/script.pwjs"}));
@@ -118,7 +119,7 @@ TEST(ScriptBundles, ANonArchiveIsRefused)
     fs::create_directories(folders.User());
     const fs::path archive = ScriptFolders::Write(folders.Home() / "fake.zip", "no zip at all");
     PanelTest::LogRecorder log;
-    EXPECT_FALSE(add_bundle_file(wxFileName(wxString::FromUTF8(archive.string()))));
+    EXPECT_FALSE(add_bundle_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(archive.string()))));
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_EQ(log.Errors().back(), "ZIP-Datei " + archive.string() + " enthält keine Datei 'script.pwjs'.");
     EXPECT_TRUE(Listing(folders.User()).empty());
@@ -130,7 +131,7 @@ TEST(ScriptBundles, UnpackedFoldersAreOpenToReadingOnly)
     fs::create_directories(folders.User());
     const fs::path archive = ScriptFolders::Zip(folders.Home() / "t.zip", {{"tool/script.pwjs", "1"}});
     const mode_t old = umask(0);
-    EXPECT_TRUE(add_bundle_file(wxFileName(wxString::FromUTF8(archive.string()))));
+    EXPECT_TRUE(add_bundle_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(archive.string()))));
     umask(old);
     struct stat status;
     ASSERT_EQ(stat((folders.User() / "tool").c_str(), &status), 0);
@@ -144,7 +145,7 @@ TEST(ScriptFiles, ASingleFileIsCopiedUnlessItIsMissingOrItself)
     const fs::path source = ScriptFolders::Write(folders.Home() / "in" / "a.pwjs", "Print('a')");
     {
         PanelTest::LogRecorder log;
-        EXPECT_TRUE(add_single_file(wxFileName(wxString::FromUTF8(source.string()))));
+        EXPECT_TRUE(add_single_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(source.string()))));
         EXPECT_TRUE(log.Errors().empty());
         EXPECT_EQ(ScriptFolders::Read(folders.User() / "a.pwjs"), "Print('a')");
     }
@@ -158,7 +159,7 @@ TEST(ScriptFiles, ASingleFileIsCopiedUnlessItIsMissingOrItself)
     };
     for (const auto& r : refusals) {
         PanelTest::LogRecorder log;
-        EXPECT_FALSE(add_single_file(wxFileName(wxString::FromUTF8(r.source.string()))));
+        EXPECT_FALSE(add_single_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(r.source.string()))));
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(log.Errors()[0], r.message);
     }
@@ -171,7 +172,8 @@ TEST(ScriptFiles, AnExistingScriptIsReplacedOnlyAfterYes)
         ScriptFolders::Write(folders.User() / "a.pwjs", "old");
         const fs::path source = ScriptFolders::Write(folders.Home() / "in" / "a.pwjs", "new");
         TestSupport::DialogAnswer boxes(answer);
-        EXPECT_EQ(add_single_file(wxFileName(wxString::FromUTF8(source.string()))), answer == wxID_YES);
+        EXPECT_EQ(add_single_file(PanelTest::TestSettings(), wxFileName(wxString::FromUTF8(source.string()))),
+                  answer == wxID_YES);
         ASSERT_EQ(boxes.messages.size(), 1u);
         EXPECT_EQ(boxes.messages[0].utf8_string(), "a.pwjs überschreiben?");
         EXPECT_EQ(ScriptFolders::Read(folders.User() / "a.pwjs"), answer == wxID_YES ? "new" : "old");
@@ -220,7 +222,8 @@ TEST(ScriptFiles, OnlyTheApplicationFolderAndWhatLiesBelowItIsTheInstallation)
         {folders.App().parent_path().string() + "/a.pwjs", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsInstallationScript(wxString::FromUTF8(c.path)), c.installation) << c.path;
+        EXPECT_EQ(IsInstallationScript(PanelTest::TestSettings(), wxString::FromUTF8(c.path)), c.installation)
+            << c.path;
 }
 
 TEST(ScriptFiles, TheDescriptionComesFromTheMarkedLinesOfTheLanguage)

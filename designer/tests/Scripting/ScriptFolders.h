@@ -4,7 +4,7 @@
 // archives into them.
 #pragma once
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ namespace TestSupport {
 class ScriptFolders {
 public:
     ScriptFolders()
-        : oldUser_(GlobalSettings.UserScriptPath), oldApp_(GlobalSettings.AppScriptPath),
-          oldAdmin_(GlobalSettings.AdminFlags), oldLanguage_(GlobalSettings.Language)
+        : oldUser_(PanelTest::TestSettings().UserScriptPath), oldApp_(PanelTest::TestSettings().AppScriptPath),
+          oldAdmin_(PanelTest::TestSettings().AdminFlags), oldLanguage_(PanelTest::TestSettings().Language)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pw-scripts-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
@@ -32,16 +32,16 @@ public:
         std::filesystem::create_directories(home_ / "app" / "Scripts");
         // The user's data folder, which the program makes at start-up.
         std::filesystem::create_directories(home_ / "user");
-        GlobalSettings.UserScriptPath = wxString::FromUTF8((home_ / "user" / "Scripts").string() + "/");
-        GlobalSettings.AppScriptPath = wxString::FromUTF8((home_ / "app" / "Scripts").string() + "/");
-        GlobalSettings.AdminFlags = 0;
+        PanelTest::TestSettings().UserScriptPath = wxString::FromUTF8((home_ / "user" / "Scripts").string() + "/");
+        PanelTest::TestSettings().AppScriptPath = wxString::FromUTF8((home_ / "app" / "Scripts").string() + "/");
+        PanelTest::TestSettings().AdminFlags = 0;
     }
     ~ScriptFolders()
     {
-        GlobalSettings.UserScriptPath = oldUser_;
-        GlobalSettings.AppScriptPath = oldApp_;
-        GlobalSettings.AdminFlags = oldAdmin_;
-        GlobalSettings.Language = oldLanguage_;
+        PanelTest::TestSettings().UserScriptPath = oldUser_;
+        PanelTest::TestSettings().AppScriptPath = oldApp_;
+        PanelTest::TestSettings().AdminFlags = oldAdmin_;
+        PanelTest::TestSettings().Language = oldLanguage_;
         std::error_code ignored;
         std::filesystem::permissions(home_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(home_, ignored);

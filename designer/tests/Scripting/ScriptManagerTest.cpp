@@ -20,6 +20,7 @@
 #include "WindowManager.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +139,8 @@ protected:
     // A shown manager on the folders as they are now.
     void Open()
     {
-        frame_ = new ScriptingFrame(nullptr, 10324, "Platewright Scripting", wxDefaultPosition, wxSize(900, 700),
-                                    wxDEFAULT_FRAME_STYLE);
+        frame_ = new ScriptingFrame(PanelTest::TestSettings(), nullptr, 10324, "Platewright Scripting",
+                                    wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
         frame_->Show();
         TestSupport::Settle();
     }
@@ -195,7 +196,7 @@ protected:
 TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
 {
     fs::create_directories(folders_->User());
-    ScriptingFrame::Open(nullptr);
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
     SettleSize(frame_);
@@ -212,7 +213,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     EXPECT_EQ(frame_->FindWindow(Id::Reload)->GetLabel(), wxString(wxUniChar(0x21BB)));
     EXPECT_EQ(GetScriptDialogParent(), frame_);
 
-    ScriptingFrame::Open(nullptr);
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
     EXPECT_EQ(wxWindow::FindWindowById(10324), frame_);
     EXPECT_EQ(frame_->GetSize(), compact) << "raised, not changed";
 
@@ -236,7 +237,7 @@ TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
     fs::create_directories(folders_->User());
     std::vector<wxSize> sizes;
     for (int round = 0; round < 3; ++round) {
-        ScriptingFrame::Open(nullptr);
+        ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
         frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
         ASSERT_NE(frame_, nullptr);
         SettleSize(frame_);
@@ -277,7 +278,7 @@ TEST_F(ScriptManager, ClosedByTheCloseButtonUnderAWindowManagerItReopensWithItsS
     using TestSupport::WindowManager;
     fs::create_directories(folders_->User());
     const WindowManager manager;
-    ScriptingFrame::Open(nullptr);
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
     frame_ = FramedManager();
     ASSERT_NE(frame_, nullptr);
     const wxSize first = frame_->GetSize();
@@ -300,7 +301,7 @@ TEST_F(ScriptManager, ClosedByTheCloseButtonUnderAWindowManagerItReopensWithItsS
         WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame_, 12));
         ASSERT_TRUE(WindowManager::WaitFor([] { return wxWindow::FindWindowById(10324) == nullptr; })) << "closed";
         frame_ = nullptr;
-        ScriptingFrame::Open(nullptr);
+        ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
         frame_ = FramedManager();
         ASSERT_NE(frame_, nullptr);
         EXPECT_EQ(frame_->GetSize(), kept);
@@ -343,7 +344,7 @@ TEST_F(ScriptManager, TheTreeListsScriptsAndBundlesByCategory)
     frame_ = nullptr;
     TestSupport::Settle();
 
-    GlobalSettings.AdminFlags = 0x01;
+    PanelTest::TestSettings().AdminFlags = 0x01;
     Open();
     const std::vector<std::string> labels = TreeLabels();
     EXPECT_EQ(std::vector<std::string>(labels.end() - 4, labels.end()),
@@ -544,7 +545,7 @@ TEST_F(ScriptManager, LoadingShowsTheDescriptionOfTheLanguage)
         {0, "none.pwjs", "(Keine Beschreibung)"},
     };
     for (const auto& c : cases) {
-        GlobalSettings.Language = c.language;
+        PanelTest::TestSettings().Language = c.language;
         ASSERT_TRUE(Load(folders_->User() / c.file));
         EXPECT_EQ(frame_->GetDescription()->GetValue().utf8_string(), c.description) << c.language;
     }
@@ -558,8 +559,8 @@ TEST_F(ScriptManager, ALongDescriptionShowsFromItsStart)
     for (int line = 1; line <= 10; ++line)
         text += "// #de#: Zeile " + std::to_string(line) + " der Beschreibung\n";
     ScriptFolders::Write(folders_->User() / "long.pwjs", text);
-    GlobalSettings.Language = 0;
-    ScriptingFrame::Open(nullptr);
+    PanelTest::TestSettings().Language = 0;
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
     SettleSize(frame_);
@@ -741,7 +742,7 @@ TEST_F(ScriptManager, DeletingLoadsTheNextScript)
 
 TEST_F(ScriptManager, TheDemoScriptsAreListedAndRunOnTheCurrentPanel)
 {
-    GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+    PanelTest::TestSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
     fs::create_directories(folders_->User());
     const ScriptTest::CurrentPanel current(ScriptTest::OutlinePanel());
     Open();
@@ -750,7 +751,7 @@ TEST_F(ScriptManager, TheDemoScriptsAreListedAndRunOnTheCurrentPanel)
     EXPECT_NE(std::find(labels.begin(), labels.end(), "  hole-row-dialog.pwjs"), labels.end());
 
     const fs::path demo = fs::path(PW_SOURCE_DIR) / "data" / "Scripts" / "Demo";
-    GlobalSettings.Language = 1;
+    PanelTest::TestSettings().Language = 1;
     ASSERT_TRUE(Load(demo / "holes-and-engraving.pwjs"));
     EXPECT_EQ(frame_->GetDescription()->GetValue().utf8_string(),
               "Puts four mounting holes into the corners of the current panel and engraves its name in the middle.\n");

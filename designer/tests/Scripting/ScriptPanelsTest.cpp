@@ -15,8 +15,10 @@
 #include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
+#include "Scripting/InstallScriptHooks.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +41,28 @@ struct ScriptPanels : testing::Test {
     std::shared_ptr<FrontpanelExt> NewHandle(const wxString& name) const
     {
         return std::dynamic_pointer_cast<FrontpanelExt>(
-            Halvorn::Scripting::CreateFrontpanelExtEx(name, 2, 100, 50, 1, 1));
+            Halvorn::Scripting::CreateFrontpanelExtEx(PanelTest::TestSettings(), name, 2, 100, 50, 1, 1));
     }
     hvnCanvasPlatte* Selected() const { return frame->GetSelectedCanvas(); }
 };
+
+// A session's hooks make its new panels on the session's record, not on the
+// test program's: the program's hooks and the defaults alike.
+TEST(ScriptPanelHooks, MakeTheSessionsPanelsOnItsRecord)
+{
+    GlobalSettingsRecord own = PanelTest::TestSettings();
+    Scripting::ScriptSession program(own);
+    InstallScriptHooks(program);
+    Scripting::ScriptSession plain(own);
+    Scripting::InstallDefaultPanelHooks(plain);
+    for (Scripting::ScriptSession* session : {&program, &plain}) {
+        const auto empty = session->Hooks().NewFrontpanel();
+        const auto sized = session->Hooks().NewFrontpanelEx("sized", 2, 100, 50, 1, 1);
+        ASSERT_TRUE(empty && empty->panel && sized && sized->panel);
+        EXPECT_EQ(&empty->panel->GetProgramSettings(), &own);
+        EXPECT_EQ(&sized->panel->GetProgramSettings(), &own);
+    }
+}
 
 TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
 {
@@ -73,7 +93,7 @@ TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
 
 TEST_F(ScriptPanels, APlainHandleOpensOnceToo)
 {
-    const auto plain = std::make_shared<Scripting::Frontpanel>("plain", 2, 100, 50, 1, 1);
+    const auto plain = std::make_shared<Scripting::Frontpanel>(PanelTest::TestSettings(), "plain", 2, 100, 50, 1, 1);
     ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(plain));
     EXPECT_EQ(Selected()->GetPanel(), plain->panel);
     EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(plain));
@@ -162,7 +182,9 @@ TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
     };
     hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
     OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
-    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "x"), 1);
+    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(
+                           std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "x"),
+                       1);
     ScriptTest::Session().Hooks().OrderAddFrontpanelFile = previous;
     EXPECT_EQ(handed, std::vector<std::string>{page->GetFileName().utf8_string() + " 2"});
 }

@@ -17,12 +17,12 @@
 #include "UserInput.h"
 #include "WindowManager.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/Language.h"
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptFileText.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +56,18 @@ const fs::path Shipped = fs::path(PW_SOURCE_DIR) / "data" / "Scripts";
 // object's lifetime; then none again, in the C locale.
 class ProgramLocale {
 public:
-    explicit ProgramLocale(std::int32_t language) : formerLanguage_(GlobalSettings.Language)
+    explicit ProgramLocale(std::int32_t language) : formerLanguage_(PanelTest::TestSettings().Language)
     {
-        GlobalSettings.LocalePath = PW_LOCALES_DIR "/";
-        InitLanguage(GlobalSettings, language);
-        GlobalSettings.Language = language;
+        PanelTest::TestSettings().LocalePath = PW_LOCALES_DIR "/";
+        InitLanguage(PanelTest::TestSettings(), language);
+        PanelTest::TestSettings().Language = language;
         AddProgramCatalogues({"HalvornLib", "MirelEngine", "PWLib", "Platewright"});
     }
     ~ProgramLocale()
     {
         delete GlobalLocale;
         GlobalLocale = nullptr;
-        GlobalSettings.Language = formerLanguage_;
+        PanelTest::TestSettings().Language = formerLanguage_;
         std::setlocale(LC_ALL, "C");
         wxUnsetEnv("LANGUAGE");
     }
@@ -120,7 +120,7 @@ class ShippedScripts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalSettings.AppScriptPath = wxString::FromUTF8(Shipped.string() + "/");
+        PanelTest::TestSettings().AppScriptPath = wxString::FromUTF8(Shipped.string() + "/");
         fs::create_directories(folders_.User());
     }
     void TearDown() override
@@ -137,8 +137,8 @@ protected:
     std::string Run(const fs::path& script)
     {
         if (frame_ == nullptr) {
-            frame_ = new ScriptingFrame(nullptr, 10324, "Platewright Scripting", wxDefaultPosition, wxSize(900, 700),
-                                        wxDEFAULT_FRAME_STYLE);
+            frame_ = new ScriptingFrame(PanelTest::TestSettings(), nullptr, 10324, "Platewright Scripting",
+                                        wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
             frame_->Show();
             TestSupport::Settle();
         }

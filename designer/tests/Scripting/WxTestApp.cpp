@@ -14,6 +14,7 @@
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 // The script session of the program's context, which the test application
 // object makes as the program's does.
@@ -35,11 +36,11 @@ class ScriptEngineEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
+        PanelTest::TestSettings().IniPath = PW_SOURCE_DIR "/data/Config/";
         // The built engraving fonts, which the demo scripts engrave with.
-        GlobalSettings.FontPath = PW_BUILT_FONT_DIR "/";
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        GlobalSettings.UserScriptPath = wxString();
+        PanelTest::TestSettings().FontPath = PW_BUILT_FONT_DIR "/";
+        PanelTest::TestSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        PanelTest::TestSettings().UserScriptPath = wxString();
         InstallScriptHooks(ScriptTest::Session());
         Scripting::InitScriptEngine(ScriptTest::Session());
     }

@@ -6,7 +6,7 @@
 
 #include "dlgOther/Common/ResourceBitmaps.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include "LogRecorder.h"
 #include "Support/DesignerTestApp.h"
@@ -95,11 +95,11 @@ private:
 
 class DataFolder {
 public:
-    explicit DataFolder(const wxString& folder) : previous_(GlobalSettings.DataPath)
+    explicit DataFolder(const wxString& folder) : previous_(PanelTest::TestSettings().DataPath)
     {
-        GlobalSettings.DataPath = folder;
+        PanelTest::TestSettings().DataPath = folder;
     }
-    ~DataFolder() { GlobalSettings.DataPath = previous_; }
+    ~DataFolder() { PanelTest::TestSettings().DataPath = previous_; }
 
 private:
     wxString previous_;

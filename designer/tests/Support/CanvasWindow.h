@@ -29,11 +29,13 @@ namespace CanvasTest {
 
 using Pt = Halvorn::Point<long, 3u>;
 
-// A panel of 100 x 50 mm with the holes (micrometres), unmodified.
+// A panel of 100 x 50 mm with the holes (micrometres), unmodified, on the
+// settings record (the test program's unless given).
 inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(
-    std::initializer_list<std::pair<std::int32_t, std::int32_t>> holes)
+    std::initializer_list<std::pair<std::int32_t, std::int32_t>> holes,
+    const GlobalSettingsRecord& settings = PanelTest::TestSettings())
 {
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(holes);
+    std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles(holes, settings);
     panel->ClearModified(true);
     return panel;
 }

@@ -25,9 +25,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "Other/GlobalSettings.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
+#include "TestSettings.h"
 
 namespace TestSupport {
 
@@ -69,11 +69,11 @@ public:
             });
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         wxImage::AddHandler(new wxPNGHandler);
-        GlobalSettings.DataPath = wxString::FromUTF8(BuiltDataFolder());
+        PanelTest::TestSettings().DataPath = wxString::FromUTF8(BuiltDataFolder());
         userData_ = std::filesystem::temp_directory_path() /
                     (std::string("pw-user-data-") + name_ + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(userData_);
-        GlobalSettings.UserDataPath = wxString::FromUTF8(userData_.string() + "/");
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(userData_.string() + "/");
         // No main window of a test starts the tool server; the server's own
         // tests start it on a port the system picks.
         Scripting::MCP::McpServerOptions noServer;

@@ -93,7 +93,8 @@ struct HolePanel {
         panel->ClearModified(true);
     }
 
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel =
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::Border* outline = nullptr;
     Halvorn::PWCore::Hole* hole = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
+#include "TestSettings.h"
 
 #include <filesystem>
 
@@ -18,10 +19,10 @@ namespace TestSupport {
 struct MacroLibraries : testing::Test {
     MacroLibraries()
     {
-        GlobalSettings.DataPath = Path(folder.path()) + "/";
-        GlobalSettings.UserDataPath = GlobalSettings.DataPath;
-        GlobalSettings.LanguageCode = "DE";
-        GlobalSettings.Language = 0;
+        PanelTest::TestSettings().DataPath = Path(folder.path()) + "/";
+        PanelTest::TestSettings().UserDataPath = PanelTest::TestSettings().DataPath;
+        PanelTest::TestSettings().LanguageCode = "DE";
+        PanelTest::TestSettings().Language = 0;
         std::filesystem::create_symlink(PW_RESOURCES, folder.path() / "rsc.bin");
         standardPath = folder.path() / "Macros.pml";
         userPath = folder.path() / "UserMacros.pml";
@@ -50,10 +51,10 @@ struct MacroLibraries : testing::Test {
         MacroFileList& list = GetMacroFiles();
         while (list.size() > 0)
             list.RemoveAt(0);
-        GlobalSettings.DataPath = savedDataPath_;
-        GlobalSettings.UserDataPath = savedUserDataPath_;
-        GlobalSettings.Language = savedLanguage_;
-        GlobalSettings.LanguageCode = savedLanguageCode_;
+        PanelTest::TestSettings().DataPath = savedDataPath_;
+        PanelTest::TestSettings().UserDataPath = savedUserDataPath_;
+        PanelTest::TestSettings().Language = savedLanguage_;
+        PanelTest::TestSettings().LanguageCode = savedLanguageCode_;
     }
 
     static wxString Path(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
@@ -66,10 +67,10 @@ struct MacroLibraries : testing::Test {
 
 private:
     // Taken before the constructor replaces them.
-    wxString savedDataPath_ = GlobalSettings.DataPath;
-    wxString savedUserDataPath_ = GlobalSettings.UserDataPath;
-    std::int32_t savedLanguage_ = GlobalSettings.Language;
-    wxString savedLanguageCode_ = GlobalSettings.LanguageCode;
+    wxString savedDataPath_ = PanelTest::TestSettings().DataPath;
+    wxString savedUserDataPath_ = PanelTest::TestSettings().UserDataPath;
+    std::int32_t savedLanguage_ = PanelTest::TestSettings().Language;
+    wxString savedLanguageCode_ = PanelTest::TestSettings().LanguageCode;
 
 public:
     PanelTest::ProcessFolder folder{"pw-macro-ui-"};

@@ -8,8 +8,8 @@
 #include "App/platewright.h"
 #include "MainWin/MainWin.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include "UiTestSupport.h"
 
@@ -24,7 +24,8 @@ namespace TestSupport {
 
 class TestMainFrame : public MainFrame {
 public:
-    TestMainFrame()
+    // On the settings record, the test program's unless given.
+    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings()) : MainFrame(settings)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }
@@ -49,11 +50,11 @@ public:
 // Sets the administrator level for its lifetime.
 class AdminLevel {
 public:
-    explicit AdminLevel(std::int32_t level) : previous_(GlobalSettings.AdminFlags)
+    explicit AdminLevel(std::int32_t level) : previous_(PanelTest::TestSettings().AdminFlags)
     {
-        GlobalSettings.AdminFlags = level;
+        PanelTest::TestSettings().AdminFlags = level;
     }
-    ~AdminLevel() { GlobalSettings.AdminFlags = previous_; }
+    ~AdminLevel() { PanelTest::TestSettings().AdminFlags = previous_; }
     AdminLevel(const AdminLevel&) = delete;
     AdminLevel& operator=(const AdminLevel&) = delete;
 
@@ -61,10 +62,12 @@ private:
     std::int32_t previous_;
 };
 
-// A main window, shown and made the program's, destroyed at the end.
+// A main window, shown and made the program's, destroyed at the end; on the
+// settings record, the test program's unless given.
 class ShownMainFrame {
 public:
-    ShownMainFrame() : frame_(new TestMainFrame)
+    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings())
+        : frame_(new TestMainFrame(settings))
     {
         frame_->LoadRememberedFolders();
         frame_->Show();

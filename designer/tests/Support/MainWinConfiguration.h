@@ -5,7 +5,7 @@
 // need a scripts file write "Skripte.ini" into it and remove it again.
 #pragma once
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ public:
             << "[System:PIF]\nName=Einpressbolzen\n[Type:GUPI01]\nSystem=PIF\nName=Gewindebolzen\n"
                "[Bolt:GU30]\nType=GUPI01\nName=M3\nThreadSize=3000\nPlateDiameter=3201\nLengths=10000,12000\n"
                "ThreadLengths=9000,11000\n";
-        GlobalSettings.IniPath = wxString::FromUTF8(Folder().string() + "/");
+        PanelTest::TestSettings().IniPath = wxString::FromUTF8(Folder().string() + "/");
     }
     void TearDown() override { std::filesystem::remove_all(Folder()); }
 

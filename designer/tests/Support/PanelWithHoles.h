@@ -5,6 +5,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,13 @@
 namespace TestSupport {
 
 // A panel of 100 x 50 mm, 2 mm thick, with holes at the positions
-// (micrometres), its extents up to date.
+// (micrometres), its extents up to date, on the settings record (the test
+// program's unless given).
 inline std::shared_ptr<Halvorn::PWCore::Platte> PanelWithHoles(
-    const std::vector<std::pair<std::int32_t, std::int32_t>>& holes)
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& holes,
+    const GlobalSettingsRecord& settings = PanelTest::TestSettings())
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(settings);
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
     outline->SetSize(100000, 50000);

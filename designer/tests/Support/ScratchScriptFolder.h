@@ -4,7 +4,7 @@
 
 #include "Support/Documents.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <filesystem>
 
@@ -17,11 +17,11 @@ namespace TestSupport {
 // the scratch folder goes at the object's end.
 class ScratchScriptFolder {
 public:
-    ScratchScriptFolder() : former_(GlobalSettings.UserScriptPath)
+    ScratchScriptFolder() : former_(PanelTest::TestSettings().UserScriptPath)
     {
-        GlobalSettings.UserScriptPath = wxString::FromUTF8(scripts().string() + "/");
+        PanelTest::TestSettings().UserScriptPath = wxString::FromUTF8(scripts().string() + "/");
     }
-    ~ScratchScriptFolder() { GlobalSettings.UserScriptPath = former_; }
+    ~ScratchScriptFolder() { PanelTest::TestSettings().UserScriptPath = former_; }
     ScratchScriptFolder(const ScratchScriptFolder&) = delete;
     ScratchScriptFolder& operator=(const ScratchScriptFolder&) = delete;
     // The user's script folder while the object lives.

@@ -18,10 +18,10 @@
 #include "dlgOther/Options/EditOptionsDlg.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
+#include "TestSettings.h"
 
 #include "FakeServer.h"
 #include "GuiTestSupport.h"
@@ -218,9 +218,10 @@ void Tour::OrderThePanel(Road& road)
 
     // This installation's ordering program is the tour's; the options send
     // the panel to it, not to the web shop.
-    GlobalSettings.OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
+    PanelTest::TestSettings().OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
     ASSERT_TRUE(OrderThroughTheOrderingProgram(road)) << "the options do not offer the ordering program";
-    ASSERT_FALSE(GlobalSettings.UseWebshop) << "the options order through the web shop, not the ordering program";
+    ASSERT_FALSE(PanelTest::TestSettings().UseWebshop)
+        << "the options order through the web shop, not the ordering program";
     ASSERT_FALSE(OrderProgramRuns()) << "an ordering program runs already";
 
     const fs::path result = road.home / "order-result.txt";

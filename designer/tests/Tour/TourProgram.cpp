@@ -6,7 +6,7 @@
 #include "MainWin/MainWin.h"
 #include "Scripting/McpServer.h"
 
-#include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ void EndProgram(Road& road)
 
 fs::path ToolServerPortFile()
 {
-    return fs::path(GlobalSettings.UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
+    return fs::path(PanelTest::TestSettings().UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
 }
 
 } // namespace Tour

@@ -13,6 +13,7 @@
 #include "Panel/Platte.h"
 
 #include "GlbContainer.h"
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ namespace {
 
 std::shared_ptr<Platte> Panel(bool withOutline, int holes)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     if (withOutline) {
         auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
         outline->SetSize(100000, 50000);

@@ -10,13 +10,13 @@
 #include "View3D/OCC3DFrame.h"
 
 #include "Model3D/FaceImage.h"
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include "Support/ModalRuns.h"
@@ -50,7 +50,7 @@ using Pt = Halvorn::Point<long, 3u>;
 // 100 × 50 × 2 mm with four holes and a pocket (and any further holes).
 std::shared_ptr<Platte> MakePanel(int extraHoles = 0)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);

@@ -64,9 +64,9 @@ Frontpanel::Frontpanel(std::shared_ptr<Platte> panel_, const wxString& name_) : 
 {
 }
 
-Frontpanel::Frontpanel(const wxString& name_, double thickness, double width, double height, std::int32_t material,
-                       std::int32_t colour)
-    : panel(std::make_shared<Platte>()), name(name_)
+Frontpanel::Frontpanel(const GlobalSettingsRecord& programSettings, const wxString& name_, double thickness,
+                       double width, double height, std::int32_t material, std::int32_t colour)
+    : panel(std::make_shared<Platte>(programSettings)), name(name_)
 {
     auto made = std::make_unique<Halvorn::PWCore::Border>(panel);
     Halvorn::PWCore::Border* outline = made.get();
@@ -402,15 +402,16 @@ void Frontpanel::SaveFrontpanel(const wxString& fileName, bool overwrite)
         throw refused;
 }
 
-std::shared_ptr<Frontpanel> DefaultNewFrontpanel()
+std::shared_ptr<Frontpanel> DefaultNewFrontpanel(const GlobalSettingsRecord& programSettings)
 {
-    return std::make_shared<Frontpanel>(std::make_shared<Platte>(), wxString());
+    return std::make_shared<Frontpanel>(std::make_shared<Platte>(programSettings), wxString());
 }
 
-std::shared_ptr<Frontpanel> DefaultNewFrontpanelEx(const wxString& name, double thickness, double width, double height,
-                                                   std::int32_t material, std::int32_t colour)
+std::shared_ptr<Frontpanel> DefaultNewFrontpanelEx(const GlobalSettingsRecord& programSettings, const wxString& name,
+                                                   double thickness, double width, double height, std::int32_t material,
+                                                   std::int32_t colour)
 {
-    return std::make_shared<Frontpanel>(name, thickness, width, height, material, colour);
+    return std::make_shared<Frontpanel>(programSettings, name, thickness, width, height, material, colour);
 }
 
 } // namespace Scripting

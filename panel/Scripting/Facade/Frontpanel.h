@@ -15,6 +15,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 class Border;
 class Element;
@@ -30,12 +32,13 @@ public:
     Frontpanel() = default;
     // A handle of the panel (which may be empty) under the name.
     Frontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& name);
-    // A new panel (lengths in millimetres): its outline placed at (0, 0) in
-    // millimetres with the unit's default size, width and height written by
-    // key, the history cleared, then thickness, material and colour set
-    // with their checks. Throws ScriptError when one of them is refused.
-    Frontpanel(const wxString& name, double thickness, double width, double height, std::int32_t material,
-               std::int32_t colour);
+    // A new panel on the program's settings record (lengths in
+    // millimetres): its outline placed at (0, 0) in millimetres with the
+    // unit's default size, width and height written by key, the history
+    // cleared, then thickness, material and colour set with their checks.
+    // Throws ScriptError when one of them is refused.
+    Frontpanel(const GlobalSettingsRecord& programSettings, const wxString& name, double thickness, double width,
+               double height, std::int32_t material, std::int32_t colour);
     virtual ~Frontpanel();
     Frontpanel(const Frontpanel&) = delete;
     Frontpanel& operator=(const Frontpanel&) = delete;
@@ -138,12 +141,15 @@ public:
     bool busy = false;
 };
 
-// The default NewFrontpanel hook: a handle with an empty name around a new,
-// empty panel without outline.
-std::shared_ptr<Frontpanel> DefaultNewFrontpanel();
+// The default NewFrontpanel hook of a session on the program's settings
+// record: a handle with an empty name around a new, empty panel without
+// outline made on that record.
+std::shared_ptr<Frontpanel> DefaultNewFrontpanel(const GlobalSettingsRecord& programSettings);
 
-// The default NewFrontpanelEx hook: Frontpanel::Frontpanel of the values.
-std::shared_ptr<Frontpanel> DefaultNewFrontpanelEx(const wxString& name, double thickness, double width, double height,
-                                                   std::int32_t material, std::int32_t colour);
+// The default NewFrontpanelEx hook of a session on the program's settings
+// record: Frontpanel::Frontpanel of the record and the values.
+std::shared_ptr<Frontpanel> DefaultNewFrontpanelEx(const GlobalSettingsRecord& programSettings, const wxString& name,
+                                                   double thickness, double width, double height, std::int32_t material,
+                                                   std::int32_t colour);
 
 } // namespace Scripting

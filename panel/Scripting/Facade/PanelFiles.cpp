@@ -18,7 +18,8 @@ namespace Scripting {
 std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxString& path, const wxString& name)
 {
     const ScriptHooks& hooks = session.Hooks();
-    std::shared_ptr<Frontpanel> handle = hooks.NewFrontpanel ? hooks.NewFrontpanel() : DefaultNewFrontpanel();
+    std::shared_ptr<Frontpanel> handle =
+        hooks.NewFrontpanel ? hooks.NewFrontpanel() : DefaultNewFrontpanel(session.GetProgramSettings());
     if (!handle || !handle->panel)
         return nullptr;
     Halvorn::PWCore::PanelInfoBlock block{};

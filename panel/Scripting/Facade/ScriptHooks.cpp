@@ -11,10 +11,14 @@ void InstallDefaultPanelHooks(ScriptSession& session)
         hooks.AddFrontpanel = [&session](const std::shared_ptr<Frontpanel>& handle) {
             return DefaultAddFrontpanel(session, handle);
         };
+    const GlobalSettingsRecord& settings = session.GetProgramSettings();
     if (!hooks.NewFrontpanel)
-        hooks.NewFrontpanel = DefaultNewFrontpanel;
+        hooks.NewFrontpanel = [&settings] { return DefaultNewFrontpanel(settings); };
     if (!hooks.NewFrontpanelEx)
-        hooks.NewFrontpanelEx = DefaultNewFrontpanelEx;
+        hooks.NewFrontpanelEx = [&settings](const wxString& name, double thickness, double width, double height,
+                                            std::int32_t material, std::int32_t colour) {
+            return DefaultNewFrontpanelEx(settings, name, thickness, width, height, material, colour);
+        };
 }
 
 } // namespace Scripting

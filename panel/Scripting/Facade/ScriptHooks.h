@@ -46,7 +46,7 @@ class ScriptSession;
 // Gives the session's panel hooks still empty their defaults: AddFrontpanel
 // (DefaultAddFrontpanel of the session), NewFrontpanel
 // (DefaultNewFrontpanel), NewFrontpanelEx (DefaultNewFrontpanelEx), in this
-// order. The script interface calls it when the environment is made.
+// order; the new panels are made on the session's settings record. The script interface calls it when the environment is made.
 void InstallDefaultPanelHooks(ScriptSession& session);
 
 } // namespace Scripting

@@ -9,6 +9,7 @@
 #include "Panel/Platte.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +75,28 @@ private:
 
 TEST(PanelDisplayManager, StartsWithTheGivenOrANewPanelAndTheFile)
 {
-    auto given = std::make_shared<Platte>();
+    auto given = std::make_shared<Platte>(PanelTest::TestSettings());
     const auto loaded = PanelDisplayManager::Create(given, "/tmp/panels/front.plt");
     EXPECT_EQ(loaded->panel, given);
     EXPECT_EQ(loaded->fileName.GetFullPath(), "/tmp/panels/front.plt");
 
-    const auto fresh = PanelDisplayManager::Create(nullptr, "");
+    // A new panel on the record handed in, not on the test program's.
+    GlobalSettingsRecord own = PanelTest::TestSettings();
+    const auto fresh = PanelDisplayManager::Create(own, "");
     ASSERT_TRUE(fresh->panel);
+    EXPECT_EQ(&fresh->panel->GetProgramSettings(), &own);
     // Made by the shared-pointer factory: the panel knows itself.
     EXPECT_EQ(fresh->panel->shared_from_this(), fresh->panel);
     EXPECT_FALSE(fresh->fileName.IsOk());
     EXPECT_TRUE(fresh->bitmapCaches.empty());
     EXPECT_TRUE(fresh->Displays().empty());
+
+    EXPECT_THROW(PanelDisplayManager::Create(nullptr, "/tmp/panels/front.plt"), Halvorn::Bug);
 }
 
 TEST(PanelDisplayManager, HoldsEachDisplayOnceAndRemovesByDisplay)
 {
-    const auto manager = PanelDisplayManager::Create(nullptr, "");
+    const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     PlainDisplay canvas;
     ModelBuilder model;
     manager->Add({&canvas, true});
@@ -110,7 +116,7 @@ TEST(PanelDisplayManager, HoldsEachDisplayOnceAndRemovesByDisplay)
 
 TEST(PanelDisplayManager, UnregisteredDisplaysAreRefused)
 {
-    const auto manager = PanelDisplayManager::Create(nullptr, "");
+    const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     PlainDisplay canvas;
     manager->Add({&canvas, true});
     ModelBuilder stranger;
@@ -130,7 +136,7 @@ TEST(PanelDisplayManager, UnregisteredDisplaysAreRefused)
 
 TEST(PanelDisplayManager, ModelsAreDrawnOnRequestAndWhenActive)
 {
-    const auto manager = PanelDisplayManager::Create(nullptr, "");
+    const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     PlainDisplay canvas;
     ModelBuilder model;
     manager->Add({&canvas, true});
@@ -154,7 +160,7 @@ TEST(PanelDisplayManager, ModelsAreDrawnOnRequestAndWhenActive)
 
 TEST(PanelDisplayManager, FindModelBuilderGivesTheFirstRegistered)
 {
-    const auto manager = PanelDisplayManager::Create(nullptr, "");
+    const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     PlainDisplay canvas;
     manager->Add({&canvas, true});
     EXPECT_EQ(manager->FindModelBuilder(), nullptr);
@@ -166,7 +172,7 @@ TEST(PanelDisplayManager, FindModelBuilderGivesTheFirstRegistered)
 
 TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
 {
-    const auto manager = PanelDisplayManager::Create(nullptr, "");
+    const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     DisplayTest::RecordingArea area;
     Halvorn::Display2D display(area);
     manager->Add({&display, true});
@@ -180,14 +186,15 @@ TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
 TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanelOfItsThread)
 {
     ClosedWorker worker;
-    auto manager = PanelDisplayManager::Create(nullptr, "");
+    auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     std::weak_ptr<Platte> panel = manager->panel;
-    Scripting::ScriptSession session;
+    Scripting::ScriptSession session(PanelTest::TestSettings());
     session.SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(manager->panel, "P"));
     // A session of another thread keeps its panel.
     std::optional<Scripting::ScriptSession> elsewhere;
-    std::thread([&] { elsewhere.emplace(); }).join();
-    elsewhere->SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(std::make_shared<Platte>(), "Q"));
+    std::thread([&] { elsewhere.emplace(PanelTest::TestSettings()); }).join();
+    elsewhere->SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(std::make_shared<Platte>(PanelTest::TestSettings()), "Q"));
     auto& cache = manager->bitmapCaches.try_emplace(1u, Halvorn::DynaPDFDocPrintable(), worker).first->second;
     cache.Acquire(Halvorn::Rect<double, 0u>(Halvorn::Point<double, 0u>(0, 0), Halvorn::Point<double, 0u>(10, 10)),
                   Halvorn::Point<long, 0u>(100, 100), Halvorn::BitmapCache::Asynchronous,
