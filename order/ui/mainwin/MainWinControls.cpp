@@ -118,7 +118,8 @@ wxBoxSizer* MainWin::MakePageButtons(wxPanel* page, int index)
 
 wxBitmap MainWin::GetBitmapResource(const wxString& name)
 {
-    return GetResourceBitmap(name == "Logo" ? LogoImagePath(GlobalSettings.Site, GlobalSettings.LanguageCode) : name);
+    return GetResourceBitmap(GlobalSettings.DataPath,
+                             name == "Logo" ? LogoImagePath(GlobalSettings.Site, GlobalSettings.LanguageCode) : name);
 }
 
 void MainWin::ShowExpertTools()
