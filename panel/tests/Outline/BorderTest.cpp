@@ -1,7 +1,6 @@
 // The panel outline: its record, properties, material resolution, checks and
-// geometry, on a small material configuration of the test's own. The
-// material list is read once per process, so the outline's tests are a
-// program of their own.
+// geometry, on a small material configuration of the test's own, which the
+// program's record names for all its tests.
 #include "DxfText.h"
 #include "FileChooserSpy.h"
 #include "TestElement.h"

@@ -27,9 +27,8 @@ namespace {
 TEST(SpecialProcessingCatalog, SectionsWithShortNamesAreTheEntries)
 {
     PanelTest::UseConfiguration();
-    // The program's catalogue is read once per process, from whichever
-    // configuration came first: the entries are checked on a copy of the
-    // test configuration's file.
+    // The catalogue of a configuration folder is read once per process:
+    // the entries are checked on a copy of the test configuration's file.
     EXPECT_EQ(&SpecialProcessing::GetCatalog(PanelTest::TestSettings()),
               &SpecialProcessing::GetCatalog(PanelTest::TestSettings()));
     const PanelTest::ProcessFolder folder("pw-special-entries-");

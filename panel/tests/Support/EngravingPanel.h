@@ -1,5 +1,6 @@
-// The configuration of the engraving tests, set once per process before the
-// colour template, the tool table and the material list are first used:
+// The configuration of the engraving tests, named by the test program's
+// record once per process (its colour template, tool table and material list
+// are read once for its folder):
 // - "Gravur.ini": -1 grey "none", 0 black "black", 5 light grey "light" and
 //   the pure white 9 "pure";
 // - "Werkzeug.ini": a 0.3 mm milling cutter and a 0.8 mm engraver, both

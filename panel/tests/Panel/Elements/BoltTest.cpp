@@ -204,8 +204,9 @@ TEST_F(BoltFixture, SystemChangeFitsTheBoltAndHintsAtPressIn)
     EXPECT_FALSE(standoff->GetProperty("BoltLength", false));  // one length
 }
 
-// The checks need outlines, whose material list is read once per process:
-// they run in a child of their own on the shipped materials.
+// The checks need outlines on the shipped materials: they run in a child of
+// their own, on a copy of the shipped configuration with the fixture's
+// bolts.
 struct CheckCase {
     const char* bolt;
     std::int32_t thickness;
