@@ -291,7 +291,7 @@ void hvnCanvasPlatte::BuildPanelPicture(const wxRect& visible)
             }
             screenArea_->AttachDC(nullptr);
         }
-        const wxBitmap marker = GetResourceBitmap("Origin.png");
+        const wxBitmap marker = GetResourceBitmap(panel->GetProgramSettings().DataPath, "Origin.png");
         if (marker.IsOk()) {
             const Halvorn::Point<long, 3u> origin = panel->ToScreen(settings.Origin);
             memory.DrawBitmap(marker, static_cast<int>(origin.x) - 10, static_cast<int>(origin.y) - 10, true);

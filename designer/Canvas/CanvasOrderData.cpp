@@ -26,14 +26,14 @@ bool IsHelpElement(const Halvorn::PWCore::Element& element)
 
 // The label of a bolt key "<id>#<length>"; the key itself when the
 // catalogue lacks the bolt, its type or its system.
-wxString BoltLabel(const wxString& key)
+wxString BoltLabel(const GlobalSettingsRecord& settings, const wxString& key)
 {
     using namespace Halvorn::PWCore;
     const wxString id = key.BeforeFirst('#');
     long length = 0;
     key.AfterFirst('#').ToLong(&length);
     try {
-        const CBoltList& catalogue = GetBoltList();
+        const CBoltList& catalogue = GetBoltList(settings);
         const BoltInfo* bolt = catalogue.GetBolt(id);
         const BoltType* type = bolt != nullptr ? catalogue.GetSpecBoltType(bolt->Type) : nullptr;
         const BoltSystemInfo* system = type != nullptr ? catalogue.GetSystem(type->System) : nullptr;
@@ -68,7 +68,8 @@ void hvnCanvasPlatte::FillColourList(wxArrayString& labels, wxArrayString& value
     }
     if (colours.empty())
         return;
-    Halvorn::PWCore::EngraveColors& template_ = Halvorn::PWCore::EngraveColors::Instance();
+    Halvorn::PWCore::EngraveColors& template_ =
+        Halvorn::PWCore::EngraveColors::Instance(GetPanel()->GetProgramSettings());
     for (const int number : colours) {
         const std::int32_t index = template_.IndexOfNumber(number);
         labels.push_back(index >= 0 ? template_[static_cast<std::size_t>(index)].Name.get()
@@ -91,7 +92,7 @@ void hvnCanvasPlatte::FillBoltList(wxArrayString& labels, wxArrayString& values)
     labels.push_back(_("Keine"));
     values.push_back(wxString());
     for (const wxString& key : keys) {
-        labels.push_back(BoltLabel(key));
+        labels.push_back(BoltLabel(GetPanel()->GetProgramSettings(), key));
         values.push_back(key);
     }
 }

@@ -194,7 +194,7 @@ void DxfImportController::FinishByMode()
         const Halvorn::Point<long, 3u> size = panel.GetPanelSize(false);
         canvas->ZoomTo(lower, {lower.x + size.x, lower.y + size.y}, {20, 20});
         for (Element* element : CollectElements(&panel, true, true))
-            element->Validate(Platte::GetDefaultToolTable(), true, false);
+            element->Validate(Platte::GetDefaultToolTable(element->GetProgramSettings()), true, false);
         mainWindow_->UpdateErrorPane(canvas);
         panel.SetModified();
         panel.ClearSelection(0);

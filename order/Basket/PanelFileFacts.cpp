@@ -62,7 +62,7 @@ void ReadSpecialProcessings(const Platte& panel, PanelFacts& facts)
     const std::vector<SpecialProcessingEntry> entries = panel.GetSettings().SpecialProcessings.GetEntries();
     if (entries.empty())
         return;
-    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog();
+    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog(panel.GetProgramSettings());
     for (const SpecialProcessingEntry& entry : entries) {
         SpecialProcessingFacts read;
         read.code = entry.Code;
@@ -95,7 +95,7 @@ PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxString& pa
     }
     Platte::ApplyPanelInfo(*panel, block, false);
 
-    const ToolTable& tools = Platte::GetDefaultToolTable();
+    const ToolTable& tools = Platte::GetDefaultToolTable(panel->GetProgramSettings());
     MessageList messages;
     for (Element* element = panel->GetFirstElement(); element; element = element->GetNext())
         messages.Append(element->Validate(tools, true, false));

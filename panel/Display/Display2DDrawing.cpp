@@ -7,6 +7,7 @@
 
 #include "Display/DisplayColours.h"
 #include "IO/EngraveColors.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/DrawingSymbol.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
@@ -46,7 +47,7 @@ bool IsTrack(const SurfaceUnion& surface)
 const PWCore::EngraveColors* EngravingTemplate()
 {
     try {
-        return &PWCore::EngraveColors::Instance();
+        return &PWCore::EngraveColors::Instance(GlobalSettings);
     } catch (const Goof&) {
         return nullptr;
     }

@@ -2,11 +2,14 @@
 
 #include "Font/ShxFont.h"
 #include "Font/SvgFont.h"
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 #include "Support/IniFile.h"
 #include "Support/IniValues.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -130,11 +133,14 @@ FontInfoList::FontInfoList(const wxString& fontFolder, const wxString& configFol
 
 FontInfoList& FontInfoList::Get(const wxString& fontFolder, const wxString& configFolder)
 {
-    static std::unique_ptr<FontInfoList> list;
-    if (!list)
-        list = std::make_unique<FontInfoList>(fontFolder.empty() ? GlobalSettings.FontPath : fontFolder,
-                                              configFolder.empty() ? GlobalSettings.IniPath : configFolder);
-    return *list;
+    static Halvorn::FolderMemo<FontInfoList, std::pair<wxString, wxString>> lists;
+    return lists.Get({fontFolder, configFolder},
+                     [&] { return std::make_unique<FontInfoList>(fontFolder, configFolder); });
+}
+
+FontInfoList& FontInfoList::Get(const GlobalSettingsRecord& settings)
+{
+    return Get(settings.FontPath, settings.IniPath);
 }
 
 const FontInfo& FontInfoList::At(std::int32_t index) const

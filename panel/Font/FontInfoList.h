@@ -14,6 +14,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
 class IniFile;
 }
@@ -89,11 +91,13 @@ public:
     FontInfoList(const FontInfoList&) = delete;
     FontInfoList& operator=(const FontInfoList&) = delete;
 
-    // The shared list, built on the first call (from the installation's font
-    // and configuration folders when none are given); later calls give it
-    // whatever they pass. A build that throws leaves no list and passes the
-    // error on, so that the next call tries again.
-    static FontInfoList& Get(const wxString& fontFolder = wxString(), const wxString& configFolder = wxString());
+    // The shared list of the font and configuration folders, built on the
+    // first call for them under a lock and kept for the run; later calls for
+    // the same folders give the same list. A build that throws leaves no list
+    // and passes the error on, so that the next call tries again.
+    static FontInfoList& Get(const wxString& fontFolder, const wxString& configFolder);
+    // The shared list of the record's font and configuration folders.
+    static FontInfoList& Get(const GlobalSettingsRecord& settings);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(fonts_.size()); }
     // The record at the index; Halvorn::ValueError outside the list.

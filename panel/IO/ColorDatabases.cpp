@@ -91,15 +91,14 @@ void CloseQuietly(wxSQLite3Database& database)
 
 } // namespace
 
-ColorDatabasePaths::ColorDatabasePaths()
+ColorDatabasePaths::ColorDatabasePaths(const GlobalSettingsRecord& settings)
 {
-    wxFileName available = wxFileName::DirName(GlobalSettings.IniPath);
+    wxFileName available = wxFileName::DirName(settings.IniPath);
     available.AppendDir("Colors.d");
     const wxString availableFolder = available.GetPathWithSep();
     for (std::size_t i = 0; i < 3; ++i) {
         paths_[i] = availableFolder + wxGetTranslation(wxString("AvailableColors_") + SystemNames[i] + ".db");
-        paths_[i + 3] =
-            GlobalSettings.UserDataPath + wxGetTranslation(wxString("UserColors_") + SystemNames[i] + ".db");
+        paths_[i + 3] = settings.UserDataPath + wxGetTranslation(wxString("UserColors_") + SystemNames[i] + ".db");
     }
 }
 

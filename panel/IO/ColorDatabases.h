@@ -21,6 +21,7 @@
 #include <wx/string.h>
 
 class wxSQLite3Database;
+struct GlobalSettingsRecord;
 
 namespace Halvorn::PWCore {
 
@@ -31,8 +32,9 @@ namespace Halvorn::PWCore {
 // through the message catalogue, so that a catalogue can map it to another.
 class ColorDatabasePaths {
 public:
-    // The six paths from the folders of GlobalSettings.
-    ColorDatabasePaths();
+    // The six paths from the configuration and user data folders of the
+    // record.
+    explicit ColorDatabasePaths(const GlobalSettingsRecord& settings);
 
     const wxString& operator[](std::size_t index) const { return paths_[index]; }
     // The available database of the system; empty for an unknown system.

@@ -4,13 +4,14 @@
 #include "IO/SpecialColorNames.h"
 #include "IO/SpecialColors.h"
 #include "Other/ConfigurationFailure.h"
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 #include "Support/IniFile.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
+#include <utility>
 
 #include <wx/arrstr.h>
 #include <wx/log.h>
@@ -21,9 +22,8 @@ namespace Halvorn::PWCore {
 namespace {
 
 // The user's selected RAL and NCS infill colours in one set.
-SpecialColorSet SelectedInfillColors()
+SpecialColorSet SelectedInfillColors(const ColorDatabasePaths& paths)
 {
-    const ColorDatabasePaths paths;
     SpecialColorSet colors = SpecialColors::getUserSelectedColors(paths, ColorSystem::RAL_INFILL);
     colors.merge(SpecialColors::getUserSelectedColors(paths, ColorSystem::NCS_INFILL));
     return colors;
@@ -42,20 +42,19 @@ EngraveColor EntryOf(const SpecialColor& color)
 
 } // namespace
 
-EngraveColors& EngraveColors::Instance()
+EngraveColors& EngraveColors::Instance(const GlobalSettingsRecord& settings)
 {
-    static std::once_flag once;
-    static std::unique_ptr<EngraveColors> list;
-    std::call_once(once, [] { list = std::make_unique<EngraveColors>(LoadTemplate()); });
-    return *list;
+    static Halvorn::FolderMemo<EngraveColors, std::pair<wxString, wxString>> lists;
+    return lists.Get({settings.IniPath, settings.UserDataPath},
+                     [&] { return std::make_unique<EngraveColors>(LoadTemplate(settings)); });
 }
 
-EngraveColors EngraveColors::LoadTemplate()
+EngraveColors EngraveColors::LoadTemplate(const GlobalSettingsRecord& settings)
 {
     EngraveColors colors;
     std::unique_ptr<Halvorn::IniFile> ini;
     try {
-        ini = std::make_unique<Halvorn::IniFile>(GlobalSettings.IniPath, "Gravur", wxConvUTF8);
+        ini = std::make_unique<Halvorn::IniFile>(settings.IniPath, "Gravur", wxConvUTF8);
     } catch (const Halvorn::Error& error) {
         ReportConfigurationFailure(error);
         return colors;
@@ -63,7 +62,7 @@ EngraveColors EngraveColors::LoadTemplate()
     wxArrayString sections;
     ini->GetSectionNames(sections);
     if (sections.empty())
-        throw Halvorn::IOError("A valid Gravur.ini was expected in " + GlobalSettings.IniPath,
+        throw Halvorn::IOError("A valid Gravur.ini was expected in " + settings.IniPath,
                                wxGetTranslation(L"Fehler: Die Vorlagendatei für Gravurfarben ist leer oder nicht "
                                                 L"vorhanden. Bitte installieren Sie den Platewright neu."));
     for (const wxString& section : sections) {
@@ -76,16 +75,16 @@ EngraveColors EngraveColors::LoadTemplate()
         colors.entries_.push_back(std::move(entry));
     }
     ini.reset();
-    colors.UpdateSpecialColors(-1);
+    colors.UpdateSpecialColors(ColorDatabasePaths(settings), -1);
     return colors;
 }
 
-ColorValue EngraveColors::GetRgb(std::int32_t number)
+ColorValue EngraveColors::GetRgb(const GlobalSettingsRecord& settings, std::int32_t number)
 {
-    EngraveColors& list = Instance();
+    EngraveColors& list = Instance(settings);
     std::int32_t index = list.IndexOfNumber(number);
     if (index < 0) {
-        list.makeSpecialColorAvailable(number);
+        list.makeSpecialColorAvailable(ColorDatabasePaths(settings), number);
         index = list.IndexOfNumber(number);
     }
     if (index < 0)
@@ -129,13 +128,13 @@ std::int32_t EngraveColors::DefaultIndexFor(const ColorValue& background) const
     return IndexOfNumber(0);
 }
 
-bool EngraveColors::UpdateSpecialColors(std::int32_t number)
+bool EngraveColors::UpdateSpecialColors(const ColorDatabasePaths& databases, std::int32_t number)
 {
     if (number != -1 && number <= 0) {
         wxLogInfo(wxString::FromUTF8("Unzulässige Farb-Nr=%d."), number);
         return false;
     }
-    const SpecialColorSet selected = SelectedInfillColors();
+    const SpecialColorSet selected = SelectedInfillColors(databases);
     if (number == -1) {
         std::erase_if(entries_, [&selected](const EngraveColor& entry) {
             return SpecialColors::IsSpecialColor(entry.Nummer) &&
@@ -156,11 +155,11 @@ bool EngraveColors::UpdateSpecialColors(std::int32_t number)
     return true;
 }
 
-void EngraveColors::makeSpecialColorAvailable(std::int32_t number)
+void EngraveColors::makeSpecialColorAvailable(const ColorDatabasePaths& databases, std::int32_t number)
 {
     SpecialColor color;
-    SpecialColors::insertUserSelectedColorByNr(ColorDatabasePaths(), number, color);
-    if (UpdateSpecialColors(number))
+    SpecialColors::insertUserSelectedColorByNr(databases, number, color);
+    if (UpdateSpecialColors(databases, number))
         wxLogWarning(wxGetTranslation(L"Die verwendete Sonderfarbe '%s' wurde ihrem Profil hinzugefügt."),
                      SpecialColors::GetLabel(color));
 }

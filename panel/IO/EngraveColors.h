@@ -3,8 +3,8 @@
 // special RAL and NCS infill colours that the user selected. Engravings store
 // only a colour number; the list gives it a colour value, a name and an ID.
 //
-// The program keeps one list (Instance). It only grows while the program
-// runs: a special colour that a loaded panel uses and the user's selection
+// The program keeps one list per configuration and user data folder
+// (Instance). It only grows while the program runs: a special colour that a loaded panel uses and the user's selection
 // lacks is selected and appended. Appending may move the entries in memory,
 // so callers keep positions, numbers or copies, never references to entries.
 //
@@ -22,7 +22,11 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
+
+class ColorDatabasePaths;
 
 struct EngraveColor {
     std::int32_t Nummer = 0; // a special colour's number is its special colour number
@@ -36,22 +40,24 @@ class EngraveColors {
 public:
     EngraveColors() = default;
 
-    // The one list, built on the first call with LoadTemplate. A build that
-    // throws leaves none and passes the error on; the next call tries again.
-    static EngraveColors& Instance();
+    // The list of the record's configuration and user data folders, built
+    // on the first call for them with LoadTemplate and kept for the run. A
+    // build that throws leaves none and passes the error on; the next call
+    // tries again.
+    static EngraveColors& Instance(const GlobalSettingsRecord& settings);
 
-    // A list of the template's colours and the user's selected special
-    // colours. A template that cannot be read goes to
-    // ReportConfigurationFailure and gives an empty list; a template that is
-    // missing or has no section throws Halvorn::IOError "A valid Gravur.ini
-    // was expected in " and the configuration folder.
-    static EngraveColors LoadTemplate();
+    // A list of the template's colours of the record's configuration folder
+    // and the user's selected special colours. A template that cannot be
+    // read goes to ReportConfigurationFailure and gives an empty list; a
+    // template that is missing or has no section throws Halvorn::IOError "A
+    // valid Gravur.ini was expected in " and the configuration folder.
+    static EngraveColors LoadTemplate(const GlobalSettingsRecord& settings);
 
-    // The colour value of the number in the one list. A number the list lacks
-    // is first offered to makeSpecialColorAvailable; when that does not bring
-    // it, the colour of the entry numbered -1, or opaque black (with a
-    // warning in the log) when there is none.
-    static ColorValue GetRgb(std::int32_t number);
+    // The colour value of the number in the record's list (Instance). A
+    // number the list lacks is first offered to makeSpecialColorAvailable;
+    // when that does not bring it, the colour of the entry numbered -1, or
+    // opaque black (with a warning in the log) when there is none.
+    static ColorValue GetRgb(const GlobalSettingsRecord& settings, std::int32_t number);
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -71,17 +77,17 @@ public:
     std::int32_t DefaultIndexFor(const ColorValue& background) const;
 
     // With -1 brings the special colours of the list in line with the user's
-    // selected infill colours (unselected ones removed, missing ones appended
+    // selected infill colours of the databases (unselected ones removed, missing ones appended
     // in ascending order) and gives false. With a number of 1 or above appends
     // the selected colour of that number and gives true, false when none is
     // selected. Any other number is logged ("Unzulässige Farb-Nr=%d.") and
     // gives false.
-    bool UpdateSpecialColors(std::int32_t number);
+    bool UpdateSpecialColors(const ColorDatabasePaths& databases, std::int32_t number);
 
     // Takes the available special colour of the number into the user's
-    // selection and appends it, announcing it in the log as a warning ("Die
+    // selection of the databases and appends it, announcing it in the log as a warning ("Die
     // verwendete Sonderfarbe '%s' wurde ihrem Profil hinzugefügt.").
-    void makeSpecialColorAvailable(std::int32_t number);
+    void makeSpecialColorAvailable(const ColorDatabasePaths& databases, std::int32_t number);
 
 private:
     std::vector<EngraveColor> entries_;

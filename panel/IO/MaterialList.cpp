@@ -1,10 +1,13 @@
 #include "IO/MaterialList.h"
 
+#include "Other/FolderMemo.h"
+#include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 
 #include <climits>
 #include <cstdlib>
-#include <mutex>
+#include <memory>
+#include <utility>
 
 namespace Halvorn::PWCore {
 
@@ -135,27 +138,29 @@ wxString MaterialList::GetColorName(std::int32_t material, std::int32_t color, b
 
 namespace {
 
-// The list of the slot, created on the first call that does not throw.
-MaterialList& OnceOnly(std::once_flag& once, std::unique_ptr<MaterialList>& list)
+// The lists of configuration and user data folders.
+using MaterialLists = Halvorn::FolderMemo<MaterialList, std::pair<wxString, wxString>>;
+
+// The list of the memo for the record's configuration and user data folders,
+// created on the first call for them that does not throw.
+MaterialList& ListOfFolder(MaterialLists& lists, const GlobalSettingsRecord& settings)
 {
-    std::call_once(once, [&list] { list = std::make_unique<MaterialList>(); });
-    return *list;
+    return lists.Get({settings.IniPath, settings.UserDataPath},
+                     [&] { return std::make_unique<MaterialList>(settings); });
 }
 
 } // namespace
 
-MaterialList& GetOutlineMaterialList()
+MaterialList& GetOutlineMaterialList(const GlobalSettingsRecord& settings)
 {
-    static std::once_flag once;
-    static std::unique_ptr<MaterialList> list;
-    return OnceOnly(once, list);
+    static MaterialLists lists;
+    return ListOfFolder(lists, settings);
 }
 
-MaterialList& GetScriptMaterialList()
+MaterialList& GetScriptMaterialList(const GlobalSettingsRecord& settings)
 {
-    static std::once_flag once;
-    static std::unique_ptr<MaterialList> list;
-    return OnceOnly(once, list);
+    static MaterialLists lists;
+    return ListOfFolder(lists, settings);
 }
 
 } // namespace Halvorn::PWCore

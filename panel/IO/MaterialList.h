@@ -16,6 +16,7 @@
 // match.
 #pragma once
 
+#include "IO/ColorDatabases.h"
 #include "IO/ColorValue.h"
 #include "Support/MultiLangString.h"
 
@@ -26,6 +27,8 @@
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+struct GlobalSettingsRecord;
 
 namespace Halvorn {
 class IniFile;
@@ -88,9 +91,11 @@ struct MaterialInfo {
 
 class MaterialList {
 public:
-    // Loads both files (Load). A colour section whose RefMat names no material
-    // section throws Halvorn::Error "Material config files are corrupted".
-    MaterialList();
+    // Loads both files of the record's configuration folder (Load), with the
+    // special colours of the colour databases of its folders. A colour
+    // section whose RefMat names no material section throws Halvorn::Error
+    // "Material config files are corrupted".
+    explicit MaterialList(const GlobalSettingsRecord& settings);
     MaterialList(const MaterialList&) = delete;
     MaterialList& operator=(const MaterialList&) = delete;
 
@@ -152,21 +157,23 @@ public:
     const std::map<wxString, std::unique_ptr<MaterialSubstance>>& Substances() const { return substances_; }
 
 private:
-    void Load();
+    void Load(const wxString& folder);
     void LoadColor(MaterialInfo* material, const Halvorn::IniFile& ini, const wxString& section);
     static void LoadThicknesses(MaterialColor& color, const Halvorn::IniFile& ini, const wxString& section);
     MaterialSubstance* Substance(const wxString& name);
 
+    ColorDatabasePaths colorDatabases_;
     std::vector<std::unique_ptr<MaterialInfo>> materials_;
     std::map<wxString, std::unique_ptr<MaterialSubstance>> substances_;
 };
 
-// The list behind the panel outline, created on the first call. A creation
+// The list behind the panel outline of the record's configuration and user
+// data folders, created on the first call for them and kept for the run. A creation
 // that throws leaves none and passes the error on; the next call tries again.
-MaterialList& GetOutlineMaterialList();
+MaterialList& GetOutlineMaterialList(const GlobalSettingsRecord& settings);
 
-// The list behind the script functions, an instance of its own created the
-// same way.
-MaterialList& GetScriptMaterialList();
+// The list behind the script functions, an instance of its own per folders
+// created the same way.
+MaterialList& GetScriptMaterialList(const GlobalSettingsRecord& settings);
 
 } // namespace Halvorn::PWCore

@@ -21,10 +21,10 @@ const wxString CorruptedText = "Material config files are corrupted";
 
 // An INI file of the configuration folder; none after its failure was
 // reported.
-std::optional<Halvorn::IniFile> OpenConfiguration(const wxString& name)
+std::optional<Halvorn::IniFile> OpenConfiguration(const wxString& folder, const wxString& name)
 {
     try {
-        return Halvorn::IniFile(GlobalSettings.IniPath, name, wxConvUTF8);
+        return Halvorn::IniFile(folder, name, wxConvUTF8);
     } catch (const Halvorn::Error& error) {
         ReportConfigurationFailure(error);
         return std::nullopt;
@@ -72,9 +72,9 @@ bool IsColorSection(const Halvorn::IniFile& ini, const wxString& section)
 
 } // namespace
 
-MaterialList::MaterialList()
+MaterialList::MaterialList(const GlobalSettingsRecord& settings) : colorDatabases_(settings)
 {
-    Load();
+    Load(settings.IniPath);
 }
 
 MaterialSubstance* MaterialList::Substance(const wxString& name)
@@ -85,9 +85,9 @@ MaterialSubstance* MaterialList::Substance(const wxString& name)
     return substance.get();
 }
 
-void MaterialList::Load()
+void MaterialList::Load(const wxString& folder)
 {
-    std::optional<Halvorn::IniFile> substances = OpenConfiguration("Stoff");
+    std::optional<Halvorn::IniFile> substances = OpenConfiguration(folder, "Stoff");
     if (!substances)
         return;
     wxArrayString sections;
@@ -101,7 +101,7 @@ void MaterialList::Load()
         substance->Glanz = substances->GetInt(section, "Glanz", 0);
     }
 
-    std::optional<Halvorn::IniFile> ini = OpenConfiguration("Material");
+    std::optional<Halvorn::IniFile> ini = OpenConfiguration(folder, "Material");
     if (!ini)
         return;
     ini->GetSectionNames(sections);

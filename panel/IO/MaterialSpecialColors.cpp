@@ -28,8 +28,7 @@ std::unique_ptr<MaterialColor> DefaultColor(MaterialSubstance* substance)
 
 void MaterialList::UpdateSpecialColors()
 {
-    const ColorDatabasePaths paths;
-    const SpecialColorSet selected = SpecialColors::getUserSelectedColors(paths, ColorSystem::RAL_POWDER);
+    const SpecialColorSet selected = SpecialColors::getUserSelectedColors(colorDatabases_, ColorSystem::RAL_POWDER);
     std::set<std::int32_t> numbers;
     for (const SpecialColor& color : selected)
         numbers.insert(color.number);
@@ -78,7 +77,7 @@ bool MaterialList::AddSpecialColor(const MaterialInfo* material, std::int32_t nu
     if (material == nullptr)
         throw Halvorn::Error("Material config files are corrupted", wxString());
     SpecialColor color;
-    const bool added = SpecialColors::insertUserSelectedColorByNr(ColorDatabasePaths(), number, color);
+    const bool added = SpecialColors::insertUserSelectedColorByNr(colorDatabases_, number, color);
     if (added)
         UpdateSpecialColors();
     return added;

@@ -1,6 +1,5 @@
 #include "IO/SpecialColorPrices.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 #include "Support/IniFile.h"
 
@@ -9,14 +8,14 @@
 
 namespace Halvorn::PWCore::SpecialColors {
 
-SpecialPriceInfo getPriceInformation()
+SpecialPriceInfo getPriceInformation(const wxString& configFolder)
 {
     float infill = 55.20f;
     float powder = 83.05f;
     float tax = 1.19f;
     wxString currency = " EUR ";
     try {
-        const Halvorn::IniFile prices(GlobalSettings.IniPath, "Preise");
+        const Halvorn::IniFile prices(configFolder, "Preise");
         infill = static_cast<float>(prices.GetInt("Price", "SonderAuslegeFarbe", 5520)) / 100.0f;
         powder = static_cast<float>(prices.GetInt("Price", "SonderPulverFarbe", 8305)) / 100.0f;
         tax = static_cast<float>(prices.GetInt("Company", "Steuer", 19000)) / 100000.0f + 1.0f;
@@ -24,7 +23,7 @@ SpecialPriceInfo getPriceInformation()
         if (currency.EndsWith(";"))
             currency.RemoveLast();
     } catch (const Halvorn::Error& error) {
-        wxLogError(wxGetTranslation(L"Fehler beim Laden der Preise aus %s: %s"), GlobalSettings.IniPath,
+        wxLogError(wxGetTranslation(L"Fehler beim Laden der Preise aus %s: %s"), configFolder,
                    Halvorn::JoinTexts(error, "\n"));
     }
     const float infillGross = tax * infill;

@@ -18,14 +18,14 @@ struct SpecialPriceInfo {
 
 namespace SpecialColors {
 
-// The price texts from "Preise" in the configuration folder: Price /
+// The price texts from "Preise" in the configuration folder given: Price /
 // SonderAuslegeFarbe and SonderPulverFarbe in net cents (defaults 5520 and
 // 8305), Company / Steuer the VAT rate in thousandths of a percent (19000),
 // Company / Waehrung the currency text (" EUR ", a final ";" dropped). Prices
 // are single precision, gross = net x (1 + VAT). Never fails: a price base
 // that cannot be read is logged ("Fehler beim Laden der Preise aus %s: %s")
 // and the defaults stand; a missing one is no error.
-SpecialPriceInfo getPriceInformation();
+SpecialPriceInfo getPriceInformation(const wxString& configFolder);
 
 } // namespace SpecialColors
 } // namespace Halvorn::PWCore

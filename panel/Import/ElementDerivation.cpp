@@ -288,7 +288,8 @@ namespace {
 // it; else ShapeSizeError with the first message and the shape.
 std::unique_ptr<PWCore::Element> Validated(std::unique_ptr<PWCore::Element> element, const Shape2dVar& shape)
 {
-    const PWCore::MessageList messages = element->Validate(PWCore::Platte::GetDefaultToolTable(), false, false);
+    const PWCore::MessageList messages =
+        element->Validate(PWCore::Platte::GetDefaultToolTable(element->GetProgramSettings()), false, false);
     if (PWCore::HasBlockingMessages(messages))
         throw ShapeSizeError(messages.front().text, shape);
     return element;
@@ -326,7 +327,7 @@ PWCore::Element* DxfImportModel::MakeRectHole(const BasicShape2D<RoundedRect>& r
     cutOut->SetPropertyInt("CornerR", corner);
     SetPosition(cutOut.get(), Middle(rect), false);
     cutOut->Update();
-    const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable();
+    const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable(PreviewPanel->GetProgramSettings());
     cutOut->SetTool(cutOut->FindAutoTool(tools), tools);
     try {
         return PreviewPanel->AppendElement(Validated(std::move(cutOut), BasicShape2dVar(rect)));
@@ -383,7 +384,7 @@ PWCore::Element* DxfImportModel::AddCavity(const Shape2dVar& shape)
     pocket->Update();
 
     const std::int32_t room = pocket->MaxToolDiameter(300);
-    const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable();
+    const PWCore::ToolTable& tools = PWCore::Platte::GetDefaultToolTable(PreviewPanel->GetProgramSettings());
     const std::int32_t tool = room > 999 ? tools.FindTool(1000, room, PWCore::ToolKind::Cutter, 1000) : -1;
     if (tool < 0)
         return MakeFreeContour(shape);

@@ -1,9 +1,12 @@
 #include "Macro/LibraryContainer.h"
 
 #include "Macro/MacroContainer.h"
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/LibElement.h"
 #include "Panel/Platte.h"
+
+#include <memory>
 
 #include <wx/filename.h>
 
@@ -14,15 +17,17 @@ std::unique_ptr<Halvorn::PWCore::Element> LoadLibraryEntry(const wxString& key, 
     auto* document = dynamic_cast<Halvorn::PWCore::Platte*>(&panel);
     if (!document)
         return nullptr;
-    return GetLibraryContainer().LoadEntry(key, *document);
+    return GetLibraryContainer(document->GetProgramSettings()).LoadEntry(key, *document);
 }
 
 } // namespace
 
-MacroContainer& GetLibraryContainer()
+MacroContainer& GetLibraryContainer(const GlobalSettingsRecord& settings)
 {
-    static MacroContainer container(wxFileName(GlobalSettings.LibPath, "LibMacros.pwm").GetFullPath());
-    return container;
+    static Halvorn::FolderMemo<MacroContainer> containers;
+    return containers.Get(settings.LibPath, [&] {
+        return std::make_unique<MacroContainer>(wxFileName(settings.LibPath, "LibMacros.pwm").GetFullPath());
+    });
 }
 
 void InstallLibraryEntryLoader()

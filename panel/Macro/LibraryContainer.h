@@ -4,10 +4,12 @@
 #pragma once
 
 class MacroContainer;
+struct GlobalSettingsRecord;
 
-// The library container, read at the first call from GlobalSettings.LibPath
-// and kept for the process.
-MacroContainer& GetLibraryContainer();
+// The library container of the record's element-library folder, read at the
+// first call for that folder and kept for the process.
+MacroContainer& GetLibraryContainer(const GlobalSettingsRecord& settings);
 
-// Lets the library elements load their entries from the library container.
+// Lets the library elements load their entries from the library container of
+// their panel's program settings.
 void InstallLibraryEntryLoader();

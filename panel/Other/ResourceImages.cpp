@@ -1,6 +1,5 @@
 #include "Other/ResourceImages.h"
 
-#include "Other/GlobalSettings.h"
 #include "Support/FileStamp.h"
 
 #include <chrono>
@@ -164,9 +163,9 @@ wxBitmap* LoadBmpFromResource(const wxString& location)
     return bitmap.release();
 }
 
-wxBitmap GetResourceBitmap(const wxString& name)
+wxBitmap GetResourceBitmap(const wxString& dataFolder, const wxString& name)
 {
-    const wxString location = GlobalSettings.DataPath + "rsc.bin#zip:" + name;
+    const wxString location = dataFolder + "rsc.bin#zip:" + name;
     BitmapCache& cache = Cache();
     auto found = cache.find(location);
     if (found == cache.end())

@@ -17,11 +17,11 @@ class wxImage;
 // the location cannot be opened or the image not read.
 wxBitmap* LoadBmpFromResource(const wxString& location);
 
-// The bitmap of the member of the resource archive (DataPath + "rsc.bin#zip:"
-// + name), loaded at its first request and cached until the toolkit shuts
-// down; a failed load is cached too and not tried again, and gives the null
-// bitmap.
-wxBitmap GetResourceBitmap(const wxString& name);
+// The bitmap of the member of the resource archive of the data folder
+// (dataFolder + "rsc.bin#zip:" + name), loaded at its first request and
+// cached, by location, until the toolkit shuts down; a failed load is cached
+// too and not tried again, and gives the null bitmap.
+wxBitmap GetResourceBitmap(const wxString& dataFolder, const wxString& name);
 
 // The image at the file-system location (types as LoadBmpFromResource); an
 // invalid image when the location cannot be opened or read. Logs nothing.

@@ -51,7 +51,7 @@ MessageList Platte::ValidateWithThickness(std::int32_t thickness, bool apply)
     const OverrideRestorer restorer(record);
     record.Thickness = thickness;
     record.Kind = PanelOverride::KindThickness;
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     MessageList messages;
     for (Element* element = GetFirstElement(); element; element = element->GetNext())
         messages.Append(ValidateElement(*element, tools, apply));
@@ -76,7 +76,7 @@ MessageList Platte::ValidateMaterialChange()
     const PanelOverride* trial = properties_.FindTrialOverride();
     if (!outline || outline->GetThickness() <= 0 || !trial)
         return MessageList();
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     MessageList messages;
     for (Element* element = GetFirstElement(); element; element = element->GetNext()) {
         if (element == outline)
@@ -130,14 +130,14 @@ void Platte::RevalidateOutline()
 {
     // A borrowed outline is validated by the panel it belongs to.
     if (Border* outline = GetBorder(); outline && outline->GetPanel().get() == this) {
-        outline->Validate(GetDefaultToolTable(), false, false);
+        outline->Validate(GetDefaultToolTable(GetProgramSettings()), false, false);
         outline->CommitMessages();
     }
 }
 
 void Platte::RevalidateElements()
 {
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     for (Element* element = GetFirstElement(); element; element = element->GetNext())
         element->Validate(tools, true, false);
 }

@@ -208,7 +208,7 @@ std::vector<Halvorn::TaggedOutline> CollectElementOutlines(const std::vector<Ele
 
 void Platte::CombineElements(const std::vector<Element*>& elements, std::int32_t mode)
 {
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     const bool throughOnly = mode == 1;
     const DepthGroups groups = GroupByDepth(elements, throughOnly);
     std::vector<Element*> consumed;

@@ -93,7 +93,7 @@ std::vector<std::unique_ptr<Element>> Platte::MakeContourParts(const DXFContour&
 
 void Platte::FitPartTools(Group& group)
 {
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     bool adapted = false;
     bool failed = false;
     for (Element* member : group.GetLeafMembers())

@@ -116,7 +116,7 @@ Element* Platte::CreateDxfContour(const Halvorn::SurfaceUnion& surface, std::int
             element.SetInnerCornerR(tool / 2);
             milled = element.HasDerivedContour();
         } else {
-            const ToolTable& tools = GetDefaultToolTable();
+            const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
             for (const std::int32_t diameter : AutomaticToolDiameters) {
                 const std::int32_t index = tools.FindTool(diameter, diameter, ToolKind::Cutter, 0);
                 if (index < 0)

@@ -187,7 +187,7 @@ Element* Platte::CreateElement(std::uint32_t type, std::int32_t kind, const Halv
     if (withHook && !pattern &&
         (type == ElementTypeNumber::RectHole || type == ElementTypeNumber::DHole ||
          type == ElementTypeNumber::SlotCircle)) {
-        const ToolTable& tools = GetDefaultToolTable();
+        const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
         element->SetTool(element->FindAutoTool(tools), tools);
     }
     if (withHook && EditHook && EditHook(*element) == 2)
@@ -227,7 +227,7 @@ Element* Platte::CreateElementByDrag(std::uint32_t type, std::int32_t kind, cons
     const std::int32_t width = static_cast<std::int32_t>(std::labs(first.x - second.x));
     const std::int32_t height = static_cast<std::int32_t>(std::labs(first.y - second.y));
     const std::weak_ptr<Platte> self = weak_from_this();
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     std::unique_ptr<Element> element;
     switch (type) {
     case ElementTypeNumber::Hole: {
@@ -286,7 +286,7 @@ bool Platte::InsertElement(Element* element, bool select, bool withUndo, bool va
     if (element->GetPanel().get() != this)
         element->SetPanel(weak_from_this());
     if (validate) {
-        const MessageList messages = ValidateElement(*element, GetDefaultToolTable(), true);
+        const MessageList messages = ValidateElement(*element, GetDefaultToolTable(GetProgramSettings()), true);
         if (HasBlockingMessages(messages))
             ShowMessageBox(wxGetTranslation(L"Das Einfügen des Elementes führt zu Fehlern, die vor dem nächsten "
                                             L"Speichern behoben werden müssen.\nBitte beachten Sie die Hinweise im "

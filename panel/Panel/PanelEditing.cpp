@@ -96,7 +96,7 @@ MessageList Platte::RescaleSelection(const Position& first, const Position& seco
     }
     auto step = std::make_unique<UndoStep>(GetSelection(), weak_from_this());
     step->Rescale(oldMin, oldMax, first, second);
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     MessageList messages;
     for (Element* element : step->GetElements())
         messages.Append(element->Validate(tools, false, false));
@@ -163,7 +163,7 @@ MessageList Platte::ResizePanel(const Position& first, const Position& second)
     const std::int32_t oldHeight = outline->GetHeight();
     outline->SetSize(static_cast<std::int32_t>(second.x - first.x), static_cast<std::int32_t>(second.y - first.y));
     outline->Update();
-    MessageList messages = outline->Validate(GetDefaultToolTable(), false, false);
+    MessageList messages = outline->Validate(GetDefaultToolTable(GetProgramSettings()), false, false);
     if (HasBlockingMessages(messages)) {
         outline->SetSize(oldWidth, oldHeight);
         outline->Update();

@@ -44,7 +44,8 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
     const Border* border = GetBorder();
     if (!border)
         return nullptr;
-    auto calculation = std::make_unique<TPreisFraes>(*this, htmlTarget, GetDefaultToolTable(), "Preise", fileName);
+    auto calculation =
+        std::make_unique<TPreisFraes>(*this, htmlTarget, GetDefaultToolTable(GetProgramSettings()), "Preise", fileName);
     PriceSink sink(*calculation);
     for (Element* element = GetFirstElement(); element; element = element->GetNext()) {
         if (element->GetType() == ElementTypeNumber::Group) {

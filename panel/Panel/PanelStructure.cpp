@@ -347,7 +347,7 @@ MessageList Platte::TrySelectionProperty(const PropertyInfo& property)
         if (Element* outline = GetBorder())
             elements.push_back(outline);
     const LogSilencer silence;
-    const ToolTable& tools = GetDefaultToolTable();
+    const ToolTable& tools = GetDefaultToolTable(GetProgramSettings());
     MessageList messages;
     for (Element* element : elements) {
         const ElementRestorer restorer(*element, *this);

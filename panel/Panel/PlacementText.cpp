@@ -190,7 +190,7 @@ std::pair<MessageList, bool> Platte::InsertFromText(const wxString& text)
         element.release(); // the panel holds them now
     MessageList messages;
     for (Element* element : elements)
-        messages.Append(element->Validate(GetDefaultToolTable(), true, false));
+        messages.Append(element->Validate(GetDefaultToolTable(GetProgramSettings()), true, false));
     if (HasBlockingMessages(messages)) {
         step->Undo();
         step.reset(); // destroys the elements taken back

@@ -3,6 +3,7 @@
 // database and the element library "PTLib/LibMacros.pwm".
 //
 //   pw_make_macro_data <schema.sql> <output folder>
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
@@ -94,10 +95,12 @@ std::unique_ptr<Element> MakeFan(const std::shared_ptr<Platte>& panel, std::int3
 using Maker = std::function<std::unique_ptr<Element>(const std::shared_ptr<Platte>&)>;
 
 // The element made for a panel of its own in panel-file memory form, as the
-// macro dialog stores it.
+// macro dialog stores it. The panels are on the tool's own settings record,
+// which names no folders: the tool reads no configuration.
 Bytes MemoryForm(const Maker& make)
 {
-    const auto panel = std::make_shared<Platte>();
+    static const GlobalSettingsRecord settings;
+    const auto panel = std::make_shared<Platte>(settings);
     panel->AppendElement(make(panel));
     Bytes bytes(static_cast<std::size_t>(panel->GetSaveSize()) + 8);
     bytes.resize(panel->SaveToMemory(bytes.data(), bytes.size(), nullptr, false));

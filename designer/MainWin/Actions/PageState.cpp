@@ -22,7 +22,8 @@ bool PrintingPossible(const Platte& panel)
     if (panel.IsCustomerMaterial())
         return false;
     const Halvorn::PWCore::MaterialList& materials =
-        outline->GetMaterials() != nullptr ? *outline->GetMaterials() : Halvorn::PWCore::GetOutlineMaterialList();
+        outline->GetMaterials() != nullptr ? *outline->GetMaterials()
+                                           : Halvorn::PWCore::GetOutlineMaterialList(panel.GetProgramSettings());
     return materials.IsMaterialPrintable(outline->GetMaterial());
 }
 

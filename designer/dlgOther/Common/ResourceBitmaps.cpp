@@ -1,5 +1,6 @@
 #include "dlgOther/Common/ResourceBitmaps.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 
 #include <wx/artprov.h>
@@ -9,7 +10,7 @@
 
 wxBitmap LoadResourceBitmap(const wxString& name)
 {
-    const wxBitmap bitmap = GetResourceBitmap(name);
+    const wxBitmap bitmap = GetResourceBitmap(GlobalSettings.DataPath, name);
     if (bitmap.IsOk())
         return bitmap;
     return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR);

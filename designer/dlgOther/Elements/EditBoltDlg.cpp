@@ -192,7 +192,7 @@ void hvnEditBoltDlg::DrawSideView(wxDC& dc)
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     const std::shared_ptr<Platte> panel = PanelOf(*bolt);
     const long T = panel ? panel->GetThickness() : Platte::DefaultThickness;
-    const CBoltList& catalogue = GetBoltList();
+    const CBoltList& catalogue = GetBoltList(bolt->GetProgramSettings());
     const BoltInfo* record =
         catalogue.BoltsById().count(bolt->GetBoltId()) != 0 ? &catalogue.BoltsById().at(bolt->GetBoltId()) : nullptr;
     if (record == nullptr)

@@ -556,7 +556,7 @@ void hvnEditElementDlg::ValidateWorkElement()
         return;
     MessageList messages;
     if (PanelOfElement(element))
-        messages = workElement->Validate(Platte::GetDefaultToolTable(), false, false);
+        messages = workElement->Validate(Platte::GetDefaultToolTable(element->GetProgramSettings()), false, false);
     else
         messages = workElement->Validate(Halvorn::PWCore::ToolTable(), false, false);
     ShowFirstMessage(std::move(messages));

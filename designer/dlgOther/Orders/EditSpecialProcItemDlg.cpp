@@ -1,5 +1,6 @@
 #include "dlgOther/Orders/EditSpecialProcItemDlg.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/SpecialProcessing.h"
@@ -76,7 +77,7 @@ void hvnEditSpecialProcItemDlg::CreateControls()
     // Only after the catalogue could be read; without it the choice stays
     // empty and nothing can be confirmed.
     try {
-        for (const SpecialProcessing& definition : SpecialProcessing::GetCatalog().GetEntries())
+        for (const SpecialProcessing& definition : SpecialProcessing::GetCatalog(GlobalSettings).GetEntries())
             choice_->Append(definition.Name.get());
     } catch (const Halvorn::Goof& failure) {
         wxLogError("%s", Halvorn::JoinTexts(failure, "\n"));
@@ -85,7 +86,7 @@ void hvnEditSpecialProcItemDlg::CreateControls()
 
 void hvnEditSpecialProcItemDlg::ShowUnitPrice(int index)
 {
-    const auto& entries = SpecialProcessing::GetCatalog().GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || panel_ == nullptr)
         return;
     try {
@@ -101,7 +102,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     quantity_->SetValue(QuantityOfAmount(entry.Amount));
     price_->SetLabel("000,00");
     try {
-        const auto& entries = SpecialProcessing::GetCatalog().GetEntries();
+        const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].Code == entry.Code) {
                 choice_->SetSelection(static_cast<int>(i));
@@ -116,7 +117,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     const int chosen = choice_->GetSelection();
     if (!confirmed || chosen == wxNOT_FOUND)
         return false;
-    const auto& entries = SpecialProcessing::GetCatalog().GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
     if (static_cast<std::size_t>(chosen) >= entries.size())
         return false;
     quantity_->ApplyTextValue(false, true);

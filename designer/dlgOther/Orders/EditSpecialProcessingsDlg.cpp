@@ -133,7 +133,8 @@ void hvnEditSpecialProcessingsDlg::FillList()
             const long row = list_->InsertItem(static_cast<long>(i), wxString::Format("%.2f", quantity));
             // A code the catalogue lacks has neither name nor price.
             try {
-                const SpecialProcessing* definition = SpecialProcessing::GetCatalog().Find(entries[i].Code);
+                const SpecialProcessing* definition =
+                    SpecialProcessing::GetCatalog(panel_->GetProgramSettings()).Find(entries[i].Code);
                 if (definition == nullptr)
                     continue;
                 list_->SetItem(row, 1, definition->Name.get());

@@ -78,7 +78,8 @@ Kind& Add(const std::shared_ptr<Platte>& panel, std::int32_t x, std::int32_t y)
     Element* element = panel->AppendElement(std::make_unique<Kind>(panel));
     element->SetPosition({x, y});
     if (element->IsAutoTool()) {
-        const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
+        const Halvorn::PWCore::ToolTable& tools =
+            Halvorn::PWCore::ElementPanel::GetDefaultToolTable(panel->GetProgramSettings());
         element->SetTool(element->FindAutoTool(tools), tools);
     }
     element->Update();

@@ -106,7 +106,8 @@ TEST_F(BoltDialog, APressInSystemHidesTheDepthOffsetRow)
     for (unsigned index = 0; index < systems.GetCount(); ++index) {
         TestSupport::Choose(dialog, Bd::System, static_cast<int>(index));
         const auto& work = dynamic_cast<const Halvorn::PWCore::Bolt&>(*dialog.GetWorkElement());
-        const bool pif = Halvorn::PWCore::GetBoltList().TypesById().at(work.GetTypeId()).System == "PIF";
+        const bool pif =
+            Halvorn::PWCore::GetBoltList(work.GetProgramSettings()).TypesById().at(work.GetTypeId()).System == "PIF";
         for (int id : {Bd::DepthOffsetLabel, Bd::DepthOffset, Id::Unit})
             EXPECT_EQ(Shown(id), !pif) << id << " " << work.GetTypeId();
         seen.insert(pif);

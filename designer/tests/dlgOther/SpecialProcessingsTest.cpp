@@ -54,8 +54,8 @@ struct SpecialProcessings : testing::Test {
 
     wxString UnitPrice(const char* code) const
     {
-        return SpecialProcessingMoney(
-            SpecialProcessing::ComputePrice(*SpecialProcessing::GetCatalog().Find(code), *panel));
+        return SpecialProcessingMoney(SpecialProcessing::ComputePrice(
+            *SpecialProcessing::GetCatalog(panel->GetProgramSettings()).Find(code), *panel));
     }
 };
 
@@ -81,7 +81,7 @@ TEST(SpecialProcessingQuantities, AmountsAreThousandthsRoundedHalfAwayFromZero)
 
 TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
 {
-    ASSERT_EQ(SpecialProcessing::GetCatalog().GetEntries().size(), 2u);
+    ASSERT_EQ(SpecialProcessing::GetCatalog(panel->GetProgramSettings()).GetEntries().size(), 2u);
     std::vector<std::vector<std::string>> afterTwoAdds, afterEdit, afterRemove;
     std::vector<int> widths;
     int listWidth = 0;
@@ -131,7 +131,8 @@ TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
     const std::vector<std::string> first = {"1.00", "Kanten schleifen", edgr};
     EXPECT_EQ(afterTwoAdds, (std::vector<std::vector<std::string>>{first, first}));
     const std::string debu =
-        SpecialProcessingMoney(SpecialProcessing::ComputePrice(*SpecialProcessing::GetCatalog().Find("DEBU"), *panel) *
+        SpecialProcessingMoney(SpecialProcessing::ComputePrice(
+                                   *SpecialProcessing::GetCatalog(panel->GetProgramSettings()).Find("DEBU"), *panel) *
                                2.5)
             .utf8_string();
     EXPECT_EQ(afterEdit, (std::vector<std::vector<std::string>>{{"2.50", "Entgraten", debu}, first}));

@@ -121,7 +121,8 @@ wxBoxSizer* MainWin::MakePageButtons(wxPanel* page, int index)
 wxBitmap MainWin::GetBitmapResource(const wxString& name)
 {
     const GlobalSettingsRecord& settings = program_.programSettings;
-    return GetResourceBitmap(name == "Logo" ? LogoImagePath(settings.Site, settings.LanguageCode) : name);
+    return GetResourceBitmap(settings.DataPath,
+                             name == "Logo" ? LogoImagePath(settings.Site, settings.LanguageCode) : name);
 }
 
 void MainWin::ShowExpertTools()

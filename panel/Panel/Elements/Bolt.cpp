@@ -59,16 +59,16 @@ bool IsNutTypeId(const wxString& id)
 }
 
 // The type of the id without a log line.
-const BoltType* FindType(const wxString& id)
+const BoltType* FindType(const CBoltList& catalogue, const wxString& id)
 {
-    const auto& types = GetBoltList().TypesById();
+    const auto& types = catalogue.TypesById();
     const auto found = types.find(id);
     return found == types.end() ? nullptr : &found->second;
 }
 
-const BoltInfo* FindBolt(const wxString& id)
+const BoltInfo* FindBolt(const CBoltList& catalogue, const wxString& id)
 {
-    const auto& bolts = GetBoltList().BoltsById();
+    const auto& bolts = catalogue.BoltsById();
     const auto found = bolts.find(id);
     return found == bolts.end() ? nullptr : &found->second;
 }
@@ -121,10 +121,10 @@ Bolt::Bolt(std::weak_ptr<ElementPanel> panel, const Element* source)
     }
     boltId_ = DefaultBoltId;
     flags_ |= RearSideFlag;
-    const BoltInfo* bolt = GetBoltList().GetBolt(boltId_);
+    const BoltInfo* bolt = GetBoltList(GetProgramSettings()).GetBolt(boltId_);
     if (bolt) {
         SetType(bolt->Type);
-        if (const BoltType* type = FindType(bolt->Type))
+        if (const BoltType* type = FindType(GetBoltList(GetProgramSettings()), bolt->Type))
             preferredSystem_ = type->System;
         if (!bolt->Lengths.empty())
             length_ = bolt->Lengths.front();
@@ -158,12 +158,12 @@ bool Bolt::IsNut() const
 
 const BoltType* Bolt::Type() const
 {
-    return FindType(typeId_);
+    return FindType(GetBoltList(GetProgramSettings()), typeId_);
 }
 
 const BoltInfo* Bolt::Info() const
 {
-    return FindBolt(boltId_);
+    return FindBolt(GetBoltList(GetProgramSettings()), boltId_);
 }
 
 bool Bolt::UsesDepthOffset() const
@@ -188,10 +188,10 @@ void Bolt::SetType(const wxString& typeId)
 {
     typeId_ = typeId;
     groupKey_ = BoltTypeGroupKey(typeId);
-    const BoltType* type = GetBoltList().GetSpecBoltType(typeId);
+    const BoltType* type = GetBoltList(GetProgramSettings()).GetSpecBoltType(typeId);
     if (!type)
         return;
-    const BoltTypeGroup* group = GetBoltList().GetTypeGroup(groupKey_);
+    const BoltTypeGroup* group = GetBoltList(GetProgramSettings()).GetTypeGroup(groupKey_);
     const std::size_t systems = group ? group->TypesBySystem.size() : 0;
     preferredSystem_ = systems == 1 ? SingleSystem : type->System;
     SetFlags(MillAfterwardsFlag, type->MillAfterwards ? MillAfterwardsFlag : 0);
@@ -199,7 +199,7 @@ void Bolt::SetType(const wxString& typeId)
 
 void Bolt::SetTypeGroup(const wxString& groupKey)
 {
-    const BoltTypeGroup* group = GetBoltList().GetTypeGroup(groupKey);
+    const BoltTypeGroup* group = GetBoltList(GetProgramSettings()).GetTypeGroup(groupKey);
     if (!group || group->TypesBySystem.empty())
         return;
     const wxString type = group->GetType(preferredSystem_);
@@ -208,14 +208,14 @@ void Bolt::SetTypeGroup(const wxString& groupKey)
 
 void Bolt::FitBoltToType()
 {
-    const BoltInfo* current = GetBoltList().GetBolt(boltId_);
+    const BoltInfo* current = GetBoltList(GetProgramSettings()).GetBolt(boltId_);
     if (!current)
         throw Halvorn::ValueError(UnknownTypeText());
     if (current->Type == typeId_)
         return;
     const BoltInfo* candidate = nullptr;
     int best = 0;
-    for (const auto& [id, bolt] : GetBoltList().BoltsById()) {
+    for (const auto& [id, bolt] : GetBoltList(GetProgramSettings()).BoltsById()) {
         if (bolt.Type != typeId_)
             continue;
         int score = 0;
@@ -270,7 +270,7 @@ void Bolt::Update()
         const BoltType* type = Type();
         if (!type || preferredSystem_ != type->System) {
             systemChangePending_ = false;
-            const BoltTypeGroup* group = GetBoltList().GetTypeGroup(groupKey_);
+            const BoltTypeGroup* group = GetBoltList(GetProgramSettings()).GetTypeGroup(groupKey_);
             if (!group)
                 throw Halvorn::ValueError(UnknownTypeText());
             const wxString next = group->GetType(preferredSystem_);
@@ -283,7 +283,7 @@ void Bolt::Update()
         throw Halvorn::ValueError(UnknownTypeText());
     FitBoltToType();
 
-    const BoltInfo* bolt = boltId_.empty() ? nullptr : FindBolt(boltId_);
+    const BoltInfo* bolt = boltId_.empty() ? nullptr : FindBolt(GetBoltList(GetProgramSettings()), boltId_);
     if (!bolt) {
         plateDiameter_ = 0;
         threadSize_ = 0;
@@ -412,7 +412,7 @@ const std::vector<wxString>* Bolt::GetPropertyNames(bool exchangeOnly) const
 
 std::optional<PropertyInfo> Bolt::GetProperty(const wxString& key, bool includeReadOnly) const
 {
-    const CBoltList& catalogue = GetBoltList();
+    const CBoltList& catalogue = GetBoltList(GetProgramSettings());
     wxString labels;
     wxString names;
     std::int32_t selected = -1;
@@ -436,8 +436,9 @@ std::optional<PropertyInfo> Bolt::GetProperty(const wxString& key, bool includeR
 
     if (key.CmpNoCase("BoltType") == 0) {
         for (const auto& [groupKey, group] : catalogue.GroupsByKey()) {
-            const BoltType* first =
-                group.TypesBySystem.empty() ? nullptr : FindType(group.TypesBySystem.begin()->second);
+            const BoltType* first = group.TypesBySystem.empty() ? nullptr
+                                                                : FindType(GetBoltList(GetProgramSettings()),
+                                                                           group.TypesBySystem.begin()->second);
             add(groupKey, first ? first->Name.get() : wxString(), groupKey == groupKey_);
         }
         return choice("BoltType", false);

@@ -1,5 +1,6 @@
 #include "Panel/Elements/BoltList.h"
 
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 #include "Support/Goof.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
+#include <memory>
 
 namespace Halvorn::PWCore {
 
@@ -245,12 +247,10 @@ const BoltTypeGroup* CBoltList::GetTypeGroup(const wxString& key) const
     return found == groups_.end() ? nullptr : &found->second;
 }
 
-const CBoltList& GetBoltList()
+const CBoltList& GetBoltList(const GlobalSettingsRecord& settings)
 {
-    // A construction that throws leaves the catalogue unmade: the next call
-    // tries again.
-    static const CBoltList catalogue(GlobalSettings.IniPath);
-    return catalogue;
+    static Halvorn::FolderMemo<const CBoltList> catalogues;
+    return catalogues.Get(settings.IniPath, [&] { return std::make_unique<const CBoltList>(settings.IniPath); });
 }
 
 wxString BoltTypeGroupKey(const wxString& typeId)

@@ -14,6 +14,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
 class IniFile;
 }
@@ -124,9 +126,10 @@ private:
     std::map<wxString, BoltInfo> bolts_;
 };
 
-// The one catalogue of the program, read from the configuration folder on the
-// first call. A failed read throws to the caller; the next call tries again.
-const CBoltList& GetBoltList();
+// The catalogue of the record's configuration folder, read on the first call
+// for that folder and kept for the run. A failed read throws to the caller;
+// the next call for the folder tries again.
+const CBoltList& GetBoltList(const GlobalSettingsRecord& settings);
 
 // The group key of a type id: empty for fewer than four characters, else the
 // id without its third- and fourth-last characters ("ABCDEF" gives "ABEF").

@@ -17,7 +17,7 @@ namespace Halvorn::PWCore {
 std::optional<double> Bolt::MillingPrice(MillingPricing& pricing) const
 {
     constexpr double Pi = std::numbers::pi;
-    const CBoltList& catalogue = GetBoltList();
+    const CBoltList& catalogue = GetBoltList(GetProgramSettings());
     const BoltInfo* info = catalogue.GetBolt(GetBoltId());
     const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
     // A bolt the catalogue does not hold cannot be priced (the lookups log).
@@ -50,7 +50,7 @@ PriceShare Bolt::GetPriceShare() const
 
 PriceLineText Bolt::GetPriceLineText(std::int32_t panelThickness) const
 {
-    const CBoltList& catalogue = GetBoltList();
+    const CBoltList& catalogue = GetBoltList(GetProgramSettings());
     const BoltInfo* info = catalogue.GetBolt(GetBoltId());
     const BoltType* type = info ? catalogue.GetSpecBoltType(info->Type) : nullptr;
     // A bolt the catalogue does not hold is named by its id.

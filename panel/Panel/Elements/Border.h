@@ -9,7 +9,7 @@
 // Lengths are micrometres, angles 1/1000 degree. Material, colour and
 // thickness are numbers of the material configuration, resolved by
 // UpdateMat (which every Update runs) against the shared list of
-// GetOutlineMaterialList.
+// GetOutlineMaterialList of its program settings.
 #pragma once
 
 #include "Panel/Elements/CachedEdgeElement.h"

@@ -91,7 +91,7 @@ void Border::UpdateMat(std::int32_t material, std::int32_t color)
         material_ = material;
     if (color > 0)
         matColor_ = color;
-    MaterialList& list = GetOutlineMaterialList();
+    MaterialList& list = GetOutlineMaterialList(GetProgramSettings());
     materials_ = &list;
 
     const MaterialInfo* found = list.FindMaterial(material_);

@@ -10,8 +10,6 @@
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementPanel.h"
 
-#include <mutex>
-
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -61,7 +59,7 @@ Attributes EngravedElement::GetAttributes(std::int32_t kind) const
         return attributes;
     wxString key = L"plw:engraving";
     const std::uint32_t colour = AttributeColour(GetDecoration());
-    const EngraveColors& colours = EngraveColors::Instance();
+    const EngraveColors& colours = EngraveColors::Instance(GetProgramSettings());
     if (const EngraveColor* entry = colours.FindByRgb(ColorOfWord(colour)))
         key += L"_" + entry->ID;
     else
@@ -115,17 +113,13 @@ void EngravedElement::CheckPrinting(const ToolTable&)
         RaiseMessage(10);
 }
 
-ElementDecoration EngravedElement::GetDefaultColorSet()
+ElementDecoration EngravedElement::GetDefaultColorSet() const
 {
-    static std::once_flag once;
-    static ElementDecoration defaults;
-    std::call_once(once, [] {
-        const EngraveColors& colours = EngraveColors::Instance();
-        const std::int32_t index = colours.IndexOfNumber(-1);
-        if (index >= 0)
-            defaults = std::vector<std::uint64_t>{ColorWord(colours[static_cast<std::size_t>(index)].Farbe)};
-    });
-    return defaults;
+    const EngraveColors& colours = EngraveColors::Instance(GetProgramSettings());
+    const std::int32_t index = colours.IndexOfNumber(-1);
+    if (index < 0)
+        return ElementDecoration();
+    return std::vector<std::uint64_t>{ColorWord(colours[static_cast<std::size_t>(index)].Farbe)};
 }
 
 bool EngravedElement::UsesEngravingColorOne() const

@@ -83,10 +83,10 @@ public:
     // is filled.
     PriceShare EngravingShare(bool counted) const;
 
-    // The default decoration of engravings: the colour of the template entry
-    // numbered -1 as a one-colour list, the empty decoration when there is
-    // none; looked up once per process.
-    static ElementDecoration GetDefaultColorSet();
+    // The default decoration of engravings: the colour of the entry numbered
+    // -1 of the engraving colours of the element's program settings as a
+    // one-colour list, the empty decoration when there is none.
+    ElementDecoration GetDefaultColorSet() const;
 
     // The engraving depth of a milled engraving in micrometres.
     static constexpr std::int32_t EngravingDepth = 200;

@@ -65,7 +65,7 @@ GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
     autoTool_ = false;
     lineWTool_ = true;
     fill_ = false;
-    const EngraveColors& colours = EngraveColors::Instance();
+    const EngraveColors& colours = EngraveColors::Instance(GetProgramSettings());
     const std::int32_t index = NewColourIndex(colours, GetPanel().get());
     if (index >= 0) {
         EngraveColor entry = colours[static_cast<std::size_t>(index)];
@@ -112,7 +112,8 @@ void GravurItem::SetDefaultSize()
     lineWidth_ = inch ? 381 : 400;
     cornerR_ = 0;
     if (GetPanel())
-        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable(GetProgramSettings())),
+                ElementPanel::GetDefaultToolTable(GetProgramSettings()));
     lineWidth_ = toolDiameter_;
 }
 
@@ -180,7 +181,7 @@ void GravurItem::DoLoad(TCodeRead& reader, std::uint8_t)
 
 void GravurItem::ResolveColorValue()
 {
-    colorValue_ = ColorWord(EngraveColors::GetRgb(color_));
+    colorValue_ = ColorWord(EngraveColors::GetRgb(GetProgramSettings(), color_));
 }
 
 const std::vector<wxString>* GravurItem::GetPropertyNames(bool exchangeOnly) const
@@ -219,11 +220,11 @@ std::optional<PropertyInfo> GravurItem::GetProperty(const wxString& key, bool in
         info = PropertyInfo(L"AutoTool", autoTool_, wxString());
     } else if (IsKey(key, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable() : none;
+        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable(GetProgramSettings()) : none;
         info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
         readOnly = autoTool_;
     } else if (IsKey(key, L"Color")) {
-        info = MakeColorProperty(L"Color", EngraveColors::Instance(), color_);
+        info = MakeColorProperty(L"Color", EngraveColors::Instance(GetProgramSettings()), color_);
     } else if (IsKey(key, L"LineWTool")) {
         info = PropertyInfo(L"LineWTool", lineWTool_, wxString());
     } else if (IsKey(key, L"LineWidth")) {

@@ -175,7 +175,7 @@ void HPGLGravur::DoLoad(TCodeRead& reader, std::uint8_t)
         ReadExactly(reader, block, sizeof block);
         pen.ColorNumber = version >= WideColourVersion ? GetLittleEndian<std::int32_t>(block + 4)
                                                        : GetLittleEndian<std::int16_t>(block + 4);
-        pen.Rgb = ColorWord(EngraveColors::GetRgb(pen.ColorNumber));
+        pen.Rgb = ColorWord(EngraveColors::GetRgb(GetProgramSettings(), pen.ColorNumber));
         pen.ToolWidth = GetLittleEndian<std::int32_t>(block + 70);
         pen.Mode = GetLittleEndian<std::uint16_t>(block + 74);
         if (version <= OldKindVersion) {
@@ -396,11 +396,12 @@ std::optional<PropertyInfo> HPGLGravur::GetProperty(const wxString& key, bool in
                    (panel->IsMaterialCoated() && !pens_.empty() && finest <= FineTool);
     } else if (pen >= 0 && IsKey(subKey, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = panel ? ElementPanel::GetDefaultToolTable() : none;
+        const ToolTable& tools = panel ? ElementPanel::GetDefaultToolTable(GetProgramSettings()) : none;
         info = MakeToolProperty(key, tools, ToolKind::Engraver, pens_[static_cast<std::size_t>(pen)].ToolWidth,
                                 GetEffectiveDepth(*this));
     } else if (pen >= 0 && IsKey(subKey, L"Color")) {
-        info = MakeColorProperty(key, EngraveColors::Instance(), pens_[static_cast<std::size_t>(pen)].ColorNumber);
+        info = MakeColorProperty(key, EngraveColors::Instance(GetProgramSettings()),
+                                 pens_[static_cast<std::size_t>(pen)].ColorNumber);
     }
     return AdjustProperty(key, std::move(info), includeReadOnly, readOnly);
 }
@@ -461,7 +462,7 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
         HPGLPenSetting& setting = pens_[static_cast<std::size_t>(pen)];
         setting.ColorNumber = value;
         // A number the template lacks is resolved as a loaded record does.
-        setting.Rgb = ColorWord(EngraveColors::GetRgb(value));
+        setting.Rgb = ColorWord(EngraveColors::GetRgb(GetProgramSettings(), value));
     }
     if (IsKey(key, L"ReverseSide") && value != 0)
         ShowHintMessage(ReverseSideHint, false, nullptr);

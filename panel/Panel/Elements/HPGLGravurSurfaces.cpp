@@ -120,7 +120,8 @@ MintingList HPGLGravur::Mint(std::int32_t, std::int32_t, std::int32_t attributeK
         item.attributes = Element::GetAttributes(attributeKind);
         wxString key = L"plw:engraving";
         if (!plain)
-            if (const EngraveColor* colour = EngraveColors::Instance().FindByRgb(ColorOfWord(setting.Rgb)))
+            if (const EngraveColor* colour =
+                    EngraveColors::Instance(GetProgramSettings()).FindByRgb(ColorOfWord(setting.Rgb)))
                 key += L"_" + colour->ID;
         item.attributes.values.emplace(key, L"1");
         items.push_back(std::move(item));

@@ -127,7 +127,7 @@ std::optional<std::int32_t> TenthsGroup(const wxString& group)
 void ChooseAutomaticTool(Element& element)
 {
     element.SetAutoTool(true);
-    const ToolTable& tools = ElementPanel::GetDefaultToolTable();
+    const ToolTable& tools = ElementPanel::GetDefaultToolTable(element.GetProgramSettings());
     const std::int32_t index = element.FindAutoTool(tools);
     if (index >= 0)
         element.SetTool(index, tools);

@@ -177,7 +177,8 @@ void Plane::SetDefaultSize()
     depth_ = 0;
     SetCornerR(5000);
     if (GetPanel())
-        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable(GetProgramSettings())),
+                ElementPanel::GetDefaultToolTable(GetProgramSettings()));
     SetCornerR(toolDiameter_ / 2);
 }
 
@@ -319,7 +320,7 @@ bool Plane::SetProperty(const PropertyInfo& descriptor)
     if (IsKey(key, L"Depth")) {
         depth_ = value;
         if (!autoTool_ && GetPanel()) {
-            const ToolTable& tools = ElementPanel::GetDefaultToolTable();
+            const ToolTable& tools = ElementPanel::GetDefaultToolTable(GetProgramSettings());
             const std::int32_t depth = GetEffectiveDepth(*this);
             if (tools.FindTool(toolDiameter_, toolDiameter_, ToolKind::Cutter, depth) < 0) {
                 // Without any cutter that reaches the depth the tool stays;

@@ -152,7 +152,8 @@ void RectHole::SetDefaultSize()
         SetCornerR(1500);
     }
     if (GetPanel())
-        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
+        SetTool(FindAutoTool(ElementPanel::GetDefaultToolTable(GetProgramSettings())),
+                ElementPanel::GetDefaultToolTable(GetProgramSettings()));
 }
 
 std::int32_t RectHole::FindAutoTool(const ToolTable& tools) const

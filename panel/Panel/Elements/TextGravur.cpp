@@ -117,9 +117,9 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
     engraveMode_ = EngraveAutomatic;
     SyncUnits();
     SetDefaultSize();
-    if (const FontInfo* font = FontInfoList::Get().GetDefault())
+    if (const FontInfo* font = FontInfoList::Get(GetProgramSettings()).GetDefault())
         font_ = font->GetIDFontName();
-    const EngraveColors& colours = EngraveColors::Instance();
+    const EngraveColors& colours = EngraveColors::Instance(GetProgramSettings());
     std::int32_t index = colours.IndexOfNumber(0);
     const std::shared_ptr<ElementPanel> owner = GetPanel();
     if (const Border* outline = owner ? owner->GetBorder() : nullptr)
@@ -141,7 +141,7 @@ TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader)
 
 const FontInfo* TextGravur::UpdateFont()
 {
-    const FontInfoList& fonts = FontInfoList::Get();
+    const FontInfoList& fonts = FontInfoList::Get(GetProgramSettings());
     boundFont_ = fonts.FindByName(font_);
     if (!boundFont_) {
         wxLogWarning(wxGetTranslation(L"Kann Zeichensatz '%s' nicht finden! Verwende Standardzeichensatz."), font_);
@@ -223,7 +223,7 @@ void TextGravur::SetDefaultSize()
 void TextGravur::TakeColor(std::int32_t number)
 {
     color_ = number;
-    colorRGB_ = static_cast<std::int32_t>(ColorWord(EngraveColors::GetRgb(number)));
+    colorRGB_ = static_cast<std::int32_t>(ColorWord(EngraveColors::GetRgb(GetProgramSettings(), number)));
 }
 
 std::int32_t TextGravur::FindAutoTool(const ToolTable& tools) const
@@ -297,7 +297,7 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
         autoTool_ = value != 0;
     ChoosePanelAutoTool(*this);
     if (IsKey(key, L"Font")) {
-        const FontInfoList& fonts = FontInfoList::Get();
+        const FontInfoList& fonts = FontInfoList::Get(GetProgramSettings());
         if (value >= 0 && value < fonts.Count())
             font_ = fonts.At(value).GetIDFontName();
         UpdateFont();
@@ -345,7 +345,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
     const wxString unit = FormatInt(unitSystem_);
     bool readOnly = false;
     if (IsKey(key, L"Font")) {
-        const FontInfoList& fonts = FontInfoList::Get();
+        const FontInfoList& fonts = FontInfoList::Get(GetProgramSettings());
         wxString labels;
         std::int32_t selected = -1;
         for (std::int32_t i = 0; i < fonts.Count(); ++i) {
@@ -365,7 +365,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         static constexpr std::array<std::int32_t, 2> values{0, 1};
         info = MakeChoiceProperty(L"VAlign", vAlign_, values, GetPropertyDisplayName(L"VAlignList"), wxString());
     } else if (IsKey(key, L"Color")) {
-        info = MakeColorProperty(L"Color", EngraveColors::Instance(), color_);
+        info = MakeColorProperty(L"Color", EngraveColors::Instance(GetProgramSettings()), color_);
     } else if (IsKey(key, L"SerialInfo")) {
         const std::shared_ptr<ElementPanel> panel = GetPanel();
         const Border* outline = panel ? panel->GetBorder() : nullptr;
@@ -383,7 +383,7 @@ std::optional<PropertyInfo> TextGravur::GetProperty(const wxString& key, bool in
         info = PropertyInfo(L"Slant", Thousandths, slant_ * 100, L"%", wxString());
     } else if (IsKey(key, L"Tool")) {
         static const ToolTable none;
-        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable() : none;
+        const ToolTable& tools = GetPanel() ? ElementPanel::GetDefaultToolTable(GetProgramSettings()) : none;
         info = MakeToolProperty(L"Tool", tools, ToolKind::Engraver, toolDiameter_, GetEffectiveDepth(*this));
         readOnly = autoTool_;
     } else if (IsKey(key, L"AutoTool")) {

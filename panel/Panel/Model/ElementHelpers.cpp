@@ -34,14 +34,15 @@ std::int32_t GetPanelThickness(const Element& element)
 void ChoosePanelAutoTool(Element& element)
 {
     if (element.IsAutoTool() && element.GetPanel())
-        element.SetTool(element.FindAutoTool(ElementPanel::GetDefaultToolTable()), ElementPanel::GetDefaultToolTable());
+        element.SetTool(element.FindAutoTool(ElementPanel::GetDefaultToolTable(element.GetProgramSettings())),
+                        ElementPanel::GetDefaultToolTable(element.GetProgramSettings()));
 }
 
 PropertyInfo MakePanelToolProperty(const Element& element)
 {
     static const ToolTable none;
     const bool inPanel = element.GetPanel() != nullptr;
-    const ToolTable& tools = inPanel ? ElementPanel::GetDefaultToolTable() : none;
+    const ToolTable& tools = inPanel ? ElementPanel::GetDefaultToolTable(element.GetProgramSettings()) : none;
     PropertyInfo info =
         MakeToolProperty(L"Tool", tools, ToolKind::Cutter, element.GetToolDiameter(), GetEffectiveDepth(element));
     if (!inPanel)

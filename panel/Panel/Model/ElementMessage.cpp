@@ -12,17 +12,20 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-// The severity from which messages block, by mode.
-std::int32_t BlockingSeverity()
+// Whether the message is seen in administrator mode: the mode of its panel's
+// program settings; for a message without panel, the mode of the process's
+// record.
+bool InAdminMode(const ElementMessage& message)
 {
-    return IsAdminMode() ? MessageSeverity::Error : MessageSeverity::AdminError;
+    const std::shared_ptr<ElementPanel> owner = message.panel.lock();
+    return IsAdminMode(owner ? owner->GetProgramSettings().AdminFlags : GlobalSettings.AdminFlags);
 }
 
 } // namespace
 
 bool ElementMessage::IsBlocking() const
 {
-    return GetSeverity() >= BlockingSeverity();
+    return GetSeverity() >= (InAdminMode(*this) ? MessageSeverity::Error : MessageSeverity::AdminError);
 }
 
 std::vector<Element*> ElementMessage::GetElements() const
@@ -100,7 +103,7 @@ void MessageList::RemoveBelow(std::int32_t minimumSeverity)
 
 void MessageList::RemoveMinor()
 {
-    RemoveBelow(BlockingSeverity());
+    remove_if([](const ElementMessage& message) { return !message.IsBlocking(); });
 }
 
 void MessageList::RemoveIf(const std::function<bool(const ElementMessage&)>& predicate)
@@ -188,7 +191,8 @@ void MessageList::SortByPrecedence()
 
 bool HasBlockingMessages(const MessageList& messages)
 {
-    return messages.HasSeverity(BlockingSeverity());
+    return std::any_of(messages.begin(), messages.end(),
+                       [](const ElementMessage& message) { return message.IsBlocking(); });
 }
 
 wxColour GetSeverityColour(const ElementMessage& message)
@@ -200,7 +204,7 @@ wxColour GetSeverityColour(const ElementMessage& message)
     case MessageSeverity::Warning:
         return wxColour(0, 0, 255);
     case MessageSeverity::AdminError:
-        return IsAdminMode() ? wxColour(255, 0, 255) : wxColour(255, 0, 0);
+        return InAdminMode(message) ? wxColour(255, 0, 255) : wxColour(255, 0, 0);
     default:
         return wxColour(255, 0, 0);
     }

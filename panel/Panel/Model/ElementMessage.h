@@ -35,7 +35,8 @@ struct ElementMessage {
     std::int32_t GetSeverity() const { return def ? def->severity : 0; }
 
     // Whether a change that produces this message is refused: severity 3 or
-    // more, or 4 or more in administrator mode.
+    // more, or 4 or more in administrator mode (of the program settings of
+    // the message's panel; of the process's record without panel).
     bool IsBlocking() const;
 
     // The panel's elements whose ids the message names, in id order; empty
@@ -81,8 +82,7 @@ public:
     bool HasSeverity(std::int32_t minimumSeverity) const;
     // Removes every message below the severity; the others keep their order.
     void RemoveBelow(std::int32_t minimumSeverity);
-    // Removes what does not block: below severity 3, or 4 in administrator
-    // mode.
+    // Removes what does not block (ElementMessage::IsBlocking).
     void RemoveMinor();
     // Removes the messages for which the predicate holds.
     void RemoveIf(const std::function<bool(const ElementMessage&)>& predicate);
@@ -103,8 +103,7 @@ public:
     void SortByPrecedence();
 };
 
-// Whether the list holds a message that blocks a change: severity 3 or more,
-// or 4 or more in administrator mode.
+// Whether the list holds a message that blocks a change (IsBlocking).
 bool HasBlockingMessages(const MessageList& messages);
 
 // The colour of the message's severity in the error list and the dialogs'

@@ -1,19 +1,18 @@
 #include "Panel/Model/ElementPanel.h"
 
 #include "IO/ToolTable.h"
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 
 #include <memory>
-#include <mutex>
 
 namespace Halvorn::PWCore {
 
-const ToolTable& ElementPanel::GetDefaultToolTable()
+const ToolTable& ElementPanel::GetDefaultToolTable(const GlobalSettingsRecord& settings)
 {
-    static std::once_flag once;
-    static std::unique_ptr<ToolTable> table;
-    std::call_once(once, [] { table = std::make_unique<ToolTable>(GlobalSettings.IniPath, "Werkzeug", wxConvUTF8); });
-    return *table;
+    static Halvorn::FolderMemo<const ToolTable> tables;
+    return tables.Get(settings.IniPath,
+                      [&] { return std::make_unique<const ToolTable>(settings.IniPath, "Werkzeug", wxConvUTF8); });
 }
 
 } // namespace Halvorn::PWCore

@@ -35,11 +35,11 @@ public:
 
     virtual ~ElementPanel() = default;
 
-    // The one tool table of the system: built on the first call from the tool
-    // file "Werkzeug" of the configuration folder, read as UTF-8, under a
-    // once-only guard; every later call returns the same table, which lives
-    // until the program ends.
-    static const ToolTable& GetDefaultToolTable();
+    // The tool table of the record's configuration folder: built on the
+    // first call for that folder from its tool file "Werkzeug", read as
+    // UTF-8, under a lock; every later call for the folder returns the same
+    // table, which lives until the program ends.
+    static const ToolTable& GetDefaultToolTable(const GlobalSettingsRecord& settings);
 
     // The first element of the list; the others follow through their links.
     virtual Element* GetFirstElement() const = 0;

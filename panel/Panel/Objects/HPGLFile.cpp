@@ -6,8 +6,10 @@
 #include "Geometry/Transformation.h"
 #include "IO/EngraveColors.h"
 #include "Offset/ContourFinder.h"
+#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Model/ContourRecords.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
@@ -69,15 +71,15 @@ bool PathsBounds(const Paths& paths, MicroPoint& low, MicroPoint& high)
     return any;
 }
 
-// The display colour of the engraving colour number; opaque black, and
-// unavailable set, when the engraving colours cannot be had (reported once
-// per record).
-std::uint32_t TemplateRgb(std::int32_t colorNumber, bool& unavailable)
+// The display colour of the engraving colour number in the engraving colours
+// of the settings; opaque black, and unavailable set, when the engraving
+// colours cannot be had (reported once per record).
+std::uint32_t TemplateRgb(const GlobalSettingsRecord& settings, std::int32_t colorNumber, bool& unavailable)
 {
     if (unavailable)
         return 0xFF000000u;
     try {
-        const Halvorn::PWCore::ColorValue c = Halvorn::PWCore::EngraveColors::GetRgb(colorNumber);
+        const Halvorn::PWCore::ColorValue c = Halvorn::PWCore::EngraveColors::GetRgb(settings, colorNumber);
         return 0xFF000000u | c.red | (static_cast<std::uint32_t>(c.green) << 8) |
                (static_cast<std::uint32_t>(c.blue) << 16);
     } catch (const Halvorn::Error& error) {
@@ -348,7 +350,8 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
             if (setting.ToolWidth < 600)
                 setting.Mode |= 4;
         }
-        setting.Rgb = TemplateRgb(setting.ColorNumber, coloursUnavailable);
+        setting.Rgb =
+            TemplateRgb(Owner ? Owner->GetProgramSettings() : GlobalSettings, setting.ColorNumber, coloursUnavailable);
         PenSettings.push_back(setting);
     }
     std::vector<Halvorn::PenPartList> records;
@@ -377,9 +380,11 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
     ComputeBounds();
 }
 
-std::unique_ptr<hvnFreeFormFile> THPGLFiles::NewFile(Halvorn::PWCore::ElementPanel*)
+std::unique_ptr<hvnFreeFormFile> THPGLFiles::NewFile(Halvorn::PWCore::ElementPanel* owner)
 {
-    return std::make_unique<THPGLFile>();
+    auto file = std::make_unique<THPGLFile>();
+    file->Owner = owner;
+    return file;
 }
 
 wxString THPGLFiles::GetDialogTitle() const

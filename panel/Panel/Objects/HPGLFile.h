@@ -133,7 +133,8 @@ class THPGLFiles : public hvnFreeFormFiles {
 public:
     using hvnFreeFormFiles::hvnFreeFormFiles;
 
-    // A new empty HPGL file; the owner is not kept.
+    // A new empty HPGL file of the owner, whose program settings give the
+    // colours of its pens when it is read.
     std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) override;
     // The translated "HPGL-Datei laden".
     wxString GetDialogTitle() const override;

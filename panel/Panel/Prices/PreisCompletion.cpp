@@ -46,13 +46,13 @@ double BoxPrice(const WorkBox& box, double area, double base)
 
 void TPreisFraes::AppendSpecialColorNotice()
 {
-    const ColorDatabasePaths paths;
+    const ColorDatabasePaths paths(PricedPanel->GetProgramSettings());
     wxString list;
     for (std::int32_t number : CollectSpecialColors())
         list += "<BR>" + SpecialColors::GetLabelOfNumber(paths, number);
     if (list.empty())
         return;
-    const SpecialPriceInfo info = SpecialColors::getPriceInformation();
+    const SpecialPriceInfo info = SpecialColors::getPriceInformation(PricedPanel->GetProgramSettings().IniPath);
     const wxString notice =
         wxString(L"<strong>Achtung:</strong> Die Datei enthält folgende Sonderfarben:") + list +
         "<BR><strong>Diese Farben sind bei der ersten Bestellung mit Mehrkosten verbunden.</strong>" +
@@ -147,7 +147,7 @@ void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
     const std::vector<SpecialProcessingEntry> entries = PricedPanel->GetSettings().SpecialProcessings.GetEntries();
     if (entries.empty())
         return;
-    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog();
+    const SpecialProcessingCatalog& catalog = SpecialProcessing::GetCatalog(PricedPanel->GetProgramSettings());
     for (const SpecialProcessingEntry& entry : entries) {
         const SpecialProcessing* definition = catalog.Find(entry.Code);
         if (!definition) {

@@ -1,5 +1,6 @@
 #include "Panel/Prices/SpecialProcessing.h"
 
+#include "Other/FolderMemo.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementPanel.h"
@@ -8,7 +9,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace Halvorn::PWCore {
 
@@ -40,16 +40,12 @@ const SpecialProcessing* SpecialProcessingCatalog::Find(const wxString& code) co
     return nullptr;
 }
 
-const SpecialProcessingCatalog& SpecialProcessing::GetCatalog()
+const SpecialProcessingCatalog& SpecialProcessing::GetCatalog(const GlobalSettingsRecord& settings)
 {
-    // A failed first reading leaves the flag unset: the next call tries
-    // again.
-    static std::once_flag once;
-    static std::unique_ptr<SpecialProcessingCatalog> catalog;
-    std::call_once(once, [] {
-        catalog = std::make_unique<SpecialProcessingCatalog>(SpecialProcessingCatalog::Load(GlobalSettings.IniPath));
+    static Halvorn::FolderMemo<const SpecialProcessingCatalog> catalogs;
+    return catalogs.Get(settings.IniPath, [&] {
+        return std::make_unique<const SpecialProcessingCatalog>(SpecialProcessingCatalog::Load(settings.IniPath));
     });
-    return *catalog;
 }
 
 double SpecialProcessing::ComputePrice(const SpecialProcessing& entry, const ElementPanel& panel)

@@ -1,7 +1,7 @@
 // The special processings that can be ordered with a panel (the grinding of
 // its edges, "EDGR", for one): the catalogue read once from the
-// configuration file "SpecialProcessing" and the price of one of them on a
-// panel.
+// configuration file "SpecialProcessing" of a configuration folder and the
+// price of one of them on a panel.
 #pragma once
 
 #include "Support/MultiLangString.h"
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <wx/string.h>
+
+struct GlobalSettingsRecord;
 
 namespace Halvorn::PWCore {
 
@@ -27,11 +29,11 @@ struct SpecialProcessing {
     bool IsSetup = false;
     bool PerOrder = false;
 
-    // The catalogue of the configuration folder, built on the first call
-    // that succeeds and kept for the run. A catalogue that cannot be read
-    // throws its Halvorn::Error to the caller and is not kept: the next call
-    // reads it again.
-    static const SpecialProcessingCatalog& GetCatalog();
+    // The catalogue of the record's configuration folder, built on the first
+    // call for that folder that succeeds and kept for the run. A catalogue
+    // that cannot be read throws its Halvorn::Error to the caller and is not
+    // kept: the next call reads it again.
+    static const SpecialProcessingCatalog& GetCatalog(const GlobalSettingsRecord& settings);
     // The price of one unit of the entry on the panel: its expression with
     // the outline's values, times the price factor of the panel's program
     // settings; 0 without outline. Throws Halvorn::FormatError for a bad

@@ -21,7 +21,7 @@ void MakeBolt(ScriptSession& session, Element& wrapper)
 
 void SelectBolt(Halvorn::PWCore::Element& element, const wxString& boltId)
 {
-    const CBoltList& bolts = Halvorn::PWCore::GetBoltList();
+    const CBoltList& bolts = Halvorn::PWCore::GetBoltList(element.GetProgramSettings());
     const Halvorn::PWCore::BoltInfo* bolt = bolts.GetBolt(boltId);
     const Halvorn::PWCore::BoltTypeGroup* group = bolt ? bolts.GetTypeGroup(bolt->GetTypeGroupKey()) : nullptr;
     const Halvorn::PWCore::BoltType* type = bolt ? bolts.GetSpecBoltType(bolt->Type) : nullptr;
@@ -76,7 +76,7 @@ PressNut::PressNut(ScriptSession& session, const wxString& name_, const wxString
     RequireCurrentPanel(session);
     MakeBolt(session, *this);
     SetType(boltId);
-    const Halvorn::PWCore::BoltInfo* bolt = Halvorn::PWCore::GetBoltList().GetBolt(boltId);
+    const Halvorn::PWCore::BoltInfo* bolt = Halvorn::PWCore::GetBoltList(element->GetProgramSettings()).GetBolt(boltId);
     if (bolt != nullptr && !bolt->Lengths.empty())
         SetNumberProperty(*element, "BoltLength", bolt->Lengths.front());
 }

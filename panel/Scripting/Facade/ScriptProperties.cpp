@@ -53,7 +53,8 @@ struct Applied {
 // panel-file form: a copy of it keeps its state instead.
 Applied ApplyChecked(Element& element, const std::vector<PropertyInfo>& descriptors)
 {
-    const Halvorn::PWCore::ToolTable& tools = Halvorn::PWCore::ElementPanel::GetDefaultToolTable();
+    const Halvorn::PWCore::ToolTable& tools =
+        Halvorn::PWCore::ElementPanel::GetDefaultToolTable(element.GetProgramSettings());
     Applied applied;
     if (element.GetPanel()) {
         // Loaded back (not up to date) when a message blocks.
@@ -145,7 +146,7 @@ void SetNumberProperty(Element& element, const wxString& key, double value)
 
 void SetTextProperty(Element& element, const wxString& key, const wxString& text)
 {
-    const wxString value = key == "Font" ? ResolveFontName(text) : text;
+    const wxString value = key == "Font" ? ResolveFontName(element.GetProgramSettings(), text) : text;
     WriteByKey(element, key, [&value](PropertyInfo& descriptor) { descriptor.SetText(value); });
 }
 
@@ -211,9 +212,9 @@ bool BelongsToPanel(const Element& element)
     return panel->FindParentGroup(&element) != nullptr;
 }
 
-wxString ResolveFontName(const wxString& text)
+wxString ResolveFontName(const GlobalSettingsRecord& settings, const wxString& text)
 {
-    const Halvorn::PWCore::FontInfoList& fonts = Halvorn::PWCore::FontInfoList::Get();
+    const Halvorn::PWCore::FontInfoList& fonts = Halvorn::PWCore::FontInfoList::Get(settings);
     for (std::int32_t i = 0; i < fonts.Count(); ++i)
         if (fonts.At(i).GetIDFontName() == text)
             return fonts.At(i).GetDisplayName();

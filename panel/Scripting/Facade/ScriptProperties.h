@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 class Element;
 }
@@ -88,7 +90,7 @@ bool BelongsToPanel(const Halvorn::PWCore::Element& element);
 // that display name, else the first font whose file name (without folder,
 // upper-cased) contains the upper-cased text. Throws ScriptError "Unknown
 // font: '<text>'. Use GetAvailableFonts() for valid font ids." when none
-// does.
-wxString ResolveFontName(const wxString& text);
+// does. The fonts are those of the settings' font folders.
+wxString ResolveFontName(const GlobalSettingsRecord& settings, const wxString& text);
 
 } // namespace Scripting

@@ -6,6 +6,7 @@
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/HoleSizeTables.h"
 #include "Scripting/Classes/NativeHelpers.h"
+#include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/HolePresetNames.h"
 #include "Scripting/Globals/ScriptRecords.h"
@@ -71,7 +72,7 @@ bool GetAvailableMaterials(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     return ListCall(cx, args, [&](RecordArray& records) {
-        const auto& materials = GetScriptMaterialList();
+        const auto& materials = GetScriptMaterialList(SessionOf(cx).GetProgramSettings());
         wxArrayString names, keys;
         std::vector<std::int32_t> numbers;
         materials.ListMaterials(names, keys, &numbers, true);
@@ -99,7 +100,7 @@ bool GetAvailableColors(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!ConvertArgumentsOr(cx, args, "GetAvailableColors", "i", {&number}))
         return false;
     return ListCall(cx, args, [&](RecordArray& records) {
-        const auto& materials = GetScriptMaterialList();
+        const auto& materials = GetScriptMaterialList(SessionOf(cx).GetProgramSettings());
         if (materials.FindMaterial(number) == nullptr)
             throw ScriptError(wxString::Format("GetAvailableColors: Material %d not found.", number));
         wxArrayString names, numbers;
@@ -131,7 +132,8 @@ bool GetAvailableThicknesses(JSContext* cx, unsigned argc, JS::Value* vp)
     return ListCall(cx, args, [&](RecordArray& records) {
         if (material <= 0 || colour <= 0)
             throw ScriptError("GetAvailableThicknesses: materialNr and colorNr must be greater than 0.");
-        const Halvorn::PWCore::MaterialColor* found = GetScriptMaterialList().FindColor(material, colour);
+        const Halvorn::PWCore::MaterialColor* found =
+            GetScriptMaterialList(SessionOf(cx).GetProgramSettings()).FindColor(material, colour);
         if (found == nullptr)
             throw ScriptError(
                 wxString::Format("GetAvailableThicknesses: Material %d, Color %d not found.", material, colour));
@@ -150,7 +152,8 @@ bool GetInfillColors(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     return ListCall(cx, args, [&](RecordArray& records) {
-        Halvorn::PWCore::EngraveColors& colours = Halvorn::PWCore::EngraveColors::Instance();
+        Halvorn::PWCore::EngraveColors& colours =
+            Halvorn::PWCore::EngraveColors::Instance(SessionOf(cx).GetProgramSettings());
         for (std::size_t i = 0; i < colours.size(); ++i) {
             Halvorn::PWCore::EngraveColor& colour = colours[i];
             if (!records.Add([&](JS::HandleObject record) {
@@ -207,7 +210,7 @@ bool GetPressNutTypes(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     return ListCall(cx, args, [&](RecordArray& records) {
-        const Halvorn::PWCore::CBoltList& bolts = Halvorn::PWCore::GetBoltList();
+        const Halvorn::PWCore::CBoltList& bolts = Halvorn::PWCore::GetBoltList(SessionOf(cx).GetProgramSettings());
         for (const auto& entry : bolts.BoltsById()) {
             // Named, not bound: the record's lambda captures them.
             const auto& id = entry.first;
@@ -235,7 +238,8 @@ bool GetAvailableFonts(JSContext* cx, unsigned argc, JS::Value* vp)
 {
     const JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     return ListCall(cx, args, [&](RecordArray& records) {
-        const Halvorn::PWCore::FontInfoList& fonts = Halvorn::PWCore::FontInfoList::Get();
+        const Halvorn::PWCore::FontInfoList& fonts =
+            Halvorn::PWCore::FontInfoList::Get(SessionOf(cx).GetProgramSettings());
         for (std::int32_t i = 0; i < fonts.Count(); ++i) {
             const Halvorn::PWCore::FontInfo& font = fonts.At(i);
             if (!records.Add([&](JS::HandleObject record) {

@@ -1,5 +1,6 @@
 #include "Scripting/ToolScripts/UpdateToolBodies.h"
 
+#include "Other/GlobalSettings.h"
 #include "Scripting/ToolScripts/ElementCodeWords.h"
 #include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/ElementTypeValues.h"
@@ -442,7 +443,7 @@ std::optional<std::string> BoltIdAt(std::int32_t index)
     if (index < 0)
         return std::nullopt;
     try {
-        const auto& bolts = Halvorn::PWCore::GetBoltList().BoltsById();
+        const auto& bolts = Halvorn::PWCore::GetBoltList(GlobalSettings).BoltsById();
         if (static_cast<std::size_t>(index) >= bolts.size())
             return std::nullopt;
         return std::next(bolts.begin(), index)->first.utf8_string();

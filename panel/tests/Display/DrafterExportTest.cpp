@@ -9,6 +9,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 #include "Support/ImageHandlers.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ int RunCommand(const std::string& command)
 
 std::shared_ptr<Platte> PanelWithHole()
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
     outline->SetSize(100000, 50000);
     outline->Update();

@@ -158,7 +158,11 @@ TEST(FontInfoList, SharedListIsBuiltOnceAfterAFailure)
     FontInfoList& list = FontInfoList::Get(fonts, config);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.GetDefault(), nullptr);
-    EXPECT_EQ(&FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR), &list);
+    EXPECT_EQ(&FontInfoList::Get(fonts, config), &list);
+    // Other folders have a list of their own.
+    const FontInfoList& shipped = FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR);
+    EXPECT_NE(&shipped, &list);
+    EXPECT_GT(shipped.Count(), 0);
 }
 
 TEST(ShippedFont, EveryPrintableCharacterHasAGlyph)

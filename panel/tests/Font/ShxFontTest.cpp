@@ -3,6 +3,7 @@
 // text loop with its escapes.
 #include "ImportFixtures.h"
 #include "SelfProcess.h"
+#include "TestSettings.h"
 
 #include "Font/FontCodePage.h"
 #include "Font/ShxFont.h"
@@ -334,7 +335,7 @@ TEST(DrawStr, EscapesGiveRawGlyphs)
 const bool kEscapeProbe = [] {
     if (std::getenv("PW_ESCAPE_PROBE") == nullptr)
         return false;
-    GlobalSettings.AdminFlags = 0x04;
+    PanelTest::TestSettings().AdminFlags = 0x04;
     std::size_t warnings = 0;
     {
         TestSupport::LogCapture log;

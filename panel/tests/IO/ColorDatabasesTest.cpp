@@ -3,6 +3,7 @@
 // selection, and the errors that are logged.
 #include "IoFixtures.h"
 #include "ScopedLocale.h"
+#include "TestSettings.h"
 
 #include "IO/ColorDatabases.h"
 #include "IO/SpecialColorNames.h"
@@ -36,7 +37,7 @@ protected:
             FAIL() << e.GetMessage().utf8_string();
         }
         folder.Use();
-        paths = ColorDatabasePaths();
+        paths = ColorDatabasePaths(PanelTest::TestSettings());
     }
 
     void Write()
@@ -53,12 +54,12 @@ protected:
     IoTest::ConfigFolder folder;
     ScopedLocale locale{"en_US.UTF-8"};
     IoTest::LogRecorder log;
-    ColorDatabasePaths paths;
+    ColorDatabasePaths paths{PanelTest::TestSettings()};
 };
 
 TEST_F(ColorDatabasesTest, PathsNameTheSixFiles)
 {
-    const ColorDatabasePaths built;
+    const ColorDatabasePaths built(PanelTest::TestSettings());
     for (int system = 0; system < 3; ++system) {
         EXPECT_EQ(Utf8(built[static_cast<std::size_t>(system)]), folder.Available(system).string());
         EXPECT_EQ(Utf8(built[static_cast<std::size_t>(system) + 3]), folder.User(system).string());

@@ -3,6 +3,7 @@
 // panel uses.
 #include "IoFixtures.h"
 #include "ScopedLocale.h"
+#include "TestSettings.h"
 
 #include "IO/ColorDatabases.h"
 #include "IO/EngraveColors.h"
@@ -44,7 +45,8 @@ protected:
     void Select(std::int32_t number) const
     {
         SpecialColor color;
-        ASSERT_TRUE(SpecialColors::insertUserSelectedColorByNr(ColorDatabasePaths(), number, color));
+        ASSERT_TRUE(
+            SpecialColors::insertUserSelectedColorByNr(ColorDatabasePaths(PanelTest::TestSettings()), number, color));
     }
 
     IoTest::ConfigFolder folder;
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(EngraveColorsTest, TheTemplateInFileOrder)
 {
-    EngraveColors colors = EngraveColors::LoadTemplate();
+    EngraveColors colors = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     ASSERT_EQ(colors.size(), 6u);
     EngraveColor& plain = colors[1];
     EXPECT_EQ(plain.Nummer, 0);
@@ -75,7 +77,7 @@ TEST_F(EngraveColorsTest, TheTemplateInFileOrder)
 
 TEST_F(EngraveColorsTest, TheColourChoiceListsEveryColour)
 {
-    const EngraveColors colors = EngraveColors::LoadTemplate();
+    const EngraveColors colors = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     PropertyInfo choice = MakeColorProperty("Color", colors, 2);
     EXPECT_EQ(choice.kind, PropertyKind::ValueChoice);
     EXPECT_EQ(choice.unitOrLabels, "Keine\nSchwarz\nRot\nBlau\nDoppelt\nWeiss");
@@ -97,14 +99,14 @@ TEST_F(EngraveColorsTest, TheColourChoiceListsEveryColour)
 
 TEST_F(EngraveColorsTest, DefaultColourContrastsWithTheBackground)
 {
-    const EngraveColors colors = EngraveColors::LoadTemplate();
+    const EngraveColors colors = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     EXPECT_EQ(colors.DefaultIndexFor({70, 70, 70, 255}), 1);
     EXPECT_EQ(colors.DefaultIndexFor({69, 70, 70, 255}), 5);
     folder.Write("Gravur.ini", "[A]\nNummer=3\n[B]\nNummer=0\n");
-    const EngraveColors withoutDark = EngraveColors::LoadTemplate();
+    const EngraveColors withoutDark = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     EXPECT_EQ(withoutDark.DefaultIndexFor({0, 0, 0, 255}), 1);
     folder.Write("Gravur.ini", "[A]\nNummer=3\n");
-    EXPECT_EQ(EngraveColors::LoadTemplate().DefaultIndexFor({255, 255, 255, 255}), -1);
+    EXPECT_EQ(EngraveColors::LoadTemplate(PanelTest::TestSettings()).DefaultIndexFor({255, 255, 255, 255}), -1);
 }
 
 TEST_F(EngraveColorsTest, SelectedSpecialColoursFollowTheTemplate)
@@ -115,7 +117,7 @@ TEST_F(EngraveColorsTest, SelectedSpecialColoursFollowTheTemplate)
     // A special colour number in the template that the user has not selected goes.
     folder.Write("Gravur.ini", std::string(Template) +
                                    "[Alt]\nNummer=" + std::to_string(SpecialColors::ParseNcs("S 0500-N", 2)) + "\n");
-    EngraveColors colors = EngraveColors::LoadTemplate();
+    EngraveColors colors = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     ASSERT_EQ(colors.size(), 8u);
     EXPECT_EQ(colors[6].Nummer, red); // ascending numbers
     EXPECT_EQ(colors[6].Name.get(), "* Verkehrsrot (RAL3020)");
@@ -125,11 +127,12 @@ TEST_F(EngraveColorsTest, SelectedSpecialColoursFollowTheTemplate)
     EXPECT_EQ(colors[7].NameKurz.get(), "S 1050-Y90R");
     EXPECT_EQ(colors[7].ID, "ncs_s 1050-y90r");
 
-    EXPECT_FALSE(colors.UpdateSpecialColors(-1)); // in line already
+    EXPECT_FALSE(colors.UpdateSpecialColors(ColorDatabasePaths(PanelTest::TestSettings()), -1)); // in line already
     EXPECT_EQ(colors.size(), 8u);
-    EXPECT_FALSE(colors.UpdateSpecialColors(0));
+    EXPECT_FALSE(colors.UpdateSpecialColors(ColorDatabasePaths(PanelTest::TestSettings()), 0));
     EXPECT_EQ(log.At(wxLOG_Info), std::vector<wxString>{wxString::FromUTF8("Unzulässige Farb-Nr=0.")});
-    EXPECT_FALSE(colors.UpdateSpecialColors(SpecialColors::ParseNcs("S 0500-N", 2)));
+    EXPECT_FALSE(colors.UpdateSpecialColors(ColorDatabasePaths(PanelTest::TestSettings()),
+                                            SpecialColors::ParseNcs("S 0500-N", 2)));
 }
 
 TEST_F(EngraveColorsTest, ATemplateWithoutColoursIsAnError)
@@ -140,15 +143,15 @@ TEST_F(EngraveColorsTest, ATemplateWithoutColoursIsAnError)
         else
             std::filesystem::remove(folder.Config() / "Gravur.ini");
         try {
-            EngraveColors::LoadTemplate();
+            EngraveColors::LoadTemplate(PanelTest::TestSettings());
             ADD_FAILURE() << "no error";
         } catch (const Halvorn::IOError& error) {
-            EXPECT_EQ(error.Message(), "A valid Gravur.ini was expected in " + GlobalSettings.IniPath);
+            EXPECT_EQ(error.Message(), "A valid Gravur.ini was expected in " + PanelTest::TestSettings().IniPath);
             EXPECT_TRUE(error.CustomerMessage().StartsWith("Fehler: Die Vorlagendatei"));
         }
     }
     folder.Write("Gravur.ini", "no entry\n");
-    EXPECT_TRUE(EngraveColors::LoadTemplate().empty());
+    EXPECT_TRUE(EngraveColors::LoadTemplate(PanelTest::TestSettings()).empty());
     EXPECT_EQ(log.failures.size(), 1u);
 }
 
@@ -170,7 +173,7 @@ void OneList()
     };
     {
         IoTest::LogRecorder log;
-        TestSupport::Report("known", RgbText(EngraveColors::GetRgb(1)));
+        TestSupport::Report("known", RgbText(EngraveColors::GetRgb(PanelTest::TestSettings(), 1)));
         TestSupport::Report("knownLog", logged(log));
     }
     TestSupport::Report(
@@ -179,12 +182,13 @@ void OneList()
                                                                                                              : "no");
     for (const char* step : {"first", "second"}) {
         IoTest::LogRecorder log;
-        TestSupport::Report(step, RgbText(EngraveColors::GetRgb(Ncs1050)));
+        TestSupport::Report(step, RgbText(EngraveColors::GetRgb(PanelTest::TestSettings(), Ncs1050)));
         TestSupport::Report(std::string(step) + "Log", logged(log));
-        TestSupport::Report(std::string(step) + "Size", static_cast<long long>(EngraveColors::Instance().size()));
+        TestSupport::Report(std::string(step) + "Size",
+                            static_cast<long long>(EngraveColors::Instance(PanelTest::TestSettings()).size()));
     }
     IoTest::LogRecorder log;
-    TestSupport::Report("unknown", RgbText(EngraveColors::GetRgb(-3)));
+    TestSupport::Report("unknown", RgbText(EngraveColors::GetRgb(PanelTest::TestSettings(), -3)));
     TestSupport::Report("unknownLog", logged(log));
 }
 const bool OneListChild = TestSupport::RegisterChild("EngraveOneList", OneList);
@@ -211,17 +215,18 @@ TEST_F(EngraveColorsTest, AColourAPanelUsesIsSelectedAndAnnouncedOnce)
 void NoFallback()
 {
     IoTest::UseChildFolders();
-    const std::filesystem::path file = std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Gravur.ini";
+    const std::filesystem::path file =
+        std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Gravur.ini";
     std::filesystem::remove(file);
     try {
-        EngraveColors::Instance();
+        EngraveColors::Instance(PanelTest::TestSettings());
         TestSupport::Report("first", "built");
     } catch (const Halvorn::IOError& error) {
         TestSupport::Report("first", "IOError");
     }
     TestSupport::ProgramFolder::WriteFile(file, "[Schwarz]\nNummer=0\n");
     IoTest::LogRecorder log;
-    TestSupport::Report("colour", RgbText(EngraveColors::GetRgb(77)));
+    TestSupport::Report("colour", RgbText(EngraveColors::GetRgb(PanelTest::TestSettings(), 77)));
     TestSupport::Report("warnings", static_cast<long long>(log.At(wxLOG_Warning).size()));
 }
 const bool NoFallbackChild = TestSupport::RegisterChild("EngraveNoFallback", NoFallback);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "TestSettings.h"
 
 #include "IO/SpecialColors.h"
 #include "Other/ConfigurationFailure.h"
@@ -124,7 +125,7 @@ public:
         std::filesystem::create_directories(Home());
         setenv("HOME", Home().c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder_.string() + "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
     }
 
     const std::filesystem::path& Folder() const { return folder_; }
@@ -137,7 +138,7 @@ private:
 inline void UseChildFolders()
 {
     ConfigFolderOverride = wxString::FromUTF8(std::getenv("PW_CONFIG_FOLDER"));
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
 }
 
 // Keeps the messages logged while it is the active log target, and the texts

@@ -3,6 +3,7 @@
 // queries, the user's special powder colours and the failures.
 #include "IoFixtures.h"
 #include "ScopedLocale.h"
+#include "TestSettings.h"
 
 #include "IO/ColorDatabases.h"
 #include "IO/MaterialList.h"
@@ -45,7 +46,7 @@ TEST_F(MaterialListTest, ColourSectionsAttachInTheSecondPass)
 {
     Files("[M.rot]\nRefMat=M\nName=rot\n[M]\nNummer=7\n[M.alt]\nRefMat=M\nErsetzen=1\n[M.blau]\nRefMat=M\n"
           "[M.gruen]\nRefMat=M\nNummer=5\nErsetzen=2\n[M.gelb]\nRefMat=M\nNummer=5\nErsetzen=1\n");
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     const MaterialInfo* material = list.FindMaterial(7);
     ASSERT_NE(material, nullptr);
     ASSERT_EQ(material->Colors.size(), 2u);
@@ -81,7 +82,7 @@ TEST_F(MaterialListTest, ThicknessLists)
         IoTest::ConfigFolder own;
         own.Write("Material.ini", std::string("[M]\nNummer=1\n[C]\nRefMat=M\n") + c.keys + "\n");
         own.Use();
-        const MaterialList list;
+        const MaterialList list(PanelTest::TestSettings());
         ASSERT_NE(list.FirstColor(1), nullptr) << c.keys;
         EXPECT_EQ(ThicknessesOf(*list.FirstColor(1)), c.expected) << c.keys;
     }
@@ -92,7 +93,7 @@ TEST_F(MaterialListTest, MaterialDefaultsOrderAndQueries)
     Files("[B]\nNummer=3\nName=Zweite\nBeschichtet=2\n[A]\nName=Ohne Nummer\n[C]\nNummer=3\nName=Dritte\n"
           "[D]\nNummer=2\nName=Alt\nErsetzen=3\nKdMat=0\nDruckenFlags=0x10001\nGerichtet=yes\n"
           "[D.1]\nRefMat=D\nName=weiß\nNameKurz=ws\nDruckenFarbFlags=0\nDicken=1.5,2.5\n");
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     std::vector<std::string> keys;
     for (const auto& material : list.Materials())
         keys.push_back(material->Key.utf8_string());
@@ -146,7 +147,7 @@ TEST_F(MaterialListTest, SubstancesAndColourValues)
 {
     Files("[M]\nNummer=1\nStoff=Alu\n[M.a]\nRefMat=M\nFarbe=010\n[M.b]\nRefMat=M\nFarbe=0xFF0000FF\nStoff=Neu\n",
           "[Alu]\nDichte=2700\nFarbe=010\nGlanz=35\n[Klar]\nFarbe=0xFF112233\n[Wort]\nFarbe=rot\n");
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     const MaterialColor* a = list.FindColor(1, 1);
     EXPECT_EQ(a->Farbe, (ColorValue{10, 0, 0, 255}));
     EXPECT_EQ(a->Stoff->Dichte, 2700);
@@ -164,7 +165,7 @@ TEST_F(MaterialListTest, MissingFilesAreNoError)
 {
     folder.Use();
     {
-        const MaterialList none;
+        const MaterialList none(PanelTest::TestSettings());
         EXPECT_TRUE(none.Materials().empty());
         EXPECT_EQ(none.FindColor(1, 1), nullptr);
         EXPECT_FALSE(none.IsMaterialPrintable(1));
@@ -172,7 +173,7 @@ TEST_F(MaterialListTest, MissingFilesAreNoError)
     }
     // Without a substance file a colour's substance is transparent black.
     folder.Write("Material.ini", "[M]\nNummer=1\nStoff=Alu\n[M.a]\nRefMat=M\n");
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     ASSERT_NE(list.FindColor(1, 1), nullptr);
     EXPECT_EQ(list.FindColor(1, 1)->Stoff->Dichte, 0);
     EXPECT_EQ(list.FindColor(1, 1)->Stoff->Farbe, (ColorValue{0, 0, 0, 0}));
@@ -187,7 +188,7 @@ TEST_F(MaterialListTest, ColourSectionsOfNoMaterialAreCorrupted)
         own.Write("Material.ini", text);
         own.Use();
         try {
-            const MaterialList list;
+            const MaterialList list(PanelTest::TestSettings());
             ADD_FAILURE() << "no error: " << text;
         } catch (const Halvorn::Error& error) {
             EXPECT_EQ(error.Message(), "Material config files are corrupted") << text;
@@ -198,20 +199,20 @@ TEST_F(MaterialListTest, ColourSectionsOfNoMaterialAreCorrupted)
     IoTest::ConfigFolder own;
     own.Write("Material.ini", "[M]\nrefmat=X\n");
     own.Use();
-    EXPECT_EQ(MaterialList().Materials().size(), 1u);
+    EXPECT_EQ(MaterialList(PanelTest::TestSettings()).Materials().size(), 1u);
 }
 
 TEST_F(MaterialListTest, UnreadableFilesAreReportedAndLeaveTheListEmpty)
 {
     Files("[M]\nNummer=1\n[M.a]\nRefMat=M\n", "no entry\n");
     {
-        const MaterialList list;
+        const MaterialList list(PanelTest::TestSettings());
         EXPECT_TRUE(list.Materials().empty());
         EXPECT_TRUE(list.Substances().empty());
     }
     folder.Write("Stoff.ini", "[Alu]\nDichte=2700\n");
     folder.Write("Material.d/x.ini", "[M.b]\nRefMat=M\n=\n");
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     EXPECT_TRUE(list.Materials().empty());
     EXPECT_EQ(list.Substances().size(), 1u);
     EXPECT_EQ(log.failures.size(), 2u);
@@ -223,7 +224,7 @@ void SelectPowderColours(const IoTest::ConfigFolder& folder, const std::vector<s
 {
     folder.WriteAvailable(ColorSystem::RAL_POWDER, {{5010, "RAL 5010, Enzianblau", 0x4B290E, {1, 1, 1, 1}},
                                                     {9005, "RAL 9005, Tiefschwarz", 0x0A0A0A, {1, 1, 1, 1}}});
-    const ColorDatabasePaths paths;
+    const ColorDatabasePaths paths(PanelTest::TestSettings());
     for (const std::int32_t number : numbers) {
         SpecialColor color;
         ASSERT_TRUE(SpecialColors::insertUserSelectedColorByNr(paths, number, color));
@@ -241,7 +242,7 @@ TEST_F(MaterialListTest, SelectedPowderColoursJoinBothPowderMaterials)
           "[AluPC.x]\nRefMat=AluPC\nNummer=" +
           std::to_string(unselected) + "\n");
     SelectPowderColours(folder, {black, blue});
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
 
     const MaterialInfo* powder = list.FindMaterial(10);
     ASSERT_EQ(powder->Colors.size(), 3u); // the unselected special colour is gone
@@ -278,7 +279,7 @@ TEST_F(MaterialListTest, AddingASpecialColour)
 {
     Files("[AluPC]\nNummer=10\n[AluPC.1]\nRefMat=AluPC\n");
     SelectPowderColours(folder, {});
-    MaterialList list;
+    MaterialList list(PanelTest::TestSettings());
     EXPECT_THROW(list.AddSpecialColor(nullptr, 0), Halvorn::Error);
     const std::int32_t blue = SpecialColors::CheckRalNumber(5010, 0, 2);
     EXPECT_TRUE(list.AddSpecialColor(list.FindMaterial(10), blue));
@@ -293,19 +294,20 @@ TEST_F(MaterialListTest, AddingASpecialColour)
 void Accessors()
 {
     IoTest::UseChildFolders();
-    const std::filesystem::path file = std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Material.ini";
+    const std::filesystem::path file =
+        std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Material.ini";
     try {
-        GetOutlineMaterialList();
+        GetOutlineMaterialList(PanelTest::TestSettings());
         TestSupport::Report("first", "built");
     } catch (const Halvorn::Error& error) {
         TestSupport::Report("first", error.Message());
     }
     TestSupport::ProgramFolder::WriteFile(file, "[M]\nNummer=4\n");
-    MaterialList& outline = GetOutlineMaterialList();
+    MaterialList& outline = GetOutlineMaterialList(PanelTest::TestSettings());
     TestSupport::Report("second", outline.GetMaterialName(4));
     TestSupport::ProgramFolder::WriteFile(file, "[N]\nNummer=5\n");
-    TestSupport::Report("again", &GetOutlineMaterialList() == &outline ? "same" : "other");
-    TestSupport::Report("scripts", GetScriptMaterialList().GetMaterialName(5));
+    TestSupport::Report("again", &GetOutlineMaterialList(PanelTest::TestSettings()) == &outline ? "same" : "other");
+    TestSupport::Report("scripts", GetScriptMaterialList(PanelTest::TestSettings()).GetMaterialName(5));
 }
 const bool AccessorsChild = TestSupport::RegisterChild("MaterialAccessors", Accessors);
 

@@ -3,6 +3,7 @@
 // a failure and hold what the program relies on.
 #include "IoFixtures.h"
 #include "ScopedLocale.h"
+#include "TestSettings.h"
 
 #include "IO/ColorDatabases.h"
 #include "IO/EngraveColors.h"
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(ShippedConfigurationTest, EveryAvailableColourIsReadable)
 {
-    const ColorDatabasePaths paths;
+    const ColorDatabasePaths paths(PanelTest::TestSettings());
     for (std::int32_t system = 0; system < 3; ++system)
         EXPECT_GE(SpecialColors::loadAvailableColors(paths, system).size(), 12u) << system;
     SpecialColor color;
@@ -49,7 +50,7 @@ TEST_F(ShippedConfigurationTest, EveryAvailableColourIsReadable)
 
 TEST_F(ShippedConfigurationTest, MaterialsWithColoursAndThicknesses)
 {
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     ASSERT_FALSE(list.Materials().empty());
     for (const char* key : {"AluPC", "AluPCchro"}) {
         const auto found = std::find_if(list.Materials().begin(), list.Materials().end(),
@@ -69,7 +70,7 @@ TEST_F(ShippedConfigurationTest, OnlyColouredAnodisingAsksForAnUnderprint)
 {
     // A new panel's material, the natural anodised aluminium, takes prints
     // as it is; the black one wants white underneath.
-    const MaterialList list;
+    const MaterialList list(PanelTest::TestSettings());
     const struct {
         std::int32_t material, colour;
         bool asks;
@@ -80,7 +81,7 @@ TEST_F(ShippedConfigurationTest, OnlyColouredAnodisingAsksForAnUnderprint)
 
 TEST_F(ShippedConfigurationTest, ToolsForEveryOfferedEdgeAndTheCommonSizes)
 {
-    const ToolTable tools(GlobalSettings.IniPath, "Werkzeug");
+    const ToolTable tools(PanelTest::TestSettings().IniPath, "Werkzeug");
     for (const auto& [kind, key] :
          {std::pair{1, 30000}, {1, 45000}, {1, 60000}, {2, 1000}, {2, 1500}, {2, 2000}, {2, 2500}, {2, 3000}})
         EXPECT_GE(tools.FindTool(kind, key, ToolKind::EdgeTool, 0), 0) << kind << "/" << key;
@@ -93,10 +94,11 @@ TEST_F(ShippedConfigurationTest, ToolsForEveryOfferedEdgeAndTheCommonSizes)
 
 TEST_F(ShippedConfigurationTest, EngravingColoursAndPrices)
 {
-    const EngraveColors colors = EngraveColors::LoadTemplate();
+    const EngraveColors colors = EngraveColors::LoadTemplate(PanelTest::TestSettings());
     for (const std::int32_t number : {-1, 0, 5})
         EXPECT_GE(colors.IndexOfNumber(number), 0) << number;
-    EXPECT_EQ(SpecialColors::getPriceInformation().infillPrices.utf8_string(), "55.20 EUR netto / 65.69 EUR brutto.");
+    EXPECT_EQ(SpecialColors::getPriceInformation(PanelTest::TestSettings().IniPath).infillPrices.utf8_string(),
+              "55.20 EUR netto / 65.69 EUR brutto.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // groups, labels, short names, keys and the price texts.
 #include "IoFixtures.h"
 #include "ScopedLocale.h"
+#include "TestSettings.h"
 
 #include "IO/SpecialColorNames.h"
 #include "IO/SpecialColorPrices.h"
@@ -228,7 +229,7 @@ SpecialPriceInfo PricesWith(const std::string& priceBase)
     if (!priceBase.empty())
         folder.Write("Preise.ini", priceBase);
     folder.Use();
-    return getPriceInformation();
+    return getPriceInformation(PanelTest::TestSettings().IniPath);
 }
 
 TEST(SpecialColorPrices, DefaultsWithoutPriceBase)

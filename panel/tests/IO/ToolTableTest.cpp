@@ -2,6 +2,7 @@
 // changing and deleting tools across sections and files, derived defaults,
 // placement by priority, the milling ranks and the searches.
 #include "IoFixtures.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Platte.h"
@@ -174,10 +175,10 @@ TEST(ToolTable, MissingAndUnreadableFiles)
 void DefaultTable()
 {
     IoTest::UseChildFolders();
-    const ToolTable& first = Platte::GetDefaultToolTable();
+    const ToolTable& first = Platte::GetDefaultToolTable(PanelTest::TestSettings());
     TestSupport::Report("count", first.GetCount());
-    std::filesystem::remove(std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Werkzeug.ini");
-    TestSupport::Report("same", &Platte::GetDefaultToolTable() == &first ? "yes" : "no");
+    std::filesystem::remove(std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Werkzeug.ini");
+    TestSupport::Report("same", &Platte::GetDefaultToolTable(PanelTest::TestSettings()) == &first ? "yes" : "no");
     TestSupport::Report("name", first.GetTool(0).ID);
 }
 const bool DefaultTableChild = TestSupport::RegisterChild("DefaultToolTable", DefaultTable);
@@ -191,6 +192,27 @@ TEST(ToolTable, TheDefaultTableIsBuiltOnce)
     EXPECT_EQ(out["count"], "2");
     EXPECT_EQ(out["same"], "yes");
     EXPECT_EQ(out["name"], "F2");
+}
+
+// Two records that name two configuration folders get a table each, and
+// each record its own table at every call.
+TEST(ToolTable, EachConfigurationFolderHasItsOwnDefaultTable)
+{
+    IoTest::ConfigFolder first;
+    first.Write("Werkzeug.ini", "[Global]\n[F3]\nDurchmesser=3000\n");
+    IoTest::ConfigFolder second;
+    second.Write("Werkzeug.ini", "[Global]\n[S6]\nDurchmesser=6000\n[S2]\nDurchmesser=2000\n");
+    GlobalSettingsRecord one;
+    one.IniPath = wxString::FromUTF8(first.Config().string() + "/");
+    GlobalSettingsRecord two;
+    two.IniPath = wxString::FromUTF8(second.Config().string() + "/");
+
+    const ToolTable& ofOne = Platte::GetDefaultToolTable(one);
+    const ToolTable& ofTwo = Platte::GetDefaultToolTable(two);
+    EXPECT_EQ(Ids(ofOne), std::vector<std::string>{"F3"});
+    EXPECT_EQ(Ids(ofTwo), (std::vector<std::string>{"S6", "S2"}));
+    EXPECT_EQ(&Platte::GetDefaultToolTable(one), &ofOne);
+    EXPECT_EQ(&Platte::GetDefaultToolTable(two), &ofTwo);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The macro and category elements: their names in several languages as
 // properties, their checks and messages, and the item data of a name.
 #include "MacroFixtures.h"
+#include "TestSettings.h"
 
 #include "Macro/CategoryObject.h"
 #include "Macro/MacroDatabase.h"
@@ -80,13 +81,16 @@ TEST_F(MacroObjectsTest, AMacroNeedsACategoryAndANameInItsLanguage)
 {
     TMacroObject macro(TestSettings());
     macro.SetProperty(Text("TranslationEN/Name", "Socket"));
-    EXPECT_EQ(Texts(macro.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), false, false)),
+    EXPECT_EQ(Texts(macro.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(PanelTest::TestSettings()), false,
+                                   false)),
               (std::vector<std::string>{"Bitte wählen Sie eine Kategorie aus.",
                                         "Bitte wählen Sie einen Namen für das Makro aus."}));
     EXPECT_TRUE(macro.GetMessages(1).empty());
     macro.SetPropertyInt("Category", 3);
     macro.SetPropertyText("Name", "Buchse");
-    EXPECT_TRUE(macro.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), true, false).empty());
+    EXPECT_TRUE(
+        macro.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(PanelTest::TestSettings()), true, false)
+            .empty());
 }
 
 TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
@@ -109,7 +113,8 @@ TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
         category.itemData = &item;
         category.SetPropertyText("Name", "Sieben");
         category.SetPropertyInt("Category", c.parent);
-        EXPECT_EQ(Texts(category.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), true, false)),
+        EXPECT_EQ(Texts(category.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(PanelTest::TestSettings()),
+                                          true, false)),
                   c.messages)
             << c.parent;
         EXPECT_EQ(Texts(category.GetMessages(1)), c.messages);
@@ -119,7 +124,8 @@ TEST_F(MacroObjectsTest, ACategoryCannotMoveBelowItself)
     TCategoryObject info(TestSettings());
     info.itemData = &macroItem;
     info.SetPropertyInt("Category", -1);
-    EXPECT_EQ(Texts(info.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(), false, false)),
+    EXPECT_EQ(Texts(info.Validate(Halvorn::PWCore::ElementPanel::GetDefaultToolTable(PanelTest::TestSettings()), false,
+                                  false)),
               std::vector<std::string>{"Bitte wählen Sie einen Namen für das Makro aus."});
 }
 

@@ -2,6 +2,7 @@
 // archive "rsc.bin" that the test packs as the program's packing does.
 #include "Model3D/EdgeTextures.h"
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,9 @@ TEST_F(EdgeTextureSourceTest, ShippedHatchIsOpaqueOnTransparentGround)
 
 TEST_F(EdgeTextureSourceTest, LoadedOnceFromTheArchiveAndComposedOverTheLook)
 {
-    GlobalSettings.DataPath = folder_.string() + "/";
-    EXPECT_EQ(InvalidEdgeLocation(), GlobalSettings.DataPath + "rsc.bin#zip:Textures3d/InvalidEdgeTexture.png");
+    PanelTest::TestSettings().DataPath = folder_.string() + "/";
+    EXPECT_EQ(InvalidEdgeLocation(),
+              PanelTest::TestSettings().DataPath + "rsc.bin#zip:Textures3d/InvalidEdgeTexture.png");
     LoadInvalidEdgeSource();
     // A later call reads nothing: the archive may go.
     std::filesystem::remove(folder_ / "rsc.bin");

@@ -2,6 +2,7 @@
 // and what each failure answers.
 #include "Model3D/Model3DExporter.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include "BuildRecorder.h"
 #include "GlbContainer.h"
@@ -394,7 +395,8 @@ TEST_F(Model3DExporterTest, OnlyTheFirstAnswerOrErrorCounts)
 
 TEST_F(Model3DExporterTest, APanelWithoutOutlineSettlesAtOnce)
 {
-    Model3DExporter exporter(std::make_shared<Platte>(), Path("panel.glb"), ExportFormat::Glb, true);
+    Model3DExporter exporter(std::make_shared<Platte>(PanelTest::TestSettings()), Path("panel.glb"), ExportFormat::Glb,
+                             true);
     std::future<ExportResult> future = exporter.Start();
     ASSERT_EQ(future.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(Message(future.get()), wxString::FromUTF8("Konnte Daten für 3D Export nicht erzeugen"));

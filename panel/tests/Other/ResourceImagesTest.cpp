@@ -3,6 +3,7 @@
 #include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 #include "Other/SystemInformation.h"
+#include "TestSettings.h"
 
 #include "ChildProcess.h"
 
@@ -96,25 +97,25 @@ void ResourceImages()
     delete wxLog::SetActiveTarget(recorder);
 
     const wxString folder = wxString::FromUTF8(std::getenv("PW_DATA_FOLDER"));
-    GlobalSettings.DataPath = folder;
+    PanelTest::TestSettings().DataPath = folder;
     WriteArchive(folder + "rsc.bin", {{"tool.png", PngOf(16, 8)},
                                       {"broken.png", "not an image"},
                                       {"later.png", "not an image"},
                                       {"photo", PngOf(3, 2)}});
 
-    Report("tool", Size(GetResourceBitmap("tool.png")));
-    Report("typeFromData", Size(GetResourceBitmap("photo")));
-    Report("missing", Size(GetResourceBitmap("missing.png")));
-    Report("broken", Size(GetResourceBitmap("broken.png")));
+    Report("tool", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "tool.png")));
+    Report("typeFromData", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "photo")));
+    Report("missing", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "missing.png")));
+    Report("broken", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "broken.png")));
     Report("brokenLog", recorder->errors);
-    Report("later", Size(GetResourceBitmap("later.png")));
+    Report("later", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "later.png")));
 
     // A failed load stays failed: the repaired archive is not read for it,
     // while a new member is.
     WriteArchive(folder + "rsc.bin", {{"later.png", PngOf(4, 4)}, {"new.png", PngOf(5, 5)}});
-    Report("laterAgain", Size(GetResourceBitmap("later.png")));
-    Report("new", Size(GetResourceBitmap("new.png")));
-    Report("toolAgain", Size(GetResourceBitmap("tool.png")));
+    Report("laterAgain", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "later.png")));
+    Report("new", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "new.png")));
+    Report("toolAgain", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "tool.png")));
 
     std::unique_ptr<wxBitmap> owned(LoadBmpFromResource(folder + "rsc.bin#zip:new.png"));
     Report("owned", owned ? Size(*owned) : "none");
@@ -125,8 +126,8 @@ void ResourceImages()
     const wxString percent = folder + "with%41%s/";
     wxFileName::Mkdir(percent);
     WriteArchive(percent + "rsc.bin", {{"tool.png", PngOf(7, 3)}});
-    GlobalSettings.DataPath = percent;
-    Report("percent", Size(GetResourceBitmap("tool.png")));
+    PanelTest::TestSettings().DataPath = percent;
+    Report("percent", Size(GetResourceBitmap(PanelTest::TestSettings().DataPath, "tool.png")));
     {
         wxFile plain(percent + "plain.png", wxFile::write);
         const std::string png = PngOf(6, 2);
@@ -134,7 +135,7 @@ void ResourceImages()
     }
     std::unique_ptr<wxBitmap> plainFile(LoadBmpFromResource(percent + "plain.png"));
     Report("percentPlain", plainFile ? Size(*plainFile) : "none");
-    GlobalSettings.DataPath = folder;
+    PanelTest::TestSettings().DataPath = folder;
 
     const wxImage image = LoadImageFile(folder + "rsc.bin#zip:new.png");
     Report("image", image.IsOk() ? std::to_string(image.GetWidth()) : "invalid");

@@ -1,10 +1,10 @@
 // The panel outline: its record, properties, material resolution, checks and
-// geometry, on a small material configuration of the test's own. The
-// material list is read once per process, so the outline's tests are a
-// program of their own.
+// geometry, on a small material configuration of the test's own, which the
+// program's record names for all its tests.
 #include "DxfText.h"
 #include "FileChooserSpy.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "CheckedElement.h"
 #include "IO/MaterialList.h"
@@ -116,7 +116,7 @@ void UseConfiguration()
         std::filesystem::create_directories(folder / "home");
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     ASSERT_TRUE(done);
@@ -168,7 +168,7 @@ struct BorderFixture : testing::Test {
         return PanelTest::MessageNumbers(outline.Validate(ToolTable(), true, false), BorderMessageDefs());
     }
 
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(PanelTest::TestSettings());
     std::unique_ptr<Border> border;
 };
 
@@ -399,7 +399,7 @@ TEST_F(BorderFixture, ACustomerMaterialTakesAnEdgeMachiningInTheAdministratorMod
     // 0x02 is no administrator bit.
     for (const Case& c : {Case{0x40, 0x02, true}, Case{0x02, 0x40, false}}) {
         const PanelTest::AdminFlagsScope process(c.processFlags);
-        GlobalSettingsRecord program;
+        GlobalSettingsRecord program = PanelTest::TestSettings();
         program.AdminFlags = c.programFlags;
         const auto programPanel = std::make_shared<Platte>(program);
         Border outline(programPanel);
@@ -668,7 +668,7 @@ TEST_F(BorderFixture, AMilledShapeThatLostTheContourGivesWayToIt)
     };
     for (const auto& c : cases) {
         border.reset();
-        panel = std::make_shared<Platte>();
+        panel = std::make_shared<Platte>(PanelTest::TestSettings());
         hvnContour& file = AddContourFile(RectangleSurface(0, 0, 100, 50));
         file.SetDerivedContour({1000, 3000, 4, -1}, c.milled);
         Border& outline = ContourOutline(file);
@@ -707,7 +707,7 @@ TEST_F(BorderFixture, AMapsOutlineOfManyLinesIsCheckedForItsMilledShape)
     };
     for (const auto& c : cases) {
         border.reset();
-        panel = std::make_shared<Platte>();
+        panel = std::make_shared<Platte>(PanelTest::TestSettings());
         hvnContour& file = AddContourFile(Halvorn::BoundedSurface(coast));
         file.SetDerivedContour({1000, 3000, 4, -1}, {c.milled});
         Border& outline = ContourOutline(file);
@@ -843,7 +843,7 @@ TEST_F(BorderFixture, MixedMillingOrderOfEngravingsNamesThoseAgainstTheMaterials
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto owner = std::make_shared<Platte>();
+        auto owner = std::make_shared<Platte>(PanelTest::TestSettings());
         auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
         outline->SetMaterial(c.material);
         outline->SetThickness(2000);
@@ -877,7 +877,7 @@ TEST_F(BorderFixture, MixedMillingOrderOfEngravingsNamesThoseAgainstTheMaterials
 
 TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
 {
-    auto owner = std::make_shared<Platte>();
+    auto owner = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* outline = static_cast<Border*>(owner->AppendElement(std::make_unique<Border>(owner)));
     owner->GetSettings().Units = 1;
     owner->GetSettings().GridSize = {1234, 5678};

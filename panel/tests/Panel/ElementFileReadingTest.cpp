@@ -5,6 +5,7 @@
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
+#include "TestSettings.h"
 
 #include "EngravingPanel.h"
 #include "Support/ImageHandlers.h"
@@ -58,11 +59,17 @@ struct PictureFolder {
     wxString picture;
 };
 
+// The test program's record as it was, put back at the end of the scope.
+struct SettingsKept {
+    const GlobalSettingsRecord saved = PanelTest::TestSettings();
+    ~SettingsKept() { PanelTest::TestSettings() = saved; }
+};
+
 } // namespace
 
 TEST(ReadPropertyFile, TheElementBaseReadsNothing)
 {
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     Element element(3, panel);
     ChooserAnswer answer(wxArrayString(1, "/nowhere/file.png"));
     EXPECT_TRUE(element.ReadPropertyFile("File", "/start").empty());
@@ -71,6 +78,9 @@ TEST(ReadPropertyFile, TheElementBaseReadsNothing)
 
 TEST(ReadPropertyFile, APrintedGraphicTakesTheFileRead)
 {
+    // The engraving configuration names other folders: the program's record
+    // is put back at the end.
+    const SettingsKept kept;
     const PictureFolder folder;
     auto panel = PanelTest::EngravingPanel(1, 1);
     GraphItem graphic(panel);

@@ -7,6 +7,7 @@
 // forms too.
 #include "ProcessFolder.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -78,11 +79,13 @@ struct KeptCase {
 // contour and a group of two holes.
 const char* const EveryElement = "2 3 4 5 9 11 14 6 10 8 13 1";
 
-// The panel library set up on the shipped installation data, with the font
-// the build makes of it: the files hold bolts and text engravings. Once per
-// process, the home a folder of the process.
-void UseShippedInstallation()
+// The settings of the panel library on the shipped installation data, with
+// the font the build makes of it: the files hold bolts and text engravings.
+// A record of its own beside the test program's, set up once per process, the
+// home a folder of the process.
+const GlobalSettingsRecord& ShippedInstallation()
 {
+    static GlobalSettingsRecord settings = PanelTest::TestSettings();
     static const bool done = [] {
         wxInitialize();
         static const PanelTest::ProcessFolder home("pw-kept-panels-");
@@ -90,21 +93,20 @@ void UseShippedInstallation()
             return false;
         setenv("HOME", home.path().c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-        GlobalSettings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
+        SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         return true;
     }();
-    ASSERT_TRUE(done);
+    if (!done)
+        std::abort();
+    return settings;
 }
 
-class KeptPanelFiles : public ::testing::TestWithParam<KeptCase> {
-protected:
-    KeptPanelFiles() { UseShippedInstallation(); }
-};
+class KeptPanelFiles : public ::testing::TestWithParam<KeptCase> {};
 
 TEST_P(KeptPanelFiles, LoadToTheirOutcome)
 {
-    const auto panel = PanelTest::MakePanel();
+    const auto panel = std::make_shared<Platte>(ShippedInstallation());
     PanelInfoBlock block{};
     Outcome outcome;
     try {
@@ -175,7 +177,7 @@ TEST_P(KeptMemoryImages, ReadToTheirOutcomeAndPaste)
 {
     const std::vector<std::uint8_t> image = ReadImage(GetParam().name);
     ASSERT_FALSE(image.empty());
-    const auto panel = PanelTest::MakePanel();
+    const auto panel = std::make_shared<Platte>(ShippedInstallation());
     Outcome outcome;
     try {
         TCodeRead reader(image.data(), image.size());

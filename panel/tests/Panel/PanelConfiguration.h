@@ -7,6 +7,7 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "ProcessFolder.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ inline void UseConfiguration()
         std::ofstream(folder / "Config" / "Gravur.ini", std::ios::binary) << EngravingColourFile;
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     ASSERT_TRUE(done);

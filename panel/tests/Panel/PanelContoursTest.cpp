@@ -1,6 +1,7 @@
 // New contour files of a panel and free contours made from surfaces.
 #include "PanelConfiguration.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Platte.h"
@@ -18,7 +19,7 @@ namespace {
 
 TEST(PanelContoursTest, NewContourFileHasAnUnusedIdAndItsName)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     std::unique_ptr<hvnContour> first = panel->NewContourFile("Front#1", false);
     EXPECT_EQ(first->Name, "Front#1.dxf");
     EXPECT_GE(first->FileId, 1u);
@@ -58,7 +59,7 @@ TEST(PanelContoursTest, FreeContourOfASurface)
         {"cavity of depth 0", Plain, 0, -1, true, 0, 3000},
     };
     for (const auto& c : cases) {
-        auto panel = std::make_shared<Platte>();
+        auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
         // Bounds 10.001 to 50 mm: the centre 30000.5 um rounds away from zero.
         Halvorn::SurfaceUnion surface = RectangleSurface(10.001, 20, 50, 40);
         if (c.shape == Holed)
@@ -108,7 +109,7 @@ TEST(PanelContoursTest, FreeContourRefusals)
          "Unknown typ of surface in function CreateDxfContour"},
     };
     for (const auto& c : cases) {
-        auto panel = std::make_shared<Platte>();
+        auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
         try {
             panel->CreateDxfContour(c.surface, Platte::AutomaticDepth, -1, c.fileName, false);
             ADD_FAILURE() << c.name << ": no error";
@@ -120,7 +121,7 @@ TEST(PanelContoursTest, FreeContourRefusals)
         EXPECT_EQ(panel->GetContourFiles().GetCount(), 0) << c.name;
     }
     // Without a name but with the id the file is named by the id alone.
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto* made = dynamic_cast<DXFContour*>(
         panel->CreateDxfContour(RectangleSurface(0, 0, 10, 10), Platte::AutomaticDepth, -1, "", true));
     ASSERT_NE(made, nullptr);
@@ -130,7 +131,7 @@ TEST(PanelContoursTest, FreeContourRefusals)
 TEST(PanelContoursTest, ContourNoToolMillsLeavesNothing)
 {
     PanelTest::UseConfiguration();
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     // A sliver 1 um wide: the milled contour is empty for every tool.
     EXPECT_EQ(panel->CreateDxfContour(RectangleSurface(0, 0, 0.001, 5), Platte::AutomaticDepth, -1, "Tiny", false),
               nullptr);

@@ -3,6 +3,7 @@
 #include "PanelConfiguration.h"
 #include "ProcessFolder.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -26,10 +27,10 @@ namespace {
 TEST(SpecialProcessingCatalog, SectionsWithShortNamesAreTheEntries)
 {
     PanelTest::UseConfiguration();
-    // The program's catalogue is read once per process, from whichever
-    // configuration came first: the entries are checked on a copy of the
-    // test configuration's file.
-    EXPECT_EQ(&SpecialProcessing::GetCatalog(), &SpecialProcessing::GetCatalog());
+    // The catalogue of a configuration folder is read once per process:
+    // the entries are checked on a copy of the test configuration's file.
+    EXPECT_EQ(&SpecialProcessing::GetCatalog(PanelTest::TestSettings()),
+              &SpecialProcessing::GetCatalog(PanelTest::TestSettings()));
     const PanelTest::ProcessFolder folder("pw-special-entries-");
     ASSERT_FALSE(folder.path().empty());
     std::ofstream(folder.path() / "SpecialProcessing.ini", std::ios::binary) << PanelTest::SpecialProcessingFile;
@@ -76,7 +77,7 @@ std::shared_ptr<Platte> OutlinedPanel(const GlobalSettingsRecord& program)
 TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
 {
     PanelTest::UseConfiguration();
-    GlobalSettingsRecord program;
+    GlobalSettingsRecord program = PanelTest::TestSettings();
     program.PriceFactor = 1.5;
     SpecialProcessing edges;
     edges.Price = "PW * 2 + PH * 2 + PT";
@@ -87,9 +88,9 @@ TEST(SpecialProcessingPrice, OutlineSizeTimesThePriceFactor)
 TEST(SpecialProcessingPrice, EachPanelTakesTheFactorOfItsOwnProgramAsItIsNow)
 {
     PanelTest::UseConfiguration();
-    GlobalSettingsRecord first;
+    GlobalSettingsRecord first = PanelTest::TestSettings();
     first.PriceFactor = 1.5;
-    GlobalSettingsRecord second;
+    GlobalSettingsRecord second = PanelTest::TestSettings();
     second.PriceFactor = 2.25;
     const auto firstPanel = OutlinedPanel(first);
     const auto secondPanel = OutlinedPanel(second);

@@ -5,6 +5,7 @@
 #include "PanelConfiguration.h"
 #include "ProcessFolder.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -32,7 +33,7 @@ struct SystemHoleFiles : testing::Test {
     SystemHoleFiles()
     {
         PanelTest::UseConfiguration();
-        program = GlobalSettings;
+        program = PanelTest::TestSettings();
         std::filesystem::create_directories(folder.path() / "special");
         program.SpecialPath = wxString::FromUTF8((folder.path() / "special").string() + "/");
         NewPanel();

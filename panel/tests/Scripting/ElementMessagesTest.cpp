@@ -5,6 +5,7 @@
 #include "Scripting/Engine/EngineSession.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ElementMessages.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(ElementMessages, EveryMessageGoesToTheErrorBufferAndABlockingOneRefusesTheC
          "E % | too close | too deep"},
         {{{&error, "too deep"}, {&warning, ""}, {&warning, "w"}}, "", "H:\ntoo deep\n\nw\n", "too deep | w"},
     };
-    Scripting::EngineSession session;
+    Scripting::EngineSession session(PanelTest::TestSettings());
     const Scripting::RunningSessionScope running(session);
     for (const auto& c : cases) {
         session.Output().ClearErrorOutput();

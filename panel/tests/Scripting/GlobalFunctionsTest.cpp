@@ -2,6 +2,7 @@
 // files, errors and halts, the log file, panel files, macros, the lists of
 // the configuration and the undo history of a panel.
 #include "ScriptPanels.h"
+#include "TestSettings.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
@@ -223,8 +224,8 @@ TEST_F(GlobalFunctions, TheListsOfTheConfiguration)
 TEST_F(GlobalFunctions, PressNutsAreTheBoltsWhoseTypeEndsInNAndOneCharacter)
 {
     const std::string listed = Evaluate("GetPressNutTypes().map(function(n) { return n.name; }).join(',')");
-    for (const auto& [id, bolt] : Halvorn::PWCore::GetBoltList().BoltsById()) {
-        const auto* type = Halvorn::PWCore::GetBoltList().GetSpecBoltType(bolt.Type);
+    for (const auto& [id, bolt] : Halvorn::PWCore::GetBoltList(PanelTest::TestSettings()).BoltsById()) {
+        const auto* type = Halvorn::PWCore::GetBoltList(PanelTest::TestSettings()).GetSpecBoltType(bolt.Type);
         const bool pressNut = type != nullptr && type->Id.length() >= 2 && type->Id[type->Id.length() - 2] == 'N';
         EXPECT_EQ(("," + listed + ",").find("," + id.utf8_string() + ",") != std::string::npos, pressNut)
             << id << " " << bolt.Type;

@@ -2,6 +2,7 @@
 // report of wrong arguments, the checks of its this object and of panel
 // arguments, and program errors turned into script exceptions.
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "Panel/Platte.h"
 #include "Scripting/Classes/FrontpanelClass.h"
@@ -155,8 +156,8 @@ TEST_F(NativeConventions, WrongArgumentsAreReportedUnderTheReportName)
 
 TEST_F(NativeConventions, AFrontpanelMethodChecksItsThisBeforeAnything)
 {
-    ScriptTest::Session().SetCurrentHandle(
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P"));
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "P"));
     const struct {
         const char* call;
         const char* result;
@@ -172,8 +173,8 @@ TEST_F(NativeConventions, AFrontpanelMethodChecksItsThisBeforeAnything)
 
 TEST_F(NativeConventions, APanelArgumentMustBeAFrontpanelWithAPanel)
 {
-    ScriptTest::Session().SetCurrentHandle(
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P"));
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "P"));
     const struct {
         const char* argument;
         const char* result;

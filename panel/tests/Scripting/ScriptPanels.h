@@ -8,6 +8,7 @@
 
 #include "CheckedElement.h"
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
@@ -101,7 +102,7 @@ inline std::string OutputFile(const std::string& name)
 // The sample panel (see above), read back from its file.
 inline std::shared_ptr<Platte> LoadSamplePanel()
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);
@@ -128,7 +129,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
     place(std::move(rectangle), 50000, 25000, "rect");
     for (const char* id : {"MU30", "GU30"}) {
         auto bolt = std::make_unique<Halvorn::PWCore::Bolt>(panel);
-        bolt->SetType(Halvorn::PWCore::GetBoltList().BoltsById().at(id).Type);
+        bolt->SetType(Halvorn::PWCore::GetBoltList(PanelTest::TestSettings()).BoltsById().at(id).Type);
         bolt->SetBoltId(id);
         place(std::move(bolt), id[0] == 'M' ? 70000 : 85000, 10000, id);
     }
@@ -137,7 +138,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
     const wxString path = wxString::FromUTF8(OutputFile(name + ".plw"));
     wxString archive = wxString::FromUTF8(OutputFile(name + ".zip"));
     EXPECT_TRUE(panel->SaveToFile(path, nullptr, archive, false, true));
-    const auto loaded = std::make_shared<Platte>();
+    const auto loaded = std::make_shared<Platte>(PanelTest::TestSettings());
     Halvorn::PWCore::PanelInfoBlock block{};
     loaded->LoadFromFile(path, block);
     return loaded;
@@ -146,7 +147,7 @@ inline std::shared_ptr<Platte> LoadSamplePanel()
 // A panel of only an outline of 100 x 50 mm, 2 mm thick.
 inline std::shared_ptr<Platte> OutlinePanel()
 {
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     auto outline = std::make_unique<Halvorn::PWCore::Border>(panel);
     outline->SetSize(100000, 50000);
     outline->SetThickness(2000);

@@ -2,6 +2,7 @@
 // under the script's name, the printed result, what runs leave for the next,
 // the global frontpanel and the reports of failed runs.
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "Panel/Platte.h"
 #include "Scripting/Classes/FrontpanelClass.h"
@@ -71,8 +72,8 @@ bool IsBusy(JSContext*, unsigned argc, JS::Value* vp)
 // Frontpanel does, and collects the garbage.
 bool MakeOtherCurrent(JSContext* cx, unsigned argc, JS::Value* vp)
 {
-    ScriptTest::Session().SetCurrentHandle(
-        std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "Other"));
+    ScriptTest::Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "Other"));
     JS_GC(cx);
     JS::CallArgsFromVp(argc, vp).rval().setUndefined();
     return true;
@@ -206,7 +207,8 @@ TEST_F(ScriptRun, ACompiledScriptRunsAgainOnTheSameGlobalObject)
 TEST_F(ScriptRun, FrontpanelIsTheCurrentPanelWhichIsBusyOnlyWhileTheScriptRuns)
 {
     EXPECT_EQ(Evaluate("typeof frontpanel"), "undefined");
-    auto handle = std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "P");
+    auto handle = std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "P");
     ScriptTest::Session().SetCurrentHandle(handle);
     EXPECT_EQ(Evaluate("[frontpanel instanceof Frontpanel, PanelName(frontpanel), IsBusy()].join()"), "true,P,true");
     EXPECT_FALSE(handle->busy);
@@ -223,7 +225,8 @@ TEST_F(ScriptRun, FrontpanelIsTheCurrentPanelWhichIsBusyOnlyWhileTheScriptRuns)
 
 TEST_F(ScriptRun, TheGlobalFrontpanelKeepsItsPanelWhenTheScriptMakesAnotherCurrent)
 {
-    auto handle = std::make_shared<Scripting::Frontpanel>(std::make_shared<Halvorn::PWCore::Platte>(), "First");
+    auto handle = std::make_shared<Scripting::Frontpanel>(
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "First");
     const std::weak_ptr<Scripting::Frontpanel> first = handle;
     ScriptTest::Session().SetCurrentHandle(std::move(handle));
     EXPECT_EQ(Evaluate("var kept = frontpanel; MakeOtherCurrent(); PanelName(frontpanel) + ',' + PanelName(kept)"),

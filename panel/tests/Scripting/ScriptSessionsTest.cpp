@@ -3,6 +3,7 @@
 // a failed line) stays in that session, and each starts from and answers
 // the script folder of its own program's settings.
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
@@ -26,7 +27,7 @@ namespace {
 // is of the program whose settings record is handed in.
 class SessionThread {
 public:
-    explicit SessionThread(const GlobalSettingsRecord& program = GlobalSettings)
+    explicit SessionThread(const GlobalSettingsRecord& program = PanelTest::TestSettings())
         : program_(program), thread_([this] { Serve(); })
     {
     }
@@ -143,9 +144,9 @@ TEST(ScriptSessions, EachStartsFromAndAnswersTheScriptFolderOfItsOwnProgram)
 {
     // The process's record names the shipped scripts; the first program the
     // same folder by another path, the second one without scripts.
-    GlobalSettingsRecord first = GlobalSettings;
+    GlobalSettingsRecord first = PanelTest::TestSettings();
     first.AppScriptPath = PW_SOURCE_DIR "/data/../data/Scripts/";
-    GlobalSettingsRecord second = GlobalSettings;
+    GlobalSettingsRecord second = PanelTest::TestSettings();
     second.AppScriptPath = PW_SOURCE_DIR "/data/NoScripts/";
     SessionThread one(first);
     SessionThread two(second);

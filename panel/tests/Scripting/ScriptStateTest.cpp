@@ -1,6 +1,7 @@
 // The state of a script session that runs and natives share: the print
 // buffer's line ends, the script-name stack, the stop request.
 #include "Scripting/Engine/EngineSession.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 
 TEST(ScriptState, EndingThePrintLineAddsALineFeedOnlyAfterText)
 {
-    Scripting::EngineSession session;
+    Scripting::EngineSession session(PanelTest::TestSettings());
     const struct {
         const char* before;
         const char* after;
@@ -24,7 +25,7 @@ TEST(ScriptState, EndingThePrintLineAddsALineFeedOnlyAfterText)
 
 TEST(ScriptState, TheNameStackGivesItsTopAndTheEmptyNameWhenEmpty)
 {
-    Scripting::EngineSession session;
+    Scripting::EngineSession session(PanelTest::TestSettings());
     EXPECT_EQ(session.Names().Current(), "");
     session.Names().Pop();
     session.Names().Push("outer");
@@ -39,7 +40,7 @@ TEST(ScriptState, TheNameStackGivesItsTopAndTheEmptyNameWhenEmpty)
 
 TEST(ScriptState, AStopRequestIsConsumedOnce)
 {
-    Scripting::EngineSession session;
+    Scripting::EngineSession session(PanelTest::TestSettings());
     session.RequestStop(true);
     EXPECT_TRUE(session.TakeStopRequest());
     EXPECT_FALSE(session.TakeStopRequest());

@@ -6,6 +6,7 @@
 // start-up script and no user script. A child process (ChildProcess.h)
 // starts neither the engine nor the hooks: its body makes its own.
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Scripting/Engine/ScriptEngine.h"
@@ -23,7 +24,7 @@
 
 Scripting::ScriptSession& ScriptTest::Session()
 {
-    static Scripting::ScriptSession session;
+    static Scripting::ScriptSession session(PanelTest::TestSettings());
     return session;
 }
 
@@ -74,10 +75,10 @@ public:
         ScriptTest::Session().Hooks().OrderProcessQueue = [record] { record("OrderProcessQueue()"); };
         // The panels of the tests use the shipped configuration (materials,
         // tools, bolts) and the shipped engraving font, as the build makes it.
-        GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config/";
-        GlobalSettings.FontPath = PW_FONT_DIR;
-        GlobalSettings.AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
-        GlobalSettings.UserScriptPath = wxString();
+        PanelTest::TestSettings().IniPath = PW_SOURCE_DIR "/data/Config/";
+        PanelTest::TestSettings().FontPath = PW_FONT_DIR;
+        PanelTest::TestSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
+        PanelTest::TestSettings().UserScriptPath = wxString();
         Scripting::InitScriptEngine(ScriptTest::Session());
     }
 

@@ -4,6 +4,7 @@
 // classes that the hooks offer, and the engine library that does not start
 // twice.
 #include "ScriptTestSupport.h"
+#include "TestSettings.h"
 
 #include "ChildProcess.h"
 
@@ -57,8 +58,8 @@ std::string Variable(const char* name)
 // variables and reports how it went.
 void StartEngine()
 {
-    GlobalSettings.AppScriptPath = wxString::FromUTF8(Variable("PW_APP_SCRIPTS"));
-    GlobalSettings.UserScriptPath = wxString::FromUTF8(Variable("PW_USER_SCRIPTS"));
+    PanelTest::TestSettings().AppScriptPath = wxString::FromUTF8(Variable("PW_APP_SCRIPTS"));
+    PanelTest::TestSettings().UserScriptPath = wxString::FromUTF8(Variable("PW_USER_SCRIPTS"));
     if (Variable("PW_DIALOG_HOOK") == "1")
         ScriptTest::Session().Hooks().Dialog = [](const wxString&, std::vector<Scripting::Dlgelem>&) { return 0; };
     const FunctionLog log;

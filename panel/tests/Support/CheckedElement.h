@@ -6,6 +6,7 @@
 #pragma once
 
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
@@ -117,11 +118,11 @@ inline std::vector<std::uint32_t> MessageNumbers(const Halvorn::PWCore::MessageL
 // Sets the administrator flags for the life of the object.
 class AdminFlagsScope {
 public:
-    explicit AdminFlagsScope(std::int32_t flags) : saved_(GlobalSettings.AdminFlags)
+    explicit AdminFlagsScope(std::int32_t flags) : saved_(TestSettings().AdminFlags)
     {
-        GlobalSettings.AdminFlags = flags;
+        TestSettings().AdminFlags = flags;
     }
-    ~AdminFlagsScope() { GlobalSettings.AdminFlags = saved_; }
+    ~AdminFlagsScope() { TestSettings().AdminFlags = saved_; }
     AdminFlagsScope(const AdminFlagsScope&) = delete;
     AdminFlagsScope& operator=(const AdminFlagsScope&) = delete;
 

@@ -1,5 +1,6 @@
-// The configuration of the engraving tests, set once per process before the
-// colour template, the tool table and the material list are first used:
+// The configuration of the engraving tests, named by the test program's
+// record once per process (its colour template, tool table and material list
+// are read once for its folder):
 // - "Gravur.ini": -1 grey "none", 0 black "black", 5 light grey "light" and
 //   the pure white 9 "pure";
 // - "Werkzeug.ini": a 0.3 mm milling cutter and a 0.8 mm engraver, both
@@ -14,6 +15,7 @@
 #include "Panel/Model/ElementDecoration.h"
 #include "Panel/Platte.h"
 #include "ProcessFolder.h"
+#include "TestSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +57,7 @@ inline void UseEngravingConfiguration()
                                                              "[M2.c1]\nRefMat=M2\nNummer=1\nName=rot\nDicken=2.5\n";
         setenv("HOME", (folder / "home").c_str(), 1);
         ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
         return true;
     }();
     if (!done)
@@ -66,7 +68,7 @@ inline void UseEngravingConfiguration()
 inline std::shared_ptr<Halvorn::PWCore::Platte> EngravingPanel(std::int32_t material, std::int32_t engraving)
 {
     UseEngravingConfiguration();
-    auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    auto panel = std::make_shared<Halvorn::PWCore::Platte>(TestSettings());
     auto* outline =
         static_cast<Halvorn::PWCore::Border*>(panel->AppendElement(std::make_unique<Halvorn::PWCore::Border>(panel)));
     outline->SetMaterial(material);

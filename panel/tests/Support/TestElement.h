@@ -7,6 +7,7 @@
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
+#include "TestSettings.h"
 
 #include <memory>
 #include <ostream>
@@ -65,7 +66,7 @@ public:
 // A panel owned by a shared pointer, as every panel is.
 inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel()
 {
-    return std::make_shared<Halvorn::PWCore::Platte>();
+    return std::make_shared<Halvorn::PWCore::Platte>(TestSettings());
 }
 
 } // namespace PanelTest

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Other/GlobalSettings.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ public:
                                                    "[F1]\nDurchmesser=1000\nArt=1\nMaxTiefe=1000\n";
         std::ofstream(folder_ / "Material.ini") << "[M1]\nNummer=1\nName=Alu\n"
                                                    "[M1.c1]\nRefMat=M1\nNummer=1\nName=natur\nDicken=2.5\n";
-        GlobalSettings.IniPath = wxString::FromUTF8(folder_.string());
+        TestSettings().IniPath = wxString::FromUTF8(folder_.string());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -2,6 +2,7 @@
 // filled light grey and outlined, the thread line dashed. The picture is
 // kept in the build folder.
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Display/DrawAreaScreen.h"
 #include "Other/GlobalSettings.h"
@@ -36,12 +37,10 @@ bool Dark(const Rgb& p)
 
 TEST(BoltSideView, FillsOutlinesAndDashesTheDrawings)
 {
-    const wxString saved = GlobalSettings.IniPath;
-    GlobalSettings.IniPath = PW_TEST_DATA_DIR "/Bolts";
-    GetBoltList();
-    GlobalSettings.IniPath = saved;
-
-    auto panel = PanelTest::MakePanel();
+    // The test program's settings with the fixture's bolt catalogue.
+    GlobalSettingsRecord settings = PanelTest::TestSettings();
+    settings.IniPath = PW_TEST_DATA_DIR "/Bolts";
+    auto panel = std::make_shared<Platte>(settings);
     panel->SetDefaultThickness(2000);
     Bolt bolt(panel);
     ASSERT_EQ(bolt.GetBoltId(), "GU30");

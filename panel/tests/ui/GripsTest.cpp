@@ -5,6 +5,7 @@
 #include "Display/NodeLine.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace {
 // offsets: (x, y) micrometres are pixel (x / 100, 300 - y / 100).
 std::shared_ptr<Platte> ViewedPanel()
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     panel->SetViewScale(Point(400, 300), 0, 0, 100.0);
     return panel;
 }

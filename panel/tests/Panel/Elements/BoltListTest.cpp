@@ -3,6 +3,7 @@
 // texts, the shipped catalogue and the program's one catalogue.
 #include "ChildProcess.h"
 #include "LogRecorder.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/BoltList.h"
@@ -270,17 +271,17 @@ TEST(BoltList, ShippedCatalogue)
 void OneCatalogue()
 {
     const std::string folder = std::getenv("PW_BOLT_FOLDER");
-    GlobalSettings.IniPath = wxString::FromUTF8(folder);
+    PanelTest::TestSettings().IniPath = wxString::FromUTF8(folder);
     try {
-        GetBoltList();
+        GetBoltList(PanelTest::TestSettings());
         TestSupport::Report("first", "loaded");
     } catch (const Halvorn::IOError& error) {
         TestSupport::Report("first", error.Message());
     }
     std::filesystem::copy_file(std::string(PW_TEST_DATA_DIR) + "/Bolts/Bolt.ini", folder + "/Bolt.ini");
-    const CBoltList& list = GetBoltList();
+    const CBoltList& list = GetBoltList(PanelTest::TestSettings());
     TestSupport::Report("second", static_cast<long long>(list.BoltsById().size()));
-    TestSupport::Report("same", &GetBoltList() == &list ? "yes" : "no");
+    TestSupport::Report("same", &GetBoltList(PanelTest::TestSettings()) == &list ? "yes" : "no");
 }
 
 const bool kOneCatalogueChild = TestSupport::RegisterChild("OneCatalogue", OneCatalogue);

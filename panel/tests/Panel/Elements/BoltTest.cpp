@@ -4,7 +4,9 @@
 #include "CheckedElement.h"
 #include "ChildProcess.h"
 #include "LogRecorder.h"
+#include "ProcessFolder.h"
 #include "RecordPart.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 
 using namespace Halvorn::PWCore;
@@ -28,20 +31,44 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-// The process's one catalogue is the fixture's: set before its first use.
-void UseFixtureCatalogue()
+// A record of the test program's settings whose configuration folder is a
+// copy of the base folder with the fixture's bolt catalogue in it.
+GlobalSettingsRecord WithFixtureCatalogue(const wxString& base)
 {
-    const wxString saved = GlobalSettings.IniPath;
-    GlobalSettings.IniPath = PW_TEST_DATA_DIR "/Bolts";
-    GetBoltList();
-    GlobalSettings.IniPath = saved;
+    static const PanelTest::ProcessFolder made("pw-bolts-");
+    static int copies = 0;
+    const std::filesystem::path folder = made.path() / std::to_string(++copies);
+    std::filesystem::copy(std::filesystem::path(base.utf8_string()), folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(PW_TEST_DATA_DIR "/Bolts/Bolt.ini", folder / "Bolt.ini",
+                               std::filesystem::copy_options::overwrite_existing);
+    GlobalSettingsRecord settings = PanelTest::TestSettings();
+    settings.IniPath = wxString::FromUTF8(folder.string() + "/");
+    return settings;
+}
+
+// The record of the bolt tests: the test program's, its configuration folder
+// given the fixture's bolt catalogue before the first bolt reads it (a bolt
+// without panel reads the process's), which is read here, so that what its
+// reading logs falls into no test.
+const GlobalSettingsRecord& BoltSettings()
+{
+    static const bool copied = [] {
+        const bool done = std::filesystem::copy_file(
+            PW_TEST_DATA_DIR "/Bolts/Bolt.ini",
+            std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Bolt.ini",
+            std::filesystem::copy_options::overwrite_existing);
+        GetBoltList(PanelTest::TestSettings());
+        return done;
+    }();
+    EXPECT_TRUE(copied);
+    return PanelTest::TestSettings();
 }
 
 // A bolt of the catalogue bolt in the panel, updated.
 std::unique_ptr<Bolt> MakeBolt(const std::shared_ptr<Platte>& panel, const wxString& boltId, std::int32_t length)
 {
     auto bolt = std::make_unique<Bolt>(panel);
-    bolt->SetType(GetBoltList().BoltsById().at(boltId).Type);
+    bolt->SetType(GetBoltList(panel->GetProgramSettings()).BoltsById().at(boltId).Type);
     bolt->SetBoltId(boltId);
     bolt->SetLength(length);
     bolt->Update();
@@ -49,14 +76,13 @@ std::unique_ptr<Bolt> MakeBolt(const std::shared_ptr<Platte>& panel, const wxStr
 }
 
 struct BoltFixture : testing::Test {
-    BoltFixture() { UseFixtureCatalogue(); }
 
     std::unique_ptr<Bolt> Make(const wxString& boltId, std::int32_t length = 0)
     {
         return MakeBolt(panel, boltId, length);
     }
 
-    std::shared_ptr<Platte> panel = PanelTest::MakePanel();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(BoltSettings());
 };
 
 wxString IdField(const Bytes& record, std::size_t offset)
@@ -178,8 +204,9 @@ TEST_F(BoltFixture, SystemChangeFitsTheBoltAndHintsAtPressIn)
     EXPECT_FALSE(standoff->GetProperty("BoltLength", false));  // one length
 }
 
-// The checks need outlines, whose material list is read once per process:
-// they run in a child of their own on the shipped materials.
+// The checks need outlines on the shipped materials: they run in a child of
+// their own, on a copy of the shipped configuration with the fixture's
+// bolts.
 struct CheckCase {
     const char* bolt;
     std::int32_t thickness;
@@ -195,10 +222,10 @@ struct CheckCase {
 
 void BoltChecks()
 {
-    UseFixtureCatalogue();
-    GlobalSettings.IniPath = PW_SOURCE_DIR "/data/Config";
+    // The shipped configuration, for the materials without bolts.
+    static const GlobalSettingsRecord shipped = WithFixtureCatalogue(PW_SOURCE_DIR "/data/Config");
     const auto panelWithOutline = [](std::int32_t thickness, std::int32_t material) {
-        const auto panel = PanelTest::MakePanel();
+        const auto panel = std::make_shared<Platte>(shipped);
         auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
         outline->SetThickness(thickness);
         outline->SetMaterial(material);
@@ -225,8 +252,9 @@ void BoltChecks()
     TestSupport::Report("help", numbers(help->Validate(ToolTable(), true, false)));
     const MessageList thin = MakeBolt(panelWithOutline(1200, 1), "GU30", 8000)->Validate(ToolTable(), true, false);
     TestSupport::Report("text", thin.empty() ? wxString() : thin.begin()->text);
-    TestSupport::Report("no outline",
-                        numbers(MakeBolt(PanelTest::MakePanel(), "GU30", 8000)->Validate(ToolTable(), true, false)));
+    TestSupport::Report(
+        "no outline",
+        numbers(MakeBolt(std::make_shared<Platte>(shipped), "GU30", 8000)->Validate(ToolTable(), true, false)));
 }
 
 const bool kBoltChecksChild = TestSupport::RegisterChild("BoltChecks", BoltChecks);

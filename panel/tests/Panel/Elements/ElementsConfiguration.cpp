@@ -1,8 +1,7 @@
 // The configuration of this program's tests, in place before the first test:
 // the engraving configuration (EngravingPanel.h). The colour template, the
-// tool table and the material list are read once per process, at their first
-// use, so that a panel made by any test before it was set would fix them for
-// every later test.
+// tool table and the material list are read once per configuration folder;
+// the program's record names this one before the first test.
 #include "EngravingPanel.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "EngravingPanel.h"
 #include "RecordPart.h"
 #include "TestPdfs.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Elements/GraphItem.h"
@@ -151,7 +152,7 @@ TEST_F(GraphItemChecks, MaterialChecks)
     }
 
     // Without outline the panel is not asked.
-    const auto alone = std::make_shared<Platte>();
+    const auto alone = std::make_shared<Platte>(PanelTest::TestSettings());
     GraphItem g(alone);
     g.SetGraphFile(&file);
     g.Update();
@@ -179,7 +180,7 @@ TEST_F(GraphItemChecks, DisplayFlags)
         g.SetFlags(ElementFlags::MillAfterwards, ElementFlags::MillAfterwards); // never shown for a print
         EXPECT_EQ(g.GetDisplayFlags(), c.expected);
     }
-    GraphItem loose(std::make_shared<Platte>());
+    GraphItem loose(std::make_shared<Platte>(PanelTest::TestSettings()));
     EXPECT_EQ(loose.GetDisplayFlags(), (DisplayFlags{0x2, 0, 0}));
 }
 

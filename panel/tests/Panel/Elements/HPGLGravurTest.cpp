@@ -5,6 +5,7 @@
 #include "EngravingPanel.h"
 #include "FileChooserSpy.h"
 #include "RecordPart.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
@@ -422,8 +423,8 @@ TEST_F(HPGLGravurFixture, CoatedMaterialMarksFinePens)
     // The element base's tool (none) counts as fine.
     EXPECT_EQ(Messages(coarse), (std::vector<std::uint32_t>{10}));
 
-    const std::int32_t saved = GlobalSettings.AdminFlags;
-    GlobalSettings.AdminFlags = 0x1;
+    const std::int32_t saved = PanelTest::TestSettings().AdminFlags;
+    PanelTest::TestSettings().AdminFlags = 0x1;
     HPGLGravur& counted = Engraving(file, [](HPGLGravur& e) { e.SetFlags(ElementFlags::MillAfterwards, 0); });
     const std::int32_t before = panel->GetFineEngravingCount();
     counted.UpdateForMaterial(false);
@@ -431,7 +432,7 @@ TEST_F(HPGLGravurFixture, CoatedMaterialMarksFinePens)
     EXPECT_EQ(counted.GetFlags() & ElementFlags::MillAfterwards, 0);
     counted.UpdateForMaterial(true);
     EXPECT_NE(counted.GetFlags() & ElementFlags::MillAfterwards, 0);
-    GlobalSettings.AdminFlags = saved;
+    PanelTest::TestSettings().AdminFlags = saved;
 }
 
 TEST_F(HPGLGravurFixture, ChosenPlotFileBecomesTheEngravings)

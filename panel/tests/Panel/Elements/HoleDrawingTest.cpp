@@ -5,6 +5,7 @@
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
 #include "Paths/Path.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ void ExpectNear(const P& actual, const P& expected)
 
 struct HoleDrawingFixture : testing::Test {
     HoleDrawingFixture() { panel->SetDefaultThickness(2000); }
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(PanelTest::TestSettings());
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // shipped element library "LibMacros.pwm", or the library element itself,
 // which then reports that it is no longer supported.
 #include "RecordPart.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/DHole.h"
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> Record(const wchar_t* category, const wchar_t* name, s
 }
 
 struct Read {
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(PanelTest::TestSettings());
     std::unique_ptr<Element> element;
 };
 
@@ -62,7 +63,7 @@ struct Read {
 // 40 (no common block after the record).
 Read ReadRecord(const std::vector<std::uint8_t>& record)
 {
-    GlobalSettings.LibPath = PW_MACRO_DATA_DIR "/PTLib/";
+    PanelTest::TestSettings().LibPath = PW_MACRO_DATA_DIR "/PTLib/";
     Read read;
     TCodeRead reader(record.data(), record.size(), std::int32_t{40});
     read.element = read.panel->CreateElementFromRecord(reader, 7);
@@ -220,7 +221,8 @@ TEST(LibElement, WithoutReplacementItStaysAndIsNoLongerSupported)
         const std::unique_ptr<Element> copy = CreateElementCopy(*read.element, read.panel);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(PanelTest::RecordPart(*copy), record);
-        const MessageList messages = read.element->Validate(ElementPanel::GetDefaultToolTable(), true, false);
+        const MessageList messages =
+            read.element->Validate(ElementPanel::GetDefaultToolTable(PanelTest::TestSettings()), true, false);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages.front().text, L"Fehler: Dieses Bibliothekselement wird nicht mehr unterstützt");
     }

@@ -2,6 +2,7 @@
 // choice, comparison, scaling, mirroring, trapezoid and triangle geometry,
 // the technical drawing and the checks.
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "CheckedElement.h"
 #include "IO/ToolTable.h"
@@ -129,7 +130,7 @@ TEST_F(RectHoleFixture, AutomaticToolTargets)
 
 TEST_F(RectHoleFixture, SetPropertyInAPanelWithoutUsableCutterKeepsTheTool)
 {
-    auto panel = std::make_shared<Platte>();
+    auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     RectHole h(panel);
     EXPECT_TRUE(h.SetProperty(PropertyInfo("CornerR", PropertyKind::LengthValue, 6000, "0", "")));
     EXPECT_EQ(h.GetCornerR(), 6000);

@@ -11,6 +11,7 @@
 
 #include "EngravingPanel.h"
 #include "GlyphFontFixture.h"
+#include "TestSettings.h"
 
 #include "Font/FontInfoList.h"
 
@@ -41,7 +42,9 @@ inline std::string TextFontFile(const std::string& name)
     return file + zero + space + a + b;
 }
 
-// The shared font list of the test fonts (and the engraving configuration).
+// The shared font list of the test fonts (and the engraving configuration):
+// the fonts in a folder of their own, named as the font folder of the test
+// program's record, their "Schrift.ini" in its configuration folder.
 inline Halvorn::PWCore::FontInfoList& UseTextFonts()
 {
     UseEngravingConfiguration();
@@ -56,12 +59,13 @@ inline Halvorn::PWCore::FontInfoList& UseTextFonts()
         const auto line = TestSupport::LineDrawing({0, 0}, {{1000000, 0}});
         std::ofstream(folder / "fonts" / "TG.pwf", std::ios::binary)
             << TestSupport::GlyphFontFile({{'A', 2000000, 0, line}, {'B', 2000000, 0, line}}).Bytes();
-        std::ofstream(folder / "Schrift.ini") << "[TF]\nIDFontName=TF\nDefault=1\n"
+        const std::filesystem::path config = TestSettings().IniPath.utf8_string();
+        std::ofstream(config / "Schrift.ini") << "[TF]\nIDFontName=TF\nDefault=1\n"
                                                  "[TA]\nIDFontName=TA\nAutoFraesA=5000\n"
                                                  "[TB]\nIDFontName=TB\nAutoFraesB=150\n"
                                                  "[TG]\nIDFontName=TG\n";
-        return &Halvorn::PWCore::FontInfoList::Get(wxString::FromUTF8((folder / "fonts").string()),
-                                                   wxString::FromUTF8(folder.string()));
+        TestSettings().FontPath = wxString::FromUTF8((folder / "fonts").string());
+        return &Halvorn::PWCore::FontInfoList::Get(TestSettings());
     }();
     return *list;
 }

@@ -4,6 +4,7 @@
 #include "CheckedElement.h"
 #include "LogRecorder.h"
 #include "RecordPart.h"
+#include "TestSettings.h"
 #include "TextFonts.h"
 
 #include "IO/ToolTable.h"
@@ -691,7 +692,7 @@ TEST_F(TextGravurFixture, PanelFileReadForACopyExpandsItsSerialNumbers)
     for (const std::int32_t copy : {-1, 3}) {
         TCodeRead reader(image.data(), image.size());
         PanelInfoBlock block{};
-        const auto target = std::make_shared<Platte>();
+        const auto target = std::make_shared<Platte>(PanelTest::TestSettings());
         target->ReadElements(reader, block, copy);
         const auto* read = dynamic_cast<const TextGravur*>(target->GetFirstElement()->GetNext());
         ASSERT_NE(read, nullptr);

@@ -1,4 +1,5 @@
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Elements/RefPointChanger.h"
@@ -284,7 +285,7 @@ TEST(Platte, AppendedElementsBelongToThePanelInListOrder)
 
 TEST(Platte, AppendNeedsAPanelOwnedBySharedPointer)
 {
-    Platte panel;
+    Platte panel(PanelTest::TestSettings());
     EXPECT_THROW(panel.AppendElement(std::make_unique<TestElement>()), std::bad_weak_ptr);
     EXPECT_EQ(panel.GetFirstElement(), nullptr);
 }

@@ -4,10 +4,12 @@
 #include "CatalogueLoader.h"
 #include "CheckedElement.h"
 #include "LogRecorder.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementValidation.h"
+#include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,32 @@ TEST(MessageList, BlockingAndRemovingByMode)
     EXPECT_EQ(GetSeverityColour(ElementMessage{{}, {1}, {}, &warning, ""}), wxColour(0, 0, 255));
     EXPECT_EQ(GetSeverityName(5), "Undrawable");
     EXPECT_EQ(GetSeverityName(0), "Unknown");
+}
+
+// A message blocks by the administrator mode of its own panel's program: two
+// records in one process, only one of them in administrator mode, neither
+// the process's.
+TEST(MessageList, BlockingByTheModeOfTheMessagesPanel)
+{
+    const AdminFlagsScope process(0x02);
+    GlobalSettingsRecord admin = PanelTest::TestSettings();
+    admin.AdminFlags = 0x08;
+    GlobalSettingsRecord normal = PanelTest::TestSettings();
+    normal.AdminFlags = 0x02;
+    const auto adminPanel = std::make_shared<Platte>(admin);
+    const auto normalPanel = std::make_shared<Platte>(normal);
+    const MessageDef error{3, L"e"};
+    MessageList ofAdmin;
+    ofAdmin.push_back(ElementMessage{adminPanel, {1}, {}, &error, "admin"});
+    MessageList ofNormal;
+    ofNormal.push_back(ElementMessage{normalPanel, {1}, {}, &error, "normal"});
+
+    EXPECT_FALSE(ofAdmin.front().IsBlocking());
+    EXPECT_FALSE(HasBlockingMessages(ofAdmin));
+    EXPECT_EQ(GetSeverityColour(ofAdmin.front()), wxColour(255, 0, 255));
+    EXPECT_TRUE(ofNormal.front().IsBlocking());
+    EXPECT_TRUE(HasBlockingMessages(ofNormal));
+    EXPECT_EQ(GetSeverityColour(ofNormal.front()), wxColour(255, 0, 0));
 }
 
 TEST(ElementMessage, ElementsDisplayNameAndOrderWithALostPanel)

@@ -5,6 +5,7 @@
 // PDFs made are checked with qpdf and rendered with pdftoppm for a person.
 #include "CheckedElement.h"
 #include "ImportFixtures.h"
+#include "TestSettings.h"
 
 #include "Drawing/PdfInstance.h"
 #include "Drawing/PdfPagePicker.h"
@@ -179,7 +180,8 @@ struct GraphicsFile : testing::Test {
     }
 
     const TestSupport::Scratch scratch;
-    std::shared_ptr<Halvorn::PWCore::Platte> panel = std::make_shared<Halvorn::PWCore::Platte>();
+    std::shared_ptr<Halvorn::PWCore::Platte> panel =
+        std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     PageChooser saved;
     long answer = 1;
     std::vector<wxString> asked;

@@ -3,6 +3,7 @@
 // file and the damaged records and coordinates that must not pass.
 #include "ImportFixtures.h"
 #include "SelfProcess.h"
+#include "TestSettings.h"
 
 #include "Curves/SimpleLine.h"
 #include "Figures/FileCrc.h"
@@ -371,7 +372,7 @@ TEST(HpglFile, RecordRoundTripsByteForByte)
 const bool kPenColourProbe = [] {
     if (std::getenv("PW_PEN_COLOUR_PROBE") == nullptr)
         return false;
-    GlobalSettings.IniPath = PW_SHIPPED_CONFIG_DIR "/";
+    PanelTest::TestSettings().IniPath = PW_SHIPPED_CONFIG_DIR "/";
     THPGLFile file;
     file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
     file.PenSettings[0].ColorNumber = 5;

@@ -4,6 +4,7 @@
 #include "LogRecorder.h"
 #include "PriceFixture.h"
 #include "SheetCells.h"
+#include "TestSettings.h"
 
 #include "IO/SpecialColors.h"
 #include "Other/GlobalSettings.h"
@@ -21,7 +22,8 @@ namespace {
 
 std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html)
 {
-    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(), "Preise", "");
+    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise",
+                                         "");
 }
 
 TEST(PriceCompletion, SpecialColourNoticeFollowsTheHead)
@@ -185,7 +187,7 @@ TEST(PriceCompletion, SpecialProcessingsPerPanelPerOrderAndUnknown)
 TEST(PriceCompletion, AdministratorPrintRemovesTheHandEnteredPrintItems)
 {
     PriceTest::UsePriceConfiguration();
-    GlobalSettingsRecord program = GlobalSettings;
+    GlobalSettingsRecord program = PanelTest::TestSettings();
     program.AdminFlags = 0x1;
     const auto panel = PriceTest::OutlinedPanelOf(program);
     SpecialProcessingList& list = panel->GetSettings().SpecialProcessings;

@@ -2,6 +2,7 @@
 // price with its infill shares and the prices of the element types.
 #include "PriceFixture.h"
 #include "SheetCells.h"
+#include "TestSettings.h"
 
 #include "IO/ToolTable.h"
 #include "Panel/Elements/Bolt.h"
@@ -113,7 +114,7 @@ TEST(MillingPrice, OutlinePricePerMetreWithTheThicknessFactor)
     const std::pair<std::int32_t, double> cases[] = {{2000, 0.9}, {3000, 1.53}};
     for (const auto& [thickness, expected] : cases) {
         const auto panel = PriceTest::OutlinedPanel(100000, 50000, thickness);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         double price = 0;
         calculation.AddElement(*panel->GetBorder(), &price);
         EXPECT_NEAR(price, expected, 1e-9);
@@ -134,7 +135,7 @@ TEST(MillingPrice, PocketAreaFactorFollowsTheToolAndItsBound)
         pocket->SetSize(10000, 10000);
         pocket->SetPocketDepth(500);
         pocket->SetToolDiameter(tool);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         double price = 0;
         calculation.AddElement(*pocket, &price);
         EXPECT_NEAR(price, expected, 1e-9) << tool;
@@ -177,7 +178,7 @@ TEST(MillingPrice, FreeContourThroughAndAsCavity)
         contour->SetCavity(asCavity, 1000);
         contour->SetScaleFactor(1000);
         contour->SetToolDiameter(3000);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         MillingPrices& milling = SharedPriceSettings().milling;
         const MillingPrices kept = milling;
         milling.Freikontur = 5, milling.FreikonturBasis = 1, milling.PlanflaecheRand = 2;
@@ -203,7 +204,7 @@ TEST(MillingPrice, ThreadWithoutPitchKeepsItsFixedAmount)
     hole->SetBlindHole(false, hole->GetBlindDepth());
     hole->Update();
     ASSERT_EQ(hole->GetCoreDiameter(), 3030);
-    TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+    TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
     double price = 0;
     calculation.AddElement(*hole, &price);
     // GewindeBasis 0.25, the bore 3.03 mm x pi at 10 per metre and BohrungBasis 0.1.
@@ -229,7 +230,7 @@ TEST(MillingPrice, BoltsArePricedFromTheCatalogue)
     auto* unknown = PriceTest::Place(*panel, std::make_unique<Bolt>(panel));
     unknown->SetBoltId("ZZ99");
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
     double price = -1;
     calculation.AddElement(*known, &price);
     EXPECT_NEAR(price, 0.35, 1e-9);
@@ -264,7 +265,7 @@ TEST(MillingPrice, HelpElementsGroupsAndCustomerOutlinesAddNoRow)
 TEST(MillingPrice, NoCalculationWithoutOutline)
 {
     PriceTest::UsePriceConfiguration();
-    const auto panel = std::make_shared<Platte>();
+    const auto panel = std::make_shared<Platte>(PanelTest::TestSettings());
     EXPECT_EQ(panel->CalculatePrice(nullptr, ""), nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "ProcessFolder.h"
 #include "SelfProcess.h"
+#include "TestSettings.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
@@ -75,9 +76,11 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Bolt.ini", folder / "Bolt.ini");
         std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Gravur.ini",
                                    folder / "Gravur.ini");
+        std::filesystem::copy_file(std::filesystem::path(PW_SOURCE_DIR) / "data/Config/Schrift.ini",
+                                   folder / "Schrift.ini");
         std::filesystem::create_directories(folder / "home");
-        GlobalSettings.IniPath = wxString::FromUTF8(folder.string() + "/");
-        GlobalSettings.UserDataPath = wxString::FromUTF8((folder / "home").string() + "/");
+        PanelTest::TestSettings().IniPath = wxString::FromUTF8(folder.string() + "/");
+        PanelTest::TestSettings().UserDataPath = wxString::FromUTF8((folder / "home").string() + "/");
         return true;
     }();
     ASSERT_TRUE(done);
@@ -85,8 +88,8 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
 
 // A panel of the material (1 uncoated, 2 coated, 3 with a coating value) with a rectangular outline
 // of width x height x thickness micrometres, lower left corner at the origin.
-// The panel is on the program's settings record handed in; on the process's
-// record in the form without one.
+// The panel is on the program's settings record handed in; on the test
+// program's record in the form without one.
 inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanelOf(
     const GlobalSettingsRecord& program, std::int32_t width = 100000, std::int32_t height = 50000,
     std::int32_t thickness = 2000, std::int32_t material = 1, bool customerMaterial = false)
@@ -108,7 +111,7 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> OutlinedPanel(std::int32_t width
                                                               std::int32_t thickness = 2000, std::int32_t material = 1,
                                                               bool customerMaterial = false)
 {
-    return OutlinedPanelOf(GlobalSettings, width, height, thickness, material, customerMaterial);
+    return OutlinedPanelOf(PanelTest::TestSettings(), width, height, thickness, material, customerMaterial);
 }
 
 // The element appended to the panel, updated.

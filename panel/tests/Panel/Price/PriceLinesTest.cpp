@@ -3,6 +3,7 @@
 #include "PriceFixture.h"
 #include "SheetCells.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Font/FontInfoList.h"
 #include "IO/ToolTable.h"
@@ -38,7 +39,7 @@ TEST(PriceLines, EdgeMachiningRowFollowsItsOwner)
     outline->Update();
     ASSERT_DOUBLE_EQ(outline->GetBevel()->GetMachinedEdgeLength(), 60000);
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
     calculation.AddElement(*outline, nullptr);
     const std::vector<Cells> rows = PriceTest::Rows(calculation.TableText);
     ASSERT_GE(rows.size(), 2u);
@@ -67,7 +68,7 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     auto* other =
         static_cast<PanelTest::TestElement*>(panel->AppendElement(std::make_unique<PanelTest::TestElement>(panel, 20)));
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
     for (const Element* element :
          {static_cast<const Element*>(hole), static_cast<const Element*>(pocket), static_cast<const Element*>(other)})
         calculation.AddElement(*element, nullptr);
@@ -115,7 +116,7 @@ TEST(PriceLines, AnElementsOwnPriceShareAndTextsMakeItsLine)
     const OwnPriceElement uncounted(panel, 2.5, {PriceCategory::Through, -1, false});
     const OwnPriceElement none(panel, std::nullopt, {PriceCategory::Bolts, PriceCategory::Bolts, true});
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
     const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
     const double totalBefore = calculation.PriceTotal;
     const auto sumsBefore = calculation.CategorySums;
@@ -144,7 +145,8 @@ TEST(PriceLines, AnElementsOwnPriceShareAndTextsMakeItsLine)
     EXPECT_EQ(calculation.TypeCounts, (std::map<std::int32_t, std::int32_t>{{21, 2}}));
     EXPECT_DOUBLE_EQ(calculation.PriceTotal - totalBefore, 3.73);
     // What the elements' prices used is the calculation's.
-    EXPECT_EQ(calculation.UsedTools.count(Platte::GetDefaultToolTable().FindTool(3000, 3000, ToolKind::Cutter, -1)),
+    EXPECT_EQ(calculation.UsedTools.count(
+                  Platte::GetDefaultToolTable(PanelTest::TestSettings()).FindTool(3000, 3000, ToolKind::Cutter, -1)),
               1u);
 }
 
@@ -198,7 +200,7 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
         SCOPED_TRACE(c.name);
         const auto panel = PriceTest::OutlinedPanel();
         const Element* element = c.place(panel);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         const auto sumsBefore = calculation.CategorySums;
         const auto countsBefore = calculation.CategoryCounts;
         double price = 0;
@@ -219,7 +221,8 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
 // messages name the characters).
 TEST(PriceLines, ATextIsPricedByWhatItsFontEngraves)
 {
-    FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_CONFIG_DIR);
+    GlobalSettingsRecord program = PanelTest::TestSettings();
+    program.FontPath = PW_BUILT_FONT_DIR;
     const struct {
         const char* text;
         bool priced;
@@ -230,12 +233,12 @@ TEST(PriceLines, ATextIsPricedByWhatItsFontEngraves)
         {"A中", true},
     };
     for (const auto& c : cases) {
-        const auto panel = PriceTest::OutlinedPanel();
+        const auto panel = PriceTest::OutlinedPanelOf(program);
         auto* text = PriceTest::Place(*panel, std::make_unique<TextGravur>(panel));
         text->SetLines({wxString::FromUTF8(c.text)});
         text->Update();
         wxString html;
-        TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
         double price = -1;
         calculation.AddElement(*text, &price);
@@ -302,7 +305,7 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
             element->GetBevel()->Update();
             ASSERT_TRUE(element->HasActiveBevel());
         }
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
         calculation.AddElement(*element, nullptr);
         EXPECT_EQ(calculation.BackSideWork, c.backSide) << c.name;
         EXPECT_EQ(calculation.FrontAfterFinish, c.frontAfter) << c.name;

@@ -2,6 +2,7 @@
 // and the quantity discounts.
 #include "PriceFixture.h"
 #include "SheetCells.h"
+#include "TestSettings.h"
 
 #include "Other/Hooks.h"
 #include "Panel/Prices/Preis.h"
@@ -19,7 +20,8 @@ namespace {
 
 std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html, const wxString& fileName = "panel.plw")
 {
-    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(), "Preise", fileName);
+    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise",
+                                         fileName);
 }
 
 struct RowCase {
@@ -125,7 +127,7 @@ TEST(PriceSheet, HeadEscapesTheFileNameAndListsTheHeaderLinesByKey)
     EXPECT_EQ(PriceTest::Rows(calculation->TableText).front(),
               (Cells{"Typ", "Position&nbsp;[mm]", "Beschreibung", "Preis"}));
 
-    GlobalSettingsRecord outdated = GlobalSettings;
+    GlobalSettingsRecord outdated = PanelTest::TestSettings();
     outdated.PriceDate = wxDateTime(1, wxDateTime::Dec, 2026);
     outdated.PricesOutdated = true;
     wxString dated;
@@ -283,7 +285,7 @@ TEST(PriceBaseFile, IsReadOncePerProgramRun)
         PriceTest::UsePriceConfiguration();
         const auto panel = PriceTest::OutlinedPanel();
         Calculation(*panel, nullptr).reset();
-        std::ofstream(std::filesystem::path(GlobalSettings.IniPath.utf8_string()) / "Preise.ini")
+        std::ofstream(std::filesystem::path(PanelTest::TestSettings().IniPath.utf8_string()) / "Preise.ini")
             << "[Price]\nPreisFaktor=2000\n";
         PrintOutcome(*panel);
         std::printf(">>>\n");
