@@ -1,9 +1,10 @@
 // The settings record of a benchmark program: the one record it fills
 // (folders, language, flags) and hands to the panels, sessions and functions
-// it measures. For now it is the process's record GlobalSettings, as the
-// test programs' is.
+// it measures. At its first use it becomes the record for what is handed
+// none (DetachedSettings), as a program's own record is.
 #pragma once
 
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 namespace Bench {
@@ -11,7 +12,10 @@ namespace Bench {
 // The benchmark program's record.
 inline GlobalSettingsRecord& BenchSettings()
 {
-    return GlobalSettings;
+    static GlobalSettingsRecord record;
+    static const bool installed = (InstallDetachedSettings(&record), true);
+    static_cast<void>(installed);
+    return record;
 }
 
 } // namespace Bench

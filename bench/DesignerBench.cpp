@@ -33,6 +33,7 @@ namespace {
 // The program's application object without its start-up.
 class BenchApp : public PlatewrightApp {
 public:
+    BenchApp() : PlatewrightApp(Bench::BenchSettings()) {}
     bool OnInit() override { return wxApp::OnInit(); }
 };
 

@@ -6,12 +6,25 @@
 
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Other/DetachedSettings.h"
 #include "Scripting/Facade/ScriptSession.h"
 
-DesignerContext::DesignerContext()
-    : settings(GlobalSettings), dialogHost(MakeProgramDialogHost(mainFrame, settings)),
+#include <utility>
+
+DesignerContext::DesignerContext() : DesignerContext(std::make_unique<GlobalSettingsRecord>(), nullptr)
+{
+}
+
+DesignerContext::DesignerContext(GlobalSettingsRecord& settings) : DesignerContext(nullptr, &settings)
+{
+}
+
+DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed)
+    : ownSettings_(std::move(own)), settings(handed != nullptr ? *handed : *ownSettings_),
+      dialogHost(MakeProgramDialogHost(mainFrame, settings)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
-      scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
+      scriptSession(std::make_shared<Scripting::ScriptSession>(settings)),
+      previousDetached_(InstallDetachedSettings(&settings))
 {
 }
 
@@ -20,6 +33,7 @@ DesignerContext::~DesignerContext()
     closeRequests.reset();
     if (dialogHostInstalled_)
         RestoreDialogHosts(previousHosts_);
+    InstallDetachedSettings(previousDetached_);
 }
 
 void DesignerContext::InstallDialogHost()

@@ -27,12 +27,23 @@ class DialogHost;
 class hvnMainFrameInterface;
 
 struct DesignerContext {
+private:
+    // The record the context owns; null when it was handed one. First, so
+    // that it is made before the members that refer to it.
+    std::unique_ptr<GlobalSettingsRecord> ownSettings_;
+
+public:
     // No main window yet; the program's dialog host (on the main window to
-    // come), the messaging handler and the script session made, nothing
-    // installed.
+    // come), the messaging handler and the script session made, on a
+    // settings record of its own (of defaults, which the start fills), which
+    // it installs as the record for what is handed none (DetachedSettings).
     DesignerContext();
+    // The same on the record handed in (a test program's or a benchmark's),
+    // which must outlive the context.
+    explicit DesignerContext(GlobalSettingsRecord& settings);
     // Gives the dialogs and the macro side bar back the host and the canvas
-    // finder installed before, when it installed its own.
+    // finder installed before, when it installed its own, and the record for
+    // what is handed none.
     ~DesignerContext();
 
     // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
@@ -43,7 +54,7 @@ struct DesignerContext {
 
     // The program's settings record: the start fills it, the options dialog
     // edits it, and the documents, the script session and the windows are
-    // handed it. For now it is the process's record GlobalSettings.
+    // handed it.
     GlobalSettingsRecord& settings;
     // The main window; null until the start makes it, and again once it is
     // destroyed.
@@ -72,6 +83,9 @@ struct DesignerContext {
     std::shared_ptr<Scripting::ScriptSession> scriptSession;
 
 private:
+    explicit DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
+
     bool dialogHostInstalled_ = false;
+    const GlobalSettingsRecord* previousDetached_ = nullptr;
     InstalledDialogHosts previousHosts_;
 };

@@ -101,6 +101,10 @@ PlatewrightApp::PlatewrightApp() : context_(std::make_unique<DesignerContext>())
 {
 }
 
+PlatewrightApp::PlatewrightApp(GlobalSettingsRecord& settings) : context_(std::make_unique<DesignerContext>(settings))
+{
+}
+
 PlatewrightApp::~PlatewrightApp() = default;
 
 void PlatewrightApp::OnActivateApp(wxActivateEvent& event)

@@ -14,13 +14,18 @@
 #include <wx/string.h>
 
 struct DesignerContext;
+struct GlobalSettingsRecord;
 class InstanceIPC;
 class MainFrame;
 class wxSplashScreen;
 
 class PlatewrightApp : public wxApp {
 public:
+    // The application with its context on a settings record of its own.
     PlatewrightApp();
+    // The same with its context on the record handed in (a test program's
+    // or a benchmark's), which must outlive the application object.
+    explicit PlatewrightApp(GlobalSettingsRecord& settings);
     ~PlatewrightApp() override;
 
     // The toolkit's own start, after which the programs started from here

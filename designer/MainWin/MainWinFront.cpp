@@ -161,7 +161,7 @@ void MainFrame::SetFrameTitle(const wxString& documentName)
 {
     wxString title = _("Platewright");
     if (IsAdminMode(settings_.AdminFlags))
-        title << " " << AppendAdminInfo(ShortProgramVersion, "b");
+        title << " " << AppendAdminInfo(settings_, ShortProgramVersion, "b");
     if (!documentName.empty())
         title << " [" << documentName << "]";
     SetTitle(title);

@@ -6,6 +6,7 @@
 #include "Interpreter/Core/Context.h"
 
 #include "Messaging/InstanceIPC.h"
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 #include <memory>
@@ -17,9 +18,10 @@
 
 namespace {
 
-// Questions to the design program for one call: the messaging client is
-// made at the first question and lives until the call ends; once it could
-// not connect, every further question counts as no.
+// Questions to the design program for one call: the messaging client (in
+// the user data folder of DetachedSettings, as the basket's built-ins are
+// handed no record) is made at the first question and lives until the call
+// ends; once it could not connect, every further question counts as no.
 class DesignerQuestions {
 public:
     bool HasUnsavedChanges(const wxString& path)
@@ -27,7 +29,7 @@ public:
         if (unreachable_ || path.empty())
             return false;
         if (!ipc_)
-            ipc_ = std::make_unique<InstanceIPC>(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName,
+            ipc_ = std::make_unique<InstanceIPC>(DetachedSettings().UserDataPath, DesignServiceName, DesignServiceName,
                                                  nullptr);
         if (!ipc_->ConnectToRunning()) {
             unreachable_ = true;

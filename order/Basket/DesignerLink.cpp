@@ -15,13 +15,13 @@
 
 namespace {
 
-// A connection to the design program's service, or null; logging is off
-// while it is tried.
-std::unique_ptr<wxConnectionBase> ConnectToDesigner(wxClient& client)
+// A connection to the design program's service in the user data folder, or
+// null; logging is off while it is tried.
+std::unique_ptr<wxConnectionBase> ConnectToDesigner(wxClient& client, const wxString& userDataFolder)
 {
     const wxLogNull quiet;
-    return std::unique_ptr<wxConnectionBase>(client.MakeConnection(
-        "localhost", GetIpcServicePath(GlobalSettings.UserDataPath, DesignServiceName), DesignServiceName));
+    return std::unique_ptr<wxConnectionBase>(
+        client.MakeConnection("localhost", GetIpcServicePath(userDataFolder, DesignServiceName), DesignServiceName));
 }
 
 // Starts the design program of the program folder without waiting for it;
@@ -61,12 +61,12 @@ bool OpenInDesigner(const wxString& path, const GlobalSettingsRecord& settings, 
         return false;
 
     wxClient client;
-    std::unique_ptr<wxConnectionBase> connection = ConnectToDesigner(client);
+    std::unique_ptr<wxConnectionBase> connection = ConnectToDesigner(client, settings.UserDataPath);
     if (!connection) {
         StartDesigner(settings.ProgramDir);
         std::this_thread::sleep_for(timing.firstWait);
         for (int attempt = 0; attempt < timing.attempts && !connection; ++attempt) {
-            connection = ConnectToDesigner(client);
+            connection = ConnectToDesigner(client, settings.UserDataPath);
             if (!connection && attempt + 1 < timing.attempts)
                 std::this_thread::sleep_for(timing.pause);
         }

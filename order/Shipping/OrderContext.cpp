@@ -2,8 +2,12 @@
 
 #include "Shipping/ShippingMaster.h"
 
+#include "Other/DetachedSettings.h"
+
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Text/Text.h"
+
+#include <utility>
 
 #include <wx/log.h>
 
@@ -15,7 +19,21 @@ OrderContext* attached = nullptr;
 
 } // namespace
 
-OrderContext::OrderContext(Expr::Context& interpreter) : interpreter(interpreter), programSettings(GlobalSettings)
+OrderContext::OrderContext(Expr::Context& interpreter)
+    : OrderContext(interpreter, std::make_unique<GlobalSettingsRecord>(), nullptr)
+{
+}
+
+OrderContext::OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& programSettings)
+    : OrderContext(interpreter, nullptr, &programSettings)
+{
+}
+
+OrderContext::OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own,
+                           GlobalSettingsRecord* handed)
+    : ownSettings_(std::move(own)), interpreter(interpreter),
+      programSettings(handed != nullptr ? *handed : *ownSettings_),
+      previousDetached_(InstallDetachedSettings(&programSettings))
 {
     attached = this;
 }
@@ -25,6 +43,7 @@ OrderContext::~OrderContext()
     shipping.reset();
     if (attached == this)
         attached = nullptr;
+    InstallDetachedSettings(previousDetached_);
 }
 
 void OrderContext::ReportError(const Expr::Exn& error) const

@@ -27,10 +27,24 @@ class ShippingMaster;
 using ShippingErrorReporter = std::function<void(const Expr::Exn&)>;
 
 struct OrderContext {
-    // The context of the interpreter, with default settings, no stored
-    // profile to start with, no shipping master, no form and no reporter.
-    // It is the interpreter's program context (OrderContextOf) until it goes.
+private:
+    // The record the context owns; null when it was handed one. First, so
+    // that it is made before the members that refer to it.
+    std::unique_ptr<GlobalSettingsRecord> ownSettings_;
+
+public:
+    // The context of the interpreter, with default settings, a program
+    // settings record of its own (of defaults, which the start fills), no
+    // stored profile to start with, no shipping master, no form and no
+    // reporter. It is the interpreter's program context (OrderContextOf)
+    // until it goes, and its record the record for what is handed none
+    // (DetachedSettings).
     explicit OrderContext(Expr::Context& interpreter);
+    // The same on the program settings record handed in (a test program's or
+    // a benchmark's), which must outlive the context.
+    OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& programSettings);
+    // Gives back the record for what is handed none that was installed
+    // before.
     ~OrderContext();
     OrderContext(const OrderContext&) = delete;
     OrderContext& operator=(const OrderContext&) = delete;
@@ -40,8 +54,7 @@ struct OrderContext {
 
     Expr::Context& interpreter;
     // The program's settings record of the folders, the language and the
-    // site, which the start fills. For now it is the process's record
-    // GlobalSettings.
+    // site, which the start fills.
     GlobalSettingsRecord& programSettings;
     OrderSettingsRecord settings;
     // The 1-based position of the stored profile the program starts with
@@ -54,6 +67,11 @@ struct OrderContext {
     ShippingErrorReporter errorReporter;
     // The non-working days of the delivery calendar, kept for the run.
     HolidayCalendar holidays;
+
+private:
+    OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
+
+    const GlobalSettingsRecord* previousDetached_ = nullptr;
 };
 
 // The program context made over the interpreter, for the host built-ins,

@@ -130,6 +130,10 @@ void ShowFatalStartUpError(const wxString& text)
 
 OrderApp::OrderApp() = default;
 
+OrderApp::OrderApp(GlobalSettingsRecord& settings) : handedSettings_(&settings)
+{
+}
+
 OrderApp::~OrderApp()
 {
     commandLine_.SetInterpreter(nullptr);
@@ -187,7 +191,8 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         EnterHostBuiltins();
         context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
         SetExprContext(context_.get());
-        program_ = std::make_unique<OrderContext>(*context_);
+        program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
+                                              : std::make_unique<OrderContext>(*context_);
         commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;
         GlobalSettingsRecord& programSettings = program_->programSettings;

@@ -31,6 +31,7 @@ class Stream;
 class InstanceIPC;
 class InteractionWindow;
 class ShippingMaster;
+struct GlobalSettingsRecord;
 struct OrderContext;
 class StdStreamAdapter;
 class UploadDlg;
@@ -55,7 +56,12 @@ public:
     static constexpr int kBasketCheckInterval = 15000;  // ms, one shot
     static constexpr int kBasketRestartInterval = 2000; // ms
 
+    // The application, whose program context gets a settings record of its
+    // own.
     OrderApp();
+    // The same with the program context on the record handed in (a test
+    // program's or a benchmark's), which must outlive the application.
+    explicit OrderApp(GlobalSettingsRecord& settings);
     ~OrderApp() override;
 
     // The start-up: fatal failures show the fatal-error box and end the
@@ -237,6 +243,9 @@ private:
     std::unique_ptr<Expr::Context> context_;
     // Over context_, which it outlives not.
     std::unique_ptr<OrderContext> program_;
+    // The record handed to the application for its program context; null:
+    // the context's own.
+    GlobalSettingsRecord* handedSettings_ = nullptr;
     InteractionWindow* console_ = nullptr;
     std::vector<Search> savedSearches_;
     Search currentSearch_;

@@ -7,7 +7,7 @@
 
 #include "Display/DisplayColours.h"
 #include "IO/EngraveColors.h"
-#include "Other/GlobalSettings.h"
+#include "Other/DetachedSettings.h"
 #include "Panel/Model/DrawingSymbol.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
@@ -42,12 +42,13 @@ bool IsTrack(const SurfaceUnion& surface)
     return boost::variant2::holds_alternative<TrackSurface>(surface);
 }
 
-// The engraving colour template, or none while it cannot be loaded (the
-// engravings are then drawn without their colour names).
+// The engraving colour template of DetachedSettings' folders (the drawing
+// is handed no record), or none while it cannot be loaded (the engravings
+// are then drawn without their colour names).
 const PWCore::EngraveColors* EngravingTemplate()
 {
     try {
-        return &PWCore::EngraveColors::Instance(GlobalSettings);
+        return &PWCore::EngraveColors::Instance(DetachedSettings());
     } catch (const Goof&) {
         return nullptr;
     }

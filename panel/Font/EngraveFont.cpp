@@ -1,6 +1,7 @@
 #include "Font/EngraveFont.h"
 
 #include "Geometry/Point.h"
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 
@@ -37,7 +38,7 @@ bool IsDigit(std::uint16_t unit)
 
 void WarnOfSuspiciousEscape()
 {
-    if (IsAdminMode() && !TextGravurWarningShown.exchange(true))
+    if (IsAdminMode(DetachedSettings().AdminFlags) && !TextGravurWarningShown.exchange(true))
         wxLogWarning("%s", SuspiciousEscapeWarning);
 }
 

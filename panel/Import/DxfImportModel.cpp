@@ -1,5 +1,6 @@
 #include "Import/DxfImportModel.h"
 
+#include "Other/DetachedSettings.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/HPGLGravur.h"
@@ -46,7 +47,8 @@ const ImportOptions& DefaultImportOptions()
 
 DxfImportModel::DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions,
                                bool fromCanvasTool)
-    : Options(options), PanelOptions(panelOptions), PreviewPanel(std::make_shared<PWCore::Platte>()), Progress(9, true)
+    : Options(options), PanelOptions(panelOptions), PreviewPanel(std::make_shared<PWCore::Platte>(DetachedSettings())),
+      Progress(9, true)
 {
     Options.FromCanvasTool = fromCanvasTool;
     PreviewPanel->GetSettings() = PanelOptions;

@@ -112,7 +112,8 @@ public:
     // Copies the options (FromCanvasTool set from the flag) and the panel
     // options; an empty shape tree with its root, an element tree with its
     // root (a ticked category group of category 0), an empty preview panel
-    // with the panel options,
+    // with the panel options (on DetachedSettings: an import is handed no
+    // record),
     // a progress of 9 states that throws on abort.
     DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions, bool fromCanvasTool);
     DxfImportModel(const DxfImportModel&) = delete;

@@ -111,7 +111,7 @@ void DxfImportModel::BuildElements(ShapeTree& shapes)
     // Every run derives into a new preview panel with the panel options.
     // The files of the old one go with it: whoever still shares it keeps
     // elements whose files are alive.
-    PreviewPanel = std::make_shared<PWCore::Platte>();
+    PreviewPanel = std::make_shared<PWCore::Platte>(PreviewPanel->GetProgramSettings());
     PreviewPanel->GetSettings() = PanelOptions;
     Origin = Point<double, 0u>(0.0, 0.0);
 

@@ -1,5 +1,6 @@
 #include "Macro/MacroFileList.h"
 
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 #include <wx/confbase.h>
@@ -134,9 +135,9 @@ void MacroFileList::AddDefaultUserMacros()
 
 MacroFileList& GetMacroFiles()
 {
-    // The process's one list, on the process's settings record as on its
-    // settings store.
-    static MacroFileList list(GlobalSettings, SettingsStore);
+    // The process's one list, on the program's record for what is handed
+    // none (DetachedSettings) and on the process's settings store.
+    static MacroFileList list(DetachedSettings(), SettingsStore);
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "Model3D/EdgeTextures.h"
 
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 
@@ -24,7 +25,7 @@ std::uint8_t Over(std::uint8_t top, std::uint8_t ground, std::uint8_t alpha)
 
 wxString InvalidEdgeLocation()
 {
-    return GlobalSettings.DataPath + "rsc.bin" + "#zip:Textures3d/InvalidEdgeTexture.png";
+    return DetachedSettings().DataPath + "rsc.bin" + "#zip:Textures3d/InvalidEdgeTexture.png";
 }
 
 std::optional<EdgeTextureSource> ReadEdgeTextureSource(const wxString& location)

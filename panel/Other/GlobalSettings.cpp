@@ -9,14 +9,13 @@
 #include <wx/fileconf.h>
 #include <wx/utils.h>
 
-GlobalSettingsRecord GlobalSettings;
 wxConfigBase* SettingsStore = nullptr;
 const wxString SettingsRoot;
 const wxString DefaultInfoURL = "updates.platewright.example/version/info.txt";
 
-wxString AppendAdminInfo(const wxString& text, const wxString& extra)
+wxString AppendAdminInfo(const GlobalSettingsRecord& settings, const wxString& text, const wxString& extra)
 {
-    return IsAdminMode() ? text + " " + extra : text;
+    return IsAdminMode(settings.AdminFlags) ? text + " " + extra : text;
 }
 
 wxDateTime ParseSettingsDate(const wxString& text)

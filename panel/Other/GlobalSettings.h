@@ -1,9 +1,11 @@
-// The one process-wide settings record of both programs: the installation and
-// user folders, the language, the administrator flags, the production site
-// and the header of the price base, the user's display options and the
-// web-shop addresses and login. Start-up fills it in three steps, in this
-// order: SetupPaths (Other/InstallationFolders.h), LoadGlobalOptions (below),
-// InitLanguage (Other/Language.h).
+// The settings record of a program: the installation and user folders, the
+// language, the administrator flags, the production site and the header of
+// the price base, the user's display options and the web-shop addresses and
+// login. Each program's context owns one; its start fills it in three steps,
+// in this order: SetupPaths (Other/InstallationFolders.h), LoadGlobalOptions
+// (below), InitLanguage (Other/Language.h). Documents, elements, script
+// sessions, windows and functions are handed it (what is handed none reads
+// DetachedSettings, Other/DetachedSettings.h).
 #pragma once
 
 #include "Other/DecimalText.h"
@@ -60,9 +62,6 @@ struct GlobalSettingsRecord {
     wxString InfoURL; // address of the version information, without scheme
 };
 
-// The settings record of the process.
-extern GlobalSettingsRecord GlobalSettings;
-
 // The user settings store, created by LoadGlobalOptions; null before. The
 // application deletes it (and sets it to null) in its exit routine.
 extern wxConfigBase* SettingsStore;
@@ -83,15 +82,10 @@ inline bool IsAdminMode(std::int32_t flags)
 {
     return (flags & AdminModeMask) != 0;
 }
-// Administrator mode of the process's own flags.
-inline bool IsAdminMode()
-{
-    return IsAdminMode(GlobalSettings.AdminFlags);
-}
 
-// The text with " " and the extra text appended in administrator mode;
-// the text unchanged otherwise.
-wxString AppendAdminInfo(const wxString& text, const wxString& extra);
+// The text with " " and the extra text appended in the record's
+// administrator mode; the text unchanged otherwise.
+wxString AppendAdminInfo(const GlobalSettingsRecord& settings, const wxString& text, const wxString& extra);
 
 // The date of a text of the form "%Y-%m-%d" (the whole text); an invalid date
 // for any other text.

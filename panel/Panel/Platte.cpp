@@ -17,10 +17,6 @@ Platte::Platte(const GlobalSettingsRecord& programSettings) : programSettings_(p
 {
 }
 
-Platte::Platte() : Platte(GlobalSettings)
-{
-}
-
 Platte::~Platte()
 {
     // The steps first: those holding elements out of the panel destroy them.

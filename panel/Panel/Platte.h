@@ -79,9 +79,6 @@ public:
     // An empty panel of the program whose settings record is handed in; the
     // record must outlive the panel.
     explicit Platte(const GlobalSettingsRecord& programSettings);
-    // An empty panel on the process's record GlobalSettings, for the callers
-    // that are not yet handed their program's record.
-    Platte();
     Platte(const Platte&) = delete;
     Platte& operator=(const Platte&) = delete;
     // Destroys every element of the list.

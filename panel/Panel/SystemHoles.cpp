@@ -99,10 +99,6 @@ SystemHoles::SystemHoles(const GlobalSettingsRecord& programSettings) : programS
     loaded_ = Scan();
 }
 
-SystemHoles::SystemHoles() : SystemHoles(GlobalSettings)
-{
-}
-
 bool SystemHoles::Scan()
 {
     files_.clear();

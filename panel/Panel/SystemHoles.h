@@ -65,8 +65,6 @@ public:
     // The catalogue of the special folder (Scan) of the program whose
     // settings record is handed in; the record must outlive the catalogue.
     explicit SystemHoles(const GlobalSettingsRecord& programSettings);
-    // The catalogue of the process's record GlobalSettings.
-    SystemHoles();
 
     // Rebuilds the catalogue from the "*.ini" files directly in the special
     // folder of the program's settings, in ascending order of their paths,

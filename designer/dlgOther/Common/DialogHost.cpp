@@ -1,6 +1,7 @@
 // The installed dialog host and the empty one that answers while none is.
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Platte.h"
 
@@ -34,8 +35,7 @@ DialogHost*& Installed()
 
 const GlobalSettingsRecord& DialogHost::ProgramSettings() const
 {
-    static const GlobalSettingsRecord defaults;
-    return defaults;
+    return DetachedSettings();
 }
 
 DialogHost& TheDialogHost()

@@ -32,8 +32,8 @@ public:
     virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const = 0;
     // The program's settings record, which a dialog reads where it has no
     // document (an element dialog's preview panel, the system holes'
-    // folder); this base's answer is a record of defaults that never
-    // changes (no administrator mode, no folders).
+    // folder); this base's answer is the record for what is handed none
+    // (DetachedSettings, Other/DetachedSettings.h).
     virtual const GlobalSettingsRecord& ProgramSettings() const;
     // Whether the current canvas has the keyboard focus; false without one.
     virtual bool CanvasHasFocus() const = 0;

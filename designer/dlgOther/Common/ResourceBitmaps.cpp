@@ -1,5 +1,7 @@
 #include "dlgOther/Common/ResourceBitmaps.h"
 
+#include "dlgOther/Common/DialogHost.h"
+
 #include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 
@@ -10,7 +12,7 @@
 
 wxBitmap LoadResourceBitmap(const wxString& name)
 {
-    const wxBitmap bitmap = GetResourceBitmap(GlobalSettings.DataPath, name);
+    const wxBitmap bitmap = GetResourceBitmap(TheDialogHost().ProgramSettings().DataPath, name);
     if (bitmap.IsOk())
         return bitmap;
     return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR);

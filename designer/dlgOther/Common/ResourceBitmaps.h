@@ -8,7 +8,8 @@
 #include <wx/string.h>
 
 // The image of the archive member (a path with "/" separators, such as
-// "Images/Toolbar/ToolNew.png"), found at DataPath + "rsc.bin#zip:" + name.
+// "Images/Toolbar/ToolNew.png"), found at DataPath + "rsc.bin#zip:" + name
+// of the dialog host's settings record.
 // Never fails: a member that is missing or cannot be decoded is logged
 // ("Error loading image <location>") and gives the toolkit's missing-image
 // picture of the toolbar size instead.

@@ -4,6 +4,7 @@
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/SpecialProcessing.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
 
 #include <wx/choice.h>
@@ -77,7 +78,8 @@ void hvnEditSpecialProcItemDlg::CreateControls()
     // Only after the catalogue could be read; without it the choice stays
     // empty and nothing can be confirmed.
     try {
-        for (const SpecialProcessing& definition : SpecialProcessing::GetCatalog(GlobalSettings).GetEntries())
+        for (const SpecialProcessing& definition :
+             SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries())
             choice_->Append(definition.Name.get());
     } catch (const Halvorn::Goof& failure) {
         wxLogError("%s", Halvorn::JoinTexts(failure, "\n"));
@@ -86,7 +88,7 @@ void hvnEditSpecialProcItemDlg::CreateControls()
 
 void hvnEditSpecialProcItemDlg::ShowUnitPrice(int index)
 {
-    const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || panel_ == nullptr)
         return;
     try {
@@ -102,7 +104,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     quantity_->SetValue(QuantityOfAmount(entry.Amount));
     price_->SetLabel("000,00");
     try {
-        const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
+        const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].Code == entry.Code) {
                 choice_->SetSelection(static_cast<int>(i));
@@ -117,7 +119,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     const int chosen = choice_->GetSelection();
     if (!confirmed || chosen == wxNOT_FOUND)
         return false;
-    const auto& entries = SpecialProcessing::GetCatalog(GlobalSettings).GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
     if (static_cast<std::size_t>(chosen) >= entries.size())
         return false;
     quantity_->ApplyTextValue(false, true);

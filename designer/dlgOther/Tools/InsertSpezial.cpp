@@ -186,7 +186,7 @@ void hvnInsertSpezialDlg::InsertSystem(const SystemEntry& entry)
     Halvorn::PWCore::SystemHoleDimension best;
     unsigned index = 0;
     try {
-        catalogue.emplace();
+        catalogue.emplace(panel->GetProgramSettings());
         const Halvorn::IniFile check(entry.folder, entry.file);
         const std::vector<SystemEntry>& files = catalogue->GetFiles();
         while (index < files.size() && (files[index].folder != entry.folder || files[index].file != entry.file))

@@ -512,7 +512,7 @@ TEST(Languages, TheShippedToolsAndColourWarningsHaveTheirEnglishTexts)
     PanelTest::TestSettings().IniPath = shipped;
     int warnings = 0;
     {
-        const Core::MaterialList materials(GlobalSettings);
+        const Core::MaterialList materials(PanelTest::TestSettings());
         for (const auto& material : materials.Materials()) {
             for (const auto& colour : material->Colors) {
                 Halvorn::MultiLangString warning = colour->Warnung1;

@@ -33,6 +33,7 @@ namespace TestSupport {
 
 class TestPlatewrightApp : public PlatewrightApp {
 public:
+    TestPlatewrightApp() : PlatewrightApp(PanelTest::TestSettings()) {}
     bool OnInit() override { return wxApp::OnInit(); }
 };
 

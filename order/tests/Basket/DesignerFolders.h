@@ -149,7 +149,7 @@ inline void ServeAsDesigner(const char* userDataFolder, hvnPLWServerInterface& h
         std::this_thread::sleep_for(std::chrono::seconds(90));
         _exit(3);
     }).detach();
-    InstanceIPC designer(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
+    InstanceIPC designer(PanelTest::TestSettings().UserDataPath, DesignServiceName, DesignServiceName, &handler);
     designer.ProcessCmdLine({});
     wxConsoleEventLoop loop;
     loop.Run();

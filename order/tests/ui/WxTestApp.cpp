@@ -9,6 +9,8 @@
 
 #include "Interpreter/Core/Builtins.h"
 
+#include "TestSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,6 +24,7 @@ namespace {
 
 class TestOrderApp : public OrderApp {
 public:
+    TestOrderApp() : OrderApp(PanelTest::TestSettings()) {}
     bool OnInit() override { return wxApp::OnInit(); }
 };
 

@@ -1,6 +1,7 @@
 #include "Panel/Model/Element.h"
 
 #include "IO/ToolTable.h"
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementPanel.h"
@@ -31,7 +32,7 @@ const GlobalSettingsRecord& Element::GetProgramSettings() const
 {
     if (const std::shared_ptr<ElementPanel> on = panel_.lock())
         return on->GetProgramSettings();
-    return GlobalSettings;
+    return DetachedSettings();
 }
 
 bool Element::InAdminMode() const

@@ -421,8 +421,9 @@ public:
     void SetCreated(bool created) { created_ = created; }
     // The panel, or null when the element has none or it no longer exists.
     std::shared_ptr<ElementPanel> GetPanel() const { return panel_.lock(); }
-    // The settings record of the program the element's panel belongs to; the
-    // process's record GlobalSettings for an element without a panel.
+    // The settings record of the program the element's panel belongs to;
+    // DetachedSettings (Other/DetachedSettings.h) for an element without a
+    // panel.
     const GlobalSettingsRecord& GetProgramSettings() const;
     // Whether that record's administrator flags switch administrator mode on.
     bool InAdminMode() const;

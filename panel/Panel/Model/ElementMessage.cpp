@@ -1,5 +1,6 @@
 #include "Panel/Model/ElementMessage.h"
 
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementNames.h"
@@ -13,12 +14,12 @@ namespace Halvorn::PWCore {
 namespace {
 
 // Whether the message is seen in administrator mode: the mode of its panel's
-// program settings; for a message without panel, the mode of the process's
-// record.
+// program settings; for a message without panel, the mode of
+// DetachedSettings.
 bool InAdminMode(const ElementMessage& message)
 {
     const std::shared_ptr<ElementPanel> owner = message.panel.lock();
-    return IsAdminMode(owner ? owner->GetProgramSettings().AdminFlags : GlobalSettings.AdminFlags);
+    return IsAdminMode(owner ? owner->GetProgramSettings().AdminFlags : DetachedSettings().AdminFlags);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "DynaPdfWrapper/PdfFileJobs.h"
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
@@ -37,11 +38,11 @@ namespace {
 
 constexpr std::uint16_t GraphicsRecordType = 102;
 
-// The settings of the owner's program; the process's record for a file
-// without owner.
+// The settings of the owner's program; DetachedSettings for a file without
+// owner.
 const GlobalSettingsRecord& ProgramSettingsOf(const Halvorn::PWCore::ElementPanel* owner)
 {
-    return owner ? owner->GetProgramSettings() : GlobalSettings;
+    return owner ? owner->GetProgramSettings() : DetachedSettings();
 }
 // The bytes from the record's offset 6 to 71.
 constexpr std::size_t BlockSize = 66;

@@ -6,6 +6,7 @@
 #include "Geometry/Transformation.h"
 #include "IO/EngraveColors.h"
 #include "Offset/ContourFinder.h"
+#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Model/ContourRecords.h"
@@ -350,8 +351,8 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
             if (setting.ToolWidth < 600)
                 setting.Mode |= 4;
         }
-        setting.Rgb =
-            TemplateRgb(Owner ? Owner->GetProgramSettings() : GlobalSettings, setting.ColorNumber, coloursUnavailable);
+        setting.Rgb = TemplateRgb(Owner ? Owner->GetProgramSettings() : DetachedSettings(), setting.ColorNumber,
+                                  coloursUnavailable);
         PenSettings.push_back(setting);
     }
     std::vector<Halvorn::PenPartList> records;

@@ -19,10 +19,6 @@ EngineSession::EngineSession(const GlobalSettingsRecord& programSettings)
 {
 }
 
-EngineSession::EngineSession() : EngineSession(GlobalSettings)
-{
-}
-
 EngineSession::~EngineSession()
 {
     environment_.reset();

@@ -30,9 +30,6 @@ public:
     // A session of the program whose settings record is handed in; the
     // record must outlive the session.
     explicit EngineSession(const GlobalSettingsRecord& programSettings);
-    // A session on the process's record GlobalSettings, for the callers
-    // that are not yet handed their program's record.
-    EngineSession();
     // Ends the session's environment first, when it has one.
     virtual ~EngineSession();
     EngineSession(const EngineSession&) = delete;

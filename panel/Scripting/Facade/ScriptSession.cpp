@@ -13,11 +13,6 @@ ScriptSession::ScriptSession(const GlobalSettingsRecord& programSettings)
     RegisterSession(*this);
 }
 
-ScriptSession::ScriptSession() : hooks_(std::make_unique<ScriptHooks>()), thread_(std::this_thread::get_id())
-{
-    RegisterSession(*this);
-}
-
 ScriptSession::~ScriptSession()
 {
     UnregisterSession(*this);

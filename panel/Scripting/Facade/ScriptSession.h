@@ -22,11 +22,9 @@ struct ScriptHooks;
 class ScriptSession : public EngineSession {
 public:
     // A session without environment, current panel or hooks; it is told
-    // when a document view ends (InstallDocumentHelpers.h). The form with a
-    // record is of the program whose settings record it is (which must
-    // outlive the session), the form without on the process's record.
+    // when a document view ends (InstallDocumentHelpers.h), of the program
+    // whose settings record is handed in (which must outlive the session).
     explicit ScriptSession(const GlobalSettingsRecord& programSettings);
-    ScriptSession();
     // Ends the environment before the current panel and the hooks go.
     ~ScriptSession() override;
 

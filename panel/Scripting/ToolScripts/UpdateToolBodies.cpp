@@ -1,6 +1,6 @@
 #include "Scripting/ToolScripts/UpdateToolBodies.h"
 
-#include "Other/GlobalSettings.h"
+#include "Other/DetachedSettings.h"
 #include "Scripting/ToolScripts/ElementCodeWords.h"
 #include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/ElementTypeValues.h"
@@ -436,14 +436,15 @@ void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::stri
     SpecificReply(s, "Ellipse", true);
 }
 
-// The id of the bolt at the index of the catalogue in id order; nothing for
-// an index outside it or without a catalogue.
+// The id of the bolt at the index of the catalogue (of DetachedSettings'
+// folder: a tool call's arguments are translated before any session) in id
+// order; nothing for an index outside it or without a catalogue.
 std::optional<std::string> BoltIdAt(std::int32_t index)
 {
     if (index < 0)
         return std::nullopt;
     try {
-        const auto& bolts = Halvorn::PWCore::GetBoltList(GlobalSettings).BoltsById();
+        const auto& bolts = Halvorn::PWCore::GetBoltList(DetachedSettings()).BoltsById();
         if (static_cast<std::size_t>(index) >= bolts.size())
             return std::nullopt;
         return std::next(bolts.begin(), index)->first.utf8_string();

@@ -2,6 +2,7 @@
 // loading entries, files that lie about their counts and sizes, and the
 // import into a macro database.
 #include "MacroFixtures.h"
+#include "TestSettings.h"
 
 #include "Macro/MacroContainer.h"
 #include "Macro/MacroDatabase.h"
@@ -127,7 +128,7 @@ TEST_F(MacroContainerTest, LoadsEntriesAsElementsOfThePanel)
 {
     const auto path = Write("lib.pwm", Container(ShippedEntries()));
     MacroContainer container(Path(path));
-    const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     const auto element = container.LoadEntry("sonderformen - quadrat 20MM", *panel);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->GetType(), Halvorn::PWCore::ElementTypeNumber::RectHole);
@@ -148,7 +149,7 @@ TEST_F(MacroContainerTest, GroupsWithExtremeAnglesAreReadToTheirEnd)
     for (const char* name : {"group-angles-extreme.pwm", "group-angles-extreme-2.pwm"}) {
         MacroContainer container(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + name);
         ASSERT_EQ(container.GetEntries().size(), 1u) << name;
-        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
         try {
             container.LoadEntry(container.GetEntries().front().name, *panel);
             ADD_FAILURE() << name << " loaded";
@@ -178,7 +179,7 @@ TEST_F(MacroContainerTest, ImportsLiveEntriesAsMacrosOfANewCategory)
               "3|2|DE|Sonderformen - Bohrbild Potentiometer\n");
     {
         MacroDatabase db(TestSettings(), Path(database), true);
-        const auto panel = std::make_shared<Halvorn::PWCore::Platte>();
+        const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
         EXPECT_NE(db.InsertMacroByPath("Benutzer/Alte Makros/Sonderformen - Quadrat 20mm", panel, std::nullopt, true),
                   nullptr);
         // Under a category the database cannot make, nothing is stored.

@@ -2,6 +2,7 @@
 // the insertion of stored macros into a panel; on real SQLite files read
 // back with the sqlite3 shell.
 #include "MacroFixtures.h"
+#include "TestSettings.h"
 
 #include "Macro/CategoryObject.h"
 #include "Macro/MacroDatabase.h"
@@ -154,7 +155,7 @@ TEST_F(MacroEditsTest, FindsNamesInAnyLanguageIgnoringTheCaseOfAsciiLetters)
 }
 
 struct InsertFixture : MacroTest::ScratchFolder {
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>();
+    std::shared_ptr<Platte> panel = std::make_shared<Platte>(PanelTest::TestSettings());
 };
 
 using MacroInsertTest = InsertFixture;
@@ -209,7 +210,7 @@ TEST_F(MacroInsertTest, SavesAMacroWithItsContentAndInsertsItAgain)
 {
     const auto file = CopyShipped("UserMacros.pml", "user.pml");
     MacroDatabase db(TestSettings(), Path(file), false);
-    const std::shared_ptr<Platte> source = std::make_shared<Platte>();
+    const std::shared_ptr<Platte> source = std::make_shared<Platte>(PanelTest::TestSettings());
     MacroDatabase shipped(TestSettings(), Path(CopyShipped("Macros.pml", "Macros.pml")), true);
     ASSERT_NE(shipped.InsertMacro(4, source, std::nullopt, true), nullptr);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(source->GetSaveSize()) + 8);

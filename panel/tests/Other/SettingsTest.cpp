@@ -41,10 +41,10 @@ void StartUp()
         AdminLevelOverride = wxString::FromUTF8(level);
     const char* argument = std::getenv("PW_ADMIN_ARGUMENT");
 
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(GlobalSettings, argument != nullptr ? std::atoi(argument) : 0);
+    GlobalSettingsRecord s;
+    SetupPaths(s, SettingsRoot, "Platewright", "Halvorn AG", false);
+    LoadGlobalOptions(s, argument != nullptr ? std::atoi(argument) : 0);
 
-    const GlobalSettingsRecord& s = GlobalSettings;
     Report("ProgramDir", s.ProgramDir);
     Report("IniPath", s.IniPath);
     Report("DataPath", s.DataPath);
@@ -65,7 +65,7 @@ void StartUp()
     Report("UploadScript", s.UploadScript);
     Report("Language", s.Language);
     Report("AdminFlags", s.AdminFlags);
-    Report("AdminMode", IsAdminMode() ? "yes" : "no");
+    Report("AdminMode", IsAdminMode(s.AdminFlags) ? "yes" : "no");
     Report("Site", s.Site);
     Report("Country", s.Country);
     Report("PriceFactor", wxString::FromCDouble(s.PriceFactor));

@@ -72,14 +72,13 @@ TEST(TextLists, JoinStrings)
 
 TEST(AppendAdminInfo, OnlyInAdministratorMode)
 {
-    const std::int32_t saved = GlobalSettings.AdminFlags;
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "Titel"}, {2, "Titel"}, {0x30, "Titel"}, {1, "Titel [x]"}, {0x40, "Titel [x]"}};
     for (const auto& [flags, text] : cases) {
-        GlobalSettings.AdminFlags = flags;
-        EXPECT_EQ(AppendAdminInfo("Titel", "[x]"), text) << flags;
+        GlobalSettingsRecord settings;
+        settings.AdminFlags = flags;
+        EXPECT_EQ(AppendAdminInfo(settings, "Titel", "[x]"), text) << flags;
     }
-    GlobalSettings.AdminFlags = saved;
 }
 
 TEST(IsAngleInArc, WidensTheArcAndTurnsItToTheAngle)

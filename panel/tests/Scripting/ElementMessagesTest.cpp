@@ -73,8 +73,8 @@ TEST(ElementMessages, EveryMessageGoesToTheErrorBufferAndABlockingOneRefusesTheC
 
 TEST(ElementMessages, GoToTheRunningSessionOnlyAndStillRefuseOutsideARun)
 {
-    Scripting::EngineSession outer;
-    Scripting::EngineSession inner;
+    Scripting::EngineSession outer(PanelTest::TestSettings());
+    Scripting::EngineSession inner(PanelTest::TestSettings());
     {
         const Scripting::RunningSessionScope runningOuter(outer);
         {

@@ -56,7 +56,7 @@ inline void ServeAsDesignProgram()
     }).detach();
     EditingDesigner handler;
     {
-        InstanceIPC designer(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, &handler);
+        InstanceIPC designer(PanelTest::TestSettings().UserDataPath, DesignServiceName, DesignServiceName, &handler);
         designer.ProcessCmdLine({});
         wxGUIEventLoop loop;
         loop.Run();
@@ -113,7 +113,7 @@ inline void AskTheTestsDesignProgram()
 // command line, sent as its second instance would.
 inline void EndTheTestsDesignProgram()
 {
-    InstanceIPC second(GlobalSettings.UserDataPath, DesignServiceName, DesignServiceName, nullptr);
+    InstanceIPC second(PanelTest::TestSettings().UserDataPath, DesignServiceName, DesignServiceName, nullptr);
     second.ProcessCmdLine({"end"});
 }
 

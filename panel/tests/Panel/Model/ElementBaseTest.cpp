@@ -2,6 +2,8 @@
 #include "TestSettings.h"
 
 #include "IO/ToolTable.h"
+#include "Other/DetachedSettings.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -288,6 +290,31 @@ TEST(Platte, AppendNeedsAPanelOwnedBySharedPointer)
     Platte panel(PanelTest::TestSettings());
     EXPECT_THROW(panel.AppendElement(std::make_unique<TestElement>()), std::bad_weak_ptr);
     EXPECT_EQ(panel.GetFirstElement(), nullptr);
+}
+
+// An element reads the record of its panel's program; without a panel the
+// record installed for what is handed none, and the defaults once that is
+// taken back.
+TEST(ElementBase, WithoutAPanelTheElementReadsTheInstalledRecord)
+{
+    GlobalSettingsRecord panelRecord;
+    panelRecord.AdminFlags = 0;
+    panelRecord.IniPath = "/panel/";
+    GlobalSettingsRecord installed;
+    installed.AdminFlags = 1;
+    installed.IniPath = "/installed/";
+    const auto panel = std::make_shared<Platte>(panelRecord);
+    const TestElement placed(panel);
+    const TestElement alone;
+    const GlobalSettingsRecord* const before = InstallDetachedSettings(&installed);
+    EXPECT_EQ(&placed.GetProgramSettings(), &panelRecord);
+    EXPECT_FALSE(placed.InAdminMode());
+    EXPECT_EQ(&alone.GetProgramSettings(), &installed);
+    EXPECT_TRUE(alone.InAdminMode());
+    InstallDetachedSettings(nullptr);
+    EXPECT_EQ(alone.GetProgramSettings().IniPath, wxString());
+    EXPECT_FALSE(alone.InAdminMode());
+    InstallDetachedSettings(before);
 }
 
 } // namespace
