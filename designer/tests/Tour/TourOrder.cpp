@@ -11,6 +11,7 @@
 // file in it, byte for byte.
 #include "Tour.h"
 #include "TourCommands.h"
+#include "TourProgram.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
@@ -18,10 +19,10 @@
 #include "dlgOther/Options/EditOptionsDlg.h"
 
 #include "Messaging/InstanceIPC.h"
+#include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
-#include "TestSettings.h"
 
 #include "FakeServer.h"
 #include "GuiTestSupport.h"
@@ -218,10 +219,9 @@ void Tour::OrderThePanel(Road& road)
 
     // This installation's ordering program is the tour's; the options send
     // the panel to it, not to the web shop.
-    PanelTest::TestSettings().OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
+    ProgramSettings().OrderProgram = wxString::FromUTF8("\"" + std::string(PW_ORDER_TOUR_DRIVER) + "\"");
     ASSERT_TRUE(OrderThroughTheOrderingProgram(road)) << "the options do not offer the ordering program";
-    ASSERT_FALSE(PanelTest::TestSettings().UseWebshop)
-        << "the options order through the web shop, not the ordering program";
+    ASSERT_FALSE(ProgramSettings().UseWebshop) << "the options order through the web shop, not the ordering program";
     ASSERT_FALSE(OrderProgramRuns()) << "an ordering program runs already";
 
     const fs::path result = road.home / "order-result.txt";

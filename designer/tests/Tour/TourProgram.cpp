@@ -2,11 +2,10 @@
 
 #include "TourCommands.h"
 
+#include "App/DesignerContext.h"
 #include "App/platewright.h"
 #include "MainWin/MainWin.h"
 #include "Scripting/McpServer.h"
-
-#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +186,14 @@ void EndProgram(Road& road)
     }
 }
 
+GlobalSettingsRecord& ProgramSettings()
+{
+    return wxGetApp().GetContext().settings;
+}
+
 fs::path ToolServerPortFile()
 {
-    return fs::path(PanelTest::TestSettings().UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
+    return fs::path(ProgramSettings().UserDataPath.utf8_string()) / Scripting::MCP::PortFileName;
 }
 
 } // namespace Tour

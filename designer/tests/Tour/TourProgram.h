@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Tour {
 
 // Makes the fresh home folder (road.home, with the user's folder for files,
@@ -30,6 +32,9 @@ const std::vector<wxString>& FirstStartQuestions();
 // "&Beenden" of the File menu, the toolkit's exit; then the home folder is
 // removed. Fails the test when the main window refuses to close.
 void EndProgram(Road& road);
+
+// The settings record of the running program, which its start filled.
+GlobalSettingsRecord& ProgramSettings();
 
 // The file in which the program's tool server names the port it listens
 // on: in the user's data folder.

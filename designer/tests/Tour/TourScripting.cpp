@@ -18,10 +18,10 @@
 #include "Scripting/ScriptingFrameIds.h"
 #include "dlgOther/Common/CommandIds.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
-#include "TestSettings.h"
 
 #include "Scripting/McpTestServer.h"
 #include "UiTestSupport.h"
@@ -83,7 +83,7 @@ void RunTheScriptFromTheManager(Tour::Road& road)
         EXPECT_TRUE(steps.boxes.empty()) << steps.boxes.front().utf8_string();
     }
     EXPECT_EQ(fileDialogs, 1);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PanelTest::TestSettings().UserScriptPath.utf8_string()) /
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Tour::ProgramSettings().UserScriptPath.utf8_string()) /
                                         ScriptName))
         << "the script was not copied into the user's scripts";
     const wxTreeItemId item = FindScriptItem(*manager, ScriptName);
