@@ -8,6 +8,9 @@
 
 #include "Scripting/Facade/ScriptSession.h"
 
+#include <wx/config.h>
+#include <wx/intl.h>
+
 DesignerContext::DesignerContext()
     : settings(GlobalSettings), dialogHost(MakeProgramDialogHost(mainFrame)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),

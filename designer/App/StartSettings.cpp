@@ -6,25 +6,26 @@
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 
+#include <memory>
+
 #include <wx/config.h>
 #include <wx/intl.h>
 
-void LoadStartSettings(const StartOptions& options)
+StartStores LoadStartSettings(const StartOptions& options)
 {
     if (options.hasConfigFolder)
         ConfigFolderOverride = options.configFolder;
     SetupPaths(GlobalSettings, wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(GlobalSettings, 0);
-    InitLanguage(GlobalSettings, options.systemLocale ? -3 : GlobalSettings.Language);
-    if (GlobalLocale != nullptr)
-        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
-            GlobalLocale->AddCatalog(catalog);
+    StartStores stores;
+    stores.settingsStore = LoadGlobalOptions(GlobalSettings, 0);
+    stores.locale = InitLanguage(GlobalSettings, options.systemLocale ? -3 : GlobalSettings.Language);
+    for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
+        stores.locale->AddCatalog(catalog);
+    SettingsStore = stores.settingsStore.get();
+    return stores;
 }
 
 void ReleaseStartSettings()
 {
-    delete SettingsStore;
     SettingsStore = nullptr;
-    delete GlobalLocale;
-    GlobalLocale = nullptr;
 }

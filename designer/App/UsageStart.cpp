@@ -6,11 +6,14 @@
 #include "Other/GlobalSettings.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/init.h>
+#include <wx/intl.h>
 
 namespace {
 
@@ -36,7 +39,7 @@ int RunUsageStart(int argc, char** argv)
     // window system is asked for.
     wxApp::SetInstance(new wxAppConsole);
     const wxInitializer toolkit(argc, argv);
-    LoadStartSettings(ScanStartOptions(ArgumentsOf(argc, argv)));
+    const StartStores stores = LoadStartSettings(ScanStartOptions(ArgumentsOf(argc, argv)));
     const std::string usage = NarrowUsageText(IsAdminMode());
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
     ReleaseStartSettings();

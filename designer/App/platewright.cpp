@@ -37,6 +37,8 @@
 #include "UI/ConfigurationFailureBox.h"
 #include "UI/HelpController.h"
 
+#include <utility>
+
 #include <wx/config.h>
 #include <wx/datetime.h>
 #include <wx/debugrpt.h>
@@ -119,10 +121,12 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
-    LoadStartSettings(options);
-    Halvorn::PWCore::LoadDisplayOptions3D(*context_->displayOptions3D);
+    StartStores stores = LoadStartSettings(options);
+    context_->settingsStore = std::move(stores.settingsStore);
+    context_->locale = std::move(stores.locale);
+    Halvorn::PWCore::LoadDisplayOptions3D(context_->settingsStore.get(), *context_->displayOptions3D);
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
-    InitLocale(GlobalSettings);
+    InitLocale(context_->locale.get(), GlobalSettings);
 
     SetAppName(_("Platewright"));
 
@@ -150,8 +154,8 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame = new MainFrame(nullptr, WinId::MainFrame, wxString(), wxDefaultPosition, wxSize(900, 600),
-                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame = new MainFrame(context_->settingsStore.get(), nullptr, WinId::MainFrame, wxString(),
+                                    wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -233,6 +237,8 @@ void PlatewrightApp::ReleaseGlobals()
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();
     ReleaseStartSettings();
+    context_->settingsStore.reset();
+    context_->locale.reset();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
     Scripting::ShutdownScriptEngine(*context_->scriptSession);

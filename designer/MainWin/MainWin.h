@@ -67,6 +67,7 @@ class TiledView;
 class UpdateCheck;
 class wxAuiNotebook;
 class wxAuiToolBar;
+class wxConfigBase;
 class wxListEvent;
 class wxMenu;
 
@@ -83,9 +84,11 @@ public:
     // The whole window: the frame, its controls, the stored layout; then
     // the tool server (once per process). The start-up uses no parent, id
     // 10096, an empty title, size 900 x 600 and the default frame style with
-    // wxWANTS_CHARS.
-    MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-              long style);
+    // wxWANTS_CHARS. The settings store (not owned, it must outlive the
+    // window; null for none) keeps the options, the layout, the remembered
+    // folders and the recent files between runs.
+    MainFrame(wxConfigBase* settingsStore, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+              const wxSize& size, long style);
     ~MainFrame() override;
 
     // Creates the frame window named "frame", its controls and icon, and
@@ -389,15 +392,19 @@ public:
     wxMenu* GetEngravingShapeMenu() const;
     hvnUpdaterThread* GetUpdateThread() const;
     bool HidesLoadProgressBar() const;
+    // The settings store the window was made with; null for none.
+    wxConfigBase* GetSettingsStore() const { return settingsStore_; }
 
 protected:
     // Two steps, for windows that derive from the main window: the members
     // first, then Build with the constructor's arguments.
-    MainFrame();
+    explicit MainFrame(wxConfigBase* settingsStore);
     void Build(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                long style);
 
 private:
+    // The settings store the window was made with (not owned); null for none.
+    wxConfigBase* settingsStore_;
     // Makes the command objects and binds their actions.
     void BindActions();
 

@@ -5,12 +5,14 @@
 
 class hvnUpdaterThread;
 class wxCommandEvent;
+class wxConfigBase;
 class wxEvtHandler;
 
 class UpdateCheck {
 public:
-    // The check reports to the frame.
-    explicit UpdateCheck(wxEvtHandler& frame) : frame_(frame) {}
+    // The check reports to the frame; the price date it takes goes into the
+    // program's settings store (not owned; null for none).
+    UpdateCheck(wxEvtHandler& frame, wxConfigBase* settingsStore) : frame_(frame), settingsStore_(settingsStore) {}
     // Stops the check and waits for it.
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck&) = delete;
@@ -30,5 +32,6 @@ public:
 
 private:
     wxEvtHandler& frame_;
+    wxConfigBase* settingsStore_;
     hvnUpdaterThread* thread_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Text/Text.h"
 
+#include <wx/config.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 namespace {

@@ -20,6 +20,8 @@ class Context;
 class Exn;
 } // namespace Expr
 class ShippingForm;
+class wxConfigBase;
+class wxLocale;
 class ShippingMaster;
 
 // How an interpreter error of a recomputation is shown; the program shows
@@ -54,6 +56,12 @@ struct OrderContext {
     ShippingErrorReporter errorReporter;
     // The non-working days of the delivery calendar, kept for the run.
     HolidayCalendar holidays;
+    // The program's user settings store, which the start makes
+    // (LoadGlobalOptions) and the exit deletes; null before and after.
+    std::unique_ptr<wxConfigBase> settingsStore;
+    // The program's locale, which the start makes (InitLanguage) and the
+    // exit deletes; null before and after.
+    std::unique_ptr<wxLocale> locale;
 };
 
 // The program context made over the interpreter, for the host built-ins,

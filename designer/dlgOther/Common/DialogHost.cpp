@@ -32,6 +32,11 @@ DialogHost*& Installed()
 
 } // namespace
 
+wxConfigBase* DialogHost::ProgramSettingsStore() const
+{
+    return SettingsStore;
+}
+
 const GlobalSettingsRecord& DialogHost::ProgramSettings() const
 {
     static const GlobalSettingsRecord defaults;

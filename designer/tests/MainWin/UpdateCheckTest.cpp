@@ -183,17 +183,17 @@ TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
     for (const Case& c : cases) {
         wxDateTime date;
         date.ParseISODate(c.date);
-        ApplyUpdatePriceDate(GlobalSettings, date);
+        ApplyUpdatePriceDate(GlobalSettings, SettingsStore, date);
         EXPECT_EQ(GlobalSettings.PricesOutdated, c.outdated) << c.date;
         EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
     }
     // An invalid date or no installed date leaves the flag.
     GlobalSettings.PricesOutdated = true;
-    ApplyUpdatePriceDate(GlobalSettings, wxDateTime());
+    ApplyUpdatePriceDate(GlobalSettings, SettingsStore, wxDateTime());
     GlobalSettings.PriceDate = wxDateTime();
     wxDateTime later;
     later.ParseISODate("2031-05-05");
-    ApplyUpdatePriceDate(GlobalSettings, later);
+    ApplyUpdatePriceDate(GlobalSettings, SettingsStore, later);
     EXPECT_TRUE(GlobalSettings.PricesOutdated);
     EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
     GlobalSettings = saved;

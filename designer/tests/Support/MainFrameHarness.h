@@ -24,7 +24,9 @@ namespace TestSupport {
 
 class TestMainFrame : public MainFrame {
 public:
-    TestMainFrame()
+    // On the test's own settings store (TestSettingsStore), null without
+    // one.
+    TestMainFrame() : MainFrame(SettingsStore)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }

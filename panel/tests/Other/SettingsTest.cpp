@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ void StartUp()
     const char* argument = std::getenv("PW_ADMIN_ARGUMENT");
 
     SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(GlobalSettings, argument != nullptr ? std::atoi(argument) : 0);
+    const std::unique_ptr<wxConfigBase> store =
+        LoadGlobalOptions(GlobalSettings, argument != nullptr ? std::atoi(argument) : 0);
+    SettingsStore = store.get();
 
     const GlobalSettingsRecord& s = GlobalSettings;
     Report("ProgramDir", s.ProgramDir);
@@ -89,7 +92,6 @@ void StartUp()
     Report("CAFile", n.CAFile);
     Report("Locations", n.LocationUS + " " + n.LocationCN + " " + n.LocationOther);
     Report("HelpSites", n.HomeSite + " " + n.OverseasSite + " " + n.HomeDocs + " " + n.OverseasDocs);
-    delete SettingsStore;
     SettingsStore = nullptr;
 }
 
