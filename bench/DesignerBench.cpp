@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -37,7 +38,15 @@ public:
     bool OnInit() override { return wxApp::OnInit(); }
 };
 
+// The run's own settings store; null without one.
+std::unique_ptr<wxConfigBase> runStore;
+
 } // namespace
+
+wxConfigBase* SettingsStoreOfRun()
+{
+    return runStore.get();
+}
 
 std::shared_ptr<Platte> PanelWithOutline(long width, long height)
 {
@@ -101,14 +110,16 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
         return 1;
     }
     Bench::BenchSettings().UserDataPath = wxString::FromUTF8(userData + "/");
-    if (ownSettings)
-        SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()), wxString(),
-                                         wxCONFIG_USE_LOCAL_FILE);
+    if (ownSettings) {
+        runStore = std::make_unique<wxFileConfig>("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()),
+                                                  wxString(), wxCONFIG_USE_LOCAL_FILE);
+        SettingsStore = runStore.get();
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (ownSettings) {
-        delete SettingsStore;
         SettingsStore = nullptr;
+        runStore.reset();
         std::filesystem::remove(settings);
     }
     wxTheApp->OnExit();

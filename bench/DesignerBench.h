@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class wxConfigBase;
+
 namespace DesignerBench {
 
 // A panel with an outline of the size (micrometres) and 2 mm thickness,
@@ -26,6 +28,10 @@ std::shared_ptr<Halvorn::PWCore::Platte> NewPanel(long width, long height);
 // the run, also when there is no display (then nothing is measured); 1 when
 // the toolkit does not start.
 int Run(int argc, char** argv, const char* name, bool ownSettings);
+
+// The settings store of the run (see Run), which the main windows it
+// measures are handed; null without one.
+wxConfigBase* SettingsStoreOfRun();
 
 // The median of the values (of an even count, the mean of the middle two);
 // the values must not be empty.

@@ -52,8 +52,8 @@ void BM_UpdateCommandStates(benchmark::State& state)
         state.SkipWithError("needs a display");
         return;
     }
-    auto* frame = new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
-                                wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* frame = new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
+                                wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
     frame->AddCanvasPage("bench.plw", true, LargePanel());
     wxYield();

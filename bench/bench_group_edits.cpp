@@ -70,8 +70,8 @@ void BM_GroupEdits(benchmark::State& state)
         return;
     }
     const int holes = static_cast<int>(state.range(0));
-    auto* frame = new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
-                                wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* frame = new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
+                                wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
     wxYield();
     const std::shared_ptr<Platte> panel = HolePanel(holes);

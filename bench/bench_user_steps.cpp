@@ -81,8 +81,8 @@ const std::filesystem::path& Folder()
 class Session {
 public:
     Session()
-        : frame_(new MainFrame(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(1200, 800),
-                               wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS))
+        : frame_(new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
+                               wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS))
     {
         frame_->Show();
         wxYield();

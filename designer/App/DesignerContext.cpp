@@ -11,6 +11,9 @@
 
 #include <utility>
 
+#include <wx/config.h>
+#include <wx/intl.h>
+
 DesignerContext::DesignerContext() : DesignerContext(std::make_unique<GlobalSettingsRecord>(), nullptr)
 {
 }

@@ -25,6 +25,8 @@ class ScriptSession;
 class CloseRequestWatch;
 class DialogHost;
 class hvnMainFrameInterface;
+class wxConfigBase;
+class wxLocale;
 
 struct DesignerContext {
 private:
@@ -81,6 +83,14 @@ public:
     // it to the script windows, the tool server and the canvases), and the
     // exit ends its engine.
     std::shared_ptr<Scripting::ScriptSession> scriptSession;
+    // The program's user settings store, which the start makes
+    // (LoadStartSettings) and the exit deletes; null before and after. The
+    // main window and the dialogs' host are handed it.
+    std::unique_ptr<wxConfigBase> settingsStore;
+    // The program's locale, which the start makes (LoadStartSettings) and
+    // the exit deletes; null before and after. While it lives it is the
+    // toolkit's current locale, which the toolkit keeps process-wide.
+    std::unique_ptr<wxLocale> locale;
 
 private:
     explicit DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);

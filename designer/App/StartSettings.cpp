@@ -6,25 +6,26 @@
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 
+#include <memory>
+
 #include <wx/config.h>
 #include <wx/intl.h>
 
-void LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options)
+StartStores LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options)
 {
     if (options.hasConfigFolder)
         ConfigFolderOverride = options.configFolder;
     SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(settings, 0);
-    InitLanguage(settings, options.systemLocale ? -3 : settings.Language);
-    if (GlobalLocale != nullptr)
-        for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
-            GlobalLocale->AddCatalog(catalog);
+    StartStores stores;
+    stores.settingsStore = LoadGlobalOptions(settings, 0);
+    stores.locale = InitLanguage(settings, options.systemLocale ? -3 : settings.Language);
+    for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
+        stores.locale->AddCatalog(catalog);
+    SettingsStore = stores.settingsStore.get();
+    return stores;
 }
 
 void ReleaseStartSettings()
 {
-    delete SettingsStore;
     SettingsStore = nullptr;
-    delete GlobalLocale;
-    GlobalLocale = nullptr;
 }

@@ -6,11 +6,14 @@
 #include "Other/GlobalSettings.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/init.h>
+#include <wx/intl.h>
 
 namespace {
 
@@ -38,7 +41,7 @@ int RunUsageStart(int argc, char** argv)
     const wxInitializer toolkit(argc, argv);
     // The run's own settings record: no window or document is made.
     GlobalSettingsRecord settings;
-    LoadStartSettings(settings, ScanStartOptions(ArgumentsOf(argc, argv)));
+    const StartStores stores = LoadStartSettings(settings, ScanStartOptions(ArgumentsOf(argc, argv)));
     const std::string usage = NarrowUsageText(IsAdminMode(settings.AdminFlags));
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
     ReleaseStartSettings();

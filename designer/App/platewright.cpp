@@ -37,6 +37,8 @@
 #include "UI/ConfigurationFailureBox.h"
 #include "UI/HelpController.h"
 
+#include <utility>
+
 #include <wx/config.h>
 #include <wx/datetime.h>
 #include <wx/debugrpt.h>
@@ -124,10 +126,12 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
-    LoadStartSettings(context_->settings, options);
-    Halvorn::PWCore::LoadDisplayOptions3D(*context_->displayOptions3D);
+    StartStores stores = LoadStartSettings(context_->settings, options);
+    context_->settingsStore = std::move(stores.settingsStore);
+    context_->locale = std::move(stores.locale);
+    Halvorn::PWCore::LoadDisplayOptions3D(context_->settingsStore.get(), *context_->displayOptions3D);
     Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
-    InitLocale(context_->settings);
+    InitLocale(context_->locale.get(), context_->settings);
 
     SetAppName(_("Platewright"));
 
@@ -155,8 +159,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame = new MainFrame(context_->settings, nullptr, WinId::MainFrame, wxString(), wxDefaultPosition,
-                                    wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame = new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame,
+                                    wxString(), wxDefaultPosition, wxSize(900, 600),
+                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -238,6 +243,8 @@ void PlatewrightApp::ReleaseGlobals()
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();
     ReleaseStartSettings();
+    context_->settingsStore.reset();
+    context_->locale.reset();
     messaging_.reset();
     Scripting::MCP::StopMcpServer();
     Scripting::ShutdownScriptEngine(*context_->scriptSession);

@@ -49,8 +49,8 @@ wxString DocumentPages::NextUntitledName()
 void DocumentPages::ReadHiddenOptions()
 {
     hideLoadProgressBar_ = false;
-    if (SettingsStore != nullptr)
-        SettingsStore->Read(SettingsRoot + "/HiddenOptions/HideLoadProgressBar", &hideLoadProgressBar_, false);
+    if (wxConfigBase* store = frame_.GetSettingsStore())
+        store->Read(SettingsRoot + "/HiddenOptions/HideLoadProgressBar", &hideLoadProgressBar_, false);
 }
 
 hvnCanvasPlatte* DocumentPages::AddCanvasPage(const wxString& name, bool untitled,

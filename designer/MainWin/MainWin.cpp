@@ -58,8 +58,8 @@ void SetSash(wxWindow* frame, int id, int position)
 
 } // namespace
 
-MainFrame::MainFrame(GlobalSettingsRecord& settings)
-    : settings_(settings), documents_(std::make_unique<DocumentNotebook>()),
+MainFrame::MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore)
+    : settingsStore_(settingsStore), settings_(settings), documents_(std::make_unique<DocumentNotebook>()),
       exportDialogs_(std::make_shared<ExportDialogList>()), webshop_(settings, WebshopNotification, boost::any(this)),
       menus_(std::make_unique<MainMenus>(*this, settings)), menuKeys_(std::make_unique<MenuKeys>(*this)),
       toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
@@ -67,13 +67,14 @@ MainFrame::MainFrame(GlobalSettingsRecord& settings)
       commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
       tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
       opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
-      folders_(std::make_unique<FileDialogFolders>()), updateCheck_(std::make_unique<UpdateCheck>(*this, settings))
+      folders_(std::make_unique<FileDialogFolders>()),
+      updateCheck_(std::make_unique<UpdateCheck>(*this, settings, settingsStore))
 {
 }
 
-MainFrame::MainFrame(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
-                     const wxPoint& pos, const wxSize& size, long style)
-    : MainFrame(settings)
+MainFrame::MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, wxWindow* parent, wxWindowID id,
+                     const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : MainFrame(settings, settingsStore)
 {
     Build(parent, id, title, pos, size, style);
 }
@@ -110,7 +111,7 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
 
     // A window manager that puts a new window where it likes is asked to
     // move it where it was left.
-    if (const std::optional<wxPoint> place = RestoreWindowState(this, "Main", &aui_, true, true))
+    if (const std::optional<wxPoint> place = RestoreWindowState(settingsStore_, this, "Main", &aui_, true, true))
         KeepPlaceAskedFor(this, *place);
 
     // The stored layout may come from another language and may have hidden

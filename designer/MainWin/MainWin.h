@@ -67,6 +67,7 @@ class TiledView;
 class UpdateCheck;
 class wxAuiNotebook;
 class wxAuiToolBar;
+class wxConfigBase;
 class wxListEvent;
 class wxMenu;
 struct GlobalSettingsRecord;
@@ -85,9 +86,11 @@ public:
     // which must outlive it): the frame, its controls, the stored layout;
     // then the tool server (once per process). The start-up uses no parent,
     // id 10096, an empty title, size 900 x 600 and the default frame style
-    // with wxWANTS_CHARS.
-    MainFrame(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
-              const wxPoint& pos, const wxSize& size, long style);
+    // with wxWANTS_CHARS. The settings store (not owned, it must outlive the
+    // window; null for none) keeps the options, the layout, the remembered
+    // folders and the recent files between runs.
+    MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, wxWindow* parent, wxWindowID id,
+              const wxString& title, const wxPoint& pos, const wxSize& size, long style);
     ~MainFrame() override;
 
     // Creates the frame window named "frame", its controls and icon, and
@@ -395,16 +398,20 @@ public:
     wxMenu* GetEngravingShapeMenu() const;
     hvnUpdaterThread* GetUpdateThread() const;
     bool HidesLoadProgressBar() const;
+    // The settings store the window was made with; null for none.
+    wxConfigBase* GetSettingsStore() const { return settingsStore_; }
 
 protected:
     // Two steps, for windows that derive from the main window: the members
-    // on the program's settings record first, then Build with the
+    // on the program's settings record and store first, then Build with the
     // constructor's other arguments.
-    explicit MainFrame(GlobalSettingsRecord& settings);
+    MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore);
     void Build(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                long style);
 
 private:
+    // The settings store the window was made with (not owned); null for none.
+    wxConfigBase* settingsStore_;
     // Makes the command objects and binds their actions.
     void BindActions();
 

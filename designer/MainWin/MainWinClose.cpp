@@ -16,9 +16,9 @@ void MainFrame::OnClose(wxCloseEvent& event)
             event.Veto();
         return;
     }
-    SaveWindowState(this, "Main", &aui_);
+    SaveWindowState(settingsStore_, this, "Main", &aui_);
     SaveRememberedFolders();
-    if (SettingsStore != nullptr)
-        SaveProgramOptions(settings_, *SettingsStore, pages_->NewPanelPresets());
+    if (settingsStore_ != nullptr)
+        SaveProgramOptions(settings_, *settingsStore_, pages_->NewPanelPresets());
     event.Skip();
 }

@@ -45,8 +45,8 @@ void MainFrame::CreateControls()
     wxSystemOptions::SetOption("msw.remap", 0);
     // The stored options: the presets of new panels, and the switches read
     // only here.
-    if (SettingsStore != nullptr)
-        LoadProgramOptions(settings_, *SettingsStore, pages_->NewPanelPresets());
+    if (settingsStore_ != nullptr)
+        LoadProgramOptions(settings_, *settingsStore_, pages_->NewPanelPresets());
     aui_.SetManagedWindow(this);
     // A docked pane may take more than half the window's width (the
     // toolkit's default is a third), half its height: the property pane's

@@ -193,12 +193,12 @@ ShownPanes MainFrame::GetShownPanes()
 
 void MainFrame::LoadRememberedFolders()
 {
-    folders_->Load(SettingsStore);
+    folders_->Load(settingsStore_);
 }
 
 void MainFrame::SaveRememberedFolders()
 {
-    folders_->Save(SettingsStore);
+    folders_->Save(settingsStore_);
 }
 
 std::map<int, wxString>& MainFrame::RememberedFolders()

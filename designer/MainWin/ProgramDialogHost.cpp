@@ -28,6 +28,8 @@ public:
         return Canvas() != nullptr ? Canvas()->GetPanel() : nullptr;
     }
     const GlobalSettingsRecord& ProgramSettings() const override { return settings_; }
+    // The main window's store; null before it exists.
+    wxConfigBase* ProgramSettingsStore() const override { return frame_ ? frame_->GetSettingsStore() : nullptr; }
     bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {

@@ -50,9 +50,9 @@ void RecentFilesMenu::Add(const wxString& path)
 
 void RecentFilesMenu::Store()
 {
-    if (SettingsStore != nullptr) {
-        SettingsStore->SetPath(RecentFilesGroup());
-        files_.Save(*SettingsStore);
+    if (wxConfigBase* store = frame_.GetSettingsStore()) {
+        store->SetPath(RecentFilesGroup());
+        files_.Save(*store);
     }
     if (wxMenu* menu = RecentFilesSubmenu(frame_.GetMenuBar()))
         files_.FillMenu(*menu);
@@ -61,9 +61,9 @@ void RecentFilesMenu::Store()
 void RecentFilesMenu::Load()
 {
     files_.SetMaximum(10);
-    if (SettingsStore != nullptr) {
-        SettingsStore->SetPath(RecentFilesGroup());
-        files_.Load(*SettingsStore);
+    if (wxConfigBase* store = frame_.GetSettingsStore()) {
+        store->SetPath(RecentFilesGroup());
+        files_.Load(*store);
     }
     // GTK's own recent lists can leave out what is not found, not mark it:
     // the list shows what can be opened. The store keeps the rest until the

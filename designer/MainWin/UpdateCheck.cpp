@@ -32,7 +32,7 @@ void UpdateCheck::TakeResult(wxCommandEvent& event)
     std::unique_ptr<hvnUpdaterData> result(static_cast<hvnUpdaterData*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
     if (result)
-        ApplyUpdatePriceDate(settings_, result->priceDate);
+        ApplyUpdatePriceDate(settings_, settingsStore_, result->priceDate);
     if (result && result->newerVersion) {
         auto* notice = new hvnPLWUpdaterDlg(settings_, nullptr, 10252, _("Platewright Update"), wxDefaultPosition,
                                             wxSize(266, 184),

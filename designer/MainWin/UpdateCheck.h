@@ -5,6 +5,7 @@
 
 class hvnUpdaterThread;
 class wxCommandEvent;
+class wxConfigBase;
 class wxEvtHandler;
 struct GlobalSettingsRecord;
 
@@ -12,8 +13,12 @@ class UpdateCheck {
 public:
     // The check reports to the frame; it is switched on and off in the
     // program's settings record (which must outlive it), whose price date
-    // its result sets.
-    UpdateCheck(wxEvtHandler& frame, GlobalSettingsRecord& settings) : frame_(frame), settings_(settings) {}
+    // its result sets, and the price date it takes goes into the program's
+    // settings store too (not owned; null for none).
+    UpdateCheck(wxEvtHandler& frame, GlobalSettingsRecord& settings, wxConfigBase* settingsStore)
+        : frame_(frame), settings_(settings), settingsStore_(settingsStore)
+    {
+    }
     // Stops the check and waits for it.
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck&) = delete;
@@ -34,5 +39,6 @@ public:
 private:
     wxEvtHandler& frame_;
     GlobalSettingsRecord& settings_;
+    wxConfigBase* settingsStore_;
     hvnUpdaterThread* thread_ = nullptr;
 };

@@ -36,7 +36,7 @@ private:
         frame_->Settings().UseWebshop = choices.GetUseWebshop();
         // Closing without a choice: not asked again.
         if (!choices.GetAskAgain())
-            SetMessageSuppressed("changeToWebshop", true);
+            SetMessageSuppressed(frame_->GetSettingsStore(), "changeToWebshop", true);
         frame_->UpdateOrderCommandLabel();
         Destroy();
     }
@@ -60,10 +60,10 @@ void AskForWebshopMode(MainFrame& frame)
     if (IsAdminMode(frame.Settings().AdminFlags))
         return;
     if (frame.Settings().UseWebshop) {
-        SetMessageSuppressed("changeToWebshop", true);
+        SetMessageSuppressed(frame.GetSettingsStore(), "changeToWebshop", true);
         return;
     }
-    if (IsMessageSuppressed("changeToWebshop") || WebshopQuestionOpen())
+    if (IsMessageSuppressed(frame.GetSettingsStore(), "changeToWebshop") || WebshopQuestionOpen())
         return;
     auto* question = new WebshopQuestion(&frame, &frame.GetWebshop());
     question->Show();

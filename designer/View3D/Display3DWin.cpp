@@ -3,6 +3,7 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/OCC3DFrame.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/WindowState.h"
 #include "Panel/PanelDisplayManager.h"
@@ -94,7 +95,7 @@ Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWind
     frame_ =
         new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
     firstAnswerPending_ = true;
-    RestoreWindowState(frame_, stateName, nullptr, false, false, wxSize(600, 500));
+    RestoreWindowState(SettingsStore, frame_, stateName, nullptr, false, false, wxSize(600, 500));
     MakeBuilder();
 }
 
@@ -223,7 +224,7 @@ void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
             continue;
         OCC3DFrame* frame = it->view->frame_;
         if (position <= 5)
-            SaveWindowState(frame, wxString::Format("3D-%u", position), nullptr);
+            SaveWindowState(SettingsStore, frame, wxString::Format("3D-%u", position), nullptr);
         if (closeFrame && !frame->IsBeingDeleted())
             frame->Close(false);
         views.erase(it);

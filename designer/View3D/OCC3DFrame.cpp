@@ -8,6 +8,7 @@
 #include "UI/HelpController.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/HintDialog.h"
 #include "dlgOther/Common/MessageDlg.h"
 #include "dlgOther/Common/MessageSuppression.h"
@@ -307,7 +308,7 @@ void OCC3DFrame::ShowQuickInfo(bool force)
     };
     replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
     if (hint_ == nullptr && force) {
-        EnableHint(QuickInfoHint);
+        EnableHint(TheDialogHost().ProgramSettingsStore(), QuickInfoHint);
         replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
         if (hint_ != nullptr && hint_->GetCheckBox() != nullptr)
             hint_->GetCheckBox()->SetValue(true);
@@ -389,7 +390,7 @@ void OCC3DFrame::OnSettings(wxCommandEvent&)
             if (dialog->Options()->GetCheck(Options3DId::AsDefault)) {
                 if (context_ != nullptr && context_->options != nullptr) {
                     *context_->options = values;
-                    SaveDisplayOptions3D(*context_->options);
+                    SaveDisplayOptions3D(TheDialogHost().ProgramSettingsStore(), *context_->options);
                 }
                 Display3DWin::ApplyOptionsToAll(values);
             }

@@ -24,39 +24,40 @@ wxString Key(const char* name)
     return SettingsRoot + "/Order/" + name;
 }
 
-wxString ReadText(const char* name, const wxString& defaultValue)
+wxString ReadText(const wxConfigBase* store, const char* name, const wxString& defaultValue)
 {
-    if (SettingsStore == nullptr)
+    if (store == nullptr)
         return defaultValue;
-    return SettingsStore->Read(Key(name), defaultValue);
+    return store->Read(Key(name), defaultValue);
 }
 
 } // namespace
 
-bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, OrderSettingsRecord& settings)
+bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, wxConfigBase* store,
+                  OrderSettingsRecord& settings)
 {
-    settings.UseHttpProxy = ReadText("UseHttpProxy", "NIL") != "NIL";
-    settings.HttpProxy = ReadText("HttpProxy", "");
-    settings.HttpProxyPort = ReadText("HttpProxyPort", "80");
-    settings.HttpProxyUser = ReadText("HttpProxyUser", "");
+    settings.UseHttpProxy = ReadText(store, "UseHttpProxy", "NIL") != "NIL";
+    settings.HttpProxy = ReadText(store, "HttpProxy", "");
+    settings.HttpProxyPort = ReadText(store, "HttpProxyPort", "80");
+    settings.HttpProxyUser = ReadText(store, "HttpProxyUser", "");
     if (const std::optional<std::string> secret = LookupProtectedSecret(kProxyEntry)) {
         settings.HttpProxyPassword = wxString::FromUTF8(*secret);
     } else {
-        settings.HttpProxyPassword = ReadText("HttpProxyPasswd", "");
+        settings.HttpProxyPassword = ReadText(store, "HttpProxyPasswd", "");
         if (settings.HttpProxyPassword.empty())
-            settings.HttpProxyPassword = Base64ToText(ReadText("HttpProxyPasswd2", ""));
+            settings.HttpProxyPassword = Base64ToText(ReadText(store, "HttpProxyPasswd2", ""));
     }
     const OrderSettingsRecord defaults;
-    settings.SepaCreditorId = ReadText("SepaCreditorId", defaults.SepaCreditorId);
-    settings.SepaCreditorName = ReadText("SepaCreditorName", defaults.SepaCreditorName);
-    settings.SepaCreditorAddress = ReadText("SepaCreditorAddress", defaults.SepaCreditorAddress);
+    settings.SepaCreditorId = ReadText(store, "SepaCreditorId", defaults.SepaCreditorId);
+    settings.SepaCreditorName = ReadText(store, "SepaCreditorName", defaults.SepaCreditorName);
+    settings.SepaCreditorAddress = ReadText(store, "SepaCreditorAddress", defaults.SepaCreditorAddress);
     settings.OrderLanguageIndex = programSettings.Language;
     settings.SessionLanguageIndex = programSettings.Language;
     SetLanguageVariables(context, settings);
     return true;
 }
 
-bool SaveSettings(const OrderSettingsRecord& settings)
+bool SaveSettings(wxConfigBase* store, const OrderSettingsRecord& settings)
 {
     std::string message;
     const std::string password = settings.HttpProxyPassword.utf8_string();
@@ -68,18 +69,18 @@ bool SaveSettings(const OrderSettingsRecord& settings)
                                             L"abgelegt werden; es gilt nur für diese Sitzung.") +
                                "\n\n" + wxGetTranslation(L"Einzelheiten:") + " " + wxString::FromUTF8(message));
     }
-    if (SettingsStore == nullptr)
+    if (store == nullptr)
         return true;
-    SettingsStore->Write(Key("UseHttpProxy"), wxString(settings.UseHttpProxy ? "T" : "NIL"));
-    SettingsStore->Write(Key("HttpProxy"), settings.HttpProxy);
-    SettingsStore->Write(Key("HttpProxyPort"), settings.HttpProxyPort);
-    SettingsStore->Write(Key("HttpProxyUser"), settings.HttpProxyUser);
+    store->Write(Key("UseHttpProxy"), wxString(settings.UseHttpProxy ? "T" : "NIL"));
+    store->Write(Key("HttpProxy"), settings.HttpProxy);
+    store->Write(Key("HttpProxyPort"), settings.HttpProxyPort);
+    store->Write(Key("HttpProxyUser"), settings.HttpProxyUser);
     if (protectedStored || password.empty()) {
-        SettingsStore->DeleteEntry(Key("HttpProxyPasswd"), false);
-        SettingsStore->DeleteEntry(Key("HttpProxyPasswd2"), false);
+        store->DeleteEntry(Key("HttpProxyPasswd"), false);
+        store->DeleteEntry(Key("HttpProxyPasswd2"), false);
     }
-    SettingsStore->Write(SettingsRoot + "/GlobalOptions/Language", static_cast<long>(settings.OrderLanguageIndex));
-    SettingsStore->Flush();
+    store->Write(SettingsRoot + "/GlobalOptions/Language", static_cast<long>(settings.OrderLanguageIndex));
+    store->Flush();
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace Expr {
 class Context;
 }
 struct GlobalSettingsRecord;
+class wxConfigBase;
 
 struct OrderSettingsRecord {
     bool UseHttpProxy = false;
@@ -33,21 +34,24 @@ struct OrderSettingsRecord {
     wxString SepaCreditorAddress = wxString::FromUTF8("Fräserweg 1, 78532 Tuttlingen");
 };
 
-// Reads the settings from the store into the record (absent keys give their defaults):
+// Reads the settings from the program's settings store into the record
+// (absent keys, and every key without a store (null), give their defaults):
 // UseHttpProxy is on unless its text is exactly "NIL"; the password comes
 // from the protected store, else from the former key "HttpProxyPasswd"
 // (plain), else from "HttpProxyPasswd2" (Base64 of UTF-8); the language is
 // the index of the program's settings record; the SEPA creditor from
 // "SepaCreditorId", "SepaCreditorName" and "SepaCreditorAddress". Then SetLanguageVariables.
 // Always true.
-bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, OrderSettingsRecord& settings);
+bool LoadSettings(Expr::Context& context, const GlobalSettingsRecord& programSettings, wxConfigBase* store,
+                  OrderSettingsRecord& settings);
 
 // Writes the record's proxy keys ("T" or "NIL" for UseHttpProxy) and the language
-// index, and puts the password into the protected store. The former password
+// index into the program's settings store (none without one: null), and puts
+// the password into the protected store. The former password
 // keys are deleted once the protected store took the password, or when there
 // is no password; when the store refuses a password they stay, a warning is
 // logged and the password stays in memory. Always true.
-bool SaveSettings(const OrderSettingsRecord& settings);
+bool SaveSettings(wxConfigBase* store, const OrderSettingsRecord& settings);
 
 // Sets the global values of LANGUAGE and LANGUAGEUSER from the record's
 // session language index: 0 DEUTSCH DEUTSCH, 1 ENGLISH ENGLISH, 2 FRANCAIS FRANCAIS, 3

@@ -14,18 +14,20 @@
 
 #include <memory>
 
+#include <wx/config.h>
+
 using namespace Halvorn::PWCore;
 
 namespace {
 
 // Read once per process; the ordering program has mostly done so already at
 // start-up, and reading them again would drop what it set since.
-void EnsureGlobalOptions(GlobalSettingsRecord& settings)
+void EnsureGlobalOptions(GlobalSettingsRecord& settings, const wxConfigBase* store)
 {
     static bool read = false;
     if (read)
         return;
-    if (SettingsStore == nullptr)
+    if (store == nullptr)
         LoadGlobalOptions(settings);
     read = true;
 }
@@ -81,9 +83,9 @@ void ReadSpecialProcessings(const Platte& panel, PanelFacts& facts)
 
 } // namespace
 
-PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxString& path)
+PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxConfigBase* store, const wxString& path)
 {
-    EnsureGlobalOptions(settings);
+    EnsureGlobalOptions(settings, store);
     PanelFacts facts;
     const auto panel = std::make_shared<Platte>(settings);
     PanelInfoBlock block{};

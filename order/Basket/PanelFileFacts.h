@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
+class wxConfigBase;
 
 // Loads the file into a fresh panel document on the program's settings
 // record (its panel-info block applied without converting the legacy
@@ -17,8 +18,9 @@ struct GlobalSettingsRecord;
 // material, colour and their names, engraving, remark and customer material,
 // the weight, the price calculation's total, components and rebate table,
 // and the special-processing list with the catalogue's definitions (the
-// price only for set-up items). The first call reads the options into the
-// record when the program has not read them yet. Errors of the panel library
+// price only for set-up items). Without the program's settings store (null:
+// the program has not read the options) the first call reads the options
+// into the record. Errors of the panel library
 // other than the load error (a catalogue that cannot be read, a price
 // expression that does not parse, a weighing that fails) pass to the caller.
-PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxString& path);
+PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxConfigBase* store, const wxString& path);

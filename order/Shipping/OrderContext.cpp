@@ -9,6 +9,9 @@
 
 #include <utility>
 
+#include <wx/config.h>
+#include <wx/intl.h>
+
 #include <wx/log.h>
 
 namespace {

@@ -20,6 +20,8 @@ class Context;
 class Exn;
 } // namespace Expr
 class ShippingForm;
+class wxConfigBase;
+class wxLocale;
 class ShippingMaster;
 
 // How an interpreter error of a recomputation is shown; the program shows
@@ -67,6 +69,12 @@ public:
     ShippingErrorReporter errorReporter;
     // The non-working days of the delivery calendar, kept for the run.
     HolidayCalendar holidays;
+    // The program's user settings store, which the start makes
+    // (LoadGlobalOptions) and the exit deletes; null before and after.
+    std::unique_ptr<wxConfigBase> settingsStore;
+    // The program's locale, which the start makes (InitLanguage) and the
+    // exit deletes; null before and after.
+    std::unique_ptr<wxLocale> locale;
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);

@@ -45,6 +45,7 @@
 
 #include <exception>
 
+#include <wx/config.h>
 #include <wx/crt.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -203,13 +204,13 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         bool settingsUnreadable = false;
         {
             const ErrorWatch watch;
-            LoadGlobalOptions(programSettings);
+            program_->settingsStore = LoadGlobalOptions(programSettings);
             settingsUnreadable = watch.Failed();
         }
         if (settingsUnreadable) {
             const wxString settings = UserDataFolderOf("Platewright") + "/Platewright.conf";
             const wxString aside = SetUnreadableFileAside(settings);
-            LoadGlobalOptions(programSettings);
+            program_->settingsStore = LoadGlobalOptions(programSettings);
             startNotices.push_back(std::make_pair(settings, aside));
         }
 
@@ -218,8 +219,9 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
             language = -2;
         else if (language >= 3)
             language = 1;
-        InitLanguage(programSettings, language);
-        AddProgramCatalogues({"HalvornLib", "PWLib", "Order"});
+        SettingsStore = program_->settingsStore.get();
+        program_->locale = InitLanguage(programSettings, language);
+        AddProgramCatalogues(program_->locale.get(), {"HalvornLib", "PWLib", "Order"});
 
         if (programSettings.Site == "DE01")
             context.SetVariable(u"SITE", context.Intern(u"DURNAT"));
@@ -248,7 +250,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         return wxString::Format("OrderApp::OnInit(): loading autoloads.lisp failed: %s", ExnText(error));
     }
     try {
-        LoadSettings(context, program_->programSettings, program_->settings);
+        LoadSettings(context, program_->programSettings, program_->settingsStore.get(), program_->settings);
     } catch (const Expr::Exn& error) {
         return wxString::Format("OrderApp::OnInit(): loading settings failed: %s", ExnText(error));
     }
@@ -407,7 +409,7 @@ bool OrderApp::OnInit()
             none.loadError = kNoPanelReader;
             return none;
         }
-        return ReadPanelFileFacts(program_->programSettings, path);
+        return ReadPanelFileFacts(program_->programSettings, program_->settingsStore.get(), path);
     });
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
@@ -444,8 +446,11 @@ int OrderApp::OnExit()
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();
-    delete GlobalLocale;
-    GlobalLocale = nullptr;
+    SettingsStore = nullptr;
+    if (program_) {
+        program_->settingsStore.reset();
+        program_->locale.reset();
+    }
     messaging_.reset();
     return wxApp::OnExit();
 }

@@ -96,7 +96,7 @@ const wxArrayString& LanguageEntries()
     return entries;
 }
 
-bool EditSettings(OrderSettingsRecord& settings, const DialogPrompts& prompts)
+bool EditSettings(wxConfigBase* store, OrderSettingsRecord& settings, const DialogPrompts& prompts)
 {
     SettingsDlg dialog(nullptr, SettingsDlg::ID_DIALOG, TranslatedText("Einstellungen"));
     dialog.useProxy->SetValue(settings.UseHttpProxy);
@@ -117,6 +117,6 @@ bool EditSettings(OrderSettingsRecord& settings, const DialogPrompts& prompts)
     settings.HttpProxyPassword = dialog.proxyPassword->GetValue();
     // Kept for the next start, which the dialog's note promises.
     settings.OrderLanguageIndex = dialog.language->GetSelection();
-    SaveSettings(settings);
+    SaveSettings(store, settings);
     return true;
 }

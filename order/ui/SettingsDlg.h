@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 struct OrderSettingsRecord;
+class wxConfigBase;
 class wxCheckBox;
 class wxChoice;
 class wxCommandEvent;
@@ -56,9 +57,10 @@ private:
 const wxArrayString& LanguageEntries();
 
 // The main window's settings command: shows the settings; on OK takes
-// them over as typed (nothing checked or trimmed) and saves the settings;
+// them over as typed (nothing checked or trimmed) and saves the settings
+// into the program's settings store (SaveSettings; none without one: null);
 // a new language is stored for the next start and leaves this run's
 // language (LANGUAGE, LANGUAGEUSER, the article names) as it is. True after OK,
 // when the window is to recompute the shipping costs and refresh its
 // payment controls; Cancel and the close box change nothing.
-bool EditSettings(OrderSettingsRecord& settings, const DialogPrompts& prompts = DialogPrompts());
+bool EditSettings(wxConfigBase* store, OrderSettingsRecord& settings, const DialogPrompts& prompts = DialogPrompts());

@@ -29,42 +29,48 @@ wxDateTime ParseSettingsDate(const wxString& text)
 
 namespace {
 
-std::int32_t ReadInt(const wxString& key, std::int32_t defaultValue)
+std::int32_t ReadInt(wxConfigBase& store, const wxString& key, std::int32_t defaultValue)
 {
     long value = defaultValue;
-    SettingsStore->Read(SettingsRoot + key, &value, static_cast<long>(defaultValue));
+    store.Read(SettingsRoot + key, &value, static_cast<long>(defaultValue));
     return static_cast<std::int32_t>(value);
 }
 
-wxString ReadText(const wxString& key)
+wxString ReadText(wxConfigBase& store, const wxString& key)
 {
-    return SettingsStore->Read(SettingsRoot + key, wxString());
+    return store.Read(SettingsRoot + key, wxString());
 }
 
 } // namespace
 
-void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride)
+std::unique_ptr<wxConfigBase> LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride)
 {
-    delete SettingsStore;
     // The file the toolkit gives the application in its own subfolder, named
     // directly so that the application object's name does not matter.
-    SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", UserDataFolderOf("Platewright") + "/Platewright.conf",
-                                     wxString(), wxCONFIG_USE_LOCAL_FILE);
+    auto store = std::make_unique<wxFileConfig>("Platewright", "Halvorn AG",
+                                                UserDataFolderOf("Platewright") + "/Platewright.conf", wxString(),
+                                                wxCONFIG_USE_LOCAL_FILE);
+    LoadGlobalOptions(settings, *store, adminFlagsOverride);
+    return store;
+}
+
+void LoadGlobalOptions(GlobalSettingsRecord& settings, wxConfigBase& store, std::int32_t adminFlagsOverride)
+{
     GlobalSettingsRecord& s = settings;
 
-    s.Language = ReadInt("/GlobalOptions/Language", -1);
-    s.ActualPriceDate = ParseSettingsDate(ReadText("/GlobalOptions/ActualPriceDate"));
+    s.Language = ReadInt(store, "/GlobalOptions/Language", -1);
+    s.ActualPriceDate = ParseSettingsDate(ReadText(store, "/GlobalOptions/ActualPriceDate"));
     s.PricesOutdated = false;
-    s.MouseWheelMode = ReadInt("/GlobalOptions/MouseWheelMode", 0);
-    s.StandardView = ReadInt("/GlobalOptions/StandardView", 0) != 0;
-    s.ProductionHelper = ReadInt("/GlobalOptions/ProductionHelper", 0);
+    s.MouseWheelMode = ReadInt(store, "/GlobalOptions/MouseWheelMode", 0);
+    s.StandardView = ReadInt(store, "/GlobalOptions/StandardView", 0) != 0;
+    s.ProductionHelper = ReadInt(store, "/GlobalOptions/ProductionHelper", 0);
 
     if (const std::optional<ShopLogin> login = LookupProtectedShopLogin()) {
         s.ShopUser = login->email;
         s.ShopPass = login->password;
     } else {
-        s.ShopUser = ReadText("/GlobalOptions/ShopUser");
-        s.ShopPass = ReadText("/GlobalOptions/ShopPass");
+        s.ShopUser = ReadText(store, "/GlobalOptions/ShopUser");
+        s.ShopPass = ReadText(store, "/GlobalOptions/ShopPass");
     }
 
     if (adminFlagsOverride != 0) {
@@ -74,7 +80,7 @@ void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOv
         if (wxGetEnv("HVN_PLATEWRIGHT_ADMIN", &variable))
             s.AdminFlags = LeadingDecimalValue(variable);
         else
-            s.AdminFlags = ReadInt("/GlobalOptions/Admin", 0);
+            s.AdminFlags = ReadInt(store, "/GlobalOptions/Admin", 0);
     }
 
     {
@@ -93,6 +99,6 @@ void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOv
     if (s.OrderProgram.empty())
         s.UseWebshop = true;
     else
-        s.UseWebshop = ReadInt("/GlobalOptions/UseWebshop", IsAdminMode(s.AdminFlags) ? 1 : 0) != 0;
-    s.UseWebshopLogin = ReadInt("/GlobalOptions/UseWebshopLogin", 0) != 0;
+        s.UseWebshop = ReadInt(store, "/GlobalOptions/UseWebshop", IsAdminMode(s.AdminFlags) ? 1 : 0) != 0;
+    s.UseWebshopLogin = ReadInt(store, "/GlobalOptions/UseWebshopLogin", 0) != 0;
 }

@@ -11,6 +11,7 @@
 #include "Other/DecimalText.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -62,8 +63,9 @@ struct GlobalSettingsRecord {
     wxString InfoURL; // address of the version information, without scheme
 };
 
-// The user settings store, created by LoadGlobalOptions; null before. The
-// application deletes it (and sets it to null) in its exit routine.
+// The program's user settings store for the readers not yet handed it: not
+// owned (the program's context owns the store, a test its own), null while
+// none is set.
 extern wxConfigBase* SettingsStore;
 
 // The text put in front of every settings key: empty, so a key reads
@@ -95,8 +97,11 @@ wxDateTime ParseSettingsDate(const wxString& text);
 extern const wxString DefaultInfoURL;
 
 // Creates the user settings store (vendor "Halvorn AG", application
-// "Platewright", the user's own file in its subfolder; a store created by an
-// earlier call is deleted) and fills the options part of the settings record: the
+// "Platewright", the user's own file in its subfolder), fills the record from
+// it as the overload below does and gives the store, which the caller owns.
+std::unique_ptr<wxConfigBase> LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride = 0);
+
+// Fills the options part of the settings record from the store: the
 // language, the price dates, the view and wheel options, the web-shop login
 // (the protected credential store first, the old settings keys when it holds
 // none or cannot be reached), the administrator flags, the price-base header
@@ -107,4 +112,4 @@ extern const wxString DefaultInfoURL;
 // their defaults, which are never written back; a price base that exists but
 // cannot be read throws the INI reader's Halvorn::IOError or
 // Halvorn::FormatError.
-void LoadGlobalOptions(GlobalSettingsRecord& settings, std::int32_t adminFlagsOverride = 0);
+void LoadGlobalOptions(GlobalSettingsRecord& settings, wxConfigBase& store, std::int32_t adminFlagsOverride = 0);

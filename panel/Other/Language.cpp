@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include <wx/arrstr.h>
 #include <wx/dir.h>
@@ -12,8 +13,6 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
-
-wxLocale* GlobalLocale = nullptr;
 
 namespace {
 
@@ -121,15 +120,14 @@ LanguageChoice ChooseLanguage(std::int32_t index, int s)
     return {"EN", wxLANGUAGE_ENGLISH_US, 1};
 }
 
-void InitLanguage(GlobalSettingsRecord& settings, std::int32_t index)
+std::unique_ptr<wxLocale> InitLanguage(GlobalSettingsRecord& settings, std::int32_t index)
 {
     const LanguageChoice choice = ChooseLanguage(index, wxLocale::GetSystemLanguage());
     settings.LanguageCode = choice.code;
     if (choice.index >= 0)
         settings.Language = choice.index;
 
-    delete GlobalLocale;
-    GlobalLocale = new wxLocale;
+    auto locale = std::make_unique<wxLocale>();
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(settings.LocalePath);
 
     int language = choice.toolkitLanguage;
@@ -142,24 +140,25 @@ void InitLanguage(GlobalSettingsRecord& settings, std::int32_t index)
         }
     }
     if (wxLocale::IsAvailable(language)) {
-        GlobalLocale->Init(language, wxLOCALE_LOAD_DEFAULT);
+        locale->Init(language, wxLOCALE_LOAD_DEFAULT);
     } else {
         const wxLogNull quiet;
         const bool keep =
             language == wxLANGUAGE_GERMAN || language == wxLANGUAGE_FRENCH || language == wxLANGUAGE_SPANISH;
-        GlobalLocale->Init(keep ? language : wxLANGUAGE_ENGLISH_US, wxLOCALE_LOAD_DEFAULT);
+        locale->Init(keep ? language : wxLANGUAGE_ENGLISH_US, wxLOCALE_LOAD_DEFAULT);
     }
     // A LANGUAGE of the user's environment would keep the toolkit's own
     // texts in another language than the program's.
-    wxSetEnv("LANGUAGE", GlobalLocale->GetCanonicalName());
+    wxSetEnv("LANGUAGE", locale->GetCanonicalName());
+    return locale;
 }
 
-void AddProgramCatalogues(std::initializer_list<const char*> domains)
+void AddProgramCatalogues(wxLocale* locale, std::initializer_list<const char*> domains)
 {
-    if (GlobalLocale == nullptr)
+    if (locale == nullptr)
         return;
     for (const char* domain : domains)
-        GlobalLocale->AddCatalog(domain, wxLANGUAGE_GERMAN);
+        locale->AddCatalog(domain, wxLANGUAGE_GERMAN);
 }
 
 std::vector<wxString> FindUserCatalogs(const wxString& folder)
@@ -181,13 +180,13 @@ std::vector<wxString> FindUserCatalogs(const wxString& folder)
     return names;
 }
 
-void InitLocale(const GlobalSettingsRecord& settings)
+void InitLocale(wxLocale* locale, const GlobalSettingsRecord& settings)
 {
     const wxString folder = settings.UserDataPath + "locale";
     const std::vector<wxString> names = FindUserCatalogs(folder);
-    if (GlobalLocale == nullptr || names.empty())
+    if (locale == nullptr || names.empty())
         return;
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder);
     for (const wxString& name : names)
-        GlobalLocale->AddCatalog(name, wxLANGUAGE_ENGLISH_US, wxString());
+        locale->AddCatalog(name, wxLANGUAGE_ENGLISH_US, wxString());
 }

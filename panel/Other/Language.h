@@ -6,16 +6,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
 
 class wxLocale;
 struct GlobalSettingsRecord;
-
-// The locale of the process, created by InitLanguage; the application deletes
-// it (and sets it to null) in its exit routine.
-extern wxLocale* GlobalLocale;
 
 // What InitLanguage chose for an index and a system language: the catalogue
 // code, the toolkit language and the language index to store (-1: leave the
@@ -37,21 +34,22 @@ LanguageChoice ChooseLanguage(std::int32_t index, int systemLanguage);
 
 // Chooses the language for the index (see ChooseLanguage, with the system's
 // language), sets the record's LanguageCode (and Language for an automatic
-// choice), creates GlobalLocale, registers the record's LocalePath as a
-// catalogue folder and initialises the locale with the chosen language. A
+// choice), registers the record's LocalePath as a catalogue folder and gives
+// a new locale initialised with the chosen language, which the program's
+// context owns: the toolkit's current locale until it is deleted. A
 // language the system lacks is replaced by the first available regional
 // variant of it (German, French, Mexican Spanish), else silently by German,
 // French or Spanish without region or, for every other language, English of
 // the United States; LanguageCode keeps the chosen code. The environment's
 // LANGUAGE becomes the locale's language, so that the texts of the
 // libraries below the toolkit (the buttons of its message boxes) follow it.
-void InitLanguage(GlobalSettingsRecord& settings, std::int32_t index);
+std::unique_ptr<wxLocale> InitLanguage(GlobalSettingsRecord& settings, std::int32_t index);
 
 // Adds the catalogues of the domains to the locale, in order. Their keys are
 // the German texts of the programs, so that German needs none and every
 // other language (English too) takes the catalogue of its own, where there
-// is one. Nothing without a locale.
-void AddProgramCatalogues(std::initializer_list<const char*> domains);
+// is one. Nothing without a locale (null).
+void AddProgramCatalogues(wxLocale* locale, std::initializer_list<const char*> domains);
 
 // The names (without folder and extension) of the files below the folder,
 // its subfolders included, whose extension is "mo" in any letter case, sorted
@@ -61,5 +59,6 @@ std::vector<wxString> FindUserCatalogs(const wxString& folder);
 
 // Adds the user's catalogues (FindUserCatalogs of the record's UserDataPath
 // + "locale", which becomes a catalogue folder too) to the locale, in order,
-// with English of the United States as their source language.
-void InitLocale(const GlobalSettingsRecord& settings);
+// with English of the United States as their source language. Nothing
+// without a locale (null).
+void InitLocale(wxLocale* locale, const GlobalSettingsRecord& settings);

@@ -58,7 +58,8 @@ ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings)
     return login;
 }
 
-void StoreShopCredentials(GlobalSettingsRecord& settings, const wxString& email, const wxString& password)
+void StoreShopCredentials(GlobalSettingsRecord& settings, wxConfigBase* store, const wxString& email,
+                          const wxString& password)
 {
     if (Halvorn::Utf16Length(email) > MaxShopEmailLength)
         throw Halvorn::ValueError("The web-shop e-mail is too long.");
@@ -75,9 +76,9 @@ void StoreShopCredentials(GlobalSettingsRecord& settings, const wxString& email,
 
     settings.ShopUser = email;
     settings.ShopPass = password;
-    if (SettingsStore != nullptr) {
-        SettingsStore->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopUser", false);
-        SettingsStore->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopPass", false);
-        SettingsStore->Flush();
+    if (store != nullptr) {
+        store->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopUser", false);
+        store->DeleteEntry(SettingsRoot + "/GlobalOptions/ShopPass", false);
+        store->Flush();
     }
 }

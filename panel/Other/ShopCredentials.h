@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
+class wxConfigBase;
 
 struct ShopLogin {
     wxString email;
@@ -34,9 +35,10 @@ ShopLogin ReadShopCredentials(const GlobalSettingsRecord& settings);
 
 // Replaces the protected entry by the e-mail and password (an empty e-mail
 // and password remove it), sets ShopUser and ShopPass of the program's
-// settings, and removes the old keys from the settings store when there is
-// one. Throws
+// settings, and removes the old keys from the program's settings store when
+// there is one (not null). Throws
 // Halvorn::ValueError for an e-mail longer than MaxShopEmailLength or with a
 // line break, and Halvorn::NotAvailableError when the protected store cannot
 // be reached or refuses the entry; then nothing is stored or changed.
-void StoreShopCredentials(GlobalSettingsRecord& settings, const wxString& email, const wxString& password);
+void StoreShopCredentials(GlobalSettingsRecord& settings, wxConfigBase* store, const wxString& email,
+                          const wxString& password);

@@ -172,35 +172,36 @@ WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& c
     return fit;
 }
 
-void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager)
+void SaveWindowState(wxConfigBase* store, wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager)
 {
-    if (SettingsStore == nullptr || window == nullptr)
+    if (store == nullptr || window == nullptr)
         return;
     const wxString group = WindowStateGroup(name);
     const wxRect rect = window->GetRect();
     const bool maximized = window->IsMaximized();
-    SettingsStore->Write(group + "/Maximized", maximized);
-    SettingsStore->Write(group + "/Visible", window->IsShown());
-    SettingsStore->Write(group + "/X", static_cast<long>(rect.x));
-    SettingsStore->Write(group + "/Y", static_cast<long>(rect.y));
+    store->Write(group + "/Maximized", maximized);
+    store->Write(group + "/Visible", window->IsShown());
+    store->Write(group + "/X", static_cast<long>(rect.x));
+    store->Write(group + "/Y", static_cast<long>(rect.y));
     if (!maximized) {
-        SettingsStore->Write(group + "/Width", static_cast<long>(rect.width));
-        SettingsStore->Write(group + "/Height", static_cast<long>(rect.height));
+        store->Write(group + "/Width", static_cast<long>(rect.width));
+        store->Write(group + "/Height", static_cast<long>(rect.height));
     }
-    SettingsStore->Flush();
+    store->Flush();
     if (manager != nullptr)
-        SavePerspective(manager, name);
+        SavePerspective(store, manager, name);
 }
 
-std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
-                                          bool defaultMaximized, bool defaultShown, const wxSize& defaultSize)
+std::optional<wxPoint> RestoreWindowState(wxConfigBase* store, wxTopLevelWindow* window, const wxString& name,
+                                          wxAuiManager* manager, bool defaultMaximized, bool defaultShown,
+                                          const wxSize& defaultSize)
 {
-    if (SettingsStore == nullptr || window == nullptr)
+    if (store == nullptr || window == nullptr)
         return std::nullopt;
     const wxString group = WindowStateGroup(name);
     long x = 0;
     long y = 0;
-    const bool placed = SettingsStore->Read(group + "/X", &x) && SettingsStore->Read(group + "/Y", &y);
+    const bool placed = store->Read(group + "/X", &x) && store->Read(group + "/Y", &y);
     if (placed)
         window->Move(static_cast<int>(x), static_cast<int>(y));
 
@@ -208,7 +209,7 @@ std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxStri
     // the user restores it.
     long width = 0;
     long height = 0;
-    if (SettingsStore->Read(group + "/Width", &width) && SettingsStore->Read(group + "/Height", &height))
+    if (store->Read(group + "/Width", &width) && store->Read(group + "/Height", &height))
         window->SetSize(static_cast<int>(width), static_cast<int>(height));
     else
         window->SetSize(defaultSize);
@@ -225,7 +226,7 @@ std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxStri
         window->CentreOnScreen();
     }
     bool maximized = defaultMaximized;
-    SettingsStore->Read(group + "/Maximized", &maximized, defaultMaximized);
+    store->Read(group + "/Maximized", &maximized, defaultMaximized);
     if (maximized) {
         KeepNormalSizeForRestoring(window, window->GetRect());
         place.reset();
@@ -233,27 +234,27 @@ std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxStri
     window->Maximize(maximized);
 
     bool shown = defaultShown;
-    SettingsStore->Read(group + "/Visible", &shown, defaultShown);
+    store->Read(group + "/Visible", &shown, defaultShown);
     if (shown)
         window->Show();
     if (manager != nullptr)
-        RestorePerspective(manager, name);
+        RestorePerspective(store, manager, name);
     return place;
 }
 
-void SavePerspective(wxAuiManager* manager, const wxString& name)
+void SavePerspective(wxConfigBase* store, wxAuiManager* manager, const wxString& name)
 {
-    if (SettingsStore == nullptr || manager == nullptr)
+    if (store == nullptr || manager == nullptr)
         return;
-    SettingsStore->Write(WindowStateGroup(name) + "/Perspective", manager->SavePerspective());
-    SettingsStore->Flush();
+    store->Write(WindowStateGroup(name) + "/Perspective", manager->SavePerspective());
+    store->Flush();
 }
 
-void RestorePerspective(wxAuiManager* manager, const wxString& name)
+void RestorePerspective(wxConfigBase* store, wxAuiManager* manager, const wxString& name)
 {
-    if (SettingsStore == nullptr || manager == nullptr)
+    if (store == nullptr || manager == nullptr)
         return;
-    const wxString perspective = SettingsStore->Read(WindowStateGroup(name) + "/Perspective", wxString());
+    const wxString perspective = store->Read(WindowStateGroup(name) + "/Perspective", wxString());
     if (!perspective.empty()) {
         manager->LoadPerspective(perspective, false);
         manager->Update();

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 class wxAuiManager;
+class wxConfigBase;
 class wxTopLevelWindow;
 
 // The settings group of the window name.
@@ -45,8 +46,9 @@ WindowFit FitWindowToDisplays(const wxRect& window, const std::vector<wxRect>& c
 // Writes "Maximized", "Visible", "X" and "Y" and, when the window is not
 // maximised, "Width" and "Height" (a maximised window keeps the normal size
 // stored before) into the window's group, and the manager's layout as
-// "Perspective" when one is given. Nothing without a settings store.
-void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager);
+// "Perspective" when one is given, into the program's settings store.
+// Nothing without a store (null).
+void SaveWindowState(wxConfigBase* store, wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager);
 
 // Moves the window to the stored "X" and "Y" when both are there, sizes it
 // by "Width" and "Height" (the default size, 1200 x 800 unless given, when
@@ -59,9 +61,10 @@ void SaveWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManage
 // so (a window already shown is never hidden); loads the stored layout into
 // the manager. The place it asked the window to open at: the stored one (or
 // where fitting moved it), none for a window without a stored place, one
-// centred or a maximised one.
-std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxString& name, wxAuiManager* manager,
-                                          bool defaultMaximized, bool defaultShown,
+// centred or a maximised one. All of it from the program's settings store;
+// without one (null) the window is left as it is and none is given.
+std::optional<wxPoint> RestoreWindowState(wxConfigBase* store, wxTopLevelWindow* window, const wxString& name,
+                                          wxAuiManager* manager, bool defaultMaximized, bool defaultShown,
                                           const wxSize& defaultSize = wxSize(1200, 800));
 
 // For a window (shown or not yet) that asks to open at the place, and that the
@@ -74,10 +77,12 @@ std::optional<wxPoint> RestoreWindowState(wxTopLevelWindow* window, const wxStri
 // or minimised window is left as it is.
 void KeepPlaceAskedFor(wxTopLevelWindow* window, const wxPoint& place);
 
-// The manager's layout as "Perspective" of the window's group.
-void SavePerspective(wxAuiManager* manager, const wxString& name);
-// Loads the stored "Perspective" into the manager when there is one.
-void RestorePerspective(wxAuiManager* manager, const wxString& name);
+// The manager's layout as "Perspective" of the window's group in the store;
+// nothing without a store or manager.
+void SavePerspective(wxConfigBase* store, wxAuiManager* manager, const wxString& name);
+// Loads the store's "Perspective" into the manager when there is one;
+// nothing without a store or manager.
+void RestorePerspective(wxConfigBase* store, wxAuiManager* manager, const wxString& name);
 
 // Restores a minimised window, raises it and, when it did not become the
 // active window, asks for the user's attention. Whether it is the active

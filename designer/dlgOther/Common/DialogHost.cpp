@@ -33,6 +33,11 @@ DialogHost*& Installed()
 
 } // namespace
 
+wxConfigBase* DialogHost::ProgramSettingsStore() const
+{
+    return SettingsStore;
+}
+
 const GlobalSettingsRecord& DialogHost::ProgramSettings() const
 {
     return DetachedSettings();

@@ -4,8 +4,9 @@
 // order-data pane and the error pane, the order-data pane's requests (open
 // an order position, highlight a choice, its caption), the main window's
 // keyboard shortcuts, the main window as the parent of the boxes they show,
-// its macro tree and its remembered folders, and the program's settings
-// record for what a dialog opened without a document reads.
+// its macro tree and its remembered folders, the program's settings
+// record for what a dialog opened without a document reads, and the
+// program's settings store.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
@@ -17,6 +18,7 @@
 
 class hvnEditElementDlg;
 struct GlobalSettingsRecord;
+class wxConfigBase;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -35,6 +37,10 @@ public:
     // folder); this base's answer is the record for what is handed none
     // (DetachedSettings, Other/DetachedSettings.h).
     virtual const GlobalSettingsRecord& ProgramSettings() const;
+    // The program's settings store, which the dialogs read and write their
+    // remembered answers and options in; this base's answer is the process's
+    // SettingsStore (a test's own store; null without one).
+    virtual wxConfigBase* ProgramSettingsStore() const;
     // Whether the current canvas has the keyboard focus; false without one.
     virtual bool CanvasHasFocus() const = 0;
     // Gives the keyboard focus to the current canvas; nothing without one.

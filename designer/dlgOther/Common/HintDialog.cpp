@@ -1,6 +1,7 @@
 #include "dlgOther/Common/HintDialog.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/HintTable.h"
 #include "dlgOther/Common/MessageDlg.h"
 #include "dlgOther/Common/MessageSuppression.h"
@@ -15,7 +16,7 @@ namespace {
 // The hint's dialog with its text, or null when the hint is not to be shown.
 hvnMessageDlg* MakeHintDialog(std::int32_t hint, bool mandatory, const wxString* helpTopic, wxWindow* parent)
 {
-    if (SuppressHints || IsMessageSuppressed(HintKeyName(hint)))
+    if (SuppressHints || IsMessageSuppressed(TheDialogHost().ProgramSettingsStore(), HintKeyName(hint)))
         return nullptr;
     auto* dialog = new hvnMessageDlg(parent, WinId::HintDialog, _("Meldung"), wxDefaultPosition, wxDefaultSize,
                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);

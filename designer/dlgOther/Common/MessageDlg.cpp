@@ -1,6 +1,7 @@
 #include "dlgOther/Common/MessageDlg.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/HintTable.h"
 #include "dlgOther/Common/MessageSuppression.h"
 
@@ -98,7 +99,7 @@ void hvnMessageDlg::SetHelpTopic(const wxString& topic)
 void hvnMessageDlg::OnOk(wxCommandEvent& event)
 {
     if (checkBox_->GetValue())
-        WriteMsgNoShow(HintKeyName(hint_), 1);
+        WriteMsgNoShow(TheDialogHost().ProgramSettingsStore(), HintKeyName(hint_), 1);
     event.Skip();
 }
 

@@ -345,13 +345,15 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     if (ShowModal() != wxID_OK)
         return false;
 
+    wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
+    if (store == nullptr)
+        store = wxConfigBase::Get();
     // A 3D page that never showed the program's values has nothing to give.
     if (options3D_ != nullptr && options3DShown_) {
         options3D = options3D_->GetValues();
         Halvorn::PWCore::ApplyDisplayOptions3D(options3D);
-        Halvorn::PWCore::SaveDisplayOptions3D(options3D);
+        Halvorn::PWCore::SaveDisplayOptions3D(TheDialogHost().ProgramSettingsStore(), options3D);
     }
-    wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
     if (panelOptions != nullptr) {
         *panelOptions = options.PanelOptions;
         if (asDefault_->GetValue()) {
@@ -397,13 +399,16 @@ void hvnEditOptionsDlg::OnMacroFiles(wxCommandEvent&)
         return;
     if (wxTreeCtrl* tree = TheDialogHost().MacroTree())
         macros.FillTree(*tree, true, true, true);
-    if (wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get())
+    wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
+    if (store == nullptr)
+        store = wxConfigBase::Get();
+    if (store != nullptr)
         macros.SaveToConfig(*store);
 }
 
 void hvnEditOptionsDlg::OnResetMessages(wxCommandEvent&)
 {
-    ResetMessageMemory();
+    ResetMessageMemory(TheDialogHost().ProgramSettingsStore());
 }
 
 void hvnEditOptionsDlg::OnResetToDefaults(wxCommandEvent&)

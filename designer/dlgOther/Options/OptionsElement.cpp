@@ -302,7 +302,7 @@ void TOptionsElement::StoreShopLogin(wxConfigBase& config)
                : login->email.empty() && login->password.empty())
         return;
     try {
-        StoreShopCredentials(GlobalOptions, login->email, login->password);
+        StoreShopCredentials(GlobalOptions, &config, login->email, login->password);
     } catch (const Halvorn::Error& error) {
         wxLogError("%s", error.Message());
         return;

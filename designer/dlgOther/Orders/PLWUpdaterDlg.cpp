@@ -1,6 +1,7 @@
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 
 #include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ProgramVersion.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
@@ -159,7 +160,9 @@ void hvnPLWUpdaterDlg::OnCloseWindow(wxCloseEvent&)
 {
     if (dontCheck_->GetValue()) {
         settings_->CheckUpdates = false;
-        wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
+        wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
+        if (store == nullptr)
+            store = wxConfigBase::Get();
         if (store != nullptr) {
             store->Write("/GlobalOptions/CheckUpdates", 0);
             store->Flush();

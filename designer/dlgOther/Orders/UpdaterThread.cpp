@@ -52,7 +52,7 @@ hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site)
     return record;
 }
 
-void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, const wxDateTime& date)
+void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, wxConfigBase* store, const wxDateTime& date)
 {
     if (!date.IsValid())
         return;
@@ -61,7 +61,6 @@ void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, const wxDateTime& date
     if (settings.ActualPriceDate.IsValid() && settings.ActualPriceDate.IsSameDate(date))
         return;
     settings.ActualPriceDate = date;
-    wxConfigBase* store = SettingsStore != nullptr ? SettingsStore : wxConfigBase::Get();
     if (store != nullptr) {
         store->Write("/GlobalOptions/ActualPriceDate", date.Format("%Y-%m-%d"));
         store->Flush();

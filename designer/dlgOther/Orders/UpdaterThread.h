@@ -15,6 +15,8 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+class wxConfigBase;
+
 struct GlobalSettingsRecord;
 
 // The answer of one check, carried as the event's client object (the event
@@ -40,9 +42,10 @@ hvnUpdaterData ReadUpdateLines(const wxString& body, const wxString& site);
 // Applies the server's price date to the program's record on the
 // user-interface thread: with an installed price date, the prices are
 // outdated exactly when it is earlier; a date other than the stored one
-// becomes the record's ActualPriceDate and "/GlobalOptions/ActualPriceDate".
-// Nothing for an invalid date.
-void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, const wxDateTime& date);
+// becomes the record's ActualPriceDate and "/GlobalOptions/ActualPriceDate"
+// of the program's settings store (none without one: null). Nothing for an
+// invalid date.
+void ApplyUpdatePriceDate(GlobalSettingsRecord& settings, wxConfigBase* store, const wxDateTime& date);
 
 // "User-Agent: Platewright/6.6.2 Location/<site> [<language in lower
 // case>] (Linux)".

@@ -19,17 +19,17 @@ wxString Key(const char* name)
 }
 
 template <typename Field>
-void ReadEntry(const char* name, Field& field)
+void ReadEntry(const wxConfigBase& store, const char* name, Field& field)
 {
     long value = static_cast<std::int32_t>(field);
-    SettingsStore->Read(Key(name), &value, value);
+    store.Read(Key(name), &value, value);
     field = static_cast<Field>(static_cast<std::int32_t>(value));
 }
 
 template <typename Field>
-void WriteEntry(const char* name, Field field)
+void WriteEntry(wxConfigBase& store, const char* name, Field field)
 {
-    SettingsStore->Write(Key(name), static_cast<long>(static_cast<std::int32_t>(field)));
+    store.Write(Key(name), static_cast<long>(static_cast<std::int32_t>(field)));
 }
 
 void (*applyHandler)(const Win3DOptions&) = nullptr;
@@ -50,25 +50,25 @@ void Win3DOptions::Validate()
         windowGradient = 5;
 }
 
-void LoadDisplayOptions3D(Win3DOptions& options)
+void LoadDisplayOptions3D(const wxConfigBase* store, Win3DOptions& options)
 {
-    if (SettingsStore == nullptr)
+    if (store == nullptr)
         return;
-    ReadEntry("WindowFGColor", options.windowFGColor);
-    ReadEntry("WindowBGColor", options.windowBGColor);
-    ReadEntry("WindowGradient", options.windowGradient);
-    ReadEntry("AntiAlias3D", options.antiAlias3D);
-    ReadEntry("ProjectionMode", options.projectionMode);
+    ReadEntry(*store, "WindowFGColor", options.windowFGColor);
+    ReadEntry(*store, "WindowBGColor", options.windowBGColor);
+    ReadEntry(*store, "WindowGradient", options.windowGradient);
+    ReadEntry(*store, "AntiAlias3D", options.antiAlias3D);
+    ReadEntry(*store, "ProjectionMode", options.projectionMode);
 }
 
-void SaveDisplayOptions3D(Win3DOptions& options)
+void SaveDisplayOptions3D(wxConfigBase* store, Win3DOptions& options)
 {
-    if (SettingsStore != nullptr) {
-        WriteEntry("WindowFGColor", options.windowFGColor);
-        WriteEntry("WindowBGColor", options.windowBGColor);
-        WriteEntry("WindowGradient", options.windowGradient);
-        WriteEntry("AntiAlias3D", options.antiAlias3D);
-        WriteEntry("ProjectionMode", options.projectionMode);
+    if (store != nullptr) {
+        WriteEntry(*store, "WindowFGColor", options.windowFGColor);
+        WriteEntry(*store, "WindowBGColor", options.windowBGColor);
+        WriteEntry(*store, "WindowGradient", options.windowGradient);
+        WriteEntry(*store, "AntiAlias3D", options.antiAlias3D);
+        WriteEntry(*store, "ProjectionMode", options.projectionMode);
     }
     options.Validate();
 }

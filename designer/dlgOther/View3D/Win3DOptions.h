@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class wxConfigBase;
+
 namespace Halvorn::PWCore {
 
 struct Win3DOptions {
@@ -32,14 +34,15 @@ extern const Win3DOptions DefaultWin3DOptions;
 
 // Reads the integer entries "WindowFGColor", "WindowBGColor",
 // "WindowGradient", "AntiAlias3D" and "ProjectionMode" of the group into the
-// record; a missing entry (or no settings store) leaves its field as it is.
-// No range check: a stored 3 is used as 3.
-void LoadDisplayOptions3D(Win3DOptions& options);
+// record from the program's settings store; a missing entry (or no store:
+// null) leaves its field as it is. No range check: a stored 3 is used as 3.
+void LoadDisplayOptions3D(const wxConfigBase* store, Win3DOptions& options);
 
-// Writes the five fields of the record (colours as signed 32-bit integers),
-// then validates the record in memory; the entries keep the values from
-// before the validation. Without a settings store only the validation.
-void SaveDisplayOptions3D(Win3DOptions& options);
+// Writes the five fields of the record (colours as signed 32-bit integers)
+// into the program's settings store, then validates the record in memory;
+// the entries keep the values from before the validation. Without a store
+// (null) only the validation.
+void SaveDisplayOptions3D(wxConfigBase* store, Win3DOptions& options);
 
 // Applies a record to every open 3D view through the handler the program
 // installs (none installed: nothing happens). The program's options dialog

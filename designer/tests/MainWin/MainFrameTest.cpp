@@ -309,7 +309,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
         if (question != nullptr) {
             EXPECT_TRUE(question->IsShown());
             EXPECT_FALSE(question->IsModal());
-            EXPECT_FALSE(IsMessageSuppressed("changeToWebshop"));
+            EXPECT_FALSE(IsMessageSuppressed(SettingsStore, "changeToWebshop"));
             // The program goes on: work queued for the event loop runs while
             // the question waits.
             bool ran = false;
@@ -326,7 +326,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
             TestSupport::Settle();
             EXPECT_EQ(ShownWebshopQuestion(), nullptr);
         }
-        EXPECT_EQ(IsMessageSuppressed("changeToWebshop"), c.answered);
+        EXPECT_EQ(IsMessageSuppressed(SettingsStore, "changeToWebshop"), c.answered);
         EXPECT_EQ(PanelTest::TestSettings().UseWebshop, c.webshop);
         // Once answered, it is not asked again.
         frame->OfferWebshopMode();

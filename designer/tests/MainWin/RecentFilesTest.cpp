@@ -21,8 +21,10 @@
 #include <wx/aui/auibook.h>
 
 #include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/sstream.h>
 
 using TestSupport::AdminLevel;
 using TestSupport::ShownMainFrame;
@@ -111,6 +113,23 @@ TEST(RecentFiles, TheMainWindowKeepsTenAndLabelsTheTenthWithItsMnemonicOnTheZero
     EXPECT_EQ(submenu->FindItemByPosition(0)->GetId(), RecentFiles::FirstId);
     EXPECT_EQ(submenu->FindItemByPosition(9)->GetItemLabel(), "1&0: " + Path(1));
     EXPECT_EQ(submenu->FindItemByPosition(9)->GetId(), RecentFiles::FirstId + 9);
+}
+
+// Two programs' stores in one process: the main window keeps its recent
+// files in the store it was made with, whatever store the process names.
+TEST(RecentFiles, TheMainWindowKeepsThemInTheStoreItWasMadeWith)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    wxConfigBase* own = SettingsStore;
+    const ShownMainFrame frame;
+    wxStringInputStream none{wxString()};
+    wxFileConfig other(none);
+    SettingsStore = &other;
+    frame->AddRecentFile(Path(3));
+    SettingsStore = own;
+    EXPECT_EQ(own->Read("/RecentFiles/File0", wxString()), Path(3));
+    EXPECT_FALSE(other.HasGroup("/RecentFiles"));
 }
 
 // The list a new main window shows: what names a file that is there and

@@ -183,17 +183,17 @@ TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
     for (const Case& c : cases) {
         wxDateTime date;
         date.ParseISODate(c.date);
-        ApplyUpdatePriceDate(PanelTest::TestSettings(), date);
+        ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, date);
         EXPECT_EQ(PanelTest::TestSettings().PricesOutdated, c.outdated) << c.date;
         EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
     }
     // An invalid date or no installed date leaves the flag.
     PanelTest::TestSettings().PricesOutdated = true;
-    ApplyUpdatePriceDate(PanelTest::TestSettings(), wxDateTime());
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, wxDateTime());
     PanelTest::TestSettings().PriceDate = wxDateTime();
     wxDateTime later;
     later.ParseISODate("2031-05-05");
-    ApplyUpdatePriceDate(PanelTest::TestSettings(), later);
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, later);
     EXPECT_TRUE(PanelTest::TestSettings().PricesOutdated);
     EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
     PanelTest::TestSettings() = saved;

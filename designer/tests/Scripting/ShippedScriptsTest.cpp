@@ -30,6 +30,7 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -38,6 +39,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/intl.h>
 #include <wx/stattext.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
@@ -59,14 +61,13 @@ public:
     explicit ProgramLocale(std::int32_t language) : formerLanguage_(PanelTest::TestSettings().Language)
     {
         PanelTest::TestSettings().LocalePath = PW_LOCALES_DIR "/";
-        InitLanguage(PanelTest::TestSettings(), language);
+        locale_ = InitLanguage(PanelTest::TestSettings(), language);
         PanelTest::TestSettings().Language = language;
-        AddProgramCatalogues({"HalvornLib", "MirelEngine", "PWLib", "Platewright"});
+        AddProgramCatalogues(locale_.get(), {"HalvornLib", "MirelEngine", "PWLib", "Platewright"});
     }
     ~ProgramLocale()
     {
-        delete GlobalLocale;
-        GlobalLocale = nullptr;
+        locale_.reset();
         PanelTest::TestSettings().Language = formerLanguage_;
         std::setlocale(LC_ALL, "C");
         wxUnsetEnv("LANGUAGE");
@@ -76,6 +77,7 @@ public:
 
 private:
     std::int32_t formerLanguage_;
+    std::unique_ptr<wxLocale> locale_;
 };
 
 // The controls of the dialog of that kind, in the order of their place on

@@ -24,8 +24,10 @@ namespace TestSupport {
 
 class TestMainFrame : public MainFrame {
 public:
-    // On the settings record, the test program's unless given.
-    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings()) : MainFrame(settings)
+    // On the settings record, the test program's unless given, and the
+    // test's own settings store (TestSettingsStore), null without one.
+    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings())
+        : MainFrame(settings, SettingsStore)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }

@@ -76,12 +76,12 @@ TEST(HintTable, HoldsTheTwentyHintsInTheirOrder)
 TEST(MessageMemory, NamedEntriesAreNumbersDefaultingToZero)
 {
     const TestSettingsStore store;
-    EXPECT_EQ(ReadMsgNoShow("changeToWebshop"), 0);
-    EXPECT_TRUE(WriteMsgNoShow("changeToWebshop", 1));
-    EXPECT_EQ(ReadMsgNoShow("changeToWebshop"), 1);
-    EXPECT_TRUE(IsMessageSuppressed("changeToWebshop"));
-    EXPECT_EQ(ReadMsgNoShow(""), 0);
-    EXPECT_FALSE(WriteMsgNoShow("", 1));
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 0);
+    EXPECT_TRUE(WriteMsgNoShow(SettingsStore, "changeToWebshop", 1));
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 1);
+    EXPECT_TRUE(IsMessageSuppressed(SettingsStore, "changeToWebshop"));
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, ""), 0);
+    EXPECT_FALSE(WriteMsgNoShow(SettingsStore, "", 1));
     wxString stored;
     EXPECT_TRUE(SettingsStore->Read("/Options/MsgNoShow/changeToWebshop", &stored));
     EXPECT_EQ(stored, "1");
@@ -100,7 +100,7 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
     };
     for (const auto& c : cases) {
         const TestSettingsStore store;
-        WriteMsgNoShow("NotMilled", c.entry);
+        WriteMsgNoShow(SettingsStore, "NotMilled", c.entry);
         SuppressHints = c.suppressed;
         bool boxShown = false;
         wxString title;
@@ -119,7 +119,7 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
             EXPECT_EQ(boxShown, !c.mandatory);
             EXPECT_EQ(title, "Nicht gefertigtes Element");
         }
-        EXPECT_EQ(ReadMsgNoShow("NotMilled"), c.entry);
+        EXPECT_EQ(ReadMsgNoShow(SettingsStore, "NotMilled"), c.entry);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(HintDialog, OkSwitchesTheHintOffOnlyWhenTicked)
             ShowHintDialog(10008, false, nullptr);
             ASSERT_EQ(runs.dialogs.size(), 1u);
         }
-        EXPECT_EQ(ReadMsgNoShow("DXFContourToolChange"), tick ? 1 : 0);
+        EXPECT_EQ(ReadMsgNoShow(SettingsStore, "DXFContourToolChange"), tick ? 1 : 0);
         // The shared entry silences 10007 too.
         ModalRuns again;
         ShowHintDialog(10007, false, nullptr);
@@ -145,10 +145,10 @@ TEST(HintDialog, OkNeverClearsTheMemory)
     const TestSettingsStore store;
     hvnMessageDlg dialog(nullptr, 10355, "Meldung", wxDefaultPosition, wxDefaultSize, wxCAPTION);
     dialog.SetMessage(10001);
-    WriteMsgNoShow("NotMilled", 1);
+    WriteMsgNoShow(SettingsStore, "NotMilled", 1);
     ModalRuns runs([](wxDialog& shown) { PressOk(shown, false); });
     dialog.ShowModal();
-    EXPECT_EQ(ReadMsgNoShow("NotMilled"), 1);
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "NotMilled"), 1);
 }
 
 TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
@@ -163,10 +163,10 @@ TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
     EXPECT_EQ(dialog->GetTitle(), "3D-Ansicht");
     dialog->Destroy();
 
-    WriteMsgNoShow("Show3dGreeting", 1);
+    WriteMsgNoShow(SettingsStore, "Show3dGreeting", 1);
     EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
-    EnableHint(10011);
-    EXPECT_EQ(ReadMsgNoShow("Show3dGreeting"), 0);
+    EnableHint(SettingsStore, 10011);
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "Show3dGreeting"), 0);
     SuppressHints = true;
     EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
     SuppressHints = false;
@@ -189,16 +189,16 @@ TEST(MessageMemory, TheResetShowsEveryHintAgainAndKeepsNamedEntries)
 {
     const TestSettingsStore store;
     for (const HintEntry& entry : HintTable)
-        WriteMsgNoShow(entry.keyName, 1);
-    WriteMsgNoShow("changeToWebshop", 1);
+        WriteMsgNoShow(SettingsStore, entry.keyName, 1);
+    WriteMsgNoShow(SettingsStore, "changeToWebshop", 1);
     ModalRuns runs;
-    ResetMessageMemory();
+    ResetMessageMemory(SettingsStore);
     for (const HintEntry& entry : HintTable) {
         wxString stored;
         EXPECT_TRUE(SettingsStore->Read(MsgNoShowKey(entry.keyName), &stored));
         EXPECT_EQ(stored, "0") << wxString(entry.keyName);
     }
-    EXPECT_EQ(ReadMsgNoShow("changeToWebshop"), 1);
+    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 1);
     ASSERT_EQ(runs.boxes.size(), 1u);
     EXPECT_EQ(runs.boxes[0].message, "Alle Meldungen werden ab jetzt wieder angezeigt.");
     EXPECT_EQ(runs.boxes[0].caption, "Information");

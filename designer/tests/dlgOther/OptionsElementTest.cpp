@@ -308,14 +308,14 @@ protected:
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             GTEST_SKIP() << "runs against a Secret Service in designer_dlgother_secret_service_tests";
-        StoreShopCredentials(PanelTest::TestSettings(), wxString(), wxString());
+        StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, wxString(), wxString());
         saved_ = PanelTest::TestSettings();
     }
     void TearDown() override
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             return;
-        StoreShopCredentials(PanelTest::TestSettings(), wxString(), wxString());
+        StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, wxString(), wxString());
         PanelTest::TestSettings() = saved_;
     }
 
@@ -355,7 +355,7 @@ TEST_F(OptionsSecretTest, AnOldLoginMovesIntoTheProtectedStoreAtTheNextSave)
 
 TEST_F(OptionsSecretTest, ANewE_MailIsStoredWithTheKeptPassword)
 {
-    StoreShopCredentials(PanelTest::TestSettings(), "a@b.example", "geheim");
+    StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, "a@b.example", "geheim");
     TOptionsElement options;
     options.GlobalOptions = PanelTest::TestSettings();
     options.SetProperty(PropertyInfo(L"ShopUser", 4, "c@d.example", wxString()));

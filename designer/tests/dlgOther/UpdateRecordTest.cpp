@@ -27,7 +27,7 @@ TEST(UpdateRecord, ThePriceDateGoesIntoTheHandedRecord)
     settings.PriceDate.ParseISODate("2030-01-01");
     wxDateTime date;
     date.ParseISODate("2030-01-02");
-    ApplyUpdatePriceDate(settings, date);
+    ApplyUpdatePriceDate(settings, SettingsStore, date);
     EXPECT_TRUE(settings.PricesOutdated);
     EXPECT_TRUE(settings.ActualPriceDate.IsSameDate(date));
     EXPECT_EQ(TestSettings().PricesOutdated, own.PricesOutdated);

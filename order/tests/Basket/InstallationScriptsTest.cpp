@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -54,10 +55,11 @@ void StartUp()
     TestSupport::Interpreter in(TestSupport::BasketHost());
     Expr::Context& context = in.Context();
     SetupOrderPaths(context, PanelTest::TestSettings());
-    LoadGlobalOptions(PanelTest::TestSettings());
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
+    SettingsStore = store.get();
     Report("autoloads", context.load(wxFileName("autoloads.lisp")) != nullptr ? "loaded" : "missing");
     OrderSettingsRecord settings;
-    LoadSettings(context, PanelTest::TestSettings(), settings);
+    LoadSettings(context, PanelTest::TestSettings(), store.get(), settings);
     Report("init", context.load(wxFileName("init.lisp")) != nullptr ? "loaded" : "missing");
     std::vector<::Search> saved;
     InitSavedSearches(saved, context);
@@ -76,7 +78,6 @@ void StartUp()
     Report("shipping-items", in.Run("(progn (articles-add basket (nth 1 (car (cdr searchresult))) 2)"
                                     " (articles-add basket (nth 1 (car (cdr (cdr searchresult)))) 1)"
                                     " (articles-format-shipping-items-string))"));
-    delete SettingsStore;
     SettingsStore = nullptr;
 }
 

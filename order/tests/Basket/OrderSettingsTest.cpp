@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/config.h>
 #include <wx/init.h>
@@ -30,10 +31,11 @@ void OrderSettingsChild()
 {
     const wxInitializer toolkit;
     SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions(PanelTest::TestSettings());
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
+    SettingsStore = store.get();
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
-    LoadSettings(in.Context(), PanelTest::TestSettings(), settings);
+    LoadSettings(in.Context(), PanelTest::TestSettings(), store.get(), settings);
     TestSupport::Report("proxy", settings.UseHttpProxy ? "on" : "off");
     TestSupport::Report("host", settings.HttpProxy);
     TestSupport::Report("port", settings.HttpProxyPort);
@@ -45,11 +47,10 @@ void OrderSettingsChild()
         if (const char* password = std::getenv("PW_SAVE_PASSWORD"))
             settings.HttpProxyPassword = wxString::FromUTF8(password);
         settings.OrderLanguageIndex = 2;
-        SaveSettings(settings);
+        SaveSettings(store.get(), settings);
         TestSupport::Report("warnings", static_cast<long long>(log.At(wxLOG_Warning).size()));
         TestSupport::Report("kept", settings.HttpProxyPassword);
     }
-    delete SettingsStore;
     SettingsStore = nullptr;
 }
 

@@ -58,7 +58,8 @@ protected:
     PanelFileFactsTest()
     {
         UseConfiguration();
-        PanelSource::Register([](const wxString& path) { return ReadPanelFileFacts(PanelTest::TestSettings(), path); });
+        PanelSource::Register(
+            [](const wxString& path) { return ReadPanelFileFacts(PanelTest::TestSettings(), nullptr, path); });
         panel = std::make_shared<Platte>(PanelTest::TestSettings());
         outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
         outline->SetSize(100000, 50000);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/config.h>
@@ -35,10 +37,11 @@ using TestSupport::DialogScript;
 void SettingsChild()
 {
     SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
-    LoadGlobalOptions(PanelTest::TestSettings());
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
+    SettingsStore = store.get();
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
-    LoadSettings(in.Context(), PanelTest::TestSettings(), settings);
+    LoadSettings(in.Context(), PanelTest::TestSettings(), store.get(), settings);
     const bool ok = std::string(std::getenv("PW_END")) == "ok";
     DialogScript script;
     script.Then<SettingsDlg>([ok](SettingsDlg& d) {
@@ -57,9 +60,10 @@ void SettingsChild()
         d.language->SetSelection(4);
         return ok ? wxID_OK : wxID_CANCEL;
     });
-    TestSupport::Report("result", EditSettings(settings, script.prompts) ? "ok" : "cancel");
+    TestSupport::Report("result", EditSettings(store.get(), settings, script.prompts) ? "ok" : "cancel");
     TestSupport::Report("language", in.Run("(list language languageuser)"));
     SettingsStore->Flush();
+    SettingsStore = nullptr;
 }
 const bool kSettingsChild = TestSupport::RegisterChild("SettingsDialog", SettingsChild);
 

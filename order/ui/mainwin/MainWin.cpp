@@ -65,12 +65,12 @@ bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
         ShowExpertTools();
     notebook_->ChangeSelection(1);
     InitForm();
-    RestoreWindowState(this, "Order-Main", nullptr, false, true);
+    RestoreWindowState(program_.settingsStore.get(), this, "Order-Main", nullptr, false, true);
     FitToDisplay();
     // Only a place of the last run is held against a window manager.
     const wxString group = WindowStateGroup("Order-Main");
-    placeSettled_ =
-        SettingsStore == nullptr || !SettingsStore->HasEntry(group + "/X") || !SettingsStore->HasEntry(group + "/Y");
+    const wxConfigBase* store = program_.settingsStore.get();
+    placeSettled_ = store == nullptr || !store->HasEntry(group + "/X") || !store->HasEntry(group + "/Y");
     return true;
 }
 

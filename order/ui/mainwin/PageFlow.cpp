@@ -10,6 +10,7 @@
 #include "Basket/ProfileStoreKey.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
+#include "Shipping/OrderContext.h"
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
@@ -169,6 +170,6 @@ void MainWin::OnClose(wxCloseEvent& event)
     // now. A profiles file that cannot be written is logged by the writer.
     event.Skip();
     app.AbandonUpload();
-    SaveWindowState(this, "Order-Main", nullptr);
+    SaveWindowState(program_.settingsStore.get(), this, "Order-Main", nullptr);
     WriteProfilesFile(context);
 }

@@ -141,7 +141,7 @@ void ToolActions::OnSaveBasket(wxCommandEvent&)
 
 void ToolActions::OnSettings(wxCommandEvent&)
 {
-    if (!EditSettings(window_.Program().settings, window_.GetPrompts()))
+    if (!EditSettings(window_.Program().settingsStore.get(), window_.Program().settings, window_.GetPrompts()))
         return;
     window_.Basket().UpdatePromotion(true);
     window_.InitForm();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/init.h>
 #include <wx/intl.h>
@@ -92,12 +93,12 @@ void Language()
     TestSettings().Language = 9;
     TestSettings().LocalePath = PW_LOCALES_DIR;
     TestSettings().UserDataPath = wxString::FromUTF8(std::getenv("PW_USER_FOLDER"));
-    InitLanguage(TestSettings(), std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
-    GlobalLocale->AddCatalog("PWLib");
-    InitLocale(TestSettings());
+    const std::unique_ptr<wxLocale> locale = InitLanguage(TestSettings(), std::atoi(std::getenv("PW_LANGUAGE_INDEX")));
+    locale->AddCatalog("PWLib");
+    InitLocale(locale.get(), TestSettings());
     Report("code", TestSettings().LanguageCode);
     Report("language", TestSettings().Language);
-    Report("locale", GlobalLocale->GetCanonicalName());
+    Report("locale", locale->GetCanonicalName());
     Report("inch", GetUnitName(UnitInch, false));
     Report("user", wxGetTranslation(wxString::FromUTF8("Bitte wählen Sie eine Datei aus.")));
     Report("number", wxString::Format("%.1f", 2.5));

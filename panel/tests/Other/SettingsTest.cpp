@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ void StartUp()
 
     GlobalSettingsRecord s;
     SetupPaths(s, SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(s, argument != nullptr ? std::atoi(argument) : 0);
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(s, argument != nullptr ? std::atoi(argument) : 0);
+    SettingsStore = store.get();
 
     Report("ProgramDir", s.ProgramDir);
     Report("IniPath", s.IniPath);
@@ -89,7 +91,6 @@ void StartUp()
     Report("CAFile", n.CAFile);
     Report("Locations", n.LocationUS + " " + n.LocationCN + " " + n.LocationOther);
     Report("HelpSites", n.HomeSite + " " + n.OverseasSite + " " + n.HomeDocs + " " + n.OverseasDocs);
-    delete SettingsStore;
     SettingsStore = nullptr;
 }
 

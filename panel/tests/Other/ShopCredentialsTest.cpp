@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <wx/config.h>
@@ -54,12 +55,14 @@ void Credentials()
 {
     const wxInitializer toolkit;
     SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
-    LoadGlobalOptions(TestSettings());
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(TestSettings());
+    SettingsStore = store.get();
     Report("loaded.user", TestSettings().ShopUser);
     Report("loaded.pass", TestSettings().ShopPass);
     if (std::getenv("PW_STORE_EMAIL") != nullptr) {
-        Report("store", Outcome([] {
-                   StoreShopCredentials(TestSettings(), Variable("PW_STORE_EMAIL"), Variable("PW_STORE_PASSWORD"));
+        Report("store", Outcome([&store] {
+                   StoreShopCredentials(TestSettings(), store.get(), Variable("PW_STORE_EMAIL"),
+                                        Variable("PW_STORE_PASSWORD"));
                }));
     }
     Report("record.user", TestSettings().ShopUser);
@@ -67,7 +70,6 @@ void Credentials()
     ShopLogin login;
     const std::string read = Outcome([&] { login = ReadShopCredentials(TestSettings()); });
     Report("read", read == "ok" ? (login.email + " " + login.password).utf8_string() : read);
-    delete SettingsStore;
     SettingsStore = nullptr;
 }
 

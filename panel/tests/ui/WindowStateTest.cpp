@@ -13,7 +13,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/config.h>
 #include <wx/display.h>
+#include <wx/fileconf.h>
 #include <wx/frame.h>
+#include <wx/sstream.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -68,7 +70,7 @@ TEST_F(WindowStateTest, StoresAndRestoresThePlacement)
     wxFrame* frame = Frame(wxPoint(50, 60), wxSize(640, 480));
     frame->Show();
     TestSupport::Settle();
-    SaveWindowState(frame, "Property", nullptr);
+    SaveWindowState(SettingsStore, frame, "Property", nullptr);
     EXPECT_EQ(WindowStateGroup("Property"), "/WindowState/Property");
     EXPECT_EQ(Stored("Property", "Maximized"), 0);
     EXPECT_EQ(Stored("Property", "Visible"), 1);
@@ -79,34 +81,57 @@ TEST_F(WindowStateTest, StoresAndRestoresThePlacement)
     EXPECT_FALSE(Has("Property", "Perspective"));
 
     wxFrame* again = Frame();
-    RestoreWindowState(again, "Property", nullptr, false, true);
+    RestoreWindowState(SettingsStore, again, "Property", nullptr, false, true);
     TestSupport::Settle();
     EXPECT_EQ(again->GetRect(), wxRect(50, 60, 640, 480));
     EXPECT_TRUE(again->IsShown());
     EXPECT_FALSE(again->IsMaximized());
 }
 
+// Two programs in one process, each with its own store: a window's state
+// goes into the store it is handed and comes back only from there.
+TEST_F(WindowStateTest, EachStoreKeepsItsOwnPlacement)
+{
+    wxStringInputStream none{wxString()};
+    wxFileConfig other(none);
+    wxFrame* frame = Frame(wxPoint(70, 40), wxSize(520, 330));
+    SaveWindowState(SettingsStore, frame, "Order-Main", nullptr);
+    frame->SetSize(wxRect(90, 110, 610, 250));
+    SaveWindowState(&other, frame, "Order-Main", nullptr);
+    EXPECT_EQ(Stored("Order-Main", "X"), 70);
+    EXPECT_EQ(Stored("Order-Main", "Width"), 520);
+    EXPECT_EQ(other.ReadLong(WindowStateGroup("Order-Main") + "/Y", -1), 110);
+    EXPECT_EQ(other.ReadLong(WindowStateGroup("Order-Main") + "/Height", -1), 250);
+
+    wxFrame* first = Frame();
+    EXPECT_EQ(RestoreWindowState(SettingsStore, first, "Order-Main", nullptr, false, false), wxPoint(70, 40));
+    EXPECT_EQ(first->GetRect(), wxRect(70, 40, 520, 330));
+    wxFrame* second = Frame();
+    EXPECT_EQ(RestoreWindowState(&other, second, "Order-Main", nullptr, false, false), wxPoint(90, 110));
+    EXPECT_EQ(second->GetRect(), wxRect(90, 110, 610, 250));
+}
+
 TEST_F(WindowStateTest, AFirstStartTakesTheDefaults)
 {
     wxFrame* property = Frame(wxPoint(20, 30));
-    RestoreWindowState(property, "Property", nullptr, false, true);
+    RestoreWindowState(SettingsStore, property, "Property", nullptr, false, true);
     EXPECT_EQ(property->GetSize(), wxSize(1200, 800));
     EXPECT_EQ(property->GetPosition(), wxPoint(20, 30));
     EXPECT_TRUE(property->IsShown());
 
     // Hanging off the bottom-right, it moves back onto the display.
     wxFrame* low = Frame(wxPoint(500, 600));
-    RestoreWindowState(low, "Property", nullptr, false, true);
+    RestoreWindowState(SettingsStore, low, "Property", nullptr, false, true);
     const wxRect area = wxDisplay(0u).GetClientArea();
     EXPECT_EQ(low->GetPosition(), wxPoint(area.GetRight() - 1200, area.GetBottom() - 800));
 
     wxFrame* view = Frame(wxPoint(20, 30));
-    RestoreWindowState(view, "3D-1", nullptr, false, false);
+    RestoreWindowState(SettingsStore, view, "3D-1", nullptr, false, false);
     EXPECT_FALSE(view->IsShown());
 
     // Maximised, with the default size to return to.
     ManagedFrame* main = Frame(wxPoint(20, 30), wxSize(400, 300));
-    RestoreWindowState(main, "Main", nullptr, true, true);
+    RestoreWindowState(SettingsStore, main, "Main", nullptr, true, true);
     EXPECT_TRUE(main->IsMaximized());
     EXPECT_TRUE(main->IsShown());
     EXPECT_EQ(main->GetRect(), wxRect(20, 30, 1200, 800));
@@ -115,16 +140,16 @@ TEST_F(WindowStateTest, AFirstStartTakesTheDefaults)
 TEST_F(WindowStateTest, AMaximisedWindowKeepsTheNormalSizeStoredBefore)
 {
     ManagedFrame* frame = Frame(wxPoint(10, 10), wxSize(700, 500));
-    SaveWindowState(frame, "3D-1", nullptr);
+    SaveWindowState(SettingsStore, frame, "3D-1", nullptr);
     frame->Maximize(true);
     frame->SetSize(1280, 1024);
-    SaveWindowState(frame, "3D-1", nullptr);
+    SaveWindowState(SettingsStore, frame, "3D-1", nullptr);
     EXPECT_EQ(Stored("3D-1", "Maximized"), 1);
     EXPECT_EQ(Stored("3D-1", "Width"), 700);
     EXPECT_EQ(Stored("3D-1", "Height"), 500);
 
     wxFrame* again = Frame(wxDefaultPosition, wxSize(470, 281));
-    RestoreWindowState(again, "3D-1", nullptr, false, false);
+    RestoreWindowState(SettingsStore, again, "3D-1", nullptr, false, false);
     EXPECT_TRUE(again->IsMaximized());
     EXPECT_EQ(again->GetRect(), wxRect(10, 10, 700, 500));
 }
@@ -139,7 +164,7 @@ TEST_F(WindowStateTest, AWindowOffTheScreenIsCentred)
     SettingsStore->Write(group + "/Visible", false);
     wxFrame* frame = Frame();
     frame->Show();
-    RestoreWindowState(frame, "Property", nullptr, false, true);
+    RestoreWindowState(SettingsStore, frame, "Property", nullptr, false, true);
     const wxRect area = wxDisplay(0u).GetGeometry();
     EXPECT_EQ(frame->GetRect(), wxRect((area.width - 600) / 2, (area.height - 400) / 2, 600, 400));
     // A stored hidden state hides no window.
@@ -160,7 +185,7 @@ TEST_F(WindowStateTest, KeepsTheDockingLayout)
     panes(frame, manager);
     manager.GetPane("right").Hide();
     manager.Update();
-    SaveWindowState(frame, "Main", &manager);
+    SaveWindowState(SettingsStore, frame, "Main", &manager);
     const wxString perspective = SettingsStore->Read(WindowStateGroup("Main") + "/Perspective", wxString());
     EXPECT_NE(perspective.Find("name=right"), wxNOT_FOUND);
     manager.UnInit();
@@ -169,7 +194,7 @@ TEST_F(WindowStateTest, KeepsTheDockingLayout)
     wxAuiManager restored;
     panes(again, restored);
     ASSERT_TRUE(restored.GetPane("right").IsShown());
-    RestoreWindowState(again, "Main", &restored, false, true);
+    RestoreWindowState(SettingsStore, again, "Main", &restored, false, true);
     EXPECT_FALSE(restored.GetPane("right").IsShown());
     EXPECT_TRUE(restored.GetPane("left").IsShown());
     restored.UnInit();

@@ -32,8 +32,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include <wx/config.h>
 
 #include <gtk/gtk.h>
 
@@ -56,7 +59,8 @@ void MakePanel()
     GlobalSettingsRecord& settings = PanelTest::TestSettings();
     SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false);
     settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
-    LoadGlobalOptions(settings);
+    const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(settings);
+    SettingsStore = store.get();
 
     const auto panel = std::make_shared<Platte>(settings);
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
@@ -82,10 +86,11 @@ void MakePanel()
     Platte::FillPanelInfo(*panel, block, false);
     const fs::path path = std::getenv("PW_PANEL_FILE");
     wxString archive = wxString::FromUTF8((path.parent_path() / "external.zip").string());
-    if (!panel->SaveToFile(wxString::FromUTF8(path.string()), &block, archive, false, true))
-        return;
-    const std::unique_ptr<TPreis> price = panel->CalculatePrice(nullptr, wxString());
-    Report("price", price ? wxString::Format("%.4f", price->PriceTotal) : wxString("none"));
+    if (panel->SaveToFile(wxString::FromUTF8(path.string()), &block, archive, false, true)) {
+        const std::unique_ptr<TPreis> price = panel->CalculatePrice(nullptr, wxString());
+        Report("price", price ? wxString::Format("%.4f", price->PriceTotal) : wxString("none"));
+    }
+    SettingsStore = nullptr;
 }
 const bool kMakePanel = TestSupport::RegisterChild("MakePanel", MakePanel);
 
@@ -173,8 +178,10 @@ TEST(EngravedPanelIntakeTest, TheInstalledProgramPricesAPanelWithATextEngraving)
 void UnreadableArgument()
 {
     const std::string home = std::string(std::getenv("HOME")) + "/";
-    PanelSource::Register(
-        [](const wxString& path) { return ReadPanelFileFacts(wxGetApp().GetProgram()->programSettings, path); });
+    PanelSource::Register([](const wxString& path) {
+        return ReadPanelFileFacts(wxGetApp().GetProgram()->programSettings,
+                                  wxGetApp().GetProgram()->settingsStore.get(), path);
+    });
     if (!MainWinTest::StartUp({home + "plain.plw", home + "front.plw", "--eval=(defvar after-the-panels t)"}))
         return;
     PanelTest::LogRecorder log;
