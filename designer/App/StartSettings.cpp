@@ -11,9 +11,10 @@
 
 void LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options)
 {
+    PathOverrides overrides;
     if (options.hasConfigFolder)
-        ConfigFolderOverride = options.configFolder;
-    SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false);
+        overrides.ConfigFolder = options.configFolder;
+    SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false, overrides);
     LoadGlobalOptions(settings, 0);
     InitLanguage(settings, options.systemLocale ? -3 : settings.Language);
     if (GlobalLocale != nullptr)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Other/DecimalText.h"
+#include "Other/ServiceSettings.h"
 
 #include <cstdint>
 
@@ -58,6 +59,8 @@ struct GlobalSettingsRecord {
     wxString ShopURL; // host and path of the web-shop pages, without scheme
     wxString WAF;     // host and path of the web-shop service interface, without scheme
     wxString InfoURL; // address of the version information, without scheme
+    // The connection settings and the makers' sites of "Storage.ini".
+    ServiceSettingsRecord Services;
 };
 
 // The settings record of the process.

@@ -35,13 +35,14 @@ std::string Date(const wxDateTime& date)
 void StartUp()
 {
     const wxInitializer toolkit;
+    PathOverrides overrides;
     if (const char* folder = std::getenv("PW_CONFIG_FOLDER"))
-        ConfigFolderOverride = wxString::FromUTF8(folder);
+        overrides.ConfigFolder = wxString::FromUTF8(folder);
     if (const char* level = std::getenv("PW_ADMIN_LEVEL"))
-        AdminLevelOverride = wxString::FromUTF8(level);
+        overrides.AdminLevel = wxString::FromUTF8(level);
     const char* argument = std::getenv("PW_ADMIN_ARGUMENT");
 
-    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(GlobalSettings, SettingsRoot, "Platewright", "Halvorn AG", false, overrides);
     LoadGlobalOptions(GlobalSettings, argument != nullptr ? std::atoi(argument) : 0);
 
     const GlobalSettingsRecord& s = GlobalSettings;
@@ -82,7 +83,7 @@ void StartUp()
     Report("ShopURL", s.ShopURL);
     Report("WAF", s.WAF);
     Report("InfoURL", s.InfoURL);
-    const ServiceSettingsRecord& n = ServiceSettings;
+    const ServiceSettingsRecord& n = s.Services;
     Report("ConnectTimeout", n.ConnectTimeout);
     Report("LowSpeedTime", n.LowSpeedTime);
     Report("OrderInfoTimeout", n.OrderInfoTimeout);
