@@ -39,8 +39,8 @@ void UseConfiguration()
         std::filesystem::create_directories(folder / "home");
         std::ofstream(folder / "Config" / "Material.ini") << "[M]\nNummer=1\nName=Alu\n[M.c]\nRefMat=M\nNummer=1\n";
         setenv("HOME", (folder / "home").c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(folder.string() + "/")});
         return true;
     }();
     (void)done;

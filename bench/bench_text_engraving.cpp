@@ -27,8 +27,8 @@ void UseShippedFont()
         if (mkdtemp(pattern.data()) == nullptr)
             return false;
         setenv("HOME", pattern.c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(PW_SHIPPED_DATA_DIR "/");
-        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(Bench::BenchSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(PW_SHIPPED_DATA_DIR "/")});
         Halvorn::PWCore::FontInfoList::Get(PW_BUILT_FONT_DIR, PW_SHIPPED_DATA_DIR "/Config");
         return true;
     }();

@@ -37,8 +37,8 @@ inline void SetUpPanelLibrary()
             path = base / ("pw_fuzz_home_" + std::to_string(::getpid()));
             std::filesystem::create_directories(path, error);
             setenv("HOME", path.c_str(), 1);
-            ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-            SetupPaths(FuzzSupport::FuzzSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+            SetupPaths(FuzzSupport::FuzzSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                       {.ConfigFolder = wxString::FromUTF8(PW_SOURCE_DIR "/data/")});
             FuzzSupport::FuzzSettings().FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         }
         ~Home()

@@ -13,9 +13,10 @@
 
 StartStores LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options)
 {
+    PathOverrides overrides;
     if (options.hasConfigFolder)
-        ConfigFolderOverride = options.configFolder;
-    SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false);
+        overrides.ConfigFolder = options.configFolder;
+    SetupPaths(settings, wxString(), "Platewright", "Halvorn AG", false, overrides);
     StartStores stores;
     stores.settingsStore = LoadGlobalOptions(settings, 0);
     stores.locale = InitLanguage(settings, options.systemLocale ? -3 : settings.Language);

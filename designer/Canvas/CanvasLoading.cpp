@@ -128,8 +128,9 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
             if (filePart.empty()) {
                 // A failed request leaves no lines: the line is not found.
                 try {
+                    const GlobalSettingsRecord& settings = GetPanel()->GetProgramSettings();
                     orderRetrieved =
-                        TheOrderInfo().Retrieve(order, testLevel, GetPanel()->GetProgramSettings().OrderInfoScript);
+                        TheOrderInfo().Retrieve(order, testLevel, settings.OrderInfoScript, settings.Services);
                 } catch (const Halvorn::NotAvailableError& error) {
                     wxLogDebug("%s", Halvorn::JoinTexts(error, "\n"));
                 }

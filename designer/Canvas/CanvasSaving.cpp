@@ -339,8 +339,9 @@ bool hvnCanvasPlatte::SaveOrder()
     }
     const bool withGraphics = panel.GetGraphFiles().CountExternal() > 0 && !graphicsFile.empty();
     const wxString reply =
-        UploadOrderFiles(panel.GetProgramSettings().UploadScript, panelFile, identity_.GetOrderReference(), reason,
-                         wxGetUserId(), identity_.GetOrderTestLevel(), withGraphics ? graphicsFile : wxString());
+        UploadOrderFiles(panel.GetProgramSettings().UploadScript, panel.GetProgramSettings().Services, panelFile,
+                         identity_.GetOrderReference(), reason, wxGetUserId(), identity_.GetOrderTestLevel(),
+                         withGraphics ? graphicsFile : wxString());
     removeTemporaries();
     if (wxString(reply).Trim(true) == "OK") {
         if (withGraphics)

@@ -123,7 +123,8 @@ void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
     OrderInfo& info = TheOrderInfo();
     hvnAuftragsdaten* orderData = frame_.GetOrderDataPane();
     try {
-        if (info.Retrieve(orderNumber, testLevel, frame_.Settings().OrderInfoScript) && orderData != nullptr)
+        if (info.Retrieve(orderNumber, testLevel, frame_.Settings().OrderInfoScript, frame_.Settings().Services) &&
+            orderData != nullptr)
             orderData->LoadOrder();
     } catch (const Halvorn::Goof& failure) {
         // An unreachable order server opens nothing; the documents stay.

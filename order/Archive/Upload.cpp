@@ -135,8 +135,9 @@ wxThread::ExitCode UploadThread::Entry()
     return nullptr;
 }
 
-UploadThread* StartUpload(const OrderSettingsRecord& settings, const wxString& archivePath, const Order& order,
-                          wxEvtHandler* progressHandler, wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
+UploadThread* StartUpload(const OrderSettingsRecord& settings, const ServiceSettingsRecord& services,
+                          const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
+                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
 {
     if (order.languageCode.empty()) {
         wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", order.languageSetting);
@@ -180,7 +181,7 @@ UploadThread* StartUpload(const OrderSettingsRecord& settings, const wxString& a
                                     outcomeHandler != nullptr ? outcomeHandler : wxTheApp, reply);
     // The [Network] settings: certificate checks and authorities, the
     // connect time-out and the abort of a stalled transfer.
-    SetConnectionOptions(transfer, thread->ErrorBuffer());
+    SetConnectionOptions(transfer, thread->ErrorBuffer(), services);
     curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, UploadProgressCallback);
     curl_easy_setopt(transfer, CURLOPT_XFERINFODATA, thread);
     curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);

@@ -16,6 +16,8 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+struct ServiceSettingsRecord;
+
 class wxEvtHandler;
 struct OrderSettingsRecord;
 
@@ -97,7 +99,7 @@ private:
 // address, as an order (quotation "0") or a request for quotation ("1"),
 // with the customer's e-mail addresses, the order's language and the proxy
 // of the settings; the [Network] time-outs and certificate
-// authorities apply. The request is made here of the order value alone; the
+// authorities of services (the program's record's Services) apply. The request is made here of the order value alone; the
 // worker only sends it, and neither reads the interpreter. Events go to the
 // handlers (the outcome to the application when outcomeHandler is null),
 // which with reply must live until the outcome was handled; the caller then
@@ -105,6 +107,6 @@ private:
 // nothing sent, for a language that is none of the five, a proxy port that
 // is no number below 65536, an order without customer or upload address,
 // and a thread that does not start.
-UploadThread* StartUpload(const OrderSettingsRecord& settings, const wxString& archivePath, const Order& order,
-                          wxEvtHandler* progressHandler, wxString& reply, bool isOrder,
-                          wxEvtHandler* outcomeHandler = nullptr);
+UploadThread* StartUpload(const OrderSettingsRecord& settings, const ServiceSettingsRecord& services,
+                          const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
+                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler = nullptr);

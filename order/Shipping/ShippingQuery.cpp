@@ -17,6 +17,7 @@
 #include "Interpreter/Text/Text.h"
 
 #include "IO/Orders/CurlTransfer.h"
+#include "Other/ServiceSettings.h"
 #include "Support/Expression.h"
 
 #include <charconv>
@@ -107,11 +108,12 @@ const std::u16string* UrlOf(Expr::Object* value)
 }
 
 // Posts the fields as a multipart form: one attempt, and after a failure a
-// second one 200 ms later with the reply emptied. On failure errorText is
+// second one 200 ms later with the reply emptied, with the proxy of the
+// settings and the connection options of services. On failure errorText is
 // the failure text followed by the transfer library's reason (or the proxy
 // text) and the result false.
-bool PostForm(const OrderSettingsRecord& settings, const wxString& url, const std::vector<FormField>& fields,
-              const wxString& failureText, wxString& reply, wxString& errorText)
+bool PostForm(const OrderSettingsRecord& settings, const ServiceSettingsRecord& services, const wxString& url,
+              const std::vector<FormField>& fields, const wxString& failureText, wxString& reply, wxString& errorText)
 {
     InitCurl();
     // The form outlives the transfer that uses it; both are released on
@@ -129,7 +131,7 @@ bool PostForm(const OrderSettingsRecord& settings, const wxString& url, const st
     ReplyBuffer buffer;
     buffer.limit = 1 << 20;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    SetConnectionOptions(transfer.get(), errorBuffer);
+    SetConnectionOptions(transfer.get(), errorBuffer, services);
     curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT, kShippingQueryAttemptSeconds);
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, CollectReply);
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &buffer);
@@ -254,7 +256,7 @@ wxString OnlineQueryGetShipper(OrderContext& program, const wxString& freightCat
     if (url == nullptr)
         return wxString();
     wxString reply;
-    if (!PostForm(program.settings, Expr::ToWxString(*url), fields,
+    if (!PostForm(program.settings, program.programSettings.Services, Expr::ToWxString(*url), fields,
                   wxGetTranslation(L"Online-Abfrage des Versenders fehlgeschlagen. "), reply, errorText))
         return wxString();
     if (reply.StartsWith("ERROR")) {
@@ -331,7 +333,7 @@ bool OnlineQueryShipping(OrderContext& program, const wxString& freightCategory,
     fields.push_back({"insuranceValue", WholeUnits(sum)});
 
     wxString reply;
-    if (!PostForm(program.settings, Expr::ToWxString(*url), fields,
+    if (!PostForm(program.settings, program.programSettings.Services, Expr::ToWxString(*url), fields,
                   wxGetTranslation(L"Online-Abfrage der Versandkosten fehlgeschlagen. "), reply, errorText))
         return false;
     if (reply.StartsWith("ERROR")) {
@@ -380,7 +382,8 @@ wxString OnlineQueryGetArrival(OrderContext& program, const wxString& shipper, c
         return wxString();
     const wxString failure = wxGetTranslation(L"Online-Abfrage des Zustelltages fehlgeschlagen.");
     wxString reply;
-    if (!PostForm(program.settings, Expr::ToWxString(*url), fields, failure, reply, errorText))
+    if (!PostForm(program.settings, program.programSettings.Services, Expr::ToWxString(*url), fields, failure, reply,
+                  errorText))
         return wxString();
     if (reply.StartsWith("ERROR")) {
         errorText = failure;

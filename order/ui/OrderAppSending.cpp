@@ -219,7 +219,9 @@ void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order,
     uploadDialog_->Show();
     uploadDialog_->Raise();
     const OrderSettingsRecord settings = program_ != nullptr ? program_->settings : OrderSettingsRecord();
-    uploadThread_ = StartUpload(settings, archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
+    const ServiceSettingsRecord services =
+        program_ != nullptr ? program_->programSettings.Services : ServiceSettingsRecord();
+    uploadThread_ = StartUpload(settings, services, archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }

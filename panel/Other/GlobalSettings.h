@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Other/DecimalText.h"
+#include "Other/ServiceSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,8 @@ struct GlobalSettingsRecord {
     wxString ShopURL; // host and path of the web-shop pages, without scheme
     wxString WAF;     // host and path of the web-shop service interface, without scheme
     wxString InfoURL; // address of the version information, without scheme
+    // The connection settings and the makers' sites of "Storage.ini".
+    ServiceSettingsRecord Services;
 };
 
 // The program's user settings store for the readers not yet handed it: not

@@ -2,7 +2,6 @@
 
 #include "Other/DecimalText.h"
 #include "Other/GlobalSettings.h"
-#include "Other/ServiceSettings.h"
 #include "Support/IniFile.h"
 
 #include <climits>
@@ -16,8 +15,6 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-wxString ConfigFolderOverride;
-wxString AdminLevelOverride;
 const wxString OrderProgramName = "Platewright-Order";
 
 namespace {
@@ -74,7 +71,7 @@ wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, cons
 }
 
 void SetupPaths(GlobalSettingsRecord& record, const wxString& root, const wxString& applicationName,
-                const wxString& vendorName, bool readLocalDataFolder)
+                const wxString& vendorName, bool readLocalDataFolder, const PathOverrides& overrides)
 {
     GlobalSettingsRecord& s = record;
 
@@ -91,8 +88,8 @@ void SetupPaths(GlobalSettingsRecord& record, const wxString& root, const wxStri
 
     const std::unique_ptr<wxFileConfig> settings = OpenInstallationSettings(vendorName);
 
-    const bool consult = ConfigFolderOverride.empty();
-    const wxString base = consult ? s.ProgramDir : ConfigFolderOverride;
+    const bool consult = overrides.ConfigFolder.empty();
+    const wxString base = consult ? s.ProgramDir : overrides.ConfigFolder;
 
     const wxString iniKey = settings->HasGroup(root + "/IniPath") || settings->HasEntry(root + "/IniPath")
                                 ? root + "/IniPath"
@@ -108,8 +105,8 @@ void SetupPaths(GlobalSettingsRecord& record, const wxString& root, const wxStri
     s.AppScriptPath = ReadPathSetting(*settings, root + "/AppScriptPath", s.DataPath + "Scripts/", consult);
     s.UserScriptPath = ReadPathSetting(*settings, root + "/UserScriptPath", s.UserDataPath + "Scripts/", consult);
 
-    if (!AdminLevelOverride.empty()) {
-        s.AdminFlags = LeadingDecimalValue(AdminLevelOverride);
+    if (!overrides.AdminLevel.empty()) {
+        s.AdminFlags = LeadingDecimalValue(overrides.AdminLevel);
     } else {
         long flags = 0;
         settings->Read(root + "/Admin", &flags, 0L);
@@ -122,5 +119,5 @@ void SetupPaths(GlobalSettingsRecord& record, const wxString& root, const wxStri
     s.OrderInfoScript = storage.GetString("Storage", "OrderInfoPHP", wxString());
     s.PrintInfoScript = storage.GetString("Storage", "MCRPrintInfoPHP", wxString());
     s.UploadScript = storage.GetString("Storage", "UploadSaveOrderFilePHP", wxString());
-    LoadServiceSettings(storage);
+    s.Services = LoadServiceSettings(storage);
 }

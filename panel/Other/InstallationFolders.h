@@ -14,12 +14,16 @@ class wxConfigBase;
 class wxFileConfig;
 struct GlobalSettingsRecord;
 
-// Set by the design program from its command line before SetupPaths; empty
-// when not given. A folder that replaces the program folder as the base of
-// all folder defaults (the folder settings are then ignored):
-extern wxString ConfigFolderOverride;
-// The administrator flags as a decimal text:
-extern wxString AdminLevelOverride;
+// What a start hands SetupPaths in place of the installation settings: the
+// design program fills it from its command line; each text is empty when not
+// given.
+struct PathOverrides {
+    // A folder that replaces the program folder as the base of all folder
+    // defaults (the folder settings are then ignored).
+    wxString ConfigFolder{};
+    // The administrator flags as a decimal text.
+    wxString AdminLevel{};
+};
 
 // The file name of the ordering program beside the design program.
 extern const wxString OrderProgramName;
@@ -51,16 +55,17 @@ wxString ReadPathSetting(const wxConfigBase& settings, const wxString& key, cons
 //   user file before machine-wide file, keys root + "/IniPath" or
 //   "/ConfPath", "/DataPath", "/LocalePath", "/FontPath", "/LibPath",
 //   "/SpecialPath", "/MacroPath", "/AppScriptPath", "/UserScriptPath"), each
-//   defaulting to the base (ConfigFolderOverride or ProgramDir) or DataPath
+//   defaulting to the base (overrides.ConfigFolder or ProgramDir) or DataPath
 //   or UserDataPath joined with "Config/", "Locales", "Font/", "PTLib/",
-//   "System/", "Makros/", "Scripts/"; with ConfigFolderOverride no folder
+//   "System/", "Makros/", "Scripts/"; with overrides.ConfigFolder no folder
 //   setting is read;
-// - AdminFlags: AdminLevelOverride when given, else root + "/Admin";
+// - AdminFlags: the decimal value of overrides.AdminLevel when given, else
+//   root + "/Admin";
 // - the five addresses of section "Storage" of "Storage.ini" in IniPath,
-//   and from the same file the connection settings and site addresses of
-//   ServiceSettings (Other/ServiceSettings.h).
+//   and from the same file the connection settings and site addresses,
+//   Services (Other/ServiceSettings.h).
 // LocalDataPath reads "/DataPath" again when asked, else copies DataPath.
 // Missing settings and files give the defaults; a storage file that exists
 // but cannot be read throws the INI reader's error.
 void SetupPaths(GlobalSettingsRecord& record, const wxString& settingsRoot, const wxString& applicationName,
-                const wxString& vendorName, bool readLocalDataFolder);
+                const wxString& vendorName, bool readLocalDataFolder, const PathOverrides& overrides = {});

@@ -2,8 +2,6 @@
 
 #include "Support/IniFile.h"
 
-ServiceSettingsRecord ServiceSettings;
-
 namespace {
 
 std::int32_t Seconds(const Halvorn::IniFile& storage, const wxString& key, std::int32_t defaultValue)
@@ -14,10 +12,10 @@ std::int32_t Seconds(const Halvorn::IniFile& storage, const wxString& key, std::
 
 } // namespace
 
-void LoadServiceSettings(const Halvorn::IniFile& storage)
+ServiceSettingsRecord LoadServiceSettings(const Halvorn::IniFile& storage)
 {
     const ServiceSettingsRecord defaults;
-    ServiceSettingsRecord& s = ServiceSettings;
+    ServiceSettingsRecord s;
     s.ConnectTimeout = Seconds(storage, "ConnectTimeout", defaults.ConnectTimeout);
     s.LowSpeedTime = Seconds(storage, "LowSpeedTime", defaults.LowSpeedTime);
     s.OrderInfoTimeout = Seconds(storage, "OrderInfoTimeout", defaults.OrderInfoTimeout);
@@ -29,4 +27,14 @@ void LoadServiceSettings(const Halvorn::IniFile& storage)
     s.OverseasSite = storage.GetString("Help", "OverseasSite", wxString());
     s.HomeDocs = storage.GetString("Help", "HomeDocs", wxString());
     s.OverseasDocs = storage.GetString("Help", "OverseasDocs", wxString());
+    return s;
+}
+
+ServiceSettingsRecord DetachedCopy(const ServiceSettingsRecord& settings)
+{
+    ServiceSettingsRecord copy = settings;
+    for (wxString* text : {&copy.CAFile, &copy.LocationUS, &copy.LocationCN, &copy.LocationOther, &copy.HomeSite,
+                           &copy.OverseasSite, &copy.HomeDocs, &copy.OverseasDocs})
+        *text = text->Clone();
+    return copy;
 }

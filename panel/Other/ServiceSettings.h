@@ -1,6 +1,7 @@
 // The connection settings of the network services and the addresses of the
 // makers' sites, read from "Storage.ini" together with the order-service
-// addresses: the time-outs and the certificate authorities of every HTTP(S)
+// addresses into the program's settings record (GlobalSettingsRecord's
+// Services): the time-outs and the certificate authorities of every HTTP(S)
 // transfer, the web shop's sales-organisation codes, and the sites that help
 // and support pages are opened from.
 #pragma once
@@ -40,10 +41,11 @@ struct ServiceSettingsRecord {
     wxString OverseasDocs;
 };
 
-// The settings of the process; filled by SetupPaths.
-extern ServiceSettingsRecord ServiceSettings;
+// The settings of the sections "Network", "Webshop" and "Help" of the storage
+// file; a missing key keeps the default of ServiceSettingsRecord, a time-out
+// that is no number or below 1 second as well.
+ServiceSettingsRecord LoadServiceSettings(const Halvorn::IniFile& storage);
 
-// Fills ServiceSettings from the sections "Network", "Webshop" and "Help" of
-// the storage file; a missing key keeps the default of ServiceSettingsRecord,
-// a time-out that is no number or below 1 second as well.
-void LoadServiceSettings(const Halvorn::IniFile& storage);
+// A copy whose texts share no storage with the record's, for a worker thread
+// that keeps it while the record may change on the user-interface thread.
+ServiceSettingsRecord DetachedCopy(const ServiceSettingsRecord& settings);

@@ -27,7 +27,8 @@ bool OpenInBrowser(const wxString& address)
 
 } // namespace
 
-HelpController::HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country)
+HelpController::HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country,
+                               const ServiceSettingsRecord& services)
     : helpFolder_(helpFolder)
 {
     const wxString language = languageCode.Lower();
@@ -35,7 +36,7 @@ HelpController::HelpController(const wxString& helpFolder, const wxString& langu
     if (wxFileName::FileExists(pageFolder + "index.html")) {
         pageBase_ = "file://" + pageFolder;
     } else {
-        const wxString& site = country == "DE" ? ServiceSettings.HomeDocs : ServiceSettings.OverseasDocs;
+        const wxString& site = country == "DE" ? services.HomeDocs : services.OverseasDocs;
         pageBase_ = site + "/plw-doc/" + language + "/";
     }
 }
@@ -57,7 +58,8 @@ void HelpController::OpenContext(const wxString& topic) const
 void CreateHelpController(const GlobalSettingsRecord& settings)
 {
     DestroyHelpController();
-    GlobalHelpController = new HelpController(settings.DataPath + "Help", settings.LanguageCode, settings.Country);
+    GlobalHelpController =
+        new HelpController(settings.DataPath + "Help", settings.LanguageCode, settings.Country, settings.Services);
 }
 
 void DestroyHelpController()
@@ -79,7 +81,7 @@ bool ReplaceLanguagePlaceholders(const wxString& address, const wxString& langua
     return OpenInBrowser(FillLanguagePlaceholders(address, languageCode));
 }
 
-wxString SupportPageAddress(std::int32_t kind, const wxString& site)
+wxString SupportPageAddress(std::int32_t kind, const wxString& site, const ServiceSettingsRecord& services)
 {
     struct Row {
         std::int32_t kind;
@@ -95,14 +97,14 @@ wxString SupportPageAddress(std::int32_t kind, const wxString& site)
     };
     for (const Row& row : rows) {
         if (row.kind == kind && site == row.site)
-            return (row.home ? ServiceSettings.HomeSite : ServiceSettings.OverseasSite) + row.path;
+            return (row.home ? services.HomeSite : services.OverseasSite) + row.path;
     }
     return wxString();
 }
 
 void OpenSupportPage(const GlobalSettingsRecord& settings, std::int32_t kind)
 {
-    const wxString address = SupportPageAddress(kind, settings.Site);
+    const wxString address = SupportPageAddress(kind, settings.Site, settings.Services);
     if (!address.empty())
         ReplaceLanguagePlaceholders(address, settings.LanguageCode);
 }

@@ -11,17 +11,19 @@
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
+struct ServiceSettingsRecord;
 
 class HelpController {
 public:
     // Chooses where topic pages come from: "file://" and the folder of the
     // language code's pages (the help folder, "/", the code in lower case,
     // "/") when that folder holds "index.html"; otherwise the documentation
-    // site of ServiceSettings (HomeDocs for the country "DE", else
+    // site of the services (HomeDocs for the country "DE", else
     // OverseasDocs), "/plw-doc/", the code in lower case and "/". The
-    // language code and the country are those of the program's settings
-    // (LanguageCode, Country).
-    HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country);
+    // language code, the country and the services are those of the
+    // program's settings (LanguageCode, Country, Services).
+    HelpController(const wxString& helpFolder, const wxString& languageCode, const wxString& country,
+                   const ServiceSettingsRecord& services);
 
     // Opens the topic's page in the browser (under the busy cursor); for an
     // empty topic logs the message "Hierfür steht leider keine Hilfe zur
@@ -46,8 +48,8 @@ private:
 extern HelpController* GlobalHelpController;
 
 // Creates the help controller for the folder DataPath of the settings
-// followed directly by "Help", with their language code and country (a
-// controller made before is replaced).
+// followed directly by "Help", with their language code, country and
+// services (a controller made before is replaced).
 void CreateHelpController(const GlobalSettingsRecord& settings);
 
 // Deletes the help controller when there is one.
@@ -67,13 +69,13 @@ inline constexpr std::int32_t SupportForum = 1;
 inline constexpr std::int32_t SupportFaq = 2;
 
 // The support page of the kind for the site code, with its placeholders
-// still in it: for "DE01" on the home site (ServiceSettings.HomeSite)
+// still in it: for "DE01" on the home site (services.HomeSite)
 // "/%lang%/support/forum.html" or "/%lang%/support/faq.html", for "US01" on
-// the overseas site "/support/forum/index.html" or "/support/faq/index.html".
-// Empty for any other kind or site.
-wxString SupportPageAddress(std::int32_t kind, const wxString& site);
+// the overseas site (services.OverseasSite) "/support/forum/index.html" or
+// "/support/faq/index.html". Empty for any other kind or site.
+wxString SupportPageAddress(std::int32_t kind, const wxString& site, const ServiceSettingsRecord& services);
 
-// Opens the support page of the kind for the Site of the settings through
-// ReplaceLanguagePlaceholders with their LanguageCode; nothing when there is
-// none.
+// Opens the support page of the kind for the Site and Services of the
+// settings through ReplaceLanguagePlaceholders with their LanguageCode;
+// nothing when there is none.
 void OpenSupportPage(const GlobalSettingsRecord& settings, std::int32_t kind);

@@ -80,7 +80,8 @@ wxString UpdateRequestAddress(const wxString& address)
 
 hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings)
     : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), site_(settings.Site.Clone()),
-      address_(settings.InfoURL.Clone()), languageCode_(settings.LanguageCode.Clone())
+      address_(settings.InfoURL.Clone()), languageCode_(settings.LanguageCode.Clone()),
+      services_(DetachedCopy(settings.Services))
 {
     InitCurl();
 }
@@ -112,7 +113,7 @@ std::string hvnUpdaterThread::Fetch()
     if (handle == nullptr)
         return std::string();
     char errors[CURL_ERROR_SIZE] = {};
-    SetConnectionOptions(handle, errors);
+    SetConnectionOptions(handle, errors, services_);
     const std::string address = UpdateRequestAddress(address_).utf8_string();
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CollectReply);

@@ -6,6 +6,8 @@
 // which the main window applies.
 #pragma once
 
+#include "Other/ServiceSettings.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -61,7 +63,8 @@ wxDECLARE_EVENT(EVT_UPDATE_CHECK_RESULT, wxCommandEvent);
 class hvnUpdaterThread : public wxThread {
 public:
     // A joinable thread that reports to the handler (not owned), with the
-    // site, the update address and the language copied now from the
+    // site, the update address, the language and the network settings
+    // copied now from the
     // program's record, on the user-interface thread: the thread never
     // reads the record.
     hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings);
@@ -84,5 +87,6 @@ private:
     wxString site_;
     wxString address_;
     wxString languageCode_;
+    ServiceSettingsRecord services_;
     std::atomic<bool> stop_{false};
 };

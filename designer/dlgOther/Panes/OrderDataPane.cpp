@@ -3,6 +3,8 @@
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/DialogHost.h"
 
+#include "Other/ServiceSettings.h"
+
 #include <wx/html/htmlwin.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
@@ -131,7 +133,8 @@ void hvnAuftragsdaten::ClearOrder()
     if (opening_)
         return;
     choices_->Clear();
-    TheOrderInfo().Retrieve(-1, 0, wxString());
+    // Order -1 makes no request: no address and no network settings.
+    TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     LoadOrder();
     ShowNotes(wxString(), wxString(), wxString());
 }

@@ -122,18 +122,18 @@ public:
         : server_([lines](const RecordedRequest&) {
               return CannedReply{200, lines};
           }),
-          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
+          savedService_(PanelTest::TestSettings().Services), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
-        ServiceSettings.ConnectTimeout = 1;
-        ServiceSettings.LowSpeedTime = 1;
-        ServiceSettings.OrderInfoTimeout = 1;
+        PanelTest::TestSettings().Services.ConnectTimeout = 1;
+        PanelTest::TestSettings().Services.LowSpeedTime = 1;
+        PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0, wxString());
+        TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0, wxString());
-        ServiceSettings = savedService_;
+        TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
+        PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     FakeServer& Server() { return server_; }
@@ -182,14 +182,14 @@ TEST(CanvasLoad, OrderServerDownIsAFileNotFound)
         FakeServer stopped([](const RecordedRequest&) { return CannedReply{200, ""}; });
         address = "http://" + stopped.HostAndPath("/orderinfo");
     }
-    const ServiceSettingsRecord savedService = ServiceSettings;
+    const ServiceSettingsRecord savedService = PanelTest::TestSettings().Services;
     const wxString savedAddress = PanelTest::TestSettings().OrderInfoScript;
-    ServiceSettings.ConnectTimeout = 1;
-    ServiceSettings.OrderInfoTimeout = 1;
+    PanelTest::TestSettings().Services.ConnectTimeout = 1;
+    PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
     PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8(address);
-    TheOrderInfo().Retrieve(-1, 0, wxString());
+    TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     LoadResult result = LoadInCanvas("PLW:4711/2");
-    ServiceSettings = savedService;
+    PanelTest::TestSettings().Services = savedService;
     PanelTest::TestSettings().OrderInfoScript = savedAddress;
     EXPECT_FALSE(result.loaded);
     ASSERT_EQ(result.errors.size(), 1u);

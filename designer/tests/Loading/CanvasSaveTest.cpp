@@ -172,15 +172,15 @@ public:
         : server_([status, reply](const RecordedRequest&) {
               return CannedReply{status, reply};
           }),
-          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().UploadScript)
+          savedService_(PanelTest::TestSettings().Services), savedAddress_(PanelTest::TestSettings().UploadScript)
     {
-        ServiceSettings.ConnectTimeout = 2;
-        ServiceSettings.LowSpeedTime = 2;
+        PanelTest::TestSettings().Services.ConnectTimeout = 2;
+        PanelTest::TestSettings().Services.LowSpeedTime = 2;
         PanelTest::TestSettings().UploadScript = wxString::FromUTF8("http://" + server_.HostAndPath("/upload"));
     }
     ~UploadServer()
     {
-        ServiceSettings = savedService_;
+        PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().UploadScript = savedAddress_;
     }
     FakeServer& Server() { return server_; }

@@ -37,18 +37,18 @@ public:
         : server_([lines](const RecordedRequest&) {
               return CannedReply{200, lines};
           }),
-          savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
+          savedService_(PanelTest::TestSettings().Services), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
-        ServiceSettings.ConnectTimeout = 1;
-        ServiceSettings.LowSpeedTime = 1;
-        ServiceSettings.OrderInfoTimeout = 1;
+        PanelTest::TestSettings().Services.ConnectTimeout = 1;
+        PanelTest::TestSettings().Services.LowSpeedTime = 1;
+        PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
-        ServiceSettings = savedService_;
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
+        PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     OrderServer(const OrderServer&) = delete;
@@ -106,7 +106,8 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
 {
     const OrderServer server("line_no|is_plw|max_rev|rev_data\n"
                              "2|1|3|1:Kunde#_#erste Fassung+*#2:Werkstatt#_#Bohrung versetzt+*#3:Kunde#_#neu\n");
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
+                                        PanelTest::TestSettings().Services));
     ShownMainFrame frame;
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, PanelWithHoles({}));
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
@@ -186,7 +187,8 @@ TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(TheOrderInfo().Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript));
+    ASSERT_TRUE(
+        TheOrderInfo().Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services));
     pane->LoadOrder();
     wxListCtrl& table = *pane->GetOrderTable();
     EXPECT_EQ(pane->GetCaption(), "Auftragsdaten [000815]");
@@ -233,7 +235,8 @@ TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
     const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript,
+                                        PanelTest::TestSettings().Services));
     pane->LoadOrder();
     RecordingHost host;
     // A selection while the position opens (the opened document's page

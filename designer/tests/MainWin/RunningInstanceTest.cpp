@@ -61,18 +61,18 @@ constexpr const char* FolderVariable = "PW_ASK_FOLDER";
 class OrderServerSettings {
 public:
     explicit OrderServerSettings(const wxString& address)
-        : savedService_(ServiceSettings), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
+        : savedService_(PanelTest::TestSettings().Services), savedAddress_(PanelTest::TestSettings().OrderInfoScript)
     {
-        ServiceSettings.ConnectTimeout = 1;
-        ServiceSettings.LowSpeedTime = 1;
-        ServiceSettings.OrderInfoTimeout = 1;
+        PanelTest::TestSettings().Services.ConnectTimeout = 1;
+        PanelTest::TestSettings().Services.LowSpeedTime = 1;
+        PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = address;
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
     }
     ~OrderServerSettings()
     {
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript);
-        ServiceSettings = savedService_;
+        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
+        PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
     OrderServerSettings(const OrderServerSettings&) = delete;
@@ -169,7 +169,8 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     frame->OpenPositionByKey(1);
     EXPECT_TRUE(frame->opened.empty());
 
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript));
+    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
+                                        PanelTest::TestSettings().Services));
     const struct {
         int currentLine; // -1: a plain file
         int key;

@@ -86,10 +86,10 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
         return CannedReply{200, "US01;700;2030-01-01;https://y\r\nDE01;663;2030-01-01;https://x/dl\r\n"};
     });
     server.SetChunkSize(20);
-    const ServiceSettingsRecord savedService = ServiceSettings;
+    const ServiceSettingsRecord savedService = PanelTest::TestSettings().Services;
     const GlobalSettingsRecord savedSettings = PanelTest::TestSettings();
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
-    ServiceSettings.ConnectTimeout = 2;
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
+    PanelTest::TestSettings().Services.ConnectTimeout = 2;
     PanelTest::TestSettings().Site = "DE01";
     PanelTest::TestSettings().LanguageCode = "DE";
     PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
@@ -127,7 +127,7 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     EXPECT_FALSE(idle.arrived);
     EXPECT_EQ(server.Requests().size(), 1u);
     hvnUpdaterThread::StartDelay() = 1000;
-    ServiceSettings = savedService;
+    PanelTest::TestSettings().Services = savedService;
     PanelTest::TestSettings() = savedSettings;
 }
 
@@ -144,10 +144,10 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
     for (const CannedReply& reply : replies) {
         FakeServer server(certificates.Certificate(), certificates.Key(),
                           [reply](const RecordedRequest&) { return reply; });
-        const ServiceSettingsRecord savedService = ServiceSettings;
+        const ServiceSettingsRecord savedService = PanelTest::TestSettings().Services;
         const GlobalSettingsRecord savedSettings = PanelTest::TestSettings();
-        ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
-        ServiceSettings.ConnectTimeout = 2;
+        PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
+        PanelTest::TestSettings().Services.ConnectTimeout = 2;
         PanelTest::TestSettings().Site = "DE01";
         PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
         hvnUpdaterThread::StartDelay() = 0;
@@ -160,7 +160,7 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
         }
         hvnUpdaterThread::StopAndDelete(thread);
         hvnUpdaterThread::StartDelay() = 1000;
-        ServiceSettings = savedService;
+        PanelTest::TestSettings().Services = savedService;
         PanelTest::TestSettings() = savedSettings;
         ASSERT_TRUE(receiver.arrived) << reply.status;
         ASSERT_TRUE(receiver.record);

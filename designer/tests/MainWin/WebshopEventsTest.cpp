@@ -196,11 +196,11 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
 class ShopSettings {
 public:
     ShopSettings(const std::string& address, const std::string& authority)
-        : savedService_(ServiceSettings), savedSettings_(PanelTest::TestSettings())
+        : savedService_(PanelTest::TestSettings().Services), savedSettings_(PanelTest::TestSettings())
     {
-        ServiceSettings.CAFile = wxString::FromUTF8(authority);
-        ServiceSettings.ConnectTimeout = 2;
-        ServiceSettings.LowSpeedTime = 2;
+        PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(authority);
+        PanelTest::TestSettings().Services.ConnectTimeout = 2;
+        PanelTest::TestSettings().Services.LowSpeedTime = 2;
         PanelTest::TestSettings().WAF = wxString::FromUTF8(address);
         PanelTest::TestSettings().UseWebshop = true;
         PanelTest::TestSettings().UseWebshopLogin = false;
@@ -208,7 +208,7 @@ public:
     }
     ~ShopSettings()
     {
-        ServiceSettings = savedService_;
+        PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings() = savedSettings_;
     }
     ShopSettings(const ShopSettings&) = delete;

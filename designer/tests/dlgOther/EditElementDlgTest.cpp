@@ -250,7 +250,9 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
 
 TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
 {
-    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), PanelTest::TestSettings().LanguageCode, PanelTest::TestSettings().Country);
+    const GlobalSettingsRecord& settings = PanelTest::TestSettings();
+    HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), settings.LanguageCode, settings.Country,
+                        settings.Services);
     HelpController* const previous = GlobalHelpController;
     GlobalHelpController = &help;
     CutOutDialog dialog;

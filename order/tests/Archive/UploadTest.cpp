@@ -111,9 +111,8 @@ protected:
         c.DefineVariable(u"CURRENT-PROFILE", profile, 1);
         c.DefineVariable(u"LANGUAGEUSER", c.Intern(u"ESPANOLMX"), 1);
         archive = folder.Write("o.plx2", std::string("PLX2 Front Panel Order File\0archive bytes", 41));
-        ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+        services.CAFile = wxString::FromUTF8(certificates.Authority());
     }
-    ~UploadTest() override { ServiceSettings = ServiceSettingsRecord(); }
 
     void SetUrl(const std::string& url)
     {
@@ -124,7 +123,7 @@ protected:
     // recorders; false when it did not start.
     bool Upload(bool isOrder)
     {
-        std::unique_ptr<UploadThread> thread(StartUpload(settings, wxString::FromUTF8(archive),
+        std::unique_ptr<UploadThread> thread(StartUpload(settings, services, wxString::FromUTF8(archive),
                                                          MakeOrder(in.Context(), OrderFormData()), &progress, reply,
                                                          isOrder, &outcome));
         if (!thread)
@@ -144,6 +143,7 @@ protected:
     EventRecorder outcome;
     wxString reply;
     OrderSettingsRecord settings;
+    ServiceSettingsRecord services;
 };
 
 TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
@@ -199,7 +199,7 @@ TEST_F(UploadTest, TheRequestCarriesTheOrderAsItWasMade)
     c.SetVariable(u"CURRENT-PROFILE", Expr::NIL);
 
     std::unique_ptr<UploadThread> thread(
-        StartUpload(settings, wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
+        StartUpload(settings, services, wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
     ASSERT_TRUE(thread);
     thread->Wait();
     outcome.ProcessPendingEvents();
@@ -262,7 +262,7 @@ TEST_F(UploadTest, CancelledUploadFails)
     });
     server.HoldRequests();
     SetUrl("https://" + server.HostAndPath("/upload"));
-    std::unique_ptr<UploadThread> thread(StartUpload(settings, wxString::FromUTF8(archive),
+    std::unique_ptr<UploadThread> thread(StartUpload(settings, services, wxString::FromUTF8(archive),
                                                      MakeOrder(in.Context(), OrderFormData()), &progress, reply, true,
                                                      &outcome));
     ASSERT_TRUE(thread);

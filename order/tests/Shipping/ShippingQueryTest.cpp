@@ -41,7 +41,7 @@ class ShippingQueryTest : public TestSupport::ShippingFixture {
 protected:
     ShippingQueryTest()
     {
-        ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+        program.programSettings.Services.CAFile = wxString::FromUTF8(certificates.Authority());
         const std::string base = "https://" + server.HostAndPath("");
         in.Run("(defvar online-query-shipping-url \"" + base +
                "/cost\")"
@@ -51,7 +51,7 @@ protected:
                "(set online-query-shipper-url \"" +
                base + "/shipper\")");
     }
-    ~ShippingQueryTest() override { ServiceSettings = ServiceSettingsRecord(); }
+    ~ShippingQueryTest() override { program.programSettings.Services = ServiceSettingsRecord(); }
 
     // Replies of the service by path, in turn; the last one repeats.
     CannedReply Answer(const RecordedRequest& request)
@@ -213,7 +213,7 @@ TEST_F(ShippingQueryTest, AServiceThatNeverAnswersFailsWithTheQuerysText)
 {
     const TestSupport::SilentListener silent;
     in.Run("(set online-query-shipper-url \"https://127.0.0.1:" + std::to_string(silent.Port()) + "/shipper\")");
-    ServiceSettings.ConnectTimeout = 1;
+    program.programSettings.Services.ConnectTimeout = 1;
     const auto start = std::chrono::steady_clock::now();
     wxString error;
     EXPECT_TRUE(OnlineQueryGetShipper(program, "UPEV", error).empty());

@@ -10,13 +10,13 @@
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
-#include "Other/ServiceSettings.h"
 
 #include "ChildProcess.h"
 #include "FakeServer.h"
 #include "GuiTestSupport.h"
 #include "Support/PromotionCodes.h"
 #include "TestOrderForm.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ void Sending()
                                            parts += name + " ";
                                        return TestSupport::CannedReply{200, reply};
                                    });
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
     Eval("(set languageuser 'deutsch)");
     Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
 
@@ -143,9 +143,9 @@ void Sending()
     Upload(server, reply, "refused", "4711", GTK_RESPONSE_CANCEL);
     Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
     const TestSupport::TestCertificates otherAuthority;
-    ServiceSettings.CAFile = wxString::FromUTF8(otherAuthority.Authority());
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(otherAuthority.Authority());
     Upload(server, reply, "untrusted", "4711", GTK_RESPONSE_CANCEL);
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
 
     // The archive names: "order.plx2" exists; the question only for it.
     const fs::path folder = fs::temp_directory_path() / ("pw-archive-" + std::to_string(::getpid()));

@@ -10,7 +10,7 @@ void InitCurl()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void SetConnectionOptions(CURL* handle, char* errorBuffer)
+void SetConnectionOptions(CURL* handle, char* errorBuffer, const ServiceSettingsRecord& services)
 {
     errorBuffer[0] = '\0';
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -18,12 +18,12 @@ void SetConnectionOptions(CURL* handle, char* errorBuffer)
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string caFile = ServiceSettings.CAFile.utf8_string();
+    const std::string caFile = services.CAFile.utf8_string();
     if (!caFile.empty())
         curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ServiceSettings.ConnectTimeout));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(services.ConnectTimeout));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(ServiceSettings.LowSpeedTime));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(services.LowSpeedTime));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 }
 

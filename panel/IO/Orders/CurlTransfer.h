@@ -1,6 +1,6 @@
 // What every HTTP(S) transfer of the panel library shares: libcurl's set-up
 // for the process, the connection options (certificate checks, time-outs of
-// ServiceSettings, the error buffer) and the texts of the forms.
+// the program's network settings, the error buffer) and the texts of the forms.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+struct ServiceSettingsRecord;
+
 // Sets libcurl up for the process at the first call and does nothing at
 // later ones. Called on the user-interface thread before a transfer handle
 // is made and before any worker thread of a transfer starts.
@@ -16,11 +18,11 @@ void InitCurl();
 
 // Sets on the handle: the error buffer (CURL_ERROR_SIZE bytes, its first
 // byte cleared), HTTP and HTTPS as the only protocols, peer and host
-// verification, the certificate authorities of ServiceSettings.CAFile when
-// it names one, the connect time-out ServiceSettings.ConnectTimeout, an
-// abort when less than one byte a second moves for
-// ServiceSettings.LowSpeedTime, and no signals (transfers run on workers).
-void SetConnectionOptions(CURL* handle, char* errorBuffer);
+// verification, the certificate authorities of services.CAFile when it
+// names one, the connect time-out services.ConnectTimeout, an abort when
+// less than one byte a second moves for services.LowSpeedTime, and no
+// signals (transfers run on workers). The handle keeps its own copies.
+void SetConnectionOptions(CURL* handle, char* errorBuffer, const ServiceSettingsRecord& services);
 
 // The text in UTF-8; empty when it cannot be converted.
 std::string Utf8OrEmpty(const wxString& text);

@@ -25,9 +25,9 @@ void AddFile(curl_mime* form, const char* name, const wxString& path)
 
 } // namespace
 
-wxString UploadOrderFiles(const wxString& address, const wxString& firstFile, const wxString& orderName,
-                          const wxString& reason, const wxString& userName, std::int32_t testLevel,
-                          const wxString& secondFile)
+wxString UploadOrderFiles(const wxString& address, const ServiceSettingsRecord& services, const wxString& firstFile,
+                          const wxString& orderName, const wxString& reason, const wxString& userName,
+                          std::int32_t testLevel, const wxString& secondFile)
 {
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -45,7 +45,7 @@ wxString UploadOrderFiles(const wxString& address, const wxString& firstFile, co
         AddFile(form.get(), "file2", secondFile);
 
     char errorBuffer[CURL_ERROR_SIZE];
-    SetConnectionOptions(handle.get(), errorBuffer);
+    SetConnectionOptions(handle.get(), errorBuffer, services);
     ReplyBuffer reply;
     reply.limit = kReplyLimit;
     const std::string url = Utf8OrEmpty(address);

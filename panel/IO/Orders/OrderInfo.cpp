@@ -92,8 +92,8 @@ OrderLineList ReadOrderLines(const std::string& body)
     return lines;
 }
 
-OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address, std::int32_t testLevel,
-                           const wxString& tempOrderNumber)
+OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address, const ServiceSettingsRecord& services,
+                           std::int32_t testLevel, const wxString& tempOrderNumber)
 {
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -108,11 +108,11 @@ OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address,
 
     std::string body;
     char errorBuffer[CURL_ERROR_SIZE];
-    SetConnectionOptions(handle.get(), errorBuffer);
+    SetConnectionOptions(handle.get(), errorBuffer, services);
     curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle.get(), CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(ServiceSettings.OrderInfoTimeout));
+    curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(services.OrderInfoTimeout));
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &ReceiveOrderInfo);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &body);
 
@@ -130,10 +130,11 @@ OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address,
     return ReadOrderLines(body);
 }
 
-OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& address, std::int32_t testLevel,
-                                   bool withArticles, const wxString& tempOrderNumber)
+OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& address,
+                                   const ServiceSettingsRecord& services, std::int32_t testLevel, bool withArticles,
+                                   const wxString& tempOrderNumber)
 {
-    OrderLineList lines = GetOrderInfo(orderNumber, address, testLevel, tempOrderNumber);
+    OrderLineList lines = GetOrderInfo(orderNumber, address, services, testLevel, tempOrderNumber);
     std::erase_if(lines, [withArticles](const OrderLine& line) {
         const wxString isPanel = line.GetString("is_plw");
         if (isPanel == "1" || isPanel == "t")
@@ -143,7 +144,8 @@ OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& 
     return lines;
 }
 
-bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address)
+bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address,
+                         const ServiceSettingsRecord& services)
 {
     if (busy_ || (orderNumber == orderNumber_ && testLevel == testLevel_))
         return false;
@@ -156,7 +158,8 @@ bool OrderInfo::Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const
     } clearBusy{busy_};
 
     if (orderNumber != -1) {
-        lines_ = GetFilteredOrderInfo(wxString::Format("%d", orderNumber), address, testLevel, false, wxString());
+        lines_ =
+            GetFilteredOrderInfo(wxString::Format("%d", orderNumber), address, services, testLevel, false, wxString());
     }
     orderNumber_ = orderNumber;
     testLevel_ = testLevel;

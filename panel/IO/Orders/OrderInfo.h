@@ -2,8 +2,9 @@
 // lines of an order by its number, the reading of the server's reply, and the
 // holder through which the design program asks for the lines of the current
 // order. Requests block the calling thread (the user-interface thread) until
-// the server has answered, the transfer has failed or a time-out of
-// ServiceSettings has run out.
+// the server has answered, the transfer has failed or a time-out of the
+// network settings it is handed (the Services of the program's record) has
+// run out.
 #pragma once
 
 #include "IO/Orders/OrderLine.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 #include <wx/string.h>
+
+struct ServiceSettingsRecord;
 
 // The lines of a reply body (UTF-8; lines end at LF, CR LF or CR). The first
 // line names the columns, separated by "|" (an empty field is a column with
@@ -25,19 +28,21 @@ OrderLineList ReadOrderLines(const std::string& body);
 
 // Fetches the lines of the order by HTTP GET of the address with the query
 // "order_no=<number>", "&test=<level>" for a level above 0 and
-// "&temporder_no=<number>" when one is given, every value escaped. Throws
+// "&temporder_no=<number>" when one is given, every value escaped, with the
+// connection options and the time-out OrderInfoTimeout of services. Throws
 // Halvorn::NotAvailableError "Curl connection failed in GetOrderInfo.
 // Reason: <libcurl's text>." followed, when libcurl described the failure,
 // by " Curl error description: <description>" when the transfer fails, the
 // server answers with an HTTP error status (400 or above) or a time-out runs
 // out. No lines when no transfer handle can be made.
-OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address, std::int32_t testLevel,
-                           const wxString& tempOrderNumber);
+OrderLineList GetOrderInfo(const wxString& orderNumber, const wxString& address, const ServiceSettingsRecord& services,
+                           std::int32_t testLevel, const wxString& tempOrderNumber);
 
 // GetOrderInfo, keeping the lines whose "is_plw" is exactly "1" or "t" and,
 // with articles, also the lines with a non-empty "matnr".
-OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& address, std::int32_t testLevel,
-                                   bool withArticles, const wxString& tempOrderNumber);
+OrderLineList GetFilteredOrderInfo(const wxString& orderNumber, const wxString& address,
+                                   const ServiceSettingsRecord& services, std::int32_t testLevel, bool withArticles,
+                                   const wxString& tempOrderNumber);
 
 // One revision entry of an order line; number -1 when none was found.
 struct OrderRevision {
@@ -51,12 +56,14 @@ struct OrderRevision {
 class OrderInfo {
 public:
     // Fetches the panel lines of the order from the address (the
-    // OrderInfoScript of the program's settings) unless a request is under
+    // OrderInfoScript of the program's settings) with the network settings
+    // (their Services) unless a request is under
     // way or the order and test level are those of the last request: then
     // false and nothing changes. Order -1 holds no lines without a request. True once the holder holds the new lines. A
     // failed request throws its error and leaves no lines held and the
     // order and test level of before.
-    bool Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address);
+    bool Retrieve(std::int32_t orderNumber, std::int32_t testLevel, const wxString& address,
+                  const ServiceSettingsRecord& services);
 
     // The first held line whose "line_no" is the number; null when there is
     // none or no lines are held.

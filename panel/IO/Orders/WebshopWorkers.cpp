@@ -70,12 +70,13 @@ WebshopClientValues ClientValuesOf(const GlobalSettingsRecord& settings)
     WebshopClientValues values;
     // The shop's code of the sales organisation of the production site.
     if (settings.Country == "US")
-        values.location = Utf8OrEmpty(ServiceSettings.LocationUS);
+        values.location = Utf8OrEmpty(settings.Services.LocationUS);
     else if (settings.Country == "CN")
-        values.location = Utf8OrEmpty(ServiceSettings.LocationCN);
+        values.location = Utf8OrEmpty(settings.Services.LocationCN);
     else
-        values.location = Utf8OrEmpty(ServiceSettings.LocationOther);
+        values.location = Utf8OrEmpty(settings.Services.LocationOther);
     values.language = LanguageCode(settings.Language);
+    values.services = DetachedCopy(settings.Services);
     return values;
 }
 
@@ -142,7 +143,7 @@ wxThread::ExitCode WebshopCurlPrepare::Entry()
     client.transferWorker_ = worker;
     client.transferStatus_ = WebshopAccess::TransferStarted;
 
-    SetConnectionOptions(handle, worker->ErrorBuffer());
+    SetConnectionOptions(handle, worker->ErrorBuffer(), values_.services);
     // The progress function watches the cancel flag of every transfer;
     // only an upload reports its progress.
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);

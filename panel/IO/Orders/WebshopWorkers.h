@@ -4,6 +4,7 @@
 #pragma once
 
 #include "IO/Orders/Webshop.h"
+#include "Other/ServiceSettings.h"
 
 #include <atomic>
 #include <string>
@@ -17,16 +18,17 @@ namespace Halvorn {
 // What a new shop user is registered with, copied from the settings when a
 // request starts: the shop's code of the sales organisation and the
 // language's locale name ("de_DE", ...; empty for no known language), both
-// UTF-8.
+// UTF-8; and the network settings of the transfer.
 struct WebshopClientValues {
     std::string location;
     std::string language;
+    ServiceSettingsRecord services;
 };
 
-// The values for the settings: the location of ServiceSettings for the
-// country "US" or "CN", else the other one, and the locale name of the
-// language index (0 "de_DE", 1 "en_US", 2 "fr_FR", 3 "es_ES", 4 "es_MX",
-// 5 "zh_CN").
+// The values for the settings: the location of their Services for the
+// country "US" or "CN", else the other one, the locale name of the language
+// index (0 "de_DE", 1 "en_US", 2 "fr_FR", 3 "es_ES", 4 "es_MX", 5 "zh_CN"),
+// and a copy of their Services that shares no text with the record.
 WebshopClientValues ClientValuesOf(const GlobalSettingsRecord& settings);
 
 class WebshopCurlPrepare : public wxThread {

@@ -124,8 +124,8 @@ public:
     {
         std::filesystem::create_directories(Home());
         setenv("HOME", Home().c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder_.string() + "/");
-        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(folder_.string() + "/")});
     }
 
     const std::filesystem::path& Folder() const { return folder_; }
@@ -137,8 +137,8 @@ private:
 // In a child: the folders given by ConfigFolder::Environment.
 inline void UseChildFolders()
 {
-    ConfigFolderOverride = wxString::FromUTF8(std::getenv("PW_CONFIG_FOLDER"));
-    SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+               {.ConfigFolder = wxString::FromUTF8(std::getenv("PW_CONFIG_FOLDER"))});
 }
 
 // Keeps the messages logged while it is the active log target, and the texts

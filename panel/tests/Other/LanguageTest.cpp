@@ -104,7 +104,8 @@ void Language()
     Report("number", wxString::Format("%.1f", 2.5));
     // Texts of the order services and of help, as the user sees them.
     TestSettings().UploadScript = wxString::Format("http://127.0.0.1:%d/upload", TestSupport::ClosedPort());
-    Report("upload", UploadOrderFiles(TestSettings().UploadScript, "/nonexistent.plw", "A", "R", "U", 0, wxString())
+    Report("upload", UploadOrderFiles(TestSettings().UploadScript, TestSettings().Services, "/nonexistent.plw", "A",
+                                      "R", "U", 0, wxString())
                          .BeforeFirst('\n'));
     struct Recorder : wxLog {
         wxString messages;
@@ -112,7 +113,8 @@ void Language()
     };
     auto* recorder = new Recorder;
     delete wxLog::SetActiveTarget(recorder);
-    HelpController("/nonexistent", TestSettings().LanguageCode, TestSettings().Country).OpenContext(wxString());
+    HelpController("/nonexistent", TestSettings().LanguageCode, TestSettings().Country, TestSettings().Services)
+        .OpenContext(wxString());
     Report("noHelp", recorder->messages);
 }
 

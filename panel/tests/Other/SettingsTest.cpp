@@ -36,14 +36,15 @@ std::string Date(const wxDateTime& date)
 void StartUp()
 {
     const wxInitializer toolkit;
+    PathOverrides overrides;
     if (const char* folder = std::getenv("PW_CONFIG_FOLDER"))
-        ConfigFolderOverride = wxString::FromUTF8(folder);
+        overrides.ConfigFolder = wxString::FromUTF8(folder);
     if (const char* level = std::getenv("PW_ADMIN_LEVEL"))
-        AdminLevelOverride = wxString::FromUTF8(level);
+        overrides.AdminLevel = wxString::FromUTF8(level);
     const char* argument = std::getenv("PW_ADMIN_ARGUMENT");
 
     GlobalSettingsRecord s;
-    SetupPaths(s, SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(s, SettingsRoot, "Platewright", "Halvorn AG", false, overrides);
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(s, argument != nullptr ? std::atoi(argument) : 0);
     SettingsStore = store.get();
 
@@ -84,7 +85,7 @@ void StartUp()
     Report("ShopURL", s.ShopURL);
     Report("WAF", s.WAF);
     Report("InfoURL", s.InfoURL);
-    const ServiceSettingsRecord& n = ServiceSettings;
+    const ServiceSettingsRecord& n = s.Services;
     Report("ConnectTimeout", n.ConnectTimeout);
     Report("LowSpeedTime", n.LowSpeedTime);
     Report("OrderInfoTimeout", n.OrderInfoTimeout);

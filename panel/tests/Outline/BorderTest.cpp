@@ -115,8 +115,8 @@ void UseConfiguration()
         WriteFile(folder / "mattexture" / "tex3.png", "no image");
         std::filesystem::create_directories(folder / "home");
         setenv("HOME", (folder / "home").c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(folder.string() + "/")});
         return true;
     }();
     ASSERT_TRUE(done);

@@ -92,8 +92,8 @@ const GlobalSettingsRecord& ShippedInstallation()
         if (home.path().empty())
             return false;
         setenv("HOME", home.path().c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(PW_SOURCE_DIR "/data/");
-        SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(PW_SOURCE_DIR "/data/")});
         settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
         return true;
     }();

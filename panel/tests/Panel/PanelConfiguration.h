@@ -61,8 +61,8 @@ inline void UseConfiguration()
         std::ofstream(folder / "Config" / "Werkzeug.ini", std::ios::binary) << ToolFile;
         std::ofstream(folder / "Config" / "Gravur.ini", std::ios::binary) << EngravingColourFile;
         setenv("HOME", (folder / "home").c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(folder.string() + "/")});
         return true;
     }();
     ASSERT_TRUE(done);

@@ -56,8 +56,8 @@ inline void UseEngravingConfiguration()
                                                              "[M2]\nNummer=2\nName=Pulver\nBeschichtet=1\n"
                                                              "[M2.c1]\nRefMat=M2\nNummer=1\nName=rot\nDicken=2.5\n";
         setenv("HOME", (folder / "home").c_str(), 1);
-        ConfigFolderOverride = wxString::FromUTF8(folder.string() + "/");
-        SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
+        SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false,
+                   {.ConfigFolder = wxString::FromUTF8(folder.string() + "/")});
         return true;
     }();
     if (!done)

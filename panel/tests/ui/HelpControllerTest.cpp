@@ -90,18 +90,15 @@ private:
 
 class HelpTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    HelpTest()
     {
-        savedService_ = ServiceSettings;
-        ServiceSettings.HomeDocs = "https://docs.home.test";
-        ServiceSettings.OverseasDocs = "https://docs.Overseas.test";
-        ServiceSettings.HomeSite = "https://www.home.test";
-        ServiceSettings.OverseasSite = "https://www.overseas.test";
+        services_.HomeDocs = "https://docs.home.test";
+        services_.OverseasDocs = "https://docs.Overseas.test";
+        services_.HomeSite = "https://www.home.test";
+        services_.OverseasSite = "https://www.overseas.test";
     }
-    void TearDown() override { ServiceSettings = savedService_; }
 
-private:
-    ServiceSettingsRecord savedService_;
+    ServiceSettingsRecord services_;
 };
 
 // Records the messages of the log.
@@ -132,8 +129,8 @@ void Browser()
     settings.Country = "DE";
     settings.Site = wxString::FromUTF8(std::getenv("PW_SITE"));
     settings.DataPath = wxString::FromUTF8(std::getenv("PW_DATA_PATH"));
-    ServiceSettings.HomeSite = "https://www.home.test";
-    ServiceSettings.HomeDocs = "https://docs.home.test";
+    settings.Services.HomeSite = "https://www.home.test";
+    settings.Services.HomeDocs = "https://docs.home.test";
     CreateHelpController(settings);
     const std::string call = std::getenv("PW_HELP_CALL");
     const wxString argument = wxString::FromUTF8(std::getenv("PW_HELP_ARGUMENT"));
@@ -179,10 +176,10 @@ TEST_F(HelpTest, ChoosesInstalledPagesOrTheDocumentationSite)
         {"ES_MX", "MX", "https://docs.Overseas.test/plw-doc/es_mx/"},
     };
     for (const Case& c : cases) {
-        const HelpController controller(wxString::FromUTF8(help.string()), c.language, c.country);
+        const HelpController controller(wxString::FromUTF8(help.string()), c.language, c.country, services_);
         EXPECT_EQ(controller.PageBase().utf8_string(), c.base) << c.language << " " << c.country;
     }
-    const HelpController controller(wxString::FromUTF8(help.string()), "DE", "DE");
+    const HelpController controller(wxString::FromUTF8(help.string()), "DE", "DE", services_);
     EXPECT_EQ(controller.TopicAddress("plw_Elements_Milling_Hole").utf8_string(),
               "file://" + help.string() + "/de/plw_elements_milling_hole.htm");
 }
@@ -191,7 +188,7 @@ TEST_F(HelpTest, AWindowWithoutATopicGetsAMessage)
 {
     auto* recorder = new MessageRecorder;
     wxLog* previous = wxLog::SetActiveTarget(recorder);
-    const HelpController controller("/nonexistent/Help", "DE", "DE");
+    const HelpController controller("/nonexistent/Help", "DE", "DE", services_);
     controller.OpenContext(wxString());
     EXPECT_EQ(recorder->messages, wxString::FromUTF8("Hierfür steht leider keine Hilfe zur verfügung."));
     delete wxLog::SetActiveTarget(previous);
@@ -221,7 +218,7 @@ TEST_F(HelpTest, SupportPagesFollowTheSite)
         {3, "DE01", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SupportPageAddress(c.kind, c.site), c.address) << c.kind << " " << c.site;
+        EXPECT_EQ(SupportPageAddress(c.kind, c.site, services_), c.address) << c.kind << " " << c.site;
 }
 
 TEST(HelpPagesTest, EveryTopicHasAShippedPage)

@@ -55,9 +55,9 @@ using Position = Element::Position;
 // "POWER". Reports the design program's price of it.
 void MakePanel()
 {
-    ConfigFolderOverride = wxString::FromUTF8(fs::path(PW_SHIPPED_CONFIG_DIR).parent_path().string() + "/");
     GlobalSettingsRecord& settings = PanelTest::TestSettings();
-    SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false);
+    SetupPaths(settings, SettingsRoot, "Platewright", "Halvorn AG", false,
+               {.ConfigFolder = wxString::FromUTF8(fs::path(PW_SHIPPED_CONFIG_DIR).parent_path().string() + "/")});
     settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(settings);
     SettingsStore = store.get();

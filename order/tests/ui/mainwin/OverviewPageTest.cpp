@@ -9,12 +9,11 @@
 #include "DialogScript.h"
 #include "FakeServer.h"
 #include "LogRecorder.h"
+#include "TestSettings.h"
 
 #include "ui/ArticlesView.h"
 
 #include "Basket/KeptBasket.h"
-
-#include "Other/ServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +127,7 @@ void SendingOnline()
                                    [](const TestSupport::RecordedRequest&) {
                                        return TestSupport::CannedReply{200, "4711"};
                                    });
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
     Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
     // The "quotation" field of every upload so far.
     const auto sent = [&] {
@@ -227,7 +226,7 @@ void FailedSend()
                                    [](const TestSupport::RecordedRequest&) {
                                        return TestSupport::CannedReply{200, "<!DOCTYPE html>\n<html>Danke</html>"};
                                    });
-    ServiceSettings.CAFile = wxString::FromUTF8(certificates.Authority());
+    PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates.Authority());
     Eval("(set upload-url \"https://" + server.HostAndPath("/upload") + "\")");
     DialogScript script;
     script.answer = wxYES;

@@ -9,9 +9,8 @@
 #include "MainWinHarness.h"
 
 #include "FakeServer.h"
+#include "TestSettings.h"
 #include "WindowManager.h"
-
-#include "Other/ServiceSettings.h"
 
 #include <chrono>
 #include <cstddef>
@@ -49,7 +48,7 @@ public:
         : server_(certificates_.Certificate(), certificates_.Key(), std::move(reply))
     {
         server_.HoldRequests();
-        ServiceSettings.CAFile = wxString::FromUTF8(certificates_.Authority());
+        PanelTest::TestSettings().Services.CAFile = wxString::FromUTF8(certificates_.Authority());
         MainWinTest::Eval("(set upload-url \"https://" + server_.HostAndPath("/upload") + "\")");
     }
 

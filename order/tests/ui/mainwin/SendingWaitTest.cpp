@@ -9,13 +9,12 @@
 
 #include "DialogScript.h"
 #include "SendingByHand.h"
+#include "TestSettings.h"
 
 #include "ui/UploadDlg.h"
 
 #include "Archive/Upload.h"
 #include "Basket/KeptBasket.h"
-
-#include "Other/ServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -247,9 +246,9 @@ void SendingWait()
 
     // No answer within the time of the settings.
     server.Hold();
-    ServiceSettings.LowSpeedTime = 2;
+    PanelTest::TestSettings().Services.LowSpeedTime = 2;
     Report("timeout-box", Send(window, server, GTK_RESPONSE_OK));
-    ServiceSettings.LowSpeedTime = 60;
+    PanelTest::TestSettings().Services.LowSpeedTime = 60;
     server.Open();
     Report("timeout-received", server.Received());
 

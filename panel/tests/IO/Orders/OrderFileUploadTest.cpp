@@ -30,19 +30,14 @@ class OrderUploadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = ServiceSettings;
-        ServiceSettings.ConnectTimeout = 1;
-        ServiceSettings.LowSpeedTime = 1;
+        services_.ConnectTimeout = 1;
+        services_.LowSpeedTime = 1;
         folder_ =
             std::filesystem::temp_directory_path() / ("pw-upload-" + std::to_string(getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override
-    {
-        ServiceSettings = saved_;
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     wxString File(const std::string& name, const std::string& contents) const
     {
@@ -50,8 +45,9 @@ protected:
         return wxString::FromUTF8((folder_ / name).string());
     }
 
+    ServiceSettingsRecord services_;
+
 private:
-    ServiceSettingsRecord saved_;
     std::filesystem::path folder_;
 };
 
@@ -84,10 +80,10 @@ TEST_F(OrderUploadTest, PostsTheFormInItsOrder)
     const wxString panel = File("Front panel.plw", std::string("PLW\0\x01\xff", 6));
     const wxString graphics = File("graphics.zip", "PK");
 
-    EXPECT_EQ(UploadOrderFiles(address, panel, "Auftrag 4711", wxString::FromUTF8("Bohrung größer"),
+    EXPECT_EQ(UploadOrderFiles(address, services_, panel, "Auftrag 4711", wxString::FromUTF8("Bohrung größer"),
                                wxString::FromUTF8("jörg"), -2, wxString()),
               "OK");
-    EXPECT_EQ(UploadOrderFiles(address, panel, "A", "R", "U", 0, graphics), "OK");
+    EXPECT_EQ(UploadOrderFiles(address, services_, panel, "A", "R", "U", 0, graphics), "OK");
 
     const std::vector<RecordedRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -121,7 +117,7 @@ TEST_F(OrderUploadTest, KeepsTheReplyOffTheStandardOutput)
     const wxString panel = File("p.plw", "x");
     wxString result;
     const std::string output =
-        CapturedOutput([&] { result = UploadOrderFiles(address, panel, "A", "R", "U", 1, wxString()); });
+        CapturedOutput([&] { result = UploadOrderFiles(address, services_, panel, "A", "R", "U", 1, wxString()); });
     EXPECT_EQ(result, "OK");
     EXPECT_EQ(output.find("REPLY-BODY-MARKER"), std::string::npos) << output;
 }
@@ -156,7 +152,8 @@ TEST_F(OrderUploadTest, ReportsEveryFailure)
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();
         const std::string result =
-            UploadOrderFiles(wxString::FromUTF8(c.address), c.file, "A", "R", "U", 0, wxString()).utf8_string();
+            UploadOrderFiles(wxString::FromUTF8(c.address), services_, c.file, "A", "R", "U", 0, wxString())
+                .utf8_string();
         EXPECT_EQ(result.substr(0, c.result.size()), c.result) << c.address;
         EXPECT_NE(result.find(c.contains), std::string::npos) << result;
         EXPECT_GT(result.size(), std::string("Konnte die Datei nicht hochladen:\n").size());

@@ -38,22 +38,19 @@ std::vector<Columns> Plain(const OrderLineList& lines)
 // Time-outs of one second, as the tests of silent servers need.
 class OrderServerTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    OrderServerTest()
     {
-        saved_ = ServiceSettings;
-        ServiceSettings.ConnectTimeout = 1;
-        ServiceSettings.LowSpeedTime = 1;
-        ServiceSettings.OrderInfoTimeout = 1;
+        services_.ConnectTimeout = 1;
+        services_.LowSpeedTime = 1;
+        services_.OrderInfoTimeout = 1;
     }
-    void TearDown() override { ServiceSettings = saved_; }
 
     static wxString Address(const FakeServer& server)
     {
         return wxString::FromUTF8("http://" + server.HostAndPath("/info"));
     }
 
-private:
-    ServiceSettingsRecord saved_;
+    ServiceSettingsRecord services_;
 };
 
 } // namespace
@@ -121,13 +118,13 @@ TEST(OrderLinesTest, ReadsTheServersTable)
 TEST_F(OrderServerTest, SendsTheEscapedQueryAndReadsTheReply)
 {
     FakeServer server([](const RecordedRequest&) { return CannedReply{200, "a|b|c|\n1||3|\n\n1"}; });
-    const OrderLineList lines = GetOrderInfo("123456", Address(server), 2, "a b&c");
+    const OrderLineList lines = GetOrderInfo("123456", Address(server), services_, 2, "a b&c");
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].method, "GET");
     EXPECT_EQ(server.Requests()[0].target, "/info?order_no=123456&test=2&temporder_no=a%20b%26c");
     EXPECT_EQ(Plain(lines), (std::vector<Columns>{{{"a", "1"}, {"b", ""}, {"c", "3"}}, {{"a", "1"}}}));
 
-    GetOrderInfo("12 34", Address(server), 0, wxString());
+    GetOrderInfo("12 34", Address(server), services_, 0, wxString());
     EXPECT_EQ(server.Requests()[1].target, "/info?order_no=12%2034");
 }
 
@@ -156,7 +153,7 @@ TEST_F(OrderServerTest, ReportsFailuresAsNotAvailable)
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();
         try {
-            GetOrderInfo("1234", c.address, 0, wxString());
+            GetOrderInfo("1234", c.address, services_, 0, wxString());
             ADD_FAILURE() << "no error for " << c.address;
         } catch (const Halvorn::NotAvailableError& error) {
             EXPECT_EQ(error.Message().utf8_string().substr(0, c.message.size()), c.message);
@@ -169,7 +166,7 @@ TEST_F(OrderServerTest, ReportsFailuresAsNotAvailable)
 TEST_F(OrderServerTest, GivesUpOnSilentAndUnreachableServers)
 {
     // Each time-out on its own: the others are long.
-    ServiceSettings.OrderInfoTimeout = 30;
+    services_.OrderInfoTimeout = 30;
     TestSupport::SilentListener silent;
     TestSupport::FullListener full;
     struct Case {
@@ -186,11 +183,11 @@ TEST_F(OrderServerTest, GivesUpOnSilentAndUnreachableServers)
          "description: Failed to connect to 127.0.0.1 port"},
     };
     for (const Case& c : cases) {
-        ServiceSettings.ConnectTimeout = c.connectTimeout;
-        ServiceSettings.LowSpeedTime = c.lowSpeedTime;
+        services_.ConnectTimeout = c.connectTimeout;
+        services_.LowSpeedTime = c.lowSpeedTime;
         const auto start = std::chrono::steady_clock::now();
         try {
-            GetOrderInfo("1234", wxString::Format("http://127.0.0.1:%d/info", c.port), 0, wxString());
+            GetOrderInfo("1234", wxString::Format("http://127.0.0.1:%d/info", c.port), services_, 0, wxString());
             ADD_FAILURE() << "no error for " << c.port;
         } catch (const Halvorn::NotAvailableError& error) {
             EXPECT_EQ(error.Message().utf8_string().substr(0, c.message.size()), c.message);
@@ -210,9 +207,9 @@ TEST_F(OrderServerTest, FiltersPanelAndArticleLines)
             found.push_back(line.GetInt("line_no"));
         return found;
     };
-    EXPECT_EQ(numbers(GetFilteredOrderInfo("1234", Address(server), 0, false, wxString())),
+    EXPECT_EQ(numbers(GetFilteredOrderInfo("1234", Address(server), services_, 0, false, wxString())),
               (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(numbers(GetFilteredOrderInfo("1234", Address(server), 0, true, wxString())),
+    EXPECT_EQ(numbers(GetFilteredOrderInfo("1234", Address(server), services_, 0, true, wxString())),
               (std::vector<std::int32_t>{1, 2, 5}));
 }
 
@@ -228,8 +225,8 @@ TEST_F(OrderServerTest, HolderFetchesEachOrderOnce)
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_EQ(holder.FindLine(3), nullptr);
 
-    EXPECT_TRUE(holder.Retrieve(1234, 0, address));
-    EXPECT_FALSE(holder.Retrieve(1234, 0, address));
+    EXPECT_TRUE(holder.Retrieve(1234, 0, address, services_));
+    EXPECT_FALSE(holder.Retrieve(1234, 0, address, services_));
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "/info?order_no=1234");
     ASSERT_TRUE(holder.Lines().has_value());
@@ -239,18 +236,18 @@ TEST_F(OrderServerTest, HolderFetchesEachOrderOnce)
     EXPECT_EQ(holder.FindLine(5), nullptr);
 
     // Another test level is another request.
-    EXPECT_TRUE(holder.Retrieve(1234, 1, address));
+    EXPECT_TRUE(holder.Retrieve(1234, 1, address, services_));
     EXPECT_EQ(server.Requests().size(), 2u);
 
     // A failed request leaves no lines and the order of before.
-    EXPECT_THROW(holder.Retrieve(9999, 0, address), Halvorn::NotAvailableError);
+    EXPECT_THROW(holder.Retrieve(9999, 0, address, services_), Halvorn::NotAvailableError);
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_FALSE(holder.IsBusy());
     EXPECT_EQ(holder.OrderNumber(), 1234);
     EXPECT_EQ(holder.TestLevel(), 1);
 
     // No order: no lines, no request.
-    EXPECT_TRUE(holder.Retrieve(-1, 0, address));
+    EXPECT_TRUE(holder.Retrieve(-1, 0, address, services_));
     EXPECT_EQ(server.Requests().size(), 3u);
     EXPECT_FALSE(holder.Lines().has_value());
     EXPECT_EQ(holder.OrderNumber(), -1);

@@ -3,6 +3,7 @@
 // 127.0.0.1 and a server's refusal too, in German and in English.
 #include "IO/Orders/CurlTransfer.h"
 #include "IO/Orders/TransferErrorText.h"
+#include "Other/ServiceSettings.h"
 
 #include "CatalogueLoader.h"
 #include "FakeServer.h"
@@ -23,7 +24,7 @@ std::pair<CURLcode, std::string> Get(const std::string& address)
     InitCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     char errors[CURL_ERROR_SIZE];
-    SetConnectionOptions(handle.get(), errors);
+    SetConnectionOptions(handle.get(), errors, ServiceSettingsRecord());
     curl_easy_setopt(handle.get(), CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle.get(), CURLOPT_FAILONERROR, 1L);
     ReplyBuffer body;

@@ -90,13 +90,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(certificates_->Ok());
-        savedService_ = ServiceSettings;
         savedSettings_ = TestSettings();
-        ServiceSettings.CAFile = wxString::FromUTF8(certificates_->Authority());
-        ServiceSettings.ConnectTimeout = 2;
-        ServiceSettings.LowSpeedTime = 2;
-        ServiceSettings.LocationOther = "HAG";
-        ServiceSettings.LocationUS = "HUS";
+        TestSettings().Services.CAFile = wxString::FromUTF8(certificates_->Authority());
+        TestSettings().Services.ConnectTimeout = 2;
+        TestSettings().Services.LowSpeedTime = 2;
+        TestSettings().Services.LocationOther = "HAG";
+        TestSettings().Services.LocationUS = "HUS";
         TestSettings().Country = "DE";
         TestSettings().Language = 1;
         TestSettings().UseWebshopLogin = false;
@@ -114,7 +113,6 @@ protected:
         client_.reset();
         server_.reset();
         notifications = nullptr;
-        ServiceSettings = savedService_;
         TestSettings() = savedSettings_;
         std::filesystem::remove_all(folder_);
     }
@@ -223,7 +221,6 @@ protected:
 private:
     static wxInitializer* toolkit_;
     static TestSupport::TestCertificates* certificates_;
-    ServiceSettingsRecord savedService_;
     GlobalSettingsRecord savedSettings_;
     std::mutex repliesMutex_;
     std::deque<std::string> replies_;
@@ -284,12 +281,15 @@ TEST_F(WebshopTest, UsesTheRecordItIsHanded)
     other.UseWebshopLogin = true;
     other.ShopUser = "andere@example.org";
     other.ShopPass = Halvorn::EncipherText(other.ShopUser, "zweites");
+    other.Services.LocationUS = "OUS";
+    // Only the handed record trusts the server's certificate.
+    TestSettings().Services.CAFile = wxString();
     client_ = std::make_unique<WebshopAccess>(other, &RecordNotification, boost::any(42));
 
     Answer({R"({"token":"T1","orders":[]})"});
     const RecordedRequest created = Step();
     EXPECT_EQ(created.target, "/other/api");
-    EXPECT_EQ(created.Part("location").content, "HUS");
+    EXPECT_EQ(created.Part("location").content, "OUS");
     EXPECT_EQ(created.Part("language").content, "fr_FR");
 
     other.WAF = wxString::FromUTF8(server_->HostAndPath("/moved/api"));
@@ -546,7 +546,7 @@ TEST_F(WebshopTest, AFailedTransferKeepsItsErrorUntilCleanup)
 {
     TestSupport::FullListener full;
     TestSettings().WAF = wxString::Format("127.0.0.1:%d/api", full.Port());
-    ServiceSettings.ConnectTimeout = 1;
+    TestSettings().Services.ConnectTimeout = 1;
     Client().Advance();
     ASSERT_TRUE(WaitForTransfer());
     EXPECT_EQ(Client().GetTransferStatus(), WebshopAccess::TransferFailed);
@@ -564,7 +564,7 @@ TEST_F(WebshopTest, AFailedTransferKeepsItsErrorUntilCleanup)
 
 TEST_F(WebshopTest, TheServersCertificateIsChecked)
 {
-    ServiceSettings.CAFile = wxString();
+    TestSettings().Services.CAFile = wxString();
     Client().Advance();
     ASSERT_TRUE(WaitForTransfer());
     EXPECT_EQ(Client().GetTransferStatus(), WebshopAccess::TransferFailed);
