@@ -139,7 +139,8 @@ void BM_DocumentationQueries(benchmark::State& state)
                                    R"({"query":"drill hole","language":"en"})", R"({"query":"Skript Makro"})"};
     std::size_t n = 0;
     for (auto _ : state) {
-        const Scripting::MCP::CallResult result = Scripting::MCP::SearchDocumentation(Bench::BenchSettings().IniPath, queries[n++ % 4]);
+        const Scripting::MCP::CallResult result =
+            Scripting::MCP::SearchDocumentation(Bench::BenchSettings().IniPath, queries[n++ % 4]);
         if (!result.errorCode.empty()) {
             state.SkipWithError(result.text.c_str());
             return;

@@ -159,9 +159,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame = new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame,
-                                    wxString(), wxDefaultPosition, wxSize(900, 600),
-                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame =
+        new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame, wxString(),
+                      wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
