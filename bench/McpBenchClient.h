@@ -3,6 +3,7 @@
 // connection that sends framed requests and reads their framed replies.
 #pragma once
 
+#include "BenchSettings.h"
 #include "Scripting/McpServer.h"
 
 #include <arpa/inet.h>
@@ -85,7 +86,7 @@ struct Server {
         options.folder = folder.string() + "/";
         options.buildTools = std::move(buildTools);
         Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread();
+        Scripting::MCP::StartMcpServerInThread(Bench::BenchSettings());
         for (int i = 0; i < 2000 && port == 0; ++i) {
             std::ifstream in(folder / "mcp_port");
             in >> port;

@@ -18,7 +18,7 @@ namespace {
 void BoltUpdate(benchmark::State& state)
 {
     Bench::BenchSettings().IniPath = PW_SOURCE_DIR "/data/Config";
-    GetBoltList();
+    GetBoltList(Bench::BenchSettings());
     const auto panel = std::make_shared<Platte>(Bench::BenchSettings());
     panel->SetDefaultThickness(2000);
     const wxString ids[] = {"GU30", "GU40", "GW30", "AB30"};
@@ -26,7 +26,7 @@ void BoltUpdate(benchmark::State& state)
     for (int i = 0; i < 10000; ++i) {
         auto bolt = std::make_unique<Bolt>(panel);
         const wxString& id = ids[i % 4];
-        bolt->SetType(GetBoltList().BoltsById().at(id).Type);
+        bolt->SetType(GetBoltList(Bench::BenchSettings()).BoltsById().at(id).Type);
         bolt->SetBoltId(id);
         bolt->SetLength(5000 + (i % 7) * 2000);
         bolt->SetPosition({(i % 100) * 10000, (i / 100) * 10000});

@@ -54,7 +54,7 @@ private:
 void BM_FindColorByNumber(benchmark::State& state)
 {
     const RalDatabase database;
-    const ColorDatabasePaths paths;
+    const ColorDatabasePaths paths(Bench::BenchSettings());
     int next = 0;
     for (auto _ : state) {
         SpecialColor color;

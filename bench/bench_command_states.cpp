@@ -2,6 +2,7 @@
 // 2,000 holes of which 500 are selected, as 50 selected groups of 10, on the
 // main window's one page; refreshes per second. Needs a display (make bench
 // under Xvfb, or a desktop); without one it says so and measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
@@ -52,8 +53,8 @@ void BM_UpdateCommandStates(benchmark::State& state)
         state.SkipWithError("needs a display");
         return;
     }
-    auto* frame = new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
-                                wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* frame = new MainFrame(Bench::BenchSettings(), DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(),
+                                wxDefaultPosition, wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
     frame->AddCanvasPage("bench.plw", true, LargePanel());
     wxYield();

@@ -2,6 +2,7 @@
 // that carry one message each, on the main window's one page; refreshes per
 // second. Needs a display (make bench under Xvfb, or a desktop); without one
 // it says so and measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
@@ -46,8 +47,8 @@ void BM_UpdateErrorPane(benchmark::State& state)
         state.SkipWithError("needs a display");
         return;
     }
-    auto* frame = new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
-                                wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* frame = new MainFrame(Bench::BenchSettings(), DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(),
+                                wxDefaultPosition, wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("bench.plw", true, LargePanel());
     wxYield();

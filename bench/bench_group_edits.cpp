@@ -9,6 +9,7 @@
 // end with the ratio 5,000 / 500 (10 where a step grows with the panel,
 // 100 where it grows with its square). Needs a display (make bench under
 // Xvfb, or a desktop); without one it says so and measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
@@ -70,8 +71,8 @@ void BM_GroupEdits(benchmark::State& state)
         return;
     }
     const int holes = static_cast<int>(state.range(0));
-    auto* frame = new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
-                                wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* frame = new MainFrame(Bench::BenchSettings(), DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(),
+                                wxDefaultPosition, wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     frame->Show();
     wxYield();
     const std::shared_ptr<Platte> panel = HolePanel(holes);

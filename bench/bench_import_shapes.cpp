@@ -70,7 +70,7 @@ std::size_t Import(const wxString& path)
     std::size_t count = 0;
     panel->ForEachElement(
         [&count](Halvorn::PWCore::Element& element) {
-            element.Validate(Halvorn::PWCore::Platte::GetDefaultToolTable(), true, false);
+            element.Validate(Halvorn::PWCore::Platte::GetDefaultToolTable(Bench::BenchSettings()), true, false);
             ++count;
         },
         true);

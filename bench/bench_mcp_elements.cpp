@@ -77,7 +77,8 @@ McpBench::Server& TheServer()
 // A new current panel of 500 x 300 mm with the drill holes in a grid.
 bool NewPanel(int holes)
 {
-    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 500, 300, 1, 1));
+    Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(Bench::BenchSettings(), "bench", 2, 500, 300, 1, 1));
     const wxString script = wxString::Format(
         "for (var i = 0; i < %d; i++) frontpanel.AddElement(new DrillHole('h' + i, 3), 10 + (i %% 25) * 19, "
         "10 + Math.floor(i / 25) * 14);",

@@ -70,7 +70,8 @@ std::string Hole(int i)
 // reply is missing or reports a failure.
 double TimeRequests(const std::vector<std::string>& requests)
 {
-    Session().SetCurrentHandle(std::make_shared<Scripting::Frontpanel>("bench", 2, 100, 50, 1, 1));
+    Session().SetCurrentHandle(
+        std::make_shared<Scripting::Frontpanel>(Bench::BenchSettings(), "bench", 2, 100, 50, 1, 1));
     double seconds = -1;
     std::thread client([&] {
         McpBench::Connection connection(TheServer().port);

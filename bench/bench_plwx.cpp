@@ -115,7 +115,7 @@ void BM_ReadPlwxFile(benchmark::State& state)
         wxString warning;
         PlwxPanels panels;
         const auto start = std::chrono::steady_clock::now();
-        if (!ReadPlwxFile(file, error, warning, &panels))
+        if (!ReadPlwxFile(Bench::BenchSettings(), file, error, warning, &panels))
             state.SkipWithError("the exchange file did not read");
         total += std::chrono::steady_clock::now() - start;
         state.PauseTiming();

@@ -10,6 +10,7 @@
 // table with the ratio 500 / 50. Needs a display
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
@@ -81,8 +82,8 @@ const std::filesystem::path& Folder()
 class Session {
 public:
     Session()
-        : frame_(new MainFrame(DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(), wxDefaultPosition,
-                               wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS))
+        : frame_(new MainFrame(Bench::BenchSettings(), DesignerBench::SettingsStoreOfRun(), nullptr, 10096, wxString(),
+                               wxDefaultPosition, wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS))
     {
         frame_->Show();
         wxYield();

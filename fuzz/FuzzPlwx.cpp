@@ -2,6 +2,8 @@
 // this process (in /dev/shm when there is one) and read by ReadPlwxFile,
 // then every panel's elements walked with their exported properties. A
 // refused file is an answer, not a finding.
+#include "FuzzSettings.h"
+
 #include "Exchange/PlwxFile.h"
 
 #include "Panel/Model/Element.h"
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wxString error;
         wxString warning;
         PlwxPanels panels;
-        if (!ReadPlwxFile(wxString::FromUTF8(path), error, warning, &panels))
+        if (!ReadPlwxFile(FuzzSupport::FuzzSettings(), wxString::FromUTF8(path), error, warning, &panels))
             return 0;
         for (const auto& panel : panels)
             panel->ForEachElement(
