@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!folder.Write("in.zip", data, size))
         return 0;
     const wxString before = wxGetCwd();
-    add_bundle_file(wxFileName(wxString::FromUTF8((folder.Path() / "in.zip").string())));
+    add_bundle_file(FuzzSupport::FuzzSettings(), wxFileName(wxString::FromUTF8((folder.Path() / "in.zip").string())));
     if (wxGetCwd() != before)
         FuzzSupport::Finding("the working folder was not restored");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), error)) {
