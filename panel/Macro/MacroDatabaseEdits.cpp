@@ -162,8 +162,12 @@ void MacroDatabase::SetTranslation(const wxString& name, std::int32_t id, const 
     try {
         connection_.Begin();
         const wxString language = settings_.LanguageCode.empty() ? wxString("EN") : settings_.LanguageCode;
-        connection_.ExecuteUpdate(
-            wxString::Format("DELETE FROM %s_trns WHERE idDataset=%d AND Lang='%s'", table, id, language));
+        wxSQLite3Statement remove =
+            connection_.PrepareStatement(wxString::Format("DELETE FROM %s_trns WHERE idDataset=? AND Lang=?", table));
+        remove.Bind(1, id);
+        remove.Bind(2, language);
+        remove.ExecuteUpdate();
+        remove.Finalize();
         wxSQLite3Statement insert = connection_.PrepareStatement(
             wxString::Format("INSERT INTO %s_trns (idDataset, Lang, Name) VALUES (?, ?, ?)", table));
         insert.Bind(1, id);

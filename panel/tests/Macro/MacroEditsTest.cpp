@@ -94,12 +94,21 @@ TEST_F(MacroEditsTest, SavesAndLoadsCategoriesWithTheirNames)
 TEST_F(MacroEditsTest, RenamingChangesTheCurrentLanguageOnly)
 {
     const auto file = CopyShipped("UserMacros.pml", "user.pml");
-    MacroDatabase db(TestSettings(), Path(file), false);
+    GlobalSettingsRecord settings = TestSettings();
+    MacroDatabase db(settings, Path(file), false);
+    settings.LanguageCode = "DE";
     db.RenameCategory(1, "Eigene");
-    TestSettings().LanguageCode = "";
+    settings.LanguageCode = "";
     db.RenameCategory(1, "Own");
+    // The code is a value of the statement, never a part of its text: a
+    // quote in it names a language like any other, and renaming twice keeps
+    // one name.
+    settings.LanguageCode = "X'Y";
+    db.RenameCategory(1, "first");
+    db.RenameCategory(1, "second");
     EXPECT_EQ(Sql(file, "SELECT Lang, Name FROM Categories_trns ORDER BY Lang;"),
-              "DE|Eigene\nEN|Own\nFR|Utilisateur\n");
+              "DE|Eigene\nEN|Own\nFR|Utilisateur\nX'Y|second\n");
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(MacroEditsTest, DeletingACategoryRemovesItsWholeBranch)
