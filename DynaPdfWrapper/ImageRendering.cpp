@@ -1,9 +1,6 @@
 #include "DynaPdfWrapper/ImageRendering.h"
 
-#include "Drawing/ImageRenderer.h"
 #include "DynaPdfWrapper/DynaPdfWrapper.h"
-
-#include <mutex>
 
 namespace Halvorn {
 
@@ -19,10 +16,9 @@ BitmapTemplate<unsigned int> RenderPage(const PdfBuffers::PdfDocument& document,
 
 } // namespace
 
-void InstallPdfImageRendering()
+PdfPageRasterizer PdfImageRasterizer()
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] { InstallPdfPageRasterizer(&RenderPage); });
+    return &RenderPage;
 }
 
 } // namespace Halvorn

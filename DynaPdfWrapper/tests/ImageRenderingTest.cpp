@@ -40,6 +40,7 @@ public:
     explicit Renderer(std::int32_t resolution = 72, std::int32_t underlayInset = 1)
         : ImageRenderer(resolution, underlayInset)
     {
+        SetPdfPageRasterizer(PdfImageRasterizer());
     }
 };
 
@@ -70,7 +71,6 @@ int RunCommand(const std::string& command)
 struct ImageRendering : testing::Test {
     ImageRendering() : folder(std::filesystem::temp_directory_path() / ("pw_images_" + std::to_string(::getpid())))
     {
-        InstallPdfImageRendering();
         std::filesystem::create_directories(folder);
     }
     ~ImageRendering() override { std::filesystem::remove_all(folder); }
@@ -130,6 +130,7 @@ TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
     Collecting svg;
     {
         ArtistSvg artist(&svg, "images.plw", Point<double, 0u>(100, 50));
+        artist.SetPdfPageRasterizer(PdfImageRasterizer());
         artist.Draw(drawing, {});
         artist.Finish();
     }
@@ -145,6 +146,7 @@ TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
     Collecting both;
     {
         ArtistSvg artist(&both, "group.plw", Point<double, 0u>(100, 50));
+        artist.SetPdfPageRasterizer(PdfImageRasterizer());
         artist.Draw(group, {});
     }
     EXPECT_NE(both.text.find("\n<image transform=\"matrix(1.000000 0.000000 -0.000000 -1.000000 0.000000 "
@@ -154,6 +156,7 @@ TEST_F(ImageRendering, ArtistsWriteTheRenderedImages)
     PdfBuffer buffer;
     {
         ArtistPdf artist(buffer, Point<double, 0u>(100, 50), true, 72);
+        artist.SetPdfPageRasterizer(PdfImageRasterizer());
         artist.Draw(drawing, {});
     }
     const std::string pdf =

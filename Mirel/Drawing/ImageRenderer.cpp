@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <string_view>
 
 #include <wx/image.h>
@@ -21,19 +20,6 @@
 namespace Halvorn {
 
 namespace {
-
-std::mutex slotGuard;
-PdfPageRasterizer& Slot()
-{
-    static PdfPageRasterizer rasterizer;
-    return rasterizer;
-}
-
-PdfPageRasterizer Installed()
-{
-    const std::lock_guard<std::mutex> lock(slotGuard);
-    return Slot();
-}
 
 bool PracticallyTransparent(double opacity)
 {
@@ -138,15 +124,9 @@ std::uint64_t RenderingHash(const Printable<PdfImage>& image)
 
 } // namespace
 
-void InstallPdfPageRasterizer(PdfPageRasterizer rasterizer)
-{
-    const std::lock_guard<std::mutex> lock(slotGuard);
-    Slot() = std::move(rasterizer);
-}
-
 std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> RasterizePdfImage(
     const PdfImage& image, const Placement& transformation, const Rect<double, 0u>& clip, std::uint8_t mode,
-    std::int32_t resolution)
+    std::int32_t resolution, const PdfPageRasterizer& rasterizer)
 {
     if (!image.document.data || image.document.size == 0)
         return std::nullopt;
@@ -154,7 +134,6 @@ std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> Ra
     const Rect<double, 0u> box = Clipped(image.BoundingBox(placement), clip);
     if (TooSmall(box))
         return std::nullopt;
-    const PdfPageRasterizer rasterizer = Installed();
     if (!rasterizer)
         throw NotAvailableError("ImageRenderer: no PDF page renderer is installed.");
     Rect<double, 0u> area = box;
@@ -192,7 +171,7 @@ std::optional<RenderedImage> ImageRenderer::RenderImage(const Printable<PdfImage
 {
     if (PracticallyTransparent(image.opacity))
         return std::nullopt;
-    auto raster = RasterizePdfImage(image.item, transformation, clip, imageMode_, resolution_);
+    auto raster = RasterizePdfImage(image.item, transformation, clip, imageMode_, resolution_, rasterizer_);
     if (!raster)
         return std::nullopt;
     ApplyPrintColors(raster->first, image, compose);
@@ -215,7 +194,7 @@ std::optional<RenderedImage> ImageRenderer::RenderImageGroup(const PrintableGrou
     RasterImageTemplate<unsigned int> composite(BitmapTemplate<unsigned int>(size, 0u));
     bool any = false;
     for (const PdfImage& item : group.items) {
-        auto raster = RasterizePdfImage(item, transformation, clip, imageMode_, resolution_);
+        auto raster = RasterizePdfImage(item, transformation, clip, imageMode_, resolution_, rasterizer_);
         if (!raster)
             continue;
         const Rect<double, 0u>& r = raster->second;

@@ -33,13 +33,12 @@ struct PageRaster {
 // into the target area (millimetres of the placement's space) at the dots
 // per inch (one pixel per unit below 1), with or without anti-aliasing
 // (mode); the raster's first row on top, pixels red in the low byte. May
-// rewrite the area. The page renderer of the program installs one; a page
-// that cannot be rendered comes out transparent.
+// rewrite the area. Whoever makes a renderer hands it one (the program's
+// is DynaPdfWrapper's PdfImageRasterizer); a page that cannot be rendered
+// comes out transparent.
 using PdfPageRasterizer = std::function<BitmapTemplate<unsigned int>(
     const PdfBuffers::PdfDocument& document, std::int32_t page, const Rect<double, 0u>& clip,
     const Transformation& placement, Rect<double, 0u>& area, bool mode, std::int32_t dotsPerInch)>;
-// Installs the rasteriser for the process (replacing the one before).
-void InstallPdfPageRasterizer(PdfPageRasterizer rasterizer);
 
 // A 32-bit raster: four bytes per pixel (red, green, blue, alpha), the first
 // row on top, with the rectangle it covers in target units (its first row
@@ -53,13 +52,14 @@ struct RenderedImage {
 
 // The picture's page placed by its own transformation and then by the
 // given one, cut to the clip rectangle (unless that is at most 0.5 wide or
-// high) and rendered at the resolution, before any colour change. Nothing
-// without document bytes or when the covered box is at most 0.5 wide or
-// high. Throws Halvorn::NotAvailableError when no page rasteriser is
-// installed and the bitmap's error when the raster does not fit its size.
+// high) and rendered by the rasteriser at the resolution, before any colour
+// change. Nothing without document bytes or when the covered box is at most
+// 0.5 wide or high. Throws Halvorn::NotAvailableError "ImageRenderer: no PDF
+// page renderer is installed." for an empty rasteriser and the bitmap's
+// error when the raster does not fit its size.
 std::optional<std::pair<RasterImageTemplate<unsigned int>, Rect<double, 0u>>> RasterizePdfImage(
     const PdfImage& image, const Placement& transformation, const Rect<double, 0u>& clip, std::uint8_t mode,
-    std::int32_t resolution);
+    std::int32_t resolution, const PdfPageRasterizer& rasterizer);
 
 class ImageRenderer {
 public:
@@ -75,9 +75,13 @@ public:
     // white stays inside the picture's edge.
     std::int32_t GetMaskAdjustment() const { return maskAdjustment_; }
     void SetMaskAdjustment(std::int32_t pixels) { maskAdjustment_ = pixels; }
+    // The page rasteriser the renderer's pictures are rendered by (none at
+    // first: then rendering a picture throws, see RasterizePdfImage).
+    void SetPdfPageRasterizer(PdfPageRasterizer rasterizer) { rasterizer_ = std::move(rasterizer); }
+    const PdfPageRasterizer& GetPdfPageRasterizer() const { return rasterizer_; }
 
-    // The picture rasterised (RasterizePdfImage) with the renderer's mode
-    // and resolution and coloured by ApplyPrintColors. Nothing for a
+    // The picture rasterised (RasterizePdfImage) with the renderer's mode,
+    // resolution and page rasteriser and coloured by ApplyPrintColors. Nothing for a
     // practically transparent printable (|opacity| < 0.001 (1 + |opacity|))
     // and where RasterizePdfImage gives nothing.
     std::optional<RenderedImage> RenderImage(const Printable<PdfImage>& image, const Placement& transformation,
@@ -115,6 +119,7 @@ protected:
     std::int32_t resolution_;
     std::uint8_t imageMode_ = 0;
     std::int32_t maskAdjustment_;
+    PdfPageRasterizer rasterizer_;
 };
 
 } // namespace Halvorn

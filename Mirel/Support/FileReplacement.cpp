@@ -1,6 +1,7 @@
 #include "Support/FileReplacement.h"
 
-#include <atomic>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include <wx/file.h>
@@ -24,13 +25,19 @@ namespace Halvorn {
 
 namespace {
 
-// A name beside the target that no other save uses at the same time: hidden,
-// and ending in ".tmp" so that folder listings by extension pass it over.
-wxString TemporaryName(const wxFileName& target, unsigned attempt)
+// A name beside the target for one try of a save: hidden, ending in ".tmp"
+// so that folder listings by extension pass it over, with the process's id
+// (for RemoveLeftoverTemporaries) and a part the system draws at random for
+// each try. The file is always made exclusively under it, so that a name
+// another save holds is never taken over: the try fails and the next one
+// draws another name.
+wxString TemporaryName(const wxFileName& target)
 {
-    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    const std::uint64_t draw = (static_cast<std::uint64_t>(random()) << 32) ^ random();
     wxFileName temp(target);
-    temp.SetFullName(wxString::Format(".%s.%lu-%u-%u.tmp", target.GetFullName(), wxGetProcessId(), counter++, attempt));
+    temp.SetFullName(wxString::Format(".%s.%lu-%016llx.tmp", target.GetFullName(), wxGetProcessId(),
+                                      static_cast<unsigned long long>(draw)));
     return temp.GetFullPath();
 }
 
@@ -61,7 +68,7 @@ bool NameUnnamed(const wxFileName& target, wxFile& file, wxString& path)
 {
     const wxString self = wxString::Format("/proc/self/fd/%d", file.fd());
     for (unsigned attempt = 0; attempt < 16; ++attempt) {
-        path = TemporaryName(target, attempt);
+        path = TemporaryName(target);
         if (::linkat(AT_FDCWD, self.fn_str(), AT_FDCWD, path.fn_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
@@ -76,7 +83,7 @@ bool NameUnnamed(const wxFileName& target, wxFile& file, wxString& path)
 bool CreateTemporary(const wxFileName& target, wxFile& file, wxString& path, int permissions)
 {
     for (unsigned attempt = 0; attempt < 16; ++attempt) {
-        path = TemporaryName(target, attempt);
+        path = TemporaryName(target);
         if (file.Create(path, false, permissions))
             return true;
         if (!wxFileExists(path))

@@ -2,15 +2,17 @@
 // (which owns its panes, its element picker and the hidden price window),
 // the dialogs' host on it, the messaging service's handler that hands it
 // the arguments of later starts, the watch of its close requests during
-// script runs, the open 3D exports and the script session, which outlive
-// the main window. The application object makes it and owns it for the whole
-// run, and its start fills it; the windows and functions that need the main window are handed
-// it (or the reference to it that this holds).
+// script runs, the progress window, the open 3D exports and the script
+// session, which outlive the main window. The application object makes it
+// and owns it for the whole run, and its start fills it; the windows and
+// functions that need the main window are handed it (or the reference to it
+// that this holds).
 #pragma once
 
 #include "MainWin/MainWin.h"
 #include "MainWin/ProgramDialogHost.h"
 #include "View3D/ExportDialogList.h"
+#include "dlgOther/Common/ProgressDisplay.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -63,6 +65,9 @@ public:
     wxWeakRef<MainFrame> mainFrame;
     // The dialogs' host on the main window.
     std::unique_ptr<DialogHost> dialogHost;
+    // The progress window of long operations, which the start installs as
+    // the panel library's progress handlers.
+    ProgressDisplay progress;
     // The messaging service's handler on the main window.
     std::unique_ptr<hvnMainFrameInterface> messaging;
     // The watch of the main window's close requests during script runs;

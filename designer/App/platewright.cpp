@@ -186,7 +186,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
         mainFrame->GetWebshop().Advance();
     CreateHelpController(context_->settings);
     HintHook = ShowHintDialog;
-    InstallProgressHandlers(context_->settings);
+    InstallProgressHandlers(context_->progress, context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);

@@ -42,7 +42,6 @@ void WriteDrawing(const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const w
 {
     using namespace Halvorn::PWCore;
     const ExportPage page = ExportPageOf(*panel);
-    Halvorn::InstallPdfImageRendering();
     WriteExportFile(path, [&](wxOutputStream& out) {
         std::unique_ptr<Artist> artist = ExportFormat<Artist>::Create(out, path, page.size);
         artist->SetDeformation(Halvorn::Placement(page.shift));

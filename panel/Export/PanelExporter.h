@@ -41,13 +41,17 @@ struct ExportFormat<Halvorn::ArtistPdfExporter> {
     static std::unique_ptr<Halvorn::ArtistPdfExporter> Create(wxOutputStream&, const wxString&,
                                                               const Point<double, 0u>& size)
     {
-        return std::make_unique<Halvorn::ArtistPdfExporter>(size);
+        auto artist = std::make_unique<Halvorn::ArtistPdfExporter>(size);
+        artist->SetPdfPageRasterizer(Halvorn::PdfImageRasterizer());
+        return artist;
     }
     static void Finish(Halvorn::ArtistPdfExporter& artist, wxOutputStream& out) { artist.WriteTo(out); }
     static std::unique_ptr<Halvorn::ArtistPdfExporter> Open(wxOutputStream& out, const wxString& name,
                                                             const Point<double, 0u>& size)
     {
-        return std::make_unique<Halvorn::ArtistPdfExporter>(out, name, size);
+        auto artist = std::make_unique<Halvorn::ArtistPdfExporter>(out, name, size);
+        artist->SetPdfPageRasterizer(Halvorn::PdfImageRasterizer());
+        return artist;
     }
     static void Complete(Halvorn::ArtistPdfExporter& artist) { artist.Complete(); }
 };
@@ -59,13 +63,17 @@ struct ExportFormat<Halvorn::ArtistSvg> {
     static std::unique_ptr<Halvorn::ArtistSvg> Create(wxOutputStream& out, const wxString& path,
                                                       const Point<double, 0u>& size)
     {
-        return std::make_unique<Halvorn::ArtistSvg>(&out, path, size);
+        auto artist = std::make_unique<Halvorn::ArtistSvg>(&out, path, size);
+        artist->SetPdfPageRasterizer(Halvorn::PdfImageRasterizer());
+        return artist;
     }
     static void Finish(Halvorn::ArtistSvg& artist, wxOutputStream&) { artist.Finish(); }
     static std::unique_ptr<Halvorn::ArtistSvg> Open(wxOutputStream& out, const wxString& name,
                                                     const Point<double, 0u>& size)
     {
-        return std::make_unique<Halvorn::ArtistSvg>(&out, name, size);
+        auto artist = std::make_unique<Halvorn::ArtistSvg>(&out, name, size);
+        artist->SetPdfPageRasterizer(Halvorn::PdfImageRasterizer());
+        return artist;
     }
     static void Complete(Halvorn::ArtistSvg& artist) { artist.Finish(); }
 };
@@ -137,7 +145,6 @@ public:
         if (!output_)
             throw Halvorn::RuntimeError("PanelExporter: there is no output stream for the artist.");
         const ExportPage page = ExportPageOf(*panel);
-        Halvorn::InstallPdfImageRendering();
         std::unique_ptr<ArtistKind> artist =
             ExportFormat<ArtistKind>::Open(*output_, wxFileName(path).GetName(), page.size);
         artist->SetDeformation(Placement(page.shift));
@@ -189,7 +196,6 @@ public:
         if (!panel_)
             throw Halvorn::RuntimeError("Error in PanelExporter::Export : Panel must not be null.");
         const ExportPage page = ExportPageOf(*panel_);
-        Halvorn::InstallPdfImageRendering();
         WriteExportFile(path_, [&](wxOutputStream& out) {
             std::unique_ptr<ArtistKind> artist = ExportFormat<ArtistKind>::Create(out, path_, page.size);
             artist->SetDeformation(Placement(page.shift));

@@ -2,6 +2,7 @@
 
 #include "Display/DraftOptions.h"
 #include "Drawing/ArtistWx.h"
+#include "DynaPdfWrapper/ImageRendering.h"
 #include "Paths/Path.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/SurfaceTransformation.h"
@@ -111,6 +112,7 @@ void Model3DPainting::Finalize()
         std::unique_ptr<wxGraphicsContext> context(
             wxGraphicsRenderer::GetDefaultRenderer()->CreateContextFromImage(raster));
         Halvorn::ArtistWx artist(*context, {w * r, h * r});
+        artist.SetPdfPageRasterizer(Halvorn::PdfImageRasterizer());
         std::any result = drafter_.GetResult();
         drafter_.Clear();
         const auto& drawings = std::any_cast<const Halvorn::DraftedDrawings&>(result);

@@ -4,6 +4,8 @@
 #include "DrawingTestSupport.h"
 #include "Support/Goof.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -198,4 +200,54 @@ TEST(ArtistTest, ImageModeKeepsTheLowByte)
     } renderer;
     renderer.SetImageMode(0x1234);
     EXPECT_EQ(renderer.GetImageMode(), 0x34);
+}
+
+namespace {
+
+// A rasteriser that renders every page in one colour (red in the low byte).
+PdfPageRasterizer Plain(unsigned int colour)
+{
+    return [colour](const PdfBuffers::PdfDocument&, std::int32_t, const Rect<double, 0u>&, const Transformation&,
+                    Rect<double, 0u>& area, bool, std::int32_t) {
+        const PixelSize size{static_cast<std::int32_t>(std::lround(area.Width())),
+                             static_cast<std::int32_t>(std::lround(area.Height()))};
+        return BitmapTemplate<unsigned int>(size, colour);
+    };
+}
+
+std::array<int, 4> FirstPixel(const RenderedImage& image)
+{
+    return {image.pixels[0], image.pixels[1], image.pixels[2], image.pixels[3]};
+}
+
+} // namespace
+
+// Each renderer renders its pictures by the rasteriser it was handed: two
+// with different ones give each its own colour, and one without any
+// refuses.
+TEST(ArtistTest, EachRendererRendersByItsOwnRasterizer)
+{
+    struct Renderer : ImageRenderer {
+    } red, blue, none;
+    red.SetPdfPageRasterizer(Plain(0xFF0000FFu));
+    blue.SetPdfPageRasterizer(Plain(0xFFFF0000u));
+    PdfBuffers::PdfDocument document;
+    document.data.reset(new std::uint8_t[4]{'%', 'P', 'D', 'F'});
+    document.size = 4;
+    const Printable<PdfImage> picture(
+        PdfImage(document, 1, Rect<double, 0u>(P(0, 0), P(30, 20)), Transformation(P(5, 7))));
+
+    const std::optional<RenderedImage> redImage = red.RenderImage(picture, Placement(), {}, false);
+    const std::optional<RenderedImage> blueImage = blue.RenderImage(picture, Placement(), {}, false);
+    ASSERT_TRUE(redImage && blueImage);
+    EXPECT_EQ(FirstPixel(*redImage), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(FirstPixel(*blueImage), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(redImage->width, 30);
+    EXPECT_EQ(redImage->height, 20);
+    try {
+        none.RenderImage(picture, Placement(), {}, false);
+        ADD_FAILURE() << "rendered without a rasteriser";
+    } catch (const NotAvailableError& error) {
+        EXPECT_EQ(error.Message(), "ImageRenderer: no PDF page renderer is installed.");
+    }
 }

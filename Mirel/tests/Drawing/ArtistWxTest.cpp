@@ -274,12 +274,12 @@ TEST_F(ArtistWxTest, ImagesAreDrawnWhereTheirRasterLies)
     // A page rendered plain blue, placed 40 x 40 at (20, 20): on the device
     // its top-left corner is (20, 140). Without document bytes nothing is
     // drawn.
-    InstallPdfPageRasterizer([](const PdfBuffers::PdfDocument&, std::int32_t, const Rect<double, 0u>&,
-                                const Transformation&, Rect<double, 0u>& area, bool, std::int32_t) {
+    const PdfPageRasterizer blueRaster = [](const PdfBuffers::PdfDocument&, std::int32_t, const Rect<double, 0u>&,
+                                            const Transformation&, Rect<double, 0u>& area, bool, std::int32_t) {
         const PixelSize size{static_cast<std::int32_t>(std::lround(area.Width())),
                              static_cast<std::int32_t>(std::lround(area.Height()))};
         return BitmapTemplate<unsigned int>(size, 0xFFFF0000u);
-    });
+    };
     PdfBuffers::PdfDocument document;
     document.data.reset(new std::uint8_t[4]{'%', 'P', 'D', 'F'});
     document.size = 4;
@@ -287,12 +287,12 @@ TEST_F(ArtistWxTest, ImagesAreDrawnWhereTheirRasterLies)
     const PdfImage empty(PdfBuffers::PdfDocument(), 1, Rect<double, 0u>(P(0, 0), P(40, 40)),
                          Transformation(P(120, 120)));
     const wxImage image = Draw("artist_wx_image", [&](ArtistWx& artist) {
+        artist.SetPdfPageRasterizer(blueRaster);
         Drawing drawing;
         drawing.Append(Printable<PdfImage>(page));
         drawing.Append(Printable<PdfImage>(empty));
         artist.Draw(drawing, {});
     });
-    InstallPdfPageRasterizer({});
     const Rgb blue{0, 0, 255};
     EXPECT_EQ(PixelAt(image, 40, 160), blue);
     EXPECT_EQ(PixelAt(image, 22, 142), blue);

@@ -1,9 +1,13 @@
 #include "IniTestSupport.h"
 
+#include <atomic>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +137,69 @@ TEST_F(FileReplacementTest, TheNewContentsHaveNoNameWhileTheyAreWritten)
     EXPECT_EQ(whileWriting, std::set<std::string>{"table.ini"});
     EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"table.ini"});
     EXPECT_EQ(IniTest::ReadBytes(target_), "new\n");
+}
+
+// The names of the files made in the folder (linked or created) that the
+// watch reported so far.
+std::vector<std::string> MadeNames(int watch)
+{
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & IN_CREATE) != 0 && event->len > 0)
+                names.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    return names;
+}
+
+// Two threads that save one file at once: each save writes under a
+// temporary name of its own, so that every save succeeds, the file is one
+// of the contents whole whenever it is read, and no temporary is left.
+TEST_F(FileReplacementTest, TwoThreadsReplacingOneFileAtOnceEachWriteItWhole)
+{
+    const std::string contents[] = {std::string(20000, 'a') + "\n", std::string(30000, 'b') + "\n"};
+    constexpr int Rounds = 400;
+    const wxString target = IniTest::Path(target_);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder_.path().c_str(), IN_CREATE), 0);
+    std::atomic<int> failed{0};
+    std::atomic<int> torn{0};
+    std::atomic<int> running{2};
+    std::vector<std::thread> savers;
+    for (const std::string& bytes : contents)
+        savers.emplace_back([&, bytes] {
+            for (int round = 0; round < Rounds; ++round)
+                if (ReplaceFileContents(target, [&](wxOutputStream& out) { Put(out, bytes); }) !=
+                    FileReplacement::Replaced)
+                    ++failed;
+            --running;
+        });
+    // Before the first save it holds its old contents.
+    std::vector<std::string> made;
+    while (running > 0) {
+        const std::string read = IniTest::ReadBytes(target_);
+        if (read != contents[0] && read != contents[1] && read != "old contents\n")
+            ++torn;
+        const std::vector<std::string> names = MadeNames(watch);
+        made.insert(made.end(), names.begin(), names.end());
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    const std::vector<std::string> names = MadeNames(watch);
+    made.insert(made.end(), names.begin(), names.end());
+    ::close(watch);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    const std::string last = IniTest::ReadBytes(target_);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]);
+    EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"table.ini"});
+    // Every save had a temporary name of its own.
+    EXPECT_EQ(made.size(), 2u * Rounds);
+    EXPECT_EQ(std::set<std::string>(made.begin(), made.end()).size(), made.size());
 }
 
 TEST_F(FileReplacementTest, OnlyTheLeftoversOfEndedProcessesAreRemoved)

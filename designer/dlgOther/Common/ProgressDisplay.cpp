@@ -1,7 +1,6 @@
 #include "dlgOther/Common/ProgressDisplay.h"
 
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/Common/ProgressDlg.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
@@ -12,40 +11,39 @@
 #include <wx/intl.h>
 #include <wx/stattext.h>
 
-namespace {
+ProgressDisplay::~ProgressDisplay()
+{
+    End();
+}
 
-hvnProgressDlg* OpenWindow = nullptr;
-
-} // namespace
-
-void BeginProgressWindow(const GlobalSettingsRecord& settings, const wxString& title, bool showInAdminMode,
-                         bool secondBar, Halvorn::WebshopAccess* webshop)
+void ProgressDisplay::Begin(const GlobalSettingsRecord& settings, const wxString& title, bool showInAdminMode,
+                            bool secondBar, Halvorn::WebshopAccess* webshop)
 {
     if (IsAdminMode(settings.AdminFlags) && !showInAdminMode)
         return;
-    if (OpenWindow == nullptr)
-        OpenWindow =
-            new hvnProgressDlg(nullptr, WinId::ProgressDialog, _("ProgressDlg"), wxDefaultPosition, wxSize(266, 184),
-                               wxCAPTION | wxRESIZE_BORDER | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
-    OpenWindow->SetTitle(title);
-    OpenWindow->ClearAbort();
-    UpdateProgressWindow(0, 0, wxString());
+    if (window_ == nullptr)
+        window_ = new hvnProgressDlg(nullptr, WinId::ProgressDialog, _("ProgressDlg"), wxDefaultPosition,
+                                     wxSize(266, 184), wxCAPTION | wxRESIZE_BORDER | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+    window_->SetTitle(title);
+    window_->ClearAbort();
+    Update(0, 0, wxString());
     if (secondBar) {
-        UpdateProgressWindow(1, 0, wxString());
-        OpenWindow->ShowSecondBar();
+        Update(1, 0, wxString());
+        window_->ShowSecondBar();
     }
     if (webshop != nullptr)
-        OpenWindow->SetWebshop(webshop);
-    OpenWindow->Show();
+        window_->SetWebshop(webshop);
+    window_->Show();
 }
 
-bool UpdateProgressWindow(int bar, int percent, const wxString& title)
+bool ProgressDisplay::Update(int bar, int percent, const wxString& title)
 {
-    if (OpenWindow == nullptr)
+    hvnProgressDlg* window = window_;
+    if (window == nullptr)
         return false;
     if (!title.empty())
-        OpenWindow->SetTitle(title);
-    wxGauge* gauge = OpenWindow->GetGauge(bar);
+        window->SetTitle(title);
+    wxGauge* gauge = window->GetGauge(bar);
     // The bar is drawn at once only when its value changes: a step past the
     // value and back.
     const int value = std::clamp(percent, 0, gauge->GetRange());
@@ -56,31 +54,32 @@ bool UpdateProgressWindow(int bar, int percent, const wxString& title)
         gauge->SetValue(value);
         gauge->SetValue(value);
     }
-    OpenWindow->GetPercentText(bar)->SetLabel(wxString::Format("%d%%", percent));
-    return OpenWindow->IsAborted();
+    window->GetPercentText(bar)->SetLabel(wxString::Format("%d%%", percent));
+    return window->IsAborted();
 }
 
-void EndProgressWindow()
+void ProgressDisplay::End()
 {
-    if (OpenWindow == nullptr)
+    hvnProgressDlg* window = window_;
+    if (window == nullptr)
         return;
-    hvnProgressDlg* window = OpenWindow;
-    OpenWindow = nullptr;
+    window_ = nullptr;
     window->Hide();
     window->Destroy();
 }
 
-hvnProgressDlg* GetProgressWindow()
+hvnProgressDlg* ProgressDisplay::Window() const
 {
-    return OpenWindow;
+    return window_;
 }
 
-void InstallProgressHandlers(const GlobalSettingsRecord& settings)
+void InstallProgressHandlers(ProgressDisplay& display, const GlobalSettingsRecord& settings)
 {
     InstallProgressHandlers(
-        [&settings](const wxString& title, int showInAdminMode, int secondBar, void* webshop) {
-            BeginProgressWindow(settings, title, showInAdminMode != 0, secondBar != 0,
-                                static_cast<Halvorn::WebshopAccess*>(webshop));
+        [&display, &settings](const wxString& title, int showInAdminMode, int secondBar, void* webshop) {
+            display.Begin(settings, title, showInAdminMode != 0, secondBar != 0,
+                          static_cast<Halvorn::WebshopAccess*>(webshop));
         },
-        UpdateProgressWindow, EndProgressWindow);
+        [&display](int bar, int percent, const wxString& title) { return display.Update(bar, percent, title); },
+        [&display] { display.End(); });
 }

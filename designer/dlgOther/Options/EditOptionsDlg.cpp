@@ -14,6 +14,8 @@
 #include "Macro/MacroFileList.h"
 #include "Other/SpinCtrlDbl.h"
 
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -109,16 +111,10 @@ void TakeEditedOptions(const GlobalSettingsRecord& edited, GlobalSettingsRecord&
     settings.ShopPass = edited.ShopPass;
 }
 
-hvnEditOptionsDlg::Options3DMaker& Maker()
+Halvorn::PWCore::DisplayOptions3D* Make3DPanel(const hvnEditOptionsDlg::Options3DMaker& maker, wxWindow* parent)
 {
-    static hvnEditOptionsDlg::Options3DMaker maker;
-    return maker;
-}
-
-Halvorn::PWCore::DisplayOptions3D* Make3DPanel(wxWindow* parent)
-{
-    if (Maker())
-        return Maker()(parent);
+    if (maker)
+        return maker(parent);
     return new Halvorn::PWCore::DisplayOptions3D(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                  wxTAB_TRAVERSAL | wxNO_BORDER);
 }
@@ -131,15 +127,16 @@ hvnEditOptionsDlg::hvnEditOptionsDlg()
 }
 
 hvnEditOptionsDlg::hvnEditOptionsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                     const wxSize& size, long style)
+                                     const wxSize& size, long style, Options3DMaker maker)
 {
     Init();
-    Create(parent, id, caption, position, size, style);
+    Create(parent, id, caption, position, size, style, std::move(maker));
 }
 
 bool hvnEditOptionsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                               const wxSize& size, long style)
+                               const wxSize& size, long style, Options3DMaker maker)
 {
+    options3DMaker_ = std::move(maker);
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     hvnEditElementDlg::Create(parent, id, caption, position, size, style, "dialogBox");
     CreateControls();
@@ -167,13 +164,6 @@ const DependencyRow* hvnEditOptionsDlg::GetDependencyTable() const
 TOptionsElement& hvnEditOptionsDlg::Options() const
 {
     return *static_cast<TOptionsElement*>(workElement);
-}
-
-hvnEditOptionsDlg::Options3DMaker hvnEditOptionsDlg::SetOptions3DMaker(Options3DMaker maker)
-{
-    Options3DMaker previous = std::move(Maker());
-    Maker() = std::move(maker);
-    return previous;
 }
 
 void hvnEditOptionsDlg::CreateControls()
@@ -288,7 +278,7 @@ void hvnEditOptionsDlg::CreateControls()
     page3DSizer_->AddGrowableCol(0);
     page3D_->SetSizer(page3DSizer_);
     try {
-        options3D_ = Make3DPanel(page3D_);
+        options3D_ = Make3DPanel(options3DMaker_, page3D_);
         if (options3D_ != nullptr)
             page3DSizer_->Add(options3D_, 1, wxGROW | wxALL, 5);
     } catch (...) {

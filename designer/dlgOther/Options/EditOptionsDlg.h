@@ -44,17 +44,18 @@ inline constexpr int MacroFilesDialog = 10198;
 class hvnEditOptionsDlg : public hvnEditElementDlg {
 public:
     // Makes the 3D display options panel of the page; it may throw, and the
-    // page then stays empty.
+    // page then stays empty. An empty maker makes the real panel.
     using Options3DMaker = std::function<Halvorn::PWCore::DisplayOptions3D*(wxWindow* parent)>;
 
     // Members and Init only; Create does the rest.
     hvnEditOptionsDlg();
+    // The dialog made by Create, its 3D panel by the maker.
     hvnEditOptionsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                      const wxSize& size, long style);
-    // The base's Create with a fresh options element, the controls, the size
-    // hints, centred. True.
+                      const wxSize& size, long style, Options3DMaker maker = {});
+    // The base's Create with a fresh options element, the controls (the 3D
+    // panel by the maker), the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
-                long style);
+                long style, Options3DMaker maker = {});
     void CreateControls();
 
     // Runs the dialog on the panel's options (null: the defaults for new
@@ -79,10 +80,6 @@ public:
     Halvorn::PWCore::DisplayOptions3D* Options3D() const { return options3D_; }
     wxCheckBox* AsDefaultBox() const { return asDefault_; }
 
-    // Replaces the maker of the 3D panel (an empty one restores the real
-    // panel) and gives the one before.
-    static Options3DMaker SetOptions3DMaker(Options3DMaker maker);
-
     void OnLanguageSelected(wxCommandEvent& event);
     void OnMacroFiles(wxCommandEvent& event);
     void OnResetMessages(wxCommandEvent& event);
@@ -98,6 +95,8 @@ private:
     wxFlexGridSizer* page3DSizer_ = nullptr;
     wxCheckBox* asDefault_ = nullptr;
     Halvorn::PWCore::DisplayOptions3D* options3D_ = nullptr;
+    // The maker of the 3D panel the dialog was made with.
+    Options3DMaker options3DMaker_;
     // Whether the 3D panel shows the program's options: only then does OK
     // take them over.
     bool options3DShown_ = false;

@@ -245,7 +245,8 @@ TEST_F(GraphicDialog, AFolderInTheWayIsReportedAndLeavesNothingBehind)
 // answers long before the deadline, without a file, the cancel logged.
 TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
 {
-    InstallProgressHandlers(PanelTest::TestSettings());
+    ProgressDisplay progress;
+    InstallProgressHandlers(progress, PanelTest::TestSettings());
     // Its own bytes, so that no refusal of the same file before answers.
     std::string bytes = Contents(
         PW_SOURCE_DIR "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf");
@@ -256,15 +257,16 @@ TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
 
     // Clicks the progress window's button as soon as it is on the screen.
     struct Clicker {
+        ProgressDisplay& progress;
         bool clicked = false;
         wxString title;
         std::chrono::steady_clock::time_point at;
-    } clicker;
+    } clicker{progress};
     const guint source = g_timeout_add(
         50,
         [](gpointer data) -> gboolean {
             auto* self = static_cast<Clicker*>(data);
-            hvnProgressDlg* window = GetProgressWindow();
+            hvnProgressDlg* window = self->progress.Window();
             if (window == nullptr || !window->GetCancelButton()->IsShownOnScreen())
                 return G_SOURCE_CONTINUE;
             self->title = window->GetTitle();
@@ -283,7 +285,7 @@ TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
     EXPECT_EQ(clicker.title, "Grafikdatei wird gelesen");
     // Half the deadline: many times what the cancel takes.
     EXPECT_LT(answered - clicker.at, Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline / 2);
-    EXPECT_EQ(GetProgressWindow(), nullptr);
+    EXPECT_EQ(progress.Window(), nullptr);
     EXPECT_EQ(panel->GetGraphFiles().GetCount(), 0);
     EXPECT_EQ(TestSupport::ControlOf<wxComboBox>(dialog, Gi::File).GetCount(), 0u);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Abbruch durch Benutzer!"});

@@ -22,12 +22,14 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <wx/config.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/window.h>
 
 using Halvorn::PWCore::PanelSettings;
 using TestSupport::ModalRuns;
@@ -64,12 +66,13 @@ protected:
         PanelTest::TestSettings() = savedGlobals_;
     }
 
-    // Runs EditOptions on a fresh dialog with the step; its result.
-    bool Run(PanelSettings* panelOptions, const ModalRuns::Step& step)
+    // Runs EditOptions on a fresh dialog (its 3D panel by the maker) with
+    // the step; its result.
+    bool Run(PanelSettings* panelOptions, const ModalRuns::Step& step, hvnEditOptionsDlg::Options3DMaker maker = {})
     {
         ModalRuns runs(step);
         hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
-                                 DialogStyle);
+                                 DialogStyle, std::move(maker));
         const bool result = dialog.EditOptions(panelOptions, defaults, globals, options3D);
         TestSupport::Settle();
         return result;
@@ -359,18 +362,33 @@ TEST_F(EditOptions, AFailingThreeDPanelSavesNoThreeDOptions)
             return panel;
         },
     };
-    struct Restore {
-        ~Restore() { hvnEditOptionsDlg::SetOptions3DMaker(previous); }
-        hvnEditOptionsDlg::Options3DMaker previous;
-    };
     for (const auto& maker : makers) {
-        const Restore restore{hvnEditOptionsDlg::SetOptions3DMaker(maker)};
         const Halvorn::PWCore::Win3DOptions before = options3D;
-        const bool ok = Run(nullptr, [](wxDialog& dialog) { TestSupport::Press(dialog, wxID_OK); });
+        const bool ok = Run(
+            nullptr, [](wxDialog& dialog) { TestSupport::Press(dialog, wxID_OK); }, maker);
         ASSERT_TRUE(ok);
         EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
         EXPECT_EQ(options3D, before);
     }
+}
+
+// A dialog's 3D panel comes from the maker it was made with: one made
+// after a dialog with a failing maker, without one of its own, has the real
+// panel.
+TEST_F(EditOptions, EachDialogMakesItsThreeDPanelByItsOwnMaker)
+{
+    int made = 0;
+    hvnEditOptionsDlg failing(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
+                              DialogStyle, [&made](wxWindow*) -> Halvorn::PWCore::DisplayOptions3D* {
+                                  ++made;
+                                  throw std::runtime_error("no 3D");
+                              });
+    hvnEditOptionsDlg plain(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
+                            DialogStyle);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(failing.Options3D(), nullptr);
+    ASSERT_NE(plain.Options3D(), nullptr);
+    EXPECT_EQ(wxGetTopLevelParent(plain.Options3D()), &plain);
 }
 
 TEST_F(EditOptions, PicturesOfTheThreePages)

@@ -1,7 +1,7 @@
 // The progress window behind the panel library's progress hooks: opening
 // by administrator mode, the bars and their texts (with the values the bar
-// was given, as GTK saw them), the second bar, the cancel button and the
-// end.
+// was given, as GTK saw them), the second bar, the cancel button, the end
+// and two displays' windows kept apart.
 #include "dlgOther/Common/ProgressDisplay.h"
 #include "dlgOther/Common/ProgressDlg.h"
 
@@ -57,19 +57,17 @@ struct ProgressWindow : testing::Test {
     ProgressWindow() : admin(TestSettings().AdminFlags) {}
     ~ProgressWindow() override
     {
-        EndProgressWindow();
+        display.End();
         TestSettings().AdminFlags = admin;
         TestSupport::Settle();
     }
 
+    wxString PercentText(int bar) const { return display.Window()->GetPercentText(bar)->GetLabel(); }
+
     GlobalSettingsRecord settings;
+    ProgressDisplay display;
     std::int32_t admin;
 };
-
-wxString PercentText(int bar)
-{
-    return GetProgressWindow()->GetPercentText(bar)->GetLabel();
-}
 
 TEST_F(ProgressWindow, OpensOnABeginUnlessAdministratorsDoNotWantIt)
 {
@@ -83,26 +81,26 @@ TEST_F(ProgressWindow, OpensOnABeginUnlessAdministratorsDoNotWantIt)
         // counts.
         settings.AdminFlags = c.flags;
         TestSettings().AdminFlags = c.flags ^ 0x04;
-        BeginProgressWindow(settings, "Lade Datei", c.showInAdminMode, false, nullptr);
+        display.Begin(settings, "Lade Datei", c.showInAdminMode, false, nullptr);
         SCOPED_TRACE(testing::Message() << c.flags << c.showInAdminMode);
-        ASSERT_EQ(GetProgressWindow() != nullptr, c.opens);
-        EXPECT_FALSE(UpdateProgressWindow(0, 50, wxString()));
+        ASSERT_EQ(display.Window() != nullptr, c.opens);
+        EXPECT_FALSE(display.Update(0, 50, wxString()));
         if (c.opens) {
-            EXPECT_TRUE(GetProgressWindow()->IsShown());
-            EXPECT_FALSE(GetProgressWindow()->IsModal());
-            EXPECT_EQ(GetProgressWindow()->GetTitle(), "Lade Datei");
-            EXPECT_EQ(GetProgressWindow()->GetId(), 10124);
+            EXPECT_TRUE(display.Window()->IsShown());
+            EXPECT_FALSE(display.Window()->IsModal());
+            EXPECT_EQ(display.Window()->GetTitle(), "Lade Datei");
+            EXPECT_EQ(display.Window()->GetId(), 10124);
         }
-        EndProgressWindow();
-        EXPECT_EQ(GetProgressWindow(), nullptr);
-        EXPECT_FALSE(UpdateProgressWindow(0, 50, wxString()));
+        display.End();
+        EXPECT_EQ(display.Window(), nullptr);
+        EXPECT_FALSE(display.Update(0, 50, wxString()));
     }
 }
 
 TEST_F(ProgressWindow, TheBarStepsPastItsValueAndBack)
 {
-    BeginProgressWindow(settings, "Lade Datei", false, false, nullptr);
-    wxGauge* gauge = GetProgressWindow()->GetGauge(0);
+    display.Begin(settings, "Lade Datei", false, false, nullptr);
+    wxGauge* gauge = display.Window()->GetGauge(0);
     const struct {
         int percent;
         std::vector<int> set;
@@ -110,7 +108,7 @@ TEST_F(ProgressWindow, TheBarStepsPastItsValueAndBack)
     } cases[] = {{98, {99, 98}, "98%"}, {99, {99}, "99%"}, {100, {100}, "100%"}, {0, {1, 0}, "0%"}};
     for (const auto& c : cases) {
         const BarValues seen(gauge);
-        UpdateProgressWindow(0, c.percent, wxString());
+        display.Update(0, c.percent, wxString());
         SCOPED_TRACE(c.percent);
         if (c.set.size() == 2) {
             ASSERT_GE(seen.values.size(), 2u);
@@ -126,8 +124,8 @@ TEST_F(ProgressWindow, TheBarStepsPastItsValueAndBack)
 
 TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
 {
-    BeginProgressWindow(settings, "Hochladen", true, true, nullptr);
-    hvnProgressDlg* window = GetProgressWindow();
+    display.Begin(settings, "Hochladen", true, true, nullptr);
+    hvnProgressDlg* window = display.Window();
     EXPECT_TRUE(window->GetGauge(1)->IsShown());
     EXPECT_TRUE(window->GetPercentText(1)->IsShown());
     const struct {
@@ -135,20 +133,20 @@ TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
         int percent;
     } cases[] = {{1, 30}, {2, 40}, {-1, 50}, {0, 60}};
     for (const auto& c : cases)
-        UpdateProgressWindow(c.bar, c.percent, wxString());
+        display.Update(c.bar, c.percent, wxString());
     EXPECT_EQ(window->GetGauge(1)->GetValue(), 30);
     EXPECT_EQ(PercentText(1), "30%");
     EXPECT_EQ(window->GetGauge(0)->GetValue(), 60);
 
     // A title replaces the window's; an empty one keeps it.
-    UpdateProgressWindow(0, 70, "Datei 2 von 3");
-    UpdateProgressWindow(0, 80, wxString());
+    display.Update(0, 70, "Datei 2 von 3");
+    display.Update(0, 80, wxString());
     EXPECT_EQ(window->GetTitle(), "Datei 2 von 3");
 
     // A later begin on the open window starts the bars again; the second
     // bar stays shown.
-    BeginProgressWindow(settings, "Weiter", false, false, nullptr);
-    EXPECT_EQ(GetProgressWindow(), window);
+    display.Begin(settings, "Weiter", false, false, nullptr);
+    EXPECT_EQ(display.Window(), window);
     EXPECT_EQ(window->GetGauge(0)->GetValue(), 0);
     EXPECT_TRUE(window->GetGauge(1)->IsShown());
     EXPECT_EQ(window->GetTitle(), "Weiter");
@@ -156,38 +154,64 @@ TEST_F(ProgressWindow, BarOneIsTheSecondAndEveryOtherNumberTheFirst)
 
 TEST_F(ProgressWindow, TheSecondBarIsHiddenUntilAskedFor)
 {
-    BeginProgressWindow(settings, "Lade Datei", false, false, nullptr);
-    EXPECT_FALSE(GetProgressWindow()->GetGauge(1)->IsShown());
-    EXPECT_EQ(GetProgressWindow()->GetCancelButton()->GetLabel(), "&Abbrechen");
+    display.Begin(settings, "Lade Datei", false, false, nullptr);
+    EXPECT_FALSE(display.Window()->GetGauge(1)->IsShown());
+    EXPECT_EQ(display.Window()->GetCancelButton()->GetLabel(), "&Abbrechen");
 }
 
 TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
 {
-    InstallProgressHandlers(settings);
+    InstallProgressHandlers(display, settings);
     ProgressBegin("Lade Datei", 0, 0, nullptr);
-    wxButton* cancel = GetProgressWindow()->GetCancelButton();
+    wxButton* cancel = display.Window()->GetCancelButton();
     wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
     click.SetEventObject(cancel);
     cancel->ProcessWindowEvent(click);
     EXPECT_TRUE(ProgressUpdate(0, 10, wxString()));
     EXPECT_TRUE(ProgressUpdate(1, 20, wxString()));
-    EXPECT_TRUE(GetProgressWindow()->IsShown());
+    EXPECT_TRUE(display.Window()->IsShown());
     ProgressBegin(wxString::FromUTF8("Nächste Datei"), 0, 0, nullptr);
     EXPECT_FALSE(ProgressUpdate(0, 10, wxString()));
     ProgressEnd();
-    EXPECT_EQ(GetProgressWindow(), nullptr);
+    EXPECT_EQ(display.Window(), nullptr);
     EXPECT_FALSE(ProgressUpdate(0, 10, wxString()));
     InstallProgressHandlers({}, {}, {});
 }
 
+// Two displays each keep their own window: a begin on one opens none on
+// the other, whose updates and end do not reach it.
+TEST_F(ProgressWindow, TwoDisplaysKeepTheirWindowsApart)
+{
+    ProgressDisplay other;
+    display.Begin(settings, "Lade Datei", false, false, nullptr);
+    EXPECT_EQ(other.Window(), nullptr);
+    EXPECT_FALSE(other.Update(0, 70, "Andere"));
+    other.End();
+    ASSERT_NE(display.Window(), nullptr);
+    EXPECT_TRUE(display.Window()->IsShown());
+    EXPECT_EQ(display.Window()->GetTitle(), "Lade Datei");
+    EXPECT_EQ(PercentText(0), "0%");
+
+    other.Begin(settings, "Hochladen", false, false, nullptr);
+    ASSERT_NE(other.Window(), nullptr);
+    EXPECT_NE(other.Window(), display.Window());
+    display.Update(0, 40, wxString());
+    EXPECT_EQ(other.Window()->GetPercentText(0)->GetLabel(), "0%");
+    EXPECT_EQ(PercentText(0), "40%");
+    display.End();
+    EXPECT_EQ(display.Window(), nullptr);
+    ASSERT_NE(other.Window(), nullptr);
+    EXPECT_EQ(other.Window()->GetTitle(), "Hochladen");
+}
+
 TEST_F(ProgressWindow, PictureOfTheWindowWithTwoBars)
 {
-    BeginProgressWindow(settings, "Upload", true, true, nullptr);
-    UpdateProgressWindow(0, 42, wxString());
-    UpdateProgressWindow(1, 100, wxString());
+    display.Begin(settings, "Upload", true, true, nullptr);
+    display.Update(0, 42, wxString());
+    display.Update(1, 100, wxString());
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
-    EXPECT_TRUE(TestSupport::WaitForLayout(GetProgressWindow()));
-    EXPECT_TRUE(TestSupport::SaveWindowPicture(GetProgressWindow(),
+    EXPECT_TRUE(TestSupport::WaitForLayout(display.Window()));
+    EXPECT_TRUE(TestSupport::SaveWindowPicture(display.Window(),
                                                std::string(PW_SCREENSHOT_DIR) + "/designer-progress-window.png"));
 }
 

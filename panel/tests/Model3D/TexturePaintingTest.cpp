@@ -1,10 +1,15 @@
-// The paintings of the panel's sides: resolution, rasterising and the crops
-// of face textures.
+// The paintings of the panel's sides: resolution, rasterising (printed PDF
+// graphics too) and the crops of face textures.
 #include "Model3D/TexturePainting.h"
+
+#include "Drawing/PdfPageWriter.h"
+#include "Panel/Model/ElementDecoration.h"
 
 #include "PanelObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <wx/init.h>
 
@@ -26,6 +31,26 @@ protected:
         painting.Put(outline, {});
         painting.Create(Print(0, 25, 100, 50, 0xFFFF0000u));
         painting.Finalize();
+    }
+
+    // 40 x 20 mm, transparent, a red square from (5, 5) to (15, 15).
+    static Halvorn::PdfBuffers::PdfDocument SquarePage()
+    {
+        constexpr double K = 72.0 / 25.4;
+        Halvorn::PdfPageWriter writer(40 * K, 20 * K);
+        writer.SetExtGState(1.0, 1.0, false);
+        writer.SetFillColour(0xFF0000FFu);
+        writer.MoveTo(Halvorn::Point<double, 0u>(5 * K, 5 * K));
+        writer.LineTo(Halvorn::Point<double, 0u>(15 * K, 5 * K));
+        writer.LineTo(Halvorn::Point<double, 0u>(15 * K, 15 * K));
+        writer.LineTo(Halvorn::Point<double, 0u>(5 * K, 15 * K));
+        writer.FillPath(false);
+        const std::vector<std::uint8_t> bytes = writer.Finish();
+        Halvorn::PdfBuffers::PdfDocument document;
+        document.data.reset(new std::uint8_t[bytes.size()]);
+        std::memcpy(document.data.get(), bytes.data(), bytes.size());
+        document.size = bytes.size();
+        return document;
     }
 
     static const Standard_Byte* Pixel(const Image_PixMap& pixmap, std::size_t row, std::size_t column)
@@ -99,4 +124,34 @@ TEST_F(TexturePaintingTest, NothingIsRasterisedWithoutAreaOrNewInput)
     const unsigned char* pixels = painting.GetRaster().GetData();
     painting.Finalize();
     EXPECT_EQ(painting.GetRaster().GetData(), pixels);
+}
+
+// A printed PDF graphic is painted by the page rasteriser the painting's
+// artist is made with: its red square at (30, 15) to (40, 25) on the grey
+// panel, the rest of its page transparent.
+TEST_F(TexturePaintingTest, PrintedGraphicsArePaintedWithTheirPages)
+{
+    MintingObject graphic = Print(25, 10, 65, 30, 0);
+    DecorationGraphic decoration;
+    decoration.image.emplace(SquarePage(), 1, Halvorn::Rect<double, 0u>(),
+                             Halvorn::Transformation(Halvorn::Point<double, 0u>(25, 10)));
+    graphic.drawInfo.decoration = decoration;
+    MintingObject outline = Outline(100, 50, 2000);
+    outline.drawInfo.decoration = std::vector<std::uint64_t>{0xFF808080u};
+    Model3DPainting painting;
+    painting.UpdateArea({{0, 0}, {100, 50}});
+    painting.Put(outline, {});
+    painting.Create(graphic);
+    painting.Finalize();
+
+    const auto square = CropTexture(painting, {{33, 18}, {37, 22}});
+    ASSERT_GT(square->SizeY(), 0u);
+    const Standard_Byte* red = Pixel(*square, square->SizeY() / 2, square->SizeX() / 2);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1], 60);
+    EXPECT_LT(red[2], 60);
+    const auto clear = CropTexture(painting, {{53, 18}, {57, 22}});
+    const Standard_Byte* grey = Pixel(*clear, clear->SizeY() / 2, clear->SizeX() / 2);
+    EXPECT_NEAR(grey[0], 128, 3);
+    EXPECT_NEAR(grey[2], 128, 3);
 }
