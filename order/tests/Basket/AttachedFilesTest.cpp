@@ -8,6 +8,7 @@
 #include "Articles/Article.h"
 #include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketRowRules.h"
 #include "Basket/PanelLoading.h"
 
@@ -35,7 +36,7 @@ class AttachedFilesTest : public ::testing::Test {
 protected:
     AttachedFilesTest()
     {
-        SetPanelLoadReporter(&quiet);
+        program.panelLoadReporter = &quiet;
         ResetBasket(in.Context());
         home = folder.Path() / "home";
         received = home / "received";
@@ -52,11 +53,7 @@ protected:
         workingBefore = wxGetCwd();
         wxSetWorkingDirectory(wxString::FromUTF8(home.string()));
     }
-    ~AttachedFilesTest() override
-    {
-        wxSetWorkingDirectory(workingBefore);
-        SetPanelLoadReporter(nullptr);
-    }
+    ~AttachedFilesTest() override { wxSetWorkingDirectory(workingBefore); }
 
     // The basket file of one panel row with the attachments' data.
     std::string File(const std::string& attachments)
@@ -79,8 +76,9 @@ protected:
         void ShowMessage(const wxString&, const wxString&) override {}
         void ShowError(const Expr::Exn&) override {}
     } quiet;
-    TestSupport::PanelFactsReader reader{TestSupport::FrontA()};
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::PanelFactsReader reader{program, TestSupport::FrontA()};
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
     std::filesystem::path home;
     std::filesystem::path received;

@@ -4,6 +4,7 @@
 // question to a design program serving in a child process.
 #include "Articles/Article.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketWatch.h"
 #include "Basket/PanelLoading.h"
 
@@ -34,17 +35,17 @@ class BasketWatchTest : public ::testing::Test {
 protected:
     BasketWatchTest()
     {
-        SetPanelLoadReporter(&quiet);
+        program.panelLoadReporter = &quiet;
         ResetBasket(in.Context());
     }
-    ~BasketWatchTest() override { SetPanelLoadReporter(nullptr); }
 
     struct Quiet : PanelLoadReporter {
         void ShowMessage(const wxString&, const wxString&) override {}
         void ShowError(const Expr::Exn&) override {}
     } quiet;
-    TestSupport::PanelFactsReader reader{TestSupport::FrontA()};
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::PanelFactsReader reader{program, TestSupport::FrontA()};
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
 
     void Add(Article* a)

@@ -5,6 +5,7 @@
 // start-up, writing, storing, name proposals, ADD-PROFILE and the diagnostic
 // comparison.
 #include "Basket/Base64Array.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/ProfileProtection.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
@@ -66,7 +67,8 @@ std::string Base64(const std::string& text)
 
 class ProfilesFileTest : public ::testing::Test {
 protected:
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
     Expr::Context& context = in.Context();
 
@@ -665,7 +667,9 @@ TEST_F(ProfilesFileTest, ReadingRefusesDamagedFiles)
 TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
 {
     std::vector<std::pair<wxString, wxString>> reports;
-    SetProfileLoadReporter([&](const wxString& title, const wxString& text) { reports.emplace_back(title, text); });
+    program.profileLoadReporter = [&](const wxString& title, const wxString& text) {
+        reports.emplace_back(title, text);
+    };
     const std::string damaged = kHeader + "(\"a\" \"\" \"\" \"x\" t)(\"b\")";
     folder.Write("profiles", damaged);
     // A damaged file set aside earlier stays as it is.
@@ -701,7 +705,7 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     EXPECT_NE(reports[1].second.find(Profiles() + ".broken-3"), wxString::npos) << reports[1].second;
     EXPECT_EQ(Read(folder.File("profiles.broken-3")), "(\"cut");
     EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
-    SetProfileLoadReporter(nullptr);
+    program.profileLoadReporter = nullptr;
 
     folder.Write("profiles", "");
     LoadProfiles(context);
