@@ -7,6 +7,12 @@ BasketProgram* BasketProgramOf(const Expr::Context& interpreter)
     return dynamic_cast<BasketProgram*>(interpreter.GetHost());
 }
 
+std::uint32_t ProfileWorkFactorOf(const Expr::Context& interpreter)
+{
+    const BasketProgram* program = BasketProgramOf(interpreter);
+    return program != nullptr ? program->profileWorkFactor.Get() : kProfileWorkFactor;
+}
+
 const PanelSource& PanelsOf(const Expr::Context& interpreter)
 {
     static const PanelSource none;

@@ -304,7 +304,7 @@ bool WriteProfilesFile(Expr::Context& context, const wxString& path)
             continue;
         if (profile->initstring.empty())
             profile->Pack(context);
-        else if (!profile->has_key && profile->ivstring.empty() && ProfileStoreKey())
+        else if (!profile->has_key && profile->ivstring.empty() && ProfileStoreKey(context))
             Encipher(context, *profile);
         text += u"(";
         text += Expr::WriteToString(Expr::NewString(Expr::ToUtf16(profile->profileName)))->text;

@@ -449,8 +449,8 @@ int OrderApp::OnExit()
         basketTimer_->Stop();
     // An upload left running when the window went is told to stop; its
     // transfer ends at its next progress report, within about a second.
-    if (IsSending())
-        AbortUpload();
+    if (IsSending() && uploadState_ != nullptr)
+        uploadState_->Abort();
     FinishUpload();
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
@@ -532,12 +532,12 @@ void OrderApp::CheckBasketFiles()
     if (basketWatchBusy_ || context_ == nullptr || IsSending())
         return;
     const BusyFlag busy(basketWatchBusy_);
-    if (CheckBasketModifs(*context_, false) != kBasketModifReload)
+    if (program_ == nullptr || CheckBasketModifs(*context_, program_->programSettings, false) != kBasketModifReload)
         return;
     wxMessageBox(wxGetTranslation(wxString::FromUTF8(
                      "Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht wird jetzt aktualisiert.")),
                  _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
-    ReloadBasketModifs(*context_, false);
+    ReloadBasketModifs(*context_, program_->programSettings, false);
     if (mainWin_ != nullptr)
         mainWin_->BasketChanged();
 }

@@ -37,6 +37,7 @@ struct GlobalSettingsRecord;
 struct OrderContext;
 class StdStreamAdapter;
 class UploadDlg;
+class UploadState;
 class UploadThread;
 class wxWindow;
 
@@ -269,6 +270,9 @@ private:
     UploadThread* uploadThread_ = nullptr;
     UploadDlg* uploadDialog_ = nullptr;
     std::unique_ptr<wxString> uploadReply_;
+    // What the running upload shares with its worker and its dialog (its
+    // abort and progress); a fresh one for each upload.
+    std::shared_ptr<UploadState> uploadState_;
     wxString uploadFile_;
     // The positions the running upload's archive carries, as they were when
     // it was written.

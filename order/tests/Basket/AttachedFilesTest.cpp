@@ -144,4 +144,26 @@ TEST_F(AttachedFilesTest, WithoutABasketFileARelativePathIsLeftOut)
         wxString::FromUTF8("Der Anhang notes.txt nennt keine Datei mit vollständigem Pfad und wird weggelassen."));
 }
 
+// Two programs in one process: what one confirms stays unconfirmed in the
+// other, which read the same basket file.
+TEST_F(AttachedFilesTest, EachProgramConfirmsItsOwnAttachments)
+{
+    BasketProgram other;
+    TestSupport::PanelFactsReader otherReader{other, TestSupport::FrontA()};
+    TestSupport::Interpreter second{TestSupport::BasketHost(), other};
+    ResetBasket(second.Context());
+    const std::string r = received.string();
+    folder.Write("home/received/b.pwb", File("(\"notes.txt\" \"Notizen\" \"doc\")"));
+    ASSERT_TRUE(LoadBasketFromFile(in.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
+    SetExprContext(&second.Context());
+    ASSERT_TRUE(LoadBasketFromFile(second.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
+    const std::vector<RowAttachment> seen = UnconfirmedAttachments(second.Context());
+    ASSERT_EQ(seen.size(), 1u);
+    ConfirmAttachments(second.Context(), seen);
+    EXPECT_TRUE(UnconfirmedAttachments(second.Context()).empty());
+    SetExprContext(&in.Context());
+    ASSERT_EQ(UnconfirmedAttachments(in.Context()).size(), 1u);
+    EXPECT_EQ(UnconfirmedAttachments(in.Context())[0].path.utf8_string(), r + "/notes.txt");
+}
+
 } // namespace

@@ -360,10 +360,10 @@ void BrokenPanelRow()
     const std::string how = std::getenv("PW_CASE");
     if (how == "gone") {
         wxRemoveFile(home + "gehaeuse.plw");
-        CheckBasketModifs(AppContext(), false);
+        CheckBasketModifs(AppContext(), wxGetApp().GetProgram()->programSettings, false);
     } else {
         MainWinTest::ChangeOnDisk(home + "gehaeuse.plw", "defekt\n");
-        ReloadBasketModifs(AppContext(), false);
+        ReloadBasketModifs(AppContext(), wxGetApp().GetProgram()->programSettings, false);
     }
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
