@@ -16,6 +16,7 @@
 #include "Articles/Paths.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketBuiltins.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketRowRules.h"
 #include "Basket/KeptBasket.h"
 #include "Basket/PanelFacts.h"
@@ -77,6 +78,7 @@ struct Setting {
     Expr::Stream err{errors, Expr::Stream::kOutput};
     Expr::BuiltinTable host;
     QuietReporter reporter;
+    BasketProgram program;
     Expr::Context* context = nullptr;
 
     Setting()
@@ -89,6 +91,7 @@ struct Setting {
         RegisterPathBuiltins(host);
         RegisterBasketBuiltins(host);
         context = new Expr::Context(&in, &out, &err, host);
+        context->SetHost(&program);
         SetExprContext(context);
         context->DefineVariable(u"ARTICLE-DB",
                                 Expr::New<ArticleDB_Map>(context,
@@ -98,8 +101,8 @@ struct Setting {
         folder.Write("front.plw", reinterpret_cast<const std::uint8_t*>("PT64"), 4);
         context->DefineVariable(u"USER-DATA-DIR", Expr::NewString(Expr::ToUtf16(folder.Path().string())), 1);
         std::filesystem::create_directories(folder.Path() / "baskets");
-        PanelSource::Register([](const wxString&) { return SmallPanel(); });
-        SetPanelLoadReporter(&reporter);
+        program.panels.Register([](const wxString&) { return SmallPanel(); });
+        program.panelLoadReporter = &reporter;
         context->eval(context->ReadFromString(
             wxString("(defun article-price (a n) (with-article-bindings a (eval (article-price-expr a))))")));
     }

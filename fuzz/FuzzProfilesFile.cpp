@@ -7,6 +7,7 @@
 // the derivation taking the run's time. The file's and the interpreter's
 // own errors (Expr::Exn) are answers, not findings. Interpreter objects are
 // never freed, by design.
+#include "Basket/BasketProgram.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
@@ -33,8 +34,10 @@ Expr::Context& FuzzContext()
     static Expr::Context& context = []() -> Expr::Context& {
         RegisterUserProfileType();
         // Keys of entries of the Blowfish form that open are cheap ones.
-        SetProfileWorkFactor(16);
+        static BasketProgram program;
+        program.profileWorkFactor.Set(16);
         static Expr::Context made(&in, &out, &err);
+        made.SetHost(&program);
         made.SetVariable(u"AVAILABLE-PAYMENTS", made.ReadFromString(wxString("((CC) (BE) (PP))")));
         made.SetVariable(u"AVAILABLE-CREDIT-CARDS", made.ReadFromString(wxString("((VISA) (MASTERCARD))")));
         return made;

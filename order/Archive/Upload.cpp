@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -14,11 +15,6 @@
 #include <wx/log.h>
 
 namespace {
-
-// Guards the abort flag and the progress pair for both threads.
-std::mutex uploadLock;
-bool abortRequested = false;
-UploadProgressPair progressPair;
 
 void QueueCommand(wxEvtHandler* handler, int id, const wxString& text = wxString(), void* data = nullptr, int sent = 0)
 {
@@ -43,16 +39,16 @@ void CleanupUpload()
     curl_global_cleanup();
 }
 
-void AbortUpload()
+void UploadState::Abort()
 {
-    const std::lock_guard<std::mutex> lock(uploadLock);
-    abortRequested = true;
+    const std::lock_guard<std::mutex> lock(lock_);
+    abortRequested_ = true;
 }
 
-UploadProgressPair CurrentUploadProgress()
+UploadProgressPair UploadState::Progress() const
 {
-    const std::lock_guard<std::mutex> lock(uploadLock);
-    return progressPair;
+    const std::lock_guard<std::mutex> lock(lock_);
+    return progress_;
 }
 
 int UploadProgressCallback(void* data, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploadNow)
@@ -60,12 +56,13 @@ int UploadProgressCallback(void* data, curl_off_t, curl_off_t, curl_off_t upload
     auto* thread = static_cast<UploadThread*>(data);
     thread->bodyTotal_ = std::max(thread->bodyTotal_, uploadTotal);
     thread->bodySent_ = std::max(thread->bodySent_, uploadNow);
-    const std::lock_guard<std::mutex> lock(uploadLock);
-    if (abortRequested)
+    UploadState& state = *thread->state_;
+    const std::lock_guard<std::mutex> lock(state.lock_);
+    if (state.abortRequested_)
         return 1;
-    progressPair.sent = static_cast<double>(uploadNow);
-    progressPair.total = static_cast<double>(uploadTotal);
-    QueueCommand(thread->progressHandler_, kUploadProgress, wxString(), &progressPair);
+    state.progress_.sent = static_cast<double>(uploadNow);
+    state.progress_.total = static_cast<double>(uploadTotal);
+    QueueCommand(thread->progressHandler_, kUploadProgress, wxString(), &state.progress_);
     return 0;
 }
 
@@ -77,9 +74,9 @@ std::size_t UploadWriteCallback(char* data, std::size_t size, std::size_t count,
 }
 
 UploadThread::UploadThread(CURL* transfer, curl_slist* headers, curl_mime* form, wxEvtHandler* progressHandler,
-                           wxEvtHandler* outcomeHandler, wxString& reply)
+                           wxEvtHandler* outcomeHandler, wxString& reply, std::shared_ptr<UploadState> state)
     : wxThread(wxTHREAD_JOINABLE), transfer_(transfer), headers_(headers), form_(form),
-      progressHandler_(progressHandler), outcomeHandler_(outcomeHandler), reply_(reply)
+      progressHandler_(progressHandler), outcomeHandler_(outcomeHandler), reply_(reply), state_(std::move(state))
 {
 }
 
@@ -137,7 +134,8 @@ wxThread::ExitCode UploadThread::Entry()
 
 UploadThread* StartUpload(const OrderSettingsRecord& settings, const ServiceSettingsRecord& services,
                           const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
-                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler)
+                          wxString& reply, const std::shared_ptr<UploadState>& state, bool isOrder,
+                          wxEvtHandler* outcomeHandler)
 {
     if (order.languageCode.empty()) {
         wxLogError("In UploadOrderFile(): Invalid language setting \"%s\"", order.languageSetting);
@@ -174,11 +172,11 @@ UploadThread* StartUpload(const OrderSettingsRecord& settings, const ServiceSett
 
     // Held until the thread runs: its first progress report waits for the
     // set-up to be complete.
-    std::unique_lock<std::mutex> lock(uploadLock);
-    abortRequested = false;
-    progressPair = UploadProgressPair();
+    std::unique_lock<std::mutex> lock(state->lock_);
+    state->abortRequested_ = false;
+    state->progress_ = UploadProgressPair();
     auto* thread = new UploadThread(transfer, headers, form, progressHandler,
-                                    outcomeHandler != nullptr ? outcomeHandler : wxTheApp, reply);
+                                    outcomeHandler != nullptr ? outcomeHandler : wxTheApp, reply, state);
     // The [Network] settings: certificate checks and authorities, the
     // connect time-out and the abort of a stalled transfer.
     SetConnectionOptions(transfer, thread->ErrorBuffer(), services);

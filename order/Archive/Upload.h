@@ -9,6 +9,8 @@
 #include "Archive/Order.h"
 #include "Basket/ProxySettings.h"
 
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include <curl/curl.h>
@@ -48,16 +50,34 @@ bool InitUpload();
 // Releases libcurl at the end of the process.
 void CleanupUpload();
 
-// Asks the running upload to stop at its next progress report (under the
-// upload lock); the upload then ends with kUploadFailed.
-void AbortUpload();
-// The progress pair as the worker last wrote it, read under the upload lock.
-UploadProgressPair CurrentUploadProgress();
+class UploadThread;
+
+// What one upload shares with its worker under one lock: the abort request
+// and the progress. Whoever starts the upload makes one for it and keeps it
+// while it follows the upload; the worker holds it too.
+class UploadState {
+public:
+    // Asks the upload to stop at its next progress report (under the lock);
+    // the upload then ends with kUploadFailed.
+    void Abort();
+    // The progress pair as the worker last wrote it, read under the lock.
+    UploadProgressPair Progress() const;
+
+private:
+    friend int UploadProgressCallback(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    friend UploadThread* StartUpload(const OrderSettingsRecord&, const ServiceSettingsRecord&, const wxString&,
+                                     const Order&, wxEvtHandler*, wxString&, const std::shared_ptr<UploadState>&, bool,
+                                     wxEvtHandler*);
+
+    mutable std::mutex lock_;
+    bool abortRequested_ = false;
+    UploadProgressPair progress_;
+};
 
 class UploadThread : public wxThread {
 public:
     UploadThread(CURL* transfer, curl_slist* headers, curl_mime* form, wxEvtHandler* progressHandler,
-                 wxEvtHandler* outcomeHandler, wxString& reply);
+                 wxEvtHandler* outcomeHandler, wxString& reply, std::shared_ptr<UploadState> state);
     ~UploadThread() override;
 
     UploadThread(const UploadThread&) = delete;
@@ -87,6 +107,8 @@ private:
     wxEvtHandler* progressHandler_;
     wxEvtHandler* outcomeHandler_;
     wxString& reply_;
+    // Shared with the one who started the upload.
+    std::shared_ptr<UploadState> state_;
     std::string replyBytes_;
     // The body's size and the bytes of it sent, as the progress reports
     // counted them (written on the worker only).
@@ -103,10 +125,13 @@ private:
 // worker only sends it, and neither reads the interpreter. Events go to the
 // handlers (the outcome to the application when outcomeHandler is null),
 // which with reply must live until the outcome was handled; the caller then
-// waits for the thread and deletes it. Null, with the reason logged and
+// waits for the thread and deletes it. The state (a fresh one for each
+// upload, which the worker shares) takes the abort request and gives the
+// progress. Null, with the reason logged and
 // nothing sent, for a language that is none of the five, a proxy port that
 // is no number below 65536, an order without customer or upload address,
 // and a thread that does not start.
 UploadThread* StartUpload(const OrderSettingsRecord& settings, const ServiceSettingsRecord& services,
                           const wxString& archivePath, const Order& order, wxEvtHandler* progressHandler,
-                          wxString& reply, bool isOrder, wxEvtHandler* outcomeHandler = nullptr);
+                          wxString& reply, const std::shared_ptr<UploadState>& state, bool isOrder,
+                          wxEvtHandler* outcomeHandler = nullptr);

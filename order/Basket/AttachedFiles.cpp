@@ -3,6 +3,7 @@
 #include "Articles/Article.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketRowRules.h"
 
 #include "Interpreter/Core/Context.h"
@@ -21,14 +22,6 @@
 #include <wx/intl.h>
 
 namespace {
-
-// The attachments read from a basket file and not yet confirmed, by their
-// lists in ATTACHED-FILES (interpreter objects live as long as the process).
-std::set<const Expr::Object*>& FromBasketFile()
-{
-    static std::set<const Expr::Object*> entries;
-    return entries;
-}
 
 wxString Translated(const char* utf8)
 {
@@ -128,24 +121,33 @@ std::vector<wxString> ResolveBasketFileAttachments(Expr::Context& context, Artic
 
 void MarkAttachmentsFromBasketFile(Expr::Context& context, const Article& article)
 {
+    BasketProgram* program = BasketProgramOf(context);
+    if (program == nullptr)
+        return;
     for (Expr::Object* cell = article.GetParameterValue(context.Intern(u"ATTACHED-FILES")); Expr::IsCons(cell);
          cell = Expr::Cdr(cell))
-        FromBasketFile().insert(Expr::Car(cell));
+        program->unconfirmedAttachments.insert(Expr::Car(cell));
 }
 
 std::vector<RowAttachment> UnconfirmedAttachments(Expr::Context& context)
 {
     std::vector<RowAttachment> unconfirmed;
+    const BasketProgram* program = BasketProgramOf(context);
+    if (program == nullptr)
+        return unconfirmed;
     for (const RowAttachment& attachment : BasketAttachments(context))
-        if (FromBasketFile().count(attachment.entry) != 0)
+        if (program->unconfirmedAttachments.count(attachment.entry) != 0)
             unconfirmed.push_back(attachment);
     return unconfirmed;
 }
 
-void ConfirmAttachments(const std::vector<RowAttachment>& attachments)
+void ConfirmAttachments(Expr::Context& context, const std::vector<RowAttachment>& attachments)
 {
+    BasketProgram* program = BasketProgramOf(context);
+    if (program == nullptr)
+        return;
     for (const RowAttachment& attachment : attachments)
-        FromBasketFile().erase(attachment.entry);
+        program->unconfirmedAttachments.erase(attachment.entry);
 }
 
 void DropAttachments(Expr::Context& context, const std::vector<RowAttachment>& attachments)
@@ -177,5 +179,5 @@ void DropAttachments(Expr::Context& context, const std::vector<RowAttachment>& a
         if (changed)
             entry.article->SetParameterValue(attached, kept.List());
     }
-    ConfirmAttachments(attachments);
+    ConfirmAttachments(context, attachments);
 }

@@ -52,12 +52,14 @@ std::vector<RowAttachment> BasketAttachments(Expr::Context& context);
 std::vector<wxString> ResolveBasketFileAttachments(Expr::Context& context, Article& article,
                                                    const wxString& basketPath);
 // Marks every attachment of the article as read from a basket file (a
-// basket file's reader does).
+// basket file's reader does), in the interpreter's program
+// (BasketProgramOf); an interpreter without a program keeps no marks.
 void MarkAttachmentsFromBasketFile(Expr::Context& context, const Article& article);
 // The attachments of BASKET that came from a basket file and that the
-// customer has not confirmed, in basket order.
+// customer has not confirmed, in basket order, as the interpreter's program
+// marked them; none without a program.
 std::vector<RowAttachment> UnconfirmedAttachments(Expr::Context& context);
 // The customer confirmed the attachments: they may go.
-void ConfirmAttachments(const std::vector<RowAttachment>& attachments);
+void ConfirmAttachments(Expr::Context& context, const std::vector<RowAttachment>& attachments);
 // The customer left the attachments out: they leave their rows' lists.
 void DropAttachments(Expr::Context& context, const std::vector<RowAttachment>& attachments);

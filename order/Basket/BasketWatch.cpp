@@ -6,7 +6,6 @@
 #include "Interpreter/Core/Context.h"
 
 #include "Messaging/InstanceIPC.h"
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 #include <memory>
@@ -19,18 +18,19 @@
 namespace {
 
 // Questions to the design program for one call: the messaging client (in
-// the user data folder of DetachedSettings, as the basket's built-ins are
-// handed no record) is made at the first question and lives until the call
-// ends; once it could not connect, every further question counts as no.
+// the user data folder of the program's record) is made at the first
+// question and lives until the call ends; once it could not connect, every
+// further question counts as no.
 class DesignerQuestions {
 public:
+    explicit DesignerQuestions(const GlobalSettingsRecord& settings) : settings_(settings) {}
+
     bool HasUnsavedChanges(const wxString& path)
     {
         if (unreachable_ || path.empty())
             return false;
         if (!ipc_)
-            ipc_ = std::make_unique<InstanceIPC>(DetachedSettings().UserDataPath, DesignServiceName, DesignServiceName,
-                                                 nullptr);
+            ipc_ = std::make_unique<InstanceIPC>(settings_.UserDataPath, DesignServiceName, DesignServiceName, nullptr);
         if (!ipc_->ConnectToRunning()) {
             unreachable_ = true;
             return false;
@@ -39,6 +39,7 @@ public:
     }
 
 private:
+    const GlobalSettingsRecord& settings_;
     std::unique_ptr<InstanceIPC> ipc_;
     bool unreachable_ = false;
 };
@@ -66,9 +67,9 @@ void ReloadBasket(Expr::Context& context)
 
 } // namespace
 
-int run_basket_modifs(Expr::Context& context, int mode, bool ask)
+int run_basket_modifs(Expr::Context& context, const GlobalSettingsRecord& settings, int mode, bool ask)
 {
-    DesignerQuestions designer;
+    DesignerQuestions designer(settings);
     bool changeFound = false;
     if (const std::optional<ArticlesList> basket = GetBasketList(context)) {
         for (const ArticlesEntry& entry : basket->Entries()) {
@@ -101,12 +102,12 @@ int run_basket_modifs(Expr::Context& context, int mode, bool ask)
     return kBasketNoModif;
 }
 
-int CheckBasketModifs(Expr::Context& context, bool ask)
+int CheckBasketModifs(Expr::Context& context, const GlobalSettingsRecord& settings, bool ask)
 {
-    return run_basket_modifs(context, 0, ask);
+    return run_basket_modifs(context, settings, 0, ask);
 }
 
-int ReloadBasketModifs(Expr::Context& context, bool ask)
+int ReloadBasketModifs(Expr::Context& context, const GlobalSettingsRecord& settings, bool ask)
 {
-    return run_basket_modifs(context, 1, ask);
+    return run_basket_modifs(context, settings, 1, ask);
 }

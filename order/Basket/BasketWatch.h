@@ -7,6 +7,7 @@
 namespace Expr {
 class Context;
 }
+struct GlobalSettingsRecord;
 
 // What a check found.
 enum BasketModifs : int {
@@ -23,9 +24,11 @@ enum BasketModifs : int {
 // makes its position invalid, in either mode. In the reload mode (1) a
 // changed file makes the basket be written and read back, which evaluates
 // every position again; the result is 0. A design program that cannot be
-// reached is tried once per call: its further questions count as no.
-int run_basket_modifs(Expr::Context& context, int mode, bool ask);
+// reached is tried once per call: its further questions count as no. The
+// design program is asked in the user data folder of the program's
+// settings record.
+int run_basket_modifs(Expr::Context& context, const GlobalSettingsRecord& settings, int mode, bool ask);
 // run_basket_modifs in the check mode.
-int CheckBasketModifs(Expr::Context& context, bool ask);
+int CheckBasketModifs(Expr::Context& context, const GlobalSettingsRecord& settings, bool ask);
 // run_basket_modifs in the reload mode; ask has no effect there.
-int ReloadBasketModifs(Expr::Context& context, bool ask);
+int ReloadBasketModifs(Expr::Context& context, const GlobalSettingsRecord& settings, bool ask);

@@ -1,6 +1,7 @@
 #include "Basket/PanelBuiltins.h"
 
 #include "Articles/Article.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelEvaluation.h"
 #include "Basket/PanelLoading.h"
 
@@ -34,7 +35,7 @@ Expr::Object* EvalPlw(Expr::Context& context)
     const bool acceptWithErrors = context.GetVar(u"GM") == Expr::T;
     wxString text;
     wxString message;
-    const bool evaluated = EvalPLW(path, text, message, acceptWithErrors);
+    const bool evaluated = EvalPLW(PanelsOf(context), path, text, message, acceptWithErrors);
     return Expr::MakeList(3, Expr::Truth(evaluated), NewText(text), NewText(message));
 }
 

@@ -145,14 +145,14 @@ wxString SpecialProcessingList(std::vector<SpecialProcessingFacts>& entries)
 
 } // namespace
 
-bool EvalPLW(const wxString& path, wxString& text, wxString& message, bool acceptWithErrors)
+bool EvalPLW(const PanelSource& panels, const wxString& path, wxString& text, wxString& message, bool acceptWithErrors)
 {
     text.clear();
     message.clear();
     const wxString notOpened = wxGetTranslation(L"Platewright konnte Platte nicht öffnen: ") + path + ":\n";
     PanelFacts facts;
     try {
-        facts = PanelSource::Read(path);
+        facts = panels.Read(path);
     } catch (const Halvorn::Goof& error) {
         // The panel library could not read the file (a damaged file, an
         // installation without the fonts of its text engravings).

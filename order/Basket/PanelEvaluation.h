@@ -6,12 +6,14 @@
 
 #include <wx/string.h>
 
+class PanelSource;
+
 // Empties text and message, then evaluates the panel file. True: the text
 // holds a complete ARTICLE form and the message is empty or warns of
 // elements with errors (accepted only with acceptWithErrors). False: the
 // message says why the panel cannot be used and the text is not to be used;
 // for an error of the panel library while it reads the file, that the file
 // does not open, with the error's text for the user (else its message).
-// The facts come from PanelSource::Read. A total that does not fit a
+// The facts come from the panels' reader. A total that does not fit a
 // FIXPOINT throws the FIXPOINT conversion error.
-bool EvalPLW(const wxString& path, wxString& text, wxString& message, bool acceptWithErrors);
+bool EvalPLW(const PanelSource& panels, const wxString& path, wxString& text, wxString& message, bool acceptWithErrors);

@@ -2,23 +2,15 @@
 
 #include <utility>
 
-namespace {
-PanelSource::Reader& RegisteredReader()
-{
-    static PanelSource::Reader reader;
-    return reader;
-}
-} // namespace
-
 void PanelSource::Register(Reader reader)
 {
-    RegisteredReader() = std::move(reader);
+    reader_ = std::move(reader);
 }
 
-PanelFacts PanelSource::Read(const wxString& path)
+PanelFacts PanelSource::Read(const wxString& path) const
 {
-    if (const Reader& reader = RegisteredReader())
-        return reader(path);
+    if (reader_)
+        return reader_(path);
     PanelFacts facts;
     facts.loadError = kNoPanelReader;
     return facts;

@@ -2,8 +2,8 @@
 // and validating it, the outline's measures and material, the weight, the
 // price calculation's total, components and rebate table, and the special
 // processings with their catalogue definitions. A PanelSource reader gathers
-// them through the panel library; the ordering program registers it at
-// start-up.
+// them through the panel library; the ordering program's context holds it,
+// with the reader its start gives.
 #pragma once
 
 #include "Support/MultiLangString.h"
@@ -73,8 +73,11 @@ public:
     using Reader = std::function<PanelFacts(const wxString& path)>;
 
     // Makes the reader the one that Read uses; an empty reader removes it.
-    static void Register(Reader reader);
+    void Register(Reader reader);
     // The facts of the panel file; without a reader, facts whose load error
     // is kNoPanelReader.
-    static PanelFacts Read(const wxString& path);
+    PanelFacts Read(const wxString& path) const;
+
+private:
+    Reader reader_;
 };

@@ -20,18 +20,6 @@ using namespace Halvorn::PWCore;
 
 namespace {
 
-// Read once per process; the ordering program has mostly done so already at
-// start-up, and reading them again would drop what it set since.
-void EnsureGlobalOptions(GlobalSettingsRecord& settings, const wxConfigBase* store)
-{
-    static bool read = false;
-    if (read)
-        return;
-    if (store == nullptr)
-        LoadGlobalOptions(settings);
-    read = true;
-}
-
 void ReadOutline(const Platte& panel, const Border& outline, PanelFacts& facts)
 {
     facts.width = GetPropertyInt(outline, "Width");
@@ -83,11 +71,17 @@ void ReadSpecialProcessings(const Platte& panel, PanelFacts& facts)
 
 } // namespace
 
-PanelFacts ReadPanelFileFacts(GlobalSettingsRecord& settings, const wxConfigBase* store, const wxString& path)
+PanelFileReader::PanelFileReader(GlobalSettingsRecord& settings) : settings_(settings)
 {
-    EnsureGlobalOptions(settings, store);
+}
+
+PanelFacts PanelFileReader::Read(const wxConfigBase* store, const wxString& path)
+{
+    if (!optionsRead_ && store == nullptr)
+        LoadGlobalOptions(settings_);
+    optionsRead_ = true;
     PanelFacts facts;
-    const auto panel = std::make_shared<Platte>(settings);
+    const auto panel = std::make_shared<Platte>(settings_);
     PanelInfoBlock block{};
     try {
         facts.hasElements = panel->LoadFromFile(path, block) != nullptr;

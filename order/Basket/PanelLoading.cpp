@@ -1,7 +1,7 @@
 #include "Basket/PanelLoading.h"
 
 #include "Articles/Article.h"
-#include "Basket/ExtendedMode.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelEvaluation.h"
 
 #include "Interpreter/Core/Context.h"
@@ -27,22 +27,16 @@ public:
     void ShowError(const Expr::Exn& error) override { std::cerr << Expr::ToUtf8(FormatExnReport(error)) << std::endl; }
 };
 
-PanelLoadReporter* chosenReporter = nullptr;
-
-PanelLoadReporter& Reporter()
+PanelLoadReporter& ReporterOf(const BasketProgram* program)
 {
+    // Holds nothing: it only calls the toolkit.
     static ToolkitReporter fallback;
-    return chosenReporter != nullptr ? *chosenReporter : fallback;
+    return program != nullptr && program->panelLoadReporter != nullptr ? *program->panelLoadReporter : fallback;
 }
 
 } // namespace
 
 PanelLoadReporter::~PanelLoadReporter() = default;
-
-void SetPanelLoadReporter(PanelLoadReporter* reporter)
-{
-    chosenReporter = reporter;
-}
 
 Article* LoadFrontpanel(Expr::Context& context, const wxString& path, bool* reported)
 {
@@ -50,11 +44,13 @@ Article* LoadFrontpanel(Expr::Context& context, const wxString& path, bool* repo
     if (reported == nullptr)
         reported = &told;
     *reported = false;
+    const BasketProgram* program = BasketProgramOf(context);
     const wxString caption = wxGetTranslation(L"Frontplatte öffnen");
     wxString text;
     wxString message;
     try {
-        const bool evaluated = EvalPLW(path, text, message, ExtendedMode());
+        const bool evaluated =
+            EvalPLW(PanelsOf(context), path, text, message, program != nullptr && program->extendedMode);
         if (evaluated && !text.empty()) {
             Article* article = AsArticle(context.eval(context.ReadFromString(text)));
             if (article == nullptr)
@@ -64,11 +60,11 @@ Article* LoadFrontpanel(Expr::Context& context, const wxString& path, bool* repo
             return article;
         }
         if (!evaluated && !message.empty()) {
-            Reporter().ShowMessage(message, caption);
+            ReporterOf(program).ShowMessage(message, caption);
             *reported = true;
         }
     } catch (const Expr::Exn& error) {
-        Reporter().ShowError(error);
+        ReporterOf(program).ShowError(error);
         *reported = true;
     }
     return nullptr;

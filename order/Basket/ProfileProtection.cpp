@@ -1,6 +1,7 @@
 #include "Basket/ProfileProtection.h"
 
 #include "Basket/Base64Array.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
 
@@ -149,7 +150,7 @@ void UserProfile::Pack(Expr::Context& context)
         return;
     if (!has_key) {
         keystring.clear();
-        if (const std::optional<Key> storeKey = ProfileStoreKey()) {
+        if (const std::optional<Key> storeKey = ProfileStoreKey(context)) {
             // Enciphered under the store's key with an IV of its own; the
             // empty key text tells it from a profile with a password.
             const std::string text = Expr::ToUtf8(Expr::WriteToString(ToInitExpr(context))->text);
@@ -215,14 +216,14 @@ bool UserProfile::Unpack(Expr::Context& context, const wxString& password)
                 // From now on the key of the sealed form, from the password as
                 // typed.
                 salt = NewProfileSalt();
-                workFactor = ProfileWorkFactor();
+                workFactor = ProfileWorkFactorOf(context);
                 sealKey = DeriveKey(*this, password);
                 key = candidate;
                 key_decrypted = true;
             }
             bytes = Run(key, iv, bytes, false);
         } else if (!ivstring.empty()) {
-            const std::optional<Key> storeKey = ProfileStoreKey();
+            const std::optional<Key> storeKey = ProfileStoreKey(context);
             if (!storeKey)
                 throw Expr::EvalError(Expr::ToUtf16(wxString::Format(
                     _("Das Profil \"%s\" ist mit einem Schlüssel aus dem Schlüsselbund des Systems verschlüsselt, "
@@ -258,7 +259,7 @@ bool UserProfile::CheckPassword(const wxString& password) const
     return OpenSealed(*this, DeriveKey(*this, password)).has_value();
 }
 
-void UserProfile::SetPassword(const wxString& password)
+void UserProfile::SetPassword(const Expr::Context& context, const wxString& password)
 {
     key.fill(0);
     key_enc.fill(0);
@@ -273,7 +274,7 @@ void UserProfile::SetPassword(const wxString& password)
         return;
     }
     salt = NewProfileSalt();
-    workFactor = ProfileWorkFactor();
+    workFactor = ProfileWorkFactorOf(context);
     sealKey = DeriveKey(*this, password);
     has_key = true;
 }

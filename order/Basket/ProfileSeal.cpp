@@ -17,12 +17,6 @@ constexpr std::uint64_t kBlockSize = 8;
 constexpr std::uint64_t kParallelism = 1;
 constexpr int kTagLength = 16;
 
-std::uint32_t& ChosenWorkFactor()
-{
-    static std::uint32_t factor = kProfileWorkFactor;
-    return factor;
-}
-
 template <std::size_t N>
 std::array<std::uint8_t, N> RandomArray()
 {
@@ -57,18 +51,13 @@ CipherContext Start(const ProfileSealKey& key, const ProfileNonce& nonce, const 
 
 } // namespace
 
-std::uint32_t ProfileWorkFactor()
-{
-    return ChosenWorkFactor();
-}
-
-void SetProfileWorkFactor(std::uint32_t factor)
+void ProfileWorkFactor::Set(std::uint32_t factor)
 {
     if (factor == 0)
         factor = kProfileWorkFactor;
     if (!IsProfileWorkFactor(factor))
         throw std::invalid_argument("not a work factor of profile keys");
-    ChosenWorkFactor() = factor;
+    factor_ = factor;
 }
 
 bool IsProfileWorkFactor(std::int64_t factor)

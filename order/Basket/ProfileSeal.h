@@ -25,13 +25,19 @@ constexpr std::uint32_t kProfileWorkFactor = 1u << 16;
 // The largest work factor a stored profile may ask for (1 GiB of memory).
 constexpr std::uint32_t kMaxProfileWorkFactor = 1u << 20;
 
-// The work factor new keys are derived with: kProfileWorkFactor unless
-// SetProfileWorkFactor chose another.
-std::uint32_t ProfileWorkFactor();
-// Makes new keys use that work factor (the tests, which want cheap keys);
-// 0 restores kProfileWorkFactor. Throws std::invalid_argument for a factor
-// IsProfileWorkFactor refuses.
-void SetProfileWorkFactor(std::uint32_t factor);
+// The work factor a program derives new keys with (BasketProgram.h).
+class ProfileWorkFactor {
+public:
+    // kProfileWorkFactor unless Set chose another.
+    std::uint32_t Get() const { return factor_; }
+    // Makes new keys use that work factor (the tests, which want cheap
+    // keys); 0 restores kProfileWorkFactor. Throws std::invalid_argument for
+    // a factor IsProfileWorkFactor refuses.
+    void Set(std::uint32_t factor);
+
+private:
+    std::uint32_t factor_ = kProfileWorkFactor;
+};
 // Whether a stored work factor is usable: a power of two from 2 up to
 // kMaxProfileWorkFactor.
 bool IsProfileWorkFactor(std::int64_t factor);

@@ -1,6 +1,7 @@
 #include "Basket/ProfileStoreKey.h"
 
 #include "Basket/Base64Array.h"
+#include "Basket/BasketProgram.h"
 
 #include "Other/ProtectedSecrets.h"
 #include "PWOrder/Crypto.h"
@@ -24,17 +25,6 @@ std::optional<UserProfile::Key> KeyOfText(const std::string& text)
     return key;
 }
 
-struct Answer {
-    bool asked = false;
-    std::optional<UserProfile::Key> key;
-};
-
-Answer& FirstAnswer()
-{
-    static Answer answer;
-    return answer;
-}
-
 std::optional<UserProfile::Key> AskTheStore()
 {
     if (const std::optional<std::string> stored = LookupProtectedSecret(kProfileKeyEntry))
@@ -53,26 +43,32 @@ std::optional<UserProfile::Key> AskTheStore()
 
 } // namespace
 
-std::optional<UserProfile::Key> ProfileStoreKey()
+std::optional<UserProfile::Key> ProfileStoreAnswer::Key()
 {
-    Answer& answer = FirstAnswer();
-    if (!answer.asked) {
-        answer.key = AskTheStore();
-        answer.asked = true;
+    if (!asked_) {
+        key_ = AskTheStore();
+        asked_ = true;
     }
-    return answer.key;
+    return key_;
 }
 
-void ForgetProfileStoreKey()
+void ProfileStoreAnswer::Forget()
 {
-    FirstAnswer() = Answer{};
+    asked_ = false;
+    key_.reset();
 }
 
-bool ProfileLosesBankDetails(const UserProfile& profile)
+std::optional<UserProfile::Key> ProfileStoreKey(const Expr::Context& context)
+{
+    BasketProgram* program = BasketProgramOf(context);
+    return program != nullptr ? program->profileStoreKey.Key() : AskTheStore();
+}
+
+bool ProfileLosesBankDetails(const Expr::Context& context, const UserProfile& profile)
 {
     if (profile.has_key)
         return false;
     const bool any = !profile.DD_iban.empty() || !profile.DD_bic.empty() || !profile.DD_accountNo.empty() ||
                      !profile.DD_bankCode.empty();
-    return any && !ProfileStoreKey();
+    return any && !ProfileStoreKey(context);
 }

@@ -2,6 +2,7 @@
 
 #include "Articles/Paths.h"
 #include "Basket/Base64Array.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/FailureDetail.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
@@ -47,12 +48,6 @@ wxString TextOf(Object* o)
 bool IsString(Object* o)
 {
     return o != nullptr && Expr::Is(o, Expr::kStringType);
-}
-
-ProfileLoadReporter& Reporter()
-{
-    static ProfileLoadReporter reporter;
-    return reporter;
 }
 
 wxString ProfilesPath(Expr::Context& context, const wxString& path)
@@ -170,7 +165,8 @@ wxString SetBrokenFileAside(const wxString& from)
     return wxString();
 }
 
-void ReportLoadFailure(const wxString& path, const wxString& aside, const wxString& message)
+void ReportLoadFailure(const Expr::Context& context, const wxString& path, const wxString& aside,
+                       const wxString& message)
 {
     const wxString title = _("Profilfehler");
     const wxString text =
@@ -183,8 +179,9 @@ void ReportLoadFailure(const wxString& path, const wxString& aside, const wxStri
                        : wxString::Format(_("Sie wurde als \"%s\" beiseitegelegt; das Programm arbeitet ohne die "
                                             "gespeicherten Profile weiter."),
                                           aside));
-    if (Reporter())
-        Reporter()(title, text);
+    const BasketProgram* program = BasketProgramOf(context);
+    if (program != nullptr && program->profileLoadReporter)
+        program->profileLoadReporter(title, text);
     else
         wxMessageBox(text, title, wxOK | wxICON_WARNING, nullptr);
 }
@@ -273,16 +270,6 @@ Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxStr
     return profiles.List();
 }
 
-void SetProfileLoadReporter(ProfileLoadReporter reporter)
-{
-    Reporter() = std::move(reporter);
-}
-
-bool HasProfileLoadReporter()
-{
-    return static_cast<bool>(Reporter());
-}
-
 int LoadProfiles(Expr::Context& context)
 {
     Object* list = Expr::NIL;
@@ -295,7 +282,7 @@ int LoadProfiles(Expr::Context& context)
         list = ReadProfilesFile(context, current, path);
     } catch (const Expr::Exn& error) {
         const wxString aside = SetBrokenFileAside(path);
-        ReportLoadFailure(path, aside, Expr::ToWxString(error.Message()));
+        ReportLoadFailure(context, path, aside, Expr::ToWxString(error.Message()));
         list = Expr::NIL;
         current = 0;
     }
@@ -317,7 +304,7 @@ bool WriteProfilesFile(Expr::Context& context, const wxString& path)
             continue;
         if (profile->initstring.empty())
             profile->Pack(context);
-        else if (!profile->has_key && profile->ivstring.empty() && ProfileStoreKey())
+        else if (!profile->has_key && profile->ivstring.empty() && ProfileStoreKey(context))
             Encipher(context, *profile);
         text += u"(";
         text += Expr::WriteToString(Expr::NewString(Expr::ToUtf16(profile->profileName)))->text;

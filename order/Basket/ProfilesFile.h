@@ -59,12 +59,9 @@ public:
 Expr::Object* ReadProfilesFile(Expr::Context& context, int& current, const wxString& path = wxString());
 
 // What LoadProfiles shows when the file cannot be read: a title and a text.
+// The program's (BasketProgram.h); without one, the message box without
+// parent window.
 using ProfileLoadReporter = std::function<void(const wxString& title, const wxString& message)>;
-// Replaces the reporter (an empty one restores the message box without
-// parent window).
-void SetProfileLoadReporter(ProfileLoadReporter reporter);
-// Whether a reporter was set (false: the message box without parent).
-bool HasProfileLoadReporter();
 
 // Start-up: STORED-PROFILES := the profiles of the user file, CURRENT-PROFILE
 // := a new anonymous profile. The 1-based position of the entry marked
@@ -73,7 +70,8 @@ bool HasProfileLoadReporter();
 // "profiles.broken-2", "-3", ... where an earlier one lies: the file itself
 // goes, so that the next start does not meet it, and no copy set aside
 // before is replaced), reported ("Profilfehler", naming the file, why it
-// could not be read and where it was set aside) and taken as empty;
+// could not be read and where it was set aside, through the reporter of the
+// interpreter's program) and taken as empty;
 // nothing is thrown for it.
 int LoadProfiles(Expr::Context& context);
 

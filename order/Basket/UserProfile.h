@@ -106,10 +106,11 @@ public:
     // true without a key.
     bool CheckPassword(const wxString& password) const;
     // A non-empty password gives a new key of the sealed form from it with a
-    // fresh random salt and the current ProfileWorkFactor (open); an empty
-    // one removes the protection. The stored texts stay until the next Pack.
-    // Throws CipherError before InitCrypto.
-    void SetPassword(const wxString& password);
+    // fresh random salt and the work factor of the interpreter's program
+    // (ProfileWorkFactorOf) (open); an empty one removes the protection. The
+    // stored texts stay until the next Pack. Throws CipherError before
+    // InitCrypto.
+    void SetPassword(const Expr::Context& context, const wxString& password);
 
     // The forms of a password profile's stored texts.
     static constexpr std::int32_t kBlowfishForm = 1; // earlier versions, read only

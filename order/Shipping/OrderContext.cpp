@@ -4,6 +4,7 @@
 
 #include "Other/DetachedSettings.h"
 
+#include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Text/Text.h"
 
@@ -13,14 +14,6 @@
 #include <wx/intl.h>
 
 #include <wx/log.h>
-
-namespace {
-
-// The one program context the host built-ins reach: their routines are
-// plain functions of the interpreter and carry no data of their own.
-OrderContext* attached = nullptr;
-
-} // namespace
 
 OrderContext::OrderContext(Expr::Context& interpreter)
     : OrderContext(interpreter, std::make_unique<GlobalSettingsRecord>(), nullptr)
@@ -38,14 +31,14 @@ OrderContext::OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSet
       programSettings(handed != nullptr ? *handed : *ownSettings_),
       previousDetached_(InstallDetachedSettings(&programSettings))
 {
-    attached = this;
+    interpreter.SetHost(this);
 }
 
 OrderContext::~OrderContext()
 {
     shipping.reset();
-    if (attached == this)
-        attached = nullptr;
+    if (interpreter.GetHost() == this)
+        interpreter.SetHost(nullptr);
     InstallDetachedSettings(previousDetached_);
 }
 
@@ -59,5 +52,5 @@ void OrderContext::ReportError(const Expr::Exn& error) const
 
 OrderContext* OrderContextOf(const Expr::Context& interpreter)
 {
-    return attached != nullptr && &attached->interpreter == &interpreter ? attached : nullptr;
+    return dynamic_cast<OrderContext*>(interpreter.GetHost());
 }

@@ -1,14 +1,20 @@
 // The ordering program's state of one run beside its interpreter: its
 // settings, the stored profile it starts with, the shipping master, the
 // order form's shipping controls, how an interpreter error of a shipping
-// recomputation is shown and the holidays of the delivery calendar. The program's start makes it once the interpreter
-// exists and owns it for the whole run; the order window, the shipping
-// master and the shipping queries are handed it.
+// recomputation is shown and the holidays of the delivery calendar, and what
+// the basket's built-ins need of the program (BasketProgram: the extended
+// mode, the reporters of the panel and profile loading, the panel reader).
+// The program's start makes it once the interpreter exists and owns it for
+// the whole run; the order window, the shipping master and the shipping
+// queries are handed it, and the host built-ins find it as their
+// interpreter's host.
 #pragma once
 
 #include "Shipping/DeliveryDates.h"
 
+#include "Basket/BasketProgram.h"
 #include "Basket/OrderSettings.h"
+#include "Basket/PanelFileFacts.h"
 
 #include "Other/GlobalSettings.h"
 
@@ -28,7 +34,7 @@ class ShippingMaster;
 // the interpreter error dialog. Without one it is logged as an error.
 using ShippingErrorReporter = std::function<void(const Expr::Exn&)>;
 
-struct OrderContext {
+struct OrderContext : BasketProgram {
 private:
     // The record the context owns; null when it was handed one. First, so
     // that it is made before the members that refer to it.
@@ -38,16 +44,16 @@ public:
     // The context of the interpreter, with default settings, a program
     // settings record of its own (of defaults, which the start fills), no
     // stored profile to start with, no shipping master, no form and no
-    // reporter. It is the interpreter's program context (OrderContextOf)
+    // reporter. It is the interpreter's host (OrderContextOf, BasketProgramOf)
     // until it goes, and its record the record for what is handed none
     // (DetachedSettings).
     explicit OrderContext(Expr::Context& interpreter);
     // The same on the program settings record handed in (a test program's or
     // a benchmark's), which must outlive the context.
     OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& programSettings);
-    // Gives back the record for what is handed none that was installed
-    // before.
-    ~OrderContext();
+    // Leaves the interpreter without host and gives back the record for
+    // what is handed none that was installed before.
+    ~OrderContext() override;
     OrderContext(const OrderContext&) = delete;
     OrderContext& operator=(const OrderContext&) = delete;
 
@@ -75,6 +81,9 @@ public:
     // The program's locale, which the start makes (InitLanguage) and the
     // exit deletes; null before and after.
     std::unique_ptr<wxLocale> locale;
+    // The reader of panel files on the program's record, which the start
+    // gives to the panels (BasketProgram::panels).
+    PanelFileReader panelFiles{programSettings};
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
@@ -82,6 +91,7 @@ private:
     const GlobalSettingsRecord* previousDetached_ = nullptr;
 };
 
-// The program context made over the interpreter, for the host built-ins,
-// which are handed nothing but their interpreter; null when none lives.
+// The program context that is the interpreter's host, for the host
+// built-ins, which are handed nothing but their interpreter; null when none
+// lives.
 OrderContext* OrderContextOf(const Expr::Context& interpreter);

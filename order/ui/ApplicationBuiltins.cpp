@@ -16,6 +16,8 @@
 #include "Interpreter/Text/Text.h"
 #include "Interpreter/Text/XmlEscape.h"
 
+#include "Other/DetachedSettings.h"
+
 #include <cmath>
 
 #include <wx/intl.h>
@@ -109,7 +111,10 @@ Object* ModifyAnchor(Context& context)
 
 Object* BasketModifsBuiltin(Context& context)
 {
-    switch (CheckBasketModifs(context, true)) {
+    // The design program is asked in the folders of the interpreter's
+    // program; without one, of the record for what is handed none.
+    const OrderContext* program = OrderContextOf(context);
+    switch (CheckBasketModifs(context, program != nullptr ? program->programSettings : DetachedSettings(), true)) {
     case kBasketNoModif:
         return context.Intern(u"BASKET_NO_MODIF");
     case kBasketModifReload:

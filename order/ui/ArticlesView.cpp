@@ -32,10 +32,6 @@
 
 namespace {
 
-// One flag for all views: a refresh started from inside another one (from an
-// event handled during the safe yield, say) does nothing.
-bool updating = false;
-
 bool IsString(const Expr::Object* o)
 {
     return o != nullptr && Expr::Is(o, Expr::kStringType);
@@ -63,16 +59,11 @@ ArticlesView::~ArticlesView()
     context_->SetGlobalValue(lifebelt_, Expr::NIL);
 }
 
-bool ArticlesView::IsUpdating()
-{
-    return updating;
-}
-
 void ArticlesView::UpdateView()
 {
-    if (updating)
+    if (*refreshing_)
         return;
-    updating = true;
+    *refreshing_ = true;
     bool frozen = false;
     try {
         labels_.clear();
@@ -114,11 +105,11 @@ void ArticlesView::UpdateView()
         madeWidgets_.clear();
         if (frozen)
             Thaw();
-        updating = false;
+        *refreshing_ = false;
         ShowExprErrorDialog(error);
         return;
     }
-    updating = false;
+    *refreshing_ = false;
 }
 
 void ArticlesView::KeepPageWidgets()

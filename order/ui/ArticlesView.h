@@ -36,6 +36,11 @@ public:
     // Sets the lifebelt symbol to NIL.
     ~ArticlesView() override;
 
+    // Makes the view share the flag against a refresh started from within
+    // another with the views of its window, which owns it and outlives the
+    // view; until then the view has one of its own.
+    void ShareRefreshGuard(bool& refreshing) { refreshing_ = &refreshing; }
+
     // Sets the hook called with an entry's values before its fragment is
     // made, so that what it keeps (a row's key, say) is not kept with what
     // the fragment makes; null (the default) or an undefined function: none.
@@ -90,8 +95,9 @@ public:
     const wxString& GetPageText() const { return pageText_; }
     const std::vector<Updatable_TextLabel*>& GetLabels() const { return labels_; }
     const std::vector<Resettable*>& GetResettables() const { return resettables_; }
-    // True while a refresh of any view runs.
-    static bool IsUpdating();
+    // True while a refresh of this view, or of a view it shares its guard
+    // with, runs.
+    bool IsUpdating() const { return *refreshing_; }
 
 protected:
     // Append the header, the entries' fragments and the footer to the page
@@ -129,6 +135,11 @@ private:
     Expr::Symbol* entryRowHook_ = nullptr;
     Expr::Symbol* lifebelt_;
     Expr::Context* context_;
+    // Whether a refresh runs: the view's own flag, or its window's
+    // (ShareRefreshGuard). A refresh started from within another one does
+    // nothing.
+    bool ownRefreshing_ = false;
+    bool* refreshing_ = &ownRefreshing_;
     std::vector<Updatable_TextLabel*> labels_;
     // A rebuild for a label's grown text is on its way.
     bool rebuildAsked_ = false;

@@ -16,7 +16,6 @@
 #include "Articles/UnreadableFile.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
-#include "Basket/ExtendedMode.h"
 #include "Basket/OrderSettings.h"
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelFileFacts.h"
@@ -169,7 +168,6 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         extended = extended || argument == "-X";
         noCollection = noCollection || argument == "-nogc";
     }
-    SetExtendedMode(extended);
     // The interpreter has no memory collector: "-nogc" changes nothing.
     (void)noCollection;
 
@@ -194,6 +192,8 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         SetExprContext(context_.get());
         program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
                                               : std::make_unique<OrderContext>(*context_);
+        program_->extendedMode = extended;
+        program_->panels.Register(panelReader_);
         commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;
         GlobalSettingsRecord& programSettings = program_->programSettings;
@@ -290,7 +290,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         wxLogWarning("%s", UnreadableFileMessage(path, aside));
 
     program_->errorReporter = [](const Expr::Exn& error) { ShowExprErrorDialog(error); };
-    UsePanelLoadDialogs();
+    UsePanelLoadDialogs(*program_);
     program_->shipping = std::make_unique<ShippingMaster>(*program_);
     if (!program_->shipping->UnreadableTables().empty())
         wxLogWarning("%s", UnreadableFileMessage(program_->shipping->UnreadableTables(), wxString()));
@@ -300,10 +300,12 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         return wxGetTranslation(wxString::FromUTF8("OrderApp::OnInit(): Kann benötigte Dateien nicht anlegen."));
     // A profiles file that does not read is told over the order window,
     // once there is one (unless the program's host tells it its own way).
-    if (!HasProfileLoadReporter()) {
-        SetProfileLoadReporter([this](const wxString& title, const wxString& text) {
+    if (profileLoadReporter_) {
+        program_->profileLoadReporter = profileLoadReporter_;
+    } else {
+        program_->profileLoadReporter = [this](const wxString& title, const wxString& text) {
             startBoxes_.push_back(std::make_pair(title, text));
-        });
+        };
         holdingStartBoxes_ = true;
     }
     try {
@@ -332,6 +334,13 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
     title_ = program_->programSettings.Country == "US" ? _("Panelhaus Direct: Produkte bestellen")
                                                        : _("Halvorn AG: Produkte bestellen");
     return wxString();
+}
+
+void OrderApp::UsePanelReader(PanelSource::Reader reader)
+{
+    panelReader_ = std::move(reader);
+    if (program_ != nullptr)
+        program_->panels.Register(panelReader_);
 }
 
 bool OrderApp::OpenOrderWindow()
@@ -389,8 +398,8 @@ void OrderApp::ShowStartBoxes(wxWindow* window)
 {
     const std::vector<std::pair<wxString, wxString>> boxes = std::move(startBoxes_);
     startBoxes_.clear();
-    if (holdingStartBoxes_)
-        SetProfileLoadReporter(nullptr);
+    if (holdingStartBoxes_ && program_ != nullptr)
+        program_->profileLoadReporter = nullptr;
     holdingStartBoxes_ = false;
     for (const auto& [title, text] : boxes)
         wxMessageBox(text, title, wxOK | wxICON_WARNING | wxCENTRE, window);
@@ -403,13 +412,13 @@ bool OrderApp::OnInit()
         arguments.push_back(argv[i]);
     // Panel files are evaluated through the panel library, on the program's
     // settings record; none is read before the program context exists.
-    PanelSource::Register([this](const wxString& path) {
+    UsePanelReader([this](const wxString& path) {
         if (program_ == nullptr) {
             PanelFacts none;
             none.loadError = kNoPanelReader;
             return none;
         }
-        return ReadPanelFileFacts(program_->programSettings, program_->settingsStore.get(), path);
+        return program_->panelFiles.Read(program_->settingsStore.get(), path);
     });
     const StartUpResult result = StartUp(arguments);
     if (result.outcome == StartUpResult::kFatal)
@@ -440,8 +449,8 @@ int OrderApp::OnExit()
         basketTimer_->Stop();
     // An upload left running when the window went is told to stop; its
     // transfer ends at its next progress report, within about a second.
-    if (IsSending())
-        AbortUpload();
+    if (IsSending() && uploadState_ != nullptr)
+        uploadState_->Abort();
     FinishUpload();
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
@@ -523,12 +532,12 @@ void OrderApp::CheckBasketFiles()
     if (basketWatchBusy_ || context_ == nullptr || IsSending())
         return;
     const BusyFlag busy(basketWatchBusy_);
-    if (CheckBasketModifs(*context_, false) != kBasketModifReload)
+    if (program_ == nullptr || CheckBasketModifs(*context_, program_->programSettings, false) != kBasketModifReload)
         return;
     wxMessageBox(wxGetTranslation(wxString::FromUTF8(
                      "Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht wird jetzt aktualisiert.")),
                  _("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
-    ReloadBasketModifs(*context_, false);
+    ReloadBasketModifs(*context_, program_->programSettings, false);
     if (mainWin_ != nullptr)
         mainWin_->BasketChanged();
 }

@@ -13,6 +13,8 @@
 #include "Articles/Search.h"
 #include "Basket/ArticlesList.h"
 #include "Basket/KeptBasket.h"
+#include "Basket/PanelFacts.h"
+#include "Basket/ProfilesFile.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@ struct GlobalSettingsRecord;
 struct OrderContext;
 class StdStreamAdapter;
 class UploadDlg;
+class UploadState;
 class UploadThread;
 class wxWindow;
 
@@ -93,6 +96,15 @@ public:
     // watch, "user.lisp" (whose errors are only logged), the shipping
     // choices and the command line.
     bool OpenOrderWindow();
+    // The reader of panel files the program context is given at start-up,
+    // and at once when it is there already. OnInit gives the panel
+    // library's, on the context's record; the tests give their own. An
+    // empty reader: none.
+    void UsePanelReader(PanelSource::Reader reader);
+    // How the program context is to tell a profiles file that does not read
+    // at start-up; empty (as at first): the start holds the boxes for the
+    // order window.
+    void UseProfileLoadReporter(ProfileLoadReporter reporter) { profileLoadReporter_ = std::move(reporter); }
 
     // The basket watch: one check, the timer re-armed after it.
     void OnBasketTimer(wxTimerEvent& event);
@@ -246,6 +258,10 @@ private:
     // The record handed to the application for its program context; null:
     // the context's own.
     GlobalSettingsRecord* handedSettings_ = nullptr;
+    // What the program context is given at start-up (UsePanelReader,
+    // UseProfileLoadReporter).
+    PanelSource::Reader panelReader_;
+    ProfileLoadReporter profileLoadReporter_;
     InteractionWindow* console_ = nullptr;
     std::vector<Search> savedSearches_;
     Search currentSearch_;
@@ -254,6 +270,9 @@ private:
     UploadThread* uploadThread_ = nullptr;
     UploadDlg* uploadDialog_ = nullptr;
     std::unique_ptr<wxString> uploadReply_;
+    // What the running upload shares with its worker and its dialog (its
+    // abort and progress); a fresh one for each upload.
+    std::shared_ptr<UploadState> uploadState_;
     wxString uploadFile_;
     // The positions the running upload's archive carries, as they were when
     // it was written.

@@ -209,7 +209,8 @@ void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order,
         context_ != nullptr ? GetBasketList(*context_) : std::optional<ArticlesList>();
     sentRows_ = basket ? basket->Positions() : std::vector<ArticlesEntry>();
     uploadAbandoned_ = false;
-    uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder);
+    uploadState_ = std::make_shared<UploadState>();
+    uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder, uploadState_);
     // Every close request reaches the window's question whether to wait.
     uploadDialog_->SetCloseRequest([this] {
         if (mainWin_ != nullptr)
@@ -221,7 +222,8 @@ void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order,
     const OrderSettingsRecord settings = program_ != nullptr ? program_->settings : OrderSettingsRecord();
     const ServiceSettingsRecord services =
         program_ != nullptr ? program_->programSettings.Services : ServiceSettingsRecord();
-    uploadThread_ = StartUpload(settings, services, archivePath, order, uploadDialog_, *uploadReply_, isOrder, this);
+    uploadThread_ =
+        StartUpload(settings, services, archivePath, order, uploadDialog_, *uploadReply_, uploadState_, isOrder, this);
     if (uploadThread_ == nullptr)
         FinishUpload();
 }
@@ -253,7 +255,8 @@ void OrderApp::AbandonUpload()
     if (!IsSending())
         return;
     uploadAbandoned_ = true;
-    AbortUpload();
+    if (uploadState_ != nullptr)
+        uploadState_->Abort();
     HoldFormDuringUpload(false);
     if (uploadDialog_ != nullptr) {
         uploadDialog_->EndTransfer();

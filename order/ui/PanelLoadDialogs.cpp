@@ -2,6 +2,7 @@
 
 #include "ui/ExprErrorDialog.h"
 
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelLoading.h"
 
 #include <wx/msgdlg.h>
@@ -19,8 +20,9 @@ public:
 
 } // namespace
 
-void UsePanelLoadDialogs()
+void UsePanelLoadDialogs(BasketProgram& program)
 {
+    // Holds nothing: it only opens the windows.
     static DialogReporter reporter;
-    SetPanelLoadReporter(&reporter);
+    program.panelLoadReporter = &reporter;
 }

@@ -3,5 +3,8 @@
 // dialog.
 #pragma once
 
-// Makes the windows the panel loading's reporter; the start-up calls it once.
-void UsePanelLoadDialogs();
+struct BasketProgram;
+
+// Makes the windows the program's panel loading reporter; the start-up
+// calls it once.
+void UsePanelLoadDialogs(BasketProgram& program);

@@ -134,7 +134,7 @@ void CreateProfileFromForm(Expr::Context& context, ProfileForm& form, const Dial
     profile.profileName = dialog.name->GetValue();
     const wxString password = ChosenPassword(dialog);
     if (!password.empty())
-        profile.SetPassword(password);
+        profile.SetPassword(context, password);
     const UserProfile open(profile);
     StoreProfile(context, profile);
     MakeCurrent(context, form, open);
@@ -168,7 +168,7 @@ bool SaveUnsavedFormData(Expr::Context& context, UserProfile& profile, const Dia
         TellPasswordMismatch(prompts);
     }
     if (!password.empty())
-        profile.SetPassword(password);
+        profile.SetPassword(context, password);
     StoreProfile(context, profile);
     return true;
 }
@@ -235,7 +235,7 @@ void ChangeProfilePassword(Expr::Context& context, const DialogPrompts& prompts)
         }
         dialog.oldPassword->Disable();
         if (dialog.newPassword->GetValue() == dialog.repeat->GetValue()) {
-            copy.SetPassword(dialog.newPassword->GetValue());
+            copy.SetPassword(context, dialog.newPassword->GetValue());
             // The current profile keeps its new key open: what is changed
             // later is sealed under it when it is stored.
             const UserProfile open(copy);

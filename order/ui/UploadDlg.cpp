@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -31,10 +32,10 @@ wxString ClockText(long seconds)
 
 } // namespace
 
-UploadDlg::UploadDlg(wxWindow* parent, bool isOrder)
+UploadDlg::UploadDlg(wxWindow* parent, bool isOrder, std::shared_ptr<UploadState> state)
     : wxDialog(parent, wxID_ANY, isOrder ? _("Bestellung hochladen") : _("Angebotsanforderung hochladen"),
                wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
-      isOrder_(isOrder), ticker_(this)
+      isOrder_(isOrder), state_(std::move(state)), ticker_(this)
 {
     // Escape and Enter are this dialog's own business (OnCharHook).
     SetEscapeId(wxID_NONE);
@@ -151,7 +152,7 @@ void UploadDlg::OnProgress(wxCommandEvent&)
     // The pair as the worker last wrote it, read under the upload lock.
     if (ended_)
         return;
-    const UploadProgressPair progress = CurrentUploadProgress();
+    const UploadProgressPair progress = state_->Progress();
     ShowTransfer(progress.sent, progress.total);
 }
 
@@ -204,7 +205,7 @@ void UploadDlg::OnAbort(wxCommandEvent&)
         ShowQuestion(true);
         return;
     }
-    AbortUpload();
+    state_->Abort();
 }
 
 void UploadDlg::OnKeepWaiting(wxCommandEvent&)
@@ -216,7 +217,7 @@ void UploadDlg::OnAbortAnyway(wxCommandEvent&)
 {
     if (ended_)
         return;
-    AbortUpload();
+    state_->Abort();
 }
 
 void UploadDlg::OnCharHook(wxKeyEvent& event)

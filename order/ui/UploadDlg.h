@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/dialog.h>
 #include <wx/longlong.h>
@@ -17,14 +18,16 @@
 
 class wxButton;
 class wxGauge;
+class UploadState;
 class wxSizer;
 class wxStaticText;
 
 class UploadDlg : public wxDialog {
 public:
     // The dialog of an order or of a request for quotation, range 0 to 1000,
-    // showing the elapsed and the remaining time. Not shown yet.
-    UploadDlg(wxWindow* parent, bool isOrder);
+    // showing the elapsed and the remaining time, following the upload of
+    // the state (its progress, and its abort). Not shown yet.
+    UploadDlg(wxWindow* parent, bool isOrder, std::shared_ptr<UploadState> state);
 
     // The value for the progress pair: sent / total * 1000, 0 without a
     // total.
@@ -74,6 +77,7 @@ private:
     wxString AwaitingText() const;
 
     bool isOrder_;
+    std::shared_ptr<UploadState> state_;
     bool awaiting_ = false;
     bool asking_ = false;
     bool ended_ = false;

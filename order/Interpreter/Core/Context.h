@@ -23,6 +23,7 @@ class wxString;
 namespace Expr {
 
 class BuiltinTable;
+class Host;
 class Stream;
 
 class Context {
@@ -193,6 +194,11 @@ public:
     Symbol* FunctionSymbol() const { return function_; }
     // The symbol table, ordered by name (code unit by code unit).
     const std::map<std::u16string, Symbol*, std::less<>>& Symbols() const { return symbols_; }
+    // The program that runs the interpreter (not owned), which its host
+    // built-ins reach; null until SetHost gives one and after it is cleared.
+    Host* GetHost() const { return host_; }
+    // Makes the program the interpreter's host; null clears it.
+    void SetHost(Host* host) { host_ = host; }
 
 private:
     struct AutoloadTables;
@@ -220,6 +226,7 @@ private:
     Symbol* quote_ = nullptr;
     Symbol* function_ = nullptr;
     Symbol* anonymous_ = nullptr;
+    Host* host_ = nullptr;
 };
 
 } // namespace Expr

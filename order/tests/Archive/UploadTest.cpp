@@ -125,7 +125,7 @@ protected:
     {
         std::unique_ptr<UploadThread> thread(StartUpload(settings, services, wxString::FromUTF8(archive),
                                                          MakeOrder(in.Context(), OrderFormData()), &progress, reply,
-                                                         isOrder, &outcome));
+                                                         state, isOrder, &outcome));
         if (!thread)
             return false;
         thread->Wait();
@@ -144,6 +144,7 @@ protected:
     wxString reply;
     OrderSettingsRecord settings;
     ServiceSettingsRecord services;
+    std::shared_ptr<UploadState> state = std::make_shared<UploadState>();
 };
 
 TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
@@ -159,7 +160,7 @@ TEST_F(UploadTest, FormReachesTheServerAndTheReplyIsCollected)
     EXPECT_EQ(reply, "4711");
     ASSERT_FALSE(progress.ids.empty());
     EXPECT_EQ(progress.ids.back(), kUploadProgress);
-    EXPECT_EQ(CurrentUploadProgress().sent, CurrentUploadProgress().total);
+    EXPECT_EQ(state->Progress().sent, state->Progress().total);
 
     ASSERT_EQ(server.Requests().size(), 1u);
     const TestSupport::RecordedRequest request = server.Requests()[0];
@@ -199,7 +200,7 @@ TEST_F(UploadTest, TheRequestCarriesTheOrderAsItWasMade)
     c.SetVariable(u"CURRENT-PROFILE", Expr::NIL);
 
     std::unique_ptr<UploadThread> thread(
-        StartUpload(settings, services, wxString::FromUTF8(archive), order, &progress, reply, true, &outcome));
+        StartUpload(settings, services, wxString::FromUTF8(archive), order, &progress, reply, state, true, &outcome));
     ASSERT_TRUE(thread);
     thread->Wait();
     outcome.ProcessPendingEvents();
@@ -263,16 +264,54 @@ TEST_F(UploadTest, CancelledUploadFails)
     server.HoldRequests();
     SetUrl("https://" + server.HostAndPath("/upload"));
     std::unique_ptr<UploadThread> thread(StartUpload(settings, services, wxString::FromUTF8(archive),
-                                                     MakeOrder(in.Context(), OrderFormData()), &progress, reply, true,
-                                                     &outcome));
+                                                     MakeOrder(in.Context(), OrderFormData()), &progress, reply, state,
+                                                     true, &outcome));
     ASSERT_TRUE(thread);
     ASSERT_TRUE(server.WaitForHeldRequest());
-    AbortUpload();
+    state->Abort();
     thread->Wait();
     server.ReleaseRequests();
     outcome.ProcessPendingEvents();
     EXPECT_EQ(outcome.ids, std::vector<int>{kUploadFailed});
     EXPECT_EQ(reply, "");
+}
+
+// Two uploads at once, each with its own state: aborting one leaves the
+// other to end well.
+TEST_F(UploadTest, AbortingOneUploadLeavesAnotherRunning)
+{
+    ASSERT_TRUE(certificates.Ok());
+    const auto answer = [](const auto&) { return TestSupport::CannedReply{200, "4711"}; };
+    TestSupport::FakeServer first(certificates.Certificate(), certificates.Key(), answer);
+    TestSupport::FakeServer second(certificates.Certificate(), certificates.Key(), answer);
+    first.HoldRequests();
+    second.HoldRequests();
+    SetUrl("https://" + first.HostAndPath("/upload"));
+    const Order toFirst = MakeOrder(in.Context(), OrderFormData());
+    SetUrl("https://" + second.HostAndPath("/upload"));
+    const Order toSecond = MakeOrder(in.Context(), OrderFormData());
+    const auto otherState = std::make_shared<UploadState>();
+    EventRecorder otherOutcome;
+    wxString otherReply;
+    std::unique_ptr<UploadThread> aborted(
+        StartUpload(settings, services, wxString::FromUTF8(archive), toFirst, nullptr, reply, state, true, &outcome));
+    std::unique_ptr<UploadThread> kept(StartUpload(settings, services, wxString::FromUTF8(archive), toSecond, nullptr,
+                                                   otherReply, otherState, true, &otherOutcome));
+    ASSERT_TRUE(aborted && kept);
+    ASSERT_TRUE(first.WaitForHeldRequest());
+    ASSERT_TRUE(second.WaitForHeldRequest());
+    state->Abort();
+    aborted->Wait();
+    first.ReleaseRequests();
+    second.ReleaseRequests();
+    kept->Wait();
+    outcome.ProcessPendingEvents();
+    otherOutcome.ProcessPendingEvents();
+    EXPECT_EQ(outcome.ids, std::vector<int>{kUploadFailed});
+    EXPECT_EQ(otherOutcome.ids, std::vector<int>{kUploadDone})
+        << (otherOutcome.texts.empty() ? "" : otherOutcome.texts[0]);
+    EXPECT_EQ(otherReply, "4711");
+    EXPECT_GT(otherState->Progress().total, 0.0);
 }
 
 TEST_F(UploadTest, UploadsThatNeverStart)

@@ -8,6 +8,7 @@
 #include "Articles/Article.h"
 #include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketRowRules.h"
 #include "Basket/PanelLoading.h"
 
@@ -35,7 +36,7 @@ class AttachedFilesTest : public ::testing::Test {
 protected:
     AttachedFilesTest()
     {
-        SetPanelLoadReporter(&quiet);
+        program.panelLoadReporter = &quiet;
         ResetBasket(in.Context());
         home = folder.Path() / "home";
         received = home / "received";
@@ -52,11 +53,7 @@ protected:
         workingBefore = wxGetCwd();
         wxSetWorkingDirectory(wxString::FromUTF8(home.string()));
     }
-    ~AttachedFilesTest() override
-    {
-        wxSetWorkingDirectory(workingBefore);
-        SetPanelLoadReporter(nullptr);
-    }
+    ~AttachedFilesTest() override { wxSetWorkingDirectory(workingBefore); }
 
     // The basket file of one panel row with the attachments' data.
     std::string File(const std::string& attachments)
@@ -79,8 +76,9 @@ protected:
         void ShowMessage(const wxString&, const wxString&) override {}
         void ShowError(const Expr::Exn&) override {}
     } quiet;
-    TestSupport::PanelFactsReader reader{TestSupport::FrontA()};
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::PanelFactsReader reader{program, TestSupport::FrontA()};
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
     std::filesystem::path home;
     std::filesystem::path received;
@@ -144,6 +142,28 @@ TEST_F(AttachedFilesTest, WithoutABasketFileARelativePathIsLeftOut)
     EXPECT_EQ(
         problems[0].text,
         wxString::FromUTF8("Der Anhang notes.txt nennt keine Datei mit vollständigem Pfad und wird weggelassen."));
+}
+
+// Two programs in one process: what one confirms stays unconfirmed in the
+// other, which read the same basket file.
+TEST_F(AttachedFilesTest, EachProgramConfirmsItsOwnAttachments)
+{
+    BasketProgram other;
+    TestSupport::PanelFactsReader otherReader{other, TestSupport::FrontA()};
+    TestSupport::Interpreter second{TestSupport::BasketHost(), other};
+    ResetBasket(second.Context());
+    const std::string r = received.string();
+    folder.Write("home/received/b.pwb", File("(\"notes.txt\" \"Notizen\" \"doc\")"));
+    ASSERT_TRUE(LoadBasketFromFile(in.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
+    SetExprContext(&second.Context());
+    ASSERT_TRUE(LoadBasketFromFile(second.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
+    const std::vector<RowAttachment> seen = UnconfirmedAttachments(second.Context());
+    ASSERT_EQ(seen.size(), 1u);
+    ConfirmAttachments(second.Context(), seen);
+    EXPECT_TRUE(UnconfirmedAttachments(second.Context()).empty());
+    SetExprContext(&in.Context());
+    ASSERT_EQ(UnconfirmedAttachments(in.Context()).size(), 1u);
+    EXPECT_EQ(UnconfirmedAttachments(in.Context())[0].path.utf8_string(), r + "/notes.txt");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Articles/Article.h"
 #include "Articles/ArticleDbMap.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/GuardedBasketRead.h"
 #include "Basket/PanelLoading.h"
 
@@ -61,7 +62,8 @@ class BasketFileTest : public ::testing::Test {
 protected:
     BasketFileTest() { ResetBasket(in.Context()); }
 
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
 
     wxString Path(const std::string& name) { return wxString::FromUTF8(folder.File(name)); }
@@ -235,14 +237,13 @@ TEST_F(BasketFileTest, FileHeadsAndVersions)
 
 class PanelBasketTest : public BasketFileTest {
 protected:
-    PanelBasketTest() { SetPanelLoadReporter(&quiet); }
-    ~PanelBasketTest() override { SetPanelLoadReporter(nullptr); }
+    PanelBasketTest() { program.panelLoadReporter = &quiet; }
 
     struct Quiet : PanelLoadReporter {
         void ShowMessage(const wxString&, const wxString&) override {}
         void ShowError(const Expr::Exn&) override {}
     } quiet;
-    PanelFactsReader reader{FrontA()};
+    PanelFactsReader reader{program, FrontA()};
 };
 
 TEST_F(PanelBasketTest, MovedBasketFindsItsPanelsBesideItself)

@@ -4,6 +4,7 @@
 // question to a design program serving in a child process.
 #include "Articles/Article.h"
 #include "Basket/Basket.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/BasketWatch.h"
 #include "Basket/PanelLoading.h"
 
@@ -12,6 +13,7 @@
 #include "Support/BasketHost.h"
 #include "Support/Interpreter.h"
 #include "Support/TempFolder.h"
+#include "TestSettings.h"
 
 #include "Interpreter/Core/Heap.h"
 
@@ -34,17 +36,17 @@ class BasketWatchTest : public ::testing::Test {
 protected:
     BasketWatchTest()
     {
-        SetPanelLoadReporter(&quiet);
+        program.panelLoadReporter = &quiet;
         ResetBasket(in.Context());
     }
-    ~BasketWatchTest() override { SetPanelLoadReporter(nullptr); }
 
     struct Quiet : PanelLoadReporter {
         void ShowMessage(const wxString&, const wxString&) override {}
         void ShowError(const Expr::Exn&) override {}
     } quiet;
-    TestSupport::PanelFactsReader reader{TestSupport::FrontA()};
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::PanelFactsReader reader{program, TestSupport::FrontA()};
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
 
     void Add(Article* a)
@@ -67,18 +69,18 @@ TEST_F(BasketWatchTest, TouchedPanelIsNoticedAndReloaded)
 {
     const std::string p = folder.Write("p.plw", "panel");
     Article* position = Position(p);
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
 
     const wxDateTime later = position->panelFileTime + wxTimeSpan::Seconds(10);
     ASSERT_TRUE(wxFileName(wxString::FromUTF8(p)).SetTimes(nullptr, &later, nullptr));
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketModifReload);
-    EXPECT_EQ(ReloadBasketModifs(in.Context(), true), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketModifReload);
+    EXPECT_EQ(ReloadBasketModifs(in.Context(), PanelTest::TestSettings(), true), kBasketNoModif);
     EXPECT_NE(First(), position);
     EXPECT_EQ(First()->panelFileTime, later);
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
 
     std::filesystem::remove(p);
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
     EXPECT_FALSE(First()->valid);
 }
 
@@ -87,22 +89,22 @@ TEST_F(BasketWatchTest, PositionWithoutPanelFileTimeCountsAsChanged)
     const std::string p = folder.Write("p.plw", "panel");
     Article* position = Position(p);
     position->panelFileTime = wxDateTime();
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketModifReload);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketModifReload);
     // Invalid positions are not looked at.
     position->valid = false;
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
 }
 
 TEST_F(BasketWatchTest, BasketsWithoutPanelPositionsGiveNoChange)
 {
     for (int mode : {0, 1})
-        EXPECT_EQ(run_basket_modifs(in.Context(), mode, false), kBasketNoModif);
+        EXPECT_EQ(run_basket_modifs(in.Context(), PanelTest::TestSettings(), mode, false), kBasketNoModif);
     Add(Expr::New<Article>(&in.Context(), wxString("(\"K-1\")")));
     for (int mode : {0, 1})
-        EXPECT_EQ(run_basket_modifs(in.Context(), mode, false), kBasketNoModif);
+        EXPECT_EQ(run_basket_modifs(in.Context(), PanelTest::TestSettings(), mode, false), kBasketNoModif);
     EXPECT_TRUE(First()->valid);
     in.Context().SetVariable(u"BASKET", Expr::NIL);
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
 }
 
 constexpr const char* ServeVariable = "PW_WATCH_DESIGNER_SERVE";
@@ -139,12 +141,12 @@ TEST_F(BasketWatchTest, UnsavedPanelInTheDesignerIsReportedWhenAsked)
     const std::string clean = folder.Write("clean.plw", "panel");
     Article* first = Position(clean);
     Position(folder.Write("dirty.plw", "panel"));
-    EXPECT_EQ(CheckBasketModifs(in.Context(), false), kBasketNoModif);
-    EXPECT_EQ(CheckBasketModifs(in.Context(), true), kBasketModifUnsaved);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), false), kBasketNoModif);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), true), kBasketModifUnsaved);
     // A changed file met first decides.
     const wxDateTime later = first->panelFileTime + wxTimeSpan::Seconds(10);
     ASSERT_TRUE(wxFileName(wxString::FromUTF8(clean)).SetTimes(nullptr, &later, nullptr));
-    EXPECT_EQ(CheckBasketModifs(in.Context(), true), kBasketModifReload);
+    EXPECT_EQ(CheckBasketModifs(in.Context(), PanelTest::TestSettings(), true), kBasketModifReload);
 
     // Every answer was printed before it was given: the designer is done.
     const std::string output = designer.Output(std::chrono::milliseconds(0));

@@ -1,6 +1,7 @@
 // Panel evaluation: the text of the ARTICLE form fragment by fragment, the
 // failures and their texts (also those of the panel library), and EVAL-PLW.
 #include "Articles/Article.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelEvaluation.h"
 
 #include "CatalogueLoader.h"
@@ -34,10 +35,11 @@ struct Evaluation {
 
 Evaluation Evaluate(const PanelFacts& facts, const std::string& path, bool acceptWithErrors = false)
 {
-    PanelFactsReader reader(facts);
+    BasketProgram program;
+    PanelFactsReader reader(program, facts);
     wxString text = "stale";
     wxString message = "stale";
-    const bool ok = EvalPLW(wxString::FromUTF8(path), text, message, acceptWithErrors);
+    const bool ok = EvalPLW(program.panels, wxString::FromUTF8(path), text, message, acceptWithErrors);
     return {ok, Utf8(text), Utf8(message)};
 }
 
@@ -45,6 +47,7 @@ class PanelEvaluationTest : public ::testing::Test {
 protected:
     TestSupport::TempFolder folder;
     std::string path = folder.File("Front A.plw");
+    BasketProgram program;
 };
 
 TEST_F(PanelEvaluationTest, TextOfAPanelFragmentByFragment)
@@ -80,7 +83,7 @@ TEST_F(PanelEvaluationTest, TextOfAPanelFragmentByFragment)
     EXPECT_EQ(t.find("specproc-list"), std::string::npos);
 
     // It reads back as a valid panel position.
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     Article* a = AsArticle(in.Context().eval(in.Context().ReadFromString(wxString::FromUTF8(t))));
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->valid);
@@ -200,7 +203,7 @@ TEST_F(PanelEvaluationTest, CustomerMaterialEngravingEscapesAndLocale)
     EXPECT_NE(text.find("(plw-user-remark value \"a \\\"b\\\" \\\\c\")"), std::string::npos);
     EXPECT_NE(text.find("(plw-customer-mat? value t) parameter (plw-gravur-aus? value t)"), std::string::npos);
     EXPECT_NE(text.find("plw-customer-mat-string \"true\""), std::string::npos);
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     Article* a = AsArticle(in.Context().eval(in.Context().ReadFromString(wxString::FromUTF8(text))));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->id, "x\"y\\z");
@@ -260,9 +263,9 @@ TEST_F(PanelEvaluationTest, Failures)
         EXPECT_EQ(e.message, "PLW inkonsistent.");
     }
 
-    // Without a registered reader the panel cannot be opened.
+    // Without a reader the panel cannot be opened.
     wxString text, message;
-    EXPECT_FALSE(EvalPLW(wxString::FromUTF8(path), text, message, true));
+    EXPECT_FALSE(EvalPLW(PanelSource(), wxString::FromUTF8(path), text, message, true));
     EXPECT_EQ(Utf8(message), "Platewright konnte Platte nicht öffnen: " + path + ":\nUnbekannter Grund.");
 }
 
@@ -270,7 +273,7 @@ TEST_F(PanelEvaluationTest, Failures)
 // open, for the evaluation and for EVAL-PLW.
 TEST_F(PanelEvaluationTest, ErrorsOfThePanelLibrarySayTheFileDoesNotOpen)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     const struct {
         PanelSource::Reader reader;
         const char* reason;
@@ -286,15 +289,15 @@ TEST_F(PanelEvaluationTest, ErrorsOfThePanelLibrarySayTheFileDoesNotOpen)
     };
     const std::string message = "Platewright konnte Platte nicht öffnen: " + path + ":\n";
     for (const auto& c : cases) {
-        PanelSource::Register(c.reader);
+        program.panels.Register(c.reader);
         wxString text = "stale";
         wxString said = "stale";
-        EXPECT_FALSE(EvalPLW(wxString::FromUTF8(path), text, said, true));
+        EXPECT_FALSE(EvalPLW(program.panels, wxString::FromUTF8(path), text, said, true));
         EXPECT_EQ(Utf8(text), "");
         EXPECT_EQ(Utf8(said), message + c.reason);
         EXPECT_EQ(in.Run("(EVAL-PLW \"" + path + "\" t)"), "(NIL \"\" \"" + message + c.reason + "\")");
     }
-    PanelSource::Register({});
+    program.panels.Register({});
 }
 
 TEST_F(PanelEvaluationTest, MessagesGoThroughTheCatalogues)
@@ -313,11 +316,11 @@ TEST_F(PanelEvaluationTest, MessagesGoThroughTheCatalogues)
 
 TEST_F(PanelEvaluationTest, EvalPlwBuiltin)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     PanelFacts missing;
     missing.loadError = 1;
     {
-        PanelFactsReader reader(missing);
+        PanelFactsReader reader(program, missing);
         const std::string none = folder.File("none.plw");
         EXPECT_EQ(in.Run("(EVAL-PLW \"" + none + "\" nil)"),
                   "(NIL \"\" \"Platewright konnte Platte nicht öffnen: " + none + ":\nDatei nicht gefunden\")");
@@ -326,7 +329,7 @@ TEST_F(PanelEvaluationTest, EvalPlwBuiltin)
 
     PanelFacts errors = FrontA();
     errors.blocking = true;
-    PanelFactsReader reader(errors);
+    PanelFactsReader reader(program, errors);
     EXPECT_EQ(in.Run("(car (EVAL-PLW \"" + path + "\" 1))"), "NIL");
     EXPECT_EQ(in.Run("(car (EVAL-PLW \"" + path + "\" t))"), "T");
     EXPECT_EQ(in.Run("(car (cdr (cdr (EVAL-PLW \"" + path + "\" t))))"),

@@ -2,6 +2,7 @@
 // library read back through the registered reader, EVAL-PLW and
 // LOAD-FRONTPANEL, panels with element errors, and files that do not load.
 #include "Articles/Article.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelEvaluation.h"
 #include "Basket/PanelFileFacts.h"
 #include "Basket/PanelLoading.h"
@@ -58,8 +59,10 @@ protected:
     PanelFileFactsTest()
     {
         UseConfiguration();
-        PanelSource::Register(
-            [](const wxString& path) { return ReadPanelFileFacts(PanelTest::TestSettings(), nullptr, path); });
+        // One reader for the test program's record, as the program has one
+        // for its own: it reads the options once.
+        static PanelFileReader files(PanelTest::TestSettings());
+        program.panels.Register([](const wxString& path) { return files.Read(nullptr, path); });
         panel = std::make_shared<Platte>(PanelTest::TestSettings());
         outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
         outline->SetSize(100000, 50000);
@@ -67,7 +70,8 @@ protected:
         outline->SetRemark(L"Kanten \"gebrochen\"");
         outline->Update();
     }
-    ~PanelFileFactsTest() override { PanelSource::Register({}); }
+
+    BasketProgram program;
 
     Hole* AddHole(std::int32_t x, std::int32_t y, std::int32_t diameter)
     {
@@ -113,7 +117,7 @@ TEST_F(PanelFileFactsTest, SavedPanelReadsBackWithPriceAndWeight)
     const std::string path = SaveFrontA();
     const std::unique_ptr<TPreis> expected = panel->CalculatePrice(nullptr, wxString());
     ASSERT_TRUE(expected);
-    PanelFacts f = PanelSource::Read(wxString::FromUTF8(path));
+    PanelFacts f = program.panels.Read(wxString::FromUTF8(path));
 
     EXPECT_EQ(f.loadError, 0);
     EXPECT_TRUE(f.hasElements);
@@ -171,8 +175,8 @@ TEST_F(PanelFileFactsTest, SavedPanelReadsBackWithPriceAndWeight)
 TEST_F(PanelFileFactsTest, UserOrdersTheSavedPanel)
 {
     const std::string path = SaveFrontA();
-    const PanelFacts f = PanelSource::Read(wxString::FromUTF8(path));
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    const PanelFacts f = program.panels.Read(wxString::FromUTF8(path));
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
 
     const std::string grams = wxString::Format("%.6f", f.weight / 100.0).utf8_string();
     const std::string result = in.Run("(EVAL-PLW \"" + path + "\" nil)");
@@ -206,18 +210,18 @@ TEST_F(PanelFileFactsTest, ElementWithErrorRefusesThePanelUnlessAccepted)
     // No cutter of the tool table mills a hole of 0.5 mm.
     AddHole(50000, 25000, 500);
     const wxString path = wxString::FromUTF8(Save("errors.plw"));
-    EXPECT_TRUE(PanelSource::Read(path).blocking);
+    EXPECT_TRUE(program.panels.Read(path).blocking);
 
     wxString text;
     wxString message;
-    EXPECT_FALSE(EvalPLW(path, text, message, false));
+    EXPECT_FALSE(EvalPLW(program.panels, path, text, message, false));
     // One message naming the file and the hole that cannot be milled.
     EXPECT_TRUE(message.StartsWith("Die Frontplatte \"errors.plw\" kann nicht in den Warenkorb gelegt werden"))
         << message;
-    const PanelFacts facts = PanelSource::Read(path);
+    const PanelFacts facts = program.panels.Read(path);
     ASSERT_EQ(facts.blockingTexts.size(), 1u);
     EXPECT_TRUE(message.Contains("\n- " + facts.blockingTexts[0] + "\n")) << message;
-    EXPECT_TRUE(EvalPLW(path, text, message, true));
+    EXPECT_TRUE(EvalPLW(program.panels, path, text, message, true));
     EXPECT_EQ(message, "Achtung: Auf der Frontplatte befinden sich Elemente mit Fehlern.");
     EXPECT_TRUE(text.Contains(" parameter (plw-price-integer value ")) << text;
 }
@@ -229,14 +233,14 @@ TEST_F(PanelFileFactsTest, OutlineWithoutThicknessReadsWithoutWeight)
     AddHole(20000, 25000, 3000);
     outline->SetThickness(0);
     const wxString path = wxString::FromUTF8(Save("flat.plw"));
-    const PanelFacts f = PanelSource::Read(path);
+    const PanelFacts f = program.panels.Read(path);
     EXPECT_EQ(f.loadError, 0);
     EXPECT_TRUE(f.hasOutline);
     EXPECT_TRUE(f.blocking);
     EXPECT_EQ(f.weight, 0);
     wxString text;
     wxString message;
-    EXPECT_FALSE(EvalPLW(path, text, message, false));
+    EXPECT_FALSE(EvalPLW(program.panels, path, text, message, false));
 }
 
 TEST_F(PanelFileFactsTest, FilesThatDoNotLoadGiveTheirLoadError)
@@ -253,11 +257,11 @@ TEST_F(PanelFileFactsTest, FilesThatDoNotLoadGiveTheirLoadError)
         {"text.plw", "a text, not a panel", 2, "Datei ist keine gültige PLW-Datei."},
         {"damaged.plw", bytes.substr(0, bytes.size() / 2), 10, "Die Datei ist defekt!"},
     };
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.bytes.empty() ? folder.File(c.name) : folder.Write(c.name, c.bytes);
-        EXPECT_EQ(PanelSource::Read(wxString::FromUTF8(path)).loadError, c.code);
+        EXPECT_EQ(program.panels.Read(wxString::FromUTF8(path)).loadError, c.code);
         EXPECT_EQ(in.Run("(EVAL-PLW \"" + path + "\" nil)"),
                   "(NIL \"\" \"Platewright konnte Platte nicht öffnen: " + path + ":\n" + c.reason + "\")");
     }

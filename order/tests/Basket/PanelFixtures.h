@@ -1,7 +1,8 @@
-// Panel facts for the evaluation tests, given through a registered reader
-// for the life of the fixture.
+// Panel facts for the evaluation tests, given through the reader of a basket
+// program for the life of the fixture.
 #pragma once
 
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelFacts.h"
 
 #include <map>
@@ -32,16 +33,20 @@ inline PanelFacts FrontA()
     return f;
 }
 
-// Registers a reader that gives the facts for every path; removed again.
+// Gives the program a reader that gives the facts for every path; removed
+// again.
 class PanelFactsReader {
 public:
-    explicit PanelFactsReader(PanelFacts facts)
+    PanelFactsReader(BasketProgram& program, PanelFacts facts) : program_(program)
     {
-        PanelSource::Register([facts](const wxString&) { return facts; });
+        program_.panels.Register([facts](const wxString&) { return facts; });
     }
-    ~PanelFactsReader() { PanelSource::Register({}); }
+    ~PanelFactsReader() { program_.panels.Register({}); }
     PanelFactsReader(const PanelFactsReader&) = delete;
     PanelFactsReader& operator=(const PanelFactsReader&) = delete;
+
+private:
+    BasketProgram& program_;
 };
 
 } // namespace TestSupport

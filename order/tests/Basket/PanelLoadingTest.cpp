@@ -2,7 +2,7 @@
 // a recording reporter, the extended mode, the panel file time, panels the
 // panel library cannot read and LOAD-FRONTPANEL.
 #include "Articles/Article.h"
-#include "Basket/ExtendedMode.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/PanelBuiltins.h"
 #include "Basket/PanelLoading.h"
 
@@ -39,14 +39,10 @@ public:
 
 class PanelLoadingTest : public ::testing::Test {
 protected:
-    PanelLoadingTest() { SetPanelLoadReporter(&reporter); }
-    ~PanelLoadingTest() override
-    {
-        SetPanelLoadReporter(nullptr);
-        SetExtendedMode(false);
-    }
+    PanelLoadingTest() { program.panelLoadReporter = &reporter; }
 
     RecordingReporter reporter;
+    BasketProgram program;
     TestSupport::TempFolder folder;
     std::string path = folder.Write("Front A.plw", "panel");
 };
@@ -57,8 +53,8 @@ const char* const kRefusal = "Die Frontplatte \"Front A.plw\" kann nicht in den 
 
 TEST_F(PanelLoadingTest, LoadedPanelCarriesItsFileTime)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
-    PanelFactsReader reader(FrontA());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
+    PanelFactsReader reader(program, FrontA());
     Article* a = LoadFrontpanel(in.Context(), wxString::FromUTF8(path));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->id, "Front A");
@@ -70,26 +66,26 @@ TEST_F(PanelLoadingTest, LoadedPanelCarriesItsFileTime)
 
 TEST_F(PanelLoadingTest, PanelWithErrorsIsRefusedUnlessExtendedMode)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     PanelFacts errors = FrontA();
     errors.blocking = true;
-    PanelFactsReader reader(errors);
+    PanelFactsReader reader(program, errors);
     EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.");
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].first, kRefusal);
     EXPECT_EQ(reporter.messages[0].second, "Frontplatte öffnen");
 
-    SetExtendedMode(true);
+    program.extendedMode = true;
     EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "#<Article Front A>");
     EXPECT_EQ(reporter.messages.size(), 1u); // the warning is not shown
 }
 
 TEST_F(PanelLoadingTest, MissingFileShowsTheLoadError)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     PanelFacts missing;
     missing.loadError = 1;
-    PanelFactsReader reader(missing);
+    PanelFactsReader reader(program, missing);
     const std::string none = folder.File("none.plw");
     EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + none + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.");
     ASSERT_EQ(reporter.messages.size(), 1u);
@@ -103,8 +99,8 @@ TEST_F(PanelLoadingTest, TextThatDoesNotEvaluateGoesToTheErrorReport)
     // An interpreter without the ARTICLE form cannot evaluate the text.
     Expr::BuiltinTable withoutArticle;
     RegisterPanelBuiltins(withoutArticle);
-    TestSupport::Interpreter in(withoutArticle);
-    PanelFactsReader reader(FrontA());
+    TestSupport::Interpreter in(withoutArticle, program);
+    PanelFactsReader reader(program, FrontA());
     EXPECT_EQ(LoadFrontpanel(in.Context(), wxString::FromUTF8(path)), nullptr);
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_NE(reporter.errors[0].find("ARTICLE"), std::string::npos) << reporter.errors[0];
@@ -116,7 +112,7 @@ TEST_F(PanelLoadingTest, TextThatDoesNotEvaluateGoesToTheErrorReport)
 // file that does not open.
 TEST_F(PanelLoadingTest, ErrorsWhileReadingThePanelAreToldAndLoadNothing)
 {
-    TestSupport::Interpreter in(TestSupport::BasketHost());
+    TestSupport::Interpreter in(TestSupport::BasketHost(), program);
     const std::string opened = "Platewright konnte Platte nicht öffnen: " + path + ":\n";
     const struct {
         const char* what;
@@ -141,7 +137,7 @@ TEST_F(PanelLoadingTest, ErrorsWhileReadingThePanelAreToldAndLoadNothing)
     for (const auto& c : cases) {
         reporter.messages.clear();
         reporter.errors.clear();
-        PanelSource::Register(c.reader);
+        program.panels.Register(c.reader);
         EXPECT_EQ(LoadFrontpanel(in.Context(), wxString::FromUTF8(path)), nullptr) << c.what;
         ASSERT_EQ(reporter.messages.size(), c.message.empty() ? 0u : 1u) << c.what;
         if (!c.message.empty()) {
@@ -156,7 +152,31 @@ TEST_F(PanelLoadingTest, ErrorsWhileReadingThePanelAreToldAndLoadNothing)
         EXPECT_EQ(in.Run("(LOAD-FRONTPANEL \"" + path + "\")"), "error: LOAD-FRONTPANEL couldn't load the panel.")
             << c.what;
     }
-    PanelSource::Register({});
+    program.panels.Register({});
 }
 
 } // namespace
+
+// Two programs in one process: each interpreter loads with its own
+// program's reader, extended mode and reporter.
+TEST_F(PanelLoadingTest, EachInterpreterLoadsWithItsOwnProgram)
+{
+    BasketProgram expert;
+    RecordingReporter expertReports;
+    expert.panelLoadReporter = &expertReports;
+    expert.extendedMode = true;
+    PanelFacts errors = FrontA();
+    errors.blocking = true;
+    PanelFactsReader expertReader(expert, errors);
+    PanelFacts missing;
+    missing.loadError = 1;
+    PanelFactsReader plainReader(program, missing);
+
+    TestSupport::Interpreter plain(TestSupport::BasketHost(), program);
+    TestSupport::Interpreter expertIn(TestSupport::BasketHost(), expert);
+    EXPECT_NE(LoadFrontpanel(expertIn.Context(), wxString::FromUTF8(path)), nullptr);
+    EXPECT_EQ(LoadFrontpanel(plain.Context(), wxString::FromUTF8(path)), nullptr);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_NE(reporter.messages[0].first.find("Datei nicht gefunden"), std::string::npos) << reporter.messages[0].first;
+    EXPECT_TRUE(expertReports.messages.empty());
+}

@@ -5,6 +5,7 @@
 // start-up, writing, storing, name proposals, ADD-PROFILE and the diagnostic
 // comparison.
 #include "Basket/Base64Array.h"
+#include "Basket/BasketProgram.h"
 #include "Basket/ProfileProtection.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfileStoreKey.h"
@@ -16,6 +17,7 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Syntax/Printer.h"
 #include "Interpreter/Text/Text.h"
+#include "Other/ProtectedSecrets.h"
 #include "PWOrder/Crypto.h"
 
 #include "LogRecorder.h"
@@ -66,7 +68,8 @@ std::string Base64(const std::string& text)
 
 class ProfilesFileTest : public ::testing::Test {
 protected:
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     TestSupport::TempFolder folder;
     Expr::Context& context = in.Context();
 
@@ -75,16 +78,14 @@ protected:
         // Without a credential store, unless the run brings a real one.
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-        ForgetProfileStoreKey();
         InitCrypto();
-        SetProfileWorkFactor(kTestWorkFactor);
+        program.profileWorkFactor.Set(kTestWorkFactor);
         in.Run("(defvar available-payments '((cc) (be))) (defvar available-credit-cards '((visa)))"
                "(defvar site 'durnat) (defvar stored-profiles nil)"
                "(defvar user-data-dir \"" +
                folder.Path().string() + "\")");
         context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, ""), 1);
     }
-    ~ProfilesFileTest() override { SetProfileWorkFactor(0); }
 
     std::string Profiles() const { return folder.File("profiles"); }
 
@@ -216,9 +217,9 @@ std::string Text(const wxString& text)
 
 TEST_F(ProfilesFileTest, WithoutTheCredentialStoreAProfileWithoutPasswordKeepsNoBankDetails)
 {
-    ASSERT_FALSE(ProfileStoreKey().has_value());
+    ASSERT_FALSE(ProfileStoreKey(context).has_value());
     UserProfile* profile = Debit("Werkstatt");
-    EXPECT_TRUE(ProfileLosesBankDetails(*profile));
+    EXPECT_TRUE(ProfileLosesBankDetails(context, *profile));
     profile->Pack(context);
     EXPECT_TRUE(profile->ivstring.empty());
     const std::string stored = Decoded(profile->initstring);
@@ -228,8 +229,8 @@ TEST_F(ProfilesFileTest, WithoutTheCredentialStoreAProfileWithoutPasswordKeepsNo
     EXPECT_EQ(stored.find("COBADEFF"), std::string::npos) << stored;
     // With a password the bank details are kept, enciphered.
     UserProfile* locked = Debit("Labor");
-    locked->SetPassword("pw");
-    EXPECT_FALSE(ProfileLosesBankDetails(*locked));
+    locked->SetPassword(context, "pw");
+    EXPECT_FALSE(ProfileLosesBankDetails(context, *locked));
     locked->Pack(context);
     ASSERT_TRUE(locked->Unpack(context, "pw"));
     EXPECT_EQ(locked->DD_iban, "DE89370400440532013000");
@@ -245,16 +246,40 @@ protected:
     }
 };
 
+// Two programs in one process: each keeps the answer it was given, and a
+// program made later asks the store again.
+TEST_F(ProfileStoreSecretTest, EachProgramAsksTheStoreOnce)
+{
+    const std::optional<UserProfile::Key> first = ProfileStoreKey(context);
+    ASSERT_TRUE(first.has_value());
+    // Another run puts another key into the store meanwhile.
+    const ProtectedEntry entry = {"org.halvorn.Platewright.OrderProfiles", "Platewright-Order",
+                                  "Platewright-Order: key of the customer profiles"};
+    UserProfile::Key other{};
+    other.fill(0x5a);
+    const auto text = [](const UserProfile::Key& key) {
+        return Base64FromBytes(key.data(), static_cast<unsigned>(key.size())).utf8_string();
+    };
+    ASSERT_TRUE(StoreProtectedSecret(entry, text(other)));
+    BasketProgram later;
+    TestSupport::Interpreter there{TestSupport::BasketHost(), later};
+    const std::optional<UserProfile::Key> asked = ProfileStoreKey(there.Context());
+    const std::optional<UserProfile::Key> kept = ProfileStoreKey(context);
+    ASSERT_TRUE(StoreProtectedSecret(entry, text(*first)));
+    EXPECT_EQ(asked, other);
+    EXPECT_EQ(kept, first);
+}
+
 TEST_F(ProfileStoreSecretTest, AProfileWithoutPasswordIsEncipheredUnderTheStoresKey)
 {
-    const std::optional<UserProfile::Key> key = ProfileStoreKey();
+    const std::optional<UserProfile::Key> key = ProfileStoreKey(context);
     ASSERT_TRUE(key.has_value());
     // The key stays the store's: a new run finds the same one.
-    ForgetProfileStoreKey();
-    EXPECT_EQ(ProfileStoreKey(), key);
+    program.profileStoreKey.Forget();
+    EXPECT_EQ(ProfileStoreKey(context), key);
 
     UserProfile* profile = Debit("Werkstatt");
-    EXPECT_FALSE(ProfileLosesBankDetails(*profile));
+    EXPECT_FALSE(ProfileLosesBankDetails(context, *profile));
     StoreProfile(context, *profile);
     // An entry of the open form that earlier versions wrote is enciphered
     // when the file is written again.
@@ -306,7 +331,7 @@ TEST_F(ProfilesFileTest, ProtectedProfileThroughTheFile)
 {
     UserProfile* profile = NewUserProfile(context, "Werkstatt");
     profile->billingAddr.city = "Durnat";
-    profile->SetPassword("pw");
+    profile->SetPassword(context, "pw");
     ASSERT_TRUE(profile->has_key && profile->key_decrypted);
     EXPECT_TRUE(profile->CheckPassword("pw"));
     EXPECT_FALSE(profile->CheckPassword("px"));
@@ -335,7 +360,7 @@ TEST_F(ProfilesFileTest, ProtectedProfileThroughTheFile)
     EXPECT_EQ(read->billingAddr.city, "Durnat");
 
     // Without a password the init text is plain Base64.
-    read->SetPassword("");
+    read->SetPassword(context, "");
     read->Pack(context);
     EXPECT_EQ(read->keystring, "");
     EXPECT_EQ(Base64ToText(read->initstring).rfind("(USER-PROFILE \"Werkstatt\"", 0), 0u);
@@ -346,7 +371,7 @@ TEST_F(ProfilesFileTest, ASealedProfileOpensOnlyWithItsPasswordAndItsOwnTexts)
 {
     UserProfile* profile = Debit("Werkstatt");
     profile->billingAddr.city = "Durnat";
-    profile->SetPassword("Kupfer-7");
+    profile->SetPassword(context, "Kupfer-7");
     StoreProfile(context, *profile);
     ASSERT_TRUE(WriteProfilesFile(context));
     const std::string file = Read(Profiles());
@@ -411,7 +436,7 @@ TEST_F(ProfilesFileTest, ASavedPasswordProfileShowsNeitherItsPasswordNorItsBankD
 {
     const wxString password = wxString::FromUTF8("Späne-Kühlung#7x");
     UserProfile* profile = Debit("Werkstatt");
-    profile->SetPassword(password);
+    profile->SetPassword(context, password);
     StoreProfile(context, *profile);
     // Saved twice: every save seals with a new nonce.
     ASSERT_TRUE(WriteProfilesFile(context));
@@ -517,7 +542,7 @@ TEST_F(ProfilesFileTest, SealedPasswordsCountWithAllTheirCharacters)
         const wxString other = wxString::FromUTF8(c.other);
         EXPECT_EQ(ProfileKeyFromPassword(password), ProfileKeyFromPassword(other)) << c.password;
         UserProfile profile(context, wxString("Werkstatt"));
-        profile.SetPassword(password);
+        profile.SetPassword(context, password);
         profile.Pack(context);
         EXPECT_FALSE(profile.CheckPassword(other)) << c.password;
         EXPECT_FALSE(UserProfile(profile).Unpack(context, other)) << c.password;
@@ -528,22 +553,40 @@ TEST_F(ProfilesFileTest, SealedPasswordsCountWithAllTheirCharacters)
 
 TEST_F(ProfilesFileTest, AProfileSavedWithTheProductionSettingRecordsItsWorkFactor)
 {
-    SetProfileWorkFactor(0);
-    EXPECT_EQ(ProfileWorkFactor(), kProfileWorkFactor);
+    program.profileWorkFactor.Set(0);
+    EXPECT_EQ(program.profileWorkFactor.Get(), kProfileWorkFactor);
     UserProfile* profile = Debit("Werkstatt");
-    profile->SetPassword("Kupfer-7");
+    profile->SetPassword(context, "Kupfer-7");
     StoreProfile(context, *profile);
     ASSERT_TRUE(WriteProfilesFile(context));
     EXPECT_NE(Read(Profiles()).find("\" nil 2 " + std::to_string(kProfileWorkFactor) + ")\n"), std::string::npos);
 
     // Another setting changes new keys only.
-    SetProfileWorkFactor(kTestWorkFactor);
+    program.profileWorkFactor.Set(kTestWorkFactor);
     int current = 0;
     UserProfile* read = AsUserProfile(Expr::Car(ReadProfilesFile(context, current)));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->workFactor, kProfileWorkFactor);
     ASSERT_TRUE(read->Unpack(context, "Kupfer-7"));
     EXPECT_EQ(read->DD_iban, "DE89370400440532013000");
+}
+
+// Two programs in one process: each derives new keys with its own work
+// factor.
+TEST_F(ProfilesFileTest, EachProgramKeysWithItsOwnWorkFactor)
+{
+    BasketProgram other;
+    other.profileWorkFactor.Set(2 * kTestWorkFactor);
+    TestSupport::Interpreter second{TestSupport::BasketHost(), other};
+    SetExprContext(&context);
+    UserProfile here(context, wxString("Werkstatt"));
+    here.SetPassword(context, "Kupfer-7");
+    UserProfile there(context, wxString("Labor"));
+    there.SetPassword(second.Context(), "Kupfer-7");
+    EXPECT_EQ(here.workFactor, kTestWorkFactor);
+    EXPECT_EQ(there.workFactor, 2 * kTestWorkFactor);
+    EXPECT_TRUE(here.CheckPassword("Kupfer-7"));
+    EXPECT_TRUE(there.CheckPassword("Kupfer-7"));
 }
 
 TEST_F(ProfilesFileTest, WorkFactors)
@@ -565,10 +608,10 @@ TEST_F(ProfilesFileTest, WorkFactors)
     for (const auto& c : cases) {
         EXPECT_EQ(IsProfileWorkFactor(c.factor), c.usable) << c.factor;
         if (!c.usable && c.factor > 0 && c.factor < (std::int64_t{1} << 32)) {
-            EXPECT_THROW(SetProfileWorkFactor(static_cast<std::uint32_t>(c.factor)), std::invalid_argument);
+            EXPECT_THROW(program.profileWorkFactor.Set(static_cast<std::uint32_t>(c.factor)), std::invalid_argument);
         }
     }
-    EXPECT_EQ(ProfileWorkFactor(), kTestWorkFactor);
+    EXPECT_EQ(program.profileWorkFactor.Get(), kTestWorkFactor);
 }
 
 TEST_F(ProfilesFileTest, TheInitTextIsDataNeverCode)
@@ -665,7 +708,9 @@ TEST_F(ProfilesFileTest, ReadingRefusesDamagedFiles)
 TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
 {
     std::vector<std::pair<wxString, wxString>> reports;
-    SetProfileLoadReporter([&](const wxString& title, const wxString& text) { reports.emplace_back(title, text); });
+    program.profileLoadReporter = [&](const wxString& title, const wxString& text) {
+        reports.emplace_back(title, text);
+    };
     const std::string damaged = kHeader + "(\"a\" \"\" \"\" \"x\" t)(\"b\")";
     folder.Write("profiles", damaged);
     // A damaged file set aside earlier stays as it is.
@@ -701,7 +746,7 @@ TEST_F(ProfilesFileTest, StartUpRecoversFromADamagedFile)
     EXPECT_NE(reports[1].second.find(Profiles() + ".broken-3"), wxString::npos) << reports[1].second;
     EXPECT_EQ(Read(folder.File("profiles.broken-3")), "(\"cut");
     EXPECT_EQ(Read(folder.File("profiles.broken-2")), damaged);
-    SetProfileLoadReporter(nullptr);
+    program.profileLoadReporter = nullptr;
 
     folder.Write("profiles", "");
     LoadProfiles(context);
@@ -769,7 +814,7 @@ TEST_F(ProfilesFileTest, DiagnosticComparison)
     UserProfile b(a);
     b.profileName = "b";
     b.CC_Addr.city = "x";
-    a.SetPassword("pw");
+    a.SetPassword(context, "pw");
     b.has_key = true;
     b.workFactor = a.workFactor;
     b.sealKey = a.sealKey;

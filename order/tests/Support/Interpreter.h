@@ -1,7 +1,8 @@
 // A small interpreter for the tests: a context over string streams, set as
 // the application's context, that runs script text and answers with the
 // readable form of the last value or the error message. Its host built-ins
-// are the process-wide table's unless a table is given.
+// are the process-wide table's unless a table is given, and its host the
+// program given, or none.
 #pragma once
 
 #include "Interpreter/Core/Application.h"
@@ -9,6 +10,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
+#include "Interpreter/Core/Host.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Syntax/Printer.h"
@@ -26,6 +28,9 @@ public:
     {
         SetExprContext(&context_);
     }
+    // The same with the program as the interpreter's host (not owned; it
+    // must outlive the interpreter).
+    Interpreter(const Expr::BuiltinTable& table, Expr::Host& host) : Interpreter(table) { context_.SetHost(&host); }
     ~Interpreter() { SetExprContext(nullptr); }
 
     Expr::Context& Context() { return context_; }

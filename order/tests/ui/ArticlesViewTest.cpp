@@ -10,6 +10,9 @@
 #include "ui/UpdatableTextLabel.h"
 #include "ui/WidgetTag.h"
 
+#include "Interpreter/Core/Builtins.h"
+#include "Interpreter/Core/Object.h"
+
 #include "GuiTestSupport.h"
 #include "LogRecorder.h"
 #include "Support/Interpreter.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -157,7 +161,7 @@ TEST(ArticlesViewTest, PageIsHeaderEntriesAndFooter)
     lisp.Run("(defun view-t-genfooter () \"<p>F</p>\")");
     view->UpdateView();
     EXPECT_EQ(view->GetPageText(), "<p>H</p><p>1 A 2</p><p>2 B 3</p><p>F</p>");
-    EXPECT_FALSE(ArticlesView::IsUpdating());
+    EXPECT_FALSE(view->IsUpdating());
 }
 
 TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
@@ -186,7 +190,7 @@ TEST(ArticlesViewTest, HookErrorsArePoppedUpAndTheNextRefreshWorks)
         lisp.Run("(set basket '(2 (1 A 2)))" + c.hooks);
         const std::string shown = ErrorShownBy([&] { view->UpdateView(); });
         EXPECT_NE(shown.find(c.message), std::string::npos) << c.hooks << "\n" << shown;
-        EXPECT_FALSE(ArticlesView::IsUpdating());
+        EXPECT_FALSE(view->IsUpdating());
         EXPECT_TRUE(view->GetLabels().empty());
         // A control made before the error is not left shown on the page.
         for (wxWindow* child : view->GetChildren())
@@ -538,6 +542,50 @@ TEST(ArticlesViewTest, ShippedHooksShowCatalogueTextsAsText)
     basketView->Update();
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(TestSupport::SaveWindowPicture(view.get(), "ArticlesView.png"));
+}
+
+// The views a hook refreshes from within a refresh (REFRESH-OTHERS).
+std::vector<ArticlesView*> refreshedFromHook;
+
+Expr::Object* RefreshOthers(Expr::Context&)
+{
+    for (ArticlesView* view : refreshedFromHook)
+        view->UpdateView();
+    return Expr::NIL;
+}
+
+// The views of one window share a guard against a refresh started from
+// within another; a view of another window refreshes all the same.
+TEST(ArticlesViewTest, ARefreshWithinAnotherIsLeftOnlyAmongTheViewsOfOneWindow)
+{
+    Expr::BuiltinTable table = Expr::HostBuiltins();
+    table.AddNative(u"REFRESH-OTHERS", u"()", RefreshOthers);
+    TestSupport::Interpreter lisp(table);
+    Expr::Context& cx = lisp.Context();
+    lisp.Run("(set basket '(1 (1 A 2)))"
+             "(defun view-t-genheader () (refresh-others) \"<p>H</p>\") (defun view-t-formatentry (id a n) \"\")"
+             "(defun view-u-genheader () \"<p>U</p>\") (defun view-u-formatentry (id a n) \"\")");
+    wxFrame window(nullptr, wxID_ANY, "Window");
+    wxFrame other(nullptr, wxID_ANY, "Other");
+    const auto make = [&](wxFrame* frame, const char16_t* prefix) {
+        const std::u16string base = std::u16string(u"VIEW-") + prefix;
+        return new ArticlesView(frame, &cx, cx.Intern(u"BASKET"), cx.Intern(base + u"-GENHEADER"),
+                                cx.Intern(base + u"-FORMATENTRY"), cx.Intern(base + u"-GENFOOTER"),
+                                cx.Intern(base + u"-GC-LIFEBELT-HOOK"));
+    };
+    ArticlesView* first = make(&window, u"T");
+    ArticlesView* sibling = make(&window, u"U");
+    ArticlesView* elsewhere = make(&other, u"U");
+    bool windowRefreshing = false;
+    first->ShareRefreshGuard(windowRefreshing);
+    sibling->ShareRefreshGuard(windowRefreshing);
+    refreshedFromHook = {sibling, elsewhere};
+    first->UpdateView();
+    refreshedFromHook.clear();
+    EXPECT_EQ(first->GetPageText(), "<p>H</p>");
+    EXPECT_EQ(sibling->GetPageText(), "");
+    EXPECT_EQ(elsewhere->GetPageText(), "<p>U</p>");
+    EXPECT_FALSE(first->IsUpdating() || sibling->IsUpdating() || elsewhere->IsUpdating());
 }
 
 } // namespace

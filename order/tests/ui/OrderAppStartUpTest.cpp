@@ -6,7 +6,6 @@
 // own start, which reads panel files through the panel library.
 #include "ui/OrderApp.h"
 
-#include "Basket/ExtendedMode.h"
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelLoading.h"
 #include "Interpreter/Core/Context.h"
@@ -89,7 +88,7 @@ void StartUp()
     Report("site", Eval("site"));
     Report("language", app.GetProgram()->programSettings.LanguageCode + " " + Eval("(list language languageuser)"));
     Report("title", app.GetTitleText());
-    Report("extended", ExtendedMode() ? "yes" : "no");
+    Report("extended", app.GetProgram()->extendedMode ? "yes" : "no");
     Report("state", Eval("(list plw-version manufacturing-days promotion-code-valid (boundp 'from-command-line))"));
     Report("database", Eval("article-db"));
     Report("shipping", app.GetShippingMaster() != nullptr ? "made" : "none");
@@ -114,7 +113,7 @@ void StartUp()
 
     // An interpreter error while a panel is read into an article (a total
     // without a price) is shown in the error dialog.
-    PanelSource::Register([](const wxString&) {
+    wxGetApp().UsePanelReader([](const wxString&) {
         PanelFacts facts;
         facts.hasElements = true;
         facts.hasOutline = true;
@@ -132,7 +131,7 @@ void StartUp()
         Report("panel-error",
                std::string(article == nullptr ? "none" : "loaded") + (panelErrorShown ? " shown" : " not shown"));
     }
-    PanelSource::Register({});
+    wxGetApp().UsePanelReader({});
 }
 const bool kStartUp = TestSupport::RegisterChild("OrderStartUp", StartUp);
 

@@ -4,6 +4,7 @@
 #include "ui/ProfileActions.h"
 #include "ui/ProfileDialogs.h"
 
+#include "Basket/BasketProgram.h"
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
@@ -51,7 +52,8 @@ public:
 
 class ProfileDialogsTest : public ::testing::Test {
 protected:
-    TestSupport::Interpreter in{TestSupport::BasketHost()};
+    BasketProgram program;
+    TestSupport::Interpreter in{TestSupport::BasketHost(), program};
     Expr::Context& context = in.Context();
     RecordingForm form;
     DialogScript script;
@@ -60,19 +62,18 @@ protected:
     {
         InitCrypto();
         // Cheap keys: each password tried derives one.
-        SetProfileWorkFactor(1024);
+        program.profileWorkFactor.Set(1024);
         in.Run("(defvar available-payments '((cc))) (defvar available-credit-cards '((visa)))"
                "(defvar site 'durnat) (defvar stored-profiles nil)");
         context.DefineVariable(u"CURRENT-PROFILE", NewUserProfile(context, ""), 1);
     }
-    ~ProfileDialogsTest() override { SetProfileWorkFactor(0); }
 
     // Stores a profile of that name (and password) and gives its index.
     int Store(const wxString& name, const wxString& password = wxString())
     {
         UserProfile profile(context, name);
         if (!password.empty())
-            profile.SetPassword(password);
+            profile.SetPassword(context, password);
         return StoreProfile(context, profile);
     }
     std::vector<std::string> StoredNames()

@@ -60,7 +60,7 @@ TEST(UploadDlgTest, AProgressEventMovesTheBar)
 {
     wxFrame frame(nullptr, wxID_ANY, "Order");
     frame.Show();
-    auto* dialog = new UploadDlg(&frame, false);
+    auto* dialog = new UploadDlg(&frame, false, std::make_shared<UploadState>());
     dialog->Show();
     EXPECT_EQ(dialog->GetTitle(), "Angebotsanforderung hochladen");
     EXPECT_EQ(dialog->GetRange(), 1000);

@@ -7,6 +7,7 @@
 #include "Basket/AttachedFiles.h"
 #include "Basket/Basket.h"
 #include "Basket/BasketWatch.h"
+#include "Shipping/OrderContext.h"
 
 #include "Interpreter/Core/Object.h"
 
@@ -72,7 +73,7 @@ bool MainWin::ConfirmBasketFileAttachments()
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES) {
-        ConfirmAttachments(unconfirmed);
+        ConfirmAttachments(context, unconfirmed);
         return true;
     }
     DropAttachments(context, unconfirmed);
@@ -88,14 +89,14 @@ bool MainWin::CheckBasketFiles(bool forQuotation)
     if (!CheckInputs(true, forQuotation))
         return false;
     Expr::Context& context = Interpreter();
-    switch (CheckBasketModifs(context, true)) {
+    switch (CheckBasketModifs(context, program_.programSettings, true)) {
     case kBasketNoModif:
         return true;
     case kBasketModifReload:
         prompts_.messageBox(TranslatedText("Frontplatten-Dateien im Warenkorb haben sich geändert, die Übersicht "
                                            "wird jetzt aktualisiert."),
                             TranslatedText("Warenkorb aktualisieren"), wxOK | wxICON_INFORMATION);
-        ReloadBasketModifs(context, true);
+        ReloadBasketModifs(context, program_.programSettings, true);
         BasketChanged();
         return true;
     case kBasketModifUnsaved:

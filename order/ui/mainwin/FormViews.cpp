@@ -71,6 +71,7 @@ ArticlesView* FormViews::MakeView(wxWindow* parent, int viewBit)
                              context.Intern(base + "-GENFOOTER"), context.Intern(base + "-GC-LIFEBELT-HOOK"), making.id,
                              wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO | making.border, making.name);
         view->SetEntryRowHook(context.Intern(base + "-ENTRYROW"));
+        view->ShareRefreshGuard(refreshing_);
         ArticlesView*& slot = viewBit == kSearchResultBit  ? searchResultView_
                               : viewBit == kSmallBasketBit ? smallBasketView_
                               : viewBit == kBasketBit      ? basketView_

@@ -77,5 +77,8 @@ private:
     ArticlesView* smallBasketView_ = nullptr;
     ArticlesView* basketView_ = nullptr;
     ArticlesView* orderView_ = nullptr;
+    // The window's views' flag against a refresh started from within
+    // another one.
+    bool refreshing_ = false;
     std::array<Updatable_TextLabel*, kLabelCount> labels_{};
 };

@@ -4,7 +4,6 @@
 
 #include "ui/OrderApp.h"
 
-#include "Basket/ExtendedMode.h"
 #include "Shipping/OrderContext.h"
 
 #include "Other/GlobalSettings.h"
@@ -61,7 +60,7 @@ bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     SetIcon(wxIcon(OrderIcon_xpm));
     formReady_ = true;
     views_.BindSummaryLabels();
-    if (ExtendedMode())
+    if (program_.extendedMode)
         ShowExpertTools();
     notebook_->ChangeSelection(1);
     InitForm();

@@ -159,7 +159,7 @@ void MainWin::OnClose(wxCloseEvent& event)
     bool losing = false;
     for (Expr::Object* cell = context.FindValue(u"STORED-PROFILES"); Expr::IsCons(cell); cell = Expr::Cdr(cell))
         if (const UserProfile* stored = AsUserProfile(Expr::Car(cell)))
-            losing = losing || ProfileLosesBankDetails(*stored);
+            losing = losing || ProfileLosesBankDetails(context, *stored);
     if (losing)
         prompts_.messageBox(TranslatedText("Die Bankverbindung (IBAN, BIC) wird in Profilen ohne Passwort nicht "
                                            "gespeichert, weil der Schlüsselbund des Systems, mit dessen Schlüssel sie "

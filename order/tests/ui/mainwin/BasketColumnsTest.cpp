@@ -51,7 +51,7 @@ void TypedCounts()
     MainWin* window = SendingByHand::OpenFramedWindow();
     if (window == nullptr)
         return;
-    PanelSource::Register(RebatedPanel);
+    wxGetApp().UsePanelReader(RebatedPanel);
     window->GetNotebook()->ChangeSelection(1);
     window->Intake().AddPLWFile(wxGetCwd() + "/front.plw");
     TestSupport::WindowManager::WaitUntilStill(*window);

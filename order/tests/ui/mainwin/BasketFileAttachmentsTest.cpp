@@ -39,7 +39,7 @@ constexpr std::size_t kKeyBytes = 65536;
 void MakeBasketFile()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -65,7 +65,7 @@ void SendReceivedBasket()
 {
     const std::string home = std::getenv("HOME");
     wxSetWorkingDirectory(home);
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow({wxString::FromUTF8(home + "/received/" + std::getenv("PW_FILE"))});
     if (window == nullptr)
         return;

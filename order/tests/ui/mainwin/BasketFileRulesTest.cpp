@@ -89,7 +89,7 @@ std::string OrderCarries()
 void HandReceivedFiles()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     PanelTest::LogRecorder log;
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
@@ -139,7 +139,7 @@ const bool kHandReceivedFiles = TestSupport::RegisterChild("HandReceivedFiles", 
 void StartWithReceivedFile()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     PanelTest::LogRecorder log;
     MainWin* window = MainWinTest::StartWindow({wxGetCwd() + "/received/text-parameter.pwb"});
     Report("window", window != nullptr && window->IsShown() ? "shown" : "none");

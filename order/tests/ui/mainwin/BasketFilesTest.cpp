@@ -113,7 +113,7 @@ TEST(BasketFilesTest, SaveAddsTheExtensionAndAsksBeforeReplacingThatFile)
 void PanelChecks()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;

@@ -47,7 +47,7 @@ const char* const kFiles[] = {
 void WriteStartFiles()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -68,10 +68,11 @@ const bool kWriteStartFiles = TestSupport::RegisterChild("WriteStartFiles", Writ
 void DamagedStart()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     PanelTest::LogRecorder log;
     std::vector<std::string> told;
-    SetProfileLoadReporter([&](const wxString&, const wxString& text) { told.push_back(text.utf8_string()); });
+    wxGetApp().UseProfileLoadReporter(
+        [&](const wxString&, const wxString& text) { told.push_back(text.utf8_string()); });
     MainWin* window = MainWinTest::StartWindow();
     Report("window", window != nullptr && window->IsShown() ? "shown" : "none");
     for (const auto& [level, text] : log.Entries())
@@ -112,7 +113,7 @@ std::string Damaged(const std::string& bytes, const std::string& damage)
 void DamagedArgument()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     PanelTest::LogRecorder log;
     const wxString cut = wxGetCwd() + "/cut.pwb";
     MainWin* window = MainWinTest::StartWindow({cut});
@@ -133,7 +134,7 @@ const bool kDamagedArgument = TestSupport::RegisterChild("DamagedArgument", Dama
 void KeptAndArgument()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     if (MainWinTest::StartWindow({wxGetCwd() + "/b.plw"}) != nullptr)
         Report("positions", MainWinTest::Positions());
 }

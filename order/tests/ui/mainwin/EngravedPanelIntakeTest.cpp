@@ -178,9 +178,8 @@ TEST(EngravedPanelIntakeTest, TheInstalledProgramPricesAPanelWithATextEngraving)
 void UnreadableArgument()
 {
     const std::string home = std::string(std::getenv("HOME")) + "/";
-    PanelSource::Register([](const wxString& path) {
-        return ReadPanelFileFacts(wxGetApp().GetProgram()->programSettings,
-                                  wxGetApp().GetProgram()->settingsStore.get(), path);
+    wxGetApp().UsePanelReader([](const wxString& path) {
+        return wxGetApp().GetProgram()->panelFiles.Read(wxGetApp().GetProgram()->settingsStore.get(), path);
     });
     if (!MainWinTest::StartUp({home + "plain.plw", home + "front.plw", "--eval=(defvar after-the-panels t)"}))
         return;

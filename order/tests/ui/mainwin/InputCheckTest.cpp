@@ -9,6 +9,7 @@
 #include "Basket/PanelFacts.h"
 #include "Basket/PanelLoading.h"
 #include "Basket/UserProfile.h"
+#include "Shipping/OrderContext.h"
 #include "ui/ArticlesView.h"
 #include "ui/CheckReportDlg.h"
 #include "ui/UpdatableTextLabel.h"
@@ -342,12 +343,12 @@ public:
 void BrokenPanelRow()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(SmallOrDamagedPanelFacts);
+    wxGetApp().UsePanelReader(SmallOrDamagedPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
     NotedPanelReports reports;
-    SetPanelLoadReporter(&reports);
+    wxGetApp().GetProgram()->panelLoadReporter = &reports;
     DialogScript script;
     window->SetPrompts(script.prompts);
     MainWinTest::FillCompleteProfile(window);
@@ -359,10 +360,10 @@ void BrokenPanelRow()
     const std::string how = std::getenv("PW_CASE");
     if (how == "gone") {
         wxRemoveFile(home + "gehaeuse.plw");
-        CheckBasketModifs(AppContext(), false);
+        CheckBasketModifs(AppContext(), wxGetApp().GetProgram()->programSettings, false);
     } else {
         MainWinTest::ChangeOnDisk(home + "gehaeuse.plw", "defekt\n");
-        ReloadBasketModifs(AppContext(), false);
+        ReloadBasketModifs(AppContext(), wxGetApp().GetProgram()->programSettings, false);
     }
     window->UpdateBasketViews();
     Report("after", BasketPrices(window));
@@ -371,7 +372,7 @@ void BrokenPanelRow()
     Report("told", reports.noted);
     window->ChangePage(1);
     MainWinTest::SavePicture(window, "picture", "broken-panel-row-" + how);
-    SetPanelLoadReporter(nullptr);
+    wxGetApp().GetProgram()->panelLoadReporter = nullptr;
 }
 const bool kBrokenPanelRow = TestSupport::RegisterChild("CheckBrokenPanelRow", BrokenPanelRow);
 

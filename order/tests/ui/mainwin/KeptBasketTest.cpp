@@ -37,7 +37,7 @@ using TestSupport::Report;
 void Open(MainWin*& window)
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     window = MainWinTest::StartWindow();
     if (window != nullptr) {
         static wxEvtHandler nowhere;

@@ -56,7 +56,7 @@ wxString WorkAtHome()
 void Intake()
 {
     const wxString folder = WorkAtHome();
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     if (!MainWinTest::StartUp({"a.plw", "b.PLW"}))
         return;
     PanelTest::LogRecorder* log = new PanelTest::LogRecorder;
@@ -181,7 +181,7 @@ TEST(MainWinIntakeTest, ArgumentsTextsAndDropsBecomeBasketPositions)
 void BasketOverAFullBasket()
 {
     const wxString folder = WorkAtHome();
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -262,7 +262,7 @@ TEST(MainWinIntakeTest, ABasketFileChangesAFullBasketOnlyAsTheUserSays)
 void BasketPage()
 {
     WorkAtHome();
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow({"a.plw"});
     if (window == nullptr)
         return;

@@ -429,7 +429,7 @@ void ProtectedProfile()
         return;
     Expr::Context& context = *wxGetApp().GetContext();
     UserProfile stored(context, "Labor");
-    stored.SetPassword("geheim");
+    stored.SetPassword(context, "geheim");
     StoreProfile(context, stored);
     const auto current = [&] { return AsUserProfile(context.FindValue(u"CURRENT-PROFILE"))->profileName; };
     const auto change = [&](const char* password) {

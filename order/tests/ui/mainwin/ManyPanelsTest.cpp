@@ -46,7 +46,7 @@ constexpr const char* kLastBasketKey =
 void ManyPanels()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -255,7 +255,7 @@ void LongBatchCancelled()
         arguments.push_back(wxString::Format("q%03d.plw", i));
     if (!MainWinTest::StartUp(arguments))
         return;
-    PanelSource::Register(SlowPanel);
+    wxGetApp().UsePanelReader(SlowPanel);
     MainWin* window = MainWinTest::OpenWindow();
     if (window == nullptr)
         return;

@@ -93,7 +93,7 @@ void Fill(MainWin* window, int basket, const std::vector<Row>& rows)
 void MoneyViews()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;

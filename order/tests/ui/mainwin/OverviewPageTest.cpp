@@ -111,7 +111,7 @@ std::string Boxes(DialogScript& script)
 void SendingOnline()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -215,7 +215,7 @@ TEST(OverviewPageTest, OrdersAndQuotationsAreSentAfterTheChecksAndAYes)
 void FailedSend()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -269,7 +269,7 @@ const bool kFailedSend = TestSupport::RegisterChild("OverviewFailedSend", Failed
 void Restarted()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;
@@ -367,7 +367,7 @@ TestSupport::PendingAnswer ChooseFile(const std::string& folder, const std::stri
 void OrderFile()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;

@@ -8,6 +8,7 @@
 #include "Basket/ProfileSeal.h"
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
+#include "Shipping/OrderContext.h"
 #include "ui/ProfileDialogs.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ void StoreNamed(MainWin* window, const wxString& name, const wxString& lastname,
     field->ChangeValue("");
     profile.profileName = name;
     if (!password.empty())
-        profile.SetPassword(password);
+        profile.SetPassword(AppContext(), password);
     StoreProfile(AppContext(), profile);
 }
 
@@ -77,7 +78,7 @@ void Switching()
     DialogScript script;
     window->SetPrompts(script.prompts);
     // Cheap keys: each password tried derives one.
-    SetProfileWorkFactor(1024);
+    wxGetApp().GetProgram()->profileWorkFactor.Set(1024);
     StoreNamed(window, "A", "Ah");
     StoreNamed(window, "P", "Pe", "geheim");
     window->Profiles().UpdateProfileChoices();

@@ -82,7 +82,7 @@ const int kCounts[] = {1, 4, 5, 9, 10, 24, 25, 99, 100, 101};
 void QuantityRebate()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(RebatedPanel);
+    wxGetApp().UsePanelReader(RebatedPanel);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return;

@@ -196,7 +196,7 @@ inline void RunSteps(const std::function<bool()>& step, const std::function<std:
 inline MainWin* OpenFramedWindow()
 {
     wxSetWorkingDirectory(wxGetenv("HOME"));
-    PanelSource::Register(MainWinTest::SmallPanelFacts);
+    wxGetApp().UsePanelReader(MainWinTest::SmallPanelFacts);
     MainWin* window = MainWinTest::StartWindow();
     if (window == nullptr)
         return nullptr;

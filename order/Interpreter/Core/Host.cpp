@@ -1,0 +1,7 @@
+#include "Interpreter/Core/Host.h"
+
+namespace Expr {
+
+Host::~Host() = default;
+
+} // namespace Expr
