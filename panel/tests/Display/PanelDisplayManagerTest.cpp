@@ -174,7 +174,7 @@ TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
 {
     const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     DisplayTest::RecordingArea area;
-    Halvorn::Display2D display(area);
+    Halvorn::Display2D display(area, PanelTest::TestSettings());
     manager->Add({&display, true});
     for (const bool show : {true, false}) {
         manager->panel->GetSettings().ViewOrg = show;
