@@ -29,7 +29,8 @@ struct Imported {
 // is set. The import's Goof when it refuses the drawing.
 inline Imported IntoNewPanel(const wxString& path, std::optional<std::int32_t> mode, bool select)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+    Halvorn::DxfImportModel model(Bench::BenchSettings(), Halvorn::DefaultImportOptions(),
+                                  Halvorn::ImportPanelOptions{}, false);
     if (mode)
         model.Options.ImportMode = *mode;
     model.LoadFile(path);

@@ -4,6 +4,7 @@
 // only keeps its state) and onto a window area over a 2000 x 1000 memory
 // bitmap; the memory bitmap needs a display (run under Xvfb) and is left
 // out without one.
+#include "BenchSettings.h"
 #include "Display/Display2D.h"
 #include "Display/DrawAreaScreen.h"
 
@@ -68,7 +69,7 @@ void Fill(Display2D& display)
 
 void Finalize(benchmark::State& state, TDrawArea& area)
 {
-    Display2D display(area);
+    Display2D display(area, Bench::BenchSettings());
     display.SetConvertActive(true);
     Fill(display);
     for (auto _ : state)

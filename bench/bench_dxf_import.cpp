@@ -87,7 +87,8 @@ double ReadMilliseconds(const wxString& path, int runs)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) {
-        Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+        Halvorn::DxfImportModel model(Bench::BenchSettings(), Halvorn::DefaultImportOptions(),
+                                      Halvorn::ImportPanelOptions{}, false);
         model.LoadFile(path);
         benchmark::DoNotOptimize(model.Layers.size());
     }
@@ -122,7 +123,8 @@ void BM_MangledDrawingImport(benchmark::State& state)
     const wxString path = wxString::FromUTF8(PW_IMPORT_DATA_DIR "/mangled-bulges-") +
                           wxString::Format("%d.dxf", static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+        Halvorn::DxfImportModel model(Bench::BenchSettings(), Halvorn::DefaultImportOptions(),
+                                      Halvorn::ImportPanelOptions{}, false);
         model.Options.ImportMode = 2;
         model.Options.OpenContours = 1;
         model.LoadFile(path);

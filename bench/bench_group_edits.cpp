@@ -14,6 +14,7 @@
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
 #include "View3D/DeferredRelease.h"
+#include "View3D/ExportDialogList.h"
 
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Platte.h"
@@ -123,9 +124,10 @@ void BM_GroupEdits(benchmark::State& state)
     state.counters["steps kept"] = static_cast<double>(finalCount);
     frame->ClosePage(canvas);
     wxYield();
+    const auto releases = frame->ExportDialogs().Releases();
     delete frame;
     wxYield();
-    DeferredRelease::JoinAll();
+    releases->JoinAll();
 }
 
 BENCHMARK(BM_GroupEdits)->Arg(fewHoles)->Arg(manyHoles)->Iterations(3)->Unit(benchmark::kMillisecond);

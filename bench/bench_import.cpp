@@ -1,6 +1,7 @@
 // The recognition of a drawing's shapes: 2,000 circles and 200 rounded
 // rectangles inside one panel outline, from the closed-contour search to the
 // shape tree with its duplicates removed, per run.
+#include "BenchSettings.h"
 #include "Import/DxfImportModel.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,8 @@ std::vector<Halvorn::Path> Drawing()
 
 void BM_RecogniseShapes(benchmark::State& state)
 {
-    Halvorn::DxfImportModel model(Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false);
+    Halvorn::DxfImportModel model(Bench::BenchSettings(), Halvorn::DefaultImportOptions(),
+                                  Halvorn::ImportPanelOptions{}, false);
     model.Layers["Layer0"] = Drawing();
     model.LayerSelection["Layer0"] = true;
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 // reports what the project adds per hole (added_ms_per_hole), which stays
 // flat when the export grows linearly.
 // Run with --benchmark_repetitions=5 for medians on a loaded machine.
+#include "BenchSettings.h"
 #include "Curves/Circle.h"
 #include "Model3D/Model3DExporter.h"
 #include "Model3D/Model3dBuilder.h"
@@ -154,7 +155,7 @@ double ProjectSeconds(benchmark::State& state, const Grid& grid, std::int32_t ho
     std::future<ExportResult> future = answer->GetFuture();
     double answered = 0;
     {
-        Model3dBuilder builder(answer, answer, false, 200, BuiltParts::SolidOnly);
+        Model3dBuilder builder(Bench::BenchSettings(), answer, answer, false, 200, BuiltParts::SolidOnly);
         builder.Put(outline, {});
         for (const MintingObject& hole : holes)
             builder.Create(hole);

@@ -15,6 +15,7 @@
 #include "DesignerBench.h"
 #include "MainWin/MainWin.h"
 #include "View3D/DeferredRelease.h"
+#include "View3D/ExportDialogList.h"
 
 #include "dlgOther/Common/CommandIds.h"
 
@@ -90,9 +91,10 @@ public:
     }
     ~Session()
     {
+        const auto releases = frame_->ExportDialogs().Releases();
         delete frame_;
         wxYield();
-        DeferredRelease::JoinAll();
+        releases->JoinAll();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -8,6 +8,7 @@
 // the median of the runs. Needs a
 // display (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
@@ -79,7 +80,7 @@ double OneShotSeconds(const std::shared_ptr<Platte>& panel)
     auto answer = std::make_shared<CompleteAnswer>();
     std::future<bool> done = answer->Future();
     {
-        Model3dBuilder builder(answer, answer, false);
+        Model3dBuilder builder(Bench::BenchSettings(), answer, answer, false);
         panel->DrawTo(builder, false, true);
         done.get();
     }
@@ -95,6 +96,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
     auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
     parent->Show();
     auto registry = PanelDisplayManager::Create(panel, wxString());
+    const auto releases = std::make_shared<DeferredRelease>();
     std::vector<double> oneShots, views, firstPictures;
     for (auto _ : state) {
         // The floor beside each run, so that both meet the same load.
@@ -103,7 +105,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.ResumeTiming();
         const auto start = Clock::now();
         double firstPicture = 0;
-        Display3DWin::Open(registry, parent, "bench.plw", nullptr);
+        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases);
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
             break;
@@ -133,7 +135,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.PauseTiming();
         frame->Close(true);
         wxYield();
-        DeferredRelease::JoinAll();
+        releases->JoinAll();
         state.ResumeTiming();
     }
     if (!views.empty()) {

@@ -14,6 +14,7 @@
 
 #include "FuzzInputFile.h"
 #include "FuzzPanelSetup.h"
+#include "FuzzSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,7 @@ void TakeIn(const wxString& path, std::uint8_t selector)
     Halvorn::ImportOptions options = Halvorn::DefaultImportOptions();
     options.ImportMode = selector % 3;
     options.OpenContours = (selector & 0x04) != 0 ? 1 : 0;
-    Halvorn::DxfImportModel model(options, Halvorn::ImportPanelOptions{}, false);
+    Halvorn::DxfImportModel model(FuzzSupport::FuzzSettings(), options, Halvorn::ImportPanelOptions{}, false);
     model.LoadFile(path);
     model.Run();
     model.ApplySelection((selector & 0x08) != 0);

@@ -53,7 +53,13 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
         MakeTool("shown", "", "", "", ReadHints, ScriptExecutor(), builder, std::nullopt),
     };
     auto schemas = std::make_shared<ToolInputSchemas>();
-    for (ToolDef& tool : BuildToolDefs(FuzzSupport::FuzzSettings().IniPath, executor, BuildToolScript)) {
+    const ScriptBuilder translate = [](const std::string& name, const std::string& arguments, std::string& error) {
+        return ToolCallToScript(FuzzSupport::FuzzSettings(), name, arguments, error);
+    };
+    const ScriptBuilder wrapped = [](const std::string& name, const std::string& arguments, std::string& error) {
+        return BuildToolScript(FuzzSupport::FuzzSettings(), name, arguments, error);
+    };
+    for (ToolDef& tool : BuildToolDefs(FuzzSupport::FuzzSettings().IniPath, executor, wrapped, translate)) {
         (*schemas)[tool.name] = tool.inputSchema;
         if (tool.name != "add_drill_hole")
             tools.push_back(std::move(tool));
@@ -61,7 +67,7 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
     ToolDef batch;
     batch.name = "batch_operations";
     batch.annotations = PlainHints;
-    batch.handler = [context = BatchContext{executor, schemas, ToolCallToScript}](const std::string& arguments) {
+    batch.handler = [context = BatchContext{executor, schemas, translate}](const std::string& arguments) {
         return HandleBatchOperations(context, arguments);
     };
     tools.push_back(std::move(batch));

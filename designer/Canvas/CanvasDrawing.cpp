@@ -741,7 +741,7 @@ void hvnCanvasPlatte::CombineDragFeedback(wxImage& image, const wxRect& visible)
             area.AttachDC(&dc);
             dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            Halvorn::Display2D display(area);
+            Halvorn::Display2D display(area, panel->GetProgramSettings());
             display.SetDrawingType(2);
             panel->SetupDisplay2D(display, false);
             area.SetStyleLock(true);

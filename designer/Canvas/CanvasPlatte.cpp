@@ -90,7 +90,8 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     // The view's tile caches, kept alive by the view the canvas holds.
     screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));
     screenArea_->SetWindow(this);
-    display2D_ = std::make_unique<Halvorn::Display2D>(*screenArea_, this, &view_->bitmapCaches);
+    display2D_ = std::make_unique<Halvorn::Display2D>(*screenArea_, view_->panel->GetProgramSettings(), this,
+                                                      &view_->bitmapCaches);
     SetBackgroundColour(*wxWHITE);
     Halvorn::PWCore::Platte& panel = *view_->panel;
     panel.EditHook = ShowElementDialog;

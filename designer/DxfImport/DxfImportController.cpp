@@ -59,11 +59,11 @@ bool& DxfImportController::RememberedOpenContoursFirst()
     return remembered;
 }
 
-DxfImportController::DxfImportController(DxfImportHost* mainWindow, const Target& target,
-                                         const Halvorn::Point<long, 3u>& point)
+DxfImportController::DxfImportController(const GlobalSettingsRecord& settings, DxfImportHost* mainWindow,
+                                         const Target& target, const Halvorn::Point<long, 3u>& point)
     : mainWindow_(mainWindow), mode_(target.kind),
       outlineDialog_(target.kind == OutlineOfDialog ? target.dialog : nullptr), point_(point),
-      model_(Halvorn::DefaultImportOptions(),
+      model_(settings, Halvorn::DefaultImportOptions(),
              mainWindow != nullptr ? mainWindow->NewPanelPresets() : Halvorn::ImportPanelOptions(),
              target.kind == FreeContourIntoPanel)
 {

@@ -76,11 +76,13 @@ public:
     static constexpr std::uint32_t CrossLayer = 7;
     static constexpr std::uint32_t RulerLayer = 4294967295u;
 
-    // An import for the main window (may be null: no remembered folder, the
-    // default panel settings, no document to insert into) into the target
-    // at the point (micrometres; only mode 2 uses it). Builds the model and
-    // the wizard, and connects every signal.
-    DxfImportController(DxfImportHost* mainWindow, const Target& target, const Halvorn::Point<long, 3u>& point);
+    // An import of the program whose settings record it is handed (which
+    // must outlive it; the preview panel's) for the main window (may be
+    // null: no remembered folder, the default panel settings, no document to
+    // insert into) into the target at the point (micrometres; only mode 2
+    // uses it). Builds the model and the wizard, and connects every signal.
+    DxfImportController(const GlobalSettingsRecord& settings, DxfImportHost* mainWindow, const Target& target,
+                        const Halvorn::Point<long, 3u>& point);
     ~DxfImportController() override;
 
     // Runs one import: without a path asks for the file ("DXF-Datei laden",

@@ -75,7 +75,7 @@ void FileCommands::OnFileOpen(wxCommandEvent&)
 void FileCommands::OnImportDxf(wxCommandEvent& event)
 {
     {
-        DxfImportController import(&frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
+        DxfImportController import(frame_.Settings(), &frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
         import.Run();
     }
     event.Skip();

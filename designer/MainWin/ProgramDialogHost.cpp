@@ -53,7 +53,7 @@ public:
     }
     void ImportDxfOutline(hvnEditElementDlg& dialog) override
     {
-        DxfImportController import(frame_.get(), {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        DxfImportController import(settings_, frame_.get(), {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
         import.Run();
     }
     wxWindow* MainWindow() const override { return frame_.get(); }

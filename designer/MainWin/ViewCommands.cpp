@@ -5,6 +5,7 @@
 #include "MainWin/GridSpacing.h"
 #include "MainWin/MainWin.h"
 #include "View3D/Display3DWin.h"
+#include "View3D/ExportDialogList.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
@@ -269,7 +270,8 @@ void ViewCommands::OnView3D(wxCommandEvent&)
 {
     if (frame_.ActiveCanvas() != nullptr)
         Halvorn::PWCore::Display3DWin::Open(frame_.ActiveCanvas()->GetView(), &frame_,
-                                            frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D());
+                                            frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D(),
+                                            frame_.ExportDialogs().Releases());
 }
 
 void ViewCommands::OnToggleTiledView(wxCommandEvent& event)

@@ -579,6 +579,8 @@ void StartMcpServerInThread(const GlobalSettingsRecord& settings)
             chosen.folder = settings.UserDataPath.utf8_string();
         if (chosen.configurationFolder.empty())
             chosen.configurationFolder = settings.IniPath.utf8_string();
+        if (chosen.settings == nullptr)
+            chosen.settings = &settings;
         serverThread = new std::thread([chosen = std::move(chosen)] { RunServer(chosen); });
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
@@ -590,11 +592,15 @@ bool IsMcpServerStarted()
     return started.load();
 }
 
-std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error)
+std::string BuildToolScript(const GlobalSettingsRecord& settings, const std::string& toolName,
+                            const std::string& arguments, std::string& error)
 {
     if (toolName == "get_state")
         return GetStateScript(error);
-    return WrapToolScript(ToolCallToScript, toolName, arguments, error);
+    const auto translate = [&settings](const std::string& name, const std::string& args, std::string& refusal) {
+        return ToolCallToScript(settings, name, args, refusal);
+    };
+    return WrapToolScript(translate, toolName, arguments, error);
 }
 
 void RunServer()
@@ -604,15 +610,26 @@ void RunServer()
 
 void RunServer(const McpServerOptions& options)
 {
+    // Without a record no call could be translated.
+    if (options.settings == nullptr)
+        return;
+    const GlobalSettingsRecord& settings = *options.settings;
     try {
         const ScriptExecutor executor = ExecuteJsOnUiThread;
-        const ScriptBuilder builder = BuildToolScript;
+        const ScriptBuilder builder = [&settings](const std::string& name, const std::string& arguments,
+                                                  std::string& error) {
+            return BuildToolScript(settings, name, arguments, error);
+        };
+        const ScriptBuilder translate = [&settings](const std::string& name, const std::string& arguments,
+                                                    std::string& error) {
+            return ToolCallToScript(settings, name, arguments, error);
+        };
         std::vector<ToolDef> tools;
         if (options.buildTools) {
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(wxString::FromUTF8(options.configurationFolder), executor, builder,
+            tools = BuildToolDefs(wxString::FromUTF8(options.configurationFolder), executor, builder, translate,
                                   ExecuteJsPieceOnUiThread, ExecuteJsReadOnUiThread);
         }
         // Connection threads hold a share, so the server outlives the last.

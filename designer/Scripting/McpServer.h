@@ -74,6 +74,10 @@ struct McpServerOptions {
     // catalogue from, in UTF-8; empty: the configuration folder of the
     // settings record StartMcpServerInThread is handed.
     std::string configurationFolder;
+    // The settings record whose catalogues the tool calls are translated
+    // with (it must outlive the server); null: the record
+    // StartMcpServerInThread is handed. A server without one does not start.
+    const GlobalSettingsRecord* settings = nullptr;
     // How long a connection may wait for its next message.
     std::chrono::milliseconds idleTimeout = IdleTimeout;
     // How long one message may take to arrive from its first byte.
@@ -97,8 +101,8 @@ bool IsMcpServerStarted();
 
 // The server thread: builds the tool list and the server, then serves with
 // runTcp until the server is stopped. A failure of the set-up (a schema
-// that does not compile, a socket that cannot listen) ends this thread
-// only, without port file.
+// that does not compile, a socket that cannot listen, no settings record)
+// ends this thread only, without port file.
 void RunServer();
 // The same with the options given instead of those set (their folder taken
 // as it is); the thread that StartMcpServerInThread starts runs this with a
@@ -114,9 +118,11 @@ void RunServer(const McpServerOptions& options);
 void StopMcpServer();
 
 // The builder of tool scripts the server hands to the catalogue: the state
-// script for get_state, else the call translated by ToolCallToScript inside
-// WrapToolScript (a refused translation gives its error text).
-std::string BuildToolScript(const std::string& toolName, const std::string& arguments, std::string& error);
+// script for get_state, else the call translated by ToolCallToScript with
+// the record (the server's) inside WrapToolScript (a refused translation
+// gives its error text).
+std::string BuildToolScript(const GlobalSettingsRecord& settings, const std::string& toolName,
+                            const std::string& arguments, std::string& error);
 
 // Serves a connection just taken (the socket is closed at the end): closes
 // it at once when its peer is not of this user or the server stops, sends

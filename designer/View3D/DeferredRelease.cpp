@@ -1,56 +1,52 @@
 #include "View3D/DeferredRelease.h"
 
+#include "Model3D/Model3dBuilder.h"
+
 #include <atomic>
 #include <chrono>
-#include <list>
 #include <thread>
 
-namespace Halvorn::PWCore::DeferredRelease {
+namespace Halvorn::PWCore {
 
-namespace {
-
-struct Release {
+struct DeferredRelease::Release {
     std::atomic<std::int32_t> state{0}; // 0 new, 1 started, 2 done
     std::shared_ptr<Model3dBuilder> builder;
     std::thread thread;
 };
 
-std::list<std::unique_ptr<Release>>& Releases()
+DeferredRelease::DeferredRelease() = default;
+
+DeferredRelease::~DeferredRelease()
 {
-    static std::list<std::unique_ptr<Release>> releases;
-    return releases;
+    JoinAll();
 }
 
-} // namespace
-
-void Reap()
+void DeferredRelease::Reap()
 {
-    auto& releases = Releases();
-    for (auto it = releases.begin(); it != releases.end();) {
+    for (auto it = releases_.begin(); it != releases_.end();) {
         if ((*it)->state.load() == 2) {
             if ((*it)->thread.joinable())
                 (*it)->thread.join();
-            it = releases.erase(it);
+            it = releases_.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-void HandOver(std::shared_ptr<Model3dBuilder> builder)
+void DeferredRelease::HandOver(std::shared_ptr<Model3dBuilder> builder)
 {
     Reap();
     auto release = std::make_unique<Release>();
     release->builder = std::move(builder);
-    Releases().push_back(std::move(release));
+    releases_.push_back(std::move(release));
 }
 
-void StartLast()
+void DeferredRelease::StartLast()
 {
-    auto& releases = Releases();
-    if (releases.empty() || releases.back()->thread.joinable())
+    if (releases_.empty() || releases_.back()->thread.joinable())
         return;
-    Release& release = *releases.back();
+    Release& release = *releases_.back();
     release.thread = std::thread([&release, builder = release.builder]() mutable {
         while (release.state.load() == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -61,21 +57,15 @@ void StartLast()
     release.state.exchange(1);
 }
 
-void JoinAll()
+void DeferredRelease::JoinAll()
 {
-    auto& releases = Releases();
-    for (auto& release : releases) {
+    for (auto& release : releases_) {
         if (release->state.load() == 0)
             release->state.exchange(1); // never started: dropped here
         if (release->thread.joinable())
             release->thread.join();
     }
-    releases.clear();
+    releases_.clear();
 }
 
-std::size_t Pending()
-{
-    return Releases().size();
-}
-
-} // namespace Halvorn::PWCore::DeferredRelease
+} // namespace Halvorn::PWCore

@@ -7,6 +7,7 @@
 #include "Other/Hooks.h"
 #include "Other/WindowState.h"
 #include "Panel/PanelDisplayManager.h"
+#include "Panel/Platte.h"
 #include "Support/Goof.h"
 
 #include <vector>
@@ -87,8 +88,9 @@ void Display3DWinError::Detach()
 }
 
 Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                           std::shared_ptr<Win3DOptions> options)
-    : context_(std::make_shared<ViewContext>(
+                           std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases)
+    : releases_(std::move(releases)),
+      context_(std::make_shared<ViewContext>(
           ViewContext{std::move(registry), nullptr,
                       options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)}))
 {
@@ -104,7 +106,7 @@ void Display3DWin::MakeBuilder()
     answer_ = std::make_shared<Display3DWinAnswer>(this, build_);
     error_ = std::make_shared<Display3DWinError>(this, build_);
     shownAnswers_ = 0;
-    builder_ = std::make_shared<Model3dBuilder>(answer_, error_, true);
+    builder_ = std::make_shared<Model3dBuilder>(context_->registry->panel->GetProgramSettings(), answer_, error_, true);
     context_->builder = builder_.get();
     context_->registry->Add({builder_.get(), false});
 }
@@ -113,11 +115,11 @@ void Display3DWin::ReleaseBuilder()
 {
     error_->Detach();
     answer_->Detach();
-    DeferredRelease::HandOver(std::move(builder_));
+    releases_->HandOver(std::move(builder_));
     error_.reset();
     answer_.reset();
     builder_.reset();
-    DeferredRelease::StartLast();
+    releases_->StartLast();
 }
 
 void Display3DWin::StartViewer()
@@ -148,7 +150,8 @@ Display3DWin::~Display3DWin()
 }
 
 void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
-                        const wxString& displayName, std::shared_ptr<Win3DOptions> options)
+                        const wxString& displayName, std::shared_ptr<Win3DOptions> options,
+                        std::shared_ptr<DeferredRelease> releases)
 {
     if (registry == nullptr)
         return;
@@ -158,7 +161,7 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         return;
     }
     std::shared_ptr<Display3DWin> view = std::make_shared<Display3DWin>(
-        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options));
+        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options), std::move(releases));
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
     // The name goes in while the window is hidden: a status text changed

@@ -17,6 +17,7 @@
 
 namespace Halvorn::PWCore {
 
+class DeferredRelease;
 class OCC3DFrame;
 class PanelDisplayManager;
 class Platte;
@@ -77,15 +78,16 @@ class Display3DWin : public wxEvtHandler {
 public:
     // Makes the window (hidden, its state restored under the name, 600 × 500
     // when none is stored), the builder, and registers the builder inactive
-    // in the panel view; StartViewer sets the window up.
+    // in the panel view; StartViewer sets the window up. Its builders go to
+    // the releases (which it shares) when they are done with.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                 std::shared_ptr<Win3DOptions> options);
+                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases);
     // Starts the window's viewer and shows the window, expecting the model
     // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
     // window is destroyed.
     void StartViewer();
-    // Detaches the callbacks and hands the builder to DeferredRelease.
+    // Detaches the callbacks and hands the builder to its releases.
     ~Display3DWin() override;
 
     // The "3D-Ansicht" command: rebuilds and raises the panel view's 3D view
@@ -95,9 +97,11 @@ public:
     // the model when it came while the viewer started. A
     // viewer that cannot start is logged and boxed; no view is left behind
     // then. The window starts from the options record and shares it (null:
-    // a record of the defaults of its own).
+    // a record of the defaults of its own). Its builders are released off
+    // the GUI thread by the releases (the program's, which it shares).
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
-                     const wxString& displayName, std::shared_ptr<Win3DOptions> options);
+                     const wxString& displayName, std::shared_ptr<Win3DOptions> options,
+                     std::shared_ptr<DeferredRelease> releases);
     // Status field 1 of every view of the panel: " " and the name.
     static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
     // Raises every view of the panel.
@@ -110,7 +114,7 @@ public:
     static void CloseView(const ViewContext& context, bool closeFrame);
     // The "Abbrechen" of the view of the context: its model stops growing.
     // The build in progress leaves the panel view and is released off the
-    // GUI thread (DeferredRelease), its later answers and errors dropped; a
+    // GUI thread (by the view's releases), its later answers and errors dropped; a
     // fresh idle builder takes its place, so that F5 builds anew. The shown
     // model and the status text stay, the progress pane hides and the
     // cursor is the arrow. Nothing without such a view.
@@ -127,9 +131,10 @@ private:
     // A builder of the current build number with its receivers, registered
     // inactive in the panel view.
     void MakeBuilder();
-    // Detaches the receivers and hands the builder over to DeferredRelease.
+    // Detaches the receivers and hands the builder over to the releases.
     void ReleaseBuilder();
 
+    std::shared_ptr<DeferredRelease> releases_;
     std::shared_ptr<ViewContext> context_;
     OCC3DFrame* frame_ = nullptr;
     std::shared_ptr<Display3DWinAnswer> answer_;

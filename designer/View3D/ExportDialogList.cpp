@@ -3,6 +3,10 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/StepExports.h"
 
+ExportDialogList::ExportDialogList() : releases_(std::make_shared<Halvorn::PWCore::DeferredRelease>())
+{
+}
+
 ExportDialogList::~ExportDialogList()
 {
     JoinAll();
@@ -35,5 +39,5 @@ void ExportDialogList::JoinAll()
         delete dialogs_.front();
     }
     // The builders of closed 3D views and finished exports.
-    Halvorn::PWCore::DeferredRelease::JoinAll();
+    releases_->JoinAll();
 }

@@ -1,19 +1,23 @@
 // The open 3D export dialogs of a program (STEP or GLB): each dialog enters
-// the list it is launched into and leaves it when it is destroyed. The
-// program's exit joins the list (JoinAll), so that no export outlives the
-// program's toolkit.
+// the list it is launched into and leaves it when it is destroyed; and the
+// program's builders released off the GUI thread (DeferredRelease), which
+// its export dialogs and 3D windows hand their builders to. The program's
+// exit joins the list (JoinAll), so that no export and no builder outlives
+// the program's toolkit.
 #pragma once
 
 #include <cstddef>
 #include <list>
+#include <memory>
 
 namespace Halvorn::PWCore {
+class DeferredRelease;
 class StepExportHelper;
-}
+} // namespace Halvorn::PWCore
 
 class ExportDialogList {
 public:
-    ExportDialogList() = default;
+    ExportDialogList();
     // Joins the dialogs left (JoinAll), so that none keeps a list that is
     // gone.
     ~ExportDialogList();
@@ -38,6 +42,11 @@ public:
     // every builder released off the GUI thread (DeferredRelease::JoinAll).
     void JoinAll();
 
+    // The program's releases of builders, shared with the 3D windows, which
+    // may end after the list.
+    const std::shared_ptr<Halvorn::PWCore::DeferredRelease>& Releases() const { return releases_; }
+
 private:
     std::list<Halvorn::PWCore::StepExportHelper*> dialogs_;
+    const std::shared_ptr<Halvorn::PWCore::DeferredRelease> releases_;
 };

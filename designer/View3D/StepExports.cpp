@@ -64,8 +64,12 @@ StepExportHelper::~StepExportHelper()
     if (list_ != nullptr)
         list_->Remove(this);
     timer_.Stop();
-    DeferredRelease::HandOver(exporter_.ReleaseBuilder());
-    DeferredRelease::StartLast();
+    // Without a list the builder goes with the dialog.
+    if (list_ != nullptr) {
+        DeferredRelease& releases = *list_->Releases();
+        releases.HandOver(exporter_.ReleaseBuilder());
+        releases.StartLast();
+    }
 }
 
 void StepExportHelper::CreateControls()

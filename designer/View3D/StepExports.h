@@ -33,8 +33,9 @@ public:
     // null).
     StepExportHelper(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel, const wxString& fileName,
                      bool step);
-    // Leaves its list and hands the builder to DeferredRelease, so that it
-    // is never destroyed on the GUI thread.
+    // Leaves its list and hands the builder to the list's releases
+    // (DeferredRelease), so that it is never destroyed on the GUI thread;
+    // without a list the builder goes with the dialog.
     ~StepExportHelper() override;
 
     void CreateControls();

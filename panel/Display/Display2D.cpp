@@ -67,7 +67,8 @@ bool DrawOrder::operator()(const PWCore::ElementDrawInfo& a, const PWCore::Eleme
     return depthA < depthB;
 }
 
-Display2D::Display2D(TDrawArea& area, void* owner, void* pictureCache) : area_(&area)
+Display2D::Display2D(TDrawArea& area, const GlobalSettingsRecord& settings, void* owner, void* pictureCache)
+    : area_(&area), settings_(&settings)
 {
     area.SetColorConverter(MixColorConverter);
     area.owner = owner;

@@ -13,11 +13,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
+
+namespace PWCore {
+class EngraveColors;
+}
 
 // The reference point of one element or group with its nesting depth (0 at
 // the top level) and display flags; millimetres.
@@ -48,10 +56,12 @@ class Display2D : public PWCore::Display {
 public:
     using Color = TDrawArea::Color;
 
-    // A display drawing onto the area (not owned): installs the colour
-    // mixing as the area's converter and stores the owner and the picture
-    // cache in the area.
-    explicit Display2D(TDrawArea& area, void* owner = nullptr, void* pictureCache = nullptr);
+    // A display drawing onto the area (not owned) with the engraving colours
+    // of the settings record (which must outlive it; the program's record of
+    // the panel it draws): installs the colour mixing as the area's
+    // converter and stores the owner and the picture cache in the area.
+    Display2D(TDrawArea& area, const GlobalSettingsRecord& settings, void* owner = nullptr,
+              void* pictureCache = nullptr);
     ~Display2D() override = default;
 
     // Starts a pass: forgets the outlines, elements and markers of the last
@@ -202,7 +212,8 @@ protected:
     TDrawArea* area_ = nullptr;
 
     // Help elements shown, only-help off, drawing type 0, reference points
-    // off, marker half size 1000 micrometres.
+    // off, marker half size 1000 micrometres, no settings record (engravings
+    // without their colour names).
     Display2D() = default;
 
 private:
@@ -210,6 +221,16 @@ private:
     // as the area's rotation.
     void PlaceOnArea(const Placement& deformation);
 
+    // The engraving colour template of the record, or none without a record
+    // or while it cannot be loaded.
+    const PWCore::EngraveColors* EngravingTemplate() const;
+    // The template's colour of the number, none without it.
+    std::optional<Color> TemplateColour(std::int32_t number) const;
+    // "plw:engraving_<ID>=\"1\" " for a colour of the template, else
+    // "plw:engraving=\"1\" ".
+    std::wstring EngravingAttribute(const Color& colour) const;
+
+    const GlobalSettingsRecord* settings_ = nullptr;
     std::int32_t drawingType_ = 0;
     bool showHelp_ = true;
     bool onlyHelp_ = false;

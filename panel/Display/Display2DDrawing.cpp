@@ -7,7 +7,6 @@
 
 #include "Display/DisplayColours.h"
 #include "IO/EngraveColors.h"
-#include "Other/DetachedSettings.h"
 #include "Panel/Model/DrawingSymbol.h"
 #include "Paths/PathTransformation.h"
 #include "Support/Goof.h"
@@ -42,40 +41,6 @@ bool IsTrack(const SurfaceUnion& surface)
     return boost::variant2::holds_alternative<TrackSurface>(surface);
 }
 
-// The engraving colour template of DetachedSettings' folders (the drawing
-// is handed no record), or none while it cannot be loaded (the engravings
-// are then drawn without their colour names).
-const PWCore::EngraveColors* EngravingTemplate()
-{
-    try {
-        return &PWCore::EngraveColors::Instance(DetachedSettings());
-    } catch (const Goof&) {
-        return nullptr;
-    }
-}
-
-std::optional<Color> TemplateColour(std::int32_t number)
-{
-    const PWCore::EngraveColors* colours = EngravingTemplate();
-    if (!colours)
-        return std::nullopt;
-    const std::int32_t index = colours->IndexOfNumber(number);
-    if (index < 0)
-        return std::nullopt;
-    const PWCore::ColorValue& c = (*colours)[static_cast<std::size_t>(index)].Farbe;
-    return Color{c.red, c.green, c.blue, c.alpha};
-}
-
-// "plw:engraving_<ID>=\"1\" " for a colour of the template, else
-// "plw:engraving=\"1\" ".
-std::wstring EngravingAttribute(const Color& colour)
-{
-    if (const PWCore::EngraveColors* colours = EngravingTemplate())
-        if (const PWCore::EngraveColor* entry = colours->FindByRgb({colour[0], colour[1], colour[2], colour[3]}))
-            return L"plw:engraving_" + entry->ID.ToStdWstring() + L"=\"1\" ";
-    return L"plw:engraving=\"1\" ";
-}
-
 // The decoration of the surface at the index: the list's colour there (its
 // last for surfaces beyond it), or the element's decoration.
 PWCore::ElementDecoration SurfaceDecoration(const PWCore::ElementDecoration& decoration, std::size_t index)
@@ -104,6 +69,37 @@ std::vector<Path> Placed(std::vector<Path> paths, const Placement& placement)
 }
 
 } // namespace
+
+const PWCore::EngraveColors* Display2D::EngravingTemplate() const
+{
+    if (!settings_)
+        return nullptr;
+    try {
+        return &PWCore::EngraveColors::Instance(*settings_);
+    } catch (const Goof&) {
+        return nullptr;
+    }
+}
+
+std::optional<Display2D::Color> Display2D::TemplateColour(std::int32_t number) const
+{
+    const PWCore::EngraveColors* colours = EngravingTemplate();
+    if (!colours)
+        return std::nullopt;
+    const std::int32_t index = colours->IndexOfNumber(number);
+    if (index < 0)
+        return std::nullopt;
+    const PWCore::ColorValue& c = (*colours)[static_cast<std::size_t>(index)].Farbe;
+    return Color{c.red, c.green, c.blue, c.alpha};
+}
+
+std::wstring Display2D::EngravingAttribute(const Color& colour) const
+{
+    if (const PWCore::EngraveColors* colours = EngravingTemplate())
+        if (const PWCore::EngraveColor* entry = colours->FindByRgb({colour[0], colour[1], colour[2], colour[3]}))
+            return L"plw:engraving_" + entry->ID.ToStdWstring() + L"=\"1\" ";
+    return L"plw:engraving=\"1\" ";
+}
 
 std::size_t DrawingPointCount(const PWCore::ElementDrawInfo& info)
 {

@@ -2,6 +2,7 @@
 
 #include "Import/DxfImportModel.h"
 #include "Offset/ListBacktrackWork.h"
+#include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/ImportedFileHelpers.h"
 #include "Surfaces/BoundedSurface.h"
@@ -32,7 +33,10 @@ BoundedSurface FirstOutline(const BasicShape2dVar& shape)
 
 SurfaceUnion ReadContourDrawing(const wxString& path)
 {
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    // Loading and recognising never read the preview panel's record, so the
+    // model is made on a record of defaults that never changes.
+    static const GlobalSettingsRecord defaults;
+    DxfImportModel model(defaults, DefaultImportOptions(), ImportPanelOptions{}, false);
     try {
         model.LoadFile(path);
     } catch (const IOError& error) {

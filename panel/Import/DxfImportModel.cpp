@@ -1,6 +1,5 @@
 #include "Import/DxfImportModel.h"
 
-#include "Other/DetachedSettings.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/HPGLGravur.h"
@@ -45,9 +44,9 @@ const ImportOptions& DefaultImportOptions()
     return defaults;
 }
 
-DxfImportModel::DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions,
-                               bool fromCanvasTool)
-    : Options(options), PanelOptions(panelOptions), PreviewPanel(std::make_shared<PWCore::Platte>(DetachedSettings())),
+DxfImportModel::DxfImportModel(const GlobalSettingsRecord& settings, const ImportOptions& options,
+                               const ImportPanelOptions& panelOptions, bool fromCanvasTool)
+    : Options(options), PanelOptions(panelOptions), PreviewPanel(std::make_shared<PWCore::Platte>(settings)),
       Progress(9, true)
 {
     Options.FromCanvasTool = fromCanvasTool;

@@ -38,6 +38,7 @@ class Platte;
 } // namespace Halvorn::PWCore
 
 class THPGLFile;
+struct GlobalSettingsRecord;
 
 namespace Halvorn {
 
@@ -112,10 +113,10 @@ public:
     // Copies the options (FromCanvasTool set from the flag) and the panel
     // options; an empty shape tree with its root, an element tree with its
     // root (a ticked category group of category 0), an empty preview panel
-    // with the panel options (on DetachedSettings: an import is handed no
-    // record),
-    // a progress of 9 states that throws on abort.
-    DxfImportModel(const ImportOptions& options, const ImportPanelOptions& panelOptions, bool fromCanvasTool);
+    // with the panel options on the settings record (the program's, which
+    // must outlive the model), a progress of 9 states that throws on abort.
+    DxfImportModel(const GlobalSettingsRecord& settings, const ImportOptions& options,
+                   const ImportPanelOptions& panelOptions, bool fromCanvasTool);
     DxfImportModel(const DxfImportModel&) = delete;
     DxfImportModel& operator=(const DxfImportModel&) = delete;
     ~DxfImportModel();

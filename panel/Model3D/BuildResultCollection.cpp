@@ -60,7 +60,7 @@ BuildResult Model3dBuilder::CollectResult(BuilderState& state, std::uint32_t fla
         scene->AddPlain(face, UnclassifiedLook);
     const SurfaceLook& edgeLook = assembly.styleOnCutFaces ? assembly.surfaceStyle : assembly.cutFaceStyle;
     for (const TopoDS_Shape& face : image.GetInvalidEdgeFaces())
-        scene->AddInvalidEdge(face, edgeLook);
+        scene->AddInvalidEdge(face, edgeLook, state.invalidEdgeSource);
     scene->Merge(image.GetSymbolScene());
 
     BuildResult result;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Model3D/BuildAnswers.h"
+#include "Model3D/EdgeTextures.h"
 #include "Model3D/PanelAssembly.h"
 #include "Model3D/PanelStyles.h"
 #include "Model3D/TexturePainting.h"
@@ -57,6 +58,9 @@ struct BuilderState {
     std::atomic<bool> progressive{false};
     // Milliseconds of preparation time per batch in progressive mode.
     std::int32_t budget = 200;
+    // The invalid-edge texture of the data folder the builder was made for
+    // (kept for the run); null for the fallback pattern.
+    const EdgeTextureSource* invalidEdgeSource = nullptr;
     std::shared_ptr<VirtualAnswer> answer;
     std::shared_ptr<VirtualOnError> onError;
 

@@ -1,20 +1,15 @@
 #include "Model3D/EdgeTextures.h"
 
-#include "Other/DetachedSettings.h"
-#include "Other/GlobalSettings.h"
+#include "Other/FolderMemo.h"
 #include "Other/ResourceImages.h"
 
-#include <atomic>
-#include <mutex>
+#include <memory>
 
 #include <wx/image.h>
 
 namespace Halvorn::PWCore {
 
 namespace {
-
-// The process's source: published once, read by every thread.
-std::atomic<const EdgeTextureSource*> loadedSource{nullptr};
 
 std::uint8_t Over(std::uint8_t top, std::uint8_t ground, std::uint8_t alpha)
 {
@@ -23,9 +18,9 @@ std::uint8_t Over(std::uint8_t top, std::uint8_t ground, std::uint8_t alpha)
 
 } // namespace
 
-wxString InvalidEdgeLocation()
+wxString InvalidEdgeLocation(const wxString& dataFolder)
 {
-    return DetachedSettings().DataPath + "rsc.bin" + "#zip:Textures3d/InvalidEdgeTexture.png";
+    return dataFolder + "rsc.bin" + "#zip:Textures3d/InvalidEdgeTexture.png";
 }
 
 std::optional<EdgeTextureSource> ReadEdgeTextureSource(const wxString& location)
@@ -50,14 +45,16 @@ std::optional<EdgeTextureSource> ReadEdgeTextureSource(const wxString& location)
     return source;
 }
 
-void LoadInvalidEdgeSource()
+const EdgeTextureSource* LoadInvalidEdgeSource(const wxString& dataFolder)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (auto source = ReadEdgeTextureSource(InvalidEdgeLocation()))
-            // Kept for the life of the process.
-            loadedSource.store(new EdgeTextureSource(std::move(*source)), std::memory_order_release);
+    // The sources of the data folders, each kept while the process runs, as
+    // the folder's archive does not change meanwhile.
+    static FolderMemo<std::optional<EdgeTextureSource>> sources;
+    const std::optional<EdgeTextureSource>& source = sources.Get(dataFolder, [&] {
+        return std::make_unique<std::optional<EdgeTextureSource>>(
+            ReadEdgeTextureSource(InvalidEdgeLocation(dataFolder)));
     });
+    return source ? &*source : nullptr;
 }
 
 opencascade::handle<Image_PixMap> ComposeEdgeTexture(const EdgeTextureSource& source, const SurfaceLook& look)
@@ -76,9 +73,9 @@ opencascade::handle<Image_PixMap> ComposeEdgeTexture(const EdgeTextureSource& so
     return pixmap;
 }
 
-opencascade::handle<Image_PixMap> InvalidEdgeTexture(const SurfaceLook& look)
+opencascade::handle<Image_PixMap> InvalidEdgeTexture(const SurfaceLook& look, const EdgeTextureSource* source)
 {
-    if (const EdgeTextureSource* source = loadedSource.load(std::memory_order_acquire))
+    if (source)
         return ComposeEdgeTexture(*source, look);
     return FallbackEdgeTexture();
 }

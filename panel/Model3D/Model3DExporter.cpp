@@ -182,9 +182,9 @@ ExportResult Model3DExporter::ExportAnswer::Write(BuildResult& result, std::uniq
 Model3DExporter::Model3DExporter(std::shared_ptr<Platte> panel, const wxString& fileName, std::uint8_t format,
                                  bool withDate)
     : panel_(std::move(panel)), answer_(std::make_shared<ExportAnswer>(fileName, format, withDate)),
-      builder_(std::make_shared<Model3dBuilder>(answer_, answer_, false, Model3dBuilder::DefaultBudget,
-                                                format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings
-                                                                            : BuiltParts::SolidOnly))
+      builder_(std::make_shared<Model3dBuilder>(
+          panel_->GetProgramSettings(), answer_, answer_, false, Model3dBuilder::DefaultBudget,
+          format == ExportFormat::Glb ? BuiltParts::SolidAndPaintings : BuiltParts::SolidOnly))
 {
 }
 

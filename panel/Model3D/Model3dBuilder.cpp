@@ -7,6 +7,7 @@
 #include "Model3D/ElementPlacement.h"
 #include "Model3D/PreparedPresentations.h"
 #include "Model3D/SceneMeshing.h"
+#include "Other/GlobalSettings.h"
 #include "Surfaces/SurfaceReading.h"
 #include "Surfaces/SurfaceTransformation.h"
 
@@ -84,15 +85,16 @@ std::list<MintingObject> CopyQueuedObjects(const std::list<BuildQueueEntry>& que
 
 } // namespace
 
-Model3dBuilder::Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::shared_ptr<VirtualOnError> onError,
-                               bool progressive, std::int32_t budget, BuiltParts parts)
+Model3dBuilder::Model3dBuilder(const GlobalSettingsRecord& settings, std::shared_ptr<VirtualAnswer> answer,
+                               std::shared_ptr<VirtualOnError> onError, bool progressive, std::int32_t budget,
+                               BuiltParts parts)
     : state_(std::make_unique<BuilderState>()), paintings_(parts == BuiltParts::SolidAndPaintings)
 {
     state_->answer = std::move(answer);
     state_->onError = std::move(onError);
     state_->budget = budget;
     InstallBoltShapes();
-    LoadInvalidEdgeSource();
+    state_->invalidEdgeSource = LoadInvalidEdgeSource(settings.DataPath);
     state_->outlineChanged = false;
     state_->progressive = progressive;
     state_->pending = false;

@@ -24,6 +24,8 @@
 #include <memory>
 #include <thread>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 
 class Image;
@@ -45,12 +47,14 @@ public:
     // given.
     static constexpr std::int32_t DefaultBudget = 200;
 
-    // Installs the bolts' 3D symbols, loads the invalid-edge texture (once
-    // per process) and starts the worker. Either receiver may be null: its
-    // calls are then left out. budget is the preparation time of a
-    // progressive batch in milliseconds.
-    Model3dBuilder(std::shared_ptr<VirtualAnswer> answer, std::shared_ptr<VirtualOnError> onError, bool progressive,
-                   std::int32_t budget = DefaultBudget, BuiltParts parts = BuiltParts::SolidAndPaintings);
+    // Installs the bolts' 3D symbols, takes the invalid-edge texture of the
+    // record's data folder (LoadInvalidEdgeSource: read once per folder;
+    // the record is not kept) and starts the worker. Either receiver may be
+    // null: its calls are then left out. budget is the preparation time of a
+    // progressive batch in milliseconds. Made on the user-interface thread.
+    Model3dBuilder(const GlobalSettingsRecord& settings, std::shared_ptr<VirtualAnswer> answer,
+                   std::shared_ptr<VirtualOnError> onError, bool progressive, std::int32_t budget = DefaultBudget,
+                   BuiltParts parts = BuiltParts::SolidAndPaintings);
     // Stops the worker and waits until it has finished the step it is in.
     ~Model3dBuilder() override;
     Model3dBuilder(const Model3dBuilder&) = delete;

@@ -41,9 +41,9 @@ void ShapeScene::AddTextured(const opencascade::handle<Image_PixMap>& pixmap, co
     presentations.push_back(presentation);
 }
 
-void ShapeScene::AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& look)
+void ShapeScene::AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& look, const EdgeTextureSource* source)
 {
-    const opencascade::handle<Image_PixMap> pixmap = InvalidEdgeTexture(look);
+    const opencascade::handle<Image_PixMap> pixmap = InvalidEdgeTexture(look, source);
     Presentation presentation = new PreparedTexturedShape(shape);
     presentation->SetColor(TextureBaseColour());
     presentation->SetTexturePixMap(pixmap);

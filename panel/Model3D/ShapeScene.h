@@ -17,6 +17,8 @@
 
 namespace Halvorn::PWCore {
 
+struct EdgeTextureSource;
+
 class ShapeScene {
 public:
     using Presentation = opencascade::handle<AIS_TexturedShape>;
@@ -43,10 +45,11 @@ public:
     void AddTextured(const opencascade::handle<Image_PixMap>& pixmap, const TopoDS_Shape& shape,
                      const SurfaceLook& look);
 
-    // Appends a presentation of the shape with the invalid-edge texture over
-    // the look's colour (InvalidEdgeTexture), repeated so that one texture
-    // pixel covers 1/80 mm of the shape's box in x and in y.
-    void AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& look);
+    // Appends a presentation of the shape with the invalid-edge texture of
+    // the source (the fallback pattern without one) over the look's colour
+    // (InvalidEdgeTexture), repeated so that one texture pixel covers 1/80 mm
+    // of the shape's box in x and in y.
+    void AddInvalidEdge(const TopoDS_Shape& shape, const SurfaceLook& look, const EdgeTextureSource* source);
 
     // Appends the other scene's presentations, in order, and its shapes to
     // the lists of their looks.

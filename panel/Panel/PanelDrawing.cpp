@@ -133,7 +133,7 @@ void Platte::DrawOnDC(wxDC& dc, bool showReferencePoints, std::int32_t view, boo
                       void* colourContext)
 {
     std::unique_ptr<TDrawAreaScreen> area = MakeArea(dc, *this);
-    Halvorn::Display2D display(*area, colourContext);
+    Halvorn::Display2D display(*area, GetProgramSettings(), colourContext);
     if (view == 2)
         area->SetOutputLayer(1);
     display.SetDrawingType(DrawingTypeByView(view));
@@ -144,7 +144,7 @@ void Platte::DrawOnDC(wxDC& dc, bool showReferencePoints, std::int32_t view, boo
 void Platte::DrawOnDC2(wxDC& dc, bool showReferencePoints, std::int32_t view, double resolutionFactor)
 {
     std::unique_ptr<TDrawAreaScreen> area = MakeArea(dc, *this);
-    Halvorn::Display2D display(*area);
+    Halvorn::Display2D display(*area, GetProgramSettings());
     if (view == 2)
         area->SetOutputLayer(1);
     display.SetDrawingType(DrawingTypeByView(view));

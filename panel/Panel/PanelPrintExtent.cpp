@@ -81,7 +81,7 @@ PrintRaster Platte::RasterizePrintLayer(bool printed, std::int32_t dotsPerInch)
         area.placeholdersForRefused = true;
         area.Open(0xFFFFFF, outline, Halvorn::Transformation(position));
         {
-            Halvorn::Display2D display(area, nullptr, nullptr);
+            Halvorn::Display2D display(area, GetProgramSettings(), nullptr, nullptr);
             display.SetDrawingType(3);
             DrawTo(display, false, true);
         }

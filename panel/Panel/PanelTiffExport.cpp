@@ -88,8 +88,8 @@ std::optional<std::vector<std::uint8_t>> Platte::ExportToTIFF(bool view, bool pr
         Prepare(areaA, page, flags, 1, view, false, 0, outline, placement);
         Prepare(areaB, page, flags, view ? 1 : 0, false, true, 0xFFFFFF, outline, placement);
         {
-            Halvorn::Display2D displayA(areaA, nullptr, nullptr);
-            Halvorn::Display2D displayB(areaB, nullptr, nullptr);
+            Halvorn::Display2D displayA(areaA, GetProgramSettings(), nullptr, nullptr);
+            Halvorn::Display2D displayB(areaB, GetProgramSettings(), nullptr, nullptr);
             if (!view) {
                 displayA.SetDrawingType(4);
                 displayB.SetDrawingType(3);

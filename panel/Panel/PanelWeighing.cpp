@@ -109,7 +109,7 @@ double Platte::GetMaterialVolumeByDisplay() const
     TDrawAreaWeight area;
     area.thickness = GetThickness();
     area.SetPageRect(GetPanelExtents(4));
-    Halvorn::Display2D display(area);
+    Halvorn::Display2D display(area, GetProgramSettings());
     display.SetDrawingType(5);
     const std::uint32_t symbolKind = display.GetMintTypes().symbolKind;
 

@@ -195,7 +195,7 @@ void hvnEditElementDlg::DrawPreview(wxDC& dc)
         area->AttachDC(&dc);
     }
     Halvorn::PWCore::KeyAreaToPanelColour(*area, *previewPanel);
-    Halvorn::Display2D display(*area);
+    Halvorn::Display2D display(*area, previewPanel->GetProgramSettings());
     previewPanel->SetupDisplay2D(display, true);
     if (workElement != nullptr && workElement->GetType() == Types::DXFContour) {
         Halvorn::Drawing drawing;

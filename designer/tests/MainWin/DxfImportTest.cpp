@@ -9,6 +9,7 @@
 #include "Support/MainFrameHarness.h"
 #include "Support/ModalRuns.h"
 #include "Support/WindowLayout.h"
+#include "TestSettings.h"
 #include "UserInput.h"
 
 #include "Canvas/CanvasPlatte.h"
@@ -231,7 +232,8 @@ TEST(DxfImport, TheImportCommandMakesANewDocumentOfTheWholePanel)
         EXPECT_EQ(cutOuts, 1);
 
         // The rest as the model derives it from the same file on its own.
-        Halvorn::DxfImportModel alone(Halvorn::DefaultImportOptions(), frame->NewPanelPresets(), false);
+        Halvorn::DxfImportModel alone(frame->Settings(), Halvorn::DefaultImportOptions(), frame->NewPanelPresets(),
+                                      false);
         alone.LoadFile(wxString::FromUTF8(Panel160));
         alone.Run();
         alone.Elements.GroupByDescription();
@@ -285,7 +287,7 @@ TEST(DxfImport, InnerContoursGoIntoTheOpenPanelAtTheClickAsOneUndoStep)
                                           },
                                           {}}));
     {
-        Controller import(frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+        Controller import(frame->Settings(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
         EXPECT_EQ(import.Model().Options.FromCanvasTool, true);
         import.Run(wxString::FromUTF8(Panel160));
         EXPECT_EQ(import.GetPositionType(), 0);
@@ -341,7 +343,7 @@ TEST(DxfImport, EveryPageShowsTheWholeDrawing)
                                               ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
                                           },
                                           {}}));
-    Controller import(frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+    Controller import(frame->Settings(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
     import.Run(wxString::FromUTF8(Panel160));
     EXPECT_EQ(runs.dialogs.size(), 1u);
 }
@@ -384,7 +386,7 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
                  const auto before =
                      std::make_tuple(work.GetBorderShape(), work.GetCornerR(), work.GetWidth(), work.GetHeight());
                  {
-                     Controller import(frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
+                     Controller import(frame->Settings(), frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
                      import.Run(wxString::FromUTF8(Panel160));
                  }
                  ++checked;
@@ -431,7 +433,7 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(nullptr, {}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + c.file))) << c.file;
         wxChoice& units = *import.Wizard()->m_optionsPage->m_optionsPanel->m_unitChoice;
         EXPECT_EQ(units.GetSelection(), c.selection) << c.file;
@@ -452,7 +454,7 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
     // A file that cannot be read: no wizard.
     TestSupport::ModalRuns runs;
     wxLogNull quiet;
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     EXPECT_FALSE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + "missing.dxf")));
 }
 
@@ -522,7 +524,7 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
 TEST(DxfImport, TheUnitChangesOnlyTheUnitNameOfTheSize)
 {
     TestSupport::ModalRuns runs;
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
     DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
     const wxString millimetres = import.GetDrawingSizeText();
@@ -559,7 +561,7 @@ TEST(DxfImport, TheSizeFollowsTheScaleTyped)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(nullptr, {}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(c.file)));
         DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
         // As typed: each field's text event.
@@ -575,7 +577,7 @@ TEST(DxfImport, TheSizeFollowsTheScaleTyped)
 TEST(DxfImport, ScaleFieldsWithoutANumberKeepTheValue)
 {
     TestSupport::ModalRuns runs;
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
     for (const char* text : {"0", "", "x"}) {
         options.m_scaleFirst->ChangeValue(text);
@@ -600,7 +602,7 @@ TEST(DxfImport, AChangedScaleKeepsTheDrawingInPlace)
                                               Press(&wizard, wxID_CANCEL);
                                           },
                                           {}}));
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     Halvorn::Point<double, 0u> onOptions, onRecognition;
     const Halvorn::Point<double, 0u> drawingPoint{120.0, 30.0};
     import.OptionsView().Changed.connect([&](const Halvorn::Transformation& view) {
@@ -667,7 +669,7 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
                           Press(&wizard, wxID_CANCEL);
                       },
                       {}}));
-        Controller import(nullptr, {}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         std::future<void> cancel = pressed.get_future();
         boost::signals2::scoped_connection first =
             import.Model().Progress.ProgressSignal.connect([&](const wxString&, int) {
@@ -771,7 +773,7 @@ TEST(DxfImport, AbbrechenEndsALongSearchAtOnceAndTheWizardStaysUsable)
              Press(&wizard, wxID_CANCEL);
          },
          {}}));
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     import.Run(wxString::FromUTF8(drawing.path));
     ASSERT_TRUE(clicked);
     EXPECT_TRUE(counted.EndsWith(" / 40000")) << counted;
@@ -800,7 +802,7 @@ TEST(DxfImport, TheReferencePageFollowsByModeAndCrosses)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(nullptr, {c.mode, nullptr}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {c.mode, nullptr}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
         import.ApplyEntryMode();
         import.Model().Options.ImportMode = c.content;
@@ -823,7 +825,7 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
     DrawingFile empty("dxf-import-empty.dxf", ImportTest::DxfText(4).Text());
     TestSupport::ModalRuns runs;
     {
-        Controller import(nullptr, {}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(wide.path)));
         Halvorn::UI::PathCanvas& canvas = *import.Wizard()->m_optionsPage->m_canvas;
         canvas.SetSize(420, 220);
@@ -848,7 +850,7 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
             EXPECT_NEAR(box.Width(), width + 2 * margin, 1e-9) << width;
         }
     }
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(empty.path)));
     import.Wizard()->m_optionsPage->m_canvas->SetSize(420, 220);
     import.MaximizeGraphics(import.Wizard()->m_optionsPage);
@@ -863,7 +865,7 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
 TEST(DxfImport, ASelectedErrorIsMarkedOnTheRecognitionCanvas)
 {
     TestSupport::ModalRuns runs;
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     Halvorn::Path contour(Halvorn::Rect<double, 0u>({0.0, 0.0}, {10.0, 10.0}));
     import.Model().Problems.emplace_back(Halvorn::SelfIntersectionError("crosses itself", contour,
                                                                         {{1.0, 1.0},
@@ -905,7 +907,7 @@ TEST(DxfImport, RecognitionErrorsAreListedWithTheirHint)
     for (const auto& [path, errors] : {std::pair{withError.path, true}, std::pair{clean.path, false}}) {
         hints.clear();
         TestSupport::ModalRuns runs;
-        Controller import(nullptr, {}, {0, 0});
+        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(path)));
         ASSERT_TRUE(import.LeaveOptionsPage()) << path;
         DXFImportErrorListCtrl& list = *import.Wizard()->m_recognitionPage->m_errorList;
@@ -962,7 +964,7 @@ TEST(DxfImport, TicksAndTheSelectedRowReachTheRecognitionCanvas)
                       Press(&wizard, wxID_CANCEL);
                   },
                   {}}));
-    Controller import(nullptr, {}, {0, 0});
+    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
     import.Run(wxString::FromUTF8(Panel160));
 }
 

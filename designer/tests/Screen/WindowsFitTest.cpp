@@ -11,6 +11,7 @@
 #include "Price/PriceFrame.h"
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
+#include "View3D/ExportDialogList.h"
 #include "View3D/OCC3DFrame.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Elements/EditElementDlg.h"
@@ -214,7 +215,7 @@ TEST(WindowsFit, TheScriptManagerAnd3DViewAndTheWebshopQuestion)
         EXPECT_EQ(Misfit(*Halvorn::PWCore::OpenViews().back().view->Frame(), language + "-3d-view"), "");
         Halvorn::PWCore::OpenViews().back().view->Frame()->Close(true);
         TestSupport::Settle();
-        Halvorn::PWCore::DeferredRelease::JoinAll();
+        program.Frame().ExportDialogs().Releases()->JoinAll();
 
         program.Frame().OfferWebshopMode();
         wxTopLevelWindow* question = nullptr;

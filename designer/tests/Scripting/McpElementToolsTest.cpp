@@ -238,7 +238,7 @@ TEST(McpElementTools, PositionsAreTheNearestMicrometre)
                                          "frontpanel.MoveElement(d, 32.3, -16.1); Print(d.Name());");
         ASSERT_FALSE(moved.isError) << moved.text;
         EXPECT_EQ(stored("scripted"), "32300,-16100");
-        const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+        const Scripting::MCP::BatchContext batch{RunHere, nullptr, Translated, RunHere};
         const CallResult batched = Scripting::MCP::HandleBatchOperations(
             batch, R"({"operations":[{"tool":"add_drill_hole","args":{"x":32.3,"y":128.3,"diameter":2}},)"
                    R"({"tool":"add_text","args":{"x":16.1,"y":-2.3,"text":"B"}}]})");

@@ -44,7 +44,7 @@ CallResult RunHere(const std::string& script)
 CallResult Tool(const std::string& name, const std::string& arguments = "{}")
 {
     std::string error;
-    const std::string script = Scripting::MCP::BuildToolScript(name, arguments, error);
+    const std::string script = Scripting::MCP::BuildToolScript(PanelTest::TestSettings(), name, arguments, error);
     if (!error.empty()) {
         CallResult refused;
         refused.errorCode = "BUILD_ERROR";

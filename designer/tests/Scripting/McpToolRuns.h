@@ -9,6 +9,8 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
 
+#include "TestSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -28,12 +30,19 @@ inline Scripting::MCP::CallResult RunHere(const std::string& script)
     return result.get();
 }
 
+// The tool call translated with the test program's record, as the server
+// translates with its program's.
+inline std::string Translated(const std::string& name, const std::string& arguments, std::string& error)
+{
+    return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), name, arguments, error);
+}
+
 // The tool call translated, wrapped and run as the server runs it; a
 // translation error comes back as the text "BUILD: " and the message.
 inline Scripting::MCP::CallResult Tool(const std::string& name, const std::string& arguments)
 {
     std::string error;
-    const std::string script = Scripting::MCP::WrapToolScript(Scripting::MCP::ToolCallToScript, name, arguments, error);
+    const std::string script = Scripting::MCP::WrapToolScript(Translated, name, arguments, error);
     if (!error.empty())
         return Scripting::MCP::CallResult{false, "BUILD: " + error, "", "", ""};
     return RunHere(script);

@@ -5,6 +5,7 @@
 // the state resource.
 #include "McpCurrentPanel.h"
 #include "McpTestServer.h"
+#include "TestSettings.h"
 
 #include "Scripting/McpRunner.h"
 
@@ -44,7 +45,7 @@ CallResult RunHere(const std::string& script)
 std::string TestTranslation(const std::string& name, const std::string& arguments, std::string& error)
 {
     if (name != "t")
-        return Scripting::MCP::ToolCallToScript(name, arguments, error);
+        return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), name, arguments, error);
     rapidjson::Document document;
     Scripting::MCP::ParseJsonText(arguments.c_str(), document);
     return document.IsObject() && document.HasMember("body") ? document["body"].GetString() : "";
@@ -148,7 +149,7 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
 Scripting::MCP::BatchContext TestBatch()
 {
     auto schemas = std::make_shared<Scripting::MCP::ToolInputSchemas>();
-    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs(wxString(), {}, {}))
+    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs(wxString(), {}, {}, {}))
         (*schemas)[tool.name] = tool.inputSchema;
     return Scripting::MCP::BatchContext{RunHere, schemas, TestTranslation};
 }

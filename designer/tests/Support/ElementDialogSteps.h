@@ -50,7 +50,7 @@ public:
     // The program's import, without main window.
     void ImportDxfOutline(hvnEditElementDlg& dialog) override
     {
-        DxfImportController import(nullptr, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        DxfImportController import(ProgramSettings(), nullptr, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
         import.Run();
     }
     wxWindow* MainWindow() const override { return nullptr; }

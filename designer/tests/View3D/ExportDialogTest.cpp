@@ -137,7 +137,7 @@ TEST_F(ExportDialogTest, CancellingClosesSilentlyAndWritesNothing)
             dialog->FindWindow(10402)->GetEventHandler()->ProcessEvent(press);
         }
         EXPECT_TRUE(WaitFor([this] { return exports.Empty(); }, 5000));
-        DeferredRelease::JoinAll();
+        exports.Releases()->JoinAll();
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(std::filesystem::exists(target));
     }
@@ -155,7 +155,7 @@ TEST_F(ExportDialogTest, JoiningEndsTheRunningExportsWithoutAParent)
     exports.JoinAll();
     EXPECT_TRUE(exports.Empty());
     EXPECT_EQ(wxWindow::FindWindowById(id), nullptr);
-    EXPECT_EQ(DeferredRelease::Pending(), 0u);
+    EXPECT_EQ(exports.Releases()->Pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 

@@ -118,14 +118,14 @@ protected:
         Settle();
         parent->Destroy();
         Settle();
-        DeferredRelease::JoinAll();
+        releases->JoinAll();
     }
 
     // Opens the view of the panel view and waits for the complete model.
     Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
     {
         const std::size_t before = OpenViews().size();
-        Display3DWin::Open(registry, parent, name, options);
+        Display3DWin::Open(registry, parent, name, options, releases);
         EXPECT_EQ(OpenViews().size(), before + 1);
         Display3DWin& view = *OpenViews().back().view;
         EXPECT_TRUE(WaitFor([&] {
@@ -145,6 +145,8 @@ protected:
     wxFrame* parent = nullptr;
     // The record the views start from, as the main window shares it.
     std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
+    // The releases of the test's 3D windows, joined at its end.
+    std::shared_ptr<DeferredRelease> releases = std::make_shared<DeferredRelease>();
     std::vector<std::pair<wxString, wxString>> boxes;
 };
 
@@ -233,7 +235,7 @@ TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
     view.Frame()->GetEventHandler()->ProcessEvent(f5);
     EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
 
-    Display3DWin::Open(registry, parent, "panel.plw", options);
+    Display3DWin::Open(registry, parent, "panel.plw", options, releases);
     EXPECT_EQ(OpenViews().size(), 1u);
     EXPECT_EQ(registry->Displays().size(), 1u);
 }
@@ -268,7 +270,7 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
 TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options);
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases);
     view->StartViewer();
     OpenViews().push_back({view.get(), view});
     Display3DWin* controller = view.get();
@@ -287,7 +289,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
-    Display3DWin::Open(registry, parent, "big.plw", options);
+    Display3DWin::Open(registry, parent, "big.plw", options, releases);
     ASSERT_EQ(OpenViews().size(), 1u);
     const auto start = std::chrono::steady_clock::now();
     OpenViews().back().view->Frame()->Close(false);
@@ -295,9 +297,9 @@ TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_TRUE(OpenViews().empty());
     EXPECT_TRUE(registry->Displays().empty());
-    EXPECT_GE(DeferredRelease::Pending(), 1u);
-    DeferredRelease::JoinAll();
-    EXPECT_EQ(DeferredRelease::Pending(), 0u);
+    EXPECT_GE(releases->Pending(), 1u);
+    releases->JoinAll();
+    EXPECT_EQ(releases->Pending(), 0u);
 }
 
 // A build held in its first cut: "Abbrechen" hides the progress pane and
@@ -313,7 +315,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         hole->Update();
         registry->panel->AppendElement(std::move(hole));
     }
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options);
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases);
     // The worker waits at the second element of its first cut; shared, as
     // the held builder may outlive the test's body.
     auto hold = std::make_shared<std::atomic<bool>>(true);
@@ -349,11 +351,11 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
     EXPECT_FALSE(frame.CancelButton()->IsShownOnScreen());
     ASSERT_EQ(registry->Displays().size(), 1u);
     EXPECT_EQ(registry->Displays().front().display, OpenViews().back().view->Context()->builder);
-    EXPECT_GE(DeferredRelease::Pending(), 1u);
+    EXPECT_GE(releases->Pending(), 1u);
 
     // The held build ends and answers into the void.
     *hold = false;
-    DeferredRelease::JoinAll();
+    releases->JoinAll();
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(frame.Canvas()->Shown().empty());
     EXPECT_TRUE(frame.GetStatusBar()->GetStatusText(0).empty());
@@ -412,7 +414,7 @@ TEST_F(View3DTest, WindowStatesAreSavedByPosition)
     std::vector<std::shared_ptr<PanelDisplayManager>> registries;
     for (int i = 0; i < 3; ++i) {
         registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
-        Display3DWin::Open(registries.back(), parent, "p.plw", options);
+        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases);
     }
     ASSERT_EQ(OpenViews().size(), 3u);
     OpenViews().front().view->Frame()->Close(false);

@@ -15,6 +15,7 @@
 #include "ImportFixtures.h"
 #include "LogRecorder.h"
 #include "Support/WindowLayout.h"
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,8 @@ struct ElementTreeView : testing::Test {
     }
 
     TestSupport::Scratch scratch;
-    Halvorn::DxfImportModel import{Halvorn::DefaultImportOptions(), Halvorn::ImportPanelOptions{}, false};
+    Halvorn::DxfImportModel import{PanelTest::TestSettings(), Halvorn::DefaultImportOptions(),
+                                   Halvorn::ImportPanelOptions{}, false};
     wxFrame* frame = nullptr;
     ElementTreePanel* panel = nullptr;
     wxObjectDataPtr<ElementTreeDataModel> model;

@@ -54,7 +54,8 @@ std::string CallTag(std::uint32_t callNumber)
     return tag;
 }
 
-std::string ToolCallToScript(const std::string& toolName, const std::string& arguments, std::string& error)
+std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::string& toolName,
+                             const std::string& arguments, std::string& error)
 {
     rapidjson::Document document;
     if (!ParseJsonText(arguments.c_str(), document) || !document.IsObject()) {
@@ -77,7 +78,10 @@ std::string ToolCallToScript(const std::string& toolName, const std::string& arg
         std::ostringstream script;
         script.imbue(std::locale::classic());
         std::string bodyError;
-        row.body(document, tag, script, bodyError);
+        if (row.settingsBody != nullptr)
+            row.settingsBody(settings, document, tag, script, bodyError);
+        else
+            row.body(document, tag, script, bodyError);
         if (!bodyError.empty()) {
             error = bodyError;
             return std::string();

@@ -1,9 +1,10 @@
 // A tool call translated into a script: the argument text read as one JSON
 // object, the tools without a script form refused, a tag taken for the
 // call, and the tool's body run, which writes the statements or refuses
-// the arguments. A pure text generator: it reads only its inputs and the
-// counters, never the panel, and may run on several connection threads at
-// once.
+// the arguments. A pure text generator: it reads only its inputs (among
+// them the catalogues of the settings record of the program whose tool
+// server calls it) and the counters, never the panel, and may run on
+// several connection threads at once.
 #pragma once
 
 #include <atomic>
@@ -14,6 +15,8 @@
 #include <string_view>
 
 #include <rapidjson/document.h>
+
+struct GlobalSettingsRecord;
 
 namespace Scripting::MCP {
 
@@ -30,15 +33,24 @@ std::string CallTag(std::uint32_t callNumber);
 using ToolBody = void (*)(const rapidjson::Value& arguments, const std::string& callTag, std::ostream& script,
                           std::string& error);
 
+// The body of a tool that reads a catalogue of the program's settings
+// record (update_bolt, the bolt catalogue), as ToolBody otherwise.
+using SettingsToolBody = void (*)(const GlobalSettingsRecord& settings, const rapidjson::Value& arguments,
+                                  const std::string& callTag, std::ostream& script, std::string& error);
+
+// A tool's body: body, or settingsBody when it is set.
 struct ToolBodyRow {
     std::string_view name;
     ToolBody body;
+    SettingsToolBody settingsBody = nullptr;
 };
 
 // The tools that have a body, by the names of the catalogue.
 std::span<const ToolBodyRow> ToolBodyTable();
 
-// The script of a tool call; on failure an empty script and the error
+// The script of a tool call, its catalogues those of the settings record
+// (the program's, whose tool server translates); on failure an empty
+// script and the error
 // text (replaced, not appended to; left alone on success):
 // - "invalid arguments json" for a text that is not one JSON object (empty,
 //   broken, followed by more, another kind of value), whatever the name;
@@ -54,6 +66,7 @@ std::span<const ToolBodyRow> ToolBodyTable();
 // - for a call of more than MaxCallSteps steps of work (ToolCallSteps),
 //   CallStepsRefusal's text.
 // Throws only when memory runs out.
-std::string ToolCallToScript(const std::string& toolName, const std::string& arguments, std::string& error);
+std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::string& toolName,
+                             const std::string& arguments, std::string& error);
 
 } // namespace Scripting::MCP

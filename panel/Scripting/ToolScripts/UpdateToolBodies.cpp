@@ -1,6 +1,5 @@
 #include "Scripting/ToolScripts/UpdateToolBodies.h"
 
-#include "Other/DetachedSettings.h"
 #include "Scripting/ToolScripts/ElementCodeWords.h"
 #include "Scripting/ToolScripts/ElementToolArgs.h"
 #include "Scripting/ToolScripts/ElementTypeValues.h"
@@ -436,15 +435,15 @@ void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::stri
     SpecificReply(s, "Ellipse", true);
 }
 
-// The id of the bolt at the index of the catalogue (of DetachedSettings'
-// folder: a tool call's arguments are translated before any session) in id
-// order; nothing for an index outside it or without a catalogue.
-std::optional<std::string> BoltIdAt(std::int32_t index)
+// The id of the bolt at the index of the catalogue of the record (the
+// program's: a tool call's arguments are translated before any session) in
+// id order; nothing for an index outside it or without a catalogue.
+std::optional<std::string> BoltIdAt(const GlobalSettingsRecord& settings, std::int32_t index)
 {
     if (index < 0)
         return std::nullopt;
     try {
-        const auto& bolts = Halvorn::PWCore::GetBoltList(DetachedSettings()).BoltsById();
+        const auto& bolts = Halvorn::PWCore::GetBoltList(settings).BoltsById();
         if (static_cast<std::size_t>(index) >= bolts.size())
             return std::nullopt;
         return std::next(bolts.begin(), index)->first.utf8_string();
@@ -453,14 +452,15 @@ std::optional<std::string> BoltIdAt(std::int32_t index)
     }
 }
 
-void UpdateBolt(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateBolt(const GlobalSettingsRecord& settings, const Args& a, const std::string&, std::ostream& s,
+                std::string& error)
 {
     std::ostringstream head;
     if (!Begin(a, head, error, {"element", "name", "length", "type", "depthOffset"}, "IsBolt", "Bolt"))
         return;
     std::optional<std::string> boltId;
     if (HasInt(a, "type")) {
-        boltId = BoltIdAt(a["type"].GetInt());
+        boltId = BoltIdAt(settings, a["type"].GetInt());
         if (!boltId) {
             error = "INVALID_PARAMETER:type must be an index of the bolt catalogue";
             return;
@@ -628,7 +628,7 @@ constexpr std::array<ToolBodyRow, 15> rows{{
     {"update_line", UpdateLine},
     {"update_rectangle", UpdateRectangle},
     {"update_ellipse", UpdateEllipse},
-    {"update_bolt", UpdateBolt},
+    {"update_bolt", nullptr, UpdateBolt},
     {"update_press_nut", UpdatePressNut},
     {"update_print_graphic", UpdatePrintGraphic},
     {"update_dxf_contour", UpdateDxfContour},

@@ -7,6 +7,7 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/ToolScripts/ToolCallWork.h"
 #include "Scripting/Tools/ToolSchemas.h"
+#include "Support/Goof.h"
 
 #include <sstream>
 
@@ -415,7 +416,9 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
         ++i;
     }
     std::string error;
-    const ScriptBuilder translate = context.translate ? context.translate : ScriptBuilder(ToolCallToScript);
+    if (!context.translate)
+        throw Halvorn::Bug("HandleBatchOperations: a batch without its translation");
+    const ScriptBuilder& translate = context.translate;
     if (context.executor && context.pieceExecutor && !items.empty())
         return RunPieces(context, translate, items);
     const std::string program = BuildBatchScript(translate, items, error);

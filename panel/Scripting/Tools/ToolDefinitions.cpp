@@ -124,14 +124,14 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
 }
 
 std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
-                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor,
-                                   const ScriptExecutor& readExecutor)
+                                   const ScriptBuilder& builder, const ScriptBuilder& translate,
+                                   const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
     // The four tools with handlers of their own answer without the builder;
-    // the batch handler translates its items itself (ToolCallToScript).
-    const BatchContext batch{executor, inputSchemas, ScriptBuilder(), pieceExecutor};
+    // the batch handler translates its items itself (translate).
+    const BatchContext batch{executor, inputSchemas, translate, pieceExecutor};
     for (const CatalogueRow& row : ToolCatalogueRows()) {
         const ToolEntry* entry = FindElementToolEntry(row.name);
         if (entry == nullptr)

@@ -53,8 +53,8 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // with its compiled schemas, and the shared map of their input schemas:
 // get_usage_rules and get_tool_guide (GetUsageRules, GetToolGuide),
 // batch_operations (HandleBatchOperations with the executor, a share of the
-// map and ToolCallToScript; its reply schema without the success
-// requirement) and search_documentation (SearchDocumentation in a copy of
+// map and translate, the translation of one call; its reply schema without
+// the success requirement) and search_documentation (SearchDocumentation in a copy of
 // the configuration folder, the setting IniPath) with handlers of their
 // own, every other tool a script tool made with MakeTool from its entry
 // (FindElementToolEntry, FindPanelToolEntry). Throws
@@ -65,7 +65,8 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // one is given (BatchContext); a script tool whose hints say it changes
 // nothing (readOnlyHint) runs through readExecutor when one is given.
 std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
-                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor = ScriptExecutor(),
+                                   const ScriptBuilder& builder, const ScriptBuilder& translate,
+                                   const ScriptExecutor& pieceExecutor = ScriptExecutor(),
                                    const ScriptExecutor& readExecutor = ScriptExecutor());
 
 // Steps of BuildToolDefs after the records are made: the map filled from

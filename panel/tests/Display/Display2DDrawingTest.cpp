@@ -7,6 +7,7 @@
 #include "Display/DisplayColours.h"
 #include "EngravingPanel.h"
 #include "LogRecorder.h"
+#include "ProcessFolder.h"
 #include "RecordingArea.h"
 
 #include "Panel/Model/DrawingSymbol.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <string>
 
@@ -57,7 +59,7 @@ std::vector<long> Starts(const RecordingArea& area)
 void DrawElements(RecordingArea& area, std::int32_t type, const std::vector<MintingObject>& elements,
                   std::int32_t filter = -9999)
 {
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.SetDrawingType(type);
     display.SetEngravingColorFilter(filter);
     for (const MintingObject& e : elements)
@@ -102,6 +104,34 @@ TEST(Display2DDrawing, AttributeTextsOfThePaths)
     }
 }
 
+TEST(Display2DDrawing, EachDisplayNamesEngravingsByTheTemplateOfItsOwnRecord)
+{
+    // A record of its own whose template calls the light colour "hell".
+    static const PanelTest::ProcessFolder folder("pw-display-template-");
+    ASSERT_FALSE(folder.path().empty());
+    std::ofstream(folder.path() / "Gravur.ini") << "[Keine]\nNummer=-1\nFarbe=0x808080\nID=none\n"
+                                                   "[Hell]\nNummer=5\nFarbe=0xEEEEEE\nID=hell\n";
+    GlobalSettingsRecord other = PanelTest::TestSettings();
+    other.IniPath = wxString::FromUTF8(folder.path().string() + "/");
+    const struct Case {
+        const GlobalSettingsRecord& settings;
+        const wchar_t* attribute;
+    } cases[] = {
+        {PanelTest::TestSettings(), L"plw:engraving_light=\"1\" "},
+        {other, L"plw:engraving_hell=\"1\" "},
+    };
+    for (const Case& c : cases) {
+        RecordingArea area;
+        Display2D display(area, c.settings);
+        MintingObject e = Square(0, 100, 0x40, 3);
+        e.drawInfo.decoration = std::vector<std::uint64_t>{PanelTest::Light};
+        display.Create(e);
+        display.Finalize();
+        ASSERT_EQ(area.drawn.size(), 1u) << c.attribute;
+        EXPECT_EQ(area.drawn[0].attributes.back(), c.attribute);
+    }
+}
+
 TEST(Display2DDrawing, WhichElementsTheDrawingTypesShow)
 {
     const struct Case {
@@ -123,7 +153,7 @@ TEST(Display2DDrawing, WhichElementsTheDrawingTypesShow)
     };
     for (const Case& c : cases) {
         RecordingArea area;
-        Display2D display(area);
+        Display2D display(area, PanelTest::TestSettings());
         display.SetDrawingType(c.type);
         display.SetHelpElementVisibility(c.showHelp, c.onlyHelp);
         display.Create(Square(0, 100, c.bits));
@@ -200,7 +230,7 @@ TEST(Display2DDrawing, EdgesUnfilledInOutlineTypesAndDepthsInTheWeighing)
 TEST(Display2DDrawing, TypeFourIsABlackPanelWithWhiteMachining)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.SetDrawingType(4);
     MintingObject outline = Square(0, 2000, 0, 1);
     outline.drawInfo.shape.surfaces = {PanelTest::RectangleSurface(0, 0, 100, 50)};
@@ -394,7 +424,7 @@ TEST(Display2DDrawing, TheOutlineFillsWithThePanelColourAndIsStrokedLast)
     };
     for (const Case& c : cases) {
         RecordingArea area;
-        Display2D display(area);
+        Display2D display(area, PanelTest::TestSettings());
         display.SetDrawingType(c.type);
         MintingObject outline = Square(0, 2000, 0, 1);
         outline.drawInfo.shape.surfaces = {PanelTest::RectangleSurface(0, 0, 100, 50)};

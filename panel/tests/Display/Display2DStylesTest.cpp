@@ -5,6 +5,7 @@
 
 #include "Display/DisplayColours.h"
 #include "RecordingArea.h"
+#include "TestSettings.h"
 
 #include "Support/ImageHandlers.h"
 #include "Surfaces/TrackSurface.h"
@@ -71,7 +72,7 @@ TEST(Display2DStyles, SurfaceColoursAndStylesByDrawingType)
     };
     for (const Case& c : cases) {
         RecordingArea area;
-        Display2D display(area);
+        Display2D display(area, PanelTest::TestSettings());
         display.SetDrawingType(c.type);
         Halvorn::PWCore::MintingObject e = DisplayTest::Square(0, c.depth, c.bits, c.bits & 0x40 ? 3 : 2, c.side);
         if (c.track)
@@ -96,7 +97,7 @@ TEST(Display2DStyles, SurfaceColoursAndStylesByDrawingType)
 TEST(Display2DStyles, ApplyStyleZeroesTheLineWidthOnlyForAFill)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     area.SetLineWidth(500);
     display.ApplyStyle(None, Black, 1, 0, nullptr, 0.0);
     EXPECT_EQ(area.GetLineWidth(), 500);
@@ -121,7 +122,7 @@ TEST(Display2DStyles, PatternsOnlyInDrawingTypesZeroAndSix)
     patterns[2000] = std::make_shared<const std::vector<std::uint8_t>>(3, 0);
     for (std::int32_t type : {0, 1, 2, 3, 4, 5, 6}) {
         RecordingArea area;
-        Display2D display(area);
+        Display2D display(area, PanelTest::TestSettings());
         display.SetDrawingType(type);
         Halvorn::PWCore::MintingObject e = DisplayTest::Square(0, 0, 0x2);
         e.drawInfo.decoration = Halvorn::PWCore::DecorationColoursAndImages{patterns, {0xFF808080u}};
@@ -140,7 +141,7 @@ TEST(Display2DStyles, PatternsOnlyInDrawingTypesZeroAndSix)
     }
     // An empty map is no pattern.
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     Halvorn::PWCore::MintingObject e = DisplayTest::Square(0, 0);
     e.drawInfo.decoration = Halvorn::PWCore::DecorationImageMap{};
     display.Create(e);
@@ -167,7 +168,7 @@ TEST(Display2DStyles, PrintedColoursAreMixedOntoThePanelColour)
     };
     for (const Case& c : cases) {
         RecordingArea area;
-        Display2D display(area);
+        Display2D display(area, PanelTest::TestSettings());
         display.SetConvertActive(true);
         area.SetColorKey({0, 0, 255, 255});
         Halvorn::PWCore::MintingObject e = DisplayTest::Square(0, 0, c.bits, c.mode);

@@ -7,6 +7,7 @@
 
 #include "LogRecorder.h"
 #include "RecordingArea.h"
+#include "TestSettings.h"
 
 #include "Paths/Path.h"
 #include "Support/Goof.h"
@@ -56,7 +57,7 @@ std::vector<long> Starts(const RecordingArea& area)
 std::vector<std::string> DrawnOrder(const std::vector<Element>& elements)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     for (std::size_t i = 0; i < elements.size(); ++i)
         display.Create(Make(elements[i], static_cast<int>(i)));
     display.Finalize();
@@ -101,7 +102,7 @@ TEST(Display2D, LayeringOfTheElements)
 TEST(Display2D, MintTypesByDrawingType)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     for (std::int32_t type : {0, 1, 3, 4, 6}) {
         display.SetDrawingType(type);
         EXPECT_EQ(display.GetMintTypes(), (Halvorn::PWCore::MintTypes{0, 0, 1})) << type;
@@ -115,7 +116,7 @@ TEST(Display2D, MintTypesByDrawingType)
 TEST(Display2D, UnknownDrawingTypeIsALibraryError)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.SetDrawingType(9);
     EXPECT_EQ(display.GetDrawingType(), 9);
     try {
@@ -131,7 +132,7 @@ TEST(Display2D, DrawingTypeFromView)
     const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 2}, {2, 2}, {3, 1},
                                                            {4, 0}, {5, 0}, {6, 6}, {7, 0}};
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     for (const auto& [view, type] : cases) {
         display.SetDrawingType(3);
         display.SetDrawingTypeFromView(view);
@@ -142,7 +143,7 @@ TEST(Display2D, DrawingTypeFromView)
 TEST(Display2D, StylesByTypeLeaveUnknownTypesAlone)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.SetLineStyleFor(1);
     EXPECT_EQ(area.GetLineStyle(), TDrawArea::StyleUserDash);
     EXPECT_EQ(area.GetDashPattern(), (TDrawArea::DashPattern{3, 3}));
@@ -171,7 +172,7 @@ TEST(Display2D, AFailingElementIsLoggedAndTheOthersDrawn)
 {
     PanelTest::LogRecorder log;
     FailingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     for (int i = 0; i < 3; ++i)
         display.Create(Make({"e", i * 100, 0, 2, 0}, i));
     display.Finalize();
@@ -184,7 +185,7 @@ TEST(Display2D, AFailingElementIsLoggedAndTheOthersDrawn)
 TEST(Display2D, PutStartsAPassAndTheOutlineIsDrawnFirstAndLast)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.Create(Make({"old", 0, 0, 2, 0}, 5));
     Halvorn::PWCore::PanelMaterialInfo material;
     material.colourValue = static_cast<std::int32_t>(0xFF3020A0u); // red A0, green 20, blue 30
@@ -199,7 +200,7 @@ TEST(Display2D, PutStartsAPassAndTheOutlineIsDrawnFirstAndLast)
 TEST(Display2D, MarkersFollowTheSwitchesAndTheirKindsColour)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     Halvorn::Marker top, member, deeper, help;
     top.depth = 0;
     top.point = {1.0, 2.0};
@@ -232,7 +233,7 @@ TEST(Display2D, MarkersFollowTheSwitchesAndTheirKindsColour)
 TEST(Display2D, WeighingHandsEachDepthToTheArea)
 {
     RecordingArea area;
-    Display2D display(area);
+    Display2D display(area, PanelTest::TestSettings());
     display.SetDrawingType(5);
     display.Create(Make({"a", 300, 0, 2, 0}, 0));
     display.Create(Make({"b", -1, 0, 2, 0}, 1));
@@ -269,7 +270,7 @@ TEST(ColourMixing, PrintedColoursOnThePanelColour)
 TEST(ColourMixing, TheDisplayMixesOntoThePanelColourWhenConverting)
 {
     TDrawArea area;
-    Halvorn::Display2D display(area);
+    Halvorn::Display2D display(area, PanelTest::TestSettings());
     area.SetColorKey({0, 0, 255, 255});
     TDrawArea::Color grey{128, 128, 128, 255};
     display.SetFillColor(grey);

@@ -40,7 +40,7 @@ using PlainDisplay = CountingDisplay<Display>;
 // A model builder without receivers, whose display operations only count.
 class ModelBuilder : public CountingDisplay<Model3dBuilder> {
 public:
-    ModelBuilder() : CountingDisplay(nullptr, nullptr, true) {}
+    ModelBuilder() : CountingDisplay(PanelTest::TestSettings(), nullptr, nullptr, true) {}
 };
 
 // Renders nothing until opened; a cancelled job is not woken.
@@ -174,7 +174,7 @@ TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
 {
     const auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     DisplayTest::RecordingArea area;
-    Halvorn::Display2D display(area);
+    Halvorn::Display2D display(area, PanelTest::TestSettings());
     manager->Add({&display, true});
     for (const bool show : {true, false}) {
         manager->panel->GetSettings().ViewOrg = show;

@@ -1,4 +1,5 @@
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include "Import/DxfImportModel.h"
 #include "Panel/Elements/DXFContour.h"
@@ -22,12 +23,12 @@ using P = Point<double, 0u>;
 
 DxfImportModel MakeModel()
 {
-    return DxfImportModel(DefaultImportOptions(), ImportPanelOptions{}, false);
+    return DxfImportModel(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
 }
 
 TEST(DxfImportModelTest, FreshModel)
 {
-    const DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, true);
+    const DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, true);
     const ImportOptions& o = model.Options;
     EXPECT_EQ(o.GapTolerance, 0.1);
     EXPECT_EQ(o.ScaleDrawing, 1.0);
@@ -47,6 +48,21 @@ TEST(DxfImportModelTest, FreshModel)
     EXPECT_NE(model.PreviewPanel, nullptr);
 }
 
+TEST(DxfImportModelTest, EachModelPreviewsOnTheRecordItIsHanded)
+{
+    GlobalSettingsRecord other = PanelTest::TestSettings();
+    other.IniPath = "/nonexistent/other-configuration/";
+    DxfImportModel first(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel second(other, DefaultImportOptions(), ImportPanelOptions{}, false);
+    for (DxfImportModel* model : {&first, &second}) {
+        const GlobalSettingsRecord* handed = model == &first ? &PanelTest::TestSettings() : &other;
+        EXPECT_EQ(&model->PreviewPanel->GetProgramSettings(), handed);
+        // A run derives into a new preview panel on the same record.
+        model->BuildElements(model->Shapes);
+        EXPECT_EQ(&model->PreviewPanel->GetProgramSettings(), handed);
+    }
+}
+
 TEST(DxfImportModelTest, GapToleranceText)
 {
     const struct {
@@ -61,7 +77,7 @@ TEST(DxfImportModelTest, GapToleranceText)
     for (const auto& c : cases) {
         ImportPanelOptions panelOptions;
         panelOptions.Units = c.units;
-        DxfImportModel model(DefaultImportOptions(), panelOptions, false);
+        DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), panelOptions, false);
         std::vector<std::string> signals;
         model.GapToleranceValid.connect([&](bool valid) { signals.push_back(valid ? "valid" : "invalid"); });
         model.GapToleranceChanged.connect([&](double mm) { signals.push_back("changed " + std::to_string(mm)); });
@@ -341,7 +357,7 @@ TEST(DxfImportModelTest, PreviewPanelTakesThePanelOptions)
     ImportPanelOptions options;
     options.Units = 1;
     options.GridOn = true;
-    DxfImportModel model(DefaultImportOptions(), options, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), options, false);
     EXPECT_EQ(model.PreviewPanel->GetUnitSystem(), 1);
     model.Run();
     EXPECT_EQ(model.PreviewPanel->GetUnitSystem(), 1);

@@ -4,6 +4,7 @@
 #include "DxfText.h"
 #include "ImportFixtures.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 #include "ToolFolder.h"
 
 #include "Import/DxfImportModel.h"
@@ -87,12 +88,12 @@ struct Import {
     }
 
     TestSupport::Scratch scratch;
-    DxfImportModel model{DefaultImportOptions(), ImportPanelOptions{}, false};
+    DxfImportModel model{PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false};
 };
 
 TEST(ElementDerivation, SizesAreRoundedAndCornersHaveTheirMinimum)
 try {
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     ShapeTree panelTree;
     model.MakeBorder(*panelTree.Insert(
         panelTree.Root(), ShapeContainer{BasicShape2D<RoundedRect>(RoundedRect({0, 0}, {100, 100}, 0)), false}));
@@ -134,7 +135,7 @@ try {
 // alone is judged on its own.
 TEST(ElementDerivation, ARefusedCutOutsSizeIsRefusedAgainAndNoOther)
 {
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     const struct {
         double x, y, width, height, radius;
         bool refused;
@@ -368,7 +369,7 @@ TEST(ElementDerivation, ShapesBeyondThePanelsRangeAreRefusedAndNamed)
         {"far-arc.dxf", 1, {"1.1e+301 mm × 2.28e+300 mm ab (0 mm, -2.28e+300 mm)"}},
     };
     for (const auto& c : cases) {
-        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
         model.Options.ImportMode = c.mode;
         model.Options.MoveToOrigin = false;
         model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + c.file);
@@ -434,7 +435,7 @@ TEST(ElementDerivation, AMapsOutlineOfTenThousandLinesBecomesTheOutline)
 {
     const ImportTest::CoastlineDrawing map = ImportTest::MakeCoastlineDrawing(10000, 200);
     TestSupport::Scratch scratch;
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     model.Options.ImportMode = 1;
     model.LoadFile(scratch.Write("map.dxf", map.text));
     EXPECT_EQ(model.Options.DrawingUnit, 1);
@@ -485,7 +486,7 @@ TEST(ElementDerivation, MangledBulgedDrawingsAreTakenIn)
         std::size_t contours;
     } cases[] = {{"mangled-bulges-1.dxf", 2}, {"mangled-bulges-2.dxf", 2}, {"mangled-bulges-3.dxf", 1}};
     for (const auto& c : cases) {
-        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
         model.Options.ImportMode = 2;
         model.Options.OpenContours = 1;
         model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/") + c.file);
@@ -513,7 +514,7 @@ TEST(ElementDerivation, CombOutlinesAreMilled)
         std::int32_t width; // micrometres
     } cases[] = {{"comb-400-teeth.dxf", 480000}, {"comb-800-teeth.dxf", 960000}};
     for (const auto& c : cases) {
-        DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+        DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
         model.Options.ImportMode = 0;
         model.Options.OpenContours = 1;
         const TestSupport::LogCapture log;
@@ -543,7 +544,7 @@ TEST(ElementDerivation, CombOutlinesAreMilled)
 // cost more than the last: 636 s for 4,096.)
 TEST(ElementDerivation, ManySquaresFromDoublingInsertsEachComeIn)
 {
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     model.Options.ImportMode = 2;
     model.LoadFile(wxString::FromUTF8(PW_TEST_DATA_DIR "/squares-1024-by-insert-doubling.dxf"));
     model.Run();
@@ -571,7 +572,7 @@ TEST(ElementDerivation, UnknownImportModeIsABug)
     DxfText drawing;
     drawing.Polyline(Box(0, 0, 100, 60), true);
     TestSupport::Scratch scratch;
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     model.LoadFile(scratch.Write("drawing.dxf", drawing.Text()));
     model.Options.ImportMode = 3;
     EXPECT_THROW(model.Run(), Bug);

@@ -3,6 +3,8 @@
 // and leaves open, the problems, the derived elements (their kind and
 // place) and the groups of the element tree, as they were before the search
 // and the derivation were given their indexes.
+#include "TestSettings.h"
+
 #include "Import/DxfImportModel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
@@ -99,7 +101,7 @@ class ImportResultsTest : public testing::TestWithParam<ResultCase> {};
 TEST_P(ImportResultsTest, TheImportFindsWhatItFoundBefore)
 {
     const ResultCase& c = GetParam();
-    DxfImportModel model(DefaultImportOptions(), ImportPanelOptions{}, false);
+    DxfImportModel model(PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false);
     model.Options.ImportMode = c.mode;
     model.LoadFile(wxString::FromUTF8(std::string(PW_TEST_DATA_DIR) + "/" + c.drawing));
     model.Run();

@@ -1,5 +1,6 @@
 #include "DxfText.h"
 #include "ImportFixtures.h"
+#include "TestSettings.h"
 
 #include "Import/DxfImportModel.h"
 
@@ -21,7 +22,7 @@ struct RecognitionFixture : testing::Test {
     }
 
     TestSupport::Scratch scratch;
-    DxfImportModel model{DefaultImportOptions(), ImportPanelOptions{}, false};
+    DxfImportModel model{PanelTest::TestSettings(), DefaultImportOptions(), ImportPanelOptions{}, false};
 };
 
 // A circle r 5 at (15, 10) inside a 30 x 20 rectangle with 1 mm corner

@@ -1,8 +1,6 @@
 // The invalid-edge texture from the shipped hatch, read out of a resource
 // archive "rsc.bin" that the test packs as the program's packing does.
 #include "Model3D/EdgeTextures.h"
-#include "Other/GlobalSettings.h"
-#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +72,16 @@ TEST_F(EdgeTextureSourceTest, ShippedHatchIsOpaqueOnTransparentGround)
 
 TEST_F(EdgeTextureSourceTest, LoadedOnceFromTheArchiveAndComposedOverTheLook)
 {
-    PanelTest::TestSettings().DataPath = folder_.string() + "/";
-    EXPECT_EQ(InvalidEdgeLocation(),
-              PanelTest::TestSettings().DataPath + "rsc.bin#zip:Textures3d/InvalidEdgeTexture.png");
-    LoadInvalidEdgeSource();
-    // A later call reads nothing: the archive may go.
+    const wxString dataFolder = folder_.string() + "/";
+    EXPECT_EQ(InvalidEdgeLocation(dataFolder), dataFolder + "rsc.bin#zip:Textures3d/InvalidEdgeTexture.png");
+    const EdgeTextureSource* loaded = LoadInvalidEdgeSource(dataFolder);
+    ASSERT_NE(loaded, nullptr);
+    // A later call for the folder reads nothing: the archive may go.
     std::filesystem::remove(folder_ / "rsc.bin");
-    LoadInvalidEdgeSource();
+    EXPECT_EQ(LoadInvalidEdgeSource(dataFolder), loaded);
 
     const SurfaceLook look{0.6, 10, 120, 230, 255};
-    const opencascade::handle<Image_PixMap> texture = InvalidEdgeTexture(look);
+    const opencascade::handle<Image_PixMap> texture = InvalidEdgeTexture(look, loaded);
     const std::optional<EdgeTextureSource> source = ReadEdgeTextureSource(shippedTexture);
     ASSERT_TRUE(source.has_value());
     ASSERT_EQ(texture->Width(), static_cast<std::size_t>(source->width));
@@ -96,5 +94,42 @@ TEST_F(EdgeTextureSourceTest, LoadedOnceFromTheArchiveAndComposedOverTheLook)
                 in[3] == 255 ? std::array<int, 3>{in[0], in[1], in[2]} : std::array<int, 3>{10, 120, 230};
             ASSERT_EQ((std::array<int, 3>{out[0], out[1], out[2]}), expected) << x << "," << y;
         }
+    }
+}
+
+TEST_F(EdgeTextureSourceTest, EachDataFolderHasItsOwnSource)
+{
+    // A second folder whose archive holds a 3 x 2 image, and a third without
+    // an archive.
+    const std::filesystem::path second = folder_ / "second";
+    std::filesystem::create_directories(second);
+    {
+        wxImage small(3, 2);
+        small.InitAlpha();
+        wxFFileOutputStream file((second / "rsc.bin").string());
+        wxZipOutputStream zip(file);
+        zip.PutNextEntry("Textures3d/InvalidEdgeTexture.png");
+        ASSERT_TRUE(small.SaveFile(zip, wxBITMAP_TYPE_PNG));
+    }
+    const std::optional<EdgeTextureSource> shipped = ReadEdgeTextureSource(shippedTexture);
+    ASSERT_TRUE(shipped.has_value());
+    const struct Case {
+        std::filesystem::path folder;
+        int width, height; // 0: no source
+    } cases[] = {
+        {folder_, shipped->width, shipped->height},
+        {second, 3, 2},
+        {folder_ / "empty", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const EdgeTextureSource* source = LoadInvalidEdgeSource(c.folder.string() + "/");
+        if (c.width == 0) {
+            EXPECT_EQ(source, nullptr) << c.folder;
+            EXPECT_EQ(InvalidEdgeTexture({}, source)->Width(), FallbackEdgeTexture()->Width());
+            continue;
+        }
+        ASSERT_NE(source, nullptr) << c.folder;
+        EXPECT_EQ(source->width, c.width) << c.folder;
+        EXPECT_EQ(source->height, c.height) << c.folder;
     }
 }

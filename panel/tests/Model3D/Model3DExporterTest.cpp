@@ -64,7 +64,7 @@ protected:
         auto answer = std::make_shared<ExportAnswer>(fileName, format, true);
         std::future<ExportResult> future = answer->GetFuture();
         {
-            Model3dBuilder builder(answer, answer, false);
+            Model3dBuilder builder(PanelTest::TestSettings(), answer, answer, false);
             if (prepare)
                 prepare(builder);
             Mint(builder, Outline(100, 50, 2000),
@@ -284,7 +284,7 @@ TEST_F(Model3DExporterTest, TheGlbTexturesCarryThePrintsWithoutMarkersOnTheirSid
     auto answer = std::make_shared<ExportAnswer>(Path("marks.glb"), ExportFormat::Glb, true);
     std::future<ExportResult> future = answer->GetFuture();
     {
-        Model3dBuilder builder(answer, answer, false);
+        Model3dBuilder builder(PanelTest::TestSettings(), answer, answer, false);
         Mint(builder, Outline(100, 50, 2000), {front, back});
         ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     }

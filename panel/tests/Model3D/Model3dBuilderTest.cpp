@@ -5,6 +5,7 @@
 
 #include "BuildRecorder.h"
 #include "PanelObjects.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ int RedInTextureAt(const ShapeScene& scene, double z)
 
 TEST_F(Model3dBuilderTest, AnOutlineAloneGivesOneCompleteAnswer)
 {
-    Model3dBuilder builder(recorder_, recorder_, false);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, false);
     Mint(builder, Outline(100, 50, 2000), {});
     ASSERT_TRUE(recorder_->WaitForComplete());
     const std::vector<Answered> answers = recorder_->Answers();
@@ -70,7 +71,7 @@ TEST_F(Model3dBuilderTest, AnOutlineAloneGivesOneCompleteAnswer)
 
 TEST_F(Model3dBuilderTest, PrintsArePaintedOnTheirSideAndNotBuilt)
 {
-    Model3dBuilder builder(recorder_, recorder_, false);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, false);
     MintingObject help = Hole({50, 25}, 5);
     help.drawInfo.displayFlags.bits = DisplayFlagBits::HelpElement;
     MintingObject engraving = Pocket({10, 10}, 6, 6, 1, 200);
@@ -97,11 +98,11 @@ TEST_F(Model3dBuilderTest, WithoutPaintingsTheSolidAndHintsAreThoseWithPaintings
                                               Pocket({60, 20}, 8, 5, 1, 700), Pocket({30, 30}, 4, 4, 1, 0)};
     auto painted = std::make_shared<Recorder>();
     {
-        Model3dBuilder builder(painted, painted, false);
+        Model3dBuilder builder(PanelTest::TestSettings(), painted, painted, false);
         Mint(builder, outline, elements);
         ASSERT_TRUE(painted->WaitForComplete());
     }
-    Model3dBuilder builder(recorder_, recorder_, false, 200, BuiltParts::SolidOnly);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, false, 200, BuiltParts::SolidOnly);
     Mint(builder, outline, elements);
     ASSERT_TRUE(recorder_->WaitForComplete());
     const Answered expected = painted->Answers().back();
@@ -120,7 +121,7 @@ TEST_F(Model3dBuilderTest, WithoutPaintingsTheSolidAndHintsAreThoseWithPaintings
 TEST_F(Model3dBuilderTest, ProgressiveBatchesAnswerStepByStepInReverseCreateOrder)
 {
     // A budget of 1 ms: every element is a batch of its own.
-    Model3dBuilder builder(recorder_, recorder_, true, 1);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, true, 1);
     Mint(builder, Outline(100, 50, 2000),
          {Pocket({15, 25}, 6, 6, 1, 1000), Pocket({50, 25}, 10, 10, 1, 1000), Pocket({80, 25}, 16, 16, 1, 1000)});
     ASSERT_TRUE(recorder_->WaitForComplete());
@@ -140,7 +141,7 @@ TEST_F(Model3dBuilderTest, ProgressiveBatchesAnswerStepByStepInReverseCreateOrde
 
 TEST_F(Model3dBuilderTest, ANewPutRestartsTheBuild)
 {
-    Model3dBuilder builder(recorder_, recorder_, true, 1);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, true, 1);
     std::vector<MintingObject> pockets;
     for (int i = 0; i < 12; ++i)
         pockets.push_back(Pocket({6.0 + 8 * i, 25}, 4, 4, 1, 1000));
@@ -166,7 +167,7 @@ TEST_F(Model3dBuilderTest, ANewPutRestartsTheBuild)
 
 TEST_F(Model3dBuilderTest, AFailedBuildIsReportedOnceAndEndsTheWorker)
 {
-    Model3dBuilder builder(recorder_, recorder_, false);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, false);
     MintingObject outline = Outline(100, 50, 2000);
     outline.drawInfo.shape.surfaces.clear();
     Mint(builder, outline, {});
@@ -180,7 +181,7 @@ TEST_F(Model3dBuilderTest, AFailedBuildIsReportedOnceAndEndsTheWorker)
 
 TEST_F(Model3dBuilderTest, AnElementThatCannotBeCutLeavesTheOthersInTheModel)
 {
-    Model3dBuilder builder(recorder_, recorder_, true);
+    Model3dBuilder builder(PanelTest::TestSettings(), recorder_, recorder_, true);
     int seen = 0;
     builder.SetCutCheck([&](const Image&) {
         if (++seen == 2 || seen == 5)

@@ -93,11 +93,11 @@ TEST(ShapeSceneTest, TexturedPresentationsCarryMaterialAndBaseColour)
 
 TEST(ShapeSceneTest, InvalidEdgeTextureRepeatsAtEightyPixelsAMillimetre)
 {
-    // The fallback pattern (20 x 20) unless a source was loaded.
-    const opencascade::handle<Image_PixMap> texture = InvalidEdgeTexture({});
+    // The fallback pattern (20 x 20): no source.
+    const opencascade::handle<Image_PixMap> texture = InvalidEdgeTexture({}, nullptr);
     ShapeScene scene;
-    scene.AddInvalidEdge(FlatFace(10, 5), {});
-    scene.AddInvalidEdge(TopoDS_Shape(), {});
+    scene.AddInvalidEdge(FlatFace(10, 5), {}, nullptr);
+    scene.AddInvalidEdge(TopoDS_Shape(), {}, nullptr);
     const auto& flat = scene.presentations.front();
     EXPECT_TRUE(flat->TextureRepeat());
     EXPECT_NEAR(flat->URepeat(), 10 * 80.0 / texture->Width(), 1e-4);

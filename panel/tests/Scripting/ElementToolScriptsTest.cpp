@@ -3,7 +3,9 @@
 // arguments refused before any script is made. The runs of these scripts
 // on real panels are tested with the program's runner in the design
 // program's tests.
+#include "ProcessFolder.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ struct Translation {
 Translation Translate(const std::string& tool, const std::string& arguments)
 {
     Translation t;
-    t.script = ToolCallToScript(tool, arguments, t.error);
+    t.script = ToolCallToScript(PanelTest::TestSettings(), tool, arguments, t.error);
     return t;
 }
 
@@ -321,6 +323,32 @@ TEST(UpdateToolScripts, ChangesFollowTheToolsOrder)
     EXPECT_EQ(changes[0], "e.SetDiameter(4);");
     EXPECT_EQ(changes[1], "e.SetPitch(0.5);");
     EXPECT_NE(Translate("update_bolt", R"({"element":"a","type":0})").script.find("e.SetType(\""), std::string::npos);
+}
+
+TEST(UpdateToolScripts, TheBoltTypeIsAnIndexOfTheCatalogueOfTheRecordHanded)
+{
+    // Two records whose configuration folders hold catalogues of one bolt
+    // each, of other ids.
+    static const PanelTest::ProcessFolder folders("pw-tool-bolts-");
+    ASSERT_FALSE(folders.path().empty());
+    const struct Case {
+        const char* folder;
+        const char* bolt;
+    } cases[] = {{"first", "AA1"}, {"second", "BB2"}};
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = folders.path() / c.folder;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Bolt.ini")
+            << "[System:S]\n[Type:T01X]\nSystem=S\n[Bolt:" << c.bolt << "]\nType=T01X\nLengths=6000\n";
+        GlobalSettingsRecord settings = PanelTest::TestSettings();
+        settings.IniPath = wxString::FromUTF8(folder.string() + "/");
+        std::string error;
+        const std::string script = ToolCallToScript(settings, "update_bolt", R"({"element":"a","type":0})", error);
+        EXPECT_EQ(error, "") << c.folder;
+        EXPECT_NE(script.find("e.SetType(\"" + std::string(c.bolt) + "\");"), std::string::npos) << script;
+        ToolCallToScript(settings, "update_bolt", R"({"element":"a","type":1})", error);
+        EXPECT_EQ(error, "INVALID_PARAMETER:type must be an index of the bolt catalogue") << c.folder;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Scripting/Tools/ToolCatalogue.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolGuides.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ rapidjson::Document Parsed(const std::string& text)
 std::string Translated(const std::string& tool, const std::string& arguments, std::string& error)
 {
     error.clear();
-    return ToolCallToScript(tool, arguments, error);
+    return ToolCallToScript(PanelTest::TestSettings(), tool, arguments, error);
 }
 
 bool Has(const std::string& text, const std::string& part)
@@ -50,7 +51,7 @@ bool Has(const std::string& text, const std::string& part)
 
 TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {}, {});
     const auto rows = ToolCatalogueRows();
     ASSERT_EQ(tools.size(), 68u);
     for (std::size_t i = 0; i < tools.size(); ++i) {
@@ -82,7 +83,7 @@ TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 
 TEST(PanelToolEntriesTest, SchemasRefuseWhatTheToolsCannotTake)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {}, {});
     const auto valid = [&tools](const std::string& name, const std::string& arguments) {
         for (const ToolDef& tool : tools)
             if (tool.name == name) {
@@ -543,7 +544,7 @@ TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
         EXPECT_EQ(WriteJson(Parsed(missing.text)["error"]), "\"" + message + "\"");
     }
     // The catalogue's tool looks in the folder the catalogue was built with.
-    for (const ToolDef& tool : BuildToolDefs(folder.Folder(), {}, {}))
+    for (const ToolDef& tool : BuildToolDefs(folder.Folder(), {}, {}, {}))
         if (tool.name == "search_documentation")
             EXPECT_EQ(tool.handler(R"({"query":"Bohrung"})").details, message);
     MakeDocDatabase(folder.File(), fixture, false);

@@ -251,7 +251,7 @@ TEST(ToolDefinitionsTest, ToolsThatChangeNothingRunAsReads)
         });
     };
     const std::vector<ToolDef> tools = BuildToolDefs(wxString(), recording("whole"), BuilderGiving("Print(1);\n", ""),
-                                                     ScriptExecutor(), recording("read"));
+                                                     ScriptBuilder(), ScriptExecutor(), recording("read"));
     const struct {
         const char* tool;
         const char* kind;

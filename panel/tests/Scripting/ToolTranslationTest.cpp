@@ -15,6 +15,7 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolSchemas.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(ToolCallTranslationTest, ArgumentTextsThatAreNoObject)
     for (const char* name : {"add_drill_hole", "get_state", "no_such_tool"})
         for (const char* arguments : {"[]", "null", "5", "", "{} x", "\"\"", "{"}) {
             std::string error;
-            EXPECT_EQ(ToolCallToScript(name, arguments, error), "");
+            EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), name, arguments, error), "");
             EXPECT_EQ(error, "invalid arguments json") << name << " " << arguments;
         }
 }
@@ -238,14 +239,14 @@ TEST(ToolCallTranslationTest, RefusalsUnknownNamesAndTags)
     const std::uint32_t before = ToolCallCounter.load();
     for (const char* name : {"get_state", "get_usage_rules", "get_tool_guide", "search_documentation"}) {
         std::string error;
-        EXPECT_EQ(ToolCallToScript(name, " {} ", error), "");
+        EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), name, " {} ", error), "");
         EXPECT_EQ(error, std::string("BATCH_NOT_SUPPORTED:") + name +
                              " is not usable inside batch_operations. Call it as a separate tool call before or "
                              "after the batch.");
     }
     EXPECT_EQ(ToolCallCounter.load(), before);
     std::string error = "old";
-    EXPECT_EQ(ToolCallToScript("Get_Selection", "\t{}\n", error), "");
+    EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), "Get_Selection", "\t{}\n", error), "");
     EXPECT_EQ(error, "unknown tool: Get_Selection");
     EXPECT_EQ(ToolCallCounter.load(), before + 1);
 
@@ -300,7 +301,7 @@ TEST(ToolScriptWrapperTest, TheGuardAndTheCatchBlock)
 BatchContext TestBatch(ScriptExecutor executor = {})
 {
     ScriptBuilder builder;
-    auto tools = BuildToolDefs(wxString(), executor, builder);
+    auto tools = BuildToolDefs(wxString(), executor, builder, ScriptBuilder());
     auto schemas = std::make_shared<ToolInputSchemas>();
     for (const ToolDef& tool : tools)
         (*schemas)[tool.name] = tool.inputSchema;
@@ -476,7 +477,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
     EXPECT_TRUE(rows[48].hints.destructiveHint);
     EXPECT_EQ(rows.back().name, "search_documentation");
 
-    const auto tools = BuildToolDefs(wxString(), {}, {});
+    const auto tools = BuildToolDefs(wxString(), {}, {}, {});
     std::vector<std::string> names;
     for (const ToolDef& tool : tools)
         names.push_back(tool.name);
@@ -497,7 +498,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
 
 TEST(ToolCatalogueTest, InputSchemasRefuseWhatTheToolsCannotTake)
 {
-    const auto tools = BuildToolDefs(wxString(), {}, {});
+    const auto tools = BuildToolDefs(wxString(), {}, {}, {});
     const auto find = [&tools](const std::string& name) -> const ToolDef& {
         for (const ToolDef& tool : tools)
             if (tool.name == name)

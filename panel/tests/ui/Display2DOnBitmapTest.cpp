@@ -8,6 +8,7 @@
 #include "Display/DrawAreaScreen.h"
 
 #include "TestElement.h"
+#include "TestSettings.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ constexpr std::int32_t PanelColour = static_cast<std::int32_t>(0xFFC85028u);
 void DrawPanel(TDrawAreaScreen& area)
 {
     area.SetViewTransform(TDrawArea::Point(0, 0), TDrawArea::Point(0, 0), 100, 500.0);
-    Halvorn::Display2D display(area);
+    Halvorn::Display2D display(area, PanelTest::TestSettings());
     display.SetConvertActive(true);
     display.SetShowMarkers(true);
     display.SetMarkerSize(5000);
