@@ -11,6 +11,7 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "View3D/ExportDialogList.h"
@@ -190,6 +191,10 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);
+    // The scripts' macros are the main window's, none once it is gone.
+    context_->scriptSession->Hooks().MacroFiles = [context = context_.get()]() -> MacroFileList* {
+        return context->mainFrame ? context->mainFrame->MacroFiles().get() : nullptr;
+    };
     try {
         Scripting::InitScriptEngine(*context_->scriptSession);
     } catch (const Scripting::ScriptError& error) {
@@ -242,7 +247,6 @@ void PlatewrightApp::ReleaseGlobals()
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
     DestroyHelpController();
-    ReleaseStartSettings();
     context_->settingsStore.reset();
     context_->locale.reset();
     messaging_.reset();

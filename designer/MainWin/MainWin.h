@@ -58,6 +58,7 @@ class hvnCanvasPlatte;
 class hvnPanelProperty;
 class hvnSdbMacros;
 class hvnUpdaterThread;
+class MacroFileList;
 class MainToolbars;
 class MeasurePane;
 class RecentFilesMenu;
@@ -400,6 +401,10 @@ public:
     bool HidesLoadProgressBar() const;
     // The settings store the window was made with; null for none.
     wxConfigBase* GetSettingsStore() const { return settingsStore_; }
+    // The window's list of open macro databases, made on its settings record
+    // and store at the first call; the macro side bar shares it, the dialogs
+    // and scripts reach it through the window.
+    const std::shared_ptr<MacroFileList>& MacroFiles();
 
 protected:
     // Two steps, for windows that derive from the main window: the members
@@ -428,6 +433,8 @@ private:
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
     std::shared_ptr<ExportDialogList> exportDialogs_;
     std::shared_ptr<Scripting::ScriptSession> scriptSession_;
+    // Made by the first MacroFiles.
+    std::shared_ptr<MacroFileList> macroFiles_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

@@ -30,6 +30,8 @@ public:
     const GlobalSettingsRecord& ProgramSettings() const override { return settings_; }
     // The main window's store; null before it exists.
     wxConfigBase* ProgramSettingsStore() const override { return frame_ ? frame_->GetSettingsStore() : nullptr; }
+    // The main window's list; null before it exists.
+    MacroFileList* MacroFiles() const override { return frame_ ? frame_->MacroFiles().get() : nullptr; }
     bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {

@@ -119,7 +119,7 @@ TEST(RunningInstance, ALinkOpensItsOrderPositionOrItsFile)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile("plw://PLW:12345/7/");
     frame->CmdOpenFile("plw://12345/7/");
@@ -142,7 +142,7 @@ TEST(RunningInstance, AWholeOrderOpensEveryPositionOfIt)
     const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile("PLW:T4711");
     EXPECT_EQ(frame->opened, (std::vector<std::string>{"PLW:T[1]4711/10", "PLW:T[1]4711/20"}));
@@ -162,7 +162,7 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     // No lines held: no key opens anything.
@@ -192,7 +192,7 @@ TEST(RunningInstance, AnUnreachableOrderServerIsReportedAndTheProgramGoesOn)
     const OrderServerSettings settings(wxString::Format("http://127.0.0.1:%d/info", ClosedPort()));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "work.plw", true);
     const PanelTest::LogRecorder log;
     EXPECT_NO_THROW(frame->CmdOpenFile("PLW:4711"));
@@ -208,7 +208,7 @@ TEST(RunningInstance, AFailingOpenLeavesTheQueueOpenForTheNext)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->failingOpen = "broken.plw";
     EXPECT_THROW(frame->CmdOpenFile("broken.plw"), Halvorn::Error);
@@ -251,7 +251,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
     wxSetWorkingDirectory(wxString::FromUTF8(folder.path().string()));
 
     {
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         frame->CmdOpenFile(wxString::FromUTF8(file.string()));
         ASSERT_NE(frame->ActiveCanvas(), nullptr);
         frame->ActiveCanvas()->GetPanel()->SetModified();
@@ -289,7 +289,7 @@ TEST(RunningInstance, TheStatusHintShowsItsTextAsItIs)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     SetStatusHint("Bohrung & Senkung setzen", *wxRED);
     wxStaticText* hint = frame->GetStatusBarOfFrame()->GetHintLabel();
     EXPECT_EQ(hint->GetLabelText(), "Bohrung & Senkung setzen");
@@ -300,7 +300,7 @@ TEST(RunningInstance, APictureOfTheWindowWithTwoPages)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse vorn.plw"), false);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse hinten.plw"), true);
     SetStatusHint("Datei wurde gespeichert.", *wxBLACK);
