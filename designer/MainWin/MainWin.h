@@ -29,6 +29,7 @@
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Geometry/Point.h"
+#include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/Webshop.h"
 #include "Panel/Model/PanelSettings.h"
 
@@ -329,6 +330,10 @@ public:
     // document shows position n x 10 (+ k x 100) and the order has the next
     // one; nothing without held lines or without the position.
     void OpenPositionByKey(int n) override;
+    // The lines of the window's current order (none until one is fetched),
+    // which its canvases, its order-data pane and its opening of positions
+    // share.
+    OrderInfo* OrderLines() override { return &orderLines_; }
     // --- Recent files -------------------------------------------------------------
     // Puts the path at the front of the recent files, stores them in
     // "/RecentFiles/" and fills "&Erneut öffnen" again.
@@ -435,6 +440,7 @@ private:
     std::shared_ptr<Scripting::ScriptSession> scriptSession_;
     // Made by the first MacroFiles.
     std::shared_ptr<MacroFileList> macroFiles_;
+    OrderInfo orderLines_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

@@ -44,8 +44,8 @@ int PropertyPaneStartWidth(const wxWindow& grid)
 
 } // namespace
 
-void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, wxWindow& frame,
-                       wxAuiManager& aui)
+void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
+                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui)
 {
     macros_ = new hvnSdbMacros(settings, std::move(macroFiles), &frame, WinId::MacroSideBar, wxDefaultPosition,
                                wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
@@ -62,7 +62,7 @@ void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<Mac
                              .DestroyOnClose(false)
                              .Resizable(true));
 
-    orderData_ = new hvnAuftragsdaten(&frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
+    orderData_ = new hvnAuftragsdaten(orderLines, &frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
                                       wxSP_3DBORDER | wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(orderData_, wxAuiPaneInfo()
                                 .Name("AuftragsdatenAuiPane")

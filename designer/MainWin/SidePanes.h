@@ -8,6 +8,7 @@
 struct GlobalSettingsRecord;
 class hvnAuftragsdaten;
 class MacroFileList;
+class OrderInfo;
 class hvnPanelProperty;
 class hvnSdbMacros;
 class wxAuiManager;
@@ -20,9 +21,9 @@ public:
     // side bar on the right, the order data hidden at the top, the
     // properties on the left, wide enough for their labels and values; the
     // macro side bar on the program's settings record and the window's list
-    // of macro databases.
-    void Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, wxWindow& frame,
-                wxAuiManager& aui);
+    // of macro databases, the order data on the window's order lines.
+    void Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, OrderInfo& orderLines,
+                wxWindow& frame, wxAuiManager& aui);
     // The captions in the program's language; the measure values pane's as
     // given.
     void SetCaptions(wxAuiManager& aui, const wxString& measureCaption) const;

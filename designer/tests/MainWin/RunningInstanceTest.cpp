@@ -57,7 +57,7 @@ constexpr const char* AskVariable = "PW_ASK_CHANGED";
 constexpr const char* FolderVariable = "PW_ASK_FOLDER";
 
 // The order server's address and short time-outs for the test's lifetime;
-// the held order is forgotten at both ends.
+// each main window holds the orders it fetches.
 class OrderServerSettings {
 public:
     explicit OrderServerSettings(const wxString& address)
@@ -67,11 +67,9 @@ public:
         PanelTest::TestSettings().Services.LowSpeedTime = 1;
         PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = address;
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
     }
     ~OrderServerSettings()
     {
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
         PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
@@ -169,8 +167,8 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     frame->OpenPositionByKey(1);
     EXPECT_TRUE(frame->opened.empty());
 
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
-                                        PanelTest::TestSettings().Services));
+    ASSERT_TRUE(frame->OrderLines()->Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
     const struct {
         int currentLine; // -1: a plain file
         int key;
