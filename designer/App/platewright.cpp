@@ -185,7 +185,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame->StartUpdateCheck();
     if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
-    CreateHelpController(context_->settings);
+    context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
     HintHook = ShowHintDialog;
     InstallProgressHandlers(context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();
@@ -246,7 +246,7 @@ void PlatewrightApp::ReleaseGlobals()
     context_->exportDialogs->JoinAll();
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
-    DestroyHelpController();
+    context_->help.reset();
     context_->settingsStore.reset();
     context_->locale.reset();
     messaging_.reset();

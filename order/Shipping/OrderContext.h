@@ -19,6 +19,7 @@ namespace Expr {
 class Context;
 class Exn;
 } // namespace Expr
+class HelpController;
 class ShippingForm;
 class wxConfigBase;
 class wxLocale;
@@ -75,6 +76,9 @@ public:
     // The program's locale, which the start makes (InitLanguage) and the
     // exit deletes; null before and after.
     std::unique_ptr<wxLocale> locale;
+    // The program's help, which the start makes on the settings record; null
+    // before. The main window's help commands open their topics with it.
+    std::unique_ptr<HelpController> help;
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);

@@ -312,7 +312,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
                                 ExnText(error));
     }
 
-    CreateHelpController(program_->programSettings);
+    program_->help = std::make_unique<HelpController>(MakeHelpController(program_->programSettings));
     static const bool archiveHandler = [] {
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         return true;

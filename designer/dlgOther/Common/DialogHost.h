@@ -6,7 +6,7 @@
 // keyboard shortcuts, the main window as the parent of the boxes they show,
 // its macro tree and its remembered folders, the program's settings
 // record for what a dialog opened without a document reads, the program's
-// settings store and its list of macro databases.
+// settings store, its list of macro databases and its help.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
@@ -18,6 +18,7 @@
 
 class hvnEditElementDlg;
 struct GlobalSettingsRecord;
+class HelpController;
 class MacroFileList;
 class wxConfigBase;
 class wxTreeCtrl;
@@ -32,11 +33,11 @@ public:
     // A host that answers the record for what is handed none, no settings
     // store and no macro list.
     DialogHost() = default;
-    // A host that answers the record, the settings store and the macro list
-    // it is made with (null: none); the record, the store and the list must
-    // outlive it.
-    DialogHost(const GlobalSettingsRecord& settings, wxConfigBase* settingsStore, MacroFileList* macroFiles = nullptr)
-        : settings_(&settings), settingsStore_(settingsStore), macroFiles_(macroFiles)
+    // A host that answers the record, the settings store, the macro list and
+    // the help it is made with (null: none); all must outlive it.
+    DialogHost(const GlobalSettingsRecord& settings, wxConfigBase* settingsStore, MacroFileList* macroFiles = nullptr,
+               const HelpController* help = nullptr)
+        : settings_(&settings), settingsStore_(settingsStore), macroFiles_(macroFiles), help_(help)
     {
     }
     virtual ~DialogHost() = default;
@@ -57,6 +58,9 @@ public:
     // lists and the options dialog edits; this base's answer is the list it
     // was made with, null for none.
     virtual MacroFileList* MacroFiles() const { return macroFiles_; }
+    // The program's help, which the dialogs' help buttons open their topics
+    // with; this base's answer is the help it was made with, null for none.
+    virtual const HelpController* Help() const { return help_; }
     // Whether the current canvas has the keyboard focus; false without one.
     virtual bool CanvasHasFocus() const = 0;
     // Gives the keyboard focus to the current canvas; nothing without one.
@@ -98,6 +102,7 @@ private:
     const GlobalSettingsRecord* settings_ = nullptr;
     wxConfigBase* settingsStore_ = nullptr;
     MacroFileList* macroFiles_ = nullptr;
+    const HelpController* help_ = nullptr;
 };
 
 // The installed host; a host without canvas or main window (every answer

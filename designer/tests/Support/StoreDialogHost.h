@@ -1,6 +1,6 @@
 // The dialogs' host of a test without main window, installed while it
-// lives: it answers the test program's settings record, the settings store
-// and the macro list the test hands it (null: none) and, for all else, what
+// lives: it answers the test program's settings record, the settings store,
+// the macro list and the help the test hands it (null: none) and, for all else, what
 // the program's host answers without canvas or main window.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class HelpController;
 class MacroFileList;
 class wxConfigBase;
 
@@ -17,8 +18,9 @@ namespace TestSupport {
 
 class StoreDialogHost : public DialogHost {
 public:
-    explicit StoreDialogHost(wxConfigBase* store, MacroFileList* macroFiles = nullptr)
-        : DialogHost(PanelTest::TestSettings(), store, macroFiles), previous_(InstallDialogHost(this))
+    explicit StoreDialogHost(wxConfigBase* store, MacroFileList* macroFiles = nullptr,
+                             const HelpController* help = nullptr)
+        : DialogHost(PanelTest::TestSettings(), store, macroFiles, help), previous_(InstallDialogHost(this))
     {
     }
     ~StoreDialogHost() override { InstallDialogHost(previous_); }
