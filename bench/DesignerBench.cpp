@@ -113,12 +113,10 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     if (ownSettings) {
         runStore = std::make_unique<wxFileConfig>("Platewright", "Halvorn AG", wxString::FromUTF8(settings.string()),
                                                   wxString(), wxCONFIG_USE_LOCAL_FILE);
-        SettingsStore = runStore.get();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (ownSettings) {
-        SettingsStore = nullptr;
         runStore.reset();
         std::filesystem::remove(settings);
     }

@@ -105,7 +105,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.ResumeTiming();
         const auto start = Clock::now();
         double firstPicture = 0;
-        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases);
+        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases, DesignerBench::SettingsStoreOfRun());
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
             break;

@@ -8,6 +8,7 @@
 
 #include "Other/DetachedSettings.h"
 #include "Scripting/Facade/ScriptSession.h"
+#include "UI/HelpController.h"
 
 #include <utility>
 
@@ -24,7 +25,7 @@ DesignerContext::DesignerContext(GlobalSettingsRecord& settings) : DesignerConte
 
 DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed)
     : ownSettings_(std::move(own)), settings(handed != nullptr ? *handed : *ownSettings_),
-      dialogHost(MakeProgramDialogHost(mainFrame, settings)),
+      dialogHost(MakeProgramDialogHost(mainFrame, settings, help)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
       scriptSession(std::make_shared<Scripting::ScriptSession>(settings)),
       previousDetached_(InstallDetachedSettings(&settings))

@@ -26,6 +26,7 @@ class ScriptSession;
 
 class CloseRequestWatch;
 class DialogHost;
+class HelpController;
 class hvnMainFrameInterface;
 class wxConfigBase;
 class wxLocale;
@@ -63,6 +64,9 @@ public:
     // The main window; null until the start makes it, and again once it is
     // destroyed.
     wxWeakRef<MainFrame> mainFrame;
+    // The program's help, which the start makes on the settings record and
+    // the exit deletes; null before and after. The dialogs' host answers it.
+    std::unique_ptr<HelpController> help;
     // The dialogs' host on the main window.
     std::unique_ptr<DialogHost> dialogHost;
     // The progress window of long operations, which the start installs as

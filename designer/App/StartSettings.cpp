@@ -22,11 +22,5 @@ StartStores LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions
     stores.locale = InitLanguage(settings, options.systemLocale ? -3 : settings.Language);
     for (const char* catalog : {"HalvornLib", "MirelEngine", "PWLib", "Platewright", "Platewright-Scripts"})
         stores.locale->AddCatalog(catalog);
-    SettingsStore = stores.settingsStore.get();
     return stores;
-}
-
-void ReleaseStartSettings()
-{
-    SettingsStore = nullptr;
 }

@@ -22,10 +22,6 @@ struct StartStores {
 // program's settings record: the folder of "-c" (its configuration then
 // read from there), the program's folders, the global options, the language
 // (the system's with "-l", else the settings') and the program's catalogues
-// into the locale; gives the locale and the settings store, which the
-// readers not yet handed it find as SettingsStore until ReleaseStartSettings.
+// into the locale; gives the locale and the settings store, which the caller
+// owns and hands to what needs them.
 StartStores LoadStartSettings(GlobalSettingsRecord& settings, const StartOptions& options);
-
-// Lets the readers not yet handed the store go of it (SettingsStore null);
-// its owner deletes it after.
-void ReleaseStartSettings();

@@ -44,6 +44,5 @@ int RunUsageStart(int argc, char** argv)
     const StartStores stores = LoadStartSettings(settings, ScanStartOptions(ArgumentsOf(argc, argv)));
     const std::string usage = NarrowUsageText(IsAdminMode(settings.AdminFlags));
     const bool written = std::fwrite(usage.data(), 1, usage.size(), stdout) == usage.size() && std::fflush(stdout) == 0;
-    ReleaseStartSettings();
     return written ? 0 : 1;
 }

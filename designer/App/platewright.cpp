@@ -11,6 +11,7 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "View3D/ExportDialogList.h"
@@ -184,12 +185,16 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     mainFrame->StartUpdateCheck();
     if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
-    CreateHelpController(context_->settings);
+    context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
     HintHook = ShowHintDialog;
     InstallProgressHandlers(context_->progress, context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);
+    // The scripts' macros are the main window's, none once it is gone.
+    context_->scriptSession->Hooks().MacroFiles = [context = context_.get()]() -> MacroFileList* {
+        return context->mainFrame ? context->mainFrame->MacroFiles().get() : nullptr;
+    };
     try {
         Scripting::InitScriptEngine(*context_->scriptSession);
     } catch (const Scripting::ScriptError& error) {
@@ -241,8 +246,7 @@ void PlatewrightApp::ReleaseGlobals()
     context_->exportDialogs->JoinAll();
     // No page tile may be rendered into a toolkit that goes.
     Halvorn::ShutdownPdfRasterizer();
-    DestroyHelpController();
-    ReleaseStartSettings();
+    context_->help.reset();
     context_->settingsStore.reset();
     context_->locale.reset();
     messaging_.reset();

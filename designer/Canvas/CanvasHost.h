@@ -25,6 +25,8 @@ namespace Halvorn::PWCore {
 class Platte;
 }
 
+class OrderInfo;
+
 class CanvasHost {
 public:
     virtual ~CanvasHost() = default;
@@ -105,6 +107,9 @@ public:
     virtual void OpenOrderPosition(int line, int testLevel, int revision) = 0;
     // The position keys 1 to 10 of the held order.
     virtual void OpenPositionByKey(int n) = 0;
+    // The lines of the window's current order, which its canvases load
+    // order positions from; null for none.
+    virtual OrderInfo* OrderLines() { return nullptr; }
     // The DXF import of a free contour into the current panel at the point
     // (micrometres).
     virtual void ImportFreeContour(const Halvorn::Point<long, 3u>& point) = 0;

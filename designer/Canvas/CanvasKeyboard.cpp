@@ -176,9 +176,10 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
 
 void hvnCanvasPlatte::OpenNextFreeRevision()
 {
-    if (TheCanvasHost() == nullptr || TheOrderInfo().OrderNumber() != identity_.GetOrderNumber())
+    const OrderInfo* info = TheCanvasHost() != nullptr ? TheCanvasHost()->OrderLines() : nullptr;
+    if (info == nullptr || info->OrderNumber() != identity_.GetOrderNumber())
         return;
-    const OrderLine* line = TheOrderInfo().FindLine(identity_.GetOrderLine());
+    const OrderLine* line = info->FindLine(identity_.GetOrderLine());
     if (line == nullptr)
         return;
     const int revision = TheCanvasHost()->FindFreeRevision(identity_.GetOrderNumber(), identity_.GetOrderLine(),

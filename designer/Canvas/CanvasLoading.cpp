@@ -126,17 +126,20 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
         wxString externalFolder;
         if (ParseOrderReference(name, &order, &line, &filePart, &testLevel, &revision)) {
             if (filePart.empty()) {
-                // A failed request leaves no lines: the line is not found.
+                // The window's order lines; a canvas of no window asks for
+                // this load alone. A failed request leaves no lines: the
+                // line is not found.
+                OrderInfo ownLines;
+                OrderInfo* hostLines = TheCanvasHost() != nullptr ? TheCanvasHost()->OrderLines() : nullptr;
+                OrderInfo& info = hostLines != nullptr ? *hostLines : ownLines;
                 try {
                     const GlobalSettingsRecord& settings = GetPanel()->GetProgramSettings();
-                    orderRetrieved =
-                        TheOrderInfo().Retrieve(order, testLevel, settings.OrderInfoScript, settings.Services);
+                    orderRetrieved = info.Retrieve(order, testLevel, settings.OrderInfoScript, settings.Services);
                 } catch (const Halvorn::NotAvailableError& error) {
                     wxLogDebug("%s", Halvorn::JoinTexts(error, "\n"));
                 }
-                const OrderLine* found = TheOrderInfo().Lines() ? TheOrderInfo().FindLine(line) : nullptr;
-                if (found == nullptr || TheOrderInfo().OrderNumber() != order ||
-                    TheOrderInfo().TestLevel() != testLevel)
+                const OrderLine* found = info.Lines() ? info.FindLine(line) : nullptr;
+                if (found == nullptr || info.OrderNumber() != order || info.TestLevel() != testLevel)
                     throw TLoadError(LoadErrorNotReadable);
                 path = found->GetString("filename_win");
                 externalFolder = found->GetString("externaldir_win");

@@ -113,8 +113,8 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
     if (identity_.GetOrderRevision() == 1) {
         orderText = _("Original Kundendatei");
     } else {
-        const OrderRevision entry = hvnAuftragsdaten::GetRevisionInfo(
-            identity_.GetOrderNumber(), identity_.GetOrderLine(), identity_.GetOrderRevision() - 1);
+        const OrderRevision entry = pane->GetRevisionInfo(identity_.GetOrderNumber(), identity_.GetOrderLine(),
+                                                          identity_.GetOrderRevision() - 1);
         orderText = entry.before + "<BR>" + entry.after;
     }
     pane->Enable(true);

@@ -13,6 +13,7 @@
 #include "Macro/MacroItemData.h"
 
 #include <map>
+#include <utility>
 
 #include <wx/aui/auibar.h>
 #include <wx/imaglist.h>
@@ -78,9 +79,9 @@ bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
 
 } // namespace
 
-hvnSdbMacros::hvnSdbMacros(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                           const wxSize& size, long style)
-    : settings_(&settings)
+hvnSdbMacros::hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
+                           wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : settings_(&settings), macroFiles_(std::move(macroFiles)), selectedMacro_{macroFiles_.get()}
 {
     Create(parent, id, pos, size, style);
 }
@@ -149,7 +150,8 @@ void hvnSdbMacros::CreateControls()
     tree_->Bind(wxEVT_KEY_DOWN, &hvnSdbMacros::OnKeyDown, this);
 
     tree_->AssignImageList(CreateMacroTreeImages());
-    GetMacroFiles().AddDefaultUserMacros();
+    if (macroFiles_ != nullptr)
+        macroFiles_->AddDefaultUserMacros();
     FillWholeTree();
 
     categoryMenu_ = CreatePopupMenu(PopupMenuKind::MacroCategory);
@@ -164,7 +166,10 @@ void hvnSdbMacros::SetMainWindow(wxWindow* mainWindow)
 
 void hvnSdbMacros::FillWholeTree()
 {
-    GetMacroFiles().FillTree(*tree_, true, true, true);
+    if (macroFiles_ != nullptr)
+        macroFiles_->FillTree(*tree_, true, true, true);
+    else
+        tree_->DeleteAllItems();
 }
 
 void hvnSdbMacros::RefreshDatabase(MacroDatabase& database)

@@ -9,12 +9,14 @@
 #include "Macro/SelectedMacro.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
 struct GlobalSettingsRecord;
 class MacroDatabase;
+class MacroFileList;
 class hvnMacroItemData;
 class hvnMacroPreviewPanel;
 class wxMenu;
@@ -33,11 +35,13 @@ inline constexpr int Preview = 10000;
 class hvnSdbMacros : public wxSplitterWindow {
 public:
     hvnSdbMacros() = default;
-    // The splitter ("splitter") with its controls; the tree filled. The
-    // program's settings record (which must outlive it) gives the
-    // administrator mode, the data folder and the preview's documents.
-    hvnSdbMacros(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                 const wxSize& size, long style);
+    // The splitter ("splitter") with its controls; the tree filled from the
+    // list of macro databases, which it shares (its owner's, the main
+    // window's). The program's settings record (which must outlive it)
+    // gives the administrator mode, the data folder and the preview's
+    // documents.
+    hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, wxWindow* parent,
+                 wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     // Deletes the two popup menus.
     ~hvnSdbMacros() override;
@@ -68,7 +72,8 @@ public:
     // Asks, then deletes the item's category (with everything in it) or
     // macro element; a database's top category is refused.
     void DeleteItem(const wxTreeItemId& item);
-    // The whole tree filled again from the program's macro file list.
+    // The whole tree filled again from its list of macro databases; empty
+    // without list.
     void FillWholeTree();
 
     // The drag of a macro element onto the canvas (MacroSideBarDrag.cpp):
@@ -121,6 +126,9 @@ private:
     wxWindow* mainWindow_ = nullptr;
     // The program's record; null only while the window is made in two steps.
     const GlobalSettingsRecord* settings_ = nullptr;
+    // The list of macro databases it shows; null only while the window is
+    // made in two steps.
+    std::shared_ptr<MacroFileList> macroFiles_;
     SelectedMacroRecord selectedMacro_;
 
     wxDECLARE_DYNAMIC_CLASS(hvnSdbMacros);

@@ -223,9 +223,9 @@ void hvnSdbMacros::OnKeyDown(wxKeyEvent& event)
 
 void hvnSdbMacros::MakeStandardLibraryWritable()
 {
-    MacroFileList& macros = GetMacroFiles();
-    if (macros.size() == 0 || settings_ == nullptr)
+    if (macroFiles_ == nullptr || macroFiles_->size() == 0 || settings_ == nullptr)
         return;
+    MacroFileList& macros = *macroFiles_;
     // The tree's items name the database that is closed here: they go first.
     tree_->DeleteAllItems();
     preview_->ResetPanel(false);

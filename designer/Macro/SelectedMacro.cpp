@@ -16,10 +16,12 @@ MacroDatabase* SelectedMacroRecord::OpenDatabase()
 {
     if (database == nullptr)
         return nullptr;
-    MacroFileList& macros = GetMacroFiles();
-    for (std::size_t i = 0; i < macros.size(); ++i)
-        if (&macros[i] == database && macros[i].GetPath() == path)
-            return database;
+    if (macroFiles != nullptr) {
+        const MacroFileList& macros = *macroFiles;
+        for (std::size_t i = 0; i < macros.size(); ++i)
+            if (&macros[i] == database && macros[i].GetPath() == path)
+                return database;
+    }
     database = nullptr;
     return nullptr;
 }

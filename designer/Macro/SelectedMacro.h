@@ -8,8 +8,12 @@
 #include <wx/string.h>
 
 class MacroDatabase;
+class MacroFileList;
 
 struct SelectedMacroRecord {
+    // The list of open macro databases the macro is chosen from (the side
+    // bar's); null for none.
+    const MacroFileList* macroFiles = nullptr;
     // The database of the macro; none at start and after a selection that
     // is no macro element.
     MacroDatabase* database = nullptr;
@@ -21,9 +25,9 @@ struct SelectedMacroRecord {
 
     // Names the macro of the database.
     void Select(MacroDatabase& macros, std::int32_t id);
-    // The database of the selected macro while it is one of the program's
-    // open macro databases on the same file; null otherwise (none selected,
-    // or its library was closed since, which it then forgets).
+    // The database of the selected macro while it is one of the open macro
+    // databases of its list on the same file; null otherwise (none selected,
+    // no list, or its library was closed since, which it then forgets).
     MacroDatabase* OpenDatabase();
     // Names the database that replaced the one it named (the standard
     // library reopened writable); nothing when it named another one.

@@ -120,7 +120,7 @@ void DocumentOpening::DrainPendingOpens()
 
 void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
 {
-    OrderInfo& info = TheOrderInfo();
+    OrderInfo& info = *frame_.OrderLines();
     hvnAuftragsdaten* orderData = frame_.GetOrderDataPane();
     try {
         if (info.Retrieve(orderNumber, testLevel, frame_.Settings().OrderInfoScript, frame_.Settings().Services) &&
@@ -151,7 +151,7 @@ void DocumentOpening::OpenWholeOrder(int orderNumber, int testLevel)
 
 void DocumentOpening::OpenOrderPosition(int line, int testLevel, int revision)
 {
-    Open(OrderPositionReference(testLevel, TheOrderInfo().OrderNumber(), line, revision));
+    Open(OrderPositionReference(testLevel, frame_.OrderLines()->OrderNumber(), line, revision));
 }
 
 hvnCanvasPlatte* DocumentOpening::FindCanvasOfReference(const wxString& reference) const
@@ -202,7 +202,7 @@ void DocumentOpening::OpenOrderNumber(const wxString& text)
 
 void DocumentOpening::OpenPositionByKey(int n)
 {
-    const OrderInfo& info = TheOrderInfo();
+    const OrderInfo& info = *frame_.OrderLines();
     if (!info.Lines() || info.Lines()->empty())
         return;
     const auto held = [&info](int position) {

@@ -2,6 +2,7 @@
 
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/MainWin.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/InfoDlg.h"
@@ -20,8 +21,8 @@ void HelpCommands::BindActions(ActionBindings& bindings)
 
 void HelpCommands::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_welcome");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_welcome");
 }
 
 void HelpCommands::OnFaq(wxCommandEvent&)

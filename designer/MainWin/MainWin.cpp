@@ -30,6 +30,7 @@
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
+#include "Macro/MacroFileList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
 
@@ -125,6 +126,13 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
         ShowOrderDataPane(false);
     UpdateOrderCommandLabel();
     return true;
+}
+
+const std::shared_ptr<MacroFileList>& MainFrame::MacroFiles()
+{
+    if (macroFiles_ == nullptr)
+        macroFiles_ = std::make_shared<MacroFileList>(settings_, settingsStore_);
+    return macroFiles_;
 }
 
 void MainFrame::BindActions()

@@ -29,6 +29,7 @@
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Geometry/Point.h"
+#include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/Webshop.h"
 #include "Panel/Model/PanelSettings.h"
 
@@ -58,6 +59,7 @@ class hvnCanvasPlatte;
 class hvnPanelProperty;
 class hvnSdbMacros;
 class hvnUpdaterThread;
+class MacroFileList;
 class MainToolbars;
 class MeasurePane;
 class RecentFilesMenu;
@@ -328,6 +330,10 @@ public:
     // document shows position n x 10 (+ k x 100) and the order has the next
     // one; nothing without held lines or without the position.
     void OpenPositionByKey(int n) override;
+    // The lines of the window's current order (none until one is fetched),
+    // which its canvases, its order-data pane and its opening of positions
+    // share.
+    OrderInfo* OrderLines() override { return &orderLines_; }
     // --- Recent files -------------------------------------------------------------
     // Puts the path at the front of the recent files, stores them in
     // "/RecentFiles/" and fills "&Erneut öffnen" again.
@@ -400,6 +406,10 @@ public:
     bool HidesLoadProgressBar() const;
     // The settings store the window was made with; null for none.
     wxConfigBase* GetSettingsStore() const { return settingsStore_; }
+    // The window's list of open macro databases, made on its settings record
+    // and store at the first call; the macro side bar shares it, the dialogs
+    // and scripts reach it through the window.
+    const std::shared_ptr<MacroFileList>& MacroFiles();
 
 protected:
     // Two steps, for windows that derive from the main window: the members
@@ -428,6 +438,9 @@ private:
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
     std::shared_ptr<ExportDialogList> exportDialogs_;
     std::shared_ptr<Scripting::ScriptSession> scriptSession_;
+    // Made by the first MacroFiles.
+    std::shared_ptr<MacroFileList> macroFiles_;
+    OrderInfo orderLines_;
 
     // The parts, each with what it owns.
     Halvorn::WebshopAccess webshop_;

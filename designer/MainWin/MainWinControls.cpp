@@ -56,7 +56,7 @@ void MainFrame::CreateControls()
 
     menus_->Create();
     toolbars_->Create();
-    sidePanes_->Create(settings_, *this, aui_);
+    sidePanes_->Create(settings_, MacroFiles(), orderLines_, *this, aui_);
     measurePane_->Create(*this, aui_);
     errorPane_->Create(*this, aui_);
     aui_.Update();

@@ -11,6 +11,7 @@
 #include "dlgOther/Common/DialogHost.h"
 
 #include "Other/GlobalSettings.h"
+#include "UI/HelpController.h"
 
 #include <wx/weakref.h>
 
@@ -18,8 +19,9 @@ namespace {
 
 class ProgramDialogHost : public DialogHost {
 public:
-    ProgramDialogHost(const wxWeakRef<MainFrame>& frame, const GlobalSettingsRecord& settings)
-        : frame_(frame), settings_(settings)
+    ProgramDialogHost(const wxWeakRef<MainFrame>& frame, const GlobalSettingsRecord& settings,
+                      const std::unique_ptr<HelpController>& help)
+        : frame_(frame), settings_(settings), help_(help)
     {
     }
 
@@ -30,6 +32,10 @@ public:
     const GlobalSettingsRecord& ProgramSettings() const override { return settings_; }
     // The main window's store; null before it exists.
     wxConfigBase* ProgramSettingsStore() const override { return frame_ ? frame_->GetSettingsStore() : nullptr; }
+    // The main window's list; null before it exists.
+    MacroFileList* MacroFiles() const override { return frame_ ? frame_->MacroFiles().get() : nullptr; }
+    // The program's help; null before the start makes it and after the exit.
+    const HelpController* Help() const override { return help_.get(); }
     bool CanvasHasFocus() const override { return Canvas() != nullptr && Canvas()->HasFocus(); }
     void FocusCanvas() override
     {
@@ -98,14 +104,16 @@ private:
 
     const wxWeakRef<MainFrame>& frame_;
     const GlobalSettingsRecord& settings_;
+    const std::unique_ptr<HelpController>& help_;
 };
 
 } // namespace
 
 std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
-                                                  const GlobalSettingsRecord& settings)
+                                                  const GlobalSettingsRecord& settings,
+                                                  const std::unique_ptr<HelpController>& help)
 {
-    return std::make_unique<ProgramDialogHost>(frame, settings);
+    return std::make_unique<ProgramDialogHost>(frame, settings, help);
 }
 
 InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame)

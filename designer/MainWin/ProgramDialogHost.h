@@ -6,6 +6,7 @@
 #include <memory>
 
 class DialogHost;
+class HelpController;
 class MacroPlacementCanvas;
 class MainFrame;
 struct GlobalSettingsRecord;
@@ -15,9 +16,12 @@ class wxWeakRef;
 // The host on the main window the reference holds (which must outlive the
 // host) and its active canvas; what needs the window does nothing (or
 // gives nothing) while the reference holds none. Its settings record is
-// the program's (which must outlive the host too).
+// the program's (which must outlive the host too), its help the one the
+// pointer holds (the context's, which the pointer outlives; none while it
+// holds none).
 std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
-                                                  const GlobalSettingsRecord& settings);
+                                                  const GlobalSettingsRecord& settings,
+                                                  const std::unique_ptr<HelpController>& help);
 // The dialogs' host and the macro side bar's finder of its canvas that were
 // installed before the program's.
 struct InstalledDialogHosts {

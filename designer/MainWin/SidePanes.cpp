@@ -9,6 +9,7 @@
 #include "Panel/Model/ElementProperties.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/aui/aui.h>
 #include <wx/intl.h>
@@ -43,10 +44,11 @@ int PropertyPaneStartWidth(const wxWindow& grid)
 
 } // namespace
 
-void SidePanes::Create(const GlobalSettingsRecord& settings, wxWindow& frame, wxAuiManager& aui)
+void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
+                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui)
 {
-    macros_ = new hvnSdbMacros(settings, &frame, WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize,
-                               wxSP_3DSASH | wxNO_BORDER);
+    macros_ = new hvnSdbMacros(settings, std::move(macroFiles), &frame, WinId::MacroSideBar, wxDefaultPosition,
+                               wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(macros_, wxAuiPaneInfo()
                              .Name("Macros")
                              .Caption(_("Makroelemente"))
@@ -60,7 +62,7 @@ void SidePanes::Create(const GlobalSettingsRecord& settings, wxWindow& frame, wx
                              .DestroyOnClose(false)
                              .Resizable(true));
 
-    orderData_ = new hvnAuftragsdaten(&frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
+    orderData_ = new hvnAuftragsdaten(orderLines, &frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
                                       wxSP_3DBORDER | wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(orderData_, wxAuiPaneInfo()
                                 .Name("AuftragsdatenAuiPane")

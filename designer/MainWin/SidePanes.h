@@ -3,8 +3,12 @@
 // properties ("Properties").
 #pragma once
 
+#include <memory>
+
 struct GlobalSettingsRecord;
 class hvnAuftragsdaten;
+class MacroFileList;
+class OrderInfo;
 class hvnPanelProperty;
 class hvnSdbMacros;
 class wxAuiManager;
@@ -16,8 +20,10 @@ public:
     // Makes the panes on the frame and adds them to the manager: the macro
     // side bar on the right, the order data hidden at the top, the
     // properties on the left, wide enough for their labels and values; the
-    // macro side bar on the program's settings record.
-    void Create(const GlobalSettingsRecord& settings, wxWindow& frame, wxAuiManager& aui);
+    // macro side bar on the program's settings record and the window's list
+    // of macro databases, the order data on the window's order lines.
+    void Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, OrderInfo& orderLines,
+                wxWindow& frame, wxAuiManager& aui);
     // The captions in the program's language; the measure values pane's as
     // given.
     void SetCaptions(wxAuiManager& aui, const wxString& measureCaption) const;

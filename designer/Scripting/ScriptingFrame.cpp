@@ -10,6 +10,7 @@
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptPastePad.h"
 #include "Scripting/ScriptingFrameIds.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
@@ -441,8 +442,8 @@ void ScriptingFrame::OnButtonPastePadClick(wxCommandEvent&)
 
 void ScriptingFrame::OnButtonHelpClick(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Tools_Assistance_API");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Tools_Assistance_API");
 }
 
 void ScriptingFrame::OnButtonClearOutputClick(wxCommandEvent&)

@@ -3,7 +3,6 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/OCC3DFrame.h"
 
-#include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Other/WindowState.h"
 #include "Panel/PanelDisplayManager.h"
@@ -88,16 +87,18 @@ void Display3DWinError::Detach()
 }
 
 Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                           std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases)
+                           std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases,
+                           wxConfigBase* settingsStore)
     : releases_(std::move(releases)),
       context_(std::make_shared<ViewContext>(
           ViewContext{std::move(registry), nullptr,
-                      options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)}))
+                      options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)})),
+      settingsStore_(settingsStore)
 {
     frame_ =
         new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
     firstAnswerPending_ = true;
-    RestoreWindowState(SettingsStore, frame_, stateName, nullptr, false, false, wxSize(600, 500));
+    RestoreWindowState(settingsStore_, frame_, stateName, nullptr, false, false, wxSize(600, 500));
     MakeBuilder();
 }
 
@@ -151,7 +152,7 @@ Display3DWin::~Display3DWin()
 
 void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                         const wxString& displayName, std::shared_ptr<Win3DOptions> options,
-                        std::shared_ptr<DeferredRelease> releases)
+                        std::shared_ptr<DeferredRelease> releases, wxConfigBase* settingsStore)
 {
     if (registry == nullptr)
         return;
@@ -161,7 +162,8 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         return;
     }
     std::shared_ptr<Display3DWin> view = std::make_shared<Display3DWin>(
-        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options), std::move(releases));
+        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options), std::move(releases),
+        settingsStore);
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
     // The name goes in while the window is hidden: a status text changed
@@ -227,7 +229,7 @@ void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
             continue;
         OCC3DFrame* frame = it->view->frame_;
         if (position <= 5)
-            SaveWindowState(SettingsStore, frame, wxString::Format("3D-%u", position), nullptr);
+            SaveWindowState(it->view->settingsStore_, frame, wxString::Format("3D-%u", position), nullptr);
         if (closeFrame && !frame->IsBeingDeleted())
             frame->Close(false);
         views.erase(it);

@@ -15,6 +15,8 @@
 
 #include <wx/event.h>
 
+class wxConfigBase;
+
 namespace Halvorn::PWCore {
 
 class DeferredRelease;
@@ -76,12 +78,14 @@ wxDECLARE_EVENT(EVT_3DWIN_ERROR, wxCommandEvent);
 
 class Display3DWin : public wxEvtHandler {
 public:
-    // Makes the window (hidden, its state restored under the name, 600 × 500
-    // when none is stored), the builder, and registers the builder inactive
-    // in the panel view; StartViewer sets the window up. Its builders go to
-    // the releases (which it shares) when they are done with.
+    // Makes the window (hidden, its state restored under the name from the
+    // settings store, which must outlive it; 600 × 500 when none is stored
+    // or without store), the builder, and registers the builder inactive in
+    // the panel view; StartViewer sets the window up. Its builders go to the
+    // releases (which it shares) when they are done with.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases);
+                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases,
+                 wxConfigBase* settingsStore);
     // Starts the window's viewer and shows the window, expecting the model
     // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
@@ -97,11 +101,12 @@ public:
     // the model when it came while the viewer started. A
     // viewer that cannot start is logged and boxed; no view is left behind
     // then. The window starts from the options record and shares it (null:
-    // a record of the defaults of its own). Its builders are released off
-    // the GUI thread by the releases (the program's, which it shares).
+    // a record of the defaults of its own), and keeps its placement in the
+    // settings store (null: none). Its builders are released off the GUI
+    // thread by the releases (the program's, which it shares).
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                      const wxString& displayName, std::shared_ptr<Win3DOptions> options,
-                     std::shared_ptr<DeferredRelease> releases);
+                     std::shared_ptr<DeferredRelease> releases, wxConfigBase* settingsStore);
     // Status field 1 of every view of the panel: " " and the name.
     static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
     // Raises every view of the panel.
@@ -109,7 +114,8 @@ public:
     // Applies the options to every view's canvas, without refitting.
     static void ApplyOptionsToAll(const Win3DOptions& options);
     // The builder leaves the panel view; the view's window state is saved
-    // under "3D-<position>" for positions 1 to 5, the window closed when
+    // under "3D-<position>" for positions 1 to 5 in the store the view was
+    // made with, the window closed when
     // asked (and not being deleted), and the view dropped.
     static void CloseView(const ViewContext& context, bool closeFrame);
     // The "Abbrechen" of the view of the context: its model stops growing.
@@ -137,6 +143,8 @@ private:
     std::shared_ptr<DeferredRelease> releases_;
     std::shared_ptr<ViewContext> context_;
     OCC3DFrame* frame_ = nullptr;
+    // Where the window's placement is kept (not owned); null for nowhere.
+    wxConfigBase* settingsStore_ = nullptr;
     std::shared_ptr<Display3DWinAnswer> answer_;
     std::shared_ptr<Display3DWinError> error_;
     std::shared_ptr<Model3dBuilder> builder_;

@@ -358,8 +358,8 @@ void OCC3DFrame::OnHelpMenu(wxCommandEvent&)
 
 void OCC3DFrame::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(HelpTopic);
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(HelpTopic);
 }
 
 void OCC3DFrame::OnFaq(wxCommandEvent& event)

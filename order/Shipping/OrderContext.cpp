@@ -3,6 +3,7 @@
 #include "Shipping/ShippingMaster.h"
 
 #include "Other/DetachedSettings.h"
+#include "UI/HelpController.h"
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"

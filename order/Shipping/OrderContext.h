@@ -25,6 +25,7 @@ namespace Expr {
 class Context;
 class Exn;
 } // namespace Expr
+class HelpController;
 class ShippingForm;
 class wxConfigBase;
 class wxLocale;
@@ -84,6 +85,9 @@ public:
     // The reader of panel files on the program's record, which the start
     // gives to the panels (BasketProgram::panels).
     PanelFileReader panelFiles{programSettings};
+    // The program's help, which the start makes on the settings record; null
+    // before. The main window's help commands open their topics with it.
+    std::unique_ptr<HelpController> help;
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);

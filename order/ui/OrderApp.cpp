@@ -219,7 +219,6 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
             language = -2;
         else if (language >= 3)
             language = 1;
-        SettingsStore = program_->settingsStore.get();
         program_->locale = InitLanguage(programSettings, language);
         AddProgramCatalogues(program_->locale.get(), {"HalvornLib", "PWLib", "Order"});
 
@@ -315,7 +314,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
                                 ExnText(error));
     }
 
-    CreateHelpController(program_->programSettings);
+    program_->help = std::make_unique<HelpController>(MakeHelpController(program_->programSettings));
     static const bool archiveHandler = [] {
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         return true;
@@ -455,7 +454,6 @@ int OrderApp::OnExit()
     CleanupUpload();
     // No tile job may post into the toolkit once it goes.
     Halvorn::ShutdownPdfRasterizer();
-    SettingsStore = nullptr;
     if (program_) {
         program_->settingsStore.reset();
         program_->locale.reset();

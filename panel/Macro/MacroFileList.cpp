@@ -1,6 +1,5 @@
 #include "Macro/MacroFileList.h"
 
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 #include <wx/confbase.h>
@@ -131,14 +130,6 @@ void MacroFileList::AddDefaultUserMacros()
         }
     }
     Add(path, false);
-}
-
-MacroFileList& GetMacroFiles()
-{
-    // The process's one list, on the program's record for what is handed
-    // none (DetachedSettings) and on the process's settings store.
-    static MacroFileList list(DetachedSettings(), SettingsStore);
-    return list;
 }
 
 bool IsMacroDatabaseEmpty(const wxString& path)

@@ -1,6 +1,7 @@
-// The program's list of open macro databases, in the order of the settings
-// entries "/MacroFile/File<n>" (the path) and "/MacroFile/File<n>RO" (1
-// read-only, 0 writable), and of the macro trees.
+// A list of open macro databases, in the order of the settings entries
+// "/MacroFile/File<n>" (the path) and "/MacroFile/File<n>RO" (1 read-only, 0
+// writable), and of the macro trees. The design program's main window owns
+// its list and hands it to its macro side bar, its dialogs and its scripts.
 #pragma once
 
 #include "Macro/MacroDatabase.h"
@@ -58,10 +59,6 @@ private:
     const GlobalSettingsRecord& programSettings_;
     std::vector<std::unique_ptr<MacroDatabase>> databases_;
 };
-
-// The program's list, made from SettingsStore and the process's settings
-// record at the first call.
-MacroFileList& GetMacroFiles();
 
 // Whether the database holds no user content: at most one category and no
 // macro; also true, with a warning naming the file, when it cannot be read.

@@ -9,7 +9,6 @@
 #include <wx/fileconf.h>
 #include <wx/utils.h>
 
-wxConfigBase* SettingsStore = nullptr;
 const wxString SettingsRoot;
 const wxString DefaultInfoURL = "updates.platewright.example/version/info.txt";
 

@@ -66,11 +66,6 @@ struct GlobalSettingsRecord {
     ServiceSettingsRecord Services;
 };
 
-// The program's user settings store for the readers not yet handed it: not
-// owned (the program's context owns the store, a test its own), null while
-// none is set.
-extern wxConfigBase* SettingsStore;
-
 // The text put in front of every settings key: empty, so a key reads
 // "/GlobalOptions/Language".
 extern const wxString SettingsRoot;

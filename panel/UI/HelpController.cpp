@@ -9,8 +9,6 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-HelpController* GlobalHelpController = nullptr;
-
 namespace {
 
 // Opens the address in the default browser, under the busy cursor where
@@ -55,17 +53,9 @@ void HelpController::OpenContext(const wxString& topic) const
     OpenInBrowser(TopicAddress(topic));
 }
 
-void CreateHelpController(const GlobalSettingsRecord& settings)
+HelpController MakeHelpController(const GlobalSettingsRecord& settings)
 {
-    DestroyHelpController();
-    GlobalHelpController =
-        new HelpController(settings.DataPath + "Help", settings.LanguageCode, settings.Country, settings.Services);
-}
-
-void DestroyHelpController()
-{
-    delete GlobalHelpController;
-    GlobalHelpController = nullptr;
+    return HelpController(settings.DataPath + "Help", settings.LanguageCode, settings.Country, settings.Services);
 }
 
 wxString FillLanguagePlaceholders(const wxString& address, const wxString& languageCode)

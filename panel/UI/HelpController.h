@@ -1,6 +1,6 @@
 // Help for the windows of the design program: each window names its topic
-// ("plw_Elements_Milling_Hole"), and the process's one help controller opens
-// the topic's page in the user's browser, from the pages installed for the
+// ("plw_Elements_Milling_Hole"), and the program's help controller (its
+// context owns it and hands it to its windows) opens the topic's page in the user's browser, from the pages installed for the
 // user's language or, when there are none, from the makers' documentation
 // site. Also the pages with a language in their address and the support
 // pages of the production site. Used on the user-interface thread only.
@@ -43,17 +43,10 @@ private:
     wxString pageBase_;
 };
 
-// The help controller of the process; null before CreateHelpController and
-// after DestroyHelpController.
-extern HelpController* GlobalHelpController;
-
-// Creates the help controller for the folder DataPath of the settings
+// The help controller of the program's settings: for the folder DataPath
 // followed directly by "Help", with their language code, country and
-// services (a controller made before is replaced).
-void CreateHelpController(const GlobalSettingsRecord& settings);
-
-// Deletes the help controller when there is one.
-void DestroyHelpController();
+// services.
+HelpController MakeHelpController(const GlobalSettingsRecord& settings);
 
 // The address with every "%lang%" replaced by the language code (the
 // LanguageCode of the program's settings) in lower case and every "%LANG%"

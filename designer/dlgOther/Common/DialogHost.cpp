@@ -2,7 +2,6 @@
 #include "dlgOther/Common/DialogHost.h"
 
 #include "Other/DetachedSettings.h"
-#include "Other/GlobalSettings.h"
 #include "Panel/Platte.h"
 
 namespace {
@@ -33,14 +32,9 @@ DialogHost*& Installed()
 
 } // namespace
 
-wxConfigBase* DialogHost::ProgramSettingsStore() const
-{
-    return SettingsStore;
-}
-
 const GlobalSettingsRecord& DialogHost::ProgramSettings() const
 {
-    return DetachedSettings();
+    return settings_ != nullptr ? *settings_ : DetachedSettings();
 }
 
 DialogHost& TheDialogHost()

@@ -5,8 +5,8 @@
 // an order position, highlight a choice, its caption), the main window's
 // keyboard shortcuts, the main window as the parent of the boxes they show,
 // its macro tree and its remembered folders, the program's settings
-// record for what a dialog opened without a document reads, and the
-// program's settings store.
+// record for what a dialog opened without a document reads, the program's
+// settings store, its list of macro databases and its help.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface; the program installs
 // its host at start-up, a test installs its own.
@@ -18,6 +18,8 @@
 
 class hvnEditElementDlg;
 struct GlobalSettingsRecord;
+class HelpController;
+class MacroFileList;
 class wxConfigBase;
 class wxTreeCtrl;
 class wxWindow;
@@ -28,19 +30,37 @@ class Platte;
 
 class DialogHost {
 public:
+    // A host that answers the record for what is handed none, no settings
+    // store and no macro list.
+    DialogHost() = default;
+    // A host that answers the record, the settings store, the macro list and
+    // the help it is made with (null: none); all must outlive it.
+    DialogHost(const GlobalSettingsRecord& settings, wxConfigBase* settingsStore, MacroFileList* macroFiles = nullptr,
+               const HelpController* help = nullptr)
+        : settings_(&settings), settingsStore_(settingsStore), macroFiles_(macroFiles), help_(help)
+    {
+    }
     virtual ~DialogHost() = default;
 
     // The current canvas's panel; null without a current canvas.
     virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const = 0;
     // The program's settings record, which a dialog reads where it has no
     // document (an element dialog's preview panel, the system holes'
-    // folder); this base's answer is the record for what is handed none
-    // (DetachedSettings, Other/DetachedSettings.h).
+    // folder); this base's answer is the record it was made with, else the
+    // record for what is handed none (DetachedSettings,
+    // Other/DetachedSettings.h).
     virtual const GlobalSettingsRecord& ProgramSettings() const;
     // The program's settings store, which the dialogs read and write their
-    // remembered answers and options in; this base's answer is the process's
-    // SettingsStore (a test's own store; null without one).
-    virtual wxConfigBase* ProgramSettingsStore() const;
+    // remembered answers and options in; this base's answer is the store it
+    // was made with, null for none.
+    virtual wxConfigBase* ProgramSettingsStore() const { return settingsStore_; }
+    // The program's list of open macro databases, which the category picker
+    // lists and the options dialog edits; this base's answer is the list it
+    // was made with, null for none.
+    virtual MacroFileList* MacroFiles() const { return macroFiles_; }
+    // The program's help, which the dialogs' help buttons open their topics
+    // with; this base's answer is the help it was made with, null for none.
+    virtual const HelpController* Help() const { return help_; }
     // Whether the current canvas has the keyboard focus; false without one.
     virtual bool CanvasHasFocus() const = 0;
     // Gives the keyboard focus to the current canvas; nothing without one.
@@ -77,6 +97,12 @@ public:
     virtual void SelectOrderDataRow(const wxString& value, int row) {}
     // The caption of the order-data pane; nothing without main window.
     virtual void SetOrderDataCaption(const wxString& caption) {}
+
+private:
+    const GlobalSettingsRecord* settings_ = nullptr;
+    wxConfigBase* settingsStore_ = nullptr;
+    MacroFileList* macroFiles_ = nullptr;
+    const HelpController* help_ = nullptr;
 };
 
 // The installed host; a host without canvas or main window (every answer

@@ -105,8 +105,8 @@ void hvnMessageDlg::OnOk(wxCommandEvent& event)
 
 void hvnMessageDlg::OnLinkClick(wxMouseEvent& event)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(helpTopic_);
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(helpTopic_);
     event.Skip();
 }
 

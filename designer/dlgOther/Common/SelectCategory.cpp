@@ -1,6 +1,7 @@
 // The category picker and its drop-down tree.
 #include "dlgOther/Common/SelectCategory.h"
 
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/MacroTreeItems.h"
 
 #include "Macro/MacroDatabase.h"
@@ -170,7 +171,8 @@ bool hvnSelectCategory::Create(wxWindow* parent, wxWindowID id, const wxString& 
     SetPopupControl(popup_);
     popup_->comboId = GetId();
     popup_->AssignImageList(CreateMacroTreeImages());
-    GetMacroFiles().FillTree(*popup_, false, false, false);
+    if (MacroFileList* macros = TheDialogHost().MacroFiles())
+        macros->FillTree(*popup_, false, false, false);
     return true;
 }
 

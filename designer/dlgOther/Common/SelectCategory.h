@@ -71,7 +71,8 @@ public:
                       const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                       long style = wxCB_READONLY);
     // The combo control ("comboBox"), its drop-down with the category
-    // images, filled with the categories of every writable macro database.
+    // images, filled with the categories of every writable database of the
+    // dialogs' host's macro list (none without list).
     // True when the combo control was made.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& text = wxString(),
                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,

@@ -4,6 +4,7 @@
 
 #include "dlgOther/Common/CandidateChooser.h"
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/WindowsWithin.h"
 
 #include "UI/HelpController.h"
@@ -130,8 +131,8 @@ void hvnSelectElementDlg::OnCancel(wxCommandEvent&)
 
 void hvnSelectElementDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Tools_Assistance_Marking");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Tools_Assistance_Marking");
 }
 
 void hvnSelectElementDlg::Accept()

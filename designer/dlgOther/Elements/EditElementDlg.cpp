@@ -714,8 +714,8 @@ bool hvnEditElementDlg::TransferDataFromWindow()
 void hvnEditElementDlg::OnHelp(wxCommandEvent&)
 {
     // The program sets up its help controller at start-up.
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(GetHelpTopic());
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(GetHelpTopic());
 }
 
 void hvnEditElementDlg::OnEdgeMachining(wxCommandEvent&)

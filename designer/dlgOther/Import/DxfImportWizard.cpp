@@ -1,6 +1,7 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 
 #include "UI/HelpController.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
@@ -85,7 +86,7 @@ void DxfImportWizard::OnFinished(wxWizardEvent&)
 
 void DxfImportWizard::OnHelp(wxWizardEvent& event)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(HelpTopic);
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(HelpTopic);
     event.Skip();
 }

@@ -5,6 +5,7 @@
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 #include "UI/HelpController.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -197,6 +198,6 @@ void hvnEditHPGLFilesDlg::OnDelete(wxCommandEvent&)
 
 void hvnEditHPGLFilesDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController)
-        GlobalHelpController->OpenContext("plw_elements_macros");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_elements_macros");
 }

@@ -378,10 +378,13 @@ void hvnEditOptionsDlg::OnLanguageSelected(wxCommandEvent& event)
 
 void hvnEditOptionsDlg::OnMacroFiles(wxCommandEvent&)
 {
+    MacroFileList* listed = TheDialogHost().MacroFiles();
+    if (listed == nullptr)
+        return;
     auto* dialog = new hvnEditHPGLFilesDlg(
         nullptr, Od::MacroFilesDialog, T("HPGL-Dateien einlesen/löschen"), wxDefaultPosition, wxSize(266, 184),
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
-    MacroFileList& macros = GetMacroFiles();
+    MacroFileList& macros = *listed;
     dialog->SetupForMacroFiles(macros);
     const bool changed = dialog->m_macrosChanged;
     dialog->Destroy();

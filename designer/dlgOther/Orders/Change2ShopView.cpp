@@ -1,6 +1,7 @@
 #include "dlgOther/Orders/Change2ShopView.h"
 
 #include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "IO/Orders/ShopAddress.h"
 #include "IO/Orders/Webshop.h"
@@ -102,8 +103,8 @@ void Change2ShopView::OpenWebshop()
 
 void Change2ShopView::OpenOrderHelp()
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_order");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_order");
 }
 
 void Change2ShopView::OnUseWebshop(wxCommandEvent& event)

@@ -1,6 +1,7 @@
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
 #include "dlgOther/Panes/PlatteViewPanel.h"
 
@@ -147,8 +148,8 @@ void ElementErrorDlg::OnOk(wxCommandEvent& event)
 
 void ElementErrorDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(HelpTopic);
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(HelpTopic);
 }
 
 // clang-format off

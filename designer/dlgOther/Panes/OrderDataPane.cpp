@@ -62,7 +62,9 @@ wxEND_EVENT_TABLE()
 
 hvnAuftragsdaten::hvnAuftragsdaten() = default;
 
-hvnAuftragsdaten::hvnAuftragsdaten(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+hvnAuftragsdaten::hvnAuftragsdaten(OrderInfo& orderLines, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                   const wxSize& size, long style)
+    : orderLines_(&orderLines)
 {
     Create(parent, id, pos, size, style);
 }
@@ -106,7 +108,8 @@ void hvnAuftragsdaten::SetCaption(const wxString& caption)
 void hvnAuftragsdaten::LoadOrder()
 {
     table_->ClearAll();
-    const OrderInfo& info = TheOrderInfo();
+    const OrderInfo none;
+    const OrderInfo& info = orderLines_ != nullptr ? *orderLines_ : none;
     if (info.OrderNumber() == -1) {
         SetCaption(_("Auftragsdaten"));
         return;
@@ -134,7 +137,8 @@ void hvnAuftragsdaten::ClearOrder()
         return;
     choices_->Clear();
     // Order -1 makes no request: no address and no network settings.
-    TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
+    if (orderLines_ != nullptr)
+        orderLines_->Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     LoadOrder();
     ShowNotes(wxString(), wxString(), wxString());
 }
@@ -143,7 +147,9 @@ void hvnAuftragsdaten::SelectLine(std::int32_t orderNumber, std::int32_t positio
 {
     // Marking rows sends selection events; they open nothing.
     const OpeningScope marking(this);
-    const wxString wanted = orderNumber == TheOrderInfo().OrderNumber() ? wxString::Format("%d", position) : wxString();
+    const wxString wanted = orderLines_ != nullptr && orderNumber == orderLines_->OrderNumber()
+                                ? wxString::Format("%d", position)
+                                : wxString();
     bool matched = false;
     const long marks = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
     for (long row = 0; row < table_->GetItemCount(); ++row) {
@@ -229,9 +235,12 @@ bool hvnAuftragsdaten::ResetChoice()
     return true;
 }
 
-OrderRevision hvnAuftragsdaten::GetRevisionInfo(std::int32_t orderNumber, std::int32_t position, std::int32_t revision)
+OrderRevision hvnAuftragsdaten::GetRevisionInfo(std::int32_t orderNumber, std::int32_t position,
+                                                std::int32_t revision) const
 {
-    const OrderInfo& info = TheOrderInfo();
+    if (orderLines_ == nullptr)
+        return {};
+    const OrderInfo& info = *orderLines_;
     if (!info.Lines() || info.OrderNumber() != orderNumber || info.IsBusy())
         return {};
     const OrderLine* found = info.FindLine(position);
@@ -284,8 +293,8 @@ void hvnAuftragsdaten::OnLineSelected(wxListEvent& event)
     long position = 0;
     table_->GetItemText(event.GetIndex(), 0).ToLong(&position);
     const OpeningScope opening(this);
-    const OrderInfo& info = TheOrderInfo();
-    TheDialogHost().OpenOrderPosition(static_cast<int>(position), info.TestLevel(), -1);
+    const int testLevel = orderLines_ != nullptr ? orderLines_->TestLevel() : 0;
+    TheDialogHost().OpenOrderPosition(static_cast<int>(position), testLevel, -1);
 }
 
 void hvnAuftragsdaten::OnLineFocused(wxListEvent&)

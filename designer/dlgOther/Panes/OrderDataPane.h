@@ -2,7 +2,7 @@
 // reference, the notes of the panel in front (production note blue, remark
 // red, the open revision's text orange) in an HTML area, the highlight
 // choices that the canvas offers, and the positions of the current order
-// (TheOrderInfo) as a table of nine columns; picking a choice tells the
+// (the order lines it is made with, its main window's) as a table of nine columns; picking a choice tells the
 // current canvas, picking a row opens that position. A splitter window (id
 // 10212) with an inner splitter (id 10213). It reaches the main window and
 // the canvas through the DialogHost.
@@ -24,14 +24,16 @@ class hvnAuftragsdaten : public wxSplitterWindow {
 public:
     // Only the members cleared; Create makes the window.
     hvnAuftragsdaten();
-    hvnAuftragsdaten(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // On the lines of the current order, which must outlive it.
+    hvnAuftragsdaten(OrderInfo& orderLines, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                     long style);
 
     // The splitter ("splitter", named "Auftragsdaten" once its controls
     // are built) with the HTML area at the left and the inner splitter of
     // choice list and order table at the right. Whether it was made.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
-    // The order table and the caption from TheOrderInfo: without order (-1)
+    // The order table and the caption from its order lines: without order (-1)
     // no columns and "Auftragsdaten"; else the nine columns "Pos", "Menge",
     // "Material", "Dicke", "Höhe", "Breite", "Rev.", "Kundenname", "KdMat"
     // with one row per line, sized to fit, and "Auftragsdaten [%06d]".
@@ -60,10 +62,10 @@ public:
     // one is selected; whether it did.
     bool ResetChoice();
 
-    // The revision entry of a position of the current order (a revision of
+    // The revision entry of a position of its current order (a revision of
     // 0 or less: the position's latest); the empty entry (number -1) for
     // another order, while a retrieval runs, without lines or position.
-    static OrderRevision GetRevisionInfo(std::int32_t orderNumber, std::int32_t position, std::int32_t revision);
+    OrderRevision GetRevisionInfo(std::int32_t orderNumber, std::int32_t position, std::int32_t revision) const;
 
     // Show and enable with the stored sash positions; Enable also empties
     // the choice list, which the canvas refills.
@@ -119,6 +121,9 @@ private:
     void OnLineSelected(wxListEvent& event);
     void OnLineFocused(wxListEvent& event);
 
+    // The lines of the current order (not owned); null only while the
+    // window is made in two steps.
+    OrderInfo* orderLines_ = nullptr;
     wxHtmlWindow* html_ = nullptr;
     wxSplitterWindow* inner_ = nullptr;
     wxListBox* choices_ = nullptr;

@@ -1,6 +1,7 @@
 #include "dlgOther/Printing/PrintDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ReplaceQuestion.h"
 #include "dlgOther/Printing/PrintPreviewPanel.h"
 
@@ -555,8 +556,8 @@ wxFileName CPrintDialog::OfferedPrintFile(const wxString& lastFile, const wxStri
 
 void CPrintDialog::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Tools_Assistance_Printing");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Tools_Assistance_Printing");
 }
 
 void CPrintDialog::OnScaleChanged(wxSpinEvent& event)

@@ -171,8 +171,8 @@ void hvnInsertSpezialDlg::OnOK(wxCommandEvent&)
 
 void hvnInsertSpezialDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Elements_Milling_SystemHoles");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Elements_Milling_SystemHoles");
 }
 
 void hvnInsertSpezialDlg::InsertSystem(const SystemEntry& entry)

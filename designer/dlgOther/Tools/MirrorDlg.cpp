@@ -3,6 +3,7 @@
 
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Common/DialogControls.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Geometry/Point.h"
 #include "Other/SpinCtrlDbl.h"
@@ -202,8 +203,8 @@ void hvnMirrorDlg::OnChoice(wxCommandEvent&)
 
 void hvnMirrorDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Tools_Actions_Changing");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Tools_Actions_Changing");
 }
 
 bool hvnMirrorDlg::AskMirror(bool& horizontal, std::int32_t& axis, bool& copy)

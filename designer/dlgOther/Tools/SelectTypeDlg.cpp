@@ -2,6 +2,7 @@
 #include "dlgOther/Tools/SelectTypeDlg.h"
 
 #include "dlgOther/Common/DialogButtons.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "UI/HelpController.h"
 
@@ -115,6 +116,6 @@ void hvnSelectTypeDlg::OnOK(wxCommandEvent& event)
 
 void hvnSelectTypeDlg::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext("plw_Tools_Assistance_Marking");
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext("plw_Tools_Assistance_Marking");
 }

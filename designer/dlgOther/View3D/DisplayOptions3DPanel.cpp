@@ -1,6 +1,7 @@
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include "UI/HelpController.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -52,8 +53,8 @@ void DisplayOptions3DPanel::CreateControls()
 
 void DisplayOptions3DPanel::OnHelp(wxCommandEvent& event)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(wxGetTranslation("plw_Tools_Assistance_3Dview"));
+    if (const HelpController* help = TheDialogHost().Help())
+        help->OpenContext(wxGetTranslation("plw_Tools_Assistance_3Dview"));
     event.Skip();
 }
 

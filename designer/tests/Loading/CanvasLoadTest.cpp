@@ -128,11 +128,9 @@ public:
         PanelTest::TestSettings().Services.LowSpeedTime = 1;
         PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
         PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
@@ -187,7 +185,6 @@ TEST(CanvasLoad, OrderServerDownIsAFileNotFound)
     PanelTest::TestSettings().Services.ConnectTimeout = 1;
     PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
     PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8(address);
-    TheOrderInfo().Retrieve(-1, 0, wxString(), ServiceSettingsRecord());
     LoadResult result = LoadInCanvas("PLW:4711/2");
     PanelTest::TestSettings().Services = savedService;
     PanelTest::TestSettings().OrderInfoScript = savedAddress;

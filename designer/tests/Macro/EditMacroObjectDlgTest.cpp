@@ -47,11 +47,14 @@ protected:
     std::int32_t SelectionDataSize(Halvorn::PWCore::Platte&) override { return 40; }
 };
 
-// The host of the dialogs with the side bar's tree as the main window's.
+// The host of the dialogs with the side bar's tree and list as the main
+// window's.
 class SideBarHost : public TestSupport::TestDialogHost {
 public:
     wxTreeCtrl* MacroTree() const override { return tree; }
+    MacroFileList* MacroFiles() const override { return macroFiles; }
     wxTreeCtrl* tree = nullptr;
+    MacroFileList* macroFiles = nullptr;
 };
 
 class MacroElementDialog : public TestSupport::SideBarTest {
@@ -60,6 +63,7 @@ protected:
     {
         host.panel = panel;
         host.tree = sideBar->GetTree();
+        host.macroFiles = files.get();
         // Holes at x = 10, 30, 50, 70 mm and a group of two at y = 10 mm.
         for (int i = 0; i < 4; ++i)
             holes.push_back(AddHole(10000 + 20000 * i, 35000));

@@ -164,8 +164,8 @@ TEST_F(MacroSideBar, ANewCategoryGoesToTheLibraryOfThePickedParent)
 {
     const std::filesystem::path second = folder.path() / "Zweite.pml";
     std::filesystem::copy_file(MacroTest::ShippedData / "UserMacros.pml", second);
-    GetMacroFiles().Add(Path(second), false);
-    MacroDatabase& other = GetMacroFiles()[2];
+    files->Add(Path(second), false);
+    MacroDatabase& other = (*files)[2];
     sideBar->FillWholeTree();
     Select(User(), 11, MacroItemKindCategory);
     ModalRuns runs([&other](wxDialog& dialog) {
@@ -225,7 +225,7 @@ TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
     // The library is closed (the macro files dialog removed it): none is
     // selected any more.
     Tree().DeleteAllItems();
-    GetMacroFiles().RemoveAt(1);
+    files->RemoveAt(1);
     EXPECT_EQ(sideBar->SelectedMacro().OpenDatabase(), nullptr);
     InsertChosenMacro(&sideBar->SelectedMacro(), *panel, Halvorn::Point<long, 3u>(30000, 20000), chosen);
     EXPECT_FALSE(chosen);

@@ -159,7 +159,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         SCOPED_TRACE(level);
         const TestSettingsStore store;
         const AdminLevel admin(level);
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", true);
         frame->UpdateCommandStates();
         const PageState state = ReadPageState(canvas);
@@ -265,7 +265,7 @@ TEST(ActionTable, TheMainWindowBindsEveryCommandItShowsOnce)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     // The grid menu's commands are the status bar's; the other windows'
     // are theirs, but for the 3D window's "FAQ", which "&Hilfe" has too.
     EXPECT_EQ(frame->GetBoundActions(), MainWindowCommands(false));
@@ -293,7 +293,7 @@ TEST(ActionTable, ASwitchTakesItsStateFromItsCommandNotFromItsItem)
         bool kept = PanelTest::TestSettings().AntiAlias;
         ~KeepAntiAlias() { PanelTest::TestSettings().AntiAlias = kept; }
     } keep;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     TestSupport::AddPage(*frame.get(), "a.plw", false);
     wxMenuBar& bar = *frame->GetMenuBar();
     for (const int id : {Cmd::ShowReferencePoints, Cmd::OutlineMode, Cmd::ShowHelpElements, Cmd::ShowOnlyHelpElements,
@@ -324,8 +324,8 @@ TEST(ActionTable, TheProgramWideSwitchesAreThoseOfTheWindowsRecord)
     GlobalSettingsRecord own = before;
     own.AntiAlias = !before.AntiAlias;
     own.StandardView = !before.StandardView;
-    ASSERT_NE(SettingsStore, nullptr);
-    SaveProgramOptions(own, *SettingsStore, Halvorn::PWCore::PanelSettings());
+    ASSERT_NE(store.get(), nullptr);
+    SaveProgramOptions(own, *store, Halvorn::PWCore::PanelSettings());
     const ShownMainFrame frame(own);
     wxMenuBar& bar = *frame->GetMenuBar();
     frame->UpdateCommandStates();

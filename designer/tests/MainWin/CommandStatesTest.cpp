@@ -39,7 +39,7 @@ TEST(CommandStates, WithoutADocumentOnlyTheDocumentlessCommandsAreOn)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     frame->ClosePage(frame->ActiveCanvas());
     EXPECT_EQ(frame->ActiveCanvas(), nullptr);
@@ -102,7 +102,7 @@ TEST(CommandStates, TheSelectionDecidesTheSelectionCommands)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::Platte& panel = *canvas->GetPanel();
     // A fresh document: nothing selected, the selection tool on.
@@ -159,7 +159,7 @@ TEST(CommandStates, TheUndoAndRepeatLabelsNameTheLastMove)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::Platte& panel = *canvas->GetPanel();
     panel.SetSelection(Halvorn::PWCore::CollectElements(&panel, false, false));
@@ -185,7 +185,7 @@ TEST(CommandStates, CustomerMaterialTakesThePrintedGraphicAway)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     frame->UpdateCommandStates();
     EXPECT_TRUE(Enabled(*frame.get(), Cmd::InsertPrintedGraphic));
@@ -207,7 +207,7 @@ TEST(CommandStates, TheProductionFlagsShowTheSelectionsCommonFlags)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::Platte& panel = *canvas->GetPanel();
     panel.SetSelection(Halvorn::PWCore::CollectElements(&panel, false, false));

@@ -162,7 +162,7 @@ TEST(CommandTable, EachForwardingCommandCallsItsCanvasOperationOnly)
 {
     const TestSettingsStore store;
     const AdminLevel admin(3);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto* canvas = new RecordingCanvas(frame->GetNotebook());
     frame->GetNotebook()->AddPage(canvas, "r.plw", true);
     for (const Forwarding& forwarding : Forwardings) {
@@ -180,7 +180,7 @@ TEST(CommandTable, WithoutACurrentCanvasNoCommandReachesOne)
 {
     const TestSettingsStore store;
     const AdminLevel admin(3);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     // A canvas outside the notebook, which no refresh makes current.
     auto* canvas = new RecordingCanvas(frame.get());
     for (const Forwarding& forwarding : Forwardings) {
@@ -195,7 +195,7 @@ TEST(CommandTable, WithTwoDocumentsEachCommandReachesTheShownOneOnly)
 {
     const TestSettingsStore store;
     const AdminLevel admin(3);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto* first = new RecordingCanvas(frame->GetNotebook());
     frame->GetNotebook()->AddPage(first, "first.plw", true);
     auto* second = new RecordingCanvas(frame->GetNotebook());
@@ -229,7 +229,7 @@ TEST(CommandTable, ADestroyedCanvasIsNoMoreTheOneTheCommandsReach)
 {
     const TestSettingsStore store;
     const AdminLevel admin(3);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto* page = new RecordingCanvas(frame->GetNotebook());
     frame->GetNotebook()->AddPage(page, "page.plw", true);
     // A canvas made outside the pages (as one for a page to come) is the
@@ -251,7 +251,7 @@ TEST(CommandTable, AClosedErrorPaneLosesTheCheckMarkOfItsItem)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxMenuBar* bar = frame->GetMenuBar();
     wxAuiManager& aui = frame->GetAuiManager();
     for (const char* pane : {"Macros", "ErrorListCtrl"}) {
@@ -268,7 +268,7 @@ TEST(CommandTable, ActivatingTheWindowRetitlesItFromTheCurrentPage)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", true);
     frame->SetTitle("anything");
     frame->GetNotebook()->SetPageText(0, "anything");

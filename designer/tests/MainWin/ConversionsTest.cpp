@@ -72,7 +72,7 @@ TEST(Conversions, HolesBecomePocketsOfTheDepthAndPocketsStay)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const Selection selection(*frame.get());
     const DialogAnswer answer(wxID_OK);
     frame->ConvertCutoutsToPockets(1500);
@@ -90,7 +90,7 @@ TEST(Conversions, PocketsBecomeHolesAndHolesStay)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const Selection selection(*frame.get());
     wxCommandEvent command(wxEVT_MENU, Cmd::PocketsToCutouts);
     frame->ProcessWindowEvent(command);
@@ -104,7 +104,7 @@ TEST(Conversions, ARefusedHoleStaysAndIsListedInTheErrorDialog)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const Selection selection(*frame.get());
     auto* threaded = static_cast<Halvorn::PWCore::Hole*>(selection.hole);
     threaded->SetThread(1);
@@ -122,7 +122,7 @@ TEST(Conversions, CancellingTheDepthDialogChangesNothing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const Selection selection(*frame.get());
     const DialogAnswer answer(wxID_CANCEL);
     wxCommandEvent command(wxEVT_MENU, Cmd::CutoutsToPockets);
@@ -138,7 +138,7 @@ TEST(Conversions, TheDepthDialogsDepthMakesThePocketsInOneStep)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const Selection selection(*frame.get());
     auto* threaded = static_cast<Halvorn::PWCore::Hole*>(selection.hole);
     threaded->SetThread(1);

@@ -69,7 +69,7 @@ TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     // Each new panel starts in its outline dialog.
     DialogAnswer answer(wxID_OK);
     const int before = MainFrame::UntitledCount();
@@ -94,7 +94,7 @@ TEST(DocumentPages, APageNeedsAPanel)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     try {
         frame->AddCanvasPage("x.plw", true, nullptr);
         ADD_FAILURE() << "no error";
@@ -112,7 +112,7 @@ TEST(DocumentPages, APanelFileAskedForTwiceOpensOnePage)
     const std::filesystem::path file = folder.path() / "Frontplatte.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}, {60000, 30000}}), file));
 
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const wxString path = wxString::FromUTF8(file.string());
     frame->CmdOpenFile(path);
     frame->CmdOpenFile(wxString::FromUTF8((folder.path() / "." / "Frontplatte.plw").string()));
@@ -137,7 +137,7 @@ TEST(DocumentPages, AFileThatCannotBeReadLeavesNoPage)
     const std::filesystem::path text = folder.path() / "notes.plw";
     std::ofstream(text) << "no panel";
 
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "kept.plw", false);
     hvnCanvasPlatte* shown = AddPage(*frame.get(), "shown.plw", false);
     AddPage(*frame.get(), "last.plw", false);
@@ -169,7 +169,7 @@ TEST(DocumentPages, SavingKeepsTheFormerFileAsTheBackup)
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
     const auto formerSize = std::filesystem::file_size(file);
 
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->CmdOpenFile(wxString::FromUTF8(file.string()));
     ASSERT_NE(frame->ActiveCanvas(), nullptr);
     hvnCanvasPlatte* canvas = frame->ActiveCanvas();
@@ -194,7 +194,7 @@ TEST(DocumentPages, CloseAllAsksEachModifiedPageAndKeepsTheOneCancelled)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", false);
     AddPage(*frame.get(), "second.plw", true);
     AddPage(*frame.get(), "third.plw", false);
@@ -231,7 +231,7 @@ TEST(DocumentPages, CancelInAnyPagesQuestionStopsTheQuitWithEveryPageOpen)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", true);
     AddPage(*frame.get(), "second.plw", true);
     AddPage(*frame.get(), "third.plw", true);
@@ -262,7 +262,7 @@ TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCl
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ScratchScriptFolder scripts;
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", true);
     AddPage(*frame.get(), "second.plw", true);
     auto* manager = new ScriptingFrame(PanelTest::TestSettings(), frame.get(), 10324, "Platewright Scripting",
@@ -299,7 +299,7 @@ TEST(DocumentPages, CloseAllFromACanvasKeepsThatCanvas)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* kept = AddPage(*frame.get(), "kept.plw", false);
     AddPage(*frame.get(), "third.plw", false);
@@ -311,7 +311,7 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     hvnCanvasPlatte* last = AddPage(*frame.get(), "b.plw", true);
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [b.plw*]");
@@ -341,7 +341,7 @@ TEST(DocumentPages, AnExchangeFileThatIsNotReadLeavesNoPage)
 {
     const TestSettingsStore store;
     const AdminLevel admin(2);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     // The file dialog is cancelled.
     const DialogAnswer cancel(wxID_CANCEL);
     SendCommand(*frame.get(), Cmd::OpenXml);
@@ -353,7 +353,7 @@ TEST(DocumentPages, AChangedPageMovesTheTitleAndTheCurrentCanvas)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
     EXPECT_EQ(frame->GetSelectedCanvas(), second);

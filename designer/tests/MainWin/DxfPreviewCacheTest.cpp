@@ -42,7 +42,7 @@ TEST(DxfPreviewCache, TheMenuCommandMillsThePreviewAnewAndKeepsTheDocumentUnchan
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(1);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     std::shared_ptr<Halvorn::PWCore::Platte> panel = TestSupport::PanelWithHoles({});
     // A drawing of 20 x 10 mm whose kept preview is 4 x 2 mm, as a panel
     // file of an older version may bring it.

@@ -50,7 +50,7 @@ TEST(ErrorPane, TheMessagesOfTheCurrentPanelShowThePaneHighestSeverityFirst)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     std::vector<std::int32_t> expectedX;
     auto panel = PanelWithMessages(expectedX);
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
@@ -92,7 +92,7 @@ TEST(ErrorPane, ARowChosenInThePaneSelectsItsElementAndTheEditCommandsFollow)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     std::vector<std::int32_t> expectedX;
     auto panel = PanelWithMessages(expectedX);
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
@@ -126,7 +126,7 @@ TEST(ErrorPane, ANudgedHoleShowsItsNewPlaceAndLeavesThePaneWhenClearOfTheEdge)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     // A hole 1 mm above the lower edge, too close to it; the grid steps
     // 0.5 mm across and 2 mm up.
     auto panel = TestSupport::PanelWithHoles({{20000, 1000}});
@@ -155,7 +155,7 @@ TEST(ErrorPane, APanelWithoutMessagesAndNoDocumentLeaveThePaneHidden)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", false);
     frame->UpdateErrorPane(canvas);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
@@ -190,7 +190,7 @@ TEST(ElementContextMenu, TheProductionFlagsAreOnlyThereInAdministratorMode)
     const TestSettingsStore store;
     for (const auto& [level, items, separators] : {std::tuple{1, 27, 5}, {0, 18, 3}}) {
         const AdminLevel admin(level);
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         int counted = 0;
         int separatorsCounted = 0;
         CountItems(*frame->GetElementContextMenu(), counted, separatorsCounted);

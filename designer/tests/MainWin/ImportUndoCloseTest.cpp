@@ -52,7 +52,7 @@ TEST(ImportUndoClose, AnImportedPanelStaysModifiedAfterUndoAndClosingItAsks)
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
         wxArrayString chosen;
         chosen.Add(wxString::FromUTF8(Drawing));

@@ -57,7 +57,7 @@ TEST(KeyFilter, TakesTheAdministratorsKeysOnlyWhereTheyBelong)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->GetNotebook()->SetFocus();
     TestSupport::Settle();
     if (wxWindow::FindFocus() == nullptr)

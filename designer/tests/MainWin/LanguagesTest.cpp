@@ -248,7 +248,7 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         const TestSupport::ProgramLanguage language(inEnglish);
         const TestSupport::TestSettingsStore store;
         const TestSupport::AdminLevel admin(0);
-        TestSupport::ShownMainFrame frame;
+        TestSupport::ShownMainFrame frame(store);
         hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "Sprache.plw", false);
         // A hole at the right edge, which the error pane tells of.
         Halvorn::PWCore::Element* edgeHole =
@@ -446,7 +446,7 @@ TEST(Languages, TheErrorPaneShowsTheChecksRunInEnglish)
     const TestSupport::ProgramLanguage english(true);
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "Checks.plw", false);
     const std::shared_ptr<Core::Platte> panel = canvas->GetPanel();
     // On the 100 x 50 mm panel: a hole at its right edge, one beyond it and

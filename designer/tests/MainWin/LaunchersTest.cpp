@@ -33,7 +33,7 @@ TEST(Launchers, TheUpdateResultFreesTheCheckAndReportsOnlyANewerVersion)
     const bool previous = PanelTest::TestSettings().CheckUpdates;
     PanelTest::TestSettings().CheckUpdates = true;
     for (const bool newer : {false, true}) {
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         frame->StartUpdateCheck();
         ASSERT_NE(frame->GetUpdateThread(), nullptr);
         const PanelTest::LogRecorder log;
@@ -64,7 +64,7 @@ TEST(Launchers, TheSystemHolesCommandAndToolOpenTheirDialog)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->AddCanvasPage("a.plw", true, TestSupport::PanelWithHoles({}));
     const TestSupport::DialogAnswer answer(wxID_CANCEL);
     for (const int id : {Cmd::InsertSystemHoles, Cmd::ToolSystemHoles}) {

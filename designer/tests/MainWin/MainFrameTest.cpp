@@ -59,7 +59,7 @@ TEST(MainFrame, TheFirstStartShowsThePaneTableMaximized)
     for (int level : {0, 1}) {
         const TestSettingsStore store;
         const AdminLevel admin(level);
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         SCOPED_TRACE(level);
         EXPECT_TRUE(frame->maximizeAsked);
         EXPECT_TRUE(frame->IsShown());
@@ -122,14 +122,14 @@ TEST(MainFrame, AStoredLayoutThatHidTheScriptToolbarShowsItAgain)
     const AdminLevel admin(0);
     wxString perspective;
     {
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         frame->GetAuiManager().GetPane("ToolbarScript").Hide();
         frame->GetAuiManager().GetPane("Macros").Caption("Macros").Hide();
         frame->GetAuiManager().Update();
         ASSERT_TRUE(frame.Close());
     }
-    ASSERT_NE(Stored("/WindowState/Main/Perspective"), "<none>");
-    const ShownMainFrame again;
+    ASSERT_NE(Stored(store, "/WindowState/Main/Perspective"), "<none>");
+    const ShownMainFrame again(store);
     EXPECT_TRUE(again->GetAuiManager().GetPane("ToolbarScript").IsShown());
     EXPECT_FALSE(again->GetAuiManager().GetPane("Macros").IsShown());
     EXPECT_EQ(again->GetAuiManager().GetPane("Macros").caption, "Makroelemente");
@@ -139,20 +139,20 @@ TEST(MainFrame, RememberedFoldersSurviveAClose)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    SettingsStore->Write("/Paths/2", "/drawings/");
-    SettingsStore->Write("/Paths/7", "/seven/");
+    store->Write("/Paths/2", "/drawings/");
+    store->Write("/Paths/7", "/seven/");
     {
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         EXPECT_EQ(frame->RememberedFolders().size(), 2u);
         EXPECT_EQ(frame->RememberedFolders()[7], "/seven/");
         frame->RememberedFolders()[2] = "/other drawings/";
         frame->RememberedFolders()[4] = "/graphics/";
         ASSERT_TRUE(frame.Close());
     }
-    EXPECT_EQ(Stored("/Paths/2"), "/other drawings/");
-    EXPECT_EQ(Stored("/Paths/4"), "/graphics/");
-    EXPECT_EQ(Stored("/Paths/7"), "/seven/");
-    EXPECT_NE(Stored("/WindowState/Main/Maximized"), "<none>");
+    EXPECT_EQ(Stored(store, "/Paths/2"), "/other drawings/");
+    EXPECT_EQ(Stored(store, "/Paths/4"), "/graphics/");
+    EXPECT_EQ(Stored(store, "/Paths/7"), "/seven/");
+    EXPECT_NE(Stored(store, "/WindowState/Main/Maximized"), "<none>");
 }
 
 TEST(MainFrame, WithoutRememberedFoldersNothingIsWritten)
@@ -160,19 +160,19 @@ TEST(MainFrame, WithoutRememberedFoldersNothingIsWritten)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     {
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         EXPECT_TRUE(frame->RememberedFolders().empty());
         ASSERT_TRUE(frame.Close());
     }
-    EXPECT_FALSE(SettingsStore->HasGroup("/Paths"));
+    EXPECT_FALSE(store->HasGroup("/Paths"));
 }
 
 TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    SettingsStore->Write("/Paths/2", "/drawings/");
-    ShownMainFrame frame;
+    store->Write("/Paths/2", "/drawings/");
+    ShownMainFrame frame(store);
     frame->RememberedFolders()[2] = "/changed/";
     // An export of a panel with many holes, still computing when the window
     // is asked to close (some seconds of work; more would only slow the test).
@@ -198,8 +198,8 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
     }
     ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "a.plw*");
-    EXPECT_EQ(Stored("/Paths/2"), "/drawings/");
-    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+    EXPECT_EQ(Stored(store, "/Paths/2"), "/drawings/");
+    EXPECT_EQ(Stored(store, "/WindowState/Main/Maximized"), "<none>");
     exports->JoinAll();
     EXPECT_TRUE(exports->Empty());
     EXPECT_FALSE(std::filesystem::exists(target));
@@ -208,14 +208,14 @@ TEST(MainFrame, AClosingIsRefusedWhileAnExportRunsAndWritesNothing)
         EXPECT_TRUE(frame.Close());
         EXPECT_EQ(no.messages, std::vector<wxString>{wxString::FromUTF8("Änderungen speichern in 'a.plw'?")});
     }
-    EXPECT_EQ(Stored("/Paths/2"), "/changed/");
+    EXPECT_EQ(Stored(store, "/Paths/2"), "/changed/");
 }
 
 TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", true);
     frame->GetScriptSession()->SetScriptRunning(true);
     {
@@ -227,14 +227,14 @@ TEST(MainFrame, AClosingIsRefusedWhileAScriptRunsBeforeAnyPageIsAsked)
     }
     frame->GetScriptSession()->SetScriptRunning(false);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
-    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+    EXPECT_EQ(Stored(store, "/WindowState/Main/Maximized"), "<none>");
 }
 
 TEST(MainFrame, ACancelledSaveQuestionKeepsThePageAndTheWindow)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     AddPage(*frame.get(), "kept.plw", true);
     AddPage(*frame.get(), "unchanged.plw", false);
     {
@@ -247,14 +247,14 @@ TEST(MainFrame, ACancelledSaveQuestionKeepsThePageAndTheWindow)
     ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 2u);
     EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "kept.plw*");
     EXPECT_EQ(frame->GetNotebook()->GetPageText(1), "unchanged.plw");
-    EXPECT_EQ(Stored("/WindowState/Main/Maximized"), "<none>");
+    EXPECT_EQ(Stored(store, "/WindowState/Main/Maximized"), "<none>");
 }
 
 TEST(MainFrame, AnErrorThatEndsTheEventLoopOffersModifiedPagesForSaving)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     AddPage(*frame.get(), "work.plw", true);
     const PanelTest::LogRecorder log;
     const DialogAnswer no(wxID_NO);
@@ -299,7 +299,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
         const TestSettingsStore store;
         const AdminLevel admin(c.level);
         PanelTest::TestSettings().UseWebshop = c.webshop;
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         const DialogAnswer none(wxID_CANCEL);
         frame->OfferWebshopMode();
         TestSupport::Settle();
@@ -309,7 +309,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
         if (question != nullptr) {
             EXPECT_TRUE(question->IsShown());
             EXPECT_FALSE(question->IsModal());
-            EXPECT_FALSE(IsMessageSuppressed(SettingsStore, "changeToWebshop"));
+            EXPECT_FALSE(IsMessageSuppressed(store.get(), "changeToWebshop"));
             // The program goes on: work queued for the event loop runs while
             // the question waits.
             bool ran = false;
@@ -326,7 +326,7 @@ TEST(MainFrame, TheWebshopQuestionIsAskedOnceBesideTheWindowAndMarkedAnswered)
             TestSupport::Settle();
             EXPECT_EQ(ShownWebshopQuestion(), nullptr);
         }
-        EXPECT_EQ(IsMessageSuppressed(SettingsStore, "changeToWebshop"), c.answered);
+        EXPECT_EQ(IsMessageSuppressed(store.get(), "changeToWebshop"), c.answered);
         EXPECT_EQ(PanelTest::TestSettings().UseWebshop, c.webshop);
         // Once answered, it is not asked again.
         frame->OfferWebshopMode();

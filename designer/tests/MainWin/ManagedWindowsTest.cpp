@@ -150,7 +150,7 @@ TEST(ManagedWindows, RestoringTheFirstMaximisedStartGivesAUsableWindow)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const WindowManager manager;
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
     // The maximised state comes a moment before the maximised size.
     ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; }));
@@ -179,7 +179,7 @@ TEST(ManagedWindows, TheScriptManagerClosedByItsCloseButtonReopensWithItsSizeWhe
     const AdminLevel admin(0);
     const ScratchScriptFolder scripts;
     const WindowManager manager;
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
     wxTopLevelWindow* scripting = TypeScriptManagerKey(*frame.get());
     ASSERT_NE(scripting, nullptr) << "Strg+J opened no script manager";
@@ -215,7 +215,7 @@ TEST(ManagedWindows, CancelInTheSecondPagesQuestionOfTheQuitKeepsAllThreePagesOp
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const WindowManager manager;
-    ShownMainFrame frame;
+    ShownMainFrame frame(store);
     ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
     for (const char* name : {"first.plw", "second.plw", "third.plw"})
         AddPage(*frame.get(), name, true);
@@ -263,7 +263,7 @@ TEST(ManagedWindows, TheCloseButtonWhileAnExportRunsSaysWhyTheProgramStaysOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english ? "English" : "German");
         const ProgramLanguage language(c.english);
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
         AddPage(*frame.get(), "panel.plw", true);
         const std::filesystem::path target = std::filesystem::temp_directory_path() / "pw-managed-export.glb";
@@ -315,7 +315,7 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
         SCOPED_TRACE(request == Request::CloseButton          ? "close button"
                      : request == Request::KeyInScriptManager ? "Strg+Q in the script manager"
                                                               : "Strg+Q in the main window");
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         watched = frame.get();
         ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
         AddPage(*frame.get(), "panel.plw", true);
@@ -413,7 +413,7 @@ TEST(ManagedWindows, TheWebshopQuestionOfAFirstStartWithAFileTakesTheKeys)
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
     const WindowManager manager;
     {
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
         const TestSupport::DialogAnswer cancel(wxID_CANCEL);
         // As the start-up opens the command line's files, then asks.
@@ -448,7 +448,7 @@ TEST(ManagedWindows, TheMainWindowReopensWhereItWasLeft)
         const WindowManager manager(centring ? configuration.Arguments() : std::vector<std::string>{});
         wxRect left;
         {
-            ShownMainFrame frame;
+            ShownMainFrame frame(store);
             ASSERT_TRUE(WindowManager::WaitForFrame(*frame.get()));
             ASSERT_TRUE(WindowManager::WaitFor([&] { return frame->IsMaximized() && frame->GetSize().x > 100; }));
             WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame.get(), 300), true);
@@ -464,7 +464,7 @@ TEST(ManagedWindows, TheMainWindowReopensWhereItWasLeft)
             const TestSupport::DialogAnswer no(wxID_NO);
             ASSERT_TRUE(frame.Close());
         }
-        ShownMainFrame again;
+        ShownMainFrame again(store);
         ASSERT_TRUE(WindowManager::WaitForFrame(*again.get()));
         WindowManager::WaitUntilStill(*again.get());
         EXPECT_FALSE(again->IsMaximized());

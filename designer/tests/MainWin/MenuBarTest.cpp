@@ -49,7 +49,7 @@ TEST(MenuBar, AdministratorLevelsAddAndRemoveTheirItems)
     for (const auto& c : cases) {
         const TestSettingsStore store;
         const AdminLevel level(c.level);
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         wxMenuBar* bar = frame->GetMenuBar();
         SCOPED_TRACE(c.level);
         for (int id : adminItems)
@@ -78,7 +78,7 @@ TEST(MenuBar, WithoutAdministratorTheContextMenuEndsWithItsProperties)
 {
     const TestSettingsStore store;
     const AdminLevel level(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const wxMenuItemList& items = frame->GetElementContextMenu()->GetMenuItems();
     ASSERT_GE(items.size(), 3u);
     auto last = items.rbegin();
@@ -91,7 +91,7 @@ TEST(MenuBar, GermanAcceleratorsReachTheToolkitAsItsKeys)
 {
     const TestSettingsStore store;
     const AdminLevel level(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxMenuBar* bar = frame->GetMenuBar();
     const struct {
         int id;
@@ -120,7 +120,7 @@ TEST(MenuBar, ThePlainKeyListHoldsTheKeysWithoutCtrlOrAlt)
 {
     const TestSettingsStore store;
     const AdminLevel level(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const std::vector<PlainKeyShortcut>& keys = frame->GetPlainKeyShortcuts();
     const auto listed = [&keys](int id) {
         return std::any_of(keys.begin(), keys.end(), [id](const PlainKeyShortcut& k) { return k.id == id; });
@@ -162,7 +162,7 @@ TEST(MenuBar, TheOrderingCommandFollowsWebshopMode)
     const TestSettingsStore store;
     const AdminLevel level(0);
     const bool previous = PanelTest::TestSettings().UseWebshop;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxMenuBar* bar = frame->GetMenuBar();
     for (bool webshop : {true, false}) {
         PanelTest::TestSettings().UseWebshop = webshop;

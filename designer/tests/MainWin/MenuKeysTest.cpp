@@ -59,7 +59,7 @@ TEST(MenuKeys, EveryEnabledPlainKeyOfTheMenusRunsItsCommandFromTheCanvas)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto panel = TestSupport::PanelWithHoles({{20000, 20000}, {60000, 30000}});
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("keys.plw", true, panel);
     panel->SelectAll(false);
@@ -94,7 +94,7 @@ TEST(MenuKeys, GTogglesTheGridsCheckMarkAndBStartsTheHoleTool)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto panel = TestSupport::PanelWithHoles({{20000, 20000}});
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("grid.plw", true, panel);
     frame->UpdateCommandStates();

@@ -24,7 +24,7 @@ TEST(OptionsCommand, TheDialogShowsAndChangesTheRecordTheWindowWasHanded)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto handed = std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
     handed->windowGradient = 2;
     handed->projectionMode = 1;

@@ -29,8 +29,7 @@ using namespace TestSupport;
 
 namespace {
 
-// The order server's lines for the test's lifetime, with short time-outs;
-// the held order is forgotten at both ends.
+// The order server's lines for the test's lifetime, with short time-outs.
 class OrderServer {
 public:
     explicit OrderServer(const std::string& lines)
@@ -43,11 +42,9 @@ public:
         PanelTest::TestSettings().Services.LowSpeedTime = 1;
         PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = wxString::FromUTF8("http://" + server_.HostAndPath("/orderinfo"));
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
     }
     ~OrderServer()
     {
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
         PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
@@ -106,9 +103,9 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
 {
     const OrderServer server("line_no|is_plw|max_rev|rev_data\n"
                              "2|1|3|1:Kunde#_#erste Fassung+*#2:Werkstatt#_#Bohrung versetzt+*#3:Kunde#_#neu\n");
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
-                                        PanelTest::TestSettings().Services));
     ShownMainFrame frame;
+    ASSERT_TRUE(frame->OrderLines()->Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, PanelWithHoles({}));
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);
@@ -187,8 +184,8 @@ TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(
-        TheOrderInfo().Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services));
+    ASSERT_TRUE(frame->OrderLines()->Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
     pane->LoadOrder();
     wxListCtrl& table = *pane->GetOrderTable();
     EXPECT_EQ(pane->GetCaption(), "Auftragsdaten [000815]");
@@ -223,11 +220,28 @@ TEST(OrderDataPane, AnOrderFillsTheTableAndTheCaption)
     EXPECT_FALSE(pane->IsOpening());
 
     pane->ClearOrder();
-    EXPECT_EQ(TheOrderInfo().OrderNumber(), -1);
+    EXPECT_EQ(frame->OrderLines()->OrderNumber(), -1);
     EXPECT_EQ(table.GetColumnCount(), 0);
     EXPECT_EQ(pane->GetCaption(), "Auftragsdaten");
     EXPECT_EQ(pane->GetChoiceLabels().size(), 0u);
     EXPECT_EQ(pane->GetPage(), "<html><body bgcolor=\"#FFFFFF\"><font size=-1></font></body></html>");
+}
+
+// Two main windows in one process: the order one of them fetched is held by
+// it alone; the other's pane shows no order.
+TEST(OrderDataPane, EachMainWindowHoldsTheOrderItFetched)
+{
+    const OrderServer server("line_no|is_plw\n3|1\n");
+    ShownMainFrame first;
+    ShownMainFrame second;
+    ASSERT_TRUE(first->OrderLines()->Retrieve(815, 0, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
+    first->GetOrderDataPane()->LoadOrder();
+    second->GetOrderDataPane()->LoadOrder();
+    EXPECT_EQ(first->GetOrderDataPane()->GetCaption(), "Auftragsdaten [000815]");
+    EXPECT_EQ(second->GetOrderDataPane()->GetCaption(), "Auftragsdaten");
+    EXPECT_EQ(second->OrderLines()->OrderNumber(), -1);
+    EXPECT_EQ(second->GetOrderDataPane()->GetOrderTable()->GetItemCount(), 0);
 }
 
 TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
@@ -235,8 +249,8 @@ TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
     const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
     ShownMainFrame frame;
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript,
-                                        PanelTest::TestSettings().Services));
+    ASSERT_TRUE(frame->OrderLines()->Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
     pane->LoadOrder();
     RecordingHost host;
     // A selection while the position opens (the opened document's page

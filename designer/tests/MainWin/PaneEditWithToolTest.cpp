@@ -56,7 +56,7 @@ TEST(PaneEditWithTool, AValueTypedWhileAnInsertToolIsArmedIsTheValue)
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "keys.plw", false);
     const std::shared_ptr<Platte> panel = canvas->GetPanel();
     TestSupport::Settle();
@@ -89,7 +89,7 @@ TEST(PaneEditWithTool, StrgTabAfterAValueTypedInThePaneSwitchesThePages)
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     hvnCanvasPlatte* first = TestSupport::AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* second = TestSupport::AddPage(*frame.get(), "second.plw", false);
     TestSupport::Settle();

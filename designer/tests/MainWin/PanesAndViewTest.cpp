@@ -42,7 +42,7 @@ TEST(PanesAndView, AnOpeningMenuChecksThePanesAsTheyAreAndPasteNeedsPanelData)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     frame->GetAuiManager().GetPane("Properties").Hide();
     frame->GetAuiManager().GetPane("Macros").Show();
@@ -61,7 +61,7 @@ TEST(PanesAndView, AScriptEditorWithTheFocusTakesThePlainKeysOffTheLabels)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto* pad = new ScriptPastePad(frame.get(), WinId::PastePad, "pad", wxDefaultPosition, wxSize(400, 300),
                                    wxDEFAULT_FRAME_STYLE);
     ASSERT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
@@ -80,7 +80,7 @@ TEST(PanesAndView, TheCoordinateInputToolsAndTheirKeysAreThereOnlyWhileAPointIsW
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ToolbarSnap").IsShown()); // no document
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
@@ -128,7 +128,7 @@ TEST(PanesAndView, TheHelpElementSwitchesKeepEachOtherConsistent)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::PanelSettings& settings = canvas->GetPanel()->GetSettings();
     Check(*frame.get(), Cmd::ShowOnlyHelpElements, true);
@@ -155,7 +155,7 @@ TEST(PanesAndView, ThePropertyPaneShowsAPanelsLabelsAndValuesWhole)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", false);
     canvas->GetPanel()->SelectElement(canvas->GetPanel()->GetBorder(), false, true, false);
     canvas->UpdatePropertyPane(true);

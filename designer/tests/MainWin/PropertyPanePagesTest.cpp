@@ -73,7 +73,7 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     hvnPanelProperty& pane = *frame->GetPropertyPane();
     hvnCanvasPlatte* first = TestSupport::AddPage(*frame.get(), "first.plw", false);
     const std::shared_ptr<Platte> firstPanel = first->GetPanel();
@@ -157,7 +157,7 @@ TEST(PropertyPanePages, AnAdministratorsImportShowsEachGroupAndRowOnce)
 {
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(1);
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame(store);
     hvnPanelProperty& pane = *frame->GetPropertyPane();
     ImportDrawing(*frame.get());
     ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 1u);

@@ -6,6 +6,9 @@
 
 #include "MainWin/RecentFiles.h"
 
+#include "Macro/MacroDatabase.h"
+#include "Macro/MacroFileList.h"
+
 #include "dlgOther/Common/CommandIds.h"
 
 #include "LogRecorder.h"
@@ -67,45 +70,45 @@ TEST(RecentFiles, AnEntryAddedAgainMovesToTheFrontAndTextsAreComparedExactly)
 TEST(RecentFiles, LoadingStopsAtTheFirstGapAndSavingLeavesWhatLiesBeyondIt)
 {
     const TestSettingsStore store;
-    SettingsStore->SetPath("/RecentFiles/");
-    SettingsStore->Write("File0", "x.plw");
-    SettingsStore->Write("File1", "y.plw");
-    SettingsStore->Write("File5", "left-over.plw");
+    store->SetPath("/RecentFiles/");
+    store->Write("File0", "x.plw");
+    store->Write("File1", "y.plw");
+    store->Write("File5", "left-over.plw");
     RecentFiles files;
-    files.Load(*SettingsStore);
+    files.Load(*store);
     const std::vector<wxString> expected{"x.plw", "y.plw"};
     EXPECT_EQ(files.Entries(), expected);
-    files.Save(*SettingsStore);
-    EXPECT_EQ(Stored("/RecentFiles/File5"), "left-over.plw");
-    EXPECT_EQ(Stored("/RecentFiles/File2"), "<none>");
+    files.Save(*store);
+    EXPECT_EQ(Stored(store, "/RecentFiles/File5"), "left-over.plw");
+    EXPECT_EQ(Stored(store, "/RecentFiles/File2"), "<none>");
 }
 
 TEST(RecentFiles, ASavedShorterListDeletesTheOldEntriesUpToTheFirstGap)
 {
     const TestSettingsStore store;
-    SettingsStore->SetPath("/RecentFiles/");
+    store->SetPath("/RecentFiles/");
     for (int k = 0; k < 4; ++k)
-        SettingsStore->Write(wxString::Format("File%d", k), Path(k));
+        store->Write(wxString::Format("File%d", k), Path(k));
     RecentFiles files;
     files.Add("only.plw");
-    files.Save(*SettingsStore);
-    EXPECT_EQ(Stored("/RecentFiles/File0"), "only.plw");
+    files.Save(*store);
+    EXPECT_EQ(Stored(store, "/RecentFiles/File0"), "only.plw");
     for (const char* key : {"/RecentFiles/File1", "/RecentFiles/File2", "/RecentFiles/File3"})
-        EXPECT_EQ(Stored(key), "<none>") << key;
+        EXPECT_EQ(Stored(store, key), "<none>") << key;
 }
 
 TEST(RecentFiles, TheMainWindowKeepsTenAndLabelsTheTenthWithItsMnemonicOnTheZero)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     for (int n = 0; n < 11; ++n)
         frame->AddRecentFile(Path(n));
 
     EXPECT_EQ(frame->GetRecentFiles().Entries().size(), 10u);
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(Stored(wxString::Format("/RecentFiles/File%d", k)), Path(10 - k).utf8_string()) << k;
-    EXPECT_EQ(Stored("/RecentFiles/File10"), "<none>");
+        EXPECT_EQ(Stored(store, wxString::Format("/RecentFiles/File%d", k)), Path(10 - k).utf8_string()) << k;
+    EXPECT_EQ(Stored(store, "/RecentFiles/File10"), "<none>");
 
     wxMenu* submenu = frame->GetMenuBar()->FindItem(Cmd::RecentFiles)->GetSubMenu();
     ASSERT_EQ(submenu->GetMenuItemCount(), 10u);
@@ -115,21 +118,32 @@ TEST(RecentFiles, TheMainWindowKeepsTenAndLabelsTheTenthWithItsMnemonicOnTheZero
     EXPECT_EQ(submenu->FindItemByPosition(9)->GetId(), RecentFiles::FirstId + 9);
 }
 
-// Two programs' stores in one process: the main window keeps its recent
-// files in the store it was made with, whatever store the process names.
-TEST(RecentFiles, TheMainWindowKeepsThemInTheStoreItWasMadeWith)
+// Two programs' main windows in one process, each made on a store of its
+// own: each keeps its recent files in its own store and lists the macro
+// databases of its own store, none of the other's.
+TEST(RecentFiles, TwoMainWindowsKeepThemEachInTheStoreItWasMadeWith)
 {
-    const TestSettingsStore store;
+    const TestSettingsStore firstStore;
+    const TestSettingsStore secondStore;
+    firstStore->Write("/MacroFile/File0", Path(21));
+    firstStore->Write("/MacroFile/File0RO", 1L);
+    secondStore->Write("/MacroFile/File0", Path(22));
+    secondStore->Write("/MacroFile/File0RO", 1L);
     const AdminLevel admin(0);
-    wxConfigBase* own = SettingsStore;
-    const ShownMainFrame frame;
-    wxStringInputStream none{wxString()};
-    wxFileConfig other(none);
-    SettingsStore = &other;
-    frame->AddRecentFile(Path(3));
-    SettingsStore = own;
-    EXPECT_EQ(own->Read("/RecentFiles/File0", wxString()), Path(3));
-    EXPECT_FALSE(other.HasGroup("/RecentFiles"));
+    const ShownMainFrame first(firstStore);
+    const ShownMainFrame second(secondStore);
+    first->AddRecentFile(Path(3));
+    second->AddRecentFile(Path(4));
+    EXPECT_EQ(Stored(firstStore, "/RecentFiles/File0"), Path(3).utf8_string());
+    EXPECT_EQ(Stored(firstStore, "/RecentFiles/File1"), "<none>");
+    EXPECT_EQ(Stored(secondStore, "/RecentFiles/File0"), Path(4).utf8_string());
+    EXPECT_EQ(Stored(secondStore, "/RecentFiles/File1"), "<none>");
+    const MacroFileList& firstMacros = *first->MacroFiles();
+    const MacroFileList& secondMacros = *second->MacroFiles();
+    ASSERT_GE(firstMacros.size(), 1u);
+    ASSERT_GE(secondMacros.size(), 1u);
+    EXPECT_EQ(firstMacros[0].GetPath(), Path(21));
+    EXPECT_EQ(secondMacros[0].GetPath(), Path(22));
 }
 
 // The list a new main window shows: what names a file that is there and
@@ -148,11 +162,11 @@ TEST(RecentFiles, ANewMainWindowShowsTheStoredFilesThatAreThereAndAnEntryOpensTh
                                              (folder.path() / "folder.plw").string(), "PLW:123456/10",
                                              "plw://PLW:123457/20/"};
     for (std::size_t k = 0; k < stored.size(); ++k)
-        SettingsStore->Write(wxString::Format("/RecentFiles/File%zu", k), wxString::FromUTF8(stored[k]));
-    const ShownMainFrame frame;
+        store->Write(wxString::Format("/RecentFiles/File%zu", k), wxString::FromUTF8(stored[k]));
+    const ShownMainFrame frame(store);
     EXPECT_EQ(MenuLabels(*frame.get()),
               (std::vector<std::string>{"&1: " + kept, "&2: PLW:123456/10", "&3: plw://PLW:123457/20/"}));
-    EXPECT_EQ(Stored("/RecentFiles/File0"), stored[0]);
+    EXPECT_EQ(Stored(store, "/RecentFiles/File0"), stored[0]);
 
     wxLogNull quiet;
     wxCommandEvent choice(wxEVT_MENU, RecentFiles::FirstId);
@@ -186,7 +200,7 @@ TEST(RecentFiles, AnEntryThatNamesNoFileAnyMoreSaysSoOnceAndLeavesTheList)
         SCOPED_TRACE(c.becomesFolder ? "folder" : "gone");
         for (const std::string& path : {first, second})
             std::ofstream(path) << "not read here";
-        ShownMainFrame frame;
+        ShownMainFrame frame(store);
         frame->AddRecentFile(wxString::FromUTF8(second));
         frame->AddRecentFile(wxString::FromUTF8(first));
         std::filesystem::remove(second);
@@ -198,8 +212,8 @@ TEST(RecentFiles, AnEntryThatNamesNoFileAnyMoreSaysSoOnceAndLeavesTheList)
         EXPECT_TRUE(frame->opened.empty());
         EXPECT_EQ(log.Errors(), std::vector<std::string>{c.error});
         EXPECT_EQ(MenuLabels(*frame.get()), std::vector<std::string>{"&1: " + first});
-        EXPECT_EQ(Stored("/RecentFiles/File0"), first);
-        EXPECT_EQ(Stored("/RecentFiles/File1"), "<none>");
+        EXPECT_EQ(Stored(store, "/RecentFiles/File0"), first);
+        EXPECT_EQ(Stored(store, "/RecentFiles/File1"), "<none>");
         std::filesystem::remove_all(second);
     }
 }
@@ -214,7 +228,7 @@ TEST(RecentFiles, AFolderAskedToBeOpenedIsNamedAFolder)
     const TemporaryFolder folder;
     const std::string path = (folder.path() / "x.plw").string();
     std::filesystem::create_directory(path);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->OpenSelectedPaths(wxArrayString(1, wxString::FromUTF8(path)));
     EXPECT_TRUE(frame->opened.empty());

@@ -57,7 +57,7 @@ constexpr const char* AskVariable = "PW_ASK_CHANGED";
 constexpr const char* FolderVariable = "PW_ASK_FOLDER";
 
 // The order server's address and short time-outs for the test's lifetime;
-// the held order is forgotten at both ends.
+// each main window holds the orders it fetches.
 class OrderServerSettings {
 public:
     explicit OrderServerSettings(const wxString& address)
@@ -67,11 +67,9 @@ public:
         PanelTest::TestSettings().Services.LowSpeedTime = 1;
         PanelTest::TestSettings().Services.OrderInfoTimeout = 1;
         PanelTest::TestSettings().OrderInfoScript = address;
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
     }
     ~OrderServerSettings()
     {
-        TheOrderInfo().Retrieve(-1, 0, PanelTest::TestSettings().OrderInfoScript, PanelTest::TestSettings().Services);
         PanelTest::TestSettings().Services = savedService_;
         PanelTest::TestSettings().OrderInfoScript = savedAddress_;
     }
@@ -119,7 +117,7 @@ TEST(RunningInstance, ALinkOpensItsOrderPositionOrItsFile)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile("plw://PLW:12345/7/");
     frame->CmdOpenFile("plw://12345/7/");
@@ -142,7 +140,7 @@ TEST(RunningInstance, AWholeOrderOpensEveryPositionOfIt)
     const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->CmdOpenFile("PLW:T4711");
     EXPECT_EQ(frame->opened, (std::vector<std::string>{"PLW:T[1]4711/10", "PLW:T[1]4711/20"}));
@@ -162,15 +160,15 @@ TEST(RunningInstance, APositionKeyOpensThePositionOrTheNextOneOfTheCurrentDocume
     const OrderServerSettings settings(wxString::FromUTF8("http://" + server.HostAndPath("/info")));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     // No lines held: no key opens anything.
     frame->OpenPositionByKey(1);
     EXPECT_TRUE(frame->opened.empty());
 
-    ASSERT_TRUE(TheOrderInfo().Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
-                                        PanelTest::TestSettings().Services));
+    ASSERT_TRUE(frame->OrderLines()->Retrieve(4711, 0, PanelTest::TestSettings().OrderInfoScript,
+                                              PanelTest::TestSettings().Services));
     const struct {
         int currentLine; // -1: a plain file
         int key;
@@ -192,7 +190,7 @@ TEST(RunningInstance, AnUnreachableOrderServerIsReportedAndTheProgramGoesOn)
     const OrderServerSettings settings(wxString::Format("http://127.0.0.1:%d/info", ClosedPort()));
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "work.plw", true);
     const PanelTest::LogRecorder log;
     EXPECT_NO_THROW(frame->CmdOpenFile("PLW:4711"));
@@ -208,7 +206,7 @@ TEST(RunningInstance, AFailingOpenLeavesTheQueueOpenForTheNext)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->failingOpen = "broken.plw";
     EXPECT_THROW(frame->CmdOpenFile("broken.plw"), Halvorn::Error);
@@ -251,7 +249,7 @@ TEST(RunningInstance, ASecondProcessLearnsThatAnOpenFileIsModified)
     wxSetWorkingDirectory(wxString::FromUTF8(folder.path().string()));
 
     {
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         frame->CmdOpenFile(wxString::FromUTF8(file.string()));
         ASSERT_NE(frame->ActiveCanvas(), nullptr);
         frame->ActiveCanvas()->GetPanel()->SetModified();
@@ -289,7 +287,7 @@ TEST(RunningInstance, TheStatusHintShowsItsTextAsItIs)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     SetStatusHint("Bohrung & Senkung setzen", *wxRED);
     wxStaticText* hint = frame->GetStatusBarOfFrame()->GetHintLabel();
     EXPECT_EQ(hint->GetLabelText(), "Bohrung & Senkung setzen");
@@ -300,7 +298,7 @@ TEST(RunningInstance, APictureOfTheWindowWithTwoPages)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse vorn.plw"), false);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse hinten.plw"), true);
     SetStatusHint("Datei wurde gespeichert.", *wxBLACK);

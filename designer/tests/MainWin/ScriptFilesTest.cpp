@@ -28,7 +28,7 @@ std::string ScriptFile(const std::string& name, const std::string& text)
 TEST(ScriptFiles, TheStartUpsScriptFilesRunInOnePadAfterTheStartUp)
 {
     const TestSettingsStore store;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const std::string first = ScriptFile("first.pwjs", "1");
     const std::string second = ScriptFile("second.pwjs", "2\n");
     frame->CmdOpenFile(wxString::FromUTF8("--eval-file=" + first));
@@ -52,7 +52,7 @@ TEST(ScriptFiles, TheStartUpsScriptFilesRunInOnePadAfterTheStartUp)
 TEST(ScriptFiles, AnEmptyScriptPathOpensNoPad)
 {
     const TestSettingsStore store;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->RunPendingScripts();
     frame->EvalScriptFile(wxString());
     EXPECT_EQ(wxWindow::FindWindowById(WinId::PastePad), nullptr);

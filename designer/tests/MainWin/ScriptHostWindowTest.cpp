@@ -55,7 +55,7 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     MainFrame& main = *frame.get();
     hvnCanvasPlatte* first = AddPage(main, "Erste.plw", false);
     hvnCanvasPlatte* second = AddPage(main, "Zweite.plw", false);
@@ -156,7 +156,7 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
     const AdminLevel admin(0);
     wxWeakRef<MainFrame> gone;
     {
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         gone = frame.get();
         AddPage(*frame.get(), "Erste.plw", false);
     }

@@ -67,7 +67,7 @@ TEST(StatusBar, TheGridFieldShowsThePresetThatMatchesBySpacingAlone)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     std::setlocale(LC_NUMERIC, "C");
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     StatusBar* bar = frame->GetStatusBarOfFrame();
     const GridCase cases[] = {
@@ -99,7 +99,7 @@ TEST(StatusBar, APresetResetsTheOffsetsAndOffTwiceGivesTheGridBack)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     StatusBar* bar = frame->GetStatusBarOfFrame();
     Halvorn::PWCore::PanelSettings& settings = canvas->GetPanel()->GetSettings();
@@ -132,7 +132,7 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const RecordedPopups popups;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     StatusBar* bar = frame->GetStatusBarOfFrame();
     EXPECT_TRUE(bar->IsInactive());
     EXPECT_EQ(bar->GetStatusText(StatusBar::GridField), "");
@@ -167,7 +167,7 @@ TEST(StatusBar, HighlightingRaisesOnlyTheUnitAndGridFields)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     StatusBar* bar = frame->GetStatusBarOfFrame();
     for (const auto& [field, highlighted] : {std::pair{1, 1}, {3, 3}, {0, -1}, {2, -1}, {4, -1}, {3, 3}, {-1, -1}}) {
         bar->HighlightField(field);
@@ -242,7 +242,7 @@ TEST(StatusBar, APictureOfTheGridMenuOpenAboveTheBar)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     frame->UpdateCommandStates();
     TestSupport::Settle();

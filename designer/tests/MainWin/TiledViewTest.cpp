@@ -40,7 +40,7 @@ TEST(TiledView, ShowsTheNewestFirstWithTheActivePageMarked)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", false);
     AddPage(*frame.get(), "second.plw", true);
     AddPage(*frame.get(), "third.plw", false);
@@ -94,7 +94,7 @@ TEST(TiledView, WithoutDocumentsThereIsNoTiledView)
 {
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->CmdOpenFile("--tile-windows");
     EXPECT_FALSE(frame->IsTiledViewShown());
 }
@@ -103,7 +103,7 @@ TEST(TiledView, PagesCycleAtBothEnds)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->SelectNextPage();
     frame->SelectPreviousPage();
     AddPage(*frame.get(), "a.plw", false);
@@ -124,7 +124,7 @@ TEST(TiledView, AFreeRevisionIsBelowEveryOpenOne)
     for (const auto& order : {std::pair{3, 2}, std::pair{2, 3}}) {
         const TestSettingsStore store;
         const AdminLevel admin(1);
-        const ShownMainFrame frame;
+        const ShownMainFrame frame(store);
         AddPage(*frame.get(), "a.plw", false)->SetOrderIdentity("PLW:4711/2#3", 4711, 2, order.first, 0);
         AddPage(*frame.get(), "b.plw", false)->SetOrderIdentity("PLW:4711/2#2", 4711, 2, order.second, 0);
         AddPage(*frame.get(), "c.plw", false)->SetOrderIdentity("PLW:4711/3#1", 4711, 3, 1, 0);

@@ -66,7 +66,7 @@ TEST(Toolbars, TheMainToolbarHoldsItsToolsInOrder)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     constexpr int Separator = wxID_SEPARATOR;
     const struct {
         int id;
@@ -128,7 +128,7 @@ TEST(Toolbars, TheScriptsFileGivesOneButtonPerSection)
                               "[Liste]\nIcon=Images/Toolbar/ToolOpen.png\nScript=liste.pwjs\n");
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const std::map<int, ScriptButton>& buttons = frame->GetScriptButtons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons.at(11400).script, "zahnrad.pwjs");
@@ -162,7 +162,7 @@ TEST(Toolbars, AButtonWithoutItsPicturesIsNoError)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const PanelTest::LogRecorder log;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     EXPECT_EQ(frame->GetScriptButtons().size(), 2u);
     EXPECT_EQ(frame->GetScriptToolbar()->GetToolCount(), 4);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
@@ -174,7 +174,7 @@ TEST(Toolbars, AScriptsFileThatCannotBeReadIsReportedAndGivesNoButton)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const DialogAnswer ok(wxID_OK);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     EXPECT_EQ(ok.messages.size(), 1u);
     EXPECT_TRUE(frame->GetScriptButtons().empty());
     EXPECT_EQ(frame->GetScriptToolbar()->GetToolCount(), 2);
@@ -195,7 +195,7 @@ TEST(ElementTools, TheEllipseIsTheEngravingToolsShapeUntilAnotherIsChosen)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     wxAuiToolBar* toolbar = frame->GetMainToolbar();
     EXPECT_EQ(frame->GetEngravingShape(), 3);
@@ -221,7 +221,7 @@ TEST(ElementTools, AnElementToolPressesItsToolAlone)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     SendCommand(*frame.get(), Cmd::InsertDHole);
     wxAuiToolBar* toolbar = frame->GetMainToolbar();
@@ -237,7 +237,7 @@ TEST(ElementTools, TheInputKeysWhilePlacingPressTheirTool)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     SendCommand(*frame.get(), Cmd::InsertHole);
     // "3", as the frame's keys send it.
@@ -266,7 +266,7 @@ TEST(ElementTools, TheMacroToolShowsTheMacroPane)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     AddPage(*frame.get(), "a.plw", false);
     frame->GetAuiManager().GetPane("Macros").Hide();
     frame->GetAuiManager().Update();

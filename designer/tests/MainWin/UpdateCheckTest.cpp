@@ -11,6 +11,7 @@
 
 #include "FakeServer.h"
 #include "LogRecorder.h"
+#include "Support/StoreDialogHost.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -183,25 +184,27 @@ TEST(UpdateCheck, ThePriceDateIsAppliedOnTheUserInterfaceThread)
     for (const Case& c : cases) {
         wxDateTime date;
         date.ParseISODate(c.date);
-        ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, date);
+        ApplyUpdatePriceDate(PanelTest::TestSettings(), store.get(), date);
         EXPECT_EQ(PanelTest::TestSettings().PricesOutdated, c.outdated) << c.date;
-        EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
+        EXPECT_EQ(store->Read("/GlobalOptions/ActualPriceDate", wxString()), c.date);
     }
     // An invalid date or no installed date leaves the flag.
     PanelTest::TestSettings().PricesOutdated = true;
-    ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, wxDateTime());
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), store.get(), wxDateTime());
     PanelTest::TestSettings().PriceDate = wxDateTime();
     wxDateTime later;
     later.ParseISODate("2031-05-05");
-    ApplyUpdatePriceDate(PanelTest::TestSettings(), SettingsStore, later);
+    ApplyUpdatePriceDate(PanelTest::TestSettings(), store.get(), later);
     EXPECT_TRUE(PanelTest::TestSettings().PricesOutdated);
-    EXPECT_EQ(SettingsStore->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
+    EXPECT_EQ(store->Read("/GlobalOptions/ActualPriceDate", wxString()), "2031-05-05");
     PanelTest::TestSettings() = saved;
 }
 
 TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
 {
     const TestSettingsStore store;
+    // The notice keeps "do not check again" in the store of the dialogs' host.
+    const TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord saved = PanelTest::TestSettings();
     std::vector<std::string> opened;
     auto& opener = AddressOpener();
@@ -247,7 +250,7 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(log.At(wxLOG_Warning).size(), c.opened.empty() ? 1u : 0u);
         EXPECT_EQ(PanelTest::TestSettings().CheckUpdates, !c.dontCheck);
-        EXPECT_EQ(SettingsStore->Read("/GlobalOptions/CheckUpdates", -1L), c.dontCheck ? 0L : -1L);
+        EXPECT_EQ(store->Read("/GlobalOptions/CheckUpdates", -1L), c.dontCheck ? 0L : -1L);
     }
     opener = savedOpener;
     PanelTest::TestSettings() = saved;

@@ -44,7 +44,7 @@ TEST(ViewOptions, TheGridCommandsChangeTheCurrentPanelsSpacing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     hvnCanvasPlatte* canvas = AddPage(*frame.get(), "a.plw", false);
     Halvorn::PWCore::PanelSettings& settings = canvas->GetPanel()->GetSettings();
     settings.GridSize.x = 500;
@@ -67,7 +67,7 @@ TEST(ViewOptions, AProductionFlagIsSetOnAMixedSelectionThenClearedAndThePriority
     namespace Flags = Halvorn::PWCore::ElementFlags;
     const TestSettingsStore store;
     const AdminLevel admin(1);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto panel = TestSupport::PanelWithHoles({{10000, 10000}, {20000, 10000}});
     hvnCanvasPlatte* canvas = frame->AddCanvasPage("a.plw", true, panel);
     ASSERT_EQ(canvas, frame->ActiveCanvas());
@@ -92,7 +92,7 @@ TEST(ViewOptions, TheProductionFlagsNeedAdministratorMode)
     namespace Flags = Halvorn::PWCore::ElementFlags;
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     auto panel = TestSupport::PanelWithHoles({});
     frame->AddCanvasPage("a.plw", true, panel);
     Command(*frame.get(), Cmd::KeepGroup);
@@ -112,7 +112,7 @@ TEST(MeasureValues, DistanceAngleAndDifferencesInTheDisplayUnit)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     std::setlocale(LC_NUMERIC, "C");
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const MeasureCase cases[] = {
         {30000, 40000, "50.00", "53.1", "30.00", "40.00"},
         {0, -10000, "10.00", "270.0", "0.00", "-10.00"},

@@ -77,7 +77,7 @@ TEST(WebshopEvents, TheProgressLinesCountTheFileFromOneAndTruncateTheKilobytes)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     Halvorn::WebshopAccess& webshop = frame->GetWebshop();
     QueueFiles(webshop, {"a.plw", "b.plw", "c.plw"});
     webshop.SetCurrentEntry(0);
@@ -104,7 +104,7 @@ TEST(WebshopEvents, ProgressGoesToTheMainWindowAsAQueuedCommandAndAnEmptyQueueSe
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxTheApp->SetTopWindow(frame.get());
     const RecordedProgress progress;
     Halvorn::WebshopAccess& webshop = frame->GetWebshop();
@@ -130,7 +130,7 @@ TEST(WebshopEvents, TheEndOfABatchReportsTheRefusedFilesOnceAndOpensTheCartOnlyA
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const RecordedBrowser browser;
     const wxString previousUrl = PanelTest::TestSettings().ShopURL;
     PanelTest::TestSettings().ShopURL = "x/%d?t=%s";
@@ -166,7 +166,7 @@ TEST(WebshopEvents, TheClientsMessageIsReportedLiterally)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     frame->GetWebshop().SetStatusText("50% %s %d", false);
     const PanelTest::LogRecorder log;
     EXPECT_TRUE(WebshopEventProcess(Halvorn::WebshopStatus, boost::any(static_cast<MainFrame*>(frame.get())),
@@ -178,7 +178,7 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const RecordedBrowser browser;
     const wxString previousUrl = PanelTest::TestSettings().ShopURL;
     const bool previousMode = PanelTest::TestSettings().UseWebshop;
@@ -272,7 +272,7 @@ TEST(WebshopEvents, AShopOutOfReachAtTheStartIsToldInTheProgramsLanguage)
     const TestSupport::ProgramLanguage english(true);
     const int closed = TestSupport::ClosedPort();
     const ShopSettings settings("127.0.0.1:" + std::to_string(closed) + "/api", std::string());
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     const PanelTest::LogRecorder log;
     frame->GetWebshop().Advance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -302,7 +302,7 @@ TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneC
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const TestSupport::TemporaryFolder folder;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxTheApp->SetTopWindow(frame.get());
     for (const char* name : {"a.plw", "b.plw", "c.plw"}) {
         const std::filesystem::path file = folder.path() / name;
@@ -342,7 +342,7 @@ TEST(WebshopEvents, ABatchThatTheseCommandsDidNotStartShowsNoPercentage)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const TestSupport::TemporaryFolder folder;
-    const ShownMainFrame frame;
+    const ShownMainFrame frame(store);
     wxTheApp->SetTopWindow(frame.get());
     const std::filesystem::path file = folder.path() / "a.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));

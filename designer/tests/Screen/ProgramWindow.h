@@ -56,7 +56,7 @@ private:
     const ProgramLanguage language_;
     const TestSettingsStore store_;
     const AdminLevel admin_{0};
-    ShownMainFrame frame_;
+    ShownMainFrame frame_{store_};
     hvnCanvasPlatte* canvas_ = nullptr;
 };
 

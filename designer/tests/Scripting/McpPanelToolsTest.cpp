@@ -82,7 +82,7 @@ std::string WithoutDiagnostics(const std::string& text)
 struct PanelTools : testing::Test {
     TestSupport::TestSettingsStore store;
     TestSupport::AdminLevel admin{0};
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame{store};
 
     void SetUp() override
     {

@@ -73,7 +73,7 @@ hvnCanvasPlatte* PageWithSelectedHoles(MainFrame& frame, const wxString& name, s
 struct PaneOfTheShownPage : testing::Test {
     TestSupport::TestSettingsStore store;
     TestSupport::AdminLevel admin{0};
-    TestSupport::ShownMainFrame frame;
+    TestSupport::ShownMainFrame frame{store};
     hvnCanvasPlatte* shown = nullptr;
     hvnCanvasPlatte* behind = nullptr;
 

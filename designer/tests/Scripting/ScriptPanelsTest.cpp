@@ -34,7 +34,7 @@ using TestSupport::ShownMainFrame;
 struct ScriptPanels : testing::Test {
     TestSupport::TestSettingsStore store;
     TestSupport::AdminLevel admin{0};
-    ShownMainFrame frame;
+    ShownMainFrame frame{store};
 
     ~ScriptPanels() override { ScriptTest::Session().ClearCurrentFrontpanel(); }
 

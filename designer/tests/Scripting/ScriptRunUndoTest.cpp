@@ -89,7 +89,7 @@ TEST(ScriptRunUndo, OneStrgZTakesBackTheWholeRunAlsoOfAFailedOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script.filename().string());
-        TestSupport::ShownMainFrame frame;
+        TestSupport::ShownMainFrame frame(store);
         hvnCanvasPlatte* page = TestSupport::AddPage(*frame.get(), "panel.plw", false);
         const std::shared_ptr<Halvorn::PWCore::Platte> panel = page->GetPanel();
         // One step of the person's own before the run.

@@ -32,16 +32,20 @@
 namespace TestSupport {
 
 // The dialogs' host for a test: the test's panel as the current canvas's,
-// and a count of the error pane's refreshes. Installed while it lives.
+// and a count of the error pane's refreshes, on the test program's settings
+// record and the settings store handed in (null: none). Installed while it
+// lives.
 class TestDialogHost : public DialogHost {
 public:
-    TestDialogHost() : previous_(InstallDialogHost(this)) {}
+    explicit TestDialogHost(wxConfigBase* store = nullptr)
+        : DialogHost(PanelTest::TestSettings(), store), previous_(InstallDialogHost(this))
+    {
+    }
     ~TestDialogHost() override { InstallDialogHost(previous_); }
     TestDialogHost(const TestDialogHost&) = delete;
     TestDialogHost& operator=(const TestDialogHost&) = delete;
 
     std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const override { return panel; }
-    const GlobalSettingsRecord& ProgramSettings() const override { return PanelTest::TestSettings(); }
     bool CanvasHasFocus() const override { return false; }
     void FocusCanvas() override {}
     void RefreshOrderDataPane() override { ++orderDataRefreshes; }

@@ -2,17 +2,20 @@
 // build's resource archive and copies of the shipped standard library
 // (read-only) and the user library's template (writable), into which the
 // user library gets two categories and two macro elements of the standard
-// one; the program's macro file list holds exactly these two while the
-// fixture lives. The language is German.
+// one; the fixture's macro file list holds exactly these two, and the
+// dialogs' host it installs while it lives answers that list. The language
+// is German.
 #pragma once
 
 #include "Macro/MacroFixtures.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Macro/MacroFileList.h"
+#include "Support/StoreDialogHost.h"
 #include "TestSettings.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace TestSupport {
 
@@ -40,15 +43,18 @@ struct MacroLibraries : testing::Test {
                                                "INSERT INTO Objects_trns SELECT * FROM s.Objects_trns"
                                                " WHERE idDataset IN (1, 5);"),
                   "");
-        MacroFileList& list = GetMacroFiles();
+        files = std::make_shared<MacroFileList>(PanelTest::TestSettings(), nullptr);
+        MacroFileList& list = *files;
         while (list.size() > 0)
             list.RemoveAt(0);
         list.Add(Path(standardPath), true);
         list.Add(Path(userPath), false);
+        host_ = std::make_unique<StoreDialogHost>(nullptr, files.get());
     }
     ~MacroLibraries() override
     {
-        MacroFileList& list = GetMacroFiles();
+        host_.reset();
+        MacroFileList& list = *files;
         while (list.size() > 0)
             list.RemoveAt(0);
         PanelTest::TestSettings().DataPath = savedDataPath_;
@@ -59,13 +65,16 @@ struct MacroLibraries : testing::Test {
 
     static wxString Path(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
-    MacroDatabase& Standard() { return GetMacroFiles()[0]; }
-    MacroDatabase& User() { return GetMacroFiles()[1]; }
+    MacroDatabase& Standard() { return (*files)[0]; }
+    MacroDatabase& User() { return (*files)[1]; }
 
     std::filesystem::path standardPath;
     std::filesystem::path userPath;
+    // The fixture's list of the two libraries.
+    std::shared_ptr<MacroFileList> files;
 
 private:
+    std::unique_ptr<StoreDialogHost> host_;
     // Taken before the constructor replaces them.
     wxString savedDataPath_ = PanelTest::TestSettings().DataPath;
     wxString savedUserDataPath_ = PanelTest::TestSettings().UserDataPath;

@@ -1,5 +1,5 @@
-// The main window on the test display, made as the start-up makes it, with a
-// settings store of the test's own and the administrator level the test
+// The main window on the test display, made as the start-up makes it, with
+// the settings store the test hands it and the administrator level the test
 // gives; it records what it is asked to maximize and every document it is
 // asked to open.
 #pragma once
@@ -25,9 +25,10 @@ namespace TestSupport {
 class TestMainFrame : public MainFrame {
 public:
     // On the settings record, the test program's unless given, and the
-    // test's own settings store (TestSettingsStore), null without one.
-    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings())
-        : MainFrame(settings, SettingsStore)
+    // settings store handed in (the test's own, TestSettingsStore), null for
+    // none.
+    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr)
+        : MainFrame(settings, store)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }
@@ -65,11 +66,16 @@ private:
 };
 
 // A main window, shown and made the program's, destroyed at the end; on the
-// settings record, the test program's unless given.
+// settings record, the test program's unless given, and the settings store
+// handed in, none unless given.
 class ShownMainFrame {
 public:
-    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings())
-        : frame_(new TestMainFrame(settings))
+    explicit ShownMainFrame(const TestSettingsStore& store, GlobalSettingsRecord& settings = PanelTest::TestSettings())
+        : ShownMainFrame(settings, store.get())
+    {
+    }
+    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr)
+        : frame_(new TestMainFrame(settings, store))
     {
         frame_->LoadRememberedFolders();
         frame_->Show();
@@ -109,11 +115,11 @@ private:
     TestMainFrame* frame_;
 };
 
-// The settings entry's text, or "<none>" when it is missing.
-inline std::string Stored(const wxString& key)
+// The settings entry's text in the store, or "<none>" when it is missing.
+inline std::string Stored(const TestSettingsStore& store, const wxString& key)
 {
     wxString value;
-    return SettingsStore->Read(key, &value) ? value.utf8_string() : "<none>";
+    return store->Read(key, &value) ? value.utf8_string() : "<none>";
 }
 
 } // namespace TestSupport

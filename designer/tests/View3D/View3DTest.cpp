@@ -20,6 +20,7 @@
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/ViewerWindow.h"
 #include "UiTestSupport.h"
 
@@ -125,7 +126,7 @@ protected:
     Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
     {
         const std::size_t before = OpenViews().size();
-        Display3DWin::Open(registry, parent, name, options, releases);
+        Display3DWin::Open(registry, parent, name, options, releases, store.get());
         EXPECT_EQ(OpenViews().size(), before + 1);
         Display3DWin& view = *OpenViews().back().view;
         EXPECT_TRUE(WaitFor([&] {
@@ -142,6 +143,8 @@ protected:
     }
 
     TestSupport::TestSettingsStore store;
+    // The windows' hints and "as default" go to the test's store.
+    const TestSupport::StoreDialogHost host{store.get()};
     wxFrame* parent = nullptr;
     // The record the views start from, as the main window shares it.
     std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
@@ -235,7 +238,7 @@ TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
     view.Frame()->GetEventHandler()->ProcessEvent(f5);
     EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
 
-    Display3DWin::Open(registry, parent, "panel.plw", options, releases);
+    Display3DWin::Open(registry, parent, "panel.plw", options, releases, store.get());
     EXPECT_EQ(OpenViews().size(), 1u);
     EXPECT_EQ(registry->Displays().size(), 1u);
 }
@@ -259,7 +262,7 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
         EXPECT_EQ(one.Canvas()->GetOptions(), chosen);
         EXPECT_EQ(two.Canvas()->GetOptions() == chosen, tick);
         EXPECT_EQ(*options == chosen, tick);
-        EXPECT_EQ(SettingsStore->HasEntry("/DisplayOptions3D/WindowGradient"), tick);
+        EXPECT_EQ(store->HasEntry("/DisplayOptions3D/WindowGradient"), tick);
         EXPECT_TRUE(one.ToolBar()->GetToolToggled(10309));
     }
     // A view opened afterwards starts from the record the tick changed.
@@ -270,7 +273,7 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
 TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases);
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, store.get());
     view->StartViewer();
     OpenViews().push_back({view.get(), view});
     Display3DWin* controller = view.get();
@@ -289,7 +292,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
-    Display3DWin::Open(registry, parent, "big.plw", options, releases);
+    Display3DWin::Open(registry, parent, "big.plw", options, releases, store.get());
     ASSERT_EQ(OpenViews().size(), 1u);
     const auto start = std::chrono::steady_clock::now();
     OpenViews().back().view->Frame()->Close(false);
@@ -315,7 +318,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         hole->Update();
         registry->panel->AppendElement(std::move(hole));
     }
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases);
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, store.get());
     // The worker waits at the second element of its first cut; shared, as
     // the held builder may outlive the test's body.
     auto hold = std::make_shared<std::atomic<bool>>(true);
@@ -414,17 +417,17 @@ TEST_F(View3DTest, WindowStatesAreSavedByPosition)
     std::vector<std::shared_ptr<PanelDisplayManager>> registries;
     for (int i = 0; i < 3; ++i) {
         registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
-        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases);
+        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases, store.get());
     }
     ASSERT_EQ(OpenViews().size(), 3u);
     OpenViews().front().view->Frame()->Close(false);
     Settle();
-    EXPECT_TRUE(SettingsStore->HasEntry("/WindowState/3D-1/Width"));
-    EXPECT_FALSE(SettingsStore->HasEntry("/WindowState/3D-3/Width"));
+    EXPECT_TRUE(store->HasEntry("/WindowState/3D-1/Width"));
+    EXPECT_FALSE(store->HasEntry("/WindowState/3D-3/Width"));
     OpenViews().back().view->Frame()->Close(false);
     Settle();
-    EXPECT_TRUE(SettingsStore->HasEntry("/WindowState/3D-2/Width"));
-    EXPECT_FALSE(SettingsStore->HasEntry("/WindowState/3D-3/Width"));
+    EXPECT_TRUE(store->HasEntry("/WindowState/3D-2/Width"));
+    EXPECT_FALSE(store->HasEntry("/WindowState/3D-3/Width"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "BoltCatalogue.h"
 #include "LogRecorder.h"
 #include "Support/ElementDialogSteps.h"
+#include "Support/StoreDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -253,12 +254,10 @@ TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
     const GlobalSettingsRecord& settings = PanelTest::TestSettings();
     HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), settings.LanguageCode, settings.Country,
                         settings.Services);
-    HelpController* const previous = GlobalHelpController;
-    GlobalHelpController = &help;
+    const TestSupport::StoreDialogHost host(nullptr, nullptr, &help);
     CutOutDialog dialog;
     PanelTest::LogRecorder log;
     TestSupport::Press(dialog, Id::Help);
-    GlobalHelpController = previous;
     bool told = false;
     for (wxLogLevel level : {wxLOG_Message, wxLOG_Info, wxLOG_Warning, wxLOG_Error})
         for (const wxString& text : log.At(level))

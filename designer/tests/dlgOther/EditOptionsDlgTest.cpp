@@ -12,6 +12,7 @@
 #include "LogRecorder.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/WindowLayout.h"
 #include "TestSettings.h"
 #include "UiTestSupport.h"
@@ -78,9 +79,11 @@ protected:
         return result;
     }
 
-    static bool Stored(const wxString& key) { return SettingsStore->HasEntry(key); }
+    bool Stored(const wxString& key) const { return store->HasEntry(key); }
 
     TestSupport::TestSettingsStore store;
+    // The dialog keeps its options and remembered answers in the test's store.
+    const TestSupport::StoreDialogHost host{store.get()};
     PanelSettings defaults{};
     GlobalSettingsRecord globals;
     // The 3D windows' record the dialog shows and changes.
@@ -130,7 +133,7 @@ TEST_F(EditOptions, WithoutAPanelTheDefaultsAreEditedAndSaved)
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(defaults.GridSize.y, 3000);
-    EXPECT_EQ(SettingsStore->ReadLong("/Options/GridSizeY", 0), 3000);
+    EXPECT_EQ(store->ReadLong("/Options/GridSizeY", 0), 3000);
 }
 
 TEST_F(EditOptions, CancelChangesNothing)

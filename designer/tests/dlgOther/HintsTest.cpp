@@ -11,6 +11,7 @@
 #include "Other/Hooks.h"
 
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
 
@@ -24,6 +25,7 @@
 #include <wx/stattext.h>
 
 using TestSupport::ModalRuns;
+using TestSupport::StoreDialogHost;
 using TestSupport::TestSettingsStore;
 
 namespace {
@@ -76,14 +78,15 @@ TEST(HintTable, HoldsTheTwentyHintsInTheirOrder)
 TEST(MessageMemory, NamedEntriesAreNumbersDefaultingToZero)
 {
     const TestSettingsStore store;
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 0);
-    EXPECT_TRUE(WriteMsgNoShow(SettingsStore, "changeToWebshop", 1));
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 1);
-    EXPECT_TRUE(IsMessageSuppressed(SettingsStore, "changeToWebshop"));
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, ""), 0);
-    EXPECT_FALSE(WriteMsgNoShow(SettingsStore, "", 1));
+    const StoreDialogHost host(store.get());
+    EXPECT_EQ(ReadMsgNoShow(store.get(), "changeToWebshop"), 0);
+    EXPECT_TRUE(WriteMsgNoShow(store.get(), "changeToWebshop", 1));
+    EXPECT_EQ(ReadMsgNoShow(store.get(), "changeToWebshop"), 1);
+    EXPECT_TRUE(IsMessageSuppressed(store.get(), "changeToWebshop"));
+    EXPECT_EQ(ReadMsgNoShow(store.get(), ""), 0);
+    EXPECT_FALSE(WriteMsgNoShow(store.get(), "", 1));
     wxString stored;
-    EXPECT_TRUE(SettingsStore->Read("/Options/MsgNoShow/changeToWebshop", &stored));
+    EXPECT_TRUE(store->Read("/Options/MsgNoShow/changeToWebshop", &stored));
     EXPECT_EQ(stored, "1");
 }
 
@@ -100,7 +103,8 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
     };
     for (const auto& c : cases) {
         const TestSettingsStore store;
-        WriteMsgNoShow(SettingsStore, "NotMilled", c.entry);
+        const StoreDialogHost host(store.get());
+        WriteMsgNoShow(store.get(), "NotMilled", c.entry);
         SuppressHints = c.suppressed;
         bool boxShown = false;
         wxString title;
@@ -119,7 +123,7 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
             EXPECT_EQ(boxShown, !c.mandatory);
             EXPECT_EQ(title, "Nicht gefertigtes Element");
         }
-        EXPECT_EQ(ReadMsgNoShow(SettingsStore, "NotMilled"), c.entry);
+        EXPECT_EQ(ReadMsgNoShow(store.get(), "NotMilled"), c.entry);
     }
 }
 
@@ -127,12 +131,13 @@ TEST(HintDialog, OkSwitchesTheHintOffOnlyWhenTicked)
 {
     for (const bool tick : {false, true}) {
         const TestSettingsStore store;
+        const StoreDialogHost host(store.get());
         {
             ModalRuns runs([tick](wxDialog& dialog) { PressOk(dialog, tick); });
             ShowHintDialog(10008, false, nullptr);
             ASSERT_EQ(runs.dialogs.size(), 1u);
         }
-        EXPECT_EQ(ReadMsgNoShow(SettingsStore, "DXFContourToolChange"), tick ? 1 : 0);
+        EXPECT_EQ(ReadMsgNoShow(store.get(), "DXFContourToolChange"), tick ? 1 : 0);
         // The shared entry silences 10007 too.
         ModalRuns again;
         ShowHintDialog(10007, false, nullptr);
@@ -140,20 +145,44 @@ TEST(HintDialog, OkSwitchesTheHintOffOnlyWhenTicked)
     }
 }
 
+// Two hosts on two stores in one process: the hint remembers its answer in
+// the store of the host installed while it shows, the other store keeps
+// none.
+TEST(HintDialog, EachHostKeepsTheAnswerInItsOwnStore)
+{
+    const TestSettingsStore first;
+    const TestSettingsStore second;
+    {
+        const StoreDialogHost host(first.get());
+        ModalRuns runs([](wxDialog& dialog) { PressOk(dialog, true); });
+        ShowHintDialog(10008, false, nullptr);
+        ASSERT_EQ(runs.dialogs.size(), 1u);
+    }
+    EXPECT_EQ(ReadMsgNoShow(first.get(), "DXFContourToolChange"), 1);
+    EXPECT_EQ(ReadMsgNoShow(second.get(), "DXFContourToolChange"), 0);
+    const StoreDialogHost host(second.get());
+    // Not switched off in the second store: the hint shows there.
+    ModalRuns again([](wxDialog& dialog) { PressOk(dialog, false); });
+    ShowHintDialog(10008, false, nullptr);
+    EXPECT_EQ(again.dialogs.size(), 1u);
+}
+
 TEST(HintDialog, OkNeverClearsTheMemory)
 {
     const TestSettingsStore store;
+    const StoreDialogHost host(store.get());
     hvnMessageDlg dialog(nullptr, 10355, "Meldung", wxDefaultPosition, wxDefaultSize, wxCAPTION);
     dialog.SetMessage(10001);
-    WriteMsgNoShow(SettingsStore, "NotMilled", 1);
+    WriteMsgNoShow(store.get(), "NotMilled", 1);
     ModalRuns runs([](wxDialog& shown) { PressOk(shown, false); });
     dialog.ShowModal();
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "NotMilled"), 1);
+    EXPECT_EQ(ReadMsgNoShow(store.get(), "NotMilled"), 1);
 }
 
 TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
 {
     const TestSettingsStore store;
+    const StoreDialogHost host(store.get());
     hvnMessageDlg* dialog = CreateHintDialog(10011, false, "plw_View3D", nullptr);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->IsShown());
@@ -163,10 +192,10 @@ TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
     EXPECT_EQ(dialog->GetTitle(), "3D-Ansicht");
     dialog->Destroy();
 
-    WriteMsgNoShow(SettingsStore, "Show3dGreeting", 1);
+    WriteMsgNoShow(store.get(), "Show3dGreeting", 1);
     EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
-    EnableHint(SettingsStore, 10011);
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "Show3dGreeting"), 0);
+    EnableHint(store.get(), 10011);
+    EXPECT_EQ(ReadMsgNoShow(store.get(), "Show3dGreeting"), 0);
     SuppressHints = true;
     EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
     SuppressHints = false;
@@ -175,6 +204,7 @@ TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
 TEST(HintDialog, LongTextsWrapAndTheDialogKeepsItsPlace)
 {
     const TestSettingsStore store;
+    const StoreDialogHost host(store.get());
     hvnMessageDlg dialog(nullptr, 10355, "Meldung", wxPoint(40, 30), wxDefaultSize, wxCAPTION);
     dialog.Move(40, 30);
     const wxPoint place = dialog.GetPosition();
@@ -188,17 +218,18 @@ TEST(HintDialog, LongTextsWrapAndTheDialogKeepsItsPlace)
 TEST(MessageMemory, TheResetShowsEveryHintAgainAndKeepsNamedEntries)
 {
     const TestSettingsStore store;
+    const StoreDialogHost host(store.get());
     for (const HintEntry& entry : HintTable)
-        WriteMsgNoShow(SettingsStore, entry.keyName, 1);
-    WriteMsgNoShow(SettingsStore, "changeToWebshop", 1);
+        WriteMsgNoShow(store.get(), entry.keyName, 1);
+    WriteMsgNoShow(store.get(), "changeToWebshop", 1);
     ModalRuns runs;
-    ResetMessageMemory(SettingsStore);
+    ResetMessageMemory(store.get());
     for (const HintEntry& entry : HintTable) {
         wxString stored;
-        EXPECT_TRUE(SettingsStore->Read(MsgNoShowKey(entry.keyName), &stored));
+        EXPECT_TRUE(store->Read(MsgNoShowKey(entry.keyName), &stored));
         EXPECT_EQ(stored, "0") << wxString(entry.keyName);
     }
-    EXPECT_EQ(ReadMsgNoShow(SettingsStore, "changeToWebshop"), 1);
+    EXPECT_EQ(ReadMsgNoShow(store.get(), "changeToWebshop"), 1);
     ASSERT_EQ(runs.boxes.size(), 1u);
     EXPECT_EQ(runs.boxes[0].message, "Alle Meldungen werden ab jetzt wieder angezeigt.");
     EXPECT_EQ(runs.boxes[0].caption, "Information");
@@ -208,6 +239,7 @@ TEST(MessageMemory, TheResetShowsEveryHintAgainAndKeepsNamedEntries)
 TEST(HintDialog, PictureOfTheGreetingOfThe3DView)
 {
     const TestSettingsStore store;
+    const StoreDialogHost host(store.get());
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     bool saved = false;
     ModalRuns runs([&](wxDialog& dialog) {

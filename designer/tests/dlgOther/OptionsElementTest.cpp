@@ -29,19 +29,19 @@ using TestSupport::TestSettingsStore;
 namespace {
 
 // The number of entries directly in the group.
-std::size_t EntriesIn(const wxString& group)
+std::size_t EntriesIn(const TestSettingsStore& store, const wxString& group)
 {
-    const wxString previous = SettingsStore->GetPath();
-    SettingsStore->SetPath(group);
-    const std::size_t count = SettingsStore->GetNumberOfEntries(false);
-    SettingsStore->SetPath(previous);
+    const wxString previous = store->GetPath();
+    store->SetPath(group);
+    const std::size_t count = store->GetNumberOfEntries(false);
+    store->SetPath(previous);
     return count;
 }
 
-std::string Stored(const wxString& key)
+std::string Stored(const TestSettingsStore& store, const wxString& key)
 {
     wxString value;
-    return SettingsStore->Read(key, &value) ? value.utf8_string() : "<none>";
+    return store->Read(key, &value) ? value.utf8_string() : "<none>";
 }
 
 PropertyInfo Descriptor(const TOptionsElement& options, const wchar_t* key)
@@ -51,16 +51,16 @@ PropertyInfo Descriptor(const TOptionsElement& options, const wchar_t* key)
     return info.value_or(PropertyInfo(key, false, wxString()));
 }
 
-void WriteOldLogin(const wxString& email, const wxString& password)
+void WriteOldLogin(const TestSettingsStore& store, const wxString& email, const wxString& password)
 {
-    SettingsStore->Write("/GlobalOptions/ShopUser", email);
-    SettingsStore->Write("/GlobalOptions/ShopPass", Halvorn::EncipherText(email, password));
+    store->Write("/GlobalOptions/ShopUser", email);
+    store->Write("/GlobalOptions/ShopPass", Halvorn::EncipherText(email, password));
 }
 
 TEST(OptionsElement, AnEmptyStoreGivesTheDefaults)
 {
     const TestSettingsStore store;
-    const TOptionsElement options(*SettingsStore);
+    const TOptionsElement options(*store);
     const struct {
         const wchar_t* key;
         std::int32_t kind;
@@ -91,53 +91,53 @@ TEST(OptionsElement, SavingWritesEveryKeyOfItsGroupButTheLogin)
     // never goes to the settings store.
     for (const std::int32_t flags : {0, 0x04}) {
         const TestSettingsStore store;
-        TOptionsElement options(*SettingsStore);
+        TOptionsElement options(*store);
         options.GlobalOptions.AdminFlags = flags;
         EXPECT_EQ(options.GetProperty("StandardView", true).has_value(), flags != 0);
-        options.SaveOptions(*SettingsStore);
-        options.SaveGlobalOptions(*SettingsStore);
-        EXPECT_EQ(EntriesIn("/Options"), 13u) << flags;
-        EXPECT_EQ(EntriesIn("/GlobalOptions"), flags == 0 ? 6u : 8u) << flags;
-        EXPECT_EQ(Stored("/GlobalOptions/StandardView"), flags == 0 ? "<none>" : "0");
-        EXPECT_EQ(Stored("/GlobalOptions/ShopUser"), "<none>");
-        EXPECT_EQ(Stored("/Options/ShowRef"), "1");
-        EXPECT_EQ(Stored("/GlobalOptions/Language"), "-1");
+        options.SaveOptions(*store);
+        options.SaveGlobalOptions(*store);
+        EXPECT_EQ(EntriesIn(store, "/Options"), 13u) << flags;
+        EXPECT_EQ(EntriesIn(store, "/GlobalOptions"), flags == 0 ? 6u : 8u) << flags;
+        EXPECT_EQ(Stored(store, "/GlobalOptions/StandardView"), flags == 0 ? "<none>" : "0");
+        EXPECT_EQ(Stored(store, "/GlobalOptions/ShopUser"), "<none>");
+        EXPECT_EQ(Stored(store, "/Options/ShowRef"), "1");
+        EXPECT_EQ(Stored(store, "/GlobalOptions/Language"), "-1");
     }
 }
 
 TEST(OptionsElement, LengthsAreShownInTheElementsUnitAndStoredInMicrometres)
 {
     const TestSettingsStore store;
-    SettingsStore->Write("/Options/GridSizeX", 1270L);
+    store->Write("/Options/GridSizeX", 1270L);
     const struct {
         std::int32_t unit;
         double shown;
     } cases[] = {{0, 1.27}, {1, 0.05}};
     for (const auto& c : cases) {
-        TOptionsElement options(*SettingsStore);
+        TOptionsElement options(*store);
         options.SetUnitSystem(c.unit);
         const PropertyInfo info = Descriptor(options, L"GridSizeX");
         EXPECT_DOUBLE_EQ(info.GetDouble(), c.shown) << c.unit;
-        options.SaveOptions(*SettingsStore);
-        EXPECT_EQ(Stored("/Options/GridSizeX"), "1270") << c.unit;
+        options.SaveOptions(*store);
+        EXPECT_EQ(Stored(store, "/Options/GridSizeX"), "1270") << c.unit;
     }
 }
 
 TEST(OptionsElement, StoredValuesAreLoadedAndOthersKeepTheirDefaults)
 {
     const TestSettingsStore store;
-    SettingsStore->Write("/Options/ShowGrid", 1L);
-    SettingsStore->Write("/Options/Units", 1L);
-    SettingsStore->Write("/Options/OriginY", -2500L);
-    SettingsStore->Write("/GlobalOptions/MouseWheelMode", 1L);
-    SettingsStore->Write("/GlobalOptions/CheckUpdates", 0L);
+    store->Write("/Options/ShowGrid", 1L);
+    store->Write("/Options/Units", 1L);
+    store->Write("/Options/OriginY", -2500L);
+    store->Write("/GlobalOptions/MouseWheelMode", 1L);
+    store->Write("/GlobalOptions/CheckUpdates", 0L);
     // Not a number of 32 bits, and a text: both left out.
-    SettingsStore->Write("/Options/MinGridDist", "4294967297");
-    SettingsStore->Write("/Options/GridSizeY", "viel");
+    store->Write("/Options/MinGridDist", "4294967297");
+    store->Write("/Options/GridSizeY", "viel");
     // Read only in administrator mode.
-    SettingsStore->Write("/GlobalOptions/StandardView", 1L);
+    store->Write("/GlobalOptions/StandardView", 1L);
 
-    const TOptionsElement options(*SettingsStore);
+    const TOptionsElement options(*store);
     EXPECT_TRUE(options.PanelOptions.GridView);
     EXPECT_EQ(options.PanelOptions.Units, 1);
     EXPECT_EQ(options.PanelOptions.Origin.y, -2500);
@@ -206,16 +206,16 @@ TEST(OptionsElement, ANewE_MailKeepsThePassword)
 TEST(OptionsElement, ThePasswordOfEarlierVersionsIsReadBack)
 {
     const TestSettingsStore store;
-    WriteOldLogin("a@b.example", "geheim");
-    TOptionsElement options(*SettingsStore);
+    WriteOldLogin(store, "a@b.example", "geheim");
+    TOptionsElement options(*store);
     EXPECT_EQ(options.GlobalOptions.ShopUser, "a@b.example");
     EXPECT_EQ(options.GetShopPassword(), "geheim");
     // The old e-mail reads the password back before it changes.
     options.SetProperty(PropertyInfo(L"ShopUser", 4, "c@d.example", wxString()));
     EXPECT_EQ(options.GetShopPassword(), "geheim");
 
-    SettingsStore->Write("/GlobalOptions/ShopPass", "kein gespeicherter Text");
-    EXPECT_EQ(TOptionsElement(*SettingsStore).GetShopPassword(), "");
+    store->Write("/GlobalOptions/ShopPass", "kein gespeicherter Text");
+    EXPECT_EQ(TOptionsElement(*store).GetShopPassword(), "");
 }
 
 TEST(OptionsElement, AnUnreachableCredentialStoreIsLoggedAndChangesNothing)
@@ -223,22 +223,22 @@ TEST(OptionsElement, AnUnreachableCredentialStoreIsLoggedAndChangesNothing)
     if (std::getenv("PW_SECRET_SERVICE") != nullptr)
         GTEST_SKIP() << "the Secret Service is reachable in this run";
     const TestSettingsStore store;
-    WriteOldLogin("a@b.example", "geheim");
-    const std::string before = Stored("/GlobalOptions/ShopPass");
-    TOptionsElement options(*SettingsStore);
+    WriteOldLogin(store, "a@b.example", "geheim");
+    const std::string before = Stored(store, "/GlobalOptions/ShopPass");
+    TOptionsElement options(*store);
     const PanelTest::LogRecorder log;
-    options.SaveGlobalOptions(*SettingsStore);
+    options.SaveGlobalOptions(*store);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("not available"), std::string::npos) << log.Errors()[0];
-    EXPECT_EQ(Stored("/GlobalOptions/ShopPass"), before);
-    EXPECT_EQ(Stored("/GlobalOptions/ShopUser"), "a@b.example");
+    EXPECT_EQ(Stored(store, "/GlobalOptions/ShopPass"), before);
+    EXPECT_EQ(Stored(store, "/GlobalOptions/ShopUser"), "a@b.example");
 }
 
 TEST(OptionsElement, WithoutALoginNothingIsStored)
 {
     const TestSettingsStore store;
     const PanelTest::LogRecorder log;
-    TOptionsElement(*SettingsStore).SaveGlobalOptions(*SettingsStore);
+    TOptionsElement(*store).SaveGlobalOptions(*store);
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -249,16 +249,16 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
     // as it is.
     const GlobalSettingsRecord own = PanelTest::TestSettings();
     GlobalSettingsRecord program = own;
-    SettingsStore->Write("/Options/GridSizeX", 2000L);
-    SettingsStore->Write("/Options/CrossWire", 0L);
-    SettingsStore->Write("/GlobalOptions/CheckUpdates", 0L);
-    SettingsStore->Write("/GlobalOptions/AntiAlias", 0L);
-    SettingsStore->Write("/GlobalOptions/Language", 1L);
-    SettingsStore->Write("/GlobalOptions/MouseWheelMode", 1L);
+    store->Write("/Options/GridSizeX", 2000L);
+    store->Write("/Options/CrossWire", 0L);
+    store->Write("/GlobalOptions/CheckUpdates", 0L);
+    store->Write("/GlobalOptions/AntiAlias", 0L);
+    store->Write("/GlobalOptions/Language", 1L);
+    store->Write("/GlobalOptions/MouseWheelMode", 1L);
     program.MouseWheelMode = 0;
 
     Halvorn::PWCore::PanelSettings presets;
-    LoadProgramOptions(program, *SettingsStore, presets);
+    LoadProgramOptions(program, *store, presets);
     EXPECT_EQ(presets.GridSize.x, 2000);
     EXPECT_FALSE(presets.CrossWire);
     EXPECT_FALSE(program.CheckUpdates);
@@ -269,10 +269,10 @@ TEST(OptionsElement, TheMainWindowStartsFromTheStoredOptionsAndSavesItsOwn)
 
     presets.GridSize.y = 250;
     program.UseWebshop = true;
-    SaveProgramOptions(program, *SettingsStore, presets);
-    EXPECT_EQ(Stored("/Options/GridSizeY"), "250");
-    EXPECT_EQ(Stored("/GlobalOptions/UseWebshop"), "1");
-    EXPECT_EQ(Stored("/GlobalOptions/MouseWheelMode"), "0");
+    SaveProgramOptions(program, *store, presets);
+    EXPECT_EQ(Stored(store, "/Options/GridSizeY"), "250");
+    EXPECT_EQ(Stored(store, "/GlobalOptions/UseWebshop"), "1");
+    EXPECT_EQ(Stored(store, "/GlobalOptions/MouseWheelMode"), "0");
     const GlobalSettingsRecord& after = PanelTest::TestSettings();
     EXPECT_EQ(after.CheckUpdates, own.CheckUpdates);
     EXPECT_EQ(after.AntiAlias, own.AntiAlias);
@@ -288,16 +288,16 @@ TEST(OptionsElement, WithoutAChosenLanguageTheStartUpsLanguageStays)
     GlobalSettingsRecord program = PanelTest::TestSettings();
     program.Language = 1;
     Halvorn::PWCore::PanelSettings presets;
-    LoadProgramOptions(program, *SettingsStore, presets);
+    LoadProgramOptions(program, *store, presets);
     EXPECT_EQ(program.Language, 1);
-    SaveProgramOptions(program, *SettingsStore, presets);
-    EXPECT_EQ(Stored("/GlobalOptions/Language"), "1");
-    SettingsStore->Write("/GlobalOptions/Language", 2L);
-    LoadProgramOptions(program, *SettingsStore, presets);
+    SaveProgramOptions(program, *store, presets);
+    EXPECT_EQ(Stored(store, "/GlobalOptions/Language"), "1");
+    store->Write("/GlobalOptions/Language", 2L);
+    LoadProgramOptions(program, *store, presets);
     EXPECT_EQ(program.Language, 2);
     // A store that says "never chosen" leaves it as well.
-    SettingsStore->Write("/GlobalOptions/Language", -1L);
-    LoadProgramOptions(program, *SettingsStore, presets);
+    store->Write("/GlobalOptions/Language", -1L);
+    LoadProgramOptions(program, *store, presets);
     EXPECT_EQ(program.Language, 2);
 }
 
@@ -308,14 +308,14 @@ protected:
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             GTEST_SKIP() << "runs against a Secret Service in designer_dlgother_secret_service_tests";
-        StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, wxString(), wxString());
+        StoreShopCredentials(PanelTest::TestSettings(), store.get(), wxString(), wxString());
         saved_ = PanelTest::TestSettings();
     }
     void TearDown() override
     {
         if (std::getenv("PW_SECRET_SERVICE") == nullptr)
             return;
-        StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, wxString(), wxString());
+        StoreShopCredentials(PanelTest::TestSettings(), store.get(), wxString(), wxString());
         PanelTest::TestSettings() = saved_;
     }
 
@@ -327,26 +327,26 @@ private:
 
 TEST_F(OptionsSecretTest, AnOldLoginMovesIntoTheProtectedStoreAtTheNextSave)
 {
-    WriteOldLogin("a@b.example", "geheim");
-    TOptionsElement options(*SettingsStore);
+    WriteOldLogin(store, "a@b.example", "geheim");
+    TOptionsElement options(*store);
     EXPECT_EQ(Descriptor(options, L"ShopPass").text, "geheim");
-    options.SaveGlobalOptions(*SettingsStore);
+    options.SaveGlobalOptions(*store);
 
     const std::optional<ShopLogin> stored = LookupProtectedShopLogin();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->email, "a@b.example");
     EXPECT_EQ(stored->password, "geheim");
-    EXPECT_EQ(Stored("/GlobalOptions/ShopUser"), "<none>");
-    EXPECT_EQ(Stored("/GlobalOptions/ShopPass"), "<none>");
+    EXPECT_EQ(Stored(store, "/GlobalOptions/ShopUser"), "<none>");
+    EXPECT_EQ(Stored(store, "/GlobalOptions/ShopPass"), "<none>");
 
     // The next element reads the protected entry; saving it unchanged
     // leaves the entry alone, a new password replaces it.
-    TOptionsElement next(*SettingsStore);
+    TOptionsElement next(*store);
     next.GlobalOptions.ShopUser = "a@b.example";
     EXPECT_EQ(next.GetShopPassword(), "geheim");
-    next.SaveGlobalOptions(*SettingsStore);
+    next.SaveGlobalOptions(*store);
     next.SetProperty(PropertyInfo(L"ShopPass", 4, "neu", wxString()));
-    next.SaveGlobalOptions(*SettingsStore);
+    next.SaveGlobalOptions(*store);
     const std::optional<ShopLogin> replaced = LookupProtectedShopLogin();
     ASSERT_TRUE(replaced);
     EXPECT_EQ(replaced->email, "a@b.example");
@@ -355,11 +355,11 @@ TEST_F(OptionsSecretTest, AnOldLoginMovesIntoTheProtectedStoreAtTheNextSave)
 
 TEST_F(OptionsSecretTest, ANewE_MailIsStoredWithTheKeptPassword)
 {
-    StoreShopCredentials(PanelTest::TestSettings(), SettingsStore, "a@b.example", "geheim");
+    StoreShopCredentials(PanelTest::TestSettings(), store.get(), "a@b.example", "geheim");
     TOptionsElement options;
     options.GlobalOptions = PanelTest::TestSettings();
     options.SetProperty(PropertyInfo(L"ShopUser", 4, "c@d.example", wxString()));
-    options.SaveGlobalOptions(*SettingsStore);
+    options.SaveGlobalOptions(*store);
     const std::optional<ShopLogin> stored = LookupProtectedShopLogin();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->email, "c@d.example");
@@ -367,7 +367,7 @@ TEST_F(OptionsSecretTest, ANewE_MailIsStoredWithTheKeptPassword)
     // Emptying both removes the entry.
     options.SetProperty(PropertyInfo(L"ShopUser", 4, wxString(), wxString()));
     options.SetProperty(PropertyInfo(L"ShopPass", 4, wxString(), wxString()));
-    options.SaveGlobalOptions(*SettingsStore);
+    options.SaveGlobalOptions(*store);
     EXPECT_FALSE(LookupProtectedShopLogin());
 }
 

@@ -87,7 +87,7 @@ TEST_F(CategoryPicker, APreferredDatabaseDecidesBetweenEqualIds)
 {
     picker->FillFromDatabase(Standard());
     // Both libraries have a category 1; the preference picks the user's.
-    GetMacroFiles().FillTree(*picker->GetTreePopup(), false, false, true);
+    files->FillTree(*picker->GetTreePopup(), false, false, true);
     picker->SetPreferredDatabase(&User());
     picker->SelectIndex(1);
     ASSERT_NE(picker->GetSelectedItemData(), nullptr);

@@ -6,6 +6,7 @@
 
 #include "Other/GlobalSettings.h"
 
+#include "Support/StoreDialogHost.h"
 #include "TestSettings.h"
 #include "UiTestSupport.h"
 
@@ -27,7 +28,7 @@ TEST(UpdateRecord, ThePriceDateGoesIntoTheHandedRecord)
     settings.PriceDate.ParseISODate("2030-01-01");
     wxDateTime date;
     date.ParseISODate("2030-01-02");
-    ApplyUpdatePriceDate(settings, SettingsStore, date);
+    ApplyUpdatePriceDate(settings, store.get(), date);
     EXPECT_TRUE(settings.PricesOutdated);
     EXPECT_TRUE(settings.ActualPriceDate.IsSameDate(date));
     EXPECT_EQ(TestSettings().PricesOutdated, own.PricesOutdated);
@@ -37,6 +38,7 @@ TEST(UpdateRecord, ThePriceDateGoesIntoTheHandedRecord)
 TEST(UpdateRecord, TheNoticeShowsAndSwitchesOffTheHandedRecordsCheck)
 {
     const TestSupport::TestSettingsStore store;
+    const TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord own = TestSettings();
     TestSettings().PricesOutdated = false;
     TestSettings().CheckUpdates = true;
@@ -53,7 +55,7 @@ TEST(UpdateRecord, TheNoticeShowsAndSwitchesOffTheHandedRecordsCheck)
     TestSupport::Settle();
     EXPECT_FALSE(settings.CheckUpdates);
     EXPECT_TRUE(TestSettings().CheckUpdates);
-    EXPECT_EQ(SettingsStore->Read("/GlobalOptions/CheckUpdates", -1L), 0L);
+    EXPECT_EQ(store->Read("/GlobalOptions/CheckUpdates", -1L), 0L);
     TestSettings() = own;
 }
 

@@ -19,47 +19,47 @@ namespace {
 
 class Win3DOptionsTest : public ::testing::Test {
 protected:
+    long Stored(const char* name) const
+    {
+        long value = -999;
+        store->Read(wxString("/DisplayOptions3D/") + name, &value);
+        return value;
+    }
+
     TestSettingsStore store;
     Win3DOptions options = DefaultWin3DOptions;
 };
 
-long Stored(const char* name)
-{
-    long value = -999;
-    SettingsStore->Read(wxString("/DisplayOptions3D/") + name, &value);
-    return value;
-}
-
 TEST_F(Win3DOptionsTest, AnEmptyStoreLeavesTheDefaultsAndWritesNothing)
 {
     options = DefaultWin3DOptions;
-    Halvorn::PWCore::LoadDisplayOptions3D(SettingsStore, options);
+    Halvorn::PWCore::LoadDisplayOptions3D(store.get(), options);
     EXPECT_EQ(options, DefaultWin3DOptions);
     for (const char* name : {"WindowFGColor", "WindowBGColor", "WindowGradient", "AntiAlias3D", "ProjectionMode"})
-        EXPECT_FALSE(SettingsStore->HasEntry(wxString("/DisplayOptions3D/") + name)) << name;
+        EXPECT_FALSE(store->HasEntry(wxString("/DisplayOptions3D/") + name)) << name;
 }
 
 TEST_F(Win3DOptionsTest, TheDefaultColoursAreStoredSignedAndReadBack)
 {
     EXPECT_EQ(DefaultWin3DOptions.windowFGColor, 0xffa48e7bu);
     options = DefaultWin3DOptions;
-    Halvorn::PWCore::SaveDisplayOptions3D(SettingsStore, options);
+    Halvorn::PWCore::SaveDisplayOptions3D(store.get(), options);
     EXPECT_EQ(Stored("WindowFGColor"), -5992837);
     EXPECT_EQ(Stored("WindowBGColor"), -14277082);
     EXPECT_EQ(Stored("WindowGradient"), 5);
     EXPECT_EQ(Stored("AntiAlias3D"), 4);
     EXPECT_EQ(Stored("ProjectionMode"), 0);
     options = Win3DOptions{1, 2, 0, 0, 1};
-    Halvorn::PWCore::LoadDisplayOptions3D(SettingsStore, options);
+    Halvorn::PWCore::LoadDisplayOptions3D(store.get(), options);
     EXPECT_EQ(options, DefaultWin3DOptions);
 }
 
 TEST_F(Win3DOptionsTest, ALoadedValueIsNotCheckedUntilTheNextSave)
 {
-    SettingsStore->Write("/DisplayOptions3D/AntiAlias3D", 3L);
-    Halvorn::PWCore::LoadDisplayOptions3D(SettingsStore, options);
+    store->Write("/DisplayOptions3D/AntiAlias3D", 3L);
+    Halvorn::PWCore::LoadDisplayOptions3D(store.get(), options);
     EXPECT_EQ(options.antiAlias3D, 3);
-    Halvorn::PWCore::SaveDisplayOptions3D(SettingsStore, options);
+    Halvorn::PWCore::SaveDisplayOptions3D(store.get(), options);
     EXPECT_EQ(Stored("AntiAlias3D"), 3);
     EXPECT_EQ(options.antiAlias3D, 2);
 }

@@ -56,7 +56,6 @@ void StartUp()
     Expr::Context& context = in.Context();
     SetupOrderPaths(context, PanelTest::TestSettings());
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
-    SettingsStore = store.get();
     Report("autoloads", context.load(wxFileName("autoloads.lisp")) != nullptr ? "loaded" : "missing");
     OrderSettingsRecord settings;
     LoadSettings(context, PanelTest::TestSettings(), store.get(), settings);
@@ -78,7 +77,6 @@ void StartUp()
     Report("shipping-items", in.Run("(progn (articles-add basket (nth 1 (car (cdr searchresult))) 2)"
                                     " (articles-add basket (nth 1 (car (cdr (cdr searchresult)))) 1)"
                                     " (articles-format-shipping-items-string))"));
-    SettingsStore = nullptr;
 }
 
 const bool kStartUp = TestSupport::RegisterChild("InstallationStartUp", StartUp);

@@ -32,7 +32,6 @@ void OrderSettingsChild()
     const wxInitializer toolkit;
     SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
-    SettingsStore = store.get();
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
     LoadSettings(in.Context(), PanelTest::TestSettings(), store.get(), settings);
@@ -51,7 +50,6 @@ void OrderSettingsChild()
         TestSupport::Report("warnings", static_cast<long long>(log.At(wxLOG_Warning).size()));
         TestSupport::Report("kept", settings.HttpProxyPassword);
     }
-    SettingsStore = nullptr;
 }
 
 const bool kOrderSettingsChild = TestSupport::RegisterChild("OrderSettings", OrderSettingsChild);

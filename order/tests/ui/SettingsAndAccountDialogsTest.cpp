@@ -38,7 +38,6 @@ void SettingsChild()
 {
     SetupPaths(PanelTest::TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", true);
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(PanelTest::TestSettings());
-    SettingsStore = store.get();
     TestSupport::Interpreter in(TestSupport::BasketHost());
     OrderSettingsRecord settings;
     LoadSettings(in.Context(), PanelTest::TestSettings(), store.get(), settings);
@@ -62,8 +61,7 @@ void SettingsChild()
     });
     TestSupport::Report("result", EditSettings(store.get(), settings, script.prompts) ? "ok" : "cancel");
     TestSupport::Report("language", in.Run("(list language languageuser)"));
-    SettingsStore->Flush();
-    SettingsStore = nullptr;
+    store->Flush();
 }
 const bool kSettingsChild = TestSupport::RegisterChild("SettingsDialog", SettingsChild);
 

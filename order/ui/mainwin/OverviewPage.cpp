@@ -16,6 +16,7 @@
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Object.h"
 #include "Interpreter/Text/Text.h"
+#include "Shipping/OrderContext.h"
 
 #include "UI/HelpController.h"
 
@@ -137,8 +138,8 @@ void OverviewPage::OnShowTerms(wxCommandEvent&)
     // Without an address of the installation's own the terms shipped with
     // the help pages are shown.
     if (text.empty()) {
-        if (GlobalHelpController != nullptr)
-            GlobalHelpController->OpenContext("plw_Order_Terms");
+        if (const HelpController* help = window_.Program().help.get())
+            help->OpenContext("plw_Order_Terms");
         return;
     }
     LaunchBrowser(text);

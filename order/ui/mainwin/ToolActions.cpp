@@ -149,8 +149,8 @@ void ToolActions::OnSettings(wxCommandEvent&)
 
 void ToolActions::OnHelp(wxCommandEvent&)
 {
-    if (GlobalHelpController != nullptr)
-        GlobalHelpController->OpenContext(HelpTopicOfPage(window_.GetNotebook()->GetSelection()));
+    if (const HelpController* help = window_.Program().help.get())
+        help->OpenContext(HelpTopicOfPage(window_.GetNotebook()->GetSelection()));
 }
 
 void ToolActions::OnExit(wxCommandEvent&)

@@ -200,9 +200,3 @@ OrderRevision OrderInfo::GetRevisions(const OrderLine& line, std::int32_t revisi
     }
     return OrderRevision();
 }
-
-OrderInfo& TheOrderInfo()
-{
-    static OrderInfo holder;
-    return holder;
-}

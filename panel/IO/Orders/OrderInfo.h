@@ -1,7 +1,7 @@
 // The order information of the order server: the request that fetches the
 // lines of an order by its number, the reading of the server's reply, and the
-// holder through which the design program asks for the lines of the current
-// order. Requests block the calling thread (the user-interface thread) until
+// holder of the lines of the current order, which the design program's
+// main window owns. Requests block the calling thread (the user-interface thread) until
 // the server has answered, the transfer has failed or a time-out of the
 // network settings it is handed (the Services of the program's record) has
 // run out.
@@ -51,8 +51,9 @@ struct OrderRevision {
     wxString after;  // the text after it
 };
 
-// The lines of the current order. One holder serves the whole process
-// (TheOrderInfo); it is used on the user-interface thread only.
+// The lines of the current order. The design program's main window owns
+// one and hands it to its order-data pane and its canvases; it is used on
+// the user-interface thread only.
 class OrderInfo {
 public:
     // Fetches the panel lines of the order from the address (the
@@ -86,6 +87,3 @@ private:
     std::int32_t orderNumber_ = -1;
     std::int32_t testLevel_ = 0;
 };
-
-// The holder of the process.
-OrderInfo& TheOrderInfo();

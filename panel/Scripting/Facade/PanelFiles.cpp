@@ -44,7 +44,11 @@ std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxStrin
 
 std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path)
 {
-    MacroFileList& files = GetMacroFiles();
+    const ScriptHooks& hooks = session.Hooks();
+    MacroFileList* listed = hooks.MacroFiles ? hooks.MacroFiles() : nullptr;
+    if (listed == nullptr)
+        throw ScriptError(wxString::Format("Macro not found: %s", path));
+    MacroFileList& files = *listed;
     for (std::size_t i = 0; i < files.size(); ++i) {
         // A database that could not be opened holds no macro.
         if (!files[i].IsOpen())

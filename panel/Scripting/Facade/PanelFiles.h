@@ -25,11 +25,13 @@ std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxStrin
 
 // The macro of the path ("category/.../macro") inserted into the session's
 // current script panel with selection, one undo step and validation, from the first
-// open macro database that yields it; its wrapper. A database without the
+// open macro database of the session's list (its MacroFiles hook) that
+// yields it; its wrapper. A database without the
 // path, one whose insertion the panel refuses or whose access fails is
 // passed over. Throws ScriptError "No active frontpanel. ..." (as
 // RequireCurrentPanel) when a database is open and there is no current
-// panel, "Macro not found: <path>" when no database yields it.
+// panel, "Macro not found: <path>" when no database yields it (also
+// without list).
 std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path);
 
 } // namespace Scripting

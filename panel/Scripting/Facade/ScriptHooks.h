@@ -16,6 +16,8 @@
 
 #include <wx/string.h>
 
+class MacroFileList;
+
 namespace Scripting {
 
 struct ScriptHooks {
@@ -39,6 +41,9 @@ struct ScriptHooks {
     std::function<void(const wxString& article, std::int32_t count, double length)> OrderAddItemWithLength;
     std::function<void(const wxString& remark)> OrderSetRemark;
     std::function<void()> OrderProcessQueue;
+    // The program's list of open macro databases, which LoadMacro searches;
+    // null (or an empty hook) for none.
+    std::function<MacroFileList*()> MacroFiles;
 };
 
 class ScriptSession;

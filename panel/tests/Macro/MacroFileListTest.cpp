@@ -2,14 +2,14 @@
 // user's database made from the template of the resource archive, filling a
 // tree, and the emptiness test.
 #include "MacroFixtures.h"
-#include "SelfProcess.h"
 
 #include "Macro/MacroFileList.h"
+#include "Other/GlobalSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -176,35 +176,28 @@ TEST_F(MacroFileListTest, EmptyDatabases)
     EXPECT_NE(warnings[0].find("missing.pml"), wxString::npos);
 }
 
-// In a child started with PW_MACRO_LIST_PROBE naming a folder with a
-// settings file: the program's list, made from SettingsStore at the first
-// call and the same at the next.
-TEST(GetMacroFilesProbe, InChild)
+TEST_F(MacroFileListTest, TwoListsEachListTheirOwnStoreAndDataFolder)
 {
-    const char* folder = std::getenv("PW_MACRO_LIST_PROBE");
-    if (folder == nullptr)
-        GTEST_SKIP() << "runs in the child of GetMacroFiles.IsMadeOnceFromTheSettings";
-    const wxString base = wxString::FromUTF8(folder) + "/";
-    TestSettings().DataPath = base;
-    SettingsStore =
-        new wxFileConfig(wxString(), wxString(), base + "settings.conf", wxString(), wxCONFIG_USE_LOCAL_FILE);
-    MacroFileList& list = GetMacroFiles();
-    std::printf("probe: %zu %d %s\n", list.size(), &GetMacroFiles() == &list ? 1 : 0,
-                list.size() > 0 ? list[0].GetPath().AfterLast('/').utf8_str().data() : "-");
-    std::fflush(stdout);
-    std::_Exit(0);
-}
-
-TEST_F(MacroFileListTest, GetMacroFilesIsMadeOnceFromTheSettings)
-{
+    // Two programs' records and stores side by side in one process: each
+    // list is made on its own and lists nothing of the other's.
+    GlobalSettingsRecord first = TestSettings();
+    GlobalSettingsRecord second = TestSettings();
+    first.DataPath = Path(folder.path() / "first") + "/";
+    second.DataPath = Path(folder.path() / "second") + "/";
+    std::filesystem::create_directories(folder.path() / "first");
+    std::filesystem::create_directories(folder.path() / "second");
     settings->Write("/MacroFile/File0", Path(CopyShipped("UserMacros.pml", "own.pml")));
     settings->Write("/MacroFile/File1", Path(CopyShipped("Macros.pml", "std.pml")));
-    settings->Flush();
-    const TestSupport::ChildResult child =
-        TestSupport::RunProgram(TestSupport::SelfPath(), {"--gtest_filter=GetMacroFilesProbe.InChild"},
-                                {"PW_MACRO_LIST_PROBE=" + folder.path().string()});
-    EXPECT_EQ(child.exitCode, 0);
-    EXPECT_NE(child.output.find("probe: 2 1 own.pml\n"), std::string::npos) << child.output;
+    wxFileConfig empty(wxString(), wxString(), Path(folder.path() / "empty.conf"), wxString(), wxCONFIG_USE_LOCAL_FILE);
+    const MacroFileList stored(first, settings.get());
+    const MacroFileList standard(second, &empty);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].GetPath(), Path(folder.path() / "own.pml"));
+    EXPECT_EQ(stored[1].GetPath(), Path(folder.path() / "std.pml"));
+    // The store without entries gives the standard library of its own
+    // record's data folder.
+    ASSERT_EQ(standard.size(), 1u);
+    EXPECT_EQ(standard[0].GetPath(), second.DataPath + "Macros.pml");
 }
 
 } // namespace

@@ -46,7 +46,6 @@ void StartUp()
     GlobalSettingsRecord s;
     SetupPaths(s, SettingsRoot, "Platewright", "Halvorn AG", false, overrides);
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(s, argument != nullptr ? std::atoi(argument) : 0);
-    SettingsStore = store.get();
 
     Report("ProgramDir", s.ProgramDir);
     Report("IniPath", s.IniPath);
@@ -92,7 +91,6 @@ void StartUp()
     Report("CAFile", n.CAFile);
     Report("Locations", n.LocationUS + " " + n.LocationCN + " " + n.LocationOther);
     Report("HelpSites", n.HomeSite + " " + n.OverseasSite + " " + n.HomeDocs + " " + n.OverseasDocs);
-    SettingsStore = nullptr;
 }
 
 const bool kStartUpChild = TestSupport::RegisterChild("StartUp", StartUp);

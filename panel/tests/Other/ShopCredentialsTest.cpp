@@ -56,7 +56,6 @@ void Credentials()
     const wxInitializer toolkit;
     SetupPaths(TestSettings(), SettingsRoot, "Platewright", "Halvorn AG", false);
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(TestSettings());
-    SettingsStore = store.get();
     Report("loaded.user", TestSettings().ShopUser);
     Report("loaded.pass", TestSettings().ShopPass);
     if (std::getenv("PW_STORE_EMAIL") != nullptr) {
@@ -70,7 +69,6 @@ void Credentials()
     ShopLogin login;
     const std::string read = Outcome([&] { login = ReadShopCredentials(TestSettings()); });
     Report("read", read == "ok" ? (login.email + " " + login.password).utf8_string() : read);
-    SettingsStore = nullptr;
 }
 
 const bool kCredentialsChild = TestSupport::RegisterChild("Credentials", Credentials);

@@ -8,6 +8,7 @@
 #include "Macro/MacroFileList.h"
 #include "Scripting/Engine/ScriptNames.h"
 #include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/Globals/LanguageParts.h"
 
 #include <gtest/gtest.h>
@@ -174,16 +175,19 @@ TEST_F(GlobalFunctions, LoadMacroOfAPathNoDatabaseHolds)
 TEST_F(GlobalFunctions, LoadMacroWithoutPanelAndWithoutOpenDatabaseFindsNothing)
 {
     // A database that could not be opened stays in the list, closed.
-    MacroFileList& files = GetMacroFiles();
-    const std::size_t listed = files.size();
+    MacroFileList files(PanelTest::TestSettings(), nullptr);
+    while (files.size() > 0)
+        files.RemoveAt(0);
     files.Add(wxString::FromUTF8(OutputFile("no-such-folder/closed.pml")), true);
     ASSERT_FALSE(files[files.size() - 1].IsOpen());
+    auto& hook = ScriptTest::Session().Hooks().MacroFiles;
+    const auto previousHook = hook;
+    hook = [&files] { return &files; };
     const std::shared_ptr<Scripting::Frontpanel> previous = ScriptTest::Session().CurrentFrontpanel();
     ScriptTest::Session().SetCurrentHandle(nullptr);
     EXPECT_EQ(Evaluate("try { LoadMacro('a/b'); } catch (x) { x.message }"), "Macro not found: a/b");
     ScriptTest::Session().SetCurrentHandle(previous);
-    while (files.size() > listed)
-        files.RemoveAt(files.size() - 1);
+    hook = previousHook;
 }
 
 TEST_F(GlobalFunctions, TheListsOfTheConfiguration)

@@ -131,16 +131,15 @@ void Browser()
     settings.DataPath = wxString::FromUTF8(std::getenv("PW_DATA_PATH"));
     settings.Services.HomeSite = "https://www.home.test";
     settings.Services.HomeDocs = "https://docs.home.test";
-    CreateHelpController(settings);
+    const HelpController help = MakeHelpController(settings);
     const std::string call = std::getenv("PW_HELP_CALL");
     const wxString argument = wxString::FromUTF8(std::getenv("PW_HELP_ARGUMENT"));
     if (call == "topic")
-        GlobalHelpController->OpenContext(argument);
+        help.OpenContext(argument);
     else if (call == "address")
         Report("started", ReplaceLanguagePlaceholders(argument, settings.LanguageCode) ? "yes" : "no");
     else
         OpenSupportPage(settings, std::atoi(argument.utf8_str()));
-    DestroyHelpController();
 
     // The browser runs on its own; its record appears once it has. Where
     // none is expected, a short wait shows that none came.
@@ -151,7 +150,6 @@ void Browser()
     std::ifstream in(log);
     const std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Report("browser", received);
-    Report("controller", GlobalHelpController == nullptr ? "none" : "some");
 }
 
 const bool kBrowserChild = TestSupport::RegisterChild("Browser", Browser);
@@ -279,7 +277,6 @@ TEST_F(HelpTest, OpensPagesInTheBrowser)
         for (char ch : c.browser)
             expected += ch == '\n' ? std::string("\\n") : std::string(1, ch);
         EXPECT_EQ(out["browser"], expected) << c.call << " " << c.argument;
-        EXPECT_EQ(out["controller"], "none");
         if (std::string(c.call) == "address") {
             EXPECT_EQ(out["started"], "yes");
         }

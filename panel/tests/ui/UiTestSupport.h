@@ -7,9 +7,11 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -97,29 +99,33 @@ inline bool SaveWindowPicture(wxWindow* window, const std::string& path)
 }
 
 // The settings store for the lifetime of the object: a file of its own,
-// removed at the end.
+// removed at the end, which the test hands to what it tests.
 class TestSettingsStore {
 public:
     TestSettingsStore()
-        : path_(std::filesystem::temp_directory_path() / ("pw-ui-settings-" + std::to_string(getpid()) + ".conf"))
+        : path_(std::filesystem::temp_directory_path() /
+                ("pw-ui-settings-" + std::to_string(getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".conf"))
     {
         std::filesystem::remove(path_);
-        previous_ = SettingsStore;
-        SettingsStore = new wxFileConfig("Platewright", "Halvorn AG", wxString::FromUTF8(path_.string()), wxString(),
-                                         wxCONFIG_USE_LOCAL_FILE);
+        store_ = std::make_unique<wxFileConfig>("Platewright", "Halvorn AG", wxString::FromUTF8(path_.string()),
+                                                wxString(), wxCONFIG_USE_LOCAL_FILE);
     }
     ~TestSettingsStore()
     {
-        delete SettingsStore;
-        SettingsStore = previous_;
+        store_.reset();
         std::filesystem::remove(path_);
     }
     TestSettingsStore(const TestSettingsStore&) = delete;
     TestSettingsStore& operator=(const TestSettingsStore&) = delete;
 
+    wxConfigBase* get() const { return store_.get(); }
+    wxConfigBase* operator->() const { return store_.get(); }
+    wxConfigBase& operator*() const { return *store_; }
+
 private:
     std::filesystem::path path_;
-    wxConfigBase* previous_ = nullptr;
+    std::unique_ptr<wxFileConfig> store_;
 };
 
 } // namespace TestSupport

@@ -48,15 +48,15 @@ protected:
         TestSupport::Settle();
     }
 
-    static long Stored(const wxString& name, const wxString& key)
+    long Stored(const wxString& name, const wxString& key) const
     {
         long value = -12345;
-        SettingsStore->Read(WindowStateGroup(name) + "/" + key, &value);
+        store->Read(WindowStateGroup(name) + "/" + key, &value);
         return value;
     }
-    static bool Has(const wxString& name, const wxString& key)
+    bool Has(const wxString& name, const wxString& key) const
     {
-        return SettingsStore->HasEntry(WindowStateGroup(name) + "/" + key);
+        return store->HasEntry(WindowStateGroup(name) + "/" + key);
     }
 
 private:
@@ -70,7 +70,7 @@ TEST_F(WindowStateTest, StoresAndRestoresThePlacement)
     wxFrame* frame = Frame(wxPoint(50, 60), wxSize(640, 480));
     frame->Show();
     TestSupport::Settle();
-    SaveWindowState(SettingsStore, frame, "Property", nullptr);
+    SaveWindowState(store.get(), frame, "Property", nullptr);
     EXPECT_EQ(WindowStateGroup("Property"), "/WindowState/Property");
     EXPECT_EQ(Stored("Property", "Maximized"), 0);
     EXPECT_EQ(Stored("Property", "Visible"), 1);
@@ -81,7 +81,7 @@ TEST_F(WindowStateTest, StoresAndRestoresThePlacement)
     EXPECT_FALSE(Has("Property", "Perspective"));
 
     wxFrame* again = Frame();
-    RestoreWindowState(SettingsStore, again, "Property", nullptr, false, true);
+    RestoreWindowState(store.get(), again, "Property", nullptr, false, true);
     TestSupport::Settle();
     EXPECT_EQ(again->GetRect(), wxRect(50, 60, 640, 480));
     EXPECT_TRUE(again->IsShown());
@@ -95,7 +95,7 @@ TEST_F(WindowStateTest, EachStoreKeepsItsOwnPlacement)
     wxStringInputStream none{wxString()};
     wxFileConfig other(none);
     wxFrame* frame = Frame(wxPoint(70, 40), wxSize(520, 330));
-    SaveWindowState(SettingsStore, frame, "Order-Main", nullptr);
+    SaveWindowState(store.get(), frame, "Order-Main", nullptr);
     frame->SetSize(wxRect(90, 110, 610, 250));
     SaveWindowState(&other, frame, "Order-Main", nullptr);
     EXPECT_EQ(Stored("Order-Main", "X"), 70);
@@ -104,7 +104,7 @@ TEST_F(WindowStateTest, EachStoreKeepsItsOwnPlacement)
     EXPECT_EQ(other.ReadLong(WindowStateGroup("Order-Main") + "/Height", -1), 250);
 
     wxFrame* first = Frame();
-    EXPECT_EQ(RestoreWindowState(SettingsStore, first, "Order-Main", nullptr, false, false), wxPoint(70, 40));
+    EXPECT_EQ(RestoreWindowState(store.get(), first, "Order-Main", nullptr, false, false), wxPoint(70, 40));
     EXPECT_EQ(first->GetRect(), wxRect(70, 40, 520, 330));
     wxFrame* second = Frame();
     EXPECT_EQ(RestoreWindowState(&other, second, "Order-Main", nullptr, false, false), wxPoint(90, 110));
@@ -114,24 +114,24 @@ TEST_F(WindowStateTest, EachStoreKeepsItsOwnPlacement)
 TEST_F(WindowStateTest, AFirstStartTakesTheDefaults)
 {
     wxFrame* property = Frame(wxPoint(20, 30));
-    RestoreWindowState(SettingsStore, property, "Property", nullptr, false, true);
+    RestoreWindowState(store.get(), property, "Property", nullptr, false, true);
     EXPECT_EQ(property->GetSize(), wxSize(1200, 800));
     EXPECT_EQ(property->GetPosition(), wxPoint(20, 30));
     EXPECT_TRUE(property->IsShown());
 
     // Hanging off the bottom-right, it moves back onto the display.
     wxFrame* low = Frame(wxPoint(500, 600));
-    RestoreWindowState(SettingsStore, low, "Property", nullptr, false, true);
+    RestoreWindowState(store.get(), low, "Property", nullptr, false, true);
     const wxRect area = wxDisplay(0u).GetClientArea();
     EXPECT_EQ(low->GetPosition(), wxPoint(area.GetRight() - 1200, area.GetBottom() - 800));
 
     wxFrame* view = Frame(wxPoint(20, 30));
-    RestoreWindowState(SettingsStore, view, "3D-1", nullptr, false, false);
+    RestoreWindowState(store.get(), view, "3D-1", nullptr, false, false);
     EXPECT_FALSE(view->IsShown());
 
     // Maximised, with the default size to return to.
     ManagedFrame* main = Frame(wxPoint(20, 30), wxSize(400, 300));
-    RestoreWindowState(SettingsStore, main, "Main", nullptr, true, true);
+    RestoreWindowState(store.get(), main, "Main", nullptr, true, true);
     EXPECT_TRUE(main->IsMaximized());
     EXPECT_TRUE(main->IsShown());
     EXPECT_EQ(main->GetRect(), wxRect(20, 30, 1200, 800));
@@ -140,16 +140,16 @@ TEST_F(WindowStateTest, AFirstStartTakesTheDefaults)
 TEST_F(WindowStateTest, AMaximisedWindowKeepsTheNormalSizeStoredBefore)
 {
     ManagedFrame* frame = Frame(wxPoint(10, 10), wxSize(700, 500));
-    SaveWindowState(SettingsStore, frame, "3D-1", nullptr);
+    SaveWindowState(store.get(), frame, "3D-1", nullptr);
     frame->Maximize(true);
     frame->SetSize(1280, 1024);
-    SaveWindowState(SettingsStore, frame, "3D-1", nullptr);
+    SaveWindowState(store.get(), frame, "3D-1", nullptr);
     EXPECT_EQ(Stored("3D-1", "Maximized"), 1);
     EXPECT_EQ(Stored("3D-1", "Width"), 700);
     EXPECT_EQ(Stored("3D-1", "Height"), 500);
 
     wxFrame* again = Frame(wxDefaultPosition, wxSize(470, 281));
-    RestoreWindowState(SettingsStore, again, "3D-1", nullptr, false, false);
+    RestoreWindowState(store.get(), again, "3D-1", nullptr, false, false);
     EXPECT_TRUE(again->IsMaximized());
     EXPECT_EQ(again->GetRect(), wxRect(10, 10, 700, 500));
 }
@@ -157,14 +157,14 @@ TEST_F(WindowStateTest, AMaximisedWindowKeepsTheNormalSizeStoredBefore)
 TEST_F(WindowStateTest, AWindowOffTheScreenIsCentred)
 {
     const wxString group = WindowStateGroup("Property");
-    SettingsStore->Write(group + "/X", 3000L);
-    SettingsStore->Write(group + "/Y", 100L);
-    SettingsStore->Write(group + "/Width", 600L);
-    SettingsStore->Write(group + "/Height", 400L);
-    SettingsStore->Write(group + "/Visible", false);
+    store->Write(group + "/X", 3000L);
+    store->Write(group + "/Y", 100L);
+    store->Write(group + "/Width", 600L);
+    store->Write(group + "/Height", 400L);
+    store->Write(group + "/Visible", false);
     wxFrame* frame = Frame();
     frame->Show();
-    RestoreWindowState(SettingsStore, frame, "Property", nullptr, false, true);
+    RestoreWindowState(store.get(), frame, "Property", nullptr, false, true);
     const wxRect area = wxDisplay(0u).GetGeometry();
     EXPECT_EQ(frame->GetRect(), wxRect((area.width - 600) / 2, (area.height - 400) / 2, 600, 400));
     // A stored hidden state hides no window.
@@ -185,8 +185,8 @@ TEST_F(WindowStateTest, KeepsTheDockingLayout)
     panes(frame, manager);
     manager.GetPane("right").Hide();
     manager.Update();
-    SaveWindowState(SettingsStore, frame, "Main", &manager);
-    const wxString perspective = SettingsStore->Read(WindowStateGroup("Main") + "/Perspective", wxString());
+    SaveWindowState(store.get(), frame, "Main", &manager);
+    const wxString perspective = store->Read(WindowStateGroup("Main") + "/Perspective", wxString());
     EXPECT_NE(perspective.Find("name=right"), wxNOT_FOUND);
     manager.UnInit();
 
@@ -194,7 +194,7 @@ TEST_F(WindowStateTest, KeepsTheDockingLayout)
     wxAuiManager restored;
     panes(again, restored);
     ASSERT_TRUE(restored.GetPane("right").IsShown());
-    RestoreWindowState(SettingsStore, again, "Main", &restored, false, true);
+    RestoreWindowState(store.get(), again, "Main", &restored, false, true);
     EXPECT_FALSE(restored.GetPane("right").IsShown());
     EXPECT_TRUE(restored.GetPane("left").IsShown());
     restored.UnInit();

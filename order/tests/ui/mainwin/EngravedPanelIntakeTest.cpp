@@ -60,7 +60,6 @@ void MakePanel()
                {.ConfigFolder = wxString::FromUTF8(fs::path(PW_SHIPPED_CONFIG_DIR).parent_path().string() + "/")});
     settings.FontPath = wxString::FromUTF8(PW_BUILT_FONT_DIR "/");
     const std::unique_ptr<wxConfigBase> store = LoadGlobalOptions(settings);
-    SettingsStore = store.get();
 
     const auto panel = std::make_shared<Platte>(settings);
     auto* outline = static_cast<Border*>(panel->AppendElement(std::make_unique<Border>(panel)));
@@ -90,7 +89,6 @@ void MakePanel()
         const std::unique_ptr<TPreis> price = panel->CalculatePrice(nullptr, wxString());
         Report("price", price ? wxString::Format("%.4f", price->PriceTotal) : wxString("none"));
     }
-    SettingsStore = nullptr;
 }
 const bool kMakePanel = TestSupport::RegisterChild("MakePanel", MakePanel);
 

@@ -17,6 +17,7 @@
 #include "Interpreter/Core/Heap.h"
 #include "Other/GlobalSettings.h"
 #include "PWOrder/Crypto.h"
+#include "Shipping/OrderContext.h"
 #include "ui/ProfileDialogs.h"
 
 #include "LogRecorder.h"
@@ -334,7 +335,8 @@ void CloseWithQuestion()
     Report("named-cancel", close(GTK_RESPONSE_CANCEL));
     Report("named-yes", close(GTK_RESPONSE_YES));
     Report("stored", read().find("\"Werkstatt\"") != std::string::npos ? "yes" : "no");
-    Report("state", SettingsStore != nullptr && SettingsStore->HasGroup("/WindowState/Order-Main") ? "stored" : "none");
+    wxConfigBase* store = wxGetApp().GetProgram()->settingsStore.get();
+    Report("state", store != nullptr && store->HasGroup("/WindowState/Order-Main") ? "stored" : "none");
 }
 const bool kCloseWithQuestion = TestSupport::RegisterChild("MainWinCloseWithQuestion", CloseWithQuestion);
 

@@ -11,6 +11,7 @@
 #include "ui/SettingsDlg.h"
 
 #include "Other/GlobalSettings.h"
+#include "Shipping/OrderContext.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ using TestSupport::Report;
 // The stored settings file after the store wrote what it holds.
 std::string StoredSettings()
 {
-    SettingsStore->Flush();
+    wxGetApp().GetProgram()->settingsStore->Flush();
     std::ifstream in(std::string(std::getenv("HOME")) + "/.Platewright/Platewright.conf");
     std::stringstream text;
     text << in.rdbuf();
