@@ -17,6 +17,7 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/BatchOperations.h"
 #include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +54,12 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
         MakeTool("shown", "", "", "", ReadHints, ScriptExecutor(), builder, std::nullopt),
     };
     auto schemas = std::make_shared<ToolInputSchemas>();
-    for (ToolDef& tool : BuildToolDefs(FuzzSupport::FuzzSettings().IniPath, executor, BuildToolScript)) {
+    // What the fuzzed server keeps from call to call.
+    const auto state = std::make_shared<ToolServerState>();
+    const ScriptBuilder program = [state](const std::string& name, const std::string& arguments, std::string& error) {
+        return BuildToolScript(state->numbers, name, arguments, error);
+    };
+    for (ToolDef& tool : BuildToolDefs(state, FuzzSupport::FuzzSettings().IniPath, executor, program)) {
         (*schemas)[tool.name] = tool.inputSchema;
         if (tool.name != "add_drill_hole")
             tools.push_back(std::move(tool));
@@ -61,7 +67,10 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
     ToolDef batch;
     batch.name = "batch_operations";
     batch.annotations = PlainHints;
-    batch.handler = [context = BatchContext{executor, schemas, ToolCallToScript}](const std::string& arguments) {
+    const ScriptBuilder translate = [state](const std::string& name, const std::string& arguments, std::string& error) {
+        return ToolCallToScript(state->numbers, name, arguments, error);
+    };
+    batch.handler = [context = BatchContext{executor, schemas, translate}](const std::string& arguments) {
         return HandleBatchOperations(context, arguments);
     };
     tools.push_back(std::move(batch));

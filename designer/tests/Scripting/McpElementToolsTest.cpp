@@ -238,7 +238,7 @@ TEST(McpElementTools, PositionsAreTheNearestMicrometre)
                                          "frontpanel.MoveElement(d, 32.3, -16.1); Print(d.Name());");
         ASSERT_FALSE(moved.isError) << moved.text;
         EXPECT_EQ(stored("scripted"), "32300,-16100");
-        const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+        const Scripting::MCP::BatchContext batch{RunHere, nullptr, Translated, RunHere};
         const CallResult batched = Scripting::MCP::HandleBatchOperations(
             batch, R"({"operations":[{"tool":"add_drill_hole","args":{"x":32.3,"y":128.3,"diameter":2}},)"
                    R"({"tool":"add_text","args":{"x":16.1,"y":-2.3,"text":"B"}}]})");
@@ -621,7 +621,6 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     outline->SetPrintWhite(true);
     outline->SetPrintUPWhite(true);
     outline->Update();
-    Scripting::MCP::PreviousDiagnosticKeys().clear();
     const auto text = [](const std::string& reply) {
         const rapidjson::Document document = Parsed(reply);
         return std::string(document["result"]["content"][0]["text"].GetString());
@@ -664,8 +663,6 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     EXPECT_EQ(At(moved, "/diagnosticsSummary/totalActive"), "2");
     EXPECT_EQ(At(moved, "/diagnosticsSummary/resolvedThisOp"), "1");
     EXPECT_EQ(text(without).find("diagnostics"), std::string::npos) << without;
-    EXPECT_EQ(Scripting::MCP::PreviousDiagnosticKeys().size(), 2u);
-    Scripting::MCP::PreviousDiagnosticKeys().clear();
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST(McpFileTools, APageOfAFileOfSeveral)
             << c.arguments;
     // A batch counts the page each of its calls loads.
     const std::string pages = Write(folder, "pages.tif", Tiff({{30, 10}, {4000, 4000}}));
-    const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+    const Scripting::MCP::BatchContext batch{RunHere, nullptr, Translated, RunHere};
     const std::string operation =
         R"({"tool":"add_graph_file","args":{"x":10,"y":10,"graphPath":")" + pages + R"(","page":2}})";
     const CallResult refused =
@@ -208,7 +208,7 @@ TEST(McpFileTools, ACopyIsCountedByThePointsOfItsDrawing)
     std::string operations;
     for (int i = 0; i < 100; ++i)
         operations += (i > 0 ? "," : "") + copy;
-    const Scripting::MCP::BatchContext batch{RunHere, nullptr, Scripting::MCP::ScriptBuilder(), RunHere};
+    const Scripting::MCP::BatchContext batch{RunHere, nullptr, Translated, RunHere};
     const CallResult refused = Scripting::MCP::HandleBatchOperations(batch, R"({"operations":[)" + operations + "]}");
     EXPECT_EQ(refused.errorCode, "INVALID_PARAMETER") << refused.text;
     // Each copy: 100 steps and one for every 10 of its 20,000 points.

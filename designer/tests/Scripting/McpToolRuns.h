@@ -8,6 +8,7 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,26 @@
 
 namespace McpTest {
 
+// What the tests' one tool server keeps from call to call.
+inline Scripting::MCP::ToolServerState& ToolState()
+{
+    static Scripting::MCP::ToolServerState state;
+    return state;
+}
+
 // The script run on this thread, as the user-interface thread runs it.
 inline Scripting::MCP::CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<Scripting::MCP::CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
+    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
     return result.get();
+}
+
+// A call translated with the numbers of the tests' tool server.
+inline std::string Translated(const std::string& name, const std::string& arguments, std::string& error)
+{
+    return Scripting::MCP::ToolCallToScript(ToolState().numbers, name, arguments, error);
 }
 
 // The tool call translated, wrapped and run as the server runs it; a
@@ -33,7 +47,7 @@ inline Scripting::MCP::CallResult RunHere(const std::string& script)
 inline Scripting::MCP::CallResult Tool(const std::string& name, const std::string& arguments)
 {
     std::string error;
-    const std::string script = Scripting::MCP::WrapToolScript(Scripting::MCP::ToolCallToScript, name, arguments, error);
+    const std::string script = Scripting::MCP::WrapToolScript(Translated, name, arguments, error);
     if (!error.empty())
         return Scripting::MCP::CallResult{false, "BUILD: " + error, "", "", ""};
     return RunHere(script);

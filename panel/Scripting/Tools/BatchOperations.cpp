@@ -415,7 +415,7 @@ CallResult HandleBatchOperations(const BatchContext& context, const std::string&
         ++i;
     }
     std::string error;
-    const ScriptBuilder translate = context.translate ? context.translate : ScriptBuilder(ToolCallToScript);
+    const ScriptBuilder& translate = context.translate;
     if (context.executor && context.pieceExecutor && !items.empty())
         return RunPieces(context, translate, items);
     const std::string program = BuildBatchScript(translate, items, error);

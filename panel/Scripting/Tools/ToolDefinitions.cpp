@@ -1,6 +1,7 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/BatchOperations.h"
 #include "Scripting/Tools/DocumentationSearch.h"
 #include "Scripting/Tools/ElementToolEntries.h"
@@ -123,15 +124,18 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
-                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor,
-                                   const ScriptExecutor& readExecutor)
+std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
+                                   const ScriptExecutor& executor, const ScriptBuilder& builder,
+                                   const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
     // The four tools with handlers of their own answer without the builder;
     // the batch handler translates its items itself (ToolCallToScript).
-    const BatchContext batch{executor, inputSchemas, ScriptBuilder(), pieceExecutor};
+    const ScriptBuilder translate = [state](const std::string& tool, const std::string& arguments, std::string& error) {
+        return ToolCallToScript(state->numbers, tool, arguments, error);
+    };
+    const BatchContext batch{executor, inputSchemas, translate, pieceExecutor};
     for (const CatalogueRow& row : ToolCatalogueRows()) {
         const ToolEntry* entry = FindElementToolEntry(row.name);
         if (entry == nullptr)
@@ -147,8 +151,8 @@ std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const Sc
             handler = GetToolGuide;
         else if (name == "search_documentation")
             // A copy of its own for the connection threads.
-            handler = [folder = configurationFolder.utf8_string()](const std::string& arguments) {
-                return SearchDocumentation(wxString::FromUTF8(folder), arguments);
+            handler = [state, folder = configurationFolder.utf8_string()](const std::string& arguments) {
+                return SearchDocumentation(state->documentation, wxString::FromUTF8(folder), arguments);
             };
         else if (name == "batch_operations") {
             handler = [batch](const std::string& arguments) { return HandleBatchOperations(batch, arguments); };

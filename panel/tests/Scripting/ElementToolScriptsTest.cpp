@@ -27,7 +27,9 @@ struct Translation {
 Translation Translate(const std::string& tool, const std::string& arguments)
 {
     Translation t;
-    t.script = ToolCallToScript(tool, arguments, t.error);
+    // The numbers of the tests' one tool server.
+    static Scripting::MCP::ToolCallNumbers numbers;
+    t.script = ToolCallToScript(numbers, tool, arguments, t.error);
     return t;
 }
 
