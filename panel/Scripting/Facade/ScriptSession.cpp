@@ -19,6 +19,11 @@ ScriptSession::~ScriptSession()
     ShutdownScriptEngine(*this);
 }
 
+wxString ScriptSession::MakeDefaultElementName()
+{
+    return wxString::Format("Element%ld", defaultNames_++);
+}
+
 void ScriptSession::SetCurrentFrontpanel(const std::shared_ptr<Frontpanel>& handle)
 {
     if (!handle) {
