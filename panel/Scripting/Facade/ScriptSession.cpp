@@ -2,7 +2,6 @@
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Facade/SessionRegistry.h"
 #include "Support/Goof.h"
 
 namespace Scripting {
@@ -10,12 +9,10 @@ namespace Scripting {
 ScriptSession::ScriptSession(const GlobalSettingsRecord& programSettings)
     : EngineSession(programSettings), hooks_(std::make_unique<ScriptHooks>()), thread_(std::this_thread::get_id())
 {
-    RegisterSession(*this);
 }
 
 ScriptSession::~ScriptSession()
 {
-    UnregisterSession(*this);
     ShutdownScriptEngine(*this);
 }
 

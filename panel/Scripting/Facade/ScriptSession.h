@@ -23,9 +23,9 @@ struct ScriptHooks;
 
 class ScriptSession : public EngineSession {
 public:
-    // A session without environment, current panel or hooks; it is told
-    // when a document view ends (InstallDocumentHelpers.h), of the program
-    // whose settings record is handed in (which must outlive the session).
+    // A session without environment, current panel or hooks, of the
+    // program whose settings record is handed in (which must outlive the
+    // session).
     explicit ScriptSession(const GlobalSettingsRecord& programSettings);
     // Ends the environment before the current panel and the hooks go.
     ~ScriptSession() override;
