@@ -9,8 +9,6 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
-#include "Scripting/Facade/ScriptSession.h"
-#include "Scripting/ScriptHost.h"
 #include "Support/Goof.h"
 
 #include <wx/aui/auibook.h>
@@ -30,14 +28,9 @@ hvnCanvasPlatte* NewCanvas(wxAuiNotebook* notebook, const GlobalSettingsRecord& 
                            const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const wxString& name)
 {
     using Halvorn::PWCore::PanelDisplayManager;
-    const std::shared_ptr<PanelDisplayManager> view =
-        panel ? PanelDisplayManager::Create(panel, name) : PanelDisplayManager::Create(settings, name);
-    // The view's end lets go of the panel the scripts see.
-    view->onEnd = [] {
-        if (Scripting::ScriptSession* session = HostScriptSession())
-            session->ClearCurrentFrontpanel();
-    };
-    return new hvnCanvasPlatte(notebook, wxDefaultPosition, wxDefaultSize, view);
+    return new hvnCanvasPlatte(notebook, wxDefaultPosition, wxDefaultSize,
+                               panel ? PanelDisplayManager::Create(panel, name)
+                                     : PanelDisplayManager::Create(settings, name));
 }
 
 } // namespace
