@@ -139,9 +139,10 @@ void BM_DocumentationQueries(benchmark::State& state)
     const char* const queries[] = {R"({"query":"Bohrung"})", R"({"query":"Gravur, Druckgrafik","language":"de"})",
                                    R"({"query":"drill hole","language":"en"})", R"({"query":"Skript Makro"})"};
     std::size_t n = 0;
+    Scripting::MCP::InstalledDocDatabase documentation;
     for (auto _ : state) {
         const Scripting::MCP::CallResult result =
-            Scripting::MCP::SearchDocumentation(Bench::BenchSettings().IniPath, queries[n++ % 4]);
+            Scripting::MCP::SearchDocumentation(documentation, Bench::BenchSettings().IniPath, queries[n++ % 4]);
         if (!result.errorCode.empty()) {
             state.SkipWithError(result.text.c_str());
             return;

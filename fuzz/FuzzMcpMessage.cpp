@@ -17,6 +17,7 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/BatchOperations.h"
 #include "Scripting/Tools/ToolDefinitions.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,13 +54,15 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
         MakeTool("shown", "", "", "", ReadHints, ScriptExecutor(), builder, std::nullopt),
     };
     auto schemas = std::make_shared<ToolInputSchemas>();
-    const ScriptBuilder translate = [](const std::string& name, const std::string& arguments, std::string& error) {
-        return ToolCallToScript(FuzzSupport::FuzzSettings(), name, arguments, error);
+    // What the fuzzed server keeps from call to call.
+    const auto state = std::make_shared<ToolServerState>();
+    const ScriptBuilder translate = [state](const std::string& name, const std::string& arguments, std::string& error) {
+        return ToolCallToScript(FuzzSupport::FuzzSettings(), state->numbers, name, arguments, error);
     };
-    const ScriptBuilder wrapped = [](const std::string& name, const std::string& arguments, std::string& error) {
-        return BuildToolScript(FuzzSupport::FuzzSettings(), name, arguments, error);
+    const ScriptBuilder program = [state](const std::string& name, const std::string& arguments, std::string& error) {
+        return BuildToolScript(FuzzSupport::FuzzSettings(), state->numbers, name, arguments, error);
     };
-    for (ToolDef& tool : BuildToolDefs(FuzzSupport::FuzzSettings().IniPath, executor, wrapped, translate)) {
+    for (ToolDef& tool : BuildToolDefs(state, FuzzSupport::FuzzSettings().IniPath, executor, program, translate)) {
         (*schemas)[tool.name] = tool.inputSchema;
         if (tool.name != "add_drill_hole")
             tools.push_back(std::move(tool));

@@ -4,7 +4,6 @@
 #include "Import/ContourDrawingReading.h"
 #include "Macro/LibraryContainer.h"
 #include "Panel/Elements/InstallElementModelHelpers.h"
-#include "Scripting/Facade/InstallDocumentHelpers.h"
 
 namespace {
 
@@ -12,7 +11,6 @@ const bool installed = [] {
     Halvorn::PWCore::InstallElementModelHelpers();
     Halvorn::InstallImportedFileHelpers();
     InstallLibraryEntryLoader();
-    Scripting::InstallDocumentHelpers();
     return true;
 }();
 

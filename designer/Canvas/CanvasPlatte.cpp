@@ -137,6 +137,8 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
         Bind(type, &hvnCanvasPlatte::OnMouseEvent, this);
     UpdatePropertyPane(true);
     SetScriptFrontpanel(view_->panel, view_->documentName, this);
+    // The view's end lets go of the panel the scripts see.
+    view_->onEnd = [] { SetScriptFrontpanel(nullptr, wxString(), nullptr); };
 }
 
 hvnCanvasPlatte::~hvnCanvasPlatte()

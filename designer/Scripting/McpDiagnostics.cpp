@@ -9,7 +9,7 @@
 
 namespace Scripting::MCP {
 
-void AttachDiagnostics(CallResult& result, const Halvorn::PWCore::Platte* checkedPanel)
+void AttachDiagnostics(CallResult& result, DiagnosticKeySet& previousKeys, const Halvorn::PWCore::Platte* checkedPanel)
 {
     const ScriptHostWindow& window = GetScriptHostWindow();
     ScriptHost* canvas = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
@@ -18,7 +18,7 @@ void AttachDiagnostics(CallResult& result, const Halvorn::PWCore::Platte* checke
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas->GetPanel();
     if (!panel)
         return;
-    AttachDiagnostics(result, *panel, panel.get() == checkedPanel);
+    AttachDiagnostics(result, *panel, previousKeys, panel.get() == checkedPanel);
 }
 
 } // namespace Scripting::MCP

@@ -32,11 +32,14 @@ namespace Scripting::MCP {
 
 namespace {
 
+// A queued call; the keys are its server's (none for a piece of a batch),
+// kept while its connection thread waits for the call's result.
 struct PendingCall {
     std::string script;
     std::shared_ptr<std::promise<CallResult>> promise;
     CancelFlag cancelled;
     RunKind kind = RunKind::Whole;
+    DiagnosticKeySet* diagnosticKeys = nullptr;
 };
 
 thread_local CancelFlag threadCancelFlag;
@@ -236,10 +239,11 @@ void RunNextCall()
         Queue().calls.pop_front();
     }
     // A call its client withdrew while it waited is answered, not run.
+    DiagnosticKeySet pieceKeys;
     if (IsCancelled(call.cancelled))
         call.promise->set_value(Cancelled());
     else
-        RunJsOnUiThread(call.script, call.promise, call.kind);
+        RunJsOnUiThread(call.script, call.promise, call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
     const std::lock_guard<std::mutex> lock(Queue().mutex);
     if (!Queue().calls.empty() && wxTheApp != nullptr)
         wxTheApp->CallAfter(&RunNextCall);
@@ -249,7 +253,8 @@ void RunNextCall()
 
 namespace {
 
-CallResult Execute(const std::string& script, RunKind kind);
+// The keys are null for a piece, which reads no diagnostics.
+CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys);
 
 } // namespace
 
@@ -258,24 +263,24 @@ void SetThreadCancelFlag(CancelFlag flag)
     threadCancelFlag = std::move(flag);
 }
 
-CallResult ExecuteJsOnUiThread(const std::string& script)
+CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
 {
-    return Execute(script, RunKind::Whole);
+    return Execute(script, RunKind::Whole, &diagnosticKeys);
 }
 
-CallResult ExecuteJsReadOnUiThread(const std::string& script)
+CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
 {
-    return Execute(script, RunKind::Read);
+    return Execute(script, RunKind::Read, &diagnosticKeys);
 }
 
 CallResult ExecuteJsPieceOnUiThread(const std::string& script)
 {
-    return Execute(script, RunKind::Piece);
+    return Execute(script, RunKind::Piece, nullptr);
 }
 
 namespace {
 
-CallResult Execute(const std::string& script, RunKind kind)
+CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys)
 {
     if (wxThread::IsMain())
         throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
@@ -287,7 +292,7 @@ CallResult Execute(const std::string& script, RunKind kind)
             return ShuttingDown();
         if (IsCancelled(threadCancelFlag))
             return Cancelled();
-        Queue().calls.push_back({script, promise, threadCancelFlag, kind});
+        Queue().calls.push_back({script, promise, threadCancelFlag, kind, diagnosticKeys});
         wxTheApp->CallAfter(&RunNextCall);
     }
     // A call that has waited its time while a modal dialog holds the
@@ -327,7 +332,8 @@ std::string ComposeScriptErrorText(ScriptSession& session, const std::string& pr
     return text;
 }
 
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise, RunKind kind)
+void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
+                     DiagnosticKeySet& diagnosticKeys, RunKind kind)
 {
     ScriptSession* const running = HostScriptSession();
     if (running == nullptr) {
@@ -379,9 +385,9 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
             const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
             FocusActiveCanvas();
             if (run.ran)
-                AttachDiagnostics(result, checked);
+                AttachDiagnostics(result, diagnosticKeys, checked);
         } else if (kind == RunKind::Read && run.ran) {
-            AttachDiagnostics(result, nullptr);
+            AttachDiagnostics(result, diagnosticKeys, nullptr);
         }
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
@@ -396,13 +402,13 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     promise->set_value(std::move(result));
 }
 
-std::optional<std::string> ReadStateResource()
+std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys)
 {
     std::string error;
     const std::string script = GetStateScript(error);
     if (!error.empty())
         return std::nullopt;
-    CallResult result = ExecuteJsReadOnUiThread(script);
+    CallResult result = ExecuteJsReadOnUiThread(script, diagnosticKeys);
     if (result.isError)
         return std::nullopt;
     return std::move(result.text);

@@ -8,6 +8,7 @@
 // itself never opens one.
 #pragma once
 
+#include "Scripting/Tools/Diagnostics.h"
 #include "Scripting/Tools/ToolCallRecords.h"
 
 #include <atomic>
@@ -56,8 +57,9 @@ inline constexpr std::chrono::milliseconds DialogCheckInterval{250};
 // CancelledCode and CancelledText and never runs; once it runs, its end is
 // waited for without a time-out. Once the calls are closed
 // (CloseToolCalls), or without an application object, gives isError and
-// ShuttingDownText at once.
-CallResult ExecuteJsOnUiThread(const std::string& script);
+// ShuttingDownText at once. The diagnostics are compared with the server's
+// keys, which the run replaces; they are kept until the call is answered.
+CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
 
 // ExecuteJsOnUiThread of one piece of a batch: the run neither refreshes
 // the windows nor reads the panel's diagnostics (the batch's last run
@@ -67,8 +69,9 @@ CallResult ExecuteJsPieceOnUiThread(const std::string& script);
 // ExecuteJsOnUiThread of a tool that changes nothing (its readOnlyHint):
 // the run leaves the windows as they are (no refresh, no repaint of a
 // panel that may hold thousands of elements, no zoom undone, no focus
-// event) and only adds the panel's diagnostics.
-CallResult ExecuteJsReadOnUiThread(const std::string& script);
+// event) and only adds the panel's diagnostics, compared with the server's
+// keys.
+CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
 
 // What a run does after the script: a whole call refreshes the windows and
 // adds the diagnostics, a read only adds the diagnostics, a batch's piece
@@ -95,9 +98,10 @@ enum class RunKind {
 // A read (RunKind::Read) is run without the refresh and the focus event, a
 // piece of a batch without the diagnostics too. The script runs in the
 // script host's session (HostScriptSession); without one the call gives
-// isError and ShuttingDownText.
+// isError and ShuttingDownText. The diagnostics are compared with the
+// server's keys, which they replace.
 void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     RunKind kind = RunKind::Whole);
+                     DiagnosticKeySet& diagnosticKeys, RunKind kind = RunKind::Whole);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds
@@ -107,9 +111,10 @@ std::string ComposeScriptErrorText(Scripting::ScriptSession& session, const std:
                                    const std::string& message);
 
 // The document state as JSON: the state script run with
-// ExecuteJsReadOnUiThread (so on a connection thread only), its printed text;
-// nothing when the run failed (no panel open among them).
-std::optional<std::string> ReadStateResource();
+// ExecuteJsReadOnUiThread and the server's keys (so on a connection thread
+// only), its printed text; nothing when the run failed (no panel open among
+// them).
+std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys);
 
 // Answers every queued call, and every later one, with isError and
 // ShuttingDownText. Called by StopMcpServer on the user-interface thread.

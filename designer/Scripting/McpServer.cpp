@@ -14,6 +14,7 @@
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include "Other/GlobalSettings.h"
 #include "Support/FileReplacement.h"
@@ -592,13 +593,14 @@ bool IsMcpServerStarted()
     return started.load();
 }
 
-std::string BuildToolScript(const GlobalSettingsRecord& settings, const std::string& toolName,
-                            const std::string& arguments, std::string& error)
+std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
+                            const std::string& toolName, const std::string& arguments, std::string& error)
 {
     if (toolName == "get_state")
         return GetStateScript(error);
-    const auto translate = [&settings](const std::string& name, const std::string& args, std::string& refusal) {
-        return ToolCallToScript(settings, name, args, refusal);
+    const ScriptBuilder translate = [&settings, &numbers](const std::string& tool, const std::string& args,
+                                                          std::string& failure) {
+        return ToolCallToScript(settings, numbers, tool, args, failure);
     };
     return WrapToolScript(translate, toolName, arguments, error);
 }
@@ -615,25 +617,33 @@ void RunServer(const McpServerOptions& options)
         return;
     const GlobalSettingsRecord& settings = *options.settings;
     try {
-        const ScriptExecutor executor = ExecuteJsOnUiThread;
-        const ScriptBuilder builder = [&settings](const std::string& name, const std::string& arguments,
-                                                  std::string& error) {
-            return BuildToolScript(settings, name, arguments, error);
+        // What the server keeps from call to call, shared by its handlers.
+        const auto state = std::make_shared<ToolServerState>();
+        const ScriptExecutor executor = [state](const std::string& script) {
+            return ExecuteJsOnUiThread(script, state->diagnosticKeys);
         };
-        const ScriptBuilder translate = [&settings](const std::string& name, const std::string& arguments,
-                                                    std::string& error) {
-            return ToolCallToScript(settings, name, arguments, error);
+        const ScriptExecutor read = [state](const std::string& script) {
+            return ExecuteJsReadOnUiThread(script, state->diagnosticKeys);
+        };
+        const ScriptBuilder builder = [&settings, state](const std::string& tool, const std::string& arguments,
+                                                         std::string& error) {
+            return BuildToolScript(settings, state->numbers, tool, arguments, error);
+        };
+        const ScriptBuilder translate = [&settings, state](const std::string& tool, const std::string& arguments,
+                                                           std::string& error) {
+            return ToolCallToScript(settings, state->numbers, tool, arguments, error);
         };
         std::vector<ToolDef> tools;
         if (options.buildTools) {
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(wxString::FromUTF8(options.configurationFolder), executor, builder, translate,
-                                  ExecuteJsPieceOnUiThread, ExecuteJsReadOnUiThread);
+            tools = BuildToolDefs(state, wxString::FromUTF8(options.configurationFolder), executor, builder, translate,
+                                  ExecuteJsPieceOnUiThread, read);
         }
         // Connection threads hold a share, so the server outlives the last.
-        const auto server = std::make_shared<const Server>(std::move(tools), executor, ReadStateResource, false, 100);
+        const auto server = std::make_shared<const Server>(
+            std::move(tools), executor, [state] { return ReadStateResource(state->diagnosticKeys); }, false, 100);
         const std::string& folder = options.folder;
         std::uint16_t port = options.port;
         PortFromEnvironment(port);

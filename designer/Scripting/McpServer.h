@@ -25,6 +25,7 @@
 // (McpEndSignals.h).
 #pragma once
 
+#include "Scripting/ToolScripts/ToolCallNumbers.h"
 #include "Scripting/Tools/ToolCallRecords.h"
 
 #include <chrono>
@@ -99,7 +100,10 @@ void StartMcpServerInThread(const GlobalSettingsRecord& settings);
 // Whether StartMcpServerInThread has been called in this process.
 bool IsMcpServerStarted();
 
-// The server thread: builds the tool list and the server, then serves with
+// The server thread: builds the tool list and the server with the state it
+// keeps from call to call (ToolServerState: the numbers of its scripts'
+// names, the keys of its last diagnostics, its documentation database),
+// then serves with
 // runTcp until the server is stopped. A failure of the set-up (a schema
 // that does not compile, a socket that cannot listen, no settings record)
 // ends this thread only, without port file.
@@ -119,10 +123,10 @@ void StopMcpServer();
 
 // The builder of tool scripts the server hands to the catalogue: the state
 // script for get_state, else the call translated by ToolCallToScript with
-// the record (the server's) inside WrapToolScript (a refused translation
-// gives its error text).
-std::string BuildToolScript(const GlobalSettingsRecord& settings, const std::string& toolName,
-                            const std::string& arguments, std::string& error);
+// the record (the server's) and the server's numbers inside WrapToolScript
+// (a refused translation gives its error text).
+std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
+                            const std::string& toolName, const std::string& arguments, std::string& error);
 
 // Serves a connection just taken (the socket is closed at the end): closes
 // it at once when its peer is not of this user or the server stops, sends

@@ -1,7 +1,6 @@
 #include "Panel/PanelDisplayManager.h"
 
 #include "Display/ModelDisplay.h"
-#include "Panel/DocumentHelpers.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
@@ -35,8 +34,8 @@ PanelDisplayManager::~PanelDisplayManager()
     for (auto& [hash, cache] : bitmapCaches)
         cache.CancelAll(BitmapCache::Asynchronous);
     panel.reset();
-    if (const auto forget = InstalledDocumentHelpers().forgetCurrentPanel)
-        forget();
+    if (onEnd)
+        onEnd();
 }
 
 void PanelDisplayManager::Add(const DisplayEntry& entry)

@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -52,8 +53,8 @@ public:
     PanelDisplayManager(const PanelDisplayManager&) = delete;
     PanelDisplayManager& operator=(const PanelDisplayManager&) = delete;
     // Cancels the caches' open tile requests without waiting for them,
-    // releases the panel and makes the scripting layer forget its current
-    // panel. The displays are not touched.
+    // releases the panel, then calls onEnd when it is set. The displays are
+    // not touched.
     ~PanelDisplayManager();
 
     // Appends the entry; nothing when its display is already registered
@@ -88,6 +89,10 @@ public:
     // The document's name for scripts: at first the file's name without
     // folder and extension (empty for a new panel).
     wxString documentName;
+    // Called once when the view ends, after its panel is released; set by
+    // the program that makes the view (the design program's lets go of the
+    // panel its scripts see). Empty: nothing is called.
+    std::function<void()> onEnd;
 
 private:
     // The registered display's entry; Halvorn::Error for another display.

@@ -9,6 +9,8 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptingFrame.h"
 
 #include "dlgOther/Common/CommandIds.h"
@@ -326,8 +328,15 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     }
     EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"a.plw"});
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [a.plw]");
+    // The scripts see the page's panel.
+    ASSERT_NE(HostScriptSession(), nullptr);
+    ASSERT_NE(frame->ActiveCanvas(), nullptr);
+    SetScriptFrontpanel(frame->ActiveCanvas()->GetPanel(), "a", nullptr);
+    ASSERT_TRUE(HostScriptSession()->CurrentFrontpanel());
     SendCommand(*frame.get(), wxID_CLOSE);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    // The last view's end let go of the panel the scripts saw.
+    EXPECT_FALSE(HostScriptSession()->CurrentFrontpanel());
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b");
     EXPECT_EQ(frame->GetPropertyPane()->Panel, nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());

@@ -621,7 +621,6 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     outline->SetPrintWhite(true);
     outline->SetPrintUPWhite(true);
     outline->Update();
-    Scripting::MCP::PreviousDiagnosticKeys().clear();
     const auto text = [](const std::string& reply) {
         const rapidjson::Document document = Parsed(reply);
         return std::string(document["result"]["content"][0]["text"].GetString());
@@ -664,8 +663,6 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     EXPECT_EQ(At(moved, "/diagnosticsSummary/totalActive"), "2");
     EXPECT_EQ(At(moved, "/diagnosticsSummary/resolvedThisOp"), "1");
     EXPECT_EQ(text(without).find("diagnostics"), std::string::npos) << without;
-    EXPECT_EQ(Scripting::MCP::PreviousDiagnosticKeys().size(), 2u);
-    Scripting::MCP::PreviousDiagnosticKeys().clear();
 }
 
 } // namespace

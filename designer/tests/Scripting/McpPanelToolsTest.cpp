@@ -16,6 +16,7 @@
 #include "Scripting/Tools/PanelToolEntries.h"
 #include "Scripting/Tools/ToolCatalogue.h"
 #include "Scripting/Tools/ToolGuides.h"
+#include "Scripting/Tools/ToolServerState.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,18 @@ namespace {
 using namespace McpTest;
 using Scripting::MCP::CallResult;
 
+// What the tests' one tool server keeps from call to call.
+Scripting::MCP::ToolServerState& ToolState()
+{
+    static Scripting::MCP::ToolServerState state;
+    return state;
+}
+
 CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
+    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
     return result.get();
 }
 
@@ -44,7 +52,8 @@ CallResult RunHere(const std::string& script)
 CallResult Tool(const std::string& name, const std::string& arguments = "{}")
 {
     std::string error;
-    const std::string script = Scripting::MCP::BuildToolScript(PanelTest::TestSettings(), name, arguments, error);
+    const std::string script =
+        Scripting::MCP::BuildToolScript(PanelTest::TestSettings(), ToolState().numbers, name, arguments, error);
     if (!error.empty()) {
         CallResult refused;
         refused.errorCode = "BUILD_ERROR";
@@ -223,7 +232,7 @@ TEST_F(PanelTools, ElementsAreFoundSelectedAndGrouped)
     EXPECT_EQ(boxed["count"].GetInt(), 3);
     EXPECT_TRUE(Ok("clear_selection")["success"].GetBool());
 
-    const std::uint32_t next = Scripting::MCP::ToolCallCounter.load();
+    const std::uint32_t next = ToolState().numbers.calls.load();
     const auto grouped = Ok("group_elements", R"({"elements":["A","B"]})");
     EXPECT_EQ(std::string(grouped["grouped"]["name"].GetString()), "group_" + Scripting::MCP::CallTag(next));
     EXPECT_EQ(grouped["grouped"]["count"].GetInt(), 2);

@@ -41,7 +41,9 @@ CallResult RunHere(const std::string& script, Scripting::MCP::RunKind kind = Scr
 {
     auto promise = std::make_shared<std::promise<CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise, kind);
+    // The keys of the tests' one tool server.
+    static Scripting::MCP::DiagnosticKeySet keys;
+    Scripting::MCP::RunJsOnUiThread(script, promise, keys, kind);
     return result.get();
 }
 

@@ -617,14 +617,17 @@ TEST(McpServerLifeTest, StoppingAnswersQueuedCallsRemovesTheFilesAndRefusesConne
     Client open(port);
     ASSERT_TRUE(open.Ask(ListRequest));
     // No event loop runs: the call stays queued.
-    auto queued = std::async(std::launch::async, [] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);"); });
+    Scripting::MCP::DiagnosticKeySet keys;
+    auto queued =
+        std::async(std::launch::async, [&keys] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys); });
     EXPECT_EQ(queued.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     Scripting::MCP::StopMcpServer();
     const CallResult answered = queued.get();
     EXPECT_TRUE(answered.isError);
     EXPECT_EQ(answered.text, "Program is shutting down.");
-    const CallResult later =
-        std::async(std::launch::async, [] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);"); }).get();
+    const CallResult later = std::async(std::launch::async, [&keys] {
+                                 return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys);
+                             }).get();
     EXPECT_EQ(later.text, "Program is shutting down.");
     EXPECT_FALSE(fs::exists(server->PortFile()));
     EXPECT_FALSE(fs::exists(server->TokenFile()));

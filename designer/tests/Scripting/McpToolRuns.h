@@ -8,6 +8,7 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include "TestSettings.h"
 
@@ -21,20 +22,27 @@
 
 namespace McpTest {
 
+// What the tests' one tool server keeps from call to call.
+inline Scripting::MCP::ToolServerState& ToolState()
+{
+    static Scripting::MCP::ToolServerState state;
+    return state;
+}
+
 // The script run on this thread, as the user-interface thread runs it.
 inline Scripting::MCP::CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<Scripting::MCP::CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
+    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
     return result.get();
 }
 
-// The tool call translated with the test program's record, as the server
-// translates with its program's.
+// The tool call translated with the test program's record and the numbers
+// of the tests' tool server, as the server translates with its program's.
 inline std::string Translated(const std::string& name, const std::string& arguments, std::string& error)
 {
-    return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), name, arguments, error);
+    return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), ToolState().numbers, name, arguments, error);
 }
 
 // The tool call translated, wrapped and run as the server runs it; a

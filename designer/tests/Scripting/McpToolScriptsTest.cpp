@@ -19,6 +19,7 @@
 #include "Scripting/Tools/ToolCatalogue.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,18 @@ namespace {
 using namespace McpTest;
 using Scripting::MCP::CallResult;
 
+// What the tests' one tool server keeps from call to call.
+Scripting::MCP::ToolServerState& ToolState()
+{
+    static Scripting::MCP::ToolServerState state;
+    return state;
+}
+
 CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise);
+    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
     return result.get();
 }
 
@@ -45,7 +53,8 @@ CallResult RunHere(const std::string& script)
 std::string TestTranslation(const std::string& name, const std::string& arguments, std::string& error)
 {
     if (name != "t")
-        return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), name, arguments, error);
+        return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), ToolState().numbers, name, arguments,
+                                                error);
     rapidjson::Document document;
     Scripting::MCP::ParseJsonText(arguments.c_str(), document);
     return document.IsObject() && document.HasMember("body") ? document["body"].GetString() : "";
@@ -149,7 +158,8 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
 Scripting::MCP::BatchContext TestBatch()
 {
     auto schemas = std::make_shared<Scripting::MCP::ToolInputSchemas>();
-    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs(wxString(), {}, {}, {}))
+    for (const Scripting::MCP::ToolDef& tool :
+         Scripting::MCP::BuildToolDefs(std::make_shared<Scripting::MCP::ToolServerState>(), wxString(), {}, {}, {}))
         (*schemas)[tool.name] = tool.inputSchema;
     return Scripting::MCP::BatchContext{RunHere, schemas, TestTranslation};
 }

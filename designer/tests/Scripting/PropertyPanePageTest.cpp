@@ -114,7 +114,8 @@ TEST_F(PaneOfTheShownPage, AfterAScriptsRunThePaneShowsTheShownPageAndAnEditChan
          [](const std::string& script, ScriptPastePad&) {
              auto promise = std::make_shared<std::promise<Scripting::MCP::CallResult>>();
              auto result = promise->get_future();
-             InEventLoop([&] { Scripting::MCP::RunJsOnUiThread(script, promise); });
+             Scripting::MCP::DiagnosticKeySet keys;
+             InEventLoop([&] { Scripting::MCP::RunJsOnUiThread(script, promise, keys); });
              EXPECT_FALSE(result.get().isError);
          }},
     };

@@ -3,6 +3,7 @@
 #include "Scripting/Classes/ElementClasses.h"
 #include "Scripting/Engine/ScriptEnv.h"
 #include "Scripting/Facade/ElementWrapping.h"
+#include "Scripting/Facade/ScriptSession.h"
 
 #include <js/Conversions.h>
 #include <js/Object.h>
@@ -31,7 +32,7 @@ JSObject* make_jsobject_from_element(ScriptEnv_JS& environment, std::unique_ptr<
 
 JSObject* WrapElementForScript(ScriptEnv_JS& environment, Halvorn::PWCore::Element* element)
 {
-    std::unique_ptr<Element> wrapper = MakeElementFromElement(element);
+    std::unique_ptr<Element> wrapper = MakeElementFromElement(ScriptSessionOf(environment.Context()), element);
     return wrapper ? make_jsobject_from_element(environment, std::move(wrapper)) : nullptr;
 }
 

@@ -37,7 +37,7 @@ void SelectBolt(Halvorn::PWCore::Element& element, const wxString& boltId)
 } // namespace
 
 Bolt::Bolt(ScriptSession& session, const wxString& name_, const wxString& boltId, double length)
-    : Element(ScriptElementType::Bolt, name_)
+    : Element(session, ScriptElementType::Bolt, name_)
 {
     RequireCurrentPanel(session);
     MakeBolt(session, *this);
@@ -71,7 +71,7 @@ void Bolt::SetDepthOffset(double offset)
 }
 
 PressNut::PressNut(ScriptSession& session, const wxString& name_, const wxString& boltId)
-    : Element(ScriptElementType::PressNut, name_)
+    : Element(session, ScriptElementType::PressNut, name_)
 {
     RequireCurrentPanel(session);
     MakeBolt(session, *this);

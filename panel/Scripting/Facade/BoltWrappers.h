@@ -16,7 +16,7 @@ public:
     // A new bolt for the current script panel named exactly so (no default
     // name), SetType, then "BoltLength". A failure deletes the element.
     Bolt(ScriptSession& session, const wxString& name, const wxString& boltId, double length);
-    explicit Bolt(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Bolt(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // "BoltType", "BoltSystem" and "BoltThread" of the bolt, each a change
     // of its own, then the element's update. An identifier whose bolt, type
@@ -35,7 +35,7 @@ public:
     // A new bolt as Bolt makes it, then "BoltLength" the first length of
     // the bolt's list (none when the list is empty).
     PressNut(ScriptSession& session, const wxString& name, const wxString& boltId);
-    explicit PressNut(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    PressNut(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // As Bolt::SetType.
     void SetType(const wxString& boltId);

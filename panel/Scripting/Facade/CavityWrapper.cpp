@@ -21,7 +21,7 @@ constexpr std::int32_t ShapeOfKind[] = {Shape::Circle,         Shape::Rectangle,
 
 } // namespace
 
-Cavity::Cavity(ScriptSession& session, const wxString& name_) : Element(ScriptElementType::Cavity, name_)
+Cavity::Cavity(ScriptSession& session, const wxString& name_) : Element(session, ScriptElementType::Cavity, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::Plane>(PanelForNewElement(session)));
     SetIntProperty(*element, "Depth", 1000);

@@ -28,7 +28,7 @@ public:
     // A new pocket for the current script panel with "Depth" 1 mm (validated),
     // then ApplyName.
     Cavity(ScriptSession& session, const wxString& name);
-    explicit Cavity(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Cavity(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // The kind, then its values in the order of the parameters ("Diameter",
     // "Width", "Height", "Depth", "InnerW", "InnerH", "InnerD", "CornerR",

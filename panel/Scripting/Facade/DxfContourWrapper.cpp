@@ -65,7 +65,7 @@ void ReplaceClosed(Halvorn::Path& outline, const Halvorn::Path& path)
 
 DxfContour::DxfContour(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
                        double scale, bool asCavity)
-    : Element(ScriptElementType::DxfContour, name_)
+    : Element(session, ScriptElementType::DxfContour, name_)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
     TakeNewElement(std::make_unique<Halvorn::PWCore::DXFContour>(PanelForNewElement(session)));

@@ -30,7 +30,7 @@ public:
     // ApplyName.
     DxfContour(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint, double scale,
                bool asCavity);
-    explicit DxfContour(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    DxfContour(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // Moves the contour file from the source's collection into the
     // target's, then the element (Element::AddTo), then "DXFFile" its index

@@ -71,9 +71,9 @@ std::int32_t TypeOf(const Halvorn::PWCore::Element& element, const char* unsuppo
 }
 
 template <class Wrapper>
-std::unique_ptr<Element> Wrap(Halvorn::PWCore::Element* element)
+std::unique_ptr<Element> Wrap(ScriptSession& session, Halvorn::PWCore::Element* element)
 {
-    return std::make_unique<Wrapper>(element);
+    return std::make_unique<Wrapper>(session, element);
 }
 
 } // namespace
@@ -91,41 +91,41 @@ std::int32_t EltyFromElement(const Halvorn::PWCore::Element& element)
     return type;
 }
 
-std::unique_ptr<Element> MakeElementFromElement(Halvorn::PWCore::Element* element)
+std::unique_ptr<Element> MakeElementFromElement(ScriptSession& session, Halvorn::PWCore::Element* element)
 {
     if (element == nullptr || element->GetType() == Type::Border)
         return nullptr;
     switch (TypeOf(*element, "MakeElementFromElement(): unsupported engraving item type")) {
     case ScriptElementType::DrillHole:
-        return Wrap<DrillHole>(element);
+        return Wrap<DrillHole>(session, element);
     case ScriptElementType::RectHole:
-        return Wrap<RectHole>(element);
+        return Wrap<RectHole>(session, element);
     case ScriptElementType::DHole:
-        return Wrap<DHole>(element);
+        return Wrap<DHole>(session, element);
     case ScriptElementType::CurvedSlot:
-        return Wrap<CurvedSlot>(element);
+        return Wrap<CurvedSlot>(session, element);
     case ScriptElementType::Cavity:
-        return Wrap<Cavity>(element);
+        return Wrap<Cavity>(session, element);
     case ScriptElementType::DxfContour:
-        return Wrap<DxfContour>(element);
+        return Wrap<DxfContour>(session, element);
     case ScriptElementType::TextEngraving:
-        return Wrap<TextEngraving>(element);
+        return Wrap<TextEngraving>(session, element);
     case ScriptElementType::HpglEngraving:
-        return Wrap<HpglEngraving>(element);
+        return Wrap<HpglEngraving>(session, element);
     case ScriptElementType::Line:
-        return Wrap<Line>(element);
+        return Wrap<Line>(session, element);
     case ScriptElementType::Rectangle:
-        return Wrap<Rectangle>(element);
+        return Wrap<Rectangle>(session, element);
     case ScriptElementType::Ellipse:
-        return Wrap<Ellipse>(element);
+        return Wrap<Ellipse>(session, element);
     case ScriptElementType::Group:
-        return Wrap<Group>(element);
+        return Wrap<Group>(session, element);
     case ScriptElementType::Bolt:
-        return Wrap<Bolt>(element);
+        return Wrap<Bolt>(session, element);
     case ScriptElementType::PressNut:
-        return Wrap<PressNut>(element);
+        return Wrap<PressNut>(session, element);
     case ScriptElementType::PrintGraphic:
-        return Wrap<PrintGraphic>(element);
+        return Wrap<PrintGraphic>(session, element);
     default:
         wxLogWarning("MakeElementFromElement(): unsupported element type %d", static_cast<int>(element->GetType()));
         return nullptr;

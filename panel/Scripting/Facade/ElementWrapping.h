@@ -26,12 +26,12 @@ std::int32_t EltyFromElement(const Halvorn::PWCore::Element& element);
 bool IsPressNutType(const wxString& typeId);
 
 // A new wrapper of the class the element's type gives, made with the
-// wrapping constructor (flags set, millimetres, a default name for an
-// unnamed element); the caller owns it. Null for the outline (nothing
+// wrapping constructor for the session (flags set, millimetres, the
+// session's default name for an unnamed element); the caller owns it. Null for the outline (nothing
 // logged) and, after the warning "MakeElementFromElement(): unsupported
 // element type <n>", for types without a script class. An engraved shape of
 // another kind throws ScriptError "MakeElementFromElement(): unsupported
 // engraving item type".
-std::unique_ptr<Element> MakeElementFromElement(Halvorn::PWCore::Element* element);
+std::unique_ptr<Element> MakeElementFromElement(ScriptSession& session, Halvorn::PWCore::Element* element);
 
 } // namespace Scripting

@@ -37,7 +37,7 @@ bool Contains(const Halvorn::PWCore::Element& element, const Halvorn::PWCore::El
 
 } // namespace
 
-Group::Group(ScriptSession& session, const wxString& name_) : Element(ScriptElementType::Group, name_)
+Group::Group(ScriptSession& session, const wxString& name_) : Element(session, ScriptElementType::Group, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::Group>(PanelForNewElement(session)));
     ApplyName();
@@ -49,7 +49,7 @@ void Group::AddTo(Frontpanel& source, Frontpanel& target)
     std::vector<Halvorn::PWCore::Element*> members;
     GroupOf(element).ForEachDirectMember([&members](Halvorn::PWCore::Element& member) { members.push_back(&member); });
     for (Halvorn::PWCore::Element* member : members)
-        if (std::unique_ptr<Element> wrapper = MakeElementFromElement(member))
+        if (std::unique_ptr<Element> wrapper = MakeElementFromElement(session, member))
             wrapper->AddTo(source, target);
 }
 
@@ -61,8 +61,8 @@ std::int32_t Group::Count() const
 std::vector<std::unique_ptr<Element>> Group::Elements() const
 {
     std::vector<std::unique_ptr<Element>> wrappers;
-    GroupOf(element).ForEachDirectMember([&wrappers](Halvorn::PWCore::Element& member) {
-        if (std::unique_ptr<Element> wrapper = MakeElementFromElement(&member))
+    GroupOf(element).ForEachDirectMember([this, &wrappers](Halvorn::PWCore::Element& member) {
+        if (std::unique_ptr<Element> wrapper = MakeElementFromElement(session, &member))
             wrappers.push_back(std::move(wrapper));
     });
     return wrappers;
@@ -75,7 +75,7 @@ std::unique_ptr<Element> Group::FindElement(const wxString& memberName) const
         if (found == nullptr && member.GetName() == memberName)
             found = &member;
     });
-    return found ? MakeElementFromElement(found) : nullptr;
+    return found ? MakeElementFromElement(session, found) : nullptr;
 }
 
 void Group::AddElement(Element& wrapper)

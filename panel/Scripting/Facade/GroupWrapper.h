@@ -18,7 +18,7 @@ public:
     // A new empty group for the current script panel, not inserted; then
     // ApplyName.
     Group(ScriptSession& session, const wxString& name);
-    explicit Group(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Group(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // The group (Element::AddTo), then every direct member that has a
     // script class through a wrapper of its own (a member group again with

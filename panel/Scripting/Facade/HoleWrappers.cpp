@@ -17,7 +17,7 @@
 namespace Scripting {
 
 DrillHole::DrillHole(ScriptSession& session, const wxString& name_, double diameter)
-    : Element(ScriptElementType::DrillHole, name_)
+    : Element(session, ScriptElementType::DrillHole, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::Hole>(PanelForNewElement(session)));
     ApplyName();
@@ -162,7 +162,7 @@ bool DrillHole::HasThreading() const
 }
 
 RectHole::RectHole(ScriptSession& session, const wxString& name_, double width, double height, double cornerRadius)
-    : Element(ScriptElementType::RectHole, name_)
+    : Element(session, ScriptElementType::RectHole, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::RectHole>(PanelForNewElement(session)));
     if (IsGiven(width))
@@ -204,7 +204,7 @@ double RectHole::AngleRight() const
 
 DHole::DHole(ScriptSession& session, const wxString& name_, std::int32_t shape, double diameter, double width,
              double height)
-    : Element(ScriptElementType::DHole, name_)
+    : Element(session, ScriptElementType::DHole, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::DHole>(PanelForNewElement(session)));
     if (shape != -1)
@@ -240,7 +240,7 @@ void DHole::SetDiameter(double diameter)
 
 CurvedSlot::CurvedSlot(ScriptSession& session, const wxString& name_, double innerRadius, double width,
                        double arcLength, double cornerRadius)
-    : Element(ScriptElementType::CurvedSlot, name_)
+    : Element(session, ScriptElementType::CurvedSlot, name_)
 {
     TakeNewElement(std::make_unique<Halvorn::PWCore::SlotCircle>(PanelForNewElement(session)));
     {

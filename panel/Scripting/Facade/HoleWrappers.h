@@ -19,7 +19,7 @@ class DrillHole : public Element {
 public:
     // A new through hole of 3 mm; then the name, then the diameter.
     DrillHole(ScriptSession& session, const wxString& name, double diameter);
-    explicit DrillHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    DrillHole(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double Diameter() const;
     void SetDiameter(double diameter);
@@ -63,7 +63,7 @@ public:
     // A new cut-out; width, height and "CornerR" as given (the script's
     // corner radius is 1.5 unless it gives one).
     RectHole(ScriptSession& session, const wxString& name, double width, double height, double cornerRadius);
-    explicit RectHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    RectHole(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double CornerRadius() const;
     void SetCornerRadius(double radius);
@@ -79,7 +79,7 @@ public:
     // given.
     DHole(ScriptSession& session, const wxString& name, std::int32_t shape, double diameter, double width,
           double height);
-    explicit DHole(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    DHole(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     // 0 one flat, 1 two, 3 four.
     std::int32_t Shape() const;
@@ -97,7 +97,7 @@ public:
     // "CornerR" and validated together.
     CurvedSlot(ScriptSession& session, const wxString& name, double innerRadius, double width, double arcLength,
                double cornerRadius);
-    explicit CurvedSlot(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    CurvedSlot(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double InnerRadius() const;
     double ArcLength() const;

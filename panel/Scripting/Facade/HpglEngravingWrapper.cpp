@@ -41,7 +41,7 @@ wxString PenKey(std::int32_t pen, const char* value)
 
 HpglEngraving::HpglEngraving(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
                              double scale, std::int32_t refPen, bool engraveRefCross)
-    : Element(ScriptElementType::HpglEngraving, name_)
+    : Element(session, ScriptElementType::HpglEngraving, name_)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
     TakeNewElement(std::make_unique<Halvorn::PWCore::HPGLGravur>(PanelForNewElement(session)));

@@ -31,7 +31,9 @@ public:
     // "EngraveRefCross"; then ApplyName.
     HpglEngraving(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint,
                   double scale, std::int32_t refPen, bool engraveRefCross);
-    explicit HpglEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    HpglEngraving(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement)
+    {
+    }
 
     // Takes the HPGL file out of the source's collection, moves the element
     // (Element::AddTo), adds the file to the target's collection and points

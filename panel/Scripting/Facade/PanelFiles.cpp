@@ -42,7 +42,7 @@ std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxStrin
     return handle;
 }
 
-std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path)
+std::unique_ptr<Element> LoadMacro(ScriptSession& session, const wxString& path)
 {
     const ScriptHooks& hooks = session.Hooks();
     MacroFileList* listed = hooks.MacroFiles ? hooks.MacroFiles() : nullptr;
@@ -56,7 +56,7 @@ std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString&
         const std::shared_ptr<Frontpanel> current = RequireCurrentPanel(session);
         Halvorn::PWCore::Element* element = files[i].InsertMacroByPath(path, current->panel, std::nullopt, true);
         if (element != nullptr)
-            return MakeElementFromElement(element);
+            return MakeElementFromElement(session, element);
     }
     throw ScriptError(wxString::Format("Macro not found: %s", path));
 }

@@ -32,6 +32,6 @@ std::shared_ptr<Frontpanel> LoadFrontpanel(ScriptSession& session, const wxStrin
 // RequireCurrentPanel) when a database is open and there is no current
 // panel, "Macro not found: <path>" when no database yields it (also
 // without list).
-std::unique_ptr<Element> LoadMacro(const ScriptSession& session, const wxString& path);
+std::unique_ptr<Element> LoadMacro(ScriptSession& session, const wxString& path);
 
 } // namespace Scripting

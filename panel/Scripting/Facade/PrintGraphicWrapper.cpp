@@ -24,7 +24,7 @@ Halvorn::PWCore::GraphItem& Graphic(Halvorn::PWCore::Element* element)
 
 PrintGraphic::PrintGraphic(ScriptSession& session, const wxString& name_, const wxString& file, std::int32_t refPoint,
                            double scaleX, double scaleY, std::int32_t page)
-    : Element(ScriptElementType::PrintGraphic, name_)
+    : Element(session, ScriptElementType::PrintGraphic, name_)
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
     TakeNewElement(std::make_unique<Halvorn::PWCore::GraphItem>(PanelForNewElement(session)));

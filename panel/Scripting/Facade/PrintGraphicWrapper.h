@@ -29,7 +29,9 @@ public:
     // deleted, the file stays listed); then ApplyName.
     PrintGraphic(ScriptSession& session, const wxString& name, const wxString& file, std::int32_t refPoint,
                  double scaleX, double scaleY, std::int32_t page = 0);
-    explicit PrintGraphic(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    PrintGraphic(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement)
+    {
+    }
     // A graphic still owned here whose panel is gone forgets its file, which
     // went with the panel's collection, before it is deleted.
     ~PrintGraphic() override;

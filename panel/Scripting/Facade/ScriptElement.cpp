@@ -15,7 +15,6 @@
 #include "Scripting/Facade/ScriptUnits.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -25,10 +24,6 @@ using Halvorn::PWCore::ElementFlags::HelpElement;
 using Halvorn::PWCore::ElementFlags::ReverseSide;
 
 namespace {
-
-// The default names given so far in this program run, by every session, so
-// that no two elements of the run get the same one.
-std::atomic<long> defaultNames{0};
 
 // A step over the element with its state kept, for a change about to be
 // made; null when the element has no live panel.
@@ -65,17 +60,18 @@ std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement(const ScriptSess
     return RequireCurrentPanel(session)->panel;
 }
 
-Element::Element(std::int32_t typeCode_, const wxString& name_) : typeCode(typeCode_), name(name_)
+Element::Element(ScriptSession& session_, std::int32_t typeCode_, const wxString& name_)
+    : session(session_), typeCode(typeCode_), name(name_)
 {
 }
 
-Element::Element(Halvorn::PWCore::Element* existingElement)
-    : typeCode(EltyFromElement(*existingElement)), name(existingElement->GetName()), element(existingElement),
-      existing(true), added(true)
+Element::Element(ScriptSession& session_, Halvorn::PWCore::Element* existingElement)
+    : session(session_), typeCode(EltyFromElement(*existingElement)), name(existingElement->GetName()),
+      element(existingElement), existing(true), added(true)
 {
     element->SetUnitSystem(UnitMillimeter);
     if (element->GetName().empty()) {
-        name = MakeDefaultName();
+        name = session.MakeDefaultElementName();
         SetName(wxString());
     }
 }
@@ -127,13 +123,8 @@ void Element::AdoptCopyWhenRemoved(const std::shared_ptr<Halvorn::PWCore::Platte
 void Element::ApplyName()
 {
     if (name.empty())
-        name = MakeDefaultName();
+        name = session.MakeDefaultElementName();
     SetName(wxString());
-}
-
-wxString Element::MakeDefaultName()
-{
-    return wxString::Format("Element%ld", defaultNames.fetch_add(1));
 }
 
 void Element::SetName(const wxString& text)
@@ -288,7 +279,7 @@ std::unique_ptr<Element> Element::Duplicate() const
     }
     if (copy && !copy->CopyFrom(*element))
         throw ScriptError("Element::Duplicate(): Couldn't copy element.");
-    std::unique_ptr<Element> wrapper = copy ? MakeElementFromElement(copy.get()) : nullptr;
+    std::unique_ptr<Element> wrapper = copy ? MakeElementFromElement(session, copy.get()) : nullptr;
     if (!wrapper)
         throw ScriptError("Element::Duplicate(): Couldn't MakeElementFromElement.");
     // The wrapper owns the copy until a script adds it.

@@ -53,14 +53,14 @@ std::weak_ptr<Halvorn::PWCore::ElementPanel> PanelForNewElement(const ScriptSess
 
 class Element {
 public:
-    // A wrapper that a script constructor fills: the type code and the name
-    // given, no element yet, both flags clear.
-    Element(std::int32_t typeCode, const wxString& name);
-    // A wrapper of an element that exists: the type by EltyFromElement, the
-    // element's name, both flags set, the element's units millimetres; an
-    // unnamed element gets the next default name (through an undo step when
-    // it belongs to its panel).
-    explicit Element(Halvorn::PWCore::Element* existingElement);
+    // A wrapper that a script constructor of the session fills: the type
+    // code and the name given, no element yet, both flags clear.
+    Element(ScriptSession& session, std::int32_t typeCode, const wxString& name);
+    // A wrapper of an element that exists, for the session: the type by
+    // EltyFromElement, the element's name, both flags set, the element's
+    // units millimetres; an unnamed element gets the session's next default
+    // name (through an undo step when it belongs to its panel).
+    Element(ScriptSession& session, Halvorn::PWCore::Element* existingElement);
     // Deletes the element while the added flag is clear.
     virtual ~Element();
     Element(const Element&) = delete;
@@ -83,11 +83,10 @@ public:
     // "Element::Duplicate(): Couldn't duplicate element." when no copy can
     // be made. Nothing for any other wrapper.
     void AdoptCopyWhenRemoved(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
-    // An empty name becomes the next default name; then SetName("").
+    // An empty name becomes the session's next default name
+    // (ScriptSession::MakeDefaultElementName, which constructors and wrappers
+    // of unnamed elements share); then SetName("").
     void ApplyName();
-    // "Element<n>" with the program's counter, which starts at 0 and counts
-    // every use (constructors and wrappers of unnamed elements share it).
-    static wxString MakeDefaultName();
     // A non-empty text becomes the wrapper's name; then the wrapper's name
     // becomes the element's, through an undo step when the element belongs
     // to its panel. Nothing for the element without one.
@@ -131,7 +130,8 @@ public:
     wxString ExtInfo() const;
     // The help-element flag, then Update.
     void SetHelpElement(bool on);
-    // A copy of the element in no panel, with a new default name; throws
+    // A copy of the element in no panel, for the wrapper's session, with a
+    // new default name; throws
     // ScriptError "Element::Duplicate(): Couldn't duplicate element.",
     // "... Couldn't copy element." or "... Couldn't MakeElementFromElement.".
     std::unique_ptr<Element> Duplicate() const;
@@ -143,6 +143,8 @@ public:
     // Platte::UpdateExtents of the element's panel while it exists.
     void RefreshExtents() const;
 
+    // The session whose scripts the wrapper serves; it outlives the wrapper.
+    ScriptSession& session;
     // The script element type (ScriptElementType).
     std::int32_t typeCode = ScriptElementType::None;
     wxString name;

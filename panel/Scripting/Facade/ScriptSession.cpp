@@ -2,7 +2,6 @@
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Facade/SessionRegistry.h"
 #include "Support/Goof.h"
 
 namespace Scripting {
@@ -10,13 +9,16 @@ namespace Scripting {
 ScriptSession::ScriptSession(const GlobalSettingsRecord& programSettings)
     : EngineSession(programSettings), hooks_(std::make_unique<ScriptHooks>()), thread_(std::this_thread::get_id())
 {
-    RegisterSession(*this);
 }
 
 ScriptSession::~ScriptSession()
 {
-    UnregisterSession(*this);
     ShutdownScriptEngine(*this);
+}
+
+wxString ScriptSession::MakeDefaultElementName()
+{
+    return wxString::Format("Element%ld", defaultNames_++);
 }
 
 void ScriptSession::SetCurrentFrontpanel(const std::shared_ptr<Frontpanel>& handle)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <thread>
 
+#include <wx/string.h>
+
 struct JSContext;
 
 namespace Scripting {
@@ -21,9 +23,9 @@ struct ScriptHooks;
 
 class ScriptSession : public EngineSession {
 public:
-    // A session without environment, current panel or hooks; it is told
-    // when a document view ends (InstallDocumentHelpers.h), of the program
-    // whose settings record is handed in (which must outlive the session).
+    // A session without environment, current panel or hooks, of the
+    // program whose settings record is handed in (which must outlive the
+    // session).
     explicit ScriptSession(const GlobalSettingsRecord& programSettings);
     // Ends the environment before the current panel and the hooks go.
     ~ScriptSession() override;
@@ -42,6 +44,12 @@ public:
     // handle itself). With null: ClearCurrentFrontpanel.
     void SetCurrentFrontpanel(const std::shared_ptr<Frontpanel>& handle);
 
+    // The next default element name: "Element<n>" with the session's count,
+    // which starts at 0 and counts every call. Names need to differ only
+    // among the elements a session's scripts make and meet: those of its
+    // own panels, which no other session's scripts work on.
+    wxString MakeDefaultElementName();
+
     // The session's hooks; all empty until the program assigns them, which
     // it does before the engine starts (ScriptHooks.h).
     ScriptHooks& Hooks() { return *hooks_; }
@@ -54,6 +62,7 @@ private:
     std::shared_ptr<Frontpanel> current_;
     std::unique_ptr<ScriptHooks> hooks_;
     std::thread::id thread_;
+    long defaultNames_ = 0;
 };
 
 // The session whose environment owns the context. Throws Halvorn::Bug when

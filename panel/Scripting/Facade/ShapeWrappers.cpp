@@ -27,7 +27,7 @@ void WriteLineWidth(Element& wrapper, double width)
 } // namespace
 
 Line::Line(ScriptSession& session, const wxString& name_, double length, double angle, double lineWidth)
-    : Element(ScriptElementType::Line, name_)
+    : Element(session, ScriptElementType::Line, name_)
 {
     TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Line));
     if (IsGiven(length))
@@ -61,7 +61,7 @@ void Line::SetWidth(double width)
 
 Rectangle::Rectangle(ScriptSession& session, const wxString& name_, double width, double height, bool fill,
                      double lineWidth, double cornerRadius)
-    : Element(ScriptElementType::Rectangle, name_)
+    : Element(session, ScriptElementType::Rectangle, name_)
 {
     TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Rectangle));
     if (IsGiven(height))
@@ -98,7 +98,7 @@ void Rectangle::SetCornerRadius(double radius)
 
 Ellipse::Ellipse(ScriptSession& session, const wxString& name_, double width, double height, bool fill,
                  double lineWidth)
-    : Element(ScriptElementType::Ellipse, name_)
+    : Element(session, ScriptElementType::Ellipse, name_)
 {
     TakeNewElement(NewShape(session, Halvorn::PWCore::GravurShape::Ellipse));
     {

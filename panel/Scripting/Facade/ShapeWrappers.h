@@ -17,7 +17,7 @@ public:
     // validated alone; then ApplyName. (The script constructor passes the
     // line width 1.)
     Line(ScriptSession& session, const wxString& name, double length, double angle, double lineWidth);
-    explicit Line(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Line(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double Length() const;
     void SetLength(double length);
@@ -33,7 +33,7 @@ public:
     // alone; then ApplyName.
     Rectangle(ScriptSession& session, const wxString& name, double width, double height, bool fill, double lineWidth,
               double cornerRadius);
-    explicit Rectangle(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Rectangle(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double LineWidth() const;
     void SetLineWidth(double width);
@@ -46,7 +46,7 @@ public:
     // A new ellipse: height and width unless -1, "Fill", the automatic tool
     // and "LineWidth" unless -1, validated together; then ApplyName.
     Ellipse(ScriptSession& session, const wxString& name, double width, double height, bool fill, double lineWidth);
-    explicit Ellipse(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    Ellipse(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement) {}
 
     double LineWidth() const;
     void SetLineWidth(double width);

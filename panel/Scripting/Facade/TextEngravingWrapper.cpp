@@ -9,7 +9,7 @@
 namespace Scripting {
 
 TextEngraving::TextEngraving(ScriptSession& session, const wxString& name_, const wxString& text)
-    : Element(ScriptElementType::TextEngraving, name_)
+    : Element(session, ScriptElementType::TextEngraving, name_)
 {
     Halvorn::PWCore::TextGravur::CheckTextFitsRecord(text);
     TakeNewElement(std::make_unique<Halvorn::PWCore::TextGravur>(PanelForNewElement(session)));

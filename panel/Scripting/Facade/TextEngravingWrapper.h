@@ -16,7 +16,9 @@ public:
     // 0, then ApplyName. A text that does not fit the element's record is
     // refused before anything is made (TextGravur::CheckTextFitsRecord).
     TextEngraving(ScriptSession& session, const wxString& name, const wxString& text);
-    explicit TextEngraving(Halvorn::PWCore::Element* existingElement) : Element(existingElement) {}
+    TextEngraving(ScriptSession& session, Halvorn::PWCore::Element* existingElement) : Element(session, existingElement)
+    {
+    }
 
     wxString Text() const;
     // The font height "FHeight" (TextHeight and TextSize both read it).

@@ -39,11 +39,11 @@ void Place(std::ostream& s, const Args& a, std::string_view variable, bool compa
     s << "frontpanel.AddElement(" << variable << separator << Num(a, "x") << separator << Num(a, "y") << ");\n";
 }
 
-void AddDrillHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddDrillHole(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     const std::string depth = Num(a, "depth");
     Start(s, a, {"diameter", "depth"});
-    s << "var e=new DrillHole(\"dh_" << tag << "\"," << Num(a, "diameter") << ");\n";
+    s << "var e=new DrillHole(\"dh_" << call.tag << "\"," << Num(a, "diameter") << ");\n";
     s << "if(" << depth << ">0) e.SetBlindHole(" << depth << ");\n";
     Place(s, a, "e", true);
     WriteGivenChecks(s, a, {{"diameter", "e.Diameter()"}});
@@ -56,10 +56,10 @@ void AddDrillHole(const Args& a, const std::string& tag, std::ostream& s, std::s
          "}));\n";
 }
 
-void AddRectHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddRectHole(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     Start(s, a, {"width", "height"});
-    s << "var e=new RectHole(\"rh_" << tag << "\"," << Num(a, "width") << "," << Num(a, "height") << ");\n";
+    s << "var e=new RectHole(\"rh_" << call.tag << "\"," << Num(a, "width") << "," << Num(a, "height") << ");\n";
     Place(s, a, "e", true);
     WriteGivenChecks(s, a, {{"width", "e.Width()"}, {"height", "e.Height()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'RectHole', name:e.Name(), id:e.IdString(), x:e.X(), "
@@ -75,14 +75,14 @@ std::string StringOr(const Args& a, const char* key, std::string_view fallback)
     return value != nullptr && value->IsString() ? std::string(value->GetString()) : std::string(fallback);
 }
 
-void AddText(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddText(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     if (!CheckEngravingText(a, "text", error))
         return;
     const std::string alignment = StringOr(a, "alignment", "left");
     const std::string vAlignment = StringOr(a, "vAlignment", "baseline");
     Start(s, a, {"size"});
-    s << "var e=new TextEngraving(\"txt_" << tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";
+    s << "var e=new TextEngraving(\"txt_" << call.tag << "\"," << StringArgLiteral(a, "text", "") << ");\n";
     s << "e.SetTextSize(" << Num(a, "size", 5) << ");\n";
     // A new text stands on the left: only the other alignments are set.
     const CodeWord* horizontal = FindWord(AlignmentWords, alignment);
@@ -129,7 +129,7 @@ const std::array<CavityShape, 6>& CavityShapes()
     return shapes;
 }
 
-void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddCavity(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     const Args* cavityType = Member(a, "cavityType");
     const std::string shape = cavityType != nullptr && cavityType->IsString() ? std::string(cavityType->GetString())
@@ -147,7 +147,7 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
                     {"width", "height", "depth", "widthInner", "heightInner", "cornerRadius", "radiusInner", "diameter",
                      "diameterInner", "offsetX", "offsetY"});
     s << "var _warnings = [];\n" << GivenValueFunction();
-    s << "var c=new Cavity(\"cav_" << tag << "\");\n";
+    s << "var c=new Cavity(\"cav_" << call.tag << "\");\n";
     s << "c." << found->method << "(";
     bool first = true;
     for (const char* key : found->keys) {
@@ -176,11 +176,11 @@ void AddCavity(const Args& a, const std::string& tag, std::ostream& s, std::stri
          "}));\n";
 }
 
-void AddBolt(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddBolt(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     Start(s, a, {"diameter", "length"});
     s << "var bt=(" << Num(a, "diameter") << "<=2.5)?\"GU25\":\"GU30\";\n";
-    s << "var e=new Bolt(\"bolt_" << tag << "\",bt," << Num(a, "length", 6) << ");\n";
+    s << "var e=new Bolt(\"bolt_" << call.tag << "\",bt," << Num(a, "length", 6) << ");\n";
     Place(s, a, "e", true);
     WriteGivenChecks(s, a, {{"length", "e.Length()"}});
     s << "Print(JSON.stringify({success:true, created:{type:'Bolt', name:e.Name(), id:e.IdString(), x:e.X(), "
@@ -189,7 +189,7 @@ void AddBolt(const Args& a, const std::string& tag, std::ostream& s, std::string
          "}));\n";
 }
 
-void AddLine(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddLine(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     const std::string lineWidth = Num(a, "lineWidth", 0.4);
     Start(s, a, {"lineWidth"});
@@ -202,7 +202,7 @@ void AddLine(const Args& a, const std::string& tag, std::ostream& s, std::string
     if (Member(a, "x1") != nullptr || Member(a, "x2") != nullptr || Member(a, "y1") != nullptr ||
         Member(a, "y2") != nullptr)
         s << SizeLimitFunctions() << "_checkSize(\"x2\", length, \"the line's length\");\n";
-    s << "var e = new Line(\"line_" << tag << "\", length, angle, " << lineWidth << ");\n";
+    s << "var e = new Line(\"line_" << call.tag << "\", length, angle, " << lineWidth << ");\n";
     // The constructor makes every line 1 mm wide; the width asked for is set
     // afterwards.
     s << "e.SetWidth(" << lineWidth << ");\n";
@@ -223,10 +223,10 @@ void ShapeReply(std::ostream& s, std::string_view type)
          "}));\n";
 }
 
-void AddRectangle(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddRectangle(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     Start(s, a, {"width", "height", "lineWidth", "cornerRadius"});
-    s << "var e = new Rectangle(\"rect_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
+    s << "var e = new Rectangle(\"rect_" << call.tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
       << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ", " << Num(a, "cornerRadius") << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
@@ -238,10 +238,10 @@ void AddRectangle(const Args& a, const std::string& tag, std::ostream& s, std::s
     ShapeReply(s, "Rectangle");
 }
 
-void AddEllipse(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddEllipse(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     Start(s, a, {"width", "height", "lineWidth"});
-    s << "var e = new Ellipse(\"ellipse_" << tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
+    s << "var e = new Ellipse(\"ellipse_" << call.tag << "\", " << Num(a, "width") << ", " << Num(a, "height") << ", "
       << FilledFlagText(a) << ", " << Num(a, "lineWidth", 0.4) << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
@@ -249,14 +249,14 @@ void AddEllipse(const Args& a, const std::string& tag, std::ostream& s, std::str
     ShapeReply(s, "Ellipse");
 }
 
-void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddDHole(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     const std::string diameter = Num(a, "diameter");
     const std::string width = Num(a, "width");
     Start(s, a, {"diameter", "width", "height"});
     WriteDHoleShapeKey(s, a, "single");
     WriteDHoleWidthCheck(s, diameter, width, "dh");
-    s << "var e = new DHole(\"dh_" << tag << "\", _dholeShapeMap[_shapeKey], " << diameter << ", " << width << ", "
+    s << "var e = new DHole(\"dh_" << call.tag << "\", _dholeShapeMap[_shapeKey], " << diameter << ", " << width << ", "
       << Num(a, "height") << ");\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
@@ -268,11 +268,11 @@ void AddDHole(const Args& a, const std::string& tag, std::ostream& s, std::strin
          "}));\n";
 }
 
-void AddCurvedSlot(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddCurvedSlot(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     Start(s, a, {"innerRadius", "width", "cornerRadius"});
     WriteCurvedSlotCheck(s, Num(a, "innerRadius"), Num(a, "width"), Num(a, "arcLength"), Num(a, "cornerRadius", 0.5));
-    s << "var e = new CurvedSlot(\"slot_" << tag << "\", _slotInner, _slotWidth, _slotArc, _slotCorner);\n";
+    s << "var e = new CurvedSlot(\"slot_" << call.tag << "\", _slotInner, _slotWidth, _slotArc, _slotCorner);\n";
     s << "e.SetAngle(" << Num(a, "angle") << ");\n";
     Place(s, a, "e", false);
     WriteGivenChecks(
@@ -326,13 +326,13 @@ void SizeReply(std::ostream& s, std::string_view type)
          "}));\n";
 }
 
-void AddHpglEngraving(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddHpglEngraving(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     std::int32_t refPoint = 0;
     if (!FileArguments(a, "hpglPath", "HpglEngraving", refPoint, error))
         return;
-    s << "var e = new HpglEngraving(\"hpgl_" << tag << "\", " << StringArgLiteral(a, "hpglPath", "") << ", " << refPoint
-      << ", " << HundredfoldText(ScaleArg(a, "scale")) << ", " << ReadIntArg(a, "crossFormedBy") << ", "
+    s << "var e = new HpglEngraving(\"hpgl_" << call.tag << "\", " << StringArgLiteral(a, "hpglPath", "") << ", "
+      << refPoint << ", " << HundredfoldText(ScaleArg(a, "scale")) << ", " << ReadIntArg(a, "crossFormedBy") << ", "
       << (IsTrueMember(a, "engraveCross") ? "true" : "false") << ");\n";
     OptionalSetter(s, a, "angle", "SetAngle");
     if (IsTrueMember(a, "mirror"))
@@ -343,13 +343,13 @@ void AddHpglEngraving(const Args& a, const std::string& tag, std::ostream& s, st
     SizeReply(s, "HpglEngraving");
 }
 
-void AddDxfContour(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddDxfContour(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     std::int32_t refPoint = 0;
     if (!FileArguments(a, "dxfPath", "DxfContour", refPoint, error))
         return;
     const bool asCavity = IsTrueMember(a, "asCavity");
-    s << "var e = new DxfContour(\"dxf_" << tag << "\", " << StringArgLiteral(a, "dxfPath", "") << ", " << refPoint
+    s << "var e = new DxfContour(\"dxf_" << call.tag << "\", " << StringArgLiteral(a, "dxfPath", "") << ", " << refPoint
       << ", " << HundredfoldText(ScaleArg(a, "scale")) << ", " << (asCavity ? "true" : "false") << ");\n";
     OptionalSetter(s, a, "angle", "SetAngle");
     if (asCavity)
@@ -370,7 +370,7 @@ void AddDxfContour(const Args& a, const std::string& tag, std::ostream& s, std::
     SizeReply(s, "DxfContour");
 }
 
-void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::string& error)
+void AddGraphFile(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     std::int32_t refPoint = 0;
     if (!FileArguments(a, "graphPath", "PrintGraphic", refPoint, error) || !CheckToolPicture(a, "graphPath", error))
@@ -380,7 +380,7 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
         error = "INVALID_PARAMETER:page must be a whole number from 1";
         return;
     }
-    s << "var e = new PrintGraphic(\"graph_" << tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
+    s << "var e = new PrintGraphic(\"graph_" << call.tag << "\", " << StringArgLiteral(a, "graphPath", "") << ", "
       << refPoint << ", " << HundredfoldText(ScaleArg(a, "scaleX")) << ", " << HundredfoldText(ScaleArg(a, "scaleY"))
       << ", " << (page != nullptr ? page->GetInt() : 0) << ");\n";
     OptionalSetter(s, a, "cropTop", "SetCropTop");
@@ -396,11 +396,11 @@ void AddGraphFile(const Args& a, const std::string& tag, std::ostream& s, std::s
     SizeReply(s, "PrintGraphic");
 }
 
-void AddPressNut(const Args& a, const std::string& tag, std::ostream& s, std::string&)
+void AddPressNut(const Args& a, const ToolCall& call, std::ostream& s, std::string&)
 {
     WritePressNutTypeCheck(s, a);
     s << "var _warnings = [];\n";
-    s << "var e = new PressNut(\"pnut_" << tag << "\", _wantType);\n";
+    s << "var e = new PressNut(\"pnut_" << call.tag << "\", _wantType);\n";
     Place(s, a, "e", false);
     s << "Print(JSON.stringify({success:true, created:{type:'PressNut', name:e.Name(), id:e.IdString(), x:e.X(), "
          "y:e.Y(), boundingBox:e.BoundingBox()}"

@@ -137,7 +137,7 @@ const Args* ArrayMember(const Args& a, const char* key)
     return value != nullptr && value->IsArray() ? value : nullptr;
 }
 
-void AddDxfContourDraw(const Args& a, const std::string& tag, std::ostream& out, std::string& error)
+void AddDxfContourDraw(const Args& a, const ToolCall& call, std::ostream& out, std::string& error)
 {
     const Args* segments = ArrayMember(a, "segments");
     if (segments == nullptr || segments->Size() <= 2) {
@@ -164,7 +164,7 @@ void AddDxfContourDraw(const Args& a, const std::string& tag, std::ostream& out,
     extent.Add(*segments);
     s << SizeLimitFunctions() << "_checkSize(\"segments\", "
       << FormatNumber(extent.LongerSide(NumberMember(a, "scale").value_or(1))) << ", \"the contour's longer side\");\n";
-    s << "var e = new DxfContour(\"dxfc_" << tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
+    s << "var e = new DxfContour(\"dxfc_" << call.tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
       << FormatNumber(100 * NumberMember(a, "scale").value_or(1)) << ", " << (asCavity ? "true" : "false") << ");\n";
     for (rapidjson::SizeType i = 0; i < segments->Size(); ++i) {
         const std::string label = "Segment " + std::to_string(i);
@@ -245,7 +245,7 @@ bool WritePath(std::ostream& s, const Args& path, rapidjson::SizeType p, rapidjs
     return true;
 }
 
-void AddHpglDraw(const Args& a, const std::string& tag, std::ostream& out, std::string& error)
+void AddHpglDraw(const Args& a, const ToolCall& call, std::ostream& out, std::string& error)
 {
     const Args* pens = ArrayMember(a, "pens");
     if (pens == nullptr || pens->Empty()) {
@@ -269,7 +269,7 @@ void AddHpglDraw(const Args& a, const std::string& tag, std::ostream& out, std::
     s << SizeLimitFunctions() << "_checkSize(\"paths\", "
       << FormatNumber(extent.LongerSide(NumberMember(a, "scale").value_or(1)))
       << ", \"the engraving's longer side\");\n";
-    s << "var e = new HpglEngraving(\"hpgl_" << tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
+    s << "var e = new HpglEngraving(\"hpgl_" << call.tag << "\", \"\", " << ModelRefPointFromTool(*refPoint) << ", "
       << FormatNumber(100 * NumberMember(a, "scale").value_or(1)) << ", 0, false);\n";
     if (!WritePens(s, *pens, error))
         return;

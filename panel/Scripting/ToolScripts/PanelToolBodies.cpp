@@ -31,7 +31,7 @@ string NumberOrZero(const Value& value)
     return value.IsNumber() ? FormatNumber(value.GetDouble()) : "0";
 }
 
-void NewFrontpanel(const Value& arguments, const string&, std::ostream& script, string&)
+void NewFrontpanel(const Value& arguments, const ToolCall& call, std::ostream& script, string&)
 {
     WriteSizeChecks(script, arguments, {"width", "height", "thickness"});
     const string name = StringArgLiteral(arguments, "name", "");
@@ -41,7 +41,8 @@ void NewFrontpanel(const Value& arguments, const string&, std::ostream& script, 
     const string material = std::to_string(AtLeastOne(arguments, "material"));
     const string colour = std::to_string(AtLeastOne(arguments, "matColor"));
     if (Member(arguments, "material") != nullptr)
-        script << PresetValueCheck("GetAvailableMaterials", "", {"nr"}, "materials", "material", material);
+        script << PresetValueCheck(call.numbers, "GetAvailableMaterials", "", {"nr"}, "materials", "material",
+                                   material);
     if (Member(arguments, "matColor") != nullptr)
         script << "(function(){\n"
                << "  var _list = GetAvailableColors(" << material << ");\n"
@@ -80,7 +81,7 @@ constexpr std::string_view PanelValues =
     "remark:frontpanel.Remark(), filledIn:frontpanel.IsFilledIn(), printed:frontpanel.IsPrinted(), "
     "customerMat:frontpanel.IsCustomerMat()}";
 
-void UpdatePanel(const Value& arguments, const string&, std::ostream& script, string& error)
+void UpdatePanel(const Value& arguments, const ToolCall& call, std::ostream& script, string& error)
 {
     if (!CheckUnknownProperties(arguments,
                                 {"width", "height", "thickness", "origin", "cornerRadii", "material", "matColor",
@@ -129,7 +130,8 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
     }
     if (number("material")) {
         script << "var _matWant = " << NumberArgText(arguments, "material", 0) << ";\n";
-        script << PresetValueCheck("GetAvailableMaterials", "", {"nr"}, "materials", "material", "_matWant");
+        script << PresetValueCheck(call.numbers, "GetAvailableMaterials", "", {"nr"}, "materials", "material",
+                                   "_matWant");
         script << "frontpanel.SetMaterial(_matWant);\n";
         asked.emplace_back("material");
     }
@@ -188,12 +190,12 @@ void UpdatePanel(const Value& arguments, const string&, std::ostream& script, st
               "warnings:(_warnings.length ? _warnings : undefined)}));\n";
 }
 
-void HasFrontpanelBody(const Value&, const string&, std::ostream& script, string&)
+void HasFrontpanelBody(const Value&, const ToolCall&, std::ostream& script, string&)
 {
     script << "Print(JSON.stringify({success: true, has_frontpanel: HasFrontpanel()}));\n";
 }
 
-void CheckPanel(const Value& arguments, const string&, std::ostream& script, string&)
+void CheckPanel(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const Value* severity = Member(arguments, "minSeverity");
     const string text = severity != nullptr && severity->IsString() ? severity->GetString() : "warning";
@@ -212,7 +214,7 @@ bool IsPanelFileName(const string& name)
     return ending == ".plw";
 }
 
-void SaveFrontpanelBody(const Value& arguments, const string&, std::ostream& script, string& error)
+void SaveFrontpanelBody(const Value& arguments, const ToolCall&, std::ostream& script, string& error)
 {
     // Only panel files: a tool call must not replace any other file of the
     // user's (start-up files, documents) with a panel.
@@ -229,19 +231,19 @@ void SaveFrontpanelBody(const Value& arguments, const string&, std::ostream& scr
            << "Print(JSON.stringify({success: true, filename: " << literal << "}));\n";
 }
 
-void MakeRectangular(const Value&, const string&, std::ostream& script, string&)
+void MakeRectangular(const Value&, const ToolCall&, std::ostream& script, string&)
 {
     script << "frontpanel.MakeRectangular();\n"
            << "Print(JSON.stringify({success: true}));\n";
 }
 
-void MakeElliptical(const Value&, const string&, std::ostream& script, string&)
+void MakeElliptical(const Value&, const ToolCall&, std::ostream& script, string&)
 {
     script << "frontpanel.MakeElliptical();\n"
            << "Print(JSON.stringify({success: true}));\n";
 }
 
-void GetPresets(const Value& arguments, const string&, std::ostream& script, string&)
+void GetPresets(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const Value* value = Member(arguments, "category");
     const string category = value != nullptr && value->IsString() ? value->GetString() : "";
@@ -276,14 +278,14 @@ void GetPresets(const Value& arguments, const string&, std::ostream& script, str
            << ", presets: presets}));\n";
 }
 
-void GetMaterialColors(const Value& arguments, const string&, std::ostream& script, string&)
+void GetMaterialColors(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << "var materialNr = " << NumberArgText(arguments, "materialNr", 0) << ";\n"
            << "var colors = GetAvailableColors(materialNr);\n"
            << "Print(JSON.stringify({success: true, materialNr: materialNr, colors: colors}));\n";
 }
 
-void GetMaterialThicknesses(const Value& arguments, const string&, std::ostream& script, string&)
+void GetMaterialThicknesses(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << "var materialNr = " << NumberArgText(arguments, "materialNr", 0) << ";\n"
            << "var colorNr = " << NumberArgText(arguments, "colorNr", 0) << ";\n"
@@ -292,13 +294,13 @@ void GetMaterialThicknesses(const Value& arguments, const string&, std::ostream&
               "thicknesses}));\n";
 }
 
-void SetInfillColor(const Value& arguments, const string&, std::ostream& script, string&)
+void SetInfillColor(const Value& arguments, const ToolCall& call, std::ostream& script, string&)
 {
     const Value* value = Member(arguments, "color");
     const int colour = value != nullptr && value->IsInt() ? value->GetInt() : 0;
     const string c = std::to_string(colour);
     if (colour != -1)
-        script << PresetValueCheck("GetInfillColors", "", {"nr"}, "infill_colors", "infill color", c);
+        script << PresetValueCheck(call.numbers, "GetInfillColors", "", {"nr"}, "infill_colors", "infill color", c);
     script << ElementLookup(arguments);
     script << "if (e.IsHpglEngraving()) {\n"
            << "  var numPens = e.NumberOfPens();\n"
@@ -314,7 +316,7 @@ void SetInfillColor(const Value& arguments, const string&, std::ostream& script,
            << "}\n";
 }
 
-void UndoRedo(const Value& arguments, const string&, std::ostream& script, string&)
+void UndoRedo(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     // Without a whole number of steps the advertised default: one undo.
     const Value* value = Member(arguments, "steps");

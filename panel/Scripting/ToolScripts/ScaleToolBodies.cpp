@@ -57,7 +57,7 @@ std::pair<double, double> Range(const Value& arguments, double start, double end
     return {start, end};
 }
 
-void Scale(bool linear, const Value& arguments, std::ostream& script, string& error)
+void Scale(bool linear, const Value& arguments, ToolCallNumbers& numbers, std::ostream& script, string& error)
 {
     const int ticks = IntOr(arguments, "ticks", 11);
     if (ticks < 2) {
@@ -164,8 +164,8 @@ void Scale(bool linear, const Value& arguments, std::ostream& script, string& er
 
     const int decimals = std::clamp(IntOr(arguments, "decimals", 0), 0, 10);
     WriteSizeChecks(script, arguments, {"length", "radius", "tickLen", "subTickLen", "labelDist", "textSize"});
-    InfillColorCheck(script, ReadIntArg(arguments, "scaleColor"), "scaleColor");
-    InfillColorCheck(script, ReadIntArg(arguments, "labelColor"), "labelColor");
+    InfillColorCheck(script, numbers, ReadIntArg(arguments, "scaleColor"), "scaleColor");
+    InfillColorCheck(script, numbers, ReadIntArg(arguments, "labelColor"), "labelColor");
     script << "var undoCountBefore = GetPanelUndoCount(frontpanel);\n"
            << "if (typeof drawScale !== \"function\") EvalFile(AppScriptPath() + \"/PLW/ScaleLib.pwjs\");\n";
     script << "var _scaleParams = {shape:" << (linear ? "\"linear\"" : "\"round\"") << ","
@@ -195,14 +195,14 @@ void Scale(bool linear, const Value& arguments, std::ostream& script, string& er
            << "',tickCount: " << ticks << ",subTickCount: " << subTicks << "}}));\n";
 }
 
-void LinearScale(const Value& arguments, const string&, std::ostream& script, string& error)
+void LinearScale(const Value& arguments, const ToolCall& call, std::ostream& script, string& error)
 {
-    Scale(true, arguments, script, error);
+    Scale(true, arguments, call.numbers, script, error);
 }
 
-void RoundScale(const Value& arguments, const string&, std::ostream& script, string& error)
+void RoundScale(const Value& arguments, const ToolCall& call, std::ostream& script, string& error)
 {
-    Scale(false, arguments, script, error);
+    Scale(false, arguments, call.numbers, script, error);
 }
 
 constexpr ToolBodyRow rows[] = {

@@ -7,8 +7,6 @@
 
 namespace Scripting::MCP {
 
-std::atomic<std::uint64_t> PresetCheckCounter{0};
-
 namespace {
 
 // The predicates in the order the type names are tried.
@@ -93,11 +91,11 @@ std::string ElementLookup(const rapidjson::Value& arguments, std::optional<std::
     return fragment;
 }
 
-std::string PresetValueCheck(std::string_view listFunction, std::string_view listArguments,
+std::string PresetValueCheck(ToolCallNumbers& numbers, std::string_view listFunction, std::string_view listArguments,
                              std::initializer_list<std::string_view> fields, std::string_view category,
                              std::string_view label, std::string_view value)
 {
-    const std::string n = std::to_string(PresetCheckCounter.fetch_add(1));
+    const std::string n = std::to_string(numbers.presetChecks.fetch_add(1));
     const std::string ok = "_pvOk" + n;
     const std::string list = "_pvList" + n;
     const std::string val = "_pvVal" + n;
@@ -124,11 +122,12 @@ std::string PresetValueCheck(std::string_view listFunction, std::string_view lis
     return fragment;
 }
 
-void InfillColorCheck(std::ostream& script, std::int32_t colorIndex, std::string_view label)
+void InfillColorCheck(std::ostream& script, ToolCallNumbers& numbers, std::int32_t colorIndex, std::string_view label)
 {
     if (colorIndex < 0)
         return;
-    script << PresetValueCheck("GetInfillColors", "", {"nr"}, "infill_colors", label, std::to_string(colorIndex));
+    script << PresetValueCheck(numbers, "GetInfillColors", "", {"nr"}, "infill_colors", label,
+                               std::to_string(colorIndex));
 }
 
 } // namespace Scripting::MCP

@@ -6,7 +6,8 @@
 // the tool's error reply.
 #pragma once
 
-#include <atomic>
+#include "Scripting/ToolScripts/ToolCallNumbers.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -17,10 +18,6 @@
 #include <rapidjson/document.h>
 
 namespace Scripting::MCP {
-
-// Numbers the variables of every preset check of the process; never reset,
-// so the same call gives other numbers at every translation.
-extern std::atomic<std::uint64_t> PresetCheckCounter;
 
 // One block of two lines that throws {errorCode, message, structured}, the
 // structured object holding errorCode, error (the message) and the extra
@@ -47,14 +44,15 @@ std::string ElementLookup(const rapidjson::Value& arguments, std::optional<std::
 // The statements that call the list function with its arguments and throw
 // INVALID_PRESET (presetCategory and invalidValue) unless one of the fields
 // (at least one) of an entry equals the value loosely. Takes its number
-// from PresetCheckCounter.
-std::string PresetValueCheck(std::string_view listFunction, std::string_view listArguments,
+// from the server's numbers (presetChecks).
+std::string PresetValueCheck(ToolCallNumbers& numbers, std::string_view listFunction, std::string_view listArguments,
                              std::initializer_list<std::string_view> fields, std::string_view category,
                              std::string_view label, std::string_view value);
 
 // Appends to the script the check of an infill colour index against
-// GetInfillColors() (field nr, category infill_colors); nothing for a
-// negative index, which stands for a colour not given.
-void InfillColorCheck(std::ostream& script, std::int32_t colorIndex, std::string_view label);
+// GetInfillColors() (field nr, category infill_colors), numbered from the
+// server's numbers; nothing for a negative index, which stands for a colour
+// not given.
+void InfillColorCheck(std::ostream& script, ToolCallNumbers& numbers, std::int32_t colorIndex, std::string_view label);
 
 } // namespace Scripting::MCP

@@ -42,7 +42,7 @@ string SelectionListing()
            "Print(JSON.stringify({success:true, selection:_out, count:_out.length}));\n";
 }
 
-void FindElement(const Value& arguments, const string&, std::ostream& script, string& error)
+void FindElement(const Value& arguments, const ToolCall&, std::ostream& script, string& error)
 {
     const Value* key = StringMember(arguments, "element");
     if (key == nullptr)
@@ -68,14 +68,14 @@ void FindElement(const Value& arguments, const string&, std::ostream& script, st
            << "}\n";
 }
 
-void RemoveElement(const Value& arguments, const string&, std::ostream& script, string&)
+void RemoveElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << "frontpanel.RemoveElement(e);\n"
            << "Print(JSON.stringify({success: true, removed: {name: e.Name(), id: e.IdString(), x: e.X(), y: "
               "e.Y()}}));\n";
 }
 
-void MoveElement(const Value& arguments, const string&, std::ostream& script, string&)
+void MoveElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const string x = NumberArgText(arguments, "x", 0);
     const string y = NumberArgText(arguments, "y", 0);
@@ -84,7 +84,7 @@ void MoveElement(const Value& arguments, const string&, std::ostream& script, st
            << ", newY: " << y << ", width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}}));\n";
 }
 
-void SetElementName(const Value& arguments, const string&, std::ostream& script, string& error)
+void SetElementName(const Value& arguments, const ToolCall&, std::ostream& script, string& error)
 {
     const Value* name = StringMember(arguments, "newName");
     if (name == nullptr || name->GetStringLength() == 0) {
@@ -99,7 +99,7 @@ void SetElementName(const Value& arguments, const string&, std::ostream& script,
               "x: e.X(), y: e.Y()}}));\n";
 }
 
-void SetElementFlags(const Value& arguments, const string&, std::ostream& script, string& error)
+void SetElementFlags(const Value& arguments, const ToolCall&, std::ostream& script, string& error)
 {
     std::ostringstream body;
     body.imbue(std::locale::classic());
@@ -170,7 +170,7 @@ void SetElementFlags(const Value& arguments, const string&, std::ostream& script
            << "tool:_tool, isAutoTool:_isAuto, extInfo:_ext, changed:_changed}}));\n";
 }
 
-void SelectElements(const Value& arguments, const string&, std::ostream& script, string& error)
+void SelectElements(const Value& arguments, const ToolCall&, std::ostream& script, string& error)
 {
     string mode = "replace";
     if (const Value* value = StringMember(arguments, "mode"))
@@ -221,18 +221,18 @@ void SelectElements(const Value& arguments, const string&, std::ostream& script,
     script << body.str() << SelectionListing();
 }
 
-void ClearSelection(const Value&, const string&, std::ostream& script, string&)
+void ClearSelection(const Value&, const ToolCall&, std::ostream& script, string&)
 {
     script << "frontpanel.UnselectAll();\n"
            << "Print(JSON.stringify({success:true}));\n";
 }
 
-void GetSelection(const Value&, const string&, std::ostream& script, string&)
+void GetSelection(const Value&, const ToolCall&, std::ostream& script, string&)
 {
     script << SelectionListing();
 }
 
-void GroupElements(const Value& arguments, const string& callTag, std::ostream& script, string& error)
+void GroupElements(const Value& arguments, const ToolCall& call, std::ostream& script, string& error)
 {
     const Value* elements = Member(arguments, "elements");
     if (elements == nullptr || !elements->IsArray() || elements->Empty()) {
@@ -248,7 +248,7 @@ void GroupElements(const Value& arguments, const string& callTag, std::ostream& 
         keys += (keys.empty() ? "" : ", ") + Quoted(entry);
     }
     const Value* name = StringMember(arguments, "name");
-    const string group = name != nullptr ? Quoted(*name) : "\"group_" + callTag + "\"";
+    const string group = name != nullptr ? Quoted(*name) : "\"group_" + call.tag + "\"";
     script << "var elemKeys = [" << keys << "];\n"
            << "var allElems = frontpanel.Elements();\n"
            << "frontpanel.UnselectAll();\n"
@@ -272,7 +272,7 @@ void GroupElements(const Value& arguments, const string& callTag, std::ostream& 
               "elemKeys.length}}));\n";
 }
 
-void UngroupElement(const Value& arguments, const string&, std::ostream& script, string&)
+void UngroupElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << "if (!e.IsGroup()) {\n  "
            << ThrowStructuredError("WRONG_ELEMENT_TYPE", "'Element \"' + e.Name() + '\" is not a group'",
@@ -282,13 +282,13 @@ void UngroupElement(const Value& arguments, const string&, std::ostream& script,
            << "Print(JSON.stringify({success: true, ungrouped: {name: e.Name(), id: e.IdString()}}));\n";
 }
 
-void GetElementType(const Value& arguments, const string&, std::ostream& script, string&)
+void GetElementType(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << ElementTypeSwitch("e", "type")
            << "Print(JSON.stringify({success: true, type: type}));\n";
 }
 
-void ResizeElement(const Value& arguments, const string&, std::ostream& script, string&)
+void ResizeElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     WriteSizeChecks(script, arguments, {"width", "height"});
     script << ElementLookup(arguments) << "e.Resize(" << NumberArgText(arguments, "width", 0) << ", "
@@ -297,7 +297,7 @@ void ResizeElement(const Value& arguments, const string&, std::ostream& script, 
               "e.Width(), new_height: e.Height(), boundingBox:e.BoundingBox()}}));\n";
 }
 
-void RescaleElement(const Value& arguments, const string&, std::ostream& script, string&)
+void RescaleElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const string factor = NumberArgText(arguments, "factor", 0);
     // What the factor makes of the element is checked before it is scaled:
@@ -310,7 +310,7 @@ void RescaleElement(const Value& arguments, const string&, std::ostream& script,
            << ", width:e.Width(), height:e.Height(), boundingBox:e.BoundingBox()}}));\n";
 }
 
-void MirrorElement(const Value& arguments, const string&, std::ostream& script, string&)
+void MirrorElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const string axis = StringArgLiteral(arguments, "axis", "");
     script << ElementLookup(arguments) << "if (" << axis << " == \"x\") e.MirrorX();\n"
@@ -319,21 +319,21 @@ void MirrorElement(const Value& arguments, const string&, std::ostream& script, 
            << ", boundingBox:e.BoundingBox()}}));\n";
 }
 
-void SetElementAngle(const Value& arguments, const string&, std::ostream& script, string&)
+void SetElementAngle(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << "e.SetAngle(" << NumberArgText(arguments, "angle", 0) << ");\n"
            << "Print(JSON.stringify({success: true, angle_set: {name: e.Name(), id: e.IdString(), new_angle: "
               "e.Angle(), boundingBox:e.BoundingBox()}}));\n";
 }
 
-void RotateElement(const Value& arguments, const string&, std::ostream& script, string&)
+void RotateElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << "e.Rotate(" << NumberArgText(arguments, "angle", 0) << ");\n"
            << "Print(JSON.stringify({success: true, rotated: {name: e.Name(), id: e.IdString(), newAngle: e.Angle(), "
               "boundingBox:e.BoundingBox()}}));\n";
 }
 
-void DuplicateElement(const Value& arguments, const string&, std::ostream& script, string&)
+void DuplicateElement(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     const auto coordinate = [&arguments](const char* name, const char* fallback) {
         const Value* value = Member(arguments, name);
@@ -359,7 +359,7 @@ void DuplicateElement(const Value& arguments, const string&, std::ostream& scrip
               "new_x: _nx, new_y: _ny, width:dup.Width(), height:dup.Height(), boundingBox:dup.BoundingBox()}}));\n";
 }
 
-void GetElementBoundingBox(const Value& arguments, const string&, std::ostream& script, string&)
+void GetElementBoundingBox(const Value& arguments, const ToolCall&, std::ostream& script, string&)
 {
     script << ElementLookup(arguments) << "var bb = e.BoundingBox();\n"
            << "Print(JSON.stringify({success: true, bounding_box: bb}));\n";

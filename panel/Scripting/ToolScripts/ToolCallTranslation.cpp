@@ -18,8 +18,6 @@
 
 namespace Scripting::MCP {
 
-std::atomic<std::uint32_t> ToolCallCounter{0};
-
 namespace {
 
 // The tools that answer without a script and so cannot be batch items.
@@ -54,8 +52,8 @@ std::string CallTag(std::uint32_t callNumber)
     return tag;
 }
 
-std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::string& toolName,
-                             const std::string& arguments, std::string& error)
+std::string ToolCallToScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
+                             const std::string& toolName, const std::string& arguments, std::string& error)
 {
     rapidjson::Document document;
     if (!ParseJsonText(arguments.c_str(), document) || !document.IsObject()) {
@@ -69,7 +67,7 @@ std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::st
                     "batch.";
             return std::string();
         }
-    const std::string tag = CallTag(ToolCallCounter.fetch_add(1));
+    const ToolCall call{CallTag(numbers.calls.fetch_add(1)), numbers};
     for (const ToolBodyRow& row : ToolBodyTable()) {
         if (toolName != row.name)
             continue;
@@ -79,9 +77,9 @@ std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::st
         script.imbue(std::locale::classic());
         std::string bodyError;
         if (row.settingsBody != nullptr)
-            row.settingsBody(settings, document, tag, script, bodyError);
+            row.settingsBody(settings, document, call, script, bodyError);
         else
-            row.body(document, tag, script, bodyError);
+            row.body(document, call, script, bodyError);
         if (!bodyError.empty()) {
             error = bodyError;
             return std::string();

@@ -3,11 +3,12 @@
 // call, and the tool's body run, which writes the statements or refuses
 // the arguments. A pure text generator: it reads only its inputs (among
 // them the catalogues of the settings record of the program whose tool
-// server calls it) and the counters, never the panel, and may run on
-// several connection threads at once.
+// server calls it) and the server's numbers, never the panel, and may run
+// on several connection threads at once.
 #pragma once
 
-#include <atomic>
+#include "Scripting/ToolScripts/ToolCallNumbers.h"
+
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -20,23 +21,20 @@ struct GlobalSettingsRecord;
 
 namespace Scripting::MCP {
 
-// Counts the translations of the process that get past the refusal of the
-// tools without a script form, unknown names included.
-extern std::atomic<std::uint32_t> ToolCallCounter;
-
 // The tag of a call number: "%04X" of the number modulo 65536.
 std::string CallTag(std::uint32_t callNumber);
 
 // The body of one tool: writes the tool's statements, one per line, into
 // the script (a stream with the classic locale), or sets the error text
-// (then whatever it wrote is dropped). The tag makes default names unique.
-using ToolBody = void (*)(const rapidjson::Value& arguments, const std::string& callTag, std::ostream& script,
+// (then whatever it wrote is dropped). The call's tag makes default names
+// unique; its preset checks take their numbers from the call's numbers.
+using ToolBody = void (*)(const rapidjson::Value& arguments, const ToolCall& call, std::ostream& script,
                           std::string& error);
 
 // The body of a tool that reads a catalogue of the program's settings
 // record (update_bolt, the bolt catalogue), as ToolBody otherwise.
 using SettingsToolBody = void (*)(const GlobalSettingsRecord& settings, const rapidjson::Value& arguments,
-                                  const std::string& callTag, std::ostream& script, std::string& error);
+                                  const ToolCall& call, std::ostream& script, std::string& error);
 
 // A tool's body: body, or settingsBody when it is set.
 struct ToolBodyRow {
@@ -49,7 +47,9 @@ struct ToolBodyRow {
 std::span<const ToolBodyRow> ToolBodyTable();
 
 // The script of a tool call, its catalogues those of the settings record
-// (the program's, whose tool server translates); on failure an empty
+// (the program's, whose tool server translates), its tag and preset checks
+// numbered from the server's numbers (a tag is taken for every call past
+// the refusal of the tools without a script form); on failure an empty
 // script and the error
 // text (replaced, not appended to; left alone on success):
 // - "invalid arguments json" for a text that is not one JSON object (empty,
@@ -66,7 +66,7 @@ std::span<const ToolBodyRow> ToolBodyTable();
 // - for a call of more than MaxCallSteps steps of work (ToolCallSteps),
 //   CallStepsRefusal's text.
 // Throws only when memory runs out.
-std::string ToolCallToScript(const GlobalSettingsRecord& settings, const std::string& toolName,
-                             const std::string& arguments, std::string& error);
+std::string ToolCallToScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
+                             const std::string& toolName, const std::string& arguments, std::string& error);
 
 } // namespace Scripting::MCP

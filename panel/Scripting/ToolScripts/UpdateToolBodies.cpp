@@ -219,7 +219,7 @@ void DrillPresetCheck(std::ostream& s, const Args& a, const char* key, std::stri
 // The countersink of a drill hole as the reply's values hold it.
 constexpr std::string_view CountersinkNow = "[_props().hasCountersink, _props().countersink]";
 
-void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateDrillhole(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     std::ostringstream head;
     if (!Begin(a, head, error,
@@ -276,7 +276,7 @@ void UpdateDrillhole(const Args& a, const std::string&, std::ostream& s, std::st
     SpecificReply(s, "DrillHole", false);
 }
 
-void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateDHole(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "shape", "diameter", "width", "height"}, "IsDHole", "DHole"))
         return;
@@ -296,7 +296,7 @@ void UpdateDHole(const Args& a, const std::string&, std::ostream& s, std::string
     SpecificReply(s, "DHole", true);
 }
 
-void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateText(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error,
                {"element", "name", "text", "size", "font", "alignment", "vAlignment", "incline", "lineSpacing",
@@ -313,7 +313,8 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
     NumberSetter(s, a, "size", "SetTextSize");
     if (HasString(a, "font")) {
         s << "var _fontWant = " << StringArgLiteral(a, "font", "") << ";\n";
-        s << PresetValueCheck("GetAvailableFonts", "", {"id", "displayName"}, "fonts", "font", "_fontWant");
+        s << PresetValueCheck(call.numbers, "GetAvailableFonts", "", {"id", "displayName"}, "fonts", "font",
+                              "_fontWant");
         Ask(s, "font", PropsOf("font"));
         s << "e.SetFont(_fontWant);\n";
     }
@@ -337,7 +338,7 @@ void UpdateText(const Args& a, const std::string&, std::ostream& s, std::string&
     SpecificReply(s, "TextEngraving", true);
 }
 
-void UpdateRectHole(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateRectHole(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "cornerRadius", "trapezoidAngles"}, "IsRectHole", "RectHole"))
         return;
@@ -365,7 +366,7 @@ void NumberSetters(std::ostream& s, const Args& a, std::initializer_list<NumberP
         NumberSetter(s, a, property.key, property.setter);
 }
 
-void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateCurvedSlot(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "innerRadius", "width", "arcLength", "cornerRadius"}, "IsCurvedSlot",
                "CurvedSlot"))
@@ -385,7 +386,7 @@ void UpdateCurvedSlot(const Args& a, const std::string&, std::ostream& s, std::s
     SpecificReply(s, "CurvedSlot", true);
 }
 
-void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateCavity(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error,
                {"element", "name", "depth", "diameter", "cornerRadius", "widthInner", "heightInner", "offsetX",
@@ -408,7 +409,7 @@ void UpdateCavity(const Args& a, const std::string&, std::ostream& s, std::strin
     SpecificReply(s, "Cavity", true);
 }
 
-void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateLine(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "length", "lineWidth"}, "IsLine", "Line"))
         return;
@@ -417,7 +418,7 @@ void UpdateLine(const Args& a, const std::string&, std::ostream& s, std::string&
     SpecificReply(s, "Line", false);
 }
 
-void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateRectangle(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "lineWidth", "cornerRadius"}, "IsRectangle", "Rectangle"))
         return;
@@ -426,7 +427,7 @@ void UpdateRectangle(const Args& a, const std::string&, std::ostream& s, std::st
     SpecificReply(s, "Rectangle", true);
 }
 
-void UpdateEllipse(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateEllipse(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "lineWidth"}, "IsEllipse", "Ellipse"))
         return;
@@ -452,7 +453,7 @@ std::optional<std::string> BoltIdAt(const GlobalSettingsRecord& settings, std::i
     }
 }
 
-void UpdateBolt(const GlobalSettingsRecord& settings, const Args& a, const std::string&, std::ostream& s,
+void UpdateBolt(const GlobalSettingsRecord& settings, const Args& a, const ToolCall&, std::ostream& s,
                 std::string& error)
 {
     std::ostringstream head;
@@ -477,7 +478,7 @@ void UpdateBolt(const GlobalSettingsRecord& settings, const Args& a, const std::
     SpecificReply(s, "Bolt", false);
 }
 
-void UpdatePressNut(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdatePressNut(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "type"}, "IsPressNut", "PressNut",
                "{type:e.Type(), length:e.Length()}"))
@@ -512,7 +513,7 @@ void HundredfoldSetter(std::ostream& s, const Args& a, const char* key, std::str
     s << "e." << setter << "(" << HundredfoldText(value) << ");\n";
 }
 
-void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdatePrintGraphic(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error,
                {"element", "name", "refPoint", "scaleX", "scaleY", "cropTop", "cropLeft", "cropRight", "cropBottom",
@@ -536,7 +537,7 @@ void UpdatePrintGraphic(const Args& a, const std::string&, std::ostream& s, std:
     Reply(s, "PrintGraphic", true, "specific:" + PrintGraphicValues());
 }
 
-void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateDxfContour(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "refPoint", "scale", "asCavity", "depth"}, "IsDxfContour", "DxfContour",
                DxfContourValues()))
@@ -557,7 +558,7 @@ void UpdateDxfContour(const Args& a, const std::string&, std::ostream& s, std::s
     Reply(s, "DxfContour", true, "specific:" + DxfContourValues());
 }
 
-void UpdateHpglEngraving(const Args& a, const std::string&, std::ostream& s, std::string& error)
+void UpdateHpglEngraving(const Args& a, const ToolCall&, std::ostream& s, std::string& error)
 {
     if (!Begin(a, s, error, {"element", "name", "refPoint", "scale"}, "IsHpglEngraving", "HpglEngraving", HpglValues()))
         return;
@@ -568,7 +569,7 @@ void UpdateHpglEngraving(const Args& a, const std::string&, std::ostream& s, std
     Reply(s, "HpglEngraving", true, "specific:" + HpglValues());
 }
 
-void GetElement(const Args& a, const std::string&, std::ostream& s, std::string&)
+void GetElement(const Args& a, const ToolCall&, std::ostream& s, std::string&)
 {
     const std::string refPoint = PublishedRefPointOf("e.RefPoint()");
     s << ElementLookup(a);

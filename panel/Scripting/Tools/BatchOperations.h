@@ -36,11 +36,11 @@ inline constexpr std::size_t MaxBatchValues = 20000;
 
 // What the batch handler holds: the executor that runs the program (empty:
 // the program is only shown), the input schemas of the catalogue, the
-// translation of one call (ToolCallToScript with the program's settings
-// record; the handler throws Halvorn::Bug without one), and the executor of
-// one item's piece of the program, which neither refreshes the windows nor
-// reads the panel's diagnostics (empty: the program runs at once through
-// executor). With it every item runs by itself, so that the calls of other
+// translation of one call (the server's ToolCallToScript with the
+// program's settings record; the handler throws Halvorn::Bug without one),
+// and the executor of one item's piece of the program, which neither
+// refreshes the windows nor reads the panel's diagnostics (empty: the
+// program runs at once through executor). With it every item runs by itself, so that the calls of other
 // clients are served between two items, and the summary is printed by a
 // last run through executor.
 struct BatchContext {

@@ -108,12 +108,6 @@ void ReplaceMember(rapidjson::Document& reply, const char* name, rapidjson::Valu
 
 } // namespace
 
-DiagnosticKeySet& PreviousDiagnosticKeys()
-{
-    static DiagnosticKeySet keys;
-    return keys;
-}
-
 std::string SeverityName(std::int32_t severity)
 {
     switch (severity) {
@@ -266,7 +260,7 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
     return delta;
 }
 
-void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool checked)
+void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, DiagnosticKeySet& previousKeys, bool checked)
 {
     unsigned level = 1;
     bool full = false;
@@ -288,9 +282,9 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool 
         }
     }
     rapidjson::Value diagnostics = CollectDiagnostics(panel, level, reply.GetAllocator(), checked);
-    DiagnosticsDelta delta = DiffDiagnostics(PreviousDiagnosticKeys(), diagnostics);
+    DiagnosticsDelta delta = DiffDiagnostics(previousKeys, diagnostics);
     const std::size_t current = delta.current.size();
-    const std::size_t previous = PreviousDiagnosticKeys().size();
+    const std::size_t previous = previousKeys.size();
     if (!isObject) {
         if (!diagnostics.Empty())
             result.text += "\n\nDiagnostics: " + WriteJson(diagnostics);
@@ -326,7 +320,7 @@ void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool 
         }
         result.text = WriteJson(reply);
     }
-    PreviousDiagnosticKeys() = std::move(delta.current);
+    previousKeys = std::move(delta.current);
 }
 
 } // namespace Scripting::MCP

@@ -2,9 +2,9 @@
 // panel re-validated and its messages (those the error pane shows, with the
 // warning for elements whose reference point lies outside the outline)
 // collected as one JSON array of diagnostics, each known by an identity key;
-// the keys of the last reply kept for the whole process, so that a reply
-// carries only what appeared since, a summary and the keys of what went.
-// Everything here runs on the user-interface thread.
+// the keys of the last reply kept by the tool server that sent it, so that
+// its next reply carries only what appeared since, a summary and the keys of
+// what went. Everything here runs on the user-interface thread.
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
@@ -29,12 +29,10 @@ namespace Scripting::MCP {
 inline constexpr const char* OutsidePanelText = "Element-Bezugspunkt liegt au\xC3\x9F"
                                                 "erhalb des Panels";
 
-// A set of identity keys, ordered byte by byte.
+// A set of identity keys, ordered byte by byte. A tool server keeps the keys
+// of the diagnostics of its last reply that found a panel: empty at its
+// start, never cleared otherwise.
 using DiagnosticKeySet = std::set<std::string>;
-
-// The keys of the diagnostics of the last reply that found a panel; empty
-// at the start, never cleared otherwise.
-DiagnosticKeySet& PreviousDiagnosticKeys();
 
 // "Info", "Warning", "Error", "Critical", "Undrawable" for 1 to 5; "Unknown"
 // for any other number.
@@ -80,8 +78,9 @@ struct DiagnosticsDelta {
 // gives an empty delta that is unchanged.
 DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjson::Value& diagnostics);
 
-// Writes the panel's diagnostics into the reply of a finished run and
-// makes their keys the previous ones. An object reply is rewritten
+// Writes the panel's diagnostics into the reply of a finished run, compared
+// with the previous keys of the server, and makes their keys the previous
+// ones. An object reply is rewritten
 // compactly: its "_diagRequest" object (minSeverity, full) read and taken
 // out, then "diagnostics" (the full list on request or after an empty key
 // set, else the added items), "diagnosticsSummary" and, when keys went,
@@ -89,6 +88,7 @@ DiagnosticsDelta DiffDiagnostics(const DiagnosticKeySet& previous, const rapidjs
 // reply gets "\n\nDiagnostics: " and the array appended when there are
 // diagnostics. Only the text of the result changes. With checked, the
 // panel's elements were just checked by the caller and are not again.
-void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, bool checked = false);
+void AttachDiagnostics(CallResult& result, Halvorn::PWCore::Platte& panel, DiagnosticKeySet& previousKeys,
+                       bool checked = false);
 
 } // namespace Scripting::MCP

@@ -9,9 +9,6 @@ namespace Scripting::MCP {
 
 namespace {
 
-std::mutex installationLock;
-std::shared_ptr<DocDatabase> installed;
-
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const unsigned char* text = sqlite3_column_text(statement, column);
@@ -167,30 +164,30 @@ std::vector<DocSearchResult> DocDatabase::Search(const std::string& match, const
     return hits;
 }
 
-std::shared_ptr<DocDatabase> GetDocDatabase()
+std::shared_ptr<DocDatabase> InstalledDocDatabase::Get() const
 {
-    const std::lock_guard<std::mutex> guard(installationLock);
-    return installed;
+    const std::lock_guard<std::mutex> guard(lock_);
+    return installed_;
 }
 
-std::shared_ptr<DocDatabase> InitDocDatabase(const std::string& path)
+std::shared_ptr<DocDatabase> InstalledDocDatabase::Install(const std::string& path)
 {
-    const std::lock_guard<std::mutex> guard(installationLock);
+    const std::lock_guard<std::mutex> guard(lock_);
     // A search that came first has installed it meanwhile.
-    if (installed)
-        return installed;
+    if (installed_)
+        return installed_;
     auto database = std::make_shared<DocDatabase>(path);
     if (database->IsReady())
-        installed = std::move(database);
-    return installed;
+        installed_ = std::move(database);
+    return installed_;
 }
 
-void CloseDocDatabase()
+void InstalledDocDatabase::Close()
 {
     std::shared_ptr<DocDatabase> removed;
     {
-        const std::lock_guard<std::mutex> guard(installationLock);
-        removed.swap(installed);
+        const std::lock_guard<std::mutex> guard(lock_);
+        removed.swap(installed_);
     }
 }
 

@@ -1,7 +1,7 @@
 // The documentation database "plw_docs.db": one read-only SQLite connection
 // in serialised mode, ready only when the full-text table doc_chunks_fts is
-// there, its statements serialised by a lock of its own; the one database
-// the process installs; and the ranked full-text search on it.
+// there, its statements serialised by a lock of its own; the database a tool
+// server installs; and the ranked full-text search on it.
 #pragma once
 
 #include <cstdint>
@@ -62,18 +62,28 @@ private:
     std::string path_;
 };
 
-// The installed database; null while none is.
-std::shared_ptr<DocDatabase> GetDocDatabase();
+// The database one tool server has installed, behind a lock of its own, so
+// that the server's connection threads share it.
+class InstalledDocDatabase {
+public:
+    // The installed database; null while none is.
+    std::shared_ptr<DocDatabase> Get() const;
 
-// Opens the file and installs it when ready; the database installed
-// afterwards, always a ready one (one installed earlier, by a search that
-// came first, is kept: an installed database is never replaced), or null. A
-// failed open leaves nothing behind, so the next call tries again.
-std::shared_ptr<DocDatabase> InitDocDatabase(const std::string& path);
+    // Opens the file and installs it when ready; the database installed
+    // afterwards, always a ready one (one installed earlier, by a search that
+    // came first, is kept: an installed database is never replaced), or
+    // null. A failed open leaves nothing behind, so the next call tries
+    // again.
+    std::shared_ptr<DocDatabase> Install(const std::string& path);
 
-// Removes the installed database; its connection closes when the last
-// search using it ends.
-void CloseDocDatabase();
+    // Removes the installed database; its connection closes when the last
+    // search using it ends.
+    void Close();
+
+private:
+    mutable std::mutex lock_;
+    std::shared_ptr<DocDatabase> installed_;
+};
 
 // The words of a query: runs of ASCII letters and digits, '-', '_' and bytes
 // of 128 and above; ASCII letters lowered, all other bytes kept.

@@ -83,13 +83,14 @@ std::string DocDatabasePath(const wxString& configurationFolder)
     return file.GetFullPath().utf8_string();
 }
 
-CallResult SearchDocumentation(const wxString& configurationFolder, const std::string& arguments)
+CallResult SearchDocumentation(InstalledDocDatabase& documentation, const wxString& configurationFolder,
+                               const std::string& arguments)
 {
     // Only a ready database is ever installed.
-    std::shared_ptr<DocDatabase> database = GetDocDatabase();
+    std::shared_ptr<DocDatabase> database = documentation.Get();
     if (!database) {
         const std::string path = DocDatabasePath(configurationFolder);
-        database = InitDocDatabase(path);
+        database = documentation.Install(path);
         if (!database)
             return NotFound(path);
     }

@@ -1,6 +1,7 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include "Scripting/ToolScripts/EscapeJson.h"
+#include "Scripting/ToolScripts/ToolCallTranslation.h"
 #include "Scripting/Tools/BatchOperations.h"
 #include "Scripting/Tools/DocumentationSearch.h"
 #include "Scripting/Tools/ElementToolEntries.h"
@@ -123,8 +124,9 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
-                                   const ScriptBuilder& builder, const ScriptBuilder& translate,
+std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
+                                   const ScriptExecutor& executor, const ScriptBuilder& builder,
+                                   const ScriptBuilder& translate,
                                    const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
@@ -147,8 +149,8 @@ std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const Sc
             handler = GetToolGuide;
         else if (name == "search_documentation")
             // A copy of its own for the connection threads.
-            handler = [folder = configurationFolder.utf8_string()](const std::string& arguments) {
-                return SearchDocumentation(wxString::FromUTF8(folder), arguments);
+            handler = [state, folder = configurationFolder.utf8_string()](const std::string& arguments) {
+                return SearchDocumentation(state->documentation, wxString::FromUTF8(folder), arguments);
             };
         else if (name == "batch_operations") {
             handler = [batch](const std::string& arguments) { return HandleBatchOperations(batch, arguments); };

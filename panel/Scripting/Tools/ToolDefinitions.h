@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Scripting/Tools/ToolCallRecords.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <map>
 #include <memory>
@@ -53,19 +54,22 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // with its compiled schemas, and the shared map of their input schemas:
 // get_usage_rules and get_tool_guide (GetUsageRules, GetToolGuide),
 // batch_operations (HandleBatchOperations with the executor, a share of the
-// map and translate, the translation of one call; its reply schema without
-// the success requirement) and search_documentation (SearchDocumentation in a copy of
-// the configuration folder, the setting IniPath) with handlers of their
-// own, every other tool a script tool made with MakeTool from its entry
+// map and translate, the translation of one call with the server's
+// numbers; its reply schema without the success requirement) and
+// search_documentation (SearchDocumentation with the server's database and
+// a copy of the configuration folder, the setting IniPath) with handlers of
+// their own, every other tool a script tool made with MakeTool from its entry
 // (FindElementToolEntry, FindPanelToolEntry). Throws
 // Halvorn::RuntimeError "Invalid input schema JSON for tool: " or "Invalid
 // output schema JSON for tool: " and the name for a schema text that is not
 // JSON.
 // The batch handler runs its items one by one through pieceExecutor when
 // one is given (BatchContext); a script tool whose hints say it changes
-// nothing (readOnlyHint) runs through readExecutor when one is given.
-std::vector<ToolDef> BuildToolDefs(const wxString& configurationFolder, const ScriptExecutor& executor,
-                                   const ScriptBuilder& builder, const ScriptBuilder& translate,
+// nothing (readOnlyHint) runs through readExecutor when one is given. The
+// handlers hold shares of the server's state.
+std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
+                                   const ScriptExecutor& executor, const ScriptBuilder& builder,
+                                   const ScriptBuilder& translate,
                                    const ScriptExecutor& pieceExecutor = ScriptExecutor(),
                                    const ScriptExecutor& readExecutor = ScriptExecutor());
 

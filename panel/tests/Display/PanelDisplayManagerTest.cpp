@@ -183,18 +183,24 @@ TEST(PanelDisplayManager, RedrawPassesThePanelsReferencePointOption)
     }
 }
 
-TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanelOfItsThread)
+TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndCallsItsEndOnce)
 {
     ClosedWorker worker;
     auto manager = PanelDisplayManager::Create(PanelTest::TestSettings(), "");
     std::weak_ptr<Platte> panel = manager->panel;
+    // The session the view's end is handed lets go of its panel; another
+    // session keeps its own.
     Scripting::ScriptSession session(PanelTest::TestSettings());
     session.SetCurrentHandle(std::make_shared<Scripting::Frontpanel>(manager->panel, "P"));
-    // A session of another thread keeps its panel.
     std::optional<Scripting::ScriptSession> elsewhere;
-    std::thread([&] { elsewhere.emplace(PanelTest::TestSettings()); }).join();
+    elsewhere.emplace(PanelTest::TestSettings());
     elsewhere->SetCurrentHandle(
         std::make_shared<Scripting::Frontpanel>(std::make_shared<Platte>(PanelTest::TestSettings()), "Q"));
+    int ends = 0;
+    manager->onEnd = [&session, &ends] {
+        ++ends;
+        session.ClearCurrentFrontpanel();
+    };
     auto& cache = manager->bitmapCaches.try_emplace(1u, Halvorn::DynaPDFDocPrintable(), worker).first->second;
     cache.Acquire(Halvorn::Rect<double, 0u>(Halvorn::Point<double, 0u>(0, 0), Halvorn::Point<double, 0u>(10, 10)),
                   Halvorn::Point<long, 0u>(100, 100), Halvorn::BitmapCache::Asynchronous,
@@ -210,6 +216,7 @@ TEST(PanelDisplayManager, ClosingCancelsTileRequestsAndForgetsTheScriptPanelOfIt
     manager.reset();
     EXPECT_EQ(request->state, 3);
     EXPECT_TRUE(panel.expired());
+    EXPECT_EQ(ends, 1);
     EXPECT_FALSE(session.CurrentFrontpanel());
     ASSERT_TRUE(elsewhere->CurrentFrontpanel());
     EXPECT_EQ(elsewhere->CurrentFrontpanel()->name, "Q");

@@ -19,6 +19,8 @@
 #include "Panel/PanelRecords.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/GroupWrapper.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,13 @@
 using namespace Halvorn::PWCore;
 
 namespace {
+
+// The script session the wrappers of the tests serve.
+Scripting::ScriptSession& WrapperSession()
+{
+    static Scripting::ScriptSession session(PanelTest::TestSettings());
+    return session;
+}
 
 struct GroupMemberEdits : PanelTest::EditingPanel {
     // Three cut-outs of three sizes; two of them grouped and turned, then
@@ -336,8 +345,8 @@ TEST_F(GroupMemberEdits, AnElementAScriptAddsTurnsAsTheFileOpenedAgain)
     // A drill hole of the panel, then a new one, each added to the outer
     // group as a script's Group.AddElement adds it; then the first added
     // is done again after its undo.
-    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(outer);
-    const std::unique_ptr<Scripting::Element> ofPanel = Scripting::MakeElementFromElement(first);
+    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(WrapperSession(), outer);
+    const std::unique_ptr<Scripting::Element> ofPanel = Scripting::MakeElementFromElement(WrapperSession(), first);
     static_cast<Scripting::Group&>(*group).AddElement(*ofPanel);
     const std::string added = Places();
     panel->Undo();
@@ -346,7 +355,7 @@ TEST_F(GroupMemberEdits, AnElementAScriptAddsTurnsAsTheFileOpenedAgain)
     ExpectTurnsAsOpenedAgain("an element of the panel added");
     // Not in the panel, the wrapper takes a copy of it into the group.
     const std::unique_ptr<Hole> hole = MakeHole(46300, 12800);
-    const std::unique_ptr<Scripting::Element> fresh = Scripting::MakeElementFromElement(hole.get());
+    const std::unique_ptr<Scripting::Element> fresh = Scripting::MakeElementFromElement(WrapperSession(), hole.get());
     static_cast<Scripting::Group&>(*group).AddElement(*fresh);
     ExpectTurnsAsOpenedAgain("a new element added");
 }

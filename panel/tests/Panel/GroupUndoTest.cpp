@@ -13,6 +13,8 @@
 #include "Panel/UndoStep.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/GroupWrapper.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,13 @@
 using namespace Halvorn::PWCore;
 
 namespace {
+
+// The script session the wrappers of the tests serve.
+Scripting::ScriptSession& WrapperSession()
+{
+    static Scripting::ScriptSession session(PanelTest::TestSettings());
+    return session;
+}
 
 struct GroupUndo : PanelTest::EditingPanel {
     // Beside the panel's two holes and group of two: a group turned by
@@ -100,8 +109,8 @@ struct GroupChange {
 
 void AddedByScript(Group& to, Element& element)
 {
-    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(&to);
-    const std::unique_ptr<Scripting::Element> added = Scripting::MakeElementFromElement(&element);
+    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(WrapperSession(), &to);
+    const std::unique_ptr<Scripting::Element> added = Scripting::MakeElementFromElement(WrapperSession(), &element);
     static_cast<Scripting::Group&>(*group).AddElement(*added);
 }
 
@@ -214,9 +223,9 @@ TEST_F(GroupUndo, AnElementNewToThePanelAddedByAScriptIsTakenOutByTheUndo)
     const std::vector<std::uint8_t> before = Image();
     const std::int32_t steps = panel->GetUndoCount();
     const std::unique_ptr<Hole> hole = MakeHole(45900, 12300, 1700);
-    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(inner);
+    const std::unique_ptr<Scripting::Element> group = Scripting::MakeElementFromElement(WrapperSession(), inner);
     // Not in the panel, the wrapper takes a copy of the hole into the group.
-    const std::unique_ptr<Scripting::Element> fresh = Scripting::MakeElementFromElement(hole.get());
+    const std::unique_ptr<Scripting::Element> fresh = Scripting::MakeElementFromElement(WrapperSession(), hole.get());
     static_cast<Scripting::Group&>(*group).AddElement(*fresh);
     Element* joined = fresh->element;
     ASSERT_EQ(panel->FindParentGroup(joined), inner);
@@ -238,8 +247,9 @@ TEST_F(GroupUndo, AGroupThePanelDoesNotHoldTakesAnElementWithoutStep)
     const std::int32_t steps = panel->GetUndoCount();
     {
         auto passing = std::make_unique<Group>(panel);
-        const std::unique_ptr<Scripting::Element> wrapper = Scripting::MakeElementFromElement(passing.get());
-        const std::unique_ptr<Scripting::Element> listed = Scripting::MakeElementFromElement(second);
+        const std::unique_ptr<Scripting::Element> wrapper =
+            Scripting::MakeElementFromElement(WrapperSession(), passing.get());
+        const std::unique_ptr<Scripting::Element> listed = Scripting::MakeElementFromElement(WrapperSession(), second);
         static_cast<Scripting::Group&>(*wrapper).AddElement(*listed);
         EXPECT_EQ(passing->GetMemberCount(), 1);
         EXPECT_FALSE(panel->ContainsElement(second));

@@ -39,10 +39,11 @@ std::string Member(const std::string& reply, const char* name)
 
 struct Diagnostics : testing::Test {
     std::shared_ptr<Platte> panel = OutlinePanel();
+    // The keys of the test's tool server.
+    DiagnosticKeySet previousKeys;
 
     Diagnostics()
     {
-        PreviousDiagnosticKeys().clear();
         // Black anodising: a colour that asks for white underneath a print.
         panel->GetBorder()->SetMatColor(2);
         OutlineWarning(false);
@@ -57,7 +58,6 @@ struct Diagnostics : testing::Test {
         outline->SetPrintUPWhite(!on);
         outline->Update();
     }
-    ~Diagnostics() override { PreviousDiagnosticKeys().clear(); }
 
     // A drill hole of 5 mm at the point (mm), set up by the callable.
     template <class Setup>
@@ -91,7 +91,7 @@ struct Diagnostics : testing::Test {
     {
         CallResult result;
         result.text = reply;
-        AttachDiagnostics(result, *panel);
+        AttachDiagnostics(result, *panel, previousKeys);
         return result.text;
     }
 
@@ -171,7 +171,38 @@ TEST_F(Diagnostics, FourRunsCarryOnlyWhatChanged)
     EXPECT_EQ(std::string(fourth["diagnosticsResolved"][0].GetString()).rfind("Undrawable\x1F", 0), 0u);
     EXPECT_NE(WriteJson(fourth["diagnosticsResolved"]).find("\\u001F"), std::string::npos);
     EXPECT_EQ(Attach(R"({ "success" : true })"), R"({"success":true})");
-    EXPECT_TRUE(PreviousDiagnosticKeys().empty());
+    EXPECT_TRUE(previousKeys.empty());
+}
+
+// Two tool servers of one process, each with its keys: what one has reported
+// is still new to the other, and what went on one is gone for it alone.
+TEST_F(Diagnostics, EachServerComparesWithItsOwnLastReply)
+{
+    AddThroughBlindHole("blind", 20, 20);
+    const auto attach = [this](DiagnosticKeySet& keys) {
+        CallResult result;
+        result.text = R"({"success":true})";
+        AttachDiagnostics(result, *panel, keys);
+        return Parsed(result.text);
+    };
+    DiagnosticKeySet other;
+    EXPECT_TRUE(attach(previousKeys)["diagnosticsSummary"]["includesFullList"].GetBool());
+    const rapidjson::Document first = attach(other);
+    EXPECT_EQ(first["diagnostics"].Size(), 1u);
+    EXPECT_TRUE(first["diagnosticsSummary"]["includesFullList"].GetBool());
+    EXPECT_EQ(first["diagnosticsSummary"]["addedThisOp"].GetInt(), 1);
+
+    Hole* cone = AddFlatCone("cone", 40, 20);
+    EXPECT_EQ(attach(previousKeys)["diagnosticsSummary"]["addedThisOp"].GetInt(), 1);
+    panel->UnlinkElement(cone);
+    // The other never saw the cone: nothing went for it.
+    const rapidjson::Document unchanged = attach(other);
+    EXPECT_TRUE(unchanged["diagnosticsSummary"]["unchangedSinceLast"].GetBool());
+    EXPECT_FALSE(unchanged.HasMember("diagnosticsResolved"));
+    const rapidjson::Document resolved = attach(previousKeys);
+    ASSERT_TRUE(resolved.HasMember("diagnosticsResolved"));
+    EXPECT_EQ(resolved["diagnosticsResolved"].Size(), 1u);
+    EXPECT_EQ(previousKeys, other);
 }
 
 TEST_F(Diagnostics, ARequestForALevelAndTheFullList)
@@ -186,7 +217,7 @@ TEST_F(Diagnostics, ARequestForALevelAndTheFullList)
     EXPECT_EQ(reply["n"].GetInt(), 1);
     ASSERT_EQ(reply["diagnostics"].Size(), 1u) << critical;
     EXPECT_STREQ(reply["diagnostics"][0]["severity"].GetString(), "Undrawable");
-    EXPECT_EQ(PreviousDiagnosticKeys().size(), 1u);
+    EXPECT_EQ(previousKeys.size(), 1u);
 
     // The default level again: the warnings count as added.
     const rapidjson::Document again = Parsed(Attach(R"({"success":true})"));
@@ -220,7 +251,7 @@ TEST_F(Diagnostics, TheOutsideWarningAndRepliesThatAreNoObject)
     EXPECT_EQ(CollectDiagnostics(*panel, 2), "[]");
     EXPECT_EQ(Attach("OK"), "OK\n\nDiagnostics: " + expected);
     EXPECT_EQ(Attach(""), "\n\nDiagnostics: " + expected);
-    EXPECT_EQ(PreviousDiagnosticKeys().size(), 2u);
+    EXPECT_EQ(previousKeys.size(), 2u);
 }
 
 TEST_F(Diagnostics, AHoleTooCloseToTheEdgeComesAndGoesWithItsPlace)
@@ -265,7 +296,7 @@ TEST_F(Diagnostics, AHoleTooCloseToTheEdgeComesAndGoesWithItsPlace)
         ASSERT_TRUE(away.HasMember("diagnosticsResolved")) << c.x << ", " << c.y;
         EXPECT_EQ(away["diagnosticsResolved"].Size(), 1u);
         EXPECT_EQ(away["diagnosticsResolved"][0].GetString(), key);
-        EXPECT_TRUE(PreviousDiagnosticKeys().empty());
+        EXPECT_TRUE(previousKeys.empty());
     }
 
     // From one edge to another the warning stays the same one.

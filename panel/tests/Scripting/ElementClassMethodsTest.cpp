@@ -36,7 +36,7 @@ struct ElementClassMethods : testing::Test {
     // The outline of the contour of the name that a script added.
     Halvorn::Path Outline(const char* name) const
     {
-        Scripting::DxfContour contour(&Added(name));
+        Scripting::DxfContour contour(ScriptTest::Session(), &Added(name));
         return boost::variant2::get<Halvorn::BoundedSurface>(contour.File()->Contours.back().back()).Outline();
     }
 };

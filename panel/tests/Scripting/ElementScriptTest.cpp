@@ -9,6 +9,8 @@
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ElementWrapping.h"
 #include "Scripting/Facade/ScriptElement.h"
+#include "Scripting/Facade/ScriptSession.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +66,10 @@ TEST(ElementWrapping, ABoltIsAPressNutByItsTypeIdentifier)
         EXPECT_EQ(Scripting::EltyFromElement(bolt), c.type) << c.typeId;
     }
     // The outline has no wrapper; an engraved shape of another kind fails.
-    EXPECT_EQ(Scripting::MakeElementFromElement(panel->GetFirstElement()), nullptr);
+    EXPECT_EQ(Scripting::MakeElementFromElement(ScriptTest::Session(), panel->GetFirstElement()), nullptr);
     Halvorn::PWCore::GravurItem item(panel);
     item.SetGravurShape(7);
-    EXPECT_THROW(Scripting::MakeElementFromElement(&item), Scripting::ScriptError);
+    EXPECT_THROW(Scripting::MakeElementFromElement(ScriptTest::Session(), &item), Scripting::ScriptError);
 }
 
 // ToNumber(value): the value through jsv2d.
@@ -99,7 +101,27 @@ TEST_F(ElementScripts, WrappingGivesMillimetresAndAnUnnamedElementTheNextDefault
     EXPECT_EQ(panel->GetUndoCount(), steps + 1);
     // The next default name draws the next number.
     const long first = std::stol(name.substr(7));
-    EXPECT_EQ(Scripting::Element::MakeDefaultName(), wxString::Format("Element%ld", first + 1));
+    EXPECT_EQ(ScriptTest::Session().MakeDefaultElementName(), wxString::Format("Element%ld", first + 1));
+}
+
+// Two sessions of one process, each with its count: the default names that
+// the wrappers of one give go on from its own last, whatever the other gave.
+TEST_F(ElementScripts, EachSessionCountsItsDefaultNames)
+{
+    Scripting::ScriptSession first(PanelTest::TestSettings());
+    Scripting::ScriptSession second(PanelTest::TestSettings());
+    const auto wrapUnnamed = [this](Scripting::ScriptSession& session) {
+        auto hole = std::make_unique<Halvorn::PWCore::Hole>(panel);
+        hole->SetDiameter(2000);
+        Element* unnamed = Append(panel, std::move(hole), "");
+        Scripting::MakeElementFromElement(session, unnamed);
+        return unnamed->GetName().utf8_string();
+    };
+    EXPECT_EQ(wrapUnnamed(first), "Element0");
+    EXPECT_EQ(wrapUnnamed(first), "Element1");
+    EXPECT_EQ(wrapUnnamed(second), "Element0");
+    EXPECT_EQ(wrapUnnamed(first), "Element2");
+    EXPECT_EQ(second.MakeDefaultElementName(), "Element1");
 }
 
 TEST_F(ElementScripts, PositionAndAngleInScriptUnits)

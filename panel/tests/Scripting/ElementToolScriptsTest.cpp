@@ -29,7 +29,9 @@ struct Translation {
 Translation Translate(const std::string& tool, const std::string& arguments)
 {
     Translation t;
-    t.script = ToolCallToScript(PanelTest::TestSettings(), tool, arguments, t.error);
+    // The numbers of the tests' one tool server.
+    static Scripting::MCP::ToolCallNumbers numbers;
+    t.script = ToolCallToScript(PanelTest::TestSettings(), numbers, tool, arguments, t.error);
     return t;
 }
 
@@ -342,11 +344,13 @@ TEST(UpdateToolScripts, TheBoltTypeIsAnIndexOfTheCatalogueOfTheRecordHanded)
             << "[System:S]\n[Type:T01X]\nSystem=S\n[Bolt:" << c.bolt << "]\nType=T01X\nLengths=6000\n";
         GlobalSettingsRecord settings = PanelTest::TestSettings();
         settings.IniPath = wxString::FromUTF8(folder.string() + "/");
+        Scripting::MCP::ToolCallNumbers numbers;
         std::string error;
-        const std::string script = ToolCallToScript(settings, "update_bolt", R"({"element":"a","type":0})", error);
+        const std::string script =
+            ToolCallToScript(settings, numbers, "update_bolt", R"({"element":"a","type":0})", error);
         EXPECT_EQ(error, "") << c.folder;
         EXPECT_NE(script.find("e.SetType(\"" + std::string(c.bolt) + "\");"), std::string::npos) << script;
-        ToolCallToScript(settings, "update_bolt", R"({"element":"a","type":1})", error);
+        ToolCallToScript(settings, numbers, "update_bolt", R"({"element":"a","type":1})", error);
         EXPECT_EQ(error, "INVALID_PARAMETER:type must be an index of the bolt catalogue") << c.folder;
     }
 }

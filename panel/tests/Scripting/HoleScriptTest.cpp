@@ -60,7 +60,7 @@ TEST_F(HoleScripts, ACurvedSlotTakesItsWidth)
 
 TEST_F(HoleScripts, AnUnnamedHoleGetsTheNextDefaultName)
 {
-    const wxString next = Scripting::Element::MakeDefaultName();
+    const wxString next = ScriptTest::Session().MakeDefaultElementName();
     long number = 0;
     ASSERT_TRUE(next.Mid(7).ToLong(&number));
     EXPECT_EQ(Evaluate("new DrillHole('').Name()"), wxString::Format("Element%ld", number + 1).utf8_string());

@@ -12,6 +12,7 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolGuides.h"
 #include "TestSettings.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,10 +41,17 @@ rapidjson::Document Parsed(const std::string& text)
     return document;
 }
 
+// The numbers of the tests' one tool server.
+ToolCallNumbers& TestNumbers()
+{
+    static ToolCallNumbers numbers;
+    return numbers;
+}
+
 std::string Translated(const std::string& tool, const std::string& arguments, std::string& error)
 {
     error.clear();
-    return ToolCallToScript(PanelTest::TestSettings(), tool, arguments, error);
+    return ToolCallToScript(PanelTest::TestSettings(), TestNumbers(), tool, arguments, error);
 }
 
 bool Has(const std::string& text, const std::string& part)
@@ -51,7 +61,7 @@ bool Has(const std::string& text, const std::string& part)
 
 TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
     const auto rows = ToolCatalogueRows();
     ASSERT_EQ(tools.size(), 68u);
     for (std::size_t i = 0; i < tools.size(); ++i) {
@@ -83,7 +93,7 @@ TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 
 TEST(PanelToolEntriesTest, SchemasRefuseWhatTheToolsCannotTake)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), {}, {}, {});
+    const std::vector<ToolDef> tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
     const auto valid = [&tools](const std::string& name, const std::string& arguments) {
         for (const ToolDef& tool : tools)
             if (tool.name == name) {
@@ -312,7 +322,7 @@ TEST(PanelToolBodiesTest, ScriptsHoldTheirStatements)
 TEST(PanelToolBodiesTest, GroupsAreNamedAfterTheCall)
 {
     std::string error;
-    const std::uint32_t next = ToolCallCounter.load();
+    const std::uint32_t next = TestNumbers().calls.load();
     const std::string script = Translated("group_elements", R"({"elements":["a","b"]})", error);
     EXPECT_TRUE(Has(script, "var grp = frontpanel.GroupSelection(\"group_" + CallTag(next) + "\");\n")) << script;
     EXPECT_TRUE(Has(Translated("group_elements", R"({"elements":["a"],"name":""})", error),
@@ -404,27 +414,28 @@ const std::vector<std::vector<std::string>> fixture = {
     {"en/hole.htm", "Drill hole", "Bohrung (hole)", "A round hole through the panel.", "en", "Platewright > Hole"},
 };
 
-// A folder of the test's own as the INI folder, and no database installed,
-// for as long as it lives.
+// A folder of the test's own as the INI folder, with the database a tool
+// server installs from it, none at first, for as long as it lives.
 class DocFolder {
 public:
     DocFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "pw-docs-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
-        CloseDocDatabase();
     }
     ~DocFolder()
     {
-        CloseDocDatabase();
+        documentation_.Close();
         fs::remove_all(path_);
     }
     fs::path File() const { return path_ / "plw_docs.db"; }
     // The folder as the settings keep it (IniPath), ending in "/".
     wxString Folder() const { return wxString::FromUTF8(path_.string() + "/"); }
+    InstalledDocDatabase& Documentation() const { return documentation_; }
 
 private:
     fs::path path_;
+    mutable InstalledDocDatabase documentation_;
 };
 
 TEST(DocumentationSearchTest, WordsAndTheirExpression)
@@ -487,7 +498,7 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
     MakeDocDatabase(folder.File(), chunks);
 
     const auto results = [&folder](const std::string& arguments) {
-        const CallResult result = SearchDocumentation(folder.Folder(), arguments);
+        const CallResult result = SearchDocumentation(folder.Documentation(), folder.Folder(), arguments);
         EXPECT_FALSE(result.isError) << result.text;
         const auto document = Parsed(result.text);
         return document.IsObject() ? static_cast<int>(document["result_count"].GetInt()) : -1;
@@ -497,14 +508,15 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
     EXPECT_EQ(results(R"({"query":"Bohrung","language":"en"})"), 1);
     EXPECT_EQ(results(R"({"query":"Gravur, Druckgrafik!"})"), 1);
 
-    const CallResult one = SearchDocumentation(folder.Folder(), R"({"query":"gef\u00fcllt Gravur"})");
+    const CallResult one =
+        SearchDocumentation(folder.Documentation(), folder.Folder(), R"({"query":"gef\u00fcllt Gravur"})");
     const auto hit = Parsed(one.text);
     EXPECT_EQ(WriteJson(hit["results"][0]["url"]), "\"de/engraving.htm\"");
     // Letters beyond ASCII are written as they are.
     EXPECT_TRUE(Has(one.text, "gef\xC3\xBCllt")) << one.text;
     EXPECT_TRUE(hit["results"][0]["relevance_score"].IsDouble());
 
-    const CallResult longer = SearchDocumentation(folder.Folder(), R"({"query":"Langtext"})");
+    const CallResult longer = SearchDocumentation(folder.Documentation(), folder.Folder(), R"({"query":"Langtext"})");
     EXPECT_EQ(std::string(Parsed(longer.text)["results"][0]["content"].GetString()),
               std::string(2500, 'l') + "\n\n[...]");
 
@@ -522,7 +534,7 @@ TEST(DocumentationSearchTest, SearchesTheFixture)
         {R"({"query":"Zahn\"rad"})", false, R"({"query":"Zahn\"rad","result_count":0,"results":[]})"},
     };
     for (const auto& r : replies) {
-        const CallResult result = SearchDocumentation(folder.Folder(), r.arguments);
+        const CallResult result = SearchDocumentation(folder.Documentation(), folder.Folder(), r.arguments);
         EXPECT_EQ(result.isError, r.isError) << r.arguments;
         EXPECT_EQ(result.text, r.text) << r.arguments;
     }
@@ -537,32 +549,56 @@ TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
         "Documentation database not found at: " + path + ". Please run the documentation crawler to create plw_docs.db";
     // Whatever the arguments: the database is looked for first.
     for (const char* arguments : {R"({"query":"Bohrung"})", "[1]"}) {
-        const CallResult missing = SearchDocumentation(folder.Folder(), arguments);
+        const CallResult missing = SearchDocumentation(folder.Documentation(), folder.Folder(), arguments);
         EXPECT_TRUE(missing.isError);
         EXPECT_EQ(missing.errorCode, "DOC_DB_NOT_FOUND");
         EXPECT_EQ(missing.details, message);
         EXPECT_EQ(WriteJson(Parsed(missing.text)["error"]), "\"" + message + "\"");
     }
     // The catalogue's tool looks in the folder the catalogue was built with.
-    for (const ToolDef& tool : BuildToolDefs(folder.Folder(), {}, {}, {}))
+    for (const ToolDef& tool : BuildToolDefs(std::make_shared<ToolServerState>(), folder.Folder(), {}, {}, {}))
         if (tool.name == "search_documentation")
             EXPECT_EQ(tool.handler(R"({"query":"Bohrung"})").details, message);
     MakeDocDatabase(folder.File(), fixture, false);
-    EXPECT_EQ(SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})").errorCode, "DOC_DB_NOT_FOUND");
-    EXPECT_EQ(GetDocDatabase(), nullptr);
+    EXPECT_EQ(SearchDocumentation(folder.Documentation(), folder.Folder(), R"({"query":"Bohrung"})").errorCode,
+              "DOC_DB_NOT_FOUND");
+    EXPECT_EQ(folder.Documentation().Get(), nullptr);
 
     fs::remove(folder.File());
     MakeDocDatabase(folder.File(), fixture);
-    const CallResult found = SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})");
+    const CallResult found = SearchDocumentation(folder.Documentation(), folder.Folder(), R"({"query":"Bohrung"})");
     EXPECT_EQ(found.errorCode, "");
     EXPECT_EQ(Parsed(found.text)["result_count"].GetInt(), 2);
-    const auto installed = GetDocDatabase();
+    const auto installed = folder.Documentation().Get();
     ASSERT_NE(installed, nullptr);
     EXPECT_EQ(installed->ChunkCount(), 3);
     EXPECT_EQ(installed->Languages(), (std::vector<std::string>{"de", "en"}));
     // A second opening keeps the one installed.
-    EXPECT_TRUE(InitDocDatabase(path));
-    EXPECT_EQ(GetDocDatabase(), installed);
+    EXPECT_TRUE(folder.Documentation().Install(path));
+    EXPECT_EQ(folder.Documentation().Get(), installed);
+}
+
+// Two tool servers of one process, each with the database of its own
+// configuration folder: a search of one never finds what the other's holds.
+TEST(DocumentationSearchTest, EachServerSearchesTheDatabaseItInstalled)
+{
+    const DocFolder firstFolder;
+    const DocFolder secondFolder;
+    MakeDocDatabase(firstFolder.File(), fixture);
+    MakeDocDatabase(secondFolder.File(), {{"de/gear.htm", "Zahnrad", "Zahnrad", "Ein Zahnrad.", "de", "x"}});
+    const auto searchOf = [](const DocFolder& folder) {
+        for (ToolDef& tool : BuildToolDefs(std::make_shared<ToolServerState>(), folder.Folder(), {}, {}, {}))
+            if (tool.name == "search_documentation")
+                return tool.handler;
+        return std::function<CallResult(const std::string&)>();
+    };
+    const auto first = searchOf(firstFolder);
+    const auto second = searchOf(secondFolder);
+    const auto count = [](const CallResult& result) { return Parsed(result.text)["result_count"].GetInt(); };
+    EXPECT_EQ(count(first(R"({"query":"Bohrung"})")), 2);
+    EXPECT_EQ(count(second(R"({"query":"Bohrung"})")), 0);
+    EXPECT_EQ(count(second(R"({"query":"Zahnrad"})")), 1);
+    EXPECT_EQ(count(first(R"({"query":"Zahnrad"})")), 0);
 }
 
 // A damaged copy of the database, kept from fuzzing with its query, whose
@@ -584,7 +620,8 @@ TEST(DocumentationSearchTest, ADamagedDatabaseIsSearchedWithinItsLimits)
             }
         }
         EXPECT_LT(sqlite3_memory_highwater(0), 16 * 1024 * 1024) << query;
-        const CallResult result = SearchDocumentation(folder.Folder(), R"({"query":"Bohrung"})");
+        const CallResult result =
+            SearchDocumentation(folder.Documentation(), folder.Folder(), R"({"query":"Bohrung"})");
         EXPECT_EQ(result.errorCode, "") << query;
         EXPECT_FALSE(result.isError) << query;
     }

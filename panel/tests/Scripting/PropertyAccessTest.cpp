@@ -110,7 +110,7 @@ TEST_F(PropertyAccess, WarningsKeepTheChange)
 
 TEST_F(PropertyAccess, AnUnaddedCopyIsCheckedWithoutUndoStep)
 {
-    Scripting::DrillHole wrapper(static_cast<Element*>(hole));
+    Scripting::DrillHole wrapper(ScriptTest::Session(), static_cast<Element*>(hole));
     std::unique_ptr<Scripting::Element> copy = wrapper.Duplicate();
     const std::int32_t steps = panel->GetUndoCount();
     Scripting::SetNumberProperty(*copy->element, "Diameter", 5000.0);

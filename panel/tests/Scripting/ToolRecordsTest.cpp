@@ -5,12 +5,14 @@
 #include "Scripting/ToolScripts/McpJson.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolSchemas.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,8 +252,9 @@ TEST(ToolDefinitionsTest, ToolsThatChangeNothingRunAsReads)
             return CallResult{false, "{\"success\":true}", "", "", ""};
         });
     };
-    const std::vector<ToolDef> tools = BuildToolDefs(wxString(), recording("whole"), BuilderGiving("Print(1);\n", ""),
-                                                     ScriptBuilder(), ScriptExecutor(), recording("read"));
+    const std::vector<ToolDef> tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), recording("whole"),
+                      BuilderGiving("Print(1);\n", ""), ScriptBuilder(), ScriptExecutor(), recording("read"));
     const struct {
         const char* tool;
         const char* kind;

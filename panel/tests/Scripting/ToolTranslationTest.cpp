@@ -16,6 +16,7 @@
 #include "Scripting/Tools/ToolSchemas.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
 #include "TestSettings.h"
+#include "Scripting/Tools/ToolServerState.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <clocale>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -184,9 +186,13 @@ TEST(ScriptFragmentsTest, TheLookupKeyAndItsLiteral)
 
 TEST(ScriptFragmentsTest, PresetChecksNumberTheirVariables)
 {
-    const std::uint64_t n = PresetCheckCounter.load();
-    const std::string first = PresetValueCheck("GetInfillColors", "", {"nr"}, "infill_colors", "infill color", "99");
-    const std::string second = PresetValueCheck("GetAvailableFonts", "", {"id", "name"}, "fonts", "font", "\"x\"");
+    ToolCallNumbers numbers;
+    numbers.presetChecks = 41;
+    const std::uint64_t n = 41;
+    const std::string first =
+        PresetValueCheck(numbers, "GetInfillColors", "", {"nr"}, "infill_colors", "infill color", "99");
+    const std::string second =
+        PresetValueCheck(numbers, "GetAvailableFonts", "", {"id", "name"}, "fonts", "font", "\"x\"");
     const std::string a = std::to_string(n);
     const std::string b = std::to_string(n + 1);
     EXPECT_NE(first.find("  if (_it.nr == _pvVal" + a + ") { _pvOk" + a + " = true; break; }\n"), std::string::npos)
@@ -207,10 +213,10 @@ TEST(ScriptFragmentsTest, PresetChecksNumberTheirVariables)
         << second;
 
     std::ostringstream none;
-    InfillColorCheck(none, -1, "scaleColor");
+    InfillColorCheck(none, numbers, -1, "scaleColor");
     EXPECT_EQ(none.str(), "");
     std::ostringstream zero;
-    InfillColorCheck(zero, 0, "scaleColor");
+    InfillColorCheck(zero, numbers, 0, "scaleColor");
     EXPECT_NE(zero.str().find(" = 0;\n"), std::string::npos);
     EXPECT_NE(zero.str().find("'Invalid scaleColor: "), std::string::npos);
 }
@@ -226,29 +232,32 @@ TEST(RefPointCodesTest, PublishedAndModelCodesMeetInOnePlace)
 
 TEST(ToolCallTranslationTest, ArgumentTextsThatAreNoObject)
 {
+    ToolCallNumbers numbers;
     for (const char* name : {"add_drill_hole", "get_state", "no_such_tool"})
         for (const char* arguments : {"[]", "null", "5", "", "{} x", "\"\"", "{"}) {
             std::string error;
-            EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), name, arguments, error), "");
+            EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), numbers, name, arguments, error), "");
             EXPECT_EQ(error, "invalid arguments json") << name << " " << arguments;
         }
 }
 
 TEST(ToolCallTranslationTest, RefusalsUnknownNamesAndTags)
 {
-    const std::uint32_t before = ToolCallCounter.load();
+    ToolCallNumbers numbers;
+    numbers.calls = 5;
+    const std::uint32_t before = 5;
     for (const char* name : {"get_state", "get_usage_rules", "get_tool_guide", "search_documentation"}) {
         std::string error;
-        EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), name, " {} ", error), "");
+        EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), numbers, name, " {} ", error), "");
         EXPECT_EQ(error, std::string("BATCH_NOT_SUPPORTED:") + name +
                              " is not usable inside batch_operations. Call it as a separate tool call before or "
                              "after the batch.");
     }
-    EXPECT_EQ(ToolCallCounter.load(), before);
+    EXPECT_EQ(numbers.calls.load(), before);
     std::string error = "old";
-    EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), "Get_Selection", "\t{}\n", error), "");
+    EXPECT_EQ(ToolCallToScript(PanelTest::TestSettings(), numbers, "Get_Selection", "\t{}\n", error), "");
     EXPECT_EQ(error, "unknown tool: Get_Selection");
-    EXPECT_EQ(ToolCallCounter.load(), before + 1);
+    EXPECT_EQ(numbers.calls.load(), before + 1);
 
     const struct {
         std::uint32_t number;
@@ -301,11 +310,44 @@ TEST(ToolScriptWrapperTest, TheGuardAndTheCatchBlock)
 BatchContext TestBatch(ScriptExecutor executor = {})
 {
     ScriptBuilder builder;
-    auto tools = BuildToolDefs(wxString(), executor, builder, ScriptBuilder());
+    auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), executor, builder, ScriptBuilder());
     auto schemas = std::make_shared<ToolInputSchemas>();
     for (const ToolDef& tool : tools)
         (*schemas)[tool.name] = tool.inputSchema;
     return BatchContext{executor, schemas, TestTranslation};
+}
+
+// Two tool servers of one process, each with its numbers: the names that the
+// scripts of one write go on from its own last call, whatever the other
+// wrote meanwhile.
+TEST(ToolServersTest, EachServerNumbersTheNamesOfItsScripts)
+{
+    const auto batchOf = [](const std::shared_ptr<ToolServerState>& state) {
+        const ScriptBuilder translate = [state](const std::string& name, const std::string& arguments,
+                                                std::string& error) {
+            return ToolCallToScript(PanelTest::TestSettings(), state->numbers, name, arguments, error);
+        };
+        for (ToolDef& tool : BuildToolDefs(state, wxString(), {}, {}, translate))
+            if (tool.name == "batch_operations")
+                return tool.handler;
+        return std::function<CallResult(const std::string&)>();
+    };
+    const auto first = batchOf(std::make_shared<ToolServerState>());
+    const auto second = batchOf(std::make_shared<ToolServerState>());
+    const std::string operations = R"({"operations":[{"tool":"add_drill_hole","args":{"x":10,"y":20,"diameter":3}},)"
+                                   R"({"tool":"set_infill_color","args":{"element":"a","color":3}}]})";
+    const auto holds = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    const std::string once = first(operations).text;
+    EXPECT_TRUE(holds(once, "new DrillHole(\"dh_0000\"")) << once;
+    EXPECT_TRUE(holds(once, "var _pvOk0 = false;")) << once;
+    const std::string twice = first(operations).text;
+    EXPECT_TRUE(holds(twice, "new DrillHole(\"dh_0002\"")) << twice;
+    EXPECT_TRUE(holds(twice, "var _pvOk1 = false;")) << twice;
+    const std::string other = second(operations).text;
+    EXPECT_TRUE(holds(other, "new DrillHole(\"dh_0000\"")) << other;
+    EXPECT_TRUE(holds(other, "var _pvOk0 = false;")) << other;
 }
 
 TEST(BatchOperationsTest, RefusedArgumentsAndOperations)
@@ -477,7 +519,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
     EXPECT_TRUE(rows[48].hints.destructiveHint);
     EXPECT_EQ(rows.back().name, "search_documentation");
 
-    const auto tools = BuildToolDefs(wxString(), {}, {}, {});
+    const auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
     std::vector<std::string> names;
     for (const ToolDef& tool : tools)
         names.push_back(tool.name);
@@ -498,7 +540,7 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
 
 TEST(ToolCatalogueTest, InputSchemasRefuseWhatTheToolsCannotTake)
 {
-    const auto tools = BuildToolDefs(wxString(), {}, {}, {});
+    const auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
     const auto find = [&tools](const std::string& name) -> const ToolDef& {
         for (const ToolDef& tool : tools)
             if (tool.name == name)
