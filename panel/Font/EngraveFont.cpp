@@ -1,8 +1,6 @@
 #include "Font/EngraveFont.h"
 
 #include "Geometry/Point.h"
-#include "Other/DetachedSettings.h"
-#include "Other/GlobalSettings.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -38,7 +36,7 @@ bool IsDigit(std::uint16_t unit)
 
 void WarnOfSuspiciousEscape()
 {
-    if (IsAdminMode(DetachedSettings().AdminFlags) && !TextGravurWarningShown.exchange(true))
+    if (!TextGravurWarningShown.exchange(true))
         wxLogWarning("%s", SuspiciousEscapeWarning);
 }
 
@@ -54,7 +52,7 @@ void PrepareMeasuring(TDrawArea& area)
 std::atomic<bool> TextGravurWarningShown{false};
 
 void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t refY, TDrawArea& area,
-                           std::int32_t maxEscapeDigits)
+                           std::int32_t maxEscapeDigits, bool warnOfEscapes)
 {
     Area = &area;
     PenX = PenY = 0.0;
@@ -62,11 +60,11 @@ void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t
     // left its current point.
     area.MoveTo(TDrawArea::Point(0, 0));
     BeginText(text, refX, refY);
-    for (const std::int32_t glyph : GlyphCodes(text, maxEscapeDigits))
+    for (const std::int32_t glyph : GlyphCodes(text, maxEscapeDigits, warnOfEscapes))
         DrawChar(glyph);
 }
 
-std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits)
+std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits, bool warnOfEscapes)
 {
     const std::vector<std::uint16_t> units = Utf16Units(text);
     std::vector<std::int32_t> glyphs;
@@ -90,7 +88,7 @@ std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscap
         i += digits;
         if (i < units.size() && units[i] == '\\')
             ++i;
-        if (i < units.size() && IsDigit(units[i]))
+        if (warnOfEscapes && i < units.size() && IsDigit(units[i]))
             WarnOfSuspiciousEscape();
         glyphs.push_back(digits > 0 ? -number : -92);
     }
@@ -110,10 +108,11 @@ TDrawArea::Point TEngraveFont::GetTextExtent(const wxString& text, TDrawArea& ar
 
 void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point& ref, TDrawArea::Point& lower,
                                    TDrawArea::Point& upper, std::int32_t& length, TDrawArea& area,
-                                   std::int32_t maxEscapeDigits)
+                                   std::int32_t maxEscapeDigits, bool warnOfEscapes)
 {
     PrepareMeasuring(area);
-    DrawStr(text, static_cast<std::int32_t>(ref.x), static_cast<std::int32_t>(ref.y), area, maxEscapeDigits);
+    DrawStr(text, static_cast<std::int32_t>(ref.x), static_cast<std::int32_t>(ref.y), area, maxEscapeDigits,
+            warnOfEscapes);
     upper = area.GetExtentMax();
     lower = area.GetExtentMin();
     if (upper.x == -MeasureStart)

@@ -17,7 +17,7 @@ constexpr unsigned NoParentMessage = 8;
 } // namespace
 
 TCategoryObject::TCategoryObject(const GlobalSettingsRecord& settings)
-    : Element(0, std::weak_ptr<ElementPanel>()), translations(settings.Language)
+    : Element(0, std::weak_ptr<ElementPanel>(), &settings), translations(settings.Language)
 {
 }
 

@@ -15,6 +15,7 @@ constexpr unsigned NoNameMessage = 6;
 TMacroObject::TMacroObject(const GlobalSettingsRecord& settings)
     : Group(std::weak_ptr<ElementPanel>()), translations(settings.Language)
 {
+    SetProgramSettings(settings);
 }
 
 MessageList TMacroObject::Validate(const ToolTable&, bool commit, bool)

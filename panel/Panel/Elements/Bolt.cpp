@@ -112,8 +112,8 @@ Bolt::NutSymbolHook& Bolt::NutHook()
     return hook;
 }
 
-Bolt::Bolt(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : Element(ElementTypeNumber::Bolt, std::move(panel))
+Bolt::Bolt(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
+    : Element(ElementTypeNumber::Bolt, std::move(panel), settings)
 {
     if (source) {
         CopyFrom(*source);

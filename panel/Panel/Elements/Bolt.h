@@ -44,7 +44,10 @@ public:
     // With a template, a copy of it; without, the catalogue bolt "GU30" on
     // the rear side, with its type's system preferred, unit 0, depth offset
     // 0 and its first length; updated.
-    explicit Bolt(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit Bolt(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                  const GlobalSettingsRecord* settings = nullptr);
     // A bolt read from its record (the element base's Load).
     Bolt(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~Bolt() override;

@@ -105,9 +105,11 @@ std::int32_t DefaultSize(std::int32_t unit)
 
 } // namespace
 
-Border::Border(std::weak_ptr<ElementPanel> panel, const Element* source)
+Border::Border(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
     : CachedEdgeElement<BorderEdgeKey>(ElementTypeNumber::Border, std::move(panel))
 {
+    if (settings != nullptr && !GetPanel())
+        SetProgramSettings(*settings);
     if (source) {
         CopyFrom(*source);
         return;

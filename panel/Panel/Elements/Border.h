@@ -54,7 +54,10 @@ public:
     // A new outline of 100 x 100 mm (101.6 mm in inch units), material 1
     // colour 1, updated (which resolves the material); with a source, a copy
     // of it (the element base's CopyFrom).
-    explicit Border(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit Border(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                    const GlobalSettingsRecord* settings = nullptr);
     // An outline read from its record (the element base's Load).
     Border(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~Border() override;

@@ -28,74 +28,83 @@ namespace {
 // Records that are stepped over are read in pieces of this size.
 constexpr std::size_t SkipChunk = 4096;
 
-std::unique_ptr<Element> CreateGroup(std::weak_ptr<ElementPanel> panel)
+// The element of a class whose making reads nothing of the record, with the
+// source's state when one is given; null when CopyFrom refuses it.
+std::unique_ptr<Element> MadeAsCopy(std::unique_ptr<Element> element, const Element* source)
 {
-    return std::make_unique<Group>(std::move(panel));
+    if (source && !element->CopyFrom(*source))
+        return nullptr;
+    return element;
 }
 
-std::unique_ptr<Element> CreateHole(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateGroup(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Hole>(std::move(panel));
+    return MadeAsCopy(std::make_unique<Group>(std::move(panel)), source);
 }
 
-std::unique_ptr<Element> CreateBorder(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateHole(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Border>(std::move(panel));
+    return std::make_unique<Hole>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateRectHole(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateBorder(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<RectHole>(std::move(panel));
+    return std::make_unique<Border>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreatePlane(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateRectHole(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Plane>(std::move(panel));
+    return std::make_unique<RectHole>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateDHole(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreatePlane(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<DHole>(std::move(panel));
+    return std::make_unique<Plane>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateBolt(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateDHole(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Bolt>(std::move(panel));
+    return std::make_unique<DHole>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateBolt(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<SlotCircle>(std::move(panel));
+    return std::make_unique<Bolt>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateDXFContour(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateSlotCircle(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<DXFContour>(std::move(panel));
+    return std::make_unique<SlotCircle>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateGraphItem(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateDXFContour(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<GraphItem>(std::move(panel));
+    return std::make_unique<DXFContour>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateGraphItem(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<TextGravur>(std::move(panel));
+    return std::make_unique<GraphItem>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateGravurItem(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateTextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<GravurItem>(std::move(panel));
+    return std::make_unique<TextGravur>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateHPGLGravur(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateGravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<HPGLGravur>(std::move(panel));
+    return std::make_unique<GravurItem>(std::move(panel), source);
 }
 
-std::unique_ptr<Element> CreateLibElement(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateHPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<LibElement>(std::move(panel));
+    return std::make_unique<HPGLGravur>(std::move(panel), source);
+}
+
+std::unique_ptr<Element> CreateLibElement(std::weak_ptr<ElementPanel> panel, const Element* source)
+{
+    return MadeAsCopy(std::make_unique<LibElement>(std::move(panel)), source);
 }
 
 std::map<std::uint32_t, ElementCreator>& Creators()
@@ -127,7 +136,7 @@ void RegisterElementClass(std::uint32_t type, ElementCreator creator)
 std::unique_ptr<Element> CreateElement(std::uint32_t type, std::weak_ptr<ElementPanel> panel)
 {
     const auto found = Creators().find(type);
-    return found == Creators().end() || !found->second ? nullptr : found->second(std::move(panel));
+    return found == Creators().end() || !found->second ? nullptr : found->second(std::move(panel), nullptr);
 }
 
 std::unique_ptr<Element> ReadElement(TCodeRead& reader, std::weak_ptr<ElementPanel> panel, std::uint8_t mode)
@@ -155,10 +164,17 @@ std::unique_ptr<Element> CreateElementCopy(const Element& source, std::weak_ptr<
 {
     if (source.GetType() > ElementTypeNumber::GraphItem)
         return nullptr;
-    std::unique_ptr<Element> copy = CreateElement(source.GetType(), std::move(panel));
-    if (copy && !copy->CopyFrom(source))
-        return nullptr;
-    return copy;
+    if (!panel.expired()) {
+        std::unique_ptr<Element> copy = CreateElement(source.GetType(), std::move(panel));
+        if (copy && !copy->CopyFrom(source))
+            return nullptr;
+        return copy;
+    }
+    // Without a panel the copy is made as a copy from the start, so that
+    // what its class reads while it is made is read from the source's
+    // record.
+    const auto found = Creators().find(source.GetType());
+    return found == Creators().end() || !found->second ? nullptr : found->second(std::move(panel), &source);
 }
 
 } // namespace Halvorn::PWCore

@@ -11,8 +11,9 @@ class Element;
 class ElementPanel;
 class TCodeRead;
 
-// A new element of one class for the panel.
-using ElementCreator = std::unique_ptr<Element> (*)(std::weak_ptr<ElementPanel> panel);
+// A new element of one class for the panel; with a source, made as a copy
+// of it (CopyFrom) and so for its record (Element::GetProgramSettings).
+using ElementCreator = std::unique_ptr<Element> (*)(std::weak_ptr<ElementPanel> panel, const Element* source);
 
 // Enters the class of the type number; a later entry replaces an earlier
 // one. Every element class of this folder, the library element (type 7)
@@ -31,6 +32,8 @@ std::unique_ptr<Element> ReadElement(TCodeRead& reader, std::weak_ptr<ElementPan
 
 // A new element of the source's class for the panel with the source's
 // state (CopyFrom); null for type numbers above 15 and types without class.
+// Without a panel the copy is made as a copy (ElementCreator's source), for
+// the source's record; with one, null also when CopyFrom refuses.
 std::unique_ptr<Element> CreateElementCopy(const Element& source, std::weak_ptr<ElementPanel> panel);
 
 } // namespace Halvorn::PWCore

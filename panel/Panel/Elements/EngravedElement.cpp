@@ -35,13 +35,16 @@ std::uint32_t AttributeColour(const ElementDecoration& decoration)
 
 } // namespace
 
-EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel) : Element(type, std::move(panel))
+EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel,
+                                 const GlobalSettingsRecord* settings)
+    : Element(type, std::move(panel), settings)
 {
     TakeMillOrder();
 }
 
-EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag)
-    : Element(type, std::move(panel))
+EngravedElement::EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag,
+                                 const GlobalSettingsRecord* settings)
+    : Element(type, std::move(panel), settings)
 {
 }
 

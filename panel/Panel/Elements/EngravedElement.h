@@ -36,8 +36,10 @@ inline ColorValue ColorOfWord(std::uint32_t word)
 class EngravedElement : public Element {
 public:
     // The element base of the type; milled afterwards (flag 0x2000) when the
-    // panel mills its engravings after the surface treatment.
-    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel);
+    // panel mills its engravings after the surface treatment. Without a
+    // panel made for the record (as Element's constructor).
+    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel,
+                    const GlobalSettingsRecord* settings = nullptr);
 
     // Whether the engraving uses pure white; false in the base.
     virtual bool UsesPureWhite() const { return false; }
@@ -97,7 +99,8 @@ protected:
     // taking over thousands of engravings one by one would walk its
     // elements thousands of times. A copy that fails calls TakeMillOrder.
     struct CopyTag {};
-    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag);
+    EngravedElement(std::int32_t type, std::weak_ptr<ElementPanel> panel, CopyTag,
+                    const GlobalSettingsRecord* settings = nullptr);
     // Milled afterwards (flag 0x2000) when the panel mills its engravings
     // after the surface treatment.
     void TakeMillOrder();

@@ -48,8 +48,8 @@ std::int32_t NewColourIndex(const EngraveColors& colours, const ElementPanel* pa
 
 } // namespace
 
-GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel), CopyTag{})
+GravurItem::GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
+    : EngravedElement(ElementTypeNumber::GravurItem, std::move(panel), CopyTag{}, settings)
 {
     if (source) {
         if (!CopyFrom(*source))

@@ -31,7 +31,10 @@ public:
     // the tool, and the template colour that contrasts with the outline's
     // material (the first template colour without outline); updated. With a
     // source, a copy of it.
-    explicit GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit GravurItem(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                        const GlobalSettingsRecord* settings = nullptr);
     // A shape read from its record (the element base's Load).
     GravurItem(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 

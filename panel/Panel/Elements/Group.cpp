@@ -424,7 +424,7 @@ void Group::DoLoad(TCodeRead& reader, std::uint8_t mode)
 void Group::SetPanel(std::weak_ptr<ElementPanel> panel)
 {
     if (panel.owner_before(panel_) || panel_.owner_before(panel) || panel.expired() != panel_.expired()) {
-        panel_ = panel;
+        AttachToPanel(panel);
         Update();
     }
     ForEachDirectMember([&](Element& member) { member.SetPanel(panel); });

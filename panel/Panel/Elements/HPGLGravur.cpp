@@ -40,8 +40,8 @@ constexpr std::int32_t HalfToolKindLimit = 600;
 
 } // namespace
 
-HPGLGravur::HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel), CopyTag{}),
+HPGLGravur::HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
+    : EngravedElement(ElementTypeNumber::HPGLGravur, std::move(panel), CopyTag{}, settings),
       cache_(std::make_unique<HPGLGravurCacheMap>(*this))
 {
     RebuildPropertyNames();

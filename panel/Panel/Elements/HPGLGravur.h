@@ -58,7 +58,10 @@ class HPGLGravur : public EngravedElement, public RefPointChanger {
 public:
     // A new engraving without file, placed by the centre at 100 %, updated;
     // with a source, a copy of it.
-    explicit HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit HPGLGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                        const GlobalSettingsRecord* settings = nullptr);
     // An engraving read from its record (the element base's Load).
     HPGLGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     ~HPGLGravur() override;

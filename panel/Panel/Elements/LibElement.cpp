@@ -205,6 +205,7 @@ const MessageDefs& LibElement::GetMessageDefs() const
 
 void LibElement::Prepare(Element& element) const
 {
+    element.SetProgramSettings(GetProgramSettings());
     element.SetUnitSystem(0);
     element.SetFlags(~0, flags_);
     element.SetPosition(position_);

@@ -43,9 +43,11 @@ std::int32_t Round(double value)
 
 } // namespace
 
-Plane::Plane(std::weak_ptr<ElementPanel> panel, const Element* source)
+Plane::Plane(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
     : RoundRect(ElementTypeNumber::Plane, std::move(panel))
 {
+    if (settings != nullptr && !GetPanel())
+        SetProgramSettings(*settings);
     if (source) {
         CopyFrom(*source);
     } else {

@@ -59,7 +59,10 @@ public:
     // island 5 mm, a 3 mm cutter chosen automatically (in a panel from its
     // tool table), CornerR half the tool, updated; with a source, a copy of
     // it.
-    explicit Plane(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit Plane(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                   const GlobalSettingsRecord* settings = nullptr);
     // A pocket read from its record (the element base's Load).
     Plane(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
     // A rectangular pocket (Shape 1) of the cut-out's size, corner radius,

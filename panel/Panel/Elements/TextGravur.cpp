@@ -59,9 +59,10 @@ std::int32_t CapitalUnit(const FontInfo* font)
 
 // The glyph codes of the line as the font draws them, each with the
 // character it stands for (a surrogate pair's units both for its character).
-std::vector<std::pair<std::int32_t, std::int32_t>> CharactersOf(const wxString& line, std::int32_t maxEscapeDigits)
+std::vector<std::pair<std::int32_t, std::int32_t>> CharactersOf(const wxString& line, std::int32_t maxEscapeDigits,
+                                                                bool warnOfEscapes)
 {
-    const std::vector<std::int32_t> codes = GlyphCodes(line, maxEscapeDigits);
+    const std::vector<std::int32_t> codes = GlyphCodes(line, maxEscapeDigits, warnOfEscapes);
     std::vector<std::pair<std::int32_t, std::int32_t>> characters;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
@@ -103,8 +104,8 @@ wxString NameCharacters(const std::vector<std::int32_t>& characters)
 
 } // namespace
 
-TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source)
-    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel), CopyTag{})
+TextGravur::TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
+    : EngravedElement(ElementTypeNumber::TextGravur, std::move(panel), CopyTag{}, settings)
 {
     if (source) {
         if (!CopyFrom(*source))
@@ -455,7 +456,7 @@ std::vector<std::int32_t> TextGravur::UndrawableCharacters() const
     if (!font)
         return undrawable;
     for (const TextLine& line : lines_)
-        for (const auto& [code, character] : CharactersOf(line.Text, maxEscapeDigits_))
+        for (const auto& [code, character] : CharactersOf(line.Text, maxEscapeDigits_, InAdminMode()))
             if (!font->HasGlyph(code) && std::find(undrawable.begin(), undrawable.end(), character) == undrawable.end())
                 undrawable.push_back(character);
     return undrawable;
@@ -468,7 +469,7 @@ bool TextGravur::EngravesNothing() const
         return false;
     bool any = false;
     for (const TextLine& line : lines_) {
-        for (const std::int32_t code : GlyphCodes(line.Text, maxEscapeDigits_)) {
+        for (const std::int32_t code : GlyphCodes(line.Text, maxEscapeDigits_, InAdminMode())) {
             if (font->HasGlyph(code))
                 return false;
             any = true;

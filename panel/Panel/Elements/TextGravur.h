@@ -37,7 +37,10 @@ public:
     // the default font of the font list, no lines, and the template colour
     // that contrasts with the outline's material (colour number 0 without
     // outline); updated. With a source, a copy of it (CopyFrom).
-    explicit TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr);
+    // Without a panel and source made for the record (null: the defaults,
+    // Element::GetProgramSettings).
+    explicit TextGravur(std::weak_ptr<ElementPanel> panel, const Element* source = nullptr,
+                        const GlobalSettingsRecord* settings = nullptr);
     // A text engraving read from its record (the element base's Load).
     TextGravur(std::weak_ptr<ElementPanel> panel, TCodeRead& reader);
 

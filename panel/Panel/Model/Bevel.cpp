@@ -374,6 +374,7 @@ MessageList Bevel::CollectMessages(const std::vector<MessageState>& states, std:
     if (owner_)
         for (ElementMessage& message : messages) {
             message.panel = owner_->GetPanel();
+            message.settings = &owner_->GetProgramSettings();
             message.elementIds = {owner_->GetId()};
             message.subject = SubjectIsElement();
         }

@@ -1,9 +1,9 @@
 #include "Panel/Model/Element.h"
 
 #include "IO/ToolTable.h"
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementPanel.h"
 
 #include <cmath>
@@ -32,7 +32,18 @@ const GlobalSettingsRecord& Element::GetProgramSettings() const
 {
     if (const std::shared_ptr<ElementPanel> on = panel_.lock())
         return on->GetProgramSettings();
-    return DetachedSettings();
+    // An edge machining is made for the record of the element it machines.
+    if (type_ == ElementTypeNumber::Bevel)
+        if (const Element* owner = static_cast<const Bevel*>(this)->GetOwner())
+            return owner->GetProgramSettings();
+    return settings_ != nullptr ? *settings_ : DefaultSettings();
+}
+
+void Element::AttachToPanel(std::weak_ptr<ElementPanel> panel)
+{
+    panel_ = std::move(panel);
+    if (const std::shared_ptr<ElementPanel> on = panel_.lock())
+        settings_ = &on->GetProgramSettings();
 }
 
 bool Element::InAdminMode() const
@@ -40,9 +51,10 @@ bool Element::InAdminMode() const
     return IsAdminMode(GetProgramSettings().AdminFlags);
 }
 
-Element::Element(std::int32_t type, std::weak_ptr<ElementPanel> panel)
-    : Halvorn::Identifier<unsigned int>(NewId(panel)), type_(static_cast<std::uint32_t>(type)), panel_(std::move(panel))
+Element::Element(std::int32_t type, std::weak_ptr<ElementPanel> panel, const GlobalSettingsRecord* settings)
+    : Halvorn::Identifier<unsigned int>(NewId(panel)), type_(static_cast<std::uint32_t>(type)), settings_(settings)
 {
+    AttachToPanel(std::move(panel));
     if (type_ != ElementTypeNumber::Bevel)
         bevel_ = std::make_unique<Bevel>(panel_.lock(), this, nullptr);
 }
@@ -57,8 +69,13 @@ Element::~Element()
 
 bool Element::CopyFrom(const Element& source)
 {
-    if (!CopyData(source))
+    const GlobalSettingsRecord* const before = settings_;
+    if (!panel_.lock())
+        settings_ = &source.GetProgramSettings();
+    if (!CopyData(source)) {
+        settings_ = before;
         return false;
+    }
     flags_ = source.flags_;
     unitSystem_ = source.unitSystem_;
     outlineLength_ = source.outlineLength_;

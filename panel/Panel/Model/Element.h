@@ -65,8 +65,11 @@ public:
     // A new element of the type: a fresh random id (from the panel's
     // source, ElementPanel::NewElementId), every field at its
     // initial value, and, for every type but 60, an edge machining without
-    // edges for the panel (none when it no longer exists).
-    Element(std::int32_t type, std::weak_ptr<ElementPanel> panel);
+    // edges for the panel (none when it no longer exists). The element is
+    // made for the record of the panel's program; without a panel for the
+    // record handed in (null: DefaultSettings, or the one SetProgramSettings
+    // gives later).
+    Element(std::int32_t type, std::weak_ptr<ElementPanel> panel, const GlobalSettingsRecord* settings = nullptr);
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     ~Element() override;
@@ -96,7 +99,9 @@ public:
     // Takes over the common state of an element of the same kind: false and
     // nothing changed when CopyData refuses the source; false after the
     // common fields were taken when the edge machining refuses its copy.
-    // The id, name, extension bytes, size and reference offset stay.
+    // The id, name, extension bytes, size and reference offset stay; an
+    // element without a panel is made for the source's record
+    // (GetProgramSettings) before anything is copied.
     virtual bool CopyFrom(const Element& source);
     // The class's own fields; false when the source is of another kind. The
     // base copies nothing and answers false.
@@ -421,10 +426,18 @@ public:
     void SetCreated(bool created) { created_ = created; }
     // The panel, or null when the element has none or it no longer exists.
     std::shared_ptr<ElementPanel> GetPanel() const { return panel_.lock(); }
-    // The settings record of the program the element's panel belongs to;
-    // DetachedSettings (Other/DetachedSettings.h) for an element without a
-    // panel.
+    // The settings record of the program the element's panel belongs to.
+    // Without a panel (before it is placed, after it left its panel or the
+    // panel is gone): the record the element was made for, that is the one
+    // it was last given (SetProgramSettings), copied with (CopyFrom) or
+    // placed with (its last panel's); the record of defaults
+    // (DefaultSettings) for an element made with none of them. An edge
+    // machining without a panel reads the record of the element it
+    // machines.
     const GlobalSettingsRecord& GetProgramSettings() const;
+    // Makes the record the one the element reads while it has no panel; the
+    // record must outlive the element (the program's context owns it).
+    void SetProgramSettings(const GlobalSettingsRecord& settings) { settings_ = &settings; }
     // Whether that record's administrator flags switch administrator mode on.
     bool InAdminMode() const;
     // The turned bound rectangle, relative to the reference point.
@@ -441,6 +454,9 @@ public:
     std::vector<MessageState>& GetWorkingMessages() { return working_; }
 
 protected:
+    // Refers to the panel weakly and, while it exists, takes its program's
+    // record as the one read without a panel; nothing else is updated.
+    void AttachToPanel(std::weak_ptr<ElementPanel> panel);
     // Clears the back edge of an active edge machining (depth and shape)
     // unless the flags word is exactly the reverse-side bit; without a front
     // edge either the element gets a fresh, inactive edge machining.
@@ -480,6 +496,8 @@ protected:
     bool excludedFromExtents_ = false;
     bool created_ = false;
     std::weak_ptr<ElementPanel> panel_;
+    // The record read without a panel; null: DefaultSettings.
+    const GlobalSettingsRecord* settings_ = nullptr;
     Position size_;
     Position position_;
     Position refOffset_;

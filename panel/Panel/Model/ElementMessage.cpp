@@ -1,7 +1,7 @@
 #include "Panel/Model/ElementMessage.h"
 
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
+#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementNames.h"
 #include "Panel/Model/ElementPanel.h"
@@ -14,12 +14,13 @@ namespace Halvorn::PWCore {
 namespace {
 
 // Whether the message is seen in administrator mode: the mode of its panel's
-// program settings; for a message without panel, the mode of
-// DetachedSettings.
+// program settings; for a message without panel, the mode of the record it
+// was collected with, else of the record of defaults.
 bool InAdminMode(const ElementMessage& message)
 {
-    const std::shared_ptr<ElementPanel> owner = message.panel.lock();
-    return IsAdminMode(owner ? owner->GetProgramSettings().AdminFlags : DetachedSettings().AdminFlags);
+    if (const std::shared_ptr<ElementPanel> owner = message.panel.lock())
+        return IsAdminMode(owner->GetProgramSettings().AdminFlags);
+    return IsAdminMode((message.settings != nullptr ? *message.settings : DefaultSettings()).AdminFlags);
 }
 
 } // namespace

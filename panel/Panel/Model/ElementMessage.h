@@ -19,6 +19,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn::PWCore {
 
 class Element;
@@ -30,13 +32,18 @@ struct ElementMessage {
     MessageSubject subject;                // the element itself or a named subject
     const MessageDef* def = nullptr;       // the table entry: severity and template
     wxString text;                         // the formatted, translated text
+    // The settings record of the element's program when the message was
+    // collected (Element::GetProgramSettings), read once the panel is gone;
+    // null: that of the panel, else the record of defaults.
+    const GlobalSettingsRecord* settings = nullptr;
 
     // The severity of the table entry; 0 without one.
     std::int32_t GetSeverity() const { return def ? def->severity : 0; }
 
     // Whether a change that produces this message is refused: severity 3 or
     // more, or 4 or more in administrator mode (of the program settings of
-    // the message's panel; of the process's record without panel).
+    // the message's panel; without it of the message's record, and not
+    // without either).
     bool IsBlocking() const;
 
     // The panel's elements whose ids the message names, in id order; empty

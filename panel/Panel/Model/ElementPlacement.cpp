@@ -197,7 +197,7 @@ void Element::SetPanel(std::weak_ptr<ElementPanel> panel)
 {
     if (panel_.lock() == panel.lock())
         return;
-    panel_ = std::move(panel);
+    AttachToPanel(std::move(panel));
     Update();
 }
 

@@ -80,6 +80,7 @@ MessageList Element::CollectMessages(const std::vector<MessageState>& states, st
             continue;
         ElementMessage message;
         message.panel = panel_;
+        message.settings = &GetProgramSettings();
         message.elementIds = state.elementIds.empty() ? std::vector<std::uint32_t>{GetId()} : state.elementIds;
         message.subject = state.subject;
         message.def = &defs[i];

@@ -4,8 +4,8 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "DynaPdfWrapper/PdfFileJobs.h"
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
+#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
@@ -38,11 +38,11 @@ namespace {
 
 constexpr std::uint16_t GraphicsRecordType = 102;
 
-// The settings of the owner's program; DetachedSettings for a file without
-// owner.
+// The settings of the owner's program; the record of defaults (no
+// administrator mode, no folders) for a file without owner.
 const GlobalSettingsRecord& ProgramSettingsOf(const Halvorn::PWCore::ElementPanel* owner)
 {
-    return owner ? owner->GetProgramSettings() : DetachedSettings();
+    return owner ? owner->GetProgramSettings() : Halvorn::PWCore::DefaultSettings();
 }
 // The bytes from the record's offset 6 to 71.
 constexpr std::size_t BlockSize = 66;

@@ -3,7 +3,6 @@
 // text loop with its escapes.
 #include "ImportFixtures.h"
 #include "SelfProcess.h"
-#include "TestSettings.h"
 
 #include "Font/FontCodePage.h"
 #include "Font/ShxFont.h"
@@ -330,26 +329,26 @@ TEST(DrawStr, EscapesGiveRawGlyphs)
 }
 
 // In a child started with PW_ESCAPE_PROBE set: the warnings of suspicious
-// escapes in administrator mode over several texts, and again after the
-// flag was cleared.
+// escapes drawn for an element in administrator mode over several texts
+// (none drawn for one that is not), and again after the flag was cleared.
 const bool kEscapeProbe = [] {
     if (std::getenv("PW_ESCAPE_PROBE") == nullptr)
         return false;
-    PanelTest::TestSettings().AdminFlags = 0x04;
     std::size_t warnings = 0;
     {
         TestSupport::LogCapture log;
         RecordingFont font;
         TDrawArea area;
-        font.DrawStr("\\65B", 3, 0, area, 3); // not suspicious
+        font.DrawStr("\\65B", 3, 0, area, 3, true); // not suspicious
+        font.DrawStr("A\\65B", 0, 0, area, 1, false);
         const std::size_t before = log.warnings.size();
-        font.DrawStr("A\\65B", 0, 0, area, 1);
-        font.DrawStr("\\\\5", 0, 0, area, 3);
+        font.DrawStr("A\\65B", 0, 0, area, 1, true);
+        font.DrawStr("\\\\5", 0, 0, area, 3, true);
         warnings = log.warnings.size();
         // Cleared (as every load clears it), the flag lets it warn once more.
         TextGravurWarningShown = false;
-        font.DrawStr("A\\65B", 0, 0, area, 1);
-        font.DrawStr("A\\65B", 0, 0, area, 1);
+        font.DrawStr("A\\65B", 0, 0, area, 1, true);
+        font.DrawStr("A\\65B", 0, 0, area, 1, true);
         std::printf("%zu %zu %zu %s\n", before, warnings, log.warnings.size(),
                     warnings ? log.warnings[0].utf8_str().data() : "");
     }

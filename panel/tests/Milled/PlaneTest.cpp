@@ -60,7 +60,8 @@ const Halvorn::CompositeSurface& Composite(const Halvorn::SurfaceUnion& surface)
 // A pocket in the panel (none: without panel), changed and updated.
 std::unique_ptr<Plane> Pocket(const std::shared_ptr<Platte>& panel, const std::function<void(Plane&)>& change)
 {
-    auto pocket = std::make_unique<Plane>(panel ? std::weak_ptr<Platte>(panel) : std::weak_ptr<Platte>());
+    auto pocket = std::make_unique<Plane>(panel ? std::weak_ptr<Platte>(panel) : std::weak_ptr<Platte>(), nullptr,
+                                          &PanelTest::TestSettings());
     change(*pocket);
     pocket->Update();
     return pocket;

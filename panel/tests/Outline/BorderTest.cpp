@@ -746,7 +746,7 @@ TEST_F(BorderFixture, DecorationTexturesAndExportAttribute)
     ASSERT_TRUE(std::holds_alternative<std::vector<std::uint64_t>>(flood));
     EXPECT_EQ(std::get<std::vector<std::uint64_t>>(flood), (std::vector<std::uint64_t>{0xFFF7F7F7u, 0xFF102030u}));
 
-    Border alone({});
+    Border alone({}, nullptr, &PanelTest::TestSettings());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(alone.GetDecoration()));
     EXPECT_EQ(outline.GetAttributes(AttributeKind::Identification).values.at("plw.panel"), "true");
 }
@@ -893,7 +893,7 @@ TEST_F(BorderFixture, RecordWithInfoCarriesThePanelsBlockWithTheOutlinesOptions)
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), part.begin() + 351));
 
     // A detached outline carries its own options in an otherwise empty block.
-    Border detached(std::weak_ptr<Platte>{});
+    Border detached(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     detached.SetEngraving(0);
     detached.SetCustomerMat(true);
     const Bytes alone = RecordPart(detached, 1);
@@ -925,7 +925,7 @@ TEST_F(BorderFixture, FileChoiceAsksThePanelsContourFiles)
     EXPECT_EQ(outline.GetDXFFile(), kept);
     EXPECT_EQ(panel->GetContourFiles().GetCount(), 1);
 
-    Border detached(std::weak_ptr<Platte>{});
+    Border detached(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     dialog.title.clear();
     EXPECT_EQ(detached.GetFileName("DXFFile", nullptr), "");
     EXPECT_TRUE(dialog.title.empty());

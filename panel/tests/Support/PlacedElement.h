@@ -51,8 +51,12 @@ inline void RegisterPlacedElement()
 {
     Halvorn::PWCore::RegisterElementClass(
         PlacedType,
-        [](std::weak_ptr<Halvorn::PWCore::ElementPanel> panel) -> std::unique_ptr<Halvorn::PWCore::Element> {
-            return std::make_unique<PlacedElement>(std::move(panel));
+        [](std::weak_ptr<Halvorn::PWCore::ElementPanel> panel,
+           const Halvorn::PWCore::Element* source) -> std::unique_ptr<Halvorn::PWCore::Element> {
+            auto element = std::make_unique<PlacedElement>(std::move(panel));
+            if (source && !element->CopyFrom(*source))
+                return nullptr;
+            return element;
         });
 }
 

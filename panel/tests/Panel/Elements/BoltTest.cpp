@@ -112,7 +112,7 @@ TEST_F(BoltFixture, DefaultBolt)
     // panel.
     EXPECT_FALSE(bolt.GetMainDrawing().strokes.empty());
     EXPECT_FALSE(bolt.GetPanelDrawing().strokes.empty());
-    EXPECT_TRUE(Bolt(std::weak_ptr<Platte>()).GetPanelDrawing().strokes.empty());
+    EXPECT_TRUE(Bolt(std::weak_ptr<Platte>(), nullptr, &PanelTest::TestSettings()).GetPanelDrawing().strokes.empty());
     EXPECT_TRUE(log.At(wxLOG_Error).empty());
 }
 
@@ -454,7 +454,7 @@ TEST_F(BoltFixture, TechnicalSideViewStandsOnThePanelSide)
 
     // Without a panel: no panel edge, thickness 0; the box is the body's
     // and the thread line from 1 mm above the foot: h 11.
-    Bolt alone(std::weak_ptr<Platte>{});
+    Bolt alone(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     alone.SetBoltId("GU30");
     alone.SetLength(10000);
     alone.Update();

@@ -37,7 +37,7 @@ struct GravurItemFixture : testing::Test {
     template <class Change>
     GravurItem& Shape(Change change)
     {
-        item = std::make_unique<GravurItem>(std::weak_ptr<Platte>());
+        item = std::make_unique<GravurItem>(std::weak_ptr<Platte>(), nullptr, &PanelTest::TestSettings());
         change(*item);
         item->Update();
         return *item;
@@ -256,7 +256,7 @@ TEST_F(GravurItemFixture, LoadingByReaderVersion)
         PutLittleEndian<std::int32_t>(record.data() + 64, c.color64);
         PutLittleEndian<std::uint32_t>(record.data() + 38, 0x123456u); // never read
         TCodeRead reader(record.data(), record.size(), c.version);
-        GravurItem read(std::weak_ptr<Platte>{});
+        GravurItem read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
         read.DoLoad(reader, 0);
         EXPECT_EQ(read.GetEngraveStyle(), c.style_after) << c.version << " " << c.tool;
         EXPECT_EQ(read.GetColor(), c.color_after) << c.version;
@@ -280,7 +280,7 @@ TEST_F(GravurItemFixture, RecordRoundTrip)
     });
     const Bytes record = RecordPart(g);
     TCodeRead reader(record.data(), record.size(), 70);
-    GravurItem read(std::weak_ptr<Platte>{});
+    GravurItem read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     read.DoLoad(reader, 0);
     EXPECT_EQ(RecordPart(read), record);
     EXPECT_EQ(read.GetColorValue(), Light);
@@ -291,7 +291,7 @@ TEST_F(GravurItemFixture, ShortRecordIsALoadError)
 {
     const Bytes record(40, 0);
     TCodeRead reader(record.data(), record.size(), 70);
-    GravurItem read(std::weak_ptr<Platte>{});
+    GravurItem read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     EXPECT_ANY_THROW(read.DoLoad(reader, 0));
 }
 
@@ -381,7 +381,7 @@ TEST_F(GravurItemFixture, NewShapeInAPanelTakesTheToolAndContrastingColour)
     EXPECT_EQ(g.GetWidth(), 10000);
     EXPECT_EQ(g.GetGravurShape(), GravurShape::Line);
 
-    GravurItem loose(std::weak_ptr<Platte>{});
+    GravurItem loose(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     EXPECT_EQ(loose.GetToolDiameter(), 400);
     EXPECT_EQ(loose.GetLineWidth(), 400);
     EXPECT_EQ(loose.GetColor(), -1); // no outline: the first template colour
@@ -415,7 +415,8 @@ TEST_F(GravurItemFixture, ColourFillingByModeAndPanelSetting)
     };
     for (const Case& c : cases) {
         const auto panel = c.panelEngraving < 0 ? nullptr : PanelTest::EngravingPanel(1, c.panelEngraving);
-        GravurItem g(panel ? std::weak_ptr<Platte>(panel) : std::weak_ptr<Platte>());
+        GravurItem g(panel ? std::weak_ptr<Platte>(panel) : std::weak_ptr<Platte>(), nullptr,
+                     &PanelTest::TestSettings());
         g.SetEngraveType(c.mode, true);
         EXPECT_EQ(g.IsColorFilled(), c.filled) << c.mode << " " << c.panelEngraving;
     }

@@ -60,14 +60,17 @@ public:
     int mirrors = 0;
 };
 
-std::unique_ptr<Element> CreateMember(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateMember(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Member>(std::move(panel));
+    auto member = std::make_unique<Member>(std::move(panel));
+    if (source && !member->CopyFrom(*source))
+        return nullptr;
+    return member;
 }
 
-std::unique_ptr<Element> CreateHole(std::weak_ptr<ElementPanel> panel)
+std::unique_ptr<Element> CreateHole(std::weak_ptr<ElementPanel> panel, const Element* source)
 {
-    return std::make_unique<Hole>(std::move(panel));
+    return std::make_unique<Hole>(std::move(panel), source);
 }
 
 // The members' records are read as members while a test runs; the hole's

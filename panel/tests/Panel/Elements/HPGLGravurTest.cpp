@@ -217,7 +217,7 @@ TEST_F(HPGLGravurFixture, LoadingOldAndDamagedRecords)
     PutLittleEndian<std::int32_t>(record.data() + 63 + 4, 0x7FFFFFFF); // 16 bits read: -1
     {
         TCodeRead reader(record.data(), record.size(), 31);
-        HPGLGravur read(std::weak_ptr<Platte>{});
+        HPGLGravur read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
         read.DoLoad(reader, 0);
         EXPECT_EQ(read.GetRefPoint(), 10);
         EXPECT_EQ(read.GetPens()[0].Mode, 7); // 3 | 4, no file to update it

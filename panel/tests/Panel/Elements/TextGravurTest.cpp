@@ -41,7 +41,7 @@ struct TextGravurFixture : testing::Test {
     template <class Change>
     TextGravur& Text(const std::vector<wxString>& lines, Change change)
     {
-        text = std::make_unique<TextGravur>(std::weak_ptr<Platte>());
+        text = std::make_unique<TextGravur>(std::weak_ptr<Platte>(), nullptr, &PanelTest::TestSettings());
         text->SetLines(lines);
         change(*text);
         text->Update();
@@ -429,11 +429,18 @@ TEST_F(TextGravurFixture, CopyTakesTheTextAndRebuildsTheRest)
     EXPECT_EQ(c->GetSize(), t.GetSize());
     EXPECT_FALSE(c->HasLegacyHeights());
 
+    // Without a panel the copy is made for the source's record, in whose
+    // fonts it lays out its text.
+    const std::unique_ptr<Element> alone = CreateElementCopy(t, {});
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(&alone->GetProgramSettings(), &t.GetProgramSettings());
+    EXPECT_EQ(alone->GetSize(), t.GetSize());
+
     // Read from a record before version 50 the heights await their
     // conversion; a copy does not take that over.
     const Bytes part = RecordPart(t);
     TCodeRead reader(part.data(), part.size(), 49);
-    TextGravur old(std::weak_ptr<Platte>{});
+    TextGravur old(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     old.DoLoad(reader, 0);
     ASSERT_TRUE(old.HasLegacyHeights());
     const std::unique_ptr<Element> oldCopy = CreateElementCopy(old, panel);
@@ -492,7 +499,7 @@ TEST_F(TextGravurFixture, RecordReadsBack)
     });
     const Bytes part = RecordPart(t);
     TCodeRead reader(part.data(), part.size(), 70);
-    TextGravur read(std::weak_ptr<Platte>{});
+    TextGravur read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     read.DoLoad(reader, 0);
     EXPECT_EQ(read.GetLines(), t.GetLines());
     EXPECT_EQ(read.GetFHeight(), 6000);
@@ -524,7 +531,7 @@ TEST_F(TextGravurFixture, OldRecordsStoreOtherForms)
     PutLittleEndian<std::int16_t>(part.data() + text - 2, 3);
     part.resize(text + 3);
     TCodeRead reader(part.data(), part.size(), 41);
-    TextGravur read(std::weak_ptr<Platte>{});
+    TextGravur read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     read.DoLoad(reader, 0);
     EXPECT_EQ(read.GetOHeight(), 2763);
     EXPECT_EQ(read.GetCapHeight(), 2963);
@@ -550,7 +557,7 @@ TEST_F(TextGravurFixture, BadRecordLengthsAreBadData)
         Bytes part = good;
         PutLittleEndian<std::int16_t>(part.data() + c.at, c.value);
         TCodeRead reader(part.data(), part.size(), 70);
-        TextGravur read(std::weak_ptr<Platte>{});
+        TextGravur read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
         try {
             read.DoLoad(reader, 0);
             ADD_FAILURE() << c.at;
@@ -574,7 +581,7 @@ TEST_F(TextGravurFixture, WriterRefusesLinesTheLengthFieldCannotHold)
     part.push_back(0);
     PutLittleEndian<std::int16_t>(part.data() + text - 2, 32767);
     TCodeRead reader(part.data(), part.size(), 41);
-    TextGravur read(std::weak_ptr<Platte>{});
+    TextGravur read(std::weak_ptr<Platte>{}, nullptr, &PanelTest::TestSettings());
     read.DoLoad(reader, 0);
     ASSERT_EQ(read.GetLines(), std::vector<wxString>{wxString(L'\u00e4', 32766)});
     EXPECT_THROW(RecordPart(read), Halvorn::ValueError);

@@ -2,15 +2,21 @@
 #include "TestSettings.h"
 
 #include "IO/ToolTable.h"
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
+#include "Panel/Elements/ElementReading.h"
+#include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Model/Bevel.h"
+#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Halvorn::PWCore;
 using PanelTest::MakePanel;
@@ -292,29 +298,106 @@ TEST(Platte, AppendNeedsAPanelOwnedBySharedPointer)
     EXPECT_EQ(panel.GetFirstElement(), nullptr);
 }
 
-// An element reads the record of its panel's program; without a panel the
-// record installed for what is handed none, and the defaults once that is
-// taken back.
-TEST(ElementBase, WithoutAPanelTheElementReadsTheInstalledRecord)
+// An element of another kind, made for the record it is handed, with one
+// message that blocks outside administrator mode only.
+class MadeForElement : public Element {
+public:
+    explicit MadeForElement(const GlobalSettingsRecord* settings) : Element(4, {}, settings) {}
+    const MessageDefs& GetMessageDefs() const override
+    {
+        static const MessageDef defs[] = {{MessageSeverity::AdminError, L"admin error", false}};
+        static const MessageDefs table(defs);
+        return table;
+    }
+};
+
+// An element made one way for a record: the element kept, and the one whose
+// record is read (itself or its edge machining).
+struct Made {
+    std::unique_ptr<Element> element;
+    const Element* reader = nullptr;
+};
+
+Made Kept(std::unique_ptr<Element> element)
 {
-    GlobalSettingsRecord panelRecord;
-    panelRecord.AdminFlags = 0;
-    panelRecord.IniPath = "/panel/";
-    GlobalSettingsRecord installed;
-    installed.AdminFlags = 1;
-    installed.IniPath = "/installed/";
-    const auto panel = std::make_shared<Platte>(panelRecord);
-    const TestElement placed(panel);
-    const TestElement alone;
-    const GlobalSettingsRecord* const before = InstallDetachedSettings(&installed);
-    EXPECT_EQ(&placed.GetProgramSettings(), &panelRecord);
-    EXPECT_FALSE(placed.InAdminMode());
-    EXPECT_EQ(&alone.GetProgramSettings(), &installed);
-    EXPECT_TRUE(alone.InAdminMode());
-    InstallDetachedSettings(nullptr);
-    EXPECT_EQ(alone.GetProgramSettings().IniPath, wxString());
+    const Element* reader = element.get();
+    return {std::move(element), reader};
+}
+
+// An element reads the record of its panel's program; without a panel the
+// record it was made for (made, given, copied or last placed with), never
+// another's nor the record installed for the process, and the defaults when
+// it was made for none.
+TEST(ElementBase, WithoutAPanelTheElementReadsTheRecordItWasMadeFor)
+{
+    GlobalSettingsRecord a;
+    a.AdminFlags = 0x04;
+    a.IniPath = "/a/";
+    GlobalSettingsRecord b;
+    b.AdminFlags = 0;
+    b.IniPath = "/b/";
+    const struct {
+        const char* path;
+        std::function<Made(const GlobalSettingsRecord&)> make;
+    } cases[] = {
+        {"made for it", [](const GlobalSettingsRecord& r) { return Kept(std::make_unique<MadeForElement>(&r)); }},
+        {"given it",
+         [](const GlobalSettingsRecord& r) {
+             auto element = std::make_unique<TestElement>();
+             element->SetProgramSettings(r);
+             return Kept(std::move(element));
+         }},
+        {"copied from one made for it",
+         [](const GlobalSettingsRecord& r) {
+             TestElement source;
+             source.SetProgramSettings(r);
+             auto copy = std::make_unique<TestElement>();
+             EXPECT_TRUE(copy->CopyFrom(source));
+             return Kept(std::move(copy));
+         }},
+        {"a hole copied without a panel",
+         [](const GlobalSettingsRecord& r) {
+             Hole source{std::weak_ptr<ElementPanel>()};
+             source.SetProgramSettings(r);
+             return Kept(CreateElementCopy(source, {}));
+         }},
+        {"its panel gone",
+         [](const GlobalSettingsRecord& r) {
+             const auto panel = std::make_shared<Platte>(r);
+             return Kept(std::make_unique<TestElement>(panel));
+         }},
+        {"the edge machining of one made for it",
+         [](const GlobalSettingsRecord& r) {
+             Made made = Kept(std::make_unique<MadeForElement>(&r));
+             made.reader = made.element->GetBevel();
+             return made;
+         }},
+    };
+    for (const auto& c : cases)
+        for (const GlobalSettingsRecord* record : {&a, &b}) {
+            const Made made = c.make(*record);
+            ASSERT_NE(made.reader, nullptr) << c.path;
+            EXPECT_EQ(made.reader->GetPanel(), nullptr) << c.path;
+            EXPECT_EQ(&made.reader->GetProgramSettings(), record) << c.path << " " << record->IniPath;
+            EXPECT_EQ(made.reader->InAdminMode(), record == &a) << c.path;
+        }
+
+    // Its messages block by that record's administrator mode.
+    for (const GlobalSettingsRecord* record : {&a, &b}) {
+        MadeForElement element(record);
+        element.ResetMessages();
+        element.RaiseMessage(0);
+        const MessageList messages = element.CollectMessages(element.GetWorkingMessages(), 1);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front().IsBlocking(), record == &b) << record->IniPath;
+    }
+
+    // Made for none: the defaults, not the record the process installed.
+    const MadeForElement alone(nullptr);
+    EXPECT_EQ(&alone.GetProgramSettings(), &DefaultSettings());
+    EXPECT_NE(&alone.GetProgramSettings(), &PanelTest::TestSettings());
     EXPECT_FALSE(alone.InAdminMode());
-    InstallDetachedSettings(before);
+    EXPECT_EQ(alone.GetProgramSettings().IniPath, wxString());
 }
 
 } // namespace

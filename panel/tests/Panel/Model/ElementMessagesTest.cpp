@@ -233,9 +233,9 @@ TEST(MessageList, BlockingAndRemovingByMode)
     const MessageDef error{3, L"e"};
     const MessageDef warning{2, L"w"};
     MessageList messages;
-    messages.push_back(ElementMessage{{}, {1}, {}, &error, "first"});
-    messages.push_back(ElementMessage{{}, {1}, {}, &warning, "second"});
-    messages.push_back(ElementMessage{{}, {1}, {}, &error, "third"});
+    messages.push_back(ElementMessage{{}, {1}, {}, &error, "first", &PanelTest::TestSettings()});
+    messages.push_back(ElementMessage{{}, {1}, {}, &warning, "second", &PanelTest::TestSettings()});
+    messages.push_back(ElementMessage{{}, {1}, {}, &error, "third", &PanelTest::TestSettings()});
     {
         const AdminFlagsScope admin(0x08);
         EXPECT_FALSE(HasBlockingMessages(messages));

@@ -13,12 +13,14 @@
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/HPGLFile.h"
+#include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using Halvorn::PWCore::TLoadError;
 
@@ -367,8 +369,8 @@ TEST(HpglFile, RecordRoundTripsByteForByte)
 }
 
 // In a child started with PW_PEN_COLOUR_PROBE set: the colour a pen setting
-// of colour number 5 (white in the shipped engraving colours) reads back
-// with, written with another colour.
+// of colour number 5 (white in the shipped engraving colours of the owner's
+// program) reads back with, written with another colour.
 const bool kPenColourProbe = [] {
     if (std::getenv("PW_PEN_COLOUR_PROBE") == nullptr)
         return false;
@@ -377,7 +379,9 @@ const bool kPenColourProbe = [] {
     file.AddPenPaths({Halvorn::Path(Halvorn::SimpleLine({0, 0}, {1, 0}))}, 1);
     file.PenSettings[0].ColorNumber = 5;
     file.PenSettings[0].Rgb = 0xFF123456u;
+    const auto owner = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     THPGLFile back;
+    back.Owner = owner.get();
     TestSupport::RoundTrip([&](auto& w) { file.Save(w, false, false); },
                            [&](auto& r) {
                                r.ReadRecordHeader(nullptr);
