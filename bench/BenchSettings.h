@@ -1,10 +1,8 @@
 // The settings record of a benchmark program: the one record it fills
 // (folders, language, flags) and hands to the panels, sessions and functions
-// it measures. At its first use it becomes the record for what is handed
-// none (DetachedSettings), as a program's own record is.
+// it measures, as a program's context owns its own.
 #pragma once
 
-#include "Other/DetachedSettings.h"
 #include "Other/GlobalSettings.h"
 
 namespace Bench {
@@ -13,8 +11,6 @@ namespace Bench {
 inline GlobalSettingsRecord& BenchSettings()
 {
     static GlobalSettingsRecord record;
-    static const bool installed = (InstallDetachedSettings(&record), true);
-    static_cast<void>(installed);
     return record;
 }
 

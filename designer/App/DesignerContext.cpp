@@ -6,7 +6,6 @@
 
 #include "dlgOther/Common/DialogHost.h"
 
-#include "Other/DetachedSettings.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "UI/HelpController.h"
 
@@ -27,8 +26,7 @@ DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, Glob
     : ownSettings_(std::move(own)), settings(handed != nullptr ? *handed : *ownSettings_),
       dialogHost(MakeProgramDialogHost(mainFrame, settings, help)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
-      scriptSession(std::make_shared<Scripting::ScriptSession>(settings)),
-      previousDetached_(InstallDetachedSettings(&settings))
+      scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
 {
 }
 
@@ -37,7 +35,6 @@ DesignerContext::~DesignerContext()
     closeRequests.reset();
     if (dialogHostInstalled_)
         RestoreDialogHosts(previousHosts_);
-    InstallDetachedSettings(previousDetached_);
 }
 
 void DesignerContext::InstallDialogHost()

@@ -40,15 +40,13 @@ private:
 public:
     // No main window yet; the program's dialog host (on the main window to
     // come), the messaging handler and the script session made, on a
-    // settings record of its own (of defaults, which the start fills), which
-    // it installs as the record for what is handed none (DetachedSettings).
+    // settings record of its own (of defaults, which the start fills).
     DesignerContext();
     // The same on the record handed in (a test program's or a benchmark's),
     // which must outlive the context.
     explicit DesignerContext(GlobalSettingsRecord& settings);
     // Gives the dialogs and the macro side bar back the host and the canvas
-    // finder installed before, when it installed its own, and the record for
-    // what is handed none.
+    // finder installed before, when it installed its own.
     ~DesignerContext();
 
     // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
@@ -105,6 +103,5 @@ private:
     explicit DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
 
     bool dialogHostInstalled_ = false;
-    const GlobalSettingsRecord* previousDetached_ = nullptr;
     InstalledDialogHosts previousHosts_;
 };

@@ -2,7 +2,6 @@
 
 #include "Shipping/ShippingMaster.h"
 
-#include "Other/DetachedSettings.h"
 #include "UI/HelpController.h"
 
 #include "Interpreter/Core/Context.h"
@@ -29,8 +28,7 @@ OrderContext::OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& pro
 OrderContext::OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own,
                            GlobalSettingsRecord* handed)
     : ownSettings_(std::move(own)), interpreter(interpreter),
-      programSettings(handed != nullptr ? *handed : *ownSettings_),
-      previousDetached_(InstallDetachedSettings(&programSettings))
+      programSettings(handed != nullptr ? *handed : *ownSettings_)
 {
     interpreter.SetHost(this);
 }
@@ -40,7 +38,6 @@ OrderContext::~OrderContext()
     shipping.reset();
     if (interpreter.GetHost() == this)
         interpreter.SetHost(nullptr);
-    InstallDetachedSettings(previousDetached_);
 }
 
 void OrderContext::ReportError(const Expr::Exn& error) const

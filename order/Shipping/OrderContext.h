@@ -46,14 +46,12 @@ public:
     // settings record of its own (of defaults, which the start fills), no
     // stored profile to start with, no shipping master, no form and no
     // reporter. It is the interpreter's host (OrderContextOf, BasketProgramOf)
-    // until it goes, and its record the record for what is handed none
-    // (DetachedSettings).
+    // until it goes.
     explicit OrderContext(Expr::Context& interpreter);
     // The same on the program settings record handed in (a test program's or
     // a benchmark's), which must outlive the context.
     OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& programSettings);
-    // Leaves the interpreter without host and gives back the record for
-    // what is handed none that was installed before.
+    // Leaves the interpreter without host.
     ~OrderContext() override;
     OrderContext(const OrderContext&) = delete;
     OrderContext& operator=(const OrderContext&) = delete;
@@ -91,8 +89,6 @@ public:
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
-
-    const GlobalSettingsRecord* previousDetached_ = nullptr;
 };
 
 // The program context that is the interpreter's host, for the host

@@ -16,7 +16,7 @@
 #include "Interpreter/Text/Text.h"
 #include "Interpreter/Text/XmlEscape.h"
 
-#include "Other/DetachedSettings.h"
+#include "Other/DefaultSettings.h"
 
 #include <cmath>
 
@@ -114,7 +114,7 @@ Object* BasketModifsBuiltin(Context& context)
     // The design program is asked in the folders of the interpreter's
     // program; without one, of the record for what is handed none.
     const OrderContext* program = OrderContextOf(context);
-    switch (CheckBasketModifs(context, program != nullptr ? program->programSettings : DetachedSettings(), true)) {
+    switch (CheckBasketModifs(context, program != nullptr ? program->programSettings : DefaultSettings(), true)) {
     case kBasketNoModif:
         return context.Intern(u"BASKET_NO_MODIF");
     case kBasketModifReload:

@@ -4,8 +4,8 @@
 // login. Each program's context owns one; its start fills it in three steps,
 // in this order: SetupPaths (Other/InstallationFolders.h), LoadGlobalOptions
 // (below), InitLanguage (Other/Language.h). Documents, elements, script
-// sessions, windows and functions are handed it (what is handed none reads
-// DetachedSettings, Other/DetachedSettings.h).
+// sessions, windows and functions are handed it (what was made for none
+// reads the constant DefaultSettings, Other/DefaultSettings.h).
 #pragma once
 
 #include "Other/DecimalText.h"

@@ -1,7 +1,7 @@
 // The installed dialog host and the empty one that answers while none is.
 #include "dlgOther/Common/DialogHost.h"
 
-#include "Other/DetachedSettings.h"
+#include "Other/DefaultSettings.h"
 #include "Panel/Platte.h"
 
 namespace {
@@ -34,7 +34,7 @@ DialogHost*& Installed()
 
 const GlobalSettingsRecord& DialogHost::ProgramSettings() const
 {
-    return settings_ != nullptr ? *settings_ : DetachedSettings();
+    return settings_ != nullptr ? *settings_ : DefaultSettings();
 }
 
 DialogHost& TheDialogHost()

@@ -47,8 +47,7 @@ public:
     // The program's settings record, which a dialog reads where it has no
     // document (an element dialog's preview panel, the system holes'
     // folder); this base's answer is the record it was made with, else the
-    // record for what is handed none (DetachedSettings,
-    // Other/DetachedSettings.h).
+    // constant record of defaults (DefaultSettings, Other/DefaultSettings.h).
     virtual const GlobalSettingsRecord& ProgramSettings() const;
     // The program's settings store, which the dialogs read and write their
     // remembered answers and options in; this base's answer is the store it

@@ -1,9 +1,9 @@
 #include "Panel/Model/Element.h"
 
 #include "IO/ToolTable.h"
+#include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/Bevel.h"
-#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementPanel.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Panel/Model/ElementMessage.h"
 
+#include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementNames.h"
 #include "Panel/Model/ElementPanel.h"

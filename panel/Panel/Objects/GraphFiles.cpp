@@ -4,8 +4,8 @@
 
 #include "Drawing/ImageToPdf.h"
 #include "DynaPdfWrapper/PdfFileJobs.h"
+#include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
@@ -42,7 +42,7 @@ constexpr std::uint16_t GraphicsRecordType = 102;
 // administrator mode, no folders) for a file without owner.
 const GlobalSettingsRecord& ProgramSettingsOf(const Halvorn::PWCore::ElementPanel* owner)
 {
-    return owner ? owner->GetProgramSettings() : Halvorn::PWCore::DefaultSettings();
+    return owner ? owner->GetProgramSettings() : DefaultSettings();
 }
 // The bytes from the record's offset 6 to 71.
 constexpr std::size_t BlockSize = 66;

@@ -6,10 +6,10 @@
 #include "Geometry/Transformation.h"
 #include "IO/EngraveColors.h"
 #include "Offset/ContourFinder.h"
+#include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Other/Hooks.h"
 #include "Panel/Model/ContourRecords.h"
-#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
@@ -351,8 +351,8 @@ void THPGLFile::Load(Halvorn::PWCore::TCodeRead& reader, bool)
             if (setting.ToolWidth < 600)
                 setting.Mode |= 4;
         }
-        setting.Rgb = TemplateRgb(Owner ? Owner->GetProgramSettings() : Halvorn::PWCore::DefaultSettings(),
-                                  setting.ColorNumber, coloursUnavailable);
+        setting.Rgb = TemplateRgb(Owner ? Owner->GetProgramSettings() : DefaultSettings(), setting.ColorNumber,
+                                  coloursUnavailable);
         PenSettings.push_back(setting);
     }
     std::vector<Halvorn::PenPartList> records;

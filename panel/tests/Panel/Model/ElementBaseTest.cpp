@@ -2,12 +2,12 @@
 #include "TestSettings.h"
 
 #include "IO/ToolTable.h"
+#include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RefPointChanger.h"
 #include "Panel/Model/Bevel.h"
-#include "Panel/Model/DefaultSettings.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Support/Goof.h"
