@@ -593,8 +593,8 @@ bool IsMcpServerStarted()
     return started.load();
 }
 
-std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
-                            const std::string& toolName, const std::string& arguments, std::string& error)
+std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers, const std::string& toolName,
+                            const std::string& arguments, std::string& error)
 {
     if (toolName == "get_state")
         return GetStateScript(error);

@@ -125,8 +125,8 @@ void StopMcpServer();
 // script for get_state, else the call translated by ToolCallToScript with
 // the record (the server's) and the server's numbers inside WrapToolScript
 // (a refused translation gives its error text).
-std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers,
-                            const std::string& toolName, const std::string& arguments, std::string& error);
+std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers, const std::string& toolName,
+                            const std::string& arguments, std::string& error);
 
 // Serves a connection just taken (the socket is closed at the end): closes
 // it at once when its peer is not of this user or the server stops, sends

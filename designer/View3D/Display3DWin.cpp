@@ -161,9 +161,9 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         RaiseViews(registry->panel);
         return;
     }
-    std::shared_ptr<Display3DWin> view = std::make_shared<Display3DWin>(
-        registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1), std::move(options), std::move(releases),
-        settingsStore);
+    std::shared_ptr<Display3DWin> view =
+        std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1),
+                                       std::move(options), std::move(releases), settingsStore);
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
     // The name goes in while the window is hidden: a status text changed

@@ -53,8 +53,7 @@ CallResult RunHere(const std::string& script)
 std::string TestTranslation(const std::string& name, const std::string& arguments, std::string& error)
 {
     if (name != "t")
-        return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), ToolState().numbers, name, arguments,
-                                                error);
+        return Scripting::MCP::ToolCallToScript(PanelTest::TestSettings(), ToolState().numbers, name, arguments, error);
     rapidjson::Document document;
     Scripting::MCP::ParseJsonText(arguments.c_str(), document);
     return document.IsObject() && document.HasMember("body") ? document["body"].GetString() : "";

@@ -126,8 +126,8 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
 
 std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
                                    const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptBuilder& translate,
-                                   const ScriptExecutor& pieceExecutor, const ScriptExecutor& readExecutor)
+                                   const ScriptBuilder& translate, const ScriptExecutor& pieceExecutor,
+                                   const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();

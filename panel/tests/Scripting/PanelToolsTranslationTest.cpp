@@ -11,8 +11,8 @@
 #include "Scripting/Tools/ToolCatalogue.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolGuides.h"
-#include "TestSettings.h"
 #include "Scripting/Tools/ToolServerState.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 

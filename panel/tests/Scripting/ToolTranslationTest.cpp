@@ -15,8 +15,8 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolSchemas.h"
 #include "Scripting/Tools/ToolScriptWrapper.h"
-#include "TestSettings.h"
 #include "Scripting/Tools/ToolServerState.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
