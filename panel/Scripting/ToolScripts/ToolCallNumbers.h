@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+struct GlobalSettingsRecord;
+
 namespace Scripting::MCP {
 
 struct ToolCallNumbers {
@@ -22,12 +24,14 @@ struct ToolCallNumbers {
     std::atomic<std::uint64_t> presetChecks{0};
 };
 
-// What the body of one call writes its names with: the call's tag, which
-// makes default names unique, and the numbers of its server, from which its
-// preset checks take theirs.
+// What the body of one call writes with: the call's tag, which makes
+// default names unique, the numbers of its server, from which its preset
+// checks take theirs, and the settings record of the server's program, whose
+// catalogues a body reads (update_bolt, the bolt catalogue).
 struct ToolCall {
     std::string tag;
     ToolCallNumbers& numbers;
+    const GlobalSettingsRecord& settings;
 };
 
 } // namespace Scripting::MCP

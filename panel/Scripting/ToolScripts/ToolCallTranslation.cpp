@@ -67,7 +67,7 @@ std::string ToolCallToScript(const GlobalSettingsRecord& settings, ToolCallNumbe
                     "batch.";
             return std::string();
         }
-    const ToolCall call{CallTag(numbers.calls.fetch_add(1)), numbers};
+    const ToolCall call{CallTag(numbers.calls.fetch_add(1)), numbers, settings};
     for (const ToolBodyRow& row : ToolBodyTable()) {
         if (toolName != row.name)
             continue;
@@ -76,10 +76,7 @@ std::string ToolCallToScript(const GlobalSettingsRecord& settings, ToolCallNumbe
         std::ostringstream script;
         script.imbue(std::locale::classic());
         std::string bodyError;
-        if (row.settingsBody != nullptr)
-            row.settingsBody(settings, document, call, script, bodyError);
-        else
-            row.body(document, call, script, bodyError);
+        row.body(document, call, script, bodyError);
         if (!bodyError.empty()) {
             error = bodyError;
             return std::string();

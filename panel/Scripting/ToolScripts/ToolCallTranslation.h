@@ -31,16 +31,10 @@ std::string CallTag(std::uint32_t callNumber);
 using ToolBody = void (*)(const rapidjson::Value& arguments, const ToolCall& call, std::ostream& script,
                           std::string& error);
 
-// The body of a tool that reads a catalogue of the program's settings
-// record (update_bolt, the bolt catalogue), as ToolBody otherwise.
-using SettingsToolBody = void (*)(const GlobalSettingsRecord& settings, const rapidjson::Value& arguments,
-                                  const ToolCall& call, std::ostream& script, std::string& error);
-
-// A tool's body: body, or settingsBody when it is set.
+// A tool's body by its name.
 struct ToolBodyRow {
     std::string_view name;
     ToolBody body;
-    SettingsToolBody settingsBody = nullptr;
 };
 
 // The tools that have a body, by the names of the catalogue.

@@ -453,15 +453,14 @@ std::optional<std::string> BoltIdAt(const GlobalSettingsRecord& settings, std::i
     }
 }
 
-void UpdateBolt(const GlobalSettingsRecord& settings, const Args& a, const ToolCall&, std::ostream& s,
-                std::string& error)
+void UpdateBolt(const Args& a, const ToolCall& call, std::ostream& s, std::string& error)
 {
     std::ostringstream head;
     if (!Begin(a, head, error, {"element", "name", "length", "type", "depthOffset"}, "IsBolt", "Bolt"))
         return;
     std::optional<std::string> boltId;
     if (HasInt(a, "type")) {
-        boltId = BoltIdAt(settings, a["type"].GetInt());
+        boltId = BoltIdAt(call.settings, a["type"].GetInt());
         if (!boltId) {
             error = "INVALID_PARAMETER:type must be an index of the bolt catalogue";
             return;
@@ -629,7 +628,7 @@ constexpr std::array<ToolBodyRow, 15> rows{{
     {"update_line", UpdateLine},
     {"update_rectangle", UpdateRectangle},
     {"update_ellipse", UpdateEllipse},
-    {"update_bolt", nullptr, UpdateBolt},
+    {"update_bolt", UpdateBolt},
     {"update_press_nut", UpdatePressNut},
     {"update_print_graphic", UpdatePrintGraphic},
     {"update_dxf_contour", UpdateDxfContour},
