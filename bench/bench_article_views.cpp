@@ -7,7 +7,6 @@
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Stream.h"
@@ -73,12 +72,7 @@ struct BasketInterpreter {
     Expr::Stream error{err, Expr::Stream::kOutput};
     Expr::Context cx{&input, &output, &error, Expr::HostBuiltins()};
 
-    BasketInterpreter()
-    {
-        SetExprContext(&cx);
-        DefineBasket(cx);
-    }
-    ~BasketInterpreter() { SetExprContext(nullptr); }
+    BasketInterpreter() { DefineBasket(cx); }
     BasketInterpreter(const BasketInterpreter&) = delete;
     BasketInterpreter& operator=(const BasketInterpreter&) = delete;
 

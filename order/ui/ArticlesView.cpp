@@ -10,7 +10,6 @@
 #include "ui/UpdatableTextLabel.h"
 #include "ui/WidgetTag.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
@@ -89,11 +88,11 @@ void ArticlesView::UpdateView()
         // drawn.
         PlaceControls();
         madeWidgets_.clear();
-        if (Expr::Context* cx = GetExprContext()) {
+        if (context_ != nullptr) {
             // The labels keep only the texts their expressions give.
-            const Expr::ScratchScope scratch(*cx);
+            const Expr::ScratchScope scratch(*context_);
             for (Updatable_TextLabel* label : labels_)
-                label->UpdateValue(*cx);
+                label->UpdateValue(*context_);
         }
         frozen = false;
         Thaw();
@@ -624,10 +623,10 @@ public:
 
     bool HandleTag(const wxHtmlTag& tag) override
     {
-        Expr::Context* cx = GetExprContext();
         wxHtmlWindowInterface* window = m_WParser->GetWindowInterface();
         auto* view = window != nullptr ? dynamic_cast<ArticlesView*>(window->GetHTMLWindow()) : nullptr;
-        if (view == nullptr || cx == nullptr) {
+        Expr::Context* cx = view != nullptr ? view->GetContext() : nullptr;
+        if (cx == nullptr) {
             wxLogError("ArticlesView tag handler: a WIDGET tag outside an article view is ignored");
             return false;
         }

@@ -23,7 +23,6 @@
 #include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -138,7 +137,6 @@ OrderApp::~OrderApp()
 {
     commandLine_.SetInterpreter(nullptr);
     program_.reset();
-    SetExprContext(nullptr);
 }
 
 OrderApp::StartUpResult OrderApp::StartUp(const std::vector<wxString>& arguments)
@@ -189,7 +187,6 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         stderr_ = std::make_unique<Expr::Stream>(stderrAdapter_.get(), Expr::Stream::kOutput);
         EnterHostBuiltins();
         context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
-        SetExprContext(context_.get());
         program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
                                               : std::make_unique<OrderContext>(*context_);
         program_->extendedMode = extended;
