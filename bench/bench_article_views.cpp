@@ -70,7 +70,7 @@ struct BasketInterpreter {
     Expr::Stream input{in, Expr::Stream::kInput};
     Expr::Stream output{out, Expr::Stream::kOutput};
     Expr::Stream error{err, Expr::Stream::kOutput};
-    Expr::Context cx{&input, &output, &error, Expr::HostBuiltins()};
+    Expr::Context cx{&input, &output, &error};
 
     BasketInterpreter() { DefineBasket(cx); }
     BasketInterpreter(const BasketInterpreter&) = delete;

@@ -56,12 +56,9 @@ class Interpreter {
 public:
     explicit Interpreter(const std::string& folder)
     {
-        static const bool entered = [] {
-            RegisterOrderBuiltins(Expr::HostBuiltins());
-            return true;
-        }();
-        (void)entered;
-        context_ = std::make_unique<Expr::Context>(&input_, &output_, &error_);
+        Expr::BuiltinTable builtins;
+        RegisterOrderBuiltins(builtins);
+        context_ = std::make_unique<Expr::Context>(&input_, &output_, &error_, builtins);
         Run("(defvar distrib-path (list \"" + folder + "\"))");
         Run("(defvar shipping-us nil)");
         Run("(defvar site 'durnat)");

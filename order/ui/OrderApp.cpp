@@ -68,16 +68,6 @@ wxString ExnText(const Expr::Exn& error)
     return Expr::ToWxString(error.Message());
 }
 
-// The host built-ins go into the process's table once.
-void EnterHostBuiltins()
-{
-    static const bool entered = [] {
-        RegisterOrderBuiltins(Expr::HostBuiltins());
-        return true;
-    }();
-    (void)entered;
-}
-
 void AddImageHandler(wxImageHandler* handler)
 {
     if (wxImage::FindHandler(handler->GetName()) == nullptr)
@@ -185,8 +175,10 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         stdin_ = std::make_unique<Expr::Stream>(stdinAdapter_.get(), Expr::Stream::kInput);
         stdout_ = std::make_unique<Expr::Stream>(stdoutAdapter_.get(), Expr::Stream::kOutput);
         stderr_ = std::make_unique<Expr::Stream>(stderrAdapter_.get(), Expr::Stream::kOutput);
-        EnterHostBuiltins();
-        context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
+        // The program's built-ins, which it hands its interpreter.
+        Expr::BuiltinTable builtins;
+        RegisterOrderBuiltins(builtins);
+        context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get(), builtins);
         program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
                                               : std::make_unique<OrderContext>(*context_);
         program_->extendedMode = extended;

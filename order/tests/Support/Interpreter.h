@@ -1,8 +1,8 @@
 // A small interpreter for the tests: a context over string streams that runs
 // script text and answers with the
 // readable form of the last value or the error message. Its host built-ins
-// are the process-wide table's unless a table is given, and its host the
-// program given, or none.
+// are those of the table given (none without one), and its host the program
+// given, or none.
 #pragma once
 
 #include "Interpreter/Core/Builtins.h"
@@ -21,7 +21,7 @@ namespace TestSupport {
 
 class Interpreter {
 public:
-    explicit Interpreter(const Expr::BuiltinTable& host = Expr::HostBuiltins())
+    explicit Interpreter(const Expr::BuiltinTable& host = Expr::BuiltinTable())
         : input_(inputText_, Expr::Stream::kInput), output_(outputText_, Expr::Stream::kOutput),
           error_(errorText_, Expr::Stream::kOutput), context_(&input_, &output_, &error_, host)
     {

@@ -558,7 +558,7 @@ Expr::Object* RefreshOthers(Expr::Context&)
 // within another; a view of another window refreshes all the same.
 TEST(ArticlesViewTest, ARefreshWithinAnotherIsLeftOnlyAmongTheViewsOfOneWindow)
 {
-    Expr::BuiltinTable table = Expr::HostBuiltins();
+    Expr::BuiltinTable table;
     table.AddNative(u"REFRESH-OTHERS", u"()", RefreshOthers);
     TestSupport::Interpreter lisp(table);
     Expr::Context& cx = lisp.Context();

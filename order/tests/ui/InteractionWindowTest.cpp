@@ -61,7 +61,7 @@ protected:
     Expr::Stream in{&inAdapter, Expr::Stream::kInput};
     Expr::Stream out{&outAdapter, Expr::Stream::kOutput};
     Expr::Stream err{&errAdapter, Expr::Stream::kOutput};
-    Expr::Context context{&in, &out, &err, Expr::HostBuiltins()};
+    Expr::Context context{&in, &out, &err};
     InteractionWindow* window = nullptr;
 };
 
