@@ -4,8 +4,8 @@
 #include "ui/ArticleActionEvent.h"
 #include "ui/ArticleWidgetCell.h"
 #include "ui/ExprErrorDialog.h"
-#include "ui/OrderApp.h"
 #include "ui/OrderForm.h"
+#include "ui/OrderFront.h"
 #include "ui/ShowSource.h"
 #include "ui/UpdatableTextLabel.h"
 #include "ui/WidgetTag.h"
@@ -364,9 +364,11 @@ struct WidgetSettings {
     long long height = 0;
 };
 
-wxBitmap LoadOrderImage(const wxString& name)
+// The order image of that name as the order window of the interpreter's
+// application loads it; from the working folder without one.
+wxBitmap LoadOrderImage(const Expr::Context& cx, const wxString& name)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(cx);
     const wxString path = "Images/Order/" + name + ".png";
     return form != nullptr ? form->LoadImage(path) : OrderForm::LoadImageFile(path);
 }
@@ -439,7 +441,7 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
         else if (align == "CENTRE" || align == "CENTER")
             settings.align = wxALIGN_CENTRE_HORIZONTAL;
     } else if (name == "BITMAP")
-        settings.bitmap = LoadOrderImage(value);
+        settings.bitmap = LoadOrderImage(cx, value);
     else if (name == "BGCOLOR" || name == "FGCOLOR") {
         wxColour colour;
         if (colour.Set(value))
@@ -465,9 +467,10 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
         LeadingInteger(value, settings.height);
 }
 
-wxWindow* MainWindow()
+// The frame of the interpreter's order window; null without one.
+wxWindow* MainWindow(const Expr::Context& cx)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(cx);
     return form != nullptr ? form->GetFrame() : nullptr;
 }
 
@@ -528,7 +531,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
                 made = true;
             }
             control = whole;
-            whole->SetActionData(s.action, MainWindow());
+            whole->SetActionData(s.action, MainWindow(cx));
         } else {
             const double start = cx.todouble(initial);
             const double low = cx.todouble(minimum);
@@ -546,7 +549,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
                 made = true;
             }
             control = decimal;
-            decimal->SetActionData(s.action, MainWindow());
+            decimal->SetActionData(s.action, MainWindow(cx));
         }
         if (s.hasResetIndex)
             view->SetResettable(static_cast<std::size_t>(s.resetIndex),
@@ -593,7 +596,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             if (!s.tooltip.empty())
                 button->SetToolTip(s.tooltip);
         }
-        button->SetActionData(s.action, MainWindow());
+        button->SetActionData(s.action, MainWindow(cx));
         return button;
     }
     if (type == "BUTTON") {
@@ -610,7 +613,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             if (!s.tooltip.empty())
                 button->SetToolTip(s.tooltip);
         }
-        button->SetActionData(s.action, MainWindow());
+        button->SetActionData(s.action, MainWindow(cx));
         return button;
     }
     wxLogError("ArticlesView tag handler: Unrecognized widget type %s", s.type);

@@ -182,6 +182,7 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
                                               : std::make_unique<OrderContext>(*context_);
         program_->extendedMode = extended;
+        program_->front = this;
         program_->panels.Register(panelReader_);
         commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;
