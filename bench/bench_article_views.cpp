@@ -7,7 +7,6 @@
 #include "ui/ArticlesView.h"
 #include "ui/OrderApp.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Stream.h"
@@ -71,14 +70,9 @@ struct BasketInterpreter {
     Expr::Stream input{in, Expr::Stream::kInput};
     Expr::Stream output{out, Expr::Stream::kOutput};
     Expr::Stream error{err, Expr::Stream::kOutput};
-    Expr::Context cx{&input, &output, &error, Expr::HostBuiltins()};
+    Expr::Context cx{&input, &output, &error};
 
-    BasketInterpreter()
-    {
-        SetExprContext(&cx);
-        DefineBasket(cx);
-    }
-    ~BasketInterpreter() { SetExprContext(nullptr); }
+    BasketInterpreter() { DefineBasket(cx); }
     BasketInterpreter(const BasketInterpreter&) = delete;
     BasketInterpreter& operator=(const BasketInterpreter&) = delete;
 

@@ -6,7 +6,6 @@
 #include "Articles/ArticleDbSqlite.h"
 #include "Articles/ArticleForm.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Heap.h"
@@ -40,15 +39,10 @@ public:
         : input_(in_, Expr::Stream::kInput), output_(out_, Expr::Stream::kOutput), error_(err_, Expr::Stream::kOutput),
           context_(&input_, &output_, &error_, Host())
     {
-        SetExprContext(&context_);
         folder_ = std::filesystem::temp_directory_path() / ("pw-bench-articles-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
-    ~Catalogues()
-    {
-        SetExprContext(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
+    ~Catalogues() { std::filesystem::remove_all(folder_); }
 
     Expr::Context& Context() { return context_; }
     wxString File(const char* name) const { return wxString::FromUTF8((folder_ / name).string()); }

@@ -8,7 +8,6 @@
 
 #include "Shipping/DeliveryDates.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Stream.h"
@@ -43,10 +42,8 @@ public:
     Interpreter()
     {
         context_ = std::make_unique<Expr::Context>(&input_, &output_, &error_);
-        SetExprContext(context_.get());
         context_->eval(context_->ReadFromString(wxString::FromUTF8(HolidaysList())));
     }
-    ~Interpreter() { SetExprContext(nullptr); }
     Expr::Context& Context() { return *context_; }
 
 private:

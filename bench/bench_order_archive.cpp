@@ -13,7 +13,6 @@
 #include "Basket/BasketBuiltins.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Heap.h"
@@ -95,7 +94,6 @@ void EncryptedArchiveOfFiftyPanels(benchmark::State& state)
     Expr::Stream output(out, Expr::Stream::kOutput);
     Expr::Stream error(err, Expr::Stream::kOutput);
     Expr::Context context(&input, &output, &error, host);
-    SetExprContext(&context);
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pw-bench-archive";
     std::filesystem::create_directories(folder);
@@ -115,7 +113,7 @@ void EncryptedArchiveOfFiftyPanels(benchmark::State& state)
     for (int i = 0; i < 50; ++i) {
         const std::string path = (folder / ("panel" + std::to_string(i) + ".plw")).string();
         std::ofstream(path, std::ios::binary) << contents;
-        AddArticleEntry(basket,
+        AddArticleEntry(context, basket,
                         Expr::New<Article>(&context, wxString::FromUTF8("(\"P" + std::to_string(i) +
                                                                         "\" parameter (frontpanel value t) "
                                                                         "parameter (frontpanel-pathname value \"" +
@@ -131,7 +129,6 @@ void EncryptedArchiveOfFiftyPanels(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 50 * 200 * 1024);
     std::filesystem::remove_all(folder);
-    SetExprContext(nullptr);
 }
 BENCHMARK(EncryptedArchiveOfFiftyPanels)->Unit(benchmark::kMillisecond);
 

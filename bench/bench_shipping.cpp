@@ -8,7 +8,6 @@
 
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Stream.h"
@@ -57,13 +56,9 @@ class Interpreter {
 public:
     explicit Interpreter(const std::string& folder)
     {
-        static const bool entered = [] {
-            RegisterOrderBuiltins(Expr::HostBuiltins());
-            return true;
-        }();
-        (void)entered;
-        context_ = std::make_unique<Expr::Context>(&input_, &output_, &error_);
-        SetExprContext(context_.get());
+        Expr::BuiltinTable builtins;
+        RegisterOrderBuiltins(builtins);
+        context_ = std::make_unique<Expr::Context>(&input_, &output_, &error_, builtins);
         Run("(defvar distrib-path (list \"" + folder + "\"))");
         Run("(defvar shipping-us nil)");
         Run("(defvar site 'durnat)");
@@ -81,7 +76,6 @@ public:
         profile->paymentType = context_->Intern(u"CC");
         context_->DefineVariable(u"CURRENT-PROFILE", profile, 1);
     }
-    ~Interpreter() { SetExprContext(nullptr); }
     Expr::Context& Context() { return *context_; }
 
 private:

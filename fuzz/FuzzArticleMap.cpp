@@ -13,7 +13,6 @@
 #include "Articles/ArticleDbMap.h"
 #include "Articles/ArticleForm.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -125,7 +124,6 @@ struct Setting {
         RegisterArticleDbMapType();
         RegisterArticleBuiltins(host);
         context = new Expr::Context(&in, &out, &err, host);
-        SetExprContext(context);
         Expr::BuiltinTable own;
         Expr::RegisterInterpreterBuiltins(own);
         for (const Expr::BuiltinTable::Entry& entry : own.Entries()) {

@@ -23,7 +23,6 @@
 #include "Basket/PanelLoading.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -92,7 +91,6 @@ struct Setting {
         RegisterBasketBuiltins(host);
         context = new Expr::Context(&in, &out, &err, host);
         context->SetHost(&program);
-        SetExprContext(context);
         context->DefineVariable(u"ARTICLE-DB",
                                 Expr::New<ArticleDB_Map>(context,
                                                          wxString::FromUTF8(PW_SOURCE_DIR "/data/Order/articles-db"),
@@ -127,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setting.folder.Write("baskets/open-basket.sent", data, size);
     const KeptBasketSending sending = ReadKeptBasketSending(context);
     const std::optional<ArticlesList> basket = GetBasketList(context);
-    ConcernsRows(sending, NotedRows(context, basket ? basket->Positions() : std::vector<ArticlesEntry>()));
+    ConcernsRows(sending, NotedRows(context, basket ? basket->Positions(context) : std::vector<ArticlesEntry>()));
     setting.output.clear();
     setting.errors.clear();
     return 0;

@@ -2,7 +2,6 @@
 // datum, and each datum printed readably; never evaluated (evaluation may
 // open files). The interpreter's own errors (Expr::Exn) are answers, not
 // findings. Its objects are never freed, by design.
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Stream.h"
@@ -22,7 +21,6 @@ Expr::Context& FuzzContext()
     static Expr::Stream in(input, Expr::Stream::kInput), out(output, Expr::Stream::kOutput),
         err(errors, Expr::Stream::kOutput);
     static Expr::Context context(&in, &out, &err);
-    SetExprContext(&context);
     return context;
 }
 

@@ -12,7 +12,6 @@
 #include "Basket/ProfilesFile.h"
 #include "Basket/UserProfile.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Stream.h"
@@ -42,7 +41,6 @@ Expr::Context& FuzzContext()
         made.SetVariable(u"AVAILABLE-CREDIT-CARDS", made.ReadFromString(wxString("((VISA) (MASTERCARD))")));
         return made;
     }();
-    SetExprContext(&context);
     return context;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Articles/Article.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -179,8 +178,7 @@ void ArticleDB_SQLite::insertArticle(const Article& article)
     wxString categories;
     for (const wxString& category : article.categories)
         categories += category + wxS(" ");
-    Expr::Context* cx = GetExprContext() != nullptr ? GetExprContext() : context;
-    const wxString form = Expr::ToWxString(Expr::WriteToString(article.ToList(*cx, false))->text);
+    const wxString form = Expr::ToWxString(Expr::WriteToString(article.ToList(*context, false))->text);
     Run(handle, wxS("insert into articles values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
         {article.id, article.nameDe, article.nameEn, article.nameFr, article.descDe, article.descEn, article.descFr,
          article.vendor, article.vendorArticleId, article.keywords, categories, form},

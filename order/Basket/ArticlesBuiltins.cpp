@@ -47,7 +47,7 @@ Expr::Object* Add(Expr::Context& context)
         Fail(u"Second argument to ARTICLES-ADD must be an Article.");
     const std::int32_t count =
         IntegerArgument(context, u"CNT", u"Third argument to ARTICLES-ADD must be an Integer (count).");
-    return Expr::NewInteger(AddArticleEntry(list, article, count));
+    return Expr::NewInteger(AddArticleEntry(context, list, article, count));
 }
 
 Expr::Object* Remove(Expr::Context& context)
@@ -55,7 +55,7 @@ Expr::Object* Remove(Expr::Context& context)
     ArticlesList list(ListArgument(context, u"First argument to ARTICLES-REMOVE must be a Cons (articles)."));
     const std::int32_t id =
         IntegerArgument(context, u"ID", u"Second argument to ARTICLES-REMOVE must be an Integer (entry-id).");
-    list.Remove(id);
+    list.Remove(context, id);
     return list.List();
 }
 
@@ -68,7 +68,7 @@ Expr::Object* Clear(Expr::Context&)
 Expr::Object* TidyUp(Expr::Context& context)
 {
     ArticlesList list(ListArgument(context, u"First argument to ARTICLES-TIDYUP must be a Cons (articles)."));
-    list.TidyUp();
+    list.TidyUp(context);
     return list.List();
 }
 

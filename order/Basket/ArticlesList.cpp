@@ -2,7 +2,6 @@
 
 #include "Articles/Article.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Heap.h"
 #include "Interpreter/Core/List.h"
@@ -117,11 +116,6 @@ void SetCounter(Object* list, std::int32_t n)
     }
 }
 
-Expr::Context& ApplicationContext()
-{
-    return *GetExprContext();
-}
-
 bool IsStringEqual(Object* o, const std::u16string& text)
 {
     return o != nullptr && Expr::Is(o, Expr::kStringType) && static_cast<Expr::StringObject*>(o)->text == text;
@@ -234,9 +228,8 @@ std::int32_t ArticlesList::Renumber()
     return n;
 }
 
-std::int32_t AddArticleEntry(ArticlesList& handle, Article* article, std::int32_t quantity)
+std::int32_t AddArticleEntry(Expr::Context& cx, ArticlesList& handle, Article* article, std::int32_t quantity)
 {
-    Expr::Context& cx = ApplicationContext();
     Object* list = handle.List();
 
     for (Object* c = Expr::Cdr(list); Expr::IsCons(c); c = Expr::Cdr(c)) {
@@ -269,7 +262,7 @@ std::int32_t AddArticleEntry(ArticlesList& handle, Article* article, std::int32_
                 } else {
                     Object* price = Expr::Car(Expr::Cdr(Expr::Cdr(element)));
                     Object* name = Expr::Car(Expr::Cdr(Expr::Cdr(Expr::Cdr(element))));
-                    AddArticleEntry(handle, NewSharedSpecialProcessing(cx, code, price, name), 1);
+                    AddArticleEntry(cx, handle, NewSharedSpecialProcessing(cx, code, price, name), 1);
                 }
             } else {
                 article->SetParameterValue(positionList,
@@ -282,9 +275,8 @@ std::int32_t AddArticleEntry(ArticlesList& handle, Article* article, std::int32_
     return handle.Renumber();
 }
 
-void ArticlesList::Remove(std::int32_t id)
+void ArticlesList::Remove(Expr::Context& cx, std::int32_t id)
 {
-    Expr::Context& cx = ApplicationContext();
     std::vector<Object*> kept;
     Article* removed = nullptr;
     bool found = false;
@@ -335,9 +327,8 @@ void ArticlesList::Remove(std::int32_t id)
     Renumber();
 }
 
-void ArticlesList::TidyUp()
+void ArticlesList::TidyUp(Expr::Context& cx)
 {
-    Expr::Context& cx = ApplicationContext();
     Symbol* specId = cx.Intern(u"SPECPROC-ID");
 
     // Shared special-processing entries are left behind: appending the
@@ -368,7 +359,7 @@ void ArticlesList::TidyUp()
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const std::int32_t count = EntryCount(item->entry);
         if (count > 0)
-            AddArticleEntry(tidied, item->article, count);
+            AddArticleEntry(cx, tidied, item->article, count);
     }
     list_ = tidied.List();
 }
@@ -382,9 +373,9 @@ ArticlesList ArticlesList::Of(const std::vector<ArticlesEntry>& entries)
     return ArticlesList(Expr::NewCons(Expr::NewInteger(n), built.List()));
 }
 
-std::vector<ArticlesEntry> ArticlesList::Positions() const
+std::vector<ArticlesEntry> ArticlesList::Positions(Expr::Context& context) const
 {
-    Symbol* specId = ApplicationContext().Intern(u"SPECPROC-ID");
+    Symbol* specId = context.Intern(u"SPECPROC-ID");
     std::vector<ArticlesEntry> positions;
     for (const ArticlesEntry& entry : Entries())
         if (entry.article != nullptr && !entry.article->HasParameter(specId))
@@ -392,7 +383,7 @@ std::vector<ArticlesEntry> ArticlesList::Positions() const
     return positions;
 }
 
-void ArticlesList::Subtract(const std::vector<ArticlesEntry>& positions)
+void ArticlesList::Subtract(Expr::Context& context, const std::vector<ArticlesEntry>& positions)
 {
     for (const ArticlesEntry& position : positions) {
         if (position.article == nullptr)
@@ -412,7 +403,7 @@ void ArticlesList::Subtract(const std::vector<ArticlesEntry>& positions)
         if (left > 0)
             SetEntryCount(found, left);
         else
-            Remove(EntryId(found));
+            Remove(context, EntryId(found));
     }
 }
 

@@ -46,19 +46,19 @@ public:
     std::vector<ArticlesEntry> Entries() const;
     // The positions in list order: every entry but the shared
     // special-processing entries.
-    std::vector<ArticlesEntry> Positions() const;
+    std::vector<ArticlesEntry> Positions(Expr::Context& context) const;
     // Takes the positions away: for each, the entry of the very same article
     // (else the first of an equal article) loses that quantity, and goes as
     // Remove removes it once nothing of it is left. A position the list does
     // not hold is passed over.
-    void Subtract(const std::vector<ArticlesEntry>& positions);
+    void Subtract(Expr::Context& context, const std::vector<ArticlesEntry>& positions);
     // The first entry whose id is the given one; null when there is none.
     Expr::Object* Find(std::int32_t id) const;
     // Removes the entries with that id (the article of the last one counts
     // as removed) and releases the per-order special processings the removed
     // article needed: a shared entry whose count falls to 0 is dropped. The
     // handle gets a new list of the kept entries, renumbered.
-    void Remove(std::int32_t id);
+    void Remove(Expr::Context& context, std::int32_t id);
     // Ids 1 to n in list order, counter n; returns n.
     std::int32_t Renumber();
     // Merges equal articles into one entry with the summed quantity, drops
@@ -66,7 +66,7 @@ public:
     // descending order of article id (16-bit code units), the shared
     // special-processing entries built anew behind the positions with counts
     // of the positions that need them. The handle gets the new list.
-    void TidyUp();
+    void TidyUp(Expr::Context& context);
     // Reads one list as Write writes it; every ARTICLE form is evaluated into
     // a new article. False, with the handle unchanged, for a malformed datum
     // or the end of input; errors of an ARTICLE form pass on.
@@ -86,6 +86,5 @@ private:
 // shared entry each, its other special processings go to its
 // SPECPROC-POSITION-LIST; the shared entries are moved behind the positions
 // and everything is renumbered. Returns the number of entries then, which is
-// the new position's id only while the list holds no shared entries. The
-// context is the application's (GetExprContext).
-std::int32_t AddArticleEntry(ArticlesList& list, Article* article, std::int32_t quantity);
+// the new position's id only while the list holds no shared entries.
+std::int32_t AddArticleEntry(Expr::Context& context, ArticlesList& list, Article* article, std::int32_t quantity);

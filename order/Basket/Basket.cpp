@@ -445,7 +445,7 @@ void AddRows(Expr::Context& context, const std::vector<FileRow>& rows, const wxS
             problem = PriceProblem(context, *restored, quantity);
         // Equal articles become one row (the first equal one, as
         // AddArticleEntry merges them), which must stay within the bound.
-        for (const ArticlesEntry& entry : problem.empty() ? basket.Positions() : std::vector<ArticlesEntry>())
+        for (const ArticlesEntry& entry : problem.empty() ? basket.Positions(context) : std::vector<ArticlesEntry>())
             if (entry.article != nullptr && entry.article->IsEqual(*restored)) {
                 if (entry.quantity > kMaxRowQuantity - quantity)
                     problem = wxString::Format(
@@ -468,7 +468,7 @@ void AddRows(Expr::Context& context, const std::vector<FileRow>& rows, const wxS
         // What a basket file attaches goes with an order only once the
         // customer has confirmed it.
         MarkAttachmentsFromBasketFile(context, *restored);
-        AddArticleEntry(basket, restored, quantity);
+        AddArticleEntry(context, basket, restored, quantity);
         SetBasket(context, basket.List());
         takenAt.emplace(restored, row);
     }
@@ -615,7 +615,7 @@ bool ImportProjectLines(Expr::Context& context, const std::vector<ProjectLine>& 
             found.push_back({row, article->id, problem, true});
             continue;
         }
-        AddArticleEntry(list, RestoreBasketEntry(context, article, path), line.quantity);
+        AddArticleEntry(context, list, RestoreBasketEntry(context, article, path), line.quantity);
     }
     SetBasket(context, list.List());
     if (problems != nullptr)

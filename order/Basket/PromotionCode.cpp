@@ -23,11 +23,14 @@ std::uint64_t Bits(std::uint64_t d, int from, int width)
 
 // The translated format filled by the interpreter's FORMAT; the bare format
 // when formatting fails.
-wxString Describe(const char* format, std::initializer_list<Expr::Object*> values)
+wxString Describe(Expr::Context* interpreter, const char* format, std::initializer_list<Expr::Object*> values)
 {
     const wxString translated = wxGetTranslation(format);
     try {
-        return Expr::ToWxString(Expr::FormatToString(Expr::ToUtf16(translated), values)->text);
+        const std::u16string text = Expr::ToUtf16(translated);
+        return Expr::ToWxString((interpreter != nullptr ? Expr::FormatToString(*interpreter, text, values)
+                                                        : Expr::FormatToString(text, values))
+                                    ->text);
     } catch (const Expr::Exn&) {
         return translated;
     }
@@ -45,8 +48,8 @@ std::uint32_t PromotionCodeForm::Check(std::uint64_t number)
     return reg & 0x1F;
 }
 
-PromotionResult DecodePromotionCode(const wxString& code, std::int64_t priceSum, std::int64_t surchargeSum,
-                                    int manufacturingDays, int site)
+PromotionResult DecodePromotionCode(Expr::Context* interpreter, const wxString& code, std::int64_t priceSum,
+                                    std::int64_t surchargeSum, int manufacturingDays, int site)
 {
     PromotionResult result;
     result.expiry = wxDateTime::Today();
@@ -84,7 +87,8 @@ PromotionResult DecodePromotionCode(const wxString& code, std::int64_t priceSum,
         const std::int64_t base = std::min(priceSum + surchargeSum, maximum);
         result.valid = true;
         result.discount = -(base * percent / 100);
-        result.description = Describe("%d%% Rabatt bis %C", {Expr::NewInteger(percent), Expr::NewFixpoint(maximum)});
+        result.description =
+            Describe(interpreter, "%d%% Rabatt bis %C", {Expr::NewInteger(percent), Expr::NewFixpoint(maximum)});
         break;
     }
     case 1: {
@@ -93,7 +97,8 @@ PromotionResult DecodePromotionCode(const wxString& code, std::int64_t priceSum,
         result.valid = true;
         if (priceSum >= minimum)
             result.discount = -rebate;
-        result.description = Describe("%C Rabatt ab %C", {Expr::NewFixpoint(rebate), Expr::NewFixpoint(minimum)});
+        result.description =
+            Describe(interpreter, "%C Rabatt ab %C", {Expr::NewFixpoint(rebate), Expr::NewFixpoint(minimum)});
         break;
     }
     case 3: {

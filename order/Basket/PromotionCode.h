@@ -15,6 +15,10 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+namespace Expr {
+class Context;
+}
+
 // The program's own constants of the code form, shared by whatever issues
 // codes: the order in which the eight characters are taken (most
 // significant digit first), the mask over the number, and the generator
@@ -42,6 +46,7 @@ struct PromotionResult {
 // home, 1 overseas, 3 any). A code of other than eight characters, with a
 // failed check, a reserved bit set or another site gives an invalid result
 // expiring today at 00:00; an expired one an invalid result with its expiry.
-// Never throws.
-PromotionResult DecodePromotionCode(const wxString& code, std::int64_t priceSum, std::int64_t surchargeSum,
-                                    int manufacturingDays, int site);
+// The description writes its amounts with the currency symbol of the
+// interpreter's CURRENCY (none for a null interpreter). Never throws.
+PromotionResult DecodePromotionCode(Expr::Context* interpreter, const wxString& code, std::int64_t priceSum,
+                                    std::int64_t surchargeSum, int manufacturingDays, int site);

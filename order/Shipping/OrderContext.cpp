@@ -15,6 +15,8 @@
 
 #include <wx/log.h>
 
+ProgramFront::~ProgramFront() = default;
+
 OrderContext::OrderContext(Expr::Context& interpreter)
     : OrderContext(interpreter, std::make_unique<GlobalSettingsRecord>(), nullptr)
 {

@@ -35,6 +35,13 @@ class ShippingMaster;
 // the interpreter error dialog. Without one it is logged as an error.
 using ShippingErrorReporter = std::function<void(const Expr::Exn&)>;
 
+// The application that runs a context, as what acts on its order window or
+// sends reaches it through the context (OrderFront, ui/OrderFront.h): a base
+// the context holds without knowing what it offers.
+struct ProgramFront {
+    virtual ~ProgramFront();
+};
+
 struct OrderContext : BasketProgram {
 private:
     // The record the context owns; null when it was handed one. First, so
@@ -86,6 +93,10 @@ public:
     // The program's help, which the start makes on the settings record; null
     // before. The main window's help commands open their topics with it.
     std::unique_ptr<HelpController> help;
+    // The application that runs the context, with its order window and its
+    // sending (not owned), which the start sets; null for a context that no
+    // application runs.
+    ProgramFront* front = nullptr;
 
 private:
     OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);

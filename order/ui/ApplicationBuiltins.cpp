@@ -1,8 +1,8 @@
 #include "ui/ApplicationBuiltins.h"
 
 #include "ui/AttachmentDialogs.h"
-#include "ui/OrderApp.h"
 #include "ui/OrderForm.h"
+#include "ui/OrderFront.h"
 
 #include "Basket/BasketWatch.h"
 #include "Basket/DesignerLink.h"
@@ -51,9 +51,9 @@ Object* AskBasketRemove(Context&)
     return Expr::Truth(dialog.ShowModal() == wxID_YES);
 }
 
-Object* UserRemark(Context&)
+Object* UserRemark(Context& context)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(context);
     if (form == nullptr)
         return Expr::NIL;
     return Expr::NewString(RemarkAsHtml(Expr::ToUtf16(form->GetRemarks())));
@@ -61,7 +61,7 @@ Object* UserRemark(Context&)
 
 Object* SetUserRemark(Context& context)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(context);
     if (form == nullptr)
         return Expr::NIL;
     Object* remark = context.GetVar(u"REMARK");
@@ -102,7 +102,7 @@ Object* ModifyAnchor(Context& context)
     if (!IsString(name) || !IsString(word))
         throw Expr::EvalError(u"MODIFY-ANCHOR wants two strings as arguments.");
     // Without a window there is no basket page, so no anchor either.
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(context);
     if (form == nullptr || !form->HasBasketAnchor(Expr::ToWxString(TextOf(word))))
         throw Expr::EvalError(u"Anchor not found!");
     form->LayoutBasket();

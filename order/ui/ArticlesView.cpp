@@ -4,13 +4,12 @@
 #include "ui/ArticleActionEvent.h"
 #include "ui/ArticleWidgetCell.h"
 #include "ui/ExprErrorDialog.h"
-#include "ui/OrderApp.h"
 #include "ui/OrderForm.h"
+#include "ui/OrderFront.h"
 #include "ui/ShowSource.h"
 #include "ui/UpdatableTextLabel.h"
 #include "ui/WidgetTag.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Heap.h"
@@ -89,11 +88,11 @@ void ArticlesView::UpdateView()
         // drawn.
         PlaceControls();
         madeWidgets_.clear();
-        if (Expr::Context* cx = GetExprContext()) {
+        if (context_ != nullptr) {
             // The labels keep only the texts their expressions give.
-            const Expr::ScratchScope scratch(*cx);
+            const Expr::ScratchScope scratch(*context_);
             for (Updatable_TextLabel* label : labels_)
-                label->UpdateValue(*cx);
+                label->UpdateValue(*context_);
         }
         frozen = false;
         Thaw();
@@ -365,9 +364,11 @@ struct WidgetSettings {
     long long height = 0;
 };
 
-wxBitmap LoadOrderImage(const wxString& name)
+// The order image of that name as the order window of the interpreter's
+// application loads it; from the working folder without one.
+wxBitmap LoadOrderImage(const Expr::Context& cx, const wxString& name)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(cx);
     const wxString path = "Images/Order/" + name + ".png";
     return form != nullptr ? form->LoadImage(path) : OrderForm::LoadImageFile(path);
 }
@@ -440,7 +441,7 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
         else if (align == "CENTRE" || align == "CENTER")
             settings.align = wxALIGN_CENTRE_HORIZONTAL;
     } else if (name == "BITMAP")
-        settings.bitmap = LoadOrderImage(value);
+        settings.bitmap = LoadOrderImage(cx, value);
     else if (name == "BGCOLOR" || name == "FGCOLOR") {
         wxColour colour;
         if (colour.Set(value))
@@ -466,9 +467,10 @@ void ApplyParam(Expr::Context& cx, WidgetSettings& settings, const wxString& nam
         LeadingInteger(value, settings.height);
 }
 
-wxWindow* MainWindow()
+// The frame of the interpreter's order window; null without one.
+wxWindow* MainWindow(const Expr::Context& cx)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(cx);
     return form != nullptr ? form->GetFrame() : nullptr;
 }
 
@@ -529,7 +531,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
                 made = true;
             }
             control = whole;
-            whole->SetActionData(s.action, MainWindow());
+            whole->SetActionData(s.action, MainWindow(cx));
         } else {
             const double start = cx.todouble(initial);
             const double low = cx.todouble(minimum);
@@ -547,7 +549,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
                 made = true;
             }
             control = decimal;
-            decimal->SetActionData(s.action, MainWindow());
+            decimal->SetActionData(s.action, MainWindow(cx));
         }
         if (s.hasResetIndex)
             view->SetResettable(static_cast<std::size_t>(s.resetIndex),
@@ -594,7 +596,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             if (!s.tooltip.empty())
                 button->SetToolTip(s.tooltip);
         }
-        button->SetActionData(s.action, MainWindow());
+        button->SetActionData(s.action, MainWindow(cx));
         return button;
     }
     if (type == "BUTTON") {
@@ -611,7 +613,7 @@ wxWindow* MakeWidget(Expr::Context& cx, ArticlesView* view, const WidgetSettings
             if (!s.tooltip.empty())
                 button->SetToolTip(s.tooltip);
         }
-        button->SetActionData(s.action, MainWindow());
+        button->SetActionData(s.action, MainWindow(cx));
         return button;
     }
     wxLogError("ArticlesView tag handler: Unrecognized widget type %s", s.type);
@@ -624,10 +626,10 @@ public:
 
     bool HandleTag(const wxHtmlTag& tag) override
     {
-        Expr::Context* cx = GetExprContext();
         wxHtmlWindowInterface* window = m_WParser->GetWindowInterface();
         auto* view = window != nullptr ? dynamic_cast<ArticlesView*>(window->GetHTMLWindow()) : nullptr;
-        if (view == nullptr || cx == nullptr) {
+        Expr::Context* cx = view != nullptr ? view->GetContext() : nullptr;
+        if (cx == nullptr) {
             wxLogError("ArticlesView tag handler: a WIDGET tag outside an article view is ignored");
             return false;
         }

@@ -1,7 +1,7 @@
 #include "ui/AttachmentDialogs.h"
 
-#include "ui/OrderApp.h"
 #include "ui/OrderForm.h"
+#include "ui/OrderFront.h"
 
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -21,9 +21,10 @@
 
 namespace {
 
-wxWindow* MainWindow()
+// The frame of the interpreter's order window; null without one.
+wxWindow* MainWindow(const Expr::Context& context)
 {
-    OrderForm* form = wxGetApp().GetMainWin();
+    OrderForm* form = OrderWindowOf(context);
     return form != nullptr ? form->GetFrame() : nullptr;
 }
 
@@ -151,7 +152,7 @@ void PLWAttachmentEdit::OnCancel(wxCommandEvent&)
 
 Expr::Object* AskAttachmentQuery(Expr::Context& context, const wxString& path)
 {
-    auto* dialog = new PLWAttachmentQuery(MainWindow(), PLWAttachmentQuery::ID_DIALOG,
+    auto* dialog = new PLWAttachmentQuery(MainWindow(context), PLWAttachmentQuery::ID_DIALOG,
                                           _(wxString::FromUTF8("PLW Datei fertigen oder anhängen?")));
     const DestroyOnExit<PLWAttachmentQuery> destroy{dialog};
     const wxString question = _(wxString::FromUTF8("Datei '%s' als zu fertigende Position in den Warenkorb legen "
@@ -169,10 +170,10 @@ Expr::Object* AskAttachmentQuery(Expr::Context& context, const wxString& path)
     }
 }
 
-Expr::Object* EditAttachment(Expr::Context&, const wxString& name, const wxString& description, Expr::Object* purposes,
-                             int selection)
+Expr::Object* EditAttachment(Expr::Context& context, const wxString& name, const wxString& description,
+                             Expr::Object* purposes, int selection)
 {
-    auto* dialog = new PLWAttachmentEdit(MainWindow(), PLWAttachmentEdit::ID_DIALOG, _("Anhang editieren"));
+    auto* dialog = new PLWAttachmentEdit(MainWindow(context), PLWAttachmentEdit::ID_DIALOG, _("Anhang editieren"));
     const DestroyOnExit<PLWAttachmentEdit> destroy{dialog};
     dialog->GetFileName()->SetLabel(name);
     dialog->GetDescription()->SetValue(description);

@@ -1,7 +1,7 @@
 // The built-ins that open windows: SELECT-FILES shows the toolkit's file
 // dialog, MESSAGE-BOX its message box. They are host built-ins: the program
-// enters them into Expr::HostBuiltins() (or a table of its own) before it
-// constructs the interpreter's context.
+// enters them into the table it hands the interpreter's context it
+// constructs.
 #pragma once
 
 namespace Expr {

@@ -23,7 +23,6 @@
 #include "Shipping/OrderContext.h"
 #include "Shipping/ShippingMaster.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -67,16 +66,6 @@ namespace {
 wxString ExnText(const Expr::Exn& error)
 {
     return Expr::ToWxString(error.Message());
-}
-
-// The host built-ins go into the process's table once.
-void EnterHostBuiltins()
-{
-    static const bool entered = [] {
-        RegisterOrderBuiltins(Expr::HostBuiltins());
-        return true;
-    }();
-    (void)entered;
 }
 
 void AddImageHandler(wxImageHandler* handler)
@@ -138,7 +127,6 @@ OrderApp::~OrderApp()
 {
     commandLine_.SetInterpreter(nullptr);
     program_.reset();
-    SetExprContext(nullptr);
 }
 
 OrderApp::StartUpResult OrderApp::StartUp(const std::vector<wxString>& arguments)
@@ -187,12 +175,14 @@ wxString OrderApp::StartUpSteps(const std::vector<wxString>& arguments, bool& fo
         stdin_ = std::make_unique<Expr::Stream>(stdinAdapter_.get(), Expr::Stream::kInput);
         stdout_ = std::make_unique<Expr::Stream>(stdoutAdapter_.get(), Expr::Stream::kOutput);
         stderr_ = std::make_unique<Expr::Stream>(stderrAdapter_.get(), Expr::Stream::kOutput);
-        EnterHostBuiltins();
-        context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get());
-        SetExprContext(context_.get());
+        // The program's built-ins, which it hands its interpreter.
+        Expr::BuiltinTable builtins;
+        RegisterOrderBuiltins(builtins);
+        context_ = std::make_unique<Expr::Context>(stdin_.get(), stdout_.get(), stderr_.get(), builtins);
         program_ = handedSettings_ != nullptr ? std::make_unique<OrderContext>(*context_, *handedSettings_)
                                               : std::make_unique<OrderContext>(*context_);
         program_->extendedMode = extended;
+        program_->front = this;
         program_->panels.Register(panelReader_);
         commandLine_.SetInterpreter(context_.get());
         Expr::Context& context = *context_;

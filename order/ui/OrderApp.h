@@ -8,6 +8,7 @@
 
 #include "ui/OrderCommandLine.h"
 #include "ui/OrderForm.h"
+#include "ui/OrderFront.h"
 
 #include "Archive/Order.h"
 #include "Articles/Search.h"
@@ -41,7 +42,7 @@ class UploadState;
 class UploadThread;
 class wxWindow;
 
-class OrderApp : public wxApp {
+class OrderApp : public wxApp, public OrderFront {
 public:
     // What the start-up up to the order window came to.
     struct StartUpResult {
@@ -147,7 +148,7 @@ public:
     // archive, with the customer, language and upload address of the order
     // as it stands. Nothing while an upload runs: its progress dialog comes
     // to the front; nothing but the error when the order cannot be made.
-    void StartUploadWithProgress(const wxString& archivePath, bool isOrder);
+    void StartUploadWithProgress(const wxString& archivePath, bool isOrder) override;
     // Whether an upload runs: from its start until its outcome was handled.
     bool IsSending() const { return uploadThread_ != nullptr; }
     // The window closes while an upload runs: the upload is told to stop and
@@ -191,7 +192,7 @@ public:
     OrderContext* GetProgram() const { return program_.get(); }
     // The program context's shipping master; null before start-up made it.
     ShippingMaster* GetShippingMaster() const;
-    OrderForm* GetMainWin() const { return mainWin_; }
+    OrderForm* GetMainWin() const override { return mainWin_; }
     // Sets the order form (start-up does; tests may).
     void SetMainWin(OrderForm* form);
     Expr::Stream* GetStdin() const { return stdin_.get(); }

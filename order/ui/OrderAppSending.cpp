@@ -207,7 +207,7 @@ void OrderApp::StartOrderUpload(const wxString& archivePath, const Order& order,
     // reaches the basket while the order is on its way is not part of it.
     const std::optional<ArticlesList> basket =
         context_ != nullptr ? GetBasketList(*context_) : std::optional<ArticlesList>();
-    sentRows_ = basket ? basket->Positions() : std::vector<ArticlesEntry>();
+    sentRows_ = basket ? basket->Positions(*context_) : std::vector<ArticlesEntry>();
     uploadAbandoned_ = false;
     uploadState_ = std::make_shared<UploadState>();
     uploadDialog_ = new UploadDlg(mainWin_ != nullptr ? mainWin_->GetFrame() : nullptr, isOrder, uploadState_);
@@ -313,7 +313,7 @@ void OrderApp::ConfirmOrder(const wxString& reference)
         NoteKeptBasketSending(context, {KeptBasketSending::kSent, reference});
     std::optional<ArticlesList> basket = GetBasketList(context);
     if (basket) {
-        basket->Subtract(sentRows_);
+        basket->Subtract(context, sentRows_);
         context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
     }
     BasketChangedHere();
@@ -329,7 +329,7 @@ void OrderApp::KeepSentRows()
         basket = GetBasketList(*context_);
     }
     for (const ArticlesEntry& row : sentRows_)
-        AddArticleEntry(*basket, row.article, row.quantity);
+        AddArticleEntry(*context_, *basket, row.article, row.quantity);
     context_->SetGlobalValue(context_->Intern(u"BASKET"), basket->List());
     BasketChangedHere();
 }
@@ -431,7 +431,7 @@ void OrderApp::OnUploadDone(wxCommandEvent& event)
     ConfirmOrder(reply);
     FinishUpload();
     const std::optional<ArticlesList> left = context_ != nullptr ? GetBasketList(*context_) : std::nullopt;
-    const bool othersStay = left && !left->Positions().empty();
+    const bool othersStay = left && !left->Positions(*context_).empty();
     const wxString text =
         othersStay ? TranslatedText("Ihr Auftrag wurde erfolgreich übermittelt.\nReferenznummer: %s\n\nDie "
                                     "abgeschickten Positionen werden nun aus dem Warenkorb genommen; was während der "
@@ -576,7 +576,7 @@ void OrderApp::CheckPromotionCode()
     const int manufacturingDays = days != nullptr ? context.tolong(days) : 0;
     const bool overseas = SiteIs(context, u"KESWALD");
     const PromotionResult result =
-        DecodePromotionCode(code, priceSum, surchargeSum, manufacturingDays, overseas ? 1 : 0);
+        DecodePromotionCode(&context, code, priceSum, surchargeSum, manufacturingDays, overseas ? 1 : 0);
     if (result.valid) {
         context.SetVariable(u"PROMOTION-CODE-VALID", Expr::T);
         context.SetVariable(u"PROMOTION-FREE-SHIPPING", Expr::Truth(result.freeShipping));

@@ -2,7 +2,7 @@
 
 #include "ui/ApplicationBuiltins.h"
 #include "ui/DialogBuiltins.h"
-#include "ui/OrderApp.h"
+#include "ui/OrderFront.h"
 #include "ui/mainwin/WindowBuiltins.h"
 #include "ui/validation/GermanIban.h"
 
@@ -31,7 +31,8 @@ Expr::Object* UploadFile(Expr::Context& context)
     Expr::Object* file = context.GetVar(u"F");
     if (file == nullptr || !Expr::Is(file, Expr::kStringType))
         throw Expr::EvalError(u"UPLOAD-FILE expects a string (filename) as argument.");
-    wxGetApp().StartUploadWithProgress(Expr::ToWxString(static_cast<Expr::StringObject*>(file)->text), true);
+    if (OrderFront* front = OrderFrontOf(context))
+        front->StartUploadWithProgress(Expr::ToWxString(static_cast<Expr::StringObject*>(file)->text), true);
     return Expr::NIL;
 }
 

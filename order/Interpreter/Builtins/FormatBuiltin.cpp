@@ -21,7 +21,7 @@ Object* FormatBuiltin(Context& context)
         arguments.push_back(static_cast<Cons*>(rest)->car);
     std::u16string text;
     Stream stream(text, Stream::kOutput);
-    stream.Format(static_cast<StringObject*>(f)->text, arguments);
+    stream.Format(&context, static_cast<StringObject*>(f)->text, arguments);
     return NewString(std::move(text));
 }
 

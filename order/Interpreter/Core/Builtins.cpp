@@ -49,10 +49,4 @@ void BuiltinTable::Clear()
     sources_.clear();
 }
 
-BuiltinTable& HostBuiltins()
-{
-    static BuiltinTable table;
-    return table;
-}
-
 } // namespace Expr

@@ -1,8 +1,9 @@
 // Tables of built-ins that a context enters into its symbol table when it is
-// constructed. The interpreter fills one with its own built-ins; host code
-// fills HostBuiltins() with the domain built-ins of the ordering program
-// before it constructs the context. Nothing is registered by static
-// initialisers: every entry is added by an explicit call.
+// constructed. The interpreter fills one with its own built-ins; the program
+// that runs an interpreter fills one with its domain built-ins and hands it
+// to the context it constructs, so that each interpreter carries the
+// built-ins of its own host. Nothing is registered by static initialisers:
+// every entry is added by an explicit call.
 #pragma once
 
 #include "Interpreter/Core/Object.h"
@@ -52,9 +53,6 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::u16string> sources_;
 };
-
-// The process-wide table of host built-ins, empty until host code fills it.
-BuiltinTable& HostBuiltins();
 
 // Enters the interpreter's own built-ins, every family of them, into the
 // table (defined with the families, in Builtins/InterpreterBuiltins.cpp).

@@ -19,7 +19,7 @@
 
 namespace Expr {
 
-Context::Context(Stream* input, Stream* output, Stream* error) : Context(input, output, error, HostBuiltins())
+Context::Context(Stream* input, Stream* output, Stream* error) : Context(input, output, error, BuiltinTable())
 {
 }
 

@@ -33,10 +33,10 @@ public:
     struct StackError {};
 
     // A complete interpreter over the three streams, which it keeps and never
-    // frees: the interpreter's own built-ins and those that host code entered
-    // into HostBuiltins() before this call.
+    // frees, with the interpreter's own built-ins only.
     Context(Stream* input, Stream* output, Stream* error);
-    // The same with an explicit table of host built-ins instead of HostBuiltins().
+    // The same with the host built-ins of the table as well, which its host
+    // hands it; the table is read here and not kept.
     Context(Stream* input, Stream* output, Stream* error, const BuiltinTable& hostBuiltins);
     // Releases the context's own tables and stacks; no interpreter object.
     ~Context();

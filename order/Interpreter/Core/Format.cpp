@@ -1,6 +1,5 @@
 #include "Interpreter/Core/Format.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Number.h"
@@ -34,10 +33,9 @@ void WriteLiteral(Stream& stream, std::u16string& run)
 }
 
 // The money text of %C: the amount in cents with the symbol that the
-// variable CURRENCY of the application's context chooses.
-std::u16string CurrencyText(Object* argument, bool nonBreaking)
+// variable CURRENCY of the context chooses (none without a context).
+std::u16string CurrencyText(Context* context, Object* argument, bool nonBreaking)
 {
-    Context* context = GetExprContext();
     Object* currency = context != nullptr ? context->FindValue(u"CURRENCY") : nullptr;
 
     double amount = 0;
@@ -79,7 +77,7 @@ std::u16string CurrencyText(Object* argument, bool nonBreaking)
 
 } // namespace
 
-void Stream::Format(std::u16string_view format, std::span<Object* const> arguments)
+void Stream::Format(Context* context, std::u16string_view format, std::span<Object* const> arguments)
 {
     std::u16string run; // literal characters not yet written
     std::size_t k = 0;
@@ -136,7 +134,7 @@ void Stream::Format(std::u16string_view format, std::span<Object* const> argumen
                 Print(ToChar(argument), true);
                 break;
             case u'C': {
-                std::u16string money = CurrencyText(argument, star);
+                std::u16string money = CurrencyText(context, argument, star);
                 WriteLiteral(*this, money);
                 break;
             }
@@ -157,8 +155,16 @@ void Stream::Format(std::u16string_view format, std::span<Object* const> argumen
 
 Stream& Stream::Printf(std::u16string_view format, std::initializer_list<Object*> arguments)
 {
-    Format(format, std::span<Object* const>(arguments.begin(), arguments.size()));
+    Format(nullptr, format, std::span<Object* const>(arguments.begin(), arguments.size()));
     return *this;
+}
+
+StringObject* FormatToString(Context& context, std::u16string_view format, std::initializer_list<Object*> arguments)
+{
+    std::u16string text;
+    Stream stream(text, Stream::kOutput);
+    stream.Format(&context, format, std::span<Object* const>(arguments.begin(), arguments.size()));
+    return NewString(std::move(text));
 }
 
 StringObject* FormatToString(std::u16string_view format, std::initializer_list<Object*> arguments)

@@ -23,6 +23,7 @@ class wxOutputStream;
 
 namespace Expr {
 
+class Context;
 class WxChannel;
 
 class Stream : public Object {
@@ -137,8 +138,10 @@ public:
     // returns the object.
     Object* Print(Object* object, bool plain);
     Object* PrintPlain(Object* object) { return Print(object, true); }
-    // Runs the FORMAT engine over the format and the arguments.
-    void Format(std::u16string_view format, std::span<Object* const> arguments);
+    // Runs the FORMAT engine over the format and the arguments; %C takes its
+    // currency symbol from the context's CURRENCY (none for a null context).
+    void Format(Context* context, std::u16string_view format, std::span<Object* const> arguments);
+    // The same without a context.
     Stream& Printf(std::u16string_view format, std::initializer_list<Object*> arguments);
 
 private:

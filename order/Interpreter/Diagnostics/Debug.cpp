@@ -1,6 +1,5 @@
 #include "Interpreter/Diagnostics/Debug.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Memory.h"
 #include "Interpreter/Core/Stream.h"
@@ -53,16 +52,13 @@ std::size_t ElementCount(const Vector* vector)
     return length < vector->slots.size() ? length : vector->slots.size();
 }
 
-// A dump of the application's context collected in a string stream.
+// A dump of the context collected in a string stream.
 template <class Dump>
-void PrintApplicationDump(Dump dump)
+void PrintDump(Context& context, Dump dump)
 {
-    Context* context = GetExprContext();
-    if (context == nullptr)
-        return;
     std::u16string text;
     Stream stream(text, Stream::kOutput);
-    dump(*context, stream);
+    dump(context, stream);
     WriteOut(ToUtf8(text) + "\n");
 }
 
@@ -118,31 +114,29 @@ void DebugDumpDateTime(const wxDateTime& time)
     WriteOut(time.Format("%c", wxDateTime::Local).utf8_string());
 }
 
-void DebugPrintVariableBindings()
+void DebugPrintVariableBindings(Context& context)
 {
-    PrintApplicationDump(PrintVariableBindings);
+    PrintDump(context, PrintVariableBindings);
 }
 
-void DebugPrintFunctionBindings()
+void DebugPrintFunctionBindings(Context& context)
 {
-    PrintApplicationDump(PrintFunctionBindings);
+    PrintDump(context, PrintFunctionBindings);
 }
 
-void DebugPrintCallTrace()
+void DebugPrintCallTrace(Context& context)
 {
-    PrintApplicationDump(PrintCallTrace);
+    PrintDump(context, PrintCallTrace);
 }
 
-Function* DebugFindFunction(const char* name)
+Function* DebugFindFunction(Context& context, const char* name)
 {
-    Context* context = GetExprContext();
-    return context != nullptr ? context->FindFunction(UnitsOfLocal(name)) : nullptr;
+    return context.FindFunction(UnitsOfLocal(name));
 }
 
-Object* DebugFindValue(const char* name)
+Object* DebugFindValue(Context& context, const char* name)
 {
-    Context* context = GetExprContext();
-    return context != nullptr ? context->FindValue(UnitsOfLocal(name)) : nullptr;
+    return context.FindValue(UnitsOfLocal(name));
 }
 
 } // namespace Expr

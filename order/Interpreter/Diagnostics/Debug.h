@@ -1,7 +1,6 @@
 // Entry points to call by hand from a debugger attached to the running
 // program. Nothing in the program calls them. Each writes narrow text to the
-// process's standard output; those that need a context use the
-// application's (GetExprContext) and do nothing without one.
+// process's standard output; those that need a context are handed it.
 #pragma once
 
 #include <string>
@@ -10,6 +9,7 @@ class wxDateTime;
 
 namespace Expr {
 
+class Context;
 struct Function;
 struct Object;
 
@@ -27,13 +27,13 @@ void DebugPrintAllocStatistics();
 void DebugDumpText(const std::u16string& text);
 // The date and time in local time in the "%c" notation, no line break.
 void DebugDumpDateTime(const wxDateTime& time);
-// The dumps of ExprDiagnostics.h for the application's context, then "\n".
-void DebugPrintVariableBindings();
-void DebugPrintFunctionBindings();
-void DebugPrintCallTrace();
+// The dumps of ExprDiagnostics.h for the context, then "\n".
+void DebugPrintVariableBindings(Context& context);
+void DebugPrintFunctionBindings(Context& context);
+void DebugPrintCallTrace(Context& context);
 // The global function or the value in force of the name (in the local
-// character set) in the application's context; null when there is none.
-Function* DebugFindFunction(const char* name);
-Object* DebugFindValue(const char* name);
+// character set) in the context; null when there is none.
+Function* DebugFindFunction(Context& context, const char* name);
+Object* DebugFindValue(Context& context, const char* name);
 
 } // namespace Expr

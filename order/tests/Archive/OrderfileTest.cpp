@@ -150,7 +150,8 @@ protected:
     void Add(const std::string& definition, std::int32_t quantity)
     {
         ArticlesList basket = *GetBasketList(in.Context());
-        AddArticleEntry(basket, Expr::New<Article>(&in.Context(), wxString::FromUTF8(definition)), quantity);
+        AddArticleEntry(in.Context(), basket, Expr::New<Article>(&in.Context(), wxString::FromUTF8(definition)),
+                        quantity);
         in.Context().SetVariable(u"BASKET", basket.List());
     }
     void PanelBasket()

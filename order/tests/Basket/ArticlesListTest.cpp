@@ -126,21 +126,42 @@ TEST_F(ArticlesListTest, SubtractTakesAwayExactlyTheRowsGiven)
     in.Run("(defvar l (ARTICLES-CLEAR)) (ARTICLES-ADD l p 1) (ARTICLES-ADD l a 3) (ARTICLES-ADD l b 2)");
     Expr::Context& cx = in.Context();
     const auto article = [&](const char* name) { return AsArticle(Value(name)); };
-    const std::vector<ArticlesEntry> sent = ArticlesList(Value("L")).Positions();
+    const std::vector<ArticlesEntry> sent = ArticlesList(Value("L")).Positions(cx);
     ASSERT_EQ(sent.size(), 3u);
     // During the send: another position with the same special processing,
     // and two more of A.
     in.Run("(ARTICLES-ADD l q 1) (ARTICLES-ADD l a 2)");
     ArticlesList list(Value("L"));
-    list.Subtract(sent);
+    list.Subtract(cx, sent);
     cx.SetGlobalValue(cx.Intern(u"L"), list.List());
     EXPECT_EQ(in.Run("l"), "(3 (1 #<Article A> 2) (2 #<Article Q> 1) (3 #<Article X> 1))");
     EXPECT_EQ(Param(ArticleOfEntry(Value("L"), 3), u"SPECPROC-REFCNT"), "1");
 
     in.Run("(defvar m (ARTICLES-CLEAR)) (ARTICLES-ADD m b 2)");
     ArticlesList copy(Value("M"));
-    copy.Subtract({{Expr::New<Article>(*article("B")), 2}, {article("GONE"), 1}});
+    copy.Subtract(cx, {{Expr::New<Article>(*article("B")), 2}, {article("GONE"), 1}});
     EXPECT_TRUE(copy.Entries().empty());
+}
+
+// Two interpreters in one process: each list is read and changed with the
+// symbols of the interpreter it is handed, the shared entries told apart and
+// released by its own.
+TEST(ArticlesListsOfTwoInterpretersTest, EachListIsReadWithItsOwnInterpretersSymbols)
+{
+    TestSupport::Interpreter first{TestSupport::BasketHost()};
+    TestSupport::Interpreter second{TestSupport::BasketHost()};
+    for (TestSupport::Interpreter* in : {&first, &second})
+        in->Run(std::string("(defvar p (ARTICLE \"P\" PARAMETER (SPECPROC-LIST VALUE (") + kRuesten +
+                "))))(defvar l (ARTICLES-CLEAR)) (ARTICLES-ADD l p 2)");
+    for (TestSupport::Interpreter* in : {&first, &second}) {
+        Expr::Context& cx = in->Context();
+        ArticlesList list(cx.GetVar(u"L"));
+        const std::vector<ArticlesEntry> positions = list.Positions(cx);
+        ASSERT_EQ(positions.size(), 1u);
+        EXPECT_EQ(positions[0].article->id, "P");
+        list.Remove(cx, 1);
+        EXPECT_TRUE(list.Entries().empty()); // the shared entry went with its last position
+    }
 }
 
 TEST_F(ArticlesListTest, TidyUpMergesDropsAndSortsDescending)

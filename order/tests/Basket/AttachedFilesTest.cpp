@@ -123,7 +123,7 @@ TEST_F(AttachedFilesTest, PathsAreTakenWithinTheBasketFilesFolderAndShownInFull)
     // is the one beside the basket file, not the working folder's.
     folder.Write("home/received/b.pwb", File("(\"notes.txt\" \"Notizen\" \"doc\")"));
     ASSERT_TRUE(LoadBasketFromFile(in.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
-    Article* row = GetBasketList(in.Context())->Positions()[0].article;
+    Article* row = GetBasketList(in.Context())->Positions(in.Context())[0].article;
     EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(row->GetParameterValue(in.Context().Intern(u"ATTACHED-FILES")))->text),
               "((\"" + r + "/notes.txt\" \"Notizen\" \"doc\"))");
     EXPECT_EQ(TextOf(row->GetParameterValue(in.Context().Intern(u"FRONTPANEL-PATHNAME"))).utf8_string(),
@@ -155,13 +155,11 @@ TEST_F(AttachedFilesTest, EachProgramConfirmsItsOwnAttachments)
     const std::string r = received.string();
     folder.Write("home/received/b.pwb", File("(\"notes.txt\" \"Notizen\" \"doc\")"));
     ASSERT_TRUE(LoadBasketFromFile(in.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
-    SetExprContext(&second.Context());
     ASSERT_TRUE(LoadBasketFromFile(second.Context(), wxString::FromUTF8(r + "/b.pwb"), 2));
     const std::vector<RowAttachment> seen = UnconfirmedAttachments(second.Context());
     ASSERT_EQ(seen.size(), 1u);
     ConfirmAttachments(second.Context(), seen);
     EXPECT_TRUE(UnconfirmedAttachments(second.Context()).empty());
-    SetExprContext(&in.Context());
     ASSERT_EQ(UnconfirmedAttachments(in.Context()).size(), 1u);
     EXPECT_EQ(UnconfirmedAttachments(in.Context())[0].path.utf8_string(), r + "/notes.txt");
 }

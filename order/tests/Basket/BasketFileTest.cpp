@@ -83,7 +83,7 @@ protected:
     void Add(Article* a, std::int32_t quantity)
     {
         ArticlesList basket = Basket();
-        AddArticleEntry(basket, a, quantity);
+        AddArticleEntry(in.Context(), basket, a, quantity);
         in.Context().SetVariable(u"BASKET", basket.List());
     }
 };

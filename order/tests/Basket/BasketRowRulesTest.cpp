@@ -63,7 +63,7 @@ protected:
     std::string Positions()
     {
         std::string text;
-        for (const ArticlesEntry& entry : GetBasketList(in.Context())->Positions())
+        for (const ArticlesEntry& entry : GetBasketList(in.Context())->Positions(in.Context()))
             text += (text.empty() ? "" : " ") + entry.article->id.utf8_string() + ":" + std::to_string(entry.quantity);
         return text;
     }

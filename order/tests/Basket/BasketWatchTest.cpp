@@ -52,7 +52,7 @@ protected:
     void Add(Article* a)
     {
         ArticlesList basket = *GetBasketList(in.Context());
-        AddArticleEntry(basket, a, 1);
+        AddArticleEntry(in.Context(), basket, a, 1);
         in.Context().SetVariable(u"BASKET", basket.List());
     }
     Article* Position(const std::string& path)

@@ -35,10 +35,10 @@ protected:
     }
     Expr::Context& Context() { return in.Context(); }
     // The positions of the list as "id:count".
-    static std::string Rows(const ArticlesList& list)
+    std::string Rows(const ArticlesList& list)
     {
         std::string text;
-        for (const ArticlesEntry& entry : list.Positions())
+        for (const ArticlesEntry& entry : list.Positions(in.Context()))
             text += (text.empty() ? "" : " ") + entry.article->id.utf8_string() + ":" + std::to_string(entry.quantity);
         return text;
     }
@@ -53,7 +53,7 @@ TEST_F(KeptBasketTest, TheNoteOfAConfirmedOrderKnowsItsRowsAndTheBasketItSaw)
     ASSERT_TRUE(KeepBasket(cx));
     const std::optional<ArticlesList> basket = GetBasketList(cx);
     ASSERT_TRUE(basket);
-    const std::vector<ArticlesEntry> sent = {basket->Positions()[1]};
+    const std::vector<ArticlesEntry> sent = {basket->Positions(cx)[1]};
     ASSERT_TRUE(NoteConfirmedOrder(cx, "4711", ArticlesList::Of(sent)));
 
     const KeptBasketSending sending = ReadKeptBasketSending(cx);
@@ -67,7 +67,7 @@ TEST_F(KeptBasketTest, TheNoteOfAConfirmedOrderKnowsItsRowsAndTheBasketItSaw)
     EXPECT_TRUE(KeptBasketUnchangedSince(cx, sending));
 
     ArticlesList left = *basket;
-    left.Subtract(sent);
+    left.Subtract(cx, sent);
     cx.SetGlobalValue(cx.Intern(u"BASKET"), left.List());
     ASSERT_TRUE(KeepBasket(cx));
     EXPECT_FALSE(KeptBasketUnchangedSince(cx, sending));
@@ -105,7 +105,7 @@ TEST_F(KeptBasketTest, TheNoteOfASendingOfUnknownOutcomeKeepsWhenAndWhatItCarrie
     ASSERT_TRUE(KeepBasket(cx));
     in.Run("(ARTICLES-ADD basket (ARTICLE \"P\" NAME-DE \"Front\\tplatte\" PARAMETER (FRONTPANEL VALUE T) "
            "PARAMETER (FRONTPANEL-PATHNAME VALUE \"/h/front.plw\")) 3)");
-    const std::vector<ArticlesEntry> positions = GetBasketList(cx)->Positions();
+    const std::vector<ArticlesEntry> positions = GetBasketList(cx)->Positions(cx);
     KeptBasketSending sending;
     sending.state = KeptBasketSending::kMaybeSent;
     sending.attempted = wxDateTime(static_cast<time_t>(1767225600));

@@ -578,7 +578,6 @@ TEST_F(ProfilesFileTest, EachProgramKeysWithItsOwnWorkFactor)
     BasketProgram other;
     other.profileWorkFactor.Set(2 * kTestWorkFactor);
     TestSupport::Interpreter second{TestSupport::BasketHost(), other};
-    SetExprContext(&context);
     UserProfile here(context, wxString("Werkstatt"));
     here.SetPassword(context, "Kupfer-7");
     UserProfile there(context, wxString("Labor"));

@@ -46,7 +46,7 @@ TEST(PromotionCodeTest, KindsAndTheirDiscounts)
          "1-AT ohne Aufschlag, Standardversand frei"},
     };
     for (const auto& c : cases) {
-        const PromotionResult result = DecodePromotionCode(Encode(c.fields), c.price, c.surcharge, c.days, 0);
+        const PromotionResult result = DecodePromotionCode(nullptr, Encode(c.fields), c.price, c.surcharge, c.days, 0);
         EXPECT_TRUE(result.valid) << c.what;
         EXPECT_EQ(result.discount, c.discount) << c.what;
         EXPECT_EQ(result.freeShipping, c.freeShipping) << c.what;
@@ -55,7 +55,7 @@ TEST(PromotionCodeTest, KindsAndTheirDiscounts)
             EXPECT_EQ(result.description.utf8_string(), c.description) << c.what;
         }
     }
-    const PromotionResult percent = DecodePromotionCode(Encode({0, 2, 10}), 0, 0, 5, 0);
+    const PromotionResult percent = DecodePromotionCode(nullptr, Encode({0, 2, 10}), 0, 0, 5, 0);
     EXPECT_TRUE(percent.description.StartsWith("15% Rabatt bis 1")) << percent.description;
 }
 
@@ -78,27 +78,27 @@ TEST(PromotionCodeTest, RefusedCodes)
         {"characters outside the digits", "!!!!!!!!", 0},
     };
     for (const auto& c : cases) {
-        const PromotionResult result = DecodePromotionCode(c.code, 100 * kUnit, 0, 5, c.site);
+        const PromotionResult result = DecodePromotionCode(nullptr, c.code, 100 * kUnit, 0, 5, c.site);
         EXPECT_FALSE(result.valid) << c.what;
         EXPECT_EQ(result.discount, 0) << c.what;
         EXPECT_EQ(result.expiry, wxDateTime::Today()) << c.what;
     }
     // Refused by their kind, after the expiry was taken.
     for (const wxString& code : {Encode({2, 2, 10}), Encode({3, 0, 6})}) {
-        const PromotionResult result = DecodePromotionCode(code, 100 * kUnit, 0, 5, 0);
+        const PromotionResult result = DecodePromotionCode(nullptr, code, 100 * kUnit, 0, 5, 0);
         EXPECT_FALSE(result.valid) << code;
         EXPECT_EQ(result.expiry, wxDateTime(1, wxDateTime::Apr, 2031)) << code;
     }
-    EXPECT_TRUE(DecodePromotionCode(good, 0, 0, 5, 3).valid);
-    EXPECT_TRUE(DecodePromotionCode(Encode({0, 2, 10, kApril2031, 1}), 0, 0, 5, 1).valid);
+    EXPECT_TRUE(DecodePromotionCode(nullptr, good, 0, 0, 5, 3).valid);
+    EXPECT_TRUE(DecodePromotionCode(nullptr, Encode({0, 2, 10, kApril2031, 1}), 0, 0, 5, 1).valid);
 }
 
 TEST(PromotionCodeTest, ExpiredCodesTellTheirExpiry)
 {
-    const PromotionResult expired = DecodePromotionCode(Encode({0, 2, 10, 0}), 100 * kUnit, 0, 5, 0);
+    const PromotionResult expired = DecodePromotionCode(nullptr, Encode({0, 2, 10, 0}), 100 * kUnit, 0, 5, 0);
     EXPECT_FALSE(expired.valid);
     EXPECT_EQ(expired.expiry, wxDateTime(1, wxDateTime::Jan, 2010));
-    const PromotionResult older = DecodePromotionCode(Encode({1, 0, 3, 13}), 100 * kUnit, 0, 5, 0);
+    const PromotionResult older = DecodePromotionCode(nullptr, Encode({1, 0, 3, 13}), 100 * kUnit, 0, 5, 0);
     EXPECT_FALSE(older.valid);
     EXPECT_EQ(older.expiry, wxDateTime(1, wxDateTime::Feb, 2011));
 }

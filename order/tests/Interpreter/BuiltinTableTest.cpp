@@ -61,19 +61,28 @@ TEST(BuiltinTableTest, HostBuiltinsAreRegisteredWithTheirLambdaLists)
     EXPECT_THROW(cx.DefineVariable(u"WITH-ARTICLE-BINDINGS", Expr::NIL, 1), Expr::EvalError);
 }
 
-TEST(BuiltinTableTest, TheProcessWideHostTableIsUsedByDefault)
+// Two interpreters in one process: each carries the built-ins its host
+// handed it and none of the other's; one made without a table has only the
+// interpreter's own.
+TEST(BuiltinTableTest, EachInterpreterCarriesTheBuiltinsOfItsHost)
 {
-    Expr::HostBuiltins().AddNative(u"HOST-ONLY", u"()", Old);
+    Expr::BuiltinTable first;
+    first.AddNative(u"FIRST-ONLY", u"()", Old);
+    Expr::BuiltinTable second;
+    second.AddNative(u"SECOND-ONLY", u"()", New);
+    Interpreter one(first);
+    Interpreter two(second);
+    EXPECT_EQ(one.Run("(first-only)"), "\"old\"");
+    EXPECT_EQ(one.Run("(second-only)"), "error: SECOND-ONLY is not bound to a function.");
+    EXPECT_EQ(two.Run("(second-only)"), "\"new\"");
+    EXPECT_EQ(two.Run("(first-only)"), "error: FIRST-ONLY is not bound to a function.");
+
     std::u16string in, out, err;
     Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
-    {
-        Expr::Context cx(&input, &output, &error);
-        EXPECT_NE(cx.FindFunction(u"HOST-ONLY"), nullptr);
-    }
-    Expr::HostBuiltins().Clear();
-    Expr::Context cx(&input, &output, &error);
-    EXPECT_EQ(cx.FindFunction(u"HOST-ONLY"), nullptr);
-    EXPECT_NE(cx.FindFunction(u"FORMAT"), nullptr);
+    Expr::Context bare(&input, &output, &error);
+    EXPECT_EQ(bare.FindFunction(u"FIRST-ONLY"), nullptr);
+    EXPECT_EQ(bare.FindFunction(u"SECOND-ONLY"), nullptr);
+    EXPECT_NE(bare.FindFunction(u"FORMAT"), nullptr);
 }
 
 TEST(BuiltinTableTest, AFaultyRegistrationFailsTheConstruction)

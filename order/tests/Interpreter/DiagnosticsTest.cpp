@@ -133,18 +133,18 @@ TEST(DebugEntryPointsTest, WriteToStandardOutput)
     EXPECT_EQ(addresses.Text(), expected.str());
 }
 
-TEST(DebugEntryPointsTest, UseTheApplicationsContext)
+TEST(DebugEntryPointsTest, UseTheContextTheyAreHanded)
 {
-    Interpreter lisp; // the application's context while it lives
+    Interpreter lisp;
     Expr::Context& cx = lisp.Context();
     cx.PushBinding(cx.Intern(u"V"), Expr::NewInteger(3));
-    EXPECT_EQ(Expr::DebugFindFunction("EVAL"), cx.FunctionOf(u"EVAL"));
-    EXPECT_EQ(Expr::DebugFindFunction("NO-SUCH-FUNCTION"), nullptr);
-    EXPECT_EQ(Expr::DebugFindValue("V"), cx.FindValue(u"V"));
+    EXPECT_EQ(Expr::DebugFindFunction(cx, "EVAL"), cx.FunctionOf(u"EVAL"));
+    EXPECT_EQ(Expr::DebugFindFunction(cx, "NO-SUCH-FUNCTION"), nullptr);
+    EXPECT_EQ(Expr::DebugFindValue(cx, "V"), cx.FindValue(u"V"));
 
     TestSupport::FdRedirect out(1);
-    Expr::DebugPrintVariableBindings();
-    Expr::DebugPrintCallTrace();
+    Expr::DebugPrintVariableBindings(cx);
+    Expr::DebugPrintCallTrace(cx);
     EXPECT_EQ(out.Text(), "Variable bindings:\n-- V: 3\n\nFunction call trace is empty.\n\n");
 }
 

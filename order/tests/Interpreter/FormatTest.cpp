@@ -86,13 +86,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrencyTest,
                                            CurrencyCase{nullptr, "%C", "-0.004", "0.00 "},
                                            CurrencyCase{"US-DOLLAR", "price: %C.", "##19.9960", "price: $20.00."}));
 
-TEST(FormatTest, CurrencyIsReadInTheApplicationsContextWithoutInterningIt)
+TEST(FormatTest, CurrencyIsReadInTheFormattingContextWithoutInterningIt)
 {
     Interpreter lisp;
     lisp.Run("(format \"%C\" 1)");
     EXPECT_EQ(lisp.Context().Lookup(u"CURRENCY"), nullptr);
-    SetExprContext(nullptr); // no application context: no symbol
+    EXPECT_EQ(Expr::FormatToString(lisp.Context(), u"%C", {Expr::NewInteger(2)})->text, u"2.00 ");
+    // Without an interpreter there is no symbol.
     EXPECT_EQ(Expr::FormatToString(u"%C", {Expr::NewInteger(2)})->text, u"2.00 ");
+}
+
+// Two interpreters in one process: each writes money in its own currency.
+TEST(FormatTest, EachInterpreterWritesItsOwnCurrency)
+{
+    Interpreter dollars;
+    Interpreter euros;
+    dollars.Context().SetVariable(u"CURRENCY", dollars.Context().Intern(u"US-DOLLAR"));
+    euros.Context().SetVariable(u"CURRENCY", euros.Context().Intern(u"EURO"));
+    EXPECT_EQ(dollars.Run("(format \"%C\" 3)"), "\"$3.00\"");
+    EXPECT_EQ(euros.Run("(format \"%C\" 3)"), "\"3.00 \xE2\x82\xAC\"");
+    EXPECT_EQ(Expr::FormatToString(dollars.Context(), u"%C", {Expr::NewInteger(4)})->text, u"$4.00");
+    EXPECT_EQ(Expr::FormatToString(euros.Context(), u"%C", {Expr::NewInteger(4)})->text, u"4.00 \u20AC");
 }
 
 TEST(FormatTest, FormatToStringAndPrintf)

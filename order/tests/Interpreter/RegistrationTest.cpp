@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistrationKindsTest, TheArticleCatalogueRegistersItsOperatorAsAConstantThroughTheHostTable)
 {
-    Expr::HostBuiltins().AddSpecial(u"WITH-ARTICLE-BINDINGS", Unevaluated, 0);
+    Expr::BuiltinTable host;
+    host.AddSpecial(u"WITH-ARTICLE-BINDINGS", Unevaluated, 0);
     std::u16string in, out, err;
     Expr::Stream input(in, Expr::Stream::kInput), output(out, Expr::Stream::kOutput), error(err, Expr::Stream::kOutput);
-    Expr::Context cx(&input, &output, &error);
-    Expr::HostBuiltins().Clear();
+    Expr::Context cx(&input, &output, &error, host);
     EXPECT_EQ(cx.Intern(u"WITH-ARTICLE-BINDINGS")->redefinable, 0);
     Expr::Object* form = cx.ReadFromString(std::u16string_view(u"(defun with-article-bindings () 1)"));
     try {

@@ -1,11 +1,10 @@
-// A small interpreter for the tests: a context over string streams, set as
-// the application's context, that runs script text and answers with the
+// A small interpreter for the tests: a context over string streams that runs
+// script text and answers with the
 // readable form of the last value or the error message. Its host built-ins
-// are the process-wide table's unless a table is given, and its host the
-// program given, or none.
+// are those of the table given (none without one), and its host the program
+// given, or none.
 #pragma once
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -22,16 +21,14 @@ namespace TestSupport {
 
 class Interpreter {
 public:
-    explicit Interpreter(const Expr::BuiltinTable& host = Expr::HostBuiltins())
+    explicit Interpreter(const Expr::BuiltinTable& host = Expr::BuiltinTable())
         : input_(inputText_, Expr::Stream::kInput), output_(outputText_, Expr::Stream::kOutput),
           error_(errorText_, Expr::Stream::kOutput), context_(&input_, &output_, &error_, host)
     {
-        SetExprContext(&context_);
     }
     // The same with the program as the interpreter's host (not owned; it
     // must outlive the interpreter).
     Interpreter(const Expr::BuiltinTable& table, Expr::Host& host) : Interpreter(table) { context_.SetHost(&host); }
-    ~Interpreter() { SetExprContext(nullptr); }
 
     Expr::Context& Context() { return context_; }
 

@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "Support/Interpreter.h"
+#include "TestFront.h"
 #include "TestOrderForm.h"
 
 #include <gtest/gtest.h>
@@ -35,19 +36,21 @@ Expr::BuiltinTable& AppHost()
     return table;
 }
 
-// An order form made the application's main window for the test's life.
+// An order form made the order window of the interpreter's application for
+// the test's life.
 class MainWindowFixture {
 public:
-    MainWindowFixture()
+    explicit MainWindowFixture(Expr::Context& interpreter)
         : form_(new TestSupport::TestOrderForm(nullptr, wxID_ANY, "Order", wxDefaultPosition, wxSize(400, 300),
-                                               wxDEFAULT_FRAME_STYLE))
+                                               wxDEFAULT_FRAME_STYLE)),
+          front_(interpreter)
     {
         form_->Show();
-        wxGetApp().SetMainWin(form_);
+        front_.form = form_;
     }
     ~MainWindowFixture()
     {
-        wxGetApp().SetMainWin(nullptr);
+        front_.form = nullptr;
         form_->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -55,6 +58,7 @@ public:
 
 private:
     TestSupport::TestOrderForm* form_;
+    TestSupport::TestFront front_;
 };
 
 // The dialog of that id while its modal loop runs (a dialog that has ended
@@ -123,7 +127,7 @@ TEST(ApplicationBuiltinsTest, ArgumentChecksAndNoMainWindow)
 TEST(ApplicationBuiltinsTest, RemarksOfTheMainWindow)
 {
     TestSupport::Interpreter lisp(AppHost());
-    MainWindowFixture form;
+    MainWindowFixture form(lisp.Context());
     form->remarks = "it's\n<b>";
     EXPECT_EQ(lisp.Run("(user-remark)"), "\"it's<br>\n&lt;b&gt;\"");
     EXPECT_EQ(lisp.Run("(set-user-remark 5)"), "error: SET-USER-REMARK expects a string as argument.");
@@ -131,10 +135,27 @@ TEST(ApplicationBuiltinsTest, RemarksOfTheMainWindow)
     EXPECT_EQ(form->remarks, "neu");
 }
 
+// Two programs in one process: each interpreter's built-ins read and change
+// the window of its own application.
+TEST(ApplicationBuiltinsTest, EachInterpreterReachesTheWindowOfItsOwnApplication)
+{
+    TestSupport::Interpreter first(AppHost());
+    TestSupport::Interpreter second(AppHost());
+    MainWindowFixture one(first.Context());
+    MainWindowFixture two(second.Context());
+    one->remarks = "erste";
+    two->remarks = "zweite";
+    EXPECT_EQ(first.Run("(user-remark)"), "\"erste\"");
+    EXPECT_EQ(second.Run("(user-remark)"), "\"zweite\"");
+    EXPECT_EQ(second.Run("(set-user-remark \"neu\")"), "T");
+    EXPECT_EQ(one->remarks, "erste");
+    EXPECT_EQ(two->remarks, "neu");
+}
+
 TEST(ApplicationBuiltinsTest, TheAttachmentQuery)
 {
     TestSupport::Interpreter lisp(AppHost());
-    MainWindowFixture form;
+    MainWindowFixture form(lisp.Context());
     const auto query = [] { return ModalDialog(PLWAttachmentQuery::ID_DIALOG); };
     const struct {
         int button; // 0: the close box
@@ -169,7 +190,7 @@ TEST(ApplicationBuiltinsTest, TheAttachmentQuery)
 TEST(ApplicationBuiltinsTest, TheAttachmentEditor)
 {
     TestSupport::Interpreter lisp(AppHost());
-    MainWindowFixture form;
+    MainWindowFixture form(lisp.Context());
     const auto editor = [] { return ModalDialog(PLWAttachmentEdit::ID_DIALOG); };
     for (const bool ok : {true, false}) {
         wxString name, description;

@@ -16,6 +16,7 @@
 #include "GuiTestSupport.h"
 #include "LogRecorder.h"
 #include "Support/Interpreter.h"
+#include "TestFront.h"
 #include "TestOrderForm.h"
 
 #include <gtest/gtest.h>
@@ -258,7 +259,8 @@ TEST(ArticlesViewTest, WidgetActionsAreQueuedOnTheMainWindow)
     ViewFixture view(lisp);
     auto* form = new TestSupport::TestOrderForm(nullptr, wxID_ANY, "Order", wxDefaultPosition, wxSize(300, 200),
                                                 wxDEFAULT_FRAME_STYLE);
-    wxGetApp().SetMainWin(form);
+    TestSupport::TestFront front(lisp.Context());
+    front.form = form;
     ActionRecorder recorder(form);
     lisp.Run("(set basket '(1 (1 A 2)))"
              "(defun view-t-formatentry (id a n)"
@@ -276,7 +278,7 @@ TEST(ArticlesViewTest, WidgetActionsAreQueuedOnTheMainWindow)
     DeliverPending();
     EXPECT_EQ(recorder.actions, (std::vector<std::string>{"(SET-COUNT 1 VALUE)", "(REMOVE 1)"}));
     EXPECT_EQ(recorder.values, (std::vector<std::string>{"4", "NIL"}));
-    wxGetApp().SetMainWin(nullptr);
+    front.form = nullptr;
     form->Destroy();
 }
 
@@ -471,7 +473,8 @@ TEST(ArticlesViewTest, AControlTakenOverSendsTheNewPagesAction)
     ViewFixture view(lisp);
     auto* form = new TestSupport::TestOrderForm(nullptr, wxID_ANY, "Order", wxDefaultPosition, wxSize(300, 200),
                                                 wxDEFAULT_FRAME_STYLE);
-    wxGetApp().SetMainWin(form);
+    TestSupport::TestFront front(lisp.Context());
+    front.form = form;
     ActionRecorder recorder(form);
     lisp.Run("(defvar key 0)"
              "(defun view-t-formatentry (id a n)"
@@ -491,7 +494,7 @@ TEST(ArticlesViewTest, AControlTakenOverSendsTheNewPagesAction)
     TestSupport::ClickButton(view.View(), after[0]->GetId());
     DeliverPending();
     EXPECT_EQ(recorder.actions, std::vector<std::string>{"(REMOVE 3)"});
-    wxGetApp().SetMainWin(nullptr);
+    front.form = nullptr;
     form->Destroy();
 }
 
@@ -558,7 +561,7 @@ Expr::Object* RefreshOthers(Expr::Context&)
 // within another; a view of another window refreshes all the same.
 TEST(ArticlesViewTest, ARefreshWithinAnotherIsLeftOnlyAmongTheViewsOfOneWindow)
 {
-    Expr::BuiltinTable table = Expr::HostBuiltins();
+    Expr::BuiltinTable table;
     table.AddNative(u"REFRESH-OTHERS", u"()", RefreshOthers);
     TestSupport::Interpreter lisp(table);
     Expr::Context& cx = lisp.Context();

@@ -1,6 +1,7 @@
 // The argument checks of the dialog built-ins (which fail before any dialog
 // is shown) and HTMLIFY-STRING. The dialogs themselves are shown in
 // DialogBuiltinsUiTest.
+#include "DialogHost.h"
 #include "Support/Interpreter.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class DialogBuiltinsTest : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(DialogBuiltinsTest, Answers)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     EXPECT_EQ(lisp.Run(GetParam().script), GetParam().result) << GetParam().script;
 }
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HtmlifyStringTest, LeavesItsArgumentAndMakesAWritableString)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     Expr::Context& cx = lisp.Context();
     Expr::StringObject* literal = Expr::NewString(u"a\n", false);
     cx.SetVariable(u"TEXT", literal);

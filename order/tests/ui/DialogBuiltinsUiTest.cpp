@@ -1,5 +1,6 @@
 // SELECT-FILES and MESSAGE-BOX show the toolkit's native dialogs; the tests
 // answer them with the dialogs' own buttons and check what was shown.
+#include "DialogHost.h"
 #include "GuiTestSupport.h"
 #include "Support/Interpreter.h"
 
@@ -71,7 +72,7 @@ class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxTest, AnswersWithTheButtonPressed)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     bool hasCancel = true;
     bool clicked = false;
@@ -219,7 +220,7 @@ TestSupport::PendingAnswer SaveAs(const std::string& folder, const std::string& 
 
 TEST_F(SelectFilesTest, OpensOneFileByDefault)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     const auto answer = ChooseFiles({Path("a.txt")});
     EXPECT_EQ(Run(lisp, ""), "(\"" + Path("a.txt") + "\")");
@@ -231,7 +232,7 @@ TEST_F(SelectFilesTest, OpensOneFileByDefault)
 
 TEST_F(SelectFilesTest, OpensSeveralFilesWithMultiple)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     const auto answer = ChooseFiles({Path("a.txt"), Path("b.txt")});
     EXPECT_EQ(Run(lisp, " 'multiple 'prompt"), "(\"" + Path("a.txt") + "\" \"" + Path("b.txt") + "\")");
@@ -240,7 +241,7 @@ TEST_F(SelectFilesTest, OpensSeveralFilesWithMultiple)
 
 TEST_F(SelectFilesTest, SavesOneFile)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     auto seen = std::make_shared<SaveDialogSeen>();
     const auto answer = SaveAs(folder_.string(), "new.txt", seen);
@@ -251,7 +252,7 @@ TEST_F(SelectFilesTest, SavesOneFile)
 
 TEST_F(SelectFilesTest, SaveWithPromptAsksBeforeOverwriting)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     auto seen = std::make_shared<SaveDialogSeen>();
     const auto answer = SaveAs(folder_.string(), "a.txt", seen);
@@ -264,7 +265,7 @@ TEST_F(SelectFilesTest, SaveWithPromptAsksBeforeOverwriting)
 
 TEST_F(SelectFilesTest, ALaterOpenOverridesSave)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     DialogWatch watch;
     const auto answer = ChooseFiles({Path("b.txt")});
     EXPECT_EQ(Run(lisp, " 'save 'open"), "(\"" + Path("b.txt") + "\")");
@@ -273,7 +274,7 @@ TEST_F(SelectFilesTest, ALaterOpenOverridesSave)
 
 TEST_F(SelectFilesTest, CancelGivesNil)
 {
-    Interpreter lisp;
+    Interpreter lisp(TestSupport::DialogHost());
     const auto answer =
         WhenGtkDialogShown([](GtkDialog* dialog) { return ClickResponse(dialog, GTK_RESPONSE_CANCEL); });
     EXPECT_EQ(Run(lisp, ""), "NIL");

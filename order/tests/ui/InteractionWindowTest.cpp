@@ -5,7 +5,6 @@
 #include "ui/InteractionWindow.h"
 #include "ui/StdStreamAdapter.h"
 
-#include "Interpreter/Core/Application.h"
 #include "Interpreter/Core/Builtins.h"
 #include "Interpreter/Core/Context.h"
 #include "Interpreter/Core/Error.h"
@@ -44,7 +43,6 @@ class InteractionWindowTest : public ::testing::Test {
 protected:
     InteractionWindowTest()
     {
-        SetExprContext(&context);
         window = new InteractionWindow(context, nullptr, 10017, "Console", wxDefaultPosition, wxSize(800, 700));
         window->SetOwnerField(&console);
         console = window;
@@ -54,7 +52,6 @@ protected:
         if (console != nullptr)
             console->Destroy();
         wxTheApp->ProcessIdle();
-        SetExprContext(nullptr);
     }
 
     wxTextCtrl& Text() { return *window->GetTextCtrl(); }
@@ -64,7 +61,7 @@ protected:
     Expr::Stream in{&inAdapter, Expr::Stream::kInput};
     Expr::Stream out{&outAdapter, Expr::Stream::kOutput};
     Expr::Stream err{&errAdapter, Expr::Stream::kOutput};
-    Expr::Context context{&in, &out, &err, Expr::HostBuiltins()};
+    Expr::Context context{&in, &out, &err};
     InteractionWindow* window = nullptr;
 };
 

@@ -35,7 +35,7 @@ public:
     }
     bool SaveBasketRows(const ArticlesList& rows) override
     {
-        calls.push_back("save rows " + std::to_string(rows.Positions().size()));
+        calls.push_back("save rows " + std::to_string(rows.Entries().size()));
         return basketSaved;
     }
     void BasketChanged() override { calls.push_back("refresh"); }

@@ -49,7 +49,6 @@ public:
             std::exit(2);
         }
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        Expr::RegisterDialogBuiltins(Expr::HostBuiltins());
     }
 
     void TearDown() override

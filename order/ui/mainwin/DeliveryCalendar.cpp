@@ -204,7 +204,7 @@ void DeliveryCalendar::ApplyDeliveryLimit()
             deliveryCaption_->Show();
             calendars_[0]->Show();
         } else {
-            deliveryLimitNote_->SetLabel(DeliveryLimitText(limitValue));
+            deliveryLimitNote_->SetLabel(DeliveryLimitText(context, limitValue));
             deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
             deliveryLimitNote_->SetForegroundColour(*wxRED);
             deliveryLimitNote_->Wrap(calendars_[0]->GetSize().x + window_.FromDIP(20));
@@ -260,7 +260,7 @@ void DeliveryCalendar::FinishForSite(bool home, bool overseas)
 
     // The note that the page change shows in place of the calendars.
     Expr::Object* limit = context.FindValue(u"LIMIT-LIEFERZEIT");
-    deliveryLimitNote_->SetLabel(DeliveryLimitText(limit != nullptr ? limit : Expr::NIL));
+    deliveryLimitNote_->SetLabel(DeliveryLimitText(context, limit != nullptr ? limit : Expr::NIL));
     deliveryLimitNote_->SetBackgroundColour(*wxWHITE);
     deliveryLimitNote_->SetForegroundColour(wxColour(255, 0, 0));
     deliveryLimitNote_->Wrap(calendars_[0]->GetBestSize().x + window_.FromDIP(20));

@@ -141,7 +141,7 @@ bool FileIntake::AddPanelToBasket(const wxString& path)
             wxLogError(_("Konnte Frontplatte nicht aus Datei '%s' laden."), fullPath);
         return false;
     }
-    AddArticleEntry(*basket, panel, 1);
+    AddArticleEntry(context, *basket, panel, 1);
     // A box shown meanwhile (a question, a refused panel) runs the event
     // loop, where a batch of messages may have ended: the row goes into the
     // batch open now.
@@ -260,7 +260,7 @@ bool FileIntake::LoadBasketFile(const wxString& path)
             ArticlesList basket = *kept;
             if (loaded)
                 for (const ArticlesEntry& entry : loaded->Entries())
-                    AddArticleEntry(basket, entry.article, entry.quantity);
+                    AddArticleEntry(context, basket, entry.article, entry.quantity);
             restore();
         }
     }
@@ -280,7 +280,7 @@ void FileIntake::ReopenAfterConfirmedOrder(const KeptBasketSending& sending, con
             if (holdsSent) {
                 std::optional<ArticlesList> basket = GetBasketList(context);
                 if (basket) {
-                    basket->Subtract(sent.Positions());
+                    basket->Subtract(context, sent.Positions(context));
                     context.SetGlobalValue(context.Intern(u"BASKET"), basket->List());
                 }
             }

@@ -343,7 +343,7 @@ bool InputCheck::ValidateInputs(CheckResult& result)
     // A total that is not above zero is no order (rows priced on request
     // only have no price yet).
     const std::optional<ArticlesList> positions = GetBasketList(context);
-    rows.Check(positions && !positions->Positions().empty() && invalid.empty() && onRequest.empty() &&
+    rows.Check(positions && !positions->Positions(context).empty() && invalid.empty() && onRequest.empty() &&
                    BasketPriceSum(context) <= 0,
                "Der Gesamtbetrag des Warenkorbs ist nicht größer als 0.", Place{1, 0, nullptr});
     const bool others = rows.Any();

@@ -19,7 +19,7 @@ bool MainWin::ConfirmOrderSending()
     Expr::Context& context = Interpreter();
     const std::optional<ArticlesList> basket = GetBasketList(context);
     const KeptBasketSending earlier = ReadKeptBasketSending(context);
-    if (!ConcernsRows(earlier, NotedRows(context, basket ? basket->Positions() : std::vector<ArticlesEntry>())))
+    if (!ConcernsRows(earlier, NotedRows(context, basket ? basket->Positions(context) : std::vector<ArticlesEntry>())))
         return prompts_.messageBox(TranslatedText("Bestellung jetzt abschicken?"), TranslatedText("Bestätigen"),
                                    wxYES_NO | wxICON_QUESTION) == wxYES;
     wxString message =

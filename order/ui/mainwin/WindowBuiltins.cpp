@@ -1,7 +1,7 @@
 #include "ui/mainwin/WindowBuiltins.h"
 
 #include "ui/ArticlesView.h"
-#include "ui/OrderApp.h"
+#include "ui/OrderFront.h"
 #include "ui/mainwin/MainWin.h"
 
 #include "Interpreter/Core/Builtins.h"
@@ -16,9 +16,10 @@ namespace {
 using Expr::Context;
 using Expr::Object;
 
-MainWin* Window()
+// The order window of the interpreter's application; null without one.
+MainWin* Window(const Context& context)
 {
-    return dynamic_cast<MainWin*>(wxGetApp().GetMainWin());
+    return dynamic_cast<MainWin*>(OrderWindowOf(context));
 }
 
 const Expr::Integer* AsInteger(const Object* o)
@@ -35,36 +36,36 @@ void SelectWithNotification(wxNotebook* notebook, int page)
         notebook->SetSelection(static_cast<std::size_t>(page));
 }
 
-Object* UpdateMainWin(Context&)
+Object* UpdateMainWin(Context& context)
 {
-    if (MainWin* window = Window())
+    if (MainWin* window = Window(context))
         window->InitForm();
     return Expr::NIL;
 }
 
 // A script calls it once it changed the basket's positions: the basket is
 // kept on disk and its views regenerated.
-Object* UpdateBasketViews(Context&)
+Object* UpdateBasketViews(Context& context)
 {
-    if (MainWin* window = Window())
+    if (MainWin* window = Window(context))
         window->BasketChanged();
     return Expr::NIL;
 }
 
 // A script calls it once it changed a count in place: the basket is kept
 // on disk and the shown values follow.
-Object* UpdateValues(Context&)
+Object* UpdateValues(Context& context)
 {
-    if (MainWin* window = Window()) {
+    if (MainWin* window = Window(context)) {
         window->KeepBasketOnDisk();
         window->UpdateValues(MainWin::kAllViews);
     }
     return Expr::NIL;
 }
 
-Object* LayoutBasket(Context&)
+Object* LayoutBasket(Context& context)
 {
-    if (MainWin* window = Window())
+    if (MainWin* window = Window(context))
         window->LayoutBasket();
     return Expr::NIL;
 }
@@ -77,7 +78,7 @@ Object* ChangeToPage(Context& context)
     const Expr::Integer* subpage = AsInteger(context.GetVar(u"M"));
     if (subpage == nullptr)
         throw Expr::EvalError(u"CHANGE-TO-PAGE expects an integer (subpage no) as second argument.");
-    MainWin* window = Window();
+    MainWin* window = Window(context);
     if (window == nullptr || page->value < 0)
         return Expr::NIL;
     SelectWithNotification(window->GetNotebook(), page->value);
@@ -94,7 +95,7 @@ Object* ResettableResetValue(Context& context)
     const Expr::Integer* index = AsInteger(context.GetVar(u"I"));
     if (index == nullptr)
         throw Expr::EvalError(u"RESETTABLE-RESET-VALUE expects an integer (Resettable index) as second argument.");
-    MainWin* window = Window();
+    MainWin* window = Window(context);
     if (window == nullptr || index->value < 0)
         return Expr::NIL;
     ArticlesView* view = nullptr;
