@@ -110,7 +110,7 @@ void BasketPage::OnManufacturingSpeed(wxCommandEvent&)
 
 void BasketPage::UpdatePromotion(bool force)
 {
-    OrderApp& app = wxGetApp();
+    OrderApp& app = window_.Application();
     ShippingMaster* shipping = window_.Program().shipping.get();
     if (shipping != nullptr)
         shipping->UpdateIfChanged(force);

@@ -356,7 +356,7 @@ bool InputCheck::ValidateInputs(CheckResult& result)
 
 bool InputCheck::CheckInputs(bool showReport, bool forQuotation)
 {
-    wxGetApp().CheckPromotionCode();
+    window_.Application().CheckPromotionCode();
     checkResult_.report = TranslatedText("Bitte überprüfen Sie folgende Eingaben:\n\n");
     inputsValid_ = ValidateInputs(checkResult_);
     UpdateSendControls();

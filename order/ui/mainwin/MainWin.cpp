@@ -32,9 +32,9 @@ wxBEGIN_EVENT_TABLE(MainWin, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-MainWin::MainWin(OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                 const wxSize& size, long style)
-    : program_(program), views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this),
+MainWin::MainWin(OrderApp& app, OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption,
+                 const wxPoint& pos, const wxSize& size, long style)
+    : app_(app), program_(program), views_(*this), search_(*this), tools_(*this), basket_(*this), addresses_(*this),
       calendar_(*this), shipping_(*this), payment_(*this), overview_(*this), check_(*this), intake_(*this),
       profiles_(*this)
 {
@@ -47,9 +47,8 @@ MainWin::~MainWin()
 {
     // Texts that arrive while the program ends, and the basket watch, must
     // not reach a window that is gone.
-    OrderApp* app = dynamic_cast<OrderApp*>(wxApp::GetInstance());
-    if (app != nullptr && app->GetMainWin() == this)
-        app->SetMainWin(nullptr);
+    if (app_.GetMainWin() == this)
+        app_.SetMainWin(nullptr);
 }
 
 bool MainWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
@@ -120,8 +119,8 @@ Expr::Context& MainWin::Interpreter() const
 
 void RegisterMainWin(OrderApp& app)
 {
-    app.SetOrderFormFactory([](OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption,
-                               const wxPoint& pos, const wxSize& size, long style) -> OrderForm* {
-        return new MainWin(program, parent, id, caption, pos, size, style);
+    app.SetOrderFormFactory([&app](OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                   const wxPoint& pos, const wxSize& size, long style) -> OrderForm* {
+        return new MainWin(app, program, parent, id, caption, pos, size, style);
     });
 }

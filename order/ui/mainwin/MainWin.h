@@ -71,9 +71,10 @@ public:
     static constexpr int kPageCount = 6;
 
     // Builds the frame of the program context with all its controls
-    // (MainWin::Create).
-    MainWin(OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-            const wxSize& size, long style);
+    // (MainWin::Create); the application that runs the program saves and
+    // sends the order, keeps the searches and watches the basket for it.
+    MainWin(OrderApp& app, OrderContext& program, wxWindow* parent, wxWindowID id, const wxString& caption,
+            const wxPoint& pos, const wxSize& size, long style);
     ~MainWin() override;
 
     // The frame, its controls, the icon, the label forms, the expert tools
@@ -205,6 +206,8 @@ public:
     // The program context the window was made for: its interpreter, its
     // settings and its shipping master.
     OrderContext& Program() const { return program_; }
+    // The application the window was made by.
+    OrderApp& Application() const { return app_; }
     Expr::Context& Interpreter() const;
     SearchPage& Search() { return search_; }
     FormViews& Views() { return views_; }
@@ -270,6 +273,7 @@ private:
     // Selects the page with the page-change notification.
     void SelectPage(int page);
 
+    OrderApp& app_;
     OrderContext& program_;
     FormViews views_;
     SearchPage search_;

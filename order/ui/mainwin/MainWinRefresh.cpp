@@ -18,7 +18,7 @@ void MainWin::InitForm()
     payment_.ShowPaymentDetails();
     payment_.UpdateCardAddressFields();
     payment_.FillCardDateChoices();
-    search_.FillRememberedSearches(wxGetApp().SavedSearches());
+    search_.FillRememberedSearches(app_.SavedSearches());
     search_.FillVendorFilter();
     search_.FillCategoryFilter();
     search_.FillSubcategoryFilter();

@@ -150,7 +150,7 @@ void OverviewPage::OnSaveOrderFile(wxCommandEvent&)
     if (!window_.CheckBasketFiles())
         return;
     wxString path;
-    if (!wxGetApp().SaveOrder(path, true, true, true))
+    if (!window_.Application().SaveOrder(path, true, true, true))
         return;
     const int answer = window_.GetPrompts().messageBox(
         wxString::Format(TranslatedText("Ihr Auftrag wurde in %s gespeichert.\nEs wird nun der Warenkorb geleert. "
@@ -178,24 +178,24 @@ bool Confirmed(const DialogPrompts& prompts, const char* question)
 void OverviewPage::OnSendOrder(wxCommandEvent&)
 {
     // While an order is on its way the basket cannot be sent again.
-    if (wxGetApp().IsSending())
+    if (window_.Application().IsSending())
         return;
     if (window_.CheckBasketFiles() && window_.ConfirmOrderSending())
-        wxGetApp().UploadOrder(true);
+        window_.Application().UploadOrder(true);
 }
 
 void OverviewPage::OnRequestQuotation(wxCommandEvent&)
 {
-    if (wxGetApp().IsSending())
+    if (window_.Application().IsSending())
         return;
     if (window_.CheckBasketFiles(true) && Confirmed(window_.GetPrompts(), "Angebot jetzt anfordern?"))
-        wxGetApp().UploadOrder(false);
+        window_.Application().UploadOrder(false);
 }
 
 void OverviewPage::OnWriteQuotationFile(wxCommandEvent&)
 {
     wxString path;
-    wxGetApp().SaveOrder(path, true, true, false);
+    window_.Application().SaveOrder(path, true, true, false);
 }
 
 void OverviewPage::ShowSendState(bool inputsValid, bool quotationOnly, const ValidationColours& colours)

@@ -104,12 +104,12 @@ void MainWin::OnActivate(wxActivateEvent&)
 {
     // Coming back to the window is when panel files may have changed in the
     // design program: check them soon.
-    wxGetApp().RestartBasketWatch();
+    app_.RestartBasketWatch();
 }
 
 void MainWin::OnClose(wxCloseEvent& event)
 {
-    OrderApp& app = wxGetApp();
+    OrderApp& app = app_;
     if (app.IsSending()) {
         // The order is on its way: the window waits for the answer, or goes
         // without it and keeps the basket noted as possibly sent. Either way

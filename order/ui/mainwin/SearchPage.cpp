@@ -27,11 +27,6 @@
 
 namespace {
 
-Search& CurrentSearch()
-{
-    return wxGetApp().CurrentSearch();
-}
-
 // Refills the list between freeze and thaw: the first entry, then the
 // entries (translated from the stored category names when translate is
 // set, "*" entries then left out unless keepAll).
@@ -49,13 +44,13 @@ void RefillList(wxComboBox* list, const wxString& first, const std::vector<wxStr
 }
 
 // The value of the list's chosen entry: "*" for the first ("(alle)"), else
-// its text, a category name back in its stored form.
-wxString ChosenValue(wxComboBox* list, bool category)
+// its text, a category name back in the search's stored form.
+wxString ChosenValue(Search& search, wxComboBox* list, bool category)
 {
     if (list->GetSelection() == 0)
         return "*";
     const wxString text = list->GetValue();
-    return category ? CurrentSearch().TranslateCat(text, true) : text;
+    return category ? search.TranslateCat(text, true) : text;
 }
 
 } // namespace
@@ -149,6 +144,11 @@ void SearchPage::Create(wxPanel* page)
     results->Add(window_.MakePageButtons(page, 0), 0, wxALIGN_RIGHT | wxALL, border);
 }
 
+Search& SearchPage::CurrentSearch() const
+{
+    return window_.Application().CurrentSearch();
+}
+
 void SearchPage::FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category)
 {
     list->Freeze();
@@ -229,25 +229,25 @@ void SearchPage::ShowSearchInFilters(const Search& search)
 
 void SearchPage::OnVendorFilter(wxCommandEvent&)
 {
-    CurrentSearch().SetVendor(ChosenValue(vendorFilter_, false));
+    CurrentSearch().SetVendor(ChosenValue(CurrentSearch(), vendorFilter_, false));
 }
 
 void SearchPage::OnCategoryFilter(wxCommandEvent&)
 {
-    CurrentSearch().SetCategory(ChosenValue(categoryFilter_, true));
+    CurrentSearch().SetCategory(ChosenValue(CurrentSearch(), categoryFilter_, true));
     FillSubcategoryFilter();
     FillSubsubcategoryFilter();
 }
 
 void SearchPage::OnSubcategoryFilter(wxCommandEvent&)
 {
-    CurrentSearch().SetCategory2(ChosenValue(subcategoryFilter_, true));
+    CurrentSearch().SetCategory2(ChosenValue(CurrentSearch(), subcategoryFilter_, true));
     FillSubsubcategoryFilter();
 }
 
 void SearchPage::OnSubsubcategoryFilter(wxCommandEvent&)
 {
-    CurrentSearch().SetCategory3(ChosenValue(subsubcategoryFilter_, true));
+    CurrentSearch().SetCategory3(ChosenValue(CurrentSearch(), subsubcategoryFilter_, true));
 }
 
 bool SearchPage::DoSearch()
@@ -264,7 +264,7 @@ void SearchPage::OnListArticles(wxCommandEvent&)
 
 void SearchPage::OnRememberSearch(wxCommandEvent&)
 {
-    OrderApp& app = wxGetApp();
+    OrderApp& app = window_.Application();
     if (RememberSearch(app, fullTextField_->GetValue(), window_.GetPrompts()))
         FillRememberedSearches(app.SavedSearches());
 }
@@ -274,7 +274,7 @@ void SearchPage::OnRememberedSearch(wxCommandEvent&)
     const int position = rememberedSearchList_->GetSelection();
     if (position < 0)
         return;
-    OrderApp& app = wxGetApp();
+    OrderApp& app = window_.Application();
     app.RestoreSearch(static_cast<unsigned>(position));
     ShowSearchInFilters(app.CurrentSearch());
 }

@@ -54,6 +54,8 @@ public:
     wxButton* GetListArticlesButton() const { return listArticlesButton_; }
 
 private:
+    // The application's search that the filters edit.
+    Search& CurrentSearch() const;
     // Refills the filter list with "(alle)" and the entries, resets the
     // search's field to "*".
     void FillFilter(wxComboBox* list, const std::vector<wxString>& entries, wxString& field, bool category);

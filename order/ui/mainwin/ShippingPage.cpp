@@ -325,7 +325,7 @@ void ShippingPage::OnInsuranceCheckbox(wxCommandEvent&)
 
 void ShippingPage::OnPromotionCodeText(wxCommandEvent&)
 {
-    wxGetApp().CheckPromotionCode();
+    window_.Application().CheckPromotionCode();
 }
 
 void ShippingPage::OnTaxExemptCheckbox(wxCommandEvent&)

@@ -160,7 +160,7 @@ void ToolActions::OnExit(wxCommandEvent&)
 
 void ToolActions::OnLispConsole(wxCommandEvent&)
 {
-    wxGetApp().ShowConsole();
+    window_.Application().ShowConsole();
 }
 
 void ToolActions::OnPLX2Decrypter(wxCommandEvent&)
