@@ -32,9 +32,16 @@ DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, Glob
 
 DesignerContext::~DesignerContext()
 {
+    if (settings.Notices == &notices)
+        settings.Notices = nullptr;
     closeRequests.reset();
     if (dialogHostInstalled_)
         RestoreDialogHosts(previousHosts_);
+}
+
+void DesignerContext::UseNotices()
+{
+    settings.Notices = &notices;
 }
 
 void DesignerContext::InstallDialogHost()

@@ -9,6 +9,7 @@
 // that this holds).
 #pragma once
 
+#include "App/DesignerNotices.h"
 #include "MainWin/MainWin.h"
 #include "MainWin/ProgramDialogHost.h"
 #include "View3D/ExportDialogList.h"
@@ -46,12 +47,15 @@ public:
     // which must outlive the context.
     explicit DesignerContext(GlobalSettingsRecord& settings);
     // Gives the dialogs and the macro side bar back the host and the canvas
-    // finder installed before, when it installed its own.
+    // finder installed before, when it installed its own, and takes its
+    // notices off the record.
     ~DesignerContext();
 
     // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
     // once, later calls change nothing.
     void InstallDialogHost();
+    // Makes the context's notices the record's.
+    void UseNotices();
     DesignerContext(const DesignerContext&) = delete;
     DesignerContext& operator=(const DesignerContext&) = delete;
 
@@ -67,9 +71,14 @@ public:
     std::unique_ptr<HelpController> help;
     // The dialogs' host on the main window.
     std::unique_ptr<DialogHost> dialogHost;
-    // The progress window of long operations, which the start installs as
-    // the panel library's progress handlers.
+    // The progress window of long operations, which the notices show the
+    // progress in.
     ProgressDisplay progress;
+    // What the program shows the user for the panel library and its own
+    // code, on the progress window and the record: the start puts it on the
+    // record before the first window (UseNotices), the context takes it off
+    // again when it goes.
+    DesignerNotices notices{progress, settings};
     // The messaging service's handler on the main window.
     std::unique_ptr<hvnMainFrameInterface> messaging;
     // The watch of the main window's close requests during script runs;

@@ -21,21 +21,17 @@
 #include "Scripting/McpServer.h"
 #include "View3D/Display3DWin.h"
 #include "dlgOther/Common/CommandIds.h"
-#include "dlgOther/Common/HintDialog.h"
-#include "dlgOther/Common/ProgressDisplay.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "DynaPdfWrapper/PdfRasterizer.h"
 #include "Messaging/InstanceIPC.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
 #include "Panel/ProgramVersion.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Support/Goof.h"
-#include "UI/ConfigurationFailureBox.h"
 #include "UI/HelpController.h"
 
 #include <utility>
@@ -50,7 +46,6 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/splash.h>
 
 wxIMPLEMENT_APP_NO_MAIN(PlatewrightApp);
@@ -73,17 +68,6 @@ void AddFileSystemHandler()
         wxFileSystem::AddHandler(new Handler);
         added = true;
     }
-}
-
-// The panel library's boxes: its errors, its messages and the configuration
-// files it cannot read.
-void InstallLibraryBoxes()
-{
-    InstallConfigurationFailureBox();
-    ErrorBoxHook = [](const wxString& text) { wxMessageBox(text, "Error", wxOK | wxICON_ERROR, nullptr); };
-    MessageBoxHook = [](const wxString& text, const wxString& caption, long style) {
-        wxMessageBox(text, caption, style, nullptr);
-    };
 }
 
 // The splash image of the production site: the site's own for "US" and
@@ -123,7 +107,7 @@ MainFrame* PlatewrightApp::GetMainFrame() const
 bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 {
     context_->InstallDialogHost();
-    InstallLibraryBoxes();
+    context_->UseNotices();
 
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
@@ -186,8 +170,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
     context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
-    HintHook = ShowHintDialog;
-    InstallProgressHandlers(context_->progress, context_->settings);
+    context_->notices.ShowHintsAndProgress();
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);

@@ -5,7 +5,7 @@
 
 #include "Canvas/CanvasHost.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
@@ -92,15 +92,15 @@ void hvnCanvasPlatte::ClipboardPaste()
         return;
     }
     if (refused)
-        ShowHintMessage(RefusedElementsHint, false, nullptr);
+        ShowHintMessage(ProgramSettings(), RefusedElementsHint, false, nullptr);
     if (helpPasted && !panel->GetShowHelpElements()) {
         panel->SetShowHelpElements(true);
         PanelChanged(false);
-        ShowHintMessage(HelpElementsShownHint, false, nullptr);
+        ShowHintMessage(ProgramSettings(), HelpElementsShownHint, false, nullptr);
     } else if (!helpPasted && panel->GetShowOnlyHelpElements()) {
         panel->SetShowOnlyHelpElements(false);
         PanelChanged(false);
-        ShowHintMessage(RegularElementsShownHint, false, nullptr);
+        ShowHintMessage(ProgramSettings(), RegularElementsShownHint, false, nullptr);
     } else {
         PanelChanged(false);
     }

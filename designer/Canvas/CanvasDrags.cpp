@@ -11,8 +11,8 @@
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
 #include "Display/GripList.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/PanelDisplayManager.h"
@@ -278,11 +278,11 @@ void hvnCanvasPlatte::ApplyHelpElementRule(const Halvorn::PWCore::Element& creat
     if (help && !panel->GetShowHelpElements()) {
         panel->SetShowHelpElements(true);
         RecalcAndRefresh();
-        ShowHintMessage(10002, false, this);
+        ShowHintMessage(ProgramSettings(), 10002, false, this);
     } else if (!help && panel->GetShowOnlyHelpElements()) {
         panel->SetShowOnlyHelpElements(false);
         RecalcAndRefresh();
-        ShowHintMessage(10004, false, this);
+        ShowHintMessage(ProgramSettings(), 10004, false, this);
     }
 }
 

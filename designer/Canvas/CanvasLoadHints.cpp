@@ -1,6 +1,6 @@
 #include "Canvas/CanvasLoadHints.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
 
@@ -14,7 +14,7 @@ constexpr std::int32_t DifferingContourPreviewHint = 10009;
 void ShowLoadHints(const Halvorn::PWCore::Platte& panel)
 {
     if (panel.HasCorrectedTextEngravings())
-        ShowHintMessage(CorrectedTextEngravingsHint, false, nullptr);
+        ShowHintMessage(panel.GetProgramSettings(), CorrectedTextEngravingsHint, false, nullptr);
 }
 
 void ShowAdministratorLoadHints(const Halvorn::PWCore::Platte& panel)
@@ -23,7 +23,7 @@ void ShowAdministratorLoadHints(const Halvorn::PWCore::Platte& panel)
     for (std::int32_t i = 0; i < files.GetCount(); ++i) {
         const auto* contour = dynamic_cast<const hvnContour*>(files.GetFile(i));
         if (contour != nullptr && contour->PreviewDiffers() != 0) {
-            ShowHintMessage(DifferingContourPreviewHint, true, nullptr);
+            ShowHintMessage(panel.GetProgramSettings(), DifferingContourPreviewHint, true, nullptr);
             return;
         }
     }

@@ -13,7 +13,7 @@
 #include "IO/Orders/OrderLine.h"
 #include "IO/Orders/OrderReference.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/PanelDisplayManager.h"
@@ -95,22 +95,26 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     updatesSuppressed_ = true;
     TextGravurWarningShown = false;
     if (!quiet)
-        ProgressBegin(_("Lade Datei: ") + name, 0, 0, nullptr);
+        ProgressBegin(ProgramSettings(), _("Lade Datei: ") + name, 0, 0, nullptr);
     // The progress display closes and the canvas paints again however the
     // read ends, also when an error other than a load error passes on.
     struct LoadScope {
-        LoadScope(bool quiet, bool& suppressed) : quiet(quiet), suppressed(suppressed) {}
+        LoadScope(const GlobalSettingsRecord& settings, bool quiet, bool& suppressed)
+            : settings(settings), quiet(quiet), suppressed(suppressed)
+        {
+        }
+        const GlobalSettingsRecord& settings;
         bool quiet;
         bool& suppressed;
         ~LoadScope()
         {
             if (!quiet)
-                ProgressEnd();
+                ProgressEnd(settings);
             suppressed = false;
         }
     };
     std::optional<LoadScope> scope;
-    scope.emplace(quiet, updatesSuppressed_);
+    scope.emplace(ProgramSettings(), quiet, updatesSuppressed_);
 
     bool loaded = true;
     bool orderRetrieved = false;

@@ -11,9 +11,10 @@
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 
 #include "Import/ElementTree.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/Platte.h"
 #include "Support/Goof.h"
 
 #include <algorithm>
@@ -242,7 +243,7 @@ void DxfImportController::FillImportErrorList()
     for (const Halvorn::ImportProblem& problem : model_.Problems)
         errorList_->AppendMessage(Halvorn::JoinTexts(Halvorn::ProblemError(problem), "\n"));
     panel->Layout();
-    ShowHintMessage(10014, false, wizard_);
+    ShowHintMessage(model_.PreviewPanel->GetProgramSettings(), 10014, false, wizard_);
 }
 
 void DxfImportController::FillReferenceCrossList()

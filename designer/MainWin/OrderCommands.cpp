@@ -11,7 +11,7 @@
 #include "IO/Orders/ShopAddress.h"
 #include "IO/Orders/Webshop.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Support/Goof.h"
 
 #include <cstddef>
@@ -55,7 +55,7 @@ void OrderCommands::BindActions(ActionBindings& bindings)
 
 void OrderCommands::OnWebshopProgress(wxCommandEvent& event)
 {
-    ProgressUpdate(1, static_cast<int>(event.GetExtraLong() / 100), event.GetString());
+    ProgressUpdate(frame_.Settings(), 1, static_cast<int>(event.GetExtraLong() / 100), event.GetString());
 }
 
 void OrderCommands::OnWebshopCleanup(wxCommandEvent&)
@@ -65,7 +65,7 @@ void OrderCommands::OnWebshopCleanup(wxCommandEvent&)
         const wxString error = webshop.TransferError();
         if (!error.empty()) {
             wxLogError(_("Webshop Fehler: %s"), error);
-            ProgressEnd();
+            ProgressEnd(frame_.Settings());
         }
     }
     webshop.Cleanup();
@@ -74,7 +74,7 @@ void OrderCommands::OnWebshopCleanup(wxCommandEvent&)
     case Halvorn::WebshopAccess::NewShopUser:
     case Halvorn::WebshopAccess::UploadNext:
     case Halvorn::WebshopAccess::Stopped:
-        ProgressEnd();
+        ProgressEnd(frame_.Settings());
         break;
     case Halvorn::WebshopAccess::UploadReply: {
         const std::int32_t index = webshop.CurrentEntry();
@@ -85,7 +85,7 @@ void OrderCommands::OnWebshopCleanup(wxCommandEvent&)
                                   : wxString();
         // A batch not started here (a script's) has no count: 0 %.
         const int percent = count > 0 ? static_cast<int>(static_cast<double>(index) / count * 100.0) : 0;
-        ProgressUpdate(0, percent, WebshopBatchLine(index, count, name));
+        ProgressUpdate(frame_.Settings(), 0, percent, WebshopBatchLine(index, count, name));
         break;
     }
     default:
@@ -131,8 +131,9 @@ void OrderCommands::OnOrderCurrentPanel(wxCommandEvent&)
     webshop.Queue().clear();
     canvas->PassToOrdering(webshop);
     if (shop) {
-        ProgressBegin(wxString(), 1, 1, &webshop);
-        ProgressUpdate(0, 0, WebshopBatchLine(0, 1, wxFileName(canvas->GetFileName()).GetFullName()));
+        ProgressBegin(frame_.Settings(), wxString(), 1, 1, &webshop);
+        ProgressUpdate(frame_.Settings(), 0, 0,
+                       WebshopBatchLine(0, 1, wxFileName(canvas->GetFileName()).GetFullName()));
         webshop.Advance();
     }
 }
@@ -149,11 +150,11 @@ void OrderCommands::OnOrderAllPanels(wxCommandEvent&)
         canvas->PassToOrdering(webshop);
     if (!frame_.Settings().UseWebshop)
         return;
-    ProgressBegin(wxString(), 1, 1, &webshop);
+    ProgressBegin(frame_.Settings(), wxString(), 1, 1, &webshop);
     const int count = notebook != nullptr ? static_cast<int>(notebook->GetPageCount()) : 0;
     webshop.SetFileCount(count);
     webshop.SetCurrentEntry(0);
     const wxString first = canvases.empty() ? wxString() : wxFileName(canvases.front()->GetFileName()).GetFullName();
-    ProgressUpdate(0, 0, WebshopBatchLine(0, count, first));
+    ProgressUpdate(frame_.Settings(), 0, 0, WebshopBatchLine(0, count, first));
     webshop.Advance();
 }

@@ -6,7 +6,7 @@
 #include "IO/Orders/Webshop.h"
 #include "Messaging/OrderService.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ScriptHooks.h"
 #include "Scripting/ScriptHost.h"
@@ -151,9 +151,9 @@ void OrderProcessQueue(const GlobalSettingsRecord& settings)
         return;
     webshop->SetCurrentEntry(0);
     webshop->SetFileCount(static_cast<std::int32_t>(webshop->Queue().size()));
-    ProgressBegin(wxString(), 1, 1, webshop);
+    ProgressBegin(settings, wxString(), 1, 1, webshop);
     const wxFileName& first = webshop->Queue().front().file;
-    ProgressUpdate(0, 0,
+    ProgressUpdate(settings, 0, 0,
                    wxString::Format(_("Datei %i/%i - Dateiupload (%s)"), 0, webshop->FileCount(),
                                     first.GetName() + "." + first.GetExt()));
     webshop->Advance();

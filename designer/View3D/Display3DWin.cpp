@@ -3,7 +3,7 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/OCC3DFrame.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Other/WindowState.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
@@ -174,7 +174,7 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
         view->StartViewer();
     } catch (const Halvorn::Goof& goof) {
         wxLogError("%s", goof.Message());
-        ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
+        ShowMessageBox(registry->panel->GetProgramSettings(), FailedBuildText(), "Message", wxOK | wxCENTRE);
         return;
     }
     // A model built while the viewer started is shown at once, as its
@@ -270,8 +270,9 @@ void Display3DWin::OnAnswerEvent(wxCommandEvent& event)
         // Whatever went wrong while showing, the program goes on: the view
         // closes and the user is told.
         wxLogError("Shape can not be rendered!");
+        const GlobalSettingsRecord& settings = context_->registry->panel->GetProgramSettings();
         frame_->Close(false);
-        ShowMessageBox(FailedBuildText(), "Message", wxOK | wxCENTRE);
+        ShowMessageBox(settings, FailedBuildText(), "Message", wxOK | wxCENTRE);
     }
 }
 
@@ -319,7 +320,7 @@ void Display3DWin::ShowAnswer()
     // The hints are modal: shown without the answer's lock, so that answers
     // arriving meanwhile neither block the builder nor this thread.
     for (std::int32_t hint : hints)
-        ShowHintMessage(hint, false, nullptr);
+        ShowHintMessage(context_->registry->panel->GetProgramSettings(), hint, false, nullptr);
 }
 
 void Display3DWin::OnErrorEvent(wxCommandEvent& event)
@@ -329,7 +330,7 @@ void Display3DWin::OnErrorEvent(wxCommandEvent& event)
     if (event.GetInt() != build_)
         return;
     if (message != nullptr)
-        ShowMessageBox(*message, "Message", wxOK | wxCENTRE);
+        ShowMessageBox(context_->registry->panel->GetProgramSettings(), *message, "Message", wxOK | wxCENTRE);
     frame_->Close(false);
 }
 

@@ -3,7 +3,8 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/ExportDialogList.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
+#include "Panel/Platte.h"
 
 #include <chrono>
 
@@ -44,8 +45,8 @@ void StepExportHelper::Launch(ExportDialogList* list, wxWindow* parent, std::sha
 
 StepExportHelper::StepExportHelper(ExportDialogList* list, wxWindow* parent, std::shared_ptr<Platte> panel,
                                    const wxString& fileName, bool step)
-    : list_(list), exporter_(std::move(panel), fileName, step ? ExportFormat::Step : ExportFormat::Glb, true),
-      timer_(this)
+    : list_(list), settings_(panel->GetProgramSettings()),
+      exporter_(std::move(panel), fileName, step ? ExportFormat::Step : ExportFormat::Glb, true), timer_(this)
 {
     wxDialog::Create(parent, wxID_ANY, wxGetTranslation("3D-Export"), wxDefaultPosition, wxDefaultSize,
                      wxDEFAULT_DIALOG_STYLE, "dialog");
@@ -134,7 +135,7 @@ void StepExportHelper::Advance()
 void StepExportHelper::Fail()
 {
     timer_.Stop();
-    ShowMessageBox(GenericFailure(), "Message", wxOK | wxCENTRE);
+    ShowMessageBox(settings_, GenericFailure(), "Message", wxOK | wxCENTRE);
     state_ = 1;
     Advance();
 }
@@ -157,12 +158,12 @@ void StepExportHelper::OnTimer(wxTimerEvent& event)
     state_ = result.code == -1 ? 1 : 3;
     const wxString caption = wxGetTranslation(state_ == 1 ? "Fehler" : "Warnung");
     if (const auto* message = std::get_if<wxString>(&result.content); message != nullptr && !message->empty())
-        ShowMessageBox(*message, caption, wxOK | wxCENTRE);
+        ShowMessageBox(settings_, *message, caption, wxOK | wxCENTRE);
     else if (const auto* hints = std::get_if<std::set<std::int32_t>>(&result.content))
         for (std::int32_t hint : *hints)
-            ShowHintMessage(hint, false, nullptr);
+            ShowHintMessage(settings_, hint, false, nullptr);
     else if (state_ == 1)
-        ShowMessageBox(GenericFailure(), "Message", wxOK | wxCENTRE);
+        ShowMessageBox(settings_, GenericFailure(), "Message", wxOK | wxCENTRE);
     Advance();
 }
 

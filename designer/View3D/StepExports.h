@@ -13,6 +13,7 @@
 #include <wx/timer.h>
 
 class ExportDialogList;
+struct GlobalSettingsRecord;
 class wxGauge;
 class wxStaticText;
 
@@ -56,6 +57,8 @@ private:
     wxStaticText* label_ = nullptr;
     wxGauge* gauge_ = nullptr;
     ExportDialogList* list_ = nullptr;
+    // The record of the panel's program, whose notices show the result.
+    const GlobalSettingsRecord& settings_;
     int state_ = 5;
     Model3DExporter exporter_;
     std::future<ExportResult> result_;

@@ -56,7 +56,7 @@ EngraveColors EngraveColors::LoadTemplate(const GlobalSettingsRecord& settings)
     try {
         ini = std::make_unique<Halvorn::IniFile>(settings.IniPath, "Gravur", wxConvUTF8);
     } catch (const Halvorn::Error& error) {
-        ReportConfigurationFailure(error);
+        ReportConfigurationFailure(settings.Notices, error);
         return colors;
     }
     wxArrayString sections;

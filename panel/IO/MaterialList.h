@@ -29,6 +29,7 @@
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
+class UserNotices;
 
 namespace Halvorn {
 class IniFile;
@@ -157,7 +158,7 @@ public:
     const std::map<wxString, std::unique_ptr<MaterialSubstance>>& Substances() const { return substances_; }
 
 private:
-    void Load(const wxString& folder);
+    void Load(const wxString& folder, UserNotices* notices);
     void LoadColor(MaterialInfo* material, const Halvorn::IniFile& ini, const wxString& section);
     static void LoadThicknesses(MaterialColor& color, const Halvorn::IniFile& ini, const wxString& section);
     MaterialSubstance* Substance(const wxString& name);

@@ -20,13 +20,13 @@ namespace {
 const wxString CorruptedText = "Material config files are corrupted";
 
 // An INI file of the configuration folder; none after its failure was
-// reported.
-std::optional<Halvorn::IniFile> OpenConfiguration(const wxString& folder, const wxString& name)
+// reported to the notices.
+std::optional<Halvorn::IniFile> OpenConfiguration(const wxString& folder, const wxString& name, UserNotices* notices)
 {
     try {
         return Halvorn::IniFile(folder, name, wxConvUTF8);
     } catch (const Halvorn::Error& error) {
-        ReportConfigurationFailure(error);
+        ReportConfigurationFailure(notices, error);
         return std::nullopt;
     }
 }
@@ -74,7 +74,7 @@ bool IsColorSection(const Halvorn::IniFile& ini, const wxString& section)
 
 MaterialList::MaterialList(const GlobalSettingsRecord& settings) : colorDatabases_(settings)
 {
-    Load(settings.IniPath);
+    Load(settings.IniPath, settings.Notices);
 }
 
 MaterialSubstance* MaterialList::Substance(const wxString& name)
@@ -85,9 +85,9 @@ MaterialSubstance* MaterialList::Substance(const wxString& name)
     return substance.get();
 }
 
-void MaterialList::Load(const wxString& folder)
+void MaterialList::Load(const wxString& folder, UserNotices* notices)
 {
-    std::optional<Halvorn::IniFile> substances = OpenConfiguration(folder, "Stoff");
+    std::optional<Halvorn::IniFile> substances = OpenConfiguration(folder, "Stoff", notices);
     if (!substances)
         return;
     wxArrayString sections;
@@ -101,7 +101,7 @@ void MaterialList::Load(const wxString& folder)
         substance->Glanz = substances->GetInt(section, "Glanz", 0);
     }
 
-    std::optional<Halvorn::IniFile> ini = OpenConfiguration(folder, "Material");
+    std::optional<Halvorn::IniFile> ini = OpenConfiguration(folder, "Material", notices);
     if (!ini)
         return;
     ini->GetSectionNames(sections);

@@ -20,6 +20,8 @@
 #include <wx/strconv.h>
 #include <wx/string.h>
 
+class UserNotices;
+
 namespace Halvorn {
 class IniFile;
 }
@@ -81,8 +83,10 @@ public:
     // The table of the tool file name (extension "ini" added) in the folder,
     // read with the conversion, with its drop-in folder. A missing file gives
     // no tools; a file that cannot be read goes to ReportConfigurationFailure
-    // (Other/ConfigurationFailure.h) and also gives no tools.
-    ToolTable(const wxString& folder, const wxString& name, const wxMBConv& conv = wxConvUTF8);
+    // (Other/ConfigurationFailure.h) with the notices (null: the log) and
+    // also gives no tools.
+    ToolTable(const wxString& folder, const wxString& name, const wxMBConv& conv = wxConvUTF8,
+              UserNotices* notices = nullptr);
 
     std::int32_t GetCount() const { return static_cast<std::int32_t>(tools_.size()); }
 

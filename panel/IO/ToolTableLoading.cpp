@@ -48,13 +48,14 @@ std::set<std::int32_t> MachinesOf(const wxString& text)
 
 } // namespace
 
-ToolTable::ToolTable(const wxString& folder, const wxString& name, const wxMBConv& conv) : name_(name), folder_(folder)
+ToolTable::ToolTable(const wxString& folder, const wxString& name, const wxMBConv& conv, UserNotices* notices)
+    : name_(name), folder_(folder)
 {
     std::unique_ptr<Halvorn::IniFile> ini;
     try {
         ini = std::make_unique<Halvorn::IniFile>(folder, name, conv);
     } catch (const Halvorn::Error& error) {
-        ReportConfigurationFailure(error);
+        ReportConfigurationFailure(notices, error);
         return;
     }
     tableId_ = ini->GetString("Global", "ID", "Unbekannt");

@@ -1,16 +1,15 @@
 #include "Other/ConfigurationFailure.h"
 
+#include "Other/UserNotices.h"
 #include "Support/Goof.h"
 
 #include <wx/log.h>
 
-ConfigurationFailureHandler ConfigurationFailureHook;
-
-void ReportConfigurationFailure(const Halvorn::Goof& failure)
+void ReportConfigurationFailure(UserNotices* notices, const Halvorn::Goof& failure)
 {
     const wxString text = Halvorn::JoinTexts(failure, "\n");
-    if (ConfigurationFailureHook)
-        ConfigurationFailureHook(text);
+    if (notices != nullptr)
+        notices->ConfigurationFailure(text);
     else
         wxLogError("%s", text);
 }

@@ -17,6 +17,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+class UserNotices;
 class wxConfigBase;
 
 // The fields of the settings record in their declaration order. A plain value:
@@ -64,6 +65,9 @@ struct GlobalSettingsRecord {
     wxString InfoURL; // address of the version information, without scheme
     // The connection settings and the makers' sites of "Storage.ini".
     ServiceSettingsRecord Services;
+    // The program's notices (Other/UserNotices.h), which its context owns
+    // and sets before its first window; not owned. Null: nothing is shown.
+    UserNotices* Notices = nullptr;
 };
 
 // The text put in front of every settings key: empty, so a key reads

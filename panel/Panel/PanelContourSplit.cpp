@@ -3,7 +3,7 @@
 // "name#1.dxf", "name#2.dxf" ... with the ids of the file plus 1, 2 ...
 #include "Panel/Platte.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/DerivedContourFiles.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/Group.h"
@@ -107,9 +107,9 @@ void Platte::FitPartTools(Group& group)
             }
         }
     if (adapted)
-        ShowHintMessage(HintToolAdapted, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), HintToolAdapted, false, nullptr);
     if (failed)
-        ShowHintMessage(HintNoFittingTool, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), HintNoFittingTool, false, nullptr);
 }
 
 std::unique_ptr<Element> Platte::SplitMultiContours(std::unique_ptr<Element> element, bool fitTools,

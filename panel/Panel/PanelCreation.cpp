@@ -3,7 +3,7 @@
 // ends in.
 #include "Panel/Platte.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/ElementReading.h"
@@ -288,7 +288,8 @@ bool Platte::InsertElement(Element* element, bool select, bool withUndo, bool va
     if (validate) {
         const MessageList messages = ValidateElement(*element, GetDefaultToolTable(GetProgramSettings()), true);
         if (HasBlockingMessages(messages))
-            ShowMessageBox(wxGetTranslation(L"Das Einfügen des Elementes führt zu Fehlern, die vor dem nächsten "
+            ShowMessageBox(GetProgramSettings(),
+                           wxGetTranslation(L"Das Einfügen des Elementes führt zu Fehlern, die vor dem nächsten "
                                             L"Speichern behoben werden müssen.\nBitte beachten Sie die Hinweise im "
                                             L"Meldungsfenster"),
                            wxGetTranslation(L"Achtung"), wxOK | wxICON_WARNING);

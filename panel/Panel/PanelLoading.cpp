@@ -1,7 +1,7 @@
 // Reading a panel from a panel file or a memory image.
 #include "Panel/Platte.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/Group.h"
@@ -110,7 +110,7 @@ Element* Platte::ReadElements(TCodeRead& reader, PanelInfoBlock& block, std::int
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<Element> element = ReadElement(*this, reader);
         const auto percent = static_cast<int>(static_cast<std::int64_t>(i) * 100 / count);
-        if (ProgressUpdate(0, percent, wxString()))
+        if (ProgressUpdate(GetProgramSettings(), 0, percent, wxString()))
             throw TLoadError(LoadErrorAborted);
         if (i == 0) {
             const Element::Position position = element->GetPosition();

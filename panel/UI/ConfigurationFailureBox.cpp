@@ -1,7 +1,5 @@
 #include "UI/ConfigurationFailureBox.h"
 
-#include "Other/ConfigurationFailure.h"
-
 #include <cstdlib>
 
 #include <wx/app.h>
@@ -16,9 +14,4 @@ void ShowConfigurationFailureAndExit(const wxString& text)
         app->Exit();
     else
         std::exit(-1);
-}
-
-void InstallConfigurationFailureBox()
-{
-    ConfigurationFailureHook = ShowConfigurationFailureAndExit;
 }

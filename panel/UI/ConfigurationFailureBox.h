@@ -8,6 +8,3 @@
 // owner window, then ends the application: its main loop is asked to exit,
 // or, when none runs yet, the process ends with exit code -1.
 void ShowConfigurationFailureAndExit(const wxString& text);
-
-// Installs ShowConfigurationFailureAndExit as ConfigurationFailureHook.
-void InstallConfigurationFailureBox();

@@ -6,7 +6,7 @@
 #include "dlgOther/Common/MessageDlg.h"
 #include "dlgOther/Common/MessageSuppression.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>

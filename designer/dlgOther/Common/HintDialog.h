@@ -10,8 +10,8 @@
 class hvnMessageDlg;
 class wxWindow;
 
-// The program's hint handler, installed as the panel library's HintHook at
-// start-up: nothing while hints are suppressed or the hint's entry is set;
+// The program's hint dialog, which its notices show (App/DesignerNotices.h)
+// once started: nothing while hints are suppressed or the hint's entry is set;
 // otherwise the hint's dialog (id 10355) over the parent (none for null),
 // without its check box when mandatory, shown modally and destroyed.
 void ShowHintDialog(std::int32_t hint, bool mandatory, wxWindow* parent);

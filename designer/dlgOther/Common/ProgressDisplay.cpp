@@ -3,7 +3,6 @@
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 
 #include <algorithm>
 
@@ -71,15 +70,4 @@ void ProgressDisplay::End()
 hvnProgressDlg* ProgressDisplay::Window() const
 {
     return window_;
-}
-
-void InstallProgressHandlers(ProgressDisplay& display, const GlobalSettingsRecord& settings)
-{
-    InstallProgressHandlers(
-        [&display, &settings](const wxString& title, int showInAdminMode, int secondBar, void* webshop) {
-            display.Begin(settings, title, showInAdminMode != 0, secondBar != 0,
-                          static_cast<Halvorn::WebshopAccess*>(webshop));
-        },
-        [&display](int bar, int percent, const wxString& title) { return display.Update(bar, percent, title); },
-        [&display] { display.End(); });
 }

@@ -1,8 +1,8 @@
 // The progress of long operations of the panel library and the program
 // (ProgressBegin, ProgressUpdate, ProgressEnd) shown in one progress window
 // without parent (ProgressDlg.h), open from a begin to its end. The
-// program's context owns the display; the handlers it installs show the
-// progress there.
+// program's context owns the display; its notices (App/DesignerNotices.h)
+// show the progress there.
 #pragma once
 
 #include "dlgOther/Common/ProgressDlg.h"
@@ -50,9 +50,3 @@ public:
 private:
     wxWeakRef<hvnProgressDlg> window_;
 };
-
-// Installs the display's three handlers as the panel library's progress
-// handlers (the begin handler's context is the web-shop client or null),
-// the begin handler on the program's record. Neither the display nor the
-// record is owned: both must outlive the installation.
-void InstallProgressHandlers(ProgressDisplay& display, const GlobalSettingsRecord& settings);

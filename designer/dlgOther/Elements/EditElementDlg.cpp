@@ -10,10 +10,10 @@
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/SpinCtrlDbl.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementFlags.h"
@@ -703,10 +703,10 @@ bool hvnEditElementDlg::TransferDataFromWindow()
     const bool help = (workElement->GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement) != 0;
     if (help && !panel->GetShowHelpElements()) {
         panel->SetShowHelpElements(true);
-        ShowHintMessage(HelpElementsShownHint, false, nullptr);
+        ShowHintMessage(panel->GetProgramSettings(), HelpElementsShownHint, false, nullptr);
     } else if (!help && panel->GetShowOnlyHelpElements()) {
         panel->SetShowOnlyHelpElements(false);
-        ShowHintMessage(HelpElementsNoLongerOnlyHint, false, nullptr);
+        ShowHintMessage(panel->GetProgramSettings(), HelpElementsNoLongerOnlyHint, false, nullptr);
     }
     return true;
 }

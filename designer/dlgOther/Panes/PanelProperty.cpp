@@ -6,8 +6,8 @@
 #include "dlgOther/Common/WindowsWithin.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 
-#include "Other/Hooks.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/ElementMessage.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Platte.h"

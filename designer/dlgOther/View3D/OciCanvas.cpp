@@ -1,7 +1,9 @@
 #include "dlgOther/View3D/OciCanvas.h"
 
+#include "dlgOther/Common/DialogHost.h"
+
 #include "Model3D/ColoredPresentations.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Support/Goof.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -315,7 +317,7 @@ void OciCanvas::ReportDrawFailure()
         return;
     }
     drawFailureShown_ = true;
-    ShowMessageBox("ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
+    ShowMessageBox(TheDialogHost().ProgramSettings(), "ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
 }
 
 bool OciCanvas::ResizePending() const

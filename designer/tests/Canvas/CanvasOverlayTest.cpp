@@ -13,11 +13,12 @@
 #include "Display/Display2D.h"
 #include "Display/GripList.h"
 #include "Display/NodeElement.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/ElementFlags.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -287,11 +288,9 @@ TEST(CanvasOverlay, CreatedHelpElementSwitchesTheHelpDisplay)
             hole->SetFlags(Flags::HelpElement, Flags::HelpElement);
         window.Panel().SetShowHelpElements(c.showHelp);
         window.Panel().SetShowOnlyHelpElements(c.onlyHelp);
-        std::vector<std::int32_t> hints;
-        HintHook = [&hints](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+        const PanelTest::RecordedNotices notices;
         window.Canvas().ApplyHelpElementRule(*hole);
-        HintHook = nullptr;
-        EXPECT_EQ(hints, c.hint == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.hint});
+        EXPECT_EQ(notices.HintNumbers(), c.hint == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.hint});
         EXPECT_EQ(window.Panel().GetShowHelpElements(), c.showHelpAfter);
         EXPECT_EQ(window.Panel().GetShowOnlyHelpElements(), c.onlyHelpAfter);
     }

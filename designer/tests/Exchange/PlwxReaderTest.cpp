@@ -2,10 +2,11 @@
 // refuses and how it reads the panel options.
 #include "ExchangeFiles.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Model/ElementFlags.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 
 #include <vector>
@@ -192,17 +193,15 @@ TEST(PlwxReader, ElementsJoinTheirPanelAndGroupInDocumentOrder)
 
 TEST(PlwxReader, NothingIsBuiltFromAFileThatIsNotWellFormed)
 {
-    const HintHandler previous = HintHook;
     const bool suppressed = SuppressHints;
-    std::vector<std::int32_t> hints;
-    HintHook = [&hints](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    const PanelTest::RecordedNotices notices;
+    const std::vector<PanelTest::RecordedNotices::Hint>& hints = notices.hints;
     SuppressHints = false;
     const std::string helper = InPanel("<Border/><DrillHole HelpElement=\"true\"/>");
     const ReadResult read = ReadText(helper);
     const std::size_t shownForAGoodFile = hints.size();
     const ReadResult broken = ReadText(helper.substr(0, helper.size() - 8));
     const std::size_t shownForABrokenOne = hints.size() - shownForAGoodFile;
-    HintHook = previous;
     SuppressHints = suppressed;
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_GT(shownForAGoodFile, 0u) << "a help element shows its hint as it is read";

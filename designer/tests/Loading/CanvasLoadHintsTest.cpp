@@ -2,8 +2,9 @@
 // use a stand-in of it, so these run in an executable of their own).
 #include "Canvas/CanvasLoadHints.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,13 @@ namespace {
 
 TEST(CanvasLoadHints, CorrectedTextEngravingsAreHinted)
 {
-    std::vector<std::int32_t> shown;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { shown.push_back(hint); };
+    const PanelTest::RecordedNotices notices;
     const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     ShowLoadHints(*panel);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(notices.hints.empty());
     panel->SetCorrectedTextEngravings(true);
     ShowLoadHints(*panel);
-    EXPECT_EQ(shown, std::vector<std::int32_t>{10005});
-    HintHook = nullptr;
+    EXPECT_EQ(notices.HintNumbers(), std::vector<std::int32_t>{10005});
 }
 
 } // namespace

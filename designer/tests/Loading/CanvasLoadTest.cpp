@@ -5,9 +5,10 @@
 #include "FakeServer.h"
 
 #include "IO/Orders/OrderInfo.h"
-#include "Other/Hooks.h"
 #include "Other/ServiceSettings.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Hole.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +72,9 @@ TEST(CanvasLoad, StoppedReadIsReportedAsAborted)
 {
     TempFolder folder;
     const std::string saved = WritePanel(MakePanel({{30000, 20000}}), folder.path / "saved.plw");
-    InstallProgressHandlers([](const wxString&, int, int, void*) {}, [](int, int, const wxString&) { return true; },
-                            [] {});
+    PanelTest::RecordedNotices notices;
+    notices.stopAsked = [](int, int, const wxString&) { return true; };
     LoadResult result = LoadInCanvas(saved, false);
-    InstallProgressHandlers(nullptr, nullptr, nullptr);
     EXPECT_FALSE(result.loaded);
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], "Abbruch durch Benutzer!");

@@ -22,11 +22,12 @@
 
 #include "Import/DxfImportModel.h"
 #include "Import/ElementTree.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementHelpers.h"
+#include "RecordedNotices.h"
 #include "Surfaces/SurfaceVar.h"
 #include "TestSettings.h"
 
@@ -35,6 +36,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -199,9 +201,7 @@ TEST(DxfImportDrawings, ASelfCrossingContourIsRefusedAndChangesNoDocument)
     DrawingFile crossed("dxf-import-crossed-only.dxf",
                         ImportTest::DxfText(4).Polyline({{10, 10}, {70, 45}, {70, 10}, {10, 45}}, true).Text());
     ChosenFile file(crossed.path);
-    std::vector<std::int32_t> hints;
-    const HintHandler previous = HintHook;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    std::optional<PanelTest::RecordedNotices> notices(std::in_place);
     std::size_t boxesBeforeFinish = 0;
     TestSupport::ModalRuns* modal = nullptr;
     TestSupport::ModalRuns runs(Dispatch(
@@ -222,7 +222,8 @@ TEST(DxfImportDrawings, ASelfCrossingContourIsRefusedAndChangesNoDocument)
     wxCommandEvent command(wxEVT_MENU, Cmd::Import);
     frame->ProcessWindowEvent(command);
     TestSupport::Settle();
-    HintHook = previous;
+    const std::vector<std::int32_t> hints = notices->HintNumbers();
+    notices.reset();
 
     EXPECT_EQ(hints, std::vector<std::int32_t>{10014});
     ASSERT_EQ(runs.boxes.size(), boxesBeforeFinish + 1);

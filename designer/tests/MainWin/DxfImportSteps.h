@@ -12,7 +12,6 @@
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
 
-#include "Other/Hooks.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 

@@ -29,14 +29,15 @@
 #include "dlgOther/Panes/ElementTreePanel.h"
 
 #include "Import/ElementTree.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -901,11 +902,9 @@ TEST(DxfImport, RecognitionErrorsAreListedWithTheirHint)
     DrawingFile withError("dxf-import-crossed.dxf", crossed.Text());
     DrawingFile clean("dxf-import-clean.dxf",
                       ImportTest::DxfText(4).Polyline(ImportTest::RoundedRectangle(0, 0, 100, 60, 0), true).Text());
-    std::vector<std::int32_t> hints;
-    const HintHandler previous = HintHook;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    PanelTest::RecordedNotices notices;
     for (const auto& [path, errors] : {std::pair{withError.path, true}, std::pair{clean.path, false}}) {
-        hints.clear();
+        notices.hints.clear();
         TestSupport::ModalRuns runs;
         Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(path)));
@@ -914,9 +913,9 @@ TEST(DxfImport, RecognitionErrorsAreListedWithTheirHint)
         EXPECT_EQ(list.GetItemCount() > 0, errors) << path;
         EXPECT_EQ(static_cast<std::size_t>(list.GetItemCount()), import.Model().Problems.size()) << path;
         EXPECT_EQ(list.IsShown(), errors) << path;
-        EXPECT_EQ(hints, errors ? std::vector<std::int32_t>{10014} : std::vector<std::int32_t>{}) << path;
+        EXPECT_EQ(notices.HintNumbers(), errors ? std::vector<std::int32_t>{10014} : std::vector<std::int32_t>{})
+            << path;
     }
-    HintHook = previous;
 }
 
 // A tick carried through the tree: unticking the holes' group leaves them

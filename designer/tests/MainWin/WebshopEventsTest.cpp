@@ -13,8 +13,9 @@
 #include "dlgOther/Common/CommandIds.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Other/Hooks.h"
 #include "Other/ServiceSettings.h"
+#include "Other/UserNotices.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 
 #include "FakeServer.h"
@@ -53,18 +54,15 @@ struct RecordedBrowser {
 
 // Records the progress display's updates (bar, percentage, text).
 struct RecordedProgress {
-    RecordedProgress()
+    std::vector<std::string> Updates() const
     {
-        InstallProgressHandlers([](const wxString&, int, int, void*) {},
-                                [this](int bar, int percent, const wxString& text) {
-                                    updates.push_back(std::to_string(bar) + " " + std::to_string(percent) + " " +
-                                                      text.utf8_string());
-                                    return false;
-                                },
-                                [] {});
+        std::vector<std::string> updates;
+        for (const std::string& call : notices.calls)
+            if (call.starts_with("update "))
+                updates.push_back(call.substr(7));
+        return updates;
     }
-    ~RecordedProgress() { InstallProgressHandlers(nullptr, nullptr, nullptr); }
-    std::vector<std::string> updates;
+    PanelTest::RecordedNotices notices;
 };
 
 void QueueFiles(Halvorn::WebshopAccess& webshop, std::initializer_list<const char*> names)
@@ -113,7 +111,7 @@ TEST(WebshopEvents, ProgressGoesToTheMainWindowAsAQueuedCommandAndAnEmptyQueueSe
     EXPECT_FALSE(WebshopEventProcess(Halvorn::WebshopProgress, boost::any(static_cast<MainFrame*>(frame.get())),
                                      boost::any(sent)));
     TestSupport::Settle();
-    EXPECT_TRUE(progress.updates.empty());
+    EXPECT_TRUE(progress.Updates().empty());
 
     QueueFiles(webshop, {"a.plw", "b.plw", "c.plw"});
     webshop.SetCurrentEntry(0);
@@ -121,7 +119,7 @@ TEST(WebshopEvents, ProgressGoesToTheMainWindowAsAQueuedCommandAndAnEmptyQueueSe
     EXPECT_FALSE(WebshopEventProcess(Halvorn::WebshopProgress, boost::any(static_cast<MainFrame*>(frame.get())),
                                      boost::any(sent)));
     TestSupport::Settle();
-    EXPECT_EQ(progress.updates, std::vector<std::string>{"1 75 Datei 1/3 - Upload: 1KB/1KB (a.plw)"});
+    EXPECT_EQ(progress.Updates(), std::vector<std::string>{"1 75 Datei 1/3 - Upload: 1KB/1KB (a.plw)"});
     webshop.Queue().clear();
     wxTheApp->SetTopWindow(nullptr);
 }
@@ -324,10 +322,11 @@ TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneC
                             [](const std::string& e) { return e.starts_with("Fehler bei Datei"); }),
               1);
     // The batch line counts from 0, the transfer line from 1.
-    EXPECT_TRUE(Has(progress.updates, "0 0 Datei 0/3 - Dateiupload (a.plw)"));
-    EXPECT_TRUE(Has(progress.updates, "0 33 Datei 1/3 - Dateiupload (b.plw)"));
-    EXPECT_TRUE(Has(progress.updates, "0 66 Datei 2/3 - Dateiupload (c.plw)"));
-    EXPECT_TRUE(std::any_of(progress.updates.begin(), progress.updates.end(), [](const std::string& update) {
+    const std::vector<std::string> updates = progress.Updates();
+    EXPECT_TRUE(Has(updates, "0 0 Datei 0/3 - Dateiupload (a.plw)"));
+    EXPECT_TRUE(Has(updates, "0 33 Datei 1/3 - Dateiupload (b.plw)"));
+    EXPECT_TRUE(Has(updates, "0 66 Datei 2/3 - Dateiupload (c.plw)"));
+    EXPECT_TRUE(std::any_of(updates.begin(), updates.end(), [](const std::string& update) {
         return update.starts_with("1 ") && update.find("Datei 3/3 - Upload: ") != std::string::npos;
     }));
     EXPECT_EQ(shop.Uploads(), (std::vector<std::string>{"a.plw", "b.plw", "c.plw"}));
@@ -354,7 +353,7 @@ TEST(WebshopEvents, ABatchThatTheseCommandsDidNotStartShowsNoPercentage)
     frame->GetWebshop().Advance();
     RunUntilTheCartOpens(browser);
 
-    EXPECT_TRUE(Has(progress.updates, "0 0 Datei 0/0 - Dateiupload (a.plw)"));
+    EXPECT_TRUE(Has(progress.Updates(), "0 0 Datei 0/0 - Dateiupload (a.plw)"));
     EXPECT_EQ(shop.Uploads(), std::vector<std::string>{"a.plw"});
     frame->GetWebshop().Queue().clear();
     wxTheApp->SetTopWindow(nullptr);

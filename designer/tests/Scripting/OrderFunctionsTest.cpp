@@ -7,7 +7,8 @@
 #include "TestScriptSession.h"
 
 #include "IO/Orders/Webshop.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
+#include "RecordedNotices.h"
 #include "Scripting/Facade/Frontpanel.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
@@ -156,16 +157,13 @@ TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
     ScriptHostWindow window = ScriptTest::SessionOnlyHost();
     window.Webshop = [&webshop] { return &webshop; };
     InstallScriptHostWindow(window);
-    int progressWindows = 0;
-    InstallProgressHandlers([&](const wxString&, int, int, void*) { ++progressWindows; },
-                            [](int, int, const wxString&) { return false; }, [] {});
+    const PanelTest::RecordedNotices notices;
     const Setting<bool> shopMode{PanelTest::TestSettings().UseWebshop, true};
     EXPECT_EQ(RunScript("OrderProcessQueue(); OrderAddFrontpanelFile('/p/a.plw', 5); OrderAddItem('X1', 1)"),
               "undefined");
-    EXPECT_EQ(progressWindows, 0);
+    EXPECT_TRUE(notices.calls.empty());
     ASSERT_EQ(webshop.Queue().size(), 1u);
     EXPECT_EQ(webshop.Queue().front().file.GetFullPath(), "/p/a.plw");
-    InstallProgressHandlers(nullptr, nullptr, nullptr);
     InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
     EXPECT_EQ(Received(), std::vector<Payload>{Sent(ArticleExpression("X1", 1).utf8_string())});
 }

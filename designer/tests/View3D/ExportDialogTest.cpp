@@ -6,11 +6,12 @@
 #include "View3D/ExportDialogList.h"
 #include "View3D/StepExports.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
 
 #include "GlbContainer.h"
 #include "TestSettings.h"
@@ -78,16 +79,9 @@ protected:
     {
         parent = new wxFrame(nullptr, wxID_ANY, "main");
         parent->Show();
-        MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {
-            wxString label;
-            if (!exports.Empty())
-                label = exports.Oldest()->FindWindow(5105)->GetLabel();
-            boxes.push_back({text, caption, label});
-        };
     }
     void TearDown() override
     {
-        MessageBoxHook = nullptr;
         exports.JoinAll();
         parent->Destroy();
         TestSupport::Settle();
@@ -95,9 +89,33 @@ protected:
     struct Box {
         wxString text, caption, label;
     };
+    // The message boxes with the label of the oldest export's dialog when
+    // each was shown.
+    class LabelledBoxes : public PanelTest::RecordedNotices {
+    public:
+        LabelledBoxes(ExportDialogList& exports, std::vector<ExportDialogTest::Box>& boxes)
+            : exports_(exports), boxes_(boxes)
+        {
+        }
+
+    protected:
+        void ShowMessageBox(const wxString& text, const wxString& caption, long style) override
+        {
+            wxString label;
+            if (!exports_.Empty())
+                label = exports_.Oldest()->FindWindow(5105)->GetLabel();
+            boxes_.push_back({text, caption, label});
+            RecordedNotices::ShowMessageBox(text, caption, style);
+        }
+
+    private:
+        ExportDialogList& exports_;
+        std::vector<ExportDialogTest::Box>& boxes_;
+    };
     std::vector<Box> boxes;
     wxFrame* parent = nullptr;
     ExportDialogList exports;
+    LabelledBoxes notices{exports, boxes};
 };
 
 TEST_F(ExportDialogTest, TwoGlbExportsRunSideBySideAndShowNothing)

@@ -10,12 +10,13 @@
 #include "View3D/OCC3DFrame.h"
 
 #include "Model3D/FaceImage.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
@@ -107,13 +108,9 @@ protected:
         InstallOtherWindowActions();
         parent = new wxFrame(nullptr, wxID_ANY, "main");
         parent->Show();
-        MessageBoxHook = [this](const wxString& text, const wxString& caption, long) {
-            boxes.push_back({text, caption});
-        };
     }
     void TearDown() override
     {
-        MessageBoxHook = nullptr;
         for (auto& view : std::list<OpenView>(OpenViews()))
             view.view->Frame()->Close(true);
         Settle();
@@ -150,7 +147,7 @@ protected:
     std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
     // The releases of the test's 3D windows, joined at its end.
     std::shared_ptr<DeferredRelease> releases = std::make_shared<DeferredRelease>();
-    std::vector<std::pair<wxString, wxString>> boxes;
+    PanelTest::RecordedNotices notices;
 };
 
 TEST_F(View3DTest, TheModelIsShownInTheInitialViewAndTurnsToTheFront)
@@ -283,9 +280,9 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
     error->SetClientData(new wxString("kaputt"));
     controller->QueueEvent(error);
     EXPECT_TRUE(WaitFor([] { return OpenViews().empty(); }, 5000));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].first, "kaputt");
-    EXPECT_EQ(boxes[0].second, "Message");
+    ASSERT_EQ(notices.messageBoxes.size(), 1u);
+    EXPECT_EQ(notices.messageBoxes[0].text, "kaputt");
+    EXPECT_EQ(notices.messageBoxes[0].caption, "Message");
     EXPECT_TRUE(registry->Displays().empty());
 }
 
@@ -362,7 +359,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(frame.Canvas()->Shown().empty());
     EXPECT_TRUE(frame.GetStatusBar()->GetStatusText(0).empty());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(notices.messageBoxes.empty());
     TestSupport::KeepWindowWithView(frame, *frame.Canvas(), "view3d-cancelled.png");
 
     wxKeyEvent f5(wxEVT_KEY_DOWN);

@@ -5,6 +5,7 @@
 // box answered: the name completed with ".pdf", a target replaced only by
 // complete data, a folder in the way reported; and a PDF whose reading
 // takes its whole deadline, cancelled from its progress window at once.
+#include "App/DesignerNotices.h"
 #include "Canvas/CanvasPlatte.h"
 
 #include "dlgOther/Common/ProgressDisplay.h"
@@ -12,11 +13,12 @@
 #include "dlgOther/Elements/EditGraphItemDlg.h"
 
 #include "DynaPdfWrapper/PdfWorkBounds.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/GraphItem.h"
 
 #include "FileChooserSpy.h"
 #include "LogRecorder.h"
+#include "RecordedNotices.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
 #include "TestSettings.h"
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,7 +249,9 @@ TEST_F(GraphicDialog, AFolderInTheWayIsReportedAndLeavesNothingBehind)
 TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
 {
     ProgressDisplay progress;
-    InstallProgressHandlers(progress, PanelTest::TestSettings());
+    DesignerNotices notices(progress, PanelTest::TestSettings());
+    notices.ShowHintsAndProgress();
+    std::optional<PanelTest::NoticesOnRecord> onRecord(std::in_place, PanelTest::TestSettings(), &notices);
     // Its own bytes, so that no refusal of the same file before answers.
     std::string bytes = Contents(
         PW_SOURCE_DIR "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf");
@@ -280,7 +285,7 @@ TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
     const auto answered = std::chrono::steady_clock::now();
     if (!clicker.clicked)
         g_source_remove(source);
-    InstallProgressHandlers({}, {}, {});
+    onRecord.reset();
     ASSERT_TRUE(clicker.clicked) << "no progress to cancel";
     EXPECT_EQ(clicker.title, "Grafikdatei wird gelesen");
     // Half the deadline: many times what the cancel takes.

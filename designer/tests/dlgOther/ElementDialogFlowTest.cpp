@@ -8,10 +8,11 @@
 #include "dlgOther/Elements/EditHoleDlg.h"
 #include "dlgOther/Elements/PreviewPanel.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/GraphItem.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/PropertyInfo.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 
 #include "LogRecorder.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -179,9 +181,7 @@ TEST(ElementDialogStore, AStoredHelpElementSwitchesTheDisplayOfHelpElementsOn)
     TestSupport::HolePanel document;
     TestSupport::TestDialogHost host;
     host.panel = document.panel;
-    std::vector<std::int32_t> hints;
-    const HintHandler previous = HintHook;
-    HintHook = [&hints](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    std::optional<PanelTest::RecordedNotices> notices(std::in_place);
     document.panel->SetShowHelpElements(false);
     for (int run = 0; run < 2; ++run) {
         hvnEditHoleDlg dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
@@ -190,7 +190,8 @@ TEST(ElementDialogStore, AStoredHelpElementSwitchesTheDisplayOfHelpElementsOn)
         TestSupport::Tick(dialog, Hd::HelpElement, true);
         dialog.TransferDataFromWindow();
     }
-    HintHook = previous;
+    const std::vector<std::int32_t> hints = notices->HintNumbers();
+    notices.reset();
     EXPECT_TRUE(document.panel->GetShowHelpElements());
     EXPECT_EQ(std::count(hints.begin(), hints.end(), 10002), 1);
     EXPECT_NE(document.hole->GetFlags() & Halvorn::PWCore::ElementFlags::HelpElement, 0);

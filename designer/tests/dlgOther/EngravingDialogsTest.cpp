@@ -17,12 +17,13 @@
 #include "dlgOther/Elements/EditTextGravurDlg.h"
 #include "dlgOther/Elements/EngravingControls.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/HPGLGravur.h"
 #include "Panel/Elements/TextGravur.h"
 #include "Panel/Model/ElementFlags.h"
 #include "Panel/Model/ElementProperties.h"
+#include "RecordedNotices.h"
 
 #include "CheckedElement.h"
 #include "FileChooserSpy.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -113,16 +115,11 @@ bool Shown(wxWindow& dialog, int id)
     return window != nullptr && window->IsShown();
 }
 
-// Records the hints raised while it lives.
-struct HintRecorder {
-    HintRecorder() : previous(HintHook)
-    {
-        HintHook = [this](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
-    }
-    ~HintRecorder() { HintHook = previous; }
-    HintHandler previous;
-    std::vector<std::int32_t> hints;
-};
+// How often the hint is among the hints.
+std::ptrdiff_t Count(const std::vector<std::int32_t>& hints, std::int32_t hint)
+{
+    return std::count(hints.begin(), hints.end(), hint);
+}
 
 void KeepPicture(wxDialog& dialog, const char* name)
 {
@@ -195,11 +192,11 @@ TEST(TextEngravingDialog, MillAfterwardsFollowsTheMaterial)
 TEST(TextEngravingDialog, TheRearSideRaisesItsHintOnce)
 {
     EngravingPanel document;
-    HintRecorder recorder;
+    const PanelTest::RecordedNotices recorder;
     OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
     TestSupport::Tick(*dialog, Ec::ReverseSide, true);
     TestSupport::EnterNumber(*dialog, Tg::Slant, 10);
-    EXPECT_EQ(std::count(recorder.hints.begin(), recorder.hints.end(), 10000), 1);
+    EXPECT_EQ(Count(recorder.HintNumbers(), 10000), 1);
     const auto& tip = dialog->FindWindow(Ec::ReverseSide)->GetToolTipText();
     EXPECT_TRUE(tip.StartsWith("Bitte beachten Sie, ob das Element gespiegelt werden muss.")) << tip;
 }
@@ -372,7 +369,7 @@ TEST(EngravedShapeDialog, OkThroughTheEditHookStoresTheShape)
 {
     EngravingPanel document;
     GravurItem* shape = document.Add<GravurItem>();
-    HintRecorder recorder;
+    const PanelTest::RecordedNotices recorder;
     TestSupport::ModalRuns runs([](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Eigenschaften des Gravurelementes");
         EXPECT_EQ(dialog.GetWindowStyle() & wxRESIZE_BORDER, 0);
@@ -388,7 +385,7 @@ TEST(EngravedShapeDialog, OkThroughTheEditHookStoresTheShape)
     EXPECT_TRUE(shape->IsFilled());
     EXPECT_EQ(shape->GetHeight(), 5000);
     EXPECT_NE(shape->GetFlags() & Halvorn::PWCore::ElementFlags::ReverseSide, 0);
-    EXPECT_EQ(std::count(recorder.hints.begin(), recorder.hints.end(), 10013), 1);
+    EXPECT_EQ(Count(recorder.HintNumbers(), 10013), 1);
 }
 
 // --- HPGL engraving ---

@@ -8,7 +8,7 @@
 #include "dlgOther/Common/MessageSuppression.h"
 
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 
 #include "Support/ModalRuns.h"
 #include "Support/StoreDialogHost.h"

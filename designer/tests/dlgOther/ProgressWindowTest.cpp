@@ -1,13 +1,15 @@
-// The progress window behind the panel library's progress hooks: opening
+// The progress window behind the design program's notices of progress: opening
 // by administrator mode, the bars and their texts (with the values the bar
 // was given, as GTK saw them), the second bar, the cancel button, the end
 // and two displays' windows kept apart.
+#include "App/DesignerNotices.h"
 #include "dlgOther/Common/ProgressDisplay.h"
 #include "dlgOther/Common/ProgressDlg.h"
 
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 
+#include "RecordedNotices.h"
 #include "Support/WindowLayout.h"
 #include "TestSettings.h"
 #include "UiTestSupport.h"
@@ -161,21 +163,22 @@ TEST_F(ProgressWindow, TheSecondBarIsHiddenUntilAskedFor)
 
 TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
 {
-    InstallProgressHandlers(display, settings);
-    ProgressBegin("Lade Datei", 0, 0, nullptr);
+    DesignerNotices notices(display, settings);
+    notices.ShowHintsAndProgress();
+    const PanelTest::NoticesOnRecord onRecord(settings, &notices);
+    ProgressBegin(settings, "Lade Datei", 0, 0, nullptr);
     wxButton* cancel = display.Window()->GetCancelButton();
     wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
     click.SetEventObject(cancel);
     cancel->ProcessWindowEvent(click);
-    EXPECT_TRUE(ProgressUpdate(0, 10, wxString()));
-    EXPECT_TRUE(ProgressUpdate(1, 20, wxString()));
+    EXPECT_TRUE(ProgressUpdate(settings, 0, 10, wxString()));
+    EXPECT_TRUE(ProgressUpdate(settings, 1, 20, wxString()));
     EXPECT_TRUE(display.Window()->IsShown());
-    ProgressBegin(wxString::FromUTF8("Nächste Datei"), 0, 0, nullptr);
-    EXPECT_FALSE(ProgressUpdate(0, 10, wxString()));
-    ProgressEnd();
+    ProgressBegin(settings, wxString::FromUTF8("Nächste Datei"), 0, 0, nullptr);
+    EXPECT_FALSE(ProgressUpdate(settings, 0, 10, wxString()));
+    ProgressEnd(settings);
     EXPECT_EQ(display.Window(), nullptr);
-    EXPECT_FALSE(ProgressUpdate(0, 10, wxString()));
-    InstallProgressHandlers({}, {}, {});
+    EXPECT_FALSE(ProgressUpdate(settings, 0, 10, wxString()));
 }
 
 // Two displays each keep their own window: a begin on one opens none on

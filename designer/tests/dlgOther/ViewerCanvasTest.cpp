@@ -9,7 +9,8 @@
 
 #include "Support/ViewerWindow.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
+#include "RecordedNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -287,14 +288,10 @@ INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
 
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
 {
-    std::vector<wxString> boxes;
-    MessageBoxHook = [&](const wxString& text, const wxString& caption, long) {
-        boxes.push_back(caption + ": " + text);
-    };
+    const PanelTest::RecordedNotices notices;
     window.canvas->ReportDrawFailure();
     window.canvas->ReportDrawFailure();
-    MessageBoxHook = nullptr;
-    EXPECT_EQ(boxes, std::vector<wxString>{"Message: ocicanvas onpaint failed!"});
+    EXPECT_EQ(notices.calls, std::vector<std::string>{"box ocicanvas onpaint failed! / Message"});
 }
 
 TEST_F(ViewerCanvasTest, TheSceneIsShownAndRemoved)

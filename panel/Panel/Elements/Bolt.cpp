@@ -1,6 +1,6 @@
 #include "Panel/Elements/Bolt.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementPanel.h"
@@ -239,7 +239,7 @@ void Bolt::FitBoltToType()
         oldType.length() != newType.length() || oldType.substr(0, oldType.length() - (oldType.empty() ? 0 : 1)) !=
                                                     newType.substr(0, newType.length() - (newType.empty() ? 0 : 1));
     if (preferredSystem_ == PressInSystem && !IsNut() && differ)
-        ShowHintMessage(PressInHint, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), PressInHint, false, nullptr);
     boltId_ = candidate->Id;
 }
 

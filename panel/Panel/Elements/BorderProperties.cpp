@@ -4,7 +4,7 @@
 #include "Panel/Elements/Border.h"
 
 #include "IO/MaterialList.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/ContourFilePick.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementPanel.h"
@@ -208,7 +208,7 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
     bool normalise = false;
     if (IsKey(key, L"Shape")) {
         if (customerMat_ && shape_ == BorderShape::Rectangle && value != BorderShape::Rectangle)
-            ShowHintMessage(CustomerMatShapeHint, false, nullptr);
+            ShowHintMessage(GetProgramSettings(), CustomerMatShapeHint, false, nullptr);
         shape_ = value;
         if (!InAdminMode() && value != BorderShape::Rectangle)
             grindEdges_ = false;
@@ -242,7 +242,7 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
         normalise = true;
     } else if (IsKey(key, L"CustomerMat")) {
         if (!customerMat_ && value != 0 && shape_ != BorderShape::Rectangle)
-            ShowHintMessage(CustomerMatShapeHint, false, nullptr);
+            ShowHintMessage(GetProgramSettings(), CustomerMatShapeHint, false, nullptr);
         customerMat_ = value != 0;
         normalise = true;
     } else if (IsKey(key, L"Remark")) {
@@ -279,9 +279,9 @@ bool Border::SetProperty(const PropertyInfo& descriptor)
         const MaterialInfo* previous = CurrentMaterial();
         if (next) {
             if (next->Beschichtet == 1 && !(previous && previous->Beschichtet == 1))
-                ShowHintMessage(CoatedMaterialHint, false, nullptr);
+                ShowHintMessage(GetProgramSettings(), CoatedMaterialHint, false, nullptr);
             if (next->OhneGarantie && previous && !previous->OhneGarantie)
-                ShowHintMessage(NoGuaranteeHint, false, nullptr);
+                ShowHintMessage(GetProgramSettings(), NoGuaranteeHint, false, nullptr);
         }
         material_ = value;
         normalise = true;

@@ -4,8 +4,8 @@
 
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -269,7 +269,7 @@ bool GravurItem::SetProperty(const PropertyInfo& descriptor)
         lineWidth_ = value;
     }
     if (IsKey(key, L"ReverseSide") && value != 0)
-        ShowHintMessage(ReverseSideHint, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), ReverseSideHint, false, nullptr);
     ChoosePanelAutoTool(*this);
     if (lineWTool_)
         lineWidth_ = toolDiameter_;

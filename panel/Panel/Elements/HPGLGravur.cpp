@@ -5,7 +5,7 @@
 
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementPanel.h"
@@ -465,7 +465,7 @@ bool HPGLGravur::SetProperty(const PropertyInfo& descriptor)
         setting.Rgb = ColorWord(EngraveColors::GetRgb(GetProgramSettings(), value));
     }
     if (IsKey(key, L"ReverseSide") && value != 0)
-        ShowHintMessage(ReverseSideHint, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), ReverseSideHint, false, nullptr);
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include "Geometry/Point.h"
 #include "IO/EngraveColors.h"
 #include "IO/ToolTable.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementHelpers.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -332,7 +332,7 @@ bool TextGravur::SetProperty(const PropertyInfo& descriptor)
         ChangeTool(value);
     }
     if (IsKey(key, L"ReverseSide") && value != 0)
-        ShowHintMessage(ReverseSideHint, false, nullptr);
+        ShowHintMessage(GetProgramSettings(), ReverseSideHint, false, nullptr);
     if (IsKey(key, L"AutoTool"))
         autoTool_ = value != 0;
     ChoosePanelAutoTool(*this);

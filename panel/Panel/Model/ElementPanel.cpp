@@ -11,8 +11,9 @@ namespace Halvorn::PWCore {
 const ToolTable& ElementPanel::GetDefaultToolTable(const GlobalSettingsRecord& settings)
 {
     static Halvorn::FolderMemo<const ToolTable> tables;
-    return tables.Get(settings.IniPath,
-                      [&] { return std::make_unique<const ToolTable>(settings.IniPath, "Werkzeug", wxConvUTF8); });
+    return tables.Get(settings.IniPath, [&] {
+        return std::make_unique<const ToolTable>(settings.IniPath, "Werkzeug", wxConvUTF8, settings.Notices);
+    });
 }
 
 } // namespace Halvorn::PWCore

@@ -3,9 +3,9 @@
 #include "Panel/Model/ElementProperties.h"
 
 #include "Other/DecimalText.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPanel.h"
@@ -166,14 +166,14 @@ bool Element::SetProperty(const PropertyInfo& descriptor)
         const bool withOutline =
             panel && panel->GetFirstElement() && panel->GetFirstElement()->GetType() == ElementTypeNumber::Border;
         if (help) {
-            ShowHintMessage(HelpElementHint, false, nullptr);
+            ShowHintMessage(GetProgramSettings(), HelpElementHint, false, nullptr);
             if (withOutline && !panel->GetShowHelpElements()) {
                 panel->SetShowHelpElements(true);
-                ShowHintMessage(HelpElementsShownHint, false, nullptr);
+                ShowHintMessage(GetProgramSettings(), HelpElementsShownHint, false, nullptr);
             }
         } else if (withOutline && panel->GetShowOnlyHelpElements()) {
             panel->SetShowOnlyHelpElements(false);
-            ShowHintMessage(HelpElementsNoLongerOnlyHint, false, nullptr);
+            ShowHintMessage(GetProgramSettings(), HelpElementsNoLongerOnlyHint, false, nullptr);
         }
     } else if (IsBevelKey(key)) {
         if (bevel_ && CanEdgeMachining())

@@ -8,6 +8,8 @@
 #include "DynaPdfWrapper/PdfFileJobs.h"
 #include "DynaPdfWrapper/PdfWorkBounds.h"
 #include "DynaPdfWrapper/PdfWorkBudget.h"
+#include "Other/DefaultSettings.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/GraphFileProgress.h"
 #include "Panel/Objects/GraphicsImages.h"
@@ -87,7 +89,7 @@ std::int32_t ChoosePage(std::int32_t count, std::int32_t given)
 // added to the time the reading of the file took; TLoadError 99 when the
 // user cancels it.
 template <class Job>
-auto WithProgress(std::chrono::steady_clock::duration& spent, const Job& job)
+auto WithProgress(const GlobalSettingsRecord& settings, std::chrono::steady_clock::duration& spent, const Job& job)
 {
     const auto start = std::chrono::steady_clock::now();
     struct Spent {
@@ -95,7 +97,7 @@ auto WithProgress(std::chrono::steady_clock::duration& spent, const Job& job)
         std::chrono::steady_clock::time_point start;
         ~Spent() { spent += std::chrono::steady_clock::now() - start; }
     } adding{spent, start};
-    GraphFileProgress progress(wxGetTranslation("Grafikdatei wird gelesen"),
+    GraphFileProgress progress(settings, wxGetTranslation("Grafikdatei wird gelesen"),
                                Halvorn::PdfWorkBoundsFor(Halvorn::MaxPdfDrawingSteps, 0).deadline);
     try {
         return job(Halvorn::PdfJobWatch{[&progress] { return progress.Cancelled(); }, spent});
@@ -148,6 +150,8 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
 
     std::vector<std::uint8_t> pdf;
     std::chrono::steady_clock::duration spent{};
+    // The progress is shown by the notices of the owner's program.
+    const GlobalSettingsRecord& program = Owner ? Owner->GetProgramSettings() : DefaultSettings();
     if (IsImagePath(path)) {
         ContentHashValid = true;
         const std::int32_t count = Halvorn::PWCore::CountImages(bytes);
@@ -187,8 +191,9 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
         spent = std::chrono::steady_clock::now() - began;
         std::int32_t pages = 0;
         try {
-            pages = WithProgress(
-                spent, [&bytes](const Halvorn::PdfJobWatch& watch) { return Halvorn::CountPdfPages(bytes, watch); });
+            pages = WithProgress(program, spent, [&bytes](const Halvorn::PdfJobWatch& watch) {
+                return Halvorn::CountPdfPages(bytes, watch);
+            });
         } catch (const Halvorn::PdfWorkLimitError& error) {
             Fail(error.Message());
         }
@@ -201,7 +206,7 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
         } else {
             ContentHash += static_cast<std::uint64_t>(chosen);
             try {
-                pdf = WithProgress(spent, [&bytes, chosen](const Halvorn::PdfJobWatch& watch) {
+                pdf = WithProgress(program, spent, [&bytes, chosen](const Halvorn::PdfJobWatch& watch) {
                     return Halvorn::KeepPdfPage(bytes, chosen, watch);
                 });
             } catch (const Halvorn::PdfWorkLimitError& error) {
@@ -221,7 +226,7 @@ void hvnGraphFile::Load(const wxString& path, std::int32_t page)
     // within them.
     Halvorn::PdfDocument loaded;
     try {
-        loaded = WithProgress(spent, [&pdf](const Halvorn::PdfJobWatch& watch) {
+        loaded = WithProgress(program, spent, [&pdf](const Halvorn::PdfJobWatch& watch) {
             return Halvorn::LoadCheckedPdfDocument(Halvorn::MakePdfBuffer(pdf), pdf.size(), watch);
         });
     } catch (const Halvorn::PdfWorkLimitError& error) {

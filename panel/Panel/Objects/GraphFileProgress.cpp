@@ -1,6 +1,6 @@
 #include "Panel/Objects/GraphFileProgress.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 
 #include <algorithm>
 
@@ -36,15 +36,16 @@ void ServeWindows()
 
 } // namespace
 
-GraphFileProgress::GraphFileProgress(const wxString& title, std::chrono::milliseconds deadline)
-    : title_(title), deadline_(deadline), start_(Clock::now())
+GraphFileProgress::GraphFileProgress(const GlobalSettingsRecord& settings, const wxString& title,
+                                     std::chrono::milliseconds deadline)
+    : settings_(settings), title_(title), deadline_(deadline), start_(Clock::now())
 {
 }
 
 GraphFileProgress::~GraphFileProgress()
 {
     if (opened_)
-        ProgressEnd();
+        ProgressEnd(settings_);
 }
 
 bool GraphFileProgress::Cancelled()
@@ -55,7 +56,7 @@ bool GraphFileProgress::Cancelled()
     if (!opened_) {
         // Disabled before the window opens, which stays usable.
         disabler_ = std::make_unique<wxWindowDisabler>();
-        ProgressBegin(title_, 0, 0, nullptr);
+        ProgressBegin(settings_, title_, 0, 0, nullptr);
         opened_ = true;
     } else if (now - shown_ < UpdateEvery) {
         return false;
@@ -65,6 +66,6 @@ bool GraphFileProgress::Cancelled()
     const int percent =
         static_cast<int>(std::min<long long>(99, passed.count() * 100 / std::max<long long>(1, deadline_.count())));
     ServeWindows();
-    cancelled_ = ProgressUpdate(0, percent, wxString());
+    cancelled_ = ProgressUpdate(settings_, 0, percent, wxString());
     return cancelled_;
 }

@@ -1,7 +1,8 @@
 // The progress of a job on a graphics file that is being taken in, while
 // the renderer's worker does it: after a moment the progress window (the
-// panel library's progress hooks, Other/Hooks.h) with the share of the
-// job's deadline that has passed, and its "Abbrechen" answered at once.
+// progress of the notices of the file's program, Other/UserNotices.h) with
+// the share of the job's deadline that has passed, and its "Abbrechen"
+// answered at once.
 #pragma once
 
 #include <chrono>
@@ -9,12 +10,14 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
 class wxWindowDisabler;
 
 class GraphFileProgress {
 public:
-    // The job of the deadline under the title of the progress window.
-    GraphFileProgress(const wxString& title, std::chrono::milliseconds deadline);
+    // The job of the deadline under the title of the progress window, shown
+    // by the notices of the record, which must outlive the progress.
+    GraphFileProgress(const GlobalSettingsRecord& settings, const wxString& title, std::chrono::milliseconds deadline);
     // Ends the progress window when it was opened.
     ~GraphFileProgress();
     GraphFileProgress(const GraphFileProgress&) = delete;
@@ -28,6 +31,7 @@ public:
     bool Cancelled();
 
 private:
+    const GlobalSettingsRecord& settings_;
     wxString title_;
     std::chrono::milliseconds deadline_;
     std::chrono::steady_clock::time_point start_;

@@ -8,7 +8,7 @@
 #include "Offset/ContourFinder.h"
 #include "Other/DefaultSettings.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/ContourRecords.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
@@ -231,7 +231,8 @@ void THPGLFile::Load(const wxString& path)
 
     HpglReader reader;
     reader.Open(path);
-    ProgressBegin(wxGetTranslation("Lade HPGL-Datei"), 0, 0, nullptr);
+    const GlobalSettingsRecord& program = Owner ? Owner->GetProgramSettings() : DefaultSettings();
+    ProgressBegin(program, wxGetTranslation("Lade HPGL-Datei"), 0, 0, nullptr);
     bool cancelled = false;
     HpglInterpreter interpreter(*this, reader);
     try {
@@ -247,7 +248,7 @@ void THPGLFile::Load(const wxString& path)
     for (const std::unique_ptr<HpglPen>& pen : Pens)
         if (pen->Paths.size() == 2)
             pen->ComputeCrossPoint();
-    ProgressEnd();
+    ProgressEnd(program);
     if (cancelled)
         throw Halvorn::PWCore::TLoadError(Halvorn::PWCore::LoadErrorAborted);
 }

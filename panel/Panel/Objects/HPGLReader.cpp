@@ -1,7 +1,9 @@
 #include "Panel/Objects/HPGLReader.h"
 
 #include "Figures/FileCrc.h"
-#include "Other/Hooks.h"
+#include "Other/DefaultSettings.h"
+#include "Other/UserNotices.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Support/Goof.h"
@@ -358,7 +360,8 @@ void HpglInterpreter::PlotPairs()
 
 bool HpglInterpreter::ReportProgress()
 {
-    return ProgressUpdate(0, reader_.Percent(), wxString());
+    return ProgressUpdate(file_.Owner ? file_.Owner->GetProgramSettings() : DefaultSettings(), 0, reader_.Percent(),
+                          wxString());
 }
 
 bool HpglInterpreter::RunHpgl()

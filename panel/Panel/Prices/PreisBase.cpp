@@ -4,9 +4,9 @@
 
 #include "IO/SpecialColors.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 #include "Other/LengthUnits.h"
 #include "Other/Money.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Panel/Prices/PriceSettings.h"
@@ -82,7 +82,7 @@ TPreis::TPreis(ElementPanel& panel, wxString* htmlTarget, const wxString& priceB
         try {
             PriceBase = std::make_unique<Halvorn::IniFile>(panel.GetProgramSettings().IniPath, priceBaseName);
         } catch (const Halvorn::Goof& failure) {
-            ShowErrorBox(JoinTexts(failure, "\n"));
+            ShowErrorBox(panel.GetProgramSettings(), JoinTexts(failure, "\n"));
             // Every value takes its default, and the sheet has no header lines.
             PriceBase = std::make_unique<Halvorn::IniFile>();
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "RecordedNotices.h"
 #include "TestSettings.h"
 
 #include "IO/SpecialColors.h"
@@ -151,15 +152,8 @@ public:
         wxString function;
     };
 
-    LogRecorder() : previous_(wxLog::SetActiveTarget(this))
-    {
-        ConfigurationFailureHook = [this](const wxString& text) { failures.push_back(text); };
-    }
-    ~LogRecorder() override
-    {
-        ConfigurationFailureHook = nullptr;
-        wxLog::SetActiveTarget(previous_);
-    }
+    LogRecorder() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(previous_); }
 
     // The texts logged at the level, in order.
     std::vector<wxString> At(wxLogLevel level) const
@@ -173,7 +167,10 @@ public:
     }
 
     std::vector<Entry> entries;
-    std::vector<wxString> failures;
+    // The test program's notices while the recorder lives, and the
+    // configuration failures handed to them.
+    PanelTest::RecordedNotices notices;
+    std::vector<wxString>& failures = notices.configurationFailures;
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override

@@ -21,7 +21,8 @@ ToolTable TableOf(const std::string& text, const std::vector<std::pair<std::stri
     folder.Write("Werkzeug.ini", text);
     for (const auto& [name, dropIn] : dropIns)
         folder.Write("Werkzeug.d/" + name, dropIn);
-    return ToolTable(wxString::FromUTF8(folder.Config().string()), "Werkzeug");
+    return ToolTable(wxString::FromUTF8(folder.Config().string()), "Werkzeug", wxConvUTF8,
+                     PanelTest::TestSettings().Notices);
 }
 
 std::vector<std::string> Ids(const ToolTable& table)

@@ -8,7 +8,7 @@
 #include "ToolFolder.h"
 
 #include "Import/DxfImportModel.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/HPGLGravur.h"
@@ -20,6 +20,7 @@
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
 #include "Surfaces/CompositeSurface.h"
 
 #include <gtest/gtest.h>
@@ -281,14 +282,13 @@ TEST(ElementDerivation, CrossesAndOpenContours)
         int cross;
     } cases[] = {{false, 0, 3, 0}, {true, 0, 1, 1}, {true, 1, 0, 1}, {false, 1, 0, 0}};
     // Help elements show no hint about becoming help elements.
-    std::int32_t hints = 0;
-    HintHook = [&](std::int32_t, bool, wxWindow*) { ++hints; };
+    const PanelTest::RecordedNotices notices;
     for (const auto& c : cases) {
         const Import run(drawing, [&](ImportOptions& o) {
             o.RecogniseCrosses = c.crosses;
             o.OpenContours = c.openContours;
         });
-        EXPECT_EQ(hints, 0);
+        EXPECT_TRUE(notices.hints.empty());
         EXPECT_FALSE(SuppressHints);
         std::map<ElementCategory, int> categories = run.Categories();
         EXPECT_EQ(categories[7], c.open) << c.crosses << " " << c.openContours;
@@ -302,7 +302,6 @@ TEST(ElementDerivation, CrossesAndOpenContours)
                 }
         }
     }
-    HintHook = nullptr;
 }
 
 // What lies on an engraving layer (the program's own export draws its

@@ -3,10 +3,12 @@
 #include "Other/ArcAndSegmentTests.h"
 #include "Other/DefaultPrinter.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 
 #include "ChildProcess.h"
+#include "LogRecorder.h"
+#include "RecordedNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -121,52 +123,48 @@ TEST(IsPointOnSegment, WithinTheToleranceAndBetweenTheEnds)
         EXPECT_EQ(IsPointOnSegment(c.px, c.py, c.x1, c.y1, c.x2, c.y2, c.tolerance), c.on) << c.px << "," << c.py;
 }
 
-TEST(Hooks, DoNothingWithoutHandlers)
+TEST(UserNotices, NothingIsShownWithoutNotices)
 {
-    HintHook = nullptr;
-    InstallProgressHandlers(nullptr, nullptr, nullptr);
-    EXPECT_NO_THROW(ShowHintMessage(10001, true, nullptr));
-    EXPECT_NO_THROW(ProgressBegin("Lade HPGL-Datei", 0, 0, nullptr));
-    EXPECT_FALSE(ProgressUpdate(0, 50, ""));
-    EXPECT_NO_THROW(ProgressEnd());
+    const GlobalSettingsRecord settings;
+    ASSERT_EQ(settings.Notices, nullptr);
+    EXPECT_NO_THROW(ShowHintMessage(settings, 10001, true, nullptr));
+    EXPECT_NO_THROW(ShowMessageBox(settings, "Text", "Titel", 0));
+    EXPECT_NO_THROW(ProgressBegin(settings, "Lade HPGL-Datei", 0, 0, nullptr));
+    EXPECT_FALSE(ProgressUpdate(settings, 0, 50, ""));
+    EXPECT_NO_THROW(ProgressEnd(settings));
 }
 
-TEST(Hooks, ForwardToTheInstalledHandlers)
+TEST(UserNotices, TheRecordsNoticesShowWhatItsProgramIsTold)
 {
-    std::vector<std::string> calls;
-    HintHook = [&](std::int32_t hint, bool mandatory, wxWindow*) {
-        calls.push_back("hint " + std::to_string(hint) + (mandatory ? " mandatory" : ""));
-    };
-    auto first = std::make_shared<int>(0);
-    InstallProgressHandlers(
-        [&, first](const wxString& title, int a, int b, void* context) {
-            calls.push_back("begin " + title.utf8_string() + " " + std::to_string(a) + std::to_string(b) +
-                            (context != nullptr ? " context" : ""));
-        },
-        [&](int bar, int percent, const wxString& text) {
-            calls.push_back("update " + std::to_string(bar) + " " + std::to_string(percent) + " " + text.utf8_string());
-            return percent >= 50;
-        },
-        [&] { calls.push_back("end"); });
+    GlobalSettingsRecord settings;
+    PanelTest::RecordedNotices notices(settings);
+    notices.stopAsked = [](int, int percent, const wxString&) { return percent >= 50; };
     int context = 0;
-    ShowHintMessage(10004, false, nullptr);
-    ProgressBegin("Titel", 1, 1, &context);
-    EXPECT_FALSE(ProgressUpdate(1, 20, "Schritt"));
-    EXPECT_TRUE(ProgressUpdate(0, 50, ""));
-    ProgressEnd();
-    EXPECT_EQ(calls, (std::vector<std::string>{"hint 10004", "begin Titel 11 context", "update 1 20 Schritt",
-                                               "update 0 50 ", "end"}));
+    ShowHintMessage(settings, 10004, false, nullptr);
+    ShowMessageBox(settings, "Text", "Titel", 0);
+    ShowErrorBox(settings, "Fehler");
+    ProgressBegin(settings, "Titel", 1, 0, &context);
+    EXPECT_FALSE(ProgressUpdate(settings, 1, 20, "Schritt"));
+    EXPECT_TRUE(ProgressUpdate(settings, 0, 50, ""));
+    ProgressEnd(settings);
+    EXPECT_EQ(notices.calls,
+              (std::vector<std::string>{"hint 10004", "box Text / Titel", "error Fehler", "begin Titel 10",
+                                        "update 1 20 Schritt", "update 0 50 ", "end"}));
+    EXPECT_EQ(notices.progressContext, &context);
+}
 
-    // New handlers replace all three; the old ones are destroyed.
-    EXPECT_EQ(first.use_count(), 2);
-    InstallProgressHandlers(
-        nullptr, [](int, int, const wxString&) { return true; }, nullptr);
-    EXPECT_EQ(first.use_count(), 1);
-    EXPECT_TRUE(ProgressUpdate(0, 0, ""));
-    ProgressEnd();
-    EXPECT_EQ(calls.size(), 5u);
-    HintHook = nullptr;
-    InstallProgressHandlers(nullptr, nullptr, nullptr);
+// Notices that show nothing of their own log the error boxes and the
+// configuration failures as errors.
+TEST(UserNotices, ErrorsGoToTheLogByDefault)
+{
+    UserNotices plain;
+    GlobalSettingsRecord settings;
+    settings.Notices = &plain;
+    const PanelTest::LogRecorder log;
+    ShowErrorBox(settings, "Fehler");
+    plain.ConfigurationFailure("Werkzeug.ini");
+    ShowHintMessage(settings, 10004, false, nullptr);
+    EXPECT_EQ(log.At(wxLOG_Error), (std::vector<wxString>{"Fehler", "Werkzeug.ini"}));
 }
 
 // The default printer with the buffer capacity of PW_CAPACITY: the result, the

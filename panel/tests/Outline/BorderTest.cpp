@@ -11,9 +11,9 @@
 #include "IO/ToolTable.h"
 #include "LogRecorder.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
 #include "Other/InstallationFolders.h"
 #include "Other/LengthUnits.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Model/Bevel.h"
@@ -26,6 +26,7 @@
 #include "Panel/Objects/FreeFormFiles.h"
 #include "ProcessFolder.h"
 #include "RecordPart.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 #include "Support/ImageHandlers.h"
 #include "Surfaces/Surface.h"
@@ -410,8 +411,7 @@ TEST_F(BorderFixture, ACustomerMaterialTakesAnEdgeMachiningInTheAdministratorMod
 
 TEST_F(BorderFixture, PropertiesFollowTheShape)
 {
-    std::vector<std::int32_t> hints;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    PanelTest::RecordedNotices notices;
     Border& outline = Outline([](Border& b) {
         b.SetGrindEdges(true);
         b.SetCustomerMat(true);
@@ -420,14 +420,13 @@ TEST_F(BorderFixture, PropertiesFollowTheShape)
     outline.SetPropertyInt("Shape", BorderShape::Ellipse);
     EXPECT_EQ(outline.GetBorderShape(), BorderShape::Ellipse);
     EXPECT_FALSE(outline.IsGrindEdges());
-    EXPECT_EQ(hints, (std::vector<std::int32_t>{10017}));
+    EXPECT_EQ(notices.HintNumbers(), (std::vector<std::int32_t>{10017}));
     EXPECT_TRUE(outline.GetProperty("CornerR", true)->readOnly);
     EXPECT_FALSE(outline.GetProperty("CornerR", false).has_value());
 
     outline.SetPropertyInt("Material", 3);
-    EXPECT_EQ(hints, (std::vector<std::int32_t>{10017, 10018}));
+    EXPECT_EQ(notices.HintNumbers(), (std::vector<std::int32_t>{10017, 10018}));
     EXPECT_EQ(outline.GetProperty("ThicknessInch", true)->text, "0.000\"");
-    HintHook = nullptr;
 }
 
 TEST_F(BorderFixture, MaterialResolution)

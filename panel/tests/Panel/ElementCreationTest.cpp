@@ -4,12 +4,13 @@
 #include "CheckedElement.h"
 #include "EditingPanel.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Elements/GravurItem.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/RectHole.h"
 #include "Panel/UndoStep.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -151,17 +152,16 @@ TEST_F(ElementCreation, NextInsertionPointContinuesTheRow)
 
 TEST_F(ElementCreation, InsertionWithErrorsWarnsAndGoesOn)
 {
-    std::vector<std::string> boxes;
-    MessageBoxHook = [&boxes](const wxString& text, const wxString& caption, long) {
-        boxes.push_back(caption.utf8_string() + ": " + text.utf8_string());
-    };
+    PanelTest::RecordedNotices notices;
     auto faulty = std::make_unique<PanelTest::CheckedElement>(panel);
     faulty->raise = {5};
     Element* inserted = faulty.release();
     EXPECT_TRUE(panel->InsertElement(inserted, true, true, true, false));
     auto fine = std::make_unique<PanelTest::CheckedElement>(panel);
     EXPECT_TRUE(panel->InsertElement(fine.release(), false, false, true, true));
-    MessageBoxHook = nullptr;
+    std::vector<std::string> boxes;
+    for (const PanelTest::RecordedNotices::Box& box : notices.messageBoxes)
+        boxes.push_back(box.caption.utf8_string() + ": " + box.text.utf8_string());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Achtung: Das Einfügen des Elementes führt zu Fehlern, die vor dem nächsten Speichern behoben "
                         "werden müssen.\nBitte beachten Sie die Hinweise im Meldungsfenster");

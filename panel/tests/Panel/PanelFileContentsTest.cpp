@@ -6,7 +6,7 @@
 #include "PlacedElement.h"
 #include "TestFiles.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Model/ElementFlags.h"
@@ -16,6 +16,8 @@
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Model/SaveError.h"
 #include "Panel/ProgramVersion.h"
+#include "RecordedNotices.h"
+#include "TestElement.h"
 
 #include <gtest/gtest.h>
 
@@ -324,10 +326,9 @@ TEST_F(PanelFile, StoppedLoadIsAborted)
     Place(0, 0);
     const wxString path = File("stop.plw");
     Save(path);
-    InstallProgressHandlers(
-        nullptr, [](int, int, const wxString&) { return true; }, nullptr);
+    PanelTest::RecordedNotices notices;
+    notices.stopAsked = [](int, int, const wxString&) { return true; };
     EXPECT_EQ(LoadErrorOf(*PanelTest::MakePanel(), path), LoadErrorAborted);
-    InstallProgressHandlers(nullptr, nullptr, nullptr);
 }
 
 } // namespace

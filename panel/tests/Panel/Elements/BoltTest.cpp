@@ -10,7 +10,7 @@
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
 #include "Panel/Elements/Border.h"
@@ -18,6 +18,7 @@
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PanelFileWriter.h"
+#include "RecordedNotices.h"
 #include "Support/Goof.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 using namespace Halvorn::PWCore;
 using Bytes = std::vector<std::uint8_t>;
@@ -177,8 +179,7 @@ TEST_F(BoltFixture, TypeChangeFitsTheBoltId)
 
 TEST_F(BoltFixture, SystemChangeFitsTheBoltAndHintsAtPressIn)
 {
-    std::vector<std::int32_t> hints;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    std::optional<PanelTest::RecordedNotices> notices(std::in_place);
     const auto bolt = Make("GW30", 12000);
     EXPECT_EQ(bolt->GetPreferredSystem(), "SWB");
     EXPECT_EQ(bolt->GetDepth(), 1300); // socket height of the welded type
@@ -190,7 +191,8 @@ TEST_F(BoltFixture, SystemChangeFitsTheBoltAndHintsAtPressIn)
     bolt->SetProperty(system);
     EXPECT_EQ(bolt->GetTypeId(), "GUSW01"); // only once updated
     bolt->Update();
-    HintHook = nullptr;
+    const std::vector<std::int32_t> hints = notices->HintNumbers();
+    notices.reset();
     EXPECT_EQ(bolt->GetTypeId(), "GUPI01");
     EXPECT_EQ(bolt->GetBoltId(), "GU30"); // same last two characters
     EXPECT_EQ(bolt->GetLength(), 12000);

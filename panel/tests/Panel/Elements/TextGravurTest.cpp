@@ -8,8 +8,8 @@
 #include "TextFonts.h"
 
 #include "IO/ToolTable.h"
-#include "Other/Hooks.h"
 #include "Other/TextLists.h"
+#include "Other/UserNotices.h"
 #include "Panel/Elements/ElementDescription.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/TextGravur.h"
@@ -19,6 +19,7 @@
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Panel/Model/RecordFields.h"
+#include "RecordedNotices.h"
 #include "Surfaces/SurfaceVar.h"
 #include "Surfaces/TrackSurface.h"
 
@@ -449,13 +450,11 @@ TEST_F(TextGravurFixture, CopyTakesTheTextAndRebuildsTheRest)
 
 TEST_F(TextGravurFixture, ReverseSideShowsTheMirrorHint)
 {
-    std::vector<std::int32_t> hints;
-    HintHook = [&](std::int32_t hint, bool, wxWindow*) { hints.push_back(hint); };
+    PanelTest::RecordedNotices notices;
     TextGravur& t = Text({L"A"});
     t.SetProperty(PropertyInfo(L"ReverseSide", true, wxString()));
     t.SetProperty(PropertyInfo(L"ReverseSide", false, wxString()));
-    HintHook = nullptr;
-    EXPECT_EQ(hints, std::vector<std::int32_t>{10000});
+    EXPECT_EQ(notices.HintNumbers(), std::vector<std::int32_t>{10000});
 }
 
 TEST_F(TextGravurFixture, ExportAttributesMarkTheText)

@@ -2,10 +2,11 @@
 // help elements, applying properties with validation and rollback, the key
 // labels and the serial-number settings text.
 #include "CheckedElement.h"
+#include "RecordedNotices.h"
 
 #include "IO/ToolTable.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/Bevel.h"
 #include "Panel/Model/ElementProperties.h"
 
@@ -31,21 +32,6 @@ std::vector<wxString> Keys(const PropertyList& list)
         keys.push_back(info.key);
     return keys;
 }
-
-// Records the hints shown while it lives.
-class HintRecorder {
-public:
-    HintRecorder()
-    {
-        HintHook = [this](std::int32_t hint, bool mandatory, wxWindow* parent) {
-            hints.push_back(hint);
-            EXPECT_FALSE(mandatory);
-            EXPECT_EQ(parent, nullptr);
-        };
-    }
-    ~HintRecorder() { HintHook = nullptr; }
-    std::vector<std::int32_t> hints;
-};
 
 TEST(ElementProperties, BaseKeysIgnoreCaseAndCarryTheirOwnSpelling)
 {
@@ -201,15 +187,19 @@ TEST(ElementProperties, HelpElementHints)
     Element* element = panel->AppendElement(std::make_unique<CheckedElement>());
     panel->SetShowHelpElements(false);
     panel->SetShowOnlyHelpElements(true);
-    HintRecorder recorder;
+    PanelTest::RecordedNotices recorder;
     element->SetPropertyInt("HelpElement", 1);
     element->SetPropertyInt("HelpElement", 1);
-    EXPECT_EQ(recorder.hints, (std::vector<std::int32_t>{10001, 10002, 10001}));
+    EXPECT_EQ(recorder.HintNumbers(), (std::vector<std::int32_t>{10001, 10002, 10001}));
+    for (const PanelTest::RecordedNotices::Hint& hint : recorder.hints) {
+        EXPECT_FALSE(hint.mandatory);
+        EXPECT_EQ(hint.parent, nullptr);
+    }
     EXPECT_TRUE(panel->GetShowHelpElements());
     EXPECT_EQ(element->GetFlags(), ElementFlags::HelpElement);
     element->SetPropertyInt("HelpElement", 0);
     element->SetPropertyInt("HelpElement", 0);
-    EXPECT_EQ(recorder.hints, (std::vector<std::int32_t>{10001, 10002, 10001, 10004}));
+    EXPECT_EQ(recorder.HintNumbers(), (std::vector<std::int32_t>{10001, 10002, 10001, 10004}));
     EXPECT_FALSE(panel->GetShowOnlyHelpElements());
     EXPECT_EQ(element->GetFlags(), 0);
 
@@ -219,6 +209,34 @@ TEST(ElementProperties, HelpElementHints)
     Element* loose = bare->AppendElement(std::make_unique<CheckedElement>());
     loose->SetPropertyInt("HelpElement", 1);
     EXPECT_FALSE(bare->GetShowHelpElements());
+}
+
+// Two programs' records with notices of their own: the hints of a panel's
+// elements reach the notices of its own record only.
+TEST(ElementProperties, HintsGoToTheNoticesOfTheirPanelsRecord)
+{
+    GlobalSettingsRecord first = PanelTest::TestSettings();
+    GlobalSettingsRecord second = PanelTest::TestSettings();
+    PanelTest::RecordedNotices firstNotices(first);
+    PanelTest::RecordedNotices secondNotices(second);
+    // A help element on a panel that hides help elements, a regular one on
+    // a panel that shows only help elements: a hint each.
+    const auto help = std::make_shared<Platte>(first);
+    help->AppendElement(std::make_unique<TestElement>(std::weak_ptr<Platte>(), ElementTypeNumber::Border));
+    help->SetShowHelpElements(false);
+    Element* helpElement = help->AppendElement(std::make_unique<CheckedElement>());
+    const auto regular = std::make_shared<Platte>(second);
+    regular->AppendElement(std::make_unique<TestElement>(std::weak_ptr<Platte>(), ElementTypeNumber::Border));
+    Element* regularElement = regular->AppendElement(std::make_unique<CheckedElement>());
+    regularElement->SetPropertyInt("HelpElement", 1);
+    regular->SetShowOnlyHelpElements(true);
+    firstNotices.hints.clear();
+    secondNotices.hints.clear();
+
+    helpElement->SetPropertyInt("HelpElement", 1);
+    regularElement->SetPropertyInt("HelpElement", 0);
+    EXPECT_EQ(firstNotices.HintNumbers(), (std::vector<std::int32_t>{10001, 10002}));
+    EXPECT_EQ(secondNotices.HintNumbers(), (std::vector<std::int32_t>{10004}));
 }
 
 TEST(SetPropertyAndValidate, BlockingChangesAndTrialsAreRolledBack)

@@ -8,12 +8,14 @@
 #include "Curves/SimpleLine.h"
 #include "Figures/FileCrc.h"
 #include "Other/GlobalSettings.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/ContourRecords.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Panel/Platte.h"
+#include "RecordedNotices.h"
+#include "TestElement.h"
 
 #include <gtest/gtest.h>
 
@@ -305,14 +307,17 @@ TEST(HpglFile, UserCancelThrowsAbort)
 {
     const TestSupport::Scratch folder;
     int updates = 0;
-    InstallProgressHandlers([](const wxString&, int, int, void*) {},
-                            [&](int, int, const wxString&) {
-                                ++updates;
-                                return true;
-                            },
-                            [] {});
+    PanelTest::RecordedNotices notices;
+    notices.stopAsked = [&](int, int, const wxString&) {
+        ++updates;
+        return true;
+    };
+    // The progress is shown by the notices of the owner's record.
+    const auto panel = PanelTest::MakePanel();
     THPGLFile hpgl;
+    hpgl.Owner = panel.get();
     THPGLFile cnc;
+    cnc.Owner = panel.get();
     try {
         hpgl.Load(folder.Write("c.plt", "PD40,0;PD80,0;PD120,0;"));
         ADD_FAILURE();
@@ -328,7 +333,6 @@ TEST(HpglFile, UserCancelThrowsAbort)
     }
     EXPECT_EQ(updates, 4); // CNC reads on to the end
     EXPECT_EQ(Corners(cnc.PenAt(0).Paths.front()).back().x, 2.0);
-    InstallProgressHandlers({}, {}, {});
 }
 
 TEST(HpglFile, RecordRoundTripsByteForByte)

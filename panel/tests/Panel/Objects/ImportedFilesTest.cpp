@@ -3,13 +3,15 @@
 #include "SelfProcess.h"
 
 #include "Curves/SimpleLine.h"
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Objects/HPGLFile.h"
 #include "Paths/Path.h"
+#include "RecordedNotices.h"
 #include "Surfaces/BoundedSurface.h"
+#include "TestElement.h"
 
 #include <gtest/gtest.h>
 
@@ -196,11 +198,12 @@ TEST(FreeFormFiles, AKindWithoutItsOwnFilterOffersEveryFile)
 TEST(HPGLFiles, AUserAbortIsReportedAndDropsTheFile)
 {
     const Scratch folder;
-    InstallProgressHandlers({}, [](int, int, const wxString&) { return true; }, {});
-    THPGLFiles files;
+    PanelTest::RecordedNotices notices;
+    notices.stopAsked = [](int, int, const wxString&) { return true; };
+    const auto panel = PanelTest::MakePanel();
+    THPGLFiles files(panel.get());
     LogCapture log;
     EXPECT_EQ(files.Add(folder.Write("a.plt", "PD40,0;")), nullptr);
-    InstallProgressHandlers({}, {}, {});
     EXPECT_EQ(files.GetCount(), 0);
     EXPECT_EQ(log.errors, std::vector<wxString>{"Abbruch durch Benutzer!"});
 }

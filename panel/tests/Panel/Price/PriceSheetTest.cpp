@@ -4,8 +4,9 @@
 #include "SheetCells.h"
 #include "TestSettings.h"
 
-#include "Other/Hooks.h"
+#include "Other/UserNotices.h"
 #include "Panel/Prices/Preis.h"
+#include "RecordedNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -237,9 +238,11 @@ TEST(PriceBaseFile, UnreadableFileIsShownAndCountsAsEmpty)
 {
     if (PriceTest::ChildCase() == "unreadable") {
         PriceTest::UsePriceConfiguration("[Company\nName=x\n");
-        int boxes = 0;
-        ErrorBoxHook = [&](const wxString& text) { boxes += text.Contains("Preise") ? 1 : 100; };
+        const PanelTest::RecordedNotices notices;
         PrintOutcome(*PriceTest::OutlinedPanel());
+        int boxes = 0;
+        for (const wxString& text : notices.errorBoxes)
+            boxes += text.Contains("Preise") ? 1 : 100;
         std::printf("boxes %d\n>>>\n", boxes);
         return;
     }

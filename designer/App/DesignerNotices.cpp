@@ -1,0 +1,56 @@
+#include "App/DesignerNotices.h"
+
+#include "dlgOther/Common/HintDialog.h"
+#include "dlgOther/Common/ProgressDisplay.h"
+
+#include "UI/ConfigurationFailureBox.h"
+
+#include <wx/msgdlg.h>
+
+DesignerNotices::DesignerNotices(ProgressDisplay& progress, const GlobalSettingsRecord& settings)
+    : progress_(progress), settings_(settings)
+{
+}
+
+void DesignerNotices::ShowHintsAndProgress()
+{
+    hintsAndProgress_ = true;
+}
+
+void DesignerNotices::ShowHint(std::int32_t hint, bool mandatory, wxWindow* parent)
+{
+    if (hintsAndProgress_)
+        ShowHintDialog(hint, mandatory, parent);
+}
+
+void DesignerNotices::ShowMessageBox(const wxString& text, const wxString& caption, long style)
+{
+    wxMessageBox(text, caption, style, nullptr);
+}
+
+void DesignerNotices::ShowErrorBox(const wxString& text)
+{
+    wxMessageBox(text, "Error", wxOK | wxICON_ERROR, nullptr);
+}
+
+void DesignerNotices::BeginProgress(const wxString& title, int first, int second, void* context)
+{
+    if (hintsAndProgress_)
+        progress_.Begin(settings_, title, first != 0, second != 0, static_cast<Halvorn::WebshopAccess*>(context));
+}
+
+bool DesignerNotices::UpdateProgress(int bar, int percent, const wxString& text)
+{
+    return hintsAndProgress_ && progress_.Update(bar, percent, text);
+}
+
+void DesignerNotices::EndProgress()
+{
+    if (hintsAndProgress_)
+        progress_.End();
+}
+
+void DesignerNotices::ShowConfigurationFailure(const wxString& text)
+{
+    ShowConfigurationFailureAndExit(text);
+}
