@@ -4,6 +4,7 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/ProgramDialogHost.h"
 
+#include "Macro/MacroPlacementCanvas.h"
 #include "dlgOther/Common/DialogHost.h"
 
 #include "Scripting/Facade/ScriptSession.h"
@@ -33,14 +34,14 @@ DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, Glob
 DesignerContext::~DesignerContext()
 {
     closeRequests.reset();
-    if (dialogHostInstalled_)
-        RestoreDialogHosts(previousHosts_);
+    if (placementFinderInstalled_)
+        InstallPlacementCanvasFinder(previousPlacementFinder_);
 }
 
-void DesignerContext::InstallDialogHost()
+void DesignerContext::InstallPlacementFinder()
 {
-    if (dialogHostInstalled_)
+    if (placementFinderInstalled_)
         return;
-    previousHosts_ = InstallProgramDialogHost(*dialogHost, mainFrame);
-    dialogHostInstalled_ = true;
+    previousPlacementFinder_ = InstallProgramPlacementFinder(mainFrame);
+    placementFinderInstalled_ = true;
 }

@@ -122,7 +122,7 @@ MainFrame* PlatewrightApp::GetMainFrame() const
 
 bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 {
-    context_->InstallDialogHost();
+    context_->InstallPlacementFinder();
     InstallLibraryBoxes();
 
     const StartOptions options = ScanStartOptions(commandLine);
@@ -152,7 +152,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxJPEGHandler);
     AddImageHandler(new wxPNGHandler);
 
-    splash_ = new wxSplashScreen(LoadResourceBitmap(SplashImageName(context_->settings)),
+    splash_ = new wxSplashScreen(LoadResourceBitmap(context_->settings, SplashImageName(context_->settings)),
                                  wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr, wxID_ANY,
                                  wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     wxYield();
@@ -160,9 +160,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame =
-        new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame, wxString(),
-                      wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame = new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame,
+                                    wxString(), wxDefaultPosition, wxSize(900, 600),
+                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS, context_->dialogHost.get());
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -186,7 +186,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
     context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
-    HintHook = ShowHintDialog;
+    HintHook = [host = context_->dialogHost.get()](std::int32_t hint, bool mandatory, wxWindow* parent) {
+        ShowHintDialog(*host, hint, mandatory, parent);
+    };
     InstallProgressHandlers(context_->progress, context_->settings);
     ProgramVersionText = ProgramVersionWithPlatform();
 

@@ -16,8 +16,9 @@ wxBEGIN_EVENT_TABLE(DisplayOptions3DPanel, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-DisplayOptions3DPanel::DisplayOptions3DPanel(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                             const wxSize& size, long style)
+DisplayOptions3DPanel::DisplayOptions3DPanel(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                             const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, title, pos, size, style);
 }
@@ -53,7 +54,7 @@ void DisplayOptions3DPanel::CreateControls()
 
 void DisplayOptions3DPanel::OnHelp(wxCommandEvent& event)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(wxGetTranslation("plw_Tools_Assistance_3Dview"));
     event.Skip();
 }
