@@ -5,8 +5,10 @@
 // rubber-band updates per second over the kept picture. Needs a display
 // (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
@@ -48,7 +50,7 @@ struct CanvasFixture {
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         frame->SetClientSize(width, height);
         view = PanelDisplayManager::Create(LargePanel(), wxString());
-        canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(width, height), view);
+        canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(width, height), view, dialogs);
         frame->Show();
         wxYield();
         canvas->ZoomToPanel();
@@ -59,6 +61,8 @@ struct CanvasFixture {
         frame->Destroy();
         wxYield();
     }
+    // The canvas's dialogs' host, without store.
+    DialogHost dialogs{Bench::BenchSettings(), nullptr};
     wxFrame* frame;
     std::shared_ptr<PanelDisplayManager> view;
     hvnCanvasPlatte* canvas;

@@ -7,8 +7,10 @@
 // pictures made in each. Goal: a repaint within 0.5 s.
 // Needs a display (make bench under Xvfb, or a desktop); without one it
 // says so and measures nothing.
+#include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Display/ElementPictures.h"
 #include "Panel/Elements/HPGLGravur.h"
@@ -67,7 +69,7 @@ struct CanvasFixture {
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         frame->SetClientSize(width, height);
         view = PanelDisplayManager::Create(EngravedPanel(), wxString());
-        canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(width, height), view);
+        canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(width, height), view, dialogs);
         frame->Show();
         wxYield();
         canvas->ZoomToPanel();
@@ -89,6 +91,8 @@ struct CanvasFixture {
         canvas->DrawPanel(dc);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // The canvas's dialogs' host, without store.
+    DialogHost dialogs{Bench::BenchSettings(), nullptr};
     wxFrame* frame;
     std::shared_ptr<PanelDisplayManager> view;
     hvnCanvasPlatte* canvas;

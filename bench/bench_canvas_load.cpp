@@ -7,6 +7,7 @@
 #include "BenchSettings.h"
 #include "Canvas/CanvasPlatte.h"
 #include "DesignerBench.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
@@ -86,13 +87,14 @@ void BM_CanvasLoad(benchmark::State& state)
     if (!HasDisplay(state))
         return;
     const wxString file = wxString::FromUTF8(LargePanelFile());
+    DialogHost dialogs(Bench::BenchSettings(), nullptr);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     frame->SetClientSize(1200, 800);
     frame->Show();
     std::chrono::duration<double> loading{0};
     for (auto _ : state) {
         auto view = PanelDisplayManager::Create(std::make_shared<Platte>(Bench::BenchSettings()), wxString());
-        auto* canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(1200, 800), view);
+        auto* canvas = new hvnCanvasPlatte(frame, wxDefaultPosition, wxSize(1200, 800), view, dialogs);
         const auto start = std::chrono::steady_clock::now();
         if (!canvas->Load(file, true))
             state.SkipWithError("the file did not load");

@@ -2,7 +2,9 @@
 // on a panel, the pane in a frame of its own; rebuilds per second. Needs a
 // display (make bench under Xvfb, or a desktop); without one it says so and
 // measures nothing.
+#include "BenchSettings.h"
 #include "DesignerBench.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "dlgOther/Panes/PanelProperty.h"
 
@@ -50,8 +52,10 @@ void BM_RebuildPropertyPane(benchmark::State& state)
         state.SkipWithError("needs a display");
         return;
     }
+    DialogHost dialogs(Bench::BenchSettings(), nullptr);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(300, 800));
-    auto* pane = new hvnPanelProperty(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    auto* pane =
+        new hvnPanelProperty(dialogs, frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     frame->Show();
     pane->Panel = SelectedHoles();
     wxYield();

@@ -13,6 +13,7 @@
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
 #include "View3D/OCC3DFrame.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Model3D/Model3dBuilder.h"
 #include "Panel/Elements/Hole.h"
@@ -93,6 +94,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.SkipWithError("needs a display");
         return;
     }
+    DialogHost dialogs(Bench::BenchSettings(), DesignerBench::SettingsStoreOfRun());
     auto* parent = new wxFrame(nullptr, wxID_ANY, "bench");
     parent->Show();
     auto registry = PanelDisplayManager::Create(panel, wxString());
@@ -105,7 +107,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.ResumeTiming();
         const auto start = Clock::now();
         double firstPicture = 0;
-        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases, DesignerBench::SettingsStoreOfRun());
+        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases, dialogs);
         if (OpenViews().empty()) {
             state.SkipWithError("the 3D view did not open");
             break;

@@ -4,6 +4,7 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/ProgramDialogHost.h"
 
+#include "Macro/MacroPlacementCanvas.h"
 #include "dlgOther/Common/DialogHost.h"
 
 #include "Scripting/Facade/ScriptSession.h"
@@ -35,8 +36,8 @@ DesignerContext::~DesignerContext()
     if (settings.Notices == &notices)
         settings.Notices = nullptr;
     closeRequests.reset();
-    if (dialogHostInstalled_)
-        RestoreDialogHosts(previousHosts_);
+    if (placementFinderInstalled_)
+        InstallPlacementCanvasFinder(previousPlacementFinder_);
 }
 
 void DesignerContext::UseNotices()
@@ -44,10 +45,10 @@ void DesignerContext::UseNotices()
     settings.Notices = &notices;
 }
 
-void DesignerContext::InstallDialogHost()
+void DesignerContext::InstallPlacementFinder()
 {
-    if (dialogHostInstalled_)
+    if (placementFinderInstalled_)
         return;
-    previousHosts_ = InstallProgramDialogHost(*dialogHost, mainFrame);
-    dialogHostInstalled_ = true;
+    previousPlacementFinder_ = InstallProgramPlacementFinder(mainFrame);
+    placementFinderInstalled_ = true;
 }

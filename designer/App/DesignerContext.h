@@ -17,6 +17,7 @@
 
 #include "Other/GlobalSettings.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/weakref.h>
@@ -28,6 +29,7 @@ class ScriptSession;
 class CloseRequestWatch;
 class DialogHost;
 class HelpController;
+class MacroPlacementCanvas;
 class hvnMainFrameInterface;
 class wxConfigBase;
 class wxLocale;
@@ -46,14 +48,13 @@ public:
     // The same on the record handed in (a test program's or a benchmark's),
     // which must outlive the context.
     explicit DesignerContext(GlobalSettingsRecord& settings);
-    // Gives the dialogs and the macro side bar back the host and the canvas
-    // finder installed before, when it installed its own, and takes its
-    // notices off the record.
+    // Gives the macro side bar back the canvas finder installed before, when
+    // it installed its own, and takes its notices off the record.
     ~DesignerContext();
 
-    // Installs the dialog host as the dialogs' (InstallProgramDialogHost);
-    // once, later calls change nothing.
-    void InstallDialogHost();
+    // Installs the main window's active canvas as the macro side bar's
+    // (InstallProgramPlacementFinder); once, later calls change nothing.
+    void InstallPlacementFinder();
     // Makes the context's notices the record's.
     void UseNotices();
     DesignerContext(const DesignerContext&) = delete;
@@ -69,7 +70,9 @@ public:
     // The program's help, which the start makes on the settings record and
     // the exit deletes; null before and after. The dialogs' host answers it.
     std::unique_ptr<HelpController> help;
-    // The dialogs' host on the main window.
+    // The dialogs' host on the main window, which the start hands the main
+    // window (and so its dialogs, panes and canvases) and the hint handler;
+    // it owns the choices the dialogs remember for the run.
     std::unique_ptr<DialogHost> dialogHost;
     // The progress window of long operations, which the notices show the
     // progress in.
@@ -111,6 +114,6 @@ public:
 private:
     explicit DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
 
-    bool dialogHostInstalled_ = false;
-    InstalledDialogHosts previousHosts_;
+    bool placementFinderInstalled_ = false;
+    std::function<MacroPlacementCanvas*()> previousPlacementFinder_;
 };

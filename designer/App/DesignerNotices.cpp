@@ -12,15 +12,15 @@ DesignerNotices::DesignerNotices(ProgressDisplay& progress, const GlobalSettings
 {
 }
 
-void DesignerNotices::ShowHintsAndProgress()
+void DesignerNotices::ShowHintsAndProgress(DialogHost& dialogs)
 {
-    hintsAndProgress_ = true;
+    dialogs_ = &dialogs;
 }
 
 void DesignerNotices::ShowHint(std::int32_t hint, bool mandatory, wxWindow* parent)
 {
-    if (hintsAndProgress_)
-        ShowHintDialog(hint, mandatory, parent);
+    if (dialogs_ != nullptr)
+        ShowHintDialog(*dialogs_, hint, mandatory, parent);
 }
 
 void DesignerNotices::ShowMessageBox(const wxString& text, const wxString& caption, long style)
@@ -35,18 +35,18 @@ void DesignerNotices::ShowErrorBox(const wxString& text)
 
 void DesignerNotices::BeginProgress(const wxString& title, int first, int second, void* context)
 {
-    if (hintsAndProgress_)
+    if (dialogs_ != nullptr)
         progress_.Begin(settings_, title, first != 0, second != 0, static_cast<Halvorn::WebshopAccess*>(context));
 }
 
 bool DesignerNotices::UpdateProgress(int bar, int percent, const wxString& text)
 {
-    return hintsAndProgress_ && progress_.Update(bar, percent, text);
+    return dialogs_ != nullptr && progress_.Update(bar, percent, text);
 }
 
 void DesignerNotices::EndProgress()
 {
-    if (hintsAndProgress_)
+    if (dialogs_ != nullptr)
         progress_.End();
 }
 

@@ -12,6 +12,7 @@
 
 #include <wx/string.h>
 
+class DialogHost;
 class ProgressDisplay;
 class wxWindow;
 
@@ -23,13 +24,13 @@ public:
     // once, hints and progress from ShowHintsAndProgress on.
     DesignerNotices(ProgressDisplay& progress, const GlobalSettingsRecord& settings);
 
-    // Shows hints and progress from now on; the start calls it once the
-    // main window has taken the files of its command line and the help is
-    // there.
-    void ShowHintsAndProgress();
+    // Shows hints (on the dialogs' host, which must outlive the notices) and
+    // progress from now on; the start calls it once the main window has
+    // taken the files of its command line and the help is there.
+    void ShowHintsAndProgress(DialogHost& dialogs);
 
 protected:
-    // The hint's dialog (ShowHintDialog) once hints are shown.
+    // The hint's dialog (ShowHintDialog) on the host once hints are shown.
     void ShowHint(std::int32_t hint, bool mandatory, wxWindow* parent) override;
     // A modal box without owner window.
     void ShowMessageBox(const wxString& text, const wxString& caption, long style) override;
@@ -49,5 +50,5 @@ protected:
 private:
     ProgressDisplay& progress_;
     const GlobalSettingsRecord& settings_;
-    bool hintsAndProgress_ = false;
+    DialogHost* dialogs_ = nullptr;
 };

@@ -106,7 +106,7 @@ MainFrame* PlatewrightApp::GetMainFrame() const
 
 bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 {
-    context_->InstallDialogHost();
+    context_->InstallPlacementFinder();
     context_->UseNotices();
 
     const StartOptions options = ScanStartOptions(commandLine);
@@ -136,7 +136,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxJPEGHandler);
     AddImageHandler(new wxPNGHandler);
 
-    splash_ = new wxSplashScreen(LoadResourceBitmap(SplashImageName(context_->settings)),
+    splash_ = new wxSplashScreen(LoadResourceBitmap(context_->settings, SplashImageName(context_->settings)),
                                  wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr, wxID_ANY,
                                  wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
     wxYield();
@@ -144,9 +144,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxGIFHandler);
 
-    auto* mainFrame =
-        new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame, wxString(),
-                      wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
+    auto* mainFrame = new MainFrame(context_->settings, context_->settingsStore.get(), nullptr, WinId::MainFrame,
+                                    wxString(), wxDefaultPosition, wxSize(900, 600),
+                                    wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS, context_->dialogHost.get());
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -170,7 +170,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     if (context_->settings.UseWebshop)
         mainFrame->GetWebshop().Advance();
     context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
-    context_->notices.ShowHintsAndProgress();
+    context_->notices.ShowHintsAndProgress(*context_->dialogHost);
     ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);

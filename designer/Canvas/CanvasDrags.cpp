@@ -510,7 +510,7 @@ void hvnCanvasPlatte::DropMacro()
             Halvorn::PWCore::MessageList refused =
                 panel->RescaleSelection(move_.GetResizeFirst(), move_.GetResizeSecond());
             if (!refused.empty()) {
-                ElementErrorDlg dialog(this, 10238,
+                ElementErrorDlg dialog(dialogs_, this, 10238,
                                        wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
                                        wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
                 dialog.ShowErrors(refused, *panel, false, false);

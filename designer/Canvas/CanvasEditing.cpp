@@ -54,23 +54,12 @@ RememberedEditing& Remembered()
     return settings;
 }
 
-// The type dialog, made at its first use and kept with its choices until
-// the program ends.
-hvnSelectTypeDlg& TypeDialog()
-{
-    static hvnSelectTypeDlg* dialog = nullptr;
-    if (dialog == nullptr)
-        dialog = new hvnSelectTypeDlg(
-            nullptr, 10319, wxGetTranslation(wxString::FromUTF8("Element nach Typ auswählen")), wxDefaultPosition,
-            wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    return *dialog;
-}
-
-void ShowRefusals(Halvorn::PWCore::MessageList& messages, Halvorn::PWCore::Platte& panel)
+void ShowRefusals(DialogHost& dialogs, Halvorn::PWCore::MessageList& messages, Halvorn::PWCore::Platte& panel)
 {
     ElementErrorDlg dialog(
-        nullptr, 10238, wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")), wxDefaultPosition,
-        wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
+        dialogs, nullptr, 10238, wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
+        wxDefaultPosition, wxDefaultSize,
+        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     dialog.ShowErrors(messages, panel, true, false);
 }
 
@@ -197,8 +186,8 @@ void hvnCanvasPlatte::MirrorSelectionDialog()
     Halvorn::PWCore::Platte& panel = *view_->panel;
     if (!panel.SelectionCanMirror())
         return;
-    hvnMirrorDlg dialog(nullptr, 10097, wxGetTranslation("Auswahl spiegeln"), wxDefaultPosition, wxSize(177, 113),
-                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    hvnMirrorDlg dialog(dialogs_, nullptr, 10097, wxGetTranslation("Auswahl spiegeln"), wxDefaultPosition,
+                        wxSize(177, 113), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     Pt first;
     Pt second;
     panel.GetSelectionBounds(first, second, false);
@@ -221,7 +210,7 @@ void hvnCanvasPlatte::AlignDistributeDialog()
     const std::int32_t count = panel.GetSelectionCount();
     if (count == 0)
         return;
-    hvnAlignDistributeDlg dialog(nullptr, 10102, wxGetTranslation("Elemente ausrichten und verteilen"),
+    hvnAlignDistributeDlg dialog(dialogs_, nullptr, 10102, wxGetTranslation("Elemente ausrichten und verteilen"),
                                  wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     RememberedEditing chosen = Remembered();
     if (count == 1) {
@@ -297,7 +286,10 @@ void hvnCanvasPlatte::DeleteSelection()
 
 void hvnCanvasPlatte::SelectByTypeDialog()
 {
-    hvnSelectTypeDlg& dialog = TypeDialog();
+    // The dialog opens with the boxes as it was last left on the host.
+    hvnSelectTypeDlg dialog(dialogs_, nullptr, 10319,
+                            wxGetTranslation(wxString::FromUTF8("Element nach Typ auswählen")), wxDefaultPosition,
+                            wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     if (dialog.ShowModal() == wxID_OK)
         view_->panel->SelectByTypes(dialog.GetChosenTypes(), dialog.GetInsideGroups());
     PanelChanged();
@@ -313,8 +305,8 @@ void hvnCanvasPlatte::CombineSelection(int mode)
 void hvnCanvasPlatte::ResizeSelectionDialog()
 {
     Halvorn::PWCore::Platte& panel = *view_->panel;
-    hvnChangeSizeDlg dialog(nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")), wxDefaultPosition,
-                            wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
+    hvnChangeSizeDlg dialog(dialogs_, nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")),
+                            wxDefaultPosition, wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
     Pt a;
     Pt b;
     panel.GetSelectionBounds(a, b, false);
@@ -325,7 +317,7 @@ void hvnCanvasPlatte::ResizeSelectionDialog()
         return;
     Halvorn::PWCore::MessageList messages = panel.RescaleSelection(lowerLeft, upperRight);
     if (!messages.empty())
-        ShowRefusals(messages, panel);
+        ShowRefusals(dialogs_, messages, panel);
     PanelChanged();
 }
 
@@ -341,8 +333,8 @@ void hvnCanvasPlatte::ResizeBorder()
                      wxGetTranslation("Achtung"), wxOK);
         return;
     }
-    hvnChangeSizeDlg dialog(nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")), wxDefaultPosition,
-                            wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
+    hvnChangeSizeDlg dialog(dialogs_, nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")),
+                            wxDefaultPosition, wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
     Pt lowerLeft{0, 0};
     Pt upperRight{outline->GetWidth(), outline->GetHeight()};
     const int unit = outline->GetUnitSystem();

@@ -340,7 +340,9 @@ void hvnCanvasPlatte::AdoptPanel(const std::shared_ptr<Halvorn::PWCore::Platte>&
     old.RemoveObserver(&observer_);
     old.EditHook = nullptr;
     view_->panel = panel;
-    panel->EditHook = ShowElementDialog;
+    panel->EditHook = [&dialogs = dialogs_](Halvorn::PWCore::Element& element) {
+        return ShowElementDialog(dialogs, element);
+    };
     panel->AddObserver(&observer_);
     identity_.SetUntitled(true);
     UpdateSelectionFrame(true);

@@ -218,8 +218,8 @@ bool hvnCanvasPlatte::AskPosition(int mode, Halvorn::Point<long, 3u>& position, 
 {
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const Pt origin = panel.GetSettings().Origin;
-    hvnEditKoordDlg dialog(nullptr, CoordinateDialogId, wxGetTranslation("Bezugspunkt festlegen"), wxDefaultPosition,
-                           wxSize(266, 184), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    hvnEditKoordDlg dialog(dialogs_, nullptr, CoordinateDialogId, wxGetTranslation("Bezugspunkt festlegen"),
+                           wxDefaultPosition, wxSize(266, 184), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     Pt relative = Difference(position, origin);
     if (!dialog.AskNewPosition(mode, relative, relative, panel.GetSettings().Units, copy, angle))
         return false;

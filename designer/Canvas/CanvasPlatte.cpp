@@ -82,10 +82,10 @@ const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
 }
 
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view)
+                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
-      view_(std::move(view)), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this), selecting_(*this),
-      inserting_(*this), zooming_(*this), measuring_(*this), originSetting_(*this)
+      view_(std::move(view)), dialogs_(dialogs), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this),
+      selecting_(*this), inserting_(*this), zooming_(*this), measuring_(*this), originSetting_(*this)
 {
     // The view's tile caches, kept alive by the view the canvas holds.
     screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));
@@ -94,7 +94,7 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
                                                       &view_->bitmapCaches);
     SetBackgroundColour(*wxWHITE);
     Halvorn::PWCore::Platte& panel = *view_->panel;
-    panel.EditHook = ShowElementDialog;
+    panel.EditHook = [&dialogs](Halvorn::PWCore::Element& element) { return ShowElementDialog(dialogs, element); };
     panel.AddObserver(&observer_);
     OpenCanvases().Add(this);
     if (TheCanvasHost() != nullptr)

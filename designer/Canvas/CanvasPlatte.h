@@ -53,6 +53,7 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
+class DialogHost;
 struct GlobalSettingsRecord;
 
 class GripList;
@@ -108,13 +109,16 @@ public:
     // canvases (it leaves both when destroyed), installs the element dialog
     // as the panel's edit hook and observes the panel's modified flag. It
     // starts with the selection tool, mouse input, zoom 500 micrometres per
-    // pixel and the untitled flag set.
+    // pixel and the untitled flag set. The dialogs it opens, its panel's
+    // included, are handed the dialogs' host (which must outlive it).
     hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view);
+                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs);
     ~hvnCanvasPlatte() override;
 
     // --- The document -------------------------------------------------------------
     const std::shared_ptr<Halvorn::PWCore::PanelDisplayManager>& GetView() const { return view_; }
+    // The dialogs' host the canvas was made with, which it hands its dialogs.
+    DialogHost& Dialogs() const { return dialogs_; }
     // The canvas's 2D display, registered with the view while the canvas
     // lives; its engraving colour filter is the canvas's to set.
     Halvorn::Display2D& GetDisplay2D() const { return *display2D_; }
@@ -875,6 +879,7 @@ private:
     // The document: the panel view the parts share, reached through the
     // canvas.
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
+    DialogHost& dialogs_;
     // The screen drawing area and the 2D display on it, which the panel
     // picture is drawn through.
     std::unique_ptr<TDrawAreaCTX> screenArea_;

@@ -30,7 +30,7 @@ struct DestroyAtEnd {
 
 } // namespace
 
-std::int32_t ShowElementDialog(Halvorn::PWCore::Element& element)
+std::int32_t ShowElementDialog(DialogHost& host, Halvorn::PWCore::Element& element)
 {
     const std::uint32_t type = element.GetType();
     if (type == LibraryElementType) {
@@ -41,8 +41,8 @@ std::int32_t ShowElementDialog(Halvorn::PWCore::Element& element)
     const ElementDialogRow* row = FindElementDialogRow(type);
     if (row == nullptr)
         return 0;
-    hvnEditElementDlg* dialog = row->make(nullptr, row->id, wxGetTranslation(row->title), wxDefaultPosition, row->size,
-                                          ElementDialogStyle(*row));
+    hvnEditElementDlg* dialog = row->make(host, nullptr, row->id, wxGetTranslation(row->title), wxDefaultPosition,
+                                          row->size, ElementDialogStyle(*row));
     bool modified = false;
     int result = 0;
     {
@@ -55,7 +55,7 @@ std::int32_t ShowElementDialog(Halvorn::PWCore::Element& element)
         return 2;
     if (!modified)
         return 0;
-    TheDialogHost().RefreshErrorPane();
+    host.RefreshErrorPane();
     return 1;
 }
 
@@ -63,9 +63,9 @@ void hvnCanvasPlatte::CreateMacroElementDialog()
 {
     if (GetPanel()->GetSelectionCount() == 0)
         return;
-    auto* dialog =
-        new hvnEditMacroObjectDlg(this, MacroElementDialogId, wxGetTranslation(L"Eigenschaften des Macroelements"),
-                                  wxDefaultPosition, wxSize(118, 69), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    auto* dialog = new hvnEditMacroObjectDlg(Dialogs(), this, MacroElementDialogId,
+                                             wxGetTranslation(L"Eigenschaften des Macroelements"), wxDefaultPosition,
+                                             wxSize(118, 69), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     const DestroyAtEnd end{dialog};
     dialog->EditSelectionAsMacro(GetPanel());
 }
@@ -73,7 +73,7 @@ void hvnCanvasPlatte::CreateMacroElementDialog()
 void hvnCanvasPlatte::EditFileCollection(bool dxf)
 {
     auto* dialog = new hvnEditHPGLFilesDlg(
-        nullptr, FilesDialogId, wxGetTranslation(L"HPGL-Dateien einlesen/l\u00f6schen"), wxDefaultPosition,
+        Dialogs(), nullptr, FilesDialogId, wxGetTranslation(L"HPGL-Dateien einlesen/l\u00f6schen"), wxDefaultPosition,
         wxSize(266, 184), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     const DestroyAtEnd end{dialog};
     dialog->SetupForPanelFiles(GetPanel(), dxf ? 1 : 0);

@@ -29,12 +29,12 @@ const std::array<ToolCursorRow, ToolCursorCount>& ToolCursorTable()
     return table;
 }
 
-void LoadToolCursors()
+void LoadToolCursors(const GlobalSettingsRecord& settings)
 {
     const auto& table = ToolCursorTable();
     for (std::size_t slot = 0; slot < ToolCursorCount; ++slot) {
         const ToolCursorRow& row = table[slot];
-        wxImage image = LoadResourceBitmap(wxString("Images/Cursor/") + row.image + ".png").ConvertToImage();
+        wxImage image = LoadResourceBitmap(settings, wxString("Images/Cursor/") + row.image + ".png").ConvertToImage();
         image.SetOption("HotSpotX", wxString::Format("%d", row.hotSpotX));
         image.SetOption("HotSpotY", wxString::Format("%d", row.hotSpotY));
         cursors[slot] = std::make_unique<wxCursor>(image);

@@ -10,6 +10,8 @@
 
 // One row of the cursor table: the slot's image name and its hot spot in
 // pixels from the image's top-left corner.
+struct GlobalSettingsRecord;
+
 struct ToolCursorRow {
     const char* image;
     int hotSpotX;
@@ -22,8 +24,9 @@ inline constexpr std::size_t ToolCursorCount = 39;
 const std::array<ToolCursorRow, ToolCursorCount>& ToolCursorTable();
 
 // Loads every slot from its image with its hot spot; a missing image gives
-// a cursor of the missing-image picture, never an empty slot.
-void LoadToolCursors();
+// a cursor of the missing-image picture, never an empty slot. The images
+// come from the resource archive of the record's data folder.
+void LoadToolCursors(const GlobalSettingsRecord& settings);
 
 // Deletes the cursors of every slot.
 void FreeToolCursors();

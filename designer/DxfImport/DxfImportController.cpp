@@ -6,6 +6,7 @@
 
 #include "Panel/Model/PanelSettings.h"
 
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
@@ -47,27 +48,15 @@ Halvorn::Transformation IdentityView()
 
 } // namespace
 
-bool& DxfImportController::RememberedCrossRecognition()
-{
-    static bool remembered = false;
-    return remembered;
-}
-
-bool& DxfImportController::RememberedOpenContoursFirst()
-{
-    static bool remembered = true;
-    return remembered;
-}
-
-DxfImportController::DxfImportController(const GlobalSettingsRecord& settings, DxfImportHost* mainWindow,
-                                         const Target& target, const Halvorn::Point<long, 3u>& point)
-    : mainWindow_(mainWindow), mode_(target.kind),
+DxfImportController::DxfImportController(DialogHost& dialogs, DxfImportHost* mainWindow, const Target& target,
+                                         const Halvorn::Point<long, 3u>& point)
+    : dialogs_(dialogs), mainWindow_(mainWindow), mode_(target.kind),
       outlineDialog_(target.kind == OutlineOfDialog ? target.dialog : nullptr), point_(point),
-      model_(settings, Halvorn::DefaultImportOptions(),
+      model_(dialogs.ProgramSettings(), Halvorn::DefaultImportOptions(),
              mainWindow != nullptr ? mainWindow->NewPanelPresets() : Halvorn::ImportPanelOptions(),
              target.kind == FreeContourIntoPanel)
 {
-    wizard_ = new DxfImportWizard(nullptr, model_.Options, &model_.PanelOptions.Units);
+    wizard_ = new DxfImportWizard(dialogs, nullptr, model_.Options, &model_.PanelOptions.Units);
     optionsPanel_ = wizard_->m_optionsPage->m_optionsPanel;
     optionsCanvas_ = wizard_->m_optionsPage->m_canvas;
     recognitionCanvas_ = wizard_->m_recognitionPage->m_canvas;
@@ -232,17 +221,17 @@ void DxfImportController::OnContentChoice(std::int32_t index)
     wxCheckBox* crosses = optionsPanel_->m_referenceCrossesCheck;
     wxRadioBox* openContours = optionsPanel_->m_openContoursRadio;
     if (index == 1) {
-        RememberedCrossRecognition() = crosses->GetValue();
+        dialogs_.Remembered().dxfCrossRecognition = crosses->GetValue();
         crosses->SetValue(false);
         crosses->Disable();
-        RememberedOpenContoursFirst() = openContours->GetSelection() == 0;
+        dialogs_.Remembered().dxfOpenContoursFirst = openContours->GetSelection() == 0;
         openContours->Enable(0, false);
         openContours->SetSelection(1);
     } else {
         crosses->Enable();
-        crosses->SetValue(RememberedCrossRecognition());
+        crosses->SetValue(dialogs_.Remembered().dxfCrossRecognition);
         openContours->Enable(0, true);
-        openContours->SetSelection(RememberedOpenContoursFirst() ? 0 : 1);
+        openContours->SetSelection(dialogs_.Remembered().dxfOpenContoursFirst ? 0 : 1);
     }
 }
 

@@ -34,6 +34,7 @@
 
 class DXFImportErrorListCtrl;
 class DxfImportOptionsPanel;
+class DialogHost;
 class DxfImportWizard;
 class ElementTreeCtrl;
 class ElementTreeDataModel;
@@ -76,12 +77,13 @@ public:
     static constexpr std::uint32_t CrossLayer = 7;
     static constexpr std::uint32_t RulerLayer = 4294967295u;
 
-    // An import of the program whose settings record it is handed (which
-    // must outlive it; the preview panel's) for the main window (may be
+    // An import of the program whose dialogs' host it is handed (which must
+    // outlive it: its settings record is the preview panel's, it is handed
+    // to the wizard and the outline's dialog) for the main window (may be
     // null: no remembered folder, the default panel settings, no document to
     // insert into) into the target at the point (micrometres; only mode 2
     // uses it). Builds the model and the wizard, and connects every signal.
-    DxfImportController(const GlobalSettingsRecord& settings, DxfImportHost* mainWindow, const Target& target,
+    DxfImportController(DialogHost& dialogs, DxfImportHost* mainWindow, const Target& target,
                         const Halvorn::Point<long, 3u>& point);
     ~DxfImportController() override;
 
@@ -127,8 +129,9 @@ public:
     // and disables the entries that would change them.
     void ApplyEntryMode();
     // "Dateiinhalt": index 1 (outline only) switches the cross recognition
-    // off and ignores open contours, remembering both for the whole program
-    // run; the other entries bring them back.
+    // off and ignores open contours, remembering both in the dialogs' host
+    // (for the program's run, the next import on that host included); the
+    // other entries bring them back.
     void OnContentChoice(std::int32_t index);
     // The two scale fields into the model: a field that does not convert or
     // is nearly 0 stands for the model's value. False when nothing changed;
@@ -252,12 +255,6 @@ public:
     // The named style; Halvorn::Bug for an unknown name.
     const Halvorn::FancyPath::Style& Style(const std::string& name) const;
 
-    // The program-wide remembered state of "Referenzkreuze erkennen" and
-    // whether "Offene Konturen" showed its first entry (false and true at
-    // program start).
-    static bool& RememberedCrossRecognition();
-    static bool& RememberedOpenContoursFirst();
-
 private:
     void PrepareReferencePage();
     // A new tree model on the model's element tree, shown by the tree
@@ -265,6 +262,7 @@ private:
     void ReplaceTreeModel();
     Halvorn::Drawing Shifted(Halvorn::Drawing drawing) const;
 
+    DialogHost& dialogs_;
     DxfImportHost* mainWindow_;
     int mode_;
     hvnEditElementDlg* outlineDialog_;

@@ -183,7 +183,7 @@ void DxfImportController::FinishByMode()
     if (outline == nullptr)
         return;
     if (mode_ == NewPanel) {
-        if (ShowElementDialog(*outline) == 2 || mainWindow_ == nullptr)
+        if (ShowElementDialog(dialogs_, *outline) == 2 || mainWindow_ == nullptr)
             return;
         wxFileName name(model_.SourcePath);
         name.SetExt("plw");

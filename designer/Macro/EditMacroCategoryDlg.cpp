@@ -58,8 +58,10 @@ hvnEditMacroCategoryDlg::hvnEditMacroCategoryDlg()
     Init();
 }
 
-hvnEditMacroCategoryDlg::hvnEditMacroCategoryDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                                 const wxPoint& position, const wxSize& size, long style)
+hvnEditMacroCategoryDlg::hvnEditMacroCategoryDlg(DialogHost& host, wxWindow* parent, wxWindowID id,
+                                                 const wxString& caption, const wxPoint& position, const wxSize& size,
+                                                 long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);
@@ -86,7 +88,8 @@ void hvnEditMacroCategoryDlg::CreateControls()
     top->Add(fields, 0, wxGROW | wxALL, 5);
     categoryLabel_ = new wxStaticText(this, Mc::CategoryLabel, T("In &Kategorie:"));
     fields->Add(categoryLabel_, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    picker_ = new hvnSelectCategory(this, Mc::Category, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
+    picker_ =
+        new hvnSelectCategory(*host_, this, Mc::Category, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
     fields->Add(picker_, 1, wxGROW | wxALL, 5);
     fields->Add(new wxStaticText(this, wxID_STATIC, T("&Name:")), 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     fields->Add(new wxTextCtrl(this, Mc::Name), 1, wxGROW | wxALL, 5);

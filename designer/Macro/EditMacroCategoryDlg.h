@@ -25,8 +25,9 @@ inline constexpr int CategoryLabel = 10251;
 class hvnEditMacroCategoryDlg : public hvnEditElementDlg {
 public:
     hvnEditMacroCategoryDlg();
-    hvnEditMacroCategoryDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                            const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditMacroCategoryDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                            const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);

@@ -79,9 +79,9 @@ wxString T(const char* text)
 
 // The macro side bar of the main window: the side bar around the host's
 // macro tree; null without one.
-hvnSdbMacros* MainSideBar()
+hvnSdbMacros* MainSideBar(const DialogHost& host)
 {
-    for (wxWindow* window = TheDialogHost().MacroTree(); window != nullptr; window = window->GetParent())
+    for (wxWindow* window = host.MacroTree(); window != nullptr; window = window->GetParent())
         if (auto* sideBar = dynamic_cast<hvnSdbMacros*>(window))
             return sideBar;
     return nullptr;
@@ -132,8 +132,9 @@ hvnEditMacroObjectDlg::hvnEditMacroObjectDlg()
     ownControlsSuppressed = true;
 }
 
-hvnEditMacroObjectDlg::hvnEditMacroObjectDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditMacroObjectDlg::hvnEditMacroObjectDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& position, const wxSize& size, long style)
+    : hvnEditGroupDlg(host)
 {
     ownControlsSuppressed = true;
     hvnEditGroupDlg::Create(parent, id, caption, position, size, style);
@@ -162,7 +163,8 @@ void hvnEditMacroObjectDlg::CreateControls()
     top->Add(fields, 0, wxGROW | wxALL, 5);
     fields->Add(new wxStaticText(this, wxID_STATIC, T("&Kategorie:")), 0,
                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    picker_ = new hvnSelectCategory(this, Mo::Category, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
+    picker_ =
+        new hvnSelectCategory(*host_, this, Mo::Category, wxString(), wxDefaultPosition, wxDefaultSize, wxCB_READONLY);
     fields->Add(picker_, 1, wxGROW | wxALL, 5);
     fields->Add(new wxStaticText(this, wxID_STATIC, T("&Name:")), 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     fields->Add(new wxTextCtrl(this, Mo::Name), 1, wxGROW | wxALL, 5);
@@ -319,6 +321,6 @@ void hvnEditMacroObjectDlg::StoreMacro(Platte& panel)
     category->database->SaveObject(-1, *macro);
     macro->objectData = nullptr;
     macro->objectDataSize = 0;
-    if (hvnSdbMacros* sideBar = MainSideBar())
+    if (hvnSdbMacros* sideBar = MainSideBar(*host_))
         sideBar->RefreshDatabase(*category->database);
 }

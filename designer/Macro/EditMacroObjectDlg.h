@@ -36,8 +36,9 @@ public:
     hvnEditMacroObjectDlg();
     // The group dialog in macro mode with this dialog's controls, sized by
     // the size hints and centred.
-    hvnEditMacroObjectDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                          const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditMacroObjectDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                          const wxPoint& position, const wxSize& size, long style);
     void CreateControls();
 
     // Stores the panel's selection as a new macro element. Nothing without

@@ -80,8 +80,9 @@ bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
 } // namespace
 
 hvnSdbMacros::hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
-                           wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : settings_(&settings), macroFiles_(std::move(macroFiles)), selectedMacro_{macroFiles_.get()}
+                           DialogHost& dialogs, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           long style)
+    : settings_(&settings), dialogs_(&dialogs), macroFiles_(std::move(macroFiles)), selectedMacro_{macroFiles_.get()}
 {
     Create(parent, id, pos, size, style);
 }
@@ -114,12 +115,12 @@ void hvnSdbMacros::CreateControls()
     header->Add(new wxStaticText(treePanel, 5105, wxGetTranslation("Elemente")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                 FromDIP(5));
     auto* tools = new wxAuiToolBar(treePanel, Sb::ToolBar, wxDefaultPosition, wxDefaultSize, 0);
-    tools->AddTool(Sb::ToolEdit, wxString(), LoadResourceBitmap("Images/Macros/ToolEdit.png"), wxNullBitmap,
+    tools->AddTool(Sb::ToolEdit, wxString(), LoadResourceBitmap(*settings_, "Images/Macros/ToolEdit.png"), wxNullBitmap,
                    wxITEM_NORMAL, wxGetTranslation("Kategorie/Element bearbeiten"), wxString(), nullptr);
-    tools->AddTool(Sb::ToolDelete, wxString(), LoadResourceBitmap("Images/Macros/ToolDelete.png"), wxNullBitmap,
-                   wxITEM_NORMAL, wxGetTranslation(wxString::FromUTF8("Kategorie/Element löschen")), wxString(),
-                   nullptr);
-    tools->AddTool(Sb::ToolAdd, wxString(), LoadResourceBitmap("Images/Macros/ToolAdd.png"), wxNullBitmap,
+    tools->AddTool(Sb::ToolDelete, wxString(), LoadResourceBitmap(*settings_, "Images/Macros/ToolDelete.png"),
+                   wxNullBitmap, wxITEM_NORMAL, wxGetTranslation(wxString::FromUTF8("Kategorie/Element löschen")),
+                   wxString(), nullptr);
+    tools->AddTool(Sb::ToolAdd, wxString(), LoadResourceBitmap(*settings_, "Images/Macros/ToolAdd.png"), wxNullBitmap,
                    wxITEM_NORMAL, wxGetTranslation(wxString::FromUTF8("Kategorie hinzufügen")), wxString(), nullptr);
     tools->Realize();
     header->Add(tools, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(5));
@@ -149,7 +150,7 @@ void hvnSdbMacros::CreateControls()
     tree_->Bind(wxEVT_LEAVE_WINDOW, &hvnSdbMacros::OnTreeLeaveWindow, this);
     tree_->Bind(wxEVT_KEY_DOWN, &hvnSdbMacros::OnKeyDown, this);
 
-    tree_->AssignImageList(CreateMacroTreeImages());
+    tree_->AssignImageList(CreateMacroTreeImages(*settings_));
     if (macroFiles_ != nullptr)
         macroFiles_->AddDefaultUserMacros();
     FillWholeTree();

@@ -14,6 +14,7 @@
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
+class DialogHost;
 struct GlobalSettingsRecord;
 class MacroDatabase;
 class MacroFileList;
@@ -39,9 +40,10 @@ public:
     // list of macro databases, which it shares (its owner's, the main
     // window's). The program's settings record (which must outlive it)
     // gives the administrator mode, the data folder and the preview's
-    // documents.
-    hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, wxWindow* parent,
-                 wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // documents; its category dialogs are handed the dialogs' host (which
+    // must outlive it too).
+    hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, DialogHost& dialogs,
+                 wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     // Deletes the two popup menus.
     ~hvnSdbMacros() override;
@@ -126,6 +128,7 @@ private:
     wxWindow* mainWindow_ = nullptr;
     // The program's record; null only while the window is made in two steps.
     const GlobalSettingsRecord* settings_ = nullptr;
+    DialogHost* dialogs_ = nullptr;
     // The list of macro databases it shows; null only while the window is
     // made in two steps.
     std::shared_ptr<MacroFileList> macroFiles_;

@@ -54,7 +54,7 @@ void hvnSdbMacros::OnEditItem(wxCommandEvent&)
         return;
     const hvnMacroItemData copy(data->id, data->database, data->kind);
     {
-        hvnEditMacroCategoryDlg dialog(this, MacroCategoryDialogId::Dialog, T("Kategorie bearbeiten"),
+        hvnEditMacroCategoryDlg dialog(*dialogs_, this, MacroCategoryDialogId::Dialog, T("Kategorie bearbeiten"),
                                        wxDefaultPosition, wxSize(266, 184), CategoryDialogStyle);
         dialog.EditItem(data);
     }
@@ -75,8 +75,8 @@ void hvnSdbMacros::OnNewCategory(wxCommandEvent&)
             return;
         parentId = info->categoryId;
     }
-    hvnEditMacroCategoryDlg dialog(this, MacroCategoryDialogId::Dialog, T("Kategorie bearbeiten"), wxDefaultPosition,
-                                   wxSize(266, 184), CategoryDialogStyle);
+    hvnEditMacroCategoryDlg dialog(*dialogs_, this, MacroCategoryDialogId::Dialog, T("Kategorie bearbeiten"),
+                                   wxDefaultPosition, wxSize(266, 184), CategoryDialogStyle);
     TCategoryObject category(data->database->GetProgramSettings());
     category.SetPropertyInt("Category", parentId);
     dialog.SetElement(&category);

@@ -185,7 +185,7 @@ void DocumentOpening::OpenSelectedPaths(const wxArrayString& paths)
         if (upper.EndsWith(".PWJS"))
             Open(EvalFilePrefix + path);
         else if (upper.EndsWith(".DXF")) {
-            DxfImportController import(frame_.Settings(), &frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
+            DxfImportController import(frame_.Dialogs(), &frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
             import.Run(path);
         } else
             Open(path);

@@ -138,15 +138,17 @@ void EditCommands::OnSpecialProcessings(wxCommandEvent&)
 {
     if (frame_.ActiveCanvas() == nullptr || !frame_.ActiveCanvas()->GetPanel())
         return;
-    hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, _("Sonderarbeiten"), wxDefaultPosition, wxSize(200, 140),
+    hvnEditSpecialProcessingsDlg dialog(frame_.Dialogs(), nullptr, 10344, _("Sonderarbeiten"), wxDefaultPosition,
+                                        wxSize(200, 140),
                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.Run(frame_.ActiveCanvas()->GetPanel());
 }
 
 void EditCommands::OnOptions(wxCommandEvent&)
 {
-    hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, wxGetTranslation("Einstellungen"), wxDefaultPosition,
-                             wxSize(600, 487), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    hvnEditOptionsDlg dialog(frame_.Dialogs(), nullptr, OptionsDialogId::Dialog, wxGetTranslation("Einstellungen"),
+                             wxDefaultPosition, wxSize(600, 487),
+                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     Halvorn::PWCore::PanelSettings* panelOptions =
         frame_.ActiveCanvas() != nullptr ? &frame_.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
     if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), frame_.Settings(), *frame_.DisplayOptions3D()))

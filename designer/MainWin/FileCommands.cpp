@@ -75,7 +75,7 @@ void FileCommands::OnFileOpen(wxCommandEvent&)
 void FileCommands::OnImportDxf(wxCommandEvent& event)
 {
     {
-        DxfImportController import(frame_.Settings(), &frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
+        DxfImportController import(frame_.Dialogs(), &frame_, {DxfImportController::NewPanel, nullptr}, {0, 0});
         import.Run();
     }
     event.Skip();
@@ -99,8 +99,8 @@ void FileCommands::OnPrint(wxCommandEvent&)
         return;
     int result = PrintLayout::CancelCode;
     {
-        CPrintDialog dialog(frame_.ActiveCanvas()->GetPanel(), &frame_, printOptions_, PrintDialogId::Dialog,
-                            _("Drucken"), wxDefaultPosition, wxSize(266, 184),
+        CPrintDialog dialog(frame_.Dialogs(), frame_.ActiveCanvas()->GetPanel(), &frame_, printOptions_,
+                            PrintDialogId::Dialog, _("Drucken"), wxDefaultPosition, wxSize(266, 184),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
         if (!frame_.ActiveCanvas()->IsUntitled())
             dialog.SetDocumentPath(frame_.ActiveCanvas()->GetFileName());

@@ -21,7 +21,7 @@ void HelpCommands::BindActions(ActionBindings& bindings)
 
 void HelpCommands::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = frame_.Dialogs().Help())
         help->OpenContext("plw_welcome");
 }
 

@@ -55,7 +55,7 @@ void MainToolbars::AddPane(wxAuiToolBar* toolbar, const wxString& name, int posi
 void MainToolbars::Create()
 {
     main_ = NewToolbar(&frame_, WinId::MainToolbar);
-    AddActionTools(main_, MainToolbarLayout());
+    AddActionTools(settings_, main_, MainToolbarLayout());
     AddPane(main_, "Toolbar", 0);
 
     script_ = NewToolbar(&frame_, WinId::MainToolbar);
@@ -63,7 +63,7 @@ void MainToolbars::Create()
     AddPane(script_, "ToolbarScript", 1);
 
     snap_ = NewToolbar(&frame_, WinId::SnapToolbar);
-    AddActionTools(snap_, SnapToolbarLayout());
+    AddActionTools(settings_, snap_, SnapToolbarLayout());
     AddPane(snap_, "ToolbarSnap", 1);
 }
 
@@ -82,14 +82,14 @@ void MainToolbars::PrepareEngravingTool()
         "Images/Toolbar/ToolEngLine_D.png", "Images/Toolbar/ToolEngRect_D.png", "Images/Toolbar/ToolEngCircle_D.png",
     };
     for (int i = 0; i < 6; ++i)
-        engravingBitmaps_[i] = LoadResourceBitmap(names[i]);
+        engravingBitmaps_[i] = LoadResourceBitmap(settings_, names[i]);
     engravingShape_ = 3;
 }
 
 void MainToolbars::MakeEngravingShapeMenu()
 {
     delete engravingShapeMenu_;
-    engravingShapeMenu_ = BuildIconMenu(EngravingShapeLayout());
+    engravingShapeMenu_ = BuildIconMenu(settings_, EngravingShapeLayout());
 }
 
 void MainToolbars::EndScriptButtons()

@@ -12,6 +12,7 @@
 
 #include <wx/bitmap.h>
 
+struct GlobalSettingsRecord;
 class wxAuiManager;
 class wxAuiToolBar;
 class wxFrame;
@@ -19,8 +20,12 @@ class wxMenu;
 
 class MainToolbars {
 public:
-    // The toolbars of the frame, panes of its manager.
-    MainToolbars(wxFrame& frame, wxAuiManager& aui) : frame_(frame), aui_(aui) {}
+    // The toolbars of the frame, panes of its manager, with the images of
+    // the program's settings record's data folder (which must outlive them).
+    MainToolbars(wxFrame& frame, wxAuiManager& aui, const GlobalSettingsRecord& settings)
+        : frame_(frame), aui_(aui), settings_(settings)
+    {
+    }
     ~MainToolbars();
     MainToolbars(const MainToolbars&) = delete;
     MainToolbars& operator=(const MainToolbars&) = delete;
@@ -63,6 +68,7 @@ private:
 
     wxFrame& frame_;
     wxAuiManager& aui_;
+    const GlobalSettingsRecord& settings_;
     wxAuiToolBar* main_ = nullptr;
     wxAuiToolBar* script_ = nullptr;
     wxAuiToolBar* snap_ = nullptr;

@@ -14,6 +14,7 @@
 #include "MainWin/MainScriptHost.h"
 #include "MainWin/MainToolbars.h"
 #include "MainWin/MeasurePane.h"
+#include "MainWin/ProgramDialogHost.h"
 #include "MainWin/RecentFilesMenu.h"
 #include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
@@ -27,12 +28,14 @@
 #include "Scripting/ScriptingFrame.h"
 #include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
 #include "Macro/MacroFileList.h"
 #include "Other/GlobalSettings.h"
 #include "Other/WindowState.h"
+#include "UI/HelpController.h"
 
 #include <optional>
 
@@ -59,23 +62,26 @@ void SetSash(wxWindow* frame, int id, int position)
 
 } // namespace
 
-MainFrame::MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore)
+MainFrame::MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, DialogHost* dialogHost)
     : settingsStore_(settingsStore), settings_(settings), documents_(std::make_unique<DocumentNotebook>()),
-      exportDialogs_(std::make_shared<ExportDialogList>()), webshop_(settings, WebshopNotification, boost::any(this)),
-      menus_(std::make_unique<MainMenus>(*this, settings)), menuKeys_(std::make_unique<MenuKeys>(*this)),
-      toolbars_(std::make_unique<MainToolbars>(*this, aui_)), sidePanes_(std::make_unique<SidePanes>()),
-      measurePane_(std::make_unique<MeasurePane>()), errorPane_(std::make_unique<ErrorPane>()),
+      exportDialogs_(std::make_shared<ExportDialogList>()), self_(this),
+      ownDialogHost_(dialogHost == nullptr ? MakeProgramDialogHost(self_, settings_, noHelp_) : nullptr),
+      dialogHost_(dialogHost != nullptr ? dialogHost : ownDialogHost_.get()),
+      webshop_(settings, WebshopNotification, boost::any(this)), menus_(std::make_unique<MainMenus>(*this, settings)),
+      menuKeys_(std::make_unique<MenuKeys>(*this)), toolbars_(std::make_unique<MainToolbars>(*this, aui_, settings)),
+      sidePanes_(std::make_unique<SidePanes>()), measurePane_(std::make_unique<MeasurePane>()),
+      errorPane_(std::make_unique<ErrorPane>()),
       commandStates_(std::make_unique<CommandStateRefresh>(*this, *toolbars_)),
       tiledView_(std::make_unique<TiledView>(*this)), pages_(std::make_unique<DocumentPages>(*this)),
       opening_(std::make_unique<DocumentOpening>(*this)), recentFiles_(std::make_unique<RecentFilesMenu>(*this)),
       folders_(std::make_unique<FileDialogFolders>()),
-      updateCheck_(std::make_unique<UpdateCheck>(*this, settings, settingsStore))
+      updateCheck_(std::make_unique<UpdateCheck>(*this, settings, settingsStore, *dialogHost_))
 {
 }
 
 MainFrame::MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, wxWindow* parent, wxWindowID id,
-                     const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : MainFrame(settings, settingsStore)
+                     const wxString& title, const wxPoint& pos, const wxSize& size, long style, DialogHost* dialogHost)
+    : MainFrame(settings, settingsStore, dialogHost)
 {
     Build(parent, id, title, pos, size, style);
 }

@@ -43,17 +43,20 @@
 #include <wx/arrstr.h>
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 class ActionBindings;
 struct CommandObjects;
 class CommandStateRefresh;
 class DocumentNotebook;
+class DialogHost;
 class DocumentOpening;
 class DocumentPages;
 class ErrorListCtrl;
 class ErrorPane;
 class ExportDialogList;
 class FileDialogFolders;
+class HelpController;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
 class hvnPanelProperty;
@@ -90,9 +93,12 @@ public:
     // id 10096, an empty title, size 900 x 600 and the default frame style
     // with wxWANTS_CHARS. The settings store (not owned, it must outlive the
     // window; null for none) keeps the options, the layout, the remembered
-    // folders and the recent files between runs.
+    // folders and the recent files between runs. The dialogs' host (not
+    // owned, it must outlive the window; null: one of the window's own) is
+    // the one the window hands its dialogs, panes and canvases.
     MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, wxWindow* parent, wxWindowID id,
-              const wxString& title, const wxPoint& pos, const wxSize& size, long style);
+              const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+              DialogHost* dialogHost = nullptr);
     ~MainFrame() override;
 
     // Creates the frame window named "frame", its controls and icon, and
@@ -410,12 +416,17 @@ public:
     // and store at the first call; the macro side bar shares it, the dialogs
     // and scripts reach it through the window.
     const std::shared_ptr<MacroFileList>& MacroFiles();
+    // The dialogs' host the window hands the dialogs it opens, its panes
+    // and its canvases: the one it was made with (the program's context's),
+    // else one of the window's own on the window and its settings record,
+    // without help.
+    DialogHost& Dialogs() const { return *dialogHost_; }
 
 protected:
     // Two steps, for windows that derive from the main window: the members
     // on the program's settings record and store first, then Build with the
     // constructor's other arguments.
-    MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore);
+    MainFrame(GlobalSettingsRecord& settings, wxConfigBase* settingsStore, DialogHost* dialogHost = nullptr);
     void Build(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                long style);
 
@@ -440,6 +451,12 @@ private:
     std::shared_ptr<Scripting::ScriptSession> scriptSession_;
     // Made by the first MacroFiles.
     std::shared_ptr<MacroFileList> macroFiles_;
+    // The window itself and no help, which the window's own dialog host is
+    // made on, then that host and the host the window hands out.
+    wxWeakRef<MainFrame> self_;
+    std::unique_ptr<HelpController> noHelp_;
+    std::unique_ptr<DialogHost> ownDialogHost_;
+    DialogHost* dialogHost_ = nullptr;
     OrderInfo orderLines_;
 
     // The parts, each with what it owns.

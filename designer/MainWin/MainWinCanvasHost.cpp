@@ -39,7 +39,7 @@ wxMenu* MainFrame::GetElementContextMenu() const
 
 void MainFrame::ImportFreeContour(const Halvorn::Point<long, 3u>& point)
 {
-    DxfImportController import(Settings(), this, {DxfImportController::FreeContourIntoPanel, nullptr}, point);
+    DxfImportController import(Dialogs(), this, {DxfImportController::FreeContourIntoPanel, nullptr}, point);
     import.Run();
 }
 

@@ -56,7 +56,7 @@ void MainFrame::CreateControls()
 
     menus_->Create();
     toolbars_->Create();
-    sidePanes_->Create(settings_, MacroFiles(), orderLines_, *this, aui_);
+    sidePanes_->Create(settings_, MacroFiles(), orderLines_, *this, aui_, Dialogs());
     measurePane_->Create(*this, aui_);
     errorPane_->Create(*this, aui_);
     aui_.Update();
@@ -70,7 +70,7 @@ void MainFrame::CreateControls()
 
     documents_->Create(*this, aui_);
 
-    LoadToolCursors();
+    LoadToolCursors(settings_);
     menus_->MakeElementContextMenu();
     toolbars_->MakeEngravingShapeMenu();
 
@@ -83,8 +83,8 @@ void MainFrame::CreateControls()
     toolbars_->EndScriptButtons();
     UpdateCommandStates();
 
-    new hvnSelectElementDlg(this, WinId::SelectElementDialog, _(wxString::FromUTF8("Welches Objekt auswählen?")),
-                            wxDefaultPosition, wxSize(400, 300),
+    new hvnSelectElementDlg(Dialogs(), this, WinId::SelectElementDialog,
+                            _(wxString::FromUTF8("Welches Objekt auswählen?")), wxDefaultPosition, wxSize(400, 300),
                             wxCAPTION | wxSTAY_ON_TOP | wxSYSTEM_MENU | wxRESIZE_BORDER);
 
     aui_.GetPane("AuftragsdatenAuiPane").Show();

@@ -45,8 +45,8 @@ void TurnCutoutsIntoPockets(hvnCanvasPlatte& canvas, std::int32_t depth)
     for (const Halvorn::PWCore::ErrorReference& error : refused)
         messages.push_back(MessageOf(error));
     ElementErrorDlg dialog(
-        nullptr, WinId::ElementErrorDialog, wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
-        wxDefaultPosition, wxDefaultSize,
+        canvas.Dialogs(), nullptr, WinId::ElementErrorDialog,
+        wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")), wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
     dialog.ShowErrors(messages, *panel, false, false);
 }

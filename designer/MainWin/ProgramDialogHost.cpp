@@ -59,7 +59,7 @@ public:
     }
     void ImportDxfOutline(hvnEditElementDlg& dialog) override
     {
-        DxfImportController import(settings_, frame_.get(), {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        DxfImportController import(*this, frame_.get(), {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
         import.Run();
     }
     wxWindow* MainWindow() const override { return frame_.get(); }
@@ -116,18 +116,9 @@ std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& fr
     return std::make_unique<ProgramDialogHost>(frame, settings, help);
 }
 
-InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame)
+std::function<MacroPlacementCanvas*()> InstallProgramPlacementFinder(const wxWeakRef<MainFrame>& frame)
 {
-    InstalledDialogHosts previous;
-    previous.dialogHost = InstallDialogHost(&host);
     // The macro side bar drags onto the main window's active canvas.
-    previous.placementFinder = InstallPlacementCanvasFinder(
+    return InstallPlacementCanvasFinder(
         [&frame]() -> MacroPlacementCanvas* { return frame ? frame->ActiveCanvas() : nullptr; });
-    return previous;
-}
-
-void RestoreDialogHosts(const InstalledDialogHosts& previous)
-{
-    InstallDialogHost(previous.dialogHost);
-    InstallPlacementCanvasFinder(previous.placementFinder);
 }

@@ -1,5 +1,7 @@
 // The program's dialog host: the dialogs' view of the main window and its
-// active canvas.
+// active canvas, which the context owns and the main window hands to the
+// dialogs, panes and canvases it makes; and the macro side bar's finder of
+// that canvas.
 #pragma once
 
 #include <functional>
@@ -22,17 +24,7 @@ class wxWeakRef;
 std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
                                                   const GlobalSettingsRecord& settings,
                                                   const std::unique_ptr<HelpController>& help);
-// The dialogs' host and the macro side bar's finder of its canvas that were
-// installed before the program's.
-struct InstalledDialogHosts {
-    DialogHost* dialogHost = nullptr;
-    std::function<MacroPlacementCanvas*()> placementFinder;
-};
-
-// Installs the host as the dialogs' host, and the active canvas of the main
-// window the reference holds (which must outlive the finder; none while it
-// holds none) as the canvas the macro side bar drags onto; gives those
-// installed before.
-InstalledDialogHosts InstallProgramDialogHost(DialogHost& host, const wxWeakRef<MainFrame>& frame);
-// Installs again the dialogs' host and the finder installed before.
-void RestoreDialogHosts(const InstalledDialogHosts& previous);
+// Installs the active canvas of the main window the reference holds (which
+// must outlive the finder; none while it holds none) as the canvas the
+// macro side bar drags onto; gives the finder installed before.
+std::function<MacroPlacementCanvas*()> InstallProgramPlacementFinder(const wxWeakRef<MainFrame>& frame);

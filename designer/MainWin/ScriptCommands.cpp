@@ -30,7 +30,8 @@
 
 void ScriptCommands::BindActions(ActionBindings& bindings)
 {
-    bindings.Bind(Cmd::Scripts, [this](wxCommandEvent&) { ScriptingFrame::Open(&frame_, frame_.Settings()); });
+    bindings.Bind(Cmd::Scripts,
+                  [this](wxCommandEvent&) { ScriptingFrame::Open(&frame_, frame_.Settings(), &frame_.Dialogs()); });
 }
 
 void ScriptCommands::CreateButtons(wxAuiToolBar& toolbar, ActionBindings& bindings)
@@ -48,10 +49,11 @@ void ScriptCommands::CreateButtons(wxAuiToolBar& toolbar, ActionBindings& bindin
             // Both pictures may be left out: no icon shows the toolkit's
             // missing image, no disabled one a greyed normal one; neither
             // is an error.
-            const wxBitmap image =
-                icon.empty() ? wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR) : LoadResourceBitmap(icon);
+            const wxBitmap image = icon.empty() ? wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR)
+                                                : LoadResourceBitmap(frame_.Settings(), icon);
             const wxString disabledIcon = scripts.GetString(section, "Icon_D", wxString());
-            const wxBitmap disabled = disabledIcon.empty() ? wxNullBitmap : LoadResourceBitmap(disabledIcon);
+            const wxBitmap disabled =
+                disabledIcon.empty() ? wxNullBitmap : LoadResourceBitmap(frame_.Settings(), disabledIcon);
             buttons_.insert_or_assign(id, ScriptButton(script, requirements));
             toolbar.AddTool(id, wxString(), image, disabled, wxITEM_NORMAL, tooltip, wxString(), nullptr);
             bindings.BindRange(id, id, [this](wxCommandEvent& event) { OnToolScriptClick(event); });

@@ -45,9 +45,9 @@ int PropertyPaneStartWidth(const wxWindow& grid)
 } // namespace
 
 void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
-                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui)
+                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs)
 {
-    macros_ = new hvnSdbMacros(settings, std::move(macroFiles), &frame, WinId::MacroSideBar, wxDefaultPosition,
+    macros_ = new hvnSdbMacros(settings, std::move(macroFiles), dialogs, &frame, WinId::MacroSideBar, wxDefaultPosition,
                                wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(macros_, wxAuiPaneInfo()
                              .Name("Macros")
@@ -62,7 +62,7 @@ void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<Mac
                              .DestroyOnClose(false)
                              .Resizable(true));
 
-    orderData_ = new hvnAuftragsdaten(orderLines, &frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
+    orderData_ = new hvnAuftragsdaten(dialogs, orderLines, &frame, WinId::OrderData, wxDefaultPosition, wxDefaultSize,
                                       wxSP_3DBORDER | wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(orderData_, wxAuiPaneInfo()
                                 .Name("AuftragsdatenAuiPane")
@@ -76,7 +76,8 @@ void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<Mac
                                 .Resizable(true)
                                 .Hide());
 
-    properties_ = new hvnPanelProperty(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    properties_ =
+        new hvnPanelProperty(dialogs, &frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     const int paneWidth = PropertyPaneStartWidth(*properties_->GetGrid());
     aui.AddPane(properties_, wxAuiPaneInfo()
                                  .Name("Properties")

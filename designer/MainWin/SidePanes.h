@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class DialogHost;
+
 struct GlobalSettingsRecord;
 class hvnAuftragsdaten;
 class MacroFileList;
@@ -21,9 +23,10 @@ public:
     // side bar on the right, the order data hidden at the top, the
     // properties on the left, wide enough for their labels and values; the
     // macro side bar on the program's settings record and the window's list
-    // of macro databases, the order data on the window's order lines.
+    // of macro databases, the order data on the window's order lines, the
+    // order data and the properties on the window's dialogs' host.
     void Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, OrderInfo& orderLines,
-                wxWindow& frame, wxAuiManager& aui);
+                wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs);
     // The captions in the program's language; the measure values pane's as
     // given.
     void SetCaptions(wxAuiManager& aui, const wxString& measureCaption) const;

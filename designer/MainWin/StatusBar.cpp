@@ -44,7 +44,7 @@ StatusBar::StatusBar(MainFrame& frame, wxWindowID id)
 {
     SetFieldsCount(5);
     CreateGridMenu();
-    arrow_ = LoadResourceBitmap("Images/DropDownArrow.png");
+    arrow_ = LoadResourceBitmap(frame.Settings(), "Images/DropDownArrow.png");
     const int arrowWidth = arrow_.IsOk() ? arrow_.GetWidth() : 0;
 
     wxClientDC dc(this);

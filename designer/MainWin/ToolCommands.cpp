@@ -108,8 +108,9 @@ void ToolCommands::InsertSystemHoles(wxCommandEvent&)
 {
     bool changed = false;
     {
-        hvnInsertSpezialDlg dialog(&frame_, 10185, wxGetTranslation(wxString::FromUTF8("Systembohrungen einfügen")),
-                                   wxDefaultPosition, wxSize(400, 300),
+        hvnInsertSpezialDlg dialog(frame_.Dialogs(), &frame_, 10185,
+                                   wxGetTranslation(wxString::FromUTF8("Systembohrungen einfügen")), wxDefaultPosition,
+                                   wxSize(400, 300),
                                    wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
         dialog.ShowModal();
         changed = dialog.HasChangedPanel();

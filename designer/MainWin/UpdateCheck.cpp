@@ -34,8 +34,8 @@ void UpdateCheck::TakeResult(wxCommandEvent& event)
     if (result)
         ApplyUpdatePriceDate(settings_, settingsStore_, result->priceDate);
     if (result && result->newerVersion) {
-        auto* notice = new hvnPLWUpdaterDlg(settings_, nullptr, 10252, _("Platewright Update"), wxDefaultPosition,
-                                            wxSize(266, 184),
+        auto* notice = new hvnPLWUpdaterDlg(dialogs_, settings_, nullptr, 10252, _("Platewright Update"),
+                                            wxDefaultPosition, wxSize(266, 184),
                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(result->version, result->downloadAddress, result->infoAddress);
     }

@@ -7,6 +7,7 @@ class hvnUpdaterThread;
 class wxCommandEvent;
 class wxConfigBase;
 class wxEvtHandler;
+class DialogHost;
 struct GlobalSettingsRecord;
 
 class UpdateCheck {
@@ -14,9 +15,10 @@ public:
     // The check reports to the frame; it is switched on and off in the
     // program's settings record (which must outlive it), whose price date
     // its result sets, and the price date it takes goes into the program's
-    // settings store too (not owned; null for none).
-    UpdateCheck(wxEvtHandler& frame, GlobalSettingsRecord& settings, wxConfigBase* settingsStore)
-        : frame_(frame), settings_(settings), settingsStore_(settingsStore)
+    // settings store too (not owned; null for none). Its notice is shown on
+    // the dialogs' host (which must outlive it).
+    UpdateCheck(wxEvtHandler& frame, GlobalSettingsRecord& settings, wxConfigBase* settingsStore, DialogHost& dialogs)
+        : frame_(frame), settings_(settings), settingsStore_(settingsStore), dialogs_(dialogs)
     {
     }
     // Stops the check and waits for it.
@@ -40,5 +42,6 @@ private:
     wxEvtHandler& frame_;
     GlobalSettingsRecord& settings_;
     wxConfigBase* settingsStore_;
+    DialogHost& dialogs_;
     hvnUpdaterThread* thread_ = nullptr;
 };

@@ -271,7 +271,7 @@ void ViewCommands::OnView3D(wxCommandEvent&)
     if (frame_.ActiveCanvas() != nullptr)
         Halvorn::PWCore::Display3DWin::Open(frame_.ActiveCanvas()->GetView(), &frame_,
                                             frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D(),
-                                            frame_.ExportDialogs().Releases(), frame_.GetSettingsStore());
+                                            frame_.ExportDialogs().Releases(), frame_.Dialogs());
 }
 
 void ViewCommands::OnToggleTiledView(wxCommandEvent& event)

@@ -25,7 +25,7 @@ struct WebshopChoices {
 class WebshopQuestion : private WebshopChoices, public Halvorn::PWGui::Change2ShopView {
 public:
     WebshopQuestion(MainFrame* frame, const Halvorn::WebshopAccess* webshop)
-        : WebshopChoices(webshop), Change2ShopView(frame, &choices, frame->Settings()), frame_(frame)
+        : WebshopChoices(webshop), Change2ShopView(frame->Dialogs(), frame, &choices, frame->Settings()), frame_(frame)
     {
         Bind(wxEVT_CLOSE_WINDOW, &WebshopQuestion::OnCloseWindow, this);
     }

@@ -110,8 +110,9 @@ ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings) : settings_
 }
 
 ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
-                               const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : settings_(settings)
+                               const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+                               const DialogHost* dialogs)
+    : settings_(settings), dialogs_(dialogs)
 {
     Init();
     Create(parent, id, title, pos, size, style);
@@ -155,7 +156,7 @@ bool ScriptingFrame::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     return true;
 }
 
-void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings)
+void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings, const DialogHost* dialogs)
 {
     // A window closed a moment ago waits for its destruction: a new one
     // takes its place.
@@ -166,10 +167,10 @@ void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings
     }
     // Where the last window was closed, when that is still on a display.
     const bool placed = closedSize.size.x > 0 && wxDisplay::GetFromPoint(closedSize.place) != wxNOT_FOUND;
-    auto* frame =
-        new ScriptingFrame(settings, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
-                           placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
-                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+    auto* frame = new ScriptingFrame(
+        settings, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
+        placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
+        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER, dialogs);
     // The window manager may put it where it likes: it is asked to move it
     // there once it has placed it.
     if (placed)
@@ -442,7 +443,7 @@ void ScriptingFrame::OnButtonPastePadClick(wxCommandEvent&)
 
 void ScriptingFrame::OnButtonHelpClick(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = dialogs_ != nullptr ? dialogs_->Help() : nullptr)
         help->OpenContext("plw_Tools_Assistance_API");
 }
 

@@ -2,6 +2,7 @@
 
 #include "View3D/DeferredRelease.h"
 #include "View3D/OCC3DFrame.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "Other/UserNotices.h"
 #include "Other/WindowState.h"
@@ -88,15 +89,15 @@ void Display3DWinError::Detach()
 
 Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
                            std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases,
-                           wxConfigBase* settingsStore)
+                           DialogHost& dialogs)
     : releases_(std::move(releases)),
       context_(std::make_shared<ViewContext>(
           ViewContext{std::move(registry), nullptr,
                       options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)})),
-      settingsStore_(settingsStore)
+      settingsStore_(dialogs.ProgramSettingsStore())
 {
-    frame_ =
-        new OCC3DFrame(parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500), FrameStyle);
+    frame_ = new OCC3DFrame(dialogs, parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500),
+                            FrameStyle);
     firstAnswerPending_ = true;
     RestoreWindowState(settingsStore_, frame_, stateName, nullptr, false, false, wxSize(600, 500));
     MakeBuilder();
@@ -152,7 +153,7 @@ Display3DWin::~Display3DWin()
 
 void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                         const wxString& displayName, std::shared_ptr<Win3DOptions> options,
-                        std::shared_ptr<DeferredRelease> releases, wxConfigBase* settingsStore)
+                        std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs)
 {
     if (registry == nullptr)
         return;
@@ -163,7 +164,7 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
     }
     std::shared_ptr<Display3DWin> view =
         std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1),
-                                       std::move(options), std::move(releases), settingsStore);
+                                       std::move(options), std::move(releases), dialogs);
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
     // The name goes in while the window is hidden: a status text changed

@@ -15,6 +15,7 @@
 
 #include <wx/event.h>
 
+class DialogHost;
 class wxConfigBase;
 
 namespace Halvorn::PWCore {
@@ -78,14 +79,14 @@ wxDECLARE_EVENT(EVT_3DWIN_ERROR, wxCommandEvent);
 
 class Display3DWin : public wxEvtHandler {
 public:
-    // Makes the window (hidden, its state restored under the name from the
-    // settings store, which must outlive it; 600 × 500 when none is stored
-    // or without store), the builder, and registers the builder inactive in
-    // the panel view; StartViewer sets the window up. Its builders go to the
+    // Makes the window on the dialogs' host (which must outlive it; hidden,
+    // its state restored under the name from the host's settings store; 600
+    // × 500 when none is stored or without store), the builder, and
+    // registers the builder inactive in the panel view; StartViewer sets the
+    // window up. Its builders go to the
     // releases (which it shares) when they are done with.
     Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases,
-                 wxConfigBase* settingsStore);
+                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs);
     // Starts the window's viewer and shows the window, expecting the model
     // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
@@ -102,11 +103,12 @@ public:
     // viewer that cannot start is logged and boxed; no view is left behind
     // then. The window starts from the options record and shares it (null:
     // a record of the defaults of its own), and keeps its placement in the
-    // settings store (null: none). Its builders are released off the GUI
+    // settings store of the dialogs' host (none: nowhere), whose help and
+    // store its help, hints and options use. Its builders are released off the GUI
     // thread by the releases (the program's, which it shares).
     static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                      const wxString& displayName, std::shared_ptr<Win3DOptions> options,
-                     std::shared_ptr<DeferredRelease> releases, wxConfigBase* settingsStore);
+                     std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs);
     // Status field 1 of every view of the panel: " " and the name.
     static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
     // Raises every view of the panel.

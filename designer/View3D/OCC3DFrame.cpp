@@ -88,10 +88,11 @@ OCC3DFrame::OCC3DFrame() : manager_(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT)
 {
 }
 
-OCC3DFrame::OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                       long style)
+OCC3DFrame::OCC3DFrame(DialogHost& dialogs, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style)
     : OCC3DFrame()
 {
+    dialogs_ = &dialogs;
     Create(parent, id, title, pos, size, style);
 }
 
@@ -126,7 +127,7 @@ void OCC3DFrame::CreateControls()
     toolbar_ = new wxAuiToolBar(this, Tool::Bar, wxDefaultPosition, wxDefaultSize, 0);
     toolbar_->SetMargins(0, 0, -1, -1);
     // The tools are actions of the action table (View3DTools.h).
-    FillView3DToolbar(*toolbar_);
+    FillView3DToolbar(*toolbar_, dialogs_->ProgramSettings());
     toolbar_->Realize();
     manager_->AddPane(toolbar_, wxAuiPaneInfo()
                                     .Name("Pane1")
@@ -146,6 +147,7 @@ void OCC3DFrame::CreateControls()
                                     .Gripper(true));
 
     canvas_ = new OciCanvas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
+    canvas_->SetProgramSettings(dialogs_->ProgramSettings());
     manager_->AddPane(canvas_, wxAuiPaneInfo()
                                    .Name("Pane2")
                                    .CentrePane()
@@ -306,10 +308,10 @@ void OCC3DFrame::ShowQuickInfo(bool force)
             hint_->Destroy();
         hint_ = hint;
     };
-    replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
+    replace(CreateHintDialog(*dialogs_, QuickInfoHint, false, HelpTopic, this));
     if (hint_ == nullptr && force) {
-        EnableHint(TheDialogHost().ProgramSettingsStore(), QuickInfoHint);
-        replace(CreateHintDialog(QuickInfoHint, false, HelpTopic, this));
+        EnableHint(dialogs_->ProgramSettingsStore(), QuickInfoHint);
+        replace(CreateHintDialog(*dialogs_, QuickInfoHint, false, HelpTopic, this));
         if (hint_ != nullptr && hint_->GetCheckBox() != nullptr)
             hint_->GetCheckBox()->SetValue(true);
     }
@@ -358,7 +360,7 @@ void OCC3DFrame::OnHelpMenu(wxCommandEvent&)
 
 void OCC3DFrame::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = dialogs_->Help())
         help->OpenContext(HelpTopic);
 }
 
@@ -381,16 +383,16 @@ void OCC3DFrame::OnSettings(wxCommandEvent&)
         return;
     DisplayOptions3DPanel* dialog = nullptr;
     try {
-        dialog =
-            new DisplayOptions3DPanel(this, 18500, wxGetTranslation("Einstellungen 3D-Ansicht"), wxDefaultPosition,
-                                      wxSize(400, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        dialog = new DisplayOptions3DPanel(*dialogs_, this, 18500, wxGetTranslation("Einstellungen 3D-Ansicht"),
+                                           wxDefaultPosition, wxSize(400, 500),
+                                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
         dialog->Options()->SetValues(canvas_->GetOptions());
         if (dialog->ShowModal() == wxID_OK) {
             const Win3DOptions values = dialog->Options()->GetValues();
             if (dialog->Options()->GetCheck(Options3DId::AsDefault)) {
                 if (context_ != nullptr && context_->options != nullptr) {
                     *context_->options = values;
-                    SaveDisplayOptions3D(TheDialogHost().ProgramSettingsStore(), *context_->options);
+                    SaveDisplayOptions3D(dialogs_->ProgramSettingsStore(), *context_->options);
                 }
                 Display3DWin::ApplyOptionsToAll(values);
             }

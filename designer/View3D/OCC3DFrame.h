@@ -17,6 +17,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+class DialogHost;
 class hvnMessageDlg;
 class wxButton;
 class wxGauge;
@@ -30,8 +31,11 @@ struct ViewContext;
 class OCC3DFrame : public wxFrame {
 public:
     OCC3DFrame();
-    OCC3DFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-               long style);
+    // The window on the dialogs' host (which must outlive it), whose record
+    // its tools' images, whose store its hints and options and whose help
+    // its help use.
+    OCC3DFrame(DialogHost& dialogs, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+               const wxSize& size, long style);
     // Takes the view off its panel view and the list of open views (saving
     // its window state there).
     ~OCC3DFrame() override;
@@ -95,6 +99,7 @@ private:
 
     hvnMessageDlg* hint_ = nullptr;
     std::shared_ptr<ViewContext> context_;
+    DialogHost* dialogs_ = nullptr;
     wxAuiManager* manager_ = nullptr;
     wxAuiToolBar* toolbar_ = nullptr;
     OciCanvas* canvas_ = nullptr;

@@ -11,8 +11,8 @@ void InstallView3DToolbarFiller(View3DToolbarFiller filler)
     installedFiller = filler;
 }
 
-void FillView3DToolbar(wxAuiToolBar& toolbar)
+void FillView3DToolbar(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings)
 {
     if (installedFiller != nullptr)
-        installedFiller(toolbar);
+        installedFiller(toolbar, settings);
 }

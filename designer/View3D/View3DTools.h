@@ -4,6 +4,7 @@
 // commands itself.
 #pragma once
 
+struct GlobalSettingsRecord;
 class wxAuiToolBar;
 
 namespace View3DTool {
@@ -23,13 +24,14 @@ inline constexpr int Settings = 10311;
 
 } // namespace View3DTool
 
-// A function that adds the 3D window's tools, with their separators, to the
-// toolbar.
-using View3DToolbarFiller = void (*)(wxAuiToolBar& toolbar);
+// A function that adds the 3D window's tools, with their separators and
+// their images of the record's data folder, to the toolbar.
+using View3DToolbarFiller = void (*)(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings);
 
 // Installs the filler (null uninstalls it).
 void InstallView3DToolbarFiller(View3DToolbarFiller filler);
 
-// Adds the 3D window's tools to the toolbar through the installed filler;
-// adds nothing while none is installed.
-void FillView3DToolbar(wxAuiToolBar& toolbar);
+// Adds the 3D window's tools to the toolbar through the installed filler,
+// with the images of the record's data folder; adds nothing while none is
+// installed.
+void FillView3DToolbar(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings);

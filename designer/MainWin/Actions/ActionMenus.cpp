@@ -13,9 +13,9 @@
 
 namespace {
 
-wxBitmap ToolbarImage(const char* name)
+wxBitmap ToolbarImage(const GlobalSettingsRecord& settings, const char* name)
 {
-    return name == nullptr ? wxBitmap() : LoadResourceBitmap(wxString("Images/Toolbar/") + name);
+    return name == nullptr ? wxBitmap() : LoadResourceBitmap(settings, wxString("Images/Toolbar/") + name);
 }
 
 const Action& ActionOf(int id)
@@ -25,9 +25,9 @@ const Action& ActionOf(int id)
     return *action;
 }
 
-void AddView3DTools(wxAuiToolBar& toolbar)
+void AddView3DTools(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings)
 {
-    AddActionTools(&toolbar, View3DToolbarLayout());
+    AddActionTools(settings, &toolbar, View3DToolbarLayout());
 }
 
 } // namespace
@@ -65,19 +65,19 @@ wxMenu* BuildPopupMenu(PopupMenuKind kind)
     return BuildActionMenu(PopupMenuLayout(kind));
 }
 
-wxMenu* BuildIconMenu(const std::vector<MenuEntry>& rows)
+wxMenu* BuildIconMenu(const GlobalSettingsRecord& settings, const std::vector<MenuEntry>& rows)
 {
     auto* menu = new wxMenu;
     for (const MenuEntry& row : rows) {
         const Action& action = ActionOf(row.id);
         auto* item = new wxMenuItem(menu, action.id, TranslatedMenuLabel(wxString::FromUTF8(action.shortLabel)));
-        item->SetBitmap(ToolbarImage(action.icon));
+        item->SetBitmap(ToolbarImage(settings, action.icon));
         menu->Append(item);
     }
     return menu;
 }
 
-void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout)
+void AddActionTools(const GlobalSettingsRecord& settings, wxAuiToolBar* toolbar, const std::vector<int>& layout)
 {
     for (int id : layout) {
         if (id == wxID_SEPARATOR) {
@@ -85,7 +85,8 @@ void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout)
             continue;
         }
         const Action& tool = ActionOf(id);
-        toolbar->AddTool(tool.id, wxString(), ToolbarImage(tool.icon), ToolbarImage(tool.disabledIcon), tool.kind,
+        toolbar->AddTool(tool.id, wxString(), ToolbarImage(settings, tool.icon),
+                         ToolbarImage(settings, tool.disabledIcon), tool.kind,
                          wxGetTranslation(wxString::FromUTF8(tool.help)), wxString(), nullptr);
     }
 }

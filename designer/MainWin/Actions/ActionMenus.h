@@ -9,6 +9,8 @@
 
 #include <vector>
 
+struct GlobalSettingsRecord;
+
 class wxAuiToolBar;
 class wxMenu;
 
@@ -17,14 +19,15 @@ class wxMenu;
 wxMenu* BuildActionMenu(const std::vector<MenuEntry>& rows);
 // Appends the rows to the menu.
 void AppendActionRows(wxMenu* menu, const std::vector<MenuEntry>& rows);
-// A new menu of the rows' bare names and toolbar images; the caller owns it.
-wxMenu* BuildIconMenu(const std::vector<MenuEntry>& rows);
+// A new menu of the rows' bare names and toolbar images (of the record's
+// data folder); the caller owns it.
+wxMenu* BuildIconMenu(const GlobalSettingsRecord& settings, const std::vector<MenuEntry>& rows);
 // A new popup menu of the kind, for the windows that show them; the caller
 // owns it.
 wxMenu* BuildPopupMenu(PopupMenuKind kind);
-// Adds the tools of the layout to the toolbar, with their images, kinds and
-// translated short help.
-void AddActionTools(wxAuiToolBar* toolbar, const std::vector<int>& layout);
+// Adds the tools of the layout to the toolbar, with their images (of the
+// record's data folder), kinds and translated short help.
+void AddActionTools(const GlobalSettingsRecord& settings, wxAuiToolBar* toolbar, const std::vector<int>& layout);
 
 // Installs the makers of the macro side bar's and the 3D window's popup
 // menus and of the 3D window's tools, so that those windows show their

@@ -8,9 +8,14 @@
 // record for what a dialog opened without a document reads, the program's
 // settings store, its list of macro databases and its help.
 // The dialogs live below the canvas and the main
-// window and see them only through this interface; the program installs
-// its host at start-up, a test installs its own.
+// window and see them only through this interface: whoever makes a dialog
+// hands it the host (the main window and its canvases the program's, a
+// dialog that opens another its own, a test one of its own). This base is
+// the host without canvas or main window: every answer empty, every
+// refresh nothing.
 #pragma once
+
+#include "dlgOther/Common/RememberedChoices.h"
 
 #include <memory>
 
@@ -30,8 +35,8 @@ class Platte;
 
 class DialogHost {
 public:
-    // A host that answers the record for what is handed none, no settings
-    // store and no macro list.
+    // A host that answers the constant record of defaults, no settings
+    // store, no macro list and no help.
     DialogHost() = default;
     // A host that answers the record, the settings store, the macro list and
     // the help it is made with (null: none); all must outlive it.
@@ -43,7 +48,7 @@ public:
     virtual ~DialogHost() = default;
 
     // The current canvas's panel; null without a current canvas.
-    virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const = 0;
+    virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const { return nullptr; }
     // The program's settings record, which a dialog reads where it has no
     // document (an element dialog's preview panel, the system holes'
     // folder); this base's answer is the record it was made with, else the
@@ -61,23 +66,26 @@ public:
     // with; this base's answer is the help it was made with, null for none.
     virtual const HelpController* Help() const { return help_; }
     // Whether the current canvas has the keyboard focus; false without one.
-    virtual bool CanvasHasFocus() const = 0;
+    virtual bool CanvasHasFocus() const { return false; }
     // Gives the keyboard focus to the current canvas; nothing without one.
-    virtual void FocusCanvas() = 0;
+    virtual void FocusCanvas() {}
     // Refreshes the current canvas's order-data pane; nothing without one.
-    virtual void RefreshOrderDataPane() = 0;
+    virtual void RefreshOrderDataPane() {}
     // Refreshes the error pane for the current canvas; nothing without one
     // or without main window.
-    virtual void RefreshErrorPane() = 0;
+    virtual void RefreshErrorPane() {}
     // Switches the main window's keyboard shortcuts on or off (off while a
     // pane's grid takes the keys); nothing without main window.
-    virtual void SetAcceleratorsWanted(bool wanted) = 0;
+    virtual void SetAcceleratorsWanted(bool) {}
     // The DXF import of a panel outline into the outline dialog's work copy
     // (the file asked for, the drawing recognised, the dialog refreshed);
     // nothing when the user cancels or without program.
-    virtual void ImportDxfOutline(hvnEditElementDlg& dialog) = 0;
+    virtual void ImportDxfOutline(hvnEditElementDlg&) {}
+    // The choices the dialogs start from as the user left them in this run,
+    // which the host owns: its own for every host, fresh at its making.
+    RememberedChoices& Remembered() { return remembered_; }
     // The main window; null before it exists.
-    virtual wxWindow* MainWindow() const = 0;
+    virtual wxWindow* MainWindow() const { return nullptr; }
     // The main window's macro tree, which the macro libraries fill; null
     // without one.
     virtual wxTreeCtrl* MacroTree() const { return nullptr; }
@@ -102,12 +110,5 @@ private:
     wxConfigBase* settingsStore_ = nullptr;
     MacroFileList* macroFiles_ = nullptr;
     const HelpController* help_ = nullptr;
+    RememberedChoices remembered_;
 };
-
-// The installed host; a host without canvas or main window (every answer
-// empty, every refresh nothing) until one is installed.
-DialogHost& TheDialogHost();
-// Installs the host (not owned: it must outlive its installation) and gives
-// the one installed before, null for the empty one. Null installs the
-// empty host.
-DialogHost* InstallDialogHost(DialogHost* host);

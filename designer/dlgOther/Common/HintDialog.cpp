@@ -14,11 +14,12 @@
 namespace {
 
 // The hint's dialog with its text, or null when the hint is not to be shown.
-hvnMessageDlg* MakeHintDialog(std::int32_t hint, bool mandatory, const wxString* helpTopic, wxWindow* parent)
+hvnMessageDlg* MakeHintDialog(DialogHost& host, std::int32_t hint, bool mandatory, const wxString* helpTopic,
+                              wxWindow* parent)
 {
-    if (SuppressHints || IsMessageSuppressed(TheDialogHost().ProgramSettingsStore(), HintKeyName(hint)))
+    if (SuppressHints || IsMessageSuppressed(host.ProgramSettingsStore(), HintKeyName(hint)))
         return nullptr;
-    auto* dialog = new hvnMessageDlg(parent, WinId::HintDialog, _("Meldung"), wxDefaultPosition, wxDefaultSize,
+    auto* dialog = new hvnMessageDlg(host, parent, WinId::HintDialog, _("Meldung"), wxDefaultPosition, wxDefaultSize,
                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     dialog->SetMessage(hint);
     if (helpTopic != nullptr)
@@ -33,16 +34,17 @@ hvnMessageDlg* MakeHintDialog(std::int32_t hint, bool mandatory, const wxString*
 
 } // namespace
 
-void ShowHintDialog(std::int32_t hint, bool mandatory, wxWindow* parent)
+void ShowHintDialog(DialogHost& host, std::int32_t hint, bool mandatory, wxWindow* parent)
 {
-    hvnMessageDlg* dialog = MakeHintDialog(hint, mandatory, nullptr, parent);
+    hvnMessageDlg* dialog = MakeHintDialog(host, hint, mandatory, nullptr, parent);
     if (dialog == nullptr)
         return;
     dialog->ShowModal();
     dialog->Destroy();
 }
 
-hvnMessageDlg* CreateHintDialog(std::int32_t hint, bool mandatory, const wxString& helpTopic, wxWindow* parent)
+hvnMessageDlg* CreateHintDialog(DialogHost& host, std::int32_t hint, bool mandatory, const wxString& helpTopic,
+                                wxWindow* parent)
 {
-    return MakeHintDialog(hint, mandatory, &helpTopic, parent);
+    return MakeHintDialog(host, hint, mandatory, &helpTopic, parent);
 }

@@ -84,9 +84,9 @@ bool hvnInfoDlg::Create(const GlobalSettingsRecord& settings, wxWindow* parent, 
     return true;
 }
 
-wxBitmap hvnInfoDlg::GetBitmapResource(const wxString& name)
+wxBitmap hvnInfoDlg::GetBitmapResource(const GlobalSettingsRecord& settings, const wxString& name)
 {
-    return LoadResourceBitmap(name);
+    return LoadResourceBitmap(settings, name);
 }
 
 void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
@@ -97,7 +97,8 @@ void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
 
     auto* product = new wxBoxSizer(wxVERTICAL);
     grid->Add(product, 0, 0, 0);
-    product->Add(new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource("Images/Panel.png")), 0, wxALL, FromDIP(10));
+    product->Add(new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource(settings, "Images/Panel.png")), 0, wxALL,
+                 FromDIP(10));
     auto* lines = new wxBoxSizer(wxVERTICAL);
     product->Add(lines, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
     productLine_ = new wxStaticText(this, wxID_STATIC, wxGetTranslation("Platewright"));
@@ -107,7 +108,7 @@ void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
     noticeLine_->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     lines->Add(noticeLine_, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(7));
 
-    auto block = [this](const ContactBlock& c) {
+    auto block = [this, &settings](const ContactBlock& c) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         const int border = FromDIP(5);
         auto* heading = new wxStaticText(this, wxID_STATIC, Tr(c.heading));
@@ -116,9 +117,9 @@ void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
         bold.SetWeight(wxFONTWEIGHT_BOLD);
         heading->SetFont(bold);
         column->Add(heading, 0, wxALL, border);
-        column->Add(
-            new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource(c.logo), wxDefaultPosition, FromDIP(c.logoSize)), 0,
-            wxALL, border);
+        column->Add(new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource(settings, c.logo), wxDefaultPosition,
+                                       FromDIP(c.logoSize)),
+                    0, wxALL, border);
         column->Add(new wxStaticText(this, wxID_STATIC, Tr(c.address)), 0, wxALL, border);
         wxString numbers = Tr("Telefon:") + " " + c.phone;
         if (c.fax != nullptr)

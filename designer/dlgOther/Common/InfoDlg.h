@@ -31,8 +31,9 @@ public:
     bool Create(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
                 const wxPoint& pos, const wxSize& size, long style);
 
-    // The resource archive's image (the missing-image picture when absent).
-    wxBitmap GetBitmapResource(const wxString& name);
+    // The resource archive's image of the record's data folder (the
+    // missing-image picture when absent).
+    static wxBitmap GetBitmapResource(const GlobalSettingsRecord& settings, const wxString& name);
     bool ShowToolTips() { return true; }
 
     // "Platewright", a blank and the version ("6.6.2", with " b" in

@@ -12,10 +12,10 @@ hvnMacroItemData* MacroItemDataOf(const wxTreeCtrl& tree, const wxTreeItemId& it
     return item.IsOk() ? dynamic_cast<hvnMacroItemData*>(tree.GetItemData(item)) : nullptr;
 }
 
-wxImageList* CreateMacroTreeImages()
+wxImageList* CreateMacroTreeImages(const GlobalSettingsRecord& settings)
 {
     auto* images = new wxImageList(20, 20, true);
     for (const char* name : {"Images/Macros/Category.png", "Images/Macros/CategoryOpen.png", "Images/Macros/Macro.png"})
-        images->Add(LoadResourceBitmap(name));
+        images->Add(LoadResourceBitmap(settings, name));
     return images;
 }

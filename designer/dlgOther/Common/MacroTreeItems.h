@@ -2,6 +2,7 @@
 // category picker's drop-down.
 #pragma once
 
+struct GlobalSettingsRecord;
 class hvnMacroItemData;
 class wxImageList;
 class wxTreeCtrl;
@@ -12,5 +13,6 @@ class wxTreeItemId;
 hvnMacroItemData* MacroItemDataOf(const wxTreeCtrl& tree, const wxTreeItemId& item);
 
 // The 20 x 20 images of the trees, in the order the macro libraries fill
-// them in: a category, an open category, a macro element.
-wxImageList* CreateMacroTreeImages();
+// them in: a category, an open category, a macro element; from the
+// resource archive of the record's data folder.
+wxImageList* CreateMacroTreeImages(const GlobalSettingsRecord& settings);

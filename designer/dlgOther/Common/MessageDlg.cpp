@@ -21,8 +21,9 @@ constexpr int WrapWidth = 500;
 
 wxIMPLEMENT_DYNAMIC_CLASS(hvnMessageDlg, wxDialog);
 
-hvnMessageDlg::hvnMessageDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
+hvnMessageDlg::hvnMessageDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                             const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -99,13 +100,13 @@ void hvnMessageDlg::SetHelpTopic(const wxString& topic)
 void hvnMessageDlg::OnOk(wxCommandEvent& event)
 {
     if (checkBox_->GetValue())
-        WriteMsgNoShow(TheDialogHost().ProgramSettingsStore(), HintKeyName(hint_), 1);
+        WriteMsgNoShow(host_->ProgramSettingsStore(), HintKeyName(hint_), 1);
     event.Skip();
 }
 
 void hvnMessageDlg::OnLinkClick(wxMouseEvent& event)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(helpTopic_);
     event.Skip();
 }

@@ -9,6 +9,8 @@
 #include <wx/cursor.h>
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxCheckBox;
 class wxStaticText;
 
@@ -16,8 +18,9 @@ class hvnMessageDlg : public wxDialog {
 public:
     // For the class registry: the window comes with Create.
     hvnMessageDlg() = default;
-    hvnMessageDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                  long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnMessageDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                  const wxSize& size, long style);
     // The dialog named "dialog", its events kept from the parent, with its
     // controls, fitted and centred.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
@@ -41,6 +44,7 @@ public:
     static bool ShowToolTips() { return true; }
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     // With the box ticked the hint's entry becomes 1; then the dialog ends
     // as OK ends it.

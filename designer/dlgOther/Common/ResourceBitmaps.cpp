@@ -1,7 +1,5 @@
 #include "dlgOther/Common/ResourceBitmaps.h"
 
-#include "dlgOther/Common/DialogHost.h"
-
 #include "Other/GlobalSettings.h"
 #include "Other/ResourceImages.h"
 
@@ -10,9 +8,9 @@
 // The program's icon, drawn by scripts/make-designer-images.
 #include PW_APP_ICON_XPM
 
-wxBitmap LoadResourceBitmap(const wxString& name)
+wxBitmap LoadResourceBitmap(const GlobalSettingsRecord& settings, const wxString& name)
 {
-    const wxBitmap bitmap = GetResourceBitmap(TheDialogHost().ProgramSettings().DataPath, name);
+    const wxBitmap bitmap = GetResourceBitmap(settings.DataPath, name);
     if (bitmap.IsOk())
         return bitmap;
     return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR);

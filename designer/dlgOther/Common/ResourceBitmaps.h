@@ -7,13 +7,15 @@
 #include <wx/icon.h>
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 // The image of the archive member (a path with "/" separators, such as
 // "Images/Toolbar/ToolNew.png"), found at DataPath + "rsc.bin#zip:" + name
-// of the dialog host's settings record.
+// of the program's settings record.
 // Never fails: a member that is missing or cannot be decoded is logged
 // ("Error loading image <location>") and gives the toolkit's missing-image
 // picture of the toolbar size instead.
-wxBitmap LoadResourceBitmap(const wxString& name);
+wxBitmap LoadResourceBitmap(const GlobalSettingsRecord& settings, const wxString& name);
 
 // The program's icon for the name "Platewright" (exactly, in that letter
 // case); the empty icon for any other name.

@@ -156,8 +156,9 @@ void hvnTreeCtrlComboPopup::OnMouseClick(wxMouseEvent& event)
     event.Skip();
 }
 
-hvnSelectCategory::hvnSelectCategory(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& position,
-                                     const wxSize& size, long style)
+hvnSelectCategory::hvnSelectCategory(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& text,
+                                     const wxPoint& position, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, text, position, size, style);
 }
@@ -170,8 +171,8 @@ bool hvnSelectCategory::Create(wxWindow* parent, wxWindowID id, const wxString& 
     popup_ = new hvnTreeCtrlComboPopup;
     SetPopupControl(popup_);
     popup_->comboId = GetId();
-    popup_->AssignImageList(CreateMacroTreeImages());
-    if (MacroFileList* macros = TheDialogHost().MacroFiles())
+    popup_->AssignImageList(CreateMacroTreeImages(host_->ProgramSettings()));
+    if (MacroFileList* macros = host_->MacroFiles())
         macros->FillTree(*popup_, false, false, false);
     return true;
 }

@@ -10,6 +10,8 @@
 #include <wx/combo.h>
 #include <wx/treectrl.h>
 
+class DialogHost;
+
 class MacroDatabase;
 class hvnMacroItemData;
 class wxMouseEvent;
@@ -67,7 +69,8 @@ private:
 class hvnSelectCategory : public wxComboCtrl {
 public:
     hvnSelectCategory() = default;
-    hvnSelectCategory(wxWindow* parent, wxWindowID id, const wxString& text = wxString(),
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnSelectCategory(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& text = wxString(),
                       const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                       long style = wxCB_READONLY);
     // The combo control ("comboBox"), its drop-down with the category
@@ -98,6 +101,7 @@ public:
     hvnTreeCtrlComboPopup* GetTreePopup() const { return popup_; }
 
 private:
+    DialogHost* host_ = nullptr;
     hvnTreeCtrlComboPopup* popup_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(hvnSelectCategory);

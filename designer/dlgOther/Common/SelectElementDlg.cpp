@@ -31,8 +31,9 @@ wxBEGIN_EVENT_TABLE(hvnSelectElementDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnSelectElementDlg::hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnSelectElementDlg::hvnSelectElementDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                          const wxPoint& position, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, position, size, style);
 }
@@ -131,7 +132,7 @@ void hvnSelectElementDlg::OnCancel(wxCommandEvent&)
 
 void hvnSelectElementDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_Tools_Assistance_Marking");
 }
 

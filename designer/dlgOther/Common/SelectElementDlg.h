@@ -9,6 +9,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class CandidateChooser;
 class wxCommandEvent;
 class wxListBox;
@@ -24,8 +26,9 @@ public:
     hvnSelectElementDlg() = default;
     // Creates the dialog without showing it; the canvases of the parent's
     // top-level window find it there (ElementPickerOf).
-    hvnSelectElementDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                        const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnSelectElementDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                        const wxPoint& position, const wxSize& size, long style);
     // The dialog (window name "dialog") with its list, hint and buttons,
     // sized to its sizer and centred; the program's picker from then on.
     // True.
@@ -63,6 +66,7 @@ public:
     void Cancel();
 
 private:
+    DialogHost* host_ = nullptr;
     wxListBox* list_ = nullptr;
     CandidateChooser* chooser_ = nullptr;
 

@@ -64,8 +64,9 @@ hvnEditBevelDlg::hvnEditBevelDlg()
     Init();
 }
 
-hvnEditBevelDlg::hvnEditBevelDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                 const wxSize& size, long style)
+hvnEditBevelDlg::hvnEditBevelDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

@@ -24,7 +24,8 @@ class hvnEditBevelDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditBevelDlg();
-    hvnEditBevelDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditBevelDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                     const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

@@ -97,8 +97,9 @@ hvnEditBoltDlg::hvnEditBoltDlg()
     previewWindow = nullptr;
 }
 
-hvnEditBoltDlg::hvnEditBoltDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                               const wxSize& size, long style)
+hvnEditBoltDlg::hvnEditBoltDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                               const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     previewWindow = nullptr;

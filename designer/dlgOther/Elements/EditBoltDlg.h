@@ -25,7 +25,8 @@ class hvnEditBoltDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditBoltDlg();
-    hvnEditBoltDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditBoltDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                    const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

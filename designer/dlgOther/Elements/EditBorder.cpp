@@ -150,8 +150,9 @@ hvnEditBorder::hvnEditBorder()
     Init();
 }
 
-hvnEditBorder::hvnEditBorder(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                             const wxSize& size, long style)
+hvnEditBorder::hvnEditBorder(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                             const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);
@@ -361,7 +362,7 @@ void hvnEditBorder::StoreWorkCopy()
     const bool admin = edited->InAdminMode();
     hvnEditElementDlg::StoreWorkCopy();
     if (admin && remarkChanged)
-        TheDialogHost().RefreshOrderDataPane();
+        host_->RefreshOrderDataPane();
 }
 
 void hvnEditBorder::OnValueChanged(int id)
@@ -398,7 +399,7 @@ void hvnEditBorder::OnHeightUnits6Click(wxCommandEvent& event)
 
 void hvnEditBorder::OnImportDxfClick(wxCommandEvent& event)
 {
-    TheDialogHost().ImportDxfOutline(*this);
+    host_->ImportDxfOutline(*this);
     event.Skip();
 }
 

@@ -58,8 +58,9 @@ class hvnEditBorder : public hvnEditElementDlg {
 public:
     // Init only; Create does the rest.
     hvnEditBorder();
-    hvnEditBorder(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
-                  long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditBorder(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                  const wxSize& size, long style);
     // The base's Create, the controls, fitted, centred and laid out, the
     // preview and the note kept at their size. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

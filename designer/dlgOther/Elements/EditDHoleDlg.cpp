@@ -66,8 +66,9 @@ hvnEditDHoleDlg::hvnEditDHoleDlg()
     previewWindow = nullptr;
 }
 
-hvnEditDHoleDlg::hvnEditDHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                 const wxSize& size, long style)
+hvnEditDHoleDlg::hvnEditDHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     previewWindow = nullptr;

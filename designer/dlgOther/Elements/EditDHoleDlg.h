@@ -27,7 +27,8 @@ class hvnEditDHoleDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditDHoleDlg();
-    hvnEditDHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditDHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                     const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred, laid out.
     // True.

@@ -82,8 +82,9 @@ hvnEditDXFContourDlg::hvnEditDXFContourDlg()
     Init();
 }
 
-hvnEditDXFContourDlg::hvnEditDXFContourDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditDXFContourDlg::hvnEditDXFContourDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

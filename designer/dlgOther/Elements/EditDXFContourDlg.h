@@ -32,8 +32,9 @@ class hvnEditDXFContourDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditDXFContourDlg();
-    hvnEditDXFContourDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                         const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditDXFContourDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);

@@ -122,7 +122,7 @@ void hvnEditElementDlg::Init()
     previewDrawable = true;
     modified = false;
     refocusCanvas = false;
-    mainFrame = TheDialogHost().MainWindow();
+    mainFrame = host_ != nullptr ? host_->MainWindow() : nullptr;
     parentFrozen_ = false;
     previewFailureLogged_ = false;
 }
@@ -130,7 +130,7 @@ void hvnEditElementDlg::Init()
 bool hvnEditElementDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                                const wxSize& size, long style, const wxString& name)
 {
-    DialogHost& host = TheDialogHost();
+    DialogHost& host = *host_;
     const std::shared_ptr<Platte> current = host.CurrentPanel();
     // The preview is of the shown document's program, without a document
     // of the program the host names.
@@ -163,7 +163,7 @@ hvnEditElementDlg::~hvnEditElementDlg()
     if (previewPanel)
         previewPanel->ClearModified(false);
     if (refocusCanvas)
-        TheDialogHost().FocusCanvas();
+        host_->FocusCanvas();
     workElement = nullptr;
     previewPanel.reset();
 }
@@ -714,7 +714,7 @@ bool hvnEditElementDlg::TransferDataFromWindow()
 void hvnEditElementDlg::OnHelp(wxCommandEvent&)
 {
     // The program sets up its help controller at start-up.
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(GetHelpTopic());
 }
 
@@ -726,7 +726,7 @@ void hvnEditElementDlg::OnEdgeMachining(wxCommandEvent&)
     if (row == nullptr)
         return;
     hvnEditElementDlg* dialog =
-        row->make(nullptr, EdgeMachiningDialogId, wxGetTranslation(L"Eigenschaften der Kantenbearbeitung"),
+        row->make(*host_, nullptr, EdgeMachiningDialogId, wxGetTranslation(L"Eigenschaften der Kantenbearbeitung"),
                   wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     if (dialog == nullptr)
         return;
@@ -753,7 +753,7 @@ void hvnEditElementDlg::ReadFileInto(int fileControl, int folderSlot)
     constexpr int noControl = -3;
     if (workElement == nullptr)
         return;
-    DialogHost& host = TheDialogHost();
+    DialogHost& host = *host_;
     const wxString path = workElement->ReadPropertyFile("File", host.RememberedFolder(folderSlot));
     if (path.empty())
         return;

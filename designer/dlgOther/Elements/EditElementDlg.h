@@ -26,6 +26,7 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
 class wxDC;
 class wxGrid;
 
@@ -185,7 +186,13 @@ public:
     void OnPreviewPaint(wxPaintEvent& event);
 
 protected:
+    // Without a dialogs' host: for the toolkit's class information only,
+    // never shown.
     hvnEditElementDlg() { Init(); }
+    // On the dialogs' host it is handed (which must outlive it), which it
+    // reads the current panel, the main window and the help from and hands
+    // on to the dialogs and controls it opens.
+    explicit hvnEditElementDlg(DialogHost& host) : host_(&host) { Init(); }
     // Every member at its initial value; a preview panel is released.
     void Init();
     // The preview panel (with the current canvas's options and outline),
@@ -217,6 +224,8 @@ protected:
     bool refocusCanvas = false;
     // The main window, the parent of the boxes the dialog shows.
     wxWindow* mainFrame = nullptr;
+    // The dialogs' host it was made on; null only for the class information.
+    DialogHost* host_ = nullptr;
 
 private:
     void BindControlEvents();

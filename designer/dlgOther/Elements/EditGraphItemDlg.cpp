@@ -79,8 +79,9 @@ hvnEditGraphItemDlg::hvnEditGraphItemDlg()
     Init();
 }
 
-hvnEditGraphItemDlg::hvnEditGraphItemDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditGraphItemDlg::hvnEditGraphItemDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                          const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);
@@ -224,7 +225,7 @@ void hvnEditGraphItemDlg::OnExportPdfClick(wxCommandEvent& event)
     if (graphic == nullptr || graphic->GetGraphFile() == nullptr)
         return;
     hvnGraphFile* file = graphic->GetGraphFile();
-    wxFileDialog dialog(nullptr, T(L" PDF Export"), TheDialogHost().RememberedFolder(Gi::GraphicsFolder),
+    wxFileDialog dialog(nullptr, T(L" PDF Export"), host_->RememberedFolder(Gi::GraphicsFolder),
                         wxFileName(file->Name).GetName(), T(L"PDF-Dateien (*.pdf)|*.pdf"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR, wxDefaultPosition, wxDefaultSize,
                         "filedlg");

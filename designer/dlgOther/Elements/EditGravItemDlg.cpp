@@ -103,8 +103,9 @@ hvnEditGravItemDlg::hvnEditGravItemDlg()
     Init();
 }
 
-hvnEditGravItemDlg::hvnEditGravItemDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditGravItemDlg::hvnEditGravItemDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                        const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

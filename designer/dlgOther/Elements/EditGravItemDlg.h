@@ -37,8 +37,9 @@ class hvnEditGravItemDlg : public hvnEditElementDlg {
 public:
     // Init only; Create does the rest.
     hvnEditGravItemDlg();
-    hvnEditGravItemDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                       const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditGravItemDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                       const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, fitted and centred, the message
     // line's two-line height kept as its least. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

@@ -51,8 +51,9 @@ hvnEditGroupDlg::hvnEditGroupDlg()
     Init();
 }
 
-hvnEditGroupDlg::hvnEditGroupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                 const wxSize& size, long style)
+hvnEditGroupDlg::hvnEditGroupDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     ownControlsSuppressed = false;

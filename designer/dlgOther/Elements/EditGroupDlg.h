@@ -30,7 +30,8 @@ class hvnEditGroupDlg : public hvnEditElementDlg {
 public:
     // Init only; Create does the rest.
     hvnEditGroupDlg();
-    hvnEditGroupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditGroupDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                     const wxSize& size, long style);
     // The base's Create, the controls unless a derived dialog builds its
     // own, the size hints, centred. True.
@@ -68,6 +69,9 @@ public:
     wxRect GetReferenceFrame() const;
 
 protected:
+    // Init only, on the dialogs' host it is handed (which must outlive it),
+    // for a derived dialog that creates the window itself.
+    explicit hvnEditGroupDlg(DialogHost& host) : hvnEditElementDlg(host) {}
     // Set by a derived dialog before Create: its own controls replace the
     // group dialog's.
     bool ownControlsSuppressed = false;

@@ -98,8 +98,9 @@ hvnEditHPGLGravurDlg::hvnEditHPGLGravurDlg()
     Init();
 }
 
-hvnEditHPGLGravurDlg::hvnEditHPGLGravurDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditHPGLGravurDlg::hvnEditHPGLGravurDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

@@ -38,8 +38,9 @@ class hvnEditHPGLGravurDlg : public hvnEditElementDlg {
 public:
     // Init only; Create does the rest.
     hvnEditHPGLGravurDlg();
-    hvnEditHPGLGravurDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                         const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditHPGLGravurDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, fitted and centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);

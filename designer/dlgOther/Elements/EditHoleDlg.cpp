@@ -104,8 +104,9 @@ hvnEditHoleDlg::hvnEditHoleDlg()
     previewWindow = nullptr;
 }
 
-hvnEditHoleDlg::hvnEditHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                               const wxSize& size, long style)
+hvnEditHoleDlg::hvnEditHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                               const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     previewWindow = nullptr;

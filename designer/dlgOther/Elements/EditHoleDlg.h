@@ -44,7 +44,8 @@ class hvnEditHoleDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditHoleDlg();
-    hvnEditHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                    const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

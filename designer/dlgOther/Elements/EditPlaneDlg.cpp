@@ -123,8 +123,9 @@ hvnEditPlaneDlg::hvnEditPlaneDlg()
     previewWindow = nullptr;
 }
 
-hvnEditPlaneDlg::hvnEditPlaneDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                 const wxSize& size, long style)
+hvnEditPlaneDlg::hvnEditPlaneDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     previewWindow = nullptr;

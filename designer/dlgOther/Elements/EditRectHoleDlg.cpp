@@ -86,8 +86,9 @@ hvnEditRectHoleDlg::hvnEditRectHoleDlg()
     Init();
 }
 
-hvnEditRectHoleDlg::hvnEditRectHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditRectHoleDlg::hvnEditRectHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                        const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

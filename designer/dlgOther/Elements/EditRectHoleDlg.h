@@ -34,8 +34,9 @@ class hvnEditRectHoleDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditRectHoleDlg();
-    hvnEditRectHoleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                       const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditRectHoleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                       const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred; then the
     // milled and the nominal outline copy made in the preview panel and
     // appended to it, nominal first. True.

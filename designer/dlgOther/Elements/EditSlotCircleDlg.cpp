@@ -63,8 +63,9 @@ hvnEditSlotCircleDlg::hvnEditSlotCircleDlg()
     previewWindow = nullptr;
 }
 
-hvnEditSlotCircleDlg::hvnEditSlotCircleDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditSlotCircleDlg::hvnEditSlotCircleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     previewWindow = nullptr;

@@ -27,8 +27,9 @@ class hvnEditSlotCircleDlg : public hvnEditElementDlg {
 public:
     // Members and Init only; Create does the rest.
     hvnEditSlotCircleDlg();
-    hvnEditSlotCircleDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                         const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditSlotCircleDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);

@@ -95,8 +95,9 @@ hvnEditTextGravurDlg::hvnEditTextGravurDlg()
     Init();
 }
 
-hvnEditTextGravurDlg::hvnEditTextGravurDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditTextGravurDlg::hvnEditTextGravurDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                            const wxPoint& position, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style);

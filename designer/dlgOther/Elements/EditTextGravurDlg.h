@@ -37,8 +37,9 @@ class hvnEditTextGravurDlg : public hvnEditElementDlg {
 public:
     // Init only; Create does the rest.
     hvnEditTextGravurDlg();
-    hvnEditTextGravurDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                         const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditTextGravurDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& position, const wxSize& size, long style);
     // The base's Create, the controls, fitted and centred; the serial field
     // shown, enabled and editable with a placeholder until the first fill.
     // True.

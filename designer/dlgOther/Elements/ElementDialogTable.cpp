@@ -21,10 +21,10 @@
 namespace {
 
 template <class Dialog>
-hvnEditElementDlg* Make(wxWindow* parent, int id, const wxString& caption, const wxPoint& position, const wxSize& size,
-                        long style)
+hvnEditElementDlg* Make(DialogHost& host, wxWindow* parent, int id, const wxString& caption, const wxPoint& position,
+                        const wxSize& size, long style)
 {
-    return new Dialog(parent, id, caption, position, size, style);
+    return new Dialog(host, parent, id, caption, position, size, style);
 }
 
 const ElementDialogRow Rows[] = {

@@ -11,6 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class DialogHost;
 class hvnEditElementDlg;
 class wxWindow;
 
@@ -20,9 +21,10 @@ struct ElementDialogRow {
     const wchar_t* title;
     wxSize size;
     bool resizable;
-    // Makes the dialog (parent, id, caption, position, size, style).
-    hvnEditElementDlg* (*make)(wxWindow* parent, int id, const wxString& caption, const wxPoint& position,
-                               const wxSize& size, long style);
+    // Makes the dialog on the dialogs' host (host, parent, id, caption,
+    // position, size, style).
+    hvnEditElementDlg* (*make)(DialogHost& host, wxWindow* parent, int id, const wxString& caption,
+                               const wxPoint& position, const wxSize& size, long style);
 };
 
 // Every row, in type order.

@@ -26,7 +26,9 @@ wxSize DxfImportWizard::PageSizeFor(const wxSize& clientArea)
     return wxSize(width, height);
 }
 
-DxfImportWizard::DxfImportWizard(wxWindow* parent, Halvorn::ImportOptions& options, const LengthUnit* displayUnit)
+DxfImportWizard::DxfImportWizard(DialogHost& host, wxWindow* parent, Halvorn::ImportOptions& options,
+                                 const LengthUnit* displayUnit)
+    : host_(&host)
 {
     SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
     Create(parent, wxID_ANY, wxGetTranslation(L"DXF-Importassistent"), wxNullBitmap, wxDefaultPosition,
@@ -86,7 +88,7 @@ void DxfImportWizard::OnFinished(wxWizardEvent&)
 
 void DxfImportWizard::OnHelp(wxWizardEvent& event)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(HelpTopic);
     event.Skip();
 }

@@ -9,6 +9,8 @@
 #include <wx/wizard.h>
 #include <boost/signals2/signal.hpp>
 
+class DialogHost;
+
 class OptionsPage;
 class ElementRecognitionPage;
 class ReferencePointPage;
@@ -22,7 +24,9 @@ public:
     // size from the display that shows the parent (the primary one without
     // a parent): PageSizeFor its client area. The reference-point page is
     // not linked.
-    DxfImportWizard(wxWindow* parent, Halvorn::ImportOptions& options, const LengthUnit* displayUnit = nullptr);
+    // On the dialogs' host it is handed (which must outlive it).
+    DxfImportWizard(DialogHost& host, wxWindow* parent, Halvorn::ImportOptions& options,
+                    const LengthUnit* displayUnit = nullptr);
     ~DxfImportWizard() override;
 
     // Runs modally from the options page: whether the user finished.
@@ -51,6 +55,7 @@ public:
     boost::signals2::signal<void()> FinishedSignal;
 
 private:
+    DialogHost* host_ = nullptr;
     void OnInitDialog(wxInitDialogEvent& event);
     void OnPageShown(wxWizardEvent& event);
     void OnFinished(wxWizardEvent& event);

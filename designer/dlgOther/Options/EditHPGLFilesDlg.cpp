@@ -36,8 +36,9 @@ wxBEGIN_EVENT_TABLE(hvnEditHPGLFilesDlg, wxDialog)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-hvnEditHPGLFilesDlg::hvnEditHPGLFilesDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+hvnEditHPGLFilesDlg::hvnEditHPGLFilesDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
                                          const wxPoint& position, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, position, size, style);
 }
@@ -198,6 +199,6 @@ void hvnEditHPGLFilesDlg::OnDelete(wxCommandEvent&)
 
 void hvnEditHPGLFilesDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_elements_macros");
 }

@@ -9,6 +9,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class MacroFileList;
 class hvnFreeFormFiles;
 class wxButton;
@@ -22,8 +24,9 @@ class hvnEditHPGLFilesDlg : public wxDialog {
 public:
     // For the toolkit's two-step creation.
     hvnEditHPGLFilesDlg() = default;
-    hvnEditHPGLFilesDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                        const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditHPGLFilesDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                        const wxPoint& position, const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);
     ~hvnEditHPGLFilesDlg() override;
@@ -45,6 +48,7 @@ public:
     bool m_macrosChanged = false;
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     // Fills the list again, no row selected; the in-use marks of the panel's
     // files are refreshed first.

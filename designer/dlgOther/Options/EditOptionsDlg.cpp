@@ -126,8 +126,9 @@ hvnEditOptionsDlg::hvnEditOptionsDlg()
     Init();
 }
 
-hvnEditOptionsDlg::hvnEditOptionsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                     const wxSize& size, long style, Options3DMaker maker)
+hvnEditOptionsDlg::hvnEditOptionsDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                     const wxPoint& position, const wxSize& size, long style, Options3DMaker maker)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, caption, position, size, style, std::move(maker));
@@ -279,8 +280,11 @@ void hvnEditOptionsDlg::CreateControls()
     page3D_->SetSizer(page3DSizer_);
     try {
         options3D_ = Make3DPanel(options3DMaker_, page3D_);
-        if (options3D_ != nullptr)
+        if (options3D_ != nullptr) {
+            if (options3D_->Preview() != nullptr)
+                options3D_->Preview()->SetProgramSettings(host_->ProgramSettings());
             page3DSizer_->Add(options3D_, 1, wxGROW | wxALL, 5);
+        }
     } catch (...) {
         options3D_ = nullptr;
     }
@@ -335,14 +339,12 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     if (ShowModal() != wxID_OK)
         return false;
 
-    wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
-    if (store == nullptr)
-        store = wxConfigBase::Get();
+    wxConfigBase* store = host_->ProgramSettingsStore();
     // A 3D page that never showed the program's values has nothing to give.
     if (options3D_ != nullptr && options3DShown_) {
         options3D = options3D_->GetValues();
         Halvorn::PWCore::ApplyDisplayOptions3D(options3D);
-        Halvorn::PWCore::SaveDisplayOptions3D(TheDialogHost().ProgramSettingsStore(), options3D);
+        Halvorn::PWCore::SaveDisplayOptions3D(store, options3D);
     }
     if (panelOptions != nullptr) {
         *panelOptions = options.PanelOptions;
@@ -378,11 +380,11 @@ void hvnEditOptionsDlg::OnLanguageSelected(wxCommandEvent& event)
 
 void hvnEditOptionsDlg::OnMacroFiles(wxCommandEvent&)
 {
-    MacroFileList* listed = TheDialogHost().MacroFiles();
+    MacroFileList* listed = host_->MacroFiles();
     if (listed == nullptr)
         return;
     auto* dialog = new hvnEditHPGLFilesDlg(
-        nullptr, Od::MacroFilesDialog, T("HPGL-Dateien einlesen/löschen"), wxDefaultPosition, wxSize(266, 184),
+        *host_, nullptr, Od::MacroFilesDialog, T("HPGL-Dateien einlesen/löschen"), wxDefaultPosition, wxSize(266, 184),
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
     MacroFileList& macros = *listed;
     dialog->SetupForMacroFiles(macros);
@@ -390,18 +392,16 @@ void hvnEditOptionsDlg::OnMacroFiles(wxCommandEvent&)
     dialog->Destroy();
     if (!changed)
         return;
-    if (wxTreeCtrl* tree = TheDialogHost().MacroTree())
+    if (wxTreeCtrl* tree = host_->MacroTree())
         macros.FillTree(*tree, true, true, true);
-    wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
-    if (store == nullptr)
-        store = wxConfigBase::Get();
+    wxConfigBase* store = host_->ProgramSettingsStore();
     if (store != nullptr)
         macros.SaveToConfig(*store);
 }
 
 void hvnEditOptionsDlg::OnResetMessages(wxCommandEvent&)
 {
-    ResetMessageMemory(TheDialogHost().ProgramSettingsStore());
+    ResetMessageMemory(host_->ProgramSettingsStore());
 }
 
 void hvnEditOptionsDlg::OnResetToDefaults(wxCommandEvent&)

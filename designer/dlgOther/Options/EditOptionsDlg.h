@@ -50,8 +50,9 @@ public:
     // Members and Init only; Create does the rest.
     hvnEditOptionsDlg();
     // The dialog made by Create, its 3D panel by the maker.
-    hvnEditOptionsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                      const wxSize& size, long style, Options3DMaker maker = {});
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditOptionsDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                      const wxPoint& position, const wxSize& size, long style, Options3DMaker maker = {});
     // The base's Create with a fresh options element, the controls (the 3D
     // panel by the maker), the size hints, centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,

@@ -26,11 +26,12 @@ wxBEGIN_EVENT_TABLE(Change2ShopView, Change2Webshop)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-Change2ShopView::Change2ShopView(wxWindow* parent, Change2ShopModel* model, const GlobalSettingsRecord& settings)
+Change2ShopView::Change2ShopView(DialogHost& host, wxWindow* parent, Change2ShopModel* model,
+                                 const GlobalSettingsRecord& settings)
     : Change2Webshop(parent, 10000, wxGetTranslation(wxString::FromUTF8("Standardeinstellung für Ihre Bestellungen")),
                      wxDefaultPosition, wxSize(400, 300),
                      wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL),
-      model_(model), settings_(&settings)
+      host_(&host), model_(model), settings_(&settings)
 {
     SetTexts();
     subscription_ = model_->notifier.Subscribe("update", [this] { UpdateFromModel(); });
@@ -103,7 +104,7 @@ void Change2ShopView::OpenWebshop()
 
 void Change2ShopView::OpenOrderHelp()
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_order");
 }
 

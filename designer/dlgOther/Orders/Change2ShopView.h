@@ -10,6 +10,8 @@
 #include "dlgOther/Orders/Change2ShopModel.h"
 #include "dlgOther/Orders/Change2Webshop.h"
 
+class DialogHost;
+
 struct GlobalSettingsRecord;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -22,7 +24,8 @@ public:
     Change2ShopView() = default;
     // The dialog (id 10000, 400 x 300) over the parent, bound to the model,
     // on the program's record (its "ShopURL"); both must outlive it.
-    Change2ShopView(wxWindow* parent, Change2ShopModel* model, const GlobalSettingsRecord& settings);
+    // On the dialogs' host it is handed (which must outlive it).
+    Change2ShopView(DialogHost& host, wxWindow* parent, Change2ShopModel* model, const GlobalSettingsRecord& settings);
     // Drops the model's topic "update".
     ~Change2ShopView() override;
 
@@ -40,6 +43,7 @@ public:
     wxStaticText* GetHelpLink() const { return helpLink_; }
 
 private:
+    DialogHost* host_ = nullptr;
     void SetTexts();
     void OnUseWebshop(wxCommandEvent& event);
     void OnAskAgain(wxCommandEvent& event);

@@ -30,8 +30,10 @@ wxEND_EVENT_TABLE()
 
 hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg() = default;
 
-hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                     const wxPoint& pos, const wxSize& size, long style)
+hvnEditSpecialProcItemDlg::hvnEditSpecialProcItemDlg(DialogHost& host, wxWindow* parent, wxWindowID id,
+                                                     const wxString& title, const wxPoint& pos, const wxSize& size,
+                                                     long style)
+    : host_(&host)
 {
     Create(parent, id, title, pos, size, style);
 }
@@ -78,8 +80,7 @@ void hvnEditSpecialProcItemDlg::CreateControls()
     // Only after the catalogue could be read; without it the choice stays
     // empty and nothing can be confirmed.
     try {
-        for (const SpecialProcessing& definition :
-             SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries())
+        for (const SpecialProcessing& definition : SpecialProcessing::GetCatalog(host_->ProgramSettings()).GetEntries())
             choice_->Append(definition.Name.get());
     } catch (const Halvorn::Goof& failure) {
         wxLogError("%s", Halvorn::JoinTexts(failure, "\n"));
@@ -88,7 +89,7 @@ void hvnEditSpecialProcItemDlg::CreateControls()
 
 void hvnEditSpecialProcItemDlg::ShowUnitPrice(int index)
 {
-    const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(host_->ProgramSettings()).GetEntries();
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || panel_ == nullptr)
         return;
     try {
@@ -104,7 +105,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     quantity_->SetValue(QuantityOfAmount(entry.Amount));
     price_->SetLabel("000,00");
     try {
-        const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
+        const auto& entries = SpecialProcessing::GetCatalog(host_->ProgramSettings()).GetEntries();
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].Code == entry.Code) {
                 choice_->SetSelection(static_cast<int>(i));
@@ -119,7 +120,7 @@ bool hvnEditSpecialProcItemDlg::EditItem(Halvorn::PWCore::SpecialProcessingEntry
     const int chosen = choice_->GetSelection();
     if (!confirmed || chosen == wxNOT_FOUND)
         return false;
-    const auto& entries = SpecialProcessing::GetCatalog(TheDialogHost().ProgramSettings()).GetEntries();
+    const auto& entries = SpecialProcessing::GetCatalog(host_->ProgramSettings()).GetEntries();
     if (static_cast<std::size_t>(chosen) >= entries.size())
         return false;
     quantity_->ApplyTextValue(false, true);

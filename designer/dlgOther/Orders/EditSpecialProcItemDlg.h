@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxChoice;
 class wxSpinCtrlDbl;
 class wxStaticText;
@@ -19,8 +21,9 @@ class hvnEditSpecialProcItemDlg : public wxDialog {
 public:
     // No window yet (Create makes it).
     hvnEditSpecialProcItemDlg();
-    hvnEditSpecialProcItemDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                              const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditSpecialProcItemDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                              const wxPoint& pos, const wxSize& size, long style);
 
     // The dialog (command events kept inside), its controls, sized to its
     // sizer and centred on the screen. Whether it was made.
@@ -39,6 +42,7 @@ public:
     wxSpinCtrlDbl* GetQuantity() const { return quantity_; }
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     void OnChoiceSelected(wxCommandEvent& event);
     // The unit price of the definition at the catalogue index as a money

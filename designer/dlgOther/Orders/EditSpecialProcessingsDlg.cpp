@@ -31,10 +31,10 @@ SpecialProcessingList& ListOf(Halvorn::PWCore::Platte& panel)
 }
 
 // The item dialog of the add and edit commands, for one entry.
-bool EditWithItemDialog(SpecialProcessingEntry& entry, Halvorn::PWCore::Platte& panel)
+bool EditWithItemDialog(DialogHost& host, SpecialProcessingEntry& entry, Halvorn::PWCore::Platte& panel)
 {
     hvnEditSpecialProcItemDlg dialog(
-        nullptr, ItemDialogId, wxGetTranslation(wxString::FromUTF8("Sonderarbeit auswählen")), wxDefaultPosition,
+        host, nullptr, ItemDialogId, wxGetTranslation(wxString::FromUTF8("Sonderarbeit auswählen")), wxDefaultPosition,
         wxSize(200, 141), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     return dialog.EditItem(entry, panel);
 }
@@ -64,13 +64,17 @@ wxBEGIN_EVENT_TABLE(hvnEditSpecialProcessingsDlg, wxDialog) EVT_SIZE(hvnEditSpec
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg() : editItem(EditWithItemDialog)
+hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg()
 {
 }
 
-hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                           const wxPoint& pos, const wxSize& size, long style)
-    : editItem(EditWithItemDialog)
+hvnEditSpecialProcessingsDlg::hvnEditSpecialProcessingsDlg(DialogHost& host, wxWindow* parent, wxWindowID id,
+                                                           const wxString& title, const wxPoint& pos,
+                                                           const wxSize& size, long style)
+    : editItem([this](SpecialProcessingEntry& entry, Halvorn::PWCore::Platte& panel) {
+          return EditWithItemDialog(*host_, entry, panel);
+      }),
+      host_(&host)
 {
     Create(parent, id, title, pos, size, style);
 }

@@ -12,6 +12,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxListCtrl;
 
 namespace Halvorn::PWCore {
@@ -31,8 +33,9 @@ class hvnEditSpecialProcessingsDlg : public wxDialog {
 public:
     // No window yet (Create makes it).
     hvnEditSpecialProcessingsDlg();
-    hvnEditSpecialProcessingsDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                 const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditSpecialProcessingsDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                 const wxPoint& pos, const wxSize& size, long style);
 
     // The dialog (command events kept inside), the list and the add, edit,
     // delete and OK buttons, sized to its sizer and centred on the screen.
@@ -62,6 +65,7 @@ public:
     std::function<bool(Halvorn::PWCore::SpecialProcessingEntry&, Halvorn::PWCore::Platte&)> editItem;
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     void SetColumnWidths();
     long FirstSelectedRow() const;

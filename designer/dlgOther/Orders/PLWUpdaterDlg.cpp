@@ -32,8 +32,9 @@ wxEND_EVENT_TABLE()
 
 hvnPLWUpdaterDlg::hvnPLWUpdaterDlg() = default;
 
-hvnPLWUpdaterDlg::hvnPLWUpdaterDlg(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+hvnPLWUpdaterDlg::hvnPLWUpdaterDlg(DialogHost& host, GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
                                    const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(settings, parent, id, title, pos, size, style);
 }
@@ -160,9 +161,7 @@ void hvnPLWUpdaterDlg::OnCloseWindow(wxCloseEvent&)
 {
     if (dontCheck_->GetValue()) {
         settings_->CheckUpdates = false;
-        wxConfigBase* store = TheDialogHost().ProgramSettingsStore();
-        if (store == nullptr)
-            store = wxConfigBase::Get();
+        wxConfigBase* store = host_->ProgramSettingsStore();
         if (store != nullptr) {
             store->Write("/GlobalOptions/CheckUpdates", 0);
             store->Flush();

@@ -9,6 +9,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxButton;
 class wxCheckBox;
 class wxStaticBitmap;
@@ -19,8 +21,9 @@ class hvnPLWUpdaterDlg : public wxDialog {
 public:
     // Only the members cleared; Create makes the window.
     hvnPLWUpdaterDlg();
-    hvnPLWUpdaterDlg(GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
-                     const wxPoint& pos, const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnPLWUpdaterDlg(DialogHost& host, GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                     const wxString& title, const wxPoint& pos, const wxSize& size, long style);
 
     // The dialog (command events kept inside) with its controls, sized to
     // its sizer (also its minimum size) and centred, on the program's record
@@ -53,6 +56,7 @@ public:
     static constexpr int DontCheckId = 10255;
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     void OnDownloadClick(wxCommandEvent& event);
     void OnInfoClick(wxCommandEvent& event);

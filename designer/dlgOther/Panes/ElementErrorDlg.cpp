@@ -27,8 +27,9 @@ const wxString HelpTopic = "plw_Elements_MainPlate_Geometries";
 
 wxIMPLEMENT_DYNAMIC_CLASS(ElementErrorDlg, wxDialog);
 
-ElementErrorDlg::ElementErrorDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
+ElementErrorDlg::ElementErrorDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -148,7 +149,7 @@ void ElementErrorDlg::OnOk(wxCommandEvent& event)
 
 void ElementErrorDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(HelpTopic);
 }
 

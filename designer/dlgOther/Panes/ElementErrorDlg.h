@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class ErrorListCtrl;
 class hvnPlatteViewPanel;
 class wxCollapsiblePane;
@@ -28,8 +30,9 @@ public:
     // The callers pass id 10238, the caption "Fehler bei
     // Eigenschafts-Änderungen", the default place and size and a resizable
     // style.
-    ElementErrorDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                    long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    ElementErrorDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                    const wxSize& size, long style);
     // The dialog named "dialog", its events kept from the parent, with its
     // controls, fitted and centred.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
@@ -54,6 +57,7 @@ public:
     static bool ShowToolTips() { return true; }
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     // Opening the pane makes the dialog 800 x 600 where it stands.
     void OnPaneChanged(wxCollapsiblePaneEvent& event);

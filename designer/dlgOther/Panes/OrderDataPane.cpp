@@ -62,9 +62,9 @@ wxEND_EVENT_TABLE()
 
 hvnAuftragsdaten::hvnAuftragsdaten() = default;
 
-hvnAuftragsdaten::hvnAuftragsdaten(OrderInfo& orderLines, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                   const wxSize& size, long style)
-    : orderLines_(&orderLines)
+hvnAuftragsdaten::hvnAuftragsdaten(DialogHost& host, OrderInfo& orderLines, wxWindow* parent, wxWindowID id,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host), orderLines_(&orderLines)
 {
     Create(parent, id, pos, size, style);
 }
@@ -102,7 +102,7 @@ void hvnAuftragsdaten::CreateControls()
 void hvnAuftragsdaten::SetCaption(const wxString& caption)
 {
     caption_ = caption;
-    TheDialogHost().SetOrderDataCaption(caption);
+    host_->SetOrderDataCaption(caption);
 }
 
 void hvnAuftragsdaten::LoadOrder()
@@ -212,7 +212,7 @@ void hvnAuftragsdaten::HighlightChoice()
     const int selected = choices_->GetSelection();
     if (selected == wxNOT_FOUND || !hasValues_ || static_cast<std::size_t>(selected) >= values_.size())
         return;
-    TheDialogHost().SelectOrderDataRow(values_[selected], selected);
+    host_->SelectOrderDataRow(values_[selected], selected);
 }
 
 void hvnAuftragsdaten::SelectNextChoice()
@@ -294,7 +294,7 @@ void hvnAuftragsdaten::OnLineSelected(wxListEvent& event)
     table_->GetItemText(event.GetIndex(), 0).ToLong(&position);
     const OpeningScope opening(this);
     const int testLevel = orderLines_ != nullptr ? orderLines_->TestLevel() : 0;
-    TheDialogHost().OpenOrderPosition(static_cast<int>(position), testLevel, -1);
+    host_->OpenOrderPosition(static_cast<int>(position), testLevel, -1);
 }
 
 void hvnAuftragsdaten::OnLineFocused(wxListEvent&)

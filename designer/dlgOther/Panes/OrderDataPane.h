@@ -15,6 +15,8 @@
 #include <wx/arrstr.h>
 #include <wx/splitter.h>
 
+class DialogHost;
+
 class wxHtmlWindow;
 class wxListBox;
 class wxListCtrl;
@@ -25,8 +27,9 @@ public:
     // Only the members cleared; Create makes the window.
     hvnAuftragsdaten();
     // On the lines of the current order, which must outlive it.
-    hvnAuftragsdaten(OrderInfo& orderLines, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                     long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnAuftragsdaten(DialogHost& host, OrderInfo& orderLines, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                     const wxSize& size, long style);
 
     // The splitter ("splitter", named "Auftragsdaten" once its controls
     // are built) with the HTML area at the left and the inner splitter of
@@ -112,6 +115,7 @@ public:
     };
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     void SetCaption(const wxString& caption);
     void ApplySashPositions();

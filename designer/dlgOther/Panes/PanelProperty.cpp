@@ -118,9 +118,9 @@ wxBEGIN_EVENT_TABLE(hvnPanelProperty, wxPanel)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnPanelProperty::hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                                   const wxString& name)
-    : wxPanel(parent, id, pos, size, style, name)
+hvnPanelProperty::hvnPanelProperty(DialogHost& host, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                   const wxSize& size, long style, const wxString& name)
+    : wxPanel(parent, id, pos, size, style, name), host_(&host)
 {
     CreateControls();
 }
@@ -251,7 +251,7 @@ void hvnPanelProperty::ApplyPropertyChange(const wxString& name, const wxVariant
         messages = panel->TrySelectionProperty(work);
     }
     if (Halvorn::PWCore::HasBlockingMessages(messages)) {
-        ElementErrorDlg dialog(this, ElementErrorDialogId,
+        ElementErrorDlg dialog(*host_, this, ElementErrorDialogId,
                                wxGetTranslation(wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen")),
                                wxDefaultPosition, wxDefaultSize,
                                wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX |
@@ -265,12 +265,12 @@ void hvnPanelProperty::ApplyPropertyChange(const wxString& name, const wxVariant
         return;
     if (ChangeHook != nullptr)
         ChangeHook();
-    TheDialogHost().RefreshErrorPane();
+    host_->RefreshErrorPane();
 }
 
 void hvnPanelProperty::OnSetFocus(wxFocusEvent& event)
 {
-    TheDialogHost().SetAcceleratorsWanted(false);
+    host_->SetAcceleratorsWanted(false);
     event.Skip();
 }
 

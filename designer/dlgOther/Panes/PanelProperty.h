@@ -17,6 +17,8 @@
 
 #include <wx/panel.h>
 
+class DialogHost;
+
 class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxVariant;
@@ -32,8 +34,9 @@ class hvnPanelProperty : public wxPanel {
 public:
     // The pane with its grid; the canvases of the parent's top-level window
     // find it there (PropertyPaneOf).
-    hvnPanelProperty(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                     const wxString& name);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnPanelProperty(DialogHost& host, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                     long style, const wxString& name);
 
     // The panel whose properties the pane shows; empty for none.
     std::shared_ptr<Halvorn::PWCore::Platte> Panel;
@@ -62,6 +65,7 @@ public:
     const Halvorn::PWCore::PropertyList* GetProperties() const { return properties_.get(); }
 
 private:
+    DialogHost* host_ = nullptr;
     void CreateControls();
     void OnPropertyChanged(wxPropertyGridEvent& event);
     // The main window's shortcuts go off, so that keys reach the grid.

@@ -100,8 +100,10 @@ wxBEGIN_EVENT_TABLE(CPrintDialog, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CPrintDialog::CPrintDialog(std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent, std::int32_t settingsWord,
-                           wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+CPrintDialog::CPrintDialog(DialogHost& host, std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent,
+                           std::int32_t settingsWord, wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : host_(&host)
 {
     Init();
     Create(std::move(panel), parent, settingsWord, id, title, pos, size, style);
@@ -556,7 +558,7 @@ wxFileName CPrintDialog::OfferedPrintFile(const wxString& lastFile, const wxStri
 
 void CPrintDialog::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_Tools_Assistance_Printing");
 }
 

@@ -18,6 +18,8 @@
 #include <wx/dialog.h>
 #include <wx/filename.h>
 
+class DialogHost;
+
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
@@ -65,8 +67,9 @@ constexpr int Help = 5009;
 class CPrintDialog : public wxDialog {
 public:
     CPrintDialog() { Init(); }
-    CPrintDialog(std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent, std::int32_t settingsWord,
-                 wxWindowID id = PrintDialogId::Dialog, const wxString& title = wxString(),
+    // On the dialogs' host it is handed (which must outlive it).
+    CPrintDialog(DialogHost& host, std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent,
+                 std::int32_t settingsWord, wxWindowID id = PrintDialogId::Dialog, const wxString& title = wxString(),
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(266, 184),
                  long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
 
@@ -131,6 +134,7 @@ public:
     const PrintLayout::PreviewScale& GetPreviewScale() const { return preview_; }
 
 private:
+    DialogHost* host_ = nullptr;
     void Init();
     void CreateControls();
     void RestoreFromWord(std::int32_t word);

@@ -93,8 +93,9 @@ hvnAlignDistributeDlg::hvnAlignDistributeDlg()
     Init();
 }
 
-hvnAlignDistributeDlg::hvnAlignDistributeDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                             const wxSize& size, long style)
+hvnAlignDistributeDlg::hvnAlignDistributeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                             const wxPoint& pos, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, title, pos, size, style);

@@ -38,7 +38,8 @@ class hvnAlignDistributeDlg : public hvnEditElementDlg {
 public:
     // Members only; Create does the rest.
     hvnAlignDistributeDlg();
-    hvnAlignDistributeDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnAlignDistributeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                           const wxSize& size, long style);
     // The base's Create, the controls, the least size of the contents,
     // centred. True.

@@ -3,6 +3,7 @@
 
 #include "dlgOther/Common/DialogButtons.h"
 #include "dlgOther/Common/DialogControls.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Tools/KoordElement.h"
 
@@ -75,8 +76,9 @@ hvnChangeSizeDlg::hvnChangeSizeDlg()
     Init();
 }
 
-hvnChangeSizeDlg::hvnChangeSizeDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                   const wxSize& size, long style)
+hvnChangeSizeDlg::hvnChangeSizeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, title, pos, size, style);
@@ -173,8 +175,9 @@ void hvnChangeSizeDlg::CreateControls()
 
     for (int dr = 0; dr < 3; ++dr)
         for (int dc = 0; dc < 3; ++dc)
-            anchorImages_[dr][dc] = new wxBitmap(LoadResourceBitmap(ImagePath(ArrowNames[dr][dc])));
-    emptyImage_ = new wxBitmap(LoadResourceBitmap(ImagePath(L"Empty")));
+            anchorImages_[dr][dc] =
+                new wxBitmap(LoadResourceBitmap(host_->ProgramSettings(), ImagePath(ArrowNames[dr][dc])));
+    emptyImage_ = new wxBitmap(LoadResourceBitmap(host_->ProgramSettings(), ImagePath(L"Empty")));
 }
 
 std::unique_ptr<Halvorn::PWCore::Element> hvnChangeSizeDlg::CreateWorkElement()

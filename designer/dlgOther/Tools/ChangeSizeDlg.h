@@ -33,8 +33,9 @@ class hvnChangeSizeDlg : public hvnEditElementDlg {
 public:
     // Members only; Create does the rest.
     hvnChangeSizeDlg();
-    hvnChangeSizeDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                     long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnChangeSizeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style);
     ~hvnChangeSizeDlg() override;
     // The base's Create, the controls with the ten anchor images, the least
     // size of the contents, centred. True.

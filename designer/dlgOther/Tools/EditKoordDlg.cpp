@@ -46,8 +46,9 @@ hvnEditKoordDlg::hvnEditKoordDlg()
     Init();
 }
 
-hvnEditKoordDlg::hvnEditKoordDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                 const wxSize& size, long style)
+hvnEditKoordDlg::hvnEditKoordDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : hvnEditElementDlg(host)
 {
     Init();
     Create(parent, id, title, pos, size, style);

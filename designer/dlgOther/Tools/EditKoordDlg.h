@@ -41,8 +41,9 @@ public:
 
     // Members only; Create does the rest.
     hvnEditKoordDlg();
-    hvnEditKoordDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                    long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnEditKoordDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                    const wxSize& size, long style);
     // The base's Create, the controls, the least size of the contents,
     // centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,

@@ -50,8 +50,9 @@ wxBEGIN_EVENT_TABLE(hvnInsertSpezialDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnInsertSpezialDlg::hvnInsertSpezialDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                         const wxSize& size, long style)
+hvnInsertSpezialDlg::hvnInsertSpezialDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                         const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -120,7 +121,7 @@ bool hvnInsertSpezialDlg::LoadSystems()
     try {
         // The special folder of the current document's program, without a
         // document of the program the host names.
-        const DialogHost& host = TheDialogHost();
+        const DialogHost& host = *host_;
         const std::shared_ptr<Platte> panel = host.CurrentPanel();
         SystemHoles catalogue(panel ? panel->GetProgramSettings() : host.ProgramSettings());
         entries_ = catalogue.GetFiles();
@@ -135,7 +136,7 @@ bool hvnInsertSpezialDlg::LoadSystems()
 
 bool hvnInsertSpezialDlg::HasSystemHoles() const
 {
-    const std::shared_ptr<Platte> panel = TheDialogHost().CurrentPanel();
+    const std::shared_ptr<Platte> panel = host_->CurrentPanel();
     if (!panel)
         return false;
     for (const Halvorn::PWCore::Element* element = panel->GetFirstElement(); element != nullptr;
@@ -163,7 +164,7 @@ void hvnInsertSpezialDlg::OnSystemSelected(wxCommandEvent&)
 void hvnInsertSpezialDlg::OnOK(wxCommandEvent&)
 {
     wxArrayInt selections;
-    if (TheDialogHost().CurrentPanel() && systems_->GetSelections(selections) == 1 && selections[0] >= 0 &&
+    if (host_->CurrentPanel() && systems_->GetSelections(selections) == 1 && selections[0] >= 0 &&
         selections[0] < static_cast<int>(entries_.size()))
         InsertSystem(entries_[selections[0]]);
     EndModal(0);
@@ -171,13 +172,13 @@ void hvnInsertSpezialDlg::OnOK(wxCommandEvent&)
 
 void hvnInsertSpezialDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_Elements_Milling_SystemHoles");
 }
 
 void hvnInsertSpezialDlg::InsertSystem(const SystemEntry& entry)
 {
-    const std::shared_ptr<Platte> panel = TheDialogHost().CurrentPanel();
+    const std::shared_ptr<Platte> panel = host_->CurrentPanel();
     if (!panel)
         return;
     // A catalogue of the one file: the size sections and the insertion read
@@ -225,7 +226,7 @@ void hvnInsertSpezialDlg::InsertSystem(const SystemEntry& entry)
     if (!result.empty && !result.valid) {
         wxMessageBox(result.error, "Interner Fehler", wxOK | wxCANCEL, this);
     } else if (!result.messages.empty()) {
-        ElementErrorDlg errors(nullptr, 10238, T(L"Fehler bei Eigenschafts-\u00c4nderungen"), wxDefaultPosition,
+        ElementErrorDlg errors(*host_, nullptr, 10238, T(L"Fehler bei Eigenschafts-\u00c4nderungen"), wxDefaultPosition,
                                wxDefaultSize,
                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
                                    wxCLIP_CHILDREN | wxTAB_TRAVERSAL);

@@ -12,6 +12,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxButton;
 class wxListBox;
 class wxRadioBox;
@@ -28,7 +30,8 @@ public:
 
     // No window; Create makes it.
     hvnInsertSpezialDlg() = default;
-    hvnInsertSpezialDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnInsertSpezialDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style);
     // The dialog (window name "dialog"), its controls with the systems
     // loaded, fitted, centred. True.
@@ -64,6 +67,7 @@ public:
     bool HasChangedPanel() const { return panelChanged_; }
 
 private:
+    DialogHost* host_ = nullptr;
     void ShowNote(const wxString& note);
 
     wxListBox* systems_ = nullptr;

@@ -55,8 +55,9 @@ wxEND_EVENT_TABLE()
 
 hvnMirrorDlg::hvnMirrorDlg() = default;
 
-hvnMirrorDlg::hvnMirrorDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+hvnMirrorDlg::hvnMirrorDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                            const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, title, pos, size, style);
 }
@@ -203,7 +204,7 @@ void hvnMirrorDlg::OnChoice(wxCommandEvent&)
 
 void hvnMirrorDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_Tools_Actions_Changing");
 }
 

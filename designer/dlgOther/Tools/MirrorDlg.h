@@ -13,6 +13,8 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 class wxCheckBox;
 class wxComboBox;
 class wxRadioButton;
@@ -36,8 +38,9 @@ class hvnMirrorDlg : public wxDialog {
 public:
     // Members only; Create does the rest.
     hvnMirrorDlg();
-    hvnMirrorDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                 long style);
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnMirrorDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style);
     // The dialog (window name "dialog"), its controls, the least size of the
     // contents, centred. True when the window was made.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -73,6 +76,7 @@ public:
     bool IsHorizontal() const { return horizontal_; }
 
 private:
+    DialogHost* host_ = nullptr;
     wxRadioButton* directions_[2] = {};
     wxRadioButton* axes_[5] = {};
     wxSpinCtrlDbl* position_ = nullptr;

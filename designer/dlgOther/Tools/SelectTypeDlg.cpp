@@ -48,8 +48,9 @@ const BoxPlace Places[] = {
 
 } // namespace
 
-hvnSelectTypeDlg::hvnSelectTypeDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                                   const wxSize& size, long style)
+hvnSelectTypeDlg::hvnSelectTypeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                   const wxPoint& position, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, caption, position, size, style);
 }
@@ -61,6 +62,11 @@ bool hvnSelectTypeDlg::Create(wxWindow* parent, wxWindowID id, const wxString& c
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, position, size, style, "dialog");
     CreateControls();
+    const RememberedChoices& remembered = host_->Remembered();
+    for (const SelectTypeRow* row = Rows; row->id != -1; ++row)
+        if (auto* box = dynamic_cast<wxCheckBox*>(FindWindow(row->id)))
+            box->SetValue(remembered.selectedTypes.contains(row->type));
+    insideGroupsBox_->SetValue(remembered.selectInsideGroups);
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
@@ -114,8 +120,20 @@ void hvnSelectTypeDlg::OnOK(wxCommandEvent& event)
     event.Skip();
 }
 
+hvnSelectTypeDlg::~hvnSelectTypeDlg()
+{
+    if (host_ == nullptr || insideGroupsBox_ == nullptr)
+        return;
+    RememberedChoices& remembered = host_->Remembered();
+    remembered.selectedTypes.clear();
+    for (const SelectTypeRow* row = Rows; row->id != -1; ++row)
+        if (auto* box = dynamic_cast<wxCheckBox*>(FindWindow(row->id)); box != nullptr && box->GetValue())
+            remembered.selectedTypes.insert(row->type);
+    remembered.selectInsideGroups = insideGroupsBox_->GetValue();
+}
+
 void hvnSelectTypeDlg::OnHelp(wxCommandEvent&)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext("plw_Tools_Assistance_Marking");
 }

@@ -1,14 +1,17 @@
 // The dialog "Welche Element-Typen auswählen?": one check box for each of
 // eleven element types and "Auch innerhalb von Gruppen auswählen". OK
 // rebuilds the chosen types (in the boxes' table order) and the flag; the
-// caller reads them after OK. The canvas keeps one for the program's run,
-// so that it reopens with the boxes as the user left them.
+// caller reads them after OK. It opens with the boxes as the user left them
+// when it was last closed on the same dialogs' host (the host's remembered
+// choices), so that within a program run it reopens as it was left.
 #pragma once
 
 #include <cstdint>
 #include <set>
 
 #include <wx/dialog.h>
+
+class DialogHost;
 
 class wxCheckBox;
 
@@ -22,10 +25,15 @@ class hvnSelectTypeDlg : public wxDialog {
 public:
     // Empty members only; Create does the rest.
     hvnSelectTypeDlg() = default;
-    hvnSelectTypeDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
-                     const wxSize& size, long style);
-    // The dialog (window name "dialog") with its controls, all unchecked,
-    // sized to its sizer and centred. True.
+    // On the dialogs' host it is handed (which must outlive it).
+    hvnSelectTypeDlg(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& caption,
+                     const wxPoint& position, const wxSize& size, long style);
+    // Remembers the boxes as the user left them in the host, however the
+    // dialog ended.
+    ~hvnSelectTypeDlg() override;
+    // The dialog (window name "dialog") with its controls, checked as the
+    // host remembers them (all unchecked on a fresh host), sized to its
+    // sizer and centred. True.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position, const wxSize& size,
                 long style);
     void CreateControls();
@@ -49,6 +57,7 @@ public:
     void OnHelp(wxCommandEvent& event);
 
 private:
+    DialogHost* host_ = nullptr;
     wxCheckBox* insideGroupsBox_ = nullptr;
     std::set<std::uint32_t> chosenTypes_;
     bool insideGroups_ = false;

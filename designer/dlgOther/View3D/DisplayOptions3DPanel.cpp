@@ -16,8 +16,9 @@ wxBEGIN_EVENT_TABLE(DisplayOptions3DPanel, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-DisplayOptions3DPanel::DisplayOptions3DPanel(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                             const wxSize& size, long style)
+DisplayOptions3DPanel::DisplayOptions3DPanel(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
+                                             const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(parent, id, title, pos, size, style);
 }
@@ -39,6 +40,8 @@ void DisplayOptions3DPanel::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     options_ = new DisplayOptions3D(this, 18501, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    if (options_->Preview() != nullptr)
+        options_->Preview()->SetProgramSettings(host_->ProgramSettings());
     top->Add(options_, 1, wxEXPAND | wxALL | wxFIXED_MINSIZE, 0);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 0);
@@ -53,7 +56,7 @@ void DisplayOptions3DPanel::CreateControls()
 
 void DisplayOptions3DPanel::OnHelp(wxCommandEvent& event)
 {
-    if (const HelpController* help = TheDialogHost().Help())
+    if (const HelpController* help = host_->Help())
         help->OpenContext(wxGetTranslation("plw_Tools_Assistance_3Dview"));
     event.Skip();
 }

@@ -8,13 +8,16 @@
 
 #include <wx/dialog.h>
 
+class DialogHost;
+
 namespace Halvorn::PWCore {
 
 class DisplayOptions3DPanel : public wxDialog {
 public:
     // No options window yet (for Create).
     DisplayOptions3DPanel() = default;
-    DisplayOptions3DPanel(wxWindow* parent, wxWindowID id, const wxString& title,
+    // On the dialogs' host it is handed (which must outlive it).
+    DisplayOptions3DPanel(DialogHost& host, wxWindow* parent, wxWindowID id, const wxString& title,
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                           long style = wxDEFAULT_DIALOG_STYLE);
 
@@ -31,6 +34,7 @@ public:
     DisplayOptions3D* Options() const { return options_; }
 
 private:
+    DialogHost* host_ = nullptr;
     void OnHelp(wxCommandEvent& event);
 
     DisplayOptions3D* options_ = nullptr;

@@ -1,7 +1,5 @@
 #include "dlgOther/View3D/OciCanvas.h"
 
-#include "dlgOther/Common/DialogHost.h"
-
 #include "Model3D/ColoredPresentations.h"
 #include "Other/UserNotices.h"
 #include "Support/Goof.h"
@@ -312,12 +310,12 @@ void OciCanvas::InitialView()
 
 void OciCanvas::ReportDrawFailure()
 {
-    if (drawFailureShown_) {
+    if (drawFailureShown_ || settings_ == nullptr) {
         wxLogWarning("ocicanvas onpaint failed!");
         return;
     }
     drawFailureShown_ = true;
-    ShowMessageBox(TheDialogHost().ProgramSettings(), "ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
+    ShowMessageBox(*settings_, "ocicanvas onpaint failed!", "Message", wxOK | wxCENTRE);
 }
 
 bool OciCanvas::ResizePending() const

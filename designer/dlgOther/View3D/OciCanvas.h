@@ -27,6 +27,8 @@
 
 #include <wx/window.h>
 
+struct GlobalSettingsRecord;
+
 namespace Halvorn {
 
 class OciCanvas : public wxWindow {
@@ -90,7 +92,12 @@ public:
     // Tells of a failed paint or size handler: the first time in a box
     // ("ocicanvas onpaint failed!", captioned "Message"), later only in the
     // log, so that closing the box (which repaints) cannot bring it back.
+    // The box goes to the notices of the record the canvas shows for; only
+    // the log without one.
     void ReportDrawFailure();
+    // The program's record whose notices show the draw failure's box (not
+    // owned: it must outlive the canvas); none until set.
+    void SetProgramSettings(const GlobalSettingsRecord& settings) { settings_ = &settings; }
 
     // The presentations shown, in display order.
     const std::vector<opencascade::handle<AIS_InteractiveObject>>& Shown() const { return shown_; }
@@ -148,6 +155,7 @@ private:
     std::uint32_t colour2_;
     std::int32_t gradient_ = 0;
     bool drawFailureShown_ = false;
+    const GlobalSettingsRecord* settings_ = nullptr;
     // The X window's size the view last took.
     Standard_Integer viewWidth_ = 0;
     Standard_Integer viewHeight_ = 0;

@@ -215,9 +215,18 @@ TEST(CanvasEditing, SelectByTypeReopensWithItsLastChoice)
         EXPECT_EQ(answer.dialogIds, std::vector<wxWindowID>{10319});
     }
     EXPECT_EQ(window.Panel().GetSelectionCount(), 2);
-    TypeAnswer again(0);
-    window.Canvas().SelectByTypeDialog();
-    EXPECT_EQ(again.shown, std::set<std::uint32_t>{Halvorn::PWCore::ElementTypeNumber::Hole});
+    {
+        TypeAnswer again(0);
+        window.Canvas().SelectByTypeDialog();
+        EXPECT_EQ(again.shown, std::set<std::uint32_t>{Halvorn::PWCore::ElementTypeNumber::Hole});
+    }
+    // A canvas on another dialogs' host (another program's) starts from its
+    // own host's choice: none.
+    CanvasWindow other(MakePanel({{20000, 10000}}));
+    TypeAnswer fresh(0);
+    other.Canvas().SelectByTypeDialog();
+    EXPECT_TRUE(fresh.shown.empty());
+    EXPECT_EQ(other.Panel().GetSelectionCount(), 0);
 }
 
 TEST(CanvasEditing, SelectByTypeReachesIntoNestedGroupsOnlyWhenAsked)

@@ -6,6 +6,7 @@
 #include "Support/CanvasWindow.h"
 
 #include "Support/DialogAnswer.h"
+#include "Support/StoreDialogHost.h"
 #include "ui/UiTestSupport.h"
 #include "ui/UserInput.h"
 
@@ -70,10 +71,11 @@ bool AllNear(const std::set<std::pair<int, int>>& pixels, const wxPoint& centre,
 // main window owns it, while the test lives.
 struct Popup {
     explicit Popup(wxWindow& owner)
-        : dialog(new hvnSelectElementDlg(&owner, wxID_ANY, "popup", wxDefaultPosition, wxSize(200, 150), 0))
+        : dialog(new hvnSelectElementDlg(host, &owner, wxID_ANY, "popup", wxDefaultPosition, wxSize(200, 150), 0))
     {
     }
     ~Popup() { dialog->Destroy(); }
+    TestSupport::StoreDialogHost host{nullptr};
     hvnSelectElementDlg* dialog;
 };
 

@@ -20,6 +20,7 @@
 #include "Panel/Model/ElementFlags.h"
 #include "RecordedNotices.h"
 #include "Support/Goof.h"
+#include "Support/StoreDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -412,8 +413,9 @@ private:
 TEST(CanvasOverlay, FailedPaintLogsTheErrorsTextsVerbatim)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "failing");
+    TestSupport::StoreDialogHost dialogs(nullptr);
     auto* canvas = new FailingCanvas(frame, wxDefaultPosition, wxSize(200, 100),
-                                     Halvorn::PWCore::PanelDisplayManager::Create(MakePanel({}), wxString()));
+                                     Halvorn::PWCore::PanelDisplayManager::Create(MakePanel({}), wxString()), dialogs);
     {
         ErrorLog log;
         wxBitmap bitmap(200, 100, 24);
@@ -460,8 +462,9 @@ TEST(CanvasOverlay, OriginMovesRepaintTheMarkersOrEverything)
         auto panel = MakePanel({});
         panel->GetSettings().GridView = c.gridShown;
         panel->GetSettings().GridSize = {500, 500};
+        TestSupport::StoreDialogHost dialogs(nullptr);
         auto* canvas = new RecordingCanvas(frame, wxDefaultPosition, wxSize(600, 400),
-                                           Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()));
+                                           Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()), dialogs);
         frame->Show();
         canvas->SetZoomFactor(100.0);
         CanvasWindow::Settle();
@@ -482,8 +485,9 @@ TEST(CanvasOverlay, PanelChangeWithASelectionRepaintsOnlyAroundIt)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "changed");
     auto panel = MakePanel({{50000, 25000}});
+    TestSupport::StoreDialogHost dialogs(nullptr);
     auto* canvas = new RecordingCanvas(frame, wxDefaultPosition, wxSize(600, 400),
-                                       Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()));
+                                       Halvorn::PWCore::PanelDisplayManager::Create(panel, wxString()), dialogs);
     frame->Show();
     canvas->SetZoomFactor(100.0);
     CanvasWindow::Settle();

@@ -5,6 +5,7 @@
 // and snap marker go to the build folder's screenshots.
 #include "Canvas/OpenCanvasList.h"
 #include "Support/CanvasWindow.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
@@ -221,12 +222,14 @@ TEST(CanvasWindow, ZoomFactorRefusesZeroAndNonFinite)
 
 TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     auto panel = MakePanel({});
     panel->GetSettings().Origin = {1000, 2000};
     {
         CanvasWindow window(panel);
         // The pane in the canvas's window, as the main window holds it.
-        auto* pane = new hvnPanelProperty(&window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
+        auto* pane =
+            new hvnPanelProperty(host, &window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
         window.Canvas().UpdatePropertyPane(false);
         EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
         EXPECT_EQ(ScriptFrontpanel(), panel);

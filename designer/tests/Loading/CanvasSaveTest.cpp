@@ -5,6 +5,7 @@
 
 #include "FakeServer.h"
 #include "Support/DialogAnswer.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Other/ServiceSettings.h"
 #include "TestSettings.h"
@@ -250,8 +251,9 @@ TEST(CanvasSave, OrderDocumentGoesToTheOrderServer)
 // A canvas whose save dialog answers with the path.
 class NamedCanvas : public hvnCanvasPlatte {
 public:
-    NamedCanvas(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, wxString path)
-        : hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(300, 200), std::move(view)), path_(std::move(path))
+    NamedCanvas(wxWindow* parent, std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, wxString path,
+                DialogHost& dialogs)
+        : hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(300, 200), std::move(view), dialogs), path_(std::move(path))
     {
     }
     wxString AskSaveFileName() override { return path_; }
@@ -265,9 +267,10 @@ TEST(CanvasSave, SaveAsTurnsAnOrderDocumentIntoAPlainFile)
     TempFolder folder;
     const std::filesystem::path path = folder.path / "copy.plw";
     auto* frame = new wxFrame(nullptr, wxID_ANY, "save as");
+    TestSupport::StoreDialogHost dialogs(nullptr);
     auto* canvas = new NamedCanvas(
         frame, Halvorn::PWCore::PanelDisplayManager::Create(MakePanel({{30000, 20000}}), "004711_002.plw"),
-        wxString::FromUTF8(path.string()));
+        wxString::FromUTF8(path.string()), dialogs);
     canvas->SetUntitled(false);
     canvas->SetOrderIdentity("PLW:4711/2", 4711, 2, -1, 0);
     ASSERT_TRUE(canvas->SaveAs());

@@ -33,8 +33,8 @@ protected:
     void Edit(hvnMacroItemData& item, const ModalRuns::Step& step)
     {
         ModalRuns runs(step);
-        hvnEditMacroCategoryDlg dialog(nullptr, Mc::Dialog, "Kategorie bearbeiten", wxDefaultPosition, wxSize(266, 184),
-                                       Style);
+        hvnEditMacroCategoryDlg dialog(Dialogs(), nullptr, Mc::Dialog, "Kategorie bearbeiten", wxDefaultPosition,
+                                       wxSize(266, 184), Style);
         EXPECT_EQ(dialog.EditItem(&item), 1);
         ASSERT_EQ(runs.dialogs.size(), 1u);
     }

@@ -14,6 +14,7 @@
 #include "SideBarFixture.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Macro/MacroDatabase.h"
 #include "Panel/Elements/Group.h"
@@ -112,7 +113,7 @@ protected:
     int Store(const ModalRuns::Step& step)
     {
         ModalRuns runs(step);
-        Dialog dialog(nullptr, Mo::Dialog, "Eigenschaften des Macroelements", wxDefaultPosition, wxSize(118, 69),
+        Dialog dialog(host, nullptr, Mo::Dialog, "Eigenschaften des Macroelements", wxDefaultPosition, wxSize(118, 69),
                       Style);
         const int result = dialog.EditSelectionAsMacro(panel);
         EXPECT_EQ(runs.dialogs.size(), 1u);
@@ -306,7 +307,7 @@ TEST_F(MacroElementDialog, NoSelectionShowsNoDialog)
 {
     panel->ClearSelection(0);
     ModalRuns runs;
-    hvnEditMacroObjectDlg dialog(nullptr, Mo::Dialog, "Eigenschaften des Macroelements", wxDefaultPosition,
+    hvnEditMacroObjectDlg dialog(host, nullptr, Mo::Dialog, "Eigenschaften des Macroelements", wxDefaultPosition,
                                  wxSize(118, 69), Style);
     EXPECT_EQ(dialog.EditSelectionAsMacro(panel), 0);
     EXPECT_TRUE(runs.dialogs.empty());

@@ -234,9 +234,9 @@ TEST_F(MacroSideBar, TheSelectedMacroIsInsertedAndForgottenWithItsLibrary)
 TEST_F(MacroSideBar, ACanvasInsertsTheMacroOfTheSideBarInItsWindowOnly)
 {
     Select(User(), 5, MacroItemKindMacro);
-    const auto canvasIn = [](wxWindow* parent, const std::shared_ptr<Halvorn::PWCore::Platte>& panel) {
+    const auto canvasIn = [this](wxWindow* parent, const std::shared_ptr<Halvorn::PWCore::Platte>& panel) {
         return new hvnCanvasPlatte(parent, wxDefaultPosition, wxSize(200, 150),
-                                   Halvorn::PWCore::PanelDisplayManager::Create(panel, "m.plw"));
+                                   Halvorn::PWCore::PanelDisplayManager::Create(panel, "m.plw"), Dialogs());
     };
     const auto withSideBar = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
     hvnCanvasPlatte* canvas = canvasIn(frame, withSideBar);

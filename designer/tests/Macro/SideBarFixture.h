@@ -23,8 +23,8 @@ protected:
     SideBarTest()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Makroelemente", wxDefaultPosition, wxSize(260, 520));
-        sideBar = new hvnSdbMacros(PanelTest::TestSettings(), files, frame, WinId::MacroSideBar, wxDefaultPosition,
-                                   wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+        sideBar = new hvnSdbMacros(PanelTest::TestSettings(), files, Dialogs(), frame, WinId::MacroSideBar,
+                                   wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
         frame->Show();
         WaitForLayout(sideBar);
     }

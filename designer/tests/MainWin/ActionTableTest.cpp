@@ -223,7 +223,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         {
             SCOPED_TRACE("3D toolbar");
             auto* tools = new wxAuiToolBar(frame.get(), wxID_ANY);
-            FillView3DToolbar(*tools);
+            FillView3DToolbar(*tools, PanelTest::TestSettings());
             ExpectToolbarOfLayout(*tools, View3DToolbarLayout());
             tools->Destroy();
         }

@@ -18,6 +18,7 @@
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Elements/EditBorder.h"
 #include "dlgOther/Import/DxfImportOptionsPanel.h"
 #include "dlgOther/Import/DxfImportPages.h"
@@ -288,7 +289,7 @@ TEST(DxfImport, InnerContoursGoIntoTheOpenPanelAtTheClickAsOneUndoStep)
                                           },
                                           {}}));
     {
-        Controller import(frame->Settings(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+        Controller import(frame->Dialogs(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
         EXPECT_EQ(import.Model().Options.FromCanvasTool, true);
         import.Run(wxString::FromUTF8(Panel160));
         EXPECT_EQ(import.GetPositionType(), 0);
@@ -344,7 +345,7 @@ TEST(DxfImport, EveryPageShowsTheWholeDrawing)
                                               ASSERT_TRUE(TestSupport::ClickOn(wizard.FindWindow(wxID_CANCEL)));
                                           },
                                           {}}));
-    Controller import(frame->Settings(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
+    Controller import(frame->Dialogs(), frame.get(), {Controller::FreeContourIntoPanel, nullptr}, {50000, 30000});
     import.Run(wxString::FromUTF8(Panel160));
     EXPECT_EQ(runs.dialogs.size(), 1u);
 }
@@ -353,6 +354,8 @@ TEST(DxfImport, EveryPageShowsTheWholeDrawing)
 // with the outline unticked the dialog and the open panel stay as they are.
 TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
 {
+    // The outline's dialog on a host of its own, which outlives the windows.
+    DialogHost host(PanelTest::TestSettings(), nullptr);
     for (const bool untick : {false, true}) {
         TestSupport::ShownMainFrame frame;
         const std::shared_ptr<Platte> panel = TestSupport::PanelWithHoles({});
@@ -387,7 +390,7 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
                  const auto before =
                      std::make_tuple(work.GetBorderShape(), work.GetCornerR(), work.GetWidth(), work.GetHeight());
                  {
-                     Controller import(frame->Settings(), frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
+                     Controller import(frame->Dialogs(), frame.get(), {Controller::OutlineOfDialog, &dialog}, {0, 0});
                      import.Run(wxString::FromUTF8(Panel160));
                  }
                  ++checked;
@@ -403,7 +406,7 @@ TEST(DxfImport, TheOutlineDialogTakesTheRecognisedOutline)
                  }
                  dialog.EndModal(wxID_CANCEL);
              }}));
-        ShowElementDialog(border);
+        ShowElementDialog(host, border);
         EXPECT_EQ(checked, 1);
         EXPECT_FALSE(panel->IsModified());
         EXPECT_EQ(panel->GetUndoHistory().GetLastUndoStep(), nullptr);
@@ -434,7 +437,8 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + c.file))) << c.file;
         wxChoice& units = *import.Wizard()->m_optionsPage->m_optionsPanel->m_unitChoice;
         EXPECT_EQ(units.GetSelection(), c.selection) << c.file;
@@ -455,7 +459,8 @@ TEST(DxfImport, TheUnitOfTheFileIsRecognisedOrTheUserIsTold)
     // A file that cannot be read: no wizard.
     TestSupport::ModalRuns runs;
     wxLogNull quiet;
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     EXPECT_FALSE(import.LoadDxfFile(wxString::FromUTF8(FixtureFolder + "missing.dxf")));
 }
 
@@ -525,7 +530,8 @@ TEST(DxfImport, TheOptionsPageTellsWhatTheDrawingHoldsThatIsNotTakenIn)
 TEST(DxfImport, TheUnitChangesOnlyTheUnitNameOfTheSize)
 {
     TestSupport::ModalRuns runs;
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
     DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
     const wxString millimetres = import.GetDrawingSizeText();
@@ -562,7 +568,8 @@ TEST(DxfImport, TheSizeFollowsTheScaleTyped)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(c.file)));
         DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
         // As typed: each field's text event.
@@ -578,7 +585,8 @@ TEST(DxfImport, TheSizeFollowsTheScaleTyped)
 TEST(DxfImport, ScaleFieldsWithoutANumberKeepTheValue)
 {
     TestSupport::ModalRuns runs;
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     DxfImportOptionsPanel& options = *import.Wizard()->m_optionsPage->m_optionsPanel;
     for (const char* text : {"0", "", "x"}) {
         options.m_scaleFirst->ChangeValue(text);
@@ -603,7 +611,8 @@ TEST(DxfImport, AChangedScaleKeepsTheDrawingInPlace)
                                               Press(&wizard, wxID_CANCEL);
                                           },
                                           {}}));
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     Halvorn::Point<double, 0u> onOptions, onRecognition;
     const Halvorn::Point<double, 0u> drawingPoint{120.0, 30.0};
     import.OptionsView().Changed.connect([&](const Halvorn::Transformation& view) {
@@ -670,7 +679,8 @@ TEST(DxfImport, AFailedOrCancelledRunKeepsTheOptionsPage)
                           Press(&wizard, wxID_CANCEL);
                       },
                       {}}));
-        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {}, {0, 0});
         std::future<void> cancel = pressed.get_future();
         boost::signals2::scoped_connection first =
             import.Model().Progress.ProgressSignal.connect([&](const wxString&, int) {
@@ -774,7 +784,8 @@ TEST(DxfImport, AbbrechenEndsALongSearchAtOnceAndTheWizardStaysUsable)
              Press(&wizard, wxID_CANCEL);
          },
          {}}));
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     import.Run(wxString::FromUTF8(drawing.path));
     ASSERT_TRUE(clicked);
     EXPECT_TRUE(counted.EndsWith(" / 40000")) << counted;
@@ -785,6 +796,33 @@ TEST(DxfImport, AbbrechenEndsALongSearchAtOnceAndTheWizardStaysUsable)
     for (const TestSupport::ModalRuns::Box& box : runs.boxes) {
         EXPECT_EQ(box.message, "Der Import wurde abgebrochen.\n");
         EXPECT_EQ(box.caption, "Abbruch");
+    }
+}
+
+// "Referenzkreuze erkennen", put aside for an outline-only import, is
+// remembered by the dialogs' host: the next import on that host brings it
+// back, an import on another host (another program) its own.
+TEST(DxfImport, TheRememberedCrossRecognitionIsTheHostsOwn)
+{
+    DialogHost first(PanelTest::TestSettings(), nullptr);
+    DialogHost second(PanelTest::TestSettings(), nullptr);
+    const auto crossesOf = [](const Controller& import) {
+        return import.Wizard()->m_optionsPage->m_optionsPanel->m_referenceCrossesCheck;
+    };
+    {
+        Controller import(first, nullptr, {}, {0, 0});
+        crossesOf(import)->SetValue(true);
+        import.OnContentChoice(1);
+        EXPECT_FALSE(crossesOf(import)->GetValue());
+    }
+    const struct {
+        DialogHost* host;
+        bool crosses;
+    } cases[] = {{&first, true}, {&second, false}};
+    for (const auto& c : cases) {
+        Controller import(*c.host, nullptr, {}, {0, 0});
+        import.OnContentChoice(0);
+        EXPECT_EQ(crossesOf(import)->GetValue(), c.crosses) << (c.host == &first ? "first" : "second");
     }
 }
 
@@ -803,7 +841,8 @@ TEST(DxfImport, TheReferencePageFollowsByModeAndCrosses)
     };
     for (const auto& c : cases) {
         TestSupport::ModalRuns runs;
-        Controller import(PanelTest::TestSettings(), nullptr, {c.mode, nullptr}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {c.mode, nullptr}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(Panel160)));
         import.ApplyEntryMode();
         import.Model().Options.ImportMode = c.content;
@@ -826,7 +865,8 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
     DrawingFile empty("dxf-import-empty.dxf", ImportTest::DxfText(4).Text());
     TestSupport::ModalRuns runs;
     {
-        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(wide.path)));
         Halvorn::UI::PathCanvas& canvas = *import.Wizard()->m_optionsPage->m_canvas;
         canvas.SetSize(420, 220);
@@ -851,7 +891,8 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
             EXPECT_NEAR(box.Width(), width + 2 * margin, 1e-9) << width;
         }
     }
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(empty.path)));
     import.Wizard()->m_optionsPage->m_canvas->SetSize(420, 220);
     import.MaximizeGraphics(import.Wizard()->m_optionsPage);
@@ -866,7 +907,8 @@ TEST(DxfImport, TheDrawingIsFittedIntoTheCanvas)
 TEST(DxfImport, ASelectedErrorIsMarkedOnTheRecognitionCanvas)
 {
     TestSupport::ModalRuns runs;
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     Halvorn::Path contour(Halvorn::Rect<double, 0u>({0.0, 0.0}, {10.0, 10.0}));
     import.Model().Problems.emplace_back(Halvorn::SelfIntersectionError("crosses itself", contour,
                                                                         {{1.0, 1.0},
@@ -906,7 +948,8 @@ TEST(DxfImport, RecognitionErrorsAreListedWithTheirHint)
     for (const auto& [path, errors] : {std::pair{withError.path, true}, std::pair{clean.path, false}}) {
         notices.hints.clear();
         TestSupport::ModalRuns runs;
-        Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+        DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+        Controller import(dialogs, nullptr, {}, {0, 0});
         ASSERT_TRUE(import.LoadDxfFile(wxString::FromUTF8(path)));
         ASSERT_TRUE(import.LeaveOptionsPage()) << path;
         DXFImportErrorListCtrl& list = *import.Wizard()->m_recognitionPage->m_errorList;
@@ -963,7 +1006,8 @@ TEST(DxfImport, TicksAndTheSelectedRowReachTheRecognitionCanvas)
                       Press(&wizard, wxID_CANCEL);
                   },
                   {}}));
-    Controller import(PanelTest::TestSettings(), nullptr, {}, {0, 0});
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
+    Controller import(dialogs, nullptr, {}, {0, 0});
     import.Run(wxString::FromUTF8(Panel160));
 }
 

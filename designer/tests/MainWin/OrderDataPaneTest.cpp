@@ -130,11 +130,11 @@ TEST(OrderDataPane, TheOrderTextIsThatOfThePreviousRevision)
 
 namespace {
 
-// Records what the pane asks of the program while it is installed.
+// Records what the pane asks of the program, as the main window's dialogs'
+// host.
 class RecordingHost : public DialogHost {
 public:
-    RecordingHost() : previous_(InstallDialogHost(this)) {}
-    ~RecordingHost() override { InstallDialogHost(previous_); }
+    RecordingHost() = default;
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
@@ -161,9 +161,6 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> captions;
     std::function<void()> onOpen;
-
-private:
-    DialogHost* previous_;
 };
 
 std::vector<std::string> TableRow(wxListCtrl& table, long row)
@@ -247,12 +244,12 @@ TEST(OrderDataPane, EachMainWindowHoldsTheOrderItFetched)
 TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
 {
     const OrderServer server("line_no|is_plw\n3|1\n4|1\n");
-    ShownMainFrame frame;
+    RecordingHost host;
+    ShownMainFrame frame(PanelTest::TestSettings(), nullptr, &host);
     hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     ASSERT_TRUE(frame->OrderLines()->Retrieve(4711, 2, PanelTest::TestSettings().OrderInfoScript,
                                               PanelTest::TestSettings().Services));
     pane->LoadOrder();
-    RecordingHost host;
     // A selection while the position opens (the opened document's page
     // becoming active) opens nothing more.
     host.onOpen = [&] {
@@ -269,9 +266,9 @@ TEST(OrderDataPane, PickingARowOpensItsPositionOnce)
 
 TEST(OrderDataPane, NotesAndHighlightChoices)
 {
-    ShownMainFrame frame;
-    hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     RecordingHost host;
+    ShownMainFrame frame(PanelTest::TestSettings(), nullptr, &host);
+    hvnAuftragsdaten* pane = frame->GetOrderDataPane();
     pane->ShowNotes("rot\nzwei", "blau\nzwei", "Kunde<BR>neu");
     EXPECT_EQ(pane->GetPage(), "<html><body bgcolor=\"#FFFFFF\"><font size=-1>"
                                "<font color=\"#0000FF\">blau<br><hr>zwei</font><br>"

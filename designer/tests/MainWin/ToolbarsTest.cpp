@@ -13,6 +13,7 @@
 #include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "LogRecorder.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST(ElementTools, TheEllipseIsTheEngravingToolsShapeUntilAnotherIsChosen)
     EXPECT_EQ(canvas->GetEngravingShape(), 5);
     EXPECT_EQ(frame->GetEngravingShape(), 5);
     EXPECT_TRUE(SamePicture(toolbar->FindTool(Cmd::ToolEngravingElement)->GetBitmapFor(toolbar),
-                            LoadResourceBitmap("Images/Toolbar/ToolEngCircle.png")));
+                            LoadResourceBitmap(PanelTest::TestSettings(), "Images/Toolbar/ToolEngCircle.png")));
     EXPECT_TRUE(toolbar->GetToolToggled(Cmd::ToolEngravingElement));
 
     // The selection tool, then the engraving tool itself: the ellipse again.

@@ -204,7 +204,7 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
 {
     const TestSettingsStore store;
     // The notice keeps "do not check again" in the store of the dialogs' host.
-    const TestSupport::StoreDialogHost host(store.get());
+    TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord saved = PanelTest::TestSettings();
     std::vector<std::string> opened;
     auto& opener = AddressOpener();
@@ -227,7 +227,7 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         opened.clear();
         PanelTest::TestSettings().PricesOutdated = c.outdated;
         PanelTest::TestSettings().CheckUpdates = true;
-        auto* notice = new hvnPLWUpdaterDlg(PanelTest::TestSettings(), nullptr, 10252, "Platewright Update",
+        auto* notice = new hvnPLWUpdaterDlg(host, PanelTest::TestSettings(), nullptr, 10252, "Platewright Update",
                                             wxDefaultPosition, wxSize(266, 184),
                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         notice->ShowUpdate(c.version, c.download, c.info);

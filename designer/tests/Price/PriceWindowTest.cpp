@@ -14,6 +14,7 @@
 #include "Support/FileChooserTyping.h"
 #include "Support/NativeBoxClicks.h"
 #include "UiTestSupport.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,9 @@ TEST(PriceWindow, CanvasShowsThePriceSheetModally)
     panel->AppendElement(std::make_unique<Hole>(panel))->Update();
 
     auto* top = new wxFrame(nullptr, wxID_ANY, "Platewright");
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
     auto* canvas = new hvnCanvasPlatte(top, wxDefaultPosition, wxDefaultSize,
-                                       PanelDisplayManager::Create(panel, "Frontplatte.plw"));
+                                       PanelDisplayManager::Create(panel, "Frontplatte.plw"), dialogs);
     top->Show();
 
     // Closes the modal window once it shows, after a picture and a look at
@@ -177,8 +179,9 @@ TEST(PriceWindow, TheCanvasUsesTheProgramsWindowAndTheLastPageIsSaved)
     const std::filesystem::path folder = std::filesystem::path(PW_TEST_OUTPUT_DIR) / "price";
     std::filesystem::create_directories(folder);
     const std::string panelFile = (folder / "Gehaeuse.plw").string();
+    DialogHost dialogs(PanelTest::TestSettings(), nullptr);
     auto* canvas = new hvnCanvasPlatte(top, wxDefaultPosition, wxDefaultSize,
-                                       PanelDisplayManager::Create(panel, wxString::FromUTF8(panelFile)));
+                                       PanelDisplayManager::Create(panel, wxString::FromUTF8(panelFile)), dialogs);
     auto* priceWindow =
         new hvnPriceFrame(top, 10048, "Preisberechnung", wxDefaultPosition, wxSize(700, 500),
                           wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);

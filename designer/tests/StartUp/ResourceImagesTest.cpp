@@ -148,7 +148,7 @@ TEST(ResourceImages, ADataFolderWithPercentSignsFindsTheArchive)
     const Folder folder("pw-data-%41%s%%-");
     fs::copy_file(PW_RESOURCES, folder.Get() / "rsc.bin");
     const DataFolder data(folder.Path());
-    const wxBitmap arrow = LoadResourceBitmap("Images/DropDownArrow.png");
+    const wxBitmap arrow = LoadResourceBitmap(PanelTest::TestSettings(), "Images/DropDownArrow.png");
     ASSERT_TRUE(arrow.IsOk());
     EXPECT_EQ(arrow.GetSize(), wxSize(9, 6));
 }
@@ -156,7 +156,7 @@ TEST(ResourceImages, ADataFolderWithPercentSignsFindsTheArchive)
 TEST(ResourceImages, AMissingMemberIsLoggedAndGivesTheMissingImage)
 {
     const PanelTest::LogRecorder log;
-    const wxBitmap missing = LoadResourceBitmap("Images/NoSuchImage.png");
+    const wxBitmap missing = LoadResourceBitmap(PanelTest::TestSettings(), "Images/NoSuchImage.png");
     ASSERT_TRUE(missing.IsOk());
     const wxBitmap placeholder = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR);
     EXPECT_EQ(missing.GetSize(), placeholder.GetSize());
@@ -183,7 +183,7 @@ TEST(ToolCursors, EverySlotHoldsACursorAlsoWithoutItsImages)
         }
         const DataFolder data(folder.Path());
         const PanelTest::LogRecorder log;
-        LoadToolCursors();
+        LoadToolCursors(PanelTest::TestSettings());
         for (std::size_t slot = 0; slot < ToolCursorCount; ++slot) {
             EXPECT_TRUE(HasToolCursor(slot)) << slot;
             EXPECT_TRUE(ToolCursor(slot).IsOk()) << slot;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Support/PanelWithHoles.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Canvas/CanvasPlatte.h"
 
@@ -54,7 +55,7 @@ public:
         frame_ = new wxFrame(nullptr, wxID_ANY, "canvas");
         frame_->SetClientSize(600, 400);
         view_ = Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), fileName);
-        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(600, 400), view_);
+        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(600, 400), view_, dialogs_);
         frame_->Show();
         Settle();
     }
@@ -66,6 +67,8 @@ public:
     hvnCanvasPlatte& Canvas() { return *canvas_; }
     Halvorn::PWCore::Platte& Panel() { return *view_->panel; }
     wxFrame& Frame() { return *frame_; }
+    // The dialogs' host of the window's canvas, the window's own.
+    TestSupport::StoreDialogHost& Dialogs() { return dialogs_; }
 
     // The canvas's paint, on a bitmap of its client size.
     wxImage Paint()
@@ -94,6 +97,7 @@ public:
     }
 
 private:
+    TestSupport::StoreDialogHost dialogs_{nullptr};
     wxFrame* frame_ = nullptr;
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     hvnCanvasPlatte* canvas_ = nullptr;

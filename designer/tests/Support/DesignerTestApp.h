@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -28,7 +27,6 @@
 
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
-#include "StoreDialogHost.h"
 #include "TestSettings.h"
 
 namespace TestSupport {
@@ -89,16 +87,10 @@ public:
         ScriptHostWindow host;
         host.Session = [] { return wxGetApp().GetContext().scriptSession.get(); };
         InstallScriptHostWindow(host);
-        // The dialogs' host before a test installs its own, as the program
-        // installs its host before its first window: it answers the test
-        // program's record (the toolbars' and dialogs' images come from its
-        // data folder) and no store.
-        dialogHost_ = std::make_unique<StoreDialogHost>(nullptr);
     }
 
     void TearDown() override
     {
-        dialogHost_.reset();
         InstallScriptHostWindow({});
         wxTheApp->OnExit();
         wxEntryCleanup();
@@ -109,7 +101,6 @@ public:
 private:
     const char* name_;
     std::filesystem::path userData_;
-    std::unique_ptr<StoreDialogHost> dialogHost_;
 };
 
 } // namespace TestSupport

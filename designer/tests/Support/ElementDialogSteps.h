@@ -33,15 +33,11 @@ namespace TestSupport {
 
 // The dialogs' host for a test: the test's panel as the current canvas's,
 // and a count of the error pane's refreshes, on the test program's settings
-// record and the settings store handed in (null: none). Installed while it
-// lives.
+// record and the settings store handed in (null: none), which the test
+// hands to the dialogs it makes.
 class TestDialogHost : public DialogHost {
 public:
-    explicit TestDialogHost(wxConfigBase* store = nullptr)
-        : DialogHost(PanelTest::TestSettings(), store), previous_(InstallDialogHost(this))
-    {
-    }
-    ~TestDialogHost() override { InstallDialogHost(previous_); }
+    explicit TestDialogHost(wxConfigBase* store = nullptr) : DialogHost(PanelTest::TestSettings(), store) {}
     TestDialogHost(const TestDialogHost&) = delete;
     TestDialogHost& operator=(const TestDialogHost&) = delete;
 
@@ -54,7 +50,7 @@ public:
     // The program's import, without main window.
     void ImportDxfOutline(hvnEditElementDlg& dialog) override
     {
-        DxfImportController import(ProgramSettings(), nullptr, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
+        DxfImportController import(*this, nullptr, {DxfImportController::OutlineOfDialog, &dialog}, {0, 0});
         import.Run();
     }
     wxWindow* MainWindow() const override { return nullptr; }
@@ -71,9 +67,6 @@ public:
     bool acceleratorsWanted = true;
     // The remembered folders by slot.
     std::map<int, wxString> folders;
-
-private:
-    DialogHost* previous_;
 };
 
 // A panel of 100 x 50 mm, 2.5 mm thick, with a 3 mm hole at (20, 20) mm,

@@ -72,6 +72,8 @@ struct MacroLibraries : testing::Test {
     std::filesystem::path userPath;
     // The fixture's list of the two libraries.
     std::shared_ptr<MacroFileList> files;
+    // The dialogs' host on the list, which the fixture's dialogs are handed.
+    DialogHost& Dialogs() const { return *host_; }
 
 private:
     std::unique_ptr<StoreDialogHost> host_;

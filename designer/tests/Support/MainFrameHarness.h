@@ -26,9 +26,10 @@ class TestMainFrame : public MainFrame {
 public:
     // On the settings record, the test program's unless given, and the
     // settings store handed in (the test's own, TestSettingsStore), null for
-    // none.
-    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr)
-        : MainFrame(settings, store)
+    // none; on the dialogs' host handed in (null: the window's own).
+    explicit TestMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr,
+                           DialogHost* dialogs = nullptr)
+        : MainFrame(settings, store, dialogs)
     {
         Build(nullptr, 10096, wxString(), wxDefaultPosition, wxSize(900, 600), wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS);
     }
@@ -66,16 +67,18 @@ private:
 };
 
 // A main window, shown and made the program's, destroyed at the end; on the
-// settings record, the test program's unless given, and the settings store
-// handed in, none unless given.
+// settings record, the test program's unless given, the settings store
+// handed in, none unless given, and the dialogs' host handed in, the
+// window's own unless given.
 class ShownMainFrame {
 public:
     explicit ShownMainFrame(const TestSettingsStore& store, GlobalSettingsRecord& settings = PanelTest::TestSettings())
         : ShownMainFrame(settings, store.get())
     {
     }
-    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr)
-        : frame_(new TestMainFrame(settings, store))
+    explicit ShownMainFrame(GlobalSettingsRecord& settings = PanelTest::TestSettings(), wxConfigBase* store = nullptr,
+                            DialogHost* dialogs = nullptr)
+        : frame_(new TestMainFrame(settings, store, dialogs))
     {
         frame_->LoadRememberedFolders();
         frame_->Show();

@@ -123,7 +123,7 @@ protected:
     Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
     {
         const std::size_t before = OpenViews().size();
-        Display3DWin::Open(registry, parent, name, options, releases, store.get());
+        Display3DWin::Open(registry, parent, name, options, releases, host);
         EXPECT_EQ(OpenViews().size(), before + 1);
         Display3DWin& view = *OpenViews().back().view;
         EXPECT_TRUE(WaitFor([&] {
@@ -141,7 +141,7 @@ protected:
 
     TestSupport::TestSettingsStore store;
     // The windows' hints and "as default" go to the test's store.
-    const TestSupport::StoreDialogHost host{store.get()};
+    TestSupport::StoreDialogHost host{store.get()};
     wxFrame* parent = nullptr;
     // The record the views start from, as the main window shares it.
     std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
@@ -235,7 +235,7 @@ TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
     view.Frame()->GetEventHandler()->ProcessEvent(f5);
     EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
 
-    Display3DWin::Open(registry, parent, "panel.plw", options, releases, store.get());
+    Display3DWin::Open(registry, parent, "panel.plw", options, releases, host);
     EXPECT_EQ(OpenViews().size(), 1u);
     EXPECT_EQ(registry->Displays().size(), 1u);
 }
@@ -270,7 +270,7 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
 TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, store.get());
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, host);
     view->StartViewer();
     OpenViews().push_back({view.get(), view});
     Display3DWin* controller = view.get();
@@ -289,7 +289,7 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
-    Display3DWin::Open(registry, parent, "big.plw", options, releases, store.get());
+    Display3DWin::Open(registry, parent, "big.plw", options, releases, host);
     ASSERT_EQ(OpenViews().size(), 1u);
     const auto start = std::chrono::steady_clock::now();
     OpenViews().back().view->Frame()->Close(false);
@@ -315,7 +315,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         hole->Update();
         registry->panel->AppendElement(std::move(hole));
     }
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, store.get());
+    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, host);
     // The worker waits at the second element of its first cut; shared, as
     // the held builder may outlive the test's body.
     auto hold = std::make_shared<std::atomic<bool>>(true);
@@ -414,7 +414,7 @@ TEST_F(View3DTest, WindowStatesAreSavedByPosition)
     std::vector<std::shared_ptr<PanelDisplayManager>> registries;
     for (int i = 0; i < 3; ++i) {
         registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
-        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases, store.get());
+        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases, host);
     }
     ASSERT_EQ(OpenViews().size(), 3u);
     OpenViews().front().view->Frame()->Close(false);

@@ -35,7 +35,7 @@ struct BoltCatalogue {
 
 template <class Dialog, class Kind>
 struct ElementDialog : BoltCatalogue, testing::Test, TestSupport::HolePanel {
-    ElementDialog() : dialog(nullptr, 10058, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    ElementDialog() : dialog(host, nullptr, 10058, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
     {
         host.panel = panel;
         auto made = std::make_unique<Kind>(panel);

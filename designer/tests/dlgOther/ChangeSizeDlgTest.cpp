@@ -7,10 +7,13 @@
 #include "Support/CanvasWindow.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 
 #include "dlgOther/Common/ResourceBitmaps.h"
 
 #include "Other/SpinCtrlDbl.h"
+
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,8 @@ namespace {
 bool SameImage(const wxBitmap& shown, const wxString& name)
 {
     const wxImage a = shown.ConvertToImage();
-    const wxImage b = LoadResourceBitmap("Images/ChangeSizeDlg/" + name + ".png").ConvertToImage();
+    const wxImage b =
+        LoadResourceBitmap(PanelTest::TestSettings(), "Images/ChangeSizeDlg/" + name + ".png").ConvertToImage();
     if (a.GetSize() != b.GetSize())
         return false;
     const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
@@ -41,10 +45,10 @@ void ClickAnchor(wxDialog& dialog, int cell)
     TestSupport::Press(dialog, Cs::FirstAnchorButton + cell);
 }
 
-hvnChangeSizeDlg* MakeDialog()
+hvnChangeSizeDlg* MakeDialog(DialogHost& host)
 {
-    return new hvnChangeSizeDlg(nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")), wxDefaultPosition,
-                                wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
+    return new hvnChangeSizeDlg(host, nullptr, 10092, wxGetTranslation(wxString::FromUTF8("Größe ändern")),
+                                wxDefaultPosition, wxSize(177, 105), wxDEFAULT_DIALOG_STYLE);
 }
 
 struct Asked {
@@ -56,7 +60,8 @@ struct Asked {
 Asked Ask(Pt min, Pt max, bool keepAspect, TestSupport::ModalRuns::Step step)
 {
     TestSupport::ModalRuns runs(std::move(step));
-    hvnChangeSizeDlg* dialog = MakeDialog();
+    TestSupport::StoreDialogHost host(nullptr);
+    hvnChangeSizeDlg* dialog = MakeDialog(host);
     const bool answer = dialog->AskNewSize(min, max, keepAspect, 0, wxString());
     dialog->Destroy();
     return {answer, min, max};

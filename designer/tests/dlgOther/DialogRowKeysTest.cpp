@@ -42,7 +42,7 @@ void InNewElementsDialog(std::uint32_t type, const std::function<void(wxDialog&)
     TestSupport::HolePanel panel;
     TestSupport::TestDialogHost host;
     host.panel = panel.panel;
-    panel.panel->EditHook = ShowElementDialog;
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
         steps(dialog);
         TestSupport::Press(dialog, wxID_CANCEL);

@@ -8,6 +8,7 @@
 #include "dlgOther/View3D/OciCanvas.h"
 
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/ViewerWindow.h"
 #include "UiTestSupport.h"
 
@@ -201,6 +202,7 @@ TEST(DisplayOptions3D, UnknownChoicesAndMissingControlsAreErrors)
 
 TEST(DisplayOptions3DPanel, TheDialogOffersToKeepTheSettingsAsDefault)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     auto* parent = new wxFrame(nullptr, wxID_ANY, "3D");
     parent->Show();
     int helpOpenAfter = 0;
@@ -228,7 +230,7 @@ TEST(DisplayOptions3DPanel, TheDialogOffersToKeepTheSettingsAsDefault)
         cancel.SetEventObject(dialog.FindWindow(wxID_CANCEL));
         dialog.FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
     });
-    Halvorn::PWCore::DisplayOptions3DPanel dialog(parent, 18500, "Einstellungen 3D-Ansicht", wxDefaultPosition,
+    Halvorn::PWCore::DisplayOptions3DPanel dialog(host, parent, 18500, "Einstellungen 3D-Ansicht", wxDefaultPosition,
                                                   wxSize(400, 500));
     dialog.Options()->SetValues(DefaultWin3DOptions);
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);

@@ -7,6 +7,7 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 #include "dlgOther/Import/ImportLists.h"
 
+#include "Support/StoreDialogHost.h"
 #include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
 
@@ -243,13 +244,14 @@ TEST(ImportErrorList, AnErrorWiderThanTheListScrollsSideways)
 }
 
 struct Wizard : testing::Test {
-    Wizard() { wizard = new DxfImportWizard(nullptr, options, &unit); }
+    Wizard() { wizard = new DxfImportWizard(host, nullptr, options, &unit); }
     ~Wizard() override
     {
         wizard->Destroy();
         TestSupport::Settle();
     }
 
+    TestSupport::StoreDialogHost host{nullptr};
     Halvorn::ImportOptions options = Halvorn::DefaultImportOptions();
     LengthUnit unit = UnitMillimeter;
     DxfImportWizard* wizard = nullptr;

@@ -117,8 +117,8 @@ EdgeRun EditEdge(EdgePanel& panel, Halvorn::PWCore::Element& element,
         if (outer.IsModal())
             TestSupport::Press(outer, Id::Ok);
     });
-    panel.panel->EditHook = ShowElementDialog;
-    run.answer = ShowElementDialog(element);
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
+    run.answer = ShowElementDialog(host, element);
     EXPECT_EQ(runs.dialogs.size(), 2u);
     return run;
 }
@@ -256,7 +256,7 @@ TEST(BevelDialog, TheOutlinesEdgeHasItsOwnHelpTopic)
     const ElementDialogRow* row = FindElementDialogRow(60);
     ASSERT_NE(row, nullptr);
     hvnEditElementDlg* dialog =
-        row->make(nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
+        row->make(host, nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
     ASSERT_NE(panel.outline->GetBevel(), nullptr);
     dialog->SetElement(panel.outline->GetBevel());
     dialog->TransferDataToWindow();

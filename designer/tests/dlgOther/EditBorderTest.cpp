@@ -49,7 +49,7 @@ int EditOutline(TestSupport::HolePanel& panel, const std::function<void(hvnEditB
         if (dialog.IsModal())
             TestSupport::Press(dialog, 5100);
     });
-    const int answer = ShowElementDialog(*panel.outline);
+    const int answer = ShowElementDialog(host, *panel.outline);
     EXPECT_EQ(runs.dialogs.size(), 1u);
     return answer;
 }
@@ -207,7 +207,7 @@ TEST(OutlineDialog, AChangedNoteRefreshesTheOrderData)
             TestSupport::ControlOf<wxTextCtrl>(dialog, Bd::Remark).SetValue(c.note);
             TestSupport::Press(dialog, 5100);
         });
-        ShowElementDialog(*panel.outline);
+        ShowElementDialog(host, *panel.outline);
         EXPECT_EQ(panel.outline->GetRemark(), c.note) << c.flags << " " << c.note;
         EXPECT_EQ(host.orderDataRefreshes, c.refreshes) << c.flags << " " << c.note;
     }
@@ -257,7 +257,7 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
         if (dialog.IsModal())
             TestSupport::Press(dialog, 5100);
     });
-    ShowElementDialog(*panel.outline);
+    ShowElementDialog(host, *panel.outline);
     EXPECT_EQ(wizards, 1);
     FileChooserHook = nullptr;
     EXPECT_EQ(asked, 2);

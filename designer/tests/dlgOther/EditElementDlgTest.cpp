@@ -62,7 +62,7 @@ private:
 // field and a preview, editing rectangular cut-outs.
 class CutOutDialog : public hvnEditElementDlg {
 public:
-    explicit CutOutDialog(wxPoint margin = wxPoint(0, 0)) : margin_(margin)
+    explicit CutOutDialog(DialogHost& host, wxPoint margin = wxPoint(0, 0)) : hvnEditElementDlg(host), margin_(margin)
     {
         SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
         Create(nullptr, 10074, "cut-out", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
@@ -128,7 +128,7 @@ TEST_F(ElementDialogBase, TheMessageLineAndOkFollowTheFirstMessage)
         {1, {3}, true, wxColour(255, 0, 255), true},
         {1, {3, 4}, true, wxColour(255, 0, 0), false},
     };
-    CutOutDialog dialog;
+    CutOutDialog dialog(host);
     dialog.SetElement(cutOut);
     dialog.TransferDataToWindow();
     for (const auto& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(ElementDialogBase, TheMessageLineAndOkFollowTheFirstMessage)
 
 TEST_F(ElementDialogBase, TheSizeLabelAndTheUnitLabelsFollowTheWorkCopy)
 {
-    CutOutDialog dialog;
+    CutOutDialog dialog(host);
     dialog.SetElement(cutOut);
     dialog.TransferDataToWindow();
     EXPECT_EQ(TestSupport::ControlOf<wxStaticText>(dialog, Id::SizeLabel).GetLabel(),
@@ -181,7 +181,7 @@ TEST(ElementDialogTips, ThePropertyKeysFollowTheDocumentsRecord)
         settings.AdminFlags = c.document;
         TestSupport::TestDialogHost host;
         host.panel = std::make_shared<Halvorn::PWCore::Platte>(settings);
-        CutOutDialog dialog;
+        CutOutDialog dialog(host);
         dialog.TransferDataToWindow();
         EXPECT_EQ(dialog.FindWindow(10001)->GetToolTipText(), c.tip) << c.document;
     }
@@ -189,7 +189,7 @@ TEST(ElementDialogTips, ThePropertyKeysFollowTheDocumentsRecord)
 
 TEST_F(ElementDialogBase, TheFillDoesNotCountAsAChangeButTypingDoes)
 {
-    CutOutDialog dialog;
+    CutOutDialog dialog(host);
     dialog.SetElement(cutOut);
     dialog.TransferDataToWindow();
     auto& width = TestSupport::ControlOf<wxTextCtrl>(dialog, 10001);
@@ -210,7 +210,7 @@ TEST_F(ElementDialogBase, TheFillDoesNotCountAsAChangeButTypingDoes)
 TEST_F(ElementDialogBase, ANewElementGetsThePanelsUnitAndItsDefaultSize)
 {
     panel->GetSettings().Units = 1;
-    hvnEditHoleDlg dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    hvnEditHoleDlg dialog(host, nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     dialog.TransferDataToWindow();
     const auto* work = dynamic_cast<const Hole*>(dialog.GetWorkElement());
     ASSERT_NE(work, nullptr);
@@ -231,7 +231,7 @@ TEST_F(ElementDialogBase, ThePreviewIsFittedWithinItsMargins)
         int vertical;
     } cases[] = {{{0, 0}, 3}, {{0, 50}, 25}};
     for (const auto& c : cases) {
-        CutOutDialog dialog(c.margin);
+        CutOutDialog dialog(host, c.margin);
         dialog.SetElement(cutOut);
         dialog.TransferDataToWindow();
         dialog.preview->SetSize(150, 130);
@@ -254,8 +254,8 @@ TEST_F(ElementDialogBase, TheHelpOfADialogWithoutTopicSaysThereIsNone)
     const GlobalSettingsRecord& settings = PanelTest::TestSettings();
     HelpController help(wxString::FromUTF8(PW_SCREENSHOT_DIR), settings.LanguageCode, settings.Country,
                         settings.Services);
-    const TestSupport::StoreDialogHost host(nullptr, nullptr, &help);
-    CutOutDialog dialog;
+    TestSupport::StoreDialogHost host(nullptr, nullptr, &help);
+    CutOutDialog dialog(host);
     PanelTest::LogRecorder log;
     TestSupport::Press(dialog, Id::Help);
     bool told = false;
@@ -281,7 +281,7 @@ TEST(GridTables, CellsAreNamedColumnByColumn)
 
 // The hole dialog on the panel's hole, filled as when it is shown.
 struct HoleDialog : testing::Test, TestSupport::HolePanel {
-    HoleDialog() : dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    HoleDialog() : dialog(host, nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
     {
         host.panel = panel;
     }
@@ -420,16 +420,18 @@ TEST(ElementDialogTables, EveryIdNamesAWindowOfTheDialog)
     TestSupport::ProvideBoltCatalogue();
     for (const ElementDialogRow& row : ElementDialogRows()) {
         hvnEditElementDlg* dialog =
-            row.make(nullptr, row.id, row.title, wxDefaultPosition, row.size, ElementDialogStyle(row));
+            row.make(host, nullptr, row.id, row.title, wxDefaultPosition, row.size, ElementDialogStyle(row));
         ExpectTablesNameWindows(*dialog, wxString::Format("type %u", row.type), false);
         ASSERT_NE(dialog->GetWorkElement(), nullptr) << row.type;
         EXPECT_EQ(dialog->GetWorkElement()->GetType(), row.type);
         dialog->Destroy();
     }
     hvnEditElementDlg* tools[] = {
-        new hvnEditKoordDlg(nullptr, 10092, "coordinates", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-        new hvnChangeSizeDlg(nullptr, 10092, "size", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-        new hvnAlignDistributeDlg(nullptr, 10102, "align", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+        new hvnEditKoordDlg(host, nullptr, 10092, "coordinates", wxDefaultPosition, wxDefaultSize,
+                            wxDEFAULT_DIALOG_STYLE),
+        new hvnChangeSizeDlg(host, nullptr, 10092, "size", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+        new hvnAlignDistributeDlg(host, nullptr, 10102, "align", wxDefaultPosition, wxDefaultSize,
+                                  wxDEFAULT_DIALOG_STYLE),
     };
     for (hvnEditElementDlg* dialog : tools) {
         ExpectTablesNameWindows(*dialog, dialog->GetTitle(), true);
@@ -533,7 +535,7 @@ TEST(ElementDialogTables, HoleBoltAndDHoleDialogsBindTheirDocumentedRows)
         const ElementDialogRow* row = FindElementDialogRow(want.type);
         ASSERT_NE(row, nullptr) << want.type;
         hvnEditElementDlg* dialog =
-            row->make(nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
+            row->make(host, nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
         EXPECT_EQ(dialog->GetElementType(), static_cast<int>(want.type));
         EXPECT_EQ(dialog->GetHelpTopic(), want.help);
         EXPECT_TRUE(TablesOf(*dialog) == want.tables) << want.type;
@@ -635,14 +637,14 @@ TEST(ElementDialogTables, EngravingAndGroupDialogsBindTheirDocumentedRows)
         const ElementDialogRow* row = FindElementDialogRow(want.type);
         ASSERT_NE(row, nullptr) << want.type;
         hvnEditElementDlg* dialog =
-            row->make(nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
+            row->make(host, nullptr, row->id, row->title, wxDefaultPosition, row->size, ElementDialogStyle(*row));
         EXPECT_EQ(dialog->GetElementType(), static_cast<int>(want.type));
         EXPECT_EQ(dialog->GetHelpTopic(), want.help);
         EXPECT_TRUE(TablesOf(*dialog) == want.tables) << want.type;
         dialog->Destroy();
     }
-    hvnEditElementDlg* hpgl =
-        FindElementDialogRow(8)->make(nullptr, 10052, "hpgl", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    hvnEditElementDlg* hpgl = FindElementDialogRow(8)->make(host, nullptr, 10052, "hpgl", wxDefaultPosition,
+                                                            wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     const GridDescriptor* grids = hpgl->DoGetGridTables();
     ASSERT_NE(grids, nullptr);
     EXPECT_EQ(grids[0].gridId, 10158);

@@ -127,7 +127,7 @@ private:
 // The panel of the hole tests with a printed graphic without file, and the
 // graphic's dialog on it.
 struct GraphicDialog : testing::Test, TestSupport::HolePanel {
-    GraphicDialog() : dialog(nullptr, 10052, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    GraphicDialog() : dialog(host, nullptr, 10052, "dialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
     {
         host.panel = panel;
         auto made = std::make_unique<GraphItem>(panel);
@@ -250,7 +250,7 @@ TEST_F(GraphicDialog, ASlowReadingIsCancelledFromItsProgressAtOnce)
 {
     ProgressDisplay progress;
     DesignerNotices notices(progress, PanelTest::TestSettings());
-    notices.ShowHintsAndProgress();
+    notices.ShowHintsAndProgress(host);
     std::optional<PanelTest::NoticesOnRecord> onRecord(std::in_place, PanelTest::TestSettings(), &notices);
     // Its own bytes, so that no refusal of the same file before answers.
     std::string bytes = Contents(
@@ -328,8 +328,8 @@ TEST(GraphicDialogOnThePanel, OkStoresTheFileAndTheValues)
         EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, path)) << path;
         TestSupport::Press(dialog, Id::Ok);
     });
-    panel.panel->EditHook = ShowElementDialog;
-    EXPECT_EQ(ShowElementDialog(*graphic), 1);
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
+    EXPECT_EQ(ShowElementDialog(host, *graphic), 1);
     ASSERT_NE(graphic->GetGraphFile(), nullptr);
     EXPECT_EQ(graphic->GetGraphFile(), panel.panel->GetGraphFiles().GetFile(0));
     EXPECT_TRUE(graphic->IsMirrored());

@@ -52,7 +52,7 @@ struct GroupPanel : TestSupport::HolePanel {
 
 struct GroupDialog : testing::Test, GroupPanel {
     GroupDialog()
-        : window(new hvnEditGroupDlg(nullptr, 10091, "group", wxDefaultPosition, wxSize(265, 183),
+        : window(new hvnEditGroupDlg(host, nullptr, 10091, "group", wxDefaultPosition, wxSize(265, 183),
                                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)),
           dialog(*window)
     {
@@ -153,7 +153,9 @@ TEST_F(GroupDialog, AClickBesideTheMembersChangesNothing)
 TEST(GroupDialogOnThePanel, OkAfterPickingAMemberMovesTheReferencePoint)
 {
     GroupPanel document;
-    document.panel->EditHook = ShowElementDialog;
+    document.panel->EditHook = [&h = document.host](Halvorn::PWCore::Element& element) {
+        return ShowElementDialog(h, element);
+    };
     TestSupport::ModalRuns runs([](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Eigenschaften der Gruppe");
         EXPECT_EQ(TestSupport::ElementDialog(dialog).GetHelpTopic(), "plw_Tools_Assistance_GroupsMacros");

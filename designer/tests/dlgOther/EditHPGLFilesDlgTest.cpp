@@ -4,6 +4,7 @@
 #include "FileChooserSpy.h"
 #include "ProcessFolder.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/WindowLayout.h"
 
 #include "Macro/MacroFileList.h"
@@ -27,10 +28,10 @@ namespace {
 
 using TestSupport::ModalRuns;
 
-hvnEditHPGLFilesDlg* MakeDialog()
+hvnEditHPGLFilesDlg* MakeDialog(DialogHost& host)
 {
     return new hvnEditHPGLFilesDlg(
-        nullptr, 10198, wxString::FromUTF8("HPGL-Dateien einlesen/löschen"), wxDefaultPosition, wxSize(266, 184),
+        host, nullptr, 10198, wxString::FromUTF8("HPGL-Dateien einlesen/löschen"), wxDefaultPosition, wxSize(266, 184),
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
 }
 
@@ -70,7 +71,8 @@ TEST(EditHPGLFilesDlg, DeletesOnlyFilesNoElementUses)
     panel->MarkFilesInUse(true, false);
     ASSERT_FALSE(used->InUse);
 
-    hvnEditHPGLFilesDlg* dialog = MakeDialog();
+    TestSupport::StoreDialogHost host(nullptr);
+    hvnEditHPGLFilesDlg* dialog = MakeDialog(host);
     ModalRuns runs([](wxDialog& shown) {
         auto& files = static_cast<hvnEditHPGLFilesDlg&>(shown);
         EXPECT_EQ(files.GetTitle(), wxString::FromUTF8("HPGL-Dateien einlesen/löschen"));
@@ -107,7 +109,8 @@ TEST(EditHPGLFilesDlg, ManagesTheMacroDatabases)
     const wxString own = wxString::FromUTF8((folder.path() / "Eigene.pml").string());
 
     PanelTest::FileChooserSpy chooser;
-    hvnEditHPGLFilesDlg* dialog = MakeDialog();
+    TestSupport::StoreDialogHost host(nullptr);
+    hvnEditHPGLFilesDlg* dialog = MakeDialog(host);
     ModalRuns runs([&](wxDialog& shown) {
         auto& files = static_cast<hvnEditHPGLFilesDlg&>(shown);
         EXPECT_EQ(files.GetTitle(), "Eingebundene Makrodateien verwalten");

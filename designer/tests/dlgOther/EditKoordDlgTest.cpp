@@ -7,6 +7,7 @@
 #include "Support/CanvasWindow.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Other/SpinCtrlDbl.h"
 
@@ -132,7 +133,8 @@ TEST(CoordinateDialog, RotatingShowsTheAngleRowAndGivesBackThousandths)
 
 TEST(CoordinateDialog, TheInsertionPointKeepsTheTitleAndShowsNeitherRow)
 {
-    hvnEditKoordDlg dialog(nullptr, 10092, wxGetTranslation("Bezugspunkt festlegen"), wxDefaultPosition,
+    TestSupport::StoreDialogHost host(nullptr);
+    hvnEditKoordDlg dialog(host, nullptr, 10092, wxGetTranslation("Bezugspunkt festlegen"), wxDefaultPosition,
                            wxSize(266, 184), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     TestSupport::ModalRuns runs([](wxDialog& shown) {
         auto& coordinates = dynamic_cast<hvnEditKoordDlg&>(shown);

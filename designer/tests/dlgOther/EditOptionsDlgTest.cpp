@@ -72,8 +72,8 @@ protected:
     bool Run(PanelSettings* panelOptions, const ModalRuns::Step& step, hvnEditOptionsDlg::Options3DMaker maker = {})
     {
         ModalRuns runs(step);
-        hvnEditOptionsDlg dialog(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
-                                 DialogStyle, std::move(maker));
+        hvnEditOptionsDlg dialog(host, nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition,
+                                 wxSize(600, 487), DialogStyle, std::move(maker));
         const bool result = dialog.EditOptions(panelOptions, defaults, globals, options3D);
         TestSupport::Settle();
         return result;
@@ -83,7 +83,7 @@ protected:
 
     TestSupport::TestSettingsStore store;
     // The dialog keeps its options and remembered answers in the test's store.
-    const TestSupport::StoreDialogHost host{store.get()};
+    TestSupport::StoreDialogHost host{store.get()};
     PanelSettings defaults{};
     GlobalSettingsRecord globals;
     // The 3D windows' record the dialog shows and changes.
@@ -381,13 +381,13 @@ TEST_F(EditOptions, AFailingThreeDPanelSavesNoThreeDOptions)
 TEST_F(EditOptions, EachDialogMakesItsThreeDPanelByItsOwnMaker)
 {
     int made = 0;
-    hvnEditOptionsDlg failing(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
-                              DialogStyle, [&made](wxWindow*) -> Halvorn::PWCore::DisplayOptions3D* {
+    hvnEditOptionsDlg failing(host, nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition,
+                              wxSize(600, 487), DialogStyle, [&made](wxWindow*) -> Halvorn::PWCore::DisplayOptions3D* {
                                   ++made;
                                   throw std::runtime_error("no 3D");
                               });
-    hvnEditOptionsDlg plain(nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition, wxSize(600, 487),
-                            DialogStyle);
+    hvnEditOptionsDlg plain(host, nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition,
+                            wxSize(600, 487), DialogStyle);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(failing.Options3D(), nullptr);
     ASSERT_NE(plain.Options3D(), nullptr);

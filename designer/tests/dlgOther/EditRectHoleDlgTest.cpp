@@ -146,8 +146,8 @@ int EditCutOut(CutOutPanel& panel, const std::function<void(hvnEditRectHoleDlg&)
         if (dialog.IsModal())
             TestSupport::Press(dialog, 5100);
     });
-    panel.panel->EditHook = ShowElementDialog;
-    const int answer = ShowElementDialog(*panel.cutOut);
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
+    const int answer = ShowElementDialog(host, *panel.cutOut);
     EXPECT_EQ(runs.dialogs.size(), 1u);
     return answer;
 }

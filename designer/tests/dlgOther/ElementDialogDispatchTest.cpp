@@ -32,7 +32,7 @@ struct Dispatch : testing::Test, TestSupport::HolePanel {
     {
         host.panel = panel;
         panel->EditHook = [this](Element& element) {
-            answers.push_back(ShowElementDialog(element));
+            answers.push_back(ShowElementDialog(host, element));
             return answers.back();
         };
     }
@@ -118,9 +118,9 @@ TEST_F(Dispatch, LibraryElementsAreRefusedAndOtherTypesHaveNoDialog)
     Element macro(12, panel);
     Element none(0, panel);
     ModalRuns runs;
-    EXPECT_EQ(ShowElementDialog(library), 0);
-    EXPECT_EQ(ShowElementDialog(macro), 0);
-    EXPECT_EQ(ShowElementDialog(none), 0);
+    EXPECT_EQ(ShowElementDialog(host, library), 0);
+    EXPECT_EQ(ShowElementDialog(host, macro), 0);
+    EXPECT_EQ(ShowElementDialog(host, none), 0);
     EXPECT_TRUE(runs.dialogs.empty());
     ASSERT_EQ(runs.boxes.size(), 1u);
     EXPECT_EQ(runs.boxes[0].message, wxString::FromUTF8("Bibliothekselemente können nicht bearbeitet werden!"));
@@ -128,14 +128,15 @@ TEST_F(Dispatch, LibraryElementsAreRefusedAndOtherTypesHaveNoDialog)
     EXPECT_NE(runs.boxes[0].style & wxICON_INFORMATION, 0);
 }
 
-// A frame holding the canvas of the panel.
+// A frame holding the canvas of the panel, on the dialogs' host.
 class CanvasFrame {
 public:
-    explicit CanvasFrame(std::shared_ptr<Halvorn::PWCore::Platte> panel)
+    CanvasFrame(std::shared_ptr<Halvorn::PWCore::Platte> panel, DialogHost& dialogs)
     {
         frame_ = new wxFrame(nullptr, wxID_ANY, "canvas");
-        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(400, 300),
-                                      Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), wxString()));
+        canvas_ =
+            new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(400, 300),
+                                Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), wxString()), dialogs);
         frame_->Show();
         TestSupport::Settle();
     }
@@ -153,7 +154,7 @@ private:
 
 TEST_F(Dispatch, TheMacroElementDialogNeedsASelection)
 {
-    CanvasFrame window(panel);
+    CanvasFrame window(panel, host);
     {
         ModalRuns runs;
         window.Canvas().CreateMacroElementDialog();
@@ -172,7 +173,7 @@ TEST_F(Dispatch, TheMacroElementDialogNeedsASelection)
 
 TEST_F(Dispatch, TheFilesDialogIsRetitledForDxfFiles)
 {
-    CanvasFrame window(panel);
+    CanvasFrame window(panel, host);
     const struct {
         bool dxf;
         const char* title;

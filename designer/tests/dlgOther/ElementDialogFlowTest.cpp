@@ -71,7 +71,7 @@ public:
 
 class PenDialog : public hvnEditElementDlg {
 public:
-    PenDialog()
+    explicit PenDialog(DialogHost& host) : hvnEditElementDlg(host)
     {
         Create(nullptr, wxID_ANY, "pens", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         grid = new wxGrid(this, 10158);
@@ -101,7 +101,7 @@ private:
 TEST(ElementDialogGrids, TheGridShowsEveryCellAndStoresTheChangedOne)
 {
     TestSupport::TestDialogHost host;
-    PenDialog dialog;
+    PenDialog dialog(host);
     ASSERT_NE(dialog.pens, nullptr);
     EXPECT_EQ(dialog.GetWorkElement(), dialog.pens);
     dialog.TransferDataToWindow();
@@ -135,7 +135,7 @@ TEST(ElementDialogGrids, TheGridShowsEveryCellAndStoresTheChangedOne)
 // printed graphics.
 class GraphicDialog : public hvnEditElementDlg {
 public:
-    GraphicDialog()
+    explicit GraphicDialog(DialogHost& host) : hvnEditElementDlg(host)
     {
         Create(nullptr, wxID_ANY, "graphic", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         auto* top = new wxBoxSizer(wxVERTICAL);
@@ -159,7 +159,7 @@ TEST(ElementDialogRefPoint, TheRadiosShowTheOfferedPointsAndStoreTheChosenOne)
     auto* graphic = static_cast<Halvorn::PWCore::GraphItem*>(
         document.panel->AppendElement(std::make_unique<Halvorn::PWCore::GraphItem>(document.panel)));
     graphic->SetRefPoint(4);
-    GraphicDialog dialog;
+    GraphicDialog dialog(host);
     dialog.SetElement(graphic);
     dialog.TransferDataToWindow();
     // A graphic offers the points 0 to 4.
@@ -184,7 +184,7 @@ TEST(ElementDialogStore, AStoredHelpElementSwitchesTheDisplayOfHelpElementsOn)
     std::optional<PanelTest::RecordedNotices> notices(std::in_place);
     document.panel->SetShowHelpElements(false);
     for (int run = 0; run < 2; ++run) {
-        hvnEditHoleDlg dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        hvnEditHoleDlg dialog(host, nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         dialog.SetElement(document.hole);
         dialog.TransferDataToWindow();
         TestSupport::Tick(dialog, Hd::HelpElement, true);
@@ -202,12 +202,12 @@ TEST(ElementDialogParent, TheParentIsFrozenWhileTheDialogLives)
     TestSupport::TestDialogHost host;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "parent");
     {
-        hvnEditHoleDlg dialog(frame, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        hvnEditHoleDlg dialog(host, frame, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         EXPECT_TRUE(frame->IsFrozen());
     }
     EXPECT_FALSE(frame->IsFrozen());
     {
-        hvnEditHoleDlg dialog(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        hvnEditHoleDlg dialog(host, nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         EXPECT_FALSE(frame->IsFrozen());
     }
     frame->Destroy();
@@ -217,8 +217,8 @@ TEST(ElementDialogParent, TheParentIsFrozenWhileTheDialogLives)
 // A hole dialog whose preview raises, as an element not fully set up does.
 class FailingPreviewDialog : public hvnEditHoleDlg {
 public:
-    FailingPreviewDialog()
-        : hvnEditHoleDlg(nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+    explicit FailingPreviewDialog(DialogHost& host)
+        : hvnEditHoleDlg(host, nullptr, 10056, "hole", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
     {
     }
     void DrawPreview(wxDC&) override
@@ -235,7 +235,7 @@ TEST(ElementDialogPreview, AFailingPreviewStaysBlankWithOneWarning)
     TestSupport::TestDialogHost host;
     host.panel = document.panel;
     PanelTest::LogRecorder log;
-    FailingPreviewDialog dialog;
+    FailingPreviewDialog dialog(host);
     dialog.SetElement(document.hole);
     TestSupport::ModalRuns runs([](wxDialog& shown) {
         wxWindow* preview = shown.FindWindow(ElementDialogId::Preview);

@@ -10,6 +10,7 @@
 
 #include "MessagePanel.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "Support/WindowLayout.h"
 #include "UiTestSupport.h"
 
@@ -38,7 +39,7 @@ const Rgb Cyan{0, 255, 255};
 
 struct ElementErrorDialog : testing::Test, TestSupport::MessagePanel {
     ElementErrorDialog()
-        : dialog(nullptr, 10238, wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen"), wxDefaultPosition,
+        : dialog(host, nullptr, 10238, wxString::FromUTF8("Fehler bei Eigenschafts-Änderungen"), wxDefaultPosition,
                  wxDefaultSize,
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxTAB_TRAVERSAL |
                      wxCLIP_CHILDREN)
@@ -116,6 +117,7 @@ struct ElementErrorDialog : testing::Test, TestSupport::MessagePanel {
     }
 
     MessageList messages;
+    TestSupport::StoreDialogHost host{nullptr};
     ElementErrorDlg dialog;
 };
 

@@ -87,8 +87,8 @@ struct EngravingPanel : TestSupport::HolePanel {
 
 template <class Dialog>
 struct OpenDialog {
-    OpenDialog(Halvorn::PWCore::Element& element, int id)
-        : dialog(new Dialog(nullptr, id, "dialog", wxDefaultPosition, wxDefaultSize,
+    OpenDialog(DialogHost& host, Halvorn::PWCore::Element& element, int id)
+        : dialog(new Dialog(host, nullptr, id, "dialog", wxDefaultPosition, wxDefaultSize,
                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER))
     {
         dialog->SetElement(&element);
@@ -132,7 +132,7 @@ void KeepPicture(wxDialog& dialog, const char* name)
 TEST(TextEngravingDialog, ANewEngravingShowsItsSizeInPointsAndConvertsIt)
 {
     EngravingPanel document;
-    OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+    OpenDialog<hvnEditTextGravurDlg> dialog(document.host, *document.Add<TextGravur>(), 10072);
     auto& unit = TestSupport::ControlOf<wxComboBox>(*dialog, Id::Unit);
     auto& size = TestSupport::ControlOf<wxSpinCtrlDbl>(*dialog, Tg::FontSize);
     EXPECT_EQ(unit.GetStringSelection(), "Punkt");
@@ -160,7 +160,7 @@ TEST(TextEngravingDialog, TheSerialRowIsShownInAdministratorModeOnly)
     for (const std::int32_t flags : {0, 1}) {
         const PanelTest::AdminFlagsScope admin(flags);
         EngravingPanel document;
-        OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+        OpenDialog<hvnEditTextGravurDlg> dialog(document.host, *document.Add<TextGravur>(), 10072);
         EXPECT_EQ(Shown(*dialog, Tg::SerialInfo), flags != 0) << flags;
         EXPECT_EQ(Shown(*dialog, Tg::SerialLabel), flags != 0) << flags;
     }
@@ -183,7 +183,7 @@ TEST(TextEngravingDialog, MillAfterwardsFollowsTheMaterial)
         EngravingPanel document(c.material);
         document.outline->SetCustomerMat(c.customer);
         ASSERT_EQ(document.panel->HasMaterialCoating(), c.material != UncoatedMaterial);
-        OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+        OpenDialog<hvnEditTextGravurDlg> dialog(document.host, *document.Add<TextGravur>(), 10072);
         EXPECT_EQ(Shown(*dialog, Ec::MillAfterwards), c.shown) << c.material << c.customer;
         EXPECT_EQ(dialog->FindWindow(Ec::MillAfterwards)->IsEnabled(), c.enabled) << c.material << c.customer;
     }
@@ -193,7 +193,7 @@ TEST(TextEngravingDialog, TheRearSideRaisesItsHintOnce)
 {
     EngravingPanel document;
     const PanelTest::RecordedNotices recorder;
-    OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+    OpenDialog<hvnEditTextGravurDlg> dialog(document.host, *document.Add<TextGravur>(), 10072);
     TestSupport::Tick(*dialog, Ec::ReverseSide, true);
     TestSupport::EnterNumber(*dialog, Tg::Slant, 10);
     EXPECT_EQ(Count(recorder.HintNumbers(), 10000), 1);
@@ -205,11 +205,13 @@ TEST(TextEngravingDialog, OkThroughTheEditHookStoresTheText)
 {
     EngravingPanel document;
     TextGravur* text = document.Add<TextGravur>();
-    document.panel->EditHook = ShowElementDialog;
+    document.panel->EditHook = [&h = document.host](Halvorn::PWCore::Element& element) {
+        return ShowElementDialog(h, element);
+    };
     std::vector<int> answers;
     const auto edit = [&](const std::function<void(wxDialog&)>& step) {
         TestSupport::ModalRuns runs(step);
-        answers.push_back(ShowElementDialog(*text));
+        answers.push_back(ShowElementDialog(document.host, *text));
     };
     edit([](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetId(), 10072);
@@ -269,7 +271,7 @@ wxImage TypeTextAndKeepPreview(wxDialog& dialog, const std::string& text, const 
 TEST(TextEngravingDialog, TheLettersAndSignsOfLabelsShowAndALetterTheFontCannotDrawIsNamed)
 {
     EngravingPanel document;
-    OpenDialog<hvnEditTextGravurDlg> dialog(*document.Add<TextGravur>(), 10072);
+    OpenDialog<hvnEditTextGravurDlg> dialog(document.host, *document.Add<TextGravur>(), 10072);
     dialog->Show();
     auto& fonts = TestSupport::ControlOf<wxComboBox>(*dialog, Tg::Font);
     ASSERT_EQ(fonts.GetCount(), 2u);
@@ -312,7 +314,7 @@ TEST(EngravedShapeDialog, ALineShowsTheFormerWidthAsItsLength)
 {
     EngravingPanel document;
     GravurItem* shape = document.Add<GravurItem>();
-    OpenDialog<hvnEditGravItemDlg> dialog(*shape, 10090);
+    OpenDialog<hvnEditGravItemDlg> dialog(document.host, *shape, 10090);
     TestSupport::Choose(*dialog, Gv::Shape, 1);
     ASSERT_EQ(TestSupport::ControlOf<wxComboBox>(*dialog, Gv::Shape).GetStringSelection(), "Rechteck");
     TestSupport::EnterNumber(*dialog, Gv::Width, 20);
@@ -341,7 +343,7 @@ TEST(EngravedShapeDialog, ALineShowsTheFormerWidthAsItsLength)
 TEST(EngravedShapeDialog, TheToolDiameterAndTheAutomaticToolSwitchEachOtherOff)
 {
     EngravingPanel document;
-    OpenDialog<hvnEditGravItemDlg> dialog(*document.Add<GravurItem>(), 10090);
+    OpenDialog<hvnEditGravItemDlg> dialog(document.host, *document.Add<GravurItem>(), 10090);
     TestSupport::Tick(*dialog, Gv::LineWidthTool, false);
     TestSupport::Tick(*dialog, Id::AutoTool, false);
     TestSupport::EnterNumber(*dialog, Gv::LineWidth, 1.5);
@@ -360,7 +362,7 @@ TEST(EngravedShapeDialog, MillAfterwardsIsHiddenOnUncoatedMaterial)
 {
     for (const std::int32_t material : {UncoatedMaterial, CoatedMaterial}) {
         EngravingPanel document(material);
-        OpenDialog<hvnEditGravItemDlg> dialog(*document.Add<GravurItem>(), 10090);
+        OpenDialog<hvnEditGravItemDlg> dialog(document.host, *document.Add<GravurItem>(), 10090);
         EXPECT_EQ(Shown(*dialog, Ec::MillAfterwards), material == CoatedMaterial) << material;
     }
 }
@@ -380,7 +382,7 @@ TEST(EngravedShapeDialog, OkThroughTheEditHookStoresTheShape)
         KeepPicture(dialog, "dialog-engraved-shape.png");
         TestSupport::Press(dialog, Id::Ok);
     });
-    EXPECT_EQ(ShowElementDialog(*shape), 1);
+    EXPECT_EQ(ShowElementDialog(document.host, *shape), 1);
     EXPECT_EQ(shape->GetGravurShape(), 2);
     EXPECT_TRUE(shape->IsFilled());
     EXPECT_EQ(shape->GetHeight(), 5000);
@@ -416,7 +418,7 @@ constexpr const char* ThreePens =
 constexpr const char* OneLine = "IN;SP2;PU0,0;PD400,0;";
 
 struct HPGLDialog : testing::Test {
-    HPGLDialog() : engraving(document.Add<HPGLGravur>()), dialog(*engraving, 10052) {}
+    HPGLDialog() : engraving(document.Add<HPGLGravur>()), dialog(document.host, *engraving, 10052) {}
     void ReadIn(std::initializer_list<wxString> paths)
     {
         PanelTest::FileChooserSpy chooser;
@@ -531,7 +533,7 @@ TEST(HPGLEngravingOnThePanel, OkStoresTheFileAndItsPens)
         KeepPicture(dialog, "dialog-hpgl-engraving.png");
         TestSupport::Press(dialog, Id::Ok);
     });
-    EXPECT_EQ(ShowElementDialog(*engraving), 1);
+    EXPECT_EQ(ShowElementDialog(document.host, *engraving), 1);
     ASSERT_NE(engraving->GetFile(), nullptr);
     EXPECT_EQ(engraving->GetPens().size(), 3u);
     EXPECT_EQ(GetPropertyInt(*engraving, "Mirror"), 1);
@@ -553,7 +555,7 @@ TEST(HPGLEngravingOnThePanel, CancelKeepsTheElementButTheFilesStayInThePanel)
         }
         TestSupport::Press(dialog, Id::Cancel);
     });
-    EXPECT_EQ(ShowElementDialog(*engraving), 2);
+    EXPECT_EQ(ShowElementDialog(document.host, *engraving), 2);
     EXPECT_EQ(engraving->GetFile(), nullptr);
     EXPECT_EQ(document.panel->GetHPGLFiles().GetCount(), 1);
     TestSupport::Settle();

@@ -78,7 +78,7 @@ TEST(HintTable, HoldsTheTwentyHintsInTheirOrder)
 TEST(MessageMemory, NamedEntriesAreNumbersDefaultingToZero)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
+    StoreDialogHost host(store.get());
     EXPECT_EQ(ReadMsgNoShow(store.get(), "changeToWebshop"), 0);
     EXPECT_TRUE(WriteMsgNoShow(store.get(), "changeToWebshop", 1));
     EXPECT_EQ(ReadMsgNoShow(store.get(), "changeToWebshop"), 1);
@@ -103,7 +103,7 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
     };
     for (const auto& c : cases) {
         const TestSettingsStore store;
-        const StoreDialogHost host(store.get());
+        StoreDialogHost host(store.get());
         WriteMsgNoShow(store.get(), "NotMilled", c.entry);
         SuppressHints = c.suppressed;
         bool boxShown = false;
@@ -115,7 +115,7 @@ TEST(HintDialog, ShowsWhatIsNotSwitchedOffOrSuppressed)
             EXPECT_EQ(hint.GetId(), 10355);
             EXPECT_FALSE(hint.GetLinkText()->IsShown());
         });
-        ShowHintDialog(10001, c.mandatory, nullptr);
+        ShowHintDialog(host, 10001, c.mandatory, nullptr);
         SuppressHints = false;
         SCOPED_TRACE(testing::Message() << c.entry << c.mandatory << c.suppressed);
         ASSERT_EQ(runs.dialogs.size(), c.shown ? 1u : 0u);
@@ -131,47 +131,47 @@ TEST(HintDialog, OkSwitchesTheHintOffOnlyWhenTicked)
 {
     for (const bool tick : {false, true}) {
         const TestSettingsStore store;
-        const StoreDialogHost host(store.get());
+        StoreDialogHost host(store.get());
         {
             ModalRuns runs([tick](wxDialog& dialog) { PressOk(dialog, tick); });
-            ShowHintDialog(10008, false, nullptr);
+            ShowHintDialog(host, 10008, false, nullptr);
             ASSERT_EQ(runs.dialogs.size(), 1u);
         }
         EXPECT_EQ(ReadMsgNoShow(store.get(), "DXFContourToolChange"), tick ? 1 : 0);
         // The shared entry silences 10007 too.
         ModalRuns again;
-        ShowHintDialog(10007, false, nullptr);
+        ShowHintDialog(host, 10007, false, nullptr);
         EXPECT_EQ(again.dialogs.size(), tick ? 0u : 1u);
     }
 }
 
-// Two hosts on two stores in one process: the hint remembers its answer in
-// the store of the host installed while it shows, the other store keeps
+// Two hosts on two stores in one process, both alive: the hint remembers
+// its answer in the store of the host it is shown on, the other store keeps
 // none.
 TEST(HintDialog, EachHostKeepsTheAnswerInItsOwnStore)
 {
     const TestSettingsStore first;
     const TestSettingsStore second;
+    StoreDialogHost firstHost(first.get());
+    StoreDialogHost secondHost(second.get());
     {
-        const StoreDialogHost host(first.get());
         ModalRuns runs([](wxDialog& dialog) { PressOk(dialog, true); });
-        ShowHintDialog(10008, false, nullptr);
+        ShowHintDialog(firstHost, 10008, false, nullptr);
         ASSERT_EQ(runs.dialogs.size(), 1u);
     }
     EXPECT_EQ(ReadMsgNoShow(first.get(), "DXFContourToolChange"), 1);
     EXPECT_EQ(ReadMsgNoShow(second.get(), "DXFContourToolChange"), 0);
-    const StoreDialogHost host(second.get());
     // Not switched off in the second store: the hint shows there.
     ModalRuns again([](wxDialog& dialog) { PressOk(dialog, false); });
-    ShowHintDialog(10008, false, nullptr);
+    ShowHintDialog(secondHost, 10008, false, nullptr);
     EXPECT_EQ(again.dialogs.size(), 1u);
 }
 
 TEST(HintDialog, OkNeverClearsTheMemory)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
-    hvnMessageDlg dialog(nullptr, 10355, "Meldung", wxDefaultPosition, wxDefaultSize, wxCAPTION);
+    StoreDialogHost host(store.get());
+    hvnMessageDlg dialog(host, nullptr, 10355, "Meldung", wxDefaultPosition, wxDefaultSize, wxCAPTION);
     dialog.SetMessage(10001);
     WriteMsgNoShow(store.get(), "NotMilled", 1);
     ModalRuns runs([](wxDialog& shown) { PressOk(shown, false); });
@@ -182,8 +182,8 @@ TEST(HintDialog, OkNeverClearsTheMemory)
 TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
-    hvnMessageDlg* dialog = CreateHintDialog(10011, false, "plw_View3D", nullptr);
+    StoreDialogHost host(store.get());
+    hvnMessageDlg* dialog = CreateHintDialog(host, 10011, false, "plw_View3D", nullptr);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_TRUE(dialog->GetLinkText()->IsShown());
@@ -193,19 +193,19 @@ TEST(HintDialog, AMadeDialogCarriesItsHelpLink)
     dialog->Destroy();
 
     WriteMsgNoShow(store.get(), "Show3dGreeting", 1);
-    EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
+    EXPECT_EQ(CreateHintDialog(host, 10011, false, "plw_View3D", nullptr), nullptr);
     EnableHint(store.get(), 10011);
     EXPECT_EQ(ReadMsgNoShow(store.get(), "Show3dGreeting"), 0);
     SuppressHints = true;
-    EXPECT_EQ(CreateHintDialog(10011, false, "plw_View3D", nullptr), nullptr);
+    EXPECT_EQ(CreateHintDialog(host, 10011, false, "plw_View3D", nullptr), nullptr);
     SuppressHints = false;
 }
 
 TEST(HintDialog, LongTextsWrapAndTheDialogKeepsItsPlace)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
-    hvnMessageDlg dialog(nullptr, 10355, "Meldung", wxPoint(40, 30), wxDefaultSize, wxCAPTION);
+    StoreDialogHost host(store.get());
+    hvnMessageDlg dialog(host, nullptr, 10355, "Meldung", wxPoint(40, 30), wxDefaultSize, wxCAPTION);
     dialog.Move(40, 30);
     const wxPoint place = dialog.GetPosition();
     dialog.SetMessage(10009);
@@ -218,7 +218,7 @@ TEST(HintDialog, LongTextsWrapAndTheDialogKeepsItsPlace)
 TEST(MessageMemory, TheResetShowsEveryHintAgainAndKeepsNamedEntries)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
+    StoreDialogHost host(store.get());
     for (const HintEntry& entry : HintTable)
         WriteMsgNoShow(store.get(), entry.keyName, 1);
     WriteMsgNoShow(store.get(), "changeToWebshop", 1);
@@ -239,14 +239,14 @@ TEST(MessageMemory, TheResetShowsEveryHintAgainAndKeepsNamedEntries)
 TEST(HintDialog, PictureOfTheGreetingOfThe3DView)
 {
     const TestSettingsStore store;
-    const StoreDialogHost host(store.get());
+    StoreDialogHost host(store.get());
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     bool saved = false;
     ModalRuns runs([&](wxDialog& dialog) {
         EXPECT_TRUE(TestSupport::WaitForLayout(&dialog));
         saved = TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/designer-hint-10011.png");
     });
-    ShowHintDialog(10011, false, nullptr);
+    ShowHintDialog(host, 10011, false, nullptr);
     EXPECT_TRUE(saved);
 }
 

@@ -166,7 +166,7 @@ void TakePicture(const std::string& name, const std::function<void(wxDialog&)>& 
         EXPECT_TRUE(grey) << name;
         TestSupport::Press(dialog, wxID_CANCEL);
     });
-    panel.panel->EditHook = ShowElementDialog;
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
     panel.panel->EditElement(panel.hole, true);
     EXPECT_EQ(runs.dialogs.size(), 1u);
 }

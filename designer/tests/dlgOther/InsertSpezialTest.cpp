@@ -47,8 +47,8 @@ struct SystemHolesDialog : testing::Test, TestSupport::HolePanel {
     std::vector<TestSupport::ModalRuns::Box> Run(TestSupport::ModalRuns::Step step)
     {
         TestSupport::ModalRuns runs(std::move(step));
-        hvnInsertSpezialDlg dialog(nullptr, 10185, wxString::FromUTF8("Systembohrungen einfügen"), wxDefaultPosition,
-                                   wxSize(400, 300),
+        hvnInsertSpezialDlg dialog(host, nullptr, 10185, wxString::FromUTF8("Systembohrungen einfügen"),
+                                   wxDefaultPosition, wxSize(400, 300),
                                    wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
         dialog.ShowModal();
         return runs.boxes;

@@ -63,8 +63,8 @@ int Edit(TestSupport::HolePanel& panel, Halvorn::PWCore::Element& element, const
         if (dialog.IsModal())
             TestSupport::Press(dialog, Id::Ok);
     });
-    panel.panel->EditHook = ShowElementDialog;
-    const int answer = ShowElementDialog(element);
+    panel.panel->EditHook = [&h = host](Halvorn::PWCore::Element& element) { return ShowElementDialog(h, element); };
+    const int answer = ShowElementDialog(host, element);
     EXPECT_EQ(runs.dialogs.size(), 1u);
     return answer;
 }

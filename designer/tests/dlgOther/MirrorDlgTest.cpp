@@ -7,6 +7,7 @@
 #include "Support/CanvasWindow.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Other/SpinCtrlDbl.h"
 
@@ -40,7 +41,8 @@ double Shown(wxWindow& dialog)
 
 TEST(MirrorDialog, EachAxisChoiceGivesItsPositionFromTheOrigin)
 {
-    hvnMirrorDlg dialog(nullptr, 10097, "mirror", wxDefaultPosition, wxSize(177, 113),
+    TestSupport::StoreDialogHost host(nullptr);
+    hvnMirrorDlg dialog(host, nullptr, 10097, "mirror", wxDefaultPosition, wxSize(177, 113),
                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     // Before the controls' values mean anything the toolkit may update the
     // window: nothing happens.

@@ -49,7 +49,7 @@ protected:
         other = static_cast<Hole*>(panel.panel->AppendElement(std::move(second)));
         host.panel = panel.panel;
         frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(300, 500));
-        pane = new hvnPanelProperty(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+        pane = new hvnPanelProperty(host, frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
         frame->Show();
         pane->Panel = panel.panel;
         pane->ChangeHook = CountChange;

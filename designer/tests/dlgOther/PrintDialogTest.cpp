@@ -2,8 +2,10 @@
 // a panel on the sheets, the preview, and prints into PDF files read back
 // with qpdf and poppler.
 #include "CommandOutput.h"
+
 #include "CupsServer.h"
 #include "ImportFixtures.h"
+#include "Support/StoreDialogHost.h"
 #include "UiTestSupport.h"
 
 #include "dlgOther/Printing/PrintDlg.h"
@@ -217,7 +219,8 @@ protected:
                     Press(dialog, Id::Ok);
                 },
                 file);
-            CPrintDialog dialog(panel, nullptr, 0);
+            TestSupport::StoreDialogHost host(nullptr);
+            CPrintDialog dialog(host, panel, nullptr, 0);
             result = dialog.ShowModal();
         }
         if (word != nullptr)
@@ -326,7 +329,8 @@ TEST(PrintLayoutSheets, CountsFitAndCutMarks)
 
 TEST_F(PrintDialogTest, FirstDialogShowsTheDefaults)
 {
-    CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
+    TestSupport::StoreDialogHost host(nullptr);
+    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
     EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Workshop");
     EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetCount(), 2u);
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(dialog, Id::Copies)->GetValue(), 1);
@@ -348,7 +352,8 @@ TEST_F(PrintDialogTest, FirstDialogShowsTheDefaults)
 
 TEST_F(PrintDialogTest, FitPageAndCounts)
 {
-    CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
+    TestSupport::StoreDialogHost host(nullptr);
+    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
     Press(dialog, Id::FitPage);
     EXPECT_NEAR(Get<wxSpinCtrlDbl>(dialog, Id::Scale)->GetValue(), 95.0, 1e-9);
     dialog.Show();
@@ -382,9 +387,10 @@ TEST_F(PrintDialogTest, FitPageAndCounts)
 
 TEST_F(PrintDialogTest, WordOfAPrintRestoresTheNextDialog)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     std::int32_t word = 0;
     {
-        CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
         Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
         Check(dialog, Get<wxCheckBox>(dialog, Id::CutMarks), true);
         Check(dialog, Get<wxCheckBox>(dialog, Id::Bitmap), true);
@@ -392,7 +398,7 @@ TEST_F(PrintDialogTest, WordOfAPrintRestoresTheNextDialog)
         word = dialog.GetSettingsWord();
     }
     EXPECT_EQ(word & 0x3f, 0x23);
-    CPrintDialog next(PanelOf(200000, 100000), nullptr, word);
+    CPrintDialog next(host, PanelOf(200000, 100000), nullptr, word);
     EXPECT_TRUE(Get<wxCheckBox>(next, Id::ReferencePointsOrTiles, 1)->GetValue());
     EXPECT_FALSE(Get<wxCheckBox>(next, Id::ReferencePointsOrTiles, 0)->GetValue());
     EXPECT_TRUE(Get<wxCheckBox>(next, Id::CutMarks)->IsEnabled());
@@ -400,13 +406,14 @@ TEST_F(PrintDialogTest, WordOfAPrintRestoresTheNextDialog)
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(next, Id::Scale)->GetValue(), 250);
     // The shared copies count wins over the word's.
     SharedPrintSettings().SetNoCopies(70);
-    CPrintDialog third(PanelOf(200000, 100000), nullptr, word);
+    CPrintDialog third(host, PanelOf(200000, 100000), nullptr, word);
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(third, Id::Copies)->GetValue(), 70);
     EXPECT_EQ((static_cast<std::uint32_t>(third.GetSettingsWord()) >> 6) & 63u, 63u);
 }
 
 TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     struct Case {
         PrinterDirectory::Listing listing;
         const char* error;
@@ -429,7 +436,7 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
     for (const Case& c : cases) {
         printers_->listing = c.listing;
         TestSupport::LogCapture log;
-        CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
         wxLog::FlushActive();
         EXPECT_EQ(log.errors.empty() ? wxString() : log.errors.front(), wxString::FromUTF8(c.error));
         EXPECT_EQ(log.warnings.empty() ? wxString() : log.warnings.front(), wxString::FromUTF8(c.warning));
@@ -444,18 +451,19 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
 
 TEST_F(PrintDialogTest, AdviceForATopLevelGraphic)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     const auto grouped = PanelOf(100000, 50000);
     auto group = std::make_unique<Halvorn::PWCore::Group>(grouped);
     std::vector<std::unique_ptr<Halvorn::PWCore::Element>> members;
     members.push_back(std::make_unique<Halvorn::PWCore::GraphItem>(grouped));
     group->SetMembers(std::move(members));
     grouped->AppendElement(std::move(group));
-    CPrintDialog inGroup(grouped, nullptr, 0);
+    CPrintDialog inGroup(host, grouped, nullptr, 0);
     EXPECT_TRUE(Get<wxStaticText>(inGroup, Id::Advice)->GetLabel().empty());
 
     const auto top = PanelOf(100000, 50000);
     top->AppendElement(std::make_unique<Halvorn::PWCore::GraphItem>(top));
-    CPrintDialog dialog(top, nullptr, 0);
+    CPrintDialog dialog(host, top, nullptr, 0);
     auto* advice = Get<wxStaticText>(dialog, Id::Advice);
     wxString label = advice->GetLabel();
     label.Replace("\n", " ");
@@ -467,6 +475,7 @@ TEST_F(PrintDialogTest, AdviceForATopLevelGraphic)
 
 TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     int result = 0;
     PrintRun* seen = nullptr;
     {
@@ -476,7 +485,7 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
             EXPECT_TRUE(dialog.IsModal());
         });
         seen = &run;
-        CPrintDialog dialog(PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
         result = dialog.ShowModal();
         EXPECT_EQ(seen->fileSelectors, 1);
     }
@@ -485,6 +494,7 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
 
 TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     const wxString document = wxString::FromUTF8((folder_ / "Gehaeuse.plw").string());
     const wxString last = wxString::FromUTF8((folder_ / "letzter Druck.pdf").string());
     for (const bool printedBefore : {false, true}) {
@@ -494,7 +504,7 @@ TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
             Check(dialog, Get<wxCheckBox>(dialog, Id::PrintToFile), true);
             Press(dialog, Id::Ok);
         });
-        CPrintDialog dialog(PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
         dialog.SetDocumentPath(document);
         dialog.ShowModal();
         ASSERT_EQ(run.fileSelectors, 1);
@@ -510,6 +520,7 @@ TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
 
 TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     struct Case {
         const char* typed;
         const char* written;
@@ -535,7 +546,7 @@ TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
             },
             wxString::FromUTF8((folder_ / c.typed).string()));
         run.boxAnswer = c.answer;
-        CPrintDialog dialog(PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
         dialog.ShowModal();
         EXPECT_EQ(run.filter, "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*");
         EXPECT_EQ(run.boxes.size(), c.exists ? 1u : 0u);
@@ -639,9 +650,10 @@ TEST_F(PrintDialogTest, BitmapPathPrintsOneImagePerPage)
 
 TEST_F(PrintDialogTest, PreviewPictures)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     const std::string folder = std::string(PW_SCREENSHOT_DIR) + "/";
-    CPrintDialog dialog(PanelOf(200000, 100000), nullptr, 0);
+    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
     dialog.Show();
     EXPECT_TRUE(ShowsPages(dialog, "1")) << Pages(dialog);
     EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, folder + "print-dialog-one-sheet.png"));
@@ -709,6 +721,7 @@ protected:
 
 TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     {
         PrintRun run([](CPrintDialog& dialog) {
             EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Test");
@@ -723,7 +736,7 @@ TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
             Press(dialog, Id::Ok);
         });
         // 300 x 100 mm on 190 x 277 mm: two sheets side by side.
-        CPrintDialog dialog(PanelOf(300000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, PanelOf(300000, 100000), nullptr, 0);
         dialog.ShowModal();
     }
     ASSERT_TRUE(server_->WaitForOutput(std::chrono::seconds(30)));
@@ -762,9 +775,10 @@ TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
 
 TEST_F(PrintCupsTest, WithoutAServerTheErrorSaysWhyAndOnlyTheUsersChoiceIsKept)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     cupsSetServer((std::filesystem::path(server_->Socket()).parent_path() / "none.sock").c_str());
     TestSupport::LogCapture log;
-    CPrintDialog dialog(PanelOf(300000, 100000), nullptr, 0);
+    CPrintDialog dialog(host, PanelOf(300000, 100000), nullptr, 0);
     wxLog::FlushActive();
     ASSERT_EQ(log.errors.size(), 1u);
     const wxString error = log.errors.front();

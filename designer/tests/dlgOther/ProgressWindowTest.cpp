@@ -3,6 +3,7 @@
 // was given, as GTK saw them), the second bar, the cancel button, the end
 // and two displays' windows kept apart.
 #include "App/DesignerNotices.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ProgressDisplay.h"
 #include "dlgOther/Common/ProgressDlg.h"
 
@@ -164,7 +165,8 @@ TEST_F(ProgressWindow, TheSecondBarIsHiddenUntilAskedFor)
 TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
 {
     DesignerNotices notices(display, settings);
-    notices.ShowHintsAndProgress();
+    DialogHost host(settings, nullptr);
+    notices.ShowHintsAndProgress(host);
     const PanelTest::NoticesOnRecord onRecord(settings, &notices);
     ProgressBegin(settings, "Lade Datei", 0, 0, nullptr);
     wxButton* cancel = display.Window()->GetCancelButton();

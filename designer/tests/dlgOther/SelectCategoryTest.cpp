@@ -25,7 +25,7 @@ protected:
                                            "INSERT INTO Categories_trns VALUES (12, 'DE', 'Eigene');"),
                   "");
         frame = new wxFrame(nullptr, wxID_ANY, "picker");
-        picker = new hvnSelectCategory(frame, 10001);
+        picker = new hvnSelectCategory(Dialogs(), frame, 10001);
         frame->Show();
         TestSupport::Settle();
     }

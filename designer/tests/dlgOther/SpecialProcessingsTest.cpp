@@ -6,6 +6,7 @@
 #include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
 
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 
 #include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"
@@ -81,6 +82,7 @@ TEST(SpecialProcessingQuantities, AmountsAreThousandthsRoundedHalfAwayFromZero)
 
 TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     ASSERT_EQ(SpecialProcessing::GetCatalog(panel->GetProgramSettings()).GetEntries().size(), 2u);
     std::vector<std::vector<std::string>> afterTwoAdds, afterEdit, afterRemove;
     std::vector<int> widths;
@@ -123,7 +125,7 @@ TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
         std::filesystem::create_directories(PW_SCREENSHOT_DIR);
         TestSupport::SaveWindowPicture(&dialog, std::string(PW_SCREENSHOT_DIR) + "/special-processings.png");
     });
-    hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, "Sonderarbeiten", wxDefaultPosition, wxSize(200, 140),
+    hvnEditSpecialProcessingsDlg dialog(host, nullptr, 10344, "Sonderarbeiten", wxDefaultPosition, wxSize(200, 140),
                                         DialogStyle);
     dialog.Run(panel);
 
@@ -148,6 +150,7 @@ TEST_F(SpecialProcessings, TheListAddsEditsAndDeletesOnTheFirstSelectedRow)
 
 TEST_F(SpecialProcessings, ClosingWithoutChangeLeavesTheDocumentAsItWas)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     panel->GetSettings().SpecialProcessings.Replace({{"XXXX", 1000}});
     std::vector<std::string> row;
     TestSupport::ModalRuns runs([&](wxDialog& shown) {
@@ -155,7 +158,7 @@ TEST_F(SpecialProcessings, ClosingWithoutChangeLeavesTheDocumentAsItWas)
         row = Row(*dialog.GetList(), 0);
         dialog.DeleteSelectedItem(); // nothing selected: nothing happens
     });
-    hvnEditSpecialProcessingsDlg dialog(nullptr, 10344, "Sonderarbeiten", wxDefaultPosition, wxSize(200, 140),
+    hvnEditSpecialProcessingsDlg dialog(host, nullptr, 10344, "Sonderarbeiten", wxDefaultPosition, wxSize(200, 140),
                                         DialogStyle);
     dialog.Run(panel);
     // A code the catalogue lacks shows neither name nor price.
@@ -166,6 +169,7 @@ TEST_F(SpecialProcessings, ClosingWithoutChangeLeavesTheDocumentAsItWas)
 
 TEST_F(SpecialProcessings, TheItemDialogShowsTheUnitPriceAndStoresTheQuantity)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     struct Case {
         SpecialProcessingEntry entry;
         int choose;      // -1: leave the choice
@@ -198,7 +202,7 @@ TEST_F(SpecialProcessings, TheItemDialogShowsTheUnitPriceAndStoresTheQuantity)
             dialog.GetQuantity()->SetValue(c.quantity);
             dialog.EndModal(c.ending);
         });
-        hvnEditSpecialProcItemDlg dialog(nullptr, 10355, "Sonderarbeit", wxDefaultPosition, wxSize(200, 141),
+        hvnEditSpecialProcItemDlg dialog(host, nullptr, 10355, "Sonderarbeit", wxDefaultPosition, wxSize(200, 141),
                                          DialogStyle);
         SpecialProcessingEntry entry = c.entry;
         EXPECT_EQ(dialog.EditItem(entry, *panel), c.changed) << c.entry.Code;

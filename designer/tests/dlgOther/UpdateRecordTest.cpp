@@ -38,14 +38,14 @@ TEST(UpdateRecord, ThePriceDateGoesIntoTheHandedRecord)
 TEST(UpdateRecord, TheNoticeShowsAndSwitchesOffTheHandedRecordsCheck)
 {
     const TestSupport::TestSettingsStore store;
-    const TestSupport::StoreDialogHost host(store.get());
+    TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord own = TestSettings();
     TestSettings().PricesOutdated = false;
     TestSettings().CheckUpdates = true;
     GlobalSettingsRecord settings;
     settings.PricesOutdated = true;
     settings.CheckUpdates = true;
-    auto* notice = new hvnPLWUpdaterDlg(settings, nullptr, 10252, "Platewright Update", wxDefaultPosition,
+    auto* notice = new hvnPLWUpdaterDlg(host, settings, nullptr, 10252, "Platewright Update", wxDefaultPosition,
                                         wxSize(266, 184), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     notice->ShowUpdate(663, "https://x/dl", "");
     TestSupport::Settle();

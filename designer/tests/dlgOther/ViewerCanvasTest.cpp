@@ -289,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
 {
     const PanelTest::RecordedNotices notices;
+    window.canvas->SetProgramSettings(PanelTest::TestSettings());
     window.canvas->ReportDrawFailure();
     window.canvas->ReportDrawFailure();
     EXPECT_EQ(notices.calls, std::vector<std::string>{"box ocicanvas onpaint failed! / Message"});

@@ -6,6 +6,7 @@
 #include "dlgOther/Orders/Change2ShopView.h"
 
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "UserInput.h"
 
 #include "Other/GlobalSettings.h"
@@ -73,6 +74,7 @@ void Click(wxCheckBox& box)
 
 TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     std::vector<std::string> opened;
     auto& browser = AddressOpener();
     const auto savedBrowser = browser;
@@ -106,7 +108,7 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
             EXPECT_TRUE(view.IsModal()) << "a link leaves the dialog open";
             view.Close(false);
         });
-        Change2ShopView view(nullptr, &model, settings);
+        Change2ShopView view(host, nullptr, &model, settings);
         EXPECT_EQ(view.GetId(), 10000);
         EXPECT_EQ(view.GetShopLink()->GetForegroundColour(), *wxBLUE);
         EXPECT_EQ(view.GetShopLink()->GetLabel().Left(1), " ");
@@ -125,8 +127,9 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
 
 TEST(WebshopSwitchView, EnterClosesTheQuestionWithTheDefaultAndItsButtonShowsWhole)
 {
+    TestSupport::StoreDialogHost host(nullptr);
     Change2ShopModel model(nullptr);
-    Change2ShopView view(nullptr, &model, PanelTest::TestSettings());
+    Change2ShopView view(host, nullptr, &model, PanelTest::TestSettings());
     view.Show();
     for (int i = 0; i < 20; ++i) {
         TestSupport::Settle();
