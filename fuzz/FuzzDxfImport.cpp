@@ -7,6 +7,7 @@
 // also read as a DXF contour element's file and its record written. The
 // import's own errors (Halvorn::Goof, load errors among them) are answers,
 // not findings.
+#include "Import/ContourDrawingReading.h"
 #include "Import/DxfImportModel.h"
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Objects/Contour.h"
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <wx/log.h>
@@ -37,7 +39,7 @@ void TakeIn(const wxString& path, std::uint8_t selector)
 
 void ReadAsContourFile(const wxString& path)
 {
-    hvnContour file;
+    hvnContour file(std::make_shared<const Halvorn::DxfContourDrawingReader>());
     file.Load(path);
     Halvorn::PWCore::TCodeWrite writer(0);
     writer.WritePanelInfo(nullptr);

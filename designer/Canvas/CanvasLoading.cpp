@@ -8,7 +8,7 @@
 
 #include "dlgOther/Panes/OrderDataPane.h"
 
-#include "Font/EngraveFont.h"
+#include "Font/EscapeWarning.h"
 #include "IO/Orders/OrderInfo.h"
 #include "IO/Orders/OrderLine.h"
 #include "IO/Orders/OrderReference.h"
@@ -93,7 +93,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     const std::shared_ptr<Platte> panel = view_->panel;
     identity_.BecomePlainFile();
     updatesSuppressed_ = true;
-    TextGravurWarningShown = false;
+    panel->GetEscapeWarning().Clear();
     if (!quiet)
         ProgressBegin(ProgramSettings(), _("Lade Datei: ") + name, 0, 0, nullptr);
     // The progress display closes and the canvas paints again however the

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ContourDrawingReader;
 class MainFrame;
 class hvnCanvasPlatte;
 class wxString;
@@ -18,8 +19,9 @@ class Platte;
 
 class DocumentPages {
 public:
-    // The pages of the frame's notebook.
-    explicit DocumentPages(MainFrame& frame) : frame_(frame) {}
+    // The pages of the frame's notebook, whose panels read the contour
+    // drawings the user adds with the DXF import.
+    explicit DocumentPages(MainFrame& frame);
 
     // Reads the hidden option "HideLoadProgressBar" (off without a store).
     void ReadHiddenOptions();
@@ -70,4 +72,5 @@ private:
     MainFrame& frame_;
     Halvorn::PWCore::PanelSettings presets_{};
     bool hideLoadProgressBar_ = false;
+    std::shared_ptr<const ContourDrawingReader> contourDrawings_;
 };

@@ -4,10 +4,7 @@
 #include "Support/Goof.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-
-#include <wx/log.h>
 
 namespace {
 
@@ -34,12 +31,6 @@ bool IsDigit(std::uint16_t unit)
     return unit >= '0' && unit <= '9';
 }
 
-void WarnOfSuspiciousEscape()
-{
-    if (!TextGravurWarningShown.exchange(true))
-        wxLogWarning("%s", SuspiciousEscapeWarning);
-}
-
 void PrepareMeasuring(TDrawArea& area)
 {
     area.SetExtentMax(TDrawArea::Point(-MeasureStart, -MeasureStart));
@@ -49,10 +40,8 @@ void PrepareMeasuring(TDrawArea& area)
 
 } // namespace
 
-std::atomic<bool> TextGravurWarningShown{false};
-
 void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t refY, TDrawArea& area,
-                           std::int32_t maxEscapeDigits, bool warnOfEscapes)
+                           std::int32_t maxEscapeDigits, EscapeWarning* escapeWarning)
 {
     Area = &area;
     PenX = PenY = 0.0;
@@ -60,11 +49,11 @@ void TEngraveFont::DrawStr(const wxString& text, std::int32_t refX, std::int32_t
     // left its current point.
     area.MoveTo(TDrawArea::Point(0, 0));
     BeginText(text, refX, refY);
-    for (const std::int32_t glyph : GlyphCodes(text, maxEscapeDigits, warnOfEscapes))
+    for (const std::int32_t glyph : GlyphCodes(text, maxEscapeDigits, escapeWarning))
         DrawChar(glyph);
 }
 
-std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits, bool warnOfEscapes)
+std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits, EscapeWarning* escapeWarning)
 {
     const std::vector<std::uint16_t> units = Utf16Units(text);
     std::vector<std::int32_t> glyphs;
@@ -88,8 +77,8 @@ std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscap
         i += digits;
         if (i < units.size() && units[i] == '\\')
             ++i;
-        if (warnOfEscapes && i < units.size() && IsDigit(units[i]))
-            WarnOfSuspiciousEscape();
+        if (escapeWarning && i < units.size() && IsDigit(units[i]))
+            escapeWarning->Give();
         glyphs.push_back(digits > 0 ? -number : -92);
     }
     return glyphs;
@@ -108,11 +97,11 @@ TDrawArea::Point TEngraveFont::GetTextExtent(const wxString& text, TDrawArea& ar
 
 void TEngraveFont::DrawStrMeasured(const wxString& text, const TDrawArea::Point& ref, TDrawArea::Point& lower,
                                    TDrawArea::Point& upper, std::int32_t& length, TDrawArea& area,
-                                   std::int32_t maxEscapeDigits, bool warnOfEscapes)
+                                   std::int32_t maxEscapeDigits, EscapeWarning* escapeWarning)
 {
     PrepareMeasuring(area);
     DrawStr(text, static_cast<std::int32_t>(ref.x), static_cast<std::int32_t>(ref.y), area, maxEscapeDigits,
-            warnOfEscapes);
+            escapeWarning);
     upper = area.GetExtentMax();
     lower = area.GetExtentMin();
     if (upper.x == -MeasureStart)

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Display/DrawArea.h"
+#include "Font/EscapeWarning.h"
 #include "Paths/Path.h"
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -27,12 +27,11 @@ public:
     // decimal digits draws the raw glyph of that number, a backslash
     // without digits the raw glyph 92 (a backslash at the very end is a
     // character). A backslash right after an escape ends it and is not
-    // drawn. A digit right after an escape is suspicious: with
-    // warnOfEscapes (the administrator mode of the element that draws) it
-    // gives the warning of GlyphCodes. The reference point only reaches
-    // BeginText. Characters are walked as UTF-16 units.
+    // drawn. A digit right after an escape is suspicious: it gives the
+    // escape warning handed in (GlyphCodes). The reference point only
+    // reaches BeginText. Characters are walked as UTF-16 units.
     virtual void DrawStr(const wxString& text, std::int32_t refX, std::int32_t refY, TDrawArea& area,
-                         std::int32_t maxEscapeDigits, bool warnOfEscapes = false);
+                         std::int32_t maxEscapeDigits, EscapeWarning* escapeWarning = nullptr);
     // The width and height of the drawn text (escape digits 3); (0, 0) for
     // a text that draws nothing.
     virtual TDrawArea::Point GetTextExtent(const wxString& text, TDrawArea& area);
@@ -41,7 +40,7 @@ public:
     // the nearest 32-bit bound beyond them).
     virtual void DrawStrMeasured(const wxString& text, const TDrawArea::Point& ref, TDrawArea::Point& lower,
                                  TDrawArea::Point& upper, std::int32_t& length, TDrawArea& area,
-                                 std::int32_t maxEscapeDigits, bool warnOfEscapes = false);
+                                 std::int32_t maxEscapeDigits, EscapeWarning* escapeWarning = nullptr);
     // Stores the height, then UpdateMetrics.
     virtual void SetHeight(std::int32_t height);
     // Draws one glyph onto Area at the pen and advances the pen; nothing
@@ -76,18 +75,9 @@ public:
     double AdvanceFactor = 0.0;
 };
 
-// The glyph codes of one line of text by the escape rules of DrawStr; with
-// warnOfEscapes (the administrator mode of the element that draws) its
-// once-per-load warning of suspicious escapes, without it none.
-std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits, bool warnOfEscapes = false);
-
-// The warning of a suspicious escape, given once until TextGravurWarningShown
-// is cleared.
-inline constexpr const char* SuspiciousEscapeWarning =
-    "Text engraving contains a suspicious character combination. Please check the text engravings or ask Halvorn "
-    "AG if you are not sure.";
-
-// Whether the administrator's warning about a suspicious escape in a text
-// engraving was shown: it is shown once and then suppressed until the flag
-// is cleared (the canvas clears it at the start of every load).
-extern std::atomic<bool> TextGravurWarningShown;
+// The glyph codes of one line of text by the escape rules of DrawStr; a
+// suspicious escape gives the escape warning handed in (that of the
+// document of an element in administrator mode, EscapeWarning::Give), none
+// without one.
+std::vector<std::int32_t> GlyphCodes(const wxString& text, std::int32_t maxEscapeDigits,
+                                     EscapeWarning* escapeWarning = nullptr);

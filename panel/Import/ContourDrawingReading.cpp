@@ -4,7 +4,6 @@
 #include "Offset/ListBacktrackWork.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/LoadError.h"
-#include "Panel/Objects/ImportedFileHelpers.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
 
@@ -73,9 +72,9 @@ SurfaceUnion ReadContourDrawing(const wxString& path)
     return outline;
 }
 
-void InstallImportedFileHelpers()
+SurfaceUnion DxfContourDrawingReader::ReadOutline(const wxString& path) const
 {
-    InstalledImportedFileHelpers().readContourDrawing = &ReadContourDrawing;
+    return ReadContourDrawing(path);
 }
 
 } // namespace Halvorn

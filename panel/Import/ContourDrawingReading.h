@@ -1,7 +1,9 @@
 // A DXF drawing read as the outline of a contour file, through an import
-// model of the default options.
+// model of the default options, and the import as the contour files' reader
+// of drawings.
 #pragma once
 
+#include "Panel/Objects/ContourDrawingReader.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <wx/string.h>
@@ -19,8 +21,13 @@ namespace Halvorn {
 // errors of the recognition pass.
 SurfaceUnion ReadContourDrawing(const wxString& path);
 
-// Installs ReadContourDrawing as the imported files' contour reader.
-// Installing again changes nothing.
-void InstallImportedFileHelpers();
+// The contour files' reader of drawings that reads them with
+// ReadContourDrawing. It keeps no state: one may serve any number of panels
+// and threads.
+class DxfContourDrawingReader final : public ::ContourDrawingReader {
+public:
+    // ReadContourDrawing of the path.
+    SurfaceUnion ReadOutline(const wxString& path) const override;
+};
 
 } // namespace Halvorn

@@ -1,6 +1,6 @@
 #include "Import/ElementTree.h"
 
-#include "Panel/Elements/ElementDescription.h"
+#include "Panel/Model/Element.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +11,7 @@ namespace {
 
 wxString DescriptionOf(const ElementContainer& container)
 {
-    return container.element ? PWCore::GetElementDescription(*container.element, 0) : wxString();
+    return container.element ? container.element->GetDescription(0) : wxString();
 }
 
 } // namespace

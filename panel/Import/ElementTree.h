@@ -43,7 +43,7 @@ struct ElementContainer {
 
 // Whether x belongs inside n: n a category group of category 0, or of x's
 // category with x an element or a description group; or n a description
-// group and x an element of n's description (GetElementDescription, long
+// group and x an element of n's description (Element::GetDescription, long
 // form).
 struct ElementContainerCmp {
     bool operator()(const ElementContainer& x, const ElementContainer& n) const;

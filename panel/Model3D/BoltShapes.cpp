@@ -1,8 +1,5 @@
 #include "Model3D/BoltShapes.h"
 
-#include "Model3D/ShapeSceneSymbol.h"
-#include "Panel/Elements/Bolt.h"
-
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -86,15 +83,12 @@ ShapeScene MkNutShape(double L, double r1, double r2, double rb, double h)
     return SceneOf(Fuse(tube, collar));
 }
 
-void InstallBoltShapes()
+ShapeScene BoltSolidScene(const BoltSolid& solid)
 {
-    Bolt::SetBoltSymbolHook([](double L, double o, double r1, double r2, double rb, double h,
-                               bool hollow) -> std::unique_ptr<ElementSymbol> {
-        return std::make_unique<ShapeSceneSymbol>(MkStudShape(L, o, r1, r2, rb, h, hollow));
-    });
-    Bolt::SetNutSymbolHook([](double L, double r1, double r2, double rb, double h) -> std::unique_ptr<ElementSymbol> {
-        return std::make_unique<ShapeSceneSymbol>(MkNutShape(L, r1, r2, rb, h));
-    });
+    if (solid.nut)
+        return MkNutShape(solid.length, solid.bodyRadius, solid.plateRadius, solid.coreRadius, solid.socketHeight);
+    return MkStudShape(solid.length, solid.depthOffset, solid.bodyRadius, solid.plateRadius, solid.coreRadius,
+                       solid.socketHeight, solid.standoff);
 }
 
 } // namespace Halvorn::PWCore

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Model3D/ShapeScene.h"
-#include "Panel/Model/ElementDrawInfo.h"
+#include "Panel/Elements/BoltSolidSymbol.h"
 
 #include <memory>
 
@@ -26,7 +26,9 @@ ShapeScene MkStudShape(double L, double o, double r1, double r2, double rb, doub
 // z = -h; a bore of radius rb through both.
 ShapeScene MkNutShape(double L, double r1, double r2, double rb, double h);
 
-// Installs the two as the bolt element's 3D symbols (a ShapeSceneSymbol).
-void InstallBoltShapes();
+// The solid of a bolt's 3D symbol: MkNutShape (length, body, plate and
+// core radii, socket height) for a nut, else MkStudShape (the same with the
+// depth offset, the standoff's bore of the core radius).
+ShapeScene BoltSolidScene(const BoltSolid& solid);
 
 } // namespace Halvorn::PWCore

@@ -1,7 +1,9 @@
 #include "Model3D/ElementPlacement.h"
 
+#include "Model3D/BoltShapes.h"
 #include "Model3D/PlacementTransforms.h"
 #include "Model3D/ShapeSceneSymbol.h"
+#include "Panel/Elements/BoltSolidSymbol.h"
 
 namespace Halvorn::PWCore {
 
@@ -10,10 +12,20 @@ bool IsHelpElement(const MintingObject& element)
     return (element.drawInfo.displayFlags.bits & DisplayFlagBits::HelpElement) != 0;
 }
 
-const ShapeScene* SymbolSceneOf(const MintingObject& element)
+bool HasSymbolScene(const MintingObject& element)
 {
-    const auto* symbol = dynamic_cast<const ShapeSceneSymbol*>(element.drawInfo.symbol.get());
-    return symbol ? &symbol->scene : nullptr;
+    const ElementSymbol* symbol = element.drawInfo.symbol.get();
+    return dynamic_cast<const ShapeSceneSymbol*>(symbol) || dynamic_cast<const BoltSolidSymbol*>(symbol);
+}
+
+std::optional<ShapeScene> SymbolSceneOf(const MintingObject& element)
+{
+    const ElementSymbol* symbol = element.drawInfo.symbol.get();
+    if (const auto* scene = dynamic_cast<const ShapeSceneSymbol*>(symbol))
+        return scene->scene;
+    if (const auto* bolt = dynamic_cast<const BoltSolidSymbol*>(symbol))
+        return BoltSolidScene(bolt->solid);
+    return std::nullopt;
 }
 
 ElementPlacement PlacementOf(const MintingObject& element, double z)

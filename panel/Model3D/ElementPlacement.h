@@ -9,6 +9,8 @@
 
 #include <gp_Trsf.hxx>
 
+#include <optional>
+
 namespace Halvorn::PWCore {
 
 // Applied in the order mirror, rotation, translation.
@@ -24,8 +26,12 @@ struct ElementPlacement {
 // True when display flag bit 0 is set.
 bool IsHelpElement(const MintingObject& element);
 
-// The scene of the element's 3D symbol; null when it carries none.
-const ShapeScene* SymbolSceneOf(const MintingObject& element);
+// Whether the element carries a 3D symbol: a scene, or a bolt's solid.
+bool HasSymbolScene(const MintingObject& element);
+// The scene of the element's 3D symbol: the scene it carries, or the solid
+// built of a bolt's sizes (BoltSolidScene); none when it carries neither.
+// OpenCASCADE's exceptions of the building pass.
+std::optional<ShapeScene> SymbolSceneOf(const MintingObject& element);
 
 // The element's placement with its translation at the height z.
 ElementPlacement PlacementOf(const MintingObject& element, double z);

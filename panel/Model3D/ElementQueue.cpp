@@ -93,7 +93,7 @@ void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
     for (const MintingObject& element : elements) {
         if (IsHelpElement(element) || thickness == 0)
             continue;
-        if (element.drawInfo.shape.surfaces.empty() && !SymbolSceneOf(element))
+        if (element.drawInfo.shape.surfaces.empty() && !HasSymbolScene(element))
             continue;
         Preparation& preparation = preparations.emplace_back();
         preparation.element = &element;
@@ -132,7 +132,7 @@ void PanelAssembly::QueueElements(const std::list<MintingObject>& elements)
         const auto start = Clock::now();
         const MintingObject& element = *preparation.element;
         const ElementShape& shape = element.drawInfo.shape;
-        const ShapeScene* scene = SymbolSceneOf(element);
+        const std::optional<ShapeScene> scene = SymbolSceneOf(element);
         if (!shape.surfaces.empty() && (shape.depth == 0 || (shape.depth < 0 && shape.depth != -1)))
             hints.insert(AssemblyHints::PlaneFailed);
         Image image;

@@ -1,7 +1,6 @@
 #include "Model3D/Model3dBuilder.h"
 
 #include "Geometry/LinearizeOptions.h"
-#include "Model3D/BoltShapes.h"
 #include "Model3D/BuilderState.h"
 #include "Model3D/EdgeTextures.h"
 #include "Model3D/ElementPlacement.h"
@@ -93,7 +92,6 @@ Model3dBuilder::Model3dBuilder(const GlobalSettingsRecord& settings, std::shared
     state_->answer = std::move(answer);
     state_->onError = std::move(onError);
     state_->budget = budget;
-    InstallBoltShapes();
     state_->invalidEdgeSource = LoadInvalidEdgeSource(settings.DataPath);
     state_->outlineChanged = false;
     state_->progressive = progressive;

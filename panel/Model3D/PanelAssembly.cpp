@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -220,7 +221,7 @@ void PanelAssembly::Assemble(const MintingObject& outline, const PanelStyles& st
         for (const ContourBox& box : boxes)
             faceMaker.Add(TopoDS::Wire(box.wire));
         SetPlacement(hole.image, placement);
-        if (const ShapeScene* scene = SymbolSceneOf(*element)) {
+        if (const std::optional<ShapeScene> scene = SymbolSceneOf(*element)) {
             const ElementPlacement symbolPlacement =
                 PlacementOf(*element, ReverseSideOffset(thickness, element->drawInfo.displayFlags.side));
             hole.image.extraScene = *scene;

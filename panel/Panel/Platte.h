@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Display/ScreenMapping.h"
+#include "Font/EscapeWarning.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 #include "Other/SnapSearch.h"
@@ -695,6 +696,9 @@ public:
     // The imported files themselves: their own collections, the lender and
     // the folder of the external copies.
     ImportedFiles& GetImportedFiles() { return files_; }
+    // The warning of a suspicious escape of the panel's text engravings,
+    // its own.
+    EscapeWarning& GetEscapeWarning() override { return escapeWarning_; }
 
     // Borrowing for the private panel of an element dialog, which holds
     // nothing but the work copy of one element and shows it as it would be
@@ -858,6 +862,7 @@ private:
     ViewMapping view_;
     ElementSelection selection_{*this};
     ImportedFiles files_{*this};
+    EscapeWarning escapeWarning_;
     OutlineProperties properties_;
     ElementTemplates templates_;
 };

@@ -1,6 +1,6 @@
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 
-#include "Panel/Elements/ElementDescription.h"
+#include "Panel/Model/Element.h"
 #include "Panel/Model/ElementNames.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Support/Goof.h"
@@ -34,7 +34,7 @@ wxVariant ElementTreeDataModel::CellValue(const Node& node, unsigned int column)
         if (value.element == nullptr)
             return wxString();
         if (column == 1)
-            return Halvorn::PWCore::GetElementDescription(*value.element, 0);
+            return value.element->GetDescription(0);
         return Halvorn::PWCore::GetPropertyText(*value.element, column == 2 ? "X" : "Y", false);
     case Halvorn::CategoryGroupKind:
         return column == 1 ? Halvorn::PWCore::GetElementCategoryName(value.category) : wxString();

@@ -197,10 +197,15 @@ TEST(CanvasLoad, LoadClearsTheEscapeWarningFlag)
 {
     TempFolder folder;
     const std::string path = WritePanel(MakePanel({}), folder.path / "flag.plw");
-    TextGravurWarningShown = true;
-    CanvasWindow window(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
+    const auto panel = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
+    const auto other = std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings());
+    panel->GetEscapeWarning().Give();
+    other->GetEscapeWarning().Give();
+    CanvasWindow window(panel);
     ASSERT_TRUE(window.Canvas().Load(wxString::FromUTF8(path), true));
-    EXPECT_FALSE(TextGravurWarningShown);
+    EXPECT_FALSE(panel->GetEscapeWarning().WasShown());
+    // Another document keeps its own.
+    EXPECT_TRUE(other->GetEscapeWarning().WasShown());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "dlgOther/Panes/ElementTreePanel.h"
 
 #include "Import/DxfImportModel.h"
-#include "Panel/Elements/ElementDescription.h"
 #include "Panel/Model/Element.h"
 #include "Support/Goof.h"
 
@@ -152,7 +151,7 @@ TEST_F(ElementTreeView, RowsShowTheirNodeByKind)
 
     EXPECT_EQ(Cell(holes, 1), "Bohrungen");
     EXPECT_EQ(Cell(group, 1), group->value.description + " (3)");
-    EXPECT_EQ(Cell(hole, 1), Halvorn::PWCore::GetElementDescription(*hole->value.element, 0));
+    EXPECT_EQ(Cell(hole, 1), hole->value.element->GetDescription(0));
     EXPECT_EQ(Cell(hole, 2), "9.00");
     EXPECT_EQ(Cell(hole, 3), "40.00");
     for (Node* container : {holes, group}) {

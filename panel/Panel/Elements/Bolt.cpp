@@ -100,18 +100,6 @@ wxString Tail(const wxString& text, std::size_t n)
 
 } // namespace
 
-Bolt::BoltSymbolHook& Bolt::BoltHook()
-{
-    static BoltSymbolHook hook;
-    return hook;
-}
-
-Bolt::NutSymbolHook& Bolt::NutHook()
-{
-    static NutSymbolHook hook;
-    return hook;
-}
-
 Bolt::Bolt(std::weak_ptr<ElementPanel> panel, const Element* source, const GlobalSettingsRecord* settings)
     : Element(ElementTypeNumber::Bolt, std::move(panel), settings)
 {
@@ -140,16 +128,6 @@ Bolt::Bolt(std::weak_ptr<ElementPanel> panel, TCodeRead& reader) : Element(Eleme
 }
 
 Bolt::~Bolt() = default;
-
-void Bolt::SetBoltSymbolHook(BoltSymbolHook hook)
-{
-    BoltHook() = std::move(hook);
-}
-
-void Bolt::SetNutSymbolHook(NutSymbolHook hook)
-{
-    NutHook() = std::move(hook);
-}
 
 bool Bolt::IsNut() const
 {

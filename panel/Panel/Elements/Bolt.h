@@ -14,7 +14,6 @@
 #include "Paths/PenPartList.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class TDrawArea;
@@ -33,14 +32,6 @@ public:
 
 class Bolt : public Element {
 public:
-    // The 3D symbols, installed by the 3D model: (length, depth offset, P1
-    // radius, plate radius, core radius, socket height, standoff) and
-    // (length, P1 radius, plate radius, core radius, socket height), in
-    // millimetres.
-    using BoltSymbolHook =
-        std::function<std::unique_ptr<ElementSymbol>(double, double, double, double, double, double, bool)>;
-    using NutSymbolHook = std::function<std::unique_ptr<ElementSymbol>(double, double, double, double, double)>;
-
     // With a template, a copy of it; without, the catalogue bolt "GU30" on
     // the rear side, with its type's system preferred, unit 0, depth offset
     // 0 and its first length; updated.
@@ -85,8 +76,10 @@ public:
     // depth offset.
     std::int32_t GetDepth() const override;
     const std::vector<wxString>* GetPropertyNames(bool exchangeOnly) const override;
-    // Kind 1: the circles of the 2D symbol; kind 0: the 3D symbol of the
-    // installed hook; other kinds and without a hook none.
+    // Kind 1: the circles of the 2D symbol; kind 0: the 3D symbol, the sizes
+    // of the solid (BoltSolidSymbol: length, P1, plate and core radii and
+    // socket height, and for a stud or standoff the depth offset where the
+    // system uses one and whether its type is a standoff); other kinds none.
     std::unique_ptr<ElementSymbol> GetSymbol(std::int32_t drawingType) const override;
     // The side view of technical drawings: no edges or surfaces, a drawing of
     // the panel, main and dotted pen drawings (the dotted one dashed), all
@@ -136,9 +129,6 @@ public:
     // not hold counts as one of no system.
     bool UsesDepthOffset() const;
 
-    static void SetBoltSymbolHook(BoltSymbolHook hook);
-    static void SetNutSymbolHook(NutSymbolHook hook);
-
     const wxString& GetBoltId() const { return boltId_; }
     void SetBoltId(const wxString& id) { boltId_ = id; }
     const wxString& GetTypeId() const { return typeId_; }
@@ -160,8 +150,6 @@ public:
     static constexpr std::uint32_t SaveSize = 73;
 
 private:
-    static BoltSymbolHook& BoltHook();
-    static NutSymbolHook& NutHook();
     bool IsNut() const;
     const BoltType* Type() const;
     const BoltInfo* Info() const;

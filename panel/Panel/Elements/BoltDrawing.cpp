@@ -4,6 +4,7 @@
 #include "Curves/Circle.h"
 #include "Display/PenPartReplay.h"
 #include "Panel/Elements/BoltList.h"
+#include "Panel/Elements/BoltSolidSymbol.h"
 #include "Panel/Model/ElementPanel.h"
 #include "Paths/PenConversion.h"
 #include "Surfaces/BoundedSurface.h"
@@ -123,17 +124,18 @@ std::unique_ptr<ElementSymbol> Bolt::GetSymbol(std::int32_t drawingType) const
     const BoltInfo* bolt = Info();
     const double p1 = bolt ? bolt->P1 : 0.0;
     if (drawingType == 0) {
-        const double length = length_ / 1000.0;
-        const double core = (threadSize_ - 300) / 2000.0;
-        const double socket = socketHeight_ / 1000.0;
-        if (IsNut() && NutHook())
-            return NutHook()(length, p1 / 2000.0, plateDiameter_ / 2000.0, core, socket);
-        if (!IsNut() && BoltHook()) {
-            const double offset = UsesDepthOffset() ? depthOffset_ / 1000.0 : 0.0;
-            return BoltHook()(length, offset, p1 / 2000.0, plateDiameter_ / 2000.0, core, socket,
-                              type && type->Standoff);
+        BoltSolid solid;
+        solid.nut = IsNut();
+        solid.length = length_ / 1000.0;
+        solid.bodyRadius = p1 / 2000.0;
+        solid.plateRadius = plateDiameter_ / 2000.0;
+        solid.coreRadius = (threadSize_ - 300) / 2000.0;
+        solid.socketHeight = socketHeight_ / 1000.0;
+        if (!solid.nut) {
+            solid.depthOffset = UsesDepthOffset() ? depthOffset_ / 1000.0 : 0.0;
+            solid.standoff = type && type->Standoff;
         }
-        return nullptr;
+        return std::make_unique<BoltSolidSymbol>(solid);
     }
     if (drawingType != 1)
         return nullptr;

@@ -60,9 +60,9 @@ std::int32_t CapitalUnit(const FontInfo* font)
 // The glyph codes of the line as the font draws them, each with the
 // character it stands for (a surrogate pair's units both for its character).
 std::vector<std::pair<std::int32_t, std::int32_t>> CharactersOf(const wxString& line, std::int32_t maxEscapeDigits,
-                                                                bool warnOfEscapes)
+                                                                EscapeWarning* escapeWarning)
 {
-    const std::vector<std::int32_t> codes = GlyphCodes(line, maxEscapeDigits, warnOfEscapes);
+    const std::vector<std::int32_t> codes = GlyphCodes(line, maxEscapeDigits, escapeWarning);
     std::vector<std::pair<std::int32_t, std::int32_t>> characters;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
@@ -180,6 +180,21 @@ std::int32_t TextGravur::GetCharCount() const
         for (const wxUniChar c : line.Text)
             count += c.GetValue() >= 0x10000 ? 2 : 1;
     return static_cast<std::int32_t>(count);
+}
+
+EscapeWarning* TextGravur::EscapeWarningToGive() const
+{
+    if (!InAdminMode())
+        return nullptr;
+    const std::shared_ptr<ElementPanel> panel = GetPanel();
+    return panel ? &panel->GetEscapeWarning() : nullptr;
+}
+
+wxString TextGravur::GetDescription(std::int32_t form) const
+{
+    if (form != 0 || GetPropertyInt(*this, L"HelpElement") != 0)
+        return Element::GetDescription(form);
+    return wxString::Format("%s %d %s", wxGetTranslation(L"Text Gravur"), GetCharCount(), wxGetTranslation(L"Zeichen"));
 }
 
 bool TextGravur::CopyData(const Element& source)
@@ -456,7 +471,7 @@ std::vector<std::int32_t> TextGravur::UndrawableCharacters() const
     if (!font)
         return undrawable;
     for (const TextLine& line : lines_)
-        for (const auto& [code, character] : CharactersOf(line.Text, maxEscapeDigits_, InAdminMode()))
+        for (const auto& [code, character] : CharactersOf(line.Text, maxEscapeDigits_, EscapeWarningToGive()))
             if (!font->HasGlyph(code) && std::find(undrawable.begin(), undrawable.end(), character) == undrawable.end())
                 undrawable.push_back(character);
     return undrawable;
@@ -469,7 +484,7 @@ bool TextGravur::EngravesNothing() const
         return false;
     bool any = false;
     for (const TextLine& line : lines_) {
-        for (const std::int32_t code : GlyphCodes(line.Text, maxEscapeDigits_, InAdminMode())) {
+        for (const std::int32_t code : GlyphCodes(line.Text, maxEscapeDigits_, EscapeWarningToGive())) {
             if (font->HasGlyph(code))
                 return false;
             any = true;

@@ -19,6 +19,8 @@
 
 #include <wx/string.h>
 
+class EscapeWarning;
+
 namespace Halvorn::PWCore {
 
 class FontInfo;
@@ -70,6 +72,10 @@ public:
     std::vector<wxString> GetLines() const;
     // The number of UTF-16 units of all line texts.
     std::int32_t GetCharCount() const;
+    // The element's description, with the number of characters
+    // (GetCharCount) in the long form of a text engraving that is no help
+    // element: "Text Gravur 5 Zeichen".
+    wxString GetDescription(std::int32_t form) const override;
 
     // False for another type; else the lines, the heights, the spacing, the
     // alignment, the font and the colour. The derived fields follow with
@@ -223,6 +229,11 @@ public:
     bool HasLegacyHeights() const { return legacyHeights_; }
 
 private:
+    // The escape warning of the panel's document for the font while the
+    // element is in administrator mode; none in user mode or without a
+    // panel.
+    EscapeWarning* EscapeWarningToGive() const;
+
     std::int32_t fHeight_ = 4233;
     std::int32_t oHeight_ = 2763;
     std::int32_t capHeight_ = 2963;

@@ -53,7 +53,7 @@ void SetFactors(TEngraveFont& font, std::int32_t wordSpacing, std::int32_t charS
 void TextGravur::Update()
 {
     const FontInfo* info = UpdateFont();
-    const bool admin = InAdminMode();
+    EscapeWarning* const escapeWarning = EscapeWarningToGive();
     toolClass_ = toolDiameter_ < NarrowToolLimit ? NarrowToolClass : WideToolClass;
     {
         const std::lock_guard<std::mutex> lock(info->Use);
@@ -84,7 +84,7 @@ void TextGravur::Update()
                 TDrawArea::Point lower, upper;
                 std::int32_t length = 0;
                 font.DrawStrMeasured(line.Text, TDrawArea::Point(0, 0), lower, upper, length, area, maxEscapeDigits_,
-                                     admin);
+                                     escapeWarning);
                 outlineLength_ = RoundToInt32(static_cast<double>(outlineLength_) + length);
                 const long w = static_cast<long>(upper.x) - lower.x;
                 line.Width = RoundToInt32(std::abs(static_cast<double>(xScale_)) * static_cast<double>(w) / 1000.0);
@@ -103,7 +103,7 @@ void TextGravur::Update()
                 area.SetShear(slant_ * s);
                 const TDrawArea::Point at(-x * s, -static_cast<long>(vAlignOffset_) - RoundToInt32(lineDrop));
                 area.SetPreOffset(at);
-                font.DrawStrMeasured(line.Text, at, lower, upper, length, area, maxEscapeDigits_, admin);
+                font.DrawStrMeasured(line.Text, at, lower, upper, length, area, maxEscapeDigits_, escapeWarning);
                 minX = std::min<long>(minX, lower.x);
                 minY = std::min<long>(minY, lower.y);
                 maxX = std::max<long>(maxX, upper.x);
@@ -146,7 +146,7 @@ std::vector<Halvorn::SurfaceUnion> TextGravur::GetSurfaces() const
             xScale_ >= 0 ? -static_cast<long>(line.XOffset) : line.XOffset,
             -static_cast<long>(vAlignOffset_) -
                 RoundToInt32(static_cast<double>(lineDist_) * static_cast<double>(i) * fHeight_ / 1000.0));
-        for (const std::int32_t glyph : GlyphCodes(line.Text, maxEscapeDigits_, InAdminMode())) {
+        for (const std::int32_t glyph : GlyphCodes(line.Text, maxEscapeDigits_, EscapeWarningToGive())) {
             // A code the font lacks gives no paths and leaves the pen where
             // it is.
             TDrawArea::Point end = pen;

@@ -286,6 +286,15 @@ public:
     // The name and the description of the element's price line on a panel of
     // the thickness; both empty for the base.
     virtual PriceLineText GetPriceLineText(std::int32_t panelThickness) const { return {}; }
+    // The one-line description in the long form (form 0) or the short form
+    // (any other form): the translated kind name of the type ("Bohrung",
+    // "Gruppe", ...; help elements "Hilfselement" whatever their type), the
+    // long form followed by the dimension the kind is known by ("BoxSize",
+    // "Diameter", "ThreadSize", ...) as display text with its unit; a key
+    // the element does not have gives an empty dimension text. A bolt
+    // answers its type, thread and system (untranslated) in both forms; the
+    // text engraving adds its number of characters to its long form.
+    virtual wxString GetDescription(std::int32_t form) const;
     // The pieces of the element's work that the completion of the price
     // charges by side: for the base one piece, the element itself on the
     // back when reversed (flag 0x40), milled after the surface finishing

@@ -3,7 +3,6 @@
 #include "Panel/Model/Element.h"
 
 #include "Panel/Model/ElementDrawInfo.h"
-#include "Panel/Model/ElementModelHelpers.h"
 
 namespace Halvorn::PWCore {
 
@@ -17,13 +16,6 @@ wxString EscapeDescription(wxString text)
     text.Replace("\"", "&quot;");
     text.Replace("<", "&lt;");
     return text;
-}
-
-// The installed description of the element; empty without one.
-wxString Describe(const Element& element, std::int32_t form)
-{
-    const auto describe = InstalledElementModelHelpers().describe;
-    return describe ? describe(element, form) : wxString();
 }
 
 } // namespace
@@ -81,8 +73,8 @@ Attributes Element::GetAttributes(std::int32_t kind) const
     case AttributeKind::Identification:
         values["plw.scalable"] = !IsScalable() ? "none" : IsFreelyScalable() ? "free" : "proportional";
         values["plw.id"] = wxString::Format("%u", GetId());
-        values["plw.desc"] = EscapeDescription(Describe(*this, 0));
-        values["plw.short_desc"] = Describe(*this, 1);
+        values["plw.desc"] = EscapeDescription(GetDescription(0));
+        values["plw.short_desc"] = GetDescription(1);
         if (const Element* group = GetTopGroup())
             values["plw.group"] = wxString::Format("%u", group->GetId());
         break;

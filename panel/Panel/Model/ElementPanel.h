@@ -18,6 +18,7 @@
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
+class EscapeWarning;
 class hvnContourFiles;
 class hvnGraphFiles;
 class THPGLFiles;
@@ -134,6 +135,9 @@ public:
     // afterwards, counted in administrator mode.
     virtual std::int32_t GetFineEngravingCount() const = 0;
     virtual void SetFineEngravingCount(std::int32_t count) = 0;
+    // The document's warning of a suspicious escape in a text engraving
+    // (Font/EscapeWarning.h), given once until the load that clears it.
+    virtual EscapeWarning& GetEscapeWarning() = 0;
     // Set when text engravings of an older file had their heights and line
     // distances recalculated while loading; the canvas tells the user.
     virtual void SetCorrectedTextEngravings(bool corrected) = 0;

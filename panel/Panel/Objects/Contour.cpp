@@ -1,5 +1,4 @@
 #include "Panel/Objects/Contour.h"
-#include "Panel/Objects/ImportedFileHelpers.h"
 
 #include "Engine/Shapes.h"
 #include "Figures/FileCrc.h"
@@ -234,10 +233,9 @@ void hvnContour::GetPerimeterAndArea(std::int32_t mode, double& length, double& 
 
 void hvnContour::Load(const wxString& path)
 {
-    const auto read = InstalledImportedFileHelpers().readContourDrawing;
-    if (!read)
+    if (!reader_)
         throw TLoadError(Halvorn::PWCore::LoadErrorNotReadable);
-    Halvorn::SurfaceUnion outline = read(path);
+    Halvorn::SurfaceUnion outline = reader_->ReadOutline(path);
 
     const std::optional<std::uint32_t> crc = Halvorn::Mirel::FileCrc(path.utf8_string());
     if (!crc)
@@ -378,7 +376,7 @@ void hvnContour::Load(Halvorn::PWCore::TCodeRead& reader, bool)
 
 std::unique_ptr<hvnFreeFormFile> hvnContourFiles::NewFile(Halvorn::PWCore::ElementPanel*)
 {
-    return std::make_unique<hvnContour>();
+    return std::make_unique<hvnContour>(reader_);
 }
 
 wxString hvnContourFiles::GetDialogTitle() const

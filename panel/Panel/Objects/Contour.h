@@ -5,12 +5,14 @@
 #pragma once
 
 #include "Engine/Shapes.h"
+#include "Panel/Objects/ContourDrawingReader.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Paths/PenPartList.h"
 #include "Surfaces/SurfaceVar.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,10 +51,16 @@ struct DerivedContour {
 
 class hvnContour : public hvnFreeFormFile {
 public:
+    // A file that reads no drawing from disk: Load of a path throws
+    // TLoadError 1.
     hvnContour() = default;
+    // A file that reads its drawings from disk through the reader (none:
+    // as without one).
+    explicit hvnContour(std::shared_ptr<const ContourDrawingReader> reader) : reader_(std::move(reader)) {}
 
-    // Reads the DXF drawing at the path through an import model of the
-    // default options and appends one layer: the first top-level shape of
+    // Reads the DXF drawing at the path through the file's reader (the
+    // import's: an import model of the default options) and appends one
+    // layer: the first top-level shape of
     // the layer "Layer0" with its direct holes (a bounded surface without
     // holes), islands inside holes and further shapes left out. FileId
     // becomes the CRC-32 of the file's bytes, so that a second drawing added
@@ -61,7 +69,8 @@ public:
     // TLoadError 1 when the drawing cannot be read (its error logged), 101
     // when it holds no closed contour or recognition files no shape ("Can't
     // load closed loops from dxf file" logged); other errors of the
-    // recognition pass. The file is unchanged after an error.
+    // recognition pass; TLoadError 1 (nothing logged) without a reader.
+    // The file is unchanged after an error.
     void Load(const wxString& path) override;
     // Reads the body of a type-101 record: the head, the name (an empty one
     // becomes the next automatic name; a stored FileId 0 the complemented
@@ -158,6 +167,8 @@ private:
 
     // A deque: appending keeps the entries handed out where they are.
     std::deque<DerivedContour> derived_;
+    // What Load of a path reads the drawing with.
+    std::shared_ptr<const ContourDrawingReader> reader_;
 };
 
 // The panel's collection of DXF contour files.
@@ -165,12 +176,21 @@ class hvnContourFiles : public hvnFreeFormFiles {
 public:
     using hvnFreeFormFiles::hvnFreeFormFiles;
 
-    // A new empty contour file without owner.
+    // A new empty contour file without owner that reads its drawings with
+    // the collection's reader.
     std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) override;
+    // The reader of the drawings the collection reads from disk (Add with a
+    // path, AskAndLoad), handed to every file it makes; none at first, and
+    // then a drawing cannot be read (TLoadError 1, nothing logged).
+    void SetDrawingReader(std::shared_ptr<const ContourDrawingReader> reader) { reader_ = std::move(reader); }
+    const std::shared_ptr<const ContourDrawingReader>& GetDrawingReader() const { return reader_; }
     // The translated "DXF-Datei laden".
     wxString GetDialogTitle() const override;
     // The translated "DXF-Dateien (*.dxf)|*.dxf|Alle Dateien (*.*)|*".
     wxString GetFileFilter() const override;
     // Clears the in-use marks of the derived contours every file keeps.
     void ClearCacheMarks();
+
+private:
+    std::shared_ptr<const ContourDrawingReader> reader_;
 };

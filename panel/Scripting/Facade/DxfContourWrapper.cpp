@@ -1,6 +1,7 @@
 #include "Scripting/Facade/DxfContourWrapper.h"
 
 #include "Geometry/LinearizeOptions.h"
+#include "Import/ContourDrawingReading.h"
 #include "Offset/LoopDetection.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Objects/Contour.h"
@@ -69,7 +70,7 @@ DxfContour::DxfContour(ScriptSession& session, const wxString& name_, const wxSt
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = RequireCurrentPanel(session)->panel;
     TakeNewElement(std::make_unique<Halvorn::PWCore::DXFContour>(PanelForNewElement(session)));
-    auto contourFile = std::make_unique<hvnContour>();
+    auto contourFile = std::make_unique<hvnContour>(std::make_shared<const Halvorn::DxfContourDrawingReader>());
     const wxString path = ResolveScriptFile(file);
     if (!path.empty()) {
         try {

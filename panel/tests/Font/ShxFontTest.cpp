@@ -2,7 +2,6 @@
 // page, the shape commands as paths and drawings, the measuring, and the
 // text loop with its escapes.
 #include "ImportFixtures.h"
-#include "SelfProcess.h"
 
 #include "Font/FontCodePage.h"
 #include "Font/ShxFont.h"
@@ -328,39 +327,32 @@ TEST(DrawStr, EscapesGiveRawGlyphs)
     }
 }
 
-// In a child started with PW_ESCAPE_PROBE set: the warnings of suspicious
-// escapes drawn for an element in administrator mode over several texts
-// (none drawn for one that is not), and again after the flag was cleared.
-const bool kEscapeProbe = [] {
-    if (std::getenv("PW_ESCAPE_PROBE") == nullptr)
-        return false;
-    std::size_t warnings = 0;
-    {
-        TestSupport::LogCapture log;
-        RecordingFont font;
-        TDrawArea area;
-        font.DrawStr("\\65B", 3, 0, area, 3, true); // not suspicious
-        font.DrawStr("A\\65B", 0, 0, area, 1, false);
-        const std::size_t before = log.warnings.size();
-        font.DrawStr("A\\65B", 0, 0, area, 1, true);
-        font.DrawStr("\\\\5", 0, 0, area, 3, true);
-        warnings = log.warnings.size();
-        // Cleared (as every load clears it), the flag lets it warn once more.
-        TextGravurWarningShown = false;
-        font.DrawStr("A\\65B", 0, 0, area, 1, true);
-        font.DrawStr("A\\65B", 0, 0, area, 1, true);
-        std::printf("%zu %zu %zu %s\n", before, warnings, log.warnings.size(),
-                    warnings ? log.warnings[0].utf8_str().data() : "");
-    }
-    std::fflush(stdout);
-    std::_Exit(0);
-}();
-
-TEST(DrawStr, SuspiciousEscapeWarnsOnceUntilTheFlagIsClearedInAdministratorMode)
+// A suspicious escape gives the warning handed in (a document's, for an
+// element in administrator mode) once until it is cleared; none handed in,
+// none given; another document's warning is its own.
+TEST(DrawStr, SuspiciousEscapeWarnsOncePerDocumentUntilItIsCleared)
 {
-    const TestSupport::ChildResult child = TestSupport::RunSelf({"PW_ESCAPE_PROBE=1"});
-    EXPECT_EQ(child.exitCode, 0);
-    EXPECT_EQ(child.output, std::string("0 1 2 ") + SuspiciousEscapeWarning + "\n");
+    TestSupport::LogCapture log;
+    RecordingFont font;
+    TDrawArea area;
+    EscapeWarning document;
+    EscapeWarning other;
+    font.DrawStr("\\65B", 3, 0, area, 3, &document); // not suspicious
+    font.DrawStr("A\\65B", 0, 0, area, 1);           // no warning handed in
+    EXPECT_TRUE(log.warnings.empty());
+    font.DrawStr("A\\65B", 0, 0, area, 1, &document);
+    font.DrawStr("\\\\5", 0, 0, area, 3, &document);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.warnings[0], SuspiciousEscapeWarning);
+    EXPECT_TRUE(document.WasShown());
+    EXPECT_FALSE(other.WasShown());
+    font.DrawStr("A\\65B", 0, 0, area, 1, &other);
+    EXPECT_EQ(log.warnings.size(), 2u);
+    // Cleared, as every load clears it, the document's warns once more.
+    document.Clear();
+    font.DrawStr("A\\65B", 0, 0, area, 1, &document);
+    font.DrawStr("A\\65B", 0, 0, area, 1, &document);
+    EXPECT_EQ(log.warnings.size(), 3u);
 }
 
 } // namespace

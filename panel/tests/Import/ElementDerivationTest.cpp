@@ -7,6 +7,7 @@
 #include "TestSettings.h"
 #include "ToolFolder.h"
 
+#include "Import/ContourDrawingReading.h"
 #include "Import/DxfImportModel.h"
 #include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
@@ -457,7 +458,7 @@ TEST(ElementDerivation, AMapsOutlineOfTenThousandLinesBecomesTheOutline)
 // refused as a whole, with the problem's message, never saved saturated.
 TEST(ElementDerivation, ContourFileBeyondTheRangeIsRefused)
 {
-    hvnContour file;
+    hvnContour file(std::make_shared<const Halvorn::DxfContourDrawingReader>());
     const TestSupport::LogCapture log;
     try {
         file.Load(wxString::FromUTF8(PW_TEST_DATA_DIR "/far-contour-point.dxf"));

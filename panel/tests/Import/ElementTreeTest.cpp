@@ -2,8 +2,8 @@
 
 #include "TestElement.h"
 
-#include "Panel/Elements/ElementDescription.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/Model/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(ElementTreeFixture, EqualElementsAreGroupedLargestSetFirst)
     EXPECT_EQ(groups[1]->children, (std::vector<Node*>{small, secondSmall}));
     EXPECT_EQ(groups[0]->value.kind, DescriptionGroupKind);
     EXPECT_EQ(groups[0]->value.category, 1);
-    EXPECT_EQ(groups[0]->value.description, GetElementDescription(*big[0]->value.element, 0));
+    EXPECT_EQ(groups[0]->value.description, big[0]->value.element->GetDescription(0));
     EXPECT_EQ(big[2]->parent, groups[0]);
     // Each group at the place of its first element.
     EXPECT_EQ(holes->children, (std::vector<Node*>{groups[1], groups[0], single}));

@@ -1,5 +1,7 @@
-// The 3D models of studs, standoffs and press nuts.
+// The 3D models of studs, standoffs and press nuts, and of the bolts' 3D
+// symbols.
 #include "Model3D/BoltShapes.h"
+#include "Model3D/ElementPlacement.h"
 
 #include "Solids.h"
 
@@ -10,6 +12,7 @@
 #include <Standard_Failure.hxx>
 
 #include <cmath>
+#include <memory>
 
 using namespace Halvorn::PWCore;
 
@@ -67,4 +70,29 @@ TEST(BoltShapesTest, NegativeRadiiAreRefused)
     EXPECT_THROW(MkStudShape(10, 0, -1, 3, 1, 2, false), Standard_Failure);
     EXPECT_THROW(MkStudShape(10, 0, 1.5, 3, -1, 2, true), Standard_Failure);
     EXPECT_THROW(MkNutShape(4, 2, 3, -1, 1), Standard_Failure);
+}
+
+// A bolt's symbol carries its sizes; the solid is built where the element is
+// placed, a stud's and a nut's each of their own sizes.
+TEST(BoltShapesTest, BoltSymbolsAreBuiltOfTheirSizes)
+{
+    MintingObject stud;
+    stud.drawInfo.symbol = std::make_unique<BoltSolidSymbol>(BoltSolid{false, 10, 1, 1.5, 3, 1, 2, true});
+    MintingObject nut;
+    nut.drawInfo.symbol = std::make_unique<BoltSolidSymbol>(BoltSolid{true, 4, 0, 2, 3, 1, 1, false});
+    const MintingObject plain;
+    EXPECT_TRUE(HasSymbolScene(stud));
+    EXPECT_TRUE(HasSymbolScene(nut));
+    EXPECT_FALSE(HasSymbolScene(plain));
+    EXPECT_FALSE(SymbolSceneOf(plain).has_value());
+
+    const std::optional<ShapeScene> studScene = SymbolSceneOf(stud);
+    const std::optional<ShapeScene> nutScene = SymbolSceneOf(nut);
+    ASSERT_TRUE(studScene.has_value());
+    ASSERT_TRUE(nutScene.has_value());
+    EXPECT_NEAR(Solids::Volume(OnlyShape(*studScene)),
+                Solids::Volume(OnlyShape(MkStudShape(10, 1, 1.5, 3, 1, 2, true))), 1e-6);
+    ExpectZRange(OnlyShape(*studScene), -3, 9);
+    EXPECT_NEAR(Solids::Volume(OnlyShape(*nutScene)), Solids::Volume(OnlyShape(MkNutShape(4, 2, 3, 1, 1))), 1e-6);
+    ExpectZRange(OnlyShape(*nutScene), -1, 4);
 }

@@ -9,6 +9,7 @@
 #include "CheckedElement.h"
 #include "IO/MaterialList.h"
 #include "IO/ToolTable.h"
+#include "Import/ContourDrawingReading.h"
 #include "LogRecorder.h"
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
@@ -938,6 +939,7 @@ TEST_F(BorderFixture, PickedDrawingBecomesTheOutlinesContour)
     std::ofstream(drawing) << ImportTest::DxfText().Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}, true).Text();
     PanelTest::FileChooserSpy dialog;
     dialog.chosen.Add(wxString::FromUTF8(drawing.string()));
+    panel->GetContourFiles().SetDrawingReader(std::make_shared<const Halvorn::DxfContourDrawingReader>());
     Border& outline = Outline([](Border& b) { b.SetBorderShape(BorderShape::Contour); });
     const wxString name = outline.GetFileName("DXFFile", nullptr);
     ASSERT_NE(outline.GetDXFFile(), nullptr);

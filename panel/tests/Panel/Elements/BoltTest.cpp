@@ -1,6 +1,7 @@
 // The bolt element on the fixture catalogue: the default bolt, fitting bolt
 // and length to the type, the system choice, the checks, the record, the 2D
-// symbol, moves and a type the catalogue does not hold.
+// symbol, the sizes of the 3D symbol, moves and a type the catalogue does
+// not hold.
 #include "CheckedElement.h"
 #include "ChildProcess.h"
 #include "LogRecorder.h"
@@ -13,6 +14,7 @@
 #include "Other/UserNotices.h"
 #include "Panel/Elements/Bolt.h"
 #include "Panel/Elements/BoltList.h"
+#include "Panel/Elements/BoltSolidSymbol.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Model/ElementMessageTables.h"
@@ -348,7 +350,38 @@ TEST_F(BoltFixture, SymbolOfABoltOutsidePressIn)
         ASSERT_EQ(item.paths.size(), 1u);
         EXPECT_NEAR(item.paths[0].BoundingBox().Width(), 2 * expected[i].radius, 1e-9) << i;
     }
-    EXPECT_EQ(bolt->GetSymbol(0), nullptr); // no 3D hook installed
+}
+
+TEST_F(BoltFixture, SizesOfTheSolidIn3DSymbols)
+{
+    const auto stud = Make("GW30", 12000);
+    stud->SetDepthOffset(700);
+    const auto standoff = Make("AB30");
+    standoff->SetDepthOffset(700); // the press-in system uses none
+    const auto nut = Make("LATE");
+    const struct {
+        const Bolt* bolt;
+        BoltSolid solid;
+    } cases[] = {
+        {stud.get(), {false, 12.0, 0.7, 1.35, 1.6005, 1.35, 1.3, false}},
+        {standoff.get(), {false, 5.0, 0.0, 2.5, 2.1, 1.35, 1.1, true}},
+        {nut.get(), {true, 1.5, 0.0, -0.15, 1.0, -0.15, 1.1, false}},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<ElementSymbol> symbol = c.bolt->GetSymbol(0);
+        const auto* solid = dynamic_cast<const BoltSolidSymbol*>(symbol.get());
+        ASSERT_NE(solid, nullptr) << c.bolt->GetBoltId();
+        const BoltSolid& got = solid->solid;
+        EXPECT_EQ(got.nut, c.solid.nut) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.length, c.solid.length) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.depthOffset, c.solid.depthOffset) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.bodyRadius, c.solid.bodyRadius) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.plateRadius, c.solid.plateRadius) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.coreRadius, c.solid.coreRadius) << c.bolt->GetBoltId();
+        EXPECT_DOUBLE_EQ(got.socketHeight, c.solid.socketHeight) << c.bolt->GetBoltId();
+        EXPECT_EQ(got.standoff, c.solid.standoff) << c.bolt->GetBoltId();
+    }
+    EXPECT_EQ(stud->GetSymbol(2), nullptr);
 }
 
 TEST_F(BoltFixture, MovesByWholeMicrometresOnly)

@@ -8,17 +8,19 @@
 #include "TextFonts.h"
 
 #include "IO/ToolTable.h"
+#include "Other/GlobalSettings.h"
 #include "Other/TextLists.h"
 #include "Other/UserNotices.h"
-#include "Panel/Elements/ElementDescription.h"
 #include "Panel/Elements/ElementReading.h"
 #include "Panel/Elements/TextGravur.h"
+#include "Panel/Model/ElementDrawInfo.h"
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Model/PanelFileReader.h"
 #include "Panel/Model/PropertyInfo.h"
 #include "Panel/Model/RecordFields.h"
+#include "Panel/Platte.h"
 #include "RecordedNotices.h"
 #include "Surfaces/SurfaceVar.h"
 #include "Surfaces/TrackSurface.h"
@@ -113,8 +115,41 @@ TEST_F(TextGravurFixture, DescriptionCountsTheCharacters)
 {
     TextGravur& t = Text({L"AB", wxString::FromUTF8("\xC3\xA4\xF0\x9F\x98\x80")}); // the emoji is two UTF-16 units
     EXPECT_EQ(t.GetCharCount(), 5);
-    EXPECT_EQ(GetElementDescription(t, 0), "Text Gravur 5 Zeichen");
-    EXPECT_EQ(GetElementDescription(t, 1), "Text Gravur");
+    EXPECT_EQ(t.GetDescription(0), "Text Gravur 5 Zeichen");
+    EXPECT_EQ(t.GetDescription(1), "Text Gravur");
+    // The export attributes carry the text engraving's own description.
+    EXPECT_EQ(t.GetAttributes(AttributeKind::Identification).values.at("plw.desc"), "Text Gravur 5 Zeichen");
+}
+
+// The warning of a suspicious escape (a digit right after "\\123") is given
+// once per document in administrator mode: a second panel's text warns of
+// its own, a text in user mode of nothing.
+TEST_F(TextGravurFixture, EscapeWarningIsEachPanelsOwn)
+{
+    GlobalSettingsRecord admin = PanelTest::TestSettings();
+    admin.AdminFlags = AdminModeMask;
+    GlobalSettingsRecord user = PanelTest::TestSettings();
+    user.AdminFlags = 0;
+    const auto first = std::make_shared<Platte>(admin);
+    const auto second = std::make_shared<Platte>(admin);
+    const auto plain = std::make_shared<Platte>(user);
+    PanelTest::LogRecorder log;
+    const auto engrave = [](const std::shared_ptr<Platte>& panel) {
+        TextGravur text(panel);
+        text.SetLines({L"A\\1234"});
+        text.Update();
+    };
+    engrave(first);
+    engrave(first);
+    EXPECT_TRUE(first->GetEscapeWarning().WasShown());
+    EXPECT_FALSE(second->GetEscapeWarning().WasShown());
+    EXPECT_EQ(log.At(wxLOG_Warning).size(), 1u);
+    engrave(second);
+    EXPECT_TRUE(second->GetEscapeWarning().WasShown());
+    EXPECT_EQ(log.At(wxLOG_Warning).size(), 2u);
+    engrave(plain);
+    EXPECT_FALSE(plain->GetEscapeWarning().WasShown());
+    EXPECT_EQ(log.At(wxLOG_Warning).size(), 2u);
 }
 
 TEST_F(TextGravurFixture, HeightPropertiesKeepTheInvariants)

@@ -2,7 +2,6 @@
 #include "TestElement.h"
 
 #include "Curves/Circle.h"
-#include "Panel/Elements/ElementDescription.h"
 #include "Panel/Model/ElementDrawInfo.h"
 #include "Panel/PanelVisitors.h"
 #include "Panel/Platte.h"
@@ -71,8 +70,8 @@ TEST(ElementDescription, LongAndShortFormsByType)
         element.texts = {{"BoxSize", "B"}, {"Diameter", "D"}, {"ThreadSize", "T"},  {"SunkSize", "S"},
                          {"InnerR", "R"},  {"BoltType", "M"}, {"BoltThread", "M3"}, {"BoltSystem", "metric"}};
         element.numbers = c.numbers;
-        EXPECT_EQ(GetElementDescription(element, 0), c.longForm) << c.type;
-        EXPECT_EQ(GetElementDescription(element, 1), c.shortForm) << c.type;
+        EXPECT_EQ(element.GetDescription(0), c.longForm) << c.type;
+        EXPECT_EQ(element.GetDescription(1), c.shortForm) << c.type;
     }
 }
 
@@ -82,11 +81,11 @@ TEST(ElementDescription, HelpElementsAndMissingProperties)
     hole.numbers = {{"Thread", 1}};
     hole.texts = {{"BoxSize", "4 x 6"}};
     hole.SetFlags(ElementFlags::HelpElement, ElementFlags::HelpElement);
-    EXPECT_EQ(GetElementDescription(hole, 0), "Hilfselement 4 x 6");
-    EXPECT_EQ(GetElementDescription(hole, 2), "Hilfselement");
+    EXPECT_EQ(hole.GetDescription(0), "Hilfselement 4 x 6");
+    EXPECT_EQ(hole.GetDescription(2), "Hilfselement");
     // A key the element does not answer leaves the dimension empty.
     DescribedElement slot(11);
-    EXPECT_EQ(GetElementDescription(slot, 0), "Schlitzkreis r=");
+    EXPECT_EQ(slot.GetDescription(0), "Schlitzkreis r=");
 }
 
 TEST(ElementAttributes, EntriesOfEachKind)

@@ -5,6 +5,7 @@
 #include "TestElement.h"
 
 #include "Figures/FileCrc.h"
+#include "Import/ContourDrawingReading.h"
 #include "Panel/Elements/DXFContour.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
@@ -16,12 +17,19 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 using namespace Halvorn::PWCore;
 using ImportTest::DxfText;
 using PanelTest::RectangleSurface;
 
 namespace {
+
+// A contour file that reads its drawings with the DXF import.
+hvnContour DxfFile()
+{
+    return hvnContour(std::make_shared<const Halvorn::DxfContourDrawingReader>());
+}
 
 std::int32_t LoadErrorCode(hvnContour& file, const wxString& path)
 {
@@ -49,7 +57,7 @@ TEST(ContourFile, DrawingGivesTheFirstOutlineWithItsDirectHoles)
         .Polyline({{100, 0}, {120, 0}, {120, 10}, {100, 10}}, true); // a second outline
     const wxString path = scratch.Write("front.dxf", drawing.Text());
 
-    hvnContour file;
+    hvnContour file = DxfFile();
     file.Load(path);
     ASSERT_EQ(file.Contours.size(), 1u);
     ASSERT_EQ(file.Contours[0].size(), 1u);
@@ -83,7 +91,7 @@ TEST(ContourFile, DrawingsThatGiveNoOutline)
         {"missing file", wxString::FromUTF8((scratch.path() / "none.dxf").string()), 1, nullptr},
     };
     for (const auto& c : cases) {
-        hvnContour file;
+        hvnContour file = DxfFile();
         TestSupport::LogCapture log;
         EXPECT_EQ(LoadErrorCode(file, c.path), c.code) << c.name;
         EXPECT_TRUE(file.Contours.empty()) << c.name;
@@ -100,6 +108,7 @@ TEST(ContourFile, SecondDrawingAddedByPathIsAFileOfItsOwn)
     const wxString a = scratch.Write("a.dxf", DxfText().Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true).Text());
     const wxString b = scratch.Write("b.dxf", DxfText().Polyline({{0, 0}, {20, 0}, {20, 5}, {0, 5}}, true).Text());
     hvnContourFiles files;
+    files.SetDrawingReader(std::make_shared<const Halvorn::DxfContourDrawingReader>());
     TestSupport::LogCapture log;
     hvnFreeFormFile* first = files.Add(a);
     hvnFreeFormFile* second = files.Add(b);
@@ -108,6 +117,46 @@ TEST(ContourFile, SecondDrawingAddedByPathIsAFileOfItsOwn)
     EXPECT_EQ(files.GetCount(), 2);
     EXPECT_EQ(files.Add(a), first); // the same drawing again is the same file
     EXPECT_EQ(files.GetCount(), 2);
+}
+
+// Answers every drawing with a rectangle of its own width, whatever the
+// path, and counts what it read.
+class RectangleReader : public ContourDrawingReader {
+public:
+    explicit RectangleReader(double width) : width_(width) {}
+    Halvorn::SurfaceUnion ReadOutline(const wxString&) const override
+    {
+        ++reads;
+        return RectangleSurface(0, 0, width_, 7);
+    }
+    mutable int reads = 0;
+
+private:
+    double width_;
+};
+
+TEST(ContourFile, EachCollectionReadsWithItsOwnReader)
+{
+    TestSupport::Scratch scratch;
+    const wxString path = scratch.Write("same.dxf", "0\nEOF\n");
+    const auto narrow = std::make_shared<RectangleReader>(12);
+    const auto wide = std::make_shared<RectangleReader>(31);
+    hvnContourFiles first;
+    hvnContourFiles second;
+    first.SetDrawingReader(narrow);
+    second.SetDrawingReader(wide);
+    hvnContourFiles none;
+    const auto* a = dynamic_cast<hvnContour*>(first.Add(path));
+    const auto* b = dynamic_cast<hvnContour*>(second.Add(path));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->BoundsMax, (Halvorn::Point<long, 3u>(12000, 7000)));
+    EXPECT_EQ(b->BoundsMax, (Halvorn::Point<long, 3u>(31000, 7000)));
+    EXPECT_EQ(narrow->reads, 1);
+    EXPECT_EQ(wide->reads, 1);
+    // A collection handed no reader reads no drawing.
+    EXPECT_EQ(none.Add(path), nullptr);
+    EXPECT_EQ(none.GetCount(), 0);
 }
 
 TEST(ContourFile, PerimeterAndAreaByMode)

@@ -1,7 +1,7 @@
-#include "Panel/Elements/ElementDescription.h"
-
-#include "Panel/Elements/TextGravur.h"
+// The one-line description of an element for the element tree, the DXF
+// import and the export attributes.
 #include "Panel/Model/Element.h"
+
 #include "Panel/Model/ElementProperties.h"
 
 #include <wx/translation.h>
@@ -24,8 +24,9 @@ wxString NameAndSize(const Element& element, bool longForm, const wxString& name
 
 } // namespace
 
-wxString GetElementDescription(const Element& element, std::int32_t form)
+wxString Element::GetDescription(std::int32_t form) const
 {
+    const Element& element = *this;
     const bool longForm = form == 0;
     if (GetPropertyInt(element, L"HelpElement") != 0)
         return NameAndSize(element, longForm, L"Hilfselement", L"BoxSize");
@@ -47,9 +48,6 @@ wxString GetElementDescription(const Element& element, std::int32_t form)
     case 5:
         return NameAndSize(element, longForm, L"Planfläche", L"BoxSize");
     case 6:
-        if (const auto* text = dynamic_cast<const TextGravur*>(&element); text && longForm)
-            return wxString::Format("%s %d %s", wxGetTranslation(L"Text Gravur"), text->GetCharCount(),
-                                    wxGetTranslation(L"Zeichen"));
         return wxGetTranslation(L"Text Gravur");
     case 8:
         return NameAndSize(element, longForm, L"HPGL-Gravur", L"BoxSize");

@@ -1,7 +1,0 @@
-#include "Panel/Objects/ImportedFileHelpers.h"
-
-ImportedFileHelpers& InstalledImportedFileHelpers()
-{
-    static ImportedFileHelpers helpers;
-    return helpers;
-}
