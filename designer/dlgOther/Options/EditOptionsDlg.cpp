@@ -9,6 +9,7 @@
 #include "dlgOther/Options/EditHPGLFilesDlg.h"
 #include "dlgOther/Options/OptionsElement.h"
 #include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/View3D/OciCanvas.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Macro/MacroFileList.h"

@@ -2,6 +2,8 @@
 
 #include "UI/HelpController.h"
 #include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/View3D/DisplayOptions3D.h"
+#include "dlgOther/View3D/OciCanvas.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
