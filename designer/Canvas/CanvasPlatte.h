@@ -55,6 +55,7 @@
 
 struct GlobalSettingsRecord;
 
+class CanvasHost;
 class GripList;
 class TDrawAreaCTX;
 class hvnCanvasPlatte;
@@ -104,14 +105,22 @@ public:
     using enum CanvasTool::CoordinateInput;
 
     // The canvas of the view's panel, named "panel", white, scrolled in
-    // steps of 5 pixels. It becomes the current canvas and joins the open
-    // canvases (it leaves both when destroyed), installs the element dialog
-    // as the panel's edit hook and observes the panel's modified flag. It
-    // starts with the selection tool, mouse input, zoom 500 micrometres per
-    // pixel and the untitled flag set.
+    // steps of 5 pixels, reporting to the host (the window that made it;
+    // none for a canvas on its own, which does without). It becomes its
+    // host's active canvas and joins the open canvases (it leaves both when
+    // destroyed), installs the element dialog as the panel's edit hook and
+    // observes the panel's modified flag. It starts with the selection tool,
+    // mouse input, zoom 500 micrometres per pixel and the untitled flag set.
     hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view);
+                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, CanvasHost* host = nullptr);
     ~hvnCanvasPlatte() override;
+
+    // The window the canvas reports to, which its parts and tools ask for
+    // the status bar, the panes and the pages; null for none.
+    CanvasHost* Host() const { return host_; }
+    // The host goes before the canvas (a window destroying its pages): the
+    // canvas does without from now on.
+    void ForgetHost() { host_ = nullptr; }
 
     // --- The document -------------------------------------------------------------
     const std::shared_ptr<Halvorn::PWCore::PanelDisplayManager>& GetView() const { return view_; }
@@ -875,6 +884,8 @@ private:
     // The document: the panel view the parts share, reached through the
     // canvas.
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
+    // The window the canvas reports to; null for none.
+    CanvasHost* host_;
     // The screen drawing area and the 2D display on it, which the panel
     // picture is drawn through.
     std::unique_ptr<TDrawAreaCTX> screenArea_;

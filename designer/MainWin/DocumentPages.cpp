@@ -23,14 +23,14 @@ int untitledCount = 0;
 
 // The canvas of a new page on a new view of the panel (a new panel of the
 // view's own on the program's settings record when it is empty) under the
-// name.
-hvnCanvasPlatte* NewCanvas(wxAuiNotebook* notebook, const GlobalSettingsRecord& settings,
-                           const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const wxString& name)
+// name, reporting to the window.
+hvnCanvasPlatte* NewCanvas(MainFrame& frame, const std::shared_ptr<Halvorn::PWCore::Platte>& panel,
+                           const wxString& name)
 {
     using Halvorn::PWCore::PanelDisplayManager;
-    return new hvnCanvasPlatte(notebook, wxDefaultPosition, wxDefaultSize,
-                               panel ? PanelDisplayManager::Create(panel, name)
-                                     : PanelDisplayManager::Create(settings, name));
+    return new hvnCanvasPlatte(
+        frame.GetNotebook(), wxDefaultPosition, wxDefaultSize,
+        panel ? PanelDisplayManager::Create(panel, name) : PanelDisplayManager::Create(frame.Settings(), name), &frame);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ hvnCanvasPlatte* DocumentPages::AddCanvasPage(const wxString& name, bool untitle
     if (!panel)
         throw Halvorn::Bug("Panel is not supposed to be null.", wxString());
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), panel, name);
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, panel, name);
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, canvas->GetDisplayName(), true);
     canvas->SetFocus();
@@ -88,7 +88,7 @@ std::shared_ptr<Halvorn::PWCore::Platte> DocumentPages::CreateNewPanel()
 hvnCanvasPlatte* DocumentPages::AddEmptyPage(const wxString& tabText)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), nullptr, wxString());
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, nullptr, wxString());
     notebook->AddPage(canvas, tabText, true);
     return canvas;
 }
@@ -97,7 +97,7 @@ hvnCanvasPlatte* DocumentPages::Open(const wxString& text, bool untitled)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
     wxWindow* shownBefore = frame_.GetShownCanvas();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), nullptr, wxString());
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, nullptr, wxString());
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, text, true);
     if (!canvas->Load(text, hideLoadProgressBar_)) {

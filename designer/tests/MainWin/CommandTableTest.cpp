@@ -30,9 +30,9 @@ namespace {
 // nothing else for them.
 class RecordingCanvas : public hvnCanvasPlatte {
 public:
-    explicit RecordingCanvas(wxWindow* parent)
+    RecordingCanvas(wxWindow* parent, CanvasHost* host)
         : hvnCanvasPlatte(parent, wxDefaultPosition, wxDefaultSize,
-                          Halvorn::PWCore::PanelDisplayManager::Create(TestSupport::PanelWithHoles({}), "r.plw"))
+                          Halvorn::PWCore::PanelDisplayManager::Create(TestSupport::PanelWithHoles({}), "r.plw"), host)
     {
     }
 
@@ -163,7 +163,7 @@ TEST(CommandTable, EachForwardingCommandCallsItsCanvasOperationOnly)
     const TestSettingsStore store;
     const AdminLevel admin(3);
     const ShownMainFrame frame(store);
-    auto* canvas = new RecordingCanvas(frame->GetNotebook());
+    auto* canvas = new RecordingCanvas(frame->GetNotebook(), frame.get());
     frame->GetNotebook()->AddPage(canvas, "r.plw", true);
     for (const Forwarding& forwarding : Forwardings) {
         frame->UpdateCommandStates();
@@ -182,7 +182,7 @@ TEST(CommandTable, WithoutACurrentCanvasNoCommandReachesOne)
     const AdminLevel admin(3);
     const ShownMainFrame frame(store);
     // A canvas outside the notebook, which no refresh makes current.
-    auto* canvas = new RecordingCanvas(frame.get());
+    auto* canvas = new RecordingCanvas(frame.get(), frame.get());
     for (const Forwarding& forwarding : Forwardings) {
         frame->SetActiveCanvas(nullptr);
         SendCommand(*frame.get(), forwarding.id);
@@ -196,9 +196,9 @@ TEST(CommandTable, WithTwoDocumentsEachCommandReachesTheShownOneOnly)
     const TestSettingsStore store;
     const AdminLevel admin(3);
     const ShownMainFrame frame(store);
-    auto* first = new RecordingCanvas(frame->GetNotebook());
+    auto* first = new RecordingCanvas(frame->GetNotebook(), frame.get());
     frame->GetNotebook()->AddPage(first, "first.plw", true);
-    auto* second = new RecordingCanvas(frame->GetNotebook());
+    auto* second = new RecordingCanvas(frame->GetNotebook(), frame.get());
     frame->GetNotebook()->AddPage(second, "second.plw", true);
     // The first page shown again after the second was made (and named the
     // active one), then the second.
@@ -230,11 +230,11 @@ TEST(CommandTable, ADestroyedCanvasIsNoMoreTheOneTheCommandsReach)
     const TestSettingsStore store;
     const AdminLevel admin(3);
     const ShownMainFrame frame(store);
-    auto* page = new RecordingCanvas(frame->GetNotebook());
+    auto* page = new RecordingCanvas(frame->GetNotebook(), frame.get());
     frame->GetNotebook()->AddPage(page, "page.plw", true);
     // A canvas made outside the pages (as one for a page to come) is the
     // active one until it goes again.
-    auto* loose = new RecordingCanvas(frame.get());
+    auto* loose = new RecordingCanvas(frame.get(), frame.get());
     ASSERT_EQ(frame->ActiveCanvas(), loose);
     loose->Destroy();
     ASSERT_EQ(frame->ActiveCanvas(), nullptr);
